@@ -1,0 +1,12 @@
+#pragma once
+// The engine's error component numbers: the first field of every thread error record.
+
+namespace errc {
+
+constexpr int kKeyedRecordFiles = 2;
+constexpr int kMapDatabase = 11;
+constexpr int kNameMatching = 12;
+constexpr int kRoutingNetwork = 13;
+constexpr int kSfsArchives = 15;
+
+}  // namespace errc

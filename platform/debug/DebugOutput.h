@@ -1,0 +1,31 @@
+#pragma once
+// The device's debug output and message boxes, made capturable for tests.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Appends to a ring buffer (last 1024 lines) and, when enabled, to stderr.
+void OutputDebugString(const std::wstring& text);
+void SetDebugOutputToStderr(bool on);
+std::vector<std::wstring> DebugOutputLines();
+void ClearDebugOutput();
+
+struct MessageBoxRecord {
+    std::wstring text;
+    std::wstring title;
+    uint32_t flags = 0;
+};
+
+constexpr int kIdOk = 1;
+// Records the box, prints it to stderr and returns at once with kIdOk.
+int MessageBox(const std::wstring& text, const std::wstring& title, uint32_t flags);
+std::vector<MessageBoxRecord> MessageBoxes();
+void ClearMessageBoxes();
+
+// The program's own file path (a Linux path); tests may override it.
+std::string GetModulePath();
+void SetModulePath(const std::string& path);
+
+}  // namespace platform

@@ -1,0 +1,107 @@
+#pragma once
+// Files by device path with the device's access, share and creation modes.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+enum FileAccess : uint32_t {
+    kGenericRead = 0x80000000u,
+    kGenericWrite = 0x40000000u,
+};
+enum FileShare : uint32_t {
+    kShareRead = 1,
+    kShareWrite = 2,
+    kShareDelete = 4,
+};
+enum class Creation : uint32_t {
+    CreateNew = 1,
+    CreateAlways = 2,
+    OpenExisting = 3,
+    OpenAlways = 4,
+    TruncateExisting = 5,
+};
+enum FileFlags : uint32_t {
+    kFlagDeleteOnClose = 0x04000000u,
+};
+enum class SeekOrigin : uint32_t { Begin = 0, Current = 1, End = 2 };
+
+// Last error of the calling thread's file operations (device codes: 2 file not found,
+// 3 path not found, 5 access denied, 32 sharing violation, 80 file exists, 87 invalid
+// parameter, 112 disk full, 183 already exists, 18 no more files).
+uint32_t GetLastError();
+void SetLastError(uint32_t code);
+
+class File {
+public:
+    ~File();  // closes
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    // Null on failure (GetLastError tells why). Share modes are honoured between
+    // files opened through this layer within the process.
+    static std::unique_ptr<File> Open(const std::wstring& devicePath, uint32_t access, uint32_t share,
+                                      Creation creation, uint32_t flags = 0);
+
+    bool Read(void* buffer, uint32_t count, uint32_t* read);
+    bool Write(const void* buffer, uint32_t count, uint32_t* written);
+    // New position, or -1 (position unchanged) when it would be negative.
+    int64_t Seek(int64_t offset, SeekOrigin origin);
+    int64_t Position() const;
+    int64_t Size() const;
+    bool SetEndOfFile();
+    bool Flush();
+    const std::wstring& DevicePath() const;
+
+    struct Impl;
+    explicit File(std::unique_ptr<Impl> impl);
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+bool CopyFile(const std::wstring& from, const std::wstring& to, bool failIfExists);
+bool MoveFile(const std::wstring& from, const std::wstring& to);  // replaces an existing target
+bool DeleteFile(const std::wstring& path);
+bool CreateDirectory(const std::wstring& path);
+bool RemoveDirectory(const std::wstring& path);
+bool FileExists(const std::wstring& path);
+bool DirectoryExists(const std::wstring& path);
+// -1 when missing.
+int64_t GetFileSize(const std::wstring& path);
+
+struct FindData {
+    std::wstring name;  // the entry's real name
+    bool isDirectory = false;
+    uint64_t size = 0;
+    uint64_t lastWriteFileTime = 0;  // 1601-based
+};
+
+// Find-first/next over one folder with a "*"/"?" pattern in the last component,
+// matched case-insensitively. "." and ".." are not reported.
+class FindHandle {
+public:
+    ~FindHandle();
+    static std::unique_ptr<FindHandle> First(const std::wstring& pattern, FindData* out);
+    bool Next(FindData* out);
+    struct Impl;
+    explicit FindHandle(std::unique_ptr<Impl> impl);
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+// Read-only mapping of a whole file as a private copy-on-write view.
+class FileMapping {
+public:
+    ~FileMapping();
+    static std::unique_ptr<FileMapping> Map(const std::wstring& devicePath);
+    const uint8_t* Data() const { return data_; }
+    uint8_t* MutableData() { return data_; }  // private view: writes stay in memory
+    uint64_t Size() const { return size_; }
+private:
+    FileMapping(uint8_t* data, uint64_t size) : data_(data), size_(size) {}
+    uint8_t* data_;
+    uint64_t size_;
+};
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+// Text conversion by explicit tables, independent of the host locale.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Malformed UTF-8 becomes U+FFFD per bad byte; never reads past the input.
+std::wstring Utf8ToWide(const std::string& utf8);
+std::string WideToUtf8(const std::wstring& wide);
+bool IsValidUtf8(const std::string& bytes);
+
+// UTF-16LE bytes (surrogate pairs combined; a lone surrogate becomes U+FFFD).
+std::wstring Utf16LeToWide(const uint8_t* data, size_t byteCount);
+std::vector<uint8_t> WideToUtf16Le(const std::wstring& wide);
+std::u16string WideToUtf16(const std::wstring& wide);
+std::wstring Utf16ToWide(const std::u16string& text);
+
+// Windows-1252, the device's 8-bit code page. Characters it lacks become '?'.
+std::wstring Cp1252ToWide(const std::string& bytes);
+std::string WideToCp1252(const std::wstring& wide);
+wchar_t Cp1252ToWideChar(uint8_t byte);
+// Returns false when the character has no 1252 byte.
+bool WideCharToCp1252(wchar_t c, uint8_t* byte);
+
+}  // namespace platform
