@@ -24,7 +24,8 @@ int MessageBox(const std::wstring& text, const std::wstring& title, uint32_t fla
 std::vector<MessageBoxRecord> MessageBoxes();
 void ClearMessageBoxes();
 
-// The program's own file path (a Linux path); tests may override it.
+// The program's own file path (a Linux path); tests may override it (empty restores
+// the real one).
 std::string GetModulePath();
 void SetModulePath(const std::string& path);
 

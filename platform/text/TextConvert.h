@@ -24,4 +24,9 @@ wchar_t Cp1252ToWideChar(uint8_t byte);
 // Returns false when the character has no 1252 byte.
 bool WideCharToCp1252(wchar_t c, uint8_t* byte);
 
+// Simple case folding (to lower case) by table, no locale: ASCII, Latin-1, Latin
+// Extended-A, Greek and Cyrillic capitals. Enough for the device's file names.
+wchar_t FoldCase(wchar_t c);
+bool EqualsNoCase(const std::wstring& a, const std::wstring& b);
+
 }  // namespace platform

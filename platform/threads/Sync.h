@@ -8,10 +8,15 @@
 
 namespace platform {
 
+namespace detail {
+struct WaitAccess;
+}
+
 constexpr uint32_t kInfinite = 0xFFFFFFFFu;
 constexpr uint32_t kWaitObject0 = 0;      // + index for WaitForMultipleObjects
 constexpr uint32_t kWaitTimeout = 258;
 constexpr uint32_t kWaitFailed = 0xFFFFFFFFu;
+constexpr uint32_t kMaximumWaitObjects = 64;
 
 // Recursive mutual exclusion, owned by a thread.
 class CriticalSection {
@@ -38,6 +43,21 @@ public:
     virtual bool IsSignalledLocked() const = 0;
 protected:
     void NotifyLocked();  // wakes the waiters; caller holds the wait lock
+    // Threads currently inside a wait on this object (under the wait lock).
+    int WaitingLocked() const { return waiting_; }
+private:
+    friend struct detail::WaitAccess;
+    int waiting_ = 0;
+};
+
+// Holds the global wait lock, for Waitable implementations that change their state and
+// then call NotifyLocked.
+class WaitStateLock {
+public:
+    WaitStateLock();
+    ~WaitStateLock();
+    WaitStateLock(const WaitStateLock&) = delete;
+    WaitStateLock& operator=(const WaitStateLock&) = delete;
 };
 
 class Event : public Waitable {
@@ -52,6 +72,13 @@ public:
 private:
     bool manual_;
     bool signalled_;
+    // As on the device, Set and Pulse of a manual-reset event release every thread that
+    // is waiting at that moment, even if the event is reset before the thread runs:
+    // waits that began before releaseBeforeTicket_ count the event as signalled.
+    uint64_t releaseBeforeTicket_ = 0;
+    // A pulse of an auto-reset event releases one thread that was waiting then.
+    long pulseTokens_ = 0;
+    uint64_t pulseBeforeTicket_ = 0;
 };
 
 class Semaphore : public Waitable {

@@ -1,0 +1,314 @@
+#include "platform/memory/VirtualMemory.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/sysinfo.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+namespace platform {
+namespace {
+
+// The device's user address space ends here on the host: 47 bits.
+constexpr uint64_t kHostVirtualSize = uint64_t{1} << 47;
+
+struct Reservation {
+    uintptr_t base;
+    size_t size;
+};
+
+// Reservations sorted by base, so that commits can be checked against the one range they
+// fall into. Its storage is mapped here directly, never taken from the program heap.
+class ReservationTable {
+public:
+    bool Add(uintptr_t base, size_t size) {
+        if (count_ == capacity_ && !Grow()) return false;
+        size_t at = LowerBound(base);
+        std::memmove(items_ + at + 1, items_ + at, (count_ - at) * sizeof(Reservation));
+        items_[at] = {base, size};
+        ++count_;
+        return true;
+    }
+
+    // The size of the reservation starting exactly at `base`, removed; 0 when none.
+    size_t Remove(uintptr_t base) {
+        size_t at = LowerBound(base);
+        if (at == count_ || items_[at].base != base) return 0;
+        size_t size = items_[at].size;
+        std::memmove(items_ + at, items_ + at + 1, (count_ - at - 1) * sizeof(Reservation));
+        --count_;
+        return size;
+    }
+
+    // True when [begin, end) lies inside one reservation.
+    bool Covers(uintptr_t begin, uintptr_t end) const {
+        size_t at = LowerBound(begin + 1);  // first reservation starting after begin
+        if (at == 0) return false;
+        const Reservation& r = items_[at - 1];
+        return begin >= r.base && end <= r.base + r.size;
+    }
+
+private:
+    size_t LowerBound(uintptr_t base) const {
+        size_t lo = 0;
+        size_t hi = count_;
+        while (lo < hi) {
+            size_t mid = (lo + hi) / 2;
+            if (items_[mid].base < base) {
+                lo = mid + 1;
+            } else {
+                hi = mid;
+            }
+        }
+        return lo;
+    }
+
+    bool Grow() {
+        size_t capacity = capacity_ == 0 ? kPageSize / sizeof(Reservation) : capacity_ * 2;
+        void* fresh = ::mmap(nullptr, capacity * sizeof(Reservation), PROT_READ | PROT_WRITE,
+                             MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (fresh == MAP_FAILED) return false;
+        if (items_ != nullptr) {
+            std::memcpy(fresh, items_, count_ * sizeof(Reservation));
+            ::munmap(items_, capacity_ * sizeof(Reservation));
+        }
+        items_ = static_cast<Reservation*>(fresh);
+        capacity_ = capacity;
+        return true;
+    }
+
+    Reservation* items_ = nullptr;
+    size_t count_ = 0;
+    size_t capacity_ = 0;
+};
+
+// One scripted failure run: the call that brings `countdown` to zero fails, and so do the
+// following ones while `failures` lasts.
+struct Injection {
+    int countdown = 0;
+    int failures = 0;
+
+    void Arm(int nth, int count) {
+        countdown = (nth > 0 && count > 0) ? nth : 0;
+        failures = count;
+    }
+
+    bool Fire() {
+        if (countdown <= 0 || --countdown > 0) return false;
+        if (--failures > 0) countdown = 1;
+        return true;
+    }
+};
+
+struct VirtualState {
+    std::mutex mutex;
+    ReservationTable reservations;
+    Injection commit;
+    Injection reserve;
+    Injection decommit;
+    Injection release;
+    Injection processHeap;
+};
+
+constinit VirtualState g_state;
+thread_local uint32_t t_lastError = 0;
+
+bool Fail(uint32_t code) {
+    t_lastError = code;
+    return false;
+}
+
+bool IsPageAligned(uintptr_t value) { return value % kPageSize == 0; }
+
+// Whole pages covering [address, address + size), or false when the range wraps.
+bool PageRange(void* address, size_t size, uintptr_t* begin, uintptr_t* end) {
+    uintptr_t start = reinterpret_cast<uintptr_t>(address);
+    if (size == 0 || start > UINTPTR_MAX - size || start + size > UINTPTR_MAX - kPageSize) return false;
+    *begin = start - start % kPageSize;
+    uintptr_t last = start + size;
+    *end = last + (kPageSize - last % kPageSize) % kPageSize;
+    return true;
+}
+
+void* MapAt(void* preferred, size_t size) {
+    void* p = ::mmap(preferred, size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
+    if (p == MAP_FAILED) return nullptr;
+    if (p != preferred) {  // kernels without MAP_FIXED_NOREPLACE take it as a hint
+        ::munmap(p, size);
+        return nullptr;
+    }
+    return p;
+}
+
+// Over-maps by one granularity step and trims both ends to get an aligned range.
+void* MapAligned(size_t size) {
+    size_t span = size + kAllocationGranularity;
+    void* p = ::mmap(nullptr, span, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) return nullptr;
+    uintptr_t raw = reinterpret_cast<uintptr_t>(p);
+    uintptr_t base = (raw + kAllocationGranularity - 1) & ~(uintptr_t{kAllocationGranularity} - 1);
+    if (base > raw) ::munmap(p, base - raw);
+    uintptr_t tail = base + size;
+    if (raw + span > tail) ::munmap(reinterpret_cast<void*>(tail), raw + span - tail);
+    return reinterpret_cast<void*>(base);
+}
+
+uint64_t ReadVirtualInUse() {
+    int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    char text[128] = {};
+    ssize_t n = ::read(fd, text, sizeof(text) - 1);
+    ::close(fd);
+    if (n <= 0) return 0;
+    return std::strtoull(text, nullptr, 10) * static_cast<uint64_t>(::sysconf(_SC_PAGESIZE));
+}
+
+}  // namespace
+
+void* VirtualReserve(size_t size, void* preferred) {
+    if (size == 0) {
+        Fail(kErrorInvalidParameter);
+        return nullptr;
+    }
+    if (size > SIZE_MAX - 2 * kAllocationGranularity) {
+        Fail(kErrorNotEnoughMemory);
+        return nullptr;
+    }
+    size = (size + kPageSize - 1) & ~(kPageSize - 1);
+    std::lock_guard<std::mutex> lock(g_state.mutex);
+    if (g_state.reserve.Fire()) {
+        Fail(kErrorNotEnoughMemory);
+        return nullptr;
+    }
+    void* base = nullptr;
+    if (preferred != nullptr && reinterpret_cast<uintptr_t>(preferred) % kAllocationGranularity == 0) {
+        base = MapAt(preferred, size);
+    }
+    if (base == nullptr) base = MapAligned(size);
+    if (base == nullptr) {
+        Fail(kErrorNotEnoughMemory);
+        return nullptr;
+    }
+    if (!g_state.reservations.Add(reinterpret_cast<uintptr_t>(base), size)) {
+        ::munmap(base, size);
+        Fail(kErrorNotEnoughMemory);
+        return nullptr;
+    }
+    return base;
+}
+
+bool VirtualCommit(void* address, size_t size) {
+    uintptr_t begin = 0;
+    uintptr_t end = 0;
+    if (!PageRange(address, size, &begin, &end)) return Fail(kErrorInvalidParameter);
+    std::lock_guard<std::mutex> lock(g_state.mutex);
+    if (!g_state.reservations.Covers(begin, end)) return Fail(kErrorInvalidAddress);
+    if (g_state.commit.Fire()) return Fail(kErrorNotEnoughMemory);
+    if (::mprotect(reinterpret_cast<void*>(begin), end - begin, PROT_READ | PROT_WRITE) != 0) {
+        return Fail(kErrorNotEnoughMemory);
+    }
+    return true;
+}
+
+bool VirtualDecommit(void* address, size_t size) {
+    uintptr_t begin = 0;
+    uintptr_t end = 0;
+    if (!PageRange(address, size, &begin, &end)) return Fail(kErrorInvalidParameter);
+    std::lock_guard<std::mutex> lock(g_state.mutex);
+    if (!g_state.reservations.Covers(begin, end)) return Fail(kErrorInvalidAddress);
+    if (g_state.decommit.Fire()) return Fail(kErrorNotEnoughMemory);
+    void* p = reinterpret_cast<void*>(begin);
+    if (::madvise(p, end - begin, MADV_DONTNEED) != 0 || ::mprotect(p, end - begin, PROT_NONE) != 0) {
+        return Fail(kErrorInvalidAddress);
+    }
+    return true;
+}
+
+bool VirtualRelease(void* address) {
+    uintptr_t base = reinterpret_cast<uintptr_t>(address);
+    if (base == 0 || !IsPageAligned(base)) return Fail(kErrorInvalidParameter);
+    std::lock_guard<std::mutex> lock(g_state.mutex);
+    if (g_state.release.Fire()) return Fail(kErrorNotEnoughMemory);
+    size_t size = g_state.reservations.Remove(base);
+    if (size == 0) return Fail(kErrorInvalidAddress);
+    ::munmap(address, size);
+    return true;
+}
+
+uint32_t VirtualLastError() { return t_lastError; }
+
+void* ProcessHeapAlloc(size_t size) {
+    {
+        std::lock_guard<std::mutex> lock(g_state.mutex);
+        if (g_state.processHeap.Fire()) {
+            Fail(kErrorNotEnoughMemory);
+            return nullptr;
+        }
+    }
+    void* block = std::malloc(size == 0 ? 1 : size);
+    if (block == nullptr) Fail(kErrorNotEnoughMemory);
+    return block;
+}
+
+bool ProcessHeapFree(void* block) {
+    std::free(block);
+    return true;
+}
+
+void InjectCommitFailure(int nth, int count) {
+    std::lock_guard<std::mutex> lock(g_state.mutex);
+    g_state.commit.Arm(nth, count);
+}
+
+void InjectReserveFailure(int nth, int count) {
+    std::lock_guard<std::mutex> lock(g_state.mutex);
+    g_state.reserve.Arm(nth, count);
+}
+
+void InjectDecommitFailure(int nth, int count) {
+    std::lock_guard<std::mutex> lock(g_state.mutex);
+    g_state.decommit.Arm(nth, count);
+}
+
+void InjectReleaseFailure(int nth, int count) {
+    std::lock_guard<std::mutex> lock(g_state.mutex);
+    g_state.release.Arm(nth, count);
+}
+
+void InjectProcessHeapFailure(int nth, int count) {
+    std::lock_guard<std::mutex> lock(g_state.mutex);
+    g_state.processHeap.Arm(nth, count);
+}
+
+void ClearInjectedFailures() {
+    std::lock_guard<std::mutex> lock(g_state.mutex);
+    g_state.commit = {};
+    g_state.reserve = {};
+    g_state.decommit = {};
+    g_state.release = {};
+    g_state.processHeap = {};
+}
+
+MemoryStatus GlobalMemoryStatus() {
+    MemoryStatus status;
+    struct sysinfo info {};
+    if (::sysinfo(&info) == 0) {
+        status.totalPhys = static_cast<uint64_t>(info.totalram) * info.mem_unit;
+        status.availPhys = static_cast<uint64_t>(info.freeram + info.bufferram) * info.mem_unit;
+    }
+    status.totalVirtual = kHostVirtualSize;
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        limit.rlim_cur < kHostVirtualSize) {
+        status.totalVirtual = limit.rlim_cur;
+    }
+    uint64_t inUse = ReadVirtualInUse();
+    status.availVirtual = inUse < status.totalVirtual ? status.totalVirtual - inUse : 0;
+    return status;
+}
+
+}  // namespace platform

@@ -1,0 +1,251 @@
+#include "platform/text/TextConvert.h"
+
+#include <array>
+
+namespace platform {
+namespace {
+
+constexpr wchar_t kReplacement = 0xFFFD;
+constexpr uint32_t kMaxCodePoint = 0x10FFFF;
+
+bool IsSurrogate(uint32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+bool IsContinuation(uint8_t b) { return (b & 0xC0) == 0x80; }
+
+// 0x80..0x9F of Windows-1252. The five bytes the code page leaves undefined map to
+// the C1 control with the same number, so every byte survives a round trip.
+constexpr std::array<uint16_t, 32> kCp1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+void AppendUtf8(std::string& out, uint32_t c) {
+    if (c > kMaxCodePoint || IsSurrogate(c)) c = kReplacement;
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+// Decodes one well-formed sequence at p (n bytes available). Returns its length, or 0
+// when the bytes there do not start a well-formed sequence.
+size_t DecodeUtf8(const uint8_t* p, size_t n, uint32_t* out) {
+    const uint8_t b0 = p[0];
+    if (b0 < 0x80) {
+        *out = b0;
+        return 1;
+    }
+    size_t len;
+    uint32_t c;
+    uint8_t lo = 0x80, hi = 0xBF;  // allowed range of the second byte
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        len = 2;
+        c = b0 & 0x1F;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        len = 3;
+        c = b0 & 0x0F;
+        if (b0 == 0xE0) lo = 0xA0;  // overlong
+        if (b0 == 0xED) hi = 0x9F;  // surrogates
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        len = 4;
+        c = b0 & 0x07;
+        if (b0 == 0xF0) lo = 0x90;  // overlong
+        if (b0 == 0xF4) hi = 0x8F;  // above U+10FFFF
+    } else {
+        return 0;
+    }
+    if (len > n) return 0;
+    if (p[1] < lo || p[1] > hi) return 0;
+    for (size_t i = 1; i < len; ++i) {
+        if (!IsContinuation(p[i])) return 0;
+        c = (c << 6) | (p[i] & 0x3F);
+    }
+    *out = c;
+    return len;
+}
+
+}  // namespace
+
+std::wstring Utf8ToWide(const std::string& utf8) {
+    std::wstring out;
+    out.reserve(utf8.size());
+    const auto* p = reinterpret_cast<const uint8_t*>(utf8.data());
+    const size_t n = utf8.size();
+    size_t i = 0;
+    while (i < n) {
+        uint32_t c = 0;
+        size_t len = DecodeUtf8(p + i, n - i, &c);
+        if (len == 0) {
+            out.push_back(kReplacement);
+            ++i;
+        } else {
+            out.push_back(static_cast<wchar_t>(c));
+            i += len;
+        }
+    }
+    return out;
+}
+
+std::string WideToUtf8(const std::wstring& wide) {
+    std::string out;
+    out.reserve(wide.size());
+    for (wchar_t c : wide) AppendUtf8(out, static_cast<uint32_t>(c));
+    return out;
+}
+
+bool IsValidUtf8(const std::string& bytes) {
+    const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
+    const size_t n = bytes.size();
+    size_t i = 0;
+    while (i < n) {
+        uint32_t c = 0;
+        size_t len = DecodeUtf8(p + i, n - i, &c);
+        if (len == 0) return false;
+        i += len;
+    }
+    return true;
+}
+
+std::wstring Utf16LeToWide(const uint8_t* data, size_t byteCount) {
+    std::wstring out;
+    if (!data) return out;
+    const size_t units = byteCount / 2;
+    out.reserve(units + 1);
+    auto unit = [data](size_t i) { return static_cast<uint32_t>(data[2 * i] | (data[2 * i + 1] << 8)); };
+    for (size_t i = 0; i < units; ++i) {
+        uint32_t u = unit(i);
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units) {
+            uint32_t v = unit(i + 1);
+            if (v >= 0xDC00 && v <= 0xDFFF) {
+                out.push_back(static_cast<wchar_t>(0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00)));
+                ++i;
+                continue;
+            }
+        }
+        out.push_back(IsSurrogate(u) ? kReplacement : static_cast<wchar_t>(u));
+    }
+    if (byteCount % 2) out.push_back(kReplacement);  // dangling half unit
+    return out;
+}
+
+std::u16string WideToUtf16(const std::wstring& wide) {
+    std::u16string out;
+    out.reserve(wide.size());
+    for (wchar_t wc : wide) {
+        uint32_t c = static_cast<uint32_t>(wc);
+        if (c > kMaxCodePoint || IsSurrogate(c)) c = kReplacement;
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(c));
+        }
+    }
+    return out;
+}
+
+std::vector<uint8_t> WideToUtf16Le(const std::wstring& wide) {
+    std::u16string units = WideToUtf16(wide);
+    std::vector<uint8_t> out;
+    out.reserve(units.size() * 2);
+    for (char16_t u : units) {
+        out.push_back(static_cast<uint8_t>(u & 0xFF));
+        out.push_back(static_cast<uint8_t>(u >> 8));
+    }
+    return out;
+}
+
+std::wstring Utf16ToWide(const std::u16string& text) {
+    std::vector<uint8_t> bytes;
+    bytes.reserve(text.size() * 2);
+    for (char16_t u : text) {
+        bytes.push_back(static_cast<uint8_t>(u & 0xFF));
+        bytes.push_back(static_cast<uint8_t>(u >> 8));
+    }
+    return Utf16LeToWide(bytes.data(), bytes.size());
+}
+
+wchar_t Cp1252ToWideChar(uint8_t byte) {
+    if (byte >= 0x80 && byte <= 0x9F) return static_cast<wchar_t>(kCp1252High[byte - 0x80]);
+    return static_cast<wchar_t>(byte);
+}
+
+bool WideCharToCp1252(wchar_t c, uint8_t* byte) {
+    const uint32_t u = static_cast<uint32_t>(c);
+    uint8_t b = 0;
+    bool found = false;
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+        b = static_cast<uint8_t>(u);
+        found = true;
+    } else {
+        for (size_t i = 0; i < kCp1252High.size(); ++i) {
+            if (kCp1252High[i] == u) {
+                b = static_cast<uint8_t>(0x80 + i);
+                found = true;
+                break;
+            }
+        }
+    }
+    if (found && byte) *byte = b;
+    return found;
+}
+
+std::wstring Cp1252ToWide(const std::string& bytes) {
+    std::wstring out;
+    out.reserve(bytes.size());
+    for (char ch : bytes) out.push_back(Cp1252ToWideChar(static_cast<uint8_t>(ch)));
+    return out;
+}
+
+std::string WideToCp1252(const std::wstring& wide) {
+    std::string out;
+    out.reserve(wide.size());
+    for (wchar_t c : wide) {
+        uint8_t b = 0;
+        out.push_back(WideCharToCp1252(c, &b) ? static_cast<char>(b) : '?');
+    }
+    return out;
+}
+
+wchar_t FoldCase(wchar_t wc) {
+    const uint32_t c = static_cast<uint32_t>(wc);
+    if (c < 0x80) return (c >= 'A' && c <= 'Z') ? static_cast<wchar_t>(c + 32) : wc;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<wchar_t>(c + 32);
+    if (c == 0x178) return 0xFF;
+    if (c >= 0x100 && c <= 0x17F) {
+        // Latin Extended-A pairs capitals with the next code point, with two runs
+        // where the capital is odd.
+        if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) {
+            return (c & 1) ? static_cast<wchar_t>(c + 1) : wc;
+        }
+        if (c == 0x130 || c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F) return wc;
+        return (c & 1) ? wc : static_cast<wchar_t>(c + 1);
+    }
+    if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return static_cast<wchar_t>(c + 32);
+    if (c >= 0x410 && c <= 0x42F) return static_cast<wchar_t>(c + 32);
+    if (c >= 0x400 && c <= 0x40F) return static_cast<wchar_t>(c + 80);
+    return wc;
+}
+
+bool EqualsNoCase(const std::wstring& a, const std::wstring& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (FoldCase(a[i]) != FoldCase(b[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,118 @@
+#pragma once
+// Internal to platform: the one lock and condition behind every wait, and the timed wait
+// that follows the virtual clock when one is installed. Not for use outside platform/.
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+namespace platform {
+class VirtualClock;
+}
+
+namespace platform::detail {
+
+struct VirtualClockEntry {
+    const VirtualClock* clock;
+    uint64_t serial;  // identifies this installation; 0 means the real clock
+    uint64_t now;
+};
+
+struct WaitState {
+    std::mutex mutex;
+    // Signalled whenever a waitable changes, virtual time moves or the clock is swapped.
+    std::condition_variable changed;
+    // Signalled when a thread starts blocking on the virtual clock (for WaitForWaiters).
+    std::condition_variable waitersChanged;
+    std::vector<VirtualClockEntry> clocks;  // installed clocks; the last one is active
+    uint64_t nextClockSerial = 1;
+    // The most recently uninstalled clock, so that its waiters carry the exact remaining
+    // time over to the clock that follows.
+    uint64_t retiredSerial = 0;
+    uint64_t retiredNow = 0;
+    int virtualWaiters = 0;
+    uint64_t waitSerial = 0;  // tickets of wait calls, for pulsed events
+};
+
+WaitState& State();
+
+// Serial of the active virtual clock, 0 for the real clock. Caller holds the lock.
+inline uint64_t ActiveClockLocked(const WaitState& s) { return s.clocks.empty() ? 0 : s.clocks.back().serial; }
+inline uint64_t VirtualNowLocked(const WaitState& s) { return s.clocks.back().now; }
+
+// Time of the clock installed as `serial`, if it is still known.
+inline bool ClockNowLocked(const WaitState& s, uint64_t serial, uint64_t& now) {
+    for (const auto& entry : s.clocks) {
+        if (entry.serial == serial) {
+            now = entry.now;
+            return true;
+        }
+    }
+    if (s.retiredSerial == serial) {
+        now = s.retiredNow;
+        return true;
+    }
+    return false;
+}
+
+// Waits under the held lock until ready() (called under the lock) is true or the timeout
+// passes on whichever clock is active; the remaining time carries over when the clock is
+// swapped mid-wait. Returns ready()'s verdict.
+template <class Ready>
+bool WaitLocked(std::unique_lock<std::mutex>& lock, uint32_t timeoutMs, Ready&& ready) {
+    constexpr uint32_t kForever = 0xFFFFFFFFu;
+    WaitState& s = State();
+    if (ready()) return true;
+    if (timeoutMs == kForever) {
+        do {
+            s.changed.wait(lock);
+        } while (!ready());
+        return true;
+    }
+    using Steady = std::chrono::steady_clock;
+    uint64_t mode = ActiveClockLocked(s);
+    uint64_t remaining = timeoutMs;
+    Steady::time_point realDeadline;
+    uint64_t virtualDeadline = 0;
+    uint64_t virtualSeen = 0;
+    auto arm = [&] {
+        if (mode == 0) {
+            realDeadline = Steady::now() + std::chrono::milliseconds(remaining);
+        } else {
+            virtualSeen = VirtualNowLocked(s);
+            virtualDeadline = virtualSeen + remaining;
+        }
+    };
+    arm();
+    for (;;) {
+        const uint64_t active = ActiveClockLocked(s);
+        if (active != mode) {
+            if (mode == 0) {
+                const auto left = realDeadline - Steady::now();
+                remaining = left.count() > 0
+                    ? static_cast<uint64_t>(std::chrono::ceil<std::chrono::milliseconds>(left).count())
+                    : 0;
+            } else {
+                ClockNowLocked(s, mode, virtualSeen);
+                remaining = virtualDeadline > virtualSeen ? virtualDeadline - virtualSeen : 0;
+            }
+            mode = active;
+            arm();
+        }
+        if (mode == 0) {
+            if (Steady::now() >= realDeadline) return false;
+            s.changed.wait_until(lock, realDeadline);
+        } else {
+            virtualSeen = VirtualNowLocked(s);
+            if (virtualSeen >= virtualDeadline) return false;
+            ++s.virtualWaiters;
+            s.waitersChanged.notify_all();
+            s.changed.wait(lock);
+            --s.virtualWaiters;
+        }
+        if (ready()) return true;
+    }
+}
+
+}  // namespace platform::detail

@@ -1,0 +1,128 @@
+#pragma once
+// Windows and messages inside the process, in place of the device's window manager:
+// named window classes, windows owned by the thread that created them, one message
+// queue per thread, post and send, and a message loop. Nothing is drawn here.
+#include <cstdint>
+#include <string>
+
+#include "platform/Handle.h"
+
+namespace platform {
+
+using WindowHandle = Handle;  // null: no window
+using WindowProcedure = intptr_t (*)(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
+
+constexpr uint32_t kWmNull = 0x0000;
+constexpr uint32_t kWmCreate = 0x0001;
+constexpr uint32_t kWmDestroy = 0x0002;
+constexpr uint32_t kWmClose = 0x0010;
+constexpr uint32_t kWmQuit = 0x0012;
+constexpr uint32_t kWmUser = 0x0400;
+constexpr uint32_t kWmApp = 0x8000;
+
+constexpr uint32_t kClassStyleDoubleClicks = 0x0008;
+
+constexpr int kSwHide = 0;
+constexpr int kSwShow = 5;
+
+// Errors of this layer (GetLastError of platform/files/File.h).
+constexpr uint32_t kErrorInvalidWindowHandle = 1400;
+constexpr uint32_t kErrorClassDoesNotExist = 1411;
+constexpr uint32_t kErrorClassAlreadyExists = 1410;
+constexpr uint32_t kErrorClassHasWindows = 1412;
+constexpr uint32_t kErrorInvalidIndex = 1413;
+constexpr uint32_t kErrorWindowOfOtherThread = 1408;
+
+struct WindowClass {
+    uint32_t style = 0;
+    WindowProcedure procedure = nullptr;
+    // Pointer-sized words per window, addressed by GetWindowLong/SetWindowLong index.
+    int windowExtraWords = 0;
+    Handle instance = nullptr;
+    Handle icon = nullptr;
+    Handle cursor = nullptr;
+    Handle background = nullptr;
+    const wchar_t* menuName = nullptr;  // kept for callers; there are no menus
+    std::wstring className;             // compared case-insensitively
+};
+
+// What a window's procedure gets as lParam of kWmCreate.
+struct CreateParams {
+    void* createParams = nullptr;
+    WindowHandle parent = nullptr;
+    uint32_t style = 0;
+    int x = 0, y = 0, width = 0, height = 0;
+    const std::wstring* className = nullptr;
+    const std::wstring* title = nullptr;
+};
+
+struct Message {
+    WindowHandle window = nullptr;  // null for a message to the thread
+    uint32_t message = 0;
+    uintptr_t wParam = 0;
+    intptr_t lParam = 0;
+    uint32_t time = 0;  // tick count when posted
+};
+
+// The standard arrow cursor (a fixed handle: there is no pointer on screen).
+Handle LoadArrowCursor();
+
+// False when the name is taken (kErrorClassAlreadyExists) or the class has no name or
+// procedure (87).
+bool RegisterClass(const WindowClass& windowClass);
+// False when missing or while windows of the class exist.
+bool UnregisterClass(const std::wstring& className);
+bool GetClassInfo(const std::wstring& className, WindowClass* out);
+
+// Creates a window owned by the calling thread; its procedure gets kWmCreate with a
+// CreateParams before this returns (a result of -1 cancels the creation). Null on failure.
+WindowHandle CreateWindow(const std::wstring& className, const std::wstring& title, uint32_t style = 0,
+                          int x = 0, int y = 0, int width = 0, int height = 0,
+                          WindowHandle parent = nullptr, void* createParams = nullptr);
+// Only the owning thread may destroy a window: kWmDestroy, then the handle is invalid
+// and its queued messages are dropped.
+bool DestroyWindow(WindowHandle window);
+bool IsWindow(WindowHandle window);
+// First top-level window, in creation order, whose class and title match (null: any);
+// both compared case-insensitively.
+WindowHandle FindWindow(const wchar_t* className, const wchar_t* title);
+uint32_t GetWindowThreadId(WindowHandle window);  // 0 for no window
+// Returns whether the window was visible before.
+bool ShowWindow(WindowHandle window, int command);
+bool IsWindowVisible(WindowHandle window);
+std::wstring GetWindowText(WindowHandle window);
+
+// Extra words; 0 with kErrorInvalidIndex when out of range. Set returns the old value.
+intptr_t GetWindowLong(WindowHandle window, int index);
+intptr_t SetWindowLong(WindowHandle window, int index, intptr_t value);
+
+// To the window's owning thread; a null window posts to the calling thread.
+bool PostMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
+// Runs the procedure directly on the owning thread; from another thread queues the
+// call and waits for its result, handling messages sent to the caller meanwhile.
+// 0 when the window is gone or its thread has ended.
+intptr_t SendMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
+// Makes the calling thread's GetMessage return 0 once its posted messages are taken.
+void PostQuitMessage(int exitCode);
+
+// Blocks for the next posted message of the calling thread (only the filter window's
+// when one is given; numbers in [filterMin, filterMax] unless both are 0), handling
+// sent messages while waiting. 1 for a message, 0 for kWmQuit (posted, or pending from
+// PostQuitMessage whatever the filter), -1 when the filter is not a window.
+int GetMessage(Message* out, WindowHandle filter = nullptr, uint32_t filterMin = 0, uint32_t filterMax = 0);
+constexpr uint32_t kPmNoRemove = 0;
+constexpr uint32_t kPmRemove = 1;
+bool PeekMessage(Message* out, WindowHandle filter = nullptr, uint32_t filterMin = 0, uint32_t filterMax = 0,
+                 uint32_t removeFlags = kPmRemove);
+// Calls the message's window procedure; 0 for thread messages and stale windows.
+intptr_t DispatchMessage(const Message& message);
+// Nothing to translate without a keyboard; kept so message loops read as usual.
+bool TranslateMessage(const Message& message);
+// The default procedure: kWmClose destroys the window; every other message gives 0.
+intptr_t DefWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
+
+// Waits (through the platform clock) until the calling thread has a posted message
+// or quit pending, handling sent messages meanwhile. kWaitObject0 or kWaitTimeout.
+uint32_t WaitForMessage(uint32_t timeoutMs);
+
+}  // namespace platform

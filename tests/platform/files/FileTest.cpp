@@ -1,0 +1,244 @@
+#include "platform/files/File.h"
+#include "platform/files/DevicePath.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <thread>
+
+#include "tests/support/TempDeviceRoot.h"
+
+namespace {
+
+using platform::Creation;
+using platform::File;
+using platform::kGenericRead;
+using platform::kGenericWrite;
+using platform::kShareRead;
+using platform::kShareWrite;
+
+std::string ReadAll(File& f) {
+    f.Seek(0, platform::SeekOrigin::Begin);
+    std::string s(static_cast<size_t>(f.Size()), '\0');
+    uint32_t read = 0;
+    EXPECT_TRUE(f.Read(s.data(), static_cast<uint32_t>(s.size()), &read));
+    s.resize(read);
+    return s;
+}
+
+TEST(File, CreationModes) {
+    TempDeviceRoot root;
+    root.WriteFile(L"\\f.txt", "abc");
+
+    platform::SetLastError(0);
+    EXPECT_FALSE(File::Open(L"\\F.TXT", kGenericWrite, 0, Creation::CreateNew));
+    EXPECT_EQ(platform::GetLastError(), 80u);
+    EXPECT_FALSE(File::Open(L"\\none.txt", kGenericRead, 0, Creation::OpenExisting));
+    EXPECT_EQ(platform::GetLastError(), 2u);
+    EXPECT_FALSE(File::Open(L"\\none.txt", kGenericWrite, 0, Creation::TruncateExisting));
+    EXPECT_EQ(platform::GetLastError(), 2u);
+
+    {
+        auto f = File::Open(L"\\f.txt", kGenericRead | kGenericWrite, 0, Creation::OpenAlways);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(platform::GetLastError(), 183u);  // existed
+        EXPECT_EQ(ReadAll(*f), "abc");
+    }
+    {
+        auto f = File::Open(L"\\f.txt", kGenericRead | kGenericWrite, 0, Creation::CreateAlways);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(platform::GetLastError(), 183u);
+        EXPECT_EQ(f->Size(), 0);
+    }
+    {
+        auto f = File::Open(L"\\New.txt", kGenericWrite, 0, Creation::CreateNew);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(platform::GetLastError(), 0u);
+    }
+    EXPECT_TRUE(platform::FileExists(L"\\new.TXT"));
+    root.WriteFile(L"\\t.txt", "12345");
+    {
+        auto f = File::Open(L"\\t.txt", kGenericWrite, 0, Creation::TruncateExisting);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->Size(), 0);
+    }
+    EXPECT_FALSE(File::Open(L"\\", kGenericRead, 0, Creation::OpenExisting));  // a folder
+    EXPECT_EQ(platform::GetLastError(), 5u);
+}
+
+TEST(File, ShareModesBetweenOpens) {
+    TempDeviceRoot root;
+    root.WriteFile(L"\\s.bin", "data");
+    struct Case {
+        uint32_t firstAccess, firstShare, secondAccess, secondShare;
+        bool secondOpens;
+    };
+    const Case cases[] = {
+        {kGenericRead, kShareRead, kGenericRead, kShareRead, true},
+        {kGenericRead, 0, kGenericRead, kShareRead, false},
+        {kGenericRead, kShareRead, kGenericWrite, kShareRead, false},
+        {kGenericWrite, kShareRead, kGenericRead, kShareRead, false},  // second denies the writer
+        {kGenericWrite, kShareRead, kGenericRead, kShareRead | kShareWrite, true},
+        {kGenericRead, kShareRead | kShareWrite, kGenericWrite, kShareRead, true},
+        {kGenericRead, 0, 0, 0, true},  // no data access: no conflict
+    };
+    for (const Case& c : cases) {
+        auto first = File::Open(L"\\s.bin", c.firstAccess, c.firstShare, Creation::OpenExisting);
+        ASSERT_TRUE(first);
+        platform::SetLastError(0);
+        auto second = File::Open(L"\\S.BIN", c.secondAccess, c.secondShare, Creation::OpenExisting);
+        EXPECT_EQ(second != nullptr, c.secondOpens);
+        if (!c.secondOpens) {
+            EXPECT_EQ(platform::GetLastError(), 32u);
+        }
+    }
+    // Once closed, the exclusive open is gone.
+    { auto exclusive = File::Open(L"\\s.bin", kGenericRead | kGenericWrite, 0, Creation::OpenExisting); }
+    EXPECT_TRUE(File::Open(L"\\s.bin", kGenericRead | kGenericWrite, 0, Creation::OpenExisting));
+
+    auto holder = File::Open(L"\\s.bin", kGenericRead, kShareRead, Creation::OpenExisting);
+    EXPECT_FALSE(platform::DeleteFile(L"\\s.bin"));
+    EXPECT_EQ(platform::GetLastError(), 32u);
+    EXPECT_FALSE(platform::MoveFile(L"\\s.bin", L"\\t.bin"));
+    EXPECT_EQ(platform::GetLastError(), 32u);
+}
+
+TEST(File, SeekBeyondEndThenWriteExtends) {
+    TempDeviceRoot root;
+    auto f = File::Open(L"\\x.bin", kGenericRead | kGenericWrite, 0, Creation::CreateAlways);
+    ASSERT_TRUE(f);
+    const int64_t far = (int64_t{1} << 32) + 10;  // beyond 32 bits
+    EXPECT_EQ(f->Seek(far, platform::SeekOrigin::Begin), far);
+    uint32_t written = 0;
+    ASSERT_TRUE(f->Write("Z", 1, &written));
+    EXPECT_EQ(f->Size(), far + 1);
+    EXPECT_EQ(f->Seek(-1, platform::SeekOrigin::End), far);
+    EXPECT_EQ(f->Seek(-1, platform::SeekOrigin::Current), far - 1);
+    char two[2];
+    uint32_t read = 0;
+    ASSERT_TRUE(f->Read(two, 2, &read));
+    ASSERT_EQ(read, 2u);
+    EXPECT_EQ(two[0], 0);  // the gap reads as zeros
+    EXPECT_EQ(two[1], 'Z');
+    ASSERT_TRUE(f->Read(two, 2, &read));
+    EXPECT_EQ(read, 0u);  // at the end
+
+    EXPECT_EQ(f->Seek(-1, platform::SeekOrigin::Begin), -1);
+    EXPECT_EQ(f->Position(), far + 1);  // unchanged
+    EXPECT_EQ(f->Seek(3, platform::SeekOrigin::Begin), 3);
+    EXPECT_TRUE(f->SetEndOfFile());
+    EXPECT_EQ(f->Size(), 3);
+}
+
+TEST(File, AccessIsChecked) {
+    TempDeviceRoot root;
+    root.WriteFile(L"\\r.txt", "abc");
+    auto f = File::Open(L"\\r.txt", kGenericRead, kShareRead, Creation::OpenExisting);
+    ASSERT_TRUE(f);
+    uint32_t n = 0;
+    EXPECT_FALSE(f->Write("x", 1, &n));
+    EXPECT_EQ(platform::GetLastError(), 5u);
+    auto w = File::Open(L"\\r.txt", kGenericWrite, kShareRead, Creation::OpenExisting);
+    ASSERT_FALSE(w);  // the reader did not share writing
+}
+
+TEST(File, DeleteOnCloseRemovesAfterLastHandle) {
+    TempDeviceRoot root;
+    {
+        auto f = File::Open(L"\\tmp.dat", kGenericRead | kGenericWrite, kShareRead | kShareWrite | platform::kShareDelete,
+                            Creation::CreateNew, platform::kFlagDeleteOnClose);
+        ASSERT_TRUE(f);
+        auto g = File::Open(L"\\tmp.dat", kGenericRead, kShareRead | kShareWrite | platform::kShareDelete,
+                            Creation::OpenExisting);
+        ASSERT_TRUE(g);
+        f.reset();
+        EXPECT_TRUE(platform::FileExists(L"\\tmp.dat"));
+    }
+    EXPECT_FALSE(platform::FileExists(L"\\tmp.dat"));
+}
+
+TEST(File, WholeFileOperations) {
+    TempDeviceRoot root;
+    root.WriteFile(L"\\Dir\\a.txt", "alpha");
+    EXPECT_TRUE(platform::DirectoryExists(L"\\DIR"));
+    EXPECT_FALSE(platform::FileExists(L"\\DIR"));
+    EXPECT_EQ(platform::GetFileSize(L"\\dir\\A.txt"), 5);
+    EXPECT_EQ(platform::GetFileSize(L"\\dir\\b.txt"), -1);
+
+    EXPECT_TRUE(platform::CopyFile(L"\\dir\\a.txt", L"\\dir\\b.txt", true));
+    EXPECT_FALSE(platform::CopyFile(L"\\dir\\a.txt", L"\\dir\\B.TXT", true));
+    EXPECT_EQ(platform::GetLastError(), 80u);
+    root.WriteFile(L"\\dir\\c.txt", "gamma!");
+    EXPECT_TRUE(platform::MoveFile(L"\\dir\\c.txt", L"\\dir\\B.txt"));  // replaces
+    EXPECT_FALSE(platform::FileExists(L"\\dir\\c.txt"));
+    EXPECT_EQ(root.ReadFile(L"\\dir\\b.txt"), std::vector<uint8_t>({'g', 'a', 'm', 'm', 'a', '!'}));
+
+    EXPECT_TRUE(platform::MoveFile(L"\\dir\\a.txt", L"\\dir\\A.TXT"));  // case change only
+    EXPECT_TRUE(platform::FileExists(L"\\dir\\a.txt"));
+    EXPECT_EQ(*platform::ResolveDevicePath(L"\\dir\\a.txt"), root.LinuxPath("Dir/A.TXT"));
+
+    EXPECT_FALSE(platform::CreateDirectory(L"\\dir"));
+    EXPECT_EQ(platform::GetLastError(), 183u);
+    EXPECT_FALSE(platform::CreateDirectory(L"\\no\\sub"));
+    EXPECT_EQ(platform::GetLastError(), 3u);
+    EXPECT_FALSE(platform::RemoveDirectory(L"\\dir"));  // not empty
+    EXPECT_EQ(platform::GetLastError(), 145u);
+    EXPECT_TRUE(platform::DeleteFile(L"\\dir\\a.txt"));
+    EXPECT_TRUE(platform::DeleteFile(L"\\dir\\b.txt"));
+    EXPECT_FALSE(platform::DeleteFile(L"\\dir\\b.txt"));
+    EXPECT_EQ(platform::GetLastError(), 2u);
+    EXPECT_TRUE(platform::RemoveDirectory(L"\\DIR"));
+    EXPECT_FALSE(platform::DirectoryExists(L"\\dir"));
+}
+
+TEST(File, LastErrorIsPerThread) {
+    platform::SetLastError(77);
+    uint32_t seen = 1;
+    std::thread([&] { seen = platform::GetLastError(); }).join();
+    EXPECT_EQ(seen, 0u);
+    EXPECT_EQ(platform::GetLastError(), 77u);
+}
+
+TEST(FindHandle, MatchesPatternIgnoringCase) {
+    TempDeviceRoot root;
+    root.WriteLinuxFile("Card/A.SFS", "12");
+    root.WriteLinuxFile("Card/b.sfs", "3");
+    root.WriteLinuxFile("Card/c.txt", "");
+    root.WriteLinuxFile("Card/sub.SFS/x", "");
+    platform::FindData data;
+    auto find = platform::FindHandle::First(L"\\card\\*.sfs", &data);
+    ASSERT_TRUE(find);
+    std::vector<std::wstring> names{data.name};
+    EXPECT_EQ(data.size, 2u);
+    EXPECT_GT(data.lastWriteFileTime, 116444736000000000ull);  // after 1970
+    while (find->Next(&data)) names.push_back(data.name);
+    EXPECT_EQ(platform::GetLastError(), 18u);
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"A.SFS", L"b.sfs", L"sub.SFS"}));
+
+    EXPECT_FALSE(platform::FindHandle::First(L"\\card\\*.map", &data));
+    EXPECT_EQ(platform::GetLastError(), 2u);
+    EXPECT_FALSE(platform::FindHandle::First(L"\\nothere\\*.*", &data));
+    EXPECT_EQ(platform::GetLastError(), 3u);
+}
+
+TEST(FileMapping, PrivateViewAndEmptyFile) {
+    TempDeviceRoot root;
+    root.WriteFile(L"\\m.bin", "mapped");
+    {
+        auto map = platform::FileMapping::Map(L"\\M.BIN");
+        ASSERT_TRUE(map);
+        ASSERT_EQ(map->Size(), 6u);
+        EXPECT_EQ(std::memcmp(map->Data(), "mapped", 6), 0);
+        map->MutableData()[0] = 'X';  // stays in memory
+    }
+    EXPECT_EQ(root.ReadFile(L"\\m.bin")[0], 'm');
+
+    root.WriteFile(L"\\empty.bin", "");
+    auto empty = platform::FileMapping::Map(L"\\empty.bin");
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->Size(), 0u);
+    EXPECT_FALSE(platform::FileMapping::Map(L"\\none.bin"));
+    EXPECT_EQ(platform::GetLastError(), 2u);
+}
+
+}  // namespace
