@@ -86,8 +86,9 @@ std::mutex& TableMutex() {
     return m;
 }
 std::map<FileKey, OpenEntry>& OpenTable() {
-    static std::map<FileKey, OpenEntry> table;
-    return table;
+    // Never destroyed: files held by objects of static storage close during exit.
+    static auto* const table = new std::map<FileKey, OpenEntry>();
+    return *table;
 }
 
 FileKey KeyOf(const struct stat& st) { return {st.st_dev, st.st_ino}; }

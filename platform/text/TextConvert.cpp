@@ -140,6 +140,23 @@ std::wstring Utf16LeToWide(const uint8_t* data, size_t byteCount) {
     return out;
 }
 
+std::wstring Utf16LeZToWide(const uint8_t* data, size_t byteCount) {
+    if (!data) return std::wstring();
+    const size_t units = byteCount / 2;
+    size_t length = 0;
+    while (length < units && (data[2 * length] | data[2 * length + 1]) != 0) ++length;
+    return Utf16LeToWide(data, 2 * length);
+}
+
+size_t Utf16LeByteCount(const std::wstring& wide) {
+    size_t bytes = 0;
+    for (wchar_t wc : wide) {
+        const uint32_t c = static_cast<uint32_t>(wc);
+        bytes += (c >= 0x10000 && c <= kMaxCodePoint) ? 4 : 2;
+    }
+    return bytes;
+}
+
 std::u16string WideToUtf16(const std::wstring& wide) {
     std::u16string out;
     out.reserve(wide.size());

@@ -11,9 +11,16 @@ std::wstring Utf8ToWide(const std::string& utf8);
 std::string WideToUtf8(const std::wstring& wide);
 bool IsValidUtf8(const std::string& bytes);
 
-// UTF-16LE bytes (surrogate pairs combined; a lone surrogate becomes U+FFFD).
+// UTF-16LE bytes (surrogate pairs combined; a lone surrogate or a dangling odd byte
+// becomes U+FFFD). Reads exactly byteCount bytes; zero units are kept.
 std::wstring Utf16LeToWide(const uint8_t* data, size_t byteCount);
+// Zero-terminated UTF-16LE text in a field of byteCount bytes: the units before the first
+// zero unit, or all whole units when none is there. Never reads past the field.
+std::wstring Utf16LeZToWide(const uint8_t* data, size_t byteCount);
 std::vector<uint8_t> WideToUtf16Le(const std::wstring& wide);
+// Byte count of the UTF-16LE form, as formats store it: 4 for a character beyond U+FFFF
+// (one wchar_t here, a surrogate pair on the device), 2 for every other one.
+size_t Utf16LeByteCount(const std::wstring& wide);
 std::u16string WideToUtf16(const std::wstring& wide);
 std::wstring Utf16ToWide(const std::u16string& text);
 

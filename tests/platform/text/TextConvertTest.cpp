@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -53,16 +54,58 @@ TEST(TextConvert, Utf8RoundTripAndInvalidWide) {
     EXPECT_EQ(platform::WideToUtf8(bad), "\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
-TEST(TextConvert, Utf16Le) {
-    const std::wstring text{L'A', 0xE9, 0x1F600};
+std::unique_ptr<uint8_t[]> ExactBytes(const std::vector<uint8_t>& bytes) {
+    std::unique_ptr<uint8_t[]> block(new uint8_t[bytes.size()]);
+    if (!bytes.empty()) std::memcpy(block.get(), bytes.data(), bytes.size());
+    return block;
+}
+
+TEST(TextConvert, Utf16LeRoundTrip) {
+    const std::wstring text{L'A', 0xE9, 0x1F600, 0x10FFFF};
     const std::vector<uint8_t> bytes = platform::WideToUtf16Le(text);
-    EXPECT_EQ(bytes, (std::vector<uint8_t>{0x41, 0, 0xE9, 0, 0x3D, 0xD8, 0x00, 0xDE}));
+    EXPECT_EQ(bytes, (std::vector<uint8_t>{0x41, 0, 0xE9, 0, 0x3D, 0xD8, 0x00, 0xDE, 0xFF, 0xDB, 0xFF, 0xDF}));
+    EXPECT_EQ(platform::Utf16LeByteCount(text), bytes.size());
     EXPECT_EQ(platform::Utf16LeToWide(bytes.data(), bytes.size()), text);
     EXPECT_EQ(platform::Utf16ToWide(platform::WideToUtf16(text)), text);
 
-    const uint8_t lone[] = {0x3D, 0xD8, 0x41, 0x00, 0x00, 0xDC, 0x42};  // high, 'A', low, odd byte
-    EXPECT_EQ(platform::Utf16LeToWide(lone, sizeof lone), (std::wstring{0xFFFD, L'A', 0xFFFD, 0xFFFD}));
+    // What has no UTF-16 form is written as U+FFFD, and counted as such.
+    const std::wstring bad{static_cast<wchar_t>(0xDC00), static_cast<wchar_t>(0x110000), static_cast<wchar_t>(-1)};
+    EXPECT_EQ(platform::WideToUtf16Le(bad), (std::vector<uint8_t>{0xFD, 0xFF, 0xFD, 0xFF, 0xFD, 0xFF}));
+    EXPECT_EQ(platform::Utf16LeByteCount(bad), 6u);
+    EXPECT_EQ(platform::Utf16LeByteCount(L""), 0u);
+}
+
+// Broken pairs and odd lengths, each in an exactly sized block: the whole-buffer form
+// marks every broken unit, the zero-terminated form stops at the first zero unit.
+TEST(TextConvert, MalformedUtf16Le) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        std::wstring whole;
+        std::wstring terminated;
+    };
+    const wchar_t R = 0xFFFD;
+    const Case cases[] = {
+        {"empty", {}, L"", L""},
+        {"odd byte only", {0x41}, std::wstring{R}, L""},
+        {"dangling odd byte", {0x41, 0, 0x42}, std::wstring{L'A', R}, L"A"},
+        {"high at end", {0x41, 0, 0x3D, 0xD8}, std::wstring{L'A', R}, std::wstring{L'A', R}},
+        {"high then odd byte", {0x3D, 0xD8, 0x00}, std::wstring{R, R}, std::wstring{R}},
+        {"high before letter", {0x3D, 0xD8, 0x41, 0}, std::wstring{R, L'A'}, std::wstring{R, L'A'}},
+        {"low alone", {0x00, 0xDC, 0x42, 0}, std::wstring{R, L'B'}, std::wstring{R, L'B'}},
+        {"low before high", {0x00, 0xDC, 0x3D, 0xD8}, std::wstring{R, R}, std::wstring{R, R}},
+        {"high high low", {0x3D, 0xD8, 0x3D, 0xD8, 0x00, 0xDE}, std::wstring{R, 0x1F600}, std::wstring{R, 0x1F600}},
+        {"zero ends the text", {0x41, 0, 0, 0, 0x42, 0}, std::wstring(L"A\0B", 3), L"A"},
+        {"high before zero", {0x3D, 0xD8, 0, 0, 0x00, 0xDE}, std::wstring{R, 0, R}, std::wstring{R}},
+        {"zero byte pair split", {0x00, 0x41, 0x00}, std::wstring{0x4100, R}, std::wstring{0x4100}},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<uint8_t[]> block = ExactBytes(c.bytes);
+        EXPECT_EQ(platform::Utf16LeToWide(block.get(), c.bytes.size()), c.whole) << c.name;
+        EXPECT_EQ(platform::Utf16LeZToWide(block.get(), c.bytes.size()), c.terminated) << c.name;
+    }
     EXPECT_EQ(platform::Utf16LeToWide(nullptr, 4), L"");
+    EXPECT_EQ(platform::Utf16LeZToWide(nullptr, 4), L"");
 }
 
 TEST(TextConvert, Cp1252RoundTripsEveryByte) {

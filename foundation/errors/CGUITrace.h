@@ -1,0 +1,27 @@
+#pragma once
+// The process-wide trace log: GUI-side errors go to its observers (the log file) and the
+// debug output, then the caller throws the exception it returns.
+#include <memory>
+
+#include "foundation/errors/CGUIException.h"
+#include "foundation/errors/CGUISubject.h"
+
+class CGUILogFileSink;
+
+class CGUITrace : public CGUISubject {
+public:
+    static CGUITrace& GetInstance();
+
+    // Reason = prefix + message. Never throws: a sink's CGUIException is absorbed.
+    // Idiom: throw CGUITrace::GetInstance().LogError("ERROR: ", message);
+    CGUIException LogError(const CGUIString& prefix, const CGUIString& message);
+
+    // Installs a log file sink (8-bit device path, opened "wb") unless one is installed.
+    void SetLogFile(const char* fileName);
+
+    ~CGUITrace() override;
+
+private:
+    CGUITrace();
+    std::unique_ptr<CGUILogFileSink> logFileSink_;
+};

@@ -1,0 +1,45 @@
+#include "foundation/errors/ErrorInfo.h"
+
+#include <new>
+
+namespace {
+
+// One record per thread, owned by the thread; freed when replaced, cleared or when the
+// thread ends. thread_local needs no process-wide slot reservation, so the first call
+// may come from any thread.
+thread_local std::unique_ptr<IErrorInfo> t_errorInfo;
+
+}  // namespace
+
+ErrorInfo::ErrorInfo(int component, int code, int severity, const wchar_t* description, const wchar_t* detail,
+                     int line)
+    : component_(component),
+      code_(code),
+      severity_(severity),
+      description_(description ? description : L""),
+      detail_(detail ? detail : L""),
+      line_(line) {}
+
+std::unique_ptr<IErrorInfo> ErrorInfo::Clone() const {
+    try {
+        return std::make_unique<ErrorInfo>(*this);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+const IErrorInfo* GetThreadErrorInfo() { return t_errorInfo.get(); }
+
+void SetThreadErrorInfo(int component, int code, int severity, const wchar_t* description, const wchar_t* detail,
+                        int line) {
+    // Built before the old record goes: the texts may point into it.
+    std::unique_ptr<IErrorInfo> record;
+    try {
+        record = std::make_unique<ErrorInfo>(component, code, severity, description, detail, line);
+    } catch (const std::bad_alloc&) {
+        record.reset();
+    }
+    t_errorInfo = std::move(record);
+}
+
+void ClearThreadErrorInfo() { t_errorInfo.reset(); }

@@ -1,0 +1,166 @@
+#include "foundation/streams/CGUIFile.h"
+
+#include <string>
+
+#include "foundation/streams/ByteSwap.h"
+#include "platform/files/File.h"
+
+namespace {
+
+constexpr uint32_t kOpenModeMask = CGUIStream::kRead | CGUIStream::kWrite;
+constexpr wchar_t kRoot = L'\\';
+
+// The device had no current folder: a bare name lives in the root.
+std::wstring DevicePathFromLatin1(const char* path) {
+    std::wstring wide;
+    for (const char* p = path; *p; ++p) wide.push_back(static_cast<wchar_t>(static_cast<unsigned char>(*p)));
+    if (wide.empty() || (wide[0] != kRoot && wide[0] != L'/')) wide.insert(wide.begin(), kRoot);
+    return wide;
+}
+
+std::unique_ptr<platform::File> OpenByMode(const std::wstring& path, uint32_t openMode) {
+    constexpr uint32_t kShareAll = platform::kShareRead | platform::kShareWrite;
+    switch (openMode) {
+    case CGUIStream::kRead | CGUIStream::kWrite:  // "r+b"
+        return platform::File::Open(path, platform::kGenericRead | platform::kGenericWrite, kShareAll,
+                                    platform::Creation::OpenExisting);
+    case CGUIStream::kWrite:  // "wb"
+        return platform::File::Open(path, platform::kGenericWrite, kShareAll, platform::Creation::CreateAlways);
+    default:  // "rb"
+        return platform::File::Open(path, platform::kGenericRead, kShareAll, platform::Creation::OpenExisting);
+    }
+}
+
+}  // namespace
+
+CGUIFile::CGUIFile(const char* path, uint32_t flags) {
+    const uint32_t openMode = flags & kOpenModeMask;
+    if (openMode == 0 || path == nullptr) {
+        status_ = kNotOpen;
+        return;
+    }
+    file_ = OpenByMode(DevicePathFromLatin1(path), openMode);
+    if (!file_) {
+        status_ = kNotOpen;
+        return;
+    }
+    mode_ = openMode;
+    SetByteOrder(flags);
+}
+
+CGUIFile::~CGUIFile() = default;
+
+bool CGUIFile::CheckReadable() {
+    if (!CheckOpen()) return false;
+    if (mode_ & kRead) return true;
+    status_ = kNotOpenForReading;
+    return false;
+}
+
+bool CGUIFile::CheckWritable() {
+    if (!CheckOpen()) return false;
+    if (mode_ & kWrite) return true;
+    status_ = kNotOpenForWriting;
+    return false;
+}
+
+uint32_t CGUIFile::RawRead(void* buffer, uint32_t count) {
+    uint32_t read = 0;
+    if (!file_->Read(buffer, count, &read)) read = 0;
+    if (read < count) status_ = kEndOfData;
+    return read;
+}
+
+uint32_t CGUIFile::RawWrite(const void* buffer, uint32_t count) {
+    uint32_t written = 0;
+    if (!file_->Write(buffer, count, &written)) written = 0;
+    if (written < count) status_ = kWriteOrSeekFailed;
+    return written;
+}
+
+uint32_t CGUIFile::ReadBytes(void* buffer, uint32_t count) {
+    if (!CheckReadable()) return 0;
+    return RawRead(buffer, count);
+}
+
+uint32_t CGUIFile::ReadShorts(uint16_t* values, uint32_t count) {
+    if (!CheckReadable()) return 0;
+    const uint32_t n = RawRead(values, count * 2);
+    // Values a short read did not reach stay as they were.
+    if (swap_) SwapShortsInPlace(values, n / 2);
+    return n;
+}
+
+uint32_t CGUIFile::ReadLongs(uint32_t* values, uint32_t count) {
+    if (!CheckReadable()) return 0;
+    const uint32_t n = RawRead(values, count * 4);
+    if (swap_) SwapLongsInPlace(values, n / 4);
+    return n;
+}
+
+uint32_t CGUIFile::WriteBytes(const void* buffer, uint32_t count) {
+    if (!CheckWritable()) return 0;
+    return RawWrite(buffer, count);
+}
+
+uint32_t CGUIFile::WriteShorts(const uint16_t* values, uint32_t count) {
+    if (!CheckWritable()) return 0;
+    if (!swap_) return RawWrite(values, count * 2);
+    uint32_t total = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint16_t swapped = SwapShort(values[i]);
+        const uint32_t n = RawWrite(&swapped, sizeof swapped);
+        total += n;
+        if (n != sizeof swapped) break;
+    }
+    return total;
+}
+
+uint32_t CGUIFile::WriteLongs(const uint32_t* values, uint32_t count) {
+    if (!CheckWritable()) return 0;
+    if (!swap_) return RawWrite(values, count * 4);
+    uint32_t total = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint32_t swapped = SwapLong(values[i]);
+        const uint32_t n = RawWrite(&swapped, sizeof swapped);
+        total += n;
+        if (n != sizeof swapped) break;
+    }
+    return total;
+}
+
+bool CGUIFile::Seek(int32_t offset, int origin) {
+    if (!CheckOpen()) return false;
+    if (origin != kFromStart && origin != kFromCurrent && origin != kFromEnd) {
+        status_ = kBadOrigin;
+        return false;
+    }
+    if (!(mode_ & kWrite)) {
+        // A read-only file cannot be positioned past its end.
+        const int64_t size = file_->Size();
+        bool beyond = false;
+        if (origin == kFromStart) beyond = offset > size;
+        if (origin == kFromCurrent) beyond = file_->Position() + offset > size;
+        if (origin == kFromEnd) beyond = offset != 0;
+        if (beyond) {
+            status_ = kWriteOrSeekFailed;
+            return false;
+        }
+    }
+    if (file_->Seek(offset, static_cast<platform::SeekOrigin>(origin)) < 0) {
+        status_ = kWriteOrSeekFailed;
+        return false;
+    }
+    status_ = kOk;
+    return true;
+}
+
+uint32_t CGUIFile::GetSize() {
+    if (!CheckOpen()) return 0;
+    return static_cast<uint32_t>(file_->Size());
+}
+
+uint32_t CGUIFile::GetPosition() {
+    if (!CheckOpen()) return 0;
+    return static_cast<uint32_t>(file_->Position());
+}
