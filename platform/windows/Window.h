@@ -108,7 +108,8 @@ void PostQuitMessage(int exitCode);
 // Blocks for the next posted message of the calling thread (only the filter window's
 // when one is given; numbers in [filterMin, filterMax] unless both are 0), handling
 // sent messages while waiting. 1 for a message, 0 for kWmQuit (posted, or pending from
-// PostQuitMessage whatever the filter), -1 when the filter is not a window.
+// PostQuitMessage whatever the filter), -1 when the filter is not a window (also when a
+// sent message destroys it during the wait).
 int GetMessage(Message* out, WindowHandle filter = nullptr, uint32_t filterMin = 0, uint32_t filterMax = 0);
 constexpr uint32_t kPmNoRemove = 0;
 constexpr uint32_t kPmRemove = 1;

@@ -175,6 +175,14 @@ Taken TakeLocked(ThreadQueue& q, Message* out, WindowHandle filter, uint32_t fil
     return Taken::None;
 }
 
+// Messages posted to a window that is gone would otherwise reach GetMessage later.
+void DropPostedFor(ThreadQueue& queue, WindowHandle window) {
+    std::lock_guard<std::mutex> lock(queue.mutex);
+    auto& posted = queue.posted;
+    posted.erase(std::remove_if(posted.begin(), posted.end(), [&](const Message& m) { return m.window == window; }),
+                 posted.end());
+}
+
 bool PostTo(const std::shared_ptr<ThreadQueue>& queue, const Message& m) {
     {
         std::lock_guard<std::mutex> lock(queue->mutex);
@@ -278,9 +286,12 @@ WindowHandle CreateWindow(const std::wstring& className, const std::wstring& tit
     params.className = &className;
     params.title = &title;
     if (data->cls.procedure(handle, kWmCreate, 0, reinterpret_cast<intptr_t>(&params)) == -1) {
-        WindowSystem& s = System();
-        std::lock_guard<std::mutex> lock(s.mutex);
-        s.windows.erase(data->id);
+        {
+            WindowSystem& s = System();
+            std::lock_guard<std::mutex> lock(s.mutex);
+            s.windows.erase(data->id);
+        }
+        DropPostedFor(*data->queue, handle);
         return nullptr;
     }
     return handle;
@@ -301,10 +312,7 @@ bool DestroyWindow(WindowHandle window) {
         std::lock_guard<std::mutex> lock(s.mutex);
         s.windows.erase(w->id);
     }
-    std::lock_guard<std::mutex> lock(w->queue->mutex);
-    auto& posted = w->queue->posted;
-    posted.erase(std::remove_if(posted.begin(), posted.end(), [&](const Message& m) { return m.window == window; }),
-                 posted.end());
+    DropPostedFor(*w->queue, window);
     return true;
 }
 
@@ -442,11 +450,13 @@ void PostQuitMessage(int exitCode) {
 int GetMessage(Message* out, WindowHandle filter, uint32_t filterMin, uint32_t filterMax) {
     const std::shared_ptr<ThreadQueue>& q = CurrentQueue();
     for (;;) {
+        ProcessSentMessages(*q);
+        // Checked after the sent messages too: one of them may have destroyed the filter
+        // window, and nothing would ever wake this wait for it again.
         if (filter && !IsWindow(filter)) {
             SetLastError(kErrorInvalidWindowHandle);
             return -1;
         }
-        ProcessSentMessages(*q);
         {
             std::lock_guard<std::mutex> lock(q->mutex);
             Taken taken = TakeLocked(*q, out, filter, filterMin, filterMax, true);
@@ -480,20 +490,26 @@ intptr_t DefWindowProc(WindowHandle window, uint32_t message, uintptr_t, intptr_
 
 uint32_t WaitForMessage(uint32_t timeoutMs) {
     const std::shared_ptr<ThreadQueue>& q = CurrentQueue();
-    const uint64_t start = MonotonicMs();
+    uint32_t left = timeoutMs;
     for (;;) {
         ProcessSentMessages(*q);
         {
             std::lock_guard<std::mutex> lock(q->mutex);
             if (!q->posted.empty() || q->quitPending) return kWaitObject0;
         }
-        uint32_t left = kInfinite;
-        if (timeoutMs != kInfinite) {
-            const uint64_t elapsed = MonotonicMs() - start;
-            if (elapsed >= timeoutMs) return kWaitTimeout;
-            left = static_cast<uint32_t>(timeoutMs - elapsed);
+        if (left == 0) return kWaitTimeout;
+        // The wait itself carries its time over when a test swaps the clock; only a wake
+        // that brought nothing to take is measured here, slice by slice.
+        const uint64_t before = MonotonicMs();
+        const bool timedOut = WaitForSingleObject(&q->wake, left) == kWaitTimeout;
+        if (left == kInfinite) continue;
+        if (timedOut) {
+            left = 0;  // one last look at the queue
+            continue;
         }
-        WaitForSingleObject(&q->wake, left);
+        const uint64_t now = MonotonicMs();
+        const uint64_t spent = now > before ? now - before : 0;
+        left = spent >= left ? 0 : static_cast<uint32_t>(left - spent);
     }
 }
 

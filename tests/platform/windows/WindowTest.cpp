@@ -8,6 +8,8 @@
 #include "platform/files/File.h"
 #include "platform/threads/Sync.h"
 #include "platform/threads/Thread.h"
+#include "platform/time/Clock.h"
+#include "tests/platform/threads/LambdaThread.h"
 
 namespace {
 
@@ -24,7 +26,10 @@ struct Recorder {
         lastThread = GetCurrentThreadId();
         if (msg == kWmCreate) {
             auto* params = reinterpret_cast<const CreateParams*>(lp);
-            if (params->createParams == reinterpret_cast<void*>(-1)) return -1;
+            if (params->createParams == reinterpret_cast<void*>(-1)) {
+                PostMessage(w, kWmUser + 1, 0, 0);  // must not outlive the refused window
+                return -1;
+            }
             SetWindowLong(w, 0, reinterpret_cast<intptr_t>(params->createParams));
             return 0;
         }
@@ -81,6 +86,7 @@ TEST_F(WindowTest, ClassesAndWindows) {
 
     EXPECT_FALSE(CreateWindow(L"TestRecorder", L"refused", 0, 0, 0, 0, 0, nullptr, reinterpret_cast<void*>(-1)));
     EXPECT_EQ(FindWindow(nullptr, L"refused"), nullptr);
+    EXPECT_FALSE(PeekMessage(nullptr));
 
     EXPECT_FALSE(UnregisterClass(L"TestRecorder"));  // a window still exists
     EXPECT_EQ(GetLastError(), kErrorClassHasWindows);
@@ -231,6 +237,54 @@ TEST_F(WindowTest, NestedSendDoesNotDeadlock) {
     ASSERT_EQ(WaitForSingleObject(thread.get(), kBound), kWaitObject0);
     EXPECT_TRUE(DestroyWindow(mine));
     EXPECT_TRUE(UnregisterClass(L"Bounce"));
+}
+
+TEST_F(WindowTest, GetMessageFailsWhenASentMessageDestroysItsFilterWindow) {
+    Event ready(true, false);
+    std::atomic<WindowHandle> window{nullptr};
+    test::LambdaThread worker([&] {
+        window = CreateWindow(L"TestRecorder", L"closing");
+        ready.Set();
+        Message m;
+        return GetMessage(&m, window) == -1 ? 7u : 0u;
+    });
+    ASSERT_EQ(WaitForSingleObject(&ready, kBound), kWaitObject0);
+    EXPECT_EQ(SendMessage(window, kWmClose, 0, 0), 0);  // the default procedure destroys it
+    EXPECT_EQ(worker.Join(), 7u);
+    EXPECT_FALSE(IsWindow(window));
+}
+
+TEST_F(WindowTest, WaitForMessageFollowsThePlatformClock) {
+    VirtualClock clock;
+    Event ready(true, false);
+    Event timedOut(true, false);
+    std::atomic<WindowHandle> window{nullptr};
+    std::atomic<uint32_t> first{1}, second{1};
+    test::LambdaThread worker([&] {
+        window = CreateWindow(L"TestRecorder", L"waiter");
+        ready.Set();
+        first = WaitForMessage(1000);
+        timedOut.Set();
+        second = WaitForMessage(1000);
+        DestroyWindow(window);
+        return 0u;
+    });
+    ASSERT_EQ(WaitForSingleObject(&ready, kInfinite), kWaitObject0);
+    ASSERT_TRUE(clock.WaitForWaiters(1));
+    clock.Advance(600);
+    // Handled while waiting; the wait goes on with the time that was left.
+    EXPECT_EQ(SendMessage(window, kWmUser + 2, 0, 0), 20);
+    ASSERT_TRUE(clock.WaitForWaiters(1));
+    clock.Advance(399);
+    EXPECT_EQ(WaitForSingleObject(&timedOut, 0), kWaitTimeout);
+    clock.Advance(1);
+    ASSERT_EQ(WaitForSingleObject(&timedOut, kInfinite), kWaitObject0);
+    EXPECT_EQ(first, kWaitTimeout);
+
+    ASSERT_TRUE(clock.WaitForWaiters(1));
+    ASSERT_TRUE(PostMessage(window, kWmUser + 1, 0, 0));  // no time passes
+    EXPECT_EQ(worker.Join(), 0u);
+    EXPECT_EQ(second, kWaitObject0);
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// Base of every navigation component: keeps the component's link to the navigation core.
+#include "foundation/components/ICoreLink.h"
+#include "foundation/pointers/IntfPtr.h"
+
+class RariDidComponent {
+public:
+    // Keeps a clone of the link; a null link stays null.
+    explicit RariDidComponent(const quor::IntfPtr<ICoreLink>& coreLink) noexcept;
+    virtual ~RariDidComponent();
+    RariDidComponent(const RariDidComponent&) = delete;
+    RariDidComponent& operator=(const RariDidComponent&) = delete;
+
+    // The components' operations begin with this test and fail while the core is closed.
+    bool IsCoreOpen() const;
+
+protected:
+    const quor::IntfPtr<ICoreLink>& CoreLink() const noexcept { return coreLink_; }
+
+private:
+    quor::IntfPtr<ICoreLink> coreLink_;
+};
