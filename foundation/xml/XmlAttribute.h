@@ -1,0 +1,38 @@
+#pragma once
+// One name="value" pair of an element, linked in its element's attribute ring.
+#include <string_view>
+
+#include "foundation/xml/XmlBase.h"
+#include "foundation/xml/XmlString.h"
+
+class XmlAttribute : public XmlBase {
+public:
+    XmlAttribute() = default;
+    XmlAttribute(std::wstring_view name, std::wstring_view value) : name_(name), value_(value) {}
+
+    const XmlString& Name() const { return name_; }
+    const XmlString& Value() const { return value_; }
+    void SetName(std::wstring_view name) { name_.Assign(name); }
+    void SetValue(std::wstring_view value) { value_.Assign(value); }
+
+    // Document that receives parse errors; may be null.
+    void SetDocument(XmlDocument* document) { document_ = document; }
+
+    // Null at the end of the set.
+    XmlAttribute* Next() const;
+    XmlAttribute* Previous() const;
+
+    void Print(std::wstring& out, int depth) const override;
+    void StreamOut(XmlString& target) const override;
+    const wchar_t* Parse(const wchar_t* p, XmlParsingData* data) override;
+
+private:
+    friend class XmlAttributeSet;
+
+    XmlDocument* document_ = nullptr;
+    XmlString name_;
+    XmlString value_;
+    XmlAttribute* prev_ = nullptr;
+    XmlAttribute* next_ = nullptr;
+    bool sentinel_ = false;
+};

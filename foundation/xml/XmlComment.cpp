@@ -1,0 +1,47 @@
+#include "foundation/xml/XmlComment.h"
+
+#include "foundation/xml/XmlAlloc.h"
+#include "foundation/xml/XmlDocument.h"
+#include "foundation/xml/XmlIndent.h"
+#include "foundation/xml/XmlParsing.h"
+#include "foundation/xml/XmlParsingData.h"
+
+namespace {
+constexpr std::wstring_view kCommentStart = L"<!--";
+constexpr std::wstring_view kCommentEnd = L"-->";
+}  // namespace
+
+std::unique_ptr<XmlNode> XmlComment::Clone() const { return XmlNew<XmlComment>(value_.view()); }
+
+void XmlComment::Print(std::wstring& out, int depth) const {
+    XmlIndent(out, depth);
+    out += kCommentStart;
+    out += value_.view();
+    out += kCommentEnd;
+}
+
+void XmlComment::StreamOut(XmlString& target) const {
+    target += kCommentStart;
+    target += value_.view();
+    target += kCommentEnd;
+}
+
+const wchar_t* XmlComment::Parse(const wchar_t* p, XmlParsingData* data) {
+    p = xmlparse::SkipWhiteSpace(p);
+    if (p == nullptr) return nullptr;
+    if (data != nullptr) {
+        data->Stamp(p);
+        location_ = data->Cursor();
+    }
+    XmlDocument* document = GetDocument();
+    if (!xmlparse::StringEqual(p, kCommentStart, false)) {
+        if (document != nullptr) document->SetError(kXmlErrorParsingComment, p, data);
+        return nullptr;
+    }
+    const wchar_t* end = xmlparse::ReadText(p + kCommentStart.size(), value_, false, kCommentEnd);
+    if (*end == 0) {  // never closed
+        if (document != nullptr) document->SetError(kXmlErrorParsingComment, p, data);
+        return nullptr;
+    }
+    return end + kCommentEnd.size();
+}

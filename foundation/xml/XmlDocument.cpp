@@ -1,0 +1,126 @@
+#include "foundation/xml/XmlDocument.h"
+
+#include <array>
+
+#include "foundation/xml/XmlAlloc.h"
+#include "foundation/xml/XmlElement.h"
+#include "foundation/xml/XmlFile.h"
+#include "foundation/xml/XmlParsing.h"
+#include "foundation/xml/XmlParsingData.h"
+
+namespace {
+
+constexpr std::array<const wchar_t*, 14> kErrorMessages = {
+    L"No error",
+    L"Error",
+    L"Failed to open file",
+    L"Memory allocation failed.",
+    L"Error parsing Element.",
+    L"Failed to read Element name",
+    L"Error reading Element value.",
+    L"Error reading Attributes.",
+    L"Error: empty tag.",
+    L"Error reading end tag.",
+    L"Error parsing Unknown.",
+    L"Error parsing Comment.",
+    L"Error parsing Declaration.",
+    L"Error document empty.",
+};
+
+}  // namespace
+
+const wchar_t* XmlErrorMessage(int code) {
+    if (code < 0 || static_cast<size_t>(code) >= kErrorMessages.size()) return kErrorMessages[kXmlError];
+    return kErrorMessages[static_cast<size_t>(code)];
+}
+
+XmlDocument::XmlDocument() : XmlNode(XmlNodeType::Document) {}
+
+bool XmlDocument::LoadFile(const std::wstring& path) {
+    Clear();
+    location_.Clear();
+    SetValue(path);
+
+    std::wstring text;
+    switch (XmlReadTextFile(path, text)) {
+        case XmlFileRead::CannotOpen:
+            SetError(kXmlErrorOpeningFile, nullptr, nullptr);
+            return false;
+        case XmlFileRead::Empty:
+            return false;
+        case XmlFileRead::Ok:
+            break;
+    }
+    Parse(text.c_str(), nullptr);
+    return !Error();
+}
+
+bool XmlDocument::SaveFile(const std::wstring& path) const { return XmlWriteTextFile(path, PrintToString()); }
+
+std::wstring XmlDocument::PrintToString() const {
+    std::wstring out;
+    Print(out, 0);
+    return out;
+}
+
+const wchar_t* XmlDocument::Parse(const wchar_t* p, XmlParsingData* previous) {
+    ClearError();
+    if (p == nullptr || *p == 0) {
+        SetError(kXmlErrorDocumentEmpty, nullptr, nullptr);
+        return nullptr;
+    }
+    location_ = previous != nullptr ? previous->Cursor() : XmlCursor{0, 0};
+    XmlParsingData data(p, tabSize_, location_.row, location_.col);
+
+    p = xmlparse::SkipWhiteSpace(p);
+    while (p != nullptr && *p != 0) {
+        std::unique_ptr<XmlNode> node = Identify(p);
+        if (!node) break;  // not markup: the rest of the text is ignored
+        XmlNode* linked = LinkEndChild(std::move(node));
+        p = xmlparse::SkipWhiteSpace(linked->Parse(p, &data));
+    }
+    return p;
+}
+
+std::unique_ptr<XmlNode> XmlDocument::Clone() const {
+    auto clone = XmlNew<XmlDocument>();
+    if (!clone) return nullptr;
+    CloneValueInto(*clone);
+    clone->error_ = error_;
+    clone->errorDesc_ = errorDesc_;
+    if (!CloneChildrenInto(*clone)) return nullptr;
+    return clone;
+}
+
+void XmlDocument::Print(std::wstring& out, int depth) const {
+    for (const XmlNode* child = firstChild_; child != nullptr; child = child->NextSibling()) {
+        child->Print(out, depth);
+        out += L'\n';
+    }
+}
+
+void XmlDocument::StreamOut(XmlString& target) const {
+    for (const XmlNode* child = firstChild_; child != nullptr; child = child->NextSibling()) {
+        child->StreamOut(target);
+        if (child->Type() == XmlNodeType::Element) break;
+    }
+}
+
+void XmlDocument::SetError(int code, const wchar_t* p, XmlParsingData* data) {
+    if (error_) return;
+    error_ = true;
+    errorId_ = code;
+    errorDesc_.Assign(XmlErrorMessage(code));
+    errorLocation_.Clear();
+    if (p != nullptr && data != nullptr) {
+        data->Stamp(p);
+        errorLocation_ = data->Cursor();
+    }
+}
+
+void XmlDocument::ClearError() {
+    error_ = false;
+    errorId_ = kXmlNoError;
+    errorDesc_.Clear();
+    errorLocation_ = XmlCursor{0, 0};
+}

@@ -1,0 +1,197 @@
+#include "foundation/xml/XmlElement.h"
+
+#include <string>
+
+#include "foundation/xml/XmlAlloc.h"
+#include "foundation/xml/XmlDocument.h"
+#include "foundation/xml/XmlIndent.h"
+#include "foundation/xml/XmlParsing.h"
+#include "foundation/xml/XmlParsingData.h"
+#include "foundation/xml/XmlText.h"
+
+using namespace xmlparse;
+
+namespace {
+
+// The parser and the printers recurse per level; a file nested deeper than any real
+// configuration is refused rather than allowed to exhaust the stack.
+constexpr int kMaxElementDepth = 256;
+}  // namespace
+
+bool XmlElement::SetAttribute(std::wstring_view name, std::wstring_view value) {
+    if (XmlAttribute* existing = attributes_.Find(name)) {
+        existing->SetValue(value);
+        return true;
+    }
+    auto attribute = XmlNew<XmlAttribute>(name, value);
+    if (!attribute) {
+        if (XmlDocument* document = GetDocument()) document->SetError(kXmlErrorOutOfMemory, nullptr, nullptr);
+        return false;
+    }
+    attributes_.Add(std::move(attribute));
+    return true;
+}
+
+std::unique_ptr<XmlNode> XmlElement::Clone() const {
+    auto clone = XmlNew<XmlElement>(value_.view());
+    if (!clone) return nullptr;
+    for (const XmlAttribute* a = attributes_.First(); a != nullptr; a = a->Next()) {
+        if (!clone->SetAttribute(a->Name().view(), a->Value().view())) return nullptr;
+    }
+    if (!CloneChildrenInto(*clone)) return nullptr;
+    return clone;
+}
+
+void XmlElement::Print(std::wstring& out, int depth) const {
+    XmlIndent(out, depth);
+    out += L'<';
+    out += value_.view();
+    for (const XmlAttribute* a = attributes_.First(); a != nullptr; a = a->Next()) {
+        out += L' ';
+        a->Print(out, depth);
+    }
+    if (firstChild_ == nullptr) {
+        out += L" />";
+        return;
+    }
+    if (firstChild_ == lastChild_ && firstChild_->Type() == XmlNodeType::Text) {
+        out += L'>';
+        firstChild_->Print(out, depth + 1);
+    } else {
+        out += L'>';
+        for (const XmlNode* child = firstChild_; child != nullptr; child = child->NextSibling()) {
+            if (child->Type() != XmlNodeType::Text) out += L'\n';
+            child->Print(out, depth + 1);
+        }
+        out += L'\n';
+        XmlIndent(out, depth);
+    }
+    out += L"</";
+    out += value_.view();
+    out += L'>';
+}
+
+void XmlElement::StreamOut(XmlString& target) const {
+    target += L'<';
+    target += value_.view();
+    for (const XmlAttribute* a = attributes_.First(); a != nullptr; a = a->Next()) {
+        target += L' ';
+        a->StreamOut(target);
+    }
+    if (firstChild_ == nullptr) {
+        target += L" />";
+        return;
+    }
+    target += L'>';
+    for (const XmlNode* child = firstChild_; child != nullptr; child = child->NextSibling()) child->StreamOut(target);
+    target += L"</";
+    target += value_.view();
+    target += L'>';
+}
+
+void XmlElement::ReportError(int code, const wchar_t* p, XmlParsingData* data) {
+    if (XmlDocument* document = GetDocument()) document->SetError(code, p, data);
+}
+
+int XmlElement::Depth() const {
+    int depth = 0;
+    for (const XmlNode* n = parent_; n != nullptr && depth <= kMaxElementDepth; n = n->Parent()) ++depth;
+    return depth;
+}
+
+const wchar_t* XmlElement::Parse(const wchar_t* p, XmlParsingData* data) {
+    p = SkipWhiteSpace(p);
+    if (p == nullptr || *p == 0) {
+        ReportError(kXmlErrorParsingElement, nullptr, nullptr);
+        return nullptr;
+    }
+    if (data != nullptr) {
+        data->Stamp(p);
+        location_ = data->Cursor();
+    }
+    if (*p != L'<' || Depth() > kMaxElementDepth) {
+        ReportError(kXmlErrorParsingElement, p, data);
+        return nullptr;
+    }
+
+    p = SkipWhiteSpace(p + 1);
+    const wchar_t* nameStart = p;
+    p = ReadName(p, value_);
+    if (p == nullptr || *p == 0) {
+        ReportError(kXmlErrorFailedToReadElementName, nameStart, data);
+        return nullptr;
+    }
+    std::wstring endTag = L"</";
+    endTag += value_.view();
+    endTag += L'>';
+
+    for (;;) {
+        p = SkipWhiteSpace(p);
+        if (*p == 0) {
+            // The start tag is cut off by the end of the text: the element is incomplete,
+            // so the document must not load as if it were whole.
+            ReportError(kXmlErrorParsingElement, p, data);
+            return nullptr;
+        }
+        if (*p == L'/') {
+            ++p;
+            if (*p != L'>') {
+                ReportError(kXmlErrorParsingEmpty, p, data);
+                return nullptr;
+            }
+            return p + 1;
+        }
+        if (*p == L'>') {
+            p = ReadValue(p + 1, data);
+            if (p == nullptr || *p == 0) return nullptr;
+            if (StringEqual(p, endTag, false)) return p + endTag.size();
+            ReportError(kXmlErrorReadingEndTag, p, data);
+            return nullptr;
+        }
+
+        auto attribute = XmlNew<XmlAttribute>();
+        if (!attribute) {
+            ReportError(kXmlErrorOutOfMemory, p, data);
+            return nullptr;
+        }
+        attribute->SetDocument(GetDocument());
+        const wchar_t* attributeStart = p;
+        p = attribute->Parse(p, data);
+        if (p == nullptr || *p == 0) {
+            ReportError(kXmlErrorParsingElement, attributeStart, data);
+            return nullptr;
+        }
+        if (XmlAttribute* existing = attributes_.Find(attribute->Name().view())) {
+            // The later value wins, as always; but the tag is malformed, and loading it as
+            // a success would let the next save write back a truncated tree.
+            existing->SetValue(attribute->Value().view());
+            ReportError(kXmlErrorReadingAttributes, attributeStart, data);
+            return nullptr;
+        }
+        attributes_.Add(std::move(attribute));
+    }
+}
+
+const wchar_t* XmlElement::ReadValue(const wchar_t* p, XmlParsingData* data) {
+    p = SkipWhiteSpace(p);
+    while (p != nullptr && *p != 0) {
+        if (*p != L'<') {
+            auto text = XmlNew<XmlText>();
+            if (!text) {
+                ReportError(kXmlErrorOutOfMemory, nullptr, nullptr);
+                return nullptr;
+            }
+            p = text->Parse(p, data);
+            if (!text->Value().empty()) LinkEndChild(std::move(text));
+        } else {
+            if (StringEqual(p, L"</", false)) return p;
+            std::unique_ptr<XmlNode> node = Identify(p);
+            if (!node) return nullptr;
+            p = node->Parse(p, data);
+            LinkEndChild(std::move(node));
+        }
+        p = SkipWhiteSpace(p);
+    }
+    ReportError(kXmlErrorReadingElementValue, nullptr, nullptr);
+    return nullptr;
+}

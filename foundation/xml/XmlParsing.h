@@ -1,0 +1,25 @@
+#pragma once
+// Character classes and scanning helpers of the XML parser. Positions point into a
+// zero-terminated text; null means "no position" and is passed through.
+#include <string_view>
+
+class XmlString;
+
+namespace xmlparse {
+
+bool IsWhiteSpace(wchar_t c);
+bool IsAlpha(wchar_t c);
+bool IsNameChar(wchar_t c);
+wchar_t ToLower(wchar_t c);
+
+// First position that is not white space (possibly the terminator); null for null.
+const wchar_t* SkipWhiteSpace(const wchar_t* p);
+// Reads a name (letter or "_" first); null when none starts at p.
+const wchar_t* ReadName(const wchar_t* p, XmlString& name);
+// True when tag is a prefix of the text at p; false for null or the end of the text.
+bool StringEqual(const wchar_t* p, std::wstring_view tag, bool exact);
+// Reads text into target up to the end marker. Returns the position of the marker,
+// or of the terminator when the marker never comes (the caller tells by *result).
+const wchar_t* ReadText(const wchar_t* p, XmlString& target, bool trim, std::wstring_view endMarker);
+
+}  // namespace xmlparse

@@ -1,0 +1,21 @@
+#include "foundation/xml/XmlText.h"
+
+#include "foundation/xml/XmlAlloc.h"
+#include "foundation/xml/XmlParsing.h"
+#include "foundation/xml/XmlParsingData.h"
+
+std::unique_ptr<XmlNode> XmlText::Clone() const { return XmlNew<XmlText>(value_.view()); }
+
+void XmlText::Print(std::wstring& out, int /*depth*/) const { out += value_.view(); }
+
+void XmlText::StreamOut(XmlString& target) const { target += value_.view(); }
+
+const wchar_t* XmlText::Parse(const wchar_t* p, XmlParsingData* data) {
+    value_.Clear();
+    if (p == nullptr) return nullptr;
+    if (data != nullptr) {
+        data->Stamp(p);
+        location_ = data->Cursor();
+    }
+    return xmlparse::ReadText(p, value_, true, L"<");
+}

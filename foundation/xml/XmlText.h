@@ -1,0 +1,16 @@
+#pragma once
+// Character data of an element, kept exactly as read (entity references included).
+#include <string_view>
+
+#include "foundation/xml/XmlNode.h"
+
+class XmlText : public XmlNode {
+public:
+    XmlText() : XmlNode(XmlNodeType::Text) {}
+    explicit XmlText(std::wstring_view value) : XmlNode(XmlNodeType::Text) { SetValue(value); }
+
+    std::unique_ptr<XmlNode> Clone() const override;
+    void Print(std::wstring& out, int depth) const override;
+    void StreamOut(XmlString& target) const override;
+    const wchar_t* Parse(const wchar_t* p, XmlParsingData* data) override;
+};

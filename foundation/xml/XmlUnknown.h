@@ -1,0 +1,17 @@
+#pragma once
+// Markup the parser does not model (document types, CDATA, processing instructions):
+// its value is everything between "<" and the next ">".
+#include <string_view>
+
+#include "foundation/xml/XmlNode.h"
+
+class XmlUnknown : public XmlNode {
+public:
+    XmlUnknown() : XmlNode(XmlNodeType::Unknown) {}
+    explicit XmlUnknown(std::wstring_view value) : XmlNode(XmlNodeType::Unknown) { SetValue(value); }
+
+    std::unique_ptr<XmlNode> Clone() const override;
+    void Print(std::wstring& out, int depth) const override;
+    void StreamOut(XmlString& target) const override;
+    const wchar_t* Parse(const wchar_t* p, XmlParsingData* data) override;
+};
