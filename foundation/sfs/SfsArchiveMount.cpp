@@ -1,0 +1,49 @@
+#include "foundation/sfs/SfsArchiveMount.h"
+
+#include <vector>
+
+#include "foundation/sfs/SfsArchive.h"
+#include "foundation/sfs/SfsArchiveRegistry.h"
+#include "foundation/sfs/SfsPath.h"
+#include "platform/files/File.h"
+
+SfsArchiveMount::SfsArchiveMount(const wchar_t* archivePath) { Mount(archivePath); }
+
+SfsArchiveMount::~SfsArchiveMount() { UnmountAll(); }
+
+bool SfsArchiveMount::Mount(const wchar_t* archivePath) {
+    SfsArchiveRegistry* registry = SfsArchiveRegistry::Instance();
+    if (!registry || !archivePath) return false;
+    const std::wstring path(archivePath);
+    const std::wstring folder = SfsFolderOf(path);
+    const bool added = registry->Add(path);
+    // Other readers of the archive file are welcome; buffered reads, as every mount of
+    // the program.
+    if (!SFS_Mount(archivePath, folder.c_str(), platform::kGenericRead, platform::kShareRead, kSfsReadBuffered)) {
+        // An archive that did not mount must not count as mounted.
+        if (added) registry->Remove(path);
+        return false;
+    }
+    folders_.insert(folder);
+    directory_ = folder;
+    return true;
+}
+
+bool SfsArchiveMount::UnmountAll() {
+    SfsArchiveRegistry* registry = SfsArchiveRegistry::Instance();
+    std::vector<std::wstring> done;
+    for (const std::wstring& folder : folders_) {
+        // Without a registry the file system is shut down and nothing is mounted.
+        if (!registry || registry->UnmountFolder(folder)) done.push_back(folder);
+    }
+    const bool all = done.size() == folders_.size();
+    for (const std::wstring& folder : done) folders_.erase(folder);
+    return all;
+}
+
+bool SfsArchiveMount::IsMounted(const std::wstring& name) const {
+    const SfsArchiveRegistry* registry = SfsArchiveRegistry::Instance();
+    if (!registry) return false;
+    if (name.empty()) return !folders_.empty();
+    return !registry->IsEmpty() && registry->Contains(name);
+}

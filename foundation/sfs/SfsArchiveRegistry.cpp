@@ -1,0 +1,66 @@
+#include "foundation/sfs/SfsArchiveRegistry.h"
+
+#include <memory>
+
+#include "foundation/sfs/SfsArchive.h"
+#include "foundation/sfs/SfsPath.h"
+
+namespace {
+
+class RegistryLock {
+public:
+    explicit RegistryLock(platform::CriticalSection& cs) : cs_(cs) { cs_.Enter(); }
+    ~RegistryLock() { cs_.Leave(); }
+    RegistryLock(const RegistryLock&) = delete;
+    RegistryLock& operator=(const RegistryLock&) = delete;
+
+private:
+    platform::CriticalSection& cs_;
+};
+
+// Made on the first call, which the first guard makes, so it outlives every guard.
+std::unique_ptr<SfsArchiveRegistry>& Holder() {
+    static std::unique_ptr<SfsArchiveRegistry> registry;
+    return registry;
+}
+
+}  // namespace
+
+SfsArchiveRegistry* SfsArchiveRegistry::Instance() { return Holder().get(); }
+
+void SfsArchiveRegistry::Create() { Holder().reset(new SfsArchiveRegistry()); }
+
+void SfsArchiveRegistry::Destroy() { Holder().reset(); }
+
+bool SfsArchiveRegistry::Contains(const std::wstring& archivePath) const {
+    RegistryLock lock(lock_);
+    return paths_.count(archivePath) != 0;
+}
+
+bool SfsArchiveRegistry::IsEmpty() const {
+    RegistryLock lock(lock_);
+    return paths_.empty();
+}
+
+bool SfsArchiveRegistry::Add(const std::wstring& archivePath) {
+    RegistryLock lock(lock_);
+    return paths_.insert(archivePath).second;
+}
+
+void SfsArchiveRegistry::Remove(const std::wstring& archivePath) {
+    RegistryLock lock(lock_);
+    paths_.erase(archivePath);
+}
+
+bool SfsArchiveRegistry::UnmountFolder(const std::wstring& folder) {
+    RegistryLock lock(lock_);
+    std::vector<std::wstring> inFolder;
+    for (const std::wstring& path : paths_) {
+        if (SfsFolderOf(path) == folder) inFolder.push_back(path);
+    }
+    for (const std::wstring& path : inFolder) {
+        if (!SFS_Unmount(folder.c_str())) return false;
+        paths_.erase(path);
+    }
+    return true;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The process-wide registry of mounted archives, keyed by the archive path as it was
+// given. It exists from the first SfsModuleInit guard to the last; while it does not
+// exist the archive file system is not set up and nothing can be mounted.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/threads/Sync.h"
+
+class SfsArchiveRegistry {
+public:
+    // Null while no guard exists.
+    static SfsArchiveRegistry* Instance();
+
+    bool Contains(const std::wstring& archivePath) const;
+    bool IsEmpty() const;
+    // True when the path was not registered yet.
+    bool Add(const std::wstring& archivePath);
+    void Remove(const std::wstring& archivePath);
+
+    // Unmounts every registered archive whose folder is exactly this folder, one
+    // archive per call of the file system; stops at the first refusal (the thread's
+    // error record then tells why, -18 for open files) and returns false.
+    bool UnmountFolder(const std::wstring& folder);
+
+private:
+    friend class SfsModuleInit;
+    SfsArchiveRegistry() = default;
+    static void Create();
+    static void Destroy();
+
+    // Mount sets of several threads share the registry.
+    mutable platform::CriticalSection lock_;
+    std::set<std::wstring> paths_;
+};

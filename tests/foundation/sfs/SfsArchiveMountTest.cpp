@@ -1,0 +1,115 @@
+// Sets of archives mounted under their own folders, and the process-wide registry.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "foundation/sfs/SfsArchiveMount.h"
+#include "foundation/sfs/SfsArchiveRegistry.h"
+#include "tests/foundation/sfs/SfsTestFixture.h"
+
+namespace {
+
+const std::wstring kArchiveA = L"\\Card\\A\\a.sfs";
+const std::wstring kArchiveB = L"\\Card\\B\\b.sfs";
+
+class SfsArchiveMountTest : public SfsFixture {
+protected:
+    SfsArchiveMountTest() {
+        Write(kArchiveA, SfsArchiveWriter().AddFile("x.txt", "in a").Build());
+        Write(kArchiveB, SfsArchiveWriter().AddFile("Sub\\y.txt", "in b").Build());
+    }
+    static bool Opens(const std::wstring& path) {
+        platform::Handle h = OpenRead(path);
+        if (h == kSfsInvalidHandle) return false;
+        SFS_Close(h);
+        return true;
+    }
+};
+
+TEST_F(SfsArchiveMountTest, EntriesOpenBelowTheArchivesFolderReadOnly) {
+    SfsArchiveMount set(kArchiveA.c_str());
+    ASSERT_TRUE(set.IsMounted(kArchiveA));
+    EXPECT_TRUE(set.IsMounted(L""));
+    EXPECT_EQ(ReadFile(L"\\card\\a\\X.TXT"), (std::vector<uint8_t>{'i', 'n', ' ', 'a'}));
+    EXPECT_EQ(SFS_OpenFile(L"\\Card\\A\\x.txt", platform::kGenericWrite, 0, nullptr, 3, 0, nullptr), kSfsInvalidHandle);
+    EXPECT_EQ(LastError(), kSfsErrBadAccess);
+
+    ASSERT_TRUE(set.Mount(kArchiveB.c_str()));
+    EXPECT_TRUE(Opens(L"\\Card\\B\\sub\\y.txt"));
+    EXPECT_EQ(set.Folders(), (std::set<std::wstring>{L"\\Card\\A", L"\\Card\\B"}));
+    EXPECT_EQ(set.Directory(), L"\\Card\\B");
+    // Another set asks the same registry.
+    SfsArchiveMount other;
+    EXPECT_TRUE(other.IsMounted(kArchiveB));
+    EXPECT_FALSE(other.IsMounted(L""));
+}
+
+TEST_F(SfsArchiveMountTest, WhatDoesNotMountIsNotCounted) {
+    SfsArchiveMount set;
+    EXPECT_FALSE(set.Mount(nullptr));
+    EXPECT_FALSE(set.Mount(L"\\Card\\missing.sfs"));
+    EXPECT_EQ(LastError(), kSfsErrFileNotFound);
+    Write(L"\\Card\\C\\broken.sfs", std::vector<uint8_t>(200, 0));
+    EXPECT_FALSE(set.Mount(L"\\Card\\C\\broken.sfs"));
+    EXPECT_EQ(LastError(), kSfsErrUnknownVersion);
+    EXPECT_FALSE(set.IsMounted(L""));
+    EXPECT_FALSE(set.IsMounted(L"\\Card\\C\\broken.sfs"));
+    EXPECT_TRUE(set.Folders().empty());
+    EXPECT_TRUE(set.UnmountAll());
+}
+
+TEST_F(SfsArchiveMountTest, AFolderInUseStaysAndTheOthersGo) {
+    SfsArchiveMount set;
+    ASSERT_TRUE(set.Mount(kArchiveA.c_str()));
+    ASSERT_TRUE(set.Mount(kArchiveB.c_str()));
+    platform::Handle inUse = OpenRead(L"\\Card\\A\\x.txt");
+    ASSERT_NE(inUse, kSfsInvalidHandle);
+
+    EXPECT_FALSE(set.UnmountAll());
+    EXPECT_EQ(LastError(), kSfsErrExistOpenFiles);
+    EXPECT_EQ(set.Folders(), (std::set<std::wstring>{L"\\Card\\A"}));
+    EXPECT_TRUE(set.IsMounted(kArchiveA));
+    EXPECT_FALSE(set.IsMounted(kArchiveB));
+    EXPECT_FALSE(Opens(L"\\Card\\B\\Sub\\y.txt"));
+
+    ASSERT_TRUE(SFS_Close(inUse));
+    EXPECT_TRUE(set.UnmountAll());
+    EXPECT_TRUE(set.Folders().empty());
+    EXPECT_FALSE(set.IsMounted(L""));
+    EXPECT_FALSE(Opens(L"\\Card\\A\\x.txt"));
+    EXPECT_TRUE(set.UnmountAll());
+}
+
+TEST_F(SfsArchiveMountTest, EveryArchiveOfAFolderIsUnmounted) {
+    Write(L"\\Card\\A\\second.sfs", SfsArchiveWriter().AddFile("z.txt", "z").Build());
+    {
+        SfsArchiveMount set(kArchiveA.c_str());
+        ASSERT_TRUE(set.Mount(L"\\Card\\A\\second.sfs"));
+        EXPECT_TRUE(Opens(L"\\Card\\A\\x.txt"));
+        EXPECT_TRUE(Opens(L"\\Card\\A\\z.txt"));
+        EXPECT_EQ(set.Folders().size(), 1u);
+    }
+    // The set's end unmounted both.
+    EXPECT_FALSE(Opens(L"\\Card\\A\\x.txt"));
+    EXPECT_FALSE(Opens(L"\\Card\\A\\z.txt"));
+    EXPECT_FALSE(SFS_Unmount(L"\\Card\\A"));
+    EXPECT_EQ(LastError(), kSfsErrNotMounted);
+    ASSERT_NE(SfsArchiveRegistry::Instance(), nullptr);
+    EXPECT_TRUE(SfsArchiveRegistry::Instance()->IsEmpty());
+}
+
+// Without any module guard there is no registry: nothing mounts and nothing is mounted.
+TEST(SfsArchiveMountWithoutFileSystem, MountsNothing) {
+    ASSERT_EQ(SfsArchiveRegistry::Instance(), nullptr) << "a module guard outlives its test";
+    TempDeviceRoot root;
+    root.WriteFile(kArchiveA, SfsArchiveWriter().AddFile("x.txt", "in a").Build());
+    SfsArchiveMount set(kArchiveA.c_str());
+    EXPECT_FALSE(set.IsMounted(L""));
+    EXPECT_FALSE(set.IsMounted(kArchiveA));
+    EXPECT_TRUE(set.Folders().empty());
+    EXPECT_TRUE(set.UnmountAll());
+}
+
+}  // namespace
