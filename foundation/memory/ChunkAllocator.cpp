@@ -376,6 +376,18 @@ void ChunkAllocator::FreeChunk(void* mem) {
     }
 
     maxFast_ |= kAnyChunksBit;
+    size = MergeAndFile(p, size);
+
+    if (size >= kConsolidationThreshold) {
+        if (HaveFastChunks()) ConsolidateFastBins();
+        if (SizeOf(top_) >= trimThreshold_) TrimTop(topPad_);
+    }
+}
+
+// Merges a free chunk with its free neighbours and files the result at the front of the
+// unsorted bin (one chance there before it is sorted), or into the top chunk when it
+// borders it. Returns the merged size.
+size_t ChunkAllocator::MergeAndFile(Chunk* p, size_t size) {
     Chunk* next = ChunkAt(p, size);
     size_t nextSize = SizeOf(next);
 
@@ -393,7 +405,6 @@ void ChunkAllocator::FreeChunk(void* mem) {
             Unlink(next);
             size += nextSize;
         }
-        // A freed chunk gets one chance in the unsorted bin before it is sorted.
         Chunk* bck = UnsortedChunks();
         Chunk* fwd = bck->fd;
         p->bk = bck;
@@ -407,11 +418,7 @@ void ChunkAllocator::FreeChunk(void* mem) {
         SetHead(p, size | kPrevInUse);
         top_ = p;
     }
-
-    if (size >= kConsolidationThreshold) {
-        if (HaveFastChunks()) ConsolidateFastBins();
-        if (SizeOf(top_) >= trimThreshold_) TrimTop(topPad_);
-    }
+    return size;
 }
 
 void ChunkAllocator::ConsolidateFastBins() {
@@ -420,42 +427,13 @@ void ChunkAllocator::ConsolidateFastBins() {
         return;
     }
     maxFast_ &= ~kFastChunksBit;
-    Chunk* unsorted = UnsortedChunks();
     for (size_t i = 0; i < kFastBinCount; ++i) {
         Chunk* p = fastBins_[i];
         fastBins_[i] = nullptr;
         while (p != nullptr) {
             Chunk* nextp = p->fd;
             size_t size = p->size & ~kPrevInUse;
-            Chunk* next = ChunkAt(p, size);
-            size_t nextSize = SizeOf(next);
-
-            if (!PrevInUse(p)) {
-                size_t prevSize = p->prevSize;
-                size += prevSize;
-                p = ChunkBefore(p, prevSize);
-                Unlink(p);
-            }
-
-            if (next != top_) {
-                bool nextInUse = PrevInUse(ChunkAt(next, nextSize));
-                SetHead(next, nextSize);
-                if (!nextInUse) {
-                    size += nextSize;
-                    Unlink(next);
-                }
-                Chunk* first = unsorted->fd;
-                unsorted->fd = p;
-                first->bk = p;
-                SetHead(p, size | kPrevInUse);
-                p->bk = unsorted;
-                p->fd = first;
-                SetFoot(p, size);
-            } else {
-                size += nextSize;
-                SetHead(p, size | kPrevInUse);
-                top_ = p;
-            }
+            MergeAndFile(p, size);
             p = nextp;
         }
     }

@@ -122,6 +122,7 @@ private:
     void* MapChunk(size_t nb);
     bool TrimTop(size_t pad);
     void ConsolidateFastBins();
+    size_t MergeAndFile(Chunk* p, size_t size);
     void InitAllocatorState();
     void* SplitTop(size_t nb);
     void* SplitChunk(Chunk* victim, size_t size, size_t nb, bool advertise);

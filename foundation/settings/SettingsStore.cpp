@@ -115,6 +115,20 @@ XmlElement* SettingsStore::RootElement(int document) {
     return found != nullptr ? found->FirstChildElement() : nullptr;
 }
 
+template <class Op>
+bool SettingsStore::WithRoot(int document, Op op) {
+    RecursiveLockGuard guard(lock_);
+    XmlElement* root = RootElement(document);
+    return root != nullptr && op(root);
+}
+
+template <class Op>
+bool SettingsStore::WithRootIn(XmlDocument& document, Op op) {
+    RecursiveLockGuard guard(lock_);
+    XmlElement* root = document.FirstChildElement();
+    return root != nullptr && op(root);
+}
+
 bool SettingsStore::CheckProduct(int document) {
     RecursiveLockGuard guard(lock_);
     XmlDocument* found = Document(document);
@@ -228,129 +242,87 @@ int SettingsStore::Reload() {
 }
 
 bool SettingsStore::GetInt(int document, std::wstring_view path, int32_t& value) {
-    RecursiveLockGuard guard(lock_);
-    XmlElement* root = RootElement(document);
-    return root != nullptr && XmlGetInt(root, path, value);
+    return WithRoot(document, [&](XmlElement* root) { return XmlGetInt(root, path, value); });
 }
 
 bool SettingsStore::GetFloat(int document, std::wstring_view path, float& value) {
-    RecursiveLockGuard guard(lock_);
-    XmlElement* root = RootElement(document);
-    return root != nullptr && XmlGetFloat(root, path, value);
+    return WithRoot(document, [&](XmlElement* root) { return XmlGetFloat(root, path, value); });
 }
 
 bool SettingsStore::GetBool(int document, std::wstring_view path, bool& value) {
-    RecursiveLockGuard guard(lock_);
-    XmlElement* root = RootElement(document);
-    return root != nullptr && XmlGetBool(root, path, value);
+    return WithRoot(document, [&](XmlElement* root) { return XmlGetBool(root, path, value); });
 }
 
 bool SettingsStore::GetString(int document, std::wstring_view path, std::wstring& value) {
-    RecursiveLockGuard guard(lock_);
-    XmlElement* root = RootElement(document);
-    return root != nullptr && XmlGetString(root, path, value);
+    return WithRoot(document, [&](XmlElement* root) { return XmlGetString(root, path, value); });
 }
 
 bool SettingsStore::GetStringList(int document, std::wstring_view path, XmlStringList& values) {
-    RecursiveLockGuard guard(lock_);
-    XmlElement* root = RootElement(document);
-    return root != nullptr && XmlGetStringList(root, path, values);
+    return WithRoot(document, [&](XmlElement* root) { return XmlGetStringList(root, path, values); });
 }
 
 bool SettingsStore::GetMapList(int document, std::wstring_view path, XmlMapList& values) {
-    RecursiveLockGuard guard(lock_);
-    XmlElement* root = RootElement(document);
-    return root != nullptr && XmlGetMapList(root, path, values);
+    return WithRoot(document, [&](XmlElement* root) { return XmlGetMapList(root, path, values); });
 }
 
 bool SettingsStore::GetFloatList(int document, std::wstring_view path, XmlFloatList& values) {
-    RecursiveLockGuard guard(lock_);
-    XmlElement* root = RootElement(document);
-    return root != nullptr && XmlGetFloatList(root, path, values);
+    return WithRoot(document, [&](XmlElement* root) { return XmlGetFloatList(root, path, values); });
 }
 
 bool SettingsStore::GetIntList(int document, std::wstring_view path, XmlIntList& values) {
-    RecursiveLockGuard guard(lock_);
-    XmlElement* root = RootElement(document);
-    return root != nullptr && XmlGetIntList(root, path, values);
+    return WithRoot(document, [&](XmlElement* root) { return XmlGetIntList(root, path, values); });
 }
 
 bool SettingsStore::GetIntStringMap(int document, std::wstring_view path, XmlIntStringMap& values) {
-    RecursiveLockGuard guard(lock_);
-    XmlElement* root = RootElement(document);
-    return root != nullptr && XmlGetIntStringMap(root, path, values);
+    return WithRoot(document, [&](XmlElement* root) { return XmlGetIntStringMap(root, path, values); });
 }
 
 bool SettingsStore::SetInt(int document, std::wstring_view path, int32_t value) {
-    RecursiveLockGuard guard(lock_);
-    XmlElement* root = RootElement(document);
-    return root != nullptr && XmlSetInt(root, path, value);
+    return WithRoot(document, [&](XmlElement* root) { return XmlSetInt(root, path, value); });
 }
 
 bool SettingsStore::SetBool(int document, std::wstring_view path, bool value) {
-    RecursiveLockGuard guard(lock_);
-    XmlElement* root = RootElement(document);
-    return root != nullptr && XmlSetBool(root, path, value);
+    return WithRoot(document, [&](XmlElement* root) { return XmlSetBool(root, path, value); });
 }
 
 bool SettingsStore::SetString(int document, std::wstring_view path, std::wstring_view value) {
-    RecursiveLockGuard guard(lock_);
-    XmlElement* root = RootElement(document);
-    return root != nullptr && XmlSetString(root, path, value);
+    return WithRoot(document, [&](XmlElement* root) { return XmlSetString(root, path, value); });
 }
 
 bool SettingsStore::SetStringList(int document, std::wstring_view path, const XmlStringList& values) {
-    RecursiveLockGuard guard(lock_);
-    XmlElement* root = RootElement(document);
-    return root != nullptr && XmlSetStringList(root, path, values);
+    return WithRoot(document, [&](XmlElement* root) { return XmlSetStringList(root, path, values); });
 }
 
 bool SettingsStore::GetStringIn(XmlDocument& document, std::wstring_view path, std::wstring& value) {
-    RecursiveLockGuard guard(lock_);
-    XmlElement* root = document.FirstChildElement();
-    return root != nullptr && XmlGetString(root, path, value);
+    return WithRootIn(document, [&](XmlElement* root) { return XmlGetString(root, path, value); });
 }
 
 bool SettingsStore::GetIntIn(XmlDocument& document, std::wstring_view path, int32_t& value) {
-    RecursiveLockGuard guard(lock_);
-    XmlElement* root = document.FirstChildElement();
-    return root != nullptr && XmlGetInt(root, path, value);
+    return WithRootIn(document, [&](XmlElement* root) { return XmlGetInt(root, path, value); });
 }
 
 bool SettingsStore::GetBoolIn(XmlDocument& document, std::wstring_view path, bool& value) {
-    RecursiveLockGuard guard(lock_);
-    XmlElement* root = document.FirstChildElement();
-    return root != nullptr && XmlGetBool(root, path, value);
+    return WithRootIn(document, [&](XmlElement* root) { return XmlGetBool(root, path, value); });
 }
 
 bool SettingsStore::GetMapListIn(XmlDocument& document, std::wstring_view path, XmlMapList& values) {
-    RecursiveLockGuard guard(lock_);
-    XmlElement* root = document.FirstChildElement();
-    return root != nullptr && XmlGetMapList(root, path, values);
+    return WithRootIn(document, [&](XmlElement* root) { return XmlGetMapList(root, path, values); });
 }
 
 bool SettingsStore::SetStringIn(XmlDocument& document, std::wstring_view path, std::wstring_view value) {
-    RecursiveLockGuard guard(lock_);
-    XmlElement* root = document.FirstChildElement();
-    return root != nullptr && XmlSetString(root, path, value);
+    return WithRootIn(document, [&](XmlElement* root) { return XmlSetString(root, path, value); });
 }
 
 bool SettingsStore::SetBoolIn(XmlDocument& document, std::wstring_view path, bool value) {
-    RecursiveLockGuard guard(lock_);
-    XmlElement* root = document.FirstChildElement();
-    return root != nullptr && XmlSetBool(root, path, value);
+    return WithRootIn(document, [&](XmlElement* root) { return XmlSetBool(root, path, value); });
 }
 
 bool SettingsStore::SetIntIn(XmlDocument& document, std::wstring_view path, int32_t value) {
-    RecursiveLockGuard guard(lock_);
-    XmlElement* root = document.FirstChildElement();
-    return root != nullptr && XmlSetInt(root, path, value);
+    return WithRootIn(document, [&](XmlElement* root) { return XmlSetInt(root, path, value); });
 }
 
 bool SettingsStore::SetMapListIn(XmlDocument& document, std::wstring_view path, const XmlMapList& values) {
-    RecursiveLockGuard guard(lock_);
-    XmlElement* root = document.FirstChildElement();
-    return root != nullptr && XmlSetMapList(root, path, values);
+    return WithRootIn(document, [&](XmlElement* root) { return XmlSetMapList(root, path, values); });
 }
 
 void SettingsStore::MarkSettingsChanged() { g_settingsChanged.store(true); }

@@ -107,6 +107,11 @@ public:
 private:
     XmlDocument* Document(int document);
     XmlElement* RootElement(int document);
+    // Runs op on the document's root element under the lock; false without a root.
+    template <class Op>
+    bool WithRoot(int document, Op op);
+    template <class Op>
+    bool WithRootIn(XmlDocument& document, Op op);
     // Loads the file into a scratch document and takes it over only when it loads and
     // passes the product check, so a refused file never replaces what is held.
     bool LoadChecked(int document, const std::wstring& path);

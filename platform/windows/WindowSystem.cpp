@@ -361,34 +361,37 @@ std::wstring GetWindowText(WindowHandle window) {
     return w ? w->title : std::wstring();
 }
 
-intptr_t GetWindowLong(WindowHandle window, int index) {
-    WindowSystem& s = System();
-    std::lock_guard<std::mutex> lock(s.mutex);
+namespace {
+
+// The extra word at index, or null (with the error set) for a bad window or index.
+// Called with the window system's lock held.
+intptr_t* ExtraWordLocked(WindowSystem& s, WindowHandle window, int index) {
     auto w = FindWindowLocked(s, window);
     if (!w) {
         SetLastError(kErrorInvalidWindowHandle);
-        return 0;
+        return nullptr;
     }
     if (index < 0 || static_cast<size_t>(index) >= w->extra.size()) {
         SetLastError(kErrorInvalidIndex);
-        return 0;
+        return nullptr;
     }
-    return w->extra[static_cast<size_t>(index)];
+    return &w->extra[static_cast<size_t>(index)];
+}
+
+}  // namespace
+
+intptr_t GetWindowLong(WindowHandle window, int index) {
+    WindowSystem& s = System();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    const intptr_t* word = ExtraWordLocked(s, window, index);
+    return word ? *word : 0;
 }
 
 intptr_t SetWindowLong(WindowHandle window, int index, intptr_t value) {
     WindowSystem& s = System();
     std::lock_guard<std::mutex> lock(s.mutex);
-    auto w = FindWindowLocked(s, window);
-    if (!w) {
-        SetLastError(kErrorInvalidWindowHandle);
-        return 0;
-    }
-    if (index < 0 || static_cast<size_t>(index) >= w->extra.size()) {
-        SetLastError(kErrorInvalidIndex);
-        return 0;
-    }
-    return std::exchange(w->extra[static_cast<size_t>(index)], value);
+    intptr_t* word = ExtraWordLocked(s, window, index);
+    return word ? std::exchange(*word, value) : 0;
 }
 
 bool PostMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
