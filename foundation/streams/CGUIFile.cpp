@@ -4,16 +4,17 @@
 
 #include "foundation/streams/ByteSwap.h"
 #include "platform/files/File.h"
+#include "platform/text/TextConvert.h"
 
 namespace {
 
 constexpr uint32_t kOpenModeMask = CGUIStream::kRead | CGUIStream::kWrite;
 constexpr wchar_t kRoot = L'\\';
 
-// The device had no current folder: a bare name lives in the root.
-std::wstring DevicePathFromLatin1(const char* path) {
-    std::wstring wide;
-    for (const char* p = path; *p; ++p) wide.push_back(static_cast<wchar_t>(static_cast<unsigned char>(*p)));
+// 8-bit names are in the device's code page. The device had no current folder: a bare
+// name lives in the root.
+std::wstring DevicePathFrom8Bit(const char* path) {
+    std::wstring wide = platform::Cp1252ToWide(path);
     if (wide.empty() || (wide[0] != kRoot && wide[0] != L'/')) wide.insert(wide.begin(), kRoot);
     return wide;
 }
@@ -39,7 +40,7 @@ CGUIFile::CGUIFile(const char* path, uint32_t flags) {
         status_ = kNotOpen;
         return;
     }
-    file_ = OpenByMode(DevicePathFromLatin1(path), openMode);
+    file_ = OpenByMode(DevicePathFrom8Bit(path), openMode);
     if (!file_) {
         status_ = kNotOpen;
         return;
@@ -131,11 +132,12 @@ uint32_t CGUIFile::WriteLongs(const uint32_t* values, uint32_t count) {
 
 bool CGUIFile::Seek(int32_t offset, int origin) {
     if (!CheckOpen()) return false;
-    if (origin != kFromStart && origin != kFromCurrent && origin != kFromEnd) {
-        status_ = kBadOrigin;
-        return false;
-    }
+    const bool knownOrigin = origin == kFromStart || origin == kFromCurrent || origin == kFromEnd;
     if (!(mode_ & kWrite)) {
+        if (!knownOrigin) {
+            status_ = kBadOrigin;
+            return false;
+        }
         // A read-only file cannot be positioned past its end.
         const int64_t size = file_->Size();
         bool beyond = false;
@@ -147,7 +149,8 @@ bool CGUIFile::Seek(int32_t offset, int origin) {
             return false;
         }
     }
-    if (file_->Seek(offset, static_cast<platform::SeekOrigin>(origin)) < 0) {
+    // A writable file takes the request as it is; the file refuses an unknown origin.
+    if (!knownOrigin || file_->Seek(offset, static_cast<platform::SeekOrigin>(origin)) < 0) {
         status_ = kWriteOrSeekFailed;
         return false;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// Stream over a file of the device, opened by its 8-bit (Latin-1) device path.
+// Stream over a file of the device, opened by its 8-bit (code page 1252) device path.
 #include <memory>
 
 #include "foundation/streams/CGUIStream.h"

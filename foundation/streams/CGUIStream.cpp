@@ -23,6 +23,8 @@ uint32_t CGUIStream::GetRemaining() {
 }
 
 void CGUIStream::SetByteOrder(uint32_t flags) {
+    // Order bits on a closed stream would make it look open.
+    if (!CheckOpen()) return;
     mode_ &= ~(kSwapped | kNative);
     if (flags & kSwapped) {
         mode_ |= kSwapped;
@@ -34,11 +36,11 @@ void CGUIStream::SetByteOrder(uint32_t flags) {
 }
 
 uint32_t CGUIStream::ReadLine(char* buffer, uint32_t maxLength) {
-    if (maxLength == 0 || buffer == nullptr) return 0;
     if (!CheckOpen()) {
-        buffer[0] = 0;
+        if (maxLength != 0 && buffer != nullptr) buffer[0] = 0;
         return 0;
     }
+    if (maxLength == 0 || buffer == nullptr) return 0;
     uint32_t stored = 0;
     bool carriageReturn = false;
     while (stored + 1 < maxLength) {
@@ -53,9 +55,13 @@ uint32_t CGUIStream::ReadLine(char* buffer, uint32_t maxLength) {
     }
     if (carriageReturn) {
         // Drop the line feed of a CR LF pair; a lone CR ends the line without eating
-        // the first byte of the next one.
+        // the first byte of the next one, and the status stays as if it had not been read.
+        const int statusBefore = status_;
         char next = 0;
-        if (ReadBytes(&next, 1) == 1 && next != kLineFeed) Seek(-1, kFromCurrent);
+        if (ReadBytes(&next, 1) == 1 && next != kLineFeed) {
+            Seek(-1, kFromCurrent);
+            status_ = statusBefore;
+        }
     }
     buffer[stored] = 0;
     return stored + 1;

@@ -43,7 +43,8 @@ public:
     virtual uint32_t GetRemaining();
     virtual uint32_t GetPosition() = 0;
 
-    // flags & kSwapped: values are swapped from now on; otherwise native order.
+    // flags & kSwapped: values are swapped from now on; otherwise native order. On a
+    // closed stream only sets status 1.
     void SetByteOrder(uint32_t flags);
     // Reads one line of at most maxLength - 1 bytes, ended by NUL, LF, CR or CR LF (the
     // line end is not stored), and terminates it. Returns bytes stored + 1, 0 when

@@ -41,6 +41,9 @@ TEST(CGUIFileTest, NotOpenStreamFailsEveryOperation) {
     };
     for (CGUIFile* f : {&noMode, &missing, &missingReadWrite}) {
         EXPECT_FALSE(f->IsOpen());
+        f->SetByteOrder(kSwapped);  // must not make a closed stream look open
+        EXPECT_FALSE(f->IsOpen());
+        EXPECT_EQ(f->GetMode(), 0u);
         for (const auto& [name, op] : operations) {
             EXPECT_EQ(op(*f), 0u) << name;
             EXPECT_EQ(f->GetStatus(), CGUIStream::kNotOpen) << name;
@@ -145,10 +148,28 @@ TEST(CGUIFileTest, OpenModes) {
     const std::vector<uint8_t> contents = root.ReadFile(L"\\text.txt");
     EXPECT_EQ(std::string(contents.begin(), contents.end()), "new");
 
-    // Latin-1 names reach the device path unchanged.
+    // 8-bit names are code page 1252.
     {
-        CGUIFile f("\\Gr\xFC\xDF" "e.txt", kWrite);
+        CGUIFile f("\\Gr\xFC\xDF" "e \x80.txt", kWrite);
         ASSERT_TRUE(f.IsOpen());
     }
-    EXPECT_TRUE(root.ReadFile(L"\\Gr\u00FC\u00DFe.txt").empty());
+    EXPECT_TRUE(root.ReadFile(L"\\Gr\u00FC\u00DFe \u20AC.txt").empty());
+}
+
+TEST(CGUIFileTest, WritableSeekGoesToTheFile) {
+    TempDeviceRoot root;
+    root.WriteFile(L"\\four.bin", std::string("abcd"));
+    CGUIFile f("\\four.bin", kRead | kWrite);
+    ASSERT_TRUE(f.IsOpen());
+    // No end check for writable files: the file extends on the next write.
+    EXPECT_TRUE(f.Seek(6, 0));
+    EXPECT_EQ(f.GetPosition(), 6u);
+    EXPECT_TRUE(f.Seek(-2, 2));
+    EXPECT_EQ(f.GetPosition(), 2u);
+    EXPECT_FALSE(f.Seek(-3, 1));
+    EXPECT_EQ(f.GetStatus(), CGUIStream::kWriteOrSeekFailed);
+    // The file itself refuses an unknown origin.
+    EXPECT_FALSE(f.Seek(0, 3));
+    EXPECT_EQ(f.GetStatus(), CGUIStream::kWriteOrSeekFailed);
+    EXPECT_EQ(f.GetPosition(), 2u);
 }

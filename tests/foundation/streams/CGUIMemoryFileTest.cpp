@@ -27,6 +27,8 @@ TEST(CGUIMemoryFileTest, OpensOnlyWithAccessBufferAndSize) {
     for (CGUIMemoryFile* s : {&noAccess, &noBuffer, &noSize}) {
         EXPECT_FALSE(s->IsOpen());
         EXPECT_EQ(s->GetStatus(), CGUIStream::kNotOpen);
+        s->SetByteOrder(CGUIStream::kNative);  // must not make a closed stream look open
+        EXPECT_FALSE(s->IsOpen());
         EXPECT_EQ(s->ReadBytes(data, 1), 0u);
         EXPECT_EQ(s->WriteBytes(data, 1), 0u);
         EXPECT_FALSE(s->Seek(0, 0));
@@ -118,6 +120,18 @@ TEST(CGUIMemoryFileTest, ValuesInBothByteOrders) {
     EXPECT_EQ(shorts[0], 0x0102);
     EXPECT_EQ(shorts[1], 0x0304);
 
+    // The order can change on an open stream.
+    native.Rewind();
+    native.SetByteOrder(kSwapped);
+    EXPECT_EQ(native.GetMode(), kRead | kSwapped);
+    EXPECT_EQ(native.ReadLongs(&value, 1), 4u);
+    EXPECT_EQ(value, 0x01020304u);
+    native.Rewind();
+    native.SetByteOrder(CGUIStream::kNative);
+    EXPECT_EQ(native.GetMode(), kRead | CGUIStream::kNative);
+    EXPECT_EQ(native.ReadLongs(&value, 1), 4u);
+    EXPECT_EQ(value, 0x04030201u);
+
     // A short read leaves the values it did not reach as they were.
     uint32_t two[2] = {0xAAAAAAAAu, 0xBBBBBBBBu};
     CGUIMemoryFile shortRead(data, 4, kRead | kSwapped);
@@ -161,6 +175,16 @@ TEST(CGUIMemoryFileTest, ReadLine) {
             EXPECT_EQ(s.ReadLine(line.data(), c.maxLength), c.results[i]) << testing::PrintToString(c.bytes) << i;
             EXPECT_EQ(std::string(line.data()), c.lines[i]) << testing::PrintToString(c.bytes) << i;
         }
+    }
+    // Looking past a lone CR leaves no trace in the status: a failed write stays reported.
+    {
+        uint8_t text[4] = {'a', '\r', 'b', 'c'};
+        CGUIMemoryFile s(text, 4, kRead | kWrite);
+        EXPECT_EQ(s.WriteBytes(text, 5), 0u);
+        char line[8];
+        EXPECT_EQ(s.ReadLine(line, sizeof line), 2u);
+        EXPECT_EQ(s.GetStatus(), CGUIStream::kWriteOrSeekFailed);
+        EXPECT_EQ(s.GetPosition(), 2u);
     }
     uint8_t data[2] = {'a', 'b'};
     CGUIMemoryFile s(data, 2, kRead);
