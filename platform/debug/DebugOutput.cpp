@@ -23,8 +23,9 @@ struct DebugState {
 };
 
 DebugState& State() {
-    static DebugState state;
-    return state;
+    // Never destroyed: detached threads may still write while the process exits.
+    static auto* const state = new DebugState();
+    return *state;
 }
 
 }  // namespace

@@ -132,12 +132,14 @@ bool MatchesDevicePattern(const std::wstring& pattern, const std::wstring& name)
     size_t p = 0, n = 0;
     size_t starP = std::wstring::npos, starN = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == L'?' || FoldCase(pattern[p]) == FoldCase(name[n]))) {
-            ++p;
-            ++n;
-        } else if (p < pattern.size() && pattern[p] == L'*') {
+        // '*' first: a name may itself hold a '*' (Linux allows it), which must not be
+        // taken as a literal match of the wildcard.
+        if (p < pattern.size() && pattern[p] == L'*') {
             starP = p++;
             starN = n;
+        } else if (p < pattern.size() && (pattern[p] == L'?' || FoldCase(pattern[p]) == FoldCase(name[n]))) {
+            ++p;
+            ++n;
         } else if (starP != std::wstring::npos) {
             p = starP + 1;
             n = ++starN;

@@ -22,6 +22,7 @@ namespace {
 constexpr uint32_t kErrorSuccess = 0;
 constexpr uint32_t kErrorFileNotFound = 2;
 constexpr uint32_t kErrorPathNotFound = 3;
+constexpr uint32_t kErrorTooManyOpenFiles = 4;
 constexpr uint32_t kErrorAccessDenied = 5;
 constexpr uint32_t kErrorNoMoreFiles = 18;
 constexpr uint32_t kErrorGenFailure = 31;
@@ -32,6 +33,8 @@ constexpr uint32_t kErrorDiskFull = 112;
 constexpr uint32_t kErrorNegativeSeek = 131;
 constexpr uint32_t kErrorDirNotEmpty = 145;
 constexpr uint32_t kErrorAlreadyExists = 183;
+constexpr uint32_t kErrorFilenameTooLong = 206;
+constexpr uint32_t kErrorInvalidName = 123;
 constexpr uint32_t kErrorDirectory = 267;  // not a folder
 
 // Seconds from 1601-01-01 to 1970-01-01.
@@ -55,6 +58,9 @@ uint32_t ErrnoToError(int err) {
     case EDQUOT:
     case EFBIG: return kErrorDiskFull;
     case EINVAL: return kErrorInvalidParameter;
+    case ENAMETOOLONG: return kErrorFilenameTooLong;
+    case EMFILE:
+    case ENFILE: return kErrorTooManyOpenFiles;
     default: return kErrorGenFailure;
     }
 }
@@ -73,6 +79,7 @@ bool Fail(uint32_t code) {
 struct OpenRecord {
     uint32_t access = 0;
     uint32_t share = 0;
+    bool deleteAccess = false;  // opened to be deleted on close
 };
 using FileKey = std::pair<dev_t, ino_t>;
 struct OpenEntry {
@@ -95,12 +102,15 @@ FileKey KeyOf(const struct stat& st) { return {st.st_dev, st.st_ino}; }
 
 bool UsesData(uint32_t access) { return (access & (kGenericRead | kGenericWrite)) != 0; }
 
-// Whether a new open (access, share) may coexist with the opens already there.
-bool ShareAllowsLocked(const FileKey& key, uint32_t access, uint32_t share) {
+// Whether a new open (access, share) may coexist with the opens already there. An open
+// that deletes on close needs every other open to share deleting, and the other way round.
+bool ShareAllowsLocked(const FileKey& key, uint32_t access, uint32_t share, bool deleteAccess = false) {
     auto it = OpenTable().find(key);
-    if (it == OpenTable().end() || !UsesData(access)) return true;
+    if (it == OpenTable().end()) return true;
     for (const OpenRecord* other : it->second.opens) {
-        if (!UsesData(other->access)) continue;
+        if (deleteAccess && !(other->share & kShareDelete)) return false;
+        if (other->deleteAccess && !(share & kShareDelete)) return false;
+        if (!UsesData(access) || !UsesData(other->access)) continue;
         if ((access & kGenericRead) && !(other->share & kShareRead)) return false;
         if ((access & kGenericWrite) && !(other->share & kShareWrite)) return false;
         if ((other->access & kGenericRead) && !(share & kShareRead)) return false;
@@ -196,10 +206,13 @@ std::unique_ptr<File> File::Open(const std::wstring& devicePath, uint32_t access
         SetLastError(kErrorInvalidParameter);
         return nullptr;
     }
+    // Resolved under the table lock, so two threads creating the same name in different
+    // case end up with one file.
+    std::lock_guard<std::mutex> lock(TableMutex());
     std::optional<std::string> linuxPath = ResolveDevicePath(devicePath, true);
     if (!linuxPath) return nullptr;
 
-    std::lock_guard<std::mutex> lock(TableMutex());
+    const bool deleteOnClose = (flags & kFlagDeleteOnClose) != 0;
     struct stat st;
     const bool existed = ::stat(linuxPath->c_str(), &st) == 0;
     if (existed && S_ISDIR(st.st_mode)) {
@@ -214,12 +227,21 @@ std::unique_ptr<File> File::Open(const std::wstring& devicePath, uint32_t access
         SetLastError(kErrorFileNotFound);
         return nullptr;
     }
-    if (existed && !ShareAllowsLocked(KeyOf(st), access, share)) {
-        SetLastError(kErrorSharingViolation);
-        return nullptr;
-    }
-
     const bool truncate = existed && (creation == Creation::CreateAlways || creation == Creation::TruncateExisting);
+    if (existed) {
+        auto it = OpenTable().find(KeyOf(st));
+        // A file whose delete-on-close handle is gone waits only for its last handle to
+        // close; a new open would lose what it writes.
+        if (it != OpenTable().end() && it->second.deletePending) {
+            SetLastError(kErrorAccessDenied);
+            return nullptr;
+        }
+        // Truncating changes the data as a write does, whatever access was asked for.
+        if (!ShareAllowsLocked(KeyOf(st), truncate ? access | kGenericWrite : access, share, deleteOnClose)) {
+            SetLastError(kErrorSharingViolation);
+            return nullptr;
+        }
+    }
     int oflags = O_CLOEXEC;
     // Truncation needs a writable descriptor even when the caller asked only to read;
     // Read/Write still check the access the caller asked for.
@@ -252,7 +274,8 @@ std::unique_ptr<File> File::Open(const std::wstring& devicePath, uint32_t access
     impl->key = KeyOf(st);
     impl->record.access = access;
     impl->record.share = share;
-    impl->deleteOnClose = (flags & kFlagDeleteOnClose) != 0;
+    impl->record.deleteAccess = deleteOnClose;
+    impl->deleteOnClose = deleteOnClose;
     OpenTable()[impl->key].opens.push_back(&impl->record);
     SetLastError(existed && (creation == Creation::CreateAlways || creation == Creation::OpenAlways)
                      ? kErrorAlreadyExists
@@ -299,7 +322,11 @@ int64_t File::Seek(int64_t offset, SeekOrigin origin) {
     default: SetLastError(kErrorInvalidParameter); return -1;
     }
     if (base < 0) return -1;
-    if ((offset > 0 && base > INT64_MAX - offset) || base + offset < 0) {
+    if (offset > 0 && base > INT64_MAX - offset) {
+        SetLastError(kErrorInvalidParameter);
+        return -1;
+    }
+    if (base + offset < 0) {
         SetLastError(kErrorNegativeSeek);
         return -1;
     }
@@ -383,7 +410,7 @@ bool CopyFile(const std::wstring& from, const std::wstring& to, bool failIfExist
         if (S_ISDIR(dst.st_mode) || KeyOf(dst) == KeyOf(src)) return Fail(kErrorAccessDenied);
         if (!ShareAllowsLocked(KeyOf(dst), kGenericWrite, 0)) return Fail(kErrorSharingViolation);
     }
-    if (!ShareAllowsLocked(KeyOf(src), kGenericRead, kShareRead)) return Fail(kErrorSharingViolation);
+    if (!ShareAllowsLocked(KeyOf(src), kGenericRead, kShareRead | kShareDelete)) return Fail(kErrorSharingViolation);
 
     int in = ::open(source->c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return FailErrno();
@@ -542,7 +569,7 @@ std::unique_ptr<FindHandle> FindHandle::First(const std::wstring& pattern, FindD
 
     std::optional<std::string> dir = ResolveDevicePath(folder, false);
     if (!dir) {
-        SetLastError(kErrorPathNotFound);
+        if (GetLastError() != kErrorInvalidName) SetLastError(kErrorPathNotFound);
         return nullptr;
     }
     DIR* d = ::opendir(dir->c_str());
@@ -610,6 +637,15 @@ std::unique_ptr<FileMapping> FileMapping::Map(const std::wstring& devicePath) {
         SetLastError(kErrorAccessDenied);
         ::close(fd);
         return nullptr;
+    }
+    {
+        // Mapping reads the file: an open that does not share reading keeps it out.
+        std::lock_guard<std::mutex> lock(TableMutex());
+        if (!ShareAllowsLocked(KeyOf(st), kGenericRead, kShareRead | kShareWrite | kShareDelete)) {
+            SetLastError(kErrorSharingViolation);
+            ::close(fd);
+            return nullptr;
+        }
     }
     const uint64_t size = static_cast<uint64_t>(st.st_size);
     uint8_t* data = g_emptyMapping;

@@ -28,8 +28,9 @@ enum FileFlags : uint32_t {
 enum class SeekOrigin : uint32_t { Begin = 0, Current = 1, End = 2 };
 
 // Last error of the calling thread's file operations (device codes: 2 file not found,
-// 3 path not found, 5 access denied, 32 sharing violation, 80 file exists, 87 invalid
-// parameter, 112 disk full, 183 already exists, 18 no more files).
+// 3 path not found, 4 too many open files, 5 access denied, 32 sharing violation, 80 file
+// exists, 87 invalid parameter, 112 disk full, 123 invalid name, 131 negative seek,
+// 145 folder not empty, 183 already exists, 206 name too long, 18 no more files).
 uint32_t GetLastError();
 void SetLastError(uint32_t code);
 
@@ -40,13 +41,16 @@ public:
     File& operator=(const File&) = delete;
 
     // Null on failure (GetLastError tells why). Share modes are honoured between
-    // files opened through this layer within the process.
+    // files opened through this layer within the process; kFlagDeleteOnClose needs the
+    // other opens to share deleting (kShareDelete) and vice versa, and once its handle is
+    // closed the file opens no more (5) until the last handle goes and it is deleted.
     static std::unique_ptr<File> Open(const std::wstring& devicePath, uint32_t access, uint32_t share,
                                       Creation creation, uint32_t flags = 0);
 
     bool Read(void* buffer, uint32_t count, uint32_t* read);
     bool Write(const void* buffer, uint32_t count, uint32_t* written);
-    // New position, or -1 (position unchanged) when it would be negative.
+    // New position, or -1 (position unchanged) when it would be negative (131) or past
+    // the 64-bit range (87).
     int64_t Seek(int64_t offset, SeekOrigin origin);
     int64_t Position() const;
     int64_t Size() const;

@@ -205,7 +205,7 @@ detail::VirtualClockEntry* FindEntryLocked(detail::WaitState& s, const VirtualCl
 VirtualClock::VirtualClock() {
     auto& s = detail::State();
     std::lock_guard lock(s.mutex);
-    s.clocks.push_back({this, s.nextClockSerial++, 0});
+    s.clocks.push_back({this, s.nextClockSerial++, 0, 0});
     g_virtualActive.store(true, std::memory_order_release);
     s.changed.notify_all();
 }
@@ -213,11 +213,13 @@ VirtualClock::VirtualClock() {
 VirtualClock::~VirtualClock() {
     auto& s = detail::State();
     std::lock_guard lock(s.mutex);
+    const bool wasActive = !s.clocks.empty() && s.clocks.back().clock == this;
     if (const auto* entry = FindEntryLocked(s, this)) {
-        s.retiredSerial = entry->serial;
-        s.retiredNow = entry->now;
+        if (s.retired.size() >= detail::WaitState::kRetiredKept) s.retired.erase(s.retired.begin());
+        s.retired.push_back({entry->serial, entry->now});
     }
     std::erase_if(s.clocks, [this](const detail::VirtualClockEntry& e) { return e.clock == this; });
+    if (wasActive && !s.clocks.empty()) s.clocks.back().activatedAt = s.clocks.back().now;
     g_virtualActive.store(!s.clocks.empty(), std::memory_order_release);
     s.changed.notify_all();
 }

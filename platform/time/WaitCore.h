@@ -17,6 +17,14 @@ struct VirtualClockEntry {
     const VirtualClock* clock;
     uint64_t serial;  // identifies this installation; 0 means the real clock
     uint64_t now;
+    // This clock's time when it last became the active one: a waiter that notices the
+    // switch late counts every advance made since then.
+    uint64_t activatedAt;
+};
+
+struct RetiredClock {
+    uint64_t serial;
+    uint64_t now;
 };
 
 struct WaitState {
@@ -27,10 +35,10 @@ struct WaitState {
     std::condition_variable waitersChanged;
     std::vector<VirtualClockEntry> clocks;  // installed clocks; the last one is active
     uint64_t nextClockSerial = 1;
-    // The most recently uninstalled clock, so that its waiters carry the exact remaining
+    // The most recently uninstalled clocks, so that their waiters carry the exact remaining
     // time over to the clock that follows.
-    uint64_t retiredSerial = 0;
-    uint64_t retiredNow = 0;
+    static constexpr size_t kRetiredKept = 16;
+    std::vector<RetiredClock> retired;
     int virtualWaiters = 0;
     uint64_t waitSerial = 0;  // tickets of wait calls, for pulsed events
 };
@@ -49,9 +57,11 @@ inline bool ClockNowLocked(const WaitState& s, uint64_t serial, uint64_t& now) {
             return true;
         }
     }
-    if (s.retiredSerial == serial) {
-        now = s.retiredNow;
-        return true;
+    for (const auto& entry : s.retired) {
+        if (entry.serial == serial) {
+            now = entry.now;
+            return true;
+        }
     }
     return false;
 }
@@ -76,15 +86,17 @@ bool WaitLocked(std::unique_lock<std::mutex>& lock, uint32_t timeoutMs, Ready&& 
     Steady::time_point realDeadline;
     uint64_t virtualDeadline = 0;
     uint64_t virtualSeen = 0;
-    auto arm = [&] {
+    // After a swap the new clock's time counts from its activation, not from when this
+    // thread happened to notice it, so an Advance right after the swap is not lost.
+    auto arm = [&](bool swapped) {
         if (mode == 0) {
             realDeadline = Steady::now() + std::chrono::milliseconds(remaining);
         } else {
-            virtualSeen = VirtualNowLocked(s);
+            virtualSeen = swapped ? s.clocks.back().activatedAt : VirtualNowLocked(s);
             virtualDeadline = virtualSeen + remaining;
         }
     };
-    arm();
+    arm(false);
     for (;;) {
         const uint64_t active = ActiveClockLocked(s);
         if (active != mode) {
@@ -98,7 +110,7 @@ bool WaitLocked(std::unique_lock<std::mutex>& lock, uint32_t timeoutMs, Ready&& 
                 remaining = virtualDeadline > virtualSeen ? virtualDeadline - virtualSeen : 0;
             }
             mode = active;
-            arm();
+            arm(true);
         }
         if (mode == 0) {
             if (Steady::now() >= realDeadline) return false;

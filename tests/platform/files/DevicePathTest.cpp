@@ -68,6 +68,8 @@ TEST(DevicePath, WildcardPatterns) {
         {L"*.sfs", L"A.SFS", true},   {L"*.sfs", L"a.sfs.bak", false}, {L"*.*", L"noext", true},
         {L"?.txt", L"a.TXT", true},   {L"?.txt", L"ab.txt", false},    {L"a*b*c", L"aXbYbZc", true},
         {L"a*b*c", L"aXbYbZ", false}, {L"Ünï*", L"üNÏcode", true},     {L"", L"x", false},
+        {L"*b", L"*xb", true},        {L"a?c", L"a.c", true},          {L"*.rd", L"x.rd.rd", true},
+        {L"??", L"a", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(platform::MatchesDevicePattern(c.pattern, c.name), c.match) << c.pattern << L" " << c.name;

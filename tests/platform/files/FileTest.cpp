@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <thread>
 
@@ -97,6 +98,17 @@ TEST(File, ShareModesBetweenOpens) {
     EXPECT_TRUE(File::Open(L"\\s.bin", kGenericRead | kGenericWrite, 0, Creation::OpenExisting));
 
     auto holder = File::Open(L"\\s.bin", kGenericRead, kShareRead, Creation::OpenExisting);
+    // Truncating is writing, even through a handle opened for reading.
+    EXPECT_FALSE(File::Open(L"\\s.bin", kGenericRead, kShareRead | kShareWrite, Creation::CreateAlways));
+    EXPECT_EQ(platform::GetLastError(), 32u);
+    EXPECT_EQ(holder->Size(), 4);
+    // A mapping reads: kept out by an open that does not share reading.
+    {
+        auto exclusive = File::Open(L"\\other.bin", kGenericWrite, 0, Creation::CreateNew);
+        ASSERT_TRUE(exclusive);
+        EXPECT_FALSE(platform::FileMapping::Map(L"\\other.bin"));
+        EXPECT_EQ(platform::GetLastError(), 32u);
+    }
     EXPECT_FALSE(platform::DeleteFile(L"\\s.bin"));
     EXPECT_EQ(platform::GetLastError(), 32u);
     EXPECT_FALSE(platform::MoveFile(L"\\s.bin", L"\\t.bin"));
@@ -124,6 +136,10 @@ TEST(File, SeekBeyondEndThenWriteExtends) {
     EXPECT_EQ(read, 0u);  // at the end
 
     EXPECT_EQ(f->Seek(-1, platform::SeekOrigin::Begin), -1);
+    EXPECT_EQ(platform::GetLastError(), 131u);
+    EXPECT_EQ(f->Seek(INT64_MAX, platform::SeekOrigin::Current), -1);  // would overflow
+    EXPECT_EQ(platform::GetLastError(), 87u);
+    EXPECT_EQ(f->Seek(INT64_MIN, platform::SeekOrigin::End), -1);
     EXPECT_EQ(f->Position(), far + 1);  // unchanged
     EXPECT_EQ(f->Seek(3, platform::SeekOrigin::Begin), 3);
     EXPECT_TRUE(f->SetEndOfFile());
@@ -151,10 +167,27 @@ TEST(File, DeleteOnCloseRemovesAfterLastHandle) {
         auto g = File::Open(L"\\tmp.dat", kGenericRead, kShareRead | kShareWrite | platform::kShareDelete,
                             Creation::OpenExisting);
         ASSERT_TRUE(g);
+        // Whoever opens it must share deleting.
+        EXPECT_FALSE(File::Open(L"\\tmp.dat", kGenericRead, kShareRead | kShareWrite, Creation::OpenExisting));
+        EXPECT_EQ(platform::GetLastError(), 32u);
         f.reset();
         EXPECT_TRUE(platform::FileExists(L"\\tmp.dat"));
+        // Delete pending: no new opens, so nothing written now is lost with the file.
+        EXPECT_FALSE(File::Open(L"\\tmp.dat", kGenericWrite, platform::kShareDelete | kShareRead | kShareWrite,
+                                Creation::CreateAlways));
+        EXPECT_EQ(platform::GetLastError(), 5u);
     }
     EXPECT_FALSE(platform::FileExists(L"\\tmp.dat"));
+
+    // Delete-on-close is refused while another open does not share deleting.
+    root.WriteFile(L"\\keep.dat", "k");
+    auto reader = File::Open(L"\\keep.dat", kGenericRead, kShareRead | kShareWrite, Creation::OpenExisting);
+    ASSERT_TRUE(reader);
+    EXPECT_FALSE(File::Open(L"\\keep.dat", kGenericRead, kShareRead | kShareWrite | platform::kShareDelete,
+                            Creation::OpenExisting, platform::kFlagDeleteOnClose));
+    EXPECT_EQ(platform::GetLastError(), 32u);
+    reader.reset();
+    EXPECT_TRUE(platform::FileExists(L"\\keep.dat"));
 }
 
 TEST(File, WholeFileOperations) {

@@ -4,6 +4,9 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
 #include <vector>
 
 #include "platform/time/Clock.h"
@@ -32,6 +35,41 @@ TEST(Wait, SignalEndsALongWaitEarly) {
     EXPECT_EQ(waiter.Join(), kWaitObject0);
     EXPECT_EQ(clock.Now(), 0u);
     EXPECT_EQ(WaitForSingleObject(&event, 0), kWaitTimeout) << "auto-reset event was consumed";
+}
+
+// An event that tells how many threads wait on it.
+class ProbedEvent : public Event {
+public:
+    ProbedEvent() : Event(false, false) {}
+    int Waiting() const {
+        WaitStateLock lock;
+        return WaitingLocked();
+    }
+};
+
+TEST(Wait, AdvanceRightAfterInstallReachesAWaitBegunOnTheRealClock) {
+    ProbedEvent event;
+    std::promise<uint32_t> result;
+    auto future = result.get_future();
+    test::LambdaThread waiter([&] {
+        result.set_value(WaitForSingleObject(&event, kLongWait));  // armed on the real clock
+        return 0u;
+    });
+    // Once counted, the waiter is blocked on the real clock (counting and blocking share the lock).
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (event.Waiting() == 0 && std::chrono::steady_clock::now() < bound) std::this_thread::yield();
+    ASSERT_EQ(event.Waiting(), 1);
+    {
+        VirtualClock clock;
+        // No WaitForWaiters: the waiter may not have noticed the new clock yet.
+        clock.Advance(kLongWait);
+        const bool ended = future.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        EXPECT_TRUE(ended);
+        if (ended) {
+            EXPECT_EQ(future.get(), kWaitTimeout);
+        }
+    }
+    event.Set();  // ends the wait should it still hang on, so the test fails instead of blocking
 }
 
 TEST(Wait, RejectsBadArguments) {
