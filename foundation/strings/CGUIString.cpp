@@ -202,7 +202,8 @@ CGUIString::CGUIString(const char* text, unsigned maxCount, int encoding) {
     KeepFirst(maxCount);
 }
 
-CGUIString::CGUIString(const wchar_t* text, unsigned maxCount) {
+template <class Char>
+void CGUIString::InitFromWide(const Char* text, unsigned maxCount) {
     if (text == nullptr) {
         Resize(1, false);
         return;
@@ -211,14 +212,9 @@ CGUIString::CGUIString(const wchar_t* text, unsigned maxCount) {
     KeepFirst(maxCount);
 }
 
-CGUIString::CGUIString(const char16_t* text, unsigned maxCount) {
-    if (text == nullptr) {
-        Resize(1, false);
-        return;
-    }
-    SetWide(text);
-    KeepFirst(maxCount);
-}
+CGUIString::CGUIString(const wchar_t* text, unsigned maxCount) { InitFromWide(text, maxCount); }
+
+CGUIString::CGUIString(const char16_t* text, unsigned maxCount) { InitFromWide(text, maxCount); }
 
 CGUIString::CGUIString(const CGUIString& other) {
     AssignBytes(other.GetUtf8(), other.GetByteLength());

@@ -87,6 +87,8 @@ public:
 
 private:
     void KeepFirst(unsigned maxCount);
+    template <class Char>
+    void InitFromWide(const Char* text, unsigned maxCount);
     void AssignBytes(const char* bytes, size_t byteCount);
     void EnsureCapacity(size_t needed);
 

@@ -17,6 +17,16 @@ namespace {
 
 constexpr uint32_t kLongWait = 300000;  // five minutes, only ever passed virtually
 
+// Threads that each wait kLongWait for the object.
+std::vector<std::unique_ptr<test::LambdaThread>> StartLongWaiters(Waitable& object, int count) {
+    std::vector<std::unique_ptr<test::LambdaThread>> waiters;
+    for (int i = 0; i < count; ++i) {
+        waiters.push_back(
+            std::make_unique<test::LambdaThread>([&object] { return WaitForSingleObject(&object, kLongWait); }));
+    }
+    return waiters;
+}
+
 TEST(Wait, LongTimeoutEndsWhenTheVirtualClockPassesIt) {
     VirtualClock clock;
     Event event(false, false);
@@ -121,11 +131,7 @@ TEST(Wait, AllTakesEverythingOrNothing) {
 TEST(Event, AutoResetReleasesExactlyOneWaiter) {
     VirtualClock clock;
     Event event(false, false);
-    std::vector<std::unique_ptr<test::LambdaThread>> waiters;
-    for (int i = 0; i < 3; ++i) {
-        waiters.push_back(
-            std::make_unique<test::LambdaThread>([&] { return WaitForSingleObject(&event, kLongWait); }));
-    }
+    auto waiters = StartLongWaiters(event, 3);
     ASSERT_TRUE(clock.WaitForWaiters(3));
     event.Set();
     std::array<Waitable*, 3> threads{waiters[0]->get(), waiters[1]->get(), waiters[2]->get()};
@@ -144,11 +150,7 @@ TEST(Event, AutoResetReleasesExactlyOneWaiter) {
 TEST(Event, ManualResetReleasesAllAndStaysSet) {
     VirtualClock clock;
     Event event(true, false);
-    std::vector<std::unique_ptr<test::LambdaThread>> waiters;
-    for (int i = 0; i < 3; ++i) {
-        waiters.push_back(
-            std::make_unique<test::LambdaThread>([&] { return WaitForSingleObject(&event, kLongWait); }));
-    }
+    auto waiters = StartLongWaiters(event, 3);
     ASSERT_TRUE(clock.WaitForWaiters(3));
     event.Set();
     for (auto& w : waiters) EXPECT_EQ(w->Join(), kWaitObject0);
@@ -160,11 +162,7 @@ TEST(Event, ManualResetReleasesAllAndStaysSet) {
 TEST(Event, ManualSetReleasesCurrentWaitersEvenIfResetAtOnce) {
     VirtualClock clock;
     Event event(true, false);
-    std::vector<std::unique_ptr<test::LambdaThread>> waiters;
-    for (int i = 0; i < 2; ++i) {
-        waiters.push_back(
-            std::make_unique<test::LambdaThread>([&] { return WaitForSingleObject(&event, kLongWait); }));
-    }
+    auto waiters = StartLongWaiters(event, 2);
     ASSERT_TRUE(clock.WaitForWaiters(2));
     event.Set();
     event.Reset();
@@ -179,11 +177,7 @@ TEST(Event, PulseReleasesOnlyThoseAlreadyWaiting) {
         event.Pulse();  // nobody waits: lost
         EXPECT_EQ(WaitForSingleObject(&event, 0), kWaitTimeout);
 
-        std::vector<std::unique_ptr<test::LambdaThread>> waiters;
-        for (int i = 0; i < 2; ++i) {
-            waiters.push_back(
-                std::make_unique<test::LambdaThread>([&] { return WaitForSingleObject(&event, kLongWait); }));
-        }
+        auto waiters = StartLongWaiters(event, 2);
         ASSERT_TRUE(clock.WaitForWaiters(2));
         event.Pulse();
         EXPECT_EQ(WaitForSingleObject(&event, 0), kWaitTimeout) << "a later waiter gets nothing";
