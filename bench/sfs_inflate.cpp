@@ -4,13 +4,13 @@
 
 #include <cstdint>
 #include <random>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <zlib.h>
 
 #include "foundation/sfs/SfsDecoders.h"
+#include "tests/support/SfsArchiveWriter.h"
 
 namespace {
 
@@ -45,32 +45,17 @@ std::vector<uint8_t> MapLikeBlock() {
     return v;
 }
 
-std::vector<uint8_t> RawDeflate(const std::vector<uint8_t>& data, int level) {
-    z_stream zs{};
-    if (deflateInit2(&zs, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) throw std::runtime_error("zlib");
-    std::vector<uint8_t> out(deflateBound(&zs, static_cast<uLong>(data.size())));
-    zs.next_in = const_cast<Bytef*>(data.data());
-    zs.avail_in = static_cast<uInt>(data.size());
-    zs.next_out = out.data();
-    zs.avail_out = static_cast<uInt>(out.size());
-    if (deflate(&zs, Z_FINISH) != Z_STREAM_END) throw std::runtime_error("zlib");
-    out.resize(zs.total_out);
-    deflateEnd(&zs);
-    return out;
-}
-
 const std::vector<uint8_t>& Stream(int level) {
     static const std::vector<uint8_t> data = MapLikeBlock();
     static std::vector<uint8_t> streams[10];
-    if (streams[level].empty()) streams[level] = RawDeflate(data, level);
+    if (streams[level].empty()) streams[level] = ZlibRawDeflate(data, level);
     return streams[level];
 }
 
 void BM_SfsUnzipBlock(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
-    std::vector<uint8_t> framed = {kMethodDeflate & 0xFF, kMethodDeflate >> 8};
     const auto& stream = Stream(level);
-    framed.insert(framed.end(), stream.begin(), stream.end());
+    const std::vector<uint8_t> framed = SfsMethodBlock(kMethodDeflate, stream);
     std::vector<uint8_t> out(kBlock);
     for (auto _ : state) {
         const int32_t n = SfsUnzipBlock(framed.data(), framed.size(), out.data());

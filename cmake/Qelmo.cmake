@@ -4,7 +4,7 @@ function(qelmo_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
 endfunction()
 
-# qelmo_collect(<out-var> <folder> [EXT <glob-ext>...])
+# qelmo_collect(<out-var> <folder>)
 # Every .cpp below <folder> (relative to the repository root), filtered by QELMO_ONLY.
 function(qelmo_collect out folder)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")

@@ -6,7 +6,7 @@ class CGUIException {
 public:
     CGUIException() = default;
     CGUIException(const CGUIException& other) = default;
-    CGUIException& operator=(const CGUIException& other);
+    CGUIException& operator=(const CGUIException& other) = default;
     virtual ~CGUIException();
 
     void SetReason(const CGUIString& reason) { reason_ = reason; }

@@ -8,7 +8,7 @@ namespace {
 constexpr char kAddNullObserver[] = "CGUISubject::AddObserver: Trying to add NULL pointer.\n";
 }
 
-CGUISubject::~CGUISubject() { observers_.Clear(); }
+CGUISubject::~CGUISubject() = default;
 
 void CGUISubject::AddObserver(CGUIObserver* observer) {
     if (observer == nullptr) throw CGUITrace::GetInstance().LogError("ERROR: ", kAddNullObserver);

@@ -1,25 +1,17 @@
 #include "foundation/errors/CGUITrace.h"
 
-#include <algorithm>
-#include <cstring>
-#include <string>
-
 #include "foundation/errors/CGUILogFileSink.h"
 #include "foundation/streams/CGUIFile.h"
-#include "platform/debug/DebugOutput.h"
+#include "foundation/threads/GUIDebugOutput.h"
 
 namespace {
-// The device's debug output took at most this many characters of a message.
-constexpr size_t kDebugOutputChars = 255;
 constexpr uint32_t kLogFileMode = CGUIStream::kWrite;  // "wb": each run starts a new log
 }  // namespace
 
 CGUITrace::CGUITrace() = default;
 
-CGUITrace::~CGUITrace() {
-    logFileSink_.reset();
-    observers_.Clear();
-}
+// The sink goes before the list that still names it; nothing notifies meanwhile.
+CGUITrace::~CGUITrace() = default;
 
 CGUITrace& CGUITrace::GetInstance() {
     static CGUITrace instance;
@@ -43,11 +35,7 @@ CGUIException CGUITrace::LogError(const CGUIString& prefix, const CGUIString& me
         return result;
     }
 
-    const size_t chars = std::min(std::strlen(latin1.get()), kDebugOutputChars);
-    std::wstring wide;
-    wide.reserve(chars);
-    for (size_t i = 0; i < chars; ++i) wide.push_back(static_cast<wchar_t>(static_cast<unsigned char>(latin1[i])));
-    platform::OutputDebugString(wide);
+    GUIDebugOutput(latin1.get());
     return result;
 }
 

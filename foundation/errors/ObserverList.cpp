@@ -26,11 +26,7 @@ void ObserverList::PushFront(CGUIObserver* observer) {
     auto* node = new Node;
     node->observer = observer;
     node->next = head_;
-    if (head_) {
-        head_->previous = node;
-    } else {
-        tail_ = node;
-    }
+    if (head_) head_->previous = node;
     head_ = node;
     ++count_;
     UpdateIterators(Change::Inserted, node);
@@ -47,11 +43,7 @@ bool ObserverList::RemoveFirst(CGUIObserver* observer) {
     } else {
         head_ = node->next;
     }
-    if (node->next) {
-        node->next->previous = node->previous;
-    } else {
-        tail_ = node->previous;
-    }
+    if (node->next) node->next->previous = node->previous;
     delete node;
     --count_;
     return true;
@@ -63,7 +55,7 @@ void ObserverList::Clear() {
         delete node;
         node = next;
     }
-    head_ = tail_ = nullptr;
+    head_ = nullptr;
     count_ = 0;
     UpdateIterators(Change::Cleared, nullptr);
 }

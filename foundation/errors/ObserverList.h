@@ -55,7 +55,6 @@ private:
     void Unregister(Iterator* it);
 
     Node* head_ = nullptr;
-    Node* tail_ = nullptr;
     size_t count_ = 0;
     std::vector<Iterator*> iterators_;
 };

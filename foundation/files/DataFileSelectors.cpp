@@ -2,13 +2,24 @@
 
 #include <iterator>
 
+#include "foundation/sfs/SfsArchive.h"
+#include "platform/files/File.h"
+
 namespace {
 
-constexpr uint32_t kAccess[] = {0x80000000u, 0x40000000u, 0xC0000000u};
-constexpr uint32_t kSharePlain[] = {0, 1, 3, 3};
-constexpr uint32_t kShareArchive[] = {0, 1, 3, 7};
-constexpr uint32_t kCreation[] = {1, 2, 3, 4};
-constexpr uint32_t kAttributes[] = {0, 0x08000000u, 0x10000000u};
+using platform::Creation;
+constexpr uint32_t kRead = platform::kGenericRead;
+constexpr uint32_t kWrite = platform::kGenericWrite;
+constexpr uint32_t kShareRW = platform::kShareRead | platform::kShareWrite;
+
+constexpr uint32_t kAccess[] = {kRead, kWrite, kRead | kWrite};
+constexpr uint32_t kSharePlain[] = {0, platform::kShareRead, kShareRW, kShareRW};
+constexpr uint32_t kShareArchive[] = {0, platform::kShareRead, kShareRW, kShareRW | platform::kShareDelete};
+constexpr uint32_t kCreation[] = {static_cast<uint32_t>(Creation::CreateNew), static_cast<uint32_t>(Creation::CreateAlways),
+                                  static_cast<uint32_t>(Creation::OpenExisting),
+                                  static_cast<uint32_t>(Creation::OpenAlways)};
+constexpr uint32_t kAttributes[] = {0, kSfsFlagSequentialScan, kSfsFlagRandomAccess};
+static_assert(std::size(kSharePlain) == std::size(kShareArchive));
 
 }  // namespace
 

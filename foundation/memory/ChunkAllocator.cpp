@@ -39,12 +39,8 @@ void ChunkAllocator::InitAllocatorState() {
         bins_[i].fd = &bins_[i];
         bins_[i].bk = &bins_[i];
     }
-    topPad_ = kTopPad;
-    maxMappedBlocks_ = kMaxMappedBlocks;
-    mapThreshold_ = kMapThreshold;
-    trimThreshold_ = kTrimThreshold;
     contiguous_ = true;
-    maxFast_ = kMaxFastSize | (maxFast_ & (kAnyChunksBit | kFastChunksBit));
+    maxFast_ = kMaxFastSize;
     // The empty unsorted bin stands in as a top of size 0 until the heap first grows.
     top_ = UnsortedChunks();
 }
@@ -58,21 +54,20 @@ void* ChunkAllocator::Allocate(size_t nb) {
         }
     }
 
+    // The very first call sets the state up (the fast bins stay off until then).
+    if (!IsInitialised()) InitAllocatorState();
+
     size_t idx = 0;
     if (InSmallBinRange(nb)) {
         idx = SmallBinIndex(nb);
         Chunk* bin = BinAt(idx);
         Chunk* victim = bin->bk;
         if (victim != bin) {
-            if (victim == nullptr) {
-                ConsolidateFastBins();  // the very first call sets the state up
-            } else {
-                Chunk* bck = victim->bk;
-                SetInUseAt(victim, nb);
-                bin->bk = bck;
-                bck->fd = bin;
-                return ChunkToMem(victim);
-            }
+            Chunk* bck = victim->bk;
+            SetInUseAt(victim, nb);
+            bin->bk = bck;
+            bck->fd = bin;
+            return ChunkToMem(victim);
         }
     } else {
         idx = LargeBinIndex(nb);
@@ -81,7 +76,6 @@ void* ChunkAllocator::Allocate(size_t nb) {
 
     // Nothing was ever freed: the bins are empty, only the top can serve.
     if (!HaveAnyChunks()) {
-        if (!IsInitialised()) ConsolidateFastBins();
         if (void* mem = SplitTop(nb)) return mem;
         return GrowFromSystem(nb);
     }
@@ -94,17 +88,7 @@ void* ChunkAllocator::Allocate(size_t nb) {
 
         // Runs of small requests carve up the last remainder, keeping them together.
         if (InSmallBinRange(nb) && bck == unsorted && victim == lastRemainder_ && size > nb + kMinChunkSize) {
-            size_t remainderSize = size - nb;
-            Chunk* remainder = ChunkAt(victim, nb);
-            unsorted->bk = remainder;
-            unsorted->fd = remainder;
-            remainder->bk = unsorted;
-            remainder->fd = unsorted;
-            lastRemainder_ = remainder;
-            SetHead(victim, nb | kPrevInUse);
-            SetHead(remainder, remainderSize | kPrevInUse);
-            SetFoot(remainder, remainderSize);
-            return ChunkToMem(victim);
+            return SplitChunk(victim, size, nb, true);
         }
 
         unsorted->bk = bck;
@@ -192,7 +176,7 @@ void* ChunkAllocator::SplitChunk(Chunk* victim, size_t size, size_t nb, bool adv
         SetInUseAt(victim, size);
         return ChunkToMem(victim);
     }
-    // The unsorted bin is empty whenever a bin chunk is split.
+    // The unsorted bin is empty whenever a chunk is split, or holds only the chunk split.
     Chunk* unsorted = UnsortedChunks();
     Chunk* remainder = ChunkAt(victim, nb);
     unsorted->bk = remainder;
@@ -233,12 +217,9 @@ void* ChunkAllocator::MapChunk(size_t nb) {
         p->prevSize = 0;
         SetHead(p, size | kIsMapped);
     }
-    if (++stats_.mappedBlocks > stats_.maxMappedBlocks) stats_.maxMappedBlocks = stats_.mappedBlocks;
+    ++stats_.mappedBlocks;
     stats_.mappedBytes += size;
-    if (stats_.mappedBytes > stats_.maxMappedBytes) stats_.maxMappedBytes = stats_.mappedBytes;
-    if (stats_.mappedBytes + stats_.heapBytes > stats_.maxTotalBytes) {
-        stats_.maxTotalBytes = stats_.mappedBytes + stats_.heapBytes;
-    }
+    UpdateMaxima();
     return ChunkToMem(p);
 }
 
@@ -249,7 +230,7 @@ void* ChunkAllocator::GrowFromSystem(size_t nb) {
         return Allocate(nb);
     }
 
-    if (nb >= mapThreshold_ && stats_.mappedBlocks < maxMappedBlocks_) {
+    if (nb >= kMapThreshold && stats_.mappedBlocks < kMaxMappedBlocks) {
         if (void* mem = MapChunk(nb)) return mem;
     }
 
@@ -262,7 +243,7 @@ void* ChunkAllocator::GrowFromSystem(size_t nb) {
     bool sizeFits = nb <= kMaxHeapGrowth;
 
     if (sizeFits) {
-        size = nb + topPad_ + kMinChunkSize;
+        size = nb + kTopPad + kMinChunkSize;
         if (contiguous_) size -= oldSize;  // the old top will be part of the new one
         size = (size + kPageMask) & ~kPageMask;
         char* end = nullptr;
@@ -331,7 +312,7 @@ void* ChunkAllocator::GrowFromSystem(size_t nb) {
                 if (oldSize >= kMinChunkSize) FreeChunk(ChunkToMem(oldTop));
             }
         }
-        UpdateHeapMaxima();
+        UpdateMaxima();
     }
 
     return SplitTop(nb);
@@ -345,7 +326,9 @@ void ChunkAllocator::NoteSegment(Chunk* start) {
     }
 }
 
-void ChunkAllocator::UpdateHeapMaxima() {
+void ChunkAllocator::UpdateMaxima() {
+    if (stats_.mappedBlocks > stats_.maxMappedBlocks) stats_.maxMappedBlocks = stats_.mappedBlocks;
+    if (stats_.mappedBytes > stats_.maxMappedBytes) stats_.maxMappedBytes = stats_.mappedBytes;
     if (stats_.heapBytes > stats_.maxHeapBytes) stats_.maxHeapBytes = stats_.heapBytes;
     if (stats_.heapBytes + stats_.mappedBytes > stats_.maxTotalBytes) {
         stats_.maxTotalBytes = stats_.heapBytes + stats_.mappedBytes;
@@ -380,7 +363,7 @@ void ChunkAllocator::FreeChunk(void* mem) {
 
     if (size >= kConsolidationThreshold) {
         if (HaveFastChunks()) ConsolidateFastBins();
-        if (SizeOf(top_) >= trimThreshold_) TrimTop(topPad_);
+        if (SizeOf(top_) >= kTrimThreshold) TrimTop();
     }
 }
 
@@ -422,10 +405,6 @@ size_t ChunkAllocator::MergeAndFile(Chunk* p, size_t size) {
 }
 
 void ChunkAllocator::ConsolidateFastBins() {
-    if (maxFast_ == 0) {
-        InitAllocatorState();
-        return;
-    }
     maxFast_ &= ~kFastChunksBit;
     for (size_t i = 0; i < kFastBinCount; ++i) {
         Chunk* p = fastBins_[i];
@@ -439,26 +418,26 @@ void ChunkAllocator::ConsolidateFastBins() {
     }
 }
 
-bool ChunkAllocator::TrimTop(size_t pad) {
+void ChunkAllocator::TrimTop() {
     size_t topSize = SizeOf(top_);
-    if (topSize <= pad + kMinChunkSize) return false;
+    if (topSize <= kTopPad + kMinChunkSize) return;
     // Keep at least a minimal chunk and the partial page it lies in.
-    size_t pages = (topSize - pad - kMinChunkSize + kPageMask) / kPage;
-    if (pages <= 1) return false;
+    size_t pages = (topSize - kTopPad - kMinChunkSize + kPageMask) / kPage;
+    if (pages <= 1) return;
     size_t extra = (pages - 1) * kPage;
 
-    char* currentEnd = nullptr;
-    if (!system_.ExtendHeap(0, &currentEnd)) return false;
     // Only the heap's end can be given back; the top may live in a separate area.
-    if (currentEnd != reinterpret_cast<char*>(ChunkAt(top_, topSize))) return false;
+    char* currentEnd = system_.CurrentEnd();
+    if (currentEnd != reinterpret_cast<char*>(ChunkAt(top_, topSize))) return;
 
+    // A shrink that fails part way may still have given back whole regions: the heap's
+    // end afterwards tells what was released.
     char* ignored = nullptr;
     system_.ExtendHeap(-static_cast<ptrdiff_t>(extra), &ignored);
-    char* newEnd = nullptr;
-    if (!system_.ExtendHeap(0, &newEnd) || newEnd == nullptr || newEnd > currentEnd) return false;
+    char* newEnd = system_.CurrentEnd();
+    if (newEnd == nullptr || newEnd > currentEnd) return;
     size_t released = static_cast<size_t>(currentEnd - newEnd);
-    if (released == 0 || released > topSize - kMinChunkSize) return false;
+    if (released == 0 || released > topSize - kMinChunkSize) return;
     stats_.heapBytes -= released;
     SetHead(top_, (topSize - released) | kPrevInUse);
-    return true;
 }

@@ -120,7 +120,7 @@ private:
     void* Allocate(size_t nb);
     void* GrowFromSystem(size_t nb);
     void* MapChunk(size_t nb);
-    bool TrimTop(size_t pad);
+    void TrimTop();
     void ConsolidateFastBins();
     size_t MergeAndFile(Chunk* p, size_t size);
     void InitAllocatorState();
@@ -128,7 +128,7 @@ private:
     void* SplitChunk(Chunk* victim, size_t size, size_t nb, bool advertise);
     void PlaceInBin(Chunk* victim, size_t size);
     void NoteSegment(Chunk* start);
-    void UpdateHeapMaxima();
+    void UpdateMaxima();
 
     Chunk* BinAt(size_t index) { return &bins_[index]; }
     Chunk* UnsortedChunks() { return &bins_[1]; }
@@ -153,10 +153,6 @@ private:
     Chunk* lastRemainder_ = nullptr;
     Chunk bins_[kBinCount] = {};  // bin headers; 0 is unused, 1 is the unsorted bin
     uint32_t binMap_[kBinMapWords] = {};
-    size_t trimThreshold_ = 0;
-    size_t mapThreshold_ = 0;
-    size_t maxMappedBlocks_ = 0;
-    size_t topPad_ = 0;
     bool contiguous_ = false;
     AllocatorStatistics stats_;
     SystemHeap system_;

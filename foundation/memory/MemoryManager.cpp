@@ -24,33 +24,29 @@ thread_local bool t_showingFailure = false;
 
 MemoryManager& MemoryManager::Process() { return g_processManager; }
 
-void* MemoryManager::Allocate(size_t bytes) {
+template <class Step>
+void MemoryManager::RunAndReport(Step step) {
     SystemHeap::Failure failures[SystemHeap::kMaxPendingFailures];
     size_t failureCount = 0;
-    void* mem = nullptr;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        mem = allocator_.AllocateChunk(bytes);
+        step();
         if (allocator_.System().HasFailures()) {
             failureCount = allocator_.System().TakeFailures(failures, SystemHeap::kMaxPendingFailures);
         }
     }
     if (failureCount > 0) ShowFailures(failures, failureCount);
+}
+
+void* MemoryManager::Allocate(size_t bytes) {
+    void* mem = nullptr;
+    RunAndReport([&] { mem = allocator_.AllocateChunk(bytes); });
     return mem;
 }
 
 void MemoryManager::Free(void* mem) {
     if (mem == nullptr) return;
-    SystemHeap::Failure failures[SystemHeap::kMaxPendingFailures];
-    size_t failureCount = 0;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        allocator_.FreeChunk(mem);
-        if (allocator_.System().HasFailures()) {
-            failureCount = allocator_.System().TakeFailures(failures, SystemHeap::kMaxPendingFailures);
-        }
-    }
-    if (failureCount > 0) ShowFailures(failures, failureCount);
+    RunAndReport([&] { allocator_.FreeChunk(mem); });
 }
 
 AllocatorStatistics MemoryManager::Statistics() {

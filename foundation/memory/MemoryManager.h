@@ -29,6 +29,10 @@ public:
     static MemoryManager& Process();
 
 private:
+    // Runs one allocator step under the lock, then shows the boxes of the platform steps
+    // that failed during it.
+    template <class Step>
+    void RunAndReport(Step step);
     // Shows the boxes for platform steps that failed during the last call; runs outside
     // the lock because showing a box allocates.
     static void ShowFailures(const SystemHeap::Failure* failures, size_t count);

@@ -27,8 +27,6 @@ constexpr wchar_t kCurrentExtension[] = L".xml";
 constexpr wchar_t kBackupExtension[] = L".old";
 constexpr wchar_t kDefaultExtension[] = L".default";
 
-constexpr int kDocumentCount = 4;
-
 std::atomic<bool> g_settingsChanged{false};
 
 struct Instance {
@@ -85,7 +83,7 @@ void SettingsStore::ResetInstanceForTesting() {
 }
 
 SettingsStore::SettingsStore() {
-    for (int i = 0; i < kDocumentCount; ++i) documents_[i] = std::make_unique<XmlDocument>();
+    for (auto& document : documents_) document = std::make_unique<XmlDocument>();
 }
 
 SettingsStore::~SettingsStore() = default;
@@ -106,8 +104,8 @@ std::wstring SettingsStore::GetUserSettingsPath() {
 }
 
 XmlDocument* SettingsStore::Document(int document) {
-    auto found = documents_.find(document);
-    return found != documents_.end() ? found->second.get() : nullptr;
+    if (document < 0 || document >= kDocumentCount) return nullptr;
+    return documents_[static_cast<size_t>(document)].get();
 }
 
 XmlElement* SettingsStore::RootElement(int document) {
@@ -172,12 +170,11 @@ void SettingsStore::LoadUserData() {
 
 int SettingsStore::Load() {
     RecursiveLockGuard guard(lock_);
-    loadResult_ = 0;
-    settingsFolder_ = basePath_ + kSettingsFolderName;
+    const std::wstring settingsFolder = basePath_ + kSettingsFolderName;
 
     // The user's documents are still loaded without the application settings (their
     // folder then defaults), but the failure is not reported as success.
-    const bool applicationLoaded = LoadChecked(kApplicationSettings, settingsFolder_ + kApplicationSettingsFile);
+    const bool applicationLoaded = LoadChecked(kApplicationSettings, settingsFolder + kApplicationSettingsFile);
     if (!applicationLoaded) documents_[kApplicationSettings]->Clear();
 
     std::wstring userPath = kSettingsFolderName;
@@ -192,14 +189,9 @@ int SettingsStore::Load() {
 
     LoadUserData();
 
-    if (!LoadWithFallbacks(kUserSettings, kUserSettingsName)) {
-        loadResult_ = kLoadUserSettingsFailed;
-    } else if (!LoadWithFallbacks(kUserSettingsLanguage, kLanguageSettingsName)) {
-        loadResult_ = kLoadLanguageSettingsFailed;
-    } else {
-        loadResult_ = applicationLoaded ? kLoadOk : kLoadApplicationSettingsFailed;
-    }
-    return loadResult_;
+    if (!LoadWithFallbacks(kUserSettings, kUserSettingsName)) return kLoadUserSettingsFailed;
+    if (!LoadWithFallbacks(kUserSettingsLanguage, kLanguageSettingsName)) return kLoadLanguageSettingsFailed;
+    return applicationLoaded ? kLoadOk : kLoadApplicationSettingsFailed;
 }
 
 bool SettingsStore::WriteDocument(int document, const std::wstring& path) {
@@ -237,7 +229,7 @@ int SettingsStore::LoadDefaults() {
 
 int SettingsStore::Reload() {
     RecursiveLockGuard guard(lock_);
-    for (auto& [index, document] : documents_) document->Clear();
+    for (auto& document : documents_) document->Clear();
     return Load();
 }
 

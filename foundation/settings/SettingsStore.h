@@ -8,8 +8,8 @@
 //   1 "\UserSettings.xml"          user folder      else ".old", else ".default"
 //   2 "\UserSettingsLanguage.xml"  user folder      else ".old", else ".default"
 //   3 "\ApplicationSettings.xml"   settings folder  read only
+#include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +25,7 @@ public:
     static constexpr int kUserSettings = 1;
     static constexpr int kUserSettingsLanguage = 2;
     static constexpr int kApplicationSettings = 3;
+    static constexpr int kDocumentCount = 4;
 
     // Results of Load, LoadDefaults and Reload.
     static constexpr int kLoadOk = 1;
@@ -122,10 +123,8 @@ private:
     // again are written.
     bool WriteDocument(int document, const std::wstring& path);
 
-    std::map<int, std::unique_ptr<XmlDocument>> documents_;
+    std::array<std::unique_ptr<XmlDocument>, kDocumentCount> documents_;
     RecursiveLock lock_;
     std::wstring basePath_;
     std::wstring userFolder_;
-    std::wstring settingsFolder_;
-    int loadResult_ = 0;
 };

@@ -57,10 +57,11 @@ std::unique_ptr<platform::File> OpenArchiveFile(const wchar_t* path, uint32_t ac
     return platform::File::Open(path, access, share, platform::Creation::OpenExisting, flags);
 }
 
-// Reads length bytes at offset into out; false when the file does not hold them.
-bool ReadExactly(platform::File& file, uint64_t offset, uint64_t length, std::vector<uint8_t>& out) {
-    const int64_t size = file.Size();
-    if (size < 0 || offset > static_cast<uint64_t>(size) || length > static_cast<uint64_t>(size) - offset) return false;
+// Reads length bytes at offset into out; false when the file (of fileSize bytes) does not
+// hold them.
+bool ReadExactly(platform::File& file, uint64_t fileSize, uint64_t offset, uint64_t length,
+                 std::vector<uint8_t>& out) {
+    if (offset > fileSize || length > fileSize - offset) return false;
     try {
         out.assign(static_cast<size_t>(length), 0);
     } catch (const std::bad_alloc&) {
@@ -88,12 +89,12 @@ int ReadHeader(platform::File& file, SfsHeader& header) {
 int ReadDirectoryAndTable(platform::File& file, const SfsHeader& header, Mount& mount) {
     std::vector<uint8_t> bytes;
     const uint64_t dirLength = uint64_t{header.entryCount} * SfsEntrySize(header.version);
-    if (!ReadExactly(file, header.directoryOffset, dirLength, bytes)) return kSfsErrIo;
+    if (!ReadExactly(file, mount.fileSize, header.directoryOffset, dirLength, bytes)) return kSfsErrIo;
     ByteReader dir(bytes.data(), bytes.size());
     if (!SfsParseDirectory(dir, header.version, header.entryCount, mount.entries)) return kSfsErrIo;
 
     const uint64_t tableLength = (SfsBlockCount(header.dataSize) + 1) * 4;
-    if (!ReadExactly(file, header.blockTableOffset, tableLength, bytes)) return kSfsErrIo;
+    if (!ReadExactly(file, mount.fileSize, header.blockTableOffset, tableLength, bytes)) return kSfsErrIo;
     ByteReader table(bytes.data(), bytes.size());
     if (!SfsParseBlockTable(table, header.dataSize, mount.blockTable)) return kSfsErrIo;
     return 0;
@@ -144,23 +145,20 @@ bool SFS_Mount(const wchar_t* archivePath, const wchar_t* mountPoint, uint32_t a
     const uint32_t openAccess = access | platform::kGenericRead;
     auto file = OpenArchiveFile(archivePath, openAccess, shareMode, kSfsFlagRandomAccess);
     if (!file) return Fail(kSfsErrFileNotFound);
-    uint32_t sectorSize = 0;
-    if (mode == kSfsReadUnbuffered || mode == kSfsReadRawPool) {
-        sectorSize = kSectorSize;
-    }
+    const bool sectorReads = mode == kSfsReadUnbuffered || mode == kSfsReadRawPool;
 
     auto mount = TryMake<Mount>();
     if (!mount) return Fail(kSfsErrSmallMem);
     mount->archivePath = upperPath;
+    mount->fileSize = static_cast<uint64_t>(std::max<int64_t>(file->Size(), 0));
 
     SfsHeader header;
     if (int err = ReadHeader(*file, header)) return Fail(err);
     if (int err = ReadDirectoryAndTable(*file, header, *mount)) return Fail(err);
     mount->longestName = header.longestName;
     mount->dataSize = header.dataSize;
-    mount->fileSize = static_cast<uint64_t>(std::max<int64_t>(file->Size(), 0));
 
-    if (mode == kSfsReadUnbuffered || mode == kSfsReadRawPool) {
+    if (sectorReads) {
         file.reset();
         file = OpenArchiveFile(archivePath, openAccess, shareMode, kSfsFlagNoBuffering);
         if (!file) return Fail(kSfsErrFileNotFound);
@@ -172,7 +170,7 @@ bool SFS_Mount(const wchar_t* archivePath, const wchar_t* mountPoint, uint32_t a
     mount->file = std::move(file);
     mount->access = access;
     mount->readMode = mode;
-    mount->sectorSize = sectorSize;
+    mount->sectorSize = sectorReads ? kSectorSize : 0;
     if (mode == kSfsReadMapped) {
         mount->mapping = platform::FileMapping::Map(archivePath);
         if (!mount->mapping) mount->readMode = kSfsReadBuffered;

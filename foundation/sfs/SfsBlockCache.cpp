@@ -183,6 +183,8 @@ Block* DecodeBlock(Mount& mount, uint64_t index) {
 bool WriteBack(Mount& mount, uint32_t fileOffset, const uint8_t* data) {
     switch (mount.readMode) {
     case kSfsReadBuffered: {
+        // A block table pointing past the file's end must not make the archive grow.
+        if (uint64_t{fileOffset} + kSfsBlockSize > mount.fileSize) return false;
         uint32_t written = 0;
         return mount.file->Seek(fileOffset, platform::SeekOrigin::Begin) >= 0 &&
                mount.file->Write(data, kSfsBlockSize, &written) && written == kSfsBlockSize;

@@ -2,13 +2,6 @@
 // Byte order reversal for the streams' swapped (big-endian) mode.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-
-inline uint16_t SwapShort(uint16_t v) { return static_cast<uint16_t>((v >> 8) | (v << 8)); }
-
-inline uint32_t SwapLong(uint32_t v) {
-    return (v >> 24) | ((v >> 8) & 0x0000FF00u) | ((v << 8) & 0x00FF0000u) | (v << 24);
-}
 
 // In place over raw bytes holding count values; no alignment needed.
 inline void SwapShortsInPlace(void* bytes, size_t count) {

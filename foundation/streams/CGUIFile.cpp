@@ -1,5 +1,7 @@
 #include "foundation/streams/CGUIFile.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "foundation/streams/ByteSwap.h"
@@ -32,6 +34,26 @@ std::unique_ptr<platform::File> OpenByMode(const std::wstring& path, uint32_t op
     }
 }
 
+// Swapped values go out through a small block, one write per block instead of per value.
+constexpr uint32_t kSwapBlockBytes = 512;
+
+template <typename T, typename Write>
+uint32_t WriteSwapped(const T* values, uint32_t count, void (*swapInPlace)(void*, size_t), Write write) {
+    constexpr uint32_t kPerBlock = kSwapBlockBytes / sizeof(T);
+    unsigned char block[kSwapBlockBytes];
+    uint32_t total = 0;
+    for (uint32_t done = 0; done < count; done += kPerBlock) {
+        const uint32_t n = std::min(count - done, kPerBlock);
+        const auto bytes = static_cast<uint32_t>(n * sizeof(T));
+        std::memcpy(block, values + done, bytes);
+        swapInPlace(block, n);
+        const uint32_t written = write(block, bytes);
+        total += written;
+        if (written != bytes) break;
+    }
+    return total;
+}
+
 }  // namespace
 
 CGUIFile::CGUIFile(const char* path, uint32_t flags) {
@@ -50,20 +72,6 @@ CGUIFile::CGUIFile(const char* path, uint32_t flags) {
 }
 
 CGUIFile::~CGUIFile() = default;
-
-bool CGUIFile::CheckReadable() {
-    if (!CheckOpen()) return false;
-    if (mode_ & kRead) return true;
-    status_ = kNotOpenForReading;
-    return false;
-}
-
-bool CGUIFile::CheckWritable() {
-    if (!CheckOpen()) return false;
-    if (mode_ & kWrite) return true;
-    status_ = kNotOpenForWriting;
-    return false;
-}
 
 uint32_t CGUIFile::RawRead(void* buffer, uint32_t count) {
     uint32_t read = 0;
@@ -107,27 +115,15 @@ uint32_t CGUIFile::WriteBytes(const void* buffer, uint32_t count) {
 uint32_t CGUIFile::WriteShorts(const uint16_t* values, uint32_t count) {
     if (!CheckWritable()) return 0;
     if (!swap_) return RawWrite(values, count * 2);
-    uint32_t total = 0;
-    for (uint32_t i = 0; i < count; ++i) {
-        const uint16_t swapped = SwapShort(values[i]);
-        const uint32_t n = RawWrite(&swapped, sizeof swapped);
-        total += n;
-        if (n != sizeof swapped) break;
-    }
-    return total;
+    return WriteSwapped(values, count, &SwapShortsInPlace,
+                        [this](const void* block, uint32_t bytes) { return RawWrite(block, bytes); });
 }
 
 uint32_t CGUIFile::WriteLongs(const uint32_t* values, uint32_t count) {
     if (!CheckWritable()) return 0;
     if (!swap_) return RawWrite(values, count * 4);
-    uint32_t total = 0;
-    for (uint32_t i = 0; i < count; ++i) {
-        const uint32_t swapped = SwapLong(values[i]);
-        const uint32_t n = RawWrite(&swapped, sizeof swapped);
-        total += n;
-        if (n != sizeof swapped) break;
-    }
-    return total;
+    return WriteSwapped(values, count, &SwapLongsInPlace,
+                        [this](const void* block, uint32_t bytes) { return RawWrite(block, bytes); });
 }
 
 bool CGUIFile::Seek(int32_t offset, int origin) {

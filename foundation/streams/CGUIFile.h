@@ -27,8 +27,6 @@ public:
     uint32_t GetPosition() override;
 
 private:
-    bool CheckReadable();
-    bool CheckWritable();
     uint32_t RawRead(void* buffer, uint32_t count);
     uint32_t RawWrite(const void* buffer, uint32_t count);
 

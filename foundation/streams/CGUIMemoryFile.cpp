@@ -21,20 +21,6 @@ CGUIMemoryFile::CGUIMemoryFile(void* buffer, uint32_t size, uint32_t flags) {
 
 CGUIMemoryFile::~CGUIMemoryFile() = default;
 
-bool CGUIMemoryFile::CheckReadable() {
-    if (!CheckOpen()) return false;
-    if (mode_ & kRead) return true;
-    status_ = kNotOpenForReading;
-    return false;
-}
-
-bool CGUIMemoryFile::CheckWritable() {
-    if (!CheckOpen()) return false;
-    if (mode_ & kWrite) return true;
-    status_ = kNotOpenForWriting;
-    return false;
-}
-
 uint32_t CGUIMemoryFile::ReadBytes(void* buffer, uint32_t count) {
     if (!CheckReadable()) return 0;
     if (position_ >= size_) {
@@ -49,11 +35,6 @@ uint32_t CGUIMemoryFile::ReadBytes(void* buffer, uint32_t count) {
 }
 
 uint32_t CGUIMemoryFile::ReadShorts(uint16_t* values, uint32_t count) {
-    if (!CheckReadable()) return 0;
-    if (position_ >= size_) {
-        status_ = kEndOfData;
-        return 0;
-    }
     const uint32_t n = ReadBytes(values, count * 2);
     // Values a short read did not reach stay as they were.
     if (n > 0 && swap_) SwapShortsInPlace(values, n / 2);
@@ -61,11 +42,6 @@ uint32_t CGUIMemoryFile::ReadShorts(uint16_t* values, uint32_t count) {
 }
 
 uint32_t CGUIMemoryFile::ReadLongs(uint32_t* values, uint32_t count) {
-    if (!CheckReadable()) return 0;
-    if (position_ >= size_) {
-        status_ = kEndOfData;
-        return 0;
-    }
     const uint32_t n = ReadBytes(values, count * 4);
     if (n > 0 && swap_) SwapLongsInPlace(values, n / 4);
     return n;

@@ -19,9 +19,6 @@ public:
     uint32_t GetPosition() override;
 
 private:
-    bool CheckReadable();
-    bool CheckWritable();
-
     uint32_t size_ = 0;
     unsigned char* buffer_ = nullptr;
     uint32_t position_ = 0;

@@ -13,6 +13,20 @@ bool CGUIStream::CheckOpen() {
     return false;
 }
 
+bool CGUIStream::CheckReadable() {
+    if (!CheckOpen()) return false;
+    if (mode_ & kRead) return true;
+    status_ = kNotOpenForReading;
+    return false;
+}
+
+bool CGUIStream::CheckWritable() {
+    if (!CheckOpen()) return false;
+    if (mode_ & kWrite) return true;
+    status_ = kNotOpenForWriting;
+    return false;
+}
+
 bool CGUIStream::Rewind() { return Seek(0, kFromStart); }
 
 uint32_t CGUIStream::GetRemaining() {

@@ -59,6 +59,9 @@ public:
 protected:
     // Sets kNotOpen when the stream is not open.
     bool CheckOpen();
+    // Also set kNotOpenForReading or kNotOpenForWriting when the mode lacks the access.
+    bool CheckReadable();
+    bool CheckWritable();
 
     uint32_t mode_ = 0;
     uint32_t swap_ = 0;

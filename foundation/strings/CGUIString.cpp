@@ -244,9 +244,8 @@ CGUIString& CGUIString::operator=(const CGUIString& other) {
 // Cuts to the first maxCount characters (0 = all) in an exactly sized buffer. Content that
 // turns malformed keeps only its well-formed beginning.
 void CGUIString::KeepFirst(unsigned maxCount) {
-    const unsigned length = GetLength();
-    const unsigned keep = maxCount == 0 ? length : std::min(maxCount, length);
-    const size_t cut = Walk(GetUtf8(), keep, nullptr, nullptr);
+    // The walk stops at the end of the well-formed text on its own.
+    const size_t cut = Walk(GetUtf8(), maxCount == 0 ? ~0u : maxCount, nullptr, nullptr);
     Resize(static_cast<unsigned>(cut + 1), true);
     buffer_[cut] = 0;
 }
@@ -257,6 +256,12 @@ void CGUIString::AssignBytes(const char* bytes, size_t byteCount) {
     fresh[byteCount] = 0;
     buffer_ = std::move(fresh);
     capacity_ = static_cast<uint32_t>(byteCount + 1);
+}
+
+void CGUIString::TakeBuffer(CGUIString& other) {
+    buffer_ = std::move(other.buffer_);
+    capacity_ = other.capacity_;
+    other.capacity_ = 0;
 }
 
 void CGUIString::EnsureCapacity(size_t needed) {
@@ -303,7 +308,8 @@ unsigned CGUIString::GetLength() const { return CountChars(GetUtf8()); }
 
 unsigned CGUIString::GetByteLength() const { return static_cast<unsigned>(std::strlen(GetUtf8())); }
 
-bool CGUIString::IsEmpty() const { return GetLength() == 0; }
+// No countable character: the text ends, or turns malformed, at its first byte.
+bool CGUIString::IsEmpty() const { return CharLength(GetUtf8()) == 0; }
 
 unsigned CGUIString::GetSequenceLength(const char* pos, int encoding) {
     if (pos == nullptr) return 0;
@@ -313,7 +319,6 @@ unsigned CGUIString::GetSequenceLength(const char* pos, int encoding) {
 }
 
 bool CGUIString::operator==(const CGUIString& other) const {
-    if (GetLength() != other.GetLength()) return false;
     const unsigned len = GetByteLength();
     if (len != other.GetByteLength()) return false;
     return std::memcmp(GetUtf8(), other.GetUtf8(), len) == 0;
@@ -384,8 +389,8 @@ int CGUIString::SplitAt(unsigned count, CGUIString* left, CGUIString* right, cha
     leftPart.AssignBytes(text, cut);
     CGUIString rightPart;
     rightPart.AssignBytes(text + cut, total - cut);
-    if (left) left->AssignBytes(leftPart.GetUtf8(), cut);
-    if (right) right->AssignBytes(rightPart.GetUtf8(), total - cut);
+    if (left) left->TakeBuffer(leftPart);
+    if (right) right->TakeBuffer(rightPart);
     return static_cast<int>(cut);
 }
 

@@ -90,6 +90,7 @@ private:
     template <class Char>
     void InitFromWide(const Char* text, unsigned maxCount);
     void AssignBytes(const char* bytes, size_t byteCount);
+    void TakeBuffer(CGUIString& other);  // leaves other without a buffer
     void EnsureCapacity(size_t needed);
 
     uint32_t capacity_ = 0;

@@ -8,12 +8,14 @@ CThreadRegistry& CThreadRegistry::GetInstance() {
     return *instance;
 }
 
+std::map<uint32_t, platform::Handle>::const_iterator CThreadRegistry::FindLocked(platform::Handle handle) const {
+    return std::find_if(threads_.begin(), threads_.end(),
+                        [handle](const auto& entry) { return entry.second == handle; });
+}
+
 bool CThreadRegistry::Add(uint32_t id, platform::Handle handle) {
     RecursiveLockGuard hold(lock_);
-    if (threads_.count(id) != 0) return false;
-    const bool handleKnown = std::any_of(threads_.begin(), threads_.end(),
-                                         [handle](const auto& entry) { return entry.second == handle; });
-    if (handleKnown) return false;
+    if (threads_.count(id) != 0 || FindLocked(handle) != threads_.end()) return false;
     threads_.emplace(id, handle);
     return true;
 }
@@ -25,8 +27,7 @@ bool CThreadRegistry::Remove(uint32_t id) {
 
 bool CThreadRegistry::RemoveByHandle(platform::Handle handle) {
     RecursiveLockGuard hold(lock_);
-    const auto it = std::find_if(threads_.begin(), threads_.end(),
-                                 [handle](const auto& entry) { return entry.second == handle; });
+    const auto it = FindLocked(handle);
     if (it == threads_.end()) return false;
     threads_.erase(it);
     return true;
@@ -41,8 +42,7 @@ bool CThreadRegistry::FindHandleById(uint32_t id, platform::Handle& handle) cons
 
 bool CThreadRegistry::FindIdByHandle(platform::Handle handle, uint32_t& id) const {
     RecursiveLockGuard hold(lock_);
-    const auto it = std::find_if(threads_.begin(), threads_.end(),
-                                 [handle](const auto& entry) { return entry.second == handle; });
+    const auto it = FindLocked(handle);
     id = it == threads_.end() ? 0 : it->first;
     return it != threads_.end();
 }

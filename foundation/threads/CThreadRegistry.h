@@ -34,6 +34,9 @@ private:
     CThreadRegistry() = default;
     ~CThreadRegistry() = default;
 
+    // The entry holding handle, or end; the caller holds lock_.
+    std::map<uint32_t, platform::Handle>::const_iterator FindLocked(platform::Handle handle) const;
+
     mutable RecursiveLock lock_;
     std::map<uint32_t, platform::Handle> threads_;
     uint32_t cursor_ = 0;  // identifier last handed out by First/Next

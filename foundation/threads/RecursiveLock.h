@@ -30,20 +30,11 @@ private:
 // Holds a RecursiveLock for the guard's scope.
 class RecursiveLockGuard {
 public:
-    explicit RecursiveLockGuard(RecursiveLock& lock) : lock_(&lock) {
-        lock_->Enter();
-        held_ = true;
-    }
-    ~RecursiveLockGuard() {
-        if (held_) {
-            lock_->Leave();
-            held_ = false;
-        }
-    }
+    explicit RecursiveLockGuard(RecursiveLock& lock) : lock_(lock) { lock_.Enter(); }
+    ~RecursiveLockGuard() { lock_.Leave(); }
     RecursiveLockGuard(const RecursiveLockGuard&) = delete;
     RecursiveLockGuard& operator=(const RecursiveLockGuard&) = delete;
 
 private:
-    RecursiveLock* lock_;
-    bool held_ = false;
+    RecursiveLock& lock_;
 };

@@ -5,6 +5,7 @@
 
 #include "foundation/xml/XmlElement.h"
 #include "foundation/xml/XmlEntities.h"
+#include "foundation/xml/XmlParsing.h"
 #include "foundation/xml/XmlPath.h"
 #include "foundation/xml/XmlText.h"
 
@@ -56,6 +57,23 @@ bool RemoveResultsFrom(const std::vector<XmlElement*>& results, size_t from) {
     return true;
 }
 
+// One value per result: fill stores it in the first results; for the rest, elements are
+// appended like the last step (empty text) and filled; results left over are removed.
+template <class Value, class Fill>
+bool SetListValues(const XmlPath& xmlPath, const std::vector<Value>& values, Fill fill) {
+    const std::vector<XmlElement*>& results = xmlPath.Results();
+    if (results.empty()) return false;
+    const XmlPathStep& last = xmlPath.LastStep();
+    XmlNode* listParent = results.back()->Parent();
+    for (size_t i = 0; i < values.size(); ++i) {
+        XmlElement* element = i < results.size() ? results[i]
+                                                 : XmlPath::CreateChild(listParent, last.name, last.attributeName,
+                                                                        last.attributeValue, L"");
+        if (element == nullptr || !fill(element, values[i])) return false;
+    }
+    return RemoveResultsFrom(results, values.size());
+}
+
 template <class List, class Scan>
 bool GetScannedList(XmlElement* start, std::wstring_view path, List& values, Scan scan) {
     XmlPath xmlPath;
@@ -74,7 +92,7 @@ bool GetScannedList(XmlElement* start, std::wstring_view path, List& values, Sca
 
 bool XmlScanFloat(std::wstring_view text, float& value) {
     size_t i = 0;
-    while (i < text.size() && (text[i] == L' ' || (text[i] >= L'\t' && text[i] <= L'\r'))) ++i;
+    while (i < text.size() && xmlparse::IsWhiteSpace(text[i])) ++i;
     if (i + 1 < text.size() && text[i] == L'+' && text[i + 1] != L'-') ++i;  // from_chars takes no "+"
     std::string ascii;
     for (; i < text.size() && text[i] > L' ' && text[i] < 0x7F; ++i) ascii += static_cast<char>(text[i]);
@@ -158,7 +176,7 @@ bool XmlGetIntList(XmlElement* start, std::wstring_view path, XmlIntList& values
     return GetScannedList(start, path, values, [](std::wstring_view text, int32_t& v) {
         // "%d" leaves the target alone when no digits follow
         size_t i = 0;
-        while (i < text.size() && (text[i] == L' ' || (text[i] >= L'\t' && text[i] <= L'\r'))) ++i;
+        while (i < text.size() && xmlparse::IsWhiteSpace(text[i])) ++i;
         if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) ++i;
         if (i < text.size() && text[i] >= L'0' && text[i] <= L'9') v = XmlParseDecimal(text);
     });
@@ -167,19 +185,7 @@ bool XmlGetIntList(XmlElement* start, std::wstring_view path, XmlIntList& values
 bool XmlSetStringList(XmlElement* start, std::wstring_view path, const XmlStringList& values) {
     XmlPath xmlPath;
     xmlPath.FindOrCreate(start, path);
-    const std::vector<XmlElement*> results = xmlPath.Results();
-    if (results.empty()) return false;
-    const XmlPathStep& last = xmlPath.LastStep();
-    XmlNode* listParent = results.back()->Parent();
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (i < results.size()) {
-            if (!SetElementText(results[i], values[i])) return false;
-        } else if (XmlPath::CreateChild(listParent, last.name, last.attributeName, last.attributeValue, values[i]) ==
-                   nullptr) {
-            return false;
-        }
-    }
-    return RemoveResultsFrom(results, values.size());
+    return SetListValues(xmlPath, values, SetElementText);
 }
 
 bool XmlGetIntStringMap(XmlElement* start, std::wstring_view path, XmlIntStringMap& values) {
@@ -216,27 +222,14 @@ bool XmlGetMapList(XmlElement* start, std::wstring_view path, XmlMapList& values
 bool XmlSetMapList(XmlElement* start, std::wstring_view path, const XmlMapList& values) {
     XmlPath xmlPath;
     xmlPath.Find(start, path);
-    const std::vector<XmlElement*> results = xmlPath.Results();
-    if (results.empty()) return false;
-    const XmlPathStep& last = xmlPath.LastStep();
-    XmlNode* listParent = results.back()->Parent();
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (i < results.size()) {
-            for (const auto& [name, value] : values[i]) {
-                if (XmlElement* child = FirstChildNamed(results[i], name)) {
-                    if (!SetElementText(child, value)) return false;
-                } else if (XmlPath::CreateChild(results[i], name, L"", L"", value) == nullptr) {
-                    return false;
-                }
-            }
-        } else {
-            XmlElement* created =
-                XmlPath::CreateChild(listParent, last.name, last.attributeName, last.attributeValue, L"");
-            if (created == nullptr) return false;
-            for (const auto& [name, value] : values[i]) {
-                if (XmlPath::CreateChild(created, name, L"", L"", value) == nullptr) return false;
+    return SetListValues(xmlPath, values, [](XmlElement* element, const XmlStringMap& map) {
+        for (const auto& [name, value] : map) {
+            if (XmlElement* child = FirstChildNamed(element, name)) {
+                if (!SetElementText(child, value)) return false;
+            } else if (XmlPath::CreateChild(element, name, L"", L"", value) == nullptr) {
+                return false;
             }
         }
-    }
-    return RemoveResultsFrom(results, values.size());
+        return true;
+    });
 }

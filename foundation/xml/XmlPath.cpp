@@ -6,6 +6,7 @@
 #include "foundation/xml/XmlAlloc.h"
 #include "foundation/xml/XmlElement.h"
 #include "foundation/xml/XmlEntities.h"
+#include "foundation/xml/XmlParsing.h"
 #include "foundation/xml/XmlText.h"
 
 namespace {
@@ -27,7 +28,7 @@ bool StepSelects(const XmlPathStep& step, int index, const XmlElement* element, 
 
 int XmlParseDecimal(std::wstring_view text) {
     size_t i = 0;
-    while (i < text.size() && (text[i] == L' ' || (text[i] >= L'\t' && text[i] <= L'\r'))) ++i;
+    while (i < text.size() && xmlparse::IsWhiteSpace(text[i])) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) negative = text[i++] == L'-';
     long long value = 0;
@@ -44,7 +45,6 @@ void XmlPath::Parse(std::wstring_view path) {
     steps_.clear();
     last_ = XmlPathStep{};
     results_.clear();
-    seen_.clear();
 
     const size_t n = path.size();
     auto upTo = [&](size_t from, std::wstring_view stops) {
@@ -121,74 +121,45 @@ void XmlPath::Parse(std::wstring_view path) {
 }
 
 void XmlPath::Add(XmlElement* element) {
-    if (element != nullptr && seen_.insert(element).second) results_.push_back(element);
+    if (element != nullptr) results_.push_back(element);
 }
 
-void XmlPath::Find(XmlElement* start, std::wstring_view path) {
-    Parse(path);
-    if (start == nullptr || steps_.empty() || last_.name.empty()) return;
-    XmlElement* candidate = start;
-    for (size_t s = 0; s < steps_.size(); ++s) {
-        const XmlPathStep& step = steps_[s];
-        const bool isLast = s + 1 == steps_.size();
-        if (isLast && step.list) {
-            FindListItems(candidate);
-            return;
-        }
-        const int index = XmlParseDecimal(step.index);
-        int counter = 0;
-        XmlElement* match = nullptr;
-        for (XmlElement* e = candidate; e != nullptr; e = e->NextSiblingElement()) {
-            if (!e->Value().Equals(step.name) || !StepSelects(step, index, e, counter)) continue;
-            if (isLast) {
-                Add(e);
-            } else {
-                match = e;
-                break;
-            }
-        }
-        if (isLast || match == nullptr) return;
-        candidate = match->FirstChildElement();
-    }
-}
+void XmlPath::Find(XmlElement* start, std::wstring_view path) { Resolve(start, path, false); }
 
-void XmlPath::FindOrCreate(XmlElement* start, std::wstring_view path) {
+void XmlPath::FindOrCreate(XmlElement* start, std::wstring_view path) { Resolve(start, path, true); }
+
+void XmlPath::Resolve(XmlElement* start, std::wstring_view path, bool create) {
     Parse(path);
     if (start == nullptr || steps_.empty() || last_.name.empty()) return;
     XmlElement* candidate = start;
     XmlNode* parent = start->Parent();  // where a missing first step is created
     for (size_t s = 0; s < steps_.size(); ++s) {
         const XmlPathStep& step = steps_[s];
-        const bool isLast = s + 1 == steps_.size();
-        if (isLast && step.list) {
-            FindListItems(candidate);
-        } else {
-            // Each step counts its own equally named elements, as Find does, so that a
-            // write to Name[i] lands on the element a read of Name[i] finds.
-            const int index = XmlParseDecimal(step.index);
-            int counter = 0;
-            XmlElement* match = nullptr;
-            for (XmlElement* e = candidate; e != nullptr; e = e->NextSiblingElement()) {
-                if (!e->Value().Equals(step.name) || !StepSelects(step, index, e, counter)) continue;
-                if (!isLast) {
-                    match = e;
-                    break;
+        // Each step counts its own equally named elements, so that a write to Name[i]
+        // lands on the element a read of Name[i] finds.
+        const int index = XmlParseDecimal(step.index);
+        int counter = 0;
+        if (s + 1 == steps_.size()) {
+            if (step.list) {
+                FindListItems(candidate);
+            } else {
+                for (XmlElement* e = candidate; e != nullptr; e = e->NextSiblingElement()) {
+                    if (e->Value().Equals(step.name) && StepSelects(step, index, e, counter)) Add(e);
                 }
-                Add(e);
-                if (!step.index.empty()) return;
             }
-            if (!isLast) {
-                if (match == nullptr) {
-                    CreateFrom(s, parent);
-                    return;
-                }
-                parent = match;
-                candidate = match->FirstChildElement();
-                continue;
-            }
+            if (create && results_.empty()) CreateFrom(s, parent);
+            return;
         }
-        if (results_.empty()) CreateFrom(s, parent);
-        return;
+        XmlElement* match = nullptr;
+        for (XmlElement* e = candidate; e != nullptr && match == nullptr; e = e->NextSiblingElement()) {
+            if (e->Value().Equals(step.name) && StepSelects(step, index, e, counter)) match = e;
+        }
+        if (match == nullptr) {
+            if (create) CreateFrom(s, parent);
+            return;
+        }
+        parent = match;
+        candidate = match->FirstChildElement();
     }
 }
 

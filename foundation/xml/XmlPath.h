@@ -9,7 +9,6 @@
 // One XmlPath serves one operation.
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "foundation/xml/Forward.h"
@@ -50,13 +49,14 @@ public:
     static XmlText* InsertTextChild(XmlElement* element, std::wstring_view text);
 
 private:
+    void Resolve(XmlElement* start, std::wstring_view path, bool create);
+    // Every element is visited at most once per resolution, so the results are distinct.
     void Add(XmlElement* element);
     void CreateFrom(size_t firstStep, XmlNode* parent);
 
     std::vector<XmlPathStep> steps_;
     XmlPathStep last_;
     std::vector<XmlElement*> results_;
-    std::unordered_set<const XmlElement*> seen_;
 };
 
 // Decimal number as the key paths and typed readers read it: leading digits after

@@ -7,15 +7,13 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "platform/ErrorCodes.h"
 #include "platform/files/File.h"
 #include "platform/text/TextConvert.h"
 
 namespace platform {
 namespace {
 
-constexpr uint32_t kErrorFileNotFound = 2;
-constexpr uint32_t kErrorPathNotFound = 3;
-constexpr uint32_t kErrorInvalidName = 123;
 constexpr const char* kRootVariable = "QELMO_DEVICE_ROOT";
 
 std::mutex& RootMutex() {
@@ -33,10 +31,10 @@ bool StatPath(const std::string& path, struct stat* st) { return ::stat(path.c_s
 
 // The entry of `dir` named `name`: the exact name when present, else the first
 // case-insensitive match in byte order (so the pick does not depend on readdir order).
-std::optional<std::string> FindEntry(const std::string& dir, const std::wstring& name) {
+// `st` gets the entry's status (mode 0 when it cannot be read, as for a dangling link).
+std::optional<std::string> FindEntry(const std::string& dir, const std::wstring& name, struct stat* st) {
     const std::string exact = WideToUtf8(name);
-    struct stat st;
-    if (StatPath(dir + "/" + exact, &st)) return exact;
+    if (StatPath(dir + "/" + exact, st)) return exact;
     DIR* d = ::opendir(dir.c_str());
     if (!d) return std::nullopt;
     std::optional<std::string> best;
@@ -47,6 +45,7 @@ std::optional<std::string> FindEntry(const std::string& dir, const std::wstring&
         if (!best || entry < *best) best = std::move(entry);
     }
     ::closedir(d);
+    if (best && !StatPath(dir + "/" + *best, st)) st->st_mode = 0;
     return best;
 }
 
@@ -105,7 +104,7 @@ std::optional<std::string> ResolveDevicePath(const std::wstring& devicePath, boo
     std::string path = root;
     for (size_t i = 0; i < parts.size(); ++i) {
         const bool last = i + 1 == parts.size();
-        std::optional<std::string> entry = FindEntry(path, parts[i]);
+        std::optional<std::string> entry = FindEntry(path, parts[i], &st);
         if (!entry) {
             if (!last) {
                 SetLastError(kErrorPathNotFound);
@@ -118,7 +117,7 @@ std::optional<std::string> ResolveDevicePath(const std::wstring& devicePath, boo
             return path + "/" + WideToUtf8(parts[i]);
         }
         path += "/" + *entry;
-        if (!last && (!StatPath(path, &st) || !S_ISDIR(st.st_mode))) {
+        if (!last && !S_ISDIR(st.st_mode)) {
             SetLastError(kErrorPathNotFound);
             return std::nullopt;
         }

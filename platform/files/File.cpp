@@ -13,29 +13,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ErrorCodes.h"
 #include "platform/files/DevicePath.h"
 #include "platform/text/TextConvert.h"
 
 namespace platform {
 namespace {
-
-constexpr uint32_t kErrorSuccess = 0;
-constexpr uint32_t kErrorFileNotFound = 2;
-constexpr uint32_t kErrorPathNotFound = 3;
-constexpr uint32_t kErrorTooManyOpenFiles = 4;
-constexpr uint32_t kErrorAccessDenied = 5;
-constexpr uint32_t kErrorNoMoreFiles = 18;
-constexpr uint32_t kErrorGenFailure = 31;
-constexpr uint32_t kErrorSharingViolation = 32;
-constexpr uint32_t kErrorFileExists = 80;
-constexpr uint32_t kErrorInvalidParameter = 87;
-constexpr uint32_t kErrorDiskFull = 112;
-constexpr uint32_t kErrorNegativeSeek = 131;
-constexpr uint32_t kErrorDirNotEmpty = 145;
-constexpr uint32_t kErrorAlreadyExists = 183;
-constexpr uint32_t kErrorFilenameTooLong = 206;
-constexpr uint32_t kErrorInvalidName = 123;
-constexpr uint32_t kErrorDirectory = 267;  // not a folder
 
 // Seconds from 1601-01-01 to 1970-01-01.
 constexpr uint64_t kFileTimeEpochOffsetSeconds = 11644473600ull;
@@ -168,7 +151,6 @@ struct File::Impl {
     std::string linuxPath;
     FileKey key{};
     OpenRecord record;
-    bool deleteOnClose = false;
 };
 
 File::File(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -180,7 +162,7 @@ File::~File() {
     if (it != OpenTable().end()) {
         auto& opens = it->second.opens;
         opens.erase(std::remove(opens.begin(), opens.end(), &impl_->record), opens.end());
-        if (impl_->deleteOnClose) {
+        if (impl_->record.deleteAccess) {
             it->second.deletePending = true;
             it->second.deletePath = impl_->linuxPath;
         }
@@ -275,7 +257,6 @@ std::unique_ptr<File> File::Open(const std::wstring& devicePath, uint32_t access
     impl->record.access = access;
     impl->record.share = share;
     impl->record.deleteAccess = deleteOnClose;
-    impl->deleteOnClose = deleteOnClose;
     OpenTable()[impl->key].opens.push_back(&impl->record);
     SetLastError(existed && (creation == Creation::CreateAlways || creation == Creation::OpenAlways)
                      ? kErrorAlreadyExists

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/ErrorCodes.h"
+
 namespace platform {
 
 enum FileAccess : uint32_t {
@@ -27,10 +29,8 @@ enum FileFlags : uint32_t {
 };
 enum class SeekOrigin : uint32_t { Begin = 0, Current = 1, End = 2 };
 
-// Last error of the calling thread's file operations (device codes: 2 file not found,
-// 3 path not found, 4 too many open files, 5 access denied, 32 sharing violation, 80 file
-// exists, 87 invalid parameter, 112 disk full, 123 invalid name, 131 negative seek,
-// 145 folder not empty, 183 already exists, 206 name too long, 18 no more files).
+// Last error of the calling thread's file and window operations (the device codes of
+// platform/ErrorCodes.h).
 uint32_t GetLastError();
 void SetLastError(uint32_t code);
 

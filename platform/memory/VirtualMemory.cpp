@@ -259,30 +259,18 @@ bool ProcessHeapFree(void* block) {
     return true;
 }
 
-void InjectCommitFailure(int nth, int count) {
+namespace {
+void ArmInjection(Injection& injection, int nth, int count) {
     std::lock_guard<std::mutex> lock(g_state.mutex);
-    g_state.commit.Arm(nth, count);
+    injection.Arm(nth, count);
 }
+}  // namespace
 
-void InjectReserveFailure(int nth, int count) {
-    std::lock_guard<std::mutex> lock(g_state.mutex);
-    g_state.reserve.Arm(nth, count);
-}
-
-void InjectDecommitFailure(int nth, int count) {
-    std::lock_guard<std::mutex> lock(g_state.mutex);
-    g_state.decommit.Arm(nth, count);
-}
-
-void InjectReleaseFailure(int nth, int count) {
-    std::lock_guard<std::mutex> lock(g_state.mutex);
-    g_state.release.Arm(nth, count);
-}
-
-void InjectProcessHeapFailure(int nth, int count) {
-    std::lock_guard<std::mutex> lock(g_state.mutex);
-    g_state.processHeap.Arm(nth, count);
-}
+void InjectCommitFailure(int nth, int count) { ArmInjection(g_state.commit, nth, count); }
+void InjectReserveFailure(int nth, int count) { ArmInjection(g_state.reserve, nth, count); }
+void InjectDecommitFailure(int nth, int count) { ArmInjection(g_state.decommit, nth, count); }
+void InjectReleaseFailure(int nth, int count) { ArmInjection(g_state.release, nth, count); }
+void InjectProcessHeapFailure(int nth, int count) { ArmInjection(g_state.processHeap, nth, count); }
 
 void ClearInjectedFailures() {
     std::lock_guard<std::mutex> lock(g_state.mutex);

@@ -7,15 +7,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/ErrorCodes.h"  // the codes VirtualLastError gives
+
 namespace platform {
 
 constexpr size_t kPageSize = 4096;
 constexpr size_t kAllocationGranularity = 65536;
-
-// Device error codes left by a failing call.
-constexpr uint32_t kErrorNotEnoughMemory = 8;
-constexpr uint32_t kErrorInvalidParameter = 87;
-constexpr uint32_t kErrorInvalidAddress = 487;
 
 // Null on failure. Reserved ranges are granularity-aligned and have no access until
 // committed. With a `preferred` address (granularity-aligned) the range is placed there

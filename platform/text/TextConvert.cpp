@@ -76,6 +76,24 @@ size_t DecodeUtf8(const uint8_t* p, size_t n, uint32_t* out) {
     return len;
 }
 
+// Decodes `units` UTF-16 code units, unit(i) giving the i-th: surrogate pairs combined,
+// a lone surrogate becomes U+FFFD.
+template <class Unit>
+void AppendUtf16(std::wstring& out, size_t units, Unit unit) {
+    for (size_t i = 0; i < units; ++i) {
+        const uint32_t u = unit(i);
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units) {
+            const uint32_t v = unit(i + 1);
+            if (v >= 0xDC00 && v <= 0xDFFF) {
+                out.push_back(static_cast<wchar_t>(0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00)));
+                ++i;
+                continue;
+            }
+        }
+        out.push_back(IsSurrogate(u) ? kReplacement : static_cast<wchar_t>(u));
+    }
+}
+
 }  // namespace
 
 std::wstring Utf8ToWide(const std::string& utf8) {
@@ -121,21 +139,9 @@ bool IsValidUtf8(const std::string& bytes) {
 std::wstring Utf16LeToWide(const uint8_t* data, size_t byteCount) {
     std::wstring out;
     if (!data) return out;
-    const size_t units = byteCount / 2;
-    out.reserve(units + 1);
-    auto unit = [data](size_t i) { return static_cast<uint32_t>(data[2 * i] | (data[2 * i + 1] << 8)); };
-    for (size_t i = 0; i < units; ++i) {
-        uint32_t u = unit(i);
-        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units) {
-            uint32_t v = unit(i + 1);
-            if (v >= 0xDC00 && v <= 0xDFFF) {
-                out.push_back(static_cast<wchar_t>(0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00)));
-                ++i;
-                continue;
-            }
-        }
-        out.push_back(IsSurrogate(u) ? kReplacement : static_cast<wchar_t>(u));
-    }
+    out.reserve(byteCount / 2 + 1);
+    AppendUtf16(out, byteCount / 2,
+                [data](size_t i) { return static_cast<uint32_t>(data[2 * i] | (data[2 * i + 1] << 8)); });
     if (byteCount % 2) out.push_back(kReplacement);  // dangling half unit
     return out;
 }
@@ -186,13 +192,10 @@ std::vector<uint8_t> WideToUtf16Le(const std::wstring& wide) {
 }
 
 std::wstring Utf16ToWide(const std::u16string& text) {
-    std::vector<uint8_t> bytes;
-    bytes.reserve(text.size() * 2);
-    for (char16_t u : text) {
-        bytes.push_back(static_cast<uint8_t>(u & 0xFF));
-        bytes.push_back(static_cast<uint8_t>(u >> 8));
-    }
-    return Utf16LeToWide(bytes.data(), bytes.size());
+    std::wstring out;
+    out.reserve(text.size());
+    AppendUtf16(out, text.size(), [&text](size_t i) { return static_cast<uint32_t>(text[i]); });
+    return out;
 }
 
 wchar_t Cp1252ToWideChar(uint8_t byte) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/ErrorCodes.h"  // its errors go to GetLastError of platform/files/File.h
 #include "platform/Handle.h"
 
 namespace platform {
@@ -24,14 +25,6 @@ constexpr uint32_t kClassStyleDoubleClicks = 0x0008;
 
 constexpr int kSwHide = 0;
 constexpr int kSwShow = 5;
-
-// Errors of this layer (GetLastError of platform/files/File.h).
-constexpr uint32_t kErrorInvalidWindowHandle = 1400;
-constexpr uint32_t kErrorClassDoesNotExist = 1411;
-constexpr uint32_t kErrorClassAlreadyExists = 1410;
-constexpr uint32_t kErrorClassHasWindows = 1412;
-constexpr uint32_t kErrorInvalidIndex = 1413;
-constexpr uint32_t kErrorWindowOfOtherThread = 1408;
 
 struct WindowClass {
     uint32_t style = 0;

@@ -16,7 +16,6 @@
 namespace platform {
 namespace {
 
-constexpr uint32_t kErrorInvalidParameter = 87;
 constexpr uintptr_t kFirstWindowHandle = 0x10000;
 constexpr uintptr_t kWindowHandleStep = 0x10;
 constexpr uintptr_t kArrowCursor = 32512;
@@ -52,8 +51,7 @@ struct WindowData {
     WindowClass cls;
     std::wstring title;
     WindowHandle parent = nullptr;
-    uint32_t ownerThread = 0;
-    std::shared_ptr<ThreadQueue> queue;
+    std::shared_ptr<ThreadQueue> queue;  // of the owning thread
     std::vector<intptr_t> extra;
     bool visible = false;
     bool destroying = false;
@@ -269,7 +267,6 @@ WindowHandle CreateWindow(const std::wstring& className, const std::wstring& tit
         data->cls = *cls;
         data->title = title;
         data->parent = parent;
-        data->ownerThread = GetCurrentThreadId();
         data->queue = CurrentQueue();
         data->extra.assign(static_cast<size_t>(cls->windowExtraWords), 0);
         s.windows.emplace(data->id, data);
@@ -300,7 +297,7 @@ WindowHandle CreateWindow(const std::wstring& className, const std::wstring& tit
 bool DestroyWindow(WindowHandle window) {
     auto w = LookUp(window);
     if (!w) return false;
-    if (w->ownerThread != GetCurrentThreadId()) {
+    if (w->queue->threadId != GetCurrentThreadId()) {
         SetLastError(kErrorWindowOfOtherThread);
         return false;
     }
@@ -336,7 +333,7 @@ WindowHandle FindWindow(const wchar_t* className, const wchar_t* title) {
 
 uint32_t GetWindowThreadId(WindowHandle window) {
     auto w = LookUp(window);
-    return w ? w->ownerThread : 0;
+    return w ? w->queue->threadId : 0;
 }
 
 bool ShowWindow(WindowHandle window, int command) {
@@ -409,7 +406,7 @@ bool PostMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr
 intptr_t SendMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
     auto w = LookUp(window);
     if (!w) return 0;
-    if (w->ownerThread == GetCurrentThreadId()) return w->cls.procedure(window, message, wParam, lParam);
+    if (w->queue->threadId == GetCurrentThreadId()) return w->cls.procedure(window, message, wParam, lParam);
 
     const std::shared_ptr<ThreadQueue>& self = CurrentQueue();
     auto call = std::make_shared<SentCall>();
@@ -480,7 +477,7 @@ bool PeekMessage(Message* out, WindowHandle filter, uint32_t filterMin, uint32_t
 intptr_t DispatchMessage(const Message& message) {
     if (!message.window) return 0;
     auto w = LookUp(message.window);
-    if (!w || w->ownerThread != GetCurrentThreadId()) return 0;
+    if (!w || w->queue->threadId != GetCurrentThreadId()) return 0;
     return w->cls.procedure(message.window, message.message, message.wParam, message.lParam);
 }
 

@@ -2,10 +2,6 @@
 
 #include <stdexcept>
 
-#include <zlib.h>
-
-#include "tests/support/ByteWriter.h"
-
 namespace {
 
 constexpr unsigned kMaxBits = 15;
@@ -145,26 +141,3 @@ DeflateBitWriter& DeflateBitWriter::Match(const HuffmanCode& lit, const HuffmanC
 }
 
 std::vector<uint8_t> DeflateBitWriter::Finish() const { return bytes_; }
-
-std::vector<uint8_t> ZlibRawDeflate(const uint8_t* data, size_t size, int level) {
-    z_stream zs{};
-    if (deflateInit2(&zs, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
-        throw std::runtime_error("deflateInit2 failed");
-    }
-    std::vector<uint8_t> out(deflateBound(&zs, static_cast<uLong>(size)));
-    zs.next_in = const_cast<Bytef*>(data);
-    zs.avail_in = static_cast<uInt>(size);
-    zs.next_out = out.data();
-    zs.avail_out = static_cast<uInt>(out.size());
-    const int rc = deflate(&zs, Z_FINISH);
-    out.resize(zs.total_out);
-    deflateEnd(&zs);
-    if (rc != Z_STREAM_END) throw std::runtime_error("deflate did not finish");
-    return out;
-}
-
-std::vector<uint8_t> SfsMethodBlock(uint16_t method, const std::vector<uint8_t>& payload) {
-    ByteWriter w;
-    w.U16(method).Bytes(payload);
-    return w.Data();
-}

@@ -1,7 +1,6 @@
 #pragma once
-// Writers for raw deflate streams (RFC 1951) and the method-framed blocks of SFS archives.
-// DeflateBitWriter writes blocks by hand (stored, fixed and dynamic codes, and corrupt
-// variants of each); ZlibRawDeflate compresses with zlib for realistic streams.
+// Writer for raw deflate streams (RFC 1951) by hand: stored, fixed and dynamic codes, and
+// corrupt variants of each. Realistic streams come from ZlibRawDeflate (SfsArchiveWriter.h).
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -75,12 +74,3 @@ private:
     std::vector<uint8_t> bytes_;
     size_t bitCount_ = 0;
 };
-
-// zlib raw deflate (no header) of the data at the given level.
-std::vector<uint8_t> ZlibRawDeflate(const uint8_t* data, size_t size, int level);
-inline std::vector<uint8_t> ZlibRawDeflate(const std::vector<uint8_t>& data, int level) {
-    return ZlibRawDeflate(data.data(), data.size(), level);
-}
-
-// An SFS method-framed block: 16-bit little-endian method (0 stored, 8 deflate), payload.
-std::vector<uint8_t> SfsMethodBlock(uint16_t method, const std::vector<uint8_t>& payload);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "foundation/FormatConstants.h"
+#include "foundation/sfs/SfsFormat.h"
 #include "foundation/sfs/SfsHash.h"
 #include "foundation/sfs/SfsPath.h"
 #include "platform/text/TextConvert.h"
@@ -15,33 +16,19 @@
 
 namespace {
 
-constexpr size_t kBlock = 32768;
-constexpr size_t kHeaderSize = 136;
-constexpr size_t kNameRecord = 512;
-constexpr size_t kNameAt = 4;
+constexpr size_t kBlock = kSfsBlockSize;
+constexpr size_t kHeaderSize = kSfsHeaderSize;
+constexpr size_t kNameRecord = kSfsNameRecordSize;
+constexpr size_t kNameAt = kSfsNameOffsetInRecord;
 constexpr uint8_t kLzssCodingByte = 1;
 constexpr uint8_t kFramedCodingByte = 0;
 constexpr uint16_t kMethodStored = 0;
 constexpr uint16_t kMethodDeflate = 8;
 
-std::vector<uint8_t> ZlibDeflate(const uint8_t* data, size_t size, int level, int strategy) {
-    z_stream z{};
-    if (deflateInit2(&z, level, Z_DEFLATED, -15, 9, strategy) != Z_OK) throw std::runtime_error("deflateInit2 failed");
-    std::vector<uint8_t> out(deflateBound(&z, static_cast<uLong>(size)) + 16);
-    z.next_in = const_cast<Bytef*>(data);
-    z.avail_in = static_cast<uInt>(size);
-    z.next_out = out.data();
-    z.avail_out = static_cast<uInt>(out.size());
-    const int result = deflate(&z, Z_FINISH);
-    out.resize(z.total_out);
-    deflateEnd(&z);
-    if (result != Z_STREAM_END) throw std::runtime_error("deflate did not finish");
-    return out;
-}
-
+// The coding byte of method framing, then the method-framed block.
 std::vector<uint8_t> Framed(uint16_t method, const uint8_t* payload, size_t size) {
     ByteWriter w;
-    w.U8(kFramedCodingByte).U16(method).Bytes(payload, size);
+    w.U8(kFramedCodingByte).Bytes(SfsMethodBlock(method, std::vector<uint8_t>(payload, payload + size)));
     return w.Data();
 }
 
@@ -58,6 +45,27 @@ std::string UpperName(const std::string& name) {
 }
 
 }  // namespace
+
+std::vector<uint8_t> ZlibRawDeflate(const uint8_t* data, size_t size, int level, int strategy) {
+    z_stream z{};
+    if (deflateInit2(&z, level, Z_DEFLATED, -15, 8, strategy) != Z_OK) throw std::runtime_error("deflateInit2 failed");
+    std::vector<uint8_t> out(deflateBound(&z, static_cast<uLong>(size)));
+    z.next_in = const_cast<Bytef*>(data);
+    z.avail_in = static_cast<uInt>(size);
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    const int result = deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    if (result != Z_STREAM_END) throw std::runtime_error("deflate did not finish");
+    return out;
+}
+
+std::vector<uint8_t> SfsMethodBlock(uint16_t method, const std::vector<uint8_t>& payload) {
+    ByteWriter w;
+    w.U16(method).Bytes(payload);
+    return w.Data();
+}
 
 uint32_t SfsArchiveLayout::RawFileOffset(uint64_t dataOffset) const {
     const size_t block = static_cast<size_t>(dataOffset / kBlock);
@@ -129,7 +137,7 @@ std::vector<uint8_t> SfsArchiveWriter::EncodeBlock(const uint8_t* data, size_t s
     case SfsBlockCoding::DeflateDynamic: {
         const int level = coding == SfsBlockCoding::DeflateStored ? 0 : 9;
         const int strategy = coding == SfsBlockCoding::DeflateFixed ? Z_FIXED : Z_DEFAULT_STRATEGY;
-        const std::vector<uint8_t> stream = ZlibDeflate(data, size, level, strategy);
+        const std::vector<uint8_t> stream = ZlibRawDeflate(data, size, level, strategy);
         out = Framed(kMethodDeflate, stream.data(), stream.size());
         used = DeflateKind(stream);
         break;
@@ -148,7 +156,7 @@ std::vector<uint8_t> SfsArchiveWriter::EncodeBlock(const uint8_t* data, size_t s
 std::vector<uint8_t> SfsArchiveWriter::Build(SfsArchiveLayout* layoutOut) const {
     SfsArchiveLayout layout;
     layout.version = version_;
-    layout.entrySize = version_ == 300 ? 32 : 40;
+    layout.entrySize = version_ == kSfsVersion300 ? kSfsEntrySize300 : kSfsEntrySize400;
 
     // Data space: the name records, then each entry's bytes.
     std::vector<uint8_t> space(items_.size() * kNameRecord, 0);
@@ -243,13 +251,14 @@ std::vector<uint8_t> SfsArchiveWriter::Build(SfsArchiveLayout* layoutOut) const 
 
 void SfsArchiveWriter::FixHeaderSum(std::vector<uint8_t>& archive) {
     if (archive.size() < kHeaderSize) return;
-    const uint32_t version = archive[26] | archive[27] << 8 | archive[28] << 16 | static_cast<uint32_t>(archive[29]) << 24;
-    const size_t sumSize = version == 300 ? 4 : 8;
+    const uint8_t* v = archive.data() + kSfsHeaderVersionAt;
+    const uint32_t version = v[0] | v[1] << 8 | v[2] << 16 | static_cast<uint32_t>(v[3]) << 24;
+    const size_t sumSize = version == kSfsVersion300 ? 4 : 8;
     uint64_t sum = 0;
     for (size_t i = 0; i < kHeaderSize; ++i) {
-        if (i < 30 || i >= 30 + sumSize) sum += archive[i];
+        if (i < kSfsHeaderSumAt || i >= kSfsHeaderSumAt + sumSize) sum += archive[i];
     }
-    for (size_t i = 0; i < sumSize; ++i) archive[30 + i] = static_cast<uint8_t>(sum >> (8 * i));
+    for (size_t i = 0; i < sumSize; ++i) archive[kSfsHeaderSumAt + i] = static_cast<uint8_t>(sum >> (8 * i));
 }
 
 std::vector<uint8_t> SfsSampleText(size_t size, uint32_t seed) {

@@ -89,6 +89,17 @@ private:
     std::optional<uint16_t> longestName_;
 };
 
+// zlib raw deflate (no header) of the data at the given level; strategy as zlib's
+// deflateInit2 takes it (0 the default, 4 fixed codes only).
+std::vector<uint8_t> ZlibRawDeflate(const uint8_t* data, size_t size, int level, int strategy = 0);
+inline std::vector<uint8_t> ZlibRawDeflate(const std::vector<uint8_t>& data, int level) {
+    return ZlibRawDeflate(data.data(), data.size(), level);
+}
+
+// A method-framed block: 16-bit little-endian method (0 stored, 8 deflate), payload. In an
+// archive it follows the coding byte 0.
+std::vector<uint8_t> SfsMethodBlock(uint16_t method, const std::vector<uint8_t>& payload);
+
 // Deterministic test content: text-like (compresses well) or noise (does not).
 std::vector<uint8_t> SfsSampleText(size_t size, uint32_t seed = 1);
 std::vector<uint8_t> SfsSampleNoise(size_t size, uint32_t seed = 1);

@@ -308,6 +308,23 @@ TEST_F(SfsHandlesTest, WholeBlockWritesNeedNoDecode) {
     EXPECT_EQ(ReadFile(L"\\Again\\big"), replacement);
 }
 
+TEST_F(SfsHandlesTest, WholeBlockWritesStopAtABlockPastTheFileEnd) {
+    const auto bytes = SfsSampleNoise(2 * kBlock, 8);
+    auto archive = SfsArchiveWriter().AddFile("big", bytes).AlignEntriesToBlocks().Build();
+    // The last raw block now ends 1000 bytes beyond the file.
+    archive.erase(archive.end() - 1000, archive.end());
+    ASSERT_TRUE(WriteAndMount(kArchive, archive, L"\\Card", kReadWrite));
+    const auto replacement = SfsSampleText(2 * kBlock, 9);
+    platform::Handle h = Open(L"\\Card\\big", kReadWrite, 0);
+    uint32_t count = 0;
+    EXPECT_FALSE(SFS_Write(h, replacement.data(), static_cast<uint32_t>(replacement.size()), &count, nullptr));
+    EXPECT_EQ(LastError(), kSfsErrWrite);
+    EXPECT_EQ(count, kBlock);
+    SFS_Close(h);
+    ASSERT_TRUE(SFS_Unmount(L"\\Card"));
+    EXPECT_EQ(root_.ReadFile(kArchive).size(), archive.size());
+}
+
 TEST_F(SfsHandlesTest, CodedBlocksAreNotRewritten) {
     SfsArchiveLayout layout;
     const auto original = MakeArchive(SfsBlockCoding::Lzss, &layout);

@@ -7,6 +7,7 @@
 
 #include "foundation/sfs/SfsDecoders.h"
 #include "tests/support/DeflateBitWriter.h"
+#include "tests/support/SfsArchiveWriter.h"
 
 namespace {
 

@@ -122,6 +122,29 @@ TEST(CGUIFileTest, SwappedReadAndWrite) {
     EXPECT_EQ(shortValue, 0x0A0B);
 }
 
+TEST(CGUIFileTest, SwappedWritesOfManyValuesKeepTheirOrder) {
+    TempDeviceRoot root;
+    std::vector<uint16_t> shorts(1000);
+    std::vector<uint32_t> longs(300);
+    for (size_t i = 0; i < shorts.size(); ++i) shorts[i] = static_cast<uint16_t>(0x0100 * (i & 0xFF) + (i >> 8));
+    for (size_t i = 0; i < longs.size(); ++i) longs[i] = static_cast<uint32_t>(i * 0x01010101u);
+    {
+        CGUIFile f("\\many.bin", kWrite | kSwapped);
+        ASSERT_TRUE(f.IsOpen());
+        EXPECT_EQ(f.WriteShorts(shorts.data(), 1000), 2000u);
+        EXPECT_EQ(f.WriteLongs(longs.data(), 300), 1200u);
+    }
+    const std::vector<uint8_t> bytes = root.ReadFile(L"\\many.bin");
+    ASSERT_EQ(bytes.size(), 3200u);
+    for (size_t i = 0; i < shorts.size(); ++i) {
+        ASSERT_EQ(bytes[2 * i], shorts[i] >> 8) << i;
+        ASSERT_EQ(bytes[2 * i + 1], shorts[i] & 0xFF) << i;
+    }
+    for (size_t i = 0; i < longs.size(); ++i) {
+        for (size_t b = 0; b < 4; ++b) ASSERT_EQ(bytes[2000 + 4 * i + b], (longs[i] >> (24 - 8 * b)) & 0xFF) << i;
+    }
+}
+
 TEST(CGUIFileTest, OpenModes) {
     TempDeviceRoot root;
     root.WriteFile(L"\\text.txt", std::string("old contents\r\nline two"));
