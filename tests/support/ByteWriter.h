@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// Its own namespace: the product code has a ByteWriter of its own.
+namespace testsupport {
+
 class ByteWriter {
 public:
     ByteWriter& U8(uint8_t v) { bytes_.push_back(v); return *this; }
@@ -41,3 +44,5 @@ private:
     }
     std::vector<uint8_t> bytes_;
 };
+
+}  // namespace testsupport

@@ -27,7 +27,7 @@ constexpr uint16_t kMethodDeflate = 8;
 
 // The coding byte of method framing, then the method-framed block.
 std::vector<uint8_t> Framed(uint16_t method, const uint8_t* payload, size_t size) {
-    ByteWriter w;
+    testsupport::ByteWriter w;
     w.U8(kFramedCodingByte).Bytes(SfsMethodBlock(method, std::vector<uint8_t>(payload, payload + size)));
     return w.Data();
 }
@@ -62,7 +62,7 @@ std::vector<uint8_t> ZlibRawDeflate(const uint8_t* data, size_t size, int level,
 }
 
 std::vector<uint8_t> SfsMethodBlock(uint16_t method, const std::vector<uint8_t>& payload) {
-    ByteWriter w;
+    testsupport::ByteWriter w;
     w.U16(method).Bytes(payload);
     return w.Data();
 }
@@ -211,7 +211,7 @@ std::vector<uint8_t> SfsArchiveWriter::Build(SfsArchiveLayout* layoutOut) const 
     }
     layout.blockTable.push_back(static_cast<uint32_t>(at));
 
-    ByteWriter w;
+    testsupport::ByteWriter w;
     const uint16_t longestName = longestName_.value_or(longest);
     if (version_ == 300) {
         w.U32(static_cast<uint32_t>(items_.size())).U32(layout.directoryOffset).U32(layout.blockTableOffset).U32(0);
