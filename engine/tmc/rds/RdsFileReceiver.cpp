@@ -1,7 +1,6 @@
 #include "engine/tmc/rds/RdsFileReceiver.h"
 
 #include "platform/files/File.h"
-#include "platform/time/Clock.h"
 
 RdsFileReceiver::RdsFileReceiver() : sourceEvent_(false, true) {}
 
@@ -18,7 +17,9 @@ void RdsFileReceiver::Run() {
             if (woken != platform::kWaitObject0 + 1) return;
             Decoder().Reset();
         }
-        platform::Sleep(kReadPauseMs);
+        // The pause between reads also listens for a stop, so that stopping never waits
+        // for it to run out.
+        if (platform::WaitForSingleObject(&StopEvent(), kReadPauseMs) != platform::kWaitTimeout) return;
 
         uint8_t buffer[kReadChunk];
         const int32_t read = ReadChunk(buffer);
