@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/File.h"
 #include "platform/time/Clock.h"
 #include "tests/engine/tmc/rds/RdsTestListeners.h"
 #include "tests/support/RdsGroupWriter.h"
@@ -148,6 +149,23 @@ TEST(RdsFileReceiverTest, DecoderSettingsGoThroughTheReceiver) {
     EXPECT_EQ(message.locationTableNumber, 1);
     EXPECT_EQ(recorder.Rejections(), 0);
     receiver.CloseFile();
+    EXPECT_EQ(receiver.Tell(), -1);
+}
+
+TEST(RdsFileReceiverTest, AdoptedFileIsReplayed) {
+    platform::VirtualClock clock;
+    TempDeviceRoot root;
+    root.WriteFile(L"\\replay.txt", kSingleLine);
+    RdsFileReceiver receiver;
+    Recorder recorder(receiver, &clock);
+    receiver.SetFileHandle(platform::File::Open(L"\\replay.txt", platform::kGenericRead, platform::kShareRead,
+                                                platform::Creation::OpenExisting));
+    ASSERT_EQ(receiver.Tell(), 0);
+    Worker worker(receiver);
+    ASSERT_TRUE(Drive(clock, [&] { return recorder.Messages().size() == 1; }));
+    worker.StopAndJoin();
+    EXPECT_TRUE(recorder.Statuses().empty());
+    receiver.SetFileHandle(nullptr);
     EXPECT_EQ(receiver.Tell(), -1);
 }
 
