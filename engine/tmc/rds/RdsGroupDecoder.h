@@ -30,7 +30,7 @@ public:
     // whoever keeps it copies it (see RdsTmcRecord).
     const RdsTmcRecord* TakeMessage();
 
-    // True once the station's TMC service information named a location table.
+    // True once the station's TMC service information with its location table arrived.
     bool HasServiceInfo() const;
     // True when that service carries a location table (0 marks an encrypted service) and
     // passes the accepted-service mask; mask 0 accepts every such service.

@@ -13,7 +13,8 @@ public:
     static constexpr int32_t kStatusOpenFailed = 3;
     static constexpr int32_t kStatusReadFailed = 4;
 
-    // Listeners run on the receiver's thread; a record is valid only during the call.
+    // Message listeners run on the receiver's thread and may keep a record only by copying
+    // it; status 3 comes on the thread that asked to open the file.
     TmcListeners<const RdsTmcRecord*>& MessageListeners() { return messageListeners_; }
     TmcListeners<int32_t>& StatusListeners() { return statusListeners_; }
 
