@@ -1,0 +1,7 @@
+#pragma once
+// Forward declarations of the traffic-message engine's shared types.
+
+class TmcComponent;
+struct TmcNoValue;
+template <class Arg>
+class TmcListeners;

@@ -1,0 +1,15 @@
+#pragma once
+// A traffic-data component that works on a thread of its own (the RDS receivers, the tuner
+// controller). The runner that owns the thread calls Run, which returns once Stop was called.
+
+class TmcComponent {
+public:
+    TmcComponent() = default;
+    virtual ~TmcComponent() = default;
+    TmcComponent(const TmcComponent&) = delete;
+    TmcComponent& operator=(const TmcComponent&) = delete;
+
+    virtual void Run() = 0;
+    // May be called from any thread; Run notices it within one of its waits.
+    virtual void Stop() = 0;
+};
