@@ -1,0 +1,5 @@
+#pragma once
+// Forward declarations of the settings-text records.
+
+class RoutingSpeedProfile;
+class RoutingPreferenceFactors;
