@@ -3,3 +3,6 @@
 
 class RoutingSpeedProfile;
 class RoutingPreferenceFactors;
+class LaneConnectivityRecord;
+class LaneConnectivityRecordPtr;
+struct LaneConnectivityFields;
