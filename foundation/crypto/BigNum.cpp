@@ -68,17 +68,6 @@ void BigNum::Normalize() {
     }
 }
 
-size_t BigNum::BitLength() const {
-    for (size_t i = digits_.size(); i-- > 0;) {
-        if (digits_[i] != 0) {
-            size_t bits = 0;
-            for (uint32_t d = digits_[i]; d != 0; d >>= 1) ++bits;
-            return i * kDigitBits + bits;
-        }
-    }
-    return 0;
-}
-
 int BigNum::Compare(const BigNum& a, const BigNum& b) {
     for (size_t i = std::max(a.digits_.size(), b.digits_.size()); i-- > 0;) {
         const uint32_t x = i < a.digits_.size() ? a.digits_[i] : 0;
@@ -155,26 +144,63 @@ BigNum BigNum::Multiply(const BigNum& a, const BigNum& b) {
     return r;
 }
 
-// Restoring division, one bit of the quotient at a time: the divisor is lined up with
-// the top of the dividend and walked down, subtracted wherever it fits.
+// Long division on whole 16-bit digits (the restoring division digit by digit rather than
+// bit by bit): each quotient digit is estimated from the top digits and corrected, so a
+// reduction costs one pass per digit instead of one per bit.
 BigNum BigNum::Mod(const BigNum& a, const BigNum& m) {
     BigNum r = a;
     r.TrimLeadingZeros();
-    if (m.IsZero()) return BigNum();
-    const size_t topA = r.BitLength();
-    const size_t topM = m.BitLength();
-    if (topA < topM) return r;
     BigNum d = m;
     d.TrimLeadingZeros();
-    size_t shift = topA - topM;
-    d.ShiftLeft(shift);
-    for (;;) {
-        if (Compare(r, d) >= 0) r.Subtract(d);
-        if (shift == 0) break;
-        d.ShiftRight(1);
-        d.TrimLeadingZeros();
-        --shift;
+    if (d.digits_.empty()) return BigNum();
+    if (Compare(r, d) < 0) return r;
+    const size_t n = d.digits_.size();
+    if (n == 1) {
+        const uint64_t divisor = d.digits_[0];
+        uint64_t rest = 0;
+        for (size_t i = r.digits_.size(); i-- > 0;) rest = ((rest << kDigitBits) | r.digits_[i]) % divisor;
+        return BigNum(static_cast<uint32_t>(rest));
     }
+    // Normalise so that the divisor's top digit has its high bit set.
+    size_t shift = 0;
+    while ((d.digits_[n - 1] << shift & 0x8000u) == 0) ++shift;
+    d.ShiftLeft(shift);
+    r.ShiftLeft(shift);
+    r.digits_.push_back(0);
+    std::vector<uint32_t>& u = r.digits_;
+    const std::vector<uint32_t>& v = d.digits_;
+    constexpr int64_t kBase = int64_t{1} << kDigitBits;
+    for (size_t j = u.size() - n; j-- > 0;) {
+        const int64_t top = (static_cast<int64_t>(u[j + n]) << kDigitBits) | u[j + n - 1];
+        int64_t qhat = top / v[n - 1];
+        int64_t rhat = top % v[n - 1];
+        while (qhat >= kBase || qhat * v[n - 2] > ((rhat << kDigitBits) | u[j + n - 2])) {
+            --qhat;
+            rhat += v[n - 1];
+            if (rhat >= kBase) break;
+        }
+        int64_t borrow = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const int64_t product = qhat * v[i];
+            int64_t t = static_cast<int64_t>(u[i + j]) - borrow - (product & (kBase - 1));
+            borrow = (product >> kDigitBits) - (t >> kDigitBits);
+            u[i + j] = static_cast<uint32_t>(t & (kBase - 1));
+        }
+        int64_t t = static_cast<int64_t>(u[j + n]) - borrow;
+        u[j + n] = static_cast<uint32_t>(t & (kBase - 1));
+        if (t < 0) {
+            // The estimate was one too large: add the divisor back.
+            int64_t carry = 0;
+            for (size_t i = 0; i < n; ++i) {
+                const int64_t sum = static_cast<int64_t>(u[i + j]) + v[i] + carry;
+                u[i + j] = static_cast<uint32_t>(sum & (kBase - 1));
+                carry = sum >> kDigitBits;
+            }
+            u[j + n] = static_cast<uint32_t>((u[j + n] + carry) & (kBase - 1));
+        }
+    }
+    u.resize(n);
+    r.ShiftRight(shift);
     r.TrimLeadingZeros();
     return r;
 }

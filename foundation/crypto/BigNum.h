@@ -41,7 +41,6 @@ public:
 
 private:
     void Normalize();
-    size_t BitLength() const;
     bool LowestBit() const { return !digits_.empty() && (digits_[0] & 1u) != 0; }
 
     std::vector<uint32_t> digits_;

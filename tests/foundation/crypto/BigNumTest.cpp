@@ -74,9 +74,45 @@ std::string OpenSslModPow(const std::string& b, const std::string& e, const std:
     return out;
 }
 
+std::string OpenSslMod(const std::string& a, const std::string& m) {
+    BIGNUM* raw[3] = {nullptr, nullptr, BN_new()};
+    BN_hex2bn(&raw[0], a.c_str());
+    BN_hex2bn(&raw[1], m.c_str());
+    Bn x(raw[0]), mod(raw[1]), result(raw[2]);
+    BN_CTX* ctx = BN_CTX_new();
+    BN_mod(result.get(), x.get(), mod.get(), ctx);
+    BN_CTX_free(ctx);
+    char* hex = BN_bn2hex(result.get());
+    std::string out = hex;
+    OPENSSL_free(hex);
+    while (!out.empty() && out[0] == '0') out.erase(0, 1);
+    return out;
+}
+
+// Digits of all ones, a lone high bit and near-equal tops make the quotient estimate of the
+// long division go wrong by one or two, which the correction steps must catch.
+std::string PatternHex(std::mt19937& rng, size_t digits) {
+    switch (rng() % 4) {
+        case 0: return std::string(digits, 'F');
+        case 1: return "8" + std::string(digits - 1, '0');
+        case 2: return "7FFF" + RandomHex(rng, digits);
+        default: return RandomHex(rng, digits);
+    }
+}
+
+TEST(BigNumTest, ModMatchesOpenSsl) {
+    std::mt19937 rng(17);
+    for (int round = 0; round < 400; ++round) {
+        std::string m = PatternHex(rng, 1 + rng() % 40);
+        if (BigNum::FromHex(m).IsZero()) m += "3";
+        const std::string a = PatternHex(rng, 1 + rng() % 90) + PatternHex(rng, 1 + rng() % 8);
+        EXPECT_EQ(BigNum::Mod(BigNum::FromHex(a), BigNum::FromHex(m)).ToHex(), OpenSslMod(a, m)) << a << " mod " << m;
+    }
+}
+
 TEST(BigNumTest, ModPowMatchesOpenSslOnRandomValues) {
     std::mt19937 rng(20261217);
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < 60; ++round) {
         const size_t modDigits = 1 + rng() % 64;
         std::string m = RandomHex(rng, modDigits);
         if (BigNum::FromHex(m).IsZero()) m += "1";
