@@ -1,4 +1,3 @@
 #pragma once
-// The encoding helpers are free functions; nothing to declare ahead but the writer they feed.
-
-class ByteWriter;
+// The encoding helpers (base-32, hexadecimal text) are free functions over byte buffers:
+// there are no types to declare ahead.
