@@ -225,3 +225,10 @@ private:
     Walk* walksTail_ = nullptr;
     uint64_t walksStarted_ = 0;
 };
+
+// The lists of navigation events (onboard server and further components) and of
+// data-source events (application functionality) are lists of this template.
+template <class Arg>
+using EventListenerList = ListenerList<Arg>;
+template <class Arg>
+using SourceListenerList = ListenerList<Arg>;

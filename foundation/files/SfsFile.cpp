@@ -38,15 +38,19 @@ bool SfsFile::IsOpen() const { return handle_ != kSfsInvalidHandle; }
 
 bool SfsFile::Close() { return CloseHandle(handle_); }
 
-uint32_t SfsFile::Seek(int32_t distance, uint32_t origin) {
-    return SFS_Seek(handle_, distance, nullptr, DataFileSeekMethod(origin));
+uint32_t SfsFile::SeekHandle(platform::Handle handle, int32_t distance, uint32_t origin) {
+    return SFS_Seek(handle, distance, nullptr, DataFileSeekMethod(origin));
 }
 
-uint32_t SfsFile::Read(void* buffer, uint32_t count) {
+uint32_t SfsFile::ReadHandle(platform::Handle handle, void* buffer, uint32_t count) {
     uint32_t read = 0;
-    SFS_Read(handle_, buffer, count, &read, nullptr);
+    SFS_Read(handle, buffer, count, &read, nullptr);
     return read;
 }
+
+uint32_t SfsFile::Seek(int32_t distance, uint32_t origin) { return SeekHandle(handle_, distance, origin); }
+
+uint32_t SfsFile::Read(void* buffer, uint32_t count) { return ReadHandle(handle_, buffer, count); }
 
 uint32_t SfsFile::Write(const void* buffer, uint32_t count) {
     uint32_t written = 0;

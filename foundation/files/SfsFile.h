@@ -31,6 +31,10 @@ public:
     static bool CloseHandle(platform::Handle& handle);
     // Size by seeking to the end and back to the remembered position.
     static uint32_t GetSize(platform::Handle handle);
+    // Origin 1 current, 2 end, anything else the beginning.
+    static uint32_t SeekHandle(platform::Handle handle, int32_t distance, uint32_t origin);
+    // The number of bytes actually read.
+    static uint32_t ReadHandle(platform::Handle handle, void* buffer, uint32_t count);
 
 private:
     platform::Handle handle_ = platform::kInvalidHandle;

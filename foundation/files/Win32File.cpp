@@ -24,11 +24,13 @@ bool Win32File::Close() {
     return true;
 }
 
-uint32_t Win32File::Seek(int32_t distance, uint32_t origin) {
-    if (!file_) return kDataFileSeekFailed;
-    const int64_t position = file_->Seek(distance, static_cast<platform::SeekOrigin>(DataFileSeekMethod(origin)));
+uint32_t Win32File::SeekHandle(platform::File* file, int32_t distance, uint32_t origin) {
+    if (!file) return kDataFileSeekFailed;
+    const int64_t position = file->Seek(distance, static_cast<platform::SeekOrigin>(DataFileSeekMethod(origin)));
     return position < 0 ? kDataFileSeekFailed : static_cast<uint32_t>(position);
 }
+
+uint32_t Win32File::Seek(int32_t distance, uint32_t origin) { return SeekHandle(file_.get(), distance, origin); }
 
 uint32_t Win32File::Read(void* buffer, uint32_t count) {
     uint32_t read = 0;

@@ -26,6 +26,10 @@ public:
     // Seeks to size from the beginning and ends the file there.
     bool SetSize(uint32_t size) override;
 
+    // Seek on a bare platform file (null fails): origin 1 current, 2 end, anything else
+    // the beginning.
+    static uint32_t SeekHandle(platform::File* file, int32_t distance, uint32_t origin);
+
 private:
     std::unique_ptr<platform::File> file_;  // null while closed
 };

@@ -16,10 +16,10 @@
 
 namespace sfs_internal {
 
-Mount::Mount() = default;
-Mount::~Mount() = default;
-PlainHandle::PlainHandle() = default;
-PlainHandle::~PlainHandle() = default;
+SfsMount::SfsMount() = default;
+SfsMount::~SfsMount() = default;
+SfsPlainHandle::SfsPlainHandle() = default;
+SfsPlainHandle::~SfsPlainHandle() = default;
 
 State& GetState() {
     // Made by the first guard's SFS_Init, so it outlives every guard.
@@ -86,7 +86,7 @@ int ReadHeader(platform::File& file, SfsHeader& header) {
     }
 }
 
-int ReadDirectoryAndTable(platform::File& file, const SfsHeader& header, Mount& mount) {
+int ReadDirectoryAndTable(platform::File& file, const SfsHeader& header, SfsMount& mount) {
     std::vector<uint8_t> bytes;
     const uint64_t dirLength = uint64_t{header.entryCount} * SfsEntrySize(header.version);
     if (!ReadExactly(file, mount.fileSize, header.directoryOffset, dirLength, bytes)) return kSfsErrIo;
@@ -147,7 +147,7 @@ bool SFS_Mount(const wchar_t* archivePath, const wchar_t* mountPoint, uint32_t a
     if (!file) return Fail(kSfsErrFileNotFound);
     const bool sectorReads = mode == kSfsReadUnbuffered || mode == kSfsReadRawPool;
 
-    auto mount = TryMake<Mount>();
+    auto mount = TryMake<SfsMount>();
     if (!mount) return Fail(kSfsErrSmallMem);
     mount->archivePath = upperPath;
     mount->fileSize = static_cast<uint64_t>(std::max<int64_t>(file->Size(), 0));
@@ -215,7 +215,7 @@ bool SFS_GetFileNames(const wchar_t* archivePath, std::vector<std::string>& name
         std::vector<std::string> result;
         result.reserve(m->entries.size());
         for (const SfsEntry& e : m->entries) {
-            if (!ReadNameRecord(*m, e.nameIndex)) return false;
+            if (!SFS_ReadNameRecord(*m, e.nameIndex)) return false;
             // A name without terminator ends with its record.
             const char* name = reinterpret_cast<const char*>(s.nameRecord + kSfsNameOffsetInRecord);
             const size_t room = kSfsNameRecordSize - kSfsNameOffsetInRecord;

@@ -22,7 +22,7 @@ constexpr uint32_t kReasonShortRead = 2;
 
 // The walk of both pools: a hit moves to the head; otherwise the first free block, or
 // else the least recently used one (freed), moves to the head. The pool is not empty.
-Block& TakePoolBlock(std::list<Block>& pool, const Mount* mount, int64_t key, bool& hit) {
+SfsBlock& TakePoolBlock(std::list<SfsBlock>& pool, const SfsMount* mount, int64_t key, bool& hit) {
     auto freeBlock = pool.end();
     for (auto it = pool.begin(); it != pool.end(); ++it) {
         if (it->key == key && it->mount == mount) {
@@ -42,10 +42,18 @@ Block& TakePoolBlock(std::list<Block>& pool, const Mount* mount, int64_t key, bo
     return pool.front();
 }
 
-bool AppendBlock(std::list<Block>& pool, size_t& total, uint32_t size) {
+SfsBlock& SFS_GetBlock(const SfsMount& mount, uint64_t index, bool& hit) {
+    return TakePoolBlock(GetState().decodedPool, &mount, static_cast<int64_t>(index), hit);
+}
+
+SfsBlock& SFS_GetRawBlock(const SfsMount& mount, uint64_t start, bool& hit) {
+    return TakePoolBlock(GetState().rawPool, &mount, static_cast<int64_t>(start), hit);
+}
+
+bool AppendBlock(std::list<SfsBlock>& pool, size_t& total, uint32_t size) {
     auto data = TryAllocBytes(size);
     if (!data) return false;
-    pool.push_back(Block{nullptr, -1, std::move(data)});
+    pool.push_back(SfsBlock{nullptr, -1, std::move(data)});
     total += size;
     return true;
 }
@@ -55,7 +63,7 @@ void ReportReadError(uint64_t offset, uint32_t reason) {
     if (s.readErrorCallback) s.readErrorCallback(s.readErrorContext, static_cast<uint32_t>(offset) * 4u + reason);
 }
 
-bool ReadBuffered(Mount& mount, uint64_t offset, uint32_t length, uint8_t* buffer) {
+bool ReadBuffered(SfsMount& mount, uint64_t offset, uint32_t length, uint8_t* buffer) {
     bool seekFailed = false;
     bool readOk = false;
     uint32_t got = 0;
@@ -89,7 +97,7 @@ bool ReadBuffered(Mount& mount, uint64_t offset, uint32_t length, uint8_t* buffe
 }
 
 // Whole sectors into the shared sector buffer, the wanted part out of them.
-bool ReadSectors(Mount& mount, uint64_t offset, uint32_t length, uint8_t* buffer) {
+bool ReadSectors(SfsMount& mount, uint64_t offset, uint32_t length, uint8_t* buffer) {
     State& s = GetState();
     const uint32_t sectorSize = mount.sectorSize;
     if (s.sectorBufferSize < sectorSize) {
@@ -120,14 +128,13 @@ bool ReadSectors(Mount& mount, uint64_t offset, uint32_t length, uint8_t* buffer
     return true;
 }
 
-bool ReadThroughRawPool(Mount& mount, uint64_t offset, uint32_t length, uint8_t* buffer) {
-    State& s = GetState();
+bool ReadThroughRawPool(SfsMount& mount, uint64_t offset, uint32_t length, uint8_t* buffer) {
     uint64_t start = offset / kRawBlockSize * kRawBlockSize;
     uint32_t within = static_cast<uint32_t>(offset - start);
     uint32_t done = 0;
     while (done < length) {
         bool hit = false;
-        Block& raw = TakePoolBlock(s.rawPool, &mount, static_cast<int64_t>(start), hit);
+        SfsBlock& raw = SFS_GetRawBlock(mount, start, hit);
         if (!hit) {
             // The archive's last raw block may end with the file.
             const uint32_t fill = static_cast<uint32_t>(std::min<uint64_t>(kRawBlockSize, mount.fileSize - start));
@@ -145,10 +152,10 @@ bool ReadThroughRawPool(Mount& mount, uint64_t offset, uint32_t length, uint8_t*
     return true;
 }
 
-Block* DecodeBlock(Mount& mount, uint64_t index) {
+SfsBlock* DecodeBlock(SfsMount& mount, uint64_t index) {
     State& s = GetState();
     bool hit = false;
-    Block& block = TakePoolBlock(s.decodedPool, &mount, static_cast<int64_t>(index), hit);
+    SfsBlock& block = SFS_GetBlock(mount, index, hit);
     if (hit) return &block;
 
     const auto& table = mount.blockTable;
@@ -161,10 +168,10 @@ Block* DecodeBlock(Mount& mount, uint64_t index) {
     if (stored >= kSfsBlockSize) {
         // Raw; a longer stored length does not occur in valid archives and must not
         // write past the block.
-        if (!ReadArchiveFile(mount, table[index], kSfsBlockSize, out)) return nullptr;
+        if (!SFS_ReadFile(mount, table[index], kSfsBlockSize, out)) return nullptr;
     } else {
         uint8_t* in = s.spare.get();
-        if (!ReadArchiveFile(mount, table[index], stored, in)) return nullptr;
+        if (!SFS_ReadFile(mount, table[index], stored, in)) return nullptr;
         const int32_t decoded = in[0] == kLzssCoding ? LzssDecode(in + 1, stored - 1, out)
                                                      : SfsUnzipBlock(in + 1, stored - 1, out);
         if (decoded < 0) {
@@ -180,7 +187,7 @@ Block* DecodeBlock(Mount& mount, uint64_t index) {
     return &block;
 }
 
-bool WriteBack(Mount& mount, uint32_t fileOffset, const uint8_t* data) {
+bool WriteBack(SfsMount& mount, uint32_t fileOffset, const uint8_t* data) {
     switch (mount.readMode) {
     case kSfsReadBuffered: {
         // A block table pointing past the file's end must not make the archive grow.
@@ -219,12 +226,12 @@ void FreePools(State& s) {
     s.sectorBufferSize = 0;
 }
 
-const uint8_t* ZipDecode(Mount& mount, uint64_t index) {
-    Block* block = DecodeBlock(mount, index);
+const uint8_t* SFS_Zip_Decode(SfsMount& mount, uint64_t index) {
+    SfsBlock* block = DecodeBlock(mount, index);
     return block ? block->data.get() : nullptr;
 }
 
-bool ReadArchiveFile(Mount& mount, uint64_t offset, uint32_t length, uint8_t* buffer) {
+bool SFS_ReadFile(SfsMount& mount, uint64_t offset, uint32_t length, uint8_t* buffer) {
     if (mount.readMode == kSfsReadBuffered) return ReadBuffered(mount, offset, length, buffer);
     if (offset > mount.fileSize || length > mount.fileSize - offset) {
         SFS_SetError(kSfsErrIo);
@@ -246,7 +253,7 @@ bool ReadArchiveFile(Mount& mount, uint64_t offset, uint32_t length, uint8_t* bu
     }
 }
 
-bool WriteBlockPiece(Mount& mount, uint64_t index, uint32_t within, const uint8_t* piece, uint32_t length) {
+bool SFS_WriteBlock(SfsMount& mount, uint64_t index, uint32_t within, const uint8_t* piece, uint32_t length) {
     const auto& table = mount.blockTable;
     // Only raw blocks are rewritten in place: a coded block's new bytes would not fit
     // its stored length and would overwrite the next block.
@@ -254,10 +261,10 @@ bool WriteBlockPiece(Mount& mount, uint64_t index, uint32_t within, const uint8_
         table[index + 1] - table[index] < kSfsBlockSize) {
         return false;
     }
-    Block* block = nullptr;
+    SfsBlock* block = nullptr;
     if (length == kSfsBlockSize) {
         bool hit = false;
-        block = &TakePoolBlock(GetState().decodedPool, &mount, static_cast<int64_t>(index), hit);
+        block = &SFS_GetBlock(mount, index, hit);
     } else {
         block = DecodeBlock(mount, index);
         if (!block) return false;
@@ -274,22 +281,22 @@ bool WriteBlockPiece(Mount& mount, uint64_t index, uint32_t within, const uint8_
     return true;
 }
 
-bool ReadNameRecord(Mount& mount, uint32_t index) {
+bool SFS_ReadNameRecord(SfsMount& mount, uint32_t index) {
     const uint64_t offset = uint64_t{index} * kSfsNameRecordSize;
     if (offset + kSfsNameRecordSize > mount.dataSize) {
         SFS_SetError(kSfsErrIo);
         return false;
     }
-    const uint8_t* block = ZipDecode(mount, offset / kSfsBlockSize);
+    const uint8_t* block = SFS_Zip_Decode(mount, offset / kSfsBlockSize);
     if (!block) return false;
     std::memcpy(GetState().nameRecord, block + offset % kSfsBlockSize, kSfsNameRecordSize);
     return true;
 }
 
-void ReleaseBlocksOf(const Mount& mount) {
+void ReleaseBlocksOf(const SfsMount& mount) {
     State& s = GetState();
     for (auto* pool : {&s.decodedPool, &s.rawPool}) {
-        for (Block& b : *pool) {
+        for (SfsBlock& b : *pool) {
             if (b.mount == &mount) {
                 b.mount = nullptr;
                 b.key = -1;

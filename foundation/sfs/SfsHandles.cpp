@@ -18,7 +18,7 @@ constexpr uint32_t kOpenExisting = static_cast<uint32_t>(platform::Creation::Ope
 constexpr uint32_t kReadWrite = platform::kGenericRead | platform::kGenericWrite;
 
 struct EntryRef {
-    Mount* mount = nullptr;
+    SfsMount* mount = nullptr;
     uint32_t index = 0;
 };
 
@@ -59,7 +59,7 @@ bool SearchDirectory(const std::vector<SfsEntry>& entries, const uint32_t hash[2
 
 // The first mount, most recent first, whose directory holds the path below its mount
 // point.
-EntryRef FindEntry(const std::wstring& upperPath) {
+EntryRef SFS_FindEntry(const std::wstring& upperPath) {
     for (const auto& m : GetState().mounts) {
         const std::wstring& point = m->mountPoint;
         if (upperPath.size() <= point.size() || upperPath.compare(0, point.size(), point) != 0) continue;
@@ -98,7 +98,7 @@ platform::Handle OpenEntry(const EntryRef& ref, uint32_t access, uint32_t shareM
     if (entry.openCount != 0 && (!ShareFits(access, entry.shareMode) || shareMode != entry.shareMode)) {
         return SFS_SetError(kSfsErrBadAccess), kSfsInvalidHandle;
     }
-    auto handle = TryMake<EntryHandle>();
+    auto handle = TryMake<SfsHandle>();
     if (!handle) return SFS_SetError(kSfsErrSmallMem), kSfsInvalidHandle;
     if (entry.openCount == 0) entry.shareMode = shareMode;
     ++entry.openCount;
@@ -113,7 +113,7 @@ platform::Handle OpenEntry(const EntryRef& ref, uint32_t access, uint32_t shareM
 
 platform::Handle OpenPlain(const wchar_t* path, uint32_t access, uint32_t shareMode, uint32_t creation,
                            uint32_t flags) {
-    auto handle = TryMake<PlainHandle>();
+    auto handle = TryMake<SfsPlainHandle>();
     if (!handle) return SFS_SetError(kSfsErrSmallMem), kSfsInvalidHandle;
     const bool knownCreation = creation >= static_cast<uint32_t>(platform::Creation::CreateNew) &&
                                creation <= static_cast<uint32_t>(platform::Creation::TruncateExisting);
@@ -134,13 +134,13 @@ bool EntryInDataSpace(const SfsEntry& entry) {
     return false;
 }
 
-EntryHandle* AsEntry(platform::Handle h) {
+SfsHandle* AsEntry(platform::Handle h) {
     auto& map = GetState().entryHandles;
     auto it = map.find(h);
     return it == map.end() ? nullptr : it->second.get();
 }
 
-PlainHandle* AsPlain(platform::Handle h) {
+SfsPlainHandle* AsPlain(platform::Handle h) {
     auto& map = GetState().plainHandles;
     auto it = map.find(h);
     return it == map.end() ? nullptr : it->second.get();
@@ -154,7 +154,7 @@ platform::Handle SFS_OpenFile(const wchar_t* path, uint32_t access, uint32_t sha
     if (!s.initialised) return SFS_SetError(kSfsErrOpen), kSfsInvalidHandle;
     StateLock lock;
     if (path) {
-        const EntryRef ref = FindEntry(SfsUpperCase(path));
+        const EntryRef ref = SFS_FindEntry(SfsUpperCase(path));
         if (ref.mount) return OpenEntry(ref, access, shareMode, creation, flagsAndAttributes);
     }
     return OpenPlain(path, access, shareMode, creation, flagsAndAttributes);
@@ -166,7 +166,7 @@ bool SFS_Read(platform::Handle handle, void* buffer, uint32_t length, uint32_t* 
     count = 0;
     if (!platform::IsValidHandle(handle)) return SFS_SetError(kSfsErrBadHandle), false;
     StateLock lock;
-    if (EntryHandle* h = AsEntry(handle)) {
+    if (SfsHandle* h = AsEntry(handle)) {
         if (!(h->access & platform::kGenericRead)) return SFS_SetError(kSfsErrBadAccess), false;
         const SfsEntry& entry = h->mount->entries[h->entry];
         uint32_t remaining = std::min(length, entry.size - h->position);
@@ -177,7 +177,7 @@ bool SFS_Read(platform::Handle handle, void* buffer, uint32_t length, uint32_t* 
         auto* out = static_cast<uint8_t*>(buffer);
         while (remaining > 0) {
             const uint32_t piece = std::min(kSfsBlockSize - within, remaining);
-            const uint8_t* data = ZipDecode(*h->mount, block);
+            const uint8_t* data = SFS_Zip_Decode(*h->mount, block);
             if (!data) return SFS_SetError(kSfsErrRead), false;
             std::memcpy(out, data + within, piece);
             h->position += piece;
@@ -189,7 +189,7 @@ bool SFS_Read(platform::Handle handle, void* buffer, uint32_t length, uint32_t* 
         }
         return true;
     }
-    if (PlainHandle* h = AsPlain(handle)) {
+    if (SfsPlainHandle* h = AsPlain(handle)) {
         if (!h->file->Read(buffer, length, &count)) return SFS_SetError(kSfsErrRead), false;
         return true;
     }
@@ -203,7 +203,7 @@ bool SFS_Write(platform::Handle handle, const void* buffer, uint32_t length, uin
     count = 0;
     if (!platform::IsValidHandle(handle)) return SFS_SetError(kSfsErrBadHandle), false;
     StateLock lock;
-    if (EntryHandle* h = AsEntry(handle)) {
+    if (SfsHandle* h = AsEntry(handle)) {
         if (!(h->access & platform::kGenericWrite)) return SFS_SetError(kSfsErrBadAccess), false;
         const SfsEntry& entry = h->mount->entries[h->entry];
         uint32_t remaining = std::min(length, entry.size - h->position);
@@ -214,7 +214,7 @@ bool SFS_Write(platform::Handle handle, const void* buffer, uint32_t length, uin
         const auto* in = static_cast<const uint8_t*>(buffer);
         while (remaining > 0) {
             const uint32_t piece = std::min(kSfsBlockSize - within, remaining);
-            if (!WriteBlockPiece(*h->mount, block, within, in, piece)) return SFS_SetError(kSfsErrWrite), false;
+            if (!SFS_WriteBlock(*h->mount, block, within, in, piece)) return SFS_SetError(kSfsErrWrite), false;
             h->position += piece;
             count += piece;
             in += piece;
@@ -224,7 +224,7 @@ bool SFS_Write(platform::Handle handle, const void* buffer, uint32_t length, uin
         }
         return true;
     }
-    if (PlainHandle* h = AsPlain(handle)) {
+    if (SfsPlainHandle* h = AsPlain(handle)) {
         if (!h->file->Write(buffer, length, &count)) return SFS_SetError(kSfsErrWrite), false;
         return true;
     }
@@ -234,7 +234,7 @@ bool SFS_Write(platform::Handle handle, const void* buffer, uint32_t length, uin
 uint32_t SFS_Seek(platform::Handle handle, int32_t distance, int32_t* /*distanceHigh*/, uint32_t method) {
     if (!platform::IsValidHandle(handle)) return SFS_SetError(kSfsErrBadHandle), kSfsSeekFailed;
     StateLock lock;
-    if (EntryHandle* h = AsEntry(handle)) {
+    if (SfsHandle* h = AsEntry(handle)) {
         const uint32_t size = h->mount->entries[h->entry].size;
         int64_t base = 0;
         switch (method) {
@@ -248,7 +248,7 @@ uint32_t SFS_Seek(platform::Handle handle, int32_t distance, int32_t* /*distance
         h->position = static_cast<uint32_t>(target);
         return h->position;
     }
-    if (PlainHandle* h = AsPlain(handle)) {
+    if (SfsPlainHandle* h = AsPlain(handle)) {
         if (method > 2) return SFS_SetError(kSfsErrSeek), kSfsSeekFailed;
         const int64_t position = h->file->Seek(distance, static_cast<platform::SeekOrigin>(method));
         if (position < 0) return SFS_SetError(kSfsErrSeek), kSfsSeekFailed;
@@ -261,7 +261,7 @@ bool SFS_Close(platform::Handle handle) {
     if (!platform::IsValidHandle(handle)) return SFS_SetError(kSfsErrBadHandle), false;
     State& s = GetState();
     StateLock lock;
-    if (EntryHandle* h = AsEntry(handle)) {
+    if (SfsHandle* h = AsEntry(handle)) {
         SfsEntry& entry = h->mount->entries[h->entry];
         if (entry.openCount != 0) --entry.openCount;
         s.entryHandles.erase(handle);

@@ -31,9 +31,9 @@ inline std::unique_ptr<uint8_t[]> TryAllocBytes(size_t size) {
     return std::unique_ptr<uint8_t[]>(new (std::nothrow) uint8_t[size]);
 }
 
-struct Mount {
-    Mount();
-    ~Mount();
+struct SfsMount {
+    SfsMount();
+    ~SfsMount();
     std::wstring mountPoint;   // upper-cased, trailing backslash
     std::wstring archivePath;  // upper-cased
     std::unique_ptr<platform::File> file;
@@ -51,26 +51,26 @@ struct Mount {
 constexpr uint32_t kEntryHandleKind = 28;
 constexpr uint32_t kPlainHandleKind = 12;
 
-struct EntryHandle {
+struct SfsHandle {
     uint32_t kind = kEntryHandleKind;
-    Mount* mount = nullptr;
+    SfsMount* mount = nullptr;
     uint32_t entry = 0;
     uint32_t position = 0;
     uint32_t access = 0;
     uint32_t flags = 0;
 };
 
-struct PlainHandle {
-    PlainHandle();
-    ~PlainHandle();
+struct SfsPlainHandle {
+    SfsPlainHandle();
+    ~SfsPlainHandle();
     uint32_t kind = kPlainHandleKind;
     std::unique_ptr<platform::File> file;
 };
 
 // A pool buffer, keyed by (mount, block index) in the decoded-block pool and by
 // (mount, file offset) in the raw-block pool; key -1 is free.
-struct Block {
-    const Mount* mount = nullptr;
+struct SfsBlock {
+    const SfsMount* mount = nullptr;
     int64_t key = -1;
     std::unique_ptr<uint8_t[]> data;
 };
@@ -78,12 +78,12 @@ struct Block {
 struct State {
     platform::CriticalSection lock;
     bool initialised = false;
-    std::list<std::unique_ptr<Mount>> mounts;  // most recent first
-    std::unordered_map<const void*, std::unique_ptr<EntryHandle>> entryHandles;
-    std::unordered_map<const void*, std::unique_ptr<PlainHandle>> plainHandles;
-    std::list<Block> decodedPool;  // most recently used first
+    std::list<std::unique_ptr<SfsMount>> mounts;  // most recent first
+    std::unordered_map<const void*, std::unique_ptr<SfsHandle>> entryHandles;
+    std::unordered_map<const void*, std::unique_ptr<SfsPlainHandle>> plainHandles;
+    std::list<SfsBlock> decodedPool;  // most recently used first
     size_t decodedBytes = 0;
-    std::list<Block> rawPool;
+    std::list<SfsBlock> rawPool;
     size_t rawBytes = 0;
     std::unique_ptr<uint8_t[]> spare;  // receives a stored coded block before decoding
     uint8_t nameRecord[kSfsNameRecordSize] = {};
@@ -116,14 +116,14 @@ void ResetState();
 bool CreatePools(State& state);
 void FreePools(State& state);
 // The decoded block, or null (error recorded, the pool block left free).
-const uint8_t* ZipDecode(Mount& mount, uint64_t index);
+const uint8_t* SFS_Zip_Decode(SfsMount& mount, uint64_t index);
 // Raw read from the archive file by the mount's read mode.
-bool ReadArchiveFile(Mount& mount, uint64_t offset, uint32_t length, uint8_t* buffer);
+bool SFS_ReadFile(SfsMount& mount, uint64_t offset, uint32_t length, uint8_t* buffer);
 // Writes a piece into block index of the data space at within-block offset.
-bool WriteBlockPiece(Mount& mount, uint64_t index, uint32_t within, const uint8_t* piece, uint32_t length);
+bool SFS_WriteBlock(SfsMount& mount, uint64_t index, uint32_t within, const uint8_t* piece, uint32_t length);
 // Moves the 512 bytes of a name record into the shared name-record buffer.
-bool ReadNameRecord(Mount& mount, uint32_t index);
+bool SFS_ReadNameRecord(SfsMount& mount, uint32_t index);
 // Marks every pool block of the mount free.
-void ReleaseBlocksOf(const Mount& mount);
+void ReleaseBlocksOf(const SfsMount& mount);
 
 }  // namespace sfs_internal

@@ -211,9 +211,7 @@ bool XmlGetMapList(XmlElement* start, std::wstring_view path, XmlMapList& values
     xmlPath.Find(start, path);
     for (XmlElement* result : xmlPath.Results()) {
         XmlStringMap map;
-        for (XmlElement* child = result->FirstChildElement(); child != nullptr; child = child->NextSiblingElement()) {
-            if (const XmlText* text = TextChild(child)) map[child->Value().str()] = text->Value().str();
-        }
+        XmlPath::ElementToMap(result, map);
         values.push_back(std::move(map));
     }
     return !values.empty();

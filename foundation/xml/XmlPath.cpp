@@ -218,3 +218,10 @@ XmlText* XmlPath::InsertTextChild(XmlElement* element, std::wstring_view text) {
                                               : element->LinkEndChild(std::move(node));
     return static_cast<XmlText*>(linked);
 }
+
+void XmlPath::ElementToMap(const XmlElement* element, std::map<std::wstring, std::wstring>& map) {
+    for (const XmlElement* child = element->FirstChildElement(); child != nullptr; child = child->NextSiblingElement()) {
+        const XmlNode* first = child->FirstChild();
+        if (first != nullptr && first->Type() == XmlNodeType::Text) map[child->Value().str()] = first->Value().str();
+    }
+}

@@ -7,6 +7,7 @@
 //   Name&@Attr&Child   last step only: every Name whose first attribute is called Attr,
 //                      each followed in the results by its first Child element
 // One XmlPath serves one operation.
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,9 @@ public:
                                    std::wstring_view attributeValue, std::wstring_view text);
     // A text node with the encoded text, before the first child element (or last).
     static XmlText* InsertTextChild(XmlElement* element, std::wstring_view text);
+    // Each child element's name to the value of its first child when that is a text node
+    // (not decoded); children without one are left out, a later equal name wins.
+    static void ElementToMap(const XmlElement* element, std::map<std::wstring, std::wstring>& map);
 
 private:
     void Resolve(XmlElement* start, std::wstring_view path, bool create);

@@ -116,9 +116,14 @@ TEST_F(SfsFileTest, BareHandleOperations) {
     EXPECT_EQ(SfsFile::GetSize(h), kDataFileSizeFailed);
 
     ASSERT_TRUE(SfsFile::OpenHandle(h, L"\\Card\\Europe\\roads.dat", kSelRead, kSelShareRead, kSelOpenExisting, 0));
-    ASSERT_EQ(SFS_Seek(h, 123, nullptr, 0), 123u);
+    ASSERT_EQ(SfsFile::SeekHandle(h, 123, 5), 123u);  // an unknown origin seeks from the start
     EXPECT_EQ(SfsFile::GetSize(h), data_.size());
-    EXPECT_EQ(SFS_Seek(h, 0, nullptr, 1), 123u);
+    EXPECT_EQ(SfsFile::SeekHandle(h, 0, 1), 123u);
+    uint8_t bytes[4] = {};
+    EXPECT_EQ(SfsFile::ReadHandle(h, bytes, 4), 4u);
+    EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + 4), std::vector<uint8_t>(data_.begin() + 123, data_.begin() + 127));
+    EXPECT_EQ(SfsFile::SeekHandle(h, -4, 2), data_.size() - 4);
+    EXPECT_EQ(SfsFile::ReadHandle(h, bytes, 8), 4u);  // only what is there
     EXPECT_TRUE(SfsFile::CloseHandle(h));
     EXPECT_EQ(h, kSfsInvalidHandle);
 

@@ -2,9 +2,9 @@
 // What a navigation component needs of its link to the navigation core; the core's own
 // link type derives from it.
 
-class ICoreLink {
+class RariDidCoreLink {
 public:
-    virtual ~ICoreLink() = default;
+    virtual ~RariDidCoreLink() = default;
     // True while the navigation core exists and holds its onboard server.
     virtual bool IsCoreOpen() const = 0;
 };

@@ -1,0 +1,5 @@
+#pragma once
+#include <cstdint>
+
+extern const uint32_t kBlowfishInitP[18];
+extern const uint32_t kBlowfishInitS[4][256];

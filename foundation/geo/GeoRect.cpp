@@ -1,0 +1,27 @@
+#include "foundation/geo/GeoRect.h"
+
+#include "foundation/geo/GeoRectMicro.h"
+
+namespace {
+
+constexpr double kMicrosPerDegree = 1000000.0;
+
+int32_t ToMicro(float degrees) {
+    const double scaled = static_cast<double>(degrees) * kMicrosPerDegree;
+    return static_cast<int32_t>(degrees < 0.0f ? scaled - 0.5 : scaled + 0.5);
+}
+
+}  // namespace
+
+GeoPoint GeoRect::Center() const { return GeoPoint{(x0 + x1) * 0.5f, (y0 + y1) * 0.5f}; }
+
+void GeoRect::Inflate(float dx, float dy) {
+    x0 -= dx;
+    x1 += dx;
+    y0 -= dy;
+    y1 += dy;
+}
+
+GeoRectMicro GeoRect::ToMicroDegrees() const { return GeoRectMicro{ToMicro(x0), ToMicro(y0), ToMicro(x1), ToMicro(y1)}; }
+
+bool GeoRect::IsZero() const { return x0 == 0.0f && y0 == 0.0f && x1 == 0.0f && y1 == 0.0f; }

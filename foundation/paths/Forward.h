@@ -1,0 +1,4 @@
+#pragma once
+// Forward declarations of the path and folder helpers.
+
+class DirectoryWalker;
