@@ -24,7 +24,7 @@ public:
     uint32_t statedFieldCount = 0xFFFFFFFF;
     std::vector<std::vector<uint8_t>> records;  // each recordSize bytes (shorter ones padded)
 
-    uint32_t RecordsPerPage() const { return pageSize / recordSize; }
+    uint32_t RecordsPerPage() const { return recordSize != 0 ? pageSize / recordSize : 0; }
     uint32_t DataPageCount() const;
     std::vector<uint8_t> Build() const;
 };
