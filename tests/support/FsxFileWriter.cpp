@@ -23,7 +23,8 @@ std::vector<uint8_t> FsxFileWriter::Build() const {
     size_t count = 0;
     for (const Page& p : pages) count += p.size();
     ByteWriter w;
-    w.U32(magic).U32(version).U16(pageSize).U16(entrySize).U32(static_cast<uint32_t>(pages.size()));
+    w.U32(magic).U32(version).U16(pageSize).U16(entrySize);
+    w.U32(statedPageCount != 0xFFFFFFFF ? statedPageCount : static_cast<uint32_t>(pages.size()));
     w.U32(statedRecordCount != 0xFFFFFFFF ? statedRecordCount : static_cast<uint32_t>(count));
     w.U16(static_cast<uint16_t>(statedFieldCount != 0xFFFFFFFF ? statedFieldCount : types.size()));
     for (uint16_t t : types) w.U16(t);

@@ -21,6 +21,7 @@ public:
     bool terminate = true;  // false leaves out the zero length (a damaged file)
     uint32_t statedRecordCount = 0xFFFFFFFF;  // 0xFFFFFFFF: the real count
     uint32_t statedFieldCount = 0xFFFFFFFF;
+    uint32_t statedPageCount = 0xFFFFFFFF;
     std::vector<Page> pages;
 
     // Fills pages in order with as many records as fit (the terminator included).
