@@ -31,11 +31,10 @@ constexpr int kCannotOpenData = 6;
 constexpr int kSeverityWarning = 1;
 constexpr int kSeverityError = 2;
 
-// Open selectors: read access, read sharing, open existing; random access.
+// Open selectors: read access, read sharing, open existing.
 constexpr uint32_t kAccessRead = 0;
 constexpr uint32_t kShareRead = 1;
 constexpr uint32_t kOpenExisting = 2;
-constexpr uint32_t kRandomAccess = 2;
 
 constexpr uint16_t kVariantTypes0[] = {9};
 constexpr uint16_t kVariantTypes1[] = {9, 6, 6, 6, 6};
