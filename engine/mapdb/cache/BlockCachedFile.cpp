@@ -53,6 +53,12 @@ FsrPagePtr BlockCachedFile::GetBlock(uint32_t blockIndex) {
 }
 
 uint8_t* BlockCachedFile::LoadBlock(uint32_t blockIndex) {
+    // A file closed under a reader (another reader of the shared file closed it) has no
+    // bytes to give: a failed load, not a block of zeros.
+    if (!IsOpen()) {
+        NotifyLoad(nullptr, blockIndex);
+        return nullptr;
+    }
     const uint32_t length = GetBlockSize();
     auto* data = static_cast<uint8_t*>(MemAlloc(static_cast<size_t>(length) + 1));
     if (data == nullptr) return nullptr;

@@ -189,6 +189,20 @@ bool FsrFile::OpenFromArchive(const wchar_t* path) { return Open(path, true); }
 
 bool FsrFile::OpenFromFile(const wchar_t* path) { return Open(path, false); }
 
+bool FsrFile::OpenWithFieldTypes(const wchar_t* path, bool archive, const uint16_t* types, size_t count) {
+    if (!Open(path, archive)) return false;
+    if (HasFieldTypes(types, count)) return true;
+    Close();
+    return false;
+}
+
+int FsrFile::OpenNameRectFile(const wchar_t* path, bool archive) {
+    if (!Open(path, archive)) return 4;
+    const int variant = GetNameRectVariant();
+    if (variant == 4) Close();
+    return variant;
+}
+
 FsrIterator FsrFile::GetRecordAt(uint32_t index) const {
     if (!cachedFile_) return FsrIterator();
     return FsrIterator(cachedFile_, layout_, index);

@@ -27,6 +27,11 @@ public:
     // record (component 2).
     [[nodiscard]] bool OpenFromArchive(const wchar_t* path);
     [[nodiscard]] bool OpenFromFile(const wchar_t* path);
+    // Opens and requires exactly these field types; closed again when they differ.
+    [[nodiscard]] bool OpenWithFieldTypes(const wchar_t* path, bool archive, const uint16_t* types, size_t count);
+    // Opens a name-and-rectangle file: its layout variant 0 to 3, or 4 (closed again) when
+    // the layout is none of them or the open failed.
+    int OpenNameRectFile(const wchar_t* path, bool archive);
     // False when nothing was open.
     bool Close();
     bool IsOpen() const { return cachedFile_.IsValid(); }

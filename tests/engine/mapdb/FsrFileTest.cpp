@@ -334,4 +334,37 @@ TEST_F(FsrFileTest, UnsortedIndexAndTruncatedDataEndLookupsQuietly) {
     EXPECT_FALSE(cut.OpenFromFile(L"\\maps\\cut.fsr"));
 }
 
+TEST_F(FsrFileTest, OpenChecksTheLayout) {
+    Write(CodeTextWriter(TenByTen()));
+    FsrFile file(cache_);
+    const uint16_t codeText[] = {3, 9};
+    const uint16_t other[] = {3, 3, 11, 4, 3};
+    EXPECT_TRUE(file.OpenWithFieldTypes(kPath, true, codeText, 2));
+    EXPECT_FALSE(file.OpenWithFieldTypes(kPath, false, other, 5));
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(file.OpenNameRectFile(kPath, true), 4);
+    EXPECT_FALSE(file.IsOpen());
+
+    FsrFileWriter rect;
+    rect.recordSize = 38;
+    rect.types = {3, 9, 5, 6, 6, 6, 6};
+    rect.keyFields = 2;
+    rect.records = {std::vector<uint8_t>(38, 1)};
+    root_.WriteFile(L"\\maps\\rect.fsr", rect.Build());
+    EXPECT_EQ(file.OpenNameRectFile(L"\\maps\\rect.fsr", false), 3);
+    EXPECT_TRUE(file.IsOpen());
+}
+
+TEST_F(FsrFileTest, ClosingOneReaderOfASharedFileEndsTheOtherQuietly) {
+    Write(CodeTextWriter(TenByTen()));
+    FsrFile first(cache_);
+    FsrFile second(cache_);
+    ASSERT_TRUE(first.OpenFromArchive(kPath));
+    ASSERT_TRUE(second.OpenFromArchive(kPath));
+    EXPECT_TRUE(first.Close());
+    // The shared data file is closed now: no page, no zeros taken for records.
+    EXPECT_FALSE(second.FindByCode(4, false).IsValid());
+    EXPECT_FALSE(second.GetRecordAt(5).IsValid());
+}
+
 }  // namespace
