@@ -6,6 +6,8 @@
 #include <ctime>
 #include <thread>
 
+#include "platform/time/CivilTime.h"
+#include "platform/time/DeviceTime.h"
 #include "platform/time/WaitCore.h"
 
 namespace platform {
@@ -35,41 +37,6 @@ constexpr uint16_t kMaxYear = 30827;
 constexpr uint64_t kMaxFileTime = 0x7FFFFFFFFFFFFFFFULL;
 constexpr int64_t kPerformanceFrequency = 1000000;  // microseconds
 
-// Days since 1970-01-01 of a proleptic Gregorian date.
-constexpr int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const auto yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<int64_t>(doe) - 719468;
-}
-
-struct CivilDate {
-    int64_t year;
-    unsigned month;
-    unsigned day;
-};
-
-constexpr CivilDate CivilFromDays(int64_t z) {
-    z += 719468;
-    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const auto doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    const unsigned d = doy - (153 * mp + 2) / 5 + 1;
-    const unsigned m = mp < 10 ? mp + 3 : mp - 9;
-    return {static_cast<int64_t>(yoe) + era * 400 + (m <= 2), m, d};
-}
-
-bool IsLeapYear(unsigned y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-unsigned DaysInMonth(unsigned y, unsigned m) {
-    static constexpr unsigned kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && IsLeapYear(y) ? 29 : kDays[m - 1];
-}
-
 // Virtual clocks start their calendar at 2026-01-01 00:00:00.
 constexpr uint64_t kVirtualEpochFileTime =
     static_cast<uint64_t>(DaysFromCivil(2026, 1, 1) + kDaysFrom1601To1970) * kFileTimePerDay;
@@ -80,12 +47,13 @@ uint64_t RealMonotonicMs() {
 }
 
 // Current virtual time, or false when the real clock is active.
-bool VirtualNow(uint64_t& now) {
+bool VirtualNow(uint64_t& now, int64_t* calendarShiftMs = nullptr) {
     if (!g_virtualActive.load(std::memory_order_acquire)) return false;
     auto& s = detail::State();
     std::lock_guard lock(s.mutex);
     if (s.clocks.empty()) return false;
     now = detail::VirtualNowLocked(s);
+    if (calendarShiftMs) *calendarShiftMs = s.clocks.back().calendarShiftMs;
     return true;
 }
 
@@ -102,22 +70,21 @@ SystemTime FromTm(const std::tm& tm, unsigned ms) {
     return st;
 }
 
-SystemTime RealTime(bool local) {
+SystemTime RealUtcTime() {
     const auto now = std::chrono::system_clock::now();
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
     const std::time_t secs = static_cast<std::time_t>(ms / 1000);
     std::tm tm{};
-    if (local) {
-        localtime_r(&secs, &tm);
-    } else {
-        gmtime_r(&secs, &tm);
-    }
+    gmtime_r(&secs, &tm);
     return FromTm(tm, static_cast<unsigned>(ms % 1000));
 }
 
-SystemTime VirtualTime(uint64_t nowMs) {
+SystemTime VirtualTime(uint64_t nowMs, int64_t calendarShiftMs) {
     SystemTime st;
-    FileTimeToSystemTime(kVirtualEpochFileTime + nowMs * kFileTimePerMs, st);
+    const int64_t ms = static_cast<int64_t>(nowMs) + calendarShiftMs;
+    FileTimeToSystemTime(static_cast<uint64_t>(static_cast<int64_t>(kVirtualEpochFileTime) +
+                                               ms * static_cast<int64_t>(kFileTimePerMs)),
+                         st);
     return st;
 }
 
@@ -139,14 +106,17 @@ int64_t QueryPerformanceCounter() {
 int64_t QueryPerformanceFrequency() { return kPerformanceFrequency; }
 
 SystemTime GetLocalTime() {
-    uint64_t now = 0;
-    return VirtualNow(now) ? VirtualTime(now) : RealTime(true);
+    // The device's local time (its own offset and zone rule), never the host's zone.
+    constexpr int64_t kMsFrom1601To1970 = kDaysFrom1601To1970 * 86400000LL;
+    SystemTime st;
+    FileTimeToSystemTime(static_cast<uint64_t>(DeviceLocalMs() + kMsFrom1601To1970) * kFileTimePerMs, st);
+    return st;
 }
 
 SystemTime GetSystemTime() {
     uint64_t now = 0;
-    // The virtual calendar has no time zone: local and UTC agree.
-    return VirtualNow(now) ? VirtualTime(now) : RealTime(false);
+    int64_t shift = 0;
+    return VirtualNow(now, &shift) ? VirtualTime(now, shift) : RealUtcTime();
 }
 
 bool SystemTimeToFileTime(const SystemTime& st, uint64_t& fileTime) {
@@ -229,6 +199,19 @@ void VirtualClock::Advance(uint64_t ms) {
     std::lock_guard lock(s.mutex);
     if (auto* entry = FindEntryLocked(s, this)) entry->now += ms;
     s.changed.notify_all();
+}
+
+bool VirtualClock::SetDate(const SystemTime& utc) {
+    uint64_t fileTime = 0;
+    if (!SystemTimeToFileTime(utc, fileTime)) return false;
+    auto& s = detail::State();
+    std::lock_guard lock(s.mutex);
+    auto* entry = FindEntryLocked(s, this);
+    if (!entry) return false;
+    const int64_t targetMs = static_cast<int64_t>(fileTime / kFileTimePerMs);
+    const int64_t epochMs = static_cast<int64_t>(kVirtualEpochFileTime / kFileTimePerMs);
+    entry->calendarShiftMs = targetMs - epochMs - static_cast<int64_t>(entry->now);
+    return true;
 }
 
 uint64_t VirtualClock::Now() const {

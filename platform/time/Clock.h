@@ -24,9 +24,11 @@ struct SystemTime {
     uint16_t milliseconds = 0;
 };
 
-// Local wall-clock time (virtual clock: its start date plus elapsed virtual time).
+// The platform clock in UTC (virtual clock: its start date plus elapsed virtual time).
+SystemTime GetSystemTime();
+// The device's local time: the clock with the device's own offset and time zone
+// (platform/time/DeviceTime.h); UTC until a zone is set.
 SystemTime GetLocalTime();
-SystemTime GetSystemTime();  // UTC
 // File time: 100-ns intervals since 1601-01-01. Both return false for out-of-range input.
 bool SystemTimeToFileTime(const SystemTime& st, uint64_t& fileTime);
 bool FileTimeToSystemTime(uint64_t fileTime, SystemTime& st);
@@ -44,6 +46,9 @@ public:
     VirtualClock& operator=(const VirtualClock&) = delete;
 
     void Advance(uint64_t ms);
+    // Sets the calendar so that it reads `utc` now (local time as well); ticks stay.
+    // False, calendar unchanged, for a date SystemTimeToFileTime refuses.
+    [[nodiscard]] bool SetDate(const SystemTime& utc);
     uint64_t Now() const;
     // Number of threads currently blocked in a timed wait or Sleep (lets a test advance
     // only once a worker is waiting, without sleeping itself).

@@ -20,6 +20,8 @@ struct VirtualClockEntry {
     // This clock's time when it last became the active one: a waiter that notices the
     // switch late counts every advance made since then.
     uint64_t activatedAt;
+    // Moves this clock's calendar (SetDate) without touching its tick count.
+    int64_t calendarShiftMs = 0;
 };
 
 struct RetiredClock {
