@@ -1,8 +1,9 @@
 #include "foundation/profile/Profile.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cwchar>
-#include <vector>
+#include <iterator>
+#include <system_error>
 
 #include "foundation/profile/DirectProfileFile.h"
 #include "foundation/profile/ProfileFile.h"
@@ -10,6 +11,8 @@
 #include "foundation/threads/RecursiveLock.h"
 
 namespace {
+
+constexpr size_t kFloatTextChars = 64;
 
 std::wstring ReadString(const std::wstring& section, const std::wstring& key, const std::wstring& file,
                         const wchar_t* defaultValue, bool direct) {
@@ -77,13 +80,13 @@ bool ProfileSetInt(const std::wstring& section, const std::wstring& key, int32_t
 }
 
 bool ProfileSetFloat(const std::wstring& section, const std::wstring& key, float value, const std::wstring& file) {
-    // Sized to the text: large values run far past a fixed buffer.
-    const double promoted = value;
-    const int length = std::snprintf(nullptr, 0, "%f", promoted);
-    if (length < 0) return false;
-    std::vector<char> text(static_cast<size_t>(length) + 1);
-    std::snprintf(text.data(), text.size(), "%f", promoted);
-    return ProfileSetString(section, key, std::wstring(text.begin(), text.end() - 1), file);
+    // "%f": six decimals, every integer digit. The largest float needs 47 characters, far
+    // past the 32 that the device's buffer held.
+    char text[kFloatTextChars];
+    const std::to_chars_result formatted =
+        std::to_chars(std::begin(text), std::end(text), static_cast<double>(value), std::chars_format::fixed, 6);
+    if (formatted.ec != std::errc()) return false;
+    return ProfileSetString(section, key, std::wstring(text, formatted.ptr), file);
 }
 
 int32_t ProfileGetIntEx(const std::wstring& section, const std::wstring& key, const std::wstring& file,

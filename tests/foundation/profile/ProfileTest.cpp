@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "foundation/profile/ProfileLock.h"
 #include "foundation/profile/ProfilePaths.h"
 #include "tests/foundation/profile/ProfileTestFixture.h"
 
@@ -79,6 +82,30 @@ TEST_F(ProfileTest, ProgramRelativePathsAndExistence) {
     EXPECT_TRUE(FileExists(kIni));
     EXPECT_TRUE(FileExists(L"\\CARD"));
     EXPECT_FALSE(FileExists(L"\\Card\\none.ini"));
+}
+
+// Writers share one temporary name per second; the lock keeps them from meeting.
+TEST_F(ProfileTest, ConcurrentWritersLoseNothing) {
+    EXPECT_EQ(&ProfileLock(), &ProfileLock());
+    EXPECT_NE(&ProfileLock(), &ProfileDirectLock());
+    constexpr int kKeys = 15;
+    const std::wstring file = L"\\Card\\shared.ini";
+    std::vector<std::thread> writers;
+    for (int t = 0; t < 3; ++t) {
+        writers.emplace_back([t, &file] {
+            for (int k = 0; k < kKeys; ++k) {
+                const std::wstring key = L"k" + std::to_wstring(t) + L"_" + std::to_wstring(k);
+                EXPECT_TRUE(ProfileSetInt(L"S", key, t * 100 + k, file));
+            }
+        });
+    }
+    for (std::thread& w : writers) w.join();
+    for (int t = 0; t < 3; ++t) {
+        for (int k = 0; k < kKeys; ++k) {
+            const std::wstring key = L"k" + std::to_wstring(t) + L"_" + std::to_wstring(k);
+            EXPECT_EQ(ProfileGetInt(L"S", key, file, -1), t * 100 + k);
+        }
+    }
 }
 
 }  // namespace
