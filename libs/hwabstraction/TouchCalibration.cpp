@@ -11,14 +11,6 @@ constexpr double kFlatness = 1e-9;
 
 }  // namespace
 
-std::array<platform::TouchPoint, kCalibrationTargets> CalibrationTargets() {
-    constexpr int32_t w = platform::kTouchScreenWidth;
-    constexpr int32_t h = platform::kTouchScreenHeight;
-    constexpr int32_t dx = w / 10;
-    constexpr int32_t dy = h / 10;
-    return {{{dx, dy}, {w - dx, dy}, {w - dx, h - dy}, {dx, h - dy}, {w / 2, h / 2}}};
-}
-
 std::optional<platform::TouchCalibration> FitTouchCalibration(
     const std::array<platform::TouchPoint, kCalibrationTargets>& screen,
     const std::array<platform::TouchPoint, kCalibrationTargets>& raw) {

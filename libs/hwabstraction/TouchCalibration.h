@@ -13,7 +13,13 @@ constexpr size_t kCalibrationTargets = 5;
 constexpr uint32_t kCalibrationTouchTimeoutMs = 30000;
 
 // The corners inset by a tenth of the screen, and its centre.
-std::array<platform::TouchPoint, kCalibrationTargets> CalibrationTargets();
+constexpr std::array<platform::TouchPoint, kCalibrationTargets> CalibrationTargets() {
+    constexpr int32_t w = platform::kTouchScreenWidth;
+    constexpr int32_t h = platform::kTouchScreenHeight;
+    constexpr int32_t dx = w / 10;
+    constexpr int32_t dy = h / 10;
+    return {{{dx, dy}, {w - dx, dy}, {w - dx, h - dy}, {dx, h - dy}, {w / 2, h / 2}}};
+}
 
 // The affine raw-to-screen map that fits the pairs best (least squares). Nothing when the
 // raw points are collinear or coincide, or the map would not be invertible.
