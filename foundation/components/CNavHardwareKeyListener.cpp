@@ -2,7 +2,7 @@
 
 #include "foundation/components/IAppControllerLink.h"
 
-void CNavHardwareKeyListener::OnHardwareKey(const uint32_t& key) {
+void CNavHardwareKeyListener::OnHardwareKey(const eHardwareKey& key) {
     CountedPtr<IAppControllerLink> controller = GetAppControllerLink();
     if (controller) controller->OnHardwareKey(key);
 }

@@ -4,5 +4,5 @@
 
 class CNavHardwareKeyListener final : public IHardwareKeyListener {
 public:
-    void OnHardwareKey(const uint32_t& key) override;
+    void OnHardwareKey(const eHardwareKey& key) override;
 };

@@ -1,9 +1,9 @@
 #pragma once
-// Listener of the hardware abstraction library's key notifications (its key threads).
-#include <cstdint>
+// Listener of the hardware abstraction library's key notifications (from its key thread).
+#include "foundation/components/eHardwareKey.h"
 
 class IHardwareKeyListener {
 public:
     virtual ~IHardwareKeyListener() = default;
-    virtual void OnHardwareKey(const uint32_t& key) = 0;
+    virtual void OnHardwareKey(const eHardwareKey& key) = 0;
 };

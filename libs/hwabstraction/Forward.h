@@ -8,5 +8,10 @@ struct _PROCESSOR_INFO;
 
 namespace hwabstraction {
 class HwLibrary;
+class IdleTimerResetter;
+class KeyWindow;
 class VolumeControl;
+struct DeviceListeners;
+template <class Listener>
+class ListenerSet;
 }  // namespace hwabstraction

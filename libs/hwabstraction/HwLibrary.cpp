@@ -34,6 +34,12 @@ std::shared_ptr<HwLibrary> HwLibrary::Instance() {
     return slot.library;
 }
 
+std::shared_ptr<HwLibrary> HwLibrary::Existing() {
+    InstanceSlot& slot = Slot();
+    std::lock_guard lock(slot.mutex);
+    return slot.library;
+}
+
 void HwLibrary::Free() {
     std::shared_ptr<HwLibrary> library;
     {
@@ -41,7 +47,31 @@ void HwLibrary::Free() {
         std::lock_guard lock(slot.mutex);
         library.swap(slot.library);
     }
-    // Destroyed here, outside the lock, unless a caller still holds it.
+    if (library) library->Shutdown();
+    if (!KeyWindow::OnLibraryThread()) KeyWindow::JoinRetired();
+    // Destroyed here, outside the lock, unless a caller or the ending key thread still
+    // holds it.
+}
+
+HwLibrary::~HwLibrary() { Shutdown(); }
+
+KeyWindow* HwLibrary::Keys() {
+    std::lock_guard lock(keysMutex_);
+    if (shutDown_) return nullptr;
+    if (!keysStarted_) keysStarted_ = keys_.Start(shared_from_this());
+    return keysStarted_ ? &keys_ : nullptr;
+}
+
+void HwLibrary::Shutdown() {
+    {
+        std::lock_guard lock(keysMutex_);
+        shutDown_ = true;
+    }
+    idleResetter_.Shutdown();
+    keys_.Stop();
+    listeners_.keys.Clear();
+    listeners_.power.Clear();
+    listeners_.cards.Clear();
 }
 
 HwLibrary::HwLibrary() {

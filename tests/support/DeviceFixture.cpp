@@ -4,7 +4,15 @@
 #include "libs/hwabstraction/LibraryLifetime.h"
 #include "platform/audio/DeviceVolume.h"
 #include "platform/audio/RadioLine.h"
+#include "platform/debug/DebugOutput.h"
+#include "platform/input/DeviceButtons.h"
+#include "platform/input/HotKeys.h"
+#include "platform/input/KeyInput.h"
+#include "platform/input/TouchPanel.h"
+#include "platform/power/PowerSource.h"
+#include "platform/power/SystemIdleTimer.h"
 #include "platform/registry/Registry.h"
+#include "platform/storage/StorageCard.h"
 
 namespace {
 
@@ -15,6 +23,14 @@ void ResetDeviceState() {
     platform::SetDeviceVolume(platform::kMaxDeviceVolume);
     platform::SetRadioLineMuted(false);
     CNavTime::set24Hours(true);
+    platform::ClearHotKeys();
+    platform::ResetKeyInput();
+    platform::ResetDeviceButtons();
+    platform::ResetPowerSource();
+    platform::ResetStorageCard();
+    platform::ResetSystemIdleTimerSimulator();
+    platform::ResetTouchPanel();
+    platform::ClearMessageBoxes();
 }
 
 }  // namespace

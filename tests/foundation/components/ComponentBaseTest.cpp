@@ -65,13 +65,13 @@ TEST(DeviceListeners, ForwardNotificationsToTheController) {
 
     // Without a controller the notifications go nowhere.
     SetAppControllerLinkProvider(nullptr);
-    keys.OnHardwareKey(22);
+    keys.OnHardwareKey(HK_DEVICE_BUTTON_1);
     card.OnCardChanged();
     power.OnPowerChanged(PowerStatus{50, 1});
 
     Controller() = CountedPtr<FakeController>(new FakeController);
     SetAppControllerLinkProvider(&ProvideController);
-    keys.OnHardwareKey(23);
+    keys.OnHardwareKey(HK_DEVICE_BUTTON_2);
     power.OnPowerChanged(PowerStatus{80, 2});
     card.OnCardChanged();
     SetAppControllerLinkProvider(nullptr);
