@@ -5,6 +5,11 @@
 
 Win32File::Win32File() = default;
 
+Win32File::Win32File(const std::wstring& path, uint32_t access, uint32_t share, uint32_t creation,
+                     uint32_t attributes) {
+    Open(path, access, share, creation, attributes);
+}
+
 Win32File::~Win32File() { Close(); }
 
 bool Win32File::Open(const std::wstring& path, uint32_t access, uint32_t share, uint32_t creation,

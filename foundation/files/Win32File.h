@@ -11,6 +11,8 @@ class File;
 class Win32File : public IDataFile {
 public:
     Win32File();
+    // Opens at once; IsOpen tells whether it worked.
+    Win32File(const std::wstring& path, uint32_t access, uint32_t share, uint32_t creation, uint32_t attributes);
     ~Win32File() override;  // closes
     Win32File(const Win32File&) = delete;
     Win32File& operator=(const Win32File&) = delete;

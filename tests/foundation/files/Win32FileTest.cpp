@@ -91,4 +91,18 @@ TEST_F(Win32FileTest, CreationAndSelectorTables) {
     EXPECT_EQ(file.GetSize(), 0u);
 }
 
+TEST_F(Win32FileTest, TheOpeningConstructorOpensAtOnce) {
+    constexpr uint32_t kSelRandom = 2;
+    root_.WriteFile(L"\\Pics\\junction.bin", std::string("pic"));
+    Win32File missing(L"\\Pics\\missing.bin", kSelRead, kSelShareRead, kSelOpenExisting, kSelRandom);
+    EXPECT_FALSE(missing.IsOpen());
+    Win32File file(L"\\Pics\\junction.bin", kSelRead, kSelShareRead, kSelOpenExisting, kSelRandom);
+    ASSERT_TRUE(file.IsOpen());
+    char bytes[4] = {};
+    EXPECT_EQ(file.Read(bytes, 4), 3u);
+    EXPECT_EQ(std::string(bytes, 3), "pic");
+    // A selector outside its table opens nothing.
+    EXPECT_FALSE(Win32File(L"\\Pics\\junction.bin", kSelRead, kSelShareRead, kSelOpenExisting, 3).IsOpen());
+}
+
 }  // namespace

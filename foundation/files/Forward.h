@@ -1,0 +1,11 @@
+#pragma once
+// Forward declarations of the file interface and its implementations.
+
+class IDataFile;
+class Win32File;
+class SfsFile;
+class BufferedDataFile;
+class DataFileStream;
+class PagedDataFile;
+class TextFile;
+class FileOpenDialog;
