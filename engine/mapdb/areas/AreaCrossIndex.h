@@ -14,7 +14,7 @@ class IDataFile;
 
 class AreaCrossIndex {
 public:
-    using Pair = std::pair<uint32_t, uint32_t>;  // (key position, other position)
+    using Pair = std::pair<uint32_t, uint32_t>;   // (key position, other position)
     using Range = std::pair<uint32_t, uint32_t>;  // low, high, inclusive
 
     static constexpr uint32_t kWindow = 150000;

@@ -42,7 +42,8 @@ int32_t ParseDecimal(std::string_view text) {
     bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
     uint32_t value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + static_cast<uint32_t>(text[i] - '0');
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = value * 10 + static_cast<uint32_t>(text[i] - '0');
     return static_cast<int32_t>(negative ? 0u - value : value);
 }
 
@@ -205,8 +206,8 @@ void AreaDatabase::ExpandFromN(int32_t start, std::vector<int32_t>& ns, std::vec
         for (size_t j = 0; j < es.size(); ++j) {
             if (!expanded.insert(es[j]).second) continue;
             std::unordered_set<int32_t> up;
-            for (int32_t at = es[j]; up.insert(at).second && eTree_.ReadRecord(at, rec) && rec.type > AreaRecord::kGroup;
-                 at = rec.parent) {
+            for (int32_t at = es[j];
+                 up.insert(at).second && eTree_.ReadRecord(at, rec) && rec.type > AreaRecord::kGroup; at = rec.parent) {
                 const int32_t q = rec.parent;
                 if (!eTree_.ReadRecord(q, parent)) break;
                 if (parent.type <= AreaRecord::kGroup) continue;
@@ -247,8 +248,8 @@ void AreaDatabase::ExpandFromE(int32_t start, std::vector<int32_t>& ns, std::vec
         for (size_t j = 0; j < ns.size(); ++j) {
             if (!expanded.insert(ns[j]).second) continue;
             std::unordered_set<int32_t> up;
-            for (int32_t at = ns[j]; up.insert(at).second && nTree_.ReadRecord(at, rec) && rec.type > AreaRecord::kGroup;
-                 at = rec.parent) {
+            for (int32_t at = ns[j];
+                 up.insert(at).second && nTree_.ReadRecord(at, rec) && rec.type > AreaRecord::kGroup; at = rec.parent) {
                 if (!nTree_.ReadRecord(rec.parent, parent)) break;
                 if (parent.type <= AreaRecord::kGroup) continue;
                 // A link of 0 names no E record.

@@ -12,6 +12,4 @@ inline bool IsValidAreaId(AreaId id) { return id != kNoArea && id != kAreaNotFou
 inline bool IsNTreeId(AreaId id) { return (static_cast<uint32_t>(id) & 1u) != 0; }
 inline int32_t AreaPosition(AreaId id) { return static_cast<int32_t>(static_cast<uint32_t>(id) >> 1); }
 inline AreaId MakeEAreaId(int32_t position) { return static_cast<AreaId>(static_cast<uint32_t>(position) << 1); }
-inline AreaId MakeNAreaId(int32_t position) {
-    return static_cast<AreaId>((static_cast<uint32_t>(position) << 1) | 1u);
-}
+inline AreaId MakeNAreaId(int32_t position) { return static_cast<AreaId>((static_cast<uint32_t>(position) << 1) | 1u); }

@@ -28,8 +28,8 @@ bool AreaRecord::Parse(const uint8_t* data, uint32_t available, uint32_t offset,
     AreaRecord rec;
     rec.length = length;
     (void)(r.Skip(2) && r.ReadI32LE(rec.type) && r.ReadI32LE(rec.parent) && r.ReadI32LE(rec.link) &&
-           (!nTree || r.Skip(4)) && r.ReadI32LE(rec.rect.x0) && r.ReadI32LE(rec.rect.y0) &&
-           r.ReadI32LE(rec.rect.x1) && r.ReadI32LE(rec.rect.y1));
+           (!nTree || r.Skip(4)) && r.ReadI32LE(rec.rect.x0) && r.ReadI32LE(rec.rect.y0) && r.ReadI32LE(rec.rect.x1) &&
+           r.ReadI32LE(rec.rect.y1));
     if (r.Failed()) return false;
     const uint8_t* name = r.Data() + nameOffset;
     const void* end = std::memchr(name, 0, length - nameOffset);

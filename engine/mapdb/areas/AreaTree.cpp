@@ -14,7 +14,9 @@ constexpr uint32_t kCreateExisting = 2;
 constexpr uint32_t kAccessRead = 0;
 constexpr uint32_t kShareRead = 1;
 
-bool IsLevelStop(int32_t type) { return type == 3 || type == AreaRecord::kFederalState || type == AreaRecord::kCountry; }
+bool IsLevelStop(int32_t type) {
+    return type == 3 || type == AreaRecord::kFederalState || type == AreaRecord::kCountry;
+}
 
 }  // namespace
 

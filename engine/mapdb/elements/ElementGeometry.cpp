@@ -39,9 +39,8 @@ void Grow(GeoRectMicro& rect, const GeoPointMicro& p) {
 
 int32_t DecodeElementX(uint32_t stored24, uint32_t coordinateMode) {
     stored24 &= 0xFFFFFFu;
-    if (coordinateMode == 0) return (stored24 & 0x800000u) ? static_cast<int32_t>(stored24 | 0xFF000000u) : static_cast<int32_t>(stored24);
-    if (coordinateMode == 1) return static_cast<int32_t>(stored24 | 0xFF000000u);
-    return static_cast<int32_t>(stored24);
+    const bool negative = coordinateMode == 1 || (coordinateMode == 0 && (stored24 & 0x800000u) != 0);
+    return static_cast<int32_t>(negative ? stored24 | 0xFF000000u : stored24);
 }
 
 int32_t DecodeElementY(uint32_t stored24) { return DecodeElementX(stored24, 0); }
@@ -68,9 +67,8 @@ bool MeasureElementGeometry(const uint8_t* page, uint32_t valid, uint32_t offset
     return info.length <= r.Size();
 }
 
-bool DecodeElementGeometry(const uint8_t* page, uint32_t valid, uint32_t offset, bool isPoint,
-                           uint32_t coordinateMode, uint32_t maxPoints, GeoPointMicro* points, uint32_t& decoded,
-                           GeoRectMicro& rect) {
+bool DecodeElementGeometry(const uint8_t* page, uint32_t valid, uint32_t offset, bool isPoint, uint32_t coordinateMode,
+                           uint32_t maxPoints, GeoPointMicro* points, uint32_t& decoded, GeoRectMicro& rect) {
     decoded = 0;
     ElementGeometryInfo info;
     if (maxPoints == 0 || !MeasureElementGeometry(page, valid, offset, isPoint, info)) return false;

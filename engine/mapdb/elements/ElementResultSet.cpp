@@ -104,8 +104,8 @@ const ElementShape* ElementResultSet::GetElement(int i) {
     uint32_t decoded = 0;
     GeoRectMicro rect;
     if (!DecodeElementGeometry(dataBuffer_.get(), dataValid_, type.dataOffset % store_.GetDataPageSize(),
-                               type.IsPoint(), store_.GetCoordinateMode(), ElementStore::kMaxShapePoints,
-                               points_.get(), decoded, rect)) {
+                               type.IsPoint(), store_.GetCoordinateMode(), ElementStore::kMaxShapePoints, points_.get(),
+                               decoded, rect)) {
         ReportMapError(kPageRead, 2, L"", nullptr, -1);
         return nullptr;
     }

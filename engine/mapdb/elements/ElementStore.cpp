@@ -39,9 +39,7 @@ enum ErrorCode {
     kNoMemory = 9000,
 };
 
-int32_t FileToMicro(int32_t v) {
-    return static_cast<int32_t>(static_cast<uint32_t>(v) * 10u);
-}
+int32_t FileToMicro(int32_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v) * 10u); }
 
 struct IndexEntry {
     int32_t x0, y0, x1, y1;
@@ -126,8 +124,8 @@ bool ElementStore::ReadHeader(uint32_t indexCachePages, uint32_t dataCachePages)
     uint32_t unused32 = 0;
     uint16_t unused16 = 0;
     (void)(r.Skip(4) && r.ReadU32LE(version) && r.ReadU32LE(indexPageSize_) && r.ReadU16LE(rootLow) &&
-           r.ReadU16LE(unused16) && r.ReadU32LE(coordinateMode_) && r.ReadU32LE(mapKind_) &&
-           r.ReadU32LE(unused32) && r.ReadU32LE(storeWord_) && r.ReadU32LE(lastLeaf_));
+           r.ReadU16LE(unused16) && r.ReadU32LE(coordinateMode_) && r.ReadU32LE(mapKind_) && r.ReadU32LE(unused32) &&
+           r.ReadU32LE(storeWord_) && r.ReadU32LE(lastLeaf_));
     dataPageSize_ = kElementDataPageSize;
     if (std::memcmp(header, "RIDL", 4) != 0) {
         ReportMapError(kBadMagic, 2, L"", nullptr, -1);
@@ -260,9 +258,8 @@ std::unique_ptr<ElementResultSet> ElementStore::QueryRect(const GeoRectMicro& re
                 continue;
             }
             isRoot = false;
-            const int32_t count = CopyIndexPage(page, scratch.get()) != 0
-                                      ? InternalEntryCount(scratch.get(), indexPageSize_)
-                                      : -1;
+            const int32_t count =
+                CopyIndexPage(page, scratch.get()) != 0 ? InternalEntryCount(scratch.get(), indexPageSize_) : -1;
             ByteReader r(scratch.get(), indexPageSize_);
             (void)r.Seek(kPageHeaderSize);
             for (int32_t i = 0; i < count; ++i) {

@@ -11,8 +11,8 @@ struct ElementType {
     uint32_t dataOffset = 0;  // byte offset of the geometry in the data file
     uint16_t typeCode = 0;
     uint8_t reserved = 0;
-    uint8_t letter = 0;      // 't' for a point, other letters for lines and areas
-    int32_t nameRef = -1;    // -1: no name
+    uint8_t letter = 0;    // 't' for a point, other letters for lines and areas
+    int32_t nameRef = -1;  // -1: no name
 
     // Reads the 16 bytes at record (which must hold them).
     static ElementType FromBytes(const uint8_t* record);

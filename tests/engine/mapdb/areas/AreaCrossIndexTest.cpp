@@ -1,9 +1,8 @@
-#include "engine/mapdb/areas/AreaCrossIndex.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
+#include "engine/mapdb/areas/AreaCrossIndex.h"
 #include "tests/engine/mapdb/areas/AreaFixture.h"
 
 namespace areatest {

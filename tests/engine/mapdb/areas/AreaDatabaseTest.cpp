@@ -1,11 +1,10 @@
-#include "engine/mapdb/areas/AreaDatabase.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cwchar>
 
+#include "engine/mapdb/areas/AreaDatabase.h"
 #include "engine/mapdb/areas/IAreaNameFiles.h"
 #include "foundation/errors/ErrorComponents.h"
 #include "tests/engine/mapdb/areas/AreaFixture.h"
@@ -56,7 +55,8 @@ public:
 };
 
 TEST_F(AreaDatabaseTest, CountryAndStateNamesComeFromTheNameFiles) {
-    Write(L"Countries.fsr", testsupport::AreaNameFileWriter({{48, "Austria"}, {49, "Germany"}, {50, "Hungary"}}).Build());
+    Write(L"Countries.fsr",
+          testsupport::AreaNameFileWriter({{48, "Austria"}, {49, "Germany"}, {50, "Hungary"}}).Build());
     Write(L"FederalStates.fsr", testsupport::AreaNameFileWriter({{7, "Bavaria"}}).Build());
     ASSERT_TRUE(Open());
     NameFiles files;
@@ -72,7 +72,7 @@ TEST_F(AreaDatabaseTest, CountryRectByNumber) {
     ASSERT_TRUE(Open());
     EXPECT_EQ(db_.FindCountryRect(49), (GeoRectMicro{-100, -200, 300, 400}));
     EXPECT_EQ(db_.FindCountryRect(49 + 0x10000), (GeoRectMicro{-100, -200, 300, 400}));  // low 16 bits
-    EXPECT_EQ(db_.FindCountryRect(7), GeoRectMicro{});  // a state, not a country
+    EXPECT_EQ(db_.FindCountryRect(7), GeoRectMicro{});                                   // a state, not a country
     EXPECT_EQ(db_.FindCountryRect(50), GeoRectMicro{});
 }
 
@@ -191,11 +191,8 @@ TEST_F(AreaDatabaseTest, OpenFailures) {
         bool result;
     };
     const Case cases[] = {
-        {L"Cookie2AreaId.fsr", 14, false},
-        {L"EAreaI.tre", 15, false},
-        {L"map.aid", 17, false},
-        {L"map_nam.aid", 17, false},
-        {L"mapaid.idx", 17, false},
+        {L"Cookie2AreaId.fsr", 14, false}, {L"EAreaI.tre", 15, false}, {L"map.aid", 17, false},
+        {L"map_nam.aid", 17, false},       {L"mapaid.idx", 17, false},
     };
     for (const Case& c : cases) {
         WriteMap(map_);
@@ -307,6 +304,27 @@ TEST_F(AreaDatabaseTest, CyclesEnd) {
     std::vector<AreaId> related;
     EXPECT_TRUE(db_.GetRelatedAreas(m.E(m.city), related));
     EXPECT_TRUE(db_.GetRelatedAreas(m.E(m.metro), related));
+}
+
+}  // namespace
+}  // namespace areatest
+
+namespace areatest {
+namespace {
+
+// An archive map reads its trees block by block and its profile values directly; the
+// archive file layer serves plain files the same way.
+TEST_F(AreaDatabaseTestBase, ArchiveModeReadsBlockByBlock) {
+    map_.e.records.push_back({10, -1, 0, {1, 1, 2, 2}, "50", {}, 0, true});
+    map_.n.records.push_back({5, -1, 0, {}, "Late", {}, 0, true});
+    WriteMap(map_);
+    ASSERT_TRUE(db_.Open(kDir, true, 0, false));
+    EXPECT_EQ(db_.GetAreaType(map_.E(map_.city)), 5);
+    EXPECT_EQ(db_.GetAreaName(nullptr, MakeNAreaId(4096)), L"Late");  // page 1 of the N tree
+    EXPECT_EQ(db_.FindCountryRect(50), (GeoRectMicro{1, 1, 2, 2}));
+    EXPECT_EQ(db_.GetCookieArea(0x183, 0x2C), map_.E(map_.city));
+    EXPECT_EQ(db_.GetAreasOfType(map_.N(map_.n3), 1), (std::vector<AreaId>{kAreaNotFound, map_.E(map_.oldTown)}));
+    EXPECT_EQ(db_.GetAreaType(MakeEAreaId(3 * 8192)), -1);  // past the file
 }
 
 }  // namespace

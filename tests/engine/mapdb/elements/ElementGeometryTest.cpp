@@ -1,16 +1,16 @@
-#include "engine/mapdb/elements/ElementGeometry.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "engine/mapdb/elements/ElementGeometry.h"
 
 namespace {
 
 TEST(ElementGeometryTest, PolylineOfSixPointsWithByteDeltas) {
     // Header 0x0019: 6 points, 1-byte deltas; first point (100, -2); deltas 0x05 (-2) and
     // 0x04 (+2).
-    const std::vector<uint8_t> page = {0x19, 0x00, 100, 0, 0,    0xFE, 0xFF, 0xFF, 0x05, 0x04, 0x04,
-                                       0x05, 0x00, 0x00, 0x02, 0x03, 0x05, 0x04, 0xAA};
+    const std::vector<uint8_t> page = {0x19, 0x00, 100,  0,    0,    0xFE, 0xFF, 0xFF, 0x05, 0x04,
+                                       0x04, 0x05, 0x00, 0x00, 0x02, 0x03, 0x05, 0x04, 0xAA};
     ElementGeometryInfo info;
     ASSERT_TRUE(MeasureElementGeometry(page.data(), static_cast<uint32_t>(page.size()), 0, false, info));
     EXPECT_EQ(info.pointCount, 6u);

@@ -1,5 +1,3 @@
-#include "engine/mapdb/elements/ElementStore.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +7,7 @@
 
 #include "engine/mapdb/elements/ElementResultSet.h"
 #include "engine/mapdb/elements/ElementShape.h"
+#include "engine/mapdb/elements/ElementStore.h"
 #include "foundation/errors/ErrorComponents.h"
 #include "foundation/errors/ErrorInfo.h"
 #include "foundation/sfs/SfsModuleInit.h"
@@ -267,12 +266,12 @@ TEST_F(ElementStoreTest, QueryTakesLeavesWhoseRectanglesMeetIncludingEdges) {
         int32_t firstId;
     };
     const Case cases[] = {
-        {{0, 0, 1000, 1000}, 127, 1 << 7},        // touches leaf 1 at its west edge
-        {{0, 0, 999, 999}, 0, -1},                // one file unit short
+        {{0, 0, 1000, 1000}, 127, 1 << 7},             // touches leaf 1 at its west edge
+        {{0, 0, 999, 999}, 0, -1},                     // one file unit short
         {{2280, 1030, 9000, 9000}, 127, 1 << 7},       // touches leaf 1's north-east corner
         {{2280, 1030, 10000, 9000}, 127 * 2, 1 << 7},  // and leaf 2's west edge
-        {{50000, 1000, 50000, 1000}, 1, 3 << 7},  // a point rectangle on the point
-        {{11290, 0, 49990, 5000}, 0, -1},         // between leaf 2 and the point
+        {{50000, 1000, 50000, 1000}, 1, 3 << 7},       // a point rectangle on the point
+        {{11290, 0, 49990, 5000}, 0, -1},              // between leaf 2 and the point
     };
     for (const Case& c : cases) {
         auto set = store_.QueryRect(c.rect);
@@ -314,8 +313,7 @@ TEST_F(ElementStoreTest, ThreadsQueryAtOnce) {
                 auto set = All();
                 for (int i = 0; i < set->GetCount(); ++i) {
                     const ElementShape* s = set->GetElement(i);
-                    if (s == nullptr || s->GetElementType().typeCode != i ||
-                        s->GetPoints()[0].x != i * 10)
+                    if (s == nullptr || s->GetElementType().typeCode != i || s->GetPoints()[0].x != i * 10)
                         ++failures[t];
                 }
                 ElementShape owned;
@@ -332,26 +330,25 @@ TEST_F(ElementStoreTest, ThreadsQueryAtOnce) {
 struct ReadFault {
     const char* name;
     void (*damage)(ElementStoreWriter&, ElementStoreFiles&);
-    int count;      // elements of the whole-world query
-    int badIndex;   // an element that gives null
-    int code;       // its error
+    int count;     // elements of the whole-world query
+    int badIndex;  // an element that gives null
+    int code;      // its error
 };
 
 const ReadFault kReadFaults[] = {
-    {"last leaf count over 127",
-     [](ElementStoreWriter&, ElementStoreFiles& f) { PatchU16(f.rid, 2 * 2048 + 4, 200); }, 127, 127, 27},
-    {"leaf count over 127",
-     [](ElementStoreWriter&, ElementStoreFiles& f) { PatchU16(f.rid, 1 * 2048 + 4, 300); }, 130, 0, 22},
-    {"short leaf",
-     [](ElementStoreWriter&, ElementStoreFiles& f) { PatchU16(f.rid, 1 * 2048 + 4, 100); }, 130, 100, 22},
+    {"last leaf count over 127", [](ElementStoreWriter&, ElementStoreFiles& f) { PatchU16(f.rid, 2 * 2048 + 4, 200); },
+     127, 127, 27},
+    {"leaf count over 127", [](ElementStoreWriter&, ElementStoreFiles& f) { PatchU16(f.rid, 1 * 2048 + 4, 300); }, 130,
+     0, 22},
+    {"short leaf", [](ElementStoreWriter&, ElementStoreFiles& f) { PatchU16(f.rid, 1 * 2048 + 4, 100); }, 130, 100, 22},
     {"point count past the page",
      [](ElementStoreWriter& w, ElementStoreFiles&) {
          w.elements[0].rawGeometry = {0xFF, 0xFF, 0, 0, 0, 0, 0, 0};  // 16383 points of 3-byte deltas
      },
      130, 0, 9},
     {"no points",
-     [](ElementStoreWriter& w, ElementStoreFiles&) { w.elements[0].rawGeometry = {0x01, 0, 0, 0, 0, 0, 0, 0}; },
-     130, 0, 9},
+     [](ElementStoreWriter& w, ElementStoreFiles&) { w.elements[0].rawGeometry = {0x01, 0, 0, 0, 0, 0, 0, 0}; }, 130, 0,
+     9},
     {"geometry past the data file",
      [](ElementStoreWriter&, ElementStoreFiles& f) { PatchU32(f.rid, 2048 + 8 + 4, 5 * 32768); }, 130, 0, 9},
     {"geometry across the page end",
@@ -377,9 +374,8 @@ TEST_F(ElementStoreTest, DamagedElementsAreUnreadable) {
         EXPECT_EQ(set->GetElement(fault.badIndex), nullptr) << fault.name;
         EXPECT_EQ(LastErrorCode(), fault.code) << fault.name;
         ElementShape shape;
-        store_.GetElementShape(set->GetElementId(fault.badIndex) >= 0 ? set->GetElementId(fault.badIndex)
-                                                                       : (2 << 7) | 3,
-                               shape);
+        store_.GetElementShape(
+            set->GetElementId(fault.badIndex) >= 0 ? set->GetElementId(fault.badIndex) : (2 << 7) | 3, shape);
         if (fault.badIndex < set->GetCount() || fault.code != 27) {
             EXPECT_EQ(shape.GetPointCount(), 0u) << fault.name;
             EXPECT_EQ(shape.GetId(), -1) << fault.name;
