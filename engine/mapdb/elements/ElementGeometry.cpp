@@ -13,16 +13,6 @@ bool Read24(ByteReader& r, uint32_t& out) {
     return true;
 }
 
-bool ReadWidth(ByteReader& r, uint32_t width, uint32_t& out) {
-    out = 0;
-    for (uint32_t i = 0; i < width; ++i) {
-        uint8_t b = 0;
-        if (!r.ReadU8(b)) return false;
-        out |= static_cast<uint32_t>(b) << (8 * i);
-    }
-    return true;
-}
-
 int32_t ToMicro(int64_t fileUnits) {
     // Wraps rather than overflowing on absurd delta sums of a damaged file.
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(fileUnits * kFileUnitsToMicro)));
@@ -78,21 +68,34 @@ bool DecodeElementGeometry(const uint8_t* page, uint32_t valid, uint32_t offset,
     uint32_t sx = 0;
     uint32_t sy = 0;
     if (!Read24(r, sx) || !Read24(r, sy)) return false;
-    int64_t x = DecodeElementX(sx, coordinateMode);
-    int64_t y = DecodeElementY(sy);
-    points[0] = {ToMicro(x), ToMicro(y)};
-    rect = {points[0].x, points[0].y, points[0].x, points[0].y};
+    points[0] = {ToMicro(DecodeElementX(sx, coordinateMode)), ToMicro(DecodeElementY(sy))};
+    // A local rectangle: the compiler cannot know that it does not alias the points.
+    GeoRectMicro box{points[0].x, points[0].y, points[0].x, points[0].y};
     decoded = 1;
     const uint32_t width = header & 3u;
     const uint32_t limit = info.pointCount < maxPoints ? info.pointCount : maxPoints;
-    for (; decoded < limit; ++decoded) {
+    // The deltas were measured to lie inside the geometry: take them as one checked span
+    // rather than byte by byte.
+    const uint8_t* deltas = r.Take(static_cast<size_t>(2) * width * (limit - 1));
+    if (deltas == nullptr) {
+        rect = box;
+        return false;
+    }
+    int32_t px = points[0].x;
+    int32_t py = points[0].y;
+    for (; decoded < limit; ++decoded, deltas += 2 * width) {
         uint32_t dx = 0;
         uint32_t dy = 0;
-        if (!ReadWidth(r, width, dx) || !ReadWidth(r, width, dy)) return false;
-        x += DecodeElementDelta(dx);
-        y += DecodeElementDelta(dy);
-        points[decoded] = {ToMicro(x), ToMicro(y)};
-        Grow(rect, points[decoded]);
+        for (uint32_t i = 0; i < width; ++i) {
+            dx |= static_cast<uint32_t>(deltas[i]) << (8 * i);
+            dy |= static_cast<uint32_t>(deltas[width + i]) << (8 * i);
+        }
+        // Wraps rather than overflowing on absurd delta sums of a damaged file.
+        px = static_cast<int32_t>(static_cast<uint32_t>(px) + static_cast<uint32_t>(DecodeElementDelta(dx)) * 10u);
+        py = static_cast<int32_t>(static_cast<uint32_t>(py) + static_cast<uint32_t>(DecodeElementDelta(dy)) * 10u);
+        points[decoded] = {px, py};
+        Grow(box, points[decoded]);
     }
+    rect = box;
     return true;
 }

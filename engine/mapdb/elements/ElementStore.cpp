@@ -266,7 +266,8 @@ std::unique_ptr<ElementResultSet> ElementStore::QueryRect(const GeoRectMicro& re
                 IndexEntry e{};
                 if (!ReadIndexEntry(r, e)) break;
                 if (e.x1 < qx0 || e.x0 > qx1 || e.y1 < qy0 || e.y0 > qy1) continue;
-                if (seen.insert(e.child).second) queue.push_back(e.child);
+                // Page 0 holds the header, never elements.
+                if (e.child != 0 && seen.insert(e.child).second) queue.push_back(e.child);
             }
         }
     }
