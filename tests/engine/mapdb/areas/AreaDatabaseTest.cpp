@@ -327,5 +327,21 @@ TEST_F(AreaDatabaseTestBase, ArchiveModeReadsBlockByBlock) {
     EXPECT_EQ(db_.GetAreaType(MakeEAreaId(3 * 8192)), -1);  // past the file
 }
 
+
+TEST_F(AreaDatabaseTestBase, NTreePageSizeComesFromInfoRte) {
+    WriteMap(map_);
+    AreaTreeWriter n(true, 8192);
+    n.Add({99, -1, 0, {}, std::string(4055, 'x'), {}});
+    n.Add({5, -1, 0, {}, "Across", {}});
+    ASSERT_EQ(n.Positions()[1], 4090);
+    Write(L"NAreaI.tre", n.Build());
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(db_.GetAreaType(MakeNAreaId(4090)), -1);  // crosses the end of a 4096-byte page
+    db_.Close();
+    std::remove(root_.LinuxPath("maps/eu/Info.rte").c_str());
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(db_.GetAreaType(MakeNAreaId(4090)), 5);  // one page of 8192 bytes
+}
+
 }  // namespace
 }  // namespace areatest
