@@ -22,6 +22,16 @@ class FsxFile;
 class FsxCursor;
 class TimeZoneInfoPtr;
 struct TimeZoneInfo;
+class ElementStore;
+class ElementResultSet;
+class ElementShape;
+struct ElementType;
+class PageLruCache;
+class AreaDatabase;
+class AreaTree;
+class AreaCrossIndex;
+struct AreaRecord;
+class IAreaNameFiles;
 
 using FileCachePtr = quor::RefCntPtr<FileCache>;
 using CachedFilePtr = quor::RefCntPtr<CachedFile>;

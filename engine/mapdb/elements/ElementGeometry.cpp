@@ -1,0 +1,101 @@
+#include "engine/mapdb/elements/ElementGeometry.h"
+
+#include "foundation/util/ByteReader.h"
+
+namespace {
+
+constexpr int32_t kFileUnitsToMicro = 10;
+
+bool Read24(ByteReader& r, uint32_t& out) {
+    uint8_t b[3];
+    if (!r.ReadBytes(b, 3)) return false;
+    out = b[0] | (static_cast<uint32_t>(b[1]) << 8) | (static_cast<uint32_t>(b[2]) << 16);
+    return true;
+}
+
+int32_t ToMicro(int64_t fileUnits) {
+    // Wraps rather than overflowing on absurd delta sums of a damaged file.
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(fileUnits * kFileUnitsToMicro)));
+}
+
+void Grow(GeoRectMicro& rect, const GeoPointMicro& p) {
+    if (p.x < rect.x0) rect.x0 = p.x;
+    if (p.x > rect.x1) rect.x1 = p.x;
+    if (p.y < rect.y0) rect.y0 = p.y;
+    if (p.y > rect.y1) rect.y1 = p.y;
+}
+
+}  // namespace
+
+int32_t DecodeElementX(uint32_t stored24, uint32_t coordinateMode) {
+    stored24 &= 0xFFFFFFu;
+    const bool negative = coordinateMode == 1 || (coordinateMode == 0 && (stored24 & 0x800000u) != 0);
+    return static_cast<int32_t>(negative ? stored24 | 0xFF000000u : stored24);
+}
+
+int32_t DecodeElementY(uint32_t stored24) { return DecodeElementX(stored24, 0); }
+
+int32_t DecodeElementDelta(uint32_t e) {
+    const int32_t magnitude = static_cast<int32_t>(e >> 1);
+    return (e & 1u) ? -magnitude : magnitude;
+}
+
+bool MeasureElementGeometry(const uint8_t* page, uint32_t valid, uint32_t offset, bool isPoint,
+                            ElementGeometryInfo& info) {
+    ByteReader r = ByteReader(page, valid).Sub(offset, offset <= valid ? valid - offset : 0);
+    if (r.Failed()) return false;
+    if (isPoint) {
+        info = {1, kPointGeometrySize};
+        return r.Remaining() >= kPointGeometrySize;
+    }
+    uint16_t header = 0;
+    if (!r.ReadU16LE(header)) return false;
+    const uint32_t count = header >> 2;
+    const uint32_t width = header & 3u;
+    if (count == 0) return false;
+    info = {count, kPolylineHeaderSize + 2 * width * (count - 1)};
+    return info.length <= r.Size();
+}
+
+bool DecodeElementGeometry(const uint8_t* page, uint32_t valid, uint32_t offset, bool isPoint, uint32_t coordinateMode,
+                           uint32_t maxPoints, GeoPointMicro* points, uint32_t& decoded, GeoRectMicro& rect) {
+    decoded = 0;
+    ElementGeometryInfo info;
+    if (maxPoints == 0 || !MeasureElementGeometry(page, valid, offset, isPoint, info)) return false;
+    ByteReader r(page + offset, info.length);
+    uint16_t header = 0;
+    if (!isPoint && !r.ReadU16LE(header)) return false;
+    uint32_t sx = 0;
+    uint32_t sy = 0;
+    if (!Read24(r, sx) || !Read24(r, sy)) return false;
+    points[0] = {ToMicro(DecodeElementX(sx, coordinateMode)), ToMicro(DecodeElementY(sy))};
+    // A local rectangle: the compiler cannot know that it does not alias the points.
+    GeoRectMicro box{points[0].x, points[0].y, points[0].x, points[0].y};
+    decoded = 1;
+    const uint32_t width = header & 3u;
+    const uint32_t limit = info.pointCount < maxPoints ? info.pointCount : maxPoints;
+    // The deltas were measured to lie inside the geometry: take them as one checked span
+    // rather than byte by byte.
+    const uint8_t* deltas = r.Take(static_cast<size_t>(2) * width * (limit - 1));
+    if (deltas == nullptr) {
+        rect = box;
+        return false;
+    }
+    int32_t px = points[0].x;
+    int32_t py = points[0].y;
+    for (; decoded < limit; ++decoded, deltas += 2 * width) {
+        uint32_t dx = 0;
+        uint32_t dy = 0;
+        for (uint32_t i = 0; i < width; ++i) {
+            dx |= static_cast<uint32_t>(deltas[i]) << (8 * i);
+            dy |= static_cast<uint32_t>(deltas[width + i]) << (8 * i);
+        }
+        // Wraps rather than overflowing on absurd delta sums of a damaged file.
+        px = static_cast<int32_t>(static_cast<uint32_t>(px) + static_cast<uint32_t>(DecodeElementDelta(dx)) * 10u);
+        py = static_cast<int32_t>(static_cast<uint32_t>(py) + static_cast<uint32_t>(DecodeElementDelta(dy)) * 10u);
+        points[decoded] = {px, py};
+        Grow(box, points[decoded]);
+    }
+    rect = box;
+    return true;
+}

@@ -1,0 +1,114 @@
+#include "engine/mapdb/elements/ElementResultSet.h"
+
+#include <new>
+#include <utility>
+
+#include "engine/mapdb/elements/ElementGeometry.h"
+#include "engine/mapdb/elements/ElementStore.h"
+#include "engine/mapdb/shared/MapHelpers.h"
+
+namespace {
+
+enum ErrorCode {
+    kPageRead = 9,
+    kBadEntry = 22,
+    kNotReady = 26,
+    kBadIndex = 27,
+    kNoMemory = 9000,
+};
+
+}  // namespace
+
+ElementResultSet::ElementResultSet(std::vector<uint32_t>&& pages, ElementStore& store)
+    : store_(store), pages_(std::move(pages)) {
+    indexBuffer_.reset(new (std::nothrow) uint8_t[store_.GetIndexPageSize()]);
+    dataBuffer_.reset(new (std::nothrow) uint8_t[store_.GetDataPageSize()]);
+    points_.reset(new (std::nothrow) GeoPointMicro[ElementStore::kMaxShapePoints]);
+    if (!indexBuffer_ || !dataBuffer_ || !points_) {
+        ReportMapError(kNoMemory, 2, L"", nullptr, -1);
+        return;
+    }
+    const uint32_t lastLeaf = store_.GetLastLeafPage();
+    for (uint32_t page : pages_) {
+        if (page != lastLeaf) {
+            count_ += ElementStore::kEntriesPerLeaf;
+            continue;
+        }
+        const uint32_t valid = store_.CopyIndexPage(page, indexBuffer_.get());
+        if (valid != 0) {
+            indexPage_ = page;
+            indexValid_ = valid;
+        }
+        count_ += store_.LeafEntryCount(indexBuffer_.get(), valid);
+    }
+    ready_ = true;
+}
+
+ElementResultSet::~ElementResultSet() = default;
+
+int32_t ElementResultSet::GetElementId(int i) const {
+    if (!ready_ || i < 0 || static_cast<uint32_t>(i) >= count_) return -1;
+    const uint32_t n = static_cast<uint32_t>(i);
+    return static_cast<int32_t>((n % ElementStore::kEntriesPerLeaf) | (pages_[n / ElementStore::kEntriesPerLeaf] << 7));
+}
+
+const uint8_t* ElementResultSet::LoadEntry(int i, uint32_t& page, uint32_t& entry) {
+    if (!ready_) {
+        ReportMapError(kNotReady, 2, L"", nullptr, -1);
+        return nullptr;
+    }
+    if (i < 0 || static_cast<uint32_t>(i) >= count_) {
+        ReportMapError(kBadIndex, 1, L"", nullptr, -1);
+        return nullptr;
+    }
+    const uint32_t n = static_cast<uint32_t>(i);
+    page = pages_[n / ElementStore::kEntriesPerLeaf];
+    entry = n % ElementStore::kEntriesPerLeaf;
+    if (indexPage_ != page) {
+        indexPage_ = -1;
+        const uint32_t valid = store_.CopyIndexPage(page, indexBuffer_.get());
+        if (valid == 0) return nullptr;
+        indexPage_ = page;
+        indexValid_ = valid;
+    }
+    if (entry >= store_.LeafEntryCount(indexBuffer_.get(), indexValid_)) {
+        ReportMapError(kBadEntry, 1, L"", nullptr, -1);
+        return nullptr;
+    }
+    return indexBuffer_.get() + ElementStore::kPageHeaderSize + entry * ElementType::kSize;
+}
+
+const uint8_t* ElementResultSet::GetElementType(int i) {
+    uint32_t page = 0;
+    uint32_t entry = 0;
+    return LoadEntry(i, page, entry);
+}
+
+const ElementShape* ElementResultSet::GetElement(int i) {
+    uint32_t page = 0;
+    uint32_t entry = 0;
+    const uint8_t* record = LoadEntry(i, page, entry);
+    if (record == nullptr) return nullptr;
+    const ElementType type = ElementType::FromBytes(record);
+    const uint32_t dataPage = type.dataOffset / store_.GetDataPageSize();
+    if (dataPage_ != dataPage) {
+        dataPage_ = -1;
+        const uint32_t valid = store_.CopyDataPage(dataPage, dataBuffer_.get());
+        if (valid == 0) {
+            ReportMapError(kPageRead, 2, L"", nullptr, -1);
+            return nullptr;
+        }
+        dataPage_ = dataPage;
+        dataValid_ = valid;
+    }
+    uint32_t decoded = 0;
+    GeoRectMicro rect;
+    if (!DecodeElementGeometry(dataBuffer_.get(), dataValid_, type.dataOffset % store_.GetDataPageSize(),
+                               type.IsPoint(), store_.GetCoordinateMode(), ElementStore::kMaxShapePoints, points_.get(),
+                               decoded, rect)) {
+        ReportMapError(kPageRead, 2, L"", nullptr, -1);
+        return nullptr;
+    }
+    shape_.SetView(record, points_.get(), decoded, static_cast<int32_t>(entry | (page << 7)), rect);
+    return &shape_;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The answer of a rectangle query: the leaf pages it met, walked element by element.
+// Decoding writes into buffers of the set, so walking it allocates nothing; a shape
+// handed out is valid until the next call. Not shared between threads; destroyed before
+// its store is closed.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/mapdb/elements/ElementShape.h"
+
+class ElementStore;
+
+class ElementResultSet {
+public:
+    // pages sorted ascending.
+    ElementResultSet(std::vector<uint32_t>&& pages, ElementStore& store);
+    ~ElementResultSet();
+    ElementResultSet(const ElementResultSet&) = delete;
+    ElementResultSet& operator=(const ElementResultSet&) = delete;
+
+    int GetCount() const { return ready_ ? static_cast<int>(count_) : 0; }
+    // The element with at most 500 of its points, or null.
+    const ElementShape* GetElement(int i);
+    // Its 16-byte attribute record, or null.
+    const uint8_t* GetElementType(int i);
+    // (entry in page) | (page << 7); -1 when the set is not ready or i is beyond the count.
+    int32_t GetElementId(int i) const;
+
+private:
+    // Loads the leaf page of element i; the record of it, or null (error recorded).
+    const uint8_t* LoadEntry(int i, uint32_t& page, uint32_t& entry);
+
+    ElementStore& store_;
+    std::vector<uint32_t> pages_;
+    uint32_t count_ = 0;
+    bool ready_ = false;
+    std::unique_ptr<uint8_t[]> indexBuffer_;
+    int64_t indexPage_ = -1;
+    uint32_t indexValid_ = 0;
+    std::unique_ptr<uint8_t[]> dataBuffer_;
+    int64_t dataPage_ = -1;
+    uint32_t dataValid_ = 0;
+    ElementShape shape_;
+    std::unique_ptr<GeoPointMicro[]> points_;
+};

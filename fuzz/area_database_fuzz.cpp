@@ -1,0 +1,78 @@
+// libFuzzer entry for the area database: the input is cut into the E tree, the N tree and
+// the cross index files of a map folder, which is opened (missing files tolerated) and
+// queried from every position the input names, so that record lengths, parents, links,
+// member lists, names and block entries all reach the walks.
+#include <stdlib.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/mapdb/areas/AreaDatabase.h"
+#include "engine/mapdb/cache/FileCache.h"
+#include "foundation/sfs/SfsModuleInit.h"
+#include "platform/files/DevicePath.h"
+
+namespace {
+
+SfsModuleInit s_sfsModuleInit;
+
+const std::string& MapFolder() {
+    static const std::string folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "qelmo-fuzz-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        platform::SetDeviceRoot(pattern);
+        std::filesystem::create_directories(pattern + "/map");
+        std::ofstream(pattern + "/map/Info.rte") << "[AREAS]\r\nNAPAGESIZE=256\r\n";
+        std::ofstream(pattern + "/map/MapInfo.txt") << "[FileVersions]\r\nMapAidVersion=1\r\n";
+        return pattern + "/map";
+    }();
+    return folder;
+}
+
+void WriteFile(const std::string& name, const uint8_t* data, size_t size) {
+    std::ofstream out(MapFolder() + "/" + name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 4) return 0;
+    // Four parts: E tree, N tree, the .aid records (both files), the block index.
+    const size_t quarter = size / 4;
+    WriteFile("EAreaI.tre", data, quarter);
+    WriteFile("NAreaI.tre", data + quarter, quarter);
+    WriteFile("map.aid", data + 2 * quarter, quarter);
+    WriteFile("map_nam.aid", data + 2 * quarter, quarter);
+    std::vector<uint8_t> index = {0x08, 0x02, 0x72, 0x19, 0, 0, 0, 0, 0, 0, 0, 0};
+    index.insert(index.end(), data + 3 * quarter, data + size);
+    WriteFile("mapaid.idx", index.data(), index.size());
+
+    FileCachePtr cache = FileCache::Create(64);
+    AreaDatabase db(cache);
+    if (!db.Open(L"\\map", false, 0, true)) return 0;
+    std::vector<int32_t> positions = {0, 1, 2};
+    for (size_t i = 0; i + 1 < size && positions.size() < 64; i += 7) {
+        positions.push_back(data[i] | (data[i + 1] << 8));
+    }
+    for (int32_t p : positions) {
+        for (AreaId id : {MakeEAreaId(p), MakeNAreaId(p)}) {
+            (void)db.GetAreaType(id);
+            (void)db.GetAreaName(nullptr, id);
+            (void)db.GetAreaRect(id);
+            for (int32_t type : {1, 2, 3, 8, 10, 20}) (void)db.GetAreasOfType(id, type);
+            std::vector<AreaId> related;
+            (void)db.GetRelatedAreas(id, related);
+        }
+        std::vector<int32_t> members;
+        (void)db.GetETree().CollectMembers(p, members);
+        (void)db.GetNTree().CollectMembers(p, members);
+    }
+    (void)db.FindCountryRect(positions.back());
+    return 0;
+}

@@ -1,0 +1,79 @@
+// libFuzzer entry for the element store: the input is split into an index (".rid") and a
+// data file (".dat"), opened, queried and walked element by element, so that every page
+// number, count and offset of both files reaches the code that uses it.
+#include <stdlib.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/mapdb/elements/ElementResultSet.h"
+#include "engine/mapdb/elements/ElementShape.h"
+#include "engine/mapdb/elements/ElementStore.h"
+#include "foundation/sfs/SfsModuleInit.h"
+#include "platform/files/DevicePath.h"
+
+namespace {
+
+SfsModuleInit s_sfsModuleInit;
+
+const std::string& DeviceRoot() {
+    static const std::string root = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "qelmo-fuzz-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        platform::SetDeviceRoot(pattern);
+        return pattern;
+    }();
+    return root;
+}
+
+void WriteFile(const std::string& name, const uint8_t* data, size_t size) {
+    std::ofstream out(DeviceRoot() + "/" + name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+void Walk(ElementStore& store, const GeoRectMicro& rect) {
+    std::unique_ptr<ElementResultSet> set = store.QueryRect(rect);
+    if (!set) return;
+    const int count = set->GetCount() < 4096 ? set->GetCount() : 4096;
+    for (int i = 0; i < count; ++i) {
+        (void)set->GetElementType(i);
+        (void)set->GetElement(i);
+        ElementShape shape;
+        store.GetElementShape(set->GetElementId(i), shape);
+    }
+    (void)set->GetElement(count);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 3) return 0;
+    // Byte 0 odd: a valid magic and version over the start, so that the walks are reached
+    // without the fuzzer guessing them. Bytes 1-2: where the data file begins.
+    std::vector<uint8_t> input(data + 3, data + size);
+    const size_t split = (data[1] | (data[2] << 8)) % (input.size() + 1);
+    std::vector<uint8_t> rid(input.begin(), input.begin() + static_cast<std::ptrdiff_t>(split));
+    if ((data[0] & 1) && rid.size() >= 8) {
+        std::memcpy(rid.data(), "RIDL\x03\0\0\0", 8);
+    }
+    WriteFile("store.rid", rid.data(), rid.size());
+    WriteFile("store.dat", input.data() + split, input.size() - split);
+    ElementStore store;
+    if (!store.Open(L"\\store", 2, 2)) return 0;
+    Walk(store, {-2000000000, -2000000000, 2000000000, 2000000000});
+    Walk(store, {0, 0, 0, 0});
+    for (int32_t id : {0, 1 << 7, (1 << 7) | 126, (2 << 7) | 3, -1}) {
+        ElementShape shape;
+        store.GetElementShape(id, shape);
+        uint8_t record[16];
+        (void)store.ReadElementType(id, record);
+    }
+    return 0;
+}
