@@ -1,0 +1,11 @@
+#pragma once
+// Forward declarations of the message service.
+
+struct TmcFreeFormat;
+struct TmcLocationChain;
+class TmcMessageBuilder;
+struct TmcDecodedMessage;
+class TmcMessageStore;
+struct TmcStoreChange;
+class TmcMessageService;
+struct TmcServiceStats;
