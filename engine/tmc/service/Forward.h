@@ -3,6 +3,7 @@
 
 struct TmcFreeFormat;
 struct TmcLocationChain;
+struct TmcMessageKey;
 class TmcMessageBuilder;
 struct TmcDecodedMessage;
 class TmcMessageStore;
