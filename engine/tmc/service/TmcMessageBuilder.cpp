@@ -70,10 +70,14 @@ TmcDecodeResult TmcMessageBuilder::Build(const RdsTmcRecord& record, TmcDecodedM
     out.key = TmcMessageKey{record.countryCode, table->Info().tableNumber, record.location,
                             static_cast<uint8_t>(direction), event->updateClass};
     out.cancel = event->cancel;
-    const std::optional<uint8_t> duration =
-        free.duration ? free.duration
-                      : (record.singleGroup ? std::optional<uint8_t>(record.durationPersistence) : std::nullopt);
-    out.persistence = duration ? static_cast<uint8_t>(*duration & kMaxPersistence) : 0;
+    // The duration label of a multi-group message, else the single group's value; -1: none.
+    int duration = -1;
+    if (free.duration) {
+        duration = *free.duration & kMaxPersistence;
+    } else if (record.singleGroup) {
+        duration = record.durationPersistence & kMaxPersistence;
+    }
+    out.persistence = static_cast<uint8_t>(duration < 0 ? 0 : duration);
 
     TmcMessageContent& content = out.content;
     const TmcLocationChain chain = TmcLocationChain::Build(*table, *primary, extent, direction, both);
@@ -96,7 +100,7 @@ TmcDecodeResult TmcMessageBuilder::Build(const RdsTmcRecord& record, TmcDecodedM
     for (uint8_t code : free.supplementary) {
         if (const std::wstring* text = events_.FindSupplementary(code)) Append(eventTexts, *text, kListSeparator);
     }
-    if (duration) Append(eventTexts, events_.Phrase("dur" + std::to_string(*duration & kMaxPersistence)), kListSeparator);
+    if (duration >= 0) Append(eventTexts, events_.Phrase("dur" + std::to_string(duration)), kListSeparator);
     if (free.diversion || record.diversion != 0) Append(eventTexts, events_.Phrase("divert"), kListSeparator);
 
     // Location texts.
