@@ -5,3 +5,11 @@ class TmcComponent;
 struct TmcNoValue;
 template <class Arg>
 class TmcListeners;
+struct RouteBlockEntry;
+struct TmcEventInfo;
+class TmcEvent;
+struct TmcMessageContent;
+class TmcMessage;
+struct TmcMessageChange;
+class ITMCManager;
+class GpsTmcByteSource;

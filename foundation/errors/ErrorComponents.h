@@ -4,6 +4,7 @@
 namespace errc {
 
 constexpr int kKeyedRecordFiles = 2;
+constexpr int kTrafficMessages = 9;
 constexpr int kMapDatabase = 11;
 constexpr int kNameMatching = 12;
 constexpr int kRoutingNetwork = 13;

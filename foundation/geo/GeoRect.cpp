@@ -25,3 +25,7 @@ void GeoRect::Inflate(float dx, float dy) {
 GeoRectMicro GeoRect::ToMicroDegrees() const { return GeoRectMicro{ToMicro(x0), ToMicro(y0), ToMicro(x1), ToMicro(y1)}; }
 
 bool GeoRect::IsZero() const { return x0 == 0.0f && y0 == 0.0f && x1 == 0.0f && y1 == 0.0f; }
+
+bool GeoRect::Intersects(const GeoRect& other) const {
+    return x0 <= other.x1 && other.x0 <= x1 && y0 <= other.y1 && other.y0 <= y1;
+}

@@ -21,4 +21,6 @@ struct GeoRect {
     // True when all four values are 0.
     bool IsZero() const;
     bool IsNull() const { return IsZero(); }
+    // True when the rectangles share a point; touching edges count.
+    bool Intersects(const GeoRect& other) const;
 };

@@ -1,6 +1,7 @@
 #include "engine/tmc/rds/RdsRawLog.h"
 
 #include "engine/tmc/TmcConstants.h"
+#include "foundation/errors/ErrorComponents.h"
 #include "foundation/errors/ErrorInfo.h"
 #include "platform/files/File.h"
 
@@ -22,7 +23,7 @@ bool RdsRawLog::Start(const std::wstring& devicePath) {
     file_ = platform::File::Open(devicePath, platform::kGenericRead | platform::kGenericWrite,
                                  platform::kShareRead, platform::Creation::CreateAlways);
     if (file_ == nullptr) {
-        SetThreadErrorInfo(tmc::kErrorComponent, static_cast<int>(platform::GetLastError()), kSeverityError,
+        SetThreadErrorInfo(errc::kTrafficMessages, static_cast<int>(platform::GetLastError()), kSeverityError,
                            kOpenFailed, devicePath.c_str(), -1);
         return false;
     }

@@ -22,6 +22,25 @@ TEST(GeoRectTest, ToMicroDegreesRoundsHalfAwayFromZero) {
               (GeoRectMicro{-1, 8456790, -180000000, -90000000}));
 }
 
+TEST(GeoRectTest, IntersectsCountsTouchingEdges) {
+    const GeoRect r{10, 48, 12, 50};
+    struct Case {
+        GeoRect other;
+        bool expected;
+    } const cases[] = {
+        {{11, 49, 11.5f, 49.5f}, true},  // inside
+        {{9, 47, 13, 51}, true},         // around
+        {{12, 50, 14, 52}, true},        // corner touch
+        {{8, 49, 10, 49}, true},         // edge touch, zero height
+        {{12.001f, 48, 13, 50}, false},  // right of it
+        {{10, 50.5f, 12, 51}, false},    // above it
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(r.Intersects(c.other), c.expected) << c.other.x0 << "," << c.other.y0;
+        EXPECT_EQ(c.other.Intersects(r), c.expected);
+    }
+}
+
 TEST(GeoRectTest, IsZeroOnlyWhenAllFourAre) {
     EXPECT_TRUE(GeoRect{}.IsZero());
     EXPECT_TRUE((GeoRect{-0.0f, 0, 0, 0}.IsNull()));

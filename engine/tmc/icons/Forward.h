@@ -1,0 +1,4 @@
+#pragma once
+// Forward declarations of the traffic event icons.
+
+class TmcEventIconStore;

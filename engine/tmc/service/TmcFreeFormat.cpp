@@ -1,0 +1,112 @@
+#include "engine/tmc/service/TmcFreeFormat.h"
+
+#include "engine/tmc/TmcConstants.h"
+#include "engine/tmc/rds/RdsTmcRecord.h"
+
+namespace {
+
+constexpr int kLabelBits = 4;
+constexpr uint16_t kQuantifier5Range = 32;
+constexpr uint16_t kQuantifier8Range = 256;
+
+// Reads bits most significant first; never past the count.
+class BitCursor {
+public:
+    BitCursor(const uint8_t* bits, size_t count) : bits_(bits), count_(count) {}
+
+    size_t Remaining() const { return count_ - position_; }
+    bool Read(int width, uint32_t& out) {
+        if (static_cast<size_t>(width) > Remaining()) return false;
+        out = 0;
+        for (int i = 0; i < width; ++i, ++position_) {
+            out = (out << 1) | ((bits_[position_ / 8] >> (7 - position_ % 8)) & 1u);
+        }
+        return true;
+    }
+    bool RestIsZero() const {
+        for (size_t i = position_; i < count_; ++i) {
+            if ((bits_[i / 8] >> (7 - i % 8)) & 1u) return false;
+        }
+        return true;
+    }
+
+private:
+    const uint8_t* bits_;
+    size_t count_;
+    size_t position_ = 0;
+};
+
+// 0 stands for the top of the range.
+uint16_t QuantifierValue(uint32_t raw, uint16_t range) {
+    return raw == 0 ? range : static_cast<uint16_t>(raw);
+}
+
+void ApplyControl(TmcFreeFormat& out, uint32_t code) {
+    switch (code) {
+        case tmc::kControlBothDirections: out.bothDirections = true; break;
+        case tmc::kControlDiversion: out.diversion = true; break;
+        case tmc::kControlExtentPlus8: out.extentAdded = static_cast<uint8_t>(out.extentAdded + 8); break;
+        case tmc::kControlExtentPlus16: out.extentAdded = static_cast<uint8_t>(out.extentAdded + 16); break;
+        default: break;
+    }
+}
+
+void ApplyQuantifier(TmcFreeFormat& out, uint16_t value) {
+    if (!out.additionalEvents.empty()) {
+        out.additionalEvents.back().quantifier = value;
+    } else {
+        out.primaryQuantifier = value;
+    }
+}
+
+}  // namespace
+
+TmcFreeFormat TmcFreeFormat::Parse(const RdsTmcRecord& record) {
+    if (record.singleGroup) return TmcFreeFormat{};
+    return Parse(record.freeFormatBits, record.freeFormatBitCount);
+}
+
+TmcFreeFormat TmcFreeFormat::Parse(const uint8_t* bits, size_t bitCount) {
+    TmcFreeFormat out;
+    if (bits == nullptr) return out;
+    if (bitCount > tmc::kMaxFreeFormatBits) bitCount = tmc::kMaxFreeFormatBits;
+    BitCursor cursor(bits, bitCount);
+    // The control codes that widen the extent count once each.
+    bool plus8 = false;
+    bool plus16 = false;
+    while (cursor.Remaining() >= kLabelBits && !cursor.RestIsZero()) {
+        uint32_t label = 0;
+        (void)cursor.Read(kLabelBits, label);
+        if (label == tmc::kLabelSeparator) break;
+        const int width = tmc::kFreeFormatLabelBits[label];
+        uint32_t value = 0;
+        if (!cursor.Read(width, value)) {
+            out.droppedBits = cursor.Remaining();
+            break;
+        }
+        ++out.labelsRead;
+        switch (label) {
+            case tmc::kLabelDuration:
+                if (!out.duration) out.duration = static_cast<uint8_t>(value);
+                break;
+            case tmc::kLabelControl:
+                if ((value == tmc::kControlExtentPlus8 && plus8) || (value == tmc::kControlExtentPlus16 && plus16)) break;
+                plus8 = plus8 || value == tmc::kControlExtentPlus8;
+                plus16 = plus16 || value == tmc::kControlExtentPlus16;
+                ApplyControl(out, value);
+                break;
+            case tmc::kLabelQuantifier5: ApplyQuantifier(out, QuantifierValue(value, kQuantifier5Range)); break;
+            case tmc::kLabelQuantifier8: ApplyQuantifier(out, QuantifierValue(value, kQuantifier8Range)); break;
+            case tmc::kLabelSupplementary:
+                if (out.supplementary.size() < tmc::kMaxSupplementary) out.supplementary.push_back(static_cast<uint8_t>(value));
+                break;
+            case tmc::kLabelAdditionalEvent:
+                if (out.additionalEvents.size() < tmc::kMaxAdditionalEvents) {
+                    out.additionalEvents.push_back(Event{static_cast<uint16_t>(value), std::nullopt});
+                }
+                break;
+            default: break;
+        }
+    }
+    return out;
+}

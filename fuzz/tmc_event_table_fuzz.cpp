@@ -1,0 +1,65 @@
+// libFuzzer entry for the event tables: the input is Events.txt, Phrases.txt and
+// Supplementary.txt separated by zero bytes. Each event found among the first codes is
+// worded into a message on a small fixed road, whose texts must keep their limit.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "engine/tmc/TmcConstants.h"
+#include "engine/tmc/rds/RdsTmcRecord.h"
+#include "engine/tmc/service/TmcMessageBuilder.h"
+#include "engine/tmc/tables/TmcEventTable.h"
+#include "engine/tmc/tables/TmcLocationTable.h"
+
+namespace {
+
+constexpr uint16_t kProbedCodes = 200;
+
+std::string_view Part(std::string_view& rest) {
+    const size_t end = rest.find('\0');
+    const std::string_view part = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    return part;
+}
+
+const TmcLocationTables& Road() {
+    static const TmcLocationTables tables = [] {
+        TmcLocationTables t;
+        t.ParseTables("1;1;17;D;test\n");
+        t.ParseRoads("1;1;1;0;A1;West;East\n");
+        t.ParsePoints("1;1;1;1;a;area;2;0;1000000;2000000;1/1;\n1;1;2;1;b;area;0;1;1100000;2100000;;1/3\n");
+        return t;
+    }();
+    return tables;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string copy(reinterpret_cast<const char*>(data), size);
+    std::string_view rest(copy);
+    TmcEventTable events;
+    events.ParseEvents(Part(rest));
+    events.ParsePhrases(Part(rest));
+    events.ParseSupplementary(Part(rest));
+    const TmcMessageBuilder builder(Road(), events);
+    for (uint16_t code = 1; code <= kProbedCodes; ++code) {
+        if (events.FindEvent(code) == nullptr) continue;
+        RdsTmcRecord record;
+        record.countryCode = 1;
+        record.locationTableNumber = 1;
+        record.singleGroup = true;
+        record.durationPersistence = static_cast<uint8_t>(code % 8);
+        record.extent = 1;
+        record.event = code;
+        record.location = 1;
+        TmcDecodedMessage message;
+        if (builder.Build(record, message) != TmcDecodeResult::Decoded) std::abort();
+        for (const std::wstring& text : message.content.texts) {
+            if (text.size() > tmc::kMaxTextLength) std::abort();
+        }
+    }
+    return 0;
+}
