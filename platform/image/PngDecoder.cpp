@@ -7,6 +7,7 @@
 #include <new>
 #include <vector>
 
+#include "foundation/util/ByteReader.h"
 #include "platform/gfx/Surface.h"
 #include "platform/kit/ImageSource.h"
 
@@ -14,6 +15,20 @@ namespace image {
 namespace {
 
 constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+// Walks the chunks to the end chunk: a file that stops before it is cut, even when its
+// pixel data happens to be whole.
+bool HasEndChunk(const kit::ImageSource& source) {
+    ByteReader r = source.Reader();
+    if (!r.Skip(sizeof kSignature)) return false;
+    for (;;) {
+        uint8_t header[8];
+        if (!r.ReadBytes(header, sizeof header)) return false;
+        const uint32_t length = (uint32_t{header[0]} << 24) | (uint32_t{header[1]} << 16) | (uint32_t{header[2]} << 8) | header[3];
+        if (!r.Skip(static_cast<size_t>(length) + 4)) return false;  // data and CRC
+        if (std::memcmp(header + 4, "IEND", 4) == 0) return true;
+    }
+}
 
 bool BeginRead(const kit::ImageSource& source, png_image& img) {
     std::memset(&img, 0, sizeof img);
@@ -28,7 +43,7 @@ bool PngDecoder::Matches(const kit::ImageSource& source) {
 }
 
 std::unique_ptr<PngDecoder> PngDecoder::Open(const kit::ImageSource& source) {
-    if (!Matches(source)) return nullptr;
+    if (!Matches(source) || !HasEndChunk(source)) return nullptr;
     png_image img;
     if (!BeginRead(source, img)) return nullptr;
     std::unique_ptr<PngDecoder> d(new PngDecoder(source));
