@@ -23,6 +23,106 @@ uint32_t BlendNative(PixelFormat format, uint32_t s, uint32_t d, uint32_t a) {
                                    BlendChannel(sc.b, dc.b, a), BlendChannel(sc.a, dc.a, a)});
 }
 
+struct RowJob {
+    const Surface& dst;
+    const Surface& src;
+    const BlitRequest& req;
+    const std::vector<int32_t>& columns;
+    IntRect area;
+};
+
+// v / 255 for v below 65536, without a division.
+inline uint32_t Div255(uint32_t v) { return (v + 1 + ((v + 1) >> 8)) >> 8; }
+
+inline uint16_t Blend565(uint32_t s, uint32_t d, uint32_t a) {
+    const uint32_t ia = 255 - a;
+    const uint32_t r = Div255(Expand5(s >> 11) * a + Expand5(d >> 11) * ia + 127);
+    const uint32_t g = Div255(Expand6((s >> 5) & 63) * a + Expand6((d >> 5) & 63) * ia + 127);
+    const uint32_t b = Div255(Expand5(s & 31) * a + Expand5(d & 31) * ia + 127);
+    return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+}
+
+// 565 onto 565, the display's everyday case.
+void Row565(const RowJob& job, int32_t y, int32_t sy, bool unscaled) {
+    const int32_t n = job.area.Width();
+    uint16_t* out = reinterpret_cast<uint16_t*>(job.dst.At(job.area.left, y));
+    const uint16_t* in = reinterpret_cast<const uint16_t*>(job.src.Row(sy));
+    const uint8_t* mask = job.req.mask ? job.req.mask->Row(sy) : nullptr;
+    const uint32_t opacity = job.req.opacity;
+    const int32_t* cols = job.columns.data();
+    if (unscaled) {
+        // The valid columns are one run.
+        int32_t i = 0;
+        while (i < n && cols[i] < 0) ++i;
+        int32_t j = n;
+        while (j > i && cols[j - 1] < 0) --j;
+        if (i >= j) return;
+        const uint16_t* from = in + cols[i];
+        if (!mask && opacity == 255) {
+            std::memmove(out + i, from, static_cast<size_t>(j - i) * 2);
+        } else if (from + (j - i) <= out + i || out + j <= from) {
+            // Apart (the usual case): plain loops the compiler can widen.
+            uint16_t* __restrict o = out + i;
+            const uint16_t* __restrict f = from;
+            const uint8_t* __restrict m = mask ? mask + cols[i] : nullptr;
+            const int32_t count = j - i;
+            if (!m) {
+                for (int32_t k = 0; k < count; ++k) o[k] = Blend565(f[k], o[k], opacity);
+            } else {
+                for (int32_t k = 0; k < count; ++k) o[k] = Blend565(f[k], o[k], CombineAlpha(m[k], opacity));
+            }
+        } else {
+            for (int32_t k = i; k < j; ++k) {
+                const uint32_t a = mask ? CombineAlpha(mask[cols[i] + (k - i)], opacity) : opacity;
+                out[k] = Blend565(from[k - i], out[k], a);
+            }
+        }
+        return;
+    }
+    if (!mask && opacity == 255) {
+        for (int32_t i = 0; i < n; ++i)
+            if (cols[i] >= 0) out[i] = in[cols[i]];
+        return;
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t sx = cols[i];
+        if (sx < 0) continue;
+        const uint32_t a = mask ? CombineAlpha(mask[sx], opacity) : opacity;
+        if (a == 0) continue;
+        out[i] = a >= 255 ? in[sx] : Blend565(in[sx], out[i], a);
+    }
+}
+
+void RowGeneric(const RowJob& job, int32_t y, int32_t sy) {
+    const Converter convert{job.src.Format(), job.dst.Format()};
+    const int sb = job.src.BytesPerPixel(), db = job.dst.BytesPerPixel();
+    const uint8_t* srcRow = job.src.Row(sy);
+    const uint8_t* maskRow = job.req.mask ? job.req.mask->Row(sy) : nullptr;
+    uint8_t* out = job.dst.At(job.area.left, y);
+    for (int32_t i = 0; i < job.area.Width(); ++i, out += db) {
+        const int32_t sx = job.columns[static_cast<size_t>(i)];
+        if (sx < 0) continue;
+        uint32_t a = job.req.opacity;
+        if (maskRow) a = CombineAlpha(maskRow[sx], job.req.opacity);
+        if (a == 0) continue;
+        const uint32_t value = convert(LoadPixel(srcRow + static_cast<ptrdiff_t>(sx) * sb, sb));
+        StorePixel(out, db, a >= 255 ? value : BlendNative(job.dst.Format(), value, LoadPixel(out, db), a));
+    }
+}
+
+bool Aligned16(const Surface& s) {
+    return (reinterpret_cast<uintptr_t>(s.Pixels()) % 2) == 0 && (s.Stride() % 2) == 0;
+}
+
+void BlitRow(const RowJob& job, int32_t y, int32_t sy, bool unscaled) {
+    if (job.src.Format() == PixelFormat::RGB565 && job.dst.Format() == PixelFormat::RGB565 && Aligned16(job.src) &&
+        Aligned16(job.dst)) {
+        Row565(job, y, sy, unscaled);
+    } else {
+        RowGeneric(job, y, sy);
+    }
+}
+
 }  // namespace
 
 bool Blitter::Blit(const Surface& dst, const IntRect& clip, const Surface& src, const BlitRequest& req) {
@@ -38,8 +138,6 @@ bool Blitter::Blit(const Surface& dst, const IntRect& clip, const Surface& src, 
     const IntRect area = dst.Bounds().Intersect(clip).Intersect(d);
     if (area.IsEmpty() || srcArea.IsEmpty()) return true;
 
-    const Converter convert{src.Format(), dst.Format()};
-    const int sb = src.BytesPerPixel(), db = dst.BytesPerPixel();
     // Source column of each destination column of the area, -1 outside the source.
     std::vector<int32_t> columns(static_cast<size_t>(area.Width()));
     for (int32_t x = area.left; x < area.right; ++x) {
@@ -47,30 +145,12 @@ bool Blitter::Blit(const Surface& dst, const IntRect& clip, const Surface& src, 
         const int32_t sx = s.left + (stretch ? StretchSource(off, s.Width(), d.Width()) : off);
         columns[static_cast<size_t>(x - area.left)] = (sx >= srcArea.left && sx < srcArea.right) ? sx : -1;
     }
-    const bool plainCopy = !req.mask && req.opacity == 255 && !stretch && src.Format() == dst.Format();
+    RowJob job{dst, src, req, columns, area};
     for (int32_t y = area.top; y < area.bottom; ++y) {
         const int32_t off = y - d.top;
         const int32_t sy = s.top + (stretch ? StretchSource(off, s.Height(), d.Height()) : off);
         if (sy < srcArea.top || sy >= srcArea.bottom) continue;
-        if (plainCopy) {
-            const int32_t x0 = std::max(area.left, d.left + (srcArea.left - s.left));
-            const int32_t x1 = std::min(area.right, d.left + (srcArea.right - s.left));
-            if (x0 < x1)
-                std::memmove(dst.At(x0, y), src.At(s.left + (x0 - d.left), sy), static_cast<size_t>(x1 - x0) * db);
-            continue;
-        }
-        const uint8_t* srcRow = src.Row(sy);
-        const uint8_t* maskRow = req.mask ? req.mask->Row(sy) : nullptr;
-        uint8_t* out = dst.At(area.left, y);
-        for (int32_t i = 0; i < area.Width(); ++i, out += db) {
-            const int32_t sx = columns[static_cast<size_t>(i)];
-            if (sx < 0) continue;
-            uint32_t a = req.opacity;
-            if (maskRow) a = CombineAlpha(maskRow[sx], req.opacity);
-            if (a == 0) continue;
-            const uint32_t value = convert(LoadPixel(srcRow + static_cast<ptrdiff_t>(sx) * sb, sb));
-            StorePixel(out, db, a >= 255 ? value : BlendNative(dst.Format(), value, LoadPixel(out, db), a));
-        }
+        BlitRow(job, y, sy, !stretch);
     }
     return true;
 }

@@ -1,6 +1,8 @@
 #include "platform/gfx/Rasterizer.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "platform/gfx/SpanPainter.h"
 
@@ -10,8 +12,14 @@ namespace {
 constexpr int kSubSamples = 16;
 constexpr int64_t kSubStep = 65536 / kSubSamples;
 
-// Smallest integer k with k * d >= n, for d > 0.
+// Smallest integer k with k * d >= n, for d > 0; 64-bit division when both fit.
 int64_t CeilDiv(__int128 n, __int128 d) {
+    if (n >= INT64_MIN && n <= INT64_MAX && d <= INT64_MAX) {
+        const int64_t n64 = static_cast<int64_t>(n), d64 = static_cast<int64_t>(d);
+        int64_t q = n64 / d64;
+        if (q * d64 < n64) ++q;
+        return q;
+    }
     __int128 q = n / d;
     if (q * d < n) ++q;
     return static_cast<int64_t>(q);
@@ -40,15 +48,27 @@ void Rasterizer::AddPolygon(const Point16* points, size_t count) {
     for (size_t i = 0; i < count; ++i) AddEdge(points[i], points[(i + 1) % count]);
 }
 
+void Rasterizer::StartScan() {
+    std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
+    active_.clear();
+    nextEdge_ = 0;
+}
+
 void Rasterizer::Crossings(int64_t sampleY, int64_t unit, int64_t origin) {
     crossings_.clear();
-    for (const Edge& e : edges_) {
-        if (sampleY < e.y0 || sampleY >= e.y1) continue;
+    while (nextEdge_ < edges_.size() && edges_[nextEdge_].y0 <= sampleY) active_.push_back(static_cast<uint32_t>(nextEdge_++));
+    size_t kept = 0;
+    for (uint32_t index : active_) {
+        const Edge& e = edges_[index];
+        if (sampleY >= e.y1) continue;  // finished: dropped from the active list
+        active_[kept++] = index;
+        if (sampleY < e.y0) continue;
         const int64_t dy = e.y1 - e.y0;
         // x at sampleY = x0 + (sampleY - y0) * dx / dy; first sample k with origin + k * unit >= x.
         const __int128 num = static_cast<__int128>(e.x0 - origin) * dy + static_cast<__int128>(sampleY - e.y0) * (e.x1 - e.x0);
         crossings_.push_back(Crossing{CeilDiv(num, static_cast<__int128>(dy) * unit), e.dir});
     }
+    active_.resize(kept);
     std::sort(crossings_.begin(), crossings_.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
 }
 
@@ -66,6 +86,7 @@ bool Rasterizer::Bounds(const IntRect& clip, int32_t& yBegin, int32_t& yEnd) con
 void Rasterizer::Fill(const IntRect& clip, SpanPainter& painter) {
     int32_t yBegin, yEnd;
     if (!Bounds(clip, yBegin, yEnd)) return;
+    StartScan();
     for (int32_t y = yBegin; y < yEnd; ++y) {
         Crossings(static_cast<int64_t>(y) << 16, 65536, 0);
         int winding = 0;
@@ -87,6 +108,7 @@ void Rasterizer::Fill(const IntRect& clip, SpanPainter& painter) {
 void Rasterizer::FillAntiAliased(const IntRect& clip, SpanPainter& painter) {
     int32_t yBegin, yEnd;
     if (!Bounds(clip, yBegin, yEnd)) return;
+    StartScan();
     const int32_t width = clip.Width();
     cover_.assign(static_cast<size_t>(width) + 1, 0);
     delta_.assign(static_cast<size_t>(width) + 1, 0);

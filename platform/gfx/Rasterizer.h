@@ -37,11 +37,15 @@ private:
         int dir;
     };
     // Crossings of the horizontal line at sampleY, as the first sample column at or right
-    // of each crossing (in units of `unit` 16.16 steps, offset by `origin`).
+    // of each crossing (in units of `unit` 16.16 steps, offset by `origin`). Sample lines
+    // must come in increasing order after StartScan.
+    void StartScan();
     void Crossings(int64_t sampleY, int64_t unit, int64_t origin);
     bool Bounds(const IntRect& clip, int32_t& yBegin, int32_t& yEnd) const;
 
     std::vector<Edge> edges_;
+    std::vector<uint32_t> active_;  // indices into edges_ (sorted by y0) that the scan line meets
+    size_t nextEdge_ = 0;
     std::vector<Crossing> crossings_;
     std::vector<int32_t> cover_;
     std::vector<int32_t> delta_;
