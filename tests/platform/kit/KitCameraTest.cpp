@@ -7,7 +7,11 @@
 #include "platform/gfx/Fixed16.h"
 #include "platform/gfx/FixedTrig.h"
 #include "platform/kit/KitMath.h"
+#include "platform/kit/KitBitmap.h"
+#include "platform/kit/KitModes.h"
+#include "platform/kit/KitTarget.h"
 #include "platform/kit/KitVertexBuffer.h"
+#include "tests/support/SurfaceArt.h"
 
 using namespace kit;
 using gfx::Mul16;
@@ -75,4 +79,46 @@ TEST(KitCameraTest, CubeTopShowsAboveItsBottom) {
             EXPECT_LT(ty, by);
         }
     }
+}
+
+TEST(KitCameraTest, BuffersThroughTheCameraAreCutAtNearAndProjected) {
+    auto bitmap = KitBitmap::Create(gfx::PixelFormat::RGB565, 320, 240);
+    KitTarget target(*bitmap);
+    ViewCamera flat(320, 240, 200, 0);
+    target.Camera() = flat.camera;
+    ASSERT_TRUE(target.SetState(kStateColour, 0xF800));
+    // Untilted, the camera shows flat pixels where they are.
+    KitVertexBuffer square;
+    ASSERT_TRUE(square.SetCount(4));
+    const int32_t lo = 100 << 16, hi = 140 << 16;
+    square.Vertices()[0] = {lo, lo, 0};
+    square.Vertices()[1] = {hi, lo, 0};
+    square.Vertices()[2] = {hi, hi, 0};
+    square.Vertices()[3] = {lo, hi, 0};
+    square.Commit();
+    target.DrawBuffer(square, kModeFill | kModeCamera, flat.rotation, flat.translation);
+    const int painted = testsupport::CountPixels(bitmap->Pixels(), 0xF800);
+    EXPECT_NEAR(painted, 40 * 40, 90);
+    EXPECT_EQ(bitmap->Pixels().GetPixel(120, 120), 0xF800u);
+    EXPECT_EQ(bitmap->Pixels().GetPixel(90, 120), 0u);
+
+    // Tilted 60 degrees, a long road reaching far behind the horizon and below the viewer:
+    // only what lies between near and far shows, in the lower part of the screen.
+    ViewCamera tilted(320, 240, 200, 60);
+    target.Camera() = tilted.camera;
+    target.Clear(0);
+    KitVertexBuffer road;
+    ASSERT_TRUE(road.SetCount(2));
+    road.Vertices()[0] = {160 << 16, -(6000 << 16), 0};
+    road.Vertices()[1] = {160 << 16, 3000 << 16, 0};
+    road.Commit();
+    ASSERT_TRUE(target.SetState(kStateLineWidth, 8 << 16));
+    target.DrawBuffer(road, kModeOutline | kModeWidthFromState | kModeCamera, tilted.rotation, tilted.translation);
+    EXPECT_EQ(bitmap->Pixels().GetPixel(160, 239), 0xF800u);
+    EXPECT_EQ(bitmap->Pixels().GetPixel(160, 0), 0u);
+    EXPECT_GT(testsupport::CountPixels(bitmap->Pixels(), 0xF800), 200);
+    // The same as a hairline.
+    target.Clear(0);
+    target.DrawBuffer(road, kModeOutline | kModeCamera, tilted.rotation, tilted.translation);
+    EXPECT_EQ(bitmap->Pixels().GetPixel(160, 239), 0xF800u);
 }

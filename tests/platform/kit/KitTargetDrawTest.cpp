@@ -77,6 +77,17 @@ TEST(KitTargetDrawTest, PolygonsSampleAtPixelCentresWithTheTopLeftRule) {
     EXPECT_EQ(SurfaceArt(tri.Pixels()), expected);
 }
 
+TEST(KitTargetDrawTest, FilledDotTakesTheCentresInsideItsCircle) {
+    Canvas c(9, 9);
+    c.target.FilledDot(4 << 16, 4 << 16, 2 << 16, kRed565, 0);
+    EXPECT_EQ(SurfaceArt(c.Pixels()), (std::vector<std::string>{".........", ".........", ".........", "...###...",
+                                                                "...###...", "...###...", ".........", ".........",
+                                                                "........."}));
+    c.target.FilledDot((4 << 16) + 0x8000, 4 << 16, 3 << 16, kRed565, 0);
+    EXPECT_EQ(SurfaceArt(c.Pixels())[1], ".........");
+    EXPECT_EQ(SurfaceArt(c.Pixels())[2], "...####..");
+}
+
 TEST(KitTargetDrawTest, HairlineHasOnePixelPerColumnAndBothEnds) {
     Canvas c;
     c.target.DrawLine(P(0, 0), P(15, 5), kRed565, 0, 0, 0);
