@@ -1,6 +1,7 @@
 #pragma once
 // A pixel rectangle, half-open: [left, right) x [top, bottom).
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 namespace gfx {
@@ -11,8 +12,12 @@ struct IntRect {
     int32_t right = 0;
     int32_t bottom = 0;
 
+    // Far corners past the 32-bit range stop at its end.
     static constexpr IntRect FromSize(int32_t x, int32_t y, int32_t w, int32_t h) {
-        return IntRect{x, y, x + w, y + h};
+        return IntRect{x, y, Saturate(int64_t{x} + w), Saturate(int64_t{y} + h)};
+    }
+    static constexpr int32_t Saturate(int64_t v) {
+        return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
     }
     constexpr int32_t Width() const { return right - left; }
     constexpr int32_t Height() const { return bottom - top; }

@@ -3,6 +3,10 @@
 // at (cx + f * X / Z, cy + f * Y / Z) for near <= Z <= far, with the viewport centre
 // (cx, cy) and the focal length f = near * projection factor.
 #include <cstdint>
+#include <vector>
+
+#include "platform/gfx/IntRect.h"
+#include "platform/kit/KitMath.h"
 
 namespace kit {
 
@@ -25,6 +29,11 @@ public:
     [[nodiscard]] bool Project(int32_t x, int32_t y, int32_t z, int32_t& sx, int32_t& sy) const;
     // The same without the depth test, for points already clipped (z > 0).
     void ProjectClipped(int32_t x, int32_t y, int32_t z, int32_t& sx, int32_t& sy) const;
+    // A camera-space polygon cut to near..far and projected; fewer than 3 points when
+    // nothing of it is left.
+    void ProjectPolygon(const std::vector<KitVector>& polygon, std::vector<gfx::Point16>& screen) const;
+    // A camera-space segment cut to near..far and projected; false when none of it is left.
+    [[nodiscard]] bool ProjectSegment(KitVector a, KitVector b, gfx::Point16& pa, gfx::Point16& pb) const;
 
 private:
     int32_t near_ = 10 << 16;

@@ -1,5 +1,6 @@
 #include "platform/kit/KitMath.h"
 
+#include <climits>
 #include <cmath>
 
 #include "platform/gfx/Fixed16.h"
@@ -50,11 +51,19 @@ KitMatrix KitMath::Product(const KitMatrix& a, const KitMatrix& b) {
 KitVector KitMath::Apply(const KitMatrix& m, const KitVector& v) {
     KitVector r{};
     for (int i = 0; i < 3; ++i) {
-        int64_t sum = 0;
-        for (int k = 0; k < 3; ++k) sum += static_cast<int64_t>(m[3 * i + k]) * v[k];
-        r[i] = static_cast<int32_t>(sum >> 16);
+        __int128 sum = 0;
+        for (int k = 0; k < 3; ++k) sum += static_cast<__int128>(m[3 * i + k]) * v[k];
+        r[i] = Saturate(sum >> 16);
     }
     return r;
+}
+
+KitVector KitMath::Add(const KitVector& a, const KitVector& b) {
+    return KitVector{Saturate(int64_t{a[0]} + b[0]), Saturate(int64_t{a[1]} + b[1]), Saturate(int64_t{a[2]} + b[2])};
+}
+
+int32_t KitMath::Saturate(__int128 v) {
+    return static_cast<int32_t>(v < INT32_MIN ? INT32_MIN : (v > INT32_MAX ? INT32_MAX : v));
 }
 
 KitVector KitMath::UnitVector(const KitVector& v) {

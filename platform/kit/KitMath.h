@@ -18,8 +18,10 @@ public:
     static KitMatrix RotationFromAxis(const KitVector& axis, int32_t angle);
     static KitMatrix Transpose(const KitMatrix& m);
     static KitMatrix Product(const KitMatrix& a, const KitMatrix& b);
-    // M * v, each row summed in 64 bits and shifted once.
+    // M * v, each row summed exactly and shifted once; results past 32 bits saturate.
     static KitVector Apply(const KitMatrix& m, const KitVector& v);
+    static KitVector Add(const KitVector& a, const KitVector& b);
+    static int32_t Saturate(__int128 v);
     // Length 1.0; (1, 0, 0) for a vector of length 0.
     static KitVector UnitVector(const KitVector& v);
 };

@@ -38,26 +38,6 @@ bool IsValueState(int32_t s) {
     }
 }
 
-// Sutherland-Hodgman against z >= limit (keepAbove) or z <= limit, in 64-bit steps.
-std::vector<KitVector> ClipDepth(const std::vector<KitVector>& in, int32_t limit, bool keepAbove) {
-    std::vector<KitVector> out;
-    auto inside = [&](const KitVector& v) { return keepAbove ? v[2] >= limit : v[2] <= limit; };
-    for (size_t i = 0; i < in.size(); ++i) {
-        const KitVector& a = in[i];
-        const KitVector& b = in[(i + 1) % in.size()];
-        const bool ia = inside(a), ib = inside(b);
-        if (ia) out.push_back(a);
-        if (ia != ib) {
-            const int64_t num = int64_t{limit} - a[2], den = int64_t{b[2]} - a[2];
-            KitVector m;
-            for (int k = 0; k < 2; ++k) m[k] = static_cast<int32_t>(a[k] + (int64_t{b[k]} - a[k]) * num / den);
-            m[2] = limit;
-            out.push_back(m);
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 KitTarget::KitTarget(KitBitmap& bitmap) : bitmap_(bitmap) {
@@ -154,15 +134,10 @@ void KitTarget::AddFlatPolygon(const Point16* points, size_t count, const Camera
         return;
     }
     std::vector<KitVector> cam(count);
-    for (size_t i = 0; i < count; ++i) {
-        const KitVector c = KitMath::Apply(pose->rotation, KitVector{points[i].x, points[i].y, 0});
-        cam[i] = KitVector{c[0] + pose->translation[0], c[1] + pose->translation[1], c[2] + pose->translation[2]};
-    }
-    cam = ClipDepth(ClipDepth(cam, camera_.NearDistance(), true), camera_.FarDistance(), false);
-    if (cam.size() < 3) return;
-    std::vector<Point16> screen(cam.size());
-    for (size_t i = 0; i < cam.size(); ++i) camera_.ProjectClipped(cam[i][0], cam[i][1], cam[i][2], screen[i].x, screen[i].y);
-    raster_.AddPolygon(screen.data(), screen.size());
+    for (size_t i = 0; i < count; ++i) cam[i] = pose->ToCamera(points[i].x, points[i].y, 0);
+    std::vector<Point16> screen;
+    camera_.ProjectPolygon(cam, screen);
+    if (screen.size() >= 3) raster_.AddPolygon(screen.data(), screen.size());
 }
 
 void KitTarget::Fill(const Point16* points, size_t count, uint32_t colour, uint32_t flags, const CameraPose* pose) {
@@ -209,32 +184,7 @@ void KitTarget::Hairlines(const Point16* points, size_t count, bool closed, uint
     for (size_t i = 0; i < segments; ++i) {
         Point16 a = points[i], b = points[(i + 1) % count];
         const bool joint = i > 0;
-        if (pose) {
-            std::vector<KitVector> cam(2);
-            for (int k = 0; k < 2; ++k) {
-                const Point16 p = k ? b : a;
-                const KitVector c = KitMath::Apply(pose->rotation, KitVector{p.x, p.y, 0});
-                cam[k] = KitVector{c[0] + pose->translation[0], c[1] + pose->translation[1], c[2] + pose->translation[2]};
-            }
-            // Cut the segment at near and far.
-            bool visible = true;
-            for (int pass = 0; pass < 2 && visible; ++pass) {
-                const int32_t limit = pass ? camera_.FarDistance() : camera_.NearDistance();
-                auto in = [&](const KitVector& v) { return pass ? v[2] <= limit : v[2] >= limit; };
-                const bool i0 = in(cam[0]), i1 = in(cam[1]);
-                if (!i0 && !i1) visible = false;
-                if (i0 != i1) {
-                    KitVector& out = i0 ? cam[1] : cam[0];
-                    const KitVector& keep = i0 ? cam[0] : cam[1];
-                    const int64_t num = int64_t{limit} - keep[2], den = int64_t{out[2]} - keep[2];
-                    for (int k = 0; k < 2; ++k) out[k] = static_cast<int32_t>(keep[k] + (int64_t{out[k]} - keep[k]) * num / den);
-                    out[2] = limit;
-                }
-            }
-            if (!visible) continue;
-            camera_.ProjectClipped(cam[0][0], cam[0][1], cam[0][2], a.x, a.y);
-            camera_.ProjectClipped(cam[1][0], cam[1][1], cam[1][2], b.x, b.y);
-        }
+        if (pose && !camera_.ProjectSegment(pose->ToCamera(a.x, a.y, 0), pose->ToCamera(b.x, b.y, 0), a, b)) continue;
         gfx::Stroker::Hairline(a, b, joint && !pose, plot);
     }
 }
@@ -352,14 +302,11 @@ void KitTarget::Draw(const KitVertexBuffer& buffer, uint32_t mode, const CameraP
             std::vector<KitVector> cam(n);
             for (size_t i = 0; i < n; ++i) {
                 const KitVertex& v = buffer.Vertices()[i];
-                const KitVector c = KitMath::Apply(pose->rotation, KitVector{v.x, v.y, v.z});
-                cam[i] = KitVector{c[0] + pose->translation[0], c[1] + pose->translation[1], c[2] + pose->translation[2]};
+                cam[i] = pose->ToCamera(v.x, v.y, v.z);
             }
-            cam = ClipDepth(ClipDepth(cam, camera_.NearDistance(), true), camera_.FarDistance(), false);
-            if (cam.size() >= 3) {
-                std::vector<Point16> screen(cam.size());
-                for (size_t i = 0; i < cam.size(); ++i)
-                    camera_.ProjectClipped(cam[i][0], cam[i][1], cam[i][2], screen[i].x, screen[i].y);
+            std::vector<Point16> screen;
+            camera_.ProjectPolygon(cam, screen);
+            if (screen.size() >= 3) {
                 raster_.AddPolygon(screen.data(), screen.size());
                 gfx::SpanPainter painter(bitmap_.Pixels());
                 SetupPainter(painter, colour, true);

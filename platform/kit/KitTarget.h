@@ -81,8 +81,8 @@ public:
                     const KitVector& translation);
 
     // False for a number that is not a state (or a texture state set with a value).
-    bool SetState(int32_t state, int32_t value);
-    bool SetState(int32_t state, const KitTexture* texture);
+    [[nodiscard]] bool SetState(int32_t state, int32_t value);
+    [[nodiscard]] bool SetState(int32_t state, const KitTexture* texture);
     int32_t GetState(int32_t state) const;
     const KitTexture* GetTexture(int32_t state) const;
 
@@ -94,6 +94,9 @@ private:
     struct CameraPose {
         KitMatrix rotation;
         KitVector translation;
+        KitVector ToCamera(int32_t x, int32_t y, int32_t z) const {
+            return KitMath::Add(KitMath::Apply(rotation, KitVector{x, y, z}), translation);
+        }
     };
     gfx::IntRect DrawClip(uint32_t flags) const;
     gfx::IntRect BlitClip(uint32_t flags) const;

@@ -28,8 +28,8 @@ void KitVertexBuffer::Transform(const KitMatrix& m, const KitVector& t) {
     transformed_.resize(count_);
     for (size_t i = 0; i < count_; ++i) {
         const KitVertex& v = vertices_[i];
-        const KitVector c = KitMath::Apply(m, KitVector{v.x, v.y, dimensions_ == 3 ? v.z : 0});
-        transformed_[i] = KitVertex{c[0] + t[0], c[1] + t[1], c[2] + t[2]};
+        const KitVector c = KitMath::Add(KitMath::Apply(m, KitVector{v.x, v.y, dimensions_ == 3 ? v.z : 0}), t);
+        transformed_[i] = KitVertex{c[0], c[1], c[2]};
     }
 }
 
