@@ -31,17 +31,6 @@ struct RowJob {
     IntRect area;
 };
 
-// v / 255 for v below 65536, without a division.
-inline uint32_t Div255(uint32_t v) { return (v + 1 + ((v + 1) >> 8)) >> 8; }
-
-inline uint16_t Blend565(uint32_t s, uint32_t d, uint32_t a) {
-    const uint32_t ia = 255 - a;
-    const uint32_t r = Div255(Expand5(s >> 11) * a + Expand5(d >> 11) * ia + 127);
-    const uint32_t g = Div255(Expand6((s >> 5) & 63) * a + Expand6((d >> 5) & 63) * ia + 127);
-    const uint32_t b = Div255(Expand5(s & 31) * a + Expand5(d & 31) * ia + 127);
-    return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
-}
-
 // 565 onto 565, the display's everyday case.
 void Row565(const RowJob& job, int32_t y, int32_t sy, bool unscaled) {
     const int32_t n = job.area.Width();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/gfx/Surface.h"
 
@@ -12,11 +13,6 @@ int32_t Wrap(int32_t v, int32_t size) {
     if ((size & (size - 1)) == 0) return v & (size - 1);
     const int32_t m = v % size;
     return m < 0 ? m + size : m;
-}
-
-uint32_t Blend565(uint32_t s, uint32_t d, uint32_t a) {
-    const Rgba sc = Unpack565(s), dc = Unpack565(d);
-    return Pack565(BlendChannel(sc.r, dc.r, a), BlendChannel(sc.g, dc.g, a), BlendChannel(sc.b, dc.b, a));
 }
 
 }  // namespace
@@ -139,6 +135,17 @@ void SpanPainter::Span(int32_t y, int32_t x0, int32_t x1) {
 
 void SpanPainter::Coverage(int32_t y, int32_t x, int32_t count, const uint8_t* coverage) {
     uint8_t* p = target_.At(x, y);
+    if (source_ == Source::Solid && format_ == PixelFormat::RGB565) {
+        for (int32_t i = 0; i < count; ++i, p += 2) {
+            if (coverage[i] == 0) continue;
+            const uint32_t a = CombineAlpha(coverage[i], opacity_);
+            uint16_t d;
+            std::memcpy(&d, p, 2);
+            d = a >= 255 ? static_cast<uint16_t>(solid_) : Blend565(solid_, d, a);
+            std::memcpy(p, &d, 2);
+        }
+        return;
+    }
     for (int32_t i = 0; i < count; ++i, p += bytesPerPixel_) {
         if (coverage[i] == 0) continue;
         PutPixel(p, SourceAt(x + i, y), CombineAlpha(coverage[i], opacity_));

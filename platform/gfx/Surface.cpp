@@ -1,5 +1,6 @@
 #include "platform/gfx/Surface.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -49,9 +50,19 @@ void Surface::Fill(const IntRect& rect, uint32_t value) const {
             case 1: std::memset(p, static_cast<int>(value & 0xFF), static_cast<size_t>(r.Width())); break;
             case 2: {
                 const auto v = static_cast<uint16_t>(value);
-                for (int32_t x = 0; x < r.Width(); ++x) std::memcpy(p + 2 * x, &v, 2);
+                if (reinterpret_cast<uintptr_t>(p) % 2 == 0) {
+                    std::fill_n(reinterpret_cast<uint16_t*>(p), r.Width(), v);
+                } else {
+                    for (int32_t x = 0; x < r.Width(); ++x) std::memcpy(p + 2 * x, &v, 2);
+                }
                 break;
             }
+            case 4:
+                if (reinterpret_cast<uintptr_t>(p) % 4 == 0) {
+                    std::fill_n(reinterpret_cast<uint32_t*>(p), r.Width(), value);
+                    break;
+                }
+                [[fallthrough]];
             default:
                 for (int32_t x = 0; x < r.Width(); ++x) StorePixel(p + x * bytesPerPixel_, bytesPerPixel_, value);
                 break;

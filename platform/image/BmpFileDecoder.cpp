@@ -12,6 +12,7 @@ namespace {
 constexpr uint32_t kFileHeaderSize = 14;
 constexpr uint32_t kCoreHeaderSize = 12;
 constexpr uint32_t kInfoHeaderSize = 40;
+constexpr uint32_t kLargestHeaderSize = 124;
 constexpr uint32_t kCompressionNone = 0;
 constexpr uint32_t kCompressionBitFields = 3;
 constexpr uint32_t kCompressionAlphaBitFields = 6;
@@ -54,78 +55,35 @@ std::unique_ptr<BmpFileDecoder> BmpFileDecoder::Open(const kit::ImageSource& sou
 bool BmpFileDecoder::ReadHeader() {
     ByteReader r = source_.Reader();
     uint32_t fileSize, offset, headerSize;
-    uint16_t reserved1, reserved2, planes;
+    uint16_t reserved1, reserved2;
     if (!r.Skip(2) || !r.ReadU32LE(fileSize) || !r.ReadU16LE(reserved1) || !r.ReadU16LE(reserved2) ||
         !r.ReadU32LE(offset) || !r.ReadU32LE(headerSize))
         return false;
-    int64_t width = 0, height = 0;
-    uint32_t compression = kCompressionNone, coloursUsed = 0;
-    if (headerSize == kCoreHeaderSize) {
-        uint16_t w, h;
-        if (!r.ReadU16LE(w) || !r.ReadU16LE(h) || !r.ReadU16LE(planes) || !r.ReadU16LE(bits_)) return false;
-        width = w;
-        height = h;
-        paletteEntrySize_ = 3;
-    } else if (headerSize >= kInfoHeaderSize && headerSize <= 124) {
-        int32_t w, h;
-        uint32_t imageSize, xppm, yppm, important;
-        if (!r.ReadI32LE(w) || !r.ReadI32LE(h) || !r.ReadU16LE(planes) || !r.ReadU16LE(bits_) ||
-            !r.ReadU32LE(compression) || !r.ReadU32LE(imageSize) || !r.ReadU32LE(xppm) || !r.ReadU32LE(yppm) ||
-            !r.ReadU32LE(coloursUsed) || !r.ReadU32LE(important))
-            return false;
-        if (h == INT_MIN) return false;
-        width = w;
-        height = h;
-    } else {
-        return false;
-    }
-    if (planes != 1) return false;
-    bottomUp_ = height > 0;
-    height = height < 0 ? -height : height;
-    if (!gfx::IsBitmapSizeAllowed(width, height)) return false;
-    width_ = static_cast<int32_t>(width);
+    InfoHeader info;
+    if (!ReadInfoHeader(r, headerSize, info) || info.planes != 1) return false;
+    bottomUp_ = info.height > 0;
+    const int64_t height = info.height < 0 ? -info.height : info.height;
+    if (!gfx::IsBitmapSizeAllowed(info.width, height)) return false;
+    width_ = static_cast<int32_t>(info.width);
     height_ = static_cast<int32_t>(height);
-
+    bits_ = info.bits;
     switch (bits_) {
         case 1: case 4: case 8: case 24:
-            if (compression != kCompressionNone) return false;
+            if (info.compression != kCompressionNone) return false;
             break;
         case 16: case 32:
-            if (compression != kCompressionNone && compression != kCompressionBitFields &&
-                compression != kCompressionAlphaBitFields)
+            if (info.compression != kCompressionNone && info.compression != kCompressionBitFields &&
+                info.compression != kCompressionAlphaBitFields)
                 return false;
             break;
         default: return false;
     }
-    if (bits_ == 16) {
-        masks_[0] = 0x7C00; masks_[1] = 0x03E0; masks_[2] = 0x001F;
-    } else if (bits_ == 32) {
-        masks_[0] = 0x00FF0000; masks_[1] = 0x0000FF00; masks_[2] = 0x000000FF;
-    }
-    // Bit-field masks follow a 40-byte header, or sit inside the longer ones.
-    const size_t masksAt = kFileHeaderSize + kInfoHeaderSize;
     size_t headerEnd = kFileHeaderSize + headerSize;
-    if (compression == kCompressionBitFields || compression == kCompressionAlphaBitFields) {
-        const int count = (compression == kCompressionAlphaBitFields || headerSize >= 56) ? 4 : 3;
-        ByteReader m = source_.Reader();
-        if (!m.Seek(masksAt)) return false;
-        for (int i = 0; i < count; ++i)
-            if (!m.ReadU32LE(masks_[i])) return false;
-        if (headerSize == kInfoHeaderSize) headerEnd = masksAt + 4u * count;
-    } else if (headerSize >= 56 && bits_ == 32) {
-        ByteReader m = source_.Reader();
-        if (!m.Seek(masksAt + 12) || !m.ReadU32LE(masks_[3])) return false;
-    }
-    Channel check;
-    for (uint32_t mask : masks_)
-        if (!check.Set(mask)) return false;
-    hasAlpha_ = masks_[3] != 0 && (compression == kCompressionBitFields || compression == kCompressionAlphaBitFields);
-    if (!hasAlpha_) masks_[3] = 0;
-
+    if (!ReadMasks(info.compression, headerSize, headerEnd)) return false;
     if (bits_ <= 8) {
         const uint32_t maxEntries = 1u << bits_;
-        if (coloursUsed > maxEntries) return false;
-        paletteEntries_ = coloursUsed ? coloursUsed : maxEntries;
+        if (info.coloursUsed > maxEntries) return false;
+        paletteEntries_ = info.coloursUsed ? info.coloursUsed : maxEntries;
         paletteOffset_ = static_cast<uint32_t>(headerEnd);
         ByteReader p = source_.Reader();
         if (!p.Seek(paletteOffset_) || !p.Skip(static_cast<size_t>(paletteEntries_) * paletteEntrySize_)) return false;
@@ -133,7 +91,54 @@ bool BmpFileDecoder::ReadHeader() {
     pixelOffset_ = offset;
     ByteReader px = source_.Reader();
     const uint64_t need = RowStride(width_, bits_) * static_cast<uint64_t>(height_);
-    if (!px.Seek(pixelOffset_) || px.Remaining() < need) return false;
+    return px.Seek(pixelOffset_) && px.Remaining() >= need;
+}
+
+bool BmpFileDecoder::ReadInfoHeader(ByteReader& r, uint32_t headerSize, InfoHeader& info) {
+    if (headerSize == kCoreHeaderSize) {
+        uint16_t w, h;
+        if (!r.ReadU16LE(w) || !r.ReadU16LE(h) || !r.ReadU16LE(info.planes) || !r.ReadU16LE(info.bits)) return false;
+        info.width = w;
+        info.height = h;
+        paletteEntrySize_ = 3;
+        return true;
+    }
+    if (headerSize < kInfoHeaderSize || headerSize > kLargestHeaderSize) return false;
+    int32_t w, h;
+    uint32_t imageSize, xppm, yppm, important;
+    if (!r.ReadI32LE(w) || !r.ReadI32LE(h) || !r.ReadU16LE(info.planes) || !r.ReadU16LE(info.bits) ||
+        !r.ReadU32LE(info.compression) || !r.ReadU32LE(imageSize) || !r.ReadU32LE(xppm) || !r.ReadU32LE(yppm) ||
+        !r.ReadU32LE(info.coloursUsed) || !r.ReadU32LE(important))
+        return false;
+    // Its magnitude has no 32-bit form.
+    if (h == INT_MIN) return false;
+    info.width = w;
+    info.height = h;
+    return true;
+}
+
+bool BmpFileDecoder::ReadMasks(uint32_t compression, uint32_t headerSize, size_t& headerEnd) {
+    if (bits_ == 16) {
+        masks_[0] = 0x7C00; masks_[1] = 0x03E0; masks_[2] = 0x001F;
+    } else if (bits_ == 32) {
+        masks_[0] = 0x00FF0000; masks_[1] = 0x0000FF00; masks_[2] = 0x000000FF;
+    }
+    // Bit-field masks follow a 40-byte header, or sit inside the longer ones.
+    const size_t masksAt = kFileHeaderSize + kInfoHeaderSize;
+    const bool bitFields = compression == kCompressionBitFields || compression == kCompressionAlphaBitFields;
+    if (bitFields) {
+        const int count = (compression == kCompressionAlphaBitFields || headerSize >= 56) ? 4 : 3;
+        ByteReader m = source_.Reader();
+        if (!m.Seek(masksAt)) return false;
+        for (int i = 0; i < count; ++i)
+            if (!m.ReadU32LE(masks_[i])) return false;
+        if (headerSize == kInfoHeaderSize) headerEnd = masksAt + 4u * count;
+    }
+    hasAlpha_ = bitFields && masks_[3] != 0;
+    if (!hasAlpha_) masks_[3] = 0;
+    Channel check;
+    for (uint32_t mask : masks_)
+        if (!check.Set(mask)) return false;
     return true;
 }
 

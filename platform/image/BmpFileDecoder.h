@@ -3,9 +3,13 @@
 // 1, 4 and 8 bits with a colour table, 16 and 32 bits with bit fields (or the default
 // 5-5-5 and 8-8-8), 24 bits; rows bottom-up or top-down. Compressed files (run lengths)
 // are refused, as is every count, offset or index that the file's bytes do not hold.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "platform/image/PixelBufferDecoder.h"
+
+class ByteReader;
 
 namespace kit {
 class ImageSource;
@@ -20,7 +24,17 @@ public:
 
 private:
     explicit BmpFileDecoder(const kit::ImageSource& source) : source_(source) {}
+    struct InfoHeader {
+        int64_t width = 0;
+        int64_t height = 0;
+        uint16_t planes = 0;
+        uint16_t bits = 0;
+        uint32_t compression = 0;
+        uint32_t coloursUsed = 0;
+    };
     bool ReadHeader();
+    bool ReadInfoHeader(ByteReader& reader, uint32_t headerSize, InfoHeader& info);
+    bool ReadMasks(uint32_t compression, uint32_t headerSize, size_t& headerEnd);
     bool DecodePixels(DecodedImage& pixels) override;
 
     const kit::ImageSource& source_;

@@ -1,5 +1,6 @@
 #include "platform/image/DecodedImage.h"
 
+#include <cstring>
 #include <new>
 
 #include "platform/gfx/Blitter.h"
@@ -42,6 +43,22 @@ bool DecodedImage::Allocate(int32_t w, int32_t h) {
 }
 
 bool DecodedImage::WriteColours(kit::KitBitmap& bitmap) const {
+    const gfx::Surface& s = bitmap.Pixels();
+    if (s.Format() == gfx::PixelFormat::RGB565 && s.Width() == width && s.Height() == height && !rgba.empty()) {
+        // The display's format at the picture's own size: straight rows.
+        kit::KitLock lock;
+        if (!bitmap.Lock(lock)) return false;
+        for (int32_t y = 0; y < height; ++y) {
+            const uint8_t* in = Pixel(0, y);
+            uint8_t* out = s.Row(y);
+            for (int32_t x = 0; x < width; ++x, in += 4, out += 2) {
+                const uint16_t v = gfx::Pack565(in[0], in[1], in[2]);
+                std::memcpy(out, &v, 2);
+            }
+        }
+        bitmap.Unlock();
+        return true;
+    }
     return Write(*this, bitmap, [](const uint8_t* p, gfx::PixelFormat f) {
         return gfx::PackColour(f, gfx::Rgba{p[0], p[1], p[2], p[3]});
     });

@@ -30,6 +30,41 @@ struct GifHandle {
     }
 };
 
+// The first frame's rows onto the logical screen (interlaced frames come in four passes).
+bool ReadFrameRows(GifFileType* gif, const ColorMapObject& map, int transparentIndex, DecodedImage& pixels) {
+    const GifImageDesc& desc = gif->Image;
+    std::vector<GifPixelType> line(static_cast<size_t>(desc.Width));
+    std::vector<int> order;
+    if (desc.Interlace) {
+        static constexpr int kStart[4] = {0, 4, 2, 1}, kStep[4] = {8, 8, 4, 2};
+        for (int pass = 0; pass < 4; ++pass)
+            for (int y = kStart[pass]; y < desc.Height; y += kStep[pass]) order.push_back(y);
+    } else {
+        for (int y = 0; y < desc.Height; ++y) order.push_back(y);
+    }
+    for (int row : order) {
+        if (DGifGetLine(gif, line.data(), desc.Width) != GIF_OK) return false;
+        const int y = desc.Top + row;
+        if (y < 0 || y >= pixels.height) continue;
+        for (int i = 0; i < desc.Width; ++i) {
+            const int x = desc.Left + i;
+            if (x < 0 || x >= pixels.width) continue;
+            const int index = line[static_cast<size_t>(i)];
+            uint8_t* out = pixels.Pixel(x, y);
+            if (index == transparentIndex) {
+                std::memset(out, 0, 4);
+                continue;
+            }
+            if (index >= map.ColorCount) return false;
+            out[0] = map.Colors[index].Red;
+            out[1] = map.Colors[index].Green;
+            out[2] = map.Colors[index].Blue;
+            out[3] = 255;
+        }
+    }
+    return true;
+}
+
 // The first frame into pixels (null: only the screen size and the transparency).
 bool ReadFirstFrame(const kit::ImageSource& source, int32_t& width, int32_t& height, bool& transparent,
                     DecodedImage* pixels) {
@@ -70,37 +105,7 @@ bool ReadFirstFrame(const kit::ImageSource& source, int32_t& width, int32_t& hei
         const bool covers = desc.Left == 0 && desc.Top == 0 && desc.Width >= width && desc.Height >= height;
         transparent = transparentIndex != NO_TRANSPARENT_COLOR || !covers;
         if (!pixels) return true;
-        std::vector<GifPixelType> line(static_cast<size_t>(desc.Width));
-        // Interlaced frames arrive in four passes.
-        std::vector<int> order;
-        if (desc.Interlace) {
-            static constexpr int kStart[4] = {0, 4, 2, 1}, kStep[4] = {8, 8, 4, 2};
-            for (int pass = 0; pass < 4; ++pass)
-                for (int y = kStart[pass]; y < desc.Height; y += kStep[pass]) order.push_back(y);
-        } else {
-            for (int y = 0; y < desc.Height; ++y) order.push_back(y);
-        }
-        for (int row : order) {
-            if (DGifGetLine(gif, line.data(), desc.Width) != GIF_OK) return false;
-            const int y = desc.Top + row;
-            if (y < 0 || y >= height) continue;
-            for (int i = 0; i < desc.Width; ++i) {
-                const int x = desc.Left + i;
-                if (x < 0 || x >= width) continue;
-                const int index = line[static_cast<size_t>(i)];
-                uint8_t* out = pixels->Pixel(x, y);
-                if (index == transparentIndex) {
-                    std::memset(out, 0, 4);
-                    continue;
-                }
-                if (index >= map->ColorCount) return false;
-                out[0] = map->Colors[index].Red;
-                out[1] = map->Colors[index].Green;
-                out[2] = map->Colors[index].Blue;
-                out[3] = 255;
-            }
-        }
-        return true;
+        return ReadFrameRows(gif, *map, transparentIndex, *pixels);
     }
 }
 
