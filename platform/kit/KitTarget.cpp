@@ -275,6 +275,10 @@ bool KitTarget::StretchblitAlpha(const KitBitmap& source, const KitBitmap& mask,
     return gfx::Blitter::Blit(bitmap_.Pixels(), BlitClip(flags), source.Pixels(), req);
 }
 
+std::unique_ptr<KitBitmap> KitTarget::KeyMask(uint32_t nativeKey) const { return bitmap_.CreateKeyMask(nativeKey); }
+
+bool KitTarget::Mirror() { return bitmap_.Mirror(); }
+
 std::unique_ptr<KitBitmap> KitTarget::SaveArea(const IntRect& area) const {
     const IntRect cut = area.Intersect(bitmap_.Pixels().Bounds());
     if (cut.IsEmpty()) return nullptr;

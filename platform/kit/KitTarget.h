@@ -68,6 +68,10 @@ public:
                                         int32_t sx, int32_t sy, int32_t dw, int32_t dh, int32_t dx, int32_t dy,
                                         uint32_t flags, uint8_t opacity);
 
+    // The target bitmap's key mask (format 2: 0x00 on the key, 0xFF elsewhere) and mirror.
+    std::unique_ptr<KitBitmap> KeyMask(uint32_t nativeKey) const;
+    [[nodiscard]] bool Mirror();
+
     // A copy of the area (cut to the bitmap), and putting it back at (x, y).
     std::unique_ptr<KitBitmap> SaveArea(const gfx::IntRect& area) const;
     [[nodiscard]] bool RestoreArea(const KitBitmap& saved, int32_t x, int32_t y);

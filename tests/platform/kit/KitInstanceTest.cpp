@@ -9,6 +9,7 @@
 #include "platform/kit/KitScreen.h"
 #include "platform/kit/KitTarget.h"
 #include "platform/kit/KitTrace.h"
+#include "tests/support/TempDeviceRoot.h"
 
 using namespace kit;
 
@@ -74,4 +75,15 @@ TEST(KitInstanceTest, PngFramesDecodeBackToTheSamePixels) {
     ASSERT_TRUE(KitImageLoader::Load(source, gfx::PixelFormat::RGB565, nullptr, 0, 0, img));
     for (int32_t y = 0; y < 3; ++y)
         for (int32_t x = 0; x < 5; ++x) EXPECT_EQ(img.image->Pixels().GetPixel(x, y), bitmap->Pixels().GetPixel(x, y));
+}
+
+TEST(KitInstanceTest, FramesAreWrittenAsPngFiles) {
+    TempDeviceRoot root;
+    root.MakeDirectory(L"\\Frames");
+    auto bitmap = KitBitmap::Create(gfx::PixelFormat::RGB565, 4, 4);
+    ASSERT_TRUE(gfx::PngWriter::WriteFile(bitmap->Pixels(), L"\\frames\\one.png"));
+    const std::vector<uint8_t> bytes = root.ReadFile(L"\\Frames\\one.png");
+    ASSERT_GT(bytes.size(), 8u);
+    EXPECT_EQ(bytes[1], 'P');
+    EXPECT_FALSE(gfx::PngWriter::WriteFile(bitmap->Pixels(), L"\\Missing\\one.png"));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <thread>
 
 #include "platform/kit/KitBitmap.h"
 #include "platform/kit/KitModes.h"
@@ -227,4 +228,51 @@ TEST(KitTargetDrawTest, StatesKeepTheirValues) {
     }
     EXPECT_FALSE(c.target.SetState(1, 5));
     EXPECT_FALSE(c.target.SetState(kStateColour, static_cast<const KitTexture*>(nullptr)));
+}
+
+TEST(KitTargetDrawTest, TargetsOnTwoThreadsShareNoState) {
+    // Each thread draws with its own clip, states and opacity; the pictures must equal the
+    // ones drawn alone.
+    auto draw = [](KitTarget& t, int variant) {
+        t.SetClip(variant, 0, 30, 30);
+        (void)t.SetState(kStateBlending, variant);
+        (void)t.SetState(kStateOpacity, 100 + variant * 50);
+        (void)t.SetState(kStateLineWidth, (3 + variant) << 16);
+        (void)t.SetState(kStateColour, variant ? 0x07E0 : 0xF800);
+        KitVertexBuffer buffer;
+        Fill(buffer, {P(2, 2), P(28, 9), P(5, 27), P(27, 25)});
+        for (int i = 0; i < 200; ++i) {
+            t.DrawBuffer(buffer, kModeOutline | kModeWidthFromState | kModeRoundJoins | kModeAntiAliased);
+            t.FillPolygon(std::vector<Point16>{P(3, 3), P(20, 4), P(10, 20)}.data(), 3, 0x001F, kModeFill);
+        }
+    };
+    Canvas alone0(32, 32), alone1(32, 32), shared0(32, 32), shared1(32, 32);
+    draw(alone0.target, 0);
+    draw(alone1.target, 1);
+    std::thread other([&] { draw(shared1.target, 1); });
+    draw(shared0.target, 0);
+    other.join();
+    EXPECT_EQ(SurfaceArt(shared0.Pixels(), [](uint32_t v) { return static_cast<char>('A' + v % 26); }),
+              SurfaceArt(alone0.Pixels(), [](uint32_t v) { return static_cast<char>('A' + v % 26); }));
+    for (int32_t y = 0; y < 32; ++y)
+        for (int32_t x = 0; x < 32; ++x) ASSERT_EQ(shared1.Pixels().GetPixel(x, y), alone1.Pixels().GetPixel(x, y));
+}
+
+TEST(KitTargetDrawTest, BevelAndRoundJoinsFillTheOuterCorner) {
+    struct Case {
+        uint32_t joins;
+        bool inner, outer;  // pixels (21, 3) and (22, 2) past the corner at (20, 4)
+    };
+    for (const Case& c : {Case{0, true, false}, Case{kModeRoundJoins, true, true}}) {
+        Canvas canvas(26, 26);
+        KitVertexBuffer buffer;
+        Fill(buffer, {P(4, 4), P(20, 4), P(20, 20)});
+        ASSERT_TRUE(canvas.target.SetState(kStateColour, static_cast<int32_t>(kRed565)));
+        ASSERT_TRUE(canvas.target.SetState(kStateLineWidth, 6 << 16));
+        canvas.target.DrawBuffer(buffer, kModeOutline | kModeWidthFromState | c.joins);
+        EXPECT_EQ(canvas.Pixels().GetPixel(21, 3) == kRed565, c.inner) << c.joins;
+        EXPECT_EQ(canvas.Pixels().GetPixel(22, 2) == kRed565, c.outer) << c.joins;
+        EXPECT_EQ(canvas.Pixels().GetPixel(4, 4), kRed565);  // the butt end is painted
+        EXPECT_EQ(canvas.Pixels().GetPixel(3, 4), 0u);       // and nothing before it
+    }
 }
