@@ -63,12 +63,15 @@ constexpr uint32_t CombineAlpha(uint32_t m, uint32_t o) { return (m * o + 127) /
 // v / 255 for v below 65536, without a division.
 constexpr uint32_t Div255(uint32_t v) { return (v + 1 + ((v + 1) >> 8)) >> 8; }
 
-// BlendChannel on each 8-bit channel of two 565 values, packed back to 565.
+// BlendChannel on each 8-bit channel of two 565 values, packed back to 565. Plain 32-bit
+// steps throughout, so that loops over rows can be widened.
 constexpr uint16_t Blend565(uint32_t s, uint32_t d, uint32_t a) {
     const uint32_t ia = 255 - a;
-    const uint32_t r = Div255(Expand5((s >> 11) & 31) * a + Expand5((d >> 11) & 31) * ia + 127);
-    const uint32_t g = Div255(Expand6((s >> 5) & 63) * a + Expand6((d >> 5) & 63) * ia + 127);
-    const uint32_t b = Div255(Expand5(s & 31) * a + Expand5(d & 31) * ia + 127);
+    const uint32_t sr = (s >> 11) & 31, sg = (s >> 5) & 63, sb = s & 31;
+    const uint32_t dr = (d >> 11) & 31, dg = (d >> 5) & 63, db = d & 31;
+    const uint32_t r = Div255(((sr << 3) | (sr >> 2)) * a + ((dr << 3) | (dr >> 2)) * ia + 127);
+    const uint32_t g = Div255(((sg << 2) | (sg >> 4)) * a + ((dg << 2) | (dg >> 4)) * ia + 127);
+    const uint32_t b = Div255(((sb << 3) | (sb >> 2)) * a + ((db << 3) | (db >> 2)) * ia + 127);
     return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
 }
 

@@ -68,3 +68,17 @@ TEST(PixelFormatTest, BlendRuleAtTheEdgesOfAlpha) {
     EXPECT_EQ(gfx::CombineAlpha(128, 128), 64u);
     EXPECT_EQ(gfx::CombineAlpha(0, 255), 0u);
 }
+
+TEST(PixelFormatTest, The565BlendFollowsTheChannelRule) {
+    uint32_t seed = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 1103515245 + 12345;
+        const uint32_t s = (seed >> 8) & 0xFFFF, d = (seed >> 3) & 0xFFFF, a = (seed >> 24) & 0xFF;
+        const Rgba sc = gfx::Unpack565(s), dc = gfx::Unpack565(d);
+        const uint16_t expected = gfx::Pack565(gfx::BlendChannel(sc.r, dc.r, a), gfx::BlendChannel(sc.g, dc.g, a),
+                                               gfx::BlendChannel(sc.b, dc.b, a));
+        ASSERT_EQ(gfx::Blend565(s, d, a), expected) << s << " " << d << " " << a;
+    }
+    EXPECT_EQ(gfx::Blend565(0x1234, 0xFFFF, 255), 0x1234);
+    EXPECT_EQ(gfx::Blend565(0x1234, 0xFFFF, 0), 0xFFFF);
+}
