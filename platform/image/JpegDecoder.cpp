@@ -4,6 +4,7 @@
 #include <cstdio>
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include <vector>
 
@@ -24,9 +25,10 @@ struct ErrorManager {
     std::longjmp(err->jump, 1);
 }
 
-// Warnings (a premature end of the data among them) mark the image as bad; nothing printed.
+// Data that ends early is bad data; other warnings (stray bytes between markers) are
+// tolerated as every viewer does. Nothing is printed.
 void OnMessage(j_common_ptr info, int level) {
-    if (level < 0) reinterpret_cast<ErrorManager*>(info->err)->warned = true;
+    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) reinterpret_cast<ErrorManager*>(info->err)->warned = true;
 }
 
 // Runs the header read (and with pixels, the decode) under one error trap. Locals that
