@@ -112,16 +112,14 @@ void Stroker::Stroke(const Point16* points, size_t count, const StrokeStyle& sty
     }
 }
 
-void Stroker::Hairline(Point16 a, Point16 b, bool skipFirst, const std::function<void(int32_t, int32_t)>& pixel) {
+void Stroker::Hairline(Point16 a, Point16 b, const std::function<void(int32_t, int32_t)>& pixel) {
     int32_t x0 = RoundToPixel(a.x), y0 = RoundToPixel(a.y);
     const int32_t x1 = RoundToPixel(b.x), y1 = RoundToPixel(b.y);
     const int64_t dx = std::llabs(int64_t{x1} - x0), dy = -std::llabs(int64_t{y1} - y0);
     const int32_t sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     int64_t err = dx + dy;
-    bool first = true;
     for (;;) {
-        if (!(first && skipFirst)) pixel(x0, y0);
-        first = false;
+        pixel(x0, y0);
         if (x0 == x1 && y0 == y1) break;
         const int64_t e2 = 2 * err;
         if (e2 >= dy) {

@@ -27,9 +27,8 @@ public:
     // A polygon around the centre (counter-clockwise on the screen), enough vertices that its
     // edges stay within a sixteenth of a pixel of the circle.
     static void Circle(Point16 centre, int32_t radius, std::vector<Point16>& out);
-    // One pixel per step of the longer axis between the rounded ends, both ends included;
-    // skipFirst leaves out the first pixel (the joint of a hairline polyline).
-    static void Hairline(Point16 a, Point16 b, bool skipFirst, const std::function<void(int32_t, int32_t)>& pixel);
+    // One pixel per step of the longer axis between the rounded ends, both ends included.
+    static void Hairline(Point16 a, Point16 b, const std::function<void(int32_t, int32_t)>& pixel);
     // Reverses the points when they run the other way round than the stroker's pieces.
     static void Orient(std::vector<Point16>& points);
 };

@@ -173,19 +173,31 @@ void KitTarget::Hairlines(const Point16* points, size_t count, bool closed, uint
     gfx::SpanPainter painter(bitmap_.Pixels());
     SetupPainter(painter, colour, false);
     const IntRect clip = DrawClip(flags);
+    // Joints are painted once: a segment skips the pixel the previous one ended on, and the
+    // closing segment the one the line started on.
+    bool started = false, closing = false;
+    int32_t firstX = 0, firstY = 0, lastX = 0, lastY = 0;
     auto plot = [&](int32_t x, int32_t y) {
+        if (started && ((x == lastX && y == lastY) || (closing && x == firstX && y == firstY))) return;
+        if (!started) {
+            firstX = x;
+            firstY = y;
+        }
+        started = true;
+        lastX = x;
+        lastY = y;
         if (clip.Contains(x, y)) painter.Span(y, x, x + 1);
     };
     if (count == 1) {
-        gfx::Stroker::Hairline(points[0], points[0], false, plot);
+        gfx::Stroker::Hairline(points[0], points[0], plot);
         return;
     }
     const size_t segments = (closed && count > 2) ? count : count - 1;
     for (size_t i = 0; i < segments; ++i) {
         Point16 a = points[i], b = points[(i + 1) % count];
-        const bool joint = i > 0;
+        closing = closed && i + 1 == segments;
         if (pose && !camera_.ProjectSegment(pose->ToCamera(a.x, a.y, 0), pose->ToCamera(b.x, b.y, 0), a, b)) continue;
-        gfx::Stroker::Hairline(a, b, joint && !pose, plot);
+        gfx::Stroker::Hairline(a, b, plot);
     }
 }
 
@@ -210,7 +222,7 @@ void KitTarget::FillPolygon(const Point16* points, size_t count, uint32_t colour
     Trace("FillPolygon(%ld points, 0x%lX, 0x%lX)", static_cast<long>(count), colour, flags);
     if (!points || count == 0) return;
     if (flags & kModeFill || !(flags & kModeOutline)) Fill(points, count, colour, flags, nullptr);
-    if (flags & kModeOutline) Hairlines(points, count, true, colour, flags, nullptr);
+    if (flags & kModeOutline) Outline(points, count, true, colour, flags, nullptr);
 }
 
 void KitTarget::FilledDot(int32_t cx, int32_t cy, int32_t radius, uint32_t colour, uint32_t flags) {
@@ -320,20 +332,22 @@ void KitTarget::Draw(const KitVertexBuffer& buffer, uint32_t mode, const CameraP
             Fill(pts.data(), n, colour, mode, pose);
         }
     }
-    if (mode & kModeOutline) {
-        const bool closed = (mode & kModeClose) != 0;
-        const int32_t width = (mode & kModeWidthFromState) ? states_[kStateLineWidth] : 0;
-        if (width <= 0) {
-            Hairlines(pts.data(), n, closed, colour, mode, pose);
-            return;
-        }
-        gfx::StrokeStyle style;
-        style.halfWidth = style.endHalfWidth = width / 2;
-        style.closed = closed;
-        style.roundCaps = (mode & (kModeRoundCaps | kModeRoundLineCaps)) != 0;
-        style.roundJoins = (mode & kModeRoundJoins) != 0;
-        Stroke(pts.data(), n, closed, colour, mode, style, pose);
+    if (mode & kModeOutline) Outline(pts.data(), n, (mode & kModeClose) != 0, colour, mode, pose);
+}
+
+void KitTarget::Outline(const Point16* points, size_t count, bool closed, uint32_t colour, uint32_t mode,
+                        const CameraPose* pose) {
+    const int32_t width = (mode & kModeWidthFromState) ? states_[kStateLineWidth] : 0;
+    if (width <= 0) {
+        Hairlines(points, count, closed, colour, mode, pose);
+        return;
     }
+    gfx::StrokeStyle style;
+    style.halfWidth = style.endHalfWidth = width / 2;
+    style.closed = closed;
+    style.roundCaps = (mode & (kModeRoundCaps | kModeRoundLineCaps)) != 0;
+    style.roundJoins = (mode & kModeRoundJoins) != 0;
+    Stroke(points, count, closed, colour, mode, style, pose);
 }
 
 void KitTarget::DrawBuffer(const KitVertexBuffer& buffer, uint32_t mode) {

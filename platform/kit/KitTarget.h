@@ -52,7 +52,8 @@ public:
     // 16.16 points and widths. With kModeWidthFromState the width is state 4; otherwise a
     // width above 0 is used (endWidth 0: the same at both ends) and 0 draws a hairline.
     void DrawLine(gfx::Point16 p1, gfx::Point16 p2, uint32_t colour, uint32_t flags, int32_t width, int32_t endWidth);
-    // Filled with kModeFill, outlined with kModeOutline (closed), both in that order.
+    // Filled with kModeFill, outlined with kModeOutline (closed; a hairline unless
+    // kModeWidthFromState), both in that order.
     void FillPolygon(const gfx::Point16* points, size_t count, uint32_t colour, uint32_t flags);
     void FilledDot(int32_t cx, int32_t cy, int32_t radius, uint32_t colour, uint32_t flags);
 
@@ -113,6 +114,9 @@ private:
                 const gfx::StrokeStyle& style, const CameraPose* pose);
     void Hairlines(const gfx::Point16* points, size_t count, bool closed, uint32_t colour, uint32_t flags,
                    const CameraPose* pose);
+    // A stroke of the state's width with kModeWidthFromState, else a hairline.
+    void Outline(const gfx::Point16* points, size_t count, bool closed, uint32_t colour, uint32_t mode,
+                 const CameraPose* pose);
     void Draw(const KitVertexBuffer& buffer, uint32_t mode, const CameraPose* pose);
 
     KitBitmap& bitmap_;

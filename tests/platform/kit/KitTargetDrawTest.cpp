@@ -70,6 +70,18 @@ TEST(KitTargetDrawTest, PolygonsSampleAtPixelCentresWithTheTopLeftRule) {
     EXPECT_EQ(square.Pixels().GetPixel(2, 2), kRed565);
     EXPECT_EQ(square.Pixels().GetPixel(6, 6), 0u);
 
+    // Outlined only: the hairline border of the 5 x 5 centres, each pixel once (blended
+    // twice, a corner would come out darker).
+    Canvas outline;
+    outline.target.Clear(kWhite565);
+    ASSERT_TRUE(outline.target.SetState(kStateBlending, 1));
+    ASSERT_TRUE(outline.target.SetState(kStateOpacity, 128));
+    outline.target.FillPolygon(sq, 4, 0, kModeOutline);
+    const uint32_t half = gfx::Pack565(127, 127, 127);
+    EXPECT_EQ(testsupport::CountPixels(outline.Pixels(), half), 16);
+    EXPECT_EQ(outline.Pixels().GetPixel(2, 2), half);
+    EXPECT_EQ(outline.Pixels().GetPixel(4, 4), kWhite565);
+
     Canvas tri(10, 9);
     const Point16 t[] = {P(0, 0), P(8, 0), P(0, 8)};
     tri.target.FillPolygon(t, 3, kRed565, kModeFill);
