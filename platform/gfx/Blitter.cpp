@@ -39,46 +39,43 @@ void Row565(const RowJob& job, int32_t y, int32_t sy, bool unscaled) {
     const uint8_t* mask = job.req.mask ? job.req.mask->Row(sy) : nullptr;
     const uint32_t opacity = job.req.opacity;
     const int32_t* cols = job.columns.data();
-    if (unscaled) {
-        // The valid columns are one run.
-        int32_t i = 0;
-        while (i < n && cols[i] < 0) ++i;
-        int32_t j = n;
-        while (j > i && cols[j - 1] < 0) --j;
-        if (i >= j) return;
-        const uint16_t* from = in + cols[i];
+    // Source columns never decrease, so the valid ones are one run.
+    int32_t i = 0;
+    while (i < n && cols[i] < 0) ++i;
+    int32_t j = n;
+    while (j > i && cols[j - 1] < 0) --j;
+    if (i >= j) return;
+    if (!unscaled) {
         if (!mask && opacity == 255) {
-            std::memmove(out + i, from, static_cast<size_t>(j - i) * 2);
-        } else if (from + (j - i) <= out + i || out + j <= from) {
-            // Apart (the usual case): plain loops the compiler can widen.
-            uint16_t* __restrict o = out + i;
-            const uint16_t* __restrict f = from;
-            const uint8_t* __restrict m = mask ? mask + cols[i] : nullptr;
-            const int32_t count = j - i;
-            if (!m) {
-                for (int32_t k = 0; k < count; ++k) o[k] = Blend565(f[k], o[k], opacity);
-            } else {
-                for (int32_t k = 0; k < count; ++k) o[k] = Blend565(f[k], o[k], CombineAlpha(m[k], opacity));
-            }
-        } else {
-            for (int32_t k = i; k < j; ++k) {
-                const uint32_t a = mask ? CombineAlpha(mask[cols[i] + (k - i)], opacity) : opacity;
-                out[k] = Blend565(from[k - i], out[k], a);
-            }
+            for (int32_t k = i; k < j; ++k) out[k] = in[cols[k]];
+            return;
+        }
+        for (int32_t k = i; k < j; ++k) {
+            const int32_t sx = cols[k];
+            const uint32_t a = mask ? CombineAlpha(mask[sx], opacity) : opacity;
+            out[k] = Blend565(in[sx], out[k], a);
         }
         return;
     }
+    const uint16_t* from = in + cols[i];
     if (!mask && opacity == 255) {
-        for (int32_t i = 0; i < n; ++i)
-            if (cols[i] >= 0) out[i] = in[cols[i]];
-        return;
-    }
-    for (int32_t i = 0; i < n; ++i) {
-        const int32_t sx = cols[i];
-        if (sx < 0) continue;
-        const uint32_t a = mask ? CombineAlpha(mask[sx], opacity) : opacity;
-        if (a == 0) continue;
-        out[i] = a >= 255 ? in[sx] : Blend565(in[sx], out[i], a);
+        std::memmove(out + i, from, static_cast<size_t>(j - i) * 2);
+    } else if (from + (j - i) <= out + i || out + j <= from) {
+        // Apart (the usual case): plain loops the compiler can widen.
+        uint16_t* __restrict o = out + i;
+        const uint16_t* __restrict f = from;
+        const uint8_t* __restrict m = mask ? mask + cols[i] : nullptr;
+        const int32_t count = j - i;
+        if (!m) {
+            for (int32_t k = 0; k < count; ++k) o[k] = Blend565(f[k], o[k], opacity);
+        } else {
+            for (int32_t k = 0; k < count; ++k) o[k] = Blend565(f[k], o[k], CombineAlpha(m[k], opacity));
+        }
+    } else {
+        for (int32_t k = i; k < j; ++k) {
+            const uint32_t a = mask ? CombineAlpha(mask[cols[i] + (k - i)], opacity) : opacity;
+            out[k] = Blend565(from[k - i], out[k], a);
+        }
     }
 }
 
