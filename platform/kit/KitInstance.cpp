@@ -31,4 +31,8 @@ std::unique_ptr<KitScreen> KitInstance::CreateScreen(int32_t width, int32_t heig
     return KitScreen::Create(ScreenFormat(), width, height);
 }
 
+std::unique_ptr<KitScreen> KitInstance::CreateScreen(gfx::PixelFormat format, int32_t width, int32_t height) const {
+    return KitScreen::Create(format, width, height);
+}
+
 }  // namespace kit

@@ -19,6 +19,8 @@ public:
     // The display's native format: 16-bit 565.
     gfx::PixelFormat ScreenFormat() const { return gfx::PixelFormat::RGB565; }
     std::unique_ptr<KitScreen> CreateScreen(int32_t width, int32_t height) const;
+    // A screen of another kit format (the GUI asks for 6 by number).
+    std::unique_ptr<KitScreen> CreateScreen(gfx::PixelFormat format, int32_t width, int32_t height) const;
 
 private:
     KitInstance() = default;

@@ -23,6 +23,9 @@ TEST(KitInstanceTest, CountedInstanceMakesA565Screen) {
     auto screen = a.CreateScreen(480, 272);
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->Format(), gfx::PixelFormat::RGB565);
+    EXPECT_TRUE(a.CreateScreen(gfx::PixelFormat::XRGB8888, 800, 480));
+    EXPECT_FALSE(a.CreateScreen(gfx::PixelFormat::RGB888, 800, 480));
+    EXPECT_FALSE(a.CreateScreen(0, 480));
     KitInstance::Release();
     KitInstance::Release();
     EXPECT_EQ(KitInstance::AcquireCount(), before);

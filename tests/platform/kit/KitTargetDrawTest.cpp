@@ -130,6 +130,22 @@ TEST(KitTargetDrawTest, WideButtLineCoversItsRectangle) {
     EXPECT_EQ(SurfaceArt(b.Pixels()), expected);
 }
 
+TEST(KitTargetDrawTest, TaperedLineWidensTowardsItsEnd) {
+    Canvas c(16, 16);
+    c.target.DrawLine(P(2, 8), P(14, 8), kRed565, 0, 2 << 16, 6 << 16);
+    auto height = [&](int32_t x) {
+        int n = 0;
+        for (int32_t y = 0; y < 16; ++y) n += c.Pixels().GetPixel(x, y) == kRed565;
+        return n;
+    };
+    // Half widths 1 + 2 (x - 2) / 12 about row 8.
+    EXPECT_EQ(height(3), 3);
+    EXPECT_EQ(height(8), 5);
+    EXPECT_EQ(height(13), 5);
+    for (int32_t x = 3; x < 14; ++x) EXPECT_GE(height(x), height(x - 1)) << x;
+    EXPECT_EQ(height(14), 0);
+}
+
 TEST(KitTargetDrawTest, BlendedShapesPaintEachPixelOnce) {
     // Two triangles sharing the diagonal through pixel centres, half transparent on white.
     Canvas c;
