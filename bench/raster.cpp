@@ -1,6 +1,6 @@
 // The graphics kit's raster core next to pixman on the same geometry and 16-bit 565
 // bitmaps of the device's two screen sizes (480 x 272 and 800 x 480): rectangle fills,
-// wide strokes (the kit's own pieces, handed to pixman as triangles), polygon fills, and
+// wide strokes (the kit's own shapes, handed to pixman as triangles), polygon fills, and
 // blits (plain, half transparent, through an 8-bit mask, stretched 1.5 times). PNG decoding
 // into a 565 bitmap runs next to a plain libpng row loop. Each case runs as
 // "<case>/<width>/kit" and "<case>/<width>/pixman" (or "/libpng"), one row after the other.
@@ -72,23 +72,23 @@ std::vector<Point16> Polyline(int32_t w, int32_t h) {
     return pts;
 }
 
-// Convex pieces as pixman triangles (fans).
-std::vector<pixman_triangle_t> Triangles(const std::vector<std::vector<Point16>>& pieces) {
+// Convex shapes as pixman triangles (fans).
+std::vector<pixman_triangle_t> Triangles(const std::vector<std::vector<Point16>>& shapes) {
     std::vector<pixman_triangle_t> tris;
-    for (const auto& p : pieces)
+    for (const auto& p : shapes)
         for (size_t i = 1; i + 1 < p.size(); ++i)
             tris.push_back(pixman_triangle_t{{p[0].x, p[0].y}, {p[i].x, p[i].y}, {p[i + 1].x, p[i + 1].y}});
     return tris;
 }
 
-std::vector<std::vector<Point16>> StrokePieces(const std::vector<Point16>& pts, int32_t width) {
-    std::vector<std::vector<Point16>> pieces;
+std::vector<std::vector<Point16>> StrokeShapes(const std::vector<Point16>& pts, int32_t width) {
+    std::vector<std::vector<Point16>> shapes;
     gfx::StrokeStyle style;
     style.halfWidth = style.endHalfWidth = width / 2;
     style.roundJoins = style.roundCaps = true;
     gfx::Stroker::Stroke(pts.data(), pts.size(), style,
-                         [&](const Point16* p, size_t n) { pieces.emplace_back(p, p + n); });
-    return pieces;
+                         [&](const Point16* p, size_t n) { shapes.emplace_back(p, p + n); });
+    return shapes;
 }
 
 int32_t Height(int32_t w) { return w == 480 ? 272 : 480; }
@@ -132,7 +132,7 @@ void StrokeKit(benchmark::State& state) {
 void StrokePixman(benchmark::State& state) {
     const int32_t w = static_cast<int32_t>(state.range(0)), h = Height(w);
     Screen s(w, h);
-    const auto tris = Triangles(StrokePieces(Polyline(w, h), 6 << 16));
+    const auto tris = Triangles(StrokeShapes(Polyline(w, h), 6 << 16));
     const pixman_color_t colour = PixmanColour();
     pixman_image_t* solid = pixman_image_create_solid_fill(&colour);
     const pixman_format_code_t mask = state.range(1) ? PIXMAN_a8 : PIXMAN_a1;

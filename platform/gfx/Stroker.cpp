@@ -56,21 +56,21 @@ void Stroker::Circle(Point16 centre, int32_t radius, std::vector<Point16>& out) 
     Orient(out);
 }
 
-void Stroker::Stroke(const Point16* points, size_t count, const StrokeStyle& style, const PieceSink& sink) {
+void Stroker::Stroke(const Point16* points, size_t count, const StrokeStyle& style, const ShapeSink& sink) {
     // Repeated points add nothing and would break the joins.
     std::vector<Point16> pts;
     for (size_t i = 0; i < count; ++i)
         if (pts.empty() || !(pts.back() == points[i])) pts.push_back(points[i]);
     const bool closed = style.closed && pts.size() > 2;
     if (closed && pts.front() == pts.back()) pts.pop_back();
-    std::vector<Point16> piece;
+    std::vector<Point16> shape;
     const bool tapered = pts.size() == 2 && !closed;
     const double h0 = style.halfWidth;
     const double h1 = tapered ? style.endHalfWidth : style.halfWidth;
     if (pts.size() == 1) {
         if (style.roundCaps) {
-            Circle(pts[0], style.halfWidth, piece);
-            sink(piece.data(), piece.size());
+            Circle(pts[0], style.halfWidth, shape);
+            sink(shape.data(), shape.size());
         }
         return;
     }
@@ -79,9 +79,9 @@ void Stroker::Stroke(const Point16* points, size_t count, const StrokeStyle& sty
         const Point16 a = pts[i], b = pts[(i + 1) % pts.size()];
         double nx, ny;
         if (!Normal(a, b, nx, ny)) continue;
-        piece = {Offset(a, nx, ny, h0), Offset(b, nx, ny, h1), Offset(b, nx, ny, -h1), Offset(a, nx, ny, -h0)};
-        Orient(piece);
-        sink(piece.data(), piece.size());
+        shape = {Offset(a, nx, ny, h0), Offset(b, nx, ny, h1), Offset(b, nx, ny, -h1), Offset(a, nx, ny, -h0)};
+        Orient(shape);
+        sink(shape.data(), shape.size());
     }
     // Joins at the inner vertices (every vertex of a closed line).
     const size_t firstJoin = closed ? 0 : 1;
@@ -91,7 +91,7 @@ void Stroker::Stroke(const Point16* points, size_t count, const StrokeStyle& sty
         const Point16 prev = pts[(i + pts.size() - 1) % pts.size()];
         const Point16 next = pts[(i + 1) % pts.size()];
         if (style.roundJoins) {
-            Circle(p, style.halfWidth, piece);
+            Circle(p, style.halfWidth, shape);
         } else {
             double n1x, n1y, n2x, n2y;
             if (!Normal(prev, p, n1x, n1y) || !Normal(p, next, n2x, n2y)) continue;
@@ -99,16 +99,16 @@ void Stroker::Stroke(const Point16* points, size_t count, const StrokeStyle& sty
             const double cross = n1x * n2y - n1y * n2x;
             if (cross == 0) continue;
             const double side = cross > 0 ? -1.0 : 1.0;
-            piece = {p, Offset(p, n1x, n1y, side * h0), Offset(p, n2x, n2y, side * h0)};
-            Orient(piece);
+            shape = {p, Offset(p, n1x, n1y, side * h0), Offset(p, n2x, n2y, side * h0)};
+            Orient(shape);
         }
-        sink(piece.data(), piece.size());
+        sink(shape.data(), shape.size());
     }
     if (!closed && style.roundCaps) {
-        Circle(pts.front(), static_cast<int32_t>(h0), piece);
-        sink(piece.data(), piece.size());
-        Circle(pts.back(), static_cast<int32_t>(h1), piece);
-        sink(piece.data(), piece.size());
+        Circle(pts.front(), static_cast<int32_t>(h0), shape);
+        sink(shape.data(), shape.size());
+        Circle(pts.back(), static_cast<int32_t>(h1), shape);
+        sink(shape.data(), shape.size());
     }
 }
 

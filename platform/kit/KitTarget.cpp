@@ -152,7 +152,7 @@ void KitTarget::Stroke(const Point16* points, size_t count, bool closed, uint32_
                        const gfx::StrokeStyle& style, const CameraPose* pose) {
     if (count == 0) return;
     gfx::Stroker::Stroke(points, count, style,
-                         [&](const Point16* piece, size_t n) { AddFlatPolygon(piece, n, pose); });
+                         [&](const Point16* shape, size_t n) { AddFlatPolygon(shape, n, pose); });
     gfx::SpanPainter painter(bitmap_.Pixels());
     SetupPainter(painter, colour, true);
     if (states_[kStateLineTexturing] && lineTexture_) {

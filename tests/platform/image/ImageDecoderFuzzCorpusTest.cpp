@@ -30,7 +30,7 @@ void Replay(FuzzedImage kind, const std::vector<uint8_t>& good) {
 }  // namespace
 
 TEST(ImageDecoderFuzzCorpusTest, EveryDecoderSurvivesItsCorpus) {
-    imagetest::PngSpec png{3, 2, PNG_COLOR_TYPE_PALETTE, 8, {0, 1, 2, 2, 1, 0}, {0xFF0000, 0x00FF00, 0x0000FF}, {0, 128}};
+    imagetest::PngPicture png{3, 2, PNG_COLOR_TYPE_PALETTE, 8, {0, 1, 2, 2, 1, 0}, {0xFF0000, 0x00FF00, 0x0000FF}, {0, 128}};
     Replay(FuzzedImage::Png, imagetest::EncodePng(png));
 
     testsupport::BmpImage bmp;

@@ -11,7 +11,7 @@
 
 namespace imagetest {
 
-std::vector<uint8_t> EncodePng(const PngSpec& spec) {
+std::vector<uint8_t> EncodePng(const PngPicture& picture) {
     std::vector<uint8_t> out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
@@ -26,18 +26,18 @@ std::vector<uint8_t> EncodePng(const PngSpec& spec) {
             v->insert(v->end(), data, data + n);
         },
         nullptr);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(spec.width), static_cast<png_uint_32>(spec.height), spec.bitDepth,
-                 spec.colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height), picture.bitDepth,
+                 picture.colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     std::vector<png_color> palette;
-    for (uint32_t c : spec.palette)
+    for (uint32_t c : picture.palette)
         palette.push_back(png_color{static_cast<png_byte>(c >> 16), static_cast<png_byte>(c >> 8), static_cast<png_byte>(c)});
     if (!palette.empty()) png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
-    std::vector<uint8_t> trns = spec.transparency;
+    std::vector<uint8_t> trns = picture.transparency;
     if (!trns.empty()) png_set_tRNS(png, info, trns.data(), static_cast<int>(trns.size()), nullptr);
     png_write_info(png, info);
-    const size_t rowBytes = spec.rows.size() / static_cast<size_t>(spec.height);
-    std::vector<uint8_t> rows = spec.rows;
-    for (int y = 0; y < spec.height; ++y) png_write_row(png, rows.data() + rowBytes * static_cast<size_t>(y));
+    const size_t rowBytes = picture.rows.size() / static_cast<size_t>(picture.height);
+    std::vector<uint8_t> rows = picture.rows;
+    for (int y = 0; y < picture.height; ++y) png_write_row(png, rows.data() + rowBytes * static_cast<size_t>(y));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return out;

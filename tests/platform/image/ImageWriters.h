@@ -6,7 +6,7 @@
 
 namespace imagetest {
 
-struct PngSpec {
+struct PngPicture {
     int width = 0;
     int height = 0;
     int colourType = 2;  // PNG_COLOR_TYPE_*
@@ -15,7 +15,7 @@ struct PngSpec {
     std::vector<uint32_t> palette;    // 0x00RRGGBB
     std::vector<uint8_t> transparency;  // tRNS alphas of palette entries
 };
-std::vector<uint8_t> EncodePng(const PngSpec& spec);
+std::vector<uint8_t> EncodePng(const PngPicture& picture);
 
 // Interleaved RGB, quality 95, no chroma subsampling.
 std::vector<uint8_t> EncodeJpeg(int width, int height, const std::vector<uint8_t>& rgb, bool progressive, bool grey = false);

@@ -11,7 +11,7 @@
 #include "tests/support/ByteWriter.h"
 
 using gfx::PixelFormat;
-using imagetest::PngSpec;
+using imagetest::PngPicture;
 using kit::ImageSource;
 using kit::KitImageLoader;
 using kit::LoadedImage;
@@ -51,7 +51,7 @@ std::vector<uint8_t> HeaderOnlyPng(uint32_t width, uint32_t height) {
 TEST(PngDecoderTest, EveryColourTypeDecodesTo565WithAlphaExactlyWhenPresent) {
     struct Case {
         const char* name;
-        PngSpec spec;
+        PngPicture picture;
         std::vector<uint32_t> colours;  // expected 0x00RRGGBB of the 2 x 1 pixels
         std::vector<int> alpha;         // expected alpha, empty: no alpha bitmap
     };
@@ -66,7 +66,7 @@ TEST(PngDecoderTest, EveryColourTypeDecodesTo565WithAlphaExactlyWhenPresent) {
          {0xFF8000, 0x1200FF}, {}},
     };
     for (const Case& c : cases) {
-        const std::vector<uint8_t> file = imagetest::EncodePng(c.spec);
+        const std::vector<uint8_t> file = imagetest::EncodePng(c.picture);
         ASSERT_FALSE(file.empty()) << c.name;
         LoadedImage img;
         ASSERT_TRUE(Load(file, img)) << c.name;
@@ -88,8 +88,8 @@ TEST(PngDecoderTest, EveryColourTypeDecodesTo565WithAlphaExactlyWhenPresent) {
 }
 
 TEST(PngDecoderTest, OwnSizeOrAskedSize) {
-    PngSpec spec{4, 2, PNG_COLOR_TYPE_GRAY, 8, {10, 20, 30, 40, 50, 60, 70, 80}, {}, {}};
-    const std::vector<uint8_t> file = imagetest::EncodePng(spec);
+    PngPicture picture{4, 2, PNG_COLOR_TYPE_GRAY, 8, {10, 20, 30, 40, 50, 60, 70, 80}, {}, {}};
+    const std::vector<uint8_t> file = imagetest::EncodePng(picture);
     const ImageSource source(file.data(), file.size());
     LoadedImage img;
     ASSERT_TRUE(KitImageLoader::Load(source, PixelFormat::A8, nullptr, 8, 4, img));
@@ -100,9 +100,9 @@ TEST(PngDecoderTest, OwnSizeOrAskedSize) {
 }
 
 TEST(PngDecoderTest, CutFilesAndHugeHeadersAreNoImage) {
-    PngSpec spec{9, 7, PNG_COLOR_TYPE_RGB_ALPHA, 8, std::vector<uint8_t>(9 * 7 * 4, 0), {}, {}};
-    for (size_t i = 0; i < spec.rows.size(); ++i) spec.rows[i] = static_cast<uint8_t>(i * 37);
-    const std::vector<uint8_t> file = imagetest::EncodePng(spec);
+    PngPicture picture{9, 7, PNG_COLOR_TYPE_RGB_ALPHA, 8, std::vector<uint8_t>(9 * 7 * 4, 0), {}, {}};
+    for (size_t i = 0; i < picture.rows.size(); ++i) picture.rows[i] = static_cast<uint8_t>(i * 37);
+    const std::vector<uint8_t> file = imagetest::EncodePng(picture);
     for (size_t n = 0; n < file.size(); n += 7) {
         const std::vector<uint8_t> cut(file.begin(), file.begin() + static_cast<ptrdiff_t>(n));
         LoadedImage img;
