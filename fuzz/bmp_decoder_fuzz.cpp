@@ -1,0 +1,6 @@
+// libFuzzer entry for the kit's BMP decoder (see ImageDecoderFuzz.h).
+#include "fuzz/ImageDecoderFuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return FuzzImageDecoder(FuzzedImage::Bmp, data, size);
+}

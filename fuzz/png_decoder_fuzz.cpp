@@ -1,0 +1,6 @@
+// libFuzzer entry for the kit's PNG decoder (see ImageDecoderFuzz.h).
+#include "fuzz/ImageDecoderFuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return FuzzImageDecoder(FuzzedImage::Png, data, size);
+}

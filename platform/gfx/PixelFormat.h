@@ -1,0 +1,78 @@
+#pragma once
+// The pixel formats of the kit and of GDI, and the one set of colour conversion rules.
+// Numbers are ours and fixed: bitmaps, decoders and tests name formats by them.
+#include <cstdint>
+
+namespace gfx {
+
+enum class PixelFormat : int32_t {
+    XRGB8888 = 1,  // 32-bit 0x00RRGGBB
+    A8 = 2,        // 8-bit alpha (or grey (r + 2g + b) / 4 when colour is written to it)
+    X1R5G5B5 = 3,
+    ARGB4444 = 4,
+    RGB565 = 6,
+    RGB888 = 7,    // GDI only: bytes blue, green, red
+    Indexed8 = 8,  // GDI only
+    Indexed4 = 9,
+    Indexed1 = 10,
+};
+
+struct Rgba {
+    uint8_t r = 0;
+    uint8_t g = 0;
+    uint8_t b = 0;
+    uint8_t a = 255;
+    constexpr bool operator==(const Rgba&) const = default;
+};
+
+// 0 for numbers that are not a format.
+int BitsPerPixel(PixelFormat format);
+int BytesPerPixel(PixelFormat format);
+// Formats the kit draws on and blits between (1, 2, 3, 4, 6).
+bool IsKitFormat(PixelFormat format);
+
+// 5 -> 8 bits (v << 3) | (v >> 2); 6 -> 8 bits (v << 2) | (v >> 4).
+constexpr uint8_t Expand5(uint32_t v) { return static_cast<uint8_t>((v << 3) | (v >> 2)); }
+constexpr uint8_t Expand6(uint32_t v) { return static_cast<uint8_t>((v << 2) | (v >> 4)); }
+constexpr uint8_t Expand4(uint32_t v) { return static_cast<uint8_t>(v * 17); }
+
+constexpr uint16_t Pack565(uint8_t r, uint8_t g, uint8_t b) {
+    return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+}
+constexpr Rgba Unpack565(uint32_t v) {
+    return Rgba{Expand5((v >> 11) & 31), Expand6((v >> 5) & 63), Expand5(v & 31), 255};
+}
+
+// The native value of a colour in a kit format (the kit's colour operation). ARGB4444
+// takes the alpha too; A8 takes the grey value (r + 2g + b) / 4.
+uint32_t PackColour(PixelFormat format, Rgba c);
+// The colour of a native value; A8 gives grey with alpha 255.
+Rgba UnpackColour(PixelFormat format, uint32_t value);
+
+// Pixel access by byte layout (1, 2, 3 or 4 bytes), for the generic paths.
+uint32_t LoadPixel(const uint8_t* p, int bytesPerPixel);
+void StorePixel(uint8_t* p, int bytesPerPixel, uint32_t value);
+
+// Per channel: (s * a + d * (255 - a) + 127) / 255.
+constexpr uint8_t BlendChannel(uint32_t s, uint32_t d, uint32_t a) {
+    return static_cast<uint8_t>((s * a + d * (255 - a) + 127) / 255);
+}
+// Mask m with opacity o: (m * o + 127) / 255.
+constexpr uint32_t CombineAlpha(uint32_t m, uint32_t o) { return (m * o + 127) / 255; }
+
+// v / 255 for v below 65536, without a division.
+constexpr uint32_t Div255(uint32_t v) { return (v + 1 + ((v + 1) >> 8)) >> 8; }
+
+// BlendChannel on each 8-bit channel of two 565 values, packed back to 565. Plain 32-bit
+// steps throughout, so that loops over rows can be widened.
+constexpr uint16_t Blend565(uint32_t s, uint32_t d, uint32_t a) {
+    const uint32_t ia = 255 - a;
+    const uint32_t sr = (s >> 11) & 31, sg = (s >> 5) & 63, sb = s & 31;
+    const uint32_t dr = (d >> 11) & 31, dg = (d >> 5) & 63, db = d & 31;
+    const uint32_t r = Div255(((sr << 3) | (sr >> 2)) * a + ((dr << 3) | (dr >> 2)) * ia + 127);
+    const uint32_t g = Div255(((sg << 2) | (sg >> 4)) * a + ((dg << 2) | (dg >> 4)) * ia + 127);
+    const uint32_t b = Div255(((sb << 3) | (sb >> 2)) * a + ((db << 3) | (db >> 2)) * ia + 127);
+    return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+}
+
+}  // namespace gfx

@@ -1,0 +1,57 @@
+#pragma once
+// Integer scanline rasteriser over closed polygons in 16.16 pixels. Integer coordinates
+// are pixel centres; a pixel is in when its centre is inside by the non-zero winding
+// rule, with the top-left rule on the edges (an edge through a centre takes it when it is
+// a left or top edge), so polygons that share an edge paint each pixel once.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/gfx/IntRect.h"
+
+namespace gfx {
+
+class SpanPainter;
+
+class Rasterizer {
+public:
+    void Reset();
+    // A closed polygon; its edges join the ones already added (one winding count for all).
+    void AddPolygon(const Point16* points, size_t count);
+    void AddEdge(Point16 a, Point16 b);
+    bool IsEmpty() const { return edges_.empty(); }
+
+    // Paints the spans inside clip.
+    void Fill(const IntRect& clip, SpanPainter& painter);
+    // Paints coverage: each pixel (the unit square around its centre) sampled on a 16 x 16
+    // grid; fully covered pixels get 255, as in Fill.
+    void FillAntiAliased(const IntRect& clip, SpanPainter& painter);
+
+private:
+    struct Edge {
+        int64_t x0, y0, x1, y1;  // y0 < y1
+        int dir;
+    };
+    struct Crossing {
+        int64_t x;
+        int dir;
+    };
+    // Crossings of the horizontal line at sampleY, as the first sample column at or right
+    // of each crossing (in units of `unit` 16.16 steps, offset by `origin`). Sample lines
+    // must come in increasing order after StartScan.
+    void StartScan();
+    void Crossings(int64_t sampleY, int64_t unit, int64_t origin);
+    bool Bounds(const IntRect& clip, int32_t& yBegin, int32_t& yEnd) const;
+
+    std::vector<Edge> edges_;
+    std::vector<uint32_t> active_;  // indices into edges_ (sorted by y0) that the scan line meets
+    size_t nextEdge_ = 0;
+    std::vector<Crossing> crossings_;
+    std::vector<int32_t> cover_;
+    std::vector<int32_t> delta_;
+    std::vector<uint8_t> coverage_;
+    int64_t minY_ = 0;
+    int64_t maxY_ = 0;
+};
+
+}  // namespace gfx
