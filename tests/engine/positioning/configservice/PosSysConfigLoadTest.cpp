@@ -6,7 +6,9 @@
 #include "engine/positioning/config/ConfigRecordType.h"
 #include "engine/positioning/configservice/PosSysConfig.h"
 #include "foundation/errors/ErrorComponents.h"
+#include "foundation/profile/ProfileFile.h"
 #include "foundation/profile/ProfilePaths.h"
+#include "platform/time/Clock.h"
 #include "tests/engine/positioning/support/PosSysFixture.h"
 
 namespace {
@@ -267,10 +269,19 @@ TEST_F(PosSysConfigLoadTest, SaveThenLoadGivesBackEveryValue) {
     EXPECT_EQ(parserBack.autoDetectEnabled.value, 0);
 }
 
-TEST_F(PosSysConfigLoadTest, SaveThatCannotWriteReportsIt) {
+TEST_F(PosSysConfigLoadTest, SaveThatCannotWriteKeepsTheFileAndSaysSo) {
     ASSERT_TRUE(config_->Set(MostConnectionRecord(L"Most")));
     EXPECT_FALSE(config_->Save(L"\\Missing\\Folder\\out.ini", L"PosSys"));
     EXPECT_EQ(LastError(), PosSysConfig::kWriteFailed);
+
+    // A folder where the rewrite's temporary file would go: no write can start.
+    platform::VirtualClock clock;
+    const std::string before = "[Most]\r\nConnectionType=3\r\nPort=5\r\n; kept\r\n";
+    WriteText(L"\\Card\\keep.ini", before);
+    root_.MakeDirectory(MakeTempFileName(L"\\Card", L"pro"));
+    EXPECT_FALSE(config_->Save(L"\\Card\\keep.ini", L"PosSys"));
+    EXPECT_EQ(LastError(), PosSysConfig::kWriteFailed);
+    EXPECT_EQ(ReadText(L"\\Card\\keep.ini"), before);
 }
 
 }  // namespace
