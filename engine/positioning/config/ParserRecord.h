@@ -19,7 +19,6 @@ public:
 
     // Template n for n from 1 to kInputCount; else NullStringParam().
     const ConfigStringParam& GetInput(int n) const;
-    ConfigStringParam& Input(int n) { return inputs[static_cast<size_t>(n - 1)]; }  // 1 <= n <= kInputCount
 
     ConfigIntParam sourceSelection;  // no key
     ConfigStringParam type;
