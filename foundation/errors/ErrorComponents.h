@@ -4,10 +4,13 @@
 namespace errc {
 
 constexpr int kKeyedRecordFiles = 2;
+constexpr int kParserSources = 6;
 constexpr int kTrafficMessages = 9;
 constexpr int kMapDatabase = 11;
 constexpr int kNameMatching = 12;
 constexpr int kRoutingNetwork = 13;
 constexpr int kSfsArchives = 15;
+constexpr int kPositioning = 103;
+constexpr int kPositioningConfig = 403;
 
 }  // namespace errc

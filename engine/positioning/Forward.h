@@ -1,0 +1,37 @@
+#pragma once
+// Forward declarations of the positioning engine's types.
+#include <cstdint>
+
+class ConfigRecord;
+template <class T>
+struct ConfigNumberParam;
+using ConfigIntParam = ConfigNumberParam<int32_t>;
+using ConfigFloatParam = ConfigNumberParam<float>;
+class ConfigStringParam;
+class PositionerAttachment;
+class PositionerRecord;
+class MapMatcherRecord;
+class SimulationRecord;
+class SensorRecord;
+class ParserRecord;
+class ConnectionRecord;
+class SerialConnectionRecord;
+class CanConnectionRecord;
+class MostConnectionRecord;
+class GalaConnectionRecord;
+
+class IPosSysModule;
+class PosSysConfig;
+class ConfigListener;
+struct ConfigRegistration;
+class SectionHolder;
+class SectionHolderFactory;
+class PositionerSection;
+class MapMatcherSection;
+class SimulationSection;
+class SensorSection;
+class ParserSection;
+class SerialSection;
+class CanSection;
+class MostSection;
+class GalaSection;

@@ -1,0 +1,5 @@
+#pragma once
+// Forward declarations of the routing engine's shared types.
+
+struct GpsFix;
+struct PositionInfo;

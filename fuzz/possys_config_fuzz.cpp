@@ -1,0 +1,61 @@
+// libFuzzer entry for loading a hostile "spgps.ini": the input is the file's text. It is
+// loaded by the configuration service, every default section is fetched, and the whole
+// configuration is saved to a second file, so that every read style, kind and name rule
+// meets lines of any length and content.
+#include <stdlib.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/positioning/config/CanConnectionRecord.h"
+#include "engine/positioning/config/ConnectionRecord.h"
+#include "engine/positioning/config/MapMatcherRecord.h"
+#include "engine/positioning/config/ParserRecord.h"
+#include "engine/positioning/config/PositionerRecord.h"
+#include "engine/positioning/config/SimulationRecord.h"
+#include "engine/positioning/configservice/PosSysConfig.h"
+#include "platform/files/DevicePath.h"
+#include "platform/process/ProgramPath.h"
+
+namespace {
+
+const std::string& DeviceRoot() {
+    static const std::string root = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "qelmo-fuzz-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        platform::SetDeviceRoot(pattern);
+        platform::SetProgramDevicePath(L"\\qelmo.exe");
+        return pattern;
+    }();
+    return root;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string& root = DeviceRoot();
+    std::ofstream(root + "/spgps.ini", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::filesystem::remove(root + "/out.ini");
+
+    quor::RefCntPtr<PosSysConfig> config = CreatePosSysConfig();
+    if (!config) return 0;
+    (void)config->Load(L"spgps.ini", L"PosSys");
+    PositionerRecord positioner(L"Default Positioner");
+    MapMatcherRecord matcher(L"Default MapMatcher");
+    SimulationRecord simulation(L"Default Simulation");
+    ParserRecord parser(L"Default Sensor Gps Parser");
+    SerialConnectionRecord serial(L"Default Sensor Gps Serial");
+    CanConnectionRecord can(L"Default Sensor Gps Serial");
+    for (ConfigRecord* record : std::initializer_list<ConfigRecord*>{&positioner, &matcher, &simulation, &parser,
+                                                                      &serial, &can}) {
+        (void)config->Get(*record);
+        (void)config->Set(*record);
+    }
+    (void)config->Save(L"\\out.ini", L"PosSys");
+    return 0;
+}
