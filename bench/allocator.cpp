@@ -1,6 +1,6 @@
 // The memory manager (MemAlloc/MemFree) next to what a user would pick instead: the C
-// library's malloc and mimalloc (tcmalloc too when it is installed). The peers are loaded
-// with dlopen so that they do not replace malloc for the whole program.
+// library's malloc and mimalloc. mimalloc is loaded with dlopen so that it does not replace
+// malloc for the whole program (jemalloc and tcmalloc cannot be loaded that way).
 //
 // Each case runs as "<case>/<heap>", one heap after the other; the table printed at the end
 // gives every heap's rate as a ratio of the C library's rate (above 1: faster than malloc).
@@ -50,7 +50,6 @@ std::vector<Heap>& Heaps() {
         std::vector<Heap> list{{"MemAlloc", &MemAlloc, &MemFree}, {"malloc", &LibcAllocate, &LibcFree}};
         Heap peer;
         if (LoadPeer("mimalloc", "libmimalloc.so.2", "mi_malloc", "mi_free", &peer)) list.push_back(peer);
-        if (LoadPeer("tcmalloc", "libtcmalloc.so.4", "malloc", "free", &peer)) list.push_back(peer);
         return list;
     }();
     return heaps;
