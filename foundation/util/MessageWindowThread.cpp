@@ -3,6 +3,7 @@
 #include <cwchar>
 #include <map>
 #include <mutex>
+#include <new>
 
 #include "platform/threads/Sync.h"
 
@@ -121,8 +122,12 @@ uint32_t MessageWindowThread::Loop() {
                 exitCode = static_cast<uint32_t>(message.wParam);
                 break;
             }
-            platform::TranslateMessage(message);
-            platform::DispatchMessage(message);
+            try {
+                platform::TranslateMessage(message);
+                platform::DispatchMessage(message);
+            } catch (const std::bad_alloc&) {
+                // The handler ran out of memory: the message is dropped, the loop goes on.
+            }
         }
     }
     platform::DestroyWindow(window);

@@ -2,6 +2,7 @@
 // that keep the C library's allocator (the sanitizer builds) skip these tests.
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "foundation/memory/MemAlloc.h"
 #include "tests/foundation/memory/MemoryHeapFixture.h"
@@ -49,7 +50,7 @@ TEST_F(GlobalOperatorsTest, NewAndDeleteGoThroughTheMemoryManager) {
     ExpectHeapClean(manager);
 }
 
-TEST_F(GlobalOperatorsTest, FailedNewAnswersNullAndConstructsNothing) {
+TEST_F(GlobalOperatorsTest, FailedNewThrowsAndConstructsNothing) {
     if (!OperatorsUseTheMemoryManager()) GTEST_SKIP() << "this build keeps the C library's allocator";
     // A free stretch inside the heap, so that showing the box needs no new memory.
     void* room = MemAlloc(200 * kKB);
@@ -58,12 +59,40 @@ TEST_F(GlobalOperatorsTest, FailedNewAnswersNullAndConstructsNothing) {
 
     Big::constructed = false;
     platform::InjectCommitFailure(1, 1 << 30);
-    Big* big = new Big;
+    EXPECT_THROW(delete new Big, std::bad_alloc);
+    Big* quiet = new (std::nothrow) Big;
     platform::ClearInjectedFailures();
-    EXPECT_EQ(big, nullptr);
+    EXPECT_EQ(quiet, nullptr);
     EXPECT_FALSE(Big::constructed);
+    EXPECT_FALSE(FailureLines().empty());  // the box came before the exception
+    MemFree(guard);
+    ExpectHeapClean(MemoryManager::Process());
+}
+
+TEST_F(GlobalOperatorsTest, VectorGrowingIntoAShortageThrows) {
+    if (!OperatorsUseTheMemoryManager()) GTEST_SKIP() << "this build keeps the C library's allocator";
+    void* room = MemAlloc(200 * kKB);
+    void* guard = MemAlloc(16);
+    MemFree(room);
+
+    std::vector<char> grown;
+    size_t reached = 0;
+    platform::InjectCommitFailure(1, 1 << 30);
+    try {
+        for (size_t i = 0; i < 8 * 1024 * kKB; ++i) {
+            grown.push_back(static_cast<char>(i));
+            reached = i + 1;
+        }
+        ADD_FAILURE() << "the vector grew to 8 MB without memory from the system";
+    } catch (const std::bad_alloc&) {
+    }
+    platform::ClearInjectedFailures();
+    // What the vector held before the failed growth is still there.
+    ASSERT_EQ(grown.size(), reached);
+    EXPECT_GT(reached, 0u);
+    for (size_t i = 0; i < reached; i += 4099) ASSERT_EQ(grown[i], static_cast<char>(i));
     EXPECT_FALSE(FailureLines().empty());
-    delete big;  // null: nothing happens
+    grown = {};
     MemFree(guard);
     ExpectHeapClean(MemoryManager::Process());
 }

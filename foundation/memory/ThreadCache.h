@@ -1,0 +1,102 @@
+#pragma once
+// One thread's stock of small chunks in front of the memory manager's lock. Chunks in the
+// stock count as in use for the allocator; the manager refills and empties a stock in
+// batches under its lock, so most small allocations and releases never take that lock.
+//
+// Only the owning thread uses the lists, except that the manager (under its lock) may take
+// a whole stock back: `busy_` is held for every touch of the lists, by the owner for one
+// push or pop, by the manager while it moves chunks. Uncontended, that is one atomic
+// exchange per call.
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+
+#include "foundation/memory/ChunkAllocator.h"
+
+class ThreadCache {
+public:
+    using Chunk = ChunkAllocator::Chunk;
+
+    // Chunk sizes kept: the minimum chunk up to 1 KB, one list per 16-byte step.
+    static constexpr size_t kMaxChunk = 1024;
+    static constexpr size_t kMaxRequest = kMaxChunk - ChunkAllocator::kSizeSize;
+    static constexpr size_t kClassCount = kMaxChunk / ChunkAllocator::kAlignment - 1;
+    // A stock never holds more than this; past it the older half of a list goes back.
+    static constexpr size_t kMaxBytes = 256 * 1024;
+
+    static size_t ClassOf(size_t chunkSize) { return chunkSize / ChunkAllocator::kAlignment - 2; }
+    static size_t ClassSize(size_t cls) { return (cls + 2) * ChunkAllocator::kAlignment; }
+    // How many chunks one list may hold, and how many one refill brings.
+    static size_t Capacity(size_t cls) {
+        size_t byBytes = 32 * 1024 / ClassSize(cls);
+        return byBytes < 32 ? 32 : (byBytes > 512 ? 512 : byBytes);
+    }
+    static size_t RefillCount(size_t cls) {
+        size_t n = Capacity(cls) / 4;
+        return n > 64 ? 64 : n;
+    }
+
+    ThreadCache() = default;
+    ThreadCache(const ThreadCache&) = delete;
+    ThreadCache& operator=(const ThreadCache&) = delete;
+
+    // The newest chunk of exactly `chunkSize` bytes, or null when the list is empty or
+    // the manager holds the stock.
+    void* TryTake(size_t chunkSize) {
+        const size_t cls = ClassOf(chunkSize);
+        if (busy_.exchange(true, std::memory_order_acquire)) return nullptr;
+        Chunk* p = heads_[cls];
+        if (p != nullptr) {
+            heads_[cls] = p->fd;
+            --counts_[cls];
+            bytes_ -= chunkSize;
+        }
+        busy_.store(false, std::memory_order_release);
+        return p == nullptr ? nullptr : ChunkAllocator::ChunkToMem(p);
+    }
+
+    // Keeps a chunk of `chunkSize` bytes (a kept size); false when its list is full or
+    // the manager holds the stock.
+    bool TryPut(Chunk* p, size_t chunkSize) {
+        const size_t cls = ClassOf(chunkSize);
+        if (busy_.exchange(true, std::memory_order_acquire)) return false;
+        const bool room = counts_[cls] < Capacity(cls) && bytes_ + chunkSize <= kMaxBytes;
+        if (room) Push(p, cls);
+        busy_.store(false, std::memory_order_release);
+        return room;
+    }
+
+    static bool Keeps(size_t chunkSize) { return chunkSize <= kMaxChunk; }
+
+private:
+    friend class MemoryManager;
+    friend class HeapChecker;
+
+    // Waits out the owner's push or pop; the manager holds its lock meanwhile.
+    void Acquire() {
+        while (busy_.exchange(true, std::memory_order_acquire)) {
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#endif
+        }
+    }
+    void Release() { busy_.store(false, std::memory_order_release); }
+
+    void Push(Chunk* p, size_t cls) {
+        p->fd = heads_[cls];
+        heads_[cls] = p;
+        ++counts_[cls];
+        bytes_ += ClassSize(cls);
+    }
+
+    // Cuts all but the `keep` newest chunks off a list and returns them, oldest first.
+    Chunk* CutOldest(size_t cls, size_t keep);
+
+    std::atomic<bool> busy_{false};
+    Chunk* heads_[kClassCount] = {};
+    uint32_t counts_[kClassCount] = {};
+    size_t bytes_ = 0;
+    // The manager's list of stocks, under its lock.
+    ThreadCache* next_ = nullptr;
+    ThreadCache* previous_ = nullptr;
+};
