@@ -111,19 +111,17 @@ void* MemoryManager::Refill(ThreadCache& cache, size_t bytes) {
     RunAndReport([&] {
         const size_t nb = ChunkAllocator::RequestToSize(bytes);
         const size_t cls = ThreadCache::ClassOf(nb);
-        cache.Acquire();
-        // The lock was held by someone taking the stock back: whatever is left serves.
+        // Its owner under the lock: no one else touches the stock now. The fast path may
+        // have missed while the stock was being taken back: whatever is left serves.
         if (ThreadCache::Chunk* p = cache.heads_[cls]) {
             cache.heads_[cls] = p->fd;
             --cache.counts_[cls];
             cache.bytes_ -= nb;
-            cache.Release();
             mem = ChunkAllocator::ChunkToMem(p);
             return;
         }
         mem = allocator_.AllocateChunk(bytes);
         if (mem == nullptr) {
-            cache.Release();
             mem = RetryWithStocks(bytes);
             return;
         }
@@ -150,7 +148,6 @@ void* MemoryManager::Refill(ThreadCache& cache, size_t bytes) {
                 allocator_.FreeChunk(batch[got]);
             }
         }
-        cache.Release();
     });
     return mem;
 }
@@ -171,14 +168,12 @@ void MemoryManager::Overflow(ThreadCache& cache, ChunkAllocator::Chunk* p, size_
             return;
         }
         const size_t cls = ThreadCache::ClassOf(size);
-        cache.Acquire();
         // The older half of a full list goes back; past the byte limit, everything does.
         if (cache.counts_[cls] >= ThreadCache::Capacity(cls)) ReturnToBins(cache, cls, ThreadCache::Capacity(cls) / 2);
         if (cache.bytes_ + size > ThreadCache::kMaxBytes) {
             for (size_t c = 0; c < ThreadCache::kClassCount; ++c) ReturnToBins(cache, c, 0);
         }
         cache.Push(p, cls);
-        cache.Release();
     });
 }
 
@@ -196,6 +191,7 @@ size_t MemoryManager::ReturnAllStocks() {
 }
 
 void MemoryManager::AttachCache(ThreadCache& cache) {
+    ThreadCache::ChooseBarrier();
     std::lock_guard<std::mutex> lock(mutex_);
     cache.previous_ = nullptr;
     cache.next_ = caches_;
@@ -205,7 +201,7 @@ void MemoryManager::AttachCache(ThreadCache& cache) {
 
 void MemoryManager::DetachCache(ThreadCache& cache) {
     RunAndReport([&] {
-        cache.Acquire();
+        // Its owner, or a stock whose owner is gone.
         for (size_t c = 0; c < ThreadCache::kClassCount; ++c) ReturnToBins(cache, c, 0);
         if (cache.previous_ != nullptr) {
             cache.previous_->next_ = cache.next_;
@@ -214,7 +210,6 @@ void MemoryManager::DetachCache(ThreadCache& cache) {
         }
         if (cache.next_ != nullptr) cache.next_->previous_ = cache.previous_;
         cache.next_ = cache.previous_ = nullptr;
-        cache.Release();
     });
 }
 

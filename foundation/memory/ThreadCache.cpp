@@ -1,5 +1,52 @@
 #include "foundation/memory/ThreadCache.h"
 
+#include <linux/membarrier.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+#if defined(__SANITIZE_THREAD__)
+// The thread sanitizer cannot see the barrier's ordering: exchanges only.
+constexpr bool kMayUseBarrier = false;
+#else
+constexpr bool kMayUseBarrier = true;
+#endif
+
+bool RegisterBarrier() {
+    return ::syscall(__NR_membarrier, MEMBARRIER_CMD_REGISTER_PRIVATE_EXPEDITED, 0, 0) == 0;
+}
+
+void ProcessBarrier() { ::syscall(__NR_membarrier, MEMBARRIER_CMD_PRIVATE_EXPEDITED, 0, 0); }
+
+void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
+}  // namespace
+
+void ThreadCache::ChooseBarrier() {
+    static const bool chosen = [] {
+        asymmetric_ = kMayUseBarrier && RegisterBarrier();
+        return true;
+    }();
+    (void)chosen;
+}
+
+void ThreadCache::Acquire() {
+    if (!asymmetric_) {
+        while (busy_.exchange(true, std::memory_order_acquire)) Pause();
+        return;
+    }
+    taking_.store(true, std::memory_order_seq_cst);
+    // Every thread of the process passes a full barrier: an owner that marked itself busy
+    // before it is seen busy now, one that marks itself later sees `taking_`.
+    ProcessBarrier();
+    while (busy_.load(std::memory_order_acquire)) Pause();
+}
+
 ThreadCache::Chunk* ThreadCache::CutOldest(size_t cls, size_t keep) {
     if (counts_[cls] <= keep) return nullptr;
     Chunk* cut = nullptr;

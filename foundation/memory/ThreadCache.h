@@ -4,9 +4,11 @@
 // batches under its lock, so most small allocations and releases never take that lock.
 //
 // Only the owning thread uses the lists, except that the manager (under its lock) may take
-// a whole stock back: `busy_` is held for every touch of the lists, by the owner for one
-// push or pop, by the manager while it moves chunks. Uncontended, that is one atomic
-// exchange per call.
+// a whole stock back. The owner marks `busy_` for one push or pop; the manager raises
+// `taking_`, waits until the owner is not busy, and the owner meanwhile leaves the stock
+// alone. Where the system offers a process-wide memory barrier, the manager issues it and
+// the owner's side needs no atomic read-modify-write (the barrier orders the owner's
+// mark before its check); elsewhere `busy_` is taken with an atomic exchange.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -44,14 +46,14 @@ public:
     // the manager holds the stock.
     void* TryTake(size_t chunkSize) {
         const size_t cls = ClassOf(chunkSize);
-        if (busy_.exchange(true, std::memory_order_acquire)) return nullptr;
+        if (!Enter()) return nullptr;
         Chunk* p = heads_[cls];
         if (p != nullptr) {
             heads_[cls] = p->fd;
             --counts_[cls];
             bytes_ -= chunkSize;
         }
-        busy_.store(false, std::memory_order_release);
+        Leave();
         return p == nullptr ? nullptr : ChunkAllocator::ChunkToMem(p);
     }
 
@@ -59,10 +61,10 @@ public:
     // the manager holds the stock.
     bool TryPut(Chunk* p, size_t chunkSize) {
         const size_t cls = ClassOf(chunkSize);
-        if (busy_.exchange(true, std::memory_order_acquire)) return false;
+        if (!Enter()) return false;
         const bool room = counts_[cls] < Capacity(cls) && bytes_ + chunkSize <= kMaxBytes;
         if (room) Push(p, cls);
-        busy_.store(false, std::memory_order_release);
+        Leave();
         return room;
     }
 
@@ -72,15 +74,32 @@ private:
     friend class MemoryManager;
     friend class HeapChecker;
 
-    // Waits out the owner's push or pop; the manager holds its lock meanwhile.
-    void Acquire() {
-        while (busy_.exchange(true, std::memory_order_acquire)) {
-#if defined(__x86_64__) || defined(__i386__)
-            __builtin_ia32_pause();
-#endif
+    // Decided once, before the first stock is attached.
+    static void ChooseBarrier();
+
+    // The owner's side: false while the manager takes the stock.
+    bool Enter() {
+        if (!asymmetric_) return !busy_.exchange(true, std::memory_order_acquire);
+        busy_.store(true, std::memory_order_relaxed);
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        if (taking_.load(std::memory_order_acquire)) {
+            busy_.store(false, std::memory_order_release);
+            return false;
+        }
+        return true;
+    }
+    void Leave() { busy_.store(false, std::memory_order_release); }
+
+    // The manager's side, under its lock: waits out the owner's push or pop. The owner
+    // itself, under the lock, touches its lists without this.
+    void Acquire();
+    void Release() {
+        if (asymmetric_) {
+            taking_.store(false, std::memory_order_release);
+        } else {
+            busy_.store(false, std::memory_order_release);
         }
     }
-    void Release() { busy_.store(false, std::memory_order_release); }
 
     void Push(Chunk* p, size_t cls) {
         p->fd = heads_[cls];
@@ -92,7 +111,9 @@ private:
     // Cuts all but the `keep` newest chunks off a list and returns them, oldest first.
     Chunk* CutOldest(size_t cls, size_t keep);
 
+    static inline bool asymmetric_ = false;
     std::atomic<bool> busy_{false};
+    std::atomic<bool> taking_{false};
     Chunk* heads_[kClassCount] = {};
     uint32_t counts_[kClassCount] = {};
     size_t bytes_ = 0;
