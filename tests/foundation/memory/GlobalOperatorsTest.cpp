@@ -12,10 +12,12 @@ namespace {
 
 bool OperatorsUseTheMemoryManager() {
     MemoryManager& manager = MemoryManager::Process();
+    const std::vector<void*> soaked = SoakUpFreeChunks(300 * kKB);
     const size_t before = manager.Statistics().mappedBlocks;
     void* probe = ::operator new(300 * kKB);
     const bool ours = manager.Statistics().mappedBlocks == before + 1;
     ::operator delete(probe);
+    FreeAll(soaked);
     return ours;
 }
 
@@ -30,12 +32,14 @@ using GlobalOperatorsTest = MemoryTest;
 TEST_F(GlobalOperatorsTest, NewAndDeleteGoThroughTheMemoryManager) {
     if (!OperatorsUseTheMemoryManager()) GTEST_SKIP() << "this build keeps the C library's allocator";
     MemoryManager& manager = MemoryManager::Process();
+    const std::vector<void*> soaked = SoakUpFreeChunks(300 * kKB);
     const size_t before = manager.Statistics().mappedBlocks;
     char* block = new char[300 * kKB];
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(manager.Statistics().mappedBlocks, before + 1);
     delete[] block;
     EXPECT_EQ(manager.Statistics().mappedBlocks, before);
+    FreeAll(soaked);
 
     // Small objects come from the heap's fast bins: the block just deleted is the next
     // one handed out for its size.
@@ -56,11 +60,13 @@ TEST_F(GlobalOperatorsTest, FailedNewThrowsAndConstructsNothing) {
     void* room = MemAlloc(200 * kKB);
     void* guard = MemAlloc(16);
     MemFree(room);
+    // More Bigs than the whole heap could hold, even with every thread's stock back in it.
+    const size_t count = MemoryManager::Process().Statistics().heapBytes / sizeof(Big) + 2;
 
     Big::constructed = false;
     platform::InjectCommitFailure(1, 1 << 30);
-    EXPECT_THROW(delete new Big, std::bad_alloc);
-    Big* quiet = new (std::nothrow) Big;
+    EXPECT_THROW(delete[] new Big[count], std::bad_alloc);
+    Big* quiet = new (std::nothrow) Big[count];
     platform::ClearInjectedFailures();
     EXPECT_EQ(quiet, nullptr);
     EXPECT_FALSE(Big::constructed);
