@@ -6,20 +6,23 @@
 
 class ChunkAllocator;
 class HeapVerdict;
+class SharedStock;
 class ThreadCache;
 
 struct HeapCheckResult {
     bool ok = true;
     char message[256] = {};  // the first fault, empty when ok
-    size_t cachedChunks = 0;  // chunks found in the stocks, each one in use in the heap
+    size_t cachedChunks = 0;  // chunks found in the stocks (shared one too), each in use in the heap
 };
 
 class HeapChecker {
 public:
     // `caches`: the first of the attached stocks (linked on), which nobody may touch
-    // meanwhile.
-    static HeapCheckResult Check(const ChunkAllocator& allocator, const ThreadCache* caches = nullptr);
+    // meanwhile; `shared`: the batches they gave up.
+    static HeapCheckResult Check(const ChunkAllocator& allocator, const ThreadCache* caches = nullptr,
+                                 const SharedStock* shared = nullptr);
 
 private:
-    static bool Walk(ChunkAllocator& allocator, const ThreadCache* caches, HeapVerdict& verdict, size_t* cached);
+    static bool Walk(ChunkAllocator& allocator, const ThreadCache* caches, const SharedStock* shared,
+                     HeapVerdict& verdict, size_t* cached);
 };

@@ -120,6 +120,22 @@ void* MemoryManager::Refill(ThreadCache& cache, size_t bytes) {
             mem = ChunkAllocator::ChunkToMem(p);
             return;
         }
+        // A batch another thread gave up: the first chunk serves, the rest is the stock.
+        SharedStock::Batch shared;
+        if (shared_.Take(cls, &shared)) {
+            mem = ChunkAllocator::ChunkToMem(shared.head);
+            ThreadCache::Chunk* rest = shared.head->fd;
+            const uint32_t restCount = shared.count - 1;
+            if (restCount <= ThreadCache::Capacity(cls) &&
+                cache.bytes_ + restCount * ThreadCache::ClassSize(cls) <= ThreadCache::kMaxBytes) {
+                cache.heads_[cls] = rest;  // the list was empty
+                cache.counts_[cls] = restCount;
+                cache.bytes_ += restCount * ThreadCache::ClassSize(cls);
+            } else {
+                FreeList(rest);
+            }
+            return;
+        }
         mem = allocator_.AllocateChunk(bytes);
         if (mem == nullptr) {
             mem = RetryWithStocks(bytes);
@@ -161,13 +177,37 @@ void MemoryManager::ReturnToBins(ThreadCache& cache, size_t cls, size_t keep) {
     }
 }
 
-void MemoryManager::Overflow(ThreadCache& cache, ChunkAllocator::Chunk* p, size_t size) {
+void MemoryManager::FreeList(ThreadCache::Chunk* p) {
+    while (p != nullptr) {
+        ThreadCache::Chunk* next = p->fd;
+        allocator_.FreeChunk(ChunkAllocator::ChunkToMem(p));
+        p = next;
+    }
+}
+
+void MemoryManager::Overflow(ThreadCache& cache, ChunkAllocator::Chunk* p, size_t size, bool keeps) {
+    const size_t cls = keeps ? ThreadCache::ClassOf(size) : 0;
+    // A full list hands its older half to the shared stock; the cut is made before the
+    // lock is taken, so that the lock is held for the hand-over only.
+    SharedStock::Batch cut;
+    bool kept = false;
+    if (keeps && cache.Enter()) {
+        if (cache.counts_[cls] >= ThreadCache::Capacity(cls)) {
+            cut.head = cache.CutTail(cls, ThreadCache::Capacity(cls) / 2, &cut.count);
+        }
+        if (cache.counts_[cls] < ThreadCache::Capacity(cls) && cache.bytes_ + size <= ThreadCache::kMaxBytes) {
+            cache.Push(p, cls);
+            kept = true;
+        }
+        cache.Leave();
+    }
     RunAndReport([&] {
-        if (ChunkAllocator::IsMapped(p) || !ThreadCache::Keeps(size)) {
+        if (cut.head != nullptr && !shared_.Put(cls, cut)) FreeList(cut.head);
+        if (kept) return;
+        if (!keeps) {
             allocator_.FreeChunk(ChunkAllocator::ChunkToMem(p));
             return;
         }
-        const size_t cls = ThreadCache::ClassOf(size);
         // The older half of a full list goes back; past the byte limit, everything does.
         if (cache.counts_[cls] >= ThreadCache::Capacity(cls)) ReturnToBins(cache, cls, ThreadCache::Capacity(cls) / 2);
         if (cache.bytes_ + size > ThreadCache::kMaxBytes) {
@@ -186,6 +226,13 @@ size_t MemoryManager::ReturnAllStocks() {
             ReturnToBins(*cache, c, 0);
         }
         cache->Release();
+    }
+    for (size_t c = 0; c < ThreadCache::kClassCount; ++c) {
+        SharedStock::Batch batch;
+        while (shared_.Take(c, &batch)) {
+            returned += batch.count;
+            FreeList(batch.head);
+        }
     }
     return returned;
 }
@@ -228,6 +275,8 @@ CacheStatistics MemoryManager::CachedChunks() {
         result.bytes += cache->bytes_;
         cache->Release();
     }
+    result.chunks += shared_.Chunks();
+    result.bytes += shared_.Bytes();
     return result;
 }
 
@@ -244,7 +293,7 @@ size_t MemoryManager::HeapReservationSize() {
 HeapCheckResult MemoryManager::CheckHeap() {
     std::lock_guard<std::mutex> lock(mutex_);
     for (ThreadCache* cache = caches_; cache != nullptr; cache = cache->next_) cache->Acquire();
-    HeapCheckResult result = HeapChecker::Check(allocator_, caches_);
+    HeapCheckResult result = HeapChecker::Check(allocator_, caches_, &shared_);
     for (ThreadCache* cache = caches_; cache != nullptr; cache = cache->next_) cache->Release();
     return result;
 }

@@ -7,11 +7,12 @@
 
 #include "foundation/memory/ChunkAllocator.h"
 #include "foundation/memory/HeapChecker.h"
+#include "foundation/memory/SharedStock.h"
 #include "foundation/memory/ThreadCache.h"
 
 struct CacheStatistics {
-    size_t caches = 0;
-    size_t chunks = 0;
+    size_t caches = 0;  // stocks attached
+    size_t chunks = 0;  // chunks in them and in the shared stock
     size_t bytes = 0;
 };
 
@@ -40,8 +41,9 @@ public:
         ChunkAllocator::Chunk* p = ChunkAllocator::MemToChunk(mem);
         const size_t head = HeaderOf(p);
         const size_t size = head & ~ChunkAllocator::kSizeBits;
-        if ((head & ChunkAllocator::kIsMapped) == 0 && ThreadCache::Keeps(size) && cache.TryPut(p, size)) return;
-        Overflow(cache, p, size);
+        const bool keeps = (head & ChunkAllocator::kIsMapped) == 0 && ThreadCache::Keeps(size);
+        if (keeps && cache.TryPut(p, size)) return;
+        Overflow(cache, p, size, keeps);
     }
     void AttachCache(ThreadCache& cache);
     // Gives the stock's chunks back to the bins and forgets the stock.
@@ -76,7 +78,8 @@ private:
     }
 
     void* Refill(ThreadCache& cache, size_t bytes);
-    void Overflow(ThreadCache& cache, ChunkAllocator::Chunk* p, size_t size);
+    // A release the stock did not take; `keeps`: a size stocks hold.
+    void Overflow(ThreadCache& cache, ChunkAllocator::Chunk* p, size_t size, bool keeps);
     // Under the lock: the allocation, and once more after the stocks went back.
     void* AllocateLocked(size_t bytes);
     // Under the lock, after a failed allocation: every stock back into the bins, then
@@ -84,10 +87,14 @@ private:
     void* RetryWithStocks(size_t bytes);
     // Under the lock, with the stock held: its chunks back to the allocator.
     void ReturnToBins(ThreadCache& cache, size_t cls, size_t keep);
-    // Under the lock: every stock emptied into the bins; the number of chunks returned.
+    // Under the lock: every stock, the shared one too, emptied into the bins; the number
+    // of chunks returned.
     size_t ReturnAllStocks();
+    // Under the lock: a list of chunks back to the allocator.
+    void FreeList(ThreadCache::Chunk* p);
 
     std::mutex mutex_;
     ChunkAllocator allocator_;
     ThreadCache* caches_ = nullptr;  // the attached stocks, under the lock
+    SharedStock shared_;
 };

@@ -72,3 +72,17 @@ ThreadCache::Chunk* ThreadCache::CutOldest(size_t cls, size_t keep) {
     }
     return oldestFirst;
 }
+
+ThreadCache::Chunk* ThreadCache::CutTail(size_t cls, size_t keep, uint32_t* count) {
+    *count = 0;
+    if (keep == 0 || counts_[cls] <= keep) return nullptr;
+    Chunk* last = heads_[cls];
+    for (size_t i = 1; i < keep; ++i) last = last->fd;
+    Chunk* cut = last->fd;
+    last->fd = nullptr;
+    *count = counts_[cls] - static_cast<uint32_t>(keep);
+    bytes_ -= *count * ClassSize(cls);
+    counts_[cls] = static_cast<uint32_t>(keep);
+    return cut;
+}
+

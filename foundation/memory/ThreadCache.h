@@ -110,6 +110,8 @@ private:
 
     // Cuts all but the `keep` newest chunks off a list and returns them, oldest first.
     Chunk* CutOldest(size_t cls, size_t keep);
+    // The same as a list in stock order, with its length in `*count` (keep > 0).
+    Chunk* CutTail(size_t cls, size_t keep, uint32_t* count);
 
     static inline bool asymmetric_ = false;
     std::atomic<bool> busy_{false};

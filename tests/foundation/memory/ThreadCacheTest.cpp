@@ -1,6 +1,7 @@
 // The threads' stocks of small chunks in front of the memory manager's lock: served last in
 // first out, in use as far as the heap walk knows, taken back before an allocation fails,
 // and given back when their thread ends.
+#include <algorithm>
 #include <array>
 #include <condition_variable>
 #include <cstring>
@@ -92,6 +93,51 @@ TEST_F(ThreadCacheTest, HeapWalkChecksStockedChunksAsInUse) {
 
     heap->FreeCached(cache, b);
     heap->DetachCache(cache);
+    ExpectHeapClean(*heap);
+}
+
+// One stock frees what another allocated (a consumer and a producer): the consumer's
+// surplus reaches the producer as whole batches, and counts as stocked meanwhile.
+TEST_F(ThreadCacheTest, SurplusPassesToAnotherStockInBatches) {
+    constexpr size_t kRequest = 100;
+    constexpr size_t kBlocks = 400;  // more than one list holds, less than the heap trims
+    PrivateHeap heap = MakeHeap();
+    ThreadCache producer;
+    ThreadCache consumer;
+    heap->AttachCache(producer);
+    heap->AttachCache(consumer);
+    std::vector<void*> blocks(kBlocks);
+    for (void*& block : blocks) block = heap->AllocateCached(producer, kRequest);
+    for (void* block : blocks) heap->FreeCached(consumer, block);
+    const CacheStatistics held = heap->CachedChunks();
+    EXPECT_GE(held.chunks, kBlocks);
+    HeapCheckResult check = heap->CheckHeap();
+    ASSERT_TRUE(check.ok) << check.message;
+    EXPECT_EQ(check.cachedChunks, held.chunks);
+
+    // The producer's next blocks are the ones the consumer gave up, not new memory.
+    const size_t committed = heap->CommittedBytes();
+    std::vector<void*> again(kBlocks / 2);
+    for (void*& block : again) block = heap->AllocateCached(producer, kRequest);
+    EXPECT_EQ(heap->CommittedBytes(), committed);
+    // Only what was left of the producer's own last refill comes before them.
+    size_t reused = 0;
+    for (void* block : again) reused += std::count(blocks.begin(), blocks.end(), block) != 0 ? 1 : 0;
+    EXPECT_GE(reused, again.size() - ThreadCache::RefillCount(ThreadCache::ClassOf(CA::RequestToSize(kRequest))));
+    for (void* block : again) heap->FreeCached(consumer, block);
+    ExpectHeapClean(*heap);
+
+    // Every block is stocked somewhere; before an allocation fails, the shared batches go
+    // back to the bins with the stocks.
+    platform::InjectCommitFailure(1, 1 << 30);
+    platform::InjectReserveFailure(1, 1 << 30);
+    void* p = heap->Allocate(16 * kKB);
+    platform::ClearInjectedFailures();
+    EXPECT_NE(p, nullptr);
+    EXPECT_EQ(heap->CachedChunks().chunks, 0u);
+    heap->Free(p);
+    heap->DetachCache(producer);
+    heap->DetachCache(consumer);
     ExpectHeapClean(*heap);
 }
 
