@@ -71,7 +71,7 @@ void MemoryManager::RunAndReport(Step step) {
     SystemHeap::Failure failures[SystemHeap::kMaxPendingFailures];
     size_t failureCount = 0;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        std::lock_guard<Lock> lock(mutex_);
         step();
         if (allocator_.System().HasFailures()) {
             failureCount = allocator_.System().TakeFailures(failures, SystemHeap::kMaxPendingFailures);
@@ -192,8 +192,10 @@ void MemoryManager::Overflow(ThreadCache& cache, ChunkAllocator::Chunk* p, size_
     SharedStock::Batch cut;
     bool kept = false;
     if (keeps && cache.Enter()) {
-        if (cache.counts_[cls] >= ThreadCache::Capacity(cls)) {
-            cut.head = cache.CutTail(cls, ThreadCache::Capacity(cls) / 2, &cut.count);
+        // A full list, or a full stock: the older half of this size goes.
+        if (cache.counts_[cls] >= ThreadCache::Capacity(cls) ||
+            (cache.bytes_ + size > ThreadCache::kMaxBytes && cache.counts_[cls] >= 2)) {
+            cut.head = cache.CutTail(cls, cache.counts_[cls] / 2, &cut.count);
         }
         if (cache.counts_[cls] < ThreadCache::Capacity(cls) && cache.bytes_ + size <= ThreadCache::kMaxBytes) {
             cache.Push(p, cls);
@@ -239,7 +241,7 @@ size_t MemoryManager::ReturnAllStocks() {
 
 void MemoryManager::AttachCache(ThreadCache& cache) {
     ThreadCache::ChooseBarrier();
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<Lock> lock(mutex_);
     cache.previous_ = nullptr;
     cache.next_ = caches_;
     if (caches_ != nullptr) caches_->previous_ = &cache;
@@ -261,12 +263,12 @@ void MemoryManager::DetachCache(ThreadCache& cache) {
 }
 
 AllocatorStatistics MemoryManager::Statistics() {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<Lock> lock(mutex_);
     return allocator_.Statistics();
 }
 
 CacheStatistics MemoryManager::CachedChunks() {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<Lock> lock(mutex_);
     CacheStatistics result;
     for (ThreadCache* cache = caches_; cache != nullptr; cache = cache->next_) {
         cache->Acquire();
@@ -281,17 +283,17 @@ CacheStatistics MemoryManager::CachedChunks() {
 }
 
 size_t MemoryManager::CommittedBytes() {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<Lock> lock(mutex_);
     return allocator_.System().CommittedBytes();
 }
 
 size_t MemoryManager::HeapReservationSize() {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<Lock> lock(mutex_);
     return allocator_.System().HeapReservationSize();
 }
 
 HeapCheckResult MemoryManager::CheckHeap() {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<Lock> lock(mutex_);
     for (ThreadCache* cache = caches_; cache != nullptr; cache = cache->next_) cache->Acquire();
     HeapCheckResult result = HeapChecker::Check(allocator_, caches_, &shared_);
     for (ThreadCache* cache = caches_; cache != nullptr; cache = cache->next_) cache->Release();
@@ -299,7 +301,7 @@ HeapCheckResult MemoryManager::CheckHeap() {
 }
 
 void MemoryManager::ReleaseHeap() {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<Lock> lock(mutex_);
     allocator_.System().ReleaseAll();
 }
 

@@ -93,7 +93,27 @@ private:
     // Under the lock: a list of chunks back to the allocator.
     void FreeList(ThreadCache::Chunk* p);
 
-    std::mutex mutex_;
+    // Spins a little before it sleeps: the lock is held for short batches, and a thread
+    // put to sleep costs far more than the wait.
+    class Lock {
+    public:
+        void lock() {
+            for (int i = 0; i < kSpins; ++i) {
+                if (mutex_.try_lock()) return;
+#if defined(__x86_64__) || defined(__i386__)
+                __builtin_ia32_pause();
+#endif
+            }
+            mutex_.lock();
+        }
+        void unlock() { mutex_.unlock(); }
+
+    private:
+        static constexpr int kSpins = 200;
+        std::mutex mutex_;
+    };
+
+    Lock mutex_;
     ChunkAllocator allocator_;
     ThreadCache* caches_ = nullptr;  // the attached stocks, under the lock
     SharedStock shared_;

@@ -19,8 +19,8 @@ class ThreadCache {
 public:
     using Chunk = ChunkAllocator::Chunk;
 
-    // Chunk sizes kept: the minimum chunk up to 1 KB, one list per 16-byte step.
-    static constexpr size_t kMaxChunk = 1024;
+    // Chunk sizes kept: the minimum chunk up to 4 KB, one list per 16-byte step.
+    static constexpr size_t kMaxChunk = 4096;
     static constexpr size_t kMaxRequest = kMaxChunk - ChunkAllocator::kSizeSize;
     static constexpr size_t kClassCount = kMaxChunk / ChunkAllocator::kAlignment - 1;
     // A stock never holds more than this; past it the older half of a list goes back.
