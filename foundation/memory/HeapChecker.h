@@ -1,13 +1,12 @@
 #pragma once
 // Consistency check of the memory manager's heap: walks every chunk of every stretch of
-// heap memory, every bin and every thread's stock, and names the first fault found. It allocates nothing, so
-// it can run under the memory manager's lock.
+// heap memory, every bin and every stock, and names the first fault found. It allocates
+// nothing, so it can run under the memory manager's lock.
 #include <cstddef>
 
-class ChunkAllocator;
+#include "foundation/memory/Forward.h"
+
 class HeapVerdict;
-class SharedStock;
-class ThreadCache;
 
 struct HeapCheckResult {
     bool ok = true;
