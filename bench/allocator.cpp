@@ -236,6 +236,8 @@ void ReplaceBlocks(benchmark::State& state, const Heap* heap, double minLog2, do
 
 // 16 bytes to 512 KB.
 void MixedSizes(benchmark::State& state, const Heap* heap) { ReplaceBlocks(state, heap, 4.0, 19.0); }
+// 16 bytes to 256 KB: the same without the blocks that are mapped on their own.
+void MixedHeapSizes(benchmark::State& state, const Heap* heap) { ReplaceBlocks(state, heap, 4.0, 18.0); }
 // Only blocks that are mapped on their own: 256 KB to 512 KB.
 void LargeBlocks(benchmark::State& state, const Heap* heap) { ReplaceBlocks(state, heap, 18.0, 19.0); }
 
@@ -256,6 +258,7 @@ const Case kCases[] = {
     {"vector_growth", &VectorGrowth, 1},
     {"string_growth", &StringGrowth, 1},
     {"mixed_16B_512KB", &MixedSizes, 1},
+    {"mixed_16B_256KB", &MixedHeapSizes, 1},
     {"large_256KB_512KB", &LargeBlocks, 1},
 };
 

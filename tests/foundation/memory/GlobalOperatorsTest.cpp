@@ -29,12 +29,19 @@ struct Big {
 
 using GlobalOperatorsTest = MemoryTest;
 
+// The compiler may leave out a new-expression whose block nobody looks at; this looks.
+template <class T>
+T* Escape(T* p) {
+    asm volatile("" : : "g"(p) : "memory");
+    return p;
+}
+
 TEST_F(GlobalOperatorsTest, NewAndDeleteGoThroughTheMemoryManager) {
     if (!OperatorsUseTheMemoryManager()) GTEST_SKIP() << "this build keeps the C library's allocator";
     MemoryManager& manager = MemoryManager::Process();
     const std::vector<void*> soaked = SoakUpFreeChunks(300 * kKB);
     const size_t before = manager.Statistics().mappedBlocks;
-    char* block = new char[300 * kKB];
+    char* block = Escape(new char[300 * kKB]);
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(manager.Statistics().mappedBlocks, before + 1);
     delete[] block;
@@ -65,7 +72,7 @@ TEST_F(GlobalOperatorsTest, FailedNewThrowsAndConstructsNothing) {
 
     Big::constructed = false;
     platform::InjectCommitFailure(1, 1 << 30);
-    EXPECT_THROW(delete[] new Big[count], std::bad_alloc);
+    EXPECT_THROW(delete[] Escape(new Big[count]), std::bad_alloc);
     Big* quiet = new (std::nothrow) Big[count];
     platform::ClearInjectedFailures();
     EXPECT_EQ(quiet, nullptr);
