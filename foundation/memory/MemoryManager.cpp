@@ -144,7 +144,7 @@ void* MemoryManager::Refill(ThreadCache& cache, size_t bytes) {
         // The rest of the batch is taken in the allocator's own order and served in it.
         // It is only a stock: platform failures while taking it are not the caller's.
         void* batch[64];
-        const size_t wanted = ThreadCache::RefillCount(cls);
+        const size_t wanted = cache.NextRefill(cls) - 1;
         const size_t failuresBefore = allocator_.System().FailureCount();
         size_t got = 0;
         while (got < wanted && got < sizeof(batch) / sizeof(batch[0])) {
@@ -210,10 +210,11 @@ void MemoryManager::Overflow(ThreadCache& cache, ChunkAllocator::Chunk* p, size_
             allocator_.FreeChunk(ChunkAllocator::ChunkToMem(p));
             return;
         }
-        // The older half of a full list goes back; past the byte limit, everything does.
+        // The stock was being taken back, or is full of other sizes.
         if (cache.counts_[cls] >= ThreadCache::Capacity(cls)) ReturnToBins(cache, cls, ThreadCache::Capacity(cls) / 2);
         if (cache.bytes_ + size > ThreadCache::kMaxBytes) {
-            for (size_t c = 0; c < ThreadCache::kClassCount; ++c) ReturnToBins(cache, c, 0);
+            allocator_.FreeChunk(ChunkAllocator::ChunkToMem(p));
+            return;
         }
         cache.Push(p, cls);
     });
@@ -280,6 +281,27 @@ CacheStatistics MemoryManager::CachedChunks() {
     result.chunks += shared_.Chunks();
     result.bytes += shared_.Bytes();
     return result;
+}
+
+bool MemoryManager::IsStocked(const void* mem) {
+    const ThreadCache::Chunk* target = ChunkAllocator::MemToChunk(mem);
+    auto inList = [target](const ThreadCache::Chunk* p) {
+        for (; p != nullptr; p = p->fd) {
+            if (p == target) return true;
+        }
+        return false;
+    };
+    std::lock_guard<Lock> lock(mutex_);
+    bool found = false;
+    for (ThreadCache* cache = caches_; cache != nullptr && !found; cache = cache->next_) {
+        cache->Acquire();
+        for (size_t c = 0; c < ThreadCache::kClassCount && !found; ++c) found = inList(cache->heads_[c]);
+        cache->Release();
+    }
+    for (size_t c = 0; c < ThreadCache::kClassCount && !found; ++c) {
+        for (size_t i = 0; i < shared_.BatchCount(c) && !found; ++i) found = inList(shared_.BatchAt(c, i).head);
+    }
+    return found;
 }
 
 size_t MemoryManager::CommittedBytes() {

@@ -51,6 +51,8 @@ public:
 
     AllocatorStatistics Statistics();
     CacheStatistics CachedChunks();
+    // Whether the block waits in a stock (a thread's or the shared one).
+    bool IsStocked(const void* mem);
     size_t CommittedBytes();
     size_t HeapReservationSize();
     HeapCheckResult CheckHeap();

@@ -23,7 +23,8 @@ public:
     static constexpr size_t kMaxChunk = 4096;
     static constexpr size_t kMaxRequest = kMaxChunk - ChunkAllocator::kSizeSize;
     static constexpr size_t kClassCount = kMaxChunk / ChunkAllocator::kAlignment - 1;
-    // A stock never holds more than this; past it the older half of a list goes back.
+    // A stock never holds more than this; past it the older half of a list goes to the
+    // shared stock, or the chunk freed goes straight back to the heap.
     static constexpr size_t kMaxBytes = 256 * 1024;
 
     static size_t ClassOf(size_t chunkSize) { return chunkSize / ChunkAllocator::kAlignment - 2; }
@@ -31,11 +32,18 @@ public:
     // How many chunks one list may hold, and how many one refill brings.
     static size_t Capacity(size_t cls) {
         size_t byBytes = 32 * 1024 / ClassSize(cls);
-        return byBytes < 32 ? 32 : (byBytes > 512 ? 512 : byBytes);
+        return byBytes < 8 ? 8 : (byBytes > 512 ? 512 : byBytes);
     }
     static size_t RefillCount(size_t cls) {
         size_t n = Capacity(cls) / 4;
         return n > 64 ? 64 : n;
+    }
+    // A size's refills start with the one chunk asked for and double from there, so that
+    // a size used once does not bring a whole batch.
+    size_t NextRefill(size_t cls) {
+        const size_t n = size_t{1} << refillShift_[cls];
+        if (n < RefillCount(cls)) ++refillShift_[cls];
+        return n < RefillCount(cls) ? n : RefillCount(cls);
     }
 
     ThreadCache() = default;
@@ -118,6 +126,7 @@ private:
     std::atomic<bool> taking_{false};
     Chunk* heads_[kClassCount] = {};
     uint32_t counts_[kClassCount] = {};
+    uint8_t refillShift_[kClassCount] = {};
     size_t bytes_ = 0;
     // The manager's list of stocks, under its lock.
     ThreadCache* next_ = nullptr;

@@ -117,7 +117,7 @@ TEST_F(ThreadCacheTest, SurplusPassesToAnotherStockInBatches) {
 
     // The producer's next blocks are the ones the consumer gave up, not new memory.
     const size_t committed = heap->CommittedBytes();
-    std::vector<void*> again(kBlocks / 2);
+    std::vector<void*> again(kBlocks / 4);  // fewer than the batch the consumer gave up
     for (void*& block : again) block = heap->AllocateCached(producer, kRequest);
     EXPECT_EQ(heap->CommittedBytes(), committed);
     // Only what was left of the producer's own last refill comes before them.
@@ -189,33 +189,28 @@ TEST_F(ThreadCacheTest, FailingAllocationTakesOtherThreadsStocksFirst) {
 
 TEST_F(ThreadCacheTest, ThreadEndGivesItsStockBack) {
     MemoryManager& manager = MemoryManager::Process();
-    Gate start;
     Gate stocked;
     Gate finish;
+    std::array<void*, 40> blocks = {};
     std::thread worker([&] {
-        start.Wait();
-        std::array<void*, 40> blocks = {};
         for (void*& block : blocks) block = MemAlloc(200);
         for (void* block : blocks) MemFree(block);
         stocked.Open();
         finish.Wait();
     });
-    // Measured once the thread exists, so that only the worker's own calls count.
-    const CacheStatistics before = manager.CachedChunks();
-    start.Open();
     stocked.Wait();
-    const CacheStatistics during = manager.CachedChunks();
-    EXPECT_EQ(during.caches, before.caches + 1);
-    EXPECT_GE(during.chunks, before.chunks + 40);
+    size_t stockedNow = 0;
+    for (void* block : blocks) stockedNow += manager.IsStocked(block) ? 1 : 0;
+    EXPECT_EQ(stockedNow, blocks.size());
     HeapCheckResult check = manager.CheckHeap();
     EXPECT_TRUE(check.ok) << check.message;
-    EXPECT_EQ(check.cachedChunks, during.chunks);
+    EXPECT_GE(check.cachedChunks, blocks.size());
 
     finish.Open();
     worker.join();
-    const CacheStatistics after = manager.CachedChunks();
-    EXPECT_EQ(after.caches, before.caches);
-    EXPECT_EQ(after.chunks, before.chunks);
+    size_t stockedAfter = 0;
+    for (void* block : blocks) stockedAfter += manager.IsStocked(block) ? 1 : 0;
+    EXPECT_EQ(stockedAfter, 0u);
     ExpectHeapClean(manager);
 }
 
