@@ -44,3 +44,9 @@ void CGUITrace::SetLogFile(const char* fileName) {
     logFileSink_ = std::make_unique<CGUILogFileSink>(std::make_unique<CGUIFile>(fileName, kLogFileMode));
     AddObserver(logFileSink_.get());
 }
+
+void CGUITrace::CloseLogFileForTesting() {
+    if (!logFileSink_) return;
+    RemoveObserver(logFileSink_.get());
+    logFileSink_.reset();
+}

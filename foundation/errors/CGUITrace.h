@@ -19,6 +19,10 @@ public:
     // Installs a log file sink (8-bit device path, opened "wb") unless one is installed.
     void SetLogFile(const char* fileName);
 
+    // Tests: removes and closes the log file sink, so that the next SetLogFile installs one
+    // again, as at the start of a process.
+    void CloseLogFileForTesting();
+
     ~CGUITrace() override;
 
 private:

@@ -2,15 +2,26 @@
 // libraries link this file (CMake option QELMO_CUSTOM_ALLOCATOR); sanitizer builds keep the
 // C library's allocator so that every allocation stays visible to them.
 //
-// A failed allocation answers null instead of throwing. Everything is compiled with
-// -fcheck-new, so a failed `new` constructs nothing and the callers' null tests stay.
+// A failed allocation has shown its box by the time MemAlloc answers null. The throwing
+// forms then throw std::bad_alloc, so that no standard container ever constructs into
+// null; code that tests for null uses the nothrow forms.
 #include <cstddef>
 #include <new>
 
 #include "foundation/memory/MemAlloc.h"
 
-void* operator new(std::size_t size) { return MemAlloc(size); }
-void* operator new[](std::size_t size) { return MemAlloc(size); }
+namespace {
+
+void* AllocateOrThrow(std::size_t size) {
+    void* mem = MemAlloc(size);
+    if (mem == nullptr) throw std::bad_alloc();
+    return mem;
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return AllocateOrThrow(size); }
+void* operator new[](std::size_t size) { return AllocateOrThrow(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return MemAlloc(size); }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return MemAlloc(size); }
 

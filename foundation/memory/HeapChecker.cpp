@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "foundation/memory/ChunkAllocator.h"
+#include "foundation/memory/SharedStock.h"
+#include "foundation/memory/ThreadCache.h"
 
 namespace {
 
@@ -42,15 +44,17 @@ const void* Address(const Chunk* p) { return static_cast<const void*>(p); }
 
 }  // namespace
 
-HeapCheckResult HeapChecker::Check(const ChunkAllocator& allocator) {
+HeapCheckResult HeapChecker::Check(const ChunkAllocator& allocator, const ThreadCache* caches,
+                                   const SharedStock* shared) {
     HeapCheckResult result;
     HeapVerdict verdict(&result);
     // The checker only reads; the chunk helpers just take mutable pointers.
-    Walk(const_cast<ChunkAllocator&>(allocator), verdict);
+    Walk(const_cast<ChunkAllocator&>(allocator), caches, shared, verdict, &result.cachedChunks);
     return result;
 }
 
-bool HeapChecker::Walk(ChunkAllocator& a, HeapVerdict& verdict) {
+bool HeapChecker::Walk(ChunkAllocator& a, const ThreadCache* caches, const SharedStock* shared,
+                       HeapVerdict& verdict, size_t* cached) {
     if (!a.IsInitialised()) return true;
 
     const size_t heapBytes = a.stats_.heapBytes;
@@ -182,7 +186,43 @@ bool HeapChecker::Walk(ChunkAllocator& a, HeapVerdict& verdict) {
         return verdict.Fail("%zu free chunks in the heap but %zu in the bins", freeChunks, binned);
     }
 
-    // 4. Statistics.
+    // 4. The threads' stocks and the shared one: chunks of their list's size, in use as
+    // far as the heap knows.
+    auto checkList = [&](const Chunk* head, size_t c, size_t expected, size_t* bytes) {
+        size_t count = 0;
+        for (Chunk* p = const_cast<Chunk*>(head); p != nullptr; p = p->fd) {
+            if (++count > maxChunks) return verdict.Fail("stock list %zu does not end", c);
+            size_t size = ChunkAllocator::SizeOf(p);
+            if (size != ThreadCache::ClassSize(c) || ChunkAllocator::IsMapped(p)) {
+                return verdict.Fail("stock list %zu holds chunk %p of %zu bytes", c, Address(p), size);
+            }
+            if (!inHeap(p, size)) return verdict.Fail("stocked chunk %p lies outside the heap", Address(p));
+            if (!ChunkAllocator::InUse(p)) return verdict.Fail("stocked chunk %p is marked free", Address(p));
+            *bytes += size;
+        }
+        if (count != expected) return verdict.Fail("stock list %zu counts %zu, holds %zu", c, expected, count);
+        *cached += count;
+        return true;
+    };
+    for (const ThreadCache* cache = caches; cache != nullptr; cache = cache->next_) {
+        size_t bytes = 0;
+        for (size_t c = 0; c < ThreadCache::kClassCount; ++c) {
+            if (!checkList(cache->heads_[c], c, cache->counts_[c], &bytes)) return false;
+        }
+        if (bytes != cache->bytes_) return verdict.Fail("stock holds %zu bytes but counts %zu", bytes, cache->bytes_);
+    }
+    if (shared != nullptr) {
+        size_t bytes = 0;
+        for (size_t c = 0; c < ThreadCache::kClassCount; ++c) {
+            for (size_t i = 0; i < shared->BatchCount(c); ++i) {
+                const SharedStock::Batch& batch = shared->BatchAt(c, i);
+                if (!checkList(batch.head, c, batch.count, &bytes)) return false;
+            }
+        }
+        if (bytes != shared->Bytes()) return verdict.Fail("shared stock holds %zu bytes but counts %zu", bytes, shared->Bytes());
+    }
+
+    // 5. Statistics.
     const AllocatorStatistics& st = a.stats_;
     if (st.mappedBlocks > st.maxMappedBlocks || st.mappedBytes > st.maxMappedBytes || st.heapBytes > st.maxHeapBytes ||
         st.heapBytes + st.mappedBytes > st.maxTotalBytes) {

@@ -1,7 +1,7 @@
 #pragma once
 // The program's one allocator: the global operators new and delete and the standard
 // containers all end here. A failed allocation answers null (after a message box when the
-// system refused memory); it never throws.
+// system refused memory); MemAlloc itself never throws, the throwing operator new does.
 #include <cstddef>
 
 void* MemAlloc(size_t bytes);

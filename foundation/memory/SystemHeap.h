@@ -39,6 +39,11 @@ public:
     const HeapRegion* CurrentRegion() const { return last_; }
 
     bool HasFailures() const { return pendingCount_ != 0; }
+    size_t FailureCount() const { return pendingCount_; }
+    // Forgets the failures recorded after the first `count`.
+    void ForgetFailuresFrom(size_t count) {
+        if (count < pendingCount_) pendingCount_ = count;
+    }
     // Copies out and forgets the failures recorded since the last call.
     size_t TakeFailures(Failure* out, size_t capacity);
 

@@ -1,9 +1,11 @@
 #include "foundation/threads/CThread.h"
 
 #include <atomic>
+#include <new>
 
 #include "foundation/errors/ErrorInfo.h"
 #include "foundation/threads/CThreadRegistry.h"
+#include "platform/ErrorCodes.h"
 #include "platform/threads/Thread.h"
 
 namespace {
@@ -35,7 +37,12 @@ bool CThread::Start(ThreadFunction function, void* argument, size_t stackSize) {
 
 uint32_t CThread::Trampoline(void* raw) {
     std::unique_ptr<StartRecord> record(static_cast<StartRecord*>(raw));
-    const uint32_t result = record->function(record->argument);
+    uint32_t result = 0;
+    try {
+        result = record->function(record->argument);
+    } catch (const std::bad_alloc&) {
+        result = platform::kErrorNotEnoughMemory;
+    }
     ClearThreadErrorInfo();
     if (FinishHook hook = g_finishHook.load()) hook();
     return result;

@@ -104,17 +104,6 @@ struct Injection {
     }
 };
 
-struct VirtualState {
-    std::mutex mutex;
-    ReservationTable reservations;
-    Injection commit;
-    Injection reserve;
-    Injection decommit;
-    Injection release;
-    Injection processHeap;
-};
-
-constinit VirtualState g_state;
 thread_local uint32_t t_lastError = 0;
 
 bool Fail(uint32_t code) {
@@ -144,8 +133,20 @@ void* MapAt(void* preferred, size_t size) {
     return p;
 }
 
-// Over-maps by one granularity step and trims both ends to get an aligned range.
+uintptr_t AlignDown(uintptr_t value) { return value & ~(uintptr_t{kAllocationGranularity} - 1); }
+
+// Where the next aligned reservation is tried first: just below the last one, as the host
+// places mappings top-down. When the guess is taken, over-map by one granularity step and
+// trim both ends.
+uintptr_t g_nextGuess = 0;
+
 void* MapAligned(size_t size) {
+    if (g_nextGuess > size) {
+        if (void* p = MapAt(reinterpret_cast<void*>(AlignDown(g_nextGuess - size)), size)) {
+            g_nextGuess = reinterpret_cast<uintptr_t>(p);
+            return p;
+        }
+    }
     size_t span = size + kAllocationGranularity;
     void* p = ::mmap(nullptr, span, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) return nullptr;
@@ -154,8 +155,82 @@ void* MapAligned(size_t size) {
     if (base > raw) ::munmap(p, base - raw);
     uintptr_t tail = base + size;
     if (raw + span > tail) ::munmap(reinterpret_cast<void*>(tail), raw + span - tail);
+    g_nextGuess = base;
     return reinterpret_cast<void*>(base);
 }
+
+// Released reservations kept with their address range but without pages, so that the next
+// reservation of the same size (large blocks come and go) costs no system call.
+class ReleasedRanges {
+public:
+    static constexpr size_t kMaxRanges = 16;
+    static constexpr size_t kMaxRangeSize = 32 * 1024 * 1024;
+    static constexpr size_t kMaxTotal = 64 * 1024 * 1024;
+
+    // Keeps the range (its pages given back and access removed); false when it is not
+    // kept and must be unmapped.
+    bool Keep(uintptr_t base, size_t size) {
+        if (size > kMaxRangeSize) return false;
+        // One call drops the pages and the access; the range stays ours.
+        if (::mmap(reinterpret_cast<void*>(base), size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) ==
+            MAP_FAILED) {
+            return false;
+        }
+        while (count_ == kMaxRanges || total_ + size > kMaxTotal) DropOldest();
+        ranges_[count_++] = {base, size};
+        total_ += size;
+        return true;
+    }
+
+    // A kept range of exactly `size` bytes, newest first; 0 when none.
+    uintptr_t Take(size_t size) {
+        for (size_t i = count_; i-- > 0;) {
+            if (ranges_[i].size != size) continue;
+            uintptr_t base = ranges_[i].base;
+            Remove(i);
+            return base;
+        }
+        return 0;
+    }
+
+    // Gives back every kept range that overlaps [begin, end), for a reservation wanted there.
+    void Evict(uintptr_t begin, uintptr_t end) {
+        for (size_t i = count_; i-- > 0;) {
+            if (ranges_[i].base < end && begin < ranges_[i].base + ranges_[i].size) {
+                ::munmap(reinterpret_cast<void*>(ranges_[i].base), ranges_[i].size);
+                Remove(i);
+            }
+        }
+    }
+
+private:
+    void Remove(size_t i) {
+        total_ -= ranges_[i].size;
+        std::memmove(ranges_ + i, ranges_ + i + 1, (count_ - i - 1) * sizeof(Reservation));
+        --count_;
+    }
+    void DropOldest() {
+        ::munmap(reinterpret_cast<void*>(ranges_[0].base), ranges_[0].size);
+        Remove(0);
+    }
+
+    Reservation ranges_[kMaxRanges] = {};
+    size_t count_ = 0;
+    size_t total_ = 0;
+};
+
+struct VirtualState {
+    std::mutex mutex;
+    ReservationTable reservations;
+    ReleasedRanges released;
+    Injection commit;
+    Injection reserve;
+    Injection decommit;
+    Injection release;
+    Injection processHeap;
+};
+
+constinit VirtualState g_state;
 
 uint64_t ReadVirtualInUse() {
     int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
@@ -186,8 +261,12 @@ void* VirtualReserve(size_t size, void* preferred) {
     }
     void* base = nullptr;
     if (preferred != nullptr && reinterpret_cast<uintptr_t>(preferred) % kAllocationGranularity == 0) {
+        uintptr_t at = reinterpret_cast<uintptr_t>(preferred);
+        g_state.released.Evict(at, at + size);
         base = MapAt(preferred, size);
+        if (base != nullptr) g_nextGuess = at;
     }
+    if (base == nullptr && preferred == nullptr) base = reinterpret_cast<void*>(g_state.released.Take(size));
     if (base == nullptr) base = MapAligned(size);
     if (base == nullptr) {
         Fail(kErrorNotEnoughMemory);
@@ -235,7 +314,7 @@ bool VirtualRelease(void* address) {
     if (g_state.release.Fire()) return Fail(kErrorNotEnoughMemory);
     size_t size = g_state.reservations.Remove(base);
     if (size == 0) return Fail(kErrorInvalidAddress);
-    ::munmap(address, size);
+    if (!g_state.released.Keep(base, size)) ::munmap(address, size);
     return true;
 }
 

@@ -8,7 +8,9 @@
 #include <atomic>
 #include <climits>
 #include <mutex>
+#include <new>
 
+#include "platform/ErrorCodes.h"
 #include "platform/time/WaitCore.h"
 
 namespace platform {
@@ -45,7 +47,13 @@ void* Trampoline(void* raw) {
         std::unique_lock lock(s.mutex);
         s.changed.wait(lock, [&] { return shared->resumed; });
     }
-    const uint32_t code = shared->proc(shared->arg);
+    uint32_t code = 0;
+    try {
+        code = shared->proc(shared->arg);
+    } catch (const std::bad_alloc&) {
+        // Memory ran out inside the thread: it ends with the system's out-of-memory code.
+        code = kErrorNotEnoughMemory;
+    }
     std::lock_guard lock(s.mutex);
     shared->exitCode = code;
     shared->finished = true;

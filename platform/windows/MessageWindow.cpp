@@ -3,6 +3,7 @@
 #include <cwchar>
 #include <map>
 #include <mutex>
+#include <new>
 
 #include "platform/threads/Sync.h"
 
@@ -102,8 +103,12 @@ uint32_t MessageWindow::RunLoop(Waitable* stop) {
                 exitCode = static_cast<uint32_t>(message.wParam);
                 break;
             }
-            TranslateMessage(message);
-            DispatchMessage(message);
+            try {
+                TranslateMessage(message);
+                DispatchMessage(message);
+            } catch (const std::bad_alloc&) {
+                // The handler ran out of memory: the message is dropped, the loop goes on.
+            }
         }
     }
     DestroyWindow(window);

@@ -85,11 +85,14 @@ TEST(CGUITraceTest, AFailingSinkStopsDeliveryAndIsAbsorbed) {
     EXPECT_TRUE(platform::DebugOutputLines().empty());
 }
 
-// The trace log takes one log file per process: no other test may set one, and this
-// test holds only once per process (not under --gtest_repeat).
+// The trace log takes one log file per process; the test closes it again, so that it
+// holds in any order and under --gtest_repeat.
 TEST(CGUITraceTest, LogFileHoldsTheMessages) {
     TempDeviceRoot root;
     CGUITrace& trace = CGUITrace::GetInstance();
+    struct CloseAtEnd {
+        ~CloseAtEnd() { CGUITrace::GetInstance().CloseLogFileForTesting(); }
+    } closeAtEnd;
     trace.SetLogFile("TavoZorvat.log");
     trace.SetLogFile("Other.log");  // one log file per run
     const std::string message = LongMessage();

@@ -1,4 +1,5 @@
 // MemAlloc and MemFree on the process-wide heap.
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -93,6 +94,7 @@ TEST_F(MemAllocTest, LargeRequestsAreMappedAndGivenBackAtOnce) {
     MemoryManager& manager = MemoryManager::Process();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.request);
+        const std::vector<void*> soaked = SoakUpFreeChunks(c.request);
         AllocatorStatistics before = manager.Statistics();
         size_t committedBefore = manager.CommittedBytes();
         void* p = MemAlloc(c.request);
@@ -104,6 +106,7 @@ TEST_F(MemAllocTest, LargeRequestsAreMappedAndGivenBackAtOnce) {
         EXPECT_EQ(manager.Statistics().mappedBlocks, before.mappedBlocks + (c.mapped ? 1 : 0));
         if (!c.mapped) {
             MemFree(p);
+            FreeAll(soaked);
             continue;
         }
         EXPECT_GE(manager.CommittedBytes(), committedBefore + c.request);
@@ -116,6 +119,7 @@ TEST_F(MemAllocTest, LargeRequestsAreMappedAndGivenBackAtOnce) {
         // The block's address space is gone, not merely kept for later.
         EXPECT_FALSE(platform::VirtualCommit(chunk, platform::kPageSize));
         EXPECT_EQ(platform::VirtualLastError(), platform::kErrorInvalidAddress);
+        FreeAll(soaked);
     }
     EXPECT_TRUE(platform::MessageBoxes().empty());
     ExpectHeapClean(manager);
@@ -126,9 +130,12 @@ TEST_F(MemAllocTest, RefusedCommitShowsTheBoxAndAnswersNull) {
     void* room = MemAlloc(200 * kKB);
     void* guard = MemAlloc(16);
     MemFree(room);
+    // Larger than anything the heap may hold free after earlier tests, so that only the
+    // system can serve it.
+    const size_t request = std::max<size_t>(300 * kKB, MemoryManager::Process().Statistics().heapBytes + 64 * kKB);
 
     platform::InjectCommitFailure(1, 1 << 30);
-    void* p = MemAlloc(300 * kKB);
+    void* p = MemAlloc(request);
     platform::ClearInjectedFailures();
     EXPECT_EQ(p, nullptr);
     std::vector<int> lines = FailureLines();
@@ -138,7 +145,7 @@ TEST_F(MemAllocTest, RefusedCommitShowsTheBoxAndAnswersNull) {
 
     // The program goes on: the same request succeeds once the system gives memory again.
     platform::ClearMessageBoxes();
-    p = MemAlloc(300 * kKB);
+    p = MemAlloc(request);
     EXPECT_NE(p, nullptr);
     EXPECT_TRUE(platform::MessageBoxes().empty());
     MemFree(p);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/memory/MemAlloc.h"
 #include "foundation/memory/MemoryManager.h"
 #include "platform/debug/DebugOutput.h"
 #include "platform/memory/VirtualMemory.h"
@@ -48,6 +49,28 @@ inline std::vector<int> FailureLines() {
         lines.push_back(line);
     }
     return lines;
+}
+
+// Takes, through MemAlloc, every free stretch of the process heap that could serve
+// `request`, so that the next such request is mapped on its own as on a fresh heap. Earlier
+// tests may have left large free chunks behind. Returns the blocks taken, to be freed.
+inline std::vector<void*> SoakUpFreeChunks(size_t request) {
+    std::vector<void*> held;
+    held.reserve(64);
+    for (size_t i = 0; i < 64; ++i) {
+        void* p = MemAlloc(request);
+        if (p == nullptr) break;
+        if (ChunkAllocator::IsMapped(ChunkAllocator::MemToChunk(p))) {
+            MemFree(p);
+            break;
+        }
+        held.push_back(p);
+    }
+    return held;
+}
+
+inline void FreeAll(const std::vector<void*>& blocks) {
+    for (void* p : blocks) MemFree(p);
 }
 
 inline void ExpectHeapClean(MemoryManager& manager) {

@@ -46,6 +46,26 @@ TEST_F(VirtualMemoryTest, ReserveCommitDecommitRelease) {
     EXPECT_FALSE(platform::VirtualRelease(base));
 }
 
+TEST_F(VirtualMemoryTest, ReleasedRangeServesTheNextReservationOfItsSizeWithoutItsPages) {
+    constexpr size_t kSize = 2 * 1024 * 1024 + kAllocationGranularity;  // a large block's unit
+    char* first = static_cast<char*>(platform::VirtualReserve(kSize));
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(platform::VirtualCommit(first, 4 * kPageSize));
+    std::memset(first, 0x6B, 4 * kPageSize);
+    ASSERT_TRUE(platform::VirtualRelease(first));
+    // Released means released, even while the range is kept for reuse.
+    EXPECT_FALSE(platform::VirtualCommit(first, kPageSize));
+    EXPECT_EQ(platform::VirtualLastError(), platform::kErrorInvalidAddress);
+
+    char* second = static_cast<char*>(platform::VirtualReserve(kSize));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second, first);
+    ASSERT_TRUE(platform::VirtualCommit(second, 4 * kPageSize));
+    EXPECT_EQ(second[0], 0);  // the old pages went back to the system
+    EXPECT_EQ(second[4 * kPageSize - 1], 0);
+    ASSERT_TRUE(platform::VirtualRelease(second));
+}
+
 TEST_F(VirtualMemoryTest, PreferredAddressIsTakenWhenFree) {
     constexpr size_t kSize = kAllocationGranularity;
     char* first = static_cast<char*>(platform::VirtualReserve(2 * kSize));

@@ -4,8 +4,10 @@
 
 #include <atomic>
 #include <cstring>
+#include <new>
 #include <vector>
 
+#include "platform/ErrorCodes.h"
 #include "platform/time/Clock.h"
 #include "tests/platform/threads/LambdaThread.h"
 
@@ -36,6 +38,11 @@ TEST(Thread, SuspendedThreadRunsOnlyAfterResume) {
     thread->Resume();
     EXPECT_EQ(thread.Join(), 7u);
     EXPECT_TRUE(ran);
+}
+
+TEST(Thread, RunningOutOfMemoryEndsTheThreadWithTheOutOfMemoryCode) {
+    test::LambdaThread thread([]() -> uint32_t { throw std::bad_alloc(); });
+    EXPECT_EQ(thread.Join(), kErrorNotEnoughMemory);
 }
 
 uint32_t UseStack(int depth) {
