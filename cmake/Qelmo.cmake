@@ -53,7 +53,8 @@ endfunction()
 # QELMO_UNITY_BATCH files of one folder each. A batch file includes its members by their
 # path from the repository root (not an absolute one), so ccache hits from another clone.
 # Members share one translation unit: names in anonymous namespaces and file statics must
-# differ within a folder. A source marked SKIP_UNITY_BUILD_INCLUSION stays on its own.
+# differ within a folder. A source marked SKIP_UNITY_BUILD_INCLUSION, or with compile flags
+# of its own, stays on its own.
 # Runs deferred, at the end of the calling folder's CMakeLists.txt, so that a source taken
 # out of the target after qelmo_library() stays out.
 function(qelmo_unity target)
@@ -86,7 +87,14 @@ function(qelmo_unity target)
   foreach(f IN LISTS srcs)
     get_filename_component(f "${f}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
     file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${f}")
-    get_source_file_property(skip "${f}" SKIP_UNITY_BUILD_INCLUSION)
+    # A source with flags of its own keeps them only when compiled on its own.
+    set(skip FALSE)
+    foreach(prop IN ITEMS SKIP_UNITY_BUILD_INCLUSION COMPILE_OPTIONS COMPILE_DEFINITIONS COMPILE_FLAGS)
+      get_source_file_property(value "${f}" ${prop})
+      if(value)
+        set(skip TRUE)
+      endif()
+    endforeach()
     if(rel MATCHES "^\\.\\./" OR NOT rel MATCHES "\\.cpp$" OR skip)
       list(APPEND result "${f}")
       continue()
