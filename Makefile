@@ -1,8 +1,11 @@
-# Entry points: make test | make build | make bench
+# Entry points: make test | make build | make bench | make test-release | make tsan
+# Build notes and measured times: docs/BUILD.md
 JOBS ?= $(shell nproc)
 CMAKE ?= cmake
+SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
+TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 
-.PHONY: all deps test build bench clean
+.PHONY: all deps test build bench test-release tsan clean
 
 all: build
 
@@ -12,9 +15,25 @@ deps:
 build/test/CMakeCache.txt: | deps
 	$(CMAKE) -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQELMO_SANITIZE=ON -DQELMO_TESTS=ON
 
+# CTest (each test on its own), then every suite as one process in shuffled order.
 test: deps build/test/CMakeCache.txt
 	$(CMAKE) --build build/test -j $(JOBS)
-	cd build/test && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	cd build/test && $(SAN_ENV) ctest --output-on-failure -j $(JOBS)
+	$(SAN_ENV) bash scripts/run-shuffled build/test
+
+# The shipped configuration: optimised, the program's own operator new, no sanitizers.
+test-release: deps
+	$(CMAKE) -S . -B build/test-release -DCMAKE_BUILD_TYPE=Release -DQELMO_SANITIZE=OFF -DQELMO_CUSTOM_ALLOCATOR=ON -DQELMO_TESTS=ON
+	$(CMAKE) --build build/test-release -j $(JOBS)
+	cd build/test-release && ctest --output-on-failure -j $(JOBS)
+	bash scripts/run-shuffled build/test-release
+
+# The suites under ThreadSanitizer.
+tsan: deps
+	$(CMAKE) -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQELMO_TSAN=ON -DQELMO_TESTS=ON
+	$(CMAKE) --build build/tsan -j $(JOBS)
+	cd build/tsan && $(TSAN_ENV) ctest --output-on-failure -j $(JOBS)
+	$(TSAN_ENV) bash scripts/run-shuffled build/tsan
 
 build: deps
 	$(CMAKE) -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQELMO_TESTS=OFF

@@ -8,6 +8,8 @@
 
 #include "tests/support/TempDeviceRoot.h"
 
+// Named, so that its helpers do not meet a neighbour's of the same name in a unity batch.
+namespace win32_file_test {
 namespace {
 
 constexpr uint32_t kSelRead = 0;
@@ -106,3 +108,5 @@ TEST_F(Win32FileTest, TheOpeningConstructorOpensAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace win32_file_test

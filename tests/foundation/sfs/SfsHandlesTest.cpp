@@ -8,6 +8,8 @@
 #include "foundation/sfs/SfsArchive.h"
 #include "tests/foundation/sfs/SfsTestFixture.h"
 
+// Named, so that its helpers do not meet a neighbour's of the same name in a unity batch.
+namespace sfs_handles_test {
 namespace {
 
 constexpr uint32_t kBlock = 32768;
@@ -389,3 +391,5 @@ TEST_F(SfsHandlesTest, PathsOutsideEveryArchiveArePlainFiles) {
 }
 
 }  // namespace
+
+}  // namespace sfs_handles_test

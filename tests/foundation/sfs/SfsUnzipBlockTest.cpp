@@ -9,6 +9,8 @@
 #include "tests/support/DeflateBitWriter.h"
 #include "tests/support/SfsArchiveWriter.h"
 
+// Named, so that its helpers do not meet a neighbour's of the same name in a unity batch.
+namespace sfs_unzip_block_test {
 namespace {
 
 constexpr uint16_t kStored = 0;
@@ -367,3 +369,5 @@ TEST(SfsUnzipBlockTest, CorruptStreamsStayInBounds) {
 }
 
 }  // namespace
+
+}  // namespace sfs_unzip_block_test

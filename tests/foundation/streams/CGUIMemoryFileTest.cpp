@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+// Named, so that its helpers do not meet a neighbour's of the same name in a unity batch.
+namespace memory_file_test {
 namespace {
 
 constexpr uint32_t kRead = CGUIStream::kRead;
@@ -195,3 +197,5 @@ TEST(CGUIMemoryFileTest, ReadLine) {
     EXPECT_EQ(s.ReadLine(line, 1), 1u);
     EXPECT_EQ(line[0], '\0');
 }
+
+}  // namespace memory_file_test

@@ -8,6 +8,8 @@
 #include "platform/time/Clock.h"
 #include "tests/platform/threads/LambdaThread.h"
 
+// Named, so that its helpers do not meet a neighbour's of the same name in a unity batch.
+namespace event_wait_test {
 namespace {
 
 using platform::test::LambdaThread;
@@ -71,3 +73,5 @@ TEST(EventWaitTest, AnyEventWaitsUntilOneIsSet) {
     EXPECT_EQ(waiter.Join(), platform::kWaitObject0 + 1);
     EXPECT_EQ(WaitForAnyEvent(2, records, 0), platform::kWaitTimeout) << "auto-reset event consumed";
 }
+
+}  // namespace event_wait_test

@@ -9,6 +9,8 @@
 #include "platform/time/Clock.h"
 #include "tests/platform/threads/LambdaThread.h"
 
+// Named, so that its helpers do not meet a neighbour's of the same name in a unity batch.
+namespace read_write_lock_test {
 namespace {
 
 using platform::test::LambdaThread;
@@ -139,3 +141,5 @@ TEST(ReadWriteLockTest, ExcludesUnderContention) {
     EXPECT_EQ(faults, 0u);
     EXPECT_EQ(TryExclusive(lock, 0), 1u);
 }
+
+}  // namespace read_write_lock_test
