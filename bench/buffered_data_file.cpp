@@ -14,16 +14,13 @@
 #include <vector>
 
 #include "foundation/files/BufferedDataFile.h"
+#include "foundation/files/DataFileSelectors.h"
 #include "foundation/files/Win32File.h"
 #include "platform/files/DevicePath.h"
 
 namespace {
 
 constexpr size_t kFileSize = 1u << 20;
-// IDataFile selectors: read, share read, open existing, no flags.
-constexpr uint32_t kSelRead = 0;
-constexpr uint32_t kSelShareRead = 1;
-constexpr uint32_t kSelOpenExisting = 2;
 
 // One file in a temporary device root for the whole run.
 class DataFileOnDisk {

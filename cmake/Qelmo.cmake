@@ -159,6 +159,8 @@ function(qelmo_test_suite name folder)
       target_compile_options(${name} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
     endif()
   endif()
-  qelmo_defer_unity(${name})
+  # No unity batches for tests: test files keep many small file-local helpers with common
+  # names (kPath, Load, ...), and engineers add them in parallel; batching them turned every
+  # merge into a hunt for name clashes. The precompiled header carries most of the gain.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
 endfunction()

@@ -1,4 +1,5 @@
 #include "foundation/crypto/Blowfish.h"
+#include "foundation/crypto/BigEndianWords.h"
 
 #include <cstring>
 #include <utility>
@@ -8,17 +9,6 @@
 namespace {
 
 constexpr size_t kBlock = 8;
-
-uint32_t LoadBE(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 | static_cast<uint32_t>(p[2]) << 8 | p[3];
-}
-
-void StoreBE(uint32_t v, uint8_t* p) {
-    p[0] = static_cast<uint8_t>(v >> 24);
-    p[1] = static_cast<uint8_t>(v >> 16);
-    p[2] = static_cast<uint8_t>(v >> 8);
-    p[3] = static_cast<uint8_t>(v);
-}
 
 }  // namespace
 

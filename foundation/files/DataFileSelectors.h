@@ -2,6 +2,19 @@
 // The selector tables of IDataFile::Open, shared by its implementations.
 #include <cstdint>
 
+// Selector values of IDataFile::Open, by argument.
+inline constexpr uint32_t kSelRead = 0;          // access
+inline constexpr uint32_t kSelReadWrite = 2;
+inline constexpr uint32_t kSelShareNone = 0;     // share
+inline constexpr uint32_t kSelShareRead = 1;
+inline constexpr uint32_t kSelShareAll = 3;
+inline constexpr uint32_t kSelCreateNew = 0;     // creation
+inline constexpr uint32_t kSelCreateAlways = 1;
+inline constexpr uint32_t kSelOpenExisting = 2;
+inline constexpr uint32_t kSelOpenAlways = 3;
+inline constexpr uint32_t kSelSequential = 1;    // attributes
+inline constexpr uint32_t kSelRandomAccess = 2;
+
 struct DataFileOpenFlags {
     uint32_t access = 0;
     uint32_t share = 0;

@@ -1,4 +1,5 @@
 #include "foundation/files/PagedDataFile.h"
+#include "foundation/files/DataFileSelectors.h"
 
 #include <new>
 
@@ -8,11 +9,6 @@
 
 namespace {
 
-// IDataFile selectors: read, share read, open existing, random access.
-constexpr uint32_t kSelRead = 0;
-constexpr uint32_t kSelShareRead = 1;
-constexpr uint32_t kSelOpenExisting = 2;
-constexpr uint32_t kSelRandomAccess = 2;
 constexpr int kSeverityError = 2;
 
 // The address database's readers report under component 12.

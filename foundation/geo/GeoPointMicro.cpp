@@ -1,7 +1,7 @@
 #include "foundation/geo/GeoPointMicro.h"
+#include "foundation/geo/GeoConstants.h"
 
 namespace {
-constexpr double kDegreesPerMicro = 0.000001;
 }
 
 GeoPoint GeoPointMicro::ToGeoPoint() const {

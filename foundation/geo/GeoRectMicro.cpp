@@ -1,10 +1,10 @@
 #include "foundation/geo/GeoRectMicro.h"
+#include "foundation/geo/GeoConstants.h"
 
 #include "foundation/geo/GeoRect.h"
 
 namespace {
 
-constexpr double kDegreesPerMicro = 0.000001;
 
 float ToDegrees(int32_t micro) { return static_cast<float>(micro * kDegreesPerMicro); }
 

@@ -1,4 +1,5 @@
 #include "foundation/profile/ConfigFile.h"
+#include "foundation/files/DataFileSelectors.h"
 
 #include <algorithm>
 
@@ -12,10 +13,6 @@ namespace {
 // Archive lines are read in small chunks and the entry is put back after the line end,
 // so that no more than the line is consumed.
 constexpr uint32_t kChunkBytes = 12;
-// IDataFile selectors: read, share read, write and delete, open existing.
-constexpr uint32_t kSelRead = 0;
-constexpr uint32_t kSelShareAll = 3;
-constexpr uint32_t kSelOpenExisting = 2;
 
 bool StartsWithNoCase(const std::wstring& text, const std::wstring& prefix) {
     if (prefix.size() > text.size()) return false;

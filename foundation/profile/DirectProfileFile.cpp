@@ -1,4 +1,5 @@
 #include "foundation/profile/DirectProfileFile.h"
+#include "foundation/files/DataFileSelectors.h"
 
 #include <vector>
 
@@ -14,11 +15,6 @@ namespace {
 constexpr uint32_t kBlockBytes = 1024;
 // A line feed after the CR belongs to the line end only when fewer bytes precede the CR.
 constexpr uint32_t kLineFeedLimit = 1022;
-// IDataFile selectors: read, share read, open existing, random access.
-constexpr uint32_t kSelRead = 0;
-constexpr uint32_t kSelShareRead = 1;
-constexpr uint32_t kSelOpenExisting = 2;
-constexpr uint32_t kSelRandomAccess = 2;
 
 // Lines read in blocks: each ends at its first CR, or is the whole block without one.
 class HandleLines final : public ProfileLineSource {

@@ -5,6 +5,10 @@
 
 namespace platform {
 
+// File times count 100 ns steps since 1601-01-01 UTC.
+constexpr uint64_t kFileTimePerMs = 10000;
+constexpr int64_t kMsFrom1601To1970 = 11644473600000LL;
+
 struct CivilDate {
     int64_t year;
     unsigned month;  // 1..12

@@ -29,7 +29,6 @@ using Steady = std::chrono::steady_clock;
 // Lets clock readings skip the wait lock while no virtual clock is installed.
 std::atomic<bool> g_virtualActive{false};
 
-constexpr uint64_t kFileTimePerMs = 10000;
 constexpr uint64_t kFileTimePerDay = 86400000ULL * kFileTimePerMs;
 constexpr int64_t kDaysFrom1601To1970 = 134774;
 constexpr uint16_t kMinYear = 1601;
@@ -107,7 +106,7 @@ int64_t QueryPerformanceFrequency() { return kPerformanceFrequency; }
 
 SystemTime GetLocalTime() {
     // The device's local time (its own offset and zone rule), never the host's zone.
-    constexpr int64_t kMsFrom1601To1970 = kDaysFrom1601To1970 * 86400000LL;
+    static_assert(kMsFrom1601To1970 == kDaysFrom1601To1970 * 86400000LL);
     SystemTime st;
     FileTimeToSystemTime(static_cast<uint64_t>(DeviceLocalMs() + kMsFrom1601To1970) * kFileTimePerMs, st);
     return st;

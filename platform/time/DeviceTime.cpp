@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "platform/registry/Registry.h"
+#include "platform/time/CivilTime.h"
 #include "platform/time/Clock.h"
 #include "platform/time/TimeZoneRule.h"
 
@@ -11,8 +12,6 @@ namespace platform {
 namespace {
 
 constexpr int64_t kMsPerSecond = 1000;
-constexpr uint64_t kFileTimePerMs = 10000;
-constexpr int64_t kMsFrom1601To1970 = 11644473600000LL;
 
 int64_t ClockUtcMs() {
     uint64_t fileTime = 0;

@@ -1,4 +1,5 @@
 #include "engine/mapdb/areas/AreaCrossIndex.h"
+#include "foundation/files/DataFileSelectors.h"
 
 #include <algorithm>
 
@@ -15,9 +16,6 @@ constexpr uint32_t kReservedPairs = 6000;
 constexpr uint32_t kChunkRecords = 1024;
 constexpr uint32_t kMaxSeek = 0x7FFFFFFF;
 
-constexpr uint32_t kAccessRead = 0;
-constexpr uint32_t kShareRead = 1;
-constexpr uint32_t kOpenExisting = 2;
 constexpr uint32_t kNoHint = 0;
 
 std::unique_ptr<IDataFile> OpenFile(const std::wstring& path, bool inArchive) {
@@ -27,7 +25,7 @@ std::unique_ptr<IDataFile> OpenFile(const std::wstring& path, bool inArchive) {
     } else {
         file = std::make_unique<Win32File>();
     }
-    if (!file->Open(path, kAccessRead, kShareRead, kOpenExisting, kNoHint)) return nullptr;
+    if (!file->Open(path, kSelRead, kSelShareRead, kSelOpenExisting, kNoHint)) return nullptr;
     return file;
 }
 

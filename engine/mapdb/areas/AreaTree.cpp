@@ -1,4 +1,5 @@
 #include "engine/mapdb/areas/AreaTree.h"
+#include "foundation/files/DataFileSelectors.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -10,9 +11,6 @@
 
 namespace {
 
-constexpr uint32_t kCreateExisting = 2;
-constexpr uint32_t kAccessRead = 0;
-constexpr uint32_t kShareRead = 1;
 
 bool IsLevelStop(int32_t type) {
     return type == 3 || type == AreaRecord::kFederalState || type == AreaRecord::kCountry;
@@ -23,8 +21,8 @@ bool IsLevelStop(int32_t type) {
 bool AreaTree::Open(const FileCachePtr& cache, const std::wstring& path, bool inArchive, uint32_t pageSize) {
     Close();
     if (!cache || pageSize == 0) return false;
-    CachedFilePtr file = inArchive ? cache->OpenBlockFile(path, kCreateExisting, kAccessRead, kShareRead, pageSize)
-                                   : cache->OpenMapped(path, kCreateExisting, kAccessRead, kShareRead, pageSize);
+    CachedFilePtr file = inArchive ? cache->OpenBlockFile(path, kSelOpenExisting, kSelRead, kSelShareRead, pageSize)
+                                   : cache->OpenMapped(path, kSelOpenExisting, kSelRead, kSelShareRead, pageSize);
     if (!file) return false;
     if (!file->IsOpen()) {
         cache->CloseFile(file);

@@ -1,4 +1,5 @@
 #include "engine/mapdb/elements/ElementResultSet.h"
+#include "engine/mapdb/elements/ElementStoreErrors.h"
 
 #include <new>
 #include <utility>
@@ -9,13 +10,7 @@
 
 namespace {
 
-enum ErrorCode {
-    kPageRead = 9,
-    kBadEntry = 22,
-    kNotReady = 26,
-    kBadIndex = 27,
-    kNoMemory = 9000,
-};
+using namespace element_store_errors;
 
 }  // namespace
 

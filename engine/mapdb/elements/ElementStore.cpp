@@ -1,4 +1,6 @@
 #include "engine/mapdb/elements/ElementStore.h"
+#include "engine/mapdb/elements/ElementStoreErrors.h"
+#include "foundation/files/DataFileSelectors.h"
 
 #include <algorithm>
 #include <cstring>
@@ -23,21 +25,8 @@ constexpr uint32_t kRootHighOffset = 512;
 constexpr uint32_t kMinIndexPageSize = kRootHighOffset + 2;
 constexpr uint32_t kMaxSeek = 0x7FFFFFFF;  // the file layer seeks by a signed 32-bit distance
 
-constexpr uint32_t kSelectRead = 0;
-constexpr uint32_t kSelectShareRead = 1;
-constexpr uint32_t kSelectOpenExisting = 2;
-constexpr uint32_t kSelectRandomAccess = 2;
 
-enum ErrorCode {
-    kRidOpen = 4,
-    kBadVersion = 5,
-    kBadMagic = 6,
-    kIndexRead = 7,
-    kDatOpen = 8,
-    kPageRead = 9,
-    kNoRecord = 25,
-    kNoMemory = 9000,
-};
+using namespace element_store_errors;
 
 int32_t FileToMicro(int32_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v) * 10u); }
 
@@ -87,13 +76,13 @@ uint32_t ElementStore::ReadDirect(IDataFile& file, uint32_t page, uint32_t size,
 bool ElementStore::OpenFiles(const std::wstring& path) {
     auto rid = std::make_unique<SfsFile>();
     const std::wstring ridPath = path + L".rid";
-    if (!rid->Open(ridPath, kSelectRead, kSelectShareRead, kSelectOpenExisting, kSelectRandomAccess)) {
+    if (!rid->Open(ridPath, kSelRead, kSelShareRead, kSelOpenExisting, kSelRandomAccess)) {
         ReportMapError(kRidOpen, 2, ridPath.c_str(), nullptr, -1);
         return false;
     }
     auto dat = std::make_unique<SfsFile>();
     const std::wstring datPath = path + L".dat";
-    if (!dat->Open(datPath, kSelectRead, kSelectShareRead, kSelectOpenExisting, kSelectRandomAccess)) {
+    if (!dat->Open(datPath, kSelRead, kSelShareRead, kSelOpenExisting, kSelRandomAccess)) {
         ReportMapError(kDatOpen, 2, datPath.c_str(), nullptr, -1);
         return false;
     }

@@ -1,5 +1,6 @@
 // The file interface over the archive file system: archive entries and plain files.
 #include "foundation/files/SfsFile.h"
+#include "foundation/files/DataFileSelectors.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,6 @@
 namespace {
 
 // Selectors of IDataFile::Open.
-constexpr uint32_t kSelRead = 0;
-constexpr uint32_t kSelReadWrite = 2;
-constexpr uint32_t kSelShareRead = 1;
-constexpr uint32_t kSelShareAll = 3;
-constexpr uint32_t kSelCreateAlways = 1;
-constexpr uint32_t kSelOpenExisting = 2;
-constexpr uint32_t kSelRandom = 2;
 
 const std::wstring kArchive = L"\\Card\\maps.sfs";
 
@@ -35,7 +29,7 @@ protected:
 TEST_F(SfsFileTest, ReadsAnEntryThroughTheInterface) {
     std::unique_ptr<IDataFile> file = std::make_unique<SfsFile>();
     EXPECT_FALSE(file->IsOpen());
-    ASSERT_TRUE(file->Open(L"\\CARD\\europe\\Roads.dat", kSelRead, kSelShareRead, kSelOpenExisting, kSelRandom));
+    ASSERT_TRUE(file->Open(L"\\CARD\\europe\\Roads.dat", kSelRead, kSelShareRead, kSelOpenExisting, kSelRandomAccess));
     EXPECT_TRUE(file->IsOpen());
 
     EXPECT_EQ(file->Seek(40000, 0), 40000u);

@@ -1,5 +1,6 @@
 // The file interface over plain files of the platform.
 #include "foundation/files/Win32File.h"
+#include "foundation/files/DataFileSelectors.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,6 @@
 namespace win32_file_test {
 namespace {
 
-constexpr uint32_t kSelRead = 0;
-constexpr uint32_t kSelReadWrite = 2;
-constexpr uint32_t kSelShareNone = 0;
-constexpr uint32_t kSelShareRead = 1;
-constexpr uint32_t kSelCreateNew = 0;
-constexpr uint32_t kSelCreateAlways = 1;
-constexpr uint32_t kSelOpenExisting = 2;
-constexpr uint32_t kSelOpenAlways = 3;
-constexpr uint32_t kSelSequential = 1;
 
 class Win32FileTest : public ::testing::Test {
 protected:
@@ -94,11 +86,10 @@ TEST_F(Win32FileTest, CreationAndSelectorTables) {
 }
 
 TEST_F(Win32FileTest, TheOpeningConstructorOpensAtOnce) {
-    constexpr uint32_t kSelRandom = 2;
     root_.WriteFile(L"\\Pics\\junction.bin", std::string("pic"));
-    Win32File missing(L"\\Pics\\missing.bin", kSelRead, kSelShareRead, kSelOpenExisting, kSelRandom);
+    Win32File missing(L"\\Pics\\missing.bin", kSelRead, kSelShareRead, kSelOpenExisting, kSelRandomAccess);
     EXPECT_FALSE(missing.IsOpen());
-    Win32File file(L"\\Pics\\junction.bin", kSelRead, kSelShareRead, kSelOpenExisting, kSelRandom);
+    Win32File file(L"\\Pics\\junction.bin", kSelRead, kSelShareRead, kSelOpenExisting, kSelRandomAccess);
     ASSERT_TRUE(file.IsOpen());
     char bytes[4] = {};
     EXPECT_EQ(file.Read(bytes, 4), 3u);

@@ -11,6 +11,8 @@
 #include "foundation/profile/ProfilePaths.h"
 #include "tests/foundation/profile/ProfileTestFixture.h"
 
+namespace profile_test {
+
 namespace {
 
 const std::wstring kIni = L"\\Card\\nav.ini";
@@ -109,3 +111,5 @@ TEST_F(ProfileTest, ConcurrentWritersLoseNothing) {
 }
 
 }  // namespace
+
+}  // namespace profile_test

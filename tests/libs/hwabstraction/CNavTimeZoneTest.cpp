@@ -6,6 +6,8 @@
 
 #include "libs/hwabstraction/CNavTime.h"
 
+namespace c_nav_time_zone_test {
+
 namespace {
 
 std::wstring Serialized(const CNavTime& time) {
@@ -64,3 +66,5 @@ TEST(CNavTimeZone, InvalidZonesShiftNothing) {
 }
 
 }  // namespace
+
+}  // namespace c_nav_time_zone_test

@@ -15,6 +15,8 @@
 #include "tests/support/DeviceFixture.h"
 #include "tests/support/RecordingListeners.h"
 
+namespace hardware_key_map_test {
+
 namespace {
 
 using testsupport::RecordingKeyListener;
@@ -124,3 +126,5 @@ TEST_F(HardwareKeyMapTest, ACallbackMayChangeTheMap) {
 }
 
 }  // namespace
+
+}  // namespace hardware_key_map_test

@@ -16,6 +16,8 @@
 #include "tests/support/DeviceFixture.h"
 #include "tests/support/RecordingListeners.h"
 
+namespace random_sequence_test {
+
 namespace {
 
 constexpr uint32_t kBound = 10000;
@@ -96,3 +98,5 @@ TEST_P(RandomSequenceTest, HotKeysFollowTheMapAndDisconnectedListenersStayQuiet)
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomSequenceTest, ::testing::Values(1u, 7u, 42u, 2024u, 99991u));
 
 }  // namespace
+
+}  // namespace random_sequence_test

@@ -7,6 +7,8 @@
 #include "platform/kit/KitImageLoader.h"
 #include "tests/platform/image/ImageWriters.h"
 
+namespace gif_decoder_test {
+
 using gfx::PixelFormat;
 using kit::ImageSource;
 using kit::KitImageLoader;
@@ -53,3 +55,5 @@ TEST(GifDecoderTest, CutFilesAreNoImage) {
         EXPECT_FALSE(Load(cut, img)) << n;
     }
 }
+
+}  // namespace gif_decoder_test

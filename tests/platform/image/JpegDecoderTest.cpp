@@ -9,6 +9,8 @@
 #include "platform/kit/KitImageLoader.h"
 #include "tests/platform/image/ImageWriters.h"
 
+namespace jpeg_decoder_test {
+
 using gfx::PixelFormat;
 using kit::ImageSource;
 using kit::KitImageLoader;
@@ -70,3 +72,5 @@ TEST(JpegDecoderTest, CutFilesAreNoImage) {
         }
     }
 }
+
+}  // namespace jpeg_decoder_test

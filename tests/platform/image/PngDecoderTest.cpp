@@ -10,6 +10,8 @@
 #include "tests/platform/image/ImageWriters.h"
 #include "tests/support/ByteWriter.h"
 
+namespace png_decoder_test {
+
 using gfx::PixelFormat;
 using imagetest::PngPicture;
 using kit::ImageSource;
@@ -117,3 +119,5 @@ TEST(PngDecoderTest, CutFilesAndHugeHeadersAreNoImage) {
     LoadedImage img;
     EXPECT_FALSE(Load(HeaderOnlyPng(8192, 4096), img));
 }
+
+}  // namespace png_decoder_test
