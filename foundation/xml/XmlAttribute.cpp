@@ -64,10 +64,8 @@ const wchar_t* XmlAttribute::Parse(const wchar_t* p, XmlParsingData* data) {
         if (*end == 0) return fail(p);  // the value runs to the end of the text
         return end + 1;
     }
-    value_.Clear();
-    while (*p != 0 && !IsWhiteSpace(*p) && *p != L'/' && *p != L'>') {
-        value_ += *p;
-        ++p;
-    }
+    const wchar_t* const valueStart = p;
+    while (*p != 0 && !IsWhiteSpace(*p) && *p != L'/' && *p != L'>') ++p;
+    value_.Assign(std::wstring_view(valueStart, static_cast<size_t>(p - valueStart)));
     return p;
 }

@@ -89,6 +89,16 @@ void XmlElement::StreamOut(XmlString& target) const {
     target += L'>';
 }
 
+const wchar_t* XmlElement::MatchEndTag(const wchar_t* p) const {
+    if (p[0] != L'<' || p[1] != L'/') return nullptr;
+    p += 2;
+    for (const wchar_t c : value_.view()) {
+        if (*p == 0 || !SameIgnoringCase(*p, c)) return nullptr;
+        ++p;
+    }
+    return *p == L'>' ? p + 1 : nullptr;
+}
+
 void XmlElement::ReportError(int code, const wchar_t* p, XmlParsingData* data) {
     if (XmlDocument* document = GetDocument()) document->SetError(code, p, data);
 }
@@ -121,10 +131,6 @@ const wchar_t* XmlElement::Parse(const wchar_t* p, XmlParsingData* data) {
         ReportError(kXmlErrorFailedToReadElementName, nameStart, data);
         return nullptr;
     }
-    std::wstring endTag = L"</";
-    endTag += value_.view();
-    endTag += L'>';
-
     for (;;) {
         p = SkipWhiteSpace(p);
         if (*p == 0) {
@@ -144,7 +150,7 @@ const wchar_t* XmlElement::Parse(const wchar_t* p, XmlParsingData* data) {
         if (*p == L'>') {
             p = ReadValue(p + 1, data);
             if (p == nullptr || *p == 0) return nullptr;
-            if (StringEqual(p, endTag, false)) return p + endTag.size();
+            if (const wchar_t* after = MatchEndTag(p)) return after;
             ReportError(kXmlErrorReadingEndTag, p, data);
             return nullptr;
         }

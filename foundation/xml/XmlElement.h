@@ -24,6 +24,8 @@ public:
 private:
     // Content after the start tag; returns the position of the end tag, or null.
     const wchar_t* ReadValue(const wchar_t* p, XmlParsingData* data);
+    // The position after "</", the name (ignoring case) and ">" at p, or null.
+    const wchar_t* MatchEndTag(const wchar_t* p) const;
     void ReportError(int code, const wchar_t* p, XmlParsingData* data);
     int Depth() const;
 

@@ -7,13 +7,20 @@ class XmlString;
 
 namespace xmlparse {
 
-bool IsWhiteSpace(wchar_t c);
+// Space, tab, line feed, vertical tab, form feed, carriage return.
+inline bool IsWhiteSpace(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
 bool IsAlpha(wchar_t c);
 bool IsNameChar(wchar_t c);
+// The platform's case folding, which the case-blind comparisons use on both sides.
 wchar_t ToLower(wchar_t c);
+inline bool SameIgnoringCase(wchar_t a, wchar_t b) { return a == b || ToLower(a) == ToLower(b); }
 
 // First position that is not white space (possibly the terminator); null for null.
-const wchar_t* SkipWhiteSpace(const wchar_t* p);
+inline const wchar_t* SkipWhiteSpace(const wchar_t* p) {
+    if (p == nullptr) return nullptr;
+    while (IsWhiteSpace(*p)) ++p;
+    return p;
+}
 // Reads a name (letter or "_" first); null when none starts at p.
 const wchar_t* ReadName(const wchar_t* p, XmlString& name);
 // True when tag is a prefix of the text at p; false for null or the end of the text.

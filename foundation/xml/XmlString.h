@@ -23,6 +23,10 @@ public:
         text_.assign(text);
         hasBuffer_ = true;
     }
+    void AssignMoved(std::wstring&& text) {
+        text_ = std::move(text);
+        hasBuffer_ = true;
+    }
     // Emptied, but from now on a real (empty) text.
     void Clear() {
         text_.clear();
