@@ -207,7 +207,7 @@ void BM_XmlPrint(benchmark::State& state) {
     document.Parse(text.c_str(), nullptr);
     size_t written = 0;
     for (auto _ : state) {
-        const std::string file = XmlEncodeFileText(document.PrintToString());
+        const std::string file = document.PrintToFileBytes();
         written = file.size();
         benchmark::DoNotOptimize(file.data());
     }

@@ -6,35 +6,32 @@
 
 using namespace xmlparse;
 
-XmlAttribute* XmlAttribute::Next() const {
-    return (next_ == nullptr || next_->sentinel_) ? nullptr : next_;
-}
+XmlAttribute* XmlAttribute::Next() const { return FromLink(next); }
 
-XmlAttribute* XmlAttribute::Previous() const {
-    return (prev_ == nullptr || prev_->sentinel_) ? nullptr : prev_;
-}
+XmlAttribute* XmlAttribute::Previous() const { return FromLink(prev); }
 
 namespace {
 
 // Double quotes unless the value holds one.
 wchar_t QuoteFor(const XmlString& value) { return value.Find(L'"', 0) >= 0 ? L'\'' : L'"'; }
 
-void AppendAttribute(std::wstring& out, const XmlString& name, const XmlString& value) {
+void AppendAttribute(XmlOutput& out, const XmlString& name, const XmlString& value) {
     const wchar_t quote = QuoteFor(value);
-    out += name.view();
-    out += L'=';
-    out += quote;
-    out += value.view();
-    out += quote;
+    out.Put(name.view());
+    out.Put(L'=');
+    out.Put(quote);
+    out.Put(value.view());
+    out.Put(quote);
 }
 
 }  // namespace
 
-void XmlAttribute::Print(std::wstring& out, int /*depth*/) const { AppendAttribute(out, name_, value_); }
+void XmlAttribute::PrintTo(XmlOutput& out, int /*depth*/) const { AppendAttribute(out, name_, value_); }
 
 void XmlAttribute::StreamOut(XmlString& target) const {
     std::wstring text;
-    AppendAttribute(text, name_, value_);
+    XmlOutput out(text);
+    AppendAttribute(out, name_, value_);
     target += text;
 }
 

@@ -23,5 +23,5 @@ public:
     XmlAttribute* Find(std::wstring_view name) const;
 
 private:
-    XmlAttribute sentinel_;
+    XmlAttributeLink sentinel_;
 };

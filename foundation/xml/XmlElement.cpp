@@ -4,7 +4,6 @@
 
 #include "foundation/xml/XmlAlloc.h"
 #include "foundation/xml/XmlDocument.h"
-#include "foundation/xml/XmlIndent.h"
 #include "foundation/xml/XmlParsing.h"
 #include "foundation/xml/XmlParsingData.h"
 #include "foundation/xml/XmlText.h"
@@ -42,33 +41,33 @@ std::unique_ptr<XmlNode> XmlElement::Clone() const {
     return clone;
 }
 
-void XmlElement::Print(std::wstring& out, int depth) const {
-    XmlIndent(out, depth);
-    out += L'<';
-    out += value_.view();
+void XmlElement::PrintTo(XmlOutput& out, int depth) const {
+    out.Indent(depth);
+    out.Put(L'<');
+    out.Put(value_.view());
     for (const XmlAttribute* a = attributes_.First(); a != nullptr; a = a->Next()) {
-        out += L' ';
-        a->Print(out, depth);
+        out.Put(L' ');
+        a->PrintTo(out, depth);
     }
     if (firstChild_ == nullptr) {
-        out += L" />";
+        out.Put(L" />");
         return;
     }
     if (firstChild_ == lastChild_ && firstChild_->Type() == XmlNodeType::Text) {
-        out += L'>';
-        firstChild_->Print(out, depth + 1);
+        out.Put(L'>');
+        firstChild_->PrintTo(out, depth + 1);
     } else {
-        out += L'>';
+        out.Put(L'>');
         for (const XmlNode* child = firstChild_; child != nullptr; child = child->NextSibling()) {
-            if (child->Type() != XmlNodeType::Text) out += L'\n';
-            child->Print(out, depth + 1);
+            if (child->Type() != XmlNodeType::Text) out.Put(L'\n');
+            child->PrintTo(out, depth + 1);
         }
-        out += L'\n';
-        XmlIndent(out, depth);
+        out.Put(L'\n');
+        out.Indent(depth);
     }
-    out += L"</";
-    out += value_.view();
-    out += L'>';
+    out.Put(L"</");
+    out.Put(value_.view());
+    out.Put(L'>');
 }
 
 void XmlElement::StreamOut(XmlString& target) const {

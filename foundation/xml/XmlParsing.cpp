@@ -9,8 +9,7 @@ namespace xmlparse {
 // Letters as the device's wide character class has them, without a locale: ASCII
 // letters, the Latin-1 letters, and everything above Latin-1 except the punctuation
 // and symbol blocks.
-bool IsAlpha(wchar_t c) {
-    if ((c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z')) return true;
+bool IsAlphaBeyondAscii(wchar_t c) {
     if (c < 0xAA) return false;
     if (c < 0x100) return c == 0xAA || c == 0xB5 || c == 0xBA || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
     if (c >= 0x2000 && c <= 0x2BFF) return false;
@@ -18,10 +17,6 @@ bool IsAlpha(wchar_t c) {
     if (c >= 0xD800 && c <= 0xDFFF) return false;
     if (c >= 0xFFF0 && c <= 0xFFFF) return false;
     return true;
-}
-
-bool IsNameChar(wchar_t c) {
-    return IsAlpha(c) || (c >= L'0' && c <= L'9') || c == L'_' || c == L'-' || c == L'.' || c == L':';
 }
 
 wchar_t ToLower(wchar_t c) { return platform::FoldCase(c); }
@@ -93,7 +88,7 @@ const wchar_t* ReadText(const wchar_t* p, XmlString& target, bool trim, std::wst
         target.Assign(std::wstring_view(first, static_cast<size_t>(last - first)));
     } else {
         text.append(run, last);
-        target.AssignMoved(std::move(text));
+        target.Assign(text);
     }
     return end;
 }
@@ -114,11 +109,14 @@ void XmlParsingData::Stamp(const wchar_t* p) {
     XmlCursor cursor = cursor_;
     wchar_t pairEnd = pairEnd_;
     for (const wchar_t* q = stamp_; q < p; ++q) {
-        const wchar_t c = *q;
-        if (c > L'\r' && pairEnd == 0) {  // the common case: one column
-            ++cursor.col;
-            continue;
+        if (pairEnd == 0) {
+            // Ordinary characters take one column each: count the run in one go.
+            const wchar_t* run = q;
+            while (q < p && static_cast<uint32_t>(*q) > L'\r') ++q;
+            cursor.col += static_cast<int>(q - run);
+            if (q == p) break;
         }
+        const wchar_t c = *q;
         if (c == 0) return;
         if (pairEnd != 0 && c == pairEnd) {  // second half of CR LF or LF CR
             pairEnd = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Character classes and scanning helpers of the XML parser. Positions point into a
 // zero-terminated text; null means "no position" and is passed through.
+#include <cstdint>
 #include <string_view>
 
 class XmlString;
@@ -9,8 +10,16 @@ namespace xmlparse {
 
 // Space, tab, line feed, vertical tab, form feed, carriage return.
 inline bool IsWhiteSpace(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
-bool IsAlpha(wchar_t c);
-bool IsNameChar(wchar_t c);
+// Letters beyond ASCII (false for ASCII).
+bool IsAlphaBeyondAscii(wchar_t c);
+inline bool IsAsciiLetter(wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'); }
+inline bool IsAlpha(wchar_t c) {
+    return static_cast<uint32_t>(c) < 0x80 ? IsAsciiLetter(c) : IsAlphaBeyondAscii(c);
+}
+inline bool IsNameChar(wchar_t c) {
+    if (static_cast<uint32_t>(c) >= 0x80) return IsAlphaBeyondAscii(c);
+    return IsAsciiLetter(c) || (c >= L'0' && c <= L'9') || c == L'_' || c == L'-' || c == L'.' || c == L':';
+}
 // The platform's case folding, which the case-blind comparisons use on both sides.
 wchar_t ToLower(wchar_t c);
 inline bool SameIgnoringCase(wchar_t a, wchar_t b) { return a == b || ToLower(a) == ToLower(b); }

@@ -2,7 +2,6 @@
 
 #include "foundation/xml/XmlAlloc.h"
 #include "foundation/xml/XmlDocument.h"
-#include "foundation/xml/XmlIndent.h"
 #include "foundation/xml/XmlParsing.h"
 #include "foundation/xml/XmlParsingData.h"
 
@@ -53,11 +52,11 @@ const wchar_t* DoctypeEnd(const wchar_t* p) {
 
 std::unique_ptr<XmlNode> XmlUnknown::Clone() const { return XmlNew<XmlUnknown>(value_.view()); }
 
-void XmlUnknown::Print(std::wstring& out, int depth) const {
-    XmlIndent(out, depth);
-    out += L'<';
-    out += value_.view();
-    out += L'>';
+void XmlUnknown::PrintTo(XmlOutput& out, int depth) const {
+    out.Indent(depth);
+    out.Put(L'<');
+    out.Put(value_.view());
+    out.Put(L'>');
 }
 
 void XmlUnknown::StreamOut(XmlString& target) const {
