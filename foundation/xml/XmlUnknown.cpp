@@ -22,10 +22,12 @@ const wchar_t* SkipQuoted(const wchar_t* p, wchar_t quote) {
     return *p == 0 ? p : p + 1;
 }
 
-// The ">" that closes a document type declaration, or the terminator. Its internal subset
-// ("[" to "]") holds markup of its own, with ">" inside declarations, quoted literals and
-// comments; all of it belongs to the declaration, so the document goes on after it.
+// The ">" that closes a document type declaration. Its internal subset ("[" to "]")
+// holds markup of its own, with ">" inside declarations, quoted literals and comments; all
+// of it belongs to the declaration, so the document goes on after it. A declaration whose
+// subset or literal never closes ends at its first ">", like any other markup.
 const wchar_t* DoctypeEnd(const wchar_t* p) {
+    const wchar_t* const start = p;
     bool inSubset = false;
     while (*p != 0) {
         const wchar_t c = *p;
@@ -45,7 +47,7 @@ const wchar_t* DoctypeEnd(const wchar_t* p) {
             ++p;
         }
     }
-    return p;
+    return FindTagEnd(start);
 }
 
 }  // namespace

@@ -261,10 +261,12 @@ TEST(XmlParserTest, DoctypeWithInternalSubsetIsSkippedWhole) {
                   std::wstring(L"<") + c.doctype + L">\n<Settings>\n    <Product>WF</Product>\n</Settings>\n");
     }
 
-    // A subset cut off by the end of the text takes the rest of the text.
-    auto cut = Parsed(L"<!DOCTYPE x [ <!ENTITY a 'b'> <x/>");
-    EXPECT_EQ(cut->FirstChild()->Type(), XmlNodeType::Unknown);
-    EXPECT_EQ(Root(*cut), nullptr);
+    // A subset or literal that never closes ends the declaration at its first ">".
+    for (const wchar_t* text : {L"<!DOCTYPE x [ <!ENTITY a 'b'> <x/>", L"<!DOCTYPE x \"a> <x/>"}) {
+        auto cut = Parsed(text);
+        EXPECT_EQ(cut->FirstChild()->Type(), XmlNodeType::Unknown);
+        EXPECT_NE(Root(*cut), nullptr) << text;
+    }
 }
 
 TEST(XmlParserTest, TextAfterTheLastNodeEndsTheParseSilently) {
