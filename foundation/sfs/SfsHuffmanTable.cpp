@@ -6,7 +6,7 @@ namespace sfsinflate {
 
 namespace {
 
-constexpr HuftEntry kInvalidEntry{kOpInvalid, 0, 0};
+constexpr HuftEntry kInvalidEntry{0, kOpInvalid, 0};
 
 void Fill(HuftEntry* entries, size_t from, size_t to) {
     for (size_t i = from; i < to; ++i) entries[i] = kInvalidEntry;
@@ -103,8 +103,8 @@ HuftResult HuftBuild(const uint8_t* lengths, unsigned n, const HuftAlphabet& alp
                 subLow = huff & rootMask;
                 if (fits) {
                     Fill(entries, subStart, used);
-                    entries[subLow] = HuftEntry{static_cast<uint8_t>(kOpSubtable + subBits),
-                                                static_cast<uint8_t>(root), static_cast<uint16_t>(subStart)};
+                    entries[subLow] = HuftEntry{static_cast<uint8_t>(root), static_cast<uint8_t>(kOpSubtable + subBits),
+                                                static_cast<uint16_t>(subStart)};
                 }
             }
             if (fits) {

@@ -13,11 +13,14 @@ constexpr uint8_t kOpSubtable = 16;  // kOpSubtable + n: next level indexed by n
 constexpr uint8_t kOpInvalid = 99;
 // Other ops (0 to 13) are the number of extra bits after a length or distance base.
 
+// Bits first: read as one little-endian word, its low byte is the shift that consumes
+// the code.
 struct HuftEntry {
-    uint8_t op;
     uint8_t bits;    // code length in bits, counted from the start of the code
+    uint8_t op;
     uint16_t value;  // symbol, base, or index of the second-level table
 };
+static_assert(sizeof(HuftEntry) == 4);
 
 constexpr unsigned kMaxCodeLength = 15;
 

@@ -316,10 +316,17 @@ private:
             p += (63 - count) >> 3;
             count |= 56;
         };
+        // Entries as one word each: bits in the low byte, the op above, the value on top.
+        auto word = [](HuftEntry h) -> uint32_t {
+            return static_cast<uint32_t>(h.bits) | (static_cast<uint32_t>(h.op) << 8) |
+                   (static_cast<uint32_t>(h.value) << 16);
+        };
+        auto opOf = [](uint32_t e) { return (e >> 8) & 0xFF; };
         auto lookup = [&](const HuftEntry* entries, uint64_t mask, unsigned root) {
-            HuftEntry e = entries[buf & mask];
-            if (e.op > kOpSubtable && e.op != kOpInvalid) {
-                e = entries[e.value + ((buf >> root) & ((1u << (e.op - kOpSubtable)) - 1))];
+            uint32_t e = word(entries[buf & mask]);
+            const uint32_t op = opOf(e);
+            if (op - kOpSubtable - 1 < kMaxCodeLength) {  // a second level
+                e = word(entries[(e >> 16) + ((buf >> root) & ((1u << (op - kOpSubtable)) - 1))]);
             }
             return e;
         };
@@ -327,70 +334,89 @@ private:
             buf >>= n;
             count -= n;
         };
+        auto isLiteral = [](uint32_t e) { return (e & 0xFF00) == (uint32_t{kOpLiteral} << 8); };
 
+        // The entry of the next symbol is looked up ahead, so that its load overlaps the
+        // work on the current one. A word refill leaves 64 real bits in buf, so after the
+        // longest length and distance (48 bits) the next code (15 bits) is still there.
+        refill();
+        uint32_t e = lookup(litEntries, litMask, litRoot);
         while (p <= inLimit && pos <= kOutLimit) {
             refill();
-            HuftEntry e = lookup(litEntries, litMask, litRoot);
-            if (e.op == kOpLiteral) {
-                // Three literals fit in one refill (at most 45 bits).
-                consume(e.bits);
-                out[pos++] = static_cast<uint8_t>(e.value);
+            if (isLiteral(e)) {
+                // Three literals and the next lookup fit in one refill (at most 60 bits).
+                consume(e & 0xFF);
+                out[pos++] = static_cast<uint8_t>(e >> 16);
                 e = lookup(litEntries, litMask, litRoot);
-                if (e.op == kOpLiteral) {
-                    consume(e.bits);
-                    out[pos++] = static_cast<uint8_t>(e.value);
+                if (isLiteral(e)) {
+                    consume(e & 0xFF);
+                    out[pos++] = static_cast<uint8_t>(e >> 16);
                     e = lookup(litEntries, litMask, litRoot);
-                    if (e.op == kOpLiteral) {
-                        consume(e.bits);
-                        out[pos++] = static_cast<uint8_t>(e.value);
+                    if (isLiteral(e)) {
+                        consume(e & 0xFF);
+                        out[pos++] = static_cast<uint8_t>(e >> 16);
+                        e = lookup(litEntries, litMask, litRoot);
                         continue;
                     }
                 }
                 refill();  // leaves the bits that e was looked up from in place
             }
-            if (e.op == kOpEndOfBlock) {
-                consume(e.bits);
+            const uint32_t op = opOf(e);
+            if (op == kOpEndOfBlock) {
+                consume(e & 0xFF);
                 ended = true;
                 break;
             }
-            if (e.op > kOpEndOfBlock) {
+            if (op > kOpEndOfBlock) {
                 status = Status::kBadData;
                 break;
             }
-            consume(e.bits);
-            const size_t length = e.value + (buf & ((1u << e.op) - 1));
-            consume(e.op);
-            const HuftEntry d = lookup(distEntries, distMask, distRoot);
-            if (d.op >= kOpEndOfBlock) {
+            consume(e & 0xFF);
+            const size_t length = (e >> 16) + (buf & ((1u << op) - 1));
+            consume(op);
+            const uint32_t d = lookup(distEntries, distMask, distRoot);
+            const uint32_t dop = opOf(d);
+            if (dop >= kOpEndOfBlock) {
                 status = Status::kBadData;
                 break;
             }
-            consume(d.bits);
-            const size_t distance = d.value + (buf & ((1u << d.op) - 1));
-            consume(d.op);
+            consume(d & 0xFF);
+            const size_t distance = (d >> 16) + (buf & ((1u << dop) - 1));
+            consume(dop);
             // Nothing lies before the start of the block.
             if (distance > pos) {
                 status = Status::kBadData;
                 break;
             }
+            e = lookup(litEntries, litMask, litRoot);
             uint8_t* dst = out + pos;
             const uint8_t* src = dst - distance;
             uint8_t* const end = dst + length;
             pos += length;
             // Whole words, running past the end of the match into the margin: what lands
-            // there is overwritten by the next output.
+            // there is overwritten by the next output. Most matches are short, so the first
+            // three words go without a test.
             if (distance >= 8) {
-                do {
+                Copy8(dst, src);
+                Copy8(dst + 8, src + 8);
+                Copy8(dst + 16, src + 16);
+                dst += 24;
+                src += 24;
+                while (dst < end) {
                     Copy8(dst, src);
                     dst += 8;
                     src += 8;
-                } while (dst < end);
+                }
             } else if (distance == 1) {
                 const uint64_t pattern = 0x0101010101010101ull * *src;
-                do {
+                std::memcpy(dst, &pattern, 8);
+                std::memcpy(dst + 8, &pattern, 8);
+                std::memcpy(dst + 16, &pattern, 8);
+                dst += 24;
+                while (dst < end) {
                     std::memcpy(dst, &pattern, 8);
                     dst += 8;
-                } while (dst < end);
+                }
             } else {
                 do {
                     *dst++ = *src++;
