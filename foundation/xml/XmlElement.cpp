@@ -124,6 +124,7 @@ const wchar_t* XmlElement::Parse(const wchar_t* p, XmlParsingData* data) {
     }
 
     p = SkipWhiteSpace(p + 1);
+    XmlDocument* const document = GetDocument();
     const wchar_t* nameStart = p;
     p = ReadName(p, value_);
     if (p == nullptr || *p == 0) {
@@ -159,7 +160,7 @@ const wchar_t* XmlElement::Parse(const wchar_t* p, XmlParsingData* data) {
             ReportError(kXmlErrorOutOfMemory, p, data);
             return nullptr;
         }
-        attribute->SetDocument(GetDocument());
+        attribute->SetDocument(document);
         const wchar_t* attributeStart = p;
         p = attribute->Parse(p, data);
         if (p == nullptr || *p == 0) {
