@@ -57,7 +57,10 @@ HuftResult HuftBuild(const uint8_t* lengths, unsigned n, const HuftAlphabet& alp
     size_t used = size_t{1} << root;
     bool fits = used <= table.capacity;
     HuftEntry* const entries = table.entries;
-    if (fits) Fill(entries, 0, used);
+    // A complete code fills every entry itself; only the gaps of an incomplete one (the
+    // lone one-bit code included) need marking invalid first.
+    const bool gaps = left > 0;
+    if (fits && gaps) Fill(entries, 0, used);
     table.rootBits = root;
 
     const unsigned rootMask = (1u << root) - 1;
@@ -102,7 +105,7 @@ HuftResult HuftBuild(const uint8_t* lengths, unsigned n, const HuftAlphabet& alp
                 fits = fits && used <= table.capacity;
                 subLow = huff & rootMask;
                 if (fits) {
-                    Fill(entries, subStart, used);
+                    if (gaps) Fill(entries, subStart, used);
                     entries[subLow] = HuftEntry{static_cast<uint8_t>(root), static_cast<uint8_t>(kOpSubtable + subBits),
                                                 static_cast<uint16_t>(subStart)};
                 }

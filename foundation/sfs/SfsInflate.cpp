@@ -148,12 +148,13 @@ const FixedTables& GetFixedTables() {
 // ---------------------------------------------------------------------------------------
 // The fast path of the symbol loop runs while the input has room for two word refills and
 // the block has room for two literals, the longest match and the overshoot of copying
-// matches in whole words; the careful path does the rest.
+// matches in whole words (up to 16 bytes); the careful path does the rest.
 constexpr size_t kInputMargin = 16;
 constexpr size_t kMaxMatch = 258;
-constexpr size_t kOutputMargin = 2 + kMaxMatch + 8;
+constexpr size_t kOutputMargin = 2 + kMaxMatch + 16;
 
 inline void Copy8(uint8_t* dst, const uint8_t* src) { std::memcpy(dst, src, 8); }
+inline void Copy16(uint8_t* dst, const uint8_t* src) { std::memcpy(dst, src, 16); }
 
 class Inflater {
 public:
@@ -371,18 +372,19 @@ private:
                 status = Status::kBadData;
                 break;
             }
-            consume(e & 0xFF);
-            const size_t length = (e >> 16) + (buf & ((1u << op) - 1));
-            consume(op);
+            // Code and extra bits go in one step; the extra bits come from the bits before it.
+            uint64_t saved = buf;
+            consume((e & 0xFF) + op);
+            const size_t length = (e >> 16) + ((saved >> (e & 0xFF)) & ((1u << op) - 1));
             const uint32_t d = lookup(distEntries, distMask, distRoot);
             const uint32_t dop = opOf(d);
             if (dop >= kOpEndOfBlock) {
                 status = Status::kBadData;
                 break;
             }
-            consume(d & 0xFF);
-            const size_t distance = (d >> 16) + (buf & ((1u << dop) - 1));
-            consume(dop);
+            saved = buf;
+            consume((d & 0xFF) + dop);
+            const size_t distance = (d >> 16) + ((saved >> (d & 0xFF)) & ((1u << dop) - 1));
             // Nothing lies before the start of the block.
             if (distance > pos) {
                 status = Status::kBadData;
@@ -396,7 +398,17 @@ private:
             // Whole words, running past the end of the match into the margin: what lands
             // there is overwritten by the next output. Most matches are short, so the first
             // three words go without a test.
-            if (distance >= 8) {
+            if (distance >= 16) {
+                Copy16(dst, src);
+                Copy16(dst + 16, src + 16);
+                dst += 32;
+                src += 32;
+                while (dst < end) {
+                    Copy16(dst, src);
+                    dst += 16;
+                    src += 16;
+                }
+            } else if (distance >= 8) {
                 Copy8(dst, src);
                 Copy8(dst + 8, src + 8);
                 Copy8(dst + 16, src + 16);
