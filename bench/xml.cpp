@@ -12,6 +12,7 @@
 #include <string>
 
 #include <expat.h>
+#include <malloc.h>
 #include <pugixml.hpp>
 
 #include "bench/RatioReporter.h"
@@ -242,6 +243,12 @@ BENCHMARK(BM_XmlPrint)->Apply(AllDocuments);
 BENCHMARK(BM_PugixmlSave)->Apply(AllDocuments);
 
 int main(int argc, char** argv) {
+    // The C library's heap set up like the program's memory manager: blocks from 256 KB
+    // are mapped on their own and unmapped when freed, smaller ones stay in the heap.
+    // Without this the C library grows and trims its heap between iterations at its own
+    // discretion, and every side's result depends on what ran before it.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     std::vector<bench::Comparison> comparisons;
     for (int i = 0; i < kDocumentCount; ++i) {
         const std::string arg = "/doc:" + std::to_string(i);

@@ -4,6 +4,9 @@
 #include "foundation/xml/XmlString.h"
 #include "platform/text/TextConvert.h"
 
+#include <cstring>
+#include <cwchar>
+
 namespace xmlparse {
 
 // Letters as the device's wide character class has them, without a locale: ASCII
@@ -20,6 +23,25 @@ bool IsAlphaBeyondAscii(wchar_t c) {
 }
 
 wchar_t ToLower(wchar_t c) { return platform::FoldCase(c); }
+
+const wchar_t* FindAtOrBelow(const wchar_t* p, const wchar_t* end, uint32_t limit) {
+    using Lanes = uint32_t __attribute__((vector_size(16)));
+    static_assert(sizeof(wchar_t) == sizeof(uint32_t));
+    const Lanes bound = {limit, limit, limit, limit};
+    while (end - p >= 4) {
+        Lanes chars;
+        std::memcpy(&chars, p, sizeof chars);
+        const Lanes hits = chars <= bound;
+        uint64_t low;
+        uint64_t high;
+        std::memcpy(&low, &hits, sizeof low);
+        std::memcpy(&high, reinterpret_cast<const char*>(&hits) + sizeof low, sizeof high);
+        if ((low | high) != 0) break;
+        p += 4;
+    }
+    while (p < end && static_cast<uint32_t>(*p) > limit) ++p;
+    return p;
+}
 
 const wchar_t* ReadName(const wchar_t* p, XmlString& name) {
     name.Clear();
@@ -52,8 +74,10 @@ const wchar_t* FindMarker(const wchar_t* p, std::wstring_view marker) {
         return p;
     }
     for (;; ++p) {
-        while (*p != 0 && *p != first) ++p;
-        if (*p == 0 || marker.size() == 1 || StringEqual(p, marker, false)) return p;
+        const wchar_t* found = std::wcschr(p, first);
+        if (found == nullptr) return p + std::wcslen(p);
+        p = found;
+        if (marker.size() == 1 || StringEqual(p, marker, false)) return p;
     }
 }
 
@@ -76,7 +100,8 @@ const wchar_t* ReadText(const wchar_t* p, XmlString& target, bool trim, std::wst
     // between its words is taken as it stands.
     std::wstring text;
     const wchar_t* run = first;
-    for (const wchar_t* q = first; q < last; ++q) {
+    constexpr uint32_t kHighestSpace = L' ';  // every white space character is at most this
+    for (const wchar_t* q = first; (q = FindAtOrBelow(q, last, kHighestSpace)) < last; ++q) {
         if (!IsWhiteSpace(*q) || (*q == L' ' && !IsWhiteSpace(q[1]))) continue;
         if (text.empty()) text.reserve(static_cast<size_t>(last - first));
         text.append(run, q);
@@ -112,7 +137,7 @@ void XmlParsingData::Stamp(const wchar_t* p) {
         if (pairEnd == 0) {
             // Ordinary characters take one column each: count the run in one go.
             const wchar_t* run = q;
-            while (q < p && static_cast<uint32_t>(*q) > L'\r') ++q;
+            q = xmlparse::FindAtOrBelow(q, p, L'\r');
             cursor.col += static_cast<int>(q - run);
             if (q == p) break;
         }

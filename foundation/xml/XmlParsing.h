@@ -30,6 +30,10 @@ inline const wchar_t* SkipWhiteSpace(const wchar_t* p) {
     while (IsWhiteSpace(*p)) ++p;
     return p;
 }
+// First position in [p, end) whose character, taken unsigned, is at most limit; end when
+// there is none. Looks at four characters at a time.
+const wchar_t* FindAtOrBelow(const wchar_t* p, const wchar_t* end, uint32_t limit);
+
 // Reads a name (letter or "_" first); null when none starts at p.
 const wchar_t* ReadName(const wchar_t* p, XmlString& name);
 // True when tag is a prefix of the text at p; false for null or the end of the text.

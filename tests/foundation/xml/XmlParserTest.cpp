@@ -92,6 +92,26 @@ TEST(XmlParserTest, ContentIsTrimmedAndEntitiesStayAsWritten) {
     EXPECT_EQ(Root(*references)->FirstChild()->Value().str(), L"&lt;&#x41;&unknown; &gt;");
 }
 
+// Text is scanned several characters at a time: white space and line breaks must count
+// wherever they fall inside a longer run.
+TEST(XmlParserTest, SpacesAndBreaksCountAtEveryOffsetOfALongText) {
+    const std::wstring letters = L"abcdefghijklmnopqrstuvwxyz";
+    for (size_t at = 1; at < letters.size(); ++at) {
+        const std::wstring left = letters.substr(0, at);
+        const std::wstring right = letters.substr(at);
+        auto collapsed = Parsed(L"<A> " + left + L" \r\n\t" + right + L"\x01 x </A>");
+        ASSERT_FALSE(collapsed->Error()) << at;
+        EXPECT_EQ(Root(*collapsed)->FirstChild()->Value().str(), left + L" " + right + L"\x01 x") << at;
+
+        // An error after a line break and a tab placed at this offset of the line.
+        auto located = Parsed(L"<A>" + letters + L"\n" + left + L"\t" + right + L"</B>");
+        EXPECT_EQ(located->ErrorId(), 9) << at;
+        EXPECT_EQ(located->ErrorLocation().row, 1) << at;
+        const int tabEnd = static_cast<int>((at / 4 + 1) * 4);
+        EXPECT_EQ(located->ErrorLocation().col, tabEnd + static_cast<int>(right.size())) << at;
+    }
+}
+
 TEST(XmlParserTest, ContentMixesTextCommentsAndElements) {
     auto document = Parsed(L"<A>  x <!-- c --> <B/>\n\t</A><!--after-->");
     ASSERT_FALSE(document->Error());
