@@ -6,10 +6,6 @@
 
 using namespace xmlparse;
 
-XmlAttribute* XmlAttribute::Next() const { return FromLink(next); }
-
-XmlAttribute* XmlAttribute::Previous() const { return FromLink(prev); }
-
 namespace {
 
 // Double quotes unless the value holds one.

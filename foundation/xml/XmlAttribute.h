@@ -26,8 +26,8 @@ public:
     void SetDocument(XmlDocument* document) { document_ = document; }
 
     // Null at the end of the set.
-    XmlAttribute* Next() const;
-    XmlAttribute* Previous() const;
+    XmlAttribute* Next() const { return FromLink(next); }
+    XmlAttribute* Previous() const { return FromLink(prev); }
 
     void PrintTo(XmlOutput& out, int depth) const override;
     void StreamOut(XmlString& target) const override;

@@ -31,10 +31,6 @@ std::unique_ptr<XmlAttribute> XmlAttributeSet::Remove(XmlAttribute* attribute) {
     return nullptr;
 }
 
-XmlAttribute* XmlAttributeSet::First() const { return XmlAttribute::FromLink(sentinel_.next); }
-
-XmlAttribute* XmlAttributeSet::Last() const { return XmlAttribute::FromLink(sentinel_.prev); }
-
 XmlAttribute* XmlAttributeSet::Find(std::wstring_view name) const {
     for (XmlAttribute* a = First(); a != nullptr; a = a->Next()) {
         if (a->name_.Equals(name)) return a;
