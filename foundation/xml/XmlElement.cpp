@@ -190,7 +190,7 @@ const wchar_t* XmlElement::ReadValue(const wchar_t* p, XmlParsingData* data) {
             p = text->Parse(p, data);
             if (!text->Value().empty()) LinkEndChild(std::move(text));
         } else {
-            if (StringEqual(p, L"</", false)) return p;
+            if (p[1] == L'/') return p;  // "</": the end tag
             std::unique_ptr<XmlNode> node = Identify(p);
             if (!node) return nullptr;
             p = node->Parse(p, data);

@@ -12,13 +12,24 @@ namespace xmlparse {
 inline bool IsWhiteSpace(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
 // Letters beyond ASCII (false for ASCII).
 bool IsAlphaBeyondAscii(wchar_t c);
-inline bool IsAsciiLetter(wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'); }
+constexpr bool IsAsciiLetter(wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'); }
 inline bool IsAlpha(wchar_t c) {
     return static_cast<uint32_t>(c) < 0x80 ? IsAsciiLetter(c) : IsAlphaBeyondAscii(c);
 }
+// Letters, digits and "_", "-", ".", ":" among ASCII.
+struct AsciiNameChars {
+    bool is[128] = {};
+    constexpr AsciiNameChars() {
+        for (int c = 0; c < 128; ++c) {
+            is[c] = IsAsciiLetter(static_cast<wchar_t>(c)) || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+                    c == '.' || c == ':';
+        }
+    }
+};
+inline constexpr AsciiNameChars kAsciiNameChars;
 inline bool IsNameChar(wchar_t c) {
     if (static_cast<uint32_t>(c) >= 0x80) return IsAlphaBeyondAscii(c);
-    return IsAsciiLetter(c) || (c >= L'0' && c <= L'9') || c == L'_' || c == L'-' || c == L'.' || c == L':';
+    return kAsciiNameChars.is[c];
 }
 // The platform's case folding, which the case-blind comparisons use on both sides.
 wchar_t ToLower(wchar_t c);
