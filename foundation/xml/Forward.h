@@ -14,5 +14,6 @@ class XmlDocument;
 class XmlAttribute;
 class XmlAttributeSet;
 class XmlParsingData;
+class XmlOutput;
 class XmlPath;
 struct XmlPathStep;

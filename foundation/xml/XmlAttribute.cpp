@@ -6,35 +6,28 @@
 
 using namespace xmlparse;
 
-XmlAttribute* XmlAttribute::Next() const {
-    return (next_ == nullptr || next_->sentinel_) ? nullptr : next_;
-}
-
-XmlAttribute* XmlAttribute::Previous() const {
-    return (prev_ == nullptr || prev_->sentinel_) ? nullptr : prev_;
-}
-
 namespace {
 
 // Double quotes unless the value holds one.
 wchar_t QuoteFor(const XmlString& value) { return value.Find(L'"', 0) >= 0 ? L'\'' : L'"'; }
 
-void AppendAttribute(std::wstring& out, const XmlString& name, const XmlString& value) {
+void AppendAttribute(XmlOutput& out, const XmlString& name, const XmlString& value) {
     const wchar_t quote = QuoteFor(value);
-    out += name.view();
-    out += L'=';
-    out += quote;
-    out += value.view();
-    out += quote;
+    out.Put(name.view());
+    out.Put(L'=');
+    out.Put(quote);
+    out.Put(value.view());
+    out.Put(quote);
 }
 
 }  // namespace
 
-void XmlAttribute::Print(std::wstring& out, int /*depth*/) const { AppendAttribute(out, name_, value_); }
+void XmlAttribute::PrintTo(XmlOutput& out, int /*depth*/) const { AppendAttribute(out, name_, value_); }
 
 void XmlAttribute::StreamOut(XmlString& target) const {
     std::wstring text;
-    AppendAttribute(text, name_, value_);
+    XmlOutput out(text);
+    AppendAttribute(out, name_, value_);
     target += text;
 }
 
@@ -64,10 +57,8 @@ const wchar_t* XmlAttribute::Parse(const wchar_t* p, XmlParsingData* data) {
         if (*end == 0) return fail(p);  // the value runs to the end of the text
         return end + 1;
     }
-    value_.Clear();
-    while (*p != 0 && !IsWhiteSpace(*p) && *p != L'/' && *p != L'>') {
-        value_ += *p;
-        ++p;
-    }
+    const wchar_t* const valueStart = p;
+    while (*p != 0 && !IsWhiteSpace(*p) && *p != L'/' && *p != L'>') ++p;
+    value_.Assign(std::wstring_view(valueStart, static_cast<size_t>(p - valueStart)));
     return p;
 }

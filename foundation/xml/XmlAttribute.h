@@ -5,7 +5,14 @@
 #include "foundation/xml/XmlBase.h"
 #include "foundation/xml/XmlString.h"
 
-class XmlAttribute : public XmlBase {
+// The links of an attribute in its set's ring; the set's own sentinel is a bare link.
+struct XmlAttributeLink {
+    XmlAttributeLink* prev = nullptr;
+    XmlAttributeLink* next = nullptr;
+    bool sentinel = false;
+};
+
+class XmlAttribute : public XmlBase, private XmlAttributeLink {
 public:
     XmlAttribute() = default;
     XmlAttribute(std::wstring_view name, std::wstring_view value) : name_(name), value_(value) {}
@@ -19,20 +26,21 @@ public:
     void SetDocument(XmlDocument* document) { document_ = document; }
 
     // Null at the end of the set.
-    XmlAttribute* Next() const;
-    XmlAttribute* Previous() const;
+    XmlAttribute* Next() const { return FromLink(next); }
+    XmlAttribute* Previous() const { return FromLink(prev); }
 
-    void Print(std::wstring& out, int depth) const override;
+    void PrintTo(XmlOutput& out, int depth) const override;
     void StreamOut(XmlString& target) const override;
     const wchar_t* Parse(const wchar_t* p, XmlParsingData* data) override;
 
 private:
     friend class XmlAttributeSet;
+    // The attribute a link of the ring stands for, or null for the sentinel (or none).
+    static XmlAttribute* FromLink(XmlAttributeLink* link) {
+        return (link == nullptr || link->sentinel) ? nullptr : static_cast<XmlAttribute*>(link);
+    }
 
     XmlDocument* document_ = nullptr;
     XmlString name_;
     XmlString value_;
-    XmlAttribute* prev_ = nullptr;
-    XmlAttribute* next_ = nullptr;
-    bool sentinel_ = false;
 };

@@ -1,9 +1,9 @@
 #include "foundation/xml/XmlAttributeSet.h"
 
 XmlAttributeSet::XmlAttributeSet() {
-    sentinel_.sentinel_ = true;
-    sentinel_.next_ = &sentinel_;
-    sentinel_.prev_ = &sentinel_;
+    sentinel_.sentinel = true;
+    sentinel_.next = &sentinel_;
+    sentinel_.prev = &sentinel_;
 }
 
 XmlAttributeSet::~XmlAttributeSet() {
@@ -12,35 +12,27 @@ XmlAttributeSet::~XmlAttributeSet() {
 
 void XmlAttributeSet::Add(std::unique_ptr<XmlAttribute> attribute) {
     if (!attribute) return;
-    XmlAttribute* a = attribute.release();
-    a->next_ = &sentinel_;
-    a->prev_ = sentinel_.prev_;
-    sentinel_.prev_->next_ = a;
-    sentinel_.prev_ = a;
+    XmlAttributeLink* a = attribute.release();
+    a->next = &sentinel_;
+    a->prev = sentinel_.prev;
+    sentinel_.prev->next = a;
+    sentinel_.prev = a;
 }
 
 std::unique_ptr<XmlAttribute> XmlAttributeSet::Remove(XmlAttribute* attribute) {
-    for (XmlAttribute* a = sentinel_.next_; a != &sentinel_; a = a->next_) {
-        if (a != attribute) continue;
-        a->prev_->next_ = a->next_;
-        a->next_->prev_ = a->prev_;
-        a->next_ = nullptr;
-        a->prev_ = nullptr;
-        return std::unique_ptr<XmlAttribute>(a);
+    for (XmlAttributeLink* a = sentinel_.next; a != &sentinel_; a = a->next) {
+        if (XmlAttribute::FromLink(a) != attribute) continue;
+        a->prev->next = a->next;
+        a->next->prev = a->prev;
+        a->next = nullptr;
+        a->prev = nullptr;
+        return std::unique_ptr<XmlAttribute>(attribute);
     }
     return nullptr;
 }
 
-XmlAttribute* XmlAttributeSet::First() const {
-    return sentinel_.next_ == &sentinel_ ? nullptr : sentinel_.next_;
-}
-
-XmlAttribute* XmlAttributeSet::Last() const {
-    return sentinel_.prev_ == &sentinel_ ? nullptr : sentinel_.prev_;
-}
-
 XmlAttribute* XmlAttributeSet::Find(std::wstring_view name) const {
-    for (XmlAttribute* a = sentinel_.next_; a != &sentinel_; a = a->next_) {
+    for (XmlAttribute* a = First(); a != nullptr; a = a->Next()) {
         if (a->name_.Equals(name)) return a;
     }
     return nullptr;

@@ -18,10 +18,10 @@ public:
     // Unlinks and hands back; null (and nothing changes) when it is not in this set.
     std::unique_ptr<XmlAttribute> Remove(XmlAttribute* attribute);
 
-    XmlAttribute* First() const;  // null when empty
-    XmlAttribute* Last() const;   // null when empty
+    XmlAttribute* First() const { return XmlAttribute::FromLink(sentinel_.next); }  // null when empty
+    XmlAttribute* Last() const { return XmlAttribute::FromLink(sentinel_.prev); }   // null when empty
     XmlAttribute* Find(std::wstring_view name) const;
 
 private:
-    XmlAttribute sentinel_;
+    XmlAttributeLink sentinel_;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/xml/Forward.h"
+#include "foundation/xml/XmlOutput.h"
 
 // Row and column, 0-based; -1 when unknown.
 struct XmlCursor {
@@ -19,7 +20,11 @@ public:
     virtual ~XmlBase() = default;
 
     // Indented form as written to files (depth in units of four spaces).
-    virtual void Print(std::wstring& out, int depth) const = 0;
+    void Print(std::wstring& out, int depth) const {
+        XmlOutput output(out);
+        PrintTo(output, depth);
+    }
+    virtual void PrintTo(XmlOutput& out, int depth) const = 0;
     // Compact one-line form, appended to target.
     virtual void StreamOut(XmlString& target) const = 0;
     // p is a position in a zero-terminated text. Returns the position after what was

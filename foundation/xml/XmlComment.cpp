@@ -2,7 +2,6 @@
 
 #include "foundation/xml/XmlAlloc.h"
 #include "foundation/xml/XmlDocument.h"
-#include "foundation/xml/XmlIndent.h"
 #include "foundation/xml/XmlParsing.h"
 #include "foundation/xml/XmlParsingData.h"
 
@@ -13,11 +12,11 @@ constexpr std::wstring_view kCommentEnd = L"-->";
 
 std::unique_ptr<XmlNode> XmlComment::Clone() const { return XmlNew<XmlComment>(value_.view()); }
 
-void XmlComment::Print(std::wstring& out, int depth) const {
-    XmlIndent(out, depth);
-    out += kCommentStart;
-    out += value_.view();
-    out += kCommentEnd;
+void XmlComment::PrintTo(XmlOutput& out, int depth) const {
+    out.Indent(depth);
+    out.Put(kCommentStart);
+    out.Put(value_.view());
+    out.Put(kCommentEnd);
 }
 
 void XmlComment::StreamOut(XmlString& target) const {

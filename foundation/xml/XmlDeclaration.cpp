@@ -24,26 +24,27 @@ std::unique_ptr<XmlNode> XmlDeclaration::Clone() const {
     return clone;
 }
 
-void XmlDeclaration::AppendTo(std::wstring& out) const {
-    out += L"<?xml ";
+void XmlDeclaration::AppendTo(XmlOutput& out) const {
+    out.Put(L"<?xml ");
     auto field = [&](std::wstring_view name, const XmlString& value) {
         if (value.empty()) return;
-        out += name;
-        out += L"=\"";
-        out += value.view();
-        out += L"\" ";
+        out.Put(name);
+        out.Put(L"=\"");
+        out.Put(value.view());
+        out.Put(L"\" ");
     };
     field(kVersion, version_);
     field(kEncoding, encoding_);
     field(kStandalone, standalone_);
-    out += L"?>";
+    out.Put(L"?>");
 }
 
-void XmlDeclaration::Print(std::wstring& out, int /*depth*/) const { AppendTo(out); }
+void XmlDeclaration::PrintTo(XmlOutput& out, int /*depth*/) const { AppendTo(out); }
 
 void XmlDeclaration::StreamOut(XmlString& target) const {
     std::wstring text;
-    AppendTo(text);
+    XmlOutput out(text);
+    AppendTo(out);
     target += text;
 }
 

@@ -14,12 +14,12 @@ public:
     const XmlString& Standalone() const { return standalone_; }
 
     std::unique_ptr<XmlNode> Clone() const override;
-    void Print(std::wstring& out, int depth) const override;
+    void PrintTo(XmlOutput& out, int depth) const override;
     void StreamOut(XmlString& target) const override;
     const wchar_t* Parse(const wchar_t* p, XmlParsingData* data) override;
 
 private:
-    void AppendTo(std::wstring& out) const;
+    void AppendTo(XmlOutput& out) const;
 
     XmlString version_;
     XmlString encoding_;

@@ -55,7 +55,14 @@ bool XmlDocument::LoadFile(const std::wstring& path) {
     return !Error();
 }
 
-bool XmlDocument::SaveFile(const std::wstring& path) const { return XmlWriteTextFile(path, PrintToString()); }
+bool XmlDocument::SaveFile(const std::wstring& path) const { return XmlWriteFileBytes(path, PrintToFileBytes()); }
+
+std::string XmlDocument::PrintToFileBytes() const {
+    std::string bytes = XmlFileStart();
+    XmlOutput out(bytes);
+    PrintTo(out, 0);
+    return bytes;
+}
 
 std::wstring XmlDocument::PrintToString() const {
     std::wstring out;
@@ -92,10 +99,10 @@ std::unique_ptr<XmlNode> XmlDocument::Clone() const {
     return clone;
 }
 
-void XmlDocument::Print(std::wstring& out, int depth) const {
+void XmlDocument::PrintTo(XmlOutput& out, int depth) const {
     for (const XmlNode* child = firstChild_; child != nullptr; child = child->NextSibling()) {
-        child->Print(out, depth);
-        out += L'\n';
+        child->PrintTo(out, depth);
+        out.Put(L'\n');
     }
 }
 

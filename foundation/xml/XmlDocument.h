@@ -42,9 +42,11 @@ public:
     const wchar_t* Parse(const wchar_t* p, XmlParsingData* previous) override;
     // The printed form, as SaveFile writes it.
     std::wstring PrintToString() const;
+    // The same in the file's bytes (UTF-8, after XmlFileStart).
+    std::string PrintToFileBytes() const;
 
     std::unique_ptr<XmlNode> Clone() const override;
-    void Print(std::wstring& out, int depth) const override;
+    void PrintTo(XmlOutput& out, int depth) const override;
     void StreamOut(XmlString& target) const override;
 
     // Only the first error is kept. With both p and data, data is advanced to p and

@@ -4,7 +4,6 @@
 
 #include "foundation/xml/XmlAlloc.h"
 #include "foundation/xml/XmlDocument.h"
-#include "foundation/xml/XmlIndent.h"
 #include "foundation/xml/XmlParsing.h"
 #include "foundation/xml/XmlParsingData.h"
 #include "foundation/xml/XmlText.h"
@@ -42,33 +41,33 @@ std::unique_ptr<XmlNode> XmlElement::Clone() const {
     return clone;
 }
 
-void XmlElement::Print(std::wstring& out, int depth) const {
-    XmlIndent(out, depth);
-    out += L'<';
-    out += value_.view();
+void XmlElement::PrintTo(XmlOutput& out, int depth) const {
+    out.Indent(depth);
+    out.Put(L'<');
+    out.Put(value_.view());
     for (const XmlAttribute* a = attributes_.First(); a != nullptr; a = a->Next()) {
-        out += L' ';
-        a->Print(out, depth);
+        out.Put(L' ');
+        a->PrintTo(out, depth);
     }
     if (firstChild_ == nullptr) {
-        out += L" />";
+        out.Put(L" />");
         return;
     }
     if (firstChild_ == lastChild_ && firstChild_->Type() == XmlNodeType::Text) {
-        out += L'>';
-        firstChild_->Print(out, depth + 1);
+        out.Put(L'>');
+        firstChild_->PrintTo(out, depth + 1);
     } else {
-        out += L'>';
+        out.Put(L'>');
         for (const XmlNode* child = firstChild_; child != nullptr; child = child->NextSibling()) {
-            if (child->Type() != XmlNodeType::Text) out += L'\n';
-            child->Print(out, depth + 1);
+            if (child->Type() != XmlNodeType::Text) out.Put(L'\n');
+            child->PrintTo(out, depth + 1);
         }
-        out += L'\n';
-        XmlIndent(out, depth);
+        out.Put(L'\n');
+        out.Indent(depth);
     }
-    out += L"</";
-    out += value_.view();
-    out += L'>';
+    out.Put(L"</");
+    out.Put(value_.view());
+    out.Put(L'>');
 }
 
 void XmlElement::StreamOut(XmlString& target) const {
@@ -87,6 +86,16 @@ void XmlElement::StreamOut(XmlString& target) const {
     target += L"</";
     target += value_.view();
     target += L'>';
+}
+
+const wchar_t* XmlElement::MatchEndTag(const wchar_t* p) const {
+    if (p[0] != L'<' || p[1] != L'/') return nullptr;
+    p += 2;
+    for (const wchar_t c : value_.view()) {
+        if (*p == 0 || !SameIgnoringCase(*p, c)) return nullptr;
+        ++p;
+    }
+    return *p == L'>' ? p + 1 : nullptr;
 }
 
 void XmlElement::ReportError(int code, const wchar_t* p, XmlParsingData* data) {
@@ -115,16 +124,13 @@ const wchar_t* XmlElement::Parse(const wchar_t* p, XmlParsingData* data) {
     }
 
     p = SkipWhiteSpace(p + 1);
+    XmlDocument* const document = GetDocument();
     const wchar_t* nameStart = p;
     p = ReadName(p, value_);
     if (p == nullptr || *p == 0) {
         ReportError(kXmlErrorFailedToReadElementName, nameStart, data);
         return nullptr;
     }
-    std::wstring endTag = L"</";
-    endTag += value_.view();
-    endTag += L'>';
-
     for (;;) {
         p = SkipWhiteSpace(p);
         if (*p == 0) {
@@ -144,7 +150,7 @@ const wchar_t* XmlElement::Parse(const wchar_t* p, XmlParsingData* data) {
         if (*p == L'>') {
             p = ReadValue(p + 1, data);
             if (p == nullptr || *p == 0) return nullptr;
-            if (StringEqual(p, endTag, false)) return p + endTag.size();
+            if (const wchar_t* after = MatchEndTag(p)) return after;
             ReportError(kXmlErrorReadingEndTag, p, data);
             return nullptr;
         }
@@ -154,7 +160,7 @@ const wchar_t* XmlElement::Parse(const wchar_t* p, XmlParsingData* data) {
             ReportError(kXmlErrorOutOfMemory, p, data);
             return nullptr;
         }
-        attribute->SetDocument(GetDocument());
+        attribute->SetDocument(document);
         const wchar_t* attributeStart = p;
         p = attribute->Parse(p, data);
         if (p == nullptr || *p == 0) {
@@ -184,7 +190,7 @@ const wchar_t* XmlElement::ReadValue(const wchar_t* p, XmlParsingData* data) {
             p = text->Parse(p, data);
             if (!text->Value().empty()) LinkEndChild(std::move(text));
         } else {
-            if (StringEqual(p, L"</", false)) return p;
+            if (p[1] == L'/') return p;  // "</": the end tag
             std::unique_ptr<XmlNode> node = Identify(p);
             if (!node) return nullptr;
             p = node->Parse(p, data);

@@ -17,13 +17,15 @@ public:
     XmlAttribute* FirstAttribute() const { return attributes_.First(); }
 
     std::unique_ptr<XmlNode> Clone() const override;
-    void Print(std::wstring& out, int depth) const override;
+    void PrintTo(XmlOutput& out, int depth) const override;
     void StreamOut(XmlString& target) const override;
     const wchar_t* Parse(const wchar_t* p, XmlParsingData* data) override;
 
 private:
     // Content after the start tag; returns the position of the end tag, or null.
     const wchar_t* ReadValue(const wchar_t* p, XmlParsingData* data);
+    // The position after "</", the name (ignoring case) and ">" at p, or null.
+    const wchar_t* MatchEndTag(const wchar_t* p) const;
     void ReportError(int code, const wchar_t* p, XmlParsingData* data);
     int Depth() const;
 

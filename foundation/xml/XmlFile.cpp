@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <vector>
 
 #include "foundation/FormatConstants.h"
+#include "foundation/xml/XmlOutput.h"
 #include "platform/files/File.h"
 #include "platform/text/TextConvert.h"
 
@@ -57,20 +59,39 @@ size_t DecodeUtf8Sequence(const uint8_t* p, size_t n, uint32_t* out) {
 }
 
 std::wstring DecodeUtf8WithFallback(const uint8_t* p, size_t n) {
+    // Decoded in place into a buffer of the largest size (one character per byte), cut
+    // to the real size at the end; runs of ASCII go eight bytes at a time.
     std::wstring out;
-    out.reserve(n);
+    out.resize(n);
+    wchar_t* const start = out.data();
+    wchar_t* w = start;
     size_t i = 0;
     while (i < n) {
+        if (n - i >= 8) {
+            uint64_t word;
+            std::memcpy(&word, p + i, sizeof word);
+            if ((word & 0x8080808080808080ull) == 0) {
+                for (size_t k = 0; k < 8; ++k) w[k] = static_cast<wchar_t>(p[i + k]);
+                w += 8;
+                i += 8;
+                continue;
+            }
+        }
+        if (p[i] < 0x80) {
+            *w++ = static_cast<wchar_t>(p[i++]);
+            continue;
+        }
         uint32_t c = 0;
         const size_t length = DecodeUtf8Sequence(p + i, n - i, &c);
         if (length == 0) {
-            out.push_back(platform::Cp1252ToWideChar(p[i]));
+            *w++ = platform::Cp1252ToWideChar(p[i]);
             ++i;
         } else {
-            out.push_back(static_cast<wchar_t>(c));
+            *w++ = static_cast<wchar_t>(c);
             i += length;
         }
     }
+    out.resize(static_cast<size_t>(w - start));
     return out;
 }
 
@@ -109,12 +130,18 @@ std::wstring XmlDecodeFileBytes(const uint8_t* bytes, size_t count) {
     return DecodeUtf8WithFallback(bytes, count);
 }
 
-std::string XmlEncodeFileText(std::wstring_view text) {
+std::string XmlFileStart() {
     std::string bytes;
     if constexpr (formats::kXmlWriteByteOrderMark) {
         bytes.assign(std::begin(formats::kXmlUtf8ByteOrderMark), std::end(formats::kXmlUtf8ByteOrderMark));
     }
-    bytes += platform::WideToUtf8(std::wstring(text));
+    return bytes;
+}
+
+std::string XmlEncodeFileText(std::wstring_view text) {
+    std::string bytes = XmlFileStart();
+    XmlOutput out(bytes);
+    out.Put(text);
     return bytes;
 }
 
@@ -142,11 +169,15 @@ XmlFileRead XmlReadTextFile(const std::wstring& path, std::wstring& text) {
 std::wstring XmlTemporaryPath(const std::wstring& path) { return path + kTemporarySuffix; }
 
 bool XmlWriteTextFile(const std::wstring& path, std::wstring_view text) {
+    return XmlWriteFileBytes(path, XmlEncodeFileText(text));
+}
+
+bool XmlWriteFileBytes(const std::wstring& path, const std::string& bytes) {
     const std::wstring temporary = XmlTemporaryPath(path);
     std::unique_ptr<platform::File> file =
         platform::File::Open(temporary, platform::kGenericWrite, 0, platform::Creation::CreateAlways);
     if (!file) return false;
-    const bool written = WriteAll(*file, XmlEncodeFileText(text)) && file->Flush();
+    const bool written = WriteAll(*file, bytes) && file->Flush();
     file.reset();
     if (written && XmlReplaceFile(temporary, path)) return true;
     platform::DeleteFile(temporary);

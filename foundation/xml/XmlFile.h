@@ -14,11 +14,15 @@ enum class XmlFileRead { Ok, CannotOpen, Empty };
 XmlFileRead XmlReadTextFile(const std::wstring& path, std::wstring& text);
 std::wstring XmlDecodeFileBytes(const uint8_t* bytes, size_t count);
 std::string XmlEncodeFileText(std::wstring_view text);
+// What every file starts with before its text (the byte-order mark, when one is written).
+std::string XmlFileStart();
 
 // Writes the text to a temporary file beside the target and renames it over the
 // target, so that an interruption leaves either the old or the new file whole.
 // False (target untouched, temporary removed) when any step fails.
 bool XmlWriteTextFile(const std::wstring& path, std::wstring_view text);
+// The same for a file's bytes as XmlFileStart and XmlOutput make them.
+bool XmlWriteFileBytes(const std::wstring& path, const std::string& bytes);
 // The temporary file XmlWriteTextFile writes before the rename.
 std::wstring XmlTemporaryPath(const std::wstring& path);
 // Renames source over target, replacing it.

@@ -115,10 +115,11 @@ std::unique_ptr<XmlNode> XmlNode::Identify(const wchar_t* p) {
     p = xmlparse::SkipWhiteSpace(p);
     if (p == nullptr || *p != L'<') return nullptr;
     std::unique_ptr<XmlNode> node;
-    if (xmlparse::StringEqual(p, L"<?xml", true)) {
-        node = XmlNew<XmlDeclaration>();
-    } else if (xmlparse::IsAlpha(p[1]) || p[1] == L'_') {
+    // Elements first, the most common markup; "<?xml" cannot start with a letter.
+    if (xmlparse::IsAlpha(p[1]) || p[1] == L'_') {
         node = XmlNew<XmlElement>();
+    } else if (xmlparse::StringEqual(p, L"<?xml", true)) {
+        node = XmlNew<XmlDeclaration>();
     } else if (xmlparse::StringEqual(p, L"<!--", false)) {
         node = XmlNew<XmlComment>();
     } else {

@@ -2,18 +2,17 @@
 
 #include "foundation/xml/XmlParsingData.h"
 #include "foundation/xml/XmlString.h"
+#include "platform/text/TextConvert.h"
+
+#include <cstring>
+#include <cwchar>
 
 namespace xmlparse {
-
-bool IsWhiteSpace(wchar_t c) {
-    return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r' || c == L'\v' || c == L'\f';
-}
 
 // Letters as the device's wide character class has them, without a locale: ASCII
 // letters, the Latin-1 letters, and everything above Latin-1 except the punctuation
 // and symbol blocks.
-bool IsAlpha(wchar_t c) {
-    if ((c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z')) return true;
+bool IsAlphaBeyondAscii(wchar_t c) {
     if (c < 0xAA) return false;
     if (c < 0x100) return c == 0xAA || c == 0xB5 || c == 0xBA || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
     if (c >= 0x2000 && c <= 0x2BFF) return false;
@@ -23,19 +22,24 @@ bool IsAlpha(wchar_t c) {
     return true;
 }
 
-bool IsNameChar(wchar_t c) {
-    return IsAlpha(c) || (c >= L'0' && c <= L'9') || c == L'_' || c == L'-' || c == L'.' || c == L':';
-}
+wchar_t ToLower(wchar_t c) { return platform::FoldCase(c); }
 
-wchar_t ToLower(wchar_t c) {
-    if (c >= L'A' && c <= L'Z') return static_cast<wchar_t>(c + 32);
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<wchar_t>(c + 32);
-    return c;
-}
-
-const wchar_t* SkipWhiteSpace(const wchar_t* p) {
-    if (p == nullptr) return nullptr;
-    while (*p != 0 && IsWhiteSpace(*p)) ++p;
+const wchar_t* FindAtOrBelow(const wchar_t* p, const wchar_t* end, uint32_t limit) {
+    using Lanes = uint32_t __attribute__((vector_size(16)));
+    static_assert(sizeof(wchar_t) == sizeof(uint32_t));
+    const Lanes bound = {limit, limit, limit, limit};
+    while (end - p >= 4) {
+        Lanes chars;
+        std::memcpy(&chars, p, sizeof chars);
+        const Lanes hits = chars <= bound;
+        uint64_t low;
+        uint64_t high;
+        std::memcpy(&low, &hits, sizeof low);
+        std::memcpy(&high, reinterpret_cast<const char*>(&hits) + sizeof low, sizeof high);
+        if ((low | high) != 0) break;
+        p += 4;
+    }
+    while (p < end && static_cast<uint32_t>(*p) > limit) ++p;
     return p;
 }
 
@@ -52,33 +56,66 @@ bool StringEqual(const wchar_t* p, std::wstring_view tag, bool exact) {
     if (p == nullptr || *p == 0) return false;
     for (size_t i = 0; i < tag.size(); ++i) {
         if (p[i] == 0) return false;  // text ended first; never look past its terminator
-        if (exact ? p[i] != tag[i] : ToLower(p[i]) != ToLower(tag[i])) return false;
+        if (exact ? p[i] != tag[i] : !SameIgnoringCase(p[i], tag[i])) return false;
     }
     return true;
 }
 
+namespace {
+
+// Where the end marker first starts at or after p (compared ignoring case), or the
+// terminator. Markers that start with a character outside the letters, which folding
+// leaves alone, are looked for by that character alone first.
+const wchar_t* FindMarker(const wchar_t* p, std::wstring_view marker) {
+    if (marker.empty()) return p;
+    const wchar_t first = marker[0];
+    if (IsAlpha(first)) {
+        while (*p != 0 && !StringEqual(p, marker, false)) ++p;
+        return p;
+    }
+    for (;; ++p) {
+        const wchar_t* found = std::wcschr(p, first);
+        if (found == nullptr) return p + std::wcslen(p);
+        p = found;
+        if (marker.size() == 1 || StringEqual(p, marker, false)) return p;
+    }
+}
+
+}  // namespace
+
 const wchar_t* ReadText(const wchar_t* p, XmlString& target, bool trim, std::wstring_view endMarker) {
     target.Clear();
     if (p == nullptr) return nullptr;
+    const wchar_t* const end = FindMarker(p, endMarker);
     if (!trim) {
-        const wchar_t* start = p;
-        while (*p != 0 && !StringEqual(p, endMarker, false)) ++p;
-        target.Assign(std::wstring_view(start, static_cast<size_t>(p - start)));
-        return p;
+        target.Assign(std::wstring_view(p, static_cast<size_t>(end - p)));
+        return end;
     }
-    p = SkipWhiteSpace(p);
-    bool pendingSpace = false;
-    while (*p != 0 && !StringEqual(p, endMarker, false)) {
-        if (IsWhiteSpace(*p)) {
-            pendingSpace = true;
-        } else {
-            if (pendingSpace) target += L' ';
-            pendingSpace = false;
-            target += *p;
-        }
-        ++p;
+    const wchar_t* first = p;
+    while (first < end && IsWhiteSpace(*first)) ++first;
+    const wchar_t* last = end;
+    while (last > first && IsWhiteSpace(last[-1])) --last;
+
+    // Runs of white space become one space; text that already has only single spaces
+    // between its words is taken as it stands.
+    std::wstring text;
+    const wchar_t* run = first;
+    constexpr uint32_t kHighestSpace = L' ';  // every white space character is at most this
+    for (const wchar_t* q = first; (q = FindAtOrBelow(q, last, kHighestSpace)) < last; ++q) {
+        if (!IsWhiteSpace(*q) || (*q == L' ' && !IsWhiteSpace(q[1]))) continue;
+        if (text.empty()) text.reserve(static_cast<size_t>(last - first));
+        text.append(run, q);
+        text += L' ';
+        while (IsWhiteSpace(q[1])) ++q;
+        run = q + 1;
     }
-    return p;
+    if (run == first) {
+        target.Assign(std::wstring_view(first, static_cast<size_t>(last - first)));
+    } else {
+        text.append(run, last);
+        target.Assign(text);
+    }
+    return end;
 }
 
 }  // namespace xmlparse
@@ -97,6 +134,13 @@ void XmlParsingData::Stamp(const wchar_t* p) {
     XmlCursor cursor = cursor_;
     wchar_t pairEnd = pairEnd_;
     for (const wchar_t* q = stamp_; q < p; ++q) {
+        if (pairEnd == 0) {
+            // Ordinary characters take one column each: count the run in one go.
+            const wchar_t* run = q;
+            q = xmlparse::FindAtOrBelow(q, p, L'\r');
+            cursor.col += static_cast<int>(q - run);
+            if (q == p) break;
+        }
         const wchar_t c = *q;
         if (c == 0) return;
         if (pairEnd != 0 && c == pairEnd) {  // second half of CR LF or LF CR

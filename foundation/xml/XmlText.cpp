@@ -6,7 +6,7 @@
 
 std::unique_ptr<XmlNode> XmlText::Clone() const { return XmlNew<XmlText>(value_.view()); }
 
-void XmlText::Print(std::wstring& out, int /*depth*/) const { out += value_.view(); }
+void XmlText::PrintTo(XmlOutput& out, int /*depth*/) const { out.Put(value_.view()); }
 
 void XmlText::StreamOut(XmlString& target) const { target += value_.view(); }
 

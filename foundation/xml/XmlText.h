@@ -10,7 +10,7 @@ public:
     explicit XmlText(std::wstring_view value) : XmlNode(XmlNodeType::Text) { SetValue(value); }
 
     std::unique_ptr<XmlNode> Clone() const override;
-    void Print(std::wstring& out, int depth) const override;
+    void PrintTo(XmlOutput& out, int depth) const override;
     void StreamOut(XmlString& target) const override;
     const wchar_t* Parse(const wchar_t* p, XmlParsingData* data) override;
 };

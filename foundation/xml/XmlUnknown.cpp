@@ -2,17 +2,63 @@
 
 #include "foundation/xml/XmlAlloc.h"
 #include "foundation/xml/XmlDocument.h"
-#include "foundation/xml/XmlIndent.h"
 #include "foundation/xml/XmlParsing.h"
 #include "foundation/xml/XmlParsingData.h"
 
+namespace {
+
+constexpr std::wstring_view kDoctype = L"!DOCTYPE";
+constexpr std::wstring_view kCommentStart = L"<!--";
+constexpr std::wstring_view kCommentEnd = L"-->";
+
+const wchar_t* FindTagEnd(const wchar_t* p) {
+    while (*p != 0 && *p != L'>') ++p;
+    return p;
+}
+
+// After a quote: the position after the closing quote, or the terminator.
+const wchar_t* SkipQuoted(const wchar_t* p, wchar_t quote) {
+    while (*p != 0 && *p != quote) ++p;
+    return *p == 0 ? p : p + 1;
+}
+
+// The ">" that closes a document type declaration. Its internal subset ("[" to "]")
+// holds markup of its own, with ">" inside declarations, quoted literals and comments; all
+// of it belongs to the declaration, so the document goes on after it. A declaration whose
+// subset or literal never closes ends at its first ">", like any other markup.
+const wchar_t* DoctypeEnd(const wchar_t* p) {
+    const wchar_t* const start = p;
+    bool inSubset = false;
+    while (*p != 0) {
+        const wchar_t c = *p;
+        if (c == L'"' || c == L'\'') {
+            p = SkipQuoted(p + 1, c);
+        } else if (inSubset && xmlparse::StringEqual(p, kCommentStart, true)) {
+            p += kCommentStart.size();
+            while (*p != 0 && !xmlparse::StringEqual(p, kCommentEnd, true)) ++p;
+            if (*p != 0) p += kCommentEnd.size();
+        } else if (inSubset) {
+            if (c == L']') inSubset = false;
+            ++p;
+        } else if (c == L'>') {
+            return p;
+        } else {
+            if (c == L'[') inSubset = true;
+            ++p;
+        }
+    }
+    return FindTagEnd(start);
+}
+
+}  // namespace
+
 std::unique_ptr<XmlNode> XmlUnknown::Clone() const { return XmlNew<XmlUnknown>(value_.view()); }
 
-void XmlUnknown::Print(std::wstring& out, int depth) const {
-    XmlIndent(out, depth);
-    out += L'<';
-    out += value_.view();
-    out += L'>';
+void XmlUnknown::PrintTo(XmlOutput& out, int depth) const {
+    out.Indent(depth);
+    out.Put(L'<');
+    out.Put(value_.view());
+    out.Put(L'>');
 }
 
 void XmlUnknown::StreamOut(XmlString& target) const {
@@ -34,7 +80,7 @@ const wchar_t* XmlUnknown::Parse(const wchar_t* p, XmlParsingData* data) {
     }
     ++p;
     const wchar_t* start = p;
-    while (*p != 0 && *p != L'>') ++p;
+    p = xmlparse::StringEqual(p, kDoctype, false) ? DoctypeEnd(p + kDoctype.size()) : FindTagEnd(p);
     value_.Assign(std::wstring_view(start, static_cast<size_t>(p - start)));
     return *p == L'>' ? p + 1 : p;
 }

@@ -66,6 +66,12 @@ std::vector<uint8_t> MapLikeBytes(size_t n, uint32_t seed) {
 
 std::vector<uint8_t> Text(const std::string& s) { return {s.begin(), s.end()}; }
 
+std::vector<uint8_t> LitLengths(std::initializer_list<std::pair<unsigned, uint8_t>> set) {
+    std::vector<uint8_t> lengths(258, 0);
+    for (const auto& [sym, len] : set) lengths.at(sym) = len;
+    return lengths;
+}
+
 // ---------------------------------------------------------------------------------------
 // Method framing
 
@@ -246,6 +252,33 @@ TEST(SfsUnzipBlockTest, DynamicBlockWithRunLengthCodedLengths) {
     EXPECT_EQ(Inflate(w.Finish()).bytes, Text("ABCDDDD"));
 }
 
+// Incomplete distance codes are legal, also when their codes are long enough to widen the
+// first table level beyond its usual size.
+TEST(SfsUnzipBlockTest, IncompleteDistanceCodesOfLongCodesDecode) {
+    const std::vector<uint8_t> litLengths = LitLengths({{'x', 1}, {256, 2}, {257, 2}});
+    const HuffmanCode lit(litLengths);
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> distLengths;  // distance code 0 (distance 1) is used
+    };
+    const std::vector<Case> cases = {
+        {"one 1-bit code", {1}},
+        {"one 10-bit code", {10}},
+        {"one 11-bit code", {11}},
+        {"one 15-bit code", {15}},
+        {"a 10-bit code beside a 12-bit one", {10, 12}},
+        {"a 12-bit code beside short and longer ones", {12, 2, 2, 2, 14, 0, 15}},
+    };
+    for (const Case& c : cases) {
+        DeflateBitWriter w;
+        w.DynamicHeader(true, litLengths, c.distLengths);
+        w.Literal(lit, 'x').Match(lit, HuffmanCode(c.distLengths), 3, 1).EndOfBlock(lit);
+        const Decoded d = Inflate(w.Finish());
+        EXPECT_EQ(d.result, 4) << c.name;
+        EXPECT_EQ(d.bytes, Text("xxxx")) << c.name;
+    }
+}
+
 // ---------------------------------------------------------------------------------------
 // Invalid data
 
@@ -256,12 +289,6 @@ std::vector<uint8_t> DynamicBlock(const std::vector<uint8_t>& litLengths, const 
     const HuffmanCode lit(litLengths);
     for (unsigned sym : litSymbols) w.Symbol(lit, sym);
     return w.Finish();
-}
-
-std::vector<uint8_t> LitLengths(std::initializer_list<std::pair<unsigned, uint8_t>> set) {
-    std::vector<uint8_t> lengths(258, 0);
-    for (const auto& [sym, len] : set) lengths.at(sym) = len;
-    return lengths;
 }
 
 TEST(SfsUnzipBlockTest, CodeSetsThatAreAcceptedOrRefused) {
@@ -294,8 +321,24 @@ TEST(SfsUnzipBlockTest, CodeSetsThatAreAcceptedOrRefused) {
     DeflateBitWriter incompleteCodeLengths;
     incompleteCodeLengths.DynamicHeaderRaw(true, 258, 1, sparse, RunLengthOps());
 
+    // A repeat of the previous length as the very first length has nothing to repeat; after
+    // a run of zeros it repeats zero.
+    auto repeatFirst = RunLengthOps();
+    repeatFirst.insert(repeatFirst.begin(), CodeLengthOp{16, 0});
+    repeatFirst[1].extra = 51;  // three lengths fewer in the zero run that follows
+    DeflateBitWriter repeatWithoutPrevious;
+    repeatWithoutPrevious.DynamicHeaderRaw(true, 258, 1, DeflateBitWriter::DefaultCodeLengthLengths(), repeatFirst);
+    auto repeatAfterZeros = RunLengthOps();
+    repeatAfterZeros[0].extra = 51;
+    repeatAfterZeros.insert(repeatAfterZeros.begin() + 1, CodeLengthOp{16, 0});
+    DeflateBitWriter repeatOfZero;
+    repeatOfZero.DynamicHeaderRaw(true, 258, 1, DeflateBitWriter::DefaultCodeLengthLengths(), repeatAfterZeros);
+    repeatOfZero.Literal(HuffmanCode(RunLengthLitLengths()), 'A').EndOfBlock(HuffmanCode(RunLengthLitLengths()));
+
     const std::vector<Case> cases = {
         {"complete", DynamicBlock(fourCodes, {1}, {'A', 'B', 256}), 2},
+        {"repeat without a previous length", repeatWithoutPrevious.Finish(), kSfsDecodeBadData},
+        {"repeat of a zero length", repeatOfZero.Finish(), 1},
         {"only end of block, one bit", DynamicBlock(LitLengths({{256, 1}}), {1}, {256}), 0},
         {"literal/length over-subscribed", DynamicBlock(LitLengths({{'A', 1}, {'B', 1}, {256, 1}}), {1}, {}),
          kSfsDecodeBadData},

@@ -178,3 +178,42 @@ TEST_F(XmlFileTest, FailedSaveLeavesTheOldFileWhole) {
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(root_.Path())) ++files;
     EXPECT_EQ(files, 1u);
 }
+
+// Encoding and decoding work on runs of ASCII at a time; what stands next to a run, at any
+// offset inside it, must come out the same as character by character.
+TEST(XmlFileEncodingTest, CharactersBesideAsciiRunsAtEveryOffset) {
+    struct Case {
+        const char* name;
+        std::string bytes;   // inserted into an ASCII run
+        std::wstring text;   // what it decodes to
+        std::string saved;   // what that text is written as
+    };
+    const Case cases[] = {
+        {"two-byte", "\xC3\xA9", L"\u00E9", "\xC3\xA9"},
+        {"three-byte", "\xE2\x82\xAC", L"\u20AC", "\xE2\x82\xAC"},
+        {"four-byte", "\xF0\x9F\x98\x80", L"\U0001F600", "\xF0\x9F\x98\x80"},
+        {"stray byte as code page 1252", "\x80", L"\u20AC", "\xE2\x82\xAC"},
+        {"cut-off sequence", "\xE2\x82", L"\u00E2\u201A", "\xC3\xA2\xE2\x80\x9A"},
+        {"encoded surrogate", "\xED\xA0\x80", L"\u00ED\u00A0\u20AC", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
+    };
+    const std::string run = "abcdefghijklmnopq";
+    for (const Case& c : cases) {
+        for (size_t at = 0; at <= run.size(); ++at) {
+            const std::string bytes = run.substr(0, at) + c.bytes + run.substr(at);
+            const std::wstring text = XmlDecodeFileBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+            const std::wstring wideRun(run.begin(), run.end());
+            EXPECT_EQ(text, wideRun.substr(0, at) + c.text + wideRun.substr(at)) << c.name << " at " << at;
+            EXPECT_EQ(XmlEncodeFileText(text), run.substr(0, at) + c.saved + run.substr(at)) << c.name << " at " << at;
+        }
+    }
+    // Characters no file can hold are written as U+FFFD.
+    const std::wstring unwritable = {L'a', static_cast<wchar_t>(0xD800), static_cast<wchar_t>(0x110000), L'b'};
+    EXPECT_EQ(XmlEncodeFileText(unwritable), "a\xEF\xBF\xBD\xEF\xBF\xBD" "b");
+}
+
+TEST(XmlFileEncodingTest, FileBytesAreTheEncodedPrintedForm) {
+    auto document = xmltest::Parsed(
+        L"<?xml version=\"1.0\"?><R a='\u00E9\U0001F600'><\u0416>\u4E2D \u20AC</\u0416><!-- \u00DF --><E/></R>");
+    ASSERT_FALSE(document->Error());
+    EXPECT_EQ(document->PrintToFileBytes(), XmlEncodeFileText(document->PrintToString()));
+}

@@ -52,6 +52,33 @@ TEST(XmlParserTest, EndTagsMatchIgnoringCase) {
     auto document = Parsed(L"<A>x</a>");
     ASSERT_FALSE(document->Error()) << document->ErrorId();
     EXPECT_EQ(Compact(*document), L"<A>x</A>");
+
+    // Case folds as the platform folds it, beyond ASCII and Latin-1 too.
+    struct Case {
+        const wchar_t* text;
+        int error;
+    };
+    const Case cases[] = {
+        {L"<Stra\u00DFE>x</stra\u00DFe>", 0},       // Latin-1
+        {L"<\u00C4rger>x</\u00E4RGER>", 0},
+        {L"<\u03A9>x</\u03C9>", 0},                  // Greek
+        {L"<\u0394\u03A1\u039F\u039C\u039F\u03A3>x</\u03B4\u03C1\u03BF\u03BC\u03BF\u03C3>", 0},
+        {L"<\u0416>x</\u0436>", 0},                  // Cyrillic
+        {L"<\u0401>x</\u0451>", 0},
+        {L"<\u0141\u00F3d\u017A>x</\u0142\u00D3D\u0179>", 0},  // Latin Extended-A
+        {L"<\u03C9>x</\u03A9>", 0},                  // lower case opened, capital closed
+        {L"<a>x</b>", 9},
+        {L"<\u03A9>x</\u03C8>", 9},
+        {L"<\u4E2D>x</\u4E2E>", 9},
+        {L"<\u00DF>x</SS>", 9},                       // no multi-character folding
+    };
+    for (const Case& c : cases) {
+        auto d = Parsed(c.text);
+        EXPECT_EQ(d->ErrorId(), c.error) << Compact(*d);
+        if (c.error == 0) {
+            EXPECT_NE(Root(*d), nullptr);
+        }
+    }
 }
 
 TEST(XmlParserTest, ContentIsTrimmedAndEntitiesStayAsWritten) {
@@ -63,6 +90,26 @@ TEST(XmlParserTest, ContentIsTrimmedAndEntitiesStayAsWritten) {
     EXPECT_EQ(Root(*entities)->FirstChild()->Value().str(), L"&amp;");
     auto references = Parsed(L"<A>&lt;&#x41;&unknown; \t&gt;</A>");
     EXPECT_EQ(Root(*references)->FirstChild()->Value().str(), L"&lt;&#x41;&unknown; &gt;");
+}
+
+// Text is scanned several characters at a time: white space and line breaks must count
+// wherever they fall inside a longer run.
+TEST(XmlParserTest, SpacesAndBreaksCountAtEveryOffsetOfALongText) {
+    const std::wstring letters = L"abcdefghijklmnopqrstuvwxyz";
+    for (size_t at = 1; at < letters.size(); ++at) {
+        const std::wstring left = letters.substr(0, at);
+        const std::wstring right = letters.substr(at);
+        auto collapsed = Parsed(L"<A> " + left + L" \r\n\t" + right + L"\x01 x </A>");
+        ASSERT_FALSE(collapsed->Error()) << at;
+        EXPECT_EQ(Root(*collapsed)->FirstChild()->Value().str(), left + L" " + right + L"\x01 x") << at;
+
+        // An error after a line break and a tab placed at this offset of the line.
+        auto located = Parsed(L"<A>" + letters + L"\n" + left + L"\t" + right + L"</B>");
+        EXPECT_EQ(located->ErrorId(), 9) << at;
+        EXPECT_EQ(located->ErrorLocation().row, 1) << at;
+        const int tabEnd = static_cast<int>((at / 4 + 1) * 4);
+        EXPECT_EQ(located->ErrorLocation().col, tabEnd + static_cast<int>(right.size())) << at;
+    }
 }
 
 TEST(XmlParserTest, ContentMixesTextCommentsAndElements) {
@@ -200,6 +247,46 @@ TEST(XmlParserTest, DeclarationsAndUnknownMarkup) {
     EXPECT_EQ(settings->FirstChild()->Type(), XmlNodeType::Unknown);
     EXPECT_EQ(settings->FirstChild()->Value().str(), L"![CDATA[a");
     EXPECT_EQ(settings->LastChild()->Value().str(), L"b]]>");
+}
+
+// A document type declaration with an internal subset is one unknown node, subset
+// included, and the document goes on after it.
+TEST(XmlParserTest, DoctypeWithInternalSubsetIsSkippedWhole) {
+    struct Case {
+        const wchar_t* doctype;  // between "<" and ">"
+    };
+    const Case cases[] = {
+        {L"!DOCTYPE Settings [ <!ENTITY product 'WF'> ]"},
+        {L"!DOCTYPE Settings SYSTEM \"s.dtd\" [\n  <!ELEMENT Settings (Product)>\n  <!ATTLIST Product id CDATA #IMPLIED>\n]"},
+        {L"!DOCTYPE Settings [<!ENTITY a \"]>\"><!ENTITY b '>'>]"},   // brackets and ">" quoted
+        {L"!DOCTYPE Settings [<!-- a comment with ] and > and ' inside -->]"},
+        {L"!DOCTYPE Settings [<?pi a > b?>]"},
+        {L"!doctype Settings [ ]"},
+        {L"!DOCTYPE Settings SYSTEM \"a[b>\""},  // no subset, bracket inside a literal
+        {L"!DOCTYPE Settings"},
+    };
+    for (const Case& c : cases) {
+        const std::wstring text = std::wstring(L"<") + c.doctype + L">\n<Settings><Product>WF</Product></Settings>\n";
+        auto document = Parsed(text);
+        EXPECT_FALSE(document->Error()) << c.doctype << " error " << document->ErrorId();
+        const XmlNode* first = document->FirstChild();
+        ASSERT_NE(first, nullptr) << c.doctype;
+        EXPECT_EQ(first->Type(), XmlNodeType::Unknown) << c.doctype;
+        EXPECT_EQ(first->Value().str(), c.doctype);
+        const XmlElement* settings = Root(*document);
+        ASSERT_NE(settings, nullptr) << c.doctype;
+        EXPECT_EQ(Compact(*settings), L"<Settings><Product>WF</Product></Settings>");
+        // Saved and loaded again, the declaration comes back as it was.
+        EXPECT_EQ(document->PrintToString(),
+                  std::wstring(L"<") + c.doctype + L">\n<Settings>\n    <Product>WF</Product>\n</Settings>\n");
+    }
+
+    // A subset or literal that never closes ends the declaration at its first ">".
+    for (const wchar_t* text : {L"<!DOCTYPE x [ <!ENTITY a 'b'> <x/>", L"<!DOCTYPE x \"a> <x/>"}) {
+        auto cut = Parsed(text);
+        EXPECT_EQ(cut->FirstChild()->Type(), XmlNodeType::Unknown);
+        EXPECT_NE(Root(*cut), nullptr) << text;
+    }
 }
 
 TEST(XmlParserTest, TextAfterTheLastNodeEndsTheParseSilently) {

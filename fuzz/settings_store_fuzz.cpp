@@ -1,0 +1,82 @@
+// libFuzzer entry for the settings store loading its files. The first input byte picks the
+// file that gets the rest of the input (application settings, user data, user settings or
+// its backup, language settings); the others hold small valid files. The store loads,
+// answers a few reads, saves and loads again.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "foundation/settings/SettingsStore.h"
+#include "platform/files/DevicePath.h"
+
+namespace {
+
+constexpr const char* kFiles[] = {"ApplicationSettings.xml", "UserData.xml", "UserSettings.xml", "UserSettings.old",
+                                  "UserSettingsLanguage.xml"};
+
+const std::string kValid =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Settings>\n    <Product>WF</Product>\n"
+    "    <Version>6.0</Version>\n    <Volume>5</Volume>\n    <Name>A &amp; B</Name>\n</Settings>\n";
+
+// One device root for the whole run, removed at the end; its settings folder is
+// rewritten for every input.
+struct DeviceRoot {
+    std::filesystem::path root;
+    std::filesystem::path settings;
+    DeviceRoot() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "settings_fuzz_XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) std::abort();
+        platform::SetDeviceRoot(pattern);
+        root = pattern;
+        settings = root / "Qelmo" / "Settings";
+        std::filesystem::create_directories(settings);
+    }
+    ~DeviceRoot() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+};
+
+const std::filesystem::path& SettingsFolder() {
+    static const DeviceRoot deviceRoot;
+    return deviceRoot.settings;
+}
+
+void WriteFile(const std::filesystem::path& path, const char* data, size_t size) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(data, static_cast<std::streamsize>(size));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    const std::filesystem::path& folder = SettingsFolder();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const size_t target = data[0] % std::size(kFiles);
+    for (size_t i = 0; i < std::size(kFiles); ++i) {
+        if (i == target) {
+            WriteFile(folder / kFiles[i], reinterpret_cast<const char*>(data + 1), size - 1);
+        } else {
+            WriteFile(folder / kFiles[i], kValid.data(), kValid.size());
+        }
+    }
+
+    SettingsStore store;
+    store.SetBasePath(L"\\Qelmo\\");
+    (void)store.Load();
+    int32_t volume = 0;
+    std::wstring name;
+    for (int document = 0; document < SettingsStore::kDocumentCount; ++document) {
+        (void)store.CheckProduct(document);
+        (void)store.GetInt(document, L"/Settings/Volume", volume);
+        (void)store.GetString(document, L"/Settings/Name", name);
+    }
+    (void)store.Save();
+    (void)store.Reload();
+    return 0;
+}
