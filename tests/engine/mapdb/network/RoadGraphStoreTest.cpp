@@ -268,15 +268,42 @@ TEST_F(PolylinePositionTest, SecondLinkFromTheNeighbour) {
 
 TEST_F(PolylinePositionTest, TwoRoadsBetweenTheSameNodesAreSkipped) {
     // L runs B to A; the second link (11) has the same ends: ambiguous. Link 12 decides.
-    RoadGraphStore& store = Open({{1, 10}, {2, 11}, {2, 12}}, false);
+    // Taken as it stood, the pair would give B.
+    RoadGraphStore& store = Open({{1, 10}, {2, 11}, {2, 12}}, true);
     provider_->segments[10] = {B, A};
     provider_->segments[11] = {A, B};
     provider_->segments[12] = {D, A};
-    EXPECT_EQ(PositionOfNode0(store, {0, 0}), A);
+    EXPECT_EQ(PositionOfNode0(store, GraphAddress{}), A);
     // Without link 12's polyline the neighbour's link on to C decides.
     provider_->segments.erase(12);
     provider_->segments[51] = {C, B};
-    EXPECT_EQ(PositionOfNode0(store, {0, 0}), A);
+    EXPECT_EQ(PositionOfNode0(store, GraphAddress{}), A);
+    // No candidate at all: the ambiguous pair stands.
+    provider_->segments.erase(51);
+    EXPECT_EQ(PositionOfNode0(store, GraphAddress{}), B);
+}
+
+TEST_P(RoadGraphStoreTest, AShortPositionFileGivesNoStalePositions) {
+    GraphWriter w(64);
+    for (int i = 0; i < 6; ++i) w.Add(NodeWithLinks(1, GeoPoint{1.0f + i, 2.0f}));
+    GraphLevelFiles files = graphtest::WriteLevel(root_, w);
+    std::vector<uint8_t> positions = w.Positions();
+    positions.resize(64);  // the second page is missing
+    root_.WriteFile(L"\\g\\level.sep", positions);
+    auto store = graphtest::MakeStore(GetParam());
+    (void)store->Open(files);  // the loaded store reports the short file
+    store->SetCacheSize(1);
+    ASSERT_TRUE(store->IsOpen());
+    for (int i = 0; i < 6; ++i) {
+        const GraphAddress a = w.AddressOf(i);
+        const GeoPoint p = store->GetNodePosition(store->GetRecord(a), a);
+        if (a.page == 0) {
+            EXPECT_EQ(p, (GeoPoint{1.0f + i, 2.0f})) << i;
+        } else {
+            // Past the file: zeros (paged) or no position (loaded), never another node's.
+            EXPECT_TRUE(p == GeoPoint{} || p == RoadGraphStore::NoPosition()) << i;
+        }
+    }
 }
 
 TEST_F(PolylinePositionTest, ShortOrMissingPolylines) {
