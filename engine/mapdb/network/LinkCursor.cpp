@@ -10,8 +10,6 @@
 
 namespace {
 
-const NodeRecord kNoRecord;
-
 constexpr int kClassShift = 7;
 constexpr uint16_t kClassMask = 0x1F << kClassShift;
 constexpr int kPathRestrictionBit = 1 << 2;
@@ -41,11 +39,7 @@ std::vector<Manoeuvre> CopyManoeuvres(const AttributeBlock& block, int vehicleTy
 
 }  // namespace
 
-const NodeRecord& LinkCursor::Record() const { return position_ ? position_->Record() : kNoRecord; }
-
-bool LinkCursor::InRange() const { return Record().IsValid() && index_ >= 0 && index_ < Record().LinkCount(); }
-
-uint16_t LinkCursor::Attributes() const { return InRange() ? Record().LinkAttributes(index_) : 0; }
+const NodeRecord LinkCursor::kNoRecord;
 
 void LinkCursor::Reset(const NodeCursor& node, int index, int vehicleType) {
     position_ = node.Position();
@@ -75,8 +69,6 @@ bool LinkCursor::SkipHere() const {
     const bool prohibited = forward_ ? TurnProhibited(entry_, index_) : TurnProhibited(index_, entry_);
     return prohibited || !Usable();
 }
-
-void LinkCursor::Step() { index_ += forward_ ? 1 : -1; }
 
 void LinkCursor::Next() {
     Step();

@@ -44,10 +44,14 @@ public:
     int GetIndex() const { return index_; }
 
 private:
-    const NodeRecord& Record() const;
+    // Inline: these run several times for every link visited.
+    const NodeRecord& Record() const { return position_ ? position_->Record() : kNoRecord; }
     RoadGraphStore* Store() const { return position_ ? position_->Store() : nullptr; }
-    bool InRange() const;
-    uint16_t Attributes() const;
+    bool InRange() const {
+        const NodeRecord& r = Record();
+        return r.IsValid() && index_ >= 0 && index_ < r.LinkCount();
+    }
+    uint16_t Attributes() const { return InRange() ? Record().LinkAttributes(index_) : 0; }
     // The link's road class; class 26 is rewritten to 24 where it is read.
     int RoadClass() const;
     int DirectionFor(int link) const;
@@ -58,7 +62,9 @@ private:
     void RecordContinuation(const uint8_t (&indices)[16], int count) const;
     bool PathRestrictionMatches() const;
     bool SkipHere() const;
-    void Step();
+    void Step() { index_ += forward_ ? 1 : -1; }
+
+    static const NodeRecord kNoRecord;
 
     std::shared_ptr<NodePosition> position_;
     int index_ = 0;
