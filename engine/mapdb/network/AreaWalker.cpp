@@ -1,13 +1,9 @@
 #include "engine/mapdb/network/AreaWalker.h"
 
+#include "engine/mapdb/network/MicroDegrees.h"
 #include "engine/mapdb/network/RoadGraphStore.h"
 
 namespace {
-
-GeoPointMicro ToMicro(GeoPoint p) {
-    const GeoRectMicro r = GeoRect{p.x, p.y, p.x, p.y}.ToMicroDegrees();
-    return GeoPointMicro{r.x0, r.y0};
-}
 
 bool Contains(const GeoRectMicro& r, GeoPointMicro p) { return p.x >= r.x0 && p.x <= r.x1 && p.y >= r.y0 && p.y <= r.y1; }
 
@@ -16,7 +12,7 @@ bool Contains(const GeoRect& r, GeoPoint p) { return p.x >= r.x0 && p.x <= r.x1 
 }  // namespace
 
 AreaWalker::AreaWalker(RoadGraphStore* store, const GeoRect& query, GraphAddress start, int filter, bool reduced)
-    : NodePosition(store), filter_(filter), reduced_(reduced), query_(query), queryMicro_(query.ToMicroDegrees()) {
+    : NodePosition(store), filter_(filter), reduced_(reduced), query_(query), queryMicro_(ToMicroClamped(query)) {
     MoveTo(start, false);
     if (!store_ || store_->End() == GraphAddress{0, 0}) {
         record_ = NodeRecord();
@@ -44,7 +40,7 @@ bool AreaWalker::EnterCell(size_t index) {
     }
     MoveTo(cells_[index].start, true);
     cellEnd_ = index + 1 < cells_.size() ? cells_[index + 1].start : store_->End();
-    cellMicro_ = cells_[index].rect.ToMicroDegrees();
+    cellMicro_ = ToMicroClamped(cells_[index].rect);
     inside_ = false;
     tested_ = 0;
     return true;
@@ -65,13 +61,15 @@ void AreaWalker::Scan() {
         while (record_.IsValid() && address_ < cellEnd_) {
             ++tested_;
             if (filter_ == -1) {
-                const GeoPointMicro p = ToMicro(store_->GetNodePosition(record_, address_));
-                const bool inCell = Contains(cellMicro_, p);
+                // A node without a usable position lies in no cell and no query.
+                GeoPointMicro p;
+                const bool located = ToMicroChecked(store_->GetNodePosition(record_, address_), p);
+                const bool inCell = located && Contains(cellMicro_, p);
                 if (!inside_) {
                     if (inCell) inside_ = true;
                     if (address_.page > cellPage) break;
                 }
-                if (Contains(queryMicro_, p)) {
+                if (located && Contains(queryMicro_, p)) {
                     Refetch();
                     return;
                 }

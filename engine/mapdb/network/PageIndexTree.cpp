@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/mapdb/network/BinaryStream.h"
+#include "engine/mapdb/network/MicroDegrees.h"
 #include "foundation/geo/GeoRectMicro.h"
 #include "foundation/util/ByteReader.h"
 
@@ -92,7 +93,7 @@ bool PageIndexTree::Parse(const uint8_t* data, size_t size) {
 std::vector<PageIndexCell> PageIndexTree::CollectCells(const GeoRect& query, const GeoRect& levelRect) const {
     std::vector<PageIndexCell> cells;  // in the order entries reach the list's head
     if (IsEmpty()) return cells;
-    const GeoRectMicro q = query.ToMicroDegrees();
+    const GeoRectMicro q = ToMicroClamped(query);
     struct Task {
         uint32_t child;
         GeoRect cell;
@@ -111,8 +112,8 @@ std::vector<PageIndexCell> PageIndexTree::CollectCells(const GeoRect& query, con
             lowCell.y1 = m;
         }
         // Last pushed is taken first: the high cell before the low one.
-        if (Meets(lowCell.ToMicroDegrees(), q)) stack.push_back({node.low, lowCell, !longitude});
-        if (Meets(highCell.ToMicroDegrees(), q)) stack.push_back({node.high, highCell, !longitude});
+        if (Meets(ToMicroClamped(lowCell), q)) stack.push_back({node.low, lowCell, !longitude});
+        if (Meets(ToMicroClamped(highCell), q)) stack.push_back({node.high, highCell, !longitude});
     };
     expand(*root_, levelRect, true);
     while (!stack.empty()) {

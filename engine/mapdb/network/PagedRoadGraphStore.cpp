@@ -42,7 +42,9 @@ bool PagedRoadGraphStore::Open(const GraphLevelFiles& files) {
 }
 
 NodeRecord PagedRoadGraphStore::GetRecord(GraphAddress address) {
-    if (!graphCache_ || address.offset >= pageSize_) return NodeRecord();
+    // Pages after the last one hold no records; asking the cache for them would only make
+    // it read (and fail on) pages the file does not have.
+    if (!graphCache_ || address.page > files_.lastPage || address.offset >= pageSize_) return NodeRecord();
     lock_.Enter();
     ++nesting_;
     CachedPage* page = graphCache_->GetPage(address.page);
@@ -64,13 +66,13 @@ void PagedRoadGraphStore::SetCacheSize(int kilobytes) {
 const uint8_t* PagedRoadGraphStore::GetNodeExtra(const NodeRecord& record) {
     if (!files_.separated || !positionCache_ || !record.IsValid()) return nullptr;
     uint32_t page = 0, offset = 0;
-    if (!ExtraLocation(record.NodeNumber(), page, offset)) return nullptr;
+    if (!ExtraLocation(record.NodeNumber(), page, offset) || page > files_.lastPage) return nullptr;
     CachedPage* cached = positionCache_->GetPage(static_cast<uint16_t>(page));
     return cached && cached->IsLoaded() ? cached->Pointer(offset) : nullptr;
 }
 
 const uint8_t* PagedRoadGraphStore::PositionAt(GraphAddress address) {
-    if (!positionCache_ || address.offset + 8u > pageSize_) return nullptr;
+    if (!positionCache_ || address.page > files_.lastPage || address.offset + 8u > pageSize_) return nullptr;
     CachedPage* cached = positionCache_->GetPage(address.page);
     return cached && cached->IsLoaded() ? cached->Pointer(address.offset) : nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/mapdb/network/LinkCursor.h"
 #include "engine/mapdb/network/NodeCursor.h"
 #include "tests/engine/mapdb/network/GraphTestLevel.h"
 #include "tests/support/ByteWriter.h"
@@ -187,6 +188,25 @@ TEST_P(RoadGraphStoreTest, OpenFailures) {
             EXPECT_EQ(store->PositionsFromGeometry(), c.withProvider) << c.what;
             EXPECT_TRUE(store->GetRecord({0, 0}).IsValid()) << c.what;
         }
+    }
+}
+
+TEST_P(RoadGraphStoreTest, PagesAfterTheLastHoldNoRecords) {
+    GraphWriter w(64);
+    w.Add(NodeWithLinks(1));
+    w.Node(0).links[0].targetAddress = GraphAddress{9, 0};  // a target past the file
+    w.Node(0).links[0].target = -1;
+    w.Node(0).extra = 7;
+    w.firstNodeNumber = 500;  // its extra entry would lie on page 500 / 5
+    RoadGraphStore& store = OpenLevel(GetParam(), graphtest::WriteLevel(root_, w));
+    NodeCursor node(&levels_, NodeRef{{0, 0}, -1, 0});
+    LinkCursor link;
+    link.Reset(node, 0, 0);
+    EXPECT_EQ(link.GetTargetNodeNumber(), -1);
+    EXPECT_FALSE(store.GetRecord({1, 0}).IsValid());
+    EXPECT_EQ(node.GetExtraValue(), -1);
+    if (auto* paged = dynamic_cast<PagedRoadGraphStore*>(&store)) {
+        EXPECT_EQ(paged->GraphCache()->KnownFileSize(), 64u);  // nothing asked of the cache
     }
 }
 
