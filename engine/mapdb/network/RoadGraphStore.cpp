@@ -135,72 +135,53 @@ GeoPoint RoadGraphStore::GetNodePosition(const NodeRecord& record, GraphAddress 
     return NoPosition();
 }
 
+bool RoadGraphStore::Polyline(uint32_t linkId, std::vector<GeoPoint>& points) const {
+    points.clear();
+    return provider_->GetSegmentPoints(provider_->MapLinkToSegment(static_cast<int32_t>(linkId)), points);
+}
+
+// Links that may serve as the second polyline, in the order they are tried: the node's own
+// links after link 0 that lead elsewhere, then the links of link 0's neighbour except the way
+// back (its reverse index) and those leading here.
+void RoadGraphStore::AppendNeighbourCandidates(GraphAddress neighbour, int reverseIndex, GraphAddress address,
+                                               std::vector<PolylineCandidate>& out) {
+    const std::vector<LinkCopy> links = CopyLinks(GetRecord(neighbour));
+    for (size_t j = 0; j < links.size(); ++j) {
+        if (static_cast<int>(j) != reverseIndex && links[j].target != address) out.push_back({links[j].id, false});
+    }
+}
+
 GeoPoint RoadGraphStore::PolylinePosition(const NodeRecord& record, GraphAddress address) {
     const std::vector<LinkCopy> own = CopyLinks(record);
     if (own.empty()) return NoPosition();
-    auto polyline = [this](uint32_t linkId, std::vector<GeoPoint>& points) {
-        points.clear();
-        return provider_->GetSegmentPoints(provider_->MapLinkToSegment(static_cast<int32_t>(linkId)), points);
-    };
     std::vector<GeoPoint> l, m;
-    const bool haveL = polyline(own[0].id, l);
-    const GraphAddress target0 = own[0].target;
-    const int reverse0 = ReverseIndex(own[0].attributes);
-
-    std::vector<LinkCopy> neighbour;
-    bool neighbourRead = false;
-    auto neighbourLinks = [&]() -> const std::vector<LinkCopy>& {
-        if (!neighbourRead) {
-            neighbour = CopyLinks(GetRecord(target0));
-            neighbourRead = true;
-        }
-        return neighbour;
-    };
-
-    // The second link and whether it starts here (else at the neighbour).
-    int second = -1;
-    bool secondHere = true;
+    const bool haveL = Polyline(own[0].id, l);
+    std::vector<PolylineCandidate> candidates;
     for (size_t i = 1; i < own.size(); ++i) {
-        if (own[i].target != target0) {
-            second = static_cast<int>(i);
-            break;
-        }
+        if (own[i].target != own[0].target) candidates.push_back({own[i].id, true});
     }
-    if (second < 0) {
-        secondHere = false;
-        const auto& links = neighbourLinks();
-        for (size_t j = 0; j < links.size(); ++j) {
-            if (static_cast<int>(j) != reverse0 && links[j].target != address) {
-                second = static_cast<int>(j);
-                break;
-            }
-        }
-    }
-    const uint32_t secondId = second < 0 ? 0 : (secondHere ? own[second].id : neighbour[second].id);
-    if (!haveL || second < 0 || !polyline(secondId, m)) {
+    // The neighbour record is read only when it is needed.
+    bool neighbourAdded = false;
+    auto addNeighbour = [&] {
+        if (!neighbourAdded) AppendNeighbourCandidates(own[0].target, ReverseIndex(own[0].attributes), address, candidates);
+        neighbourAdded = true;
+    };
+    if (candidates.empty()) addNeighbour();
+    if (!haveL || candidates.empty() || !Polyline(candidates[0].id, m)) {
         return own.size() == 1 && haveL && !l.empty() ? l.front() : NoPosition();
     }
     if (l.size() < 2 || m.size() < 2) return GeoPoint{-1.0f, -1.0f};
 
+    bool secondHere = candidates[0].here;
     if (Ambiguous(l, m)) {
-        std::vector<GeoPoint> candidate;
-        bool found = false;
-        auto tryLink = [&](uint32_t id, bool here) {
-            if (!polyline(id, candidate) || candidate.size() < 2 || Ambiguous(l, candidate)) return false;
-            m.swap(candidate);
-            secondHere = here;
-            return true;
-        };
-        if (secondHere) {
-            for (size_t i = second + 1; i < own.size() && !found; ++i) {
-                if (own[i].target != target0) found = tryLink(own[i].id, true);
-            }
-        }
-        if (!found) {
-            const auto& links = neighbourLinks();
-            for (size_t j = 0; j < links.size() && !found; ++j) {
-                if (static_cast<int>(j) != reverse0 && links[j].target != address) found = tryLink(links[j].id, false);
-            }
+        // Two roads between the same pair of nodes tell nothing: try the next candidates.
+        addNeighbour();
+        std::vector<GeoPoint> other;
+        for (size_t k = 1; k < candidates.size(); ++k) {
+            if (!Polyline(candidates[k].id, other) || other.empty() || Ambiguous(l, other)) continue;
+            m.swap(other);
+            secondHere = candidates[k].here;
+            break;
         }
     }
     const bool sharesFirst = l.front() == m.front() || l.front() == m.back();

@@ -12,6 +12,7 @@
 #include "engine/mapdb/network/NodeRecord.h"
 #include "foundation/geo/GeoRect.h"
 
+class BinaryStream;
 class PageIndexTree;
 
 // The values of one level's description, in the order the routing network passes them.
@@ -85,9 +86,9 @@ protected:
     // 8 readable bytes of the position file at the address, or null.
     virtual const uint8_t* PositionAt(GraphAddress address) = 0;
     // Common first steps of Open: stores the values, opens the graph stream.
-    std::unique_ptr<class BinaryStream> BeginOpen(const GraphLevelFiles& files);
+    std::unique_ptr<BinaryStream> BeginOpen(const GraphLevelFiles& files);
     // The position file's stream (open or not).
-    std::unique_ptr<class BinaryStream> OpenPositionFile() const;
+    std::unique_ptr<BinaryStream> OpenPositionFile() const;
     // When the position file is missing: true when positions may come from link polylines.
     [[nodiscard]] bool AcceptMissingPositions();
     void LoadPageIndex();
@@ -100,7 +101,14 @@ protected:
     bool open_ = false;
 
 private:
+    struct PolylineCandidate {
+        uint32_t id;
+        bool here;  // a link of this node (else of the neighbour)
+    };
     GeoPoint PolylinePosition(const NodeRecord& record, GraphAddress address);
+    [[nodiscard]] bool Polyline(uint32_t linkId, std::vector<GeoPoint>& points) const;
+    void AppendNeighbourCandidates(GraphAddress neighbour, int reverseIndex, GraphAddress address,
+                                   std::vector<PolylineCandidate>& out);
 
     int32_t optimizationStart_ = -1;
     std::unique_ptr<PageIndexTree> pageIndex_;
