@@ -49,7 +49,8 @@ public:
 
     [[nodiscard]] virtual bool Open(const GraphLevelFiles& files) = 0;
     // An invalid record when the page cannot be had, its read failed, or the record does not
-    // fit its page.
+    // fit its page. A paged store's record points into a cached page: it is good until later
+    // requests reclaim that page or SetCacheSize shrinks the cache.
     virtual NodeRecord GetRecord(GraphAddress address) = 0;
     // Kilobytes for the page caches; the loaded store ignores it.
     virtual void SetCacheSize(int kilobytes) { (void)kilobytes; }

@@ -7,10 +7,15 @@
 #include <thread>
 #include <vector>
 
+#include "engine/mapdb/network/PageIndexTree.h"
 #include "engine/mapdb/network/SfsStream.h"
 #include "platform/debug/DebugOutput.h"
+#include "foundation/sfs/SfsArchive.h"
+#include "platform/files/File.h"
 #include "platform/time/Clock.h"
 #include "tests/engine/mapdb/network/GraphTestLevel.h"
+#include "tests/support/RoadNetworkFixture.h"
+#include "tests/support/SfsArchiveWriter.h"
 
 namespace {
 
@@ -209,6 +214,39 @@ TEST_F(PagedStoreCacheTest, ArchiveStreamsReadEveryPage) {
     EXPECT_EQ(store.GraphCache()->KnownFileSize(), UINT32_MAX);
     store.SetCacheSize(4);
     EXPECT_TRUE(store.GetRecord({0, 0}).IsValid());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PagedStoreCacheTest, ALevelInsideAMountedArchive) {
+    const testsupport::RoadNetwork net = testsupport::WriteThreeLevelNetwork(root_, L"\\plain", true);
+    SfsArchiveWriter archive;
+    for (const char* name : {"level0.dat", "level0.sep", "level0.idx"}) {
+        const std::wstring wide(name, name + std::strlen(name));
+        archive.AddFile(name, root_.ReadFile(L"\\plain\\" + wide));
+    }
+    root_.WriteFile(L"\\maps\\net.sfs", archive.Build());
+    ASSERT_TRUE(SFS_Mount(L"\\maps\\net.sfs", L"\\net", platform::kGenericRead, platform::kShareRead, kSfsReadBuffered));
+    GraphLevelFiles files = net.levels[0].files;
+    files.graphPath = L"\\net\\level0.dat";
+    files.indexPath = L"\\net\\level0.idx";
+    files.inArchive = true;
+    for (StoreKind kind : {StoreKind::Paged, StoreKind::Loaded}) {
+        auto store = graphtest::MakeStore(kind);
+        ASSERT_TRUE(store->Open(files));
+        store->SetCacheSize(1);
+        ASSERT_NE(store->PageIndex(), nullptr);
+        EXPECT_FALSE(store->PageIndex()->IsEmpty());
+        for (size_t i = 0; i < net.levels[0].nodes.size(); ++i) {
+            const GraphAddress a = net.levels[0].nodes[i];
+            EXPECT_EQ(store->GetNodePosition(store->GetRecord(a), a), net.levels[0].positions[i]);
+        }
+        GeoPoint p{10.36f, 50.171f};
+        GraphAddress out;
+        EXPECT_EQ(store->FindNearestNode(out, p, 1000, -1), net.levels[0].nodes[8]);
+    }
 }
 
 }  // namespace
