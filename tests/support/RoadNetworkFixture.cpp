@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <numbers>
 
 #include "tests/support/GraphWriter.h"
 #include "tests/support/TempDeviceRoot.h"
@@ -21,7 +22,7 @@ struct Edge {
 };
 
 uint16_t LengthField(GeoPoint a, GeoPoint b) {
-    const double dx = (a.x - b.x) * 111320.0 * std::cos(50.1 * M_PI / 180.0);
+    const double dx = (a.x - b.x) * 111320.0 * std::cos(50.1 * std::numbers::pi / 180.0);
     const double dy = (a.y - b.y) * 111320.0;
     return static_cast<uint16_t>(std::lround(std::sqrt(dx * dx + dy * dy) / 5.0) & 0x7FFF);
 }
