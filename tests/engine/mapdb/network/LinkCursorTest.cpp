@@ -268,6 +268,30 @@ TEST_F(LinkCursorTest, PathRestrictionFlagConsultsTheMap) {
     EXPECT_EQ(Restricted(node, true, LinkCursor::kNoEntry, 2, &source), (std::vector<int>{0, 1}));
 }
 
+TEST_F(LinkCursorTest, ReadingATargetOnAnotherPageKeepsTheCursorOnItsNode) {
+    // Node 0 on page 0, node 1 on page 1; a cache of one page serves both in turn.
+    GraphNode a;
+    a.links = {Link(2, 5, 1, 1), Link(2, 5, 2, 1)};
+    a.links[1].lengthField = 33;
+    GraphNode b;
+    b.links = {Link(2, 5, 1, 0)};
+    b.links[0].lengthField = 99;
+    b.newPage = true;
+    writer_ = GraphWriter(512);
+    levels_.stores.clear();
+    writer_.Add(a);
+    writer_.Add(b);
+    OpenLevel(StoreKind::Paged, graphtest::WriteLevel(root_, writer_, false, false), 0);
+    ASSERT_EQ(writer_.AddressOf(1).page, 1);
+    const NodeCursor node(&levels_, NodeRef{{0, 0}, -1, 0});
+    LinkCursor c;
+    c.Reset(node, 0, 0);
+    EXPECT_EQ(c.GetTargetNodeNumber(), 1);
+    c.Next();
+    EXPECT_EQ(c.GetLength(), 33 * 5);
+    EXPECT_EQ(node.GetNodeNumber(), 0);
+}
+
 TEST_F(LinkCursorTest, NodeCursorMovesAlongLinks) {
     GraphNode a;
     a.links = {Link(2, 5, 1, 1)};
