@@ -1,0 +1,148 @@
+#include "tests/support/RoadNetworkFixture.h"
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <numbers>
+
+#include "tests/support/GraphWriter.h"
+#include "tests/support/TempDeviceRoot.h"
+
+namespace testsupport {
+
+namespace {
+
+constexpr uint32_t kPageSize = 256;
+constexpr int kRoadClass = 5;
+const GeoRect kRect{10.0f, 50.0f, 10.4f, 50.2f};
+
+struct Edge {
+    int a, b;
+    uint32_t idForward, idBackward;  // a to b, b to a
+};
+
+uint16_t LengthField(GeoPoint a, GeoPoint b) {
+    const double dx = (a.x - b.x) * 111320.0 * std::cos(50.1 * std::numbers::pi / 180.0);
+    const double dy = (a.y - b.y) * 111320.0;
+    return static_cast<uint16_t>(std::lround(std::sqrt(dx * dx + dy * dy) / 5.0) & 0x7FFF);
+}
+
+// One level: nodes (level-0 ids, in file order), edges between positions in that list.
+RoadNetworkLevel WriteLevel(const TempDeviceRoot& root, const std::wstring& folder, int level,
+                            const std::vector<int>& order, const std::vector<bool>& newPage,
+                            const std::vector<GeoPoint>& grid, const std::vector<Edge>& edges,
+                            const std::map<int, GraphAddress>& upper, bool withIndex, bool packed, int32_t optStart) {
+    GraphWriter writer(kPageSize);
+    std::vector<std::vector<std::pair<int, uint32_t>>> adjacency(order.size());  // (target, id)
+    for (const Edge& e : edges) {
+        adjacency[e.a].push_back({e.b, e.idForward});
+        adjacency[e.b].push_back({e.a, e.idBackward});
+    }
+    for (size_t i = 0; i < order.size(); ++i) {
+        GraphNode node;
+        node.position = grid[order[i]];
+        node.newPage = newPage[i];
+        for (const auto& [target, id] : adjacency[i]) {
+            int reverse = 0;
+            for (size_t r = 0; r < adjacency[target].size(); ++r) {
+                if (adjacency[target][r].first == static_cast<int>(i)) reverse = static_cast<int>(r);
+            }
+            GraphLink link;
+            link.target = target;
+            link.lengthField = LengthField(grid[order[i]], grid[order[target]]);
+            link.attributes = GraphLinkAttributes(2, kRoadClass, reverse);
+            link.id = id;
+            node.links.push_back(link);
+        }
+        if (const auto it = upper.find(order[i]); it != upper.end()) node.upper = it->second;
+        writer.Add(node);
+    }
+    wchar_t name[32];
+    std::swprintf(name, 32, L"\\level%d", level);
+    RoadNetworkLevel out;
+    out.files.graphPath = folder + name + L".dat";
+    out.files.indexPath = withIndex ? folder + name + L".idx" : L"";
+    root.WriteFile(out.files.graphPath, packed ? writer.PackedGraph() : writer.Graph());
+    root.WriteFile(folder + name + L".sep", writer.Positions());
+    if (withIndex) root.WriteFile(out.files.indexPath, PageIndexFile({0xFFFF, 0, 0xFFFF, 1, 2}));
+    out.files.crossings = writer.NodeCount();
+    out.files.lastPage = writer.LastPage();
+    out.files.lastOffset = writer.LastOffset();
+    out.files.rect = kRect;
+    out.files.pageSize = static_cast<int>(kPageSize);
+    out.files.separated = true;
+    out.files.packed = packed;
+    out.optimizationStart = optStart;
+    for (size_t i = 0; i < order.size(); ++i) {
+        out.nodes.push_back(writer.AddressOf(static_cast<int>(i)));
+        out.positions.push_back(grid[order[i]]);
+        out.level0Node.push_back(order[i]);
+    }
+    return out;
+}
+
+std::string Description(const RoadNetwork& net, bool packed) {
+    std::string text = "[General]\r\nMaps=3\r\nFormat=0\r\nDeFrag=" + std::string(packed ? "1" : "0") +
+                       "\r\n[Preferences]\r\nCacheMaxPercent=40\r\n";
+    for (int n = 0; n < 3; ++n) {
+        const RoadNetworkLevel& l = net.levels[n];
+        char buffer[512];
+        std::snprintf(buffer, sizeof buffer,
+                      "[Map %d]\r\nName=level%d.dat\r\nIndex=%s\r\nPage Size=%d\r\nCrossings=%d\r\nSeparated=1\r\n"
+                      "Last page=%u\r\nLast offset=%u\r\nx1=%.1f\r\ny1=%.1f\r\nx2=%.1f\r\ny2=%.1f\r\n"
+                      "Optimization start=%d\r\n",
+                      n, n, l.files.indexPath.empty() ? "" : ("level" + std::to_string(n) + ".idx").c_str(),
+                      l.files.pageSize, l.files.crossings, l.files.lastPage, l.files.lastOffset,
+                      static_cast<double>(kRect.x0), static_cast<double>(kRect.y0), static_cast<double>(kRect.x1),
+                      static_cast<double>(kRect.y1), l.optimizationStart);
+        text += buffer;
+    }
+    return text;
+}
+
+}  // namespace
+
+RoadNetwork WriteThreeLevelNetwork(const TempDeviceRoot& root, const std::wstring& folder, bool packed) {
+    const float lons[3] = {10.05f, 10.25f, 10.35f};
+    const float lats[3] = {50.05f, 50.12f, 50.17f};
+    std::vector<GeoPoint> grid;
+    for (float lat : lats) {
+        for (float lon : lons) grid.push_back(GeoPoint{lon, lat});
+    }
+    RoadNetwork net;
+    net.folder = folder;
+
+    // Level 2 first: the levels below name its addresses.
+    const std::vector<int> order2{0, 8};
+    net.levels[2] = WriteLevel(root, folder, 2, order2, {false, false}, grid, {{0, 1, 2000, 2001}}, {}, false,
+                               packed, 2000);
+    const std::vector<int> order1{0, 2, 6, 8};
+    const std::vector<Edge> edges1{{0, 1, 1000, 1001}, {1, 3, 1002, 1003}, {2, 3, 1004, 1005}, {0, 2, 1006, 1007}};
+    const std::map<int, GraphAddress> upper1{{0, net.levels[2].nodes[0]}, {8, net.levels[2].nodes[1]}};
+    net.levels[1] = WriteLevel(root, folder, 1, order1, {false, false, false, false}, grid, edges1, upper1, false,
+                               packed, 1000);
+
+    // Level 0 in page order: west column, south-east pair, north-east four.
+    const std::vector<int> order0{0, 3, 6, 1, 2, 4, 5, 7, 8};
+    std::vector<int> position(9);
+    for (int i = 0; i < 9; ++i) position[order0[i]] = i;
+    std::vector<Edge> edges0;
+    uint32_t segment = 1;
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            const int k = r * 3 + c;
+            if (c < 2) edges0.push_back({position[k], position[k + 1], segment, segment}), ++segment;
+            if (r < 2) edges0.push_back({position[k], position[k + 3], segment, segment}), ++segment;
+        }
+    }
+    std::map<int, GraphAddress> upper0;
+    for (size_t i = 0; i < order1.size(); ++i) upper0[order1[i]] = net.levels[1].nodes[i];
+    net.levels[0] = WriteLevel(root, folder, 0, order0, {true, false, false, true, false, true, false, false, false},
+                               grid, edges0, upper0, true, packed, -1);
+
+    net.descriptionPath = folder + L"\\network.rd";
+    root.WriteFile(net.descriptionPath, Description(net, packed));
+    return net;
+}
+
+}  // namespace testsupport
