@@ -9,6 +9,7 @@
 #include "engine/mapdb/cache/FsrPage.h"
 #include "engine/mapdb/housenumbers/HouseNumberRecord.h"
 #include "engine/mapdb/shared/MapHelpers.h"
+#include "foundation/files/SfsFile.h"
 
 namespace {
 
@@ -22,6 +23,15 @@ constexpr const wchar_t* kNames[DcrHouseNumbers::kFileCount] = {L"Hn1Byte.dcr", 
 constexpr uint32_t kNumberSize[DcrHouseNumbers::kFileCount] = {1, 2, 3};
 
 uint32_t RecordSize(int file) { return 1 + 4 * kNumberSize[file]; }
+
+// The real length of a block file (its cache counts at least one whole block); records past
+// it are not present.
+uint64_t EntrySize(const std::wstring& path) {
+    SfsFile file;
+    if (!file.Open(path, kAccessRead, kShareRead, kCreateExisting, 0)) return 0;
+    const uint32_t size = file.GetSize();
+    return size == kDataFileSizeFailed ? 0 : size;
+}
 
 }  // namespace
 
@@ -44,9 +54,8 @@ bool DcrHouseNumbers::Open(const std::wstring& folder, bool fromArchive) {
             }
             continue;
         }
-        auto* blockFile = dynamic_cast<BlockCachedFile*>(file.Get());
-        mapped_[i] = blockFile == nullptr;
-        sizes_[i] = blockFile != nullptr ? blockFile->GetSize() : file->GetUnitLength();
+        mapped_[i] = dynamic_cast<BlockCachedFile*>(file.Get()) == nullptr;
+        sizes_[i] = mapped_[i] ? file->GetUnitLength() : EntrySize(path);
         files_[i] = file;
     }
     hasThird_ = static_cast<bool>(files_[2]);
