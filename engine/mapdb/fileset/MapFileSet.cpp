@@ -163,8 +163,9 @@ void MapFileSet::OpenOptionalFiles(const std::wstring& mapFolder, bool archive, 
            OpenFsx(firstLayout_ ? signpostsFirst_ : signpostsSecond_, dir + L"SignpostInfo.fsx", archive));
     SetBit(fileMask, filemask::kAdas, OpenFsx(adas_, dir + L"ADAS.fsx", archive));
     SetBit(fileMask, filemask::kLaneConnectivity, OpenFsx(laneConnectivity_, dir + L"LaneConnectivity.fsx", archive));
+    // A junction-view folder is served by its mounted ".jct" archive, also beside a plain map.
     bool views = junctionViews_.OpenFromFile(junctionViewPath_.c_str());
-    if (!views && archive) views = junctionViews_.OpenFromArchive(junctionViewPath_.c_str());
+    if (!views && (archive || junctionViewsFromFolder_)) views = junctionViews_.OpenFromArchive(junctionViewPath_.c_str());
     SetBit(fileMask, filemask::kJunctionViews, views);
     SetBit(fileMask, filemask::kTimeZones, OpenFsx(timeZones_, dir + L"TimeZone.fsx", archive));
     SetBit(fileMask, filemask::kCountries, OpenFsr(countries_, dir + L"Countries.fsr", archive, kNameFileLayout));
