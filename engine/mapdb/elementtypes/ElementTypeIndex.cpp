@@ -1,6 +1,7 @@
 #include "engine/mapdb/elementtypes/ElementTypeIndex.h"
 
 #include <deque>
+#include <iterator>
 #include <memory>
 #include <new>
 
