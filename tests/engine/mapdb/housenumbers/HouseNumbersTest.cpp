@@ -148,6 +148,40 @@ TEST_F(HouseNumbersTest, BadKeysAndShortFilesAreNotPresent) {
     EXPECT_EQ(LastCode(), 0);
 }
 
+TEST_F(HouseNumbersTest, DamagedFilesTable) {
+    // A record of the three-byte file that crosses the first block boundary.
+    int32_t crossing = 127;
+    while (DcrFileWriter::RecordOffset(crossing, 13) % 8192 != 8185) ++crossing;
+    DcrFileWriter three(3);
+    three.Set(crossing, 0x11, {1, 2, 3, 4});
+    const std::vector<uint8_t> whole = three.Build();
+    struct Case {
+        const char* what;
+        size_t keep;  // bytes of the three-byte file kept
+        bool found;
+    };
+    const Case cases[] = {
+        {"whole", whole.size(), true},
+        {"cut inside the next block", whole.size() - 1, false},
+        {"cut at the block boundary", 8192, false},
+        {"cut before the record", 8185, false},
+        {"empty", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(L"Hn1Byte.dcr", {});
+        Write(L"Hn2Byte.dcr", {0xFF, 0xFF, 0xFF});  // a partial record only
+        Write(L"Hn3Byte.dcr", std::vector<uint8_t>(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(c.keep)));
+        for (bool archive : {true, false}) {
+            DcrHouseNumbers dcr;
+            ASSERT_TRUE(dcr.Open(kDir, archive));
+            HouseNumberRecord r;
+            EXPECT_EQ(dcr.Lookup(crossing, r, 10), c.found) << archive;
+            EXPECT_FALSE(dcr.Lookup(127, r, 1000)) << archive;
+        }
+    }
+}
+
 TEST_F(HouseNumbersTest, MissingFiles) {
     Write(L"Hn1Byte.dcr", DcrFileWriter(1).Build());
     DcrHouseNumbers dcr;
