@@ -47,8 +47,10 @@ private:
     // Points at record index_ of the current page, or ends the iterator.
     void PointAtRecord();
 
-    FsrPagePtr page_;
+    // The file is declared first so that it is released after the page, which still
+    // reaches its file when it goes.
     CachedFilePtr file_;
+    FsrPagePtr page_;
     uint32_t block_ = 0;
     const uint8_t* blockData_ = nullptr;
     uint32_t blockAvailable_ = 0;  // bytes of the page inside the loaded unit

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -102,6 +103,28 @@ TEST_F(FsrIteratorTest, ReadersOnSeveralThreadsShareOneCache) {
     }
     for (auto& r : readers) r.join();
     EXPECT_EQ(mismatches.load(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// An iterator may hold the last reference to its file after the reader closed it: its page
+// must go before the file does.
+TEST_F(FsrIteratorTest, OutlivesItsClosedFile) {
+    root_.WriteFile(kPath, ThreePages(false).Build());
+    for (bool archive : {true, false}) {
+        FileCachePtr cache = FileCache::Create(64);
+        auto it = std::make_unique<FsrIterator>();
+        {
+            FsrFile file(cache);
+            ASSERT_TRUE(archive ? file.OpenFromArchive(kPath) : file.OpenFromFile(kPath));
+            *it = file.GetRecordAt(12);
+            ASSERT_TRUE(it->IsValid());
+        }
+        EXPECT_EQ(it->Record()[0], 12);
+        it.reset();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,5 @@
+#pragma once
+// Forward declarations of the map information file.
+struct MapInfoRecord;
+class MapInfoFile;
+class NameMarkers;

@@ -1,0 +1,5 @@
+#pragma once
+// Forward declarations of the ADAS sign tables.
+struct SignEnumEntry;
+struct SignLookup;
+class AdasSignTables;
