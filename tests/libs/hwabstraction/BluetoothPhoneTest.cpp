@@ -8,9 +8,11 @@
 
 #include "libs/hwabstraction/DeviceInfo.h"
 #include "libs/hwabstraction/LibraryLifetime.h"
+#include "platform/bluetooth/PhoneScript.h"
 #include "platform/bluetooth/SimulatedHandsFreeLink.h"
 #include "tests/support/DeviceFixture.h"
 #include "tests/support/RecordingBluetoothListener.h"
+#include "tests/support/SourceTree.h"
 
 namespace {
 
@@ -580,6 +582,24 @@ TEST_F(BluetoothPhoneTest, StopFromInsideTheCallEndsTheMessages) {
     EXPECT_EQ(messages.front(), BtResult(29, {0, 1, 0, 1, 1}));
     EXPECT_EQ(messages.back().action, 37u);
     EXPECT_EQ(messages.size(), 2u);
+}
+
+TEST_F(BluetoothPhoneTest, ShippedDemoPhoneRingsTwoMinutesAfterConnecting) {
+    std::vector<platform::SimulatedPhone> phones;
+    std::string error;
+    ASSERT_TRUE(platform::LoadPhoneScript(testsupport::SourceFile("data/device/phone.ini"), phones, error)) << error;
+    for (const auto& phone : phones) Link().AddPhone(phone);
+    Start();
+    ConnectDemoPhone();
+    Advance(119999);
+    EXPECT_TRUE(Take().empty());
+    Advance(1);
+    EXPECT_EQ(Take(), (Messages{BtEvent(144, {1}), BtEvent(130), BtEvent(133, Bytes("0301234567"))}));
+    AcceptCall();
+    Advance(1000);
+    EndCall();
+    EXPECT_EQ(Take(), (Messages{BtResult(20), BtEvent(131), BtEvent(139), BtEvent(144, {0}), BtResult(18),
+                                BtEvent(132), BtEvent(140)}));
 }
 
 TEST(BluetoothMessageTest, CopiesOwnTheirData) {
