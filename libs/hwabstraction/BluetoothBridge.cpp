@@ -7,7 +7,7 @@ namespace hwabstraction {
 
 BluetoothBridge::~BluetoothBridge() { Stop(); }
 
-void BluetoothBridge::Start(bool hasBluetooth) {
+void BluetoothBridge::Start(bool hasBluetooth, std::weak_ptr<void> owner) {
     if (!hasBluetooth) return;
     std::lock_guard startStop(startStopMutex_);
     if (IsRunning()) return;
@@ -21,6 +21,7 @@ void BluetoothBridge::Start(bool hasBluetooth) {
     std::lock_guard lock(mutex_);
     link_ = std::move(link);
     running_ = true;
+    owner_ = std::move(owner);
 }
 
 void BluetoothBridge::Stop() {
@@ -62,6 +63,12 @@ void BluetoothBridge::SetOutVolume(unsigned volume) {
 }
 
 void BluetoothBridge::Update(const platform::MPMessage& message) {
+    std::shared_ptr<void> keepAlive;
+    {
+        std::lock_guard lock(mutex_);
+        keepAlive = owner_.lock();
+    }
+    if (!keepAlive) return;  // the library is going away
     const bool response = message.kind == platform::MPMessageKind::Response;
     const BluetoothMessage forwarded(response ? BT_MP_EVENT_NONE : message.code, message.data.data(),
                                      static_cast<uint32_t>(message.data.size()), response ? message.code : 0);

@@ -21,8 +21,9 @@ public:
     BluetoothBridge(const BluetoothBridge&) = delete;
     BluetoothBridge& operator=(const BluetoothBridge&) = delete;
 
-    // Nothing on a device without Bluetooth or when already running.
-    void Start(bool hasBluetooth);
+    // Nothing on a device without Bluetooth or when already running. Each message holds
+    // `owner` (the library) while it is forwarded, so that a listener may free the library.
+    void Start(bool hasBluetooth, std::weak_ptr<void> owner);
     // Once it returns no listener hears from the link.
     void Stop();
     bool IsRunning() const;
@@ -45,6 +46,7 @@ private:
     mutable std::mutex mutex_;   // link_ and running_
     std::unique_ptr<HandsFreeLink> link_;
     bool running_ = false;
+    std::weak_ptr<void> owner_;
     ListenerSet<IBluetoothListener> listeners_;
 };
 

@@ -21,7 +21,7 @@ bool IsBluetoothRunning() { return HwLibrary::Instance()->Bluetooth().IsRunning(
 
 void StartBluetooth() {
     const auto library = HwLibrary::Instance();
-    library->Bluetooth().Start((library->Features() & platform::kFeatureBluetooth) != 0);
+    library->Bluetooth().Start((library->Features() & platform::kFeatureBluetooth) != 0, library);
 }
 
 void StopBluetooth() { HwLibrary::Instance()->Bluetooth().Stop(); }

@@ -584,6 +584,19 @@ TEST_F(BluetoothPhoneTest, StopFromInsideTheCallEndsTheMessages) {
     EXPECT_EQ(messages.size(), 2u);
 }
 
+TEST_F(BluetoothPhoneTest, ListenerMayFreeTheLibrary) {
+    Start();
+    listener_.action = [](const BluetoothMessage&) { FreeDLL(); };
+    GetPreference();
+    GetBTVersion();
+    ASSERT_TRUE(listener_.WaitFor(1));
+    Settle();
+    EXPECT_EQ(listener_.Messages(), (Messages{BtResult(29, {0, 1, 0, 1, 1})}));
+    EXPECT_FALSE(Link().HandlerRunning());
+    EXPECT_FALSE(IsBluetoothRunning());
+    listener_.action = nullptr;
+}
+
 TEST_F(BluetoothPhoneTest, ShippedDemoPhoneRingsTwoMinutesAfterConnecting) {
     std::vector<platform::SimulatedPhone> phones;
     std::string error;
