@@ -1,11 +1,9 @@
 #include "platform/bluetooth/SimulatedHandsFreeLink.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "platform/bluetooth/LinkInput.h"
 #include "platform/bluetooth/MPCodes.h"
-#include "platform/time/Clock.h"
 
 namespace platform {
 
@@ -48,62 +46,22 @@ SimulatedHandsFreeLink::~SimulatedHandsFreeLink() { StopHandler(); }
 
 // --- The hands-free library's interface ---
 
-void SimulatedHandsFreeLink::Attach(IMPObserver* observer) {
-    std::lock_guard lock(mutex_);
-    if (observer && std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) {
-        observers_.push_back(observer);
-    }
-}
+void SimulatedHandsFreeLink::Attach(IMPObserver* observer) { notifier_.Attach(observer); }
 
-void SimulatedHandsFreeLink::Detach(IMPObserver* observer) {
-    std::lock_guard lock(mutex_);
-    observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
-}
+void SimulatedHandsFreeLink::Detach(IMPObserver* observer) { notifier_.Detach(observer); }
 
-bool SimulatedHandsFreeLink::StartHandler() {
-    std::unique_ptr<ThreadObject> ended;
-    {
-        std::lock_guard lock(mutex_);
-        if (thread_ && !stopping_) return true;
-        // A thread that stopped itself from inside a call: it ends on its own.
-        if (thread_ && threadId_ == GetCurrentThreadId()) return false;
-        ended.swap(thread_);
-    }
-    if (ended) WaitForSingleObject(ended.get(), kInfinite);
-    std::lock_guard lock(mutex_);
-    stopping_ = false;
-    thread_ = CreateThread(&SimulatedHandsFreeLink::ThreadMain, this, 0, true);
-    if (!thread_) return false;
-    threadId_ = thread_->Id();
-    ++handlerStarts_;
-    thread_->Resume();
-    return true;
-}
+bool SimulatedHandsFreeLink::StartHandler() { return notifier_.Start(); }
 
 void SimulatedHandsFreeLink::StopHandler() {
-    std::unique_ptr<ThreadObject> thread;
-    {
-        std::lock_guard lock(mutex_);
-        if (!thread_) return;
-        stopping_ = true;
-        jobs_.clear();
-        DropSessionLocked();
-        if (threadId_ == GetCurrentThreadId()) return;
-        thread.swap(thread_);
-    }
-    wake_.Set();
-    WaitForSingleObject(thread.get(), kInfinite);
+    notifier_.Stop([this] { DropSessionLocked(); });
 }
 
 void SimulatedHandsFreeLink::Post(MPMessagePtr action) {
     if (!action) return;
     std::shared_ptr<MPMessage> message(action.release(), MPMsgFactory::Deleter{});
-    {
-        std::lock_guard lock(mutex_);
-        actionLog_.push_back(message->code);
-        jobs_.push_back([this, message](Out& out) { RunActionLocked(*message, out); });
-    }
-    wake_.Set();
+    std::lock_guard lock(mutex_);
+    actionLog_.push_back(message->code);
+    notifier_.PostLocked([this, message](Out& out) { RunActionLocked(*message, out); });
 }
 
 bool SimulatedHandsFreeLink::OpenVolume() {
@@ -131,87 +89,13 @@ bool SimulatedHandsFreeLink::SetVolume(unsigned volume) {
     return true;
 }
 
-// --- The notifier thread ---
-
-uint32_t SimulatedHandsFreeLink::ThreadMain(void* self) {
-    static_cast<SimulatedHandsFreeLink*>(self)->Run();
-    return 0;
-}
-
-void SimulatedHandsFreeLink::Run() {
-    std::unique_lock lock(mutex_);
-    while (!stopping_) {
-        Out out;
-        if (!jobs_.empty()) {
-            Job job = std::move(jobs_.front());
-            jobs_.erase(jobs_.begin());
-            busy_ = true;
-            job(out);
-        } else {
-            const uint64_t now = MonotonicMs();
-            auto next = std::min_element(steps_.begin(), steps_.end(), [](const Step& a, const Step& b) {
-                return a.due != b.due ? a.due < b.due : a.id < b.id;
-            });
-            if (next != steps_.end() && next->due <= now) {
-                Job run = std::move(next->run);
-                steps_.erase(next);
-                busy_ = true;
-                run(out);
-            } else {
-                const uint32_t wait = next == steps_.end()
-                                          ? kInfinite
-                                          : static_cast<uint32_t>(std::min<uint64_t>(next->due - now, kInfinite - 1));
-                busy_ = false;
-                idleChanged_.notify_all();
-                lock.unlock();
-                WaitForSingleObject(&wake_, wait);
-                lock.lock();
-                continue;
-            }
-        }
-        lock.unlock();
-        Deliver(out);
-        lock.lock();
-    }
-    busy_ = false;
-    idleChanged_.notify_all();
-}
-
-void SimulatedHandsFreeLink::Deliver(Out& out) {
-    for (const MPMessage& message : out) {
-        std::vector<IMPObserver*> observers;
-        {
-            std::lock_guard lock(mutex_);
-            if (stopping_) return;
-            observers = observers_;
-        }
-        for (IMPObserver* observer : observers) observer->Update(message);
-    }
-}
-
 void SimulatedHandsFreeLink::Enqueue(Job job) {
-    {
-        std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
-    }
-    wake_.Set();
-}
-
-uint64_t SimulatedHandsFreeLink::ScheduleLocked(uint32_t delayMs, Job run) {
-    const uint64_t id = nextStep_++;
-    steps_.push_back(Step{id, MonotonicMs() + delayMs, std::move(run)});
-    return id;
-}
-
-void SimulatedHandsFreeLink::CancelLocked(uint64_t& step) {
-    if (step == 0) return;
-    steps_.erase(std::remove_if(steps_.begin(), steps_.end(), [&](const Step& s) { return s.id == step; }),
-                 steps_.end());
-    step = 0;
+    std::lock_guard lock(mutex_);
+    notifier_.PostLocked(std::move(job));
 }
 
 void SimulatedHandsFreeLink::DropSessionLocked() {
-    steps_.clear();
+    notifier_.ClearStepsLocked();
     pending_.reset();
     connected_.reset();
     ringStep_ = 0;
@@ -533,9 +417,8 @@ void SimulatedHandsFreeLink::TransferStep(Out& out) {
 void SimulatedHandsFreeLink::Reset() {
     StopHandler();
     std::lock_guard lock(mutex_);
-    jobs_.clear();
     DropSessionLocked();
-    observers_.clear();
+    notifier_.ClearLocked();
     phones_.clear();
     linkKeys_.clear();
     failures_.clear();
@@ -548,7 +431,6 @@ void SimulatedHandsFreeLink::Reset() {
     tones_.clear();
     dialled_.clear();
     deviceName_.clear();
-    handlerStarts_ = 0;
 }
 
 void SimulatedHandsFreeLink::AddPhone(const SimulatedPhone& phone) {
@@ -604,12 +486,12 @@ std::vector<uint32_t> SimulatedHandsFreeLink::ActionLog() const {
 
 int SimulatedHandsFreeLink::HandlerStarts() const {
     std::lock_guard lock(mutex_);
-    return handlerStarts_;
+    return notifier_.StartsLocked();
 }
 
 bool SimulatedHandsFreeLink::HandlerRunning() const {
     std::lock_guard lock(mutex_);
-    return thread_ && !stopping_;
+    return notifier_.RunningLocked();
 }
 
 bool SimulatedHandsFreeLink::VolumeOpen() const {
@@ -644,16 +526,11 @@ uint8_t SimulatedHandsFreeLink::Mode() const {
 
 bool SimulatedHandsFreeLink::HasTimedSteps() const {
     std::lock_guard lock(mutex_);
-    return !steps_.empty();
+    return notifier_.HasStepsLocked();
 }
 
 bool SimulatedHandsFreeLink::WaitUntilIdle(uint32_t realTimeoutMs) const {
-    std::unique_lock lock(mutex_);
-    return idleChanged_.wait_for(lock, std::chrono::milliseconds(realTimeoutMs), [&] {
-        if (!jobs_.empty() || busy_) return false;
-        const uint64_t now = MonotonicMs();
-        return std::none_of(steps_.begin(), steps_.end(), [&](const Step& s) { return s.due <= now; });
-    });
+    return notifier_.WaitUntilIdle(realTimeoutMs);
 }
 
 }  // namespace platform

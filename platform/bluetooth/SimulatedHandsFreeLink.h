@@ -5,9 +5,7 @@
 // real link (paging, a phone answering, a search, a phone-book transfer) wait on the
 // platform clock, so tests advance a virtual clock instead of sleeping. Tests script the
 // phones and what happens on them and read back what the link was asked to do.
-#include <condition_variable>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -16,10 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/bluetooth/LinkNotifier.h"
 #include "platform/bluetooth/MPMessage.h"
 #include "platform/bluetooth/SimulatedPhone.h"
-#include "platform/threads/Sync.h"
-#include "platform/threads/Thread.h"
 
 namespace platform {
 
@@ -96,13 +93,8 @@ public:
 
 private:
     enum class CallState : uint8_t { Idle, Outgoing, Incoming, Active };
-    using Out = std::vector<MPMessage>;
-    using Job = std::function<void(Out&)>;
-    struct Step {
-        uint64_t id;
-        uint64_t due;
-        Job run;
-    };
+    using Out = LinkNotifier::Out;
+    using Job = LinkNotifier::Job;
     struct Pending {
         size_t phone;
         bool awaitingPin;  // PIN on the device, not yet given
@@ -115,16 +107,13 @@ private:
         uint64_t step = 0;
     };
 
-    static uint32_t ThreadMain(void* self);
-    void Run();
-    void Deliver(Out& out);
     void Enqueue(Job job);
+    uint64_t ScheduleLocked(uint32_t delayMs, Job run) { return notifier_.ScheduleLocked(delayMs, std::move(run)); }
+    void CancelLocked(uint64_t& step) { notifier_.CancelLocked(step); }
 
     // Under mutex_:
     // Ends connection, pairing attempt, call, search and transfer without telling anyone.
     void DropSessionLocked();
-    uint64_t ScheduleLocked(uint32_t delayMs, Job run);
-    void CancelLocked(uint64_t& step);
     void RunActionLocked(const MPMessage& action, Out& out);
     std::optional<size_t> FindPhoneLocked(const uint8_t* address) const;
     bool ConnectedLocked() const { return connected_.has_value(); }
@@ -145,18 +134,7 @@ private:
     std::vector<uint8_t> NameAndId(const SimulatedPhone& phone) const;
 
     mutable std::mutex mutex_;
-    mutable std::condition_variable idleChanged_;
-    Event wake_{false, false};
-    std::unique_ptr<ThreadObject> thread_;
-    uint32_t threadId_ = 0;
-    bool stopping_ = false;
-    bool busy_ = false;  // the thread is running a job or delivering
-    int handlerStarts_ = 0;
-
-    std::vector<IMPObserver*> observers_;
-    std::vector<Job> jobs_;
-    std::vector<Step> steps_;
-    uint64_t nextStep_ = 1;
+    LinkNotifier notifier_{mutex_};
 
     std::vector<SimulatedPhone> phones_;
     std::set<BluetoothAddress> linkKeys_;
