@@ -5,8 +5,12 @@ class CNavTime;
 class CNavTimeSpan;
 class CNavTimeZone;
 struct _PROCESSOR_INFO;
+struct BluetoothMessage;
+class IBluetoothListener;
 
 namespace hwabstraction {
+class BluetoothBridge;
+class HandsFreeLink;
 class HwLibrary;
 class IdleTimerResetter;
 class KeyWindow;

@@ -67,6 +67,9 @@ void HwLibrary::Shutdown() {
         std::lock_guard lock(keysMutex_);
         shutDown_ = true;
     }
+    // Bluetooth first: no phone message may reach a listener of a library being freed.
+    bluetooth_.Stop();
+    bluetooth_.DisconnectAll();
     idleResetter_.Shutdown();
     keys_.Stop();
     listeners_.keys.Clear();

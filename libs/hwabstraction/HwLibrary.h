@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 
+#include "libs/hwabstraction/BluetoothBridge.h"
 #include "libs/hwabstraction/IdleTimerResetter.h"
 #include "libs/hwabstraction/KeyWindow.h"
 #include "libs/hwabstraction/VolumeControl.h"
@@ -39,6 +40,7 @@ public:
     VolumeControl& Volume() { return volume_; }
     DeviceListeners& Listeners() { return listeners_; }
     IdleTimerResetter& IdleResetter() { return idleResetter_; }
+    BluetoothBridge& Bluetooth() { return bluetooth_; }
     // The key window, started on first use; null when it cannot run (or the library is
     // being freed).
     KeyWindow* Keys();
@@ -62,6 +64,7 @@ private:
     bool keysStarted_ = false;
     bool shutDown_ = false;
     KeyWindow keys_{listeners_};
+    BluetoothBridge bluetooth_;
 };
 
 }  // namespace hwabstraction

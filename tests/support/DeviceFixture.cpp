@@ -4,6 +4,7 @@
 #include "libs/hwabstraction/LibraryLifetime.h"
 #include "platform/audio/DeviceVolume.h"
 #include "platform/audio/RadioLine.h"
+#include "platform/bluetooth/SimulatedHandsFreeLink.h"
 #include "platform/debug/DebugOutput.h"
 #include "platform/input/DeviceButtons.h"
 #include "platform/input/HotKeys.h"
@@ -20,6 +21,7 @@ constexpr uint32_t kDefaultDeviceType = 2;
 
 void ResetDeviceState() {
     FreeDLL();
+    platform::SimulatedHandsFreeLink::Instance().Reset();
     platform::SetDeviceVolume(platform::kMaxDeviceVolume);
     platform::SetRadioLineMuted(false);
     CNavTime::set24Hours(true);

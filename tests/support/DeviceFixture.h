@@ -3,7 +3,7 @@
 // at 2024-07-01 12:00 UTC, the device information and backlight simulators installed with
 // a profile of the test's choice, the volume cell and radio line at their defaults, no hot
 // keys, focus or message boxes, power {100, 0}, a card in, the idle timer counting from
-// zero and the touch panel unscripted. The
+// zero, the touch panel unscripted and the hands-free link without phones. The
 // hardware library's instance is freed at both ends, so each test reads its own profile.
 #include <gtest/gtest.h>
 
