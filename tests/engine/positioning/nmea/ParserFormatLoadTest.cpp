@@ -45,7 +45,8 @@ TEST_F(ParserFormatLoadTest, ProfileSectionGivesTypeDelimitersTemplatesAndScalin
     EXPECT_EQ(f.GetProgress(), 1);
 
     // A reload starts afresh; IFOS only exactly.
-    WriteIni(kProgramIni, {"[Fmt]", "Type=IFOS", "Input1=IFOS,utctime", "[Low]", "Type=ifos"});
+    WriteIni(kProgramIni, {"[Fmt]", "Type=IFOS", "Input1=IFOS,utctime", "[Low]", "Type=ifos", "Input1=GPGGA,a",
+                           "Input2=GPGGA,b"});
     f.LoadFromProfile(L"spgps.ini", L"Fmt");
     EXPECT_EQ(f.GetType(), ParserFormatType::Ifos);
     EXPECT_EQ(f.GetTemplateCount(), 1u);
@@ -53,7 +54,8 @@ TEST_F(ParserFormatLoadTest, ProfileSectionGivesTypeDelimitersTemplatesAndScalin
     EXPECT_TRUE(f.GetReceiveBuffer().empty());
     f.LoadFromProfile(L"spgps.ini", L"Low");
     EXPECT_EQ(f.GetType(), ParserFormatType::Nmea);
-    EXPECT_EQ(f.GetTemplateCount(), 0u);
+    EXPECT_EQ(f.GetTemplateCount(), 1u);  // both inputs name GPGGA
+    EXPECT_EQ(f.FindField(L"b"), nullptr);
 }
 
 TEST_F(ParserFormatLoadTest, RecordReplacesTemplatesOnlyWhenInputOneIsActive) {
