@@ -81,9 +81,9 @@ TEST_F(NmeaTest, JunkInNumbersGivesUnknownValues) {
 TEST(NmeaFuzzCorpusTest, EntryTakesTheCorpus) {
     const std::string log = testsupport::NmeaLogWriter().Write(testsupport::MakeTrack(5, 1));
     std::vector<std::string> corpus;
+    // The first byte picks the format (its value modulo 4) and the piece size (a quarter of it).
     for (const std::string& input : HostileInputs()) {
-        corpus.push_back('\x00' + input);
-        corpus.push_back('\x05' + input);
+        for (const char selector : {'\x00', '\x05', '\x0A', '\x0F', '\x80'}) corpus.push_back(selector + input);
     }
     for (const char selector : {'\x00', '\x01', '\x02', '\x03', '\x0D', '\xFE'}) corpus.push_back(selector + log);
     corpus.push_back("\x03<<A;;1;;2**00\r\n>");
