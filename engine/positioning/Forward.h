@@ -35,3 +35,12 @@ class SerialSection;
 class CanSection;
 class MostSection;
 class GalaSection;
+
+enum class ParserFormatType : uint8_t;
+struct TemplateField;
+struct SentenceTemplate;
+class ParserFormat;
+class ISentenceParser;
+class SentenceParser;
+struct FormatCandidate;
+class FormatDetector;

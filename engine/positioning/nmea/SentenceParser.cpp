@@ -1,0 +1,180 @@
+#include "engine/positioning/nmea/SentenceParser.h"
+
+#include <new>
+
+#include "engine/routing/position/GpsFix.h"
+#include "platform/files/File.h"
+#include "platform/time/Clock.h"
+
+SentenceParser::SentenceParser() : format_(new (std::nothrow) ParserFormat()) {}
+
+SentenceParser::~SentenceParser() { CloseRawLog(); }
+
+void SentenceParser::LoadFromProfile(const std::wstring& file, const std::wstring& section) {
+    RecursiveLockGuard guard(formatLock_);
+    if (!format_) return;
+    format_->LoadFromProfile(file, section);
+    format_->ResetProgress();
+    format_->ClearReceiveBuffer();
+}
+
+void SentenceParser::LoadFromRecord(const ParserRecord& record) {
+    RecursiveLockGuard guard(formatLock_);
+    if (format_) format_->LoadFromRecord(record);
+}
+
+void SentenceParser::SetFormat(const CountedPtr<ParserFormat>& format) {
+    RecursiveLockGuard guard(formatLock_);
+    format_ = format;
+    if (!format_) return;
+    format_->ResetProgress();
+    format_->ClearReceiveBuffer();
+}
+
+CountedPtr<ParserFormat> SentenceParser::GetFormat() {
+    RecursiveLockGuard guard(formatLock_);
+    return format_;
+}
+
+void SentenceParser::Reset() {
+    RecursiveLockGuard guard(formatLock_);
+    if (format_) format_->ResetProgress();
+}
+
+void SentenceParser::Feed(const uint8_t* bytes, size_t count) {
+    RecursiveLockGuard guard(formatLock_);
+    if (format_ && bytes != nullptr) format_->Feed(bytes, count);
+}
+
+bool SentenceParser::IsComplete() {
+    RecursiveLockGuard guard(formatLock_);
+    return format_ && format_->IsComplete();
+}
+
+void SentenceParser::ParseFix(GpsFix& fix) {
+    RecursiveLockGuard guard(formatLock_);
+    fix.tickCount = platform::GetTickCount();
+    fix.fixReserved16 = -1;
+    if (!format_) return;
+    const ParserFormat& f = *format_;
+    const bool nmea = f.GetType() == ParserFormatType::Nmea;
+
+    if (!f.GetDigitPairs(L"utcdate", fix.utcDay, fix.utcMonth, fix.utcYear)) {
+        fix.utcDay = fix.utcMonth = fix.utcYear = 0;
+    }
+    if (!f.GetDigitPairs(L"utctime", fix.utcHour, fix.utcMinute, fix.utcSecond)) {
+        fix.utcHour = fix.utcMinute = fix.utcSecond = 0;
+    }
+    uint32_t seconds = 0;
+    fix.utcTime = f.GetTimeStamp(L"utctime", seconds) ? seconds : 0;
+
+    fix.positionState = -1;
+    float degrees = 0.0f;
+    if (f.GetCoordinate(L"longitude", degrees)) {
+        fix.longitude = degrees;
+        if (f.GetCoordinate(L"latitude", degrees)) {
+            fix.latitude = degrees;
+            fix.positionState = 0;
+        }
+    }
+    if (nmea) {
+        std::wstring hemisphere;
+        // Only the upper-case letters name a hemisphere; 0 has none.
+        if (f.GetText(L"ew", hemisphere) && fix.longitude > 0.0f && hemisphere[0] == L'W') fix.longitude = -fix.longitude;
+        if (f.GetText(L"ns", hemisphere) && fix.latitude > 0.0f && hemisphere[0] == L'S') fix.latitude = -fix.latitude;
+    }
+
+    float altitude = 0.0f;
+    fix.altitude = f.GetFloat(L"altitude", altitude) ? altitude : GpsFix::kUnknownAltitude;
+    int32_t value = 0;
+    if (f.GetInt(L"course", value)) {
+        fix.course = static_cast<int16_t>(value);
+        fix.courseState = 0;
+    } else {
+        fix.courseState = -1;
+    }
+    if (f.GetInt(L"speed", value)) {
+        fix.speed = static_cast<int16_t>(value);
+        fix.speedState = 0;
+    } else {
+        fix.speedState = -1;
+    }
+    fix.satellites = f.GetInt(L"satellites", value) ? static_cast<int16_t>(value) : int16_t{-1};
+
+    float hdop = 0.0f;
+    if (nmea) {
+        fix.hdop = f.GetFloat(L"hdop", hdop) ? hdop : GpsFix::kHdopUnknown;
+        if (f.GetInt(L"quality", value)) {
+            fix.fixQuality = static_cast<int16_t>(value);
+            // No fix: the dilution moves below -3 so that it reads as "no fix" everywhere.
+            if (value == 0) fix.hdop = fix.hdop >= 0.0f ? GpsFix::kHdopNoFix - fix.hdop : GpsFix::kHdopNoFix;
+        }
+    } else {
+        fix.hdop = f.GetFloat(L"quality", hdop) && hdop != 0.0f ? hdop : GpsFix::kHdopUnknown;
+    }
+}
+
+void SentenceParser::WriteSentences(const GpsFix& fix, std::wstring& out) {
+    RecursiveLockGuard guard(formatLock_);
+    if (!format_ || format_->GetType() == ParserFormatType::Ifos) return;
+    ParserFormat& f = *format_;
+    f.SetTimeOfDay(L"utctime", fix.utcTime);
+    const bool east = fix.longitude >= 0.0f;
+    f.SetText(L"ew", east ? L"E" : L"W");
+    f.SetCoordinate(L"longitude", east ? fix.longitude : -fix.longitude);
+    const bool north = fix.latitude >= 0.0f;
+    f.SetText(L"ns", north ? L"N" : L"S");
+    f.SetCoordinate(L"latitude", north ? fix.latitude : -fix.latitude);
+    f.SetFloat(L"altitude", fix.altitude, "%f");
+    f.SetInt(L"course", fix.course, "%d");
+    f.SetInt(L"speed", fix.speed, "%d");
+    f.SetInt(L"satellites", fix.satellites, "%d");
+    float hdop = fix.hdop;
+    if (hdop <= GpsFix::kHdopNoFix) hdop = GpsFix::kHdopNoFix - hdop;
+    f.SetFloat(L"hdop", hdop, "%.2f");
+    f.SetInt(L"quality", fix.fixQuality, "%d");
+    for (uint32_t i = 1; i <= f.GetTemplateCount(); ++i) {
+        std::wstring sentence;
+        if (f.BuildInput(static_cast<int32_t>(i), sentence)) out += sentence;
+    }
+}
+
+bool SentenceParser::OpenRawLog(const wchar_t* path) {
+    RecursiveLockGuard guard(rawLogLock_);
+    rawLog_.reset();
+    if (path == nullptr) return false;
+    rawLog_ = platform::File::Open(path, platform::kGenericWrite, platform::kShareRead,
+                                   platform::Creation::OpenAlways);
+    if (!rawLog_) return false;
+    if (rawLog_->Seek(0, platform::SeekOrigin::End) < 0) {
+        rawLog_.reset();
+        return false;
+    }
+    return true;
+}
+
+void SentenceParser::CloseRawLog() {
+    RecursiveLockGuard guard(rawLogLock_);
+    if (!rawLog_) return;
+    (void)rawLog_->Flush();
+    rawLog_.reset();
+}
+
+void SentenceParser::WriteRawLog(const uint8_t* bytes, size_t count) {
+    RecursiveLockGuard guard(rawLogLock_);
+    if (!rawLog_ || bytes == nullptr) return;
+    while (count > 0) {
+        const uint32_t part = count > 0x40000000u ? 0x40000000u : static_cast<uint32_t>(count);
+        uint32_t written = 0;
+        if (!rawLog_->Write(bytes, part, &written) || written == 0) break;
+        bytes += written;
+        count -= written;
+    }
+    (void)rawLog_->Flush();
+}
+
+CountedPtr<SentenceParser> CreateSentenceParser() {
+    CountedPtr<SentenceParser> parser(new (std::nothrow) SentenceParser());
+    if (parser && !parser->GetFormat()) return nullptr;
+    return parser;
+}
