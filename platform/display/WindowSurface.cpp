@@ -42,8 +42,13 @@ void WindowSurface::Bind(WindowHandle window, std::shared_ptr<WindowSurface> sur
 std::shared_ptr<WindowSurface> WindowSurface::ForWindow(WindowHandle window) {
     Binding& b = TheBinding();
     std::lock_guard<std::mutex> lock(b.mutex);
-    if (window && window != b.window) return nullptr;
-    return b.surface;
+    if (!window || window == b.window) return b.surface;
+    // The first window to draw while the surface waits for one is the main window.
+    if (b.surface && !b.window && IsWindow(window)) {
+        b.window = window;
+        return b.surface;
+    }
+    return nullptr;
 }
 
 WindowHandle WindowSurface::BoundWindow() {

@@ -17,7 +17,9 @@ public:
     // Null for a size or depth the layer cannot allocate.
     static std::shared_ptr<WindowSurface> Create(int32_t width, int32_t height, int32_t bitsPerPixel);
 
-    // The surface bound to the main window; a later bind replaces it, null unbinds.
+    // The surface bound to the main window; a later bind replaces it, null unbinds. Bound
+    // with no window, it goes to the first window that asks for it (the program creates
+    // its main window itself).
     static void Bind(WindowHandle window, std::shared_ptr<WindowSurface> surface);
     // The bound surface when window is the bound one or null (the screen); else null.
     static std::shared_ptr<WindowSurface> ForWindow(WindowHandle window);

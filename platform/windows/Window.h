@@ -110,7 +110,7 @@ bool PeekMessage(Message* out, WindowHandle filter = nullptr, uint32_t filterMin
                  uint32_t removeFlags = kPmRemove);
 // Calls the message's window procedure; 0 for thread messages and stale windows.
 intptr_t DispatchMessage(const Message& message);
-// Nothing to translate without a keyboard; kept so message loops read as usual.
+// A key press that types a character (see KeyInput.h) posts kWmChar after it; true then.
 bool TranslateMessage(const Message& message);
 // The default procedure: kWmClose destroys the window; every other message gives 0.
 intptr_t DefWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/files/File.h"
+#include "platform/input/KeyInput.h"
 #include "platform/text/TextConvert.h"
 #include "platform/threads/Sync.h"
 #include "platform/threads/Thread.h"
@@ -481,7 +482,12 @@ intptr_t DispatchMessage(const Message& message) {
     return w->cls.procedure(message.window, message.message, message.wParam, message.lParam);
 }
 
-bool TranslateMessage(const Message&) { return false; }
+bool TranslateMessage(const Message& message) {
+    if (message.message != kWmKeyDown) return false;
+    const std::optional<char16_t> character = KeyCharacter(static_cast<uint32_t>(message.wParam));
+    if (!character) return false;
+    return PostMessage(message.window, kWmChar, *character, message.lParam);
+}
 
 intptr_t DefWindowProc(WindowHandle window, uint32_t message, uintptr_t, intptr_t) {
     if (message == kWmClose) DestroyWindow(window);
