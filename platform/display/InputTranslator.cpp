@@ -15,17 +15,17 @@ TranslatedInput InputTranslator::Translate(const HostEvent& event) {
         out.lParam = point;
     };
     switch (event.kind) {
-        case HostEvent::Kind::KeyPress:
-        case HostEvent::Kind::KeyRelease: {
+        case HostEvent::Kind::KeyDown:
+        case HostEvent::Kind::KeyUp: {
             const auto raw = HostKeyToRawCode(event.keySymbol);
             if (!raw) return out;
             out.kind = TranslatedInput::Kind::Key;
             out.rawCode = *raw;
-            out.down = event.kind == HostEvent::Kind::KeyPress;
+            out.down = event.kind == HostEvent::Kind::KeyDown;
             out.character = out.down ? event.character : 0;
             return out;
         }
-        case HostEvent::Kind::ButtonPress:
+        case HostEvent::Kind::ButtonDown:
             if (event.button == kHostButtonLeft) {
                 leftDown_ = true;
                 message(kWmLButtonDown, kMkLButton);
@@ -33,7 +33,7 @@ TranslatedInput InputTranslator::Translate(const HostEvent& event) {
                 message(kWmRButtonDown, kMkRButton);
             }
             return out;
-        case HostEvent::Kind::ButtonRelease:
+        case HostEvent::Kind::ButtonUp:
             if (event.button == kHostButtonLeft && leftDown_) {
                 leftDown_ = false;
                 message(kWmLButtonUp, 0);

@@ -20,7 +20,7 @@ constexpr uint32_t kHostButtonLeft = 1;
 constexpr uint32_t kHostButtonRight = 3;
 
 struct HostEvent {
-    enum class Kind { KeyPress, KeyRelease, ButtonPress, ButtonRelease, Motion, Close };
+    enum class Kind { KeyDown, KeyUp, ButtonDown, ButtonUp, Motion, Close };
     Kind kind = Kind::Motion;
     uint32_t keySymbol = 0;   // keys: X11 keysym numbers
     char16_t character = 0;   // keys: what the press typed, 0 for none

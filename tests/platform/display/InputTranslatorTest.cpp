@@ -30,7 +30,7 @@ protected:
     }
     static HostEvent Key(uint32_t symbol, char16_t character = 0, bool down = true) {
         HostEvent e;
-        e.kind = down ? HostEvent::Kind::KeyPress : HostEvent::Kind::KeyRelease;
+        e.kind = down ? HostEvent::Kind::KeyDown : HostEvent::Kind::KeyUp;
         e.keySymbol = symbol;
         e.character = character;
         return e;
@@ -92,16 +92,16 @@ TEST_F(InputTranslatorTest, LetterGivesKeyDownThenCharacter) {
 TEST_F(InputTranslatorTest, PointerOnlyWhileTheLeftButtonIsDown) {
     InputTranslator t(2);
     EXPECT_EQ(t.Translate(Pointer(HostEvent::Kind::Motion, 10, 10)).kind, TranslatedInput::Kind::None);
-    const TranslatedInput down = t.Translate(Pointer(HostEvent::Kind::ButtonPress, 241, 137));
+    const TranslatedInput down = t.Translate(Pointer(HostEvent::Kind::ButtonDown, 241, 137));
     EXPECT_EQ(down.message, kWmLButtonDown);
     EXPECT_EQ(down.lParam, (68 << 16) | 120);
     const TranslatedInput move = t.Translate(Pointer(HostEvent::Kind::Motion, 300, 20));
     EXPECT_EQ(move.message, kWmMouseMove);
     EXPECT_EQ(move.lParam, (10 << 16) | 150);
-    EXPECT_EQ(t.Translate(Pointer(HostEvent::Kind::ButtonRelease, 300, 20)).message, kWmLButtonUp);
+    EXPECT_EQ(t.Translate(Pointer(HostEvent::Kind::ButtonUp, 300, 20)).message, kWmLButtonUp);
     EXPECT_EQ(t.Translate(Pointer(HostEvent::Kind::Motion, 30, 30)).kind, TranslatedInput::Kind::None);
-    EXPECT_EQ(t.Translate(Pointer(HostEvent::Kind::ButtonPress, 4, 4, kHostButtonRight)).message, kWmRButtonDown);
-    EXPECT_EQ(t.Translate(Pointer(HostEvent::Kind::ButtonRelease, 4, 4, kHostButtonRight)).message, kWmRButtonUp);
+    EXPECT_EQ(t.Translate(Pointer(HostEvent::Kind::ButtonDown, 4, 4, kHostButtonRight)).message, kWmRButtonDown);
+    EXPECT_EQ(t.Translate(Pointer(HostEvent::Kind::ButtonUp, 4, 4, kHostButtonRight)).message, kWmRButtonUp);
     HostEvent close;
     close.kind = HostEvent::Kind::Close;
     ASSERT_TRUE(t.Deliver(close, window_));
