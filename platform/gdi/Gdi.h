@@ -53,6 +53,16 @@ uint32_t GetObjectType(HDC dc);
 HGDIOBJ GetCurrentObject(HDC dc, uint32_t type);
 uint32_t GetDIBColorTable(HDC dc, uint32_t start, uint32_t count, RgbQuad* out);
 
+// Painting a window's update rectangle: a DC of the window clipped to it, the rectangle
+// validated.
+struct PaintStruct {
+    HDC hdc = nullptr;
+    bool fErase = false;
+    Rect rcPaint;
+};
+HDC BeginPaint(WindowHandle window, PaintStruct* paint);
+bool EndPaint(WindowHandle window, const PaintStruct* paint);
+
 // Drawing.
 bool Polyline(HDC dc, const Point* points, int count);
 bool Ellipse(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom);

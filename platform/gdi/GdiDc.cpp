@@ -111,6 +111,29 @@ int ReleaseDC(WindowHandle, HDC dc) {
     return Unregister(dc) ? 1 : 0;
 }
 
+HDC BeginPaint(WindowHandle window, PaintStruct* paint) {
+    if (!paint) return nullptr;
+    UpdateRect update;
+    const bool pending = GetUpdateRect(window, &update);
+    if (!ValidateRect(window, nullptr)) return nullptr;
+    HDC dc = GetDC(window);
+    *paint = PaintStruct{};
+    if (!dc) return nullptr;
+    auto d = FindDc(dc);
+    gfx::IntRect area = d->window->Pixels().Bounds();
+    if (pending) area = area.Intersect(gfx::IntRect{update.left, update.top, update.right, update.bottom});
+    else area = gfx::IntRect{};
+    d->clip = area;
+    paint->hdc = dc;
+    paint->fErase = pending && update.erase;
+    paint->rcPaint = Rect{area.left, area.top, area.right, area.bottom};
+    return dc;
+}
+
+bool EndPaint(WindowHandle window, const PaintStruct* paint) {
+    return paint && ReleaseDC(window, paint->hdc) == 1;
+}
+
 HDC CreateCompatibleDC(HDC dc) {
     if (dc && !FindDc(dc)) return nullptr;
     return NewDc(DcKind::Memory, nullptr);
