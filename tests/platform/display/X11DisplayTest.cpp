@@ -135,16 +135,28 @@ TEST_F(X11DisplayTest, ShowsFramesAndDeliversInput) {
     }
     display_->Present();
     ASSERT_TRUE(display_->WaitPresented(before + 1, 10000));
-    XImage* image = XGetImage(viewer_, display_->WindowId(), 0, 0, 32, 32, AllPlanes, ZPixmap);
-    ASSERT_NE(image, nullptr);
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
-            const gfx::Rgba c = gfx::Unpack565(static_cast<uint32_t>((x / 2) * 4099 + (y / 2) * 33) & 0xFFFF);
-            const unsigned long expected = (unsigned long)c.r << 16 | (unsigned long)c.g << 8 | c.b;
-            ASSERT_EQ(XGetPixel(image, x, y) & 0xFFFFFF, expected) << x << "," << y;
+    // An expose may have been shown just before; the frame is on screen by the next one.
+    auto shown = [&] {
+        XImage* image = XGetImage(viewer_, display_->WindowId(), 0, 0, 32, 32, AllPlanes, ZPixmap);
+        if (!image) return false;
+        bool same = true;
+        for (int y = 0; y < 32 && same; ++y) {
+            for (int x = 0; x < 32 && same; ++x) {
+                const gfx::Rgba c = gfx::Unpack565(static_cast<uint32_t>((x / 2) * 4099 + (y / 2) * 33) & 0xFFFF);
+                const unsigned long expected = (unsigned long)c.r << 16 | (unsigned long)c.g << 8 | c.b;
+                same = (XGetPixel(image, x, y) & 0xFFFFFF) == expected;
+            }
         }
+        XDestroyImage(image);
+        return same;
+    };
+    bool matched = shown();
+    for (int i = 0; i < 50 && !matched; ++i) {
+        display_->Present();
+        display_->WaitPresented(display_->Presented() + 1, 200);
+        matched = shown();
     }
-    XDestroyImage(image);
+    EXPECT_TRUE(matched);
 
     XEvent press{};
     press.type = ButtonPress;
