@@ -58,21 +58,36 @@ void PaintRun(DcObject& dc, Canvas& canvas, const platform::text::RunMask& mask,
     const gfx::IntRect box{x + static_cast<int32_t>(std::floor(minX)), y + static_cast<int32_t>(std::floor(minY)),
                            x + static_cast<int32_t>(std::ceil(maxX)), y + static_cast<int32_t>(std::ceil(maxY))};
     const gfx::IntRect area = box.Intersect(clip);
+    const bool is565 = canvas.Surface().Format() == gfx::PixelFormat::RGB565;
+    auto put = [&](int32_t px, int32_t py, uint8_t cover) {
+        if (cover == 255) {
+            canvas.Put(px, py, textNative);
+        } else if (cover == 0) {
+            if (opaque) canvas.Put(px, py, backNative);
+        } else if (is565) {
+            const uint32_t under = opaque ? backNative : canvas.Get(px, py);
+            canvas.Put(px, py, gfx::Blend565(textNative, under, cover));
+        } else {
+            const COLORREF under = opaque ? dc.bkColour : canvas.ColourOf(canvas.Get(px, py));
+            canvas.Put(px, py, canvas.Native(Mix(dc.textColour, under, cover)));
+        }
+    };
+    if (t.cos == 1) {
+        // Unturned: the mask lies on the pixels as it is.
+        for (int32_t py = area.top; py < area.bottom; ++py) {
+            const uint8_t* row = &mask.coverage[static_cast<size_t>(py - y) * mask.width];
+            for (int32_t px = area.left; px < area.right; ++px) put(px, py, row[px - x]);
+        }
+        canvas.Touch(area);
+        return;
+    }
     for (int32_t py = area.top; py < area.bottom; ++py) {
         for (int32_t px = area.left; px < area.right; ++px) {
             const double dx = px + 0.5 - x, dy = py + 0.5 - y;
             const auto u = static_cast<int32_t>(std::floor(dx * t.cos - dy * t.sin));
             const auto v = static_cast<int32_t>(std::floor(dx * t.sin + dy * t.cos));
             if (u < 0 || v < 0 || u >= mask.width || v >= mask.height) continue;
-            const uint8_t cover = mask.coverage[static_cast<size_t>(v) * mask.width + u];
-            if (cover == 255) {
-                canvas.Put(px, py, textNative);
-            } else if (cover == 0) {
-                if (opaque) canvas.Put(px, py, backNative);
-            } else {
-                const COLORREF under = opaque ? dc.bkColour : canvas.ColourOf(canvas.Get(px, py));
-                canvas.Put(px, py, canvas.Native(Mix(dc.textColour, under, cover)));
-            }
+            put(px, py, mask.coverage[static_cast<size_t>(v) * mask.width + u]);
         }
     }
     canvas.Touch(area);
