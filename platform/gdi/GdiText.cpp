@@ -82,8 +82,24 @@ void PaintRun(DcObject& dc, Canvas& canvas, const platform::text::RunMask& mask,
         return;
     }
     for (int32_t py = area.top; py < area.bottom; ++py) {
-        for (int32_t px = area.left; px < area.right; ++px) {
-            const double dx = px + 0.5 - x, dy = py + 0.5 - y;
+        const double dy = py + 0.5 - y;
+        // u and v are linear along the row: only the columns where both can be inside the
+        // mask are visited (a pixel of slack each side, the test below decides).
+        double first = area.left, last = area.right;
+        auto narrow = [&](double slope, double offset, double limit) {
+            if (std::abs(slope) < 1e-12) {
+                if (offset < -1 || offset > limit + 1) last = first;
+                return;
+            }
+            double a = (-1 - offset) / slope, b = (limit + 1 - offset) / slope;
+            if (a > b) std::swap(a, b);
+            first = std::max(first, std::floor(a + x - 0.5));
+            last = std::min(last, std::ceil(b + x - 0.5) + 1);
+        };
+        narrow(t.cos, -dy * t.sin, mask.width);
+        narrow(t.sin, dy * t.cos, mask.height);
+        for (auto px = static_cast<int32_t>(first); px < static_cast<int32_t>(last); ++px) {
+            const double dx = px + 0.5 - x;
             const auto u = static_cast<int32_t>(std::floor(dx * t.cos - dy * t.sin));
             const auto v = static_cast<int32_t>(std::floor(dx * t.sin + dy * t.cos));
             if (u < 0 || v < 0 || u >= mask.width || v >= mask.height) continue;

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "platform/gdi/Gdi.h"
@@ -165,4 +167,36 @@ TEST_F(GdiText, SurrogatePairDrawsOneGlyphAndLoneSurrogateTheBox) {
     EXPECT_EQ(lone.At(0, 3), 0xFFFF);
     EXPECT_EQ(lone.At(7, 13), 0xFFFF);
     EXPECT_EQ(lone.At(3, 8), 0);
+}
+
+// A run turned by any escapement keeps its ink (count within rounding) and moves its
+// centre of ink where the turn about the cell's corner puts it.
+TEST_F(GdiText, TurnedRunsKeepTheirInkAboutTheCorner) {
+    struct Ink {
+        int count = 0;
+        double cx = 0, cy = 0;
+    };
+    auto draw = [](int32_t escapement) {
+        TestCanvas canvas(120, 120);
+        FontScope font(canvas.dc, -13, escapement);
+        SetTextColor(canvas.dc, Rgb(255, 255, 255));
+        SetBkMode(canvas.dc, kTransparent);
+        EXPECT_TRUE(ExtTextOut(canvas.dc, 60, 60, 0, nullptr, u"-=-=", 4, nullptr));
+        Ink ink;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 120; ++x)
+                if (canvas.At(x, y)) ink.count++, ink.cx += x + 0.5 - 60, ink.cy += y + 0.5 - 60;
+        ink.cx /= ink.count;
+        ink.cy /= ink.count;
+        return ink;
+    };
+    const Ink flat = draw(0);
+    ASSERT_GT(flat.count, 0);
+    for (int32_t e : {200, 450, 900, 1350, 1800, 2250, 2700, 3150, -900, 3800}) {
+        const Ink turned = draw(e);
+        const double a = e * M_PI / 1800.0;
+        EXPECT_NEAR(turned.count, flat.count, flat.count * 0.25) << e;
+        EXPECT_NEAR(turned.cx, flat.cx * std::cos(a) + flat.cy * std::sin(a), 1.5) << e;
+        EXPECT_NEAR(turned.cy, -flat.cx * std::sin(a) + flat.cy * std::cos(a), 1.5) << e;
+    }
 }
