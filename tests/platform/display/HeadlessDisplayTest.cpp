@@ -111,4 +111,20 @@ TEST_F(HeadlessDisplayTest, BlitToTheWindowChangesOnlyItsRectangleAndTheCaptureS
     }
 }
 
+// A screenshot: the 24-bit window shrunk into a 565 section.
+TEST_F(HeadlessDisplayTest, WindowDcStretchesIntoASection) {
+    BindScreen(320, 240, 24);
+    HDC window = GetDC(window_);
+    HBRUSH red = CreateSolidBrush(Rgb(255, 0, 0));
+    const Rect left{0, 0, 160, 240};
+    FillRect(window, &left, red);
+    DeleteObject(red);
+    gditest::TestCanvas shot(160, 120);
+    ASSERT_TRUE(StretchBlt(shot.dc, 0, 0, 160, 120, window, 0, 0, 320, 240, kSrcCopy));
+    EXPECT_EQ(shot.At(0, 0), 0xF800);
+    EXPECT_EQ(shot.At(79, 119), 0xF800);
+    EXPECT_EQ(shot.At(80, 0), 0);
+    ReleaseDC(window_, window);
+}
+
 }  // namespace
