@@ -16,6 +16,7 @@ using WindowProcedure = intptr_t (*)(WindowHandle window, uint32_t message, uint
 constexpr uint32_t kWmNull = 0x0000;
 constexpr uint32_t kWmCreate = 0x0001;
 constexpr uint32_t kWmDestroy = 0x0002;
+constexpr uint32_t kWmPaint = 0x000F;
 constexpr uint32_t kWmClose = 0x0010;
 constexpr uint32_t kWmQuit = 0x0012;
 constexpr uint32_t kWmUser = 0x0400;
@@ -110,10 +111,28 @@ bool PeekMessage(Message* out, WindowHandle filter = nullptr, uint32_t filterMin
                  uint32_t removeFlags = kPmRemove);
 // Calls the message's window procedure; 0 for thread messages and stale windows.
 intptr_t DispatchMessage(const Message& message);
-// Nothing to translate without a keyboard; kept so message loops read as usual.
+// A key press that types a character (see KeyInput.h) posts kWmChar after it; true then.
 bool TranslateMessage(const Message& message);
-// The default procedure: kWmClose destroys the window; every other message gives 0.
+// The default procedure: kWmClose destroys the window, kWmPaint validates it; every
+// message gives 0.
 intptr_t DefWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
+
+// A window's update rectangle: what it must paint on its next kWmPaint. kWmPaint comes
+// when nothing else is queued for the thread, and keeps coming until the window
+// validates the rectangle (BeginPaint of platform/gdi, ValidateRect, DefWindowProc).
+constexpr int32_t kWholeWindow = 0x7FFF;
+struct UpdateRect {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    bool erase = false;
+};
+// Null rect: the whole window. Rectangles add up to their bounding box.
+bool InvalidateRect(WindowHandle window, const UpdateRect* rect, bool erase);
+// Null rect, or one covering the update rectangle, validates it.
+bool ValidateRect(WindowHandle window, const UpdateRect* rect);
+// False when nothing waits to be painted.
+bool GetUpdateRect(WindowHandle window, UpdateRect* out);
+// Sends kWmPaint now when something waits to be painted.
+bool UpdateWindow(WindowHandle window);
 
 // Waits (through the platform clock) until the calling thread has a posted message
 // or quit pending, handling sent messages meanwhile. kWaitObject0 or kWaitTimeout.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/files/File.h"
+#include "platform/input/KeyInput.h"
 #include "platform/text/TextConvert.h"
 #include "platform/threads/Sync.h"
 #include "platform/threads/Thread.h"
@@ -43,6 +44,7 @@ struct ThreadQueue {
     bool quitPending = false;
     int quitCode = 0;
     bool ended = false;  // the thread is gone; nothing is delivered any more
+    std::map<uintptr_t, UpdateRect> updates;  // windows waiting for kWmPaint
     Event wake{false, false};  // something arrived (posted, sent, or a reply)
 };
 
@@ -170,6 +172,13 @@ Taken TakeLocked(ThreadQueue& q, Message* out, WindowHandle filter, uint32_t fil
         if (out) *out = Message{nullptr, kWmQuit, static_cast<uintptr_t>(q.quitCode), 0, GetTickCount()};
         return Taken::Quit;
     }
+    // Painting comes last and stays until the window validates its update rectangle.
+    for (const auto& [id, rect] : q.updates) {
+        const Message paint{ToHandle(id), kWmPaint, 0, 0, GetTickCount()};
+        if (!Matches(paint, filter, filterMin, filterMax)) continue;
+        if (out) *out = paint;
+        return Taken::Message;
+    }
     return Taken::None;
 }
 
@@ -179,6 +188,7 @@ void DropPostedFor(ThreadQueue& queue, WindowHandle window) {
     auto& posted = queue.posted;
     posted.erase(std::remove_if(posted.begin(), posted.end(), [&](const Message& m) { return m.window == window; }),
                  posted.end());
+    queue.updates.erase(HandleValue(window));
 }
 
 bool PostTo(const std::shared_ptr<ThreadQueue>& queue, const Message& m) {
@@ -481,11 +491,65 @@ intptr_t DispatchMessage(const Message& message) {
     return w->cls.procedure(message.window, message.message, message.wParam, message.lParam);
 }
 
-bool TranslateMessage(const Message&) { return false; }
+bool TranslateMessage(const Message& message) {
+    if (message.message != kWmKeyDown) return false;
+    const std::optional<char16_t> character = KeyCharacter(static_cast<uint32_t>(message.wParam));
+    if (!character) return false;
+    return PostMessage(message.window, kWmChar, *character, message.lParam);
+}
 
 intptr_t DefWindowProc(WindowHandle window, uint32_t message, uintptr_t, intptr_t) {
     if (message == kWmClose) DestroyWindow(window);
+    if (message == kWmPaint) ValidateRect(window, nullptr);
     return 0;
+}
+
+bool InvalidateRect(WindowHandle window, const UpdateRect* rect, bool erase) {
+    auto w = LookUp(window);
+    if (!w) return false;
+    UpdateRect add = rect ? *rect : UpdateRect{0, 0, kWholeWindow, kWholeWindow};
+    {
+        std::lock_guard<std::mutex> lock(w->queue->mutex);
+        if (add.right <= add.left || add.bottom <= add.top) return true;
+        auto [it, added] = w->queue->updates.emplace(HandleValue(window), add);
+        UpdateRect& u = it->second;
+        if (!added) {
+            u = UpdateRect{std::min(u.left, add.left), std::min(u.top, add.top), std::max(u.right, add.right),
+                           std::max(u.bottom, add.bottom), u.erase};
+        }
+        u.erase = u.erase || erase;
+    }
+    w->queue->wake.Set();
+    return true;
+}
+
+bool ValidateRect(WindowHandle window, const UpdateRect* rect) {
+    auto w = LookUp(window);
+    if (!w) return false;
+    std::lock_guard<std::mutex> lock(w->queue->mutex);
+    auto it = w->queue->updates.find(HandleValue(window));
+    if (it == w->queue->updates.end()) return true;
+    const UpdateRect& u = it->second;
+    // One rectangle per window: only a rectangle that covers it all validates it.
+    if (!rect || (rect->left <= u.left && rect->top <= u.top && rect->right >= u.right && rect->bottom >= u.bottom))
+        w->queue->updates.erase(it);
+    return true;
+}
+
+bool GetUpdateRect(WindowHandle window, UpdateRect* out) {
+    auto w = LookUp(window);
+    if (!w) return false;
+    std::lock_guard<std::mutex> lock(w->queue->mutex);
+    auto it = w->queue->updates.find(HandleValue(window));
+    if (it == w->queue->updates.end()) return false;
+    if (out) *out = it->second;
+    return true;
+}
+
+bool UpdateWindow(WindowHandle window) {
+    if (!IsWindow(window)) return false;
+    if (GetUpdateRect(window, nullptr)) SendMessage(window, kWmPaint, 0, 0);
+    return true;
 }
 
 uint32_t WaitForMessage(uint32_t timeoutMs) {
@@ -495,7 +559,7 @@ uint32_t WaitForMessage(uint32_t timeoutMs) {
         ProcessSentMessages(*q);
         {
             std::lock_guard<std::mutex> lock(q->mutex);
-            if (!q->posted.empty() || q->quitPending) return kWaitObject0;
+            if (!q->posted.empty() || q->quitPending || !q->updates.empty()) return kWaitObject0;
         }
         if (left == 0) return kWaitTimeout;
         // The wait itself carries its time over when a test swaps the clock; only a wake

@@ -105,7 +105,7 @@ TEST(HostKeys, MapToTheDeviceCodes) {
         std::optional<uint32_t> raw;
     } cases[] = {
         {0xFF51, 37u}, {0xFF52, 38u}, {0xFF53, 39u}, {0xFF54, 40u}, {0xFF0D, 13u}, {0xFF1B, 27u},
-        {0xFFBE, 112u}, {0xFFC9, 123u}, {0xFFCA, std::nullopt}, {0x61, std::nullopt}, {0xFFBD, std::nullopt},
+        {0xFFBE, 112u}, {0xFFC9, 123u}, {0xFFCA, std::nullopt}, {0x61, 0x41u}, {0xFFE1, std::nullopt}, {0xFFBD, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(HostKeyToRawCode(c.symbol), c.raw) << std::hex << c.symbol;
 }

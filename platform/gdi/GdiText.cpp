@@ -1,0 +1,240 @@
+// Text output and measurement.
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiObjects.h"
+#include "platform/text/TextRun.h"
+
+namespace platform::gdi {
+namespace {
+
+std::shared_ptr<platform::text::FontFace> FaceOf(DcObject& dc) { return dc.font ? dc.font->Face() : nullptr; }
+
+COLORREF Mix(COLORREF over, COLORREF under, uint32_t alpha) {
+    COLORREF out = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        out |= COLORREF{gfx::BlendChannel((over >> shift) & 0xFF, (under >> shift) & 0xFF, alpha)} << shift;
+    }
+    return out;
+}
+
+struct Turn {
+    double cos = 1, sin = 0;
+};
+
+// Counter-clockwise by tenths of a degree; the quarter turns exact.
+Turn TurnOf(int32_t escapement) {
+    int32_t e = escapement % 3600;
+    if (e < 0) e += 3600;
+    switch (e) {
+        case 0: return Turn{1, 0};
+        case 900: return Turn{0, 1};
+        case 1800: return Turn{-1, 0};
+        case 2700: return Turn{0, -1};
+        default: {
+            const double a = e * M_PI / 1800.0;
+            return Turn{std::cos(a), std::sin(a)};
+        }
+    }
+}
+
+// Paints a run whose cell's top-left corner is at (x, y), turned about that corner.
+void PaintRun(DcObject& dc, Canvas& canvas, const platform::text::RunMask& mask, int32_t x, int32_t y,
+              int32_t escapement, const gfx::IntRect& clip) {
+    if (mask.width <= 0 || mask.height <= 0) return;
+    const Turn t = TurnOf(escapement);
+    const bool opaque = dc.bkMode == kOpaque;
+    const uint32_t textNative = canvas.Native(dc.textColour);
+    const uint32_t backNative = canvas.Native(dc.bkColour);
+    // The turned cell's bounding box.
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    for (const auto& [u, v] : {std::pair<double, double>{double(mask.width), 0.0}, {0.0, double(mask.height)},
+                               {double(mask.width), double(mask.height)}}) {
+        const double px = u * t.cos + v * t.sin, py = -u * t.sin + v * t.cos;
+        minX = std::min(minX, px), maxX = std::max(maxX, px), minY = std::min(minY, py), maxY = std::max(maxY, py);
+    }
+    const gfx::IntRect box{x + static_cast<int32_t>(std::floor(minX)), y + static_cast<int32_t>(std::floor(minY)),
+                           x + static_cast<int32_t>(std::ceil(maxX)), y + static_cast<int32_t>(std::ceil(maxY))};
+    const gfx::IntRect area = box.Intersect(clip);
+    const bool is565 = canvas.Surface().Format() == gfx::PixelFormat::RGB565;
+    auto put = [&](int32_t px, int32_t py, uint8_t cover) {
+        if (cover == 255) {
+            canvas.Put(px, py, textNative);
+        } else if (cover == 0) {
+            if (opaque) canvas.Put(px, py, backNative);
+        } else if (is565) {
+            const uint32_t under = opaque ? backNative : canvas.Get(px, py);
+            canvas.Put(px, py, gfx::Blend565(textNative, under, cover));
+        } else {
+            const COLORREF under = opaque ? dc.bkColour : canvas.ColourOf(canvas.Get(px, py));
+            canvas.Put(px, py, canvas.Native(Mix(dc.textColour, under, cover)));
+        }
+    };
+    if (t.cos == 1) {
+        // Unturned: the mask lies on the pixels as it is.
+        for (int32_t py = area.top; py < area.bottom; ++py) {
+            const uint8_t* row = &mask.coverage[static_cast<size_t>(py - y) * mask.width];
+            for (int32_t px = area.left; px < area.right; ++px) put(px, py, row[px - x]);
+        }
+        canvas.Touch(area);
+        return;
+    }
+    for (int32_t py = area.top; py < area.bottom; ++py) {
+        const double dy = py + 0.5 - y;
+        // u and v are linear along the row: only the columns where both can be inside the
+        // mask are visited (a pixel of slack each side, the test below decides).
+        double first = area.left, last = area.right;
+        auto narrow = [&](double slope, double offset, double limit) {
+            if (std::abs(slope) < 1e-12) {
+                if (offset < -1 || offset > limit + 1) last = first;
+                return;
+            }
+            double a = (-1 - offset) / slope, b = (limit + 1 - offset) / slope;
+            if (a > b) std::swap(a, b);
+            first = std::max(first, std::floor(a + x - 0.5));
+            last = std::min(last, std::ceil(b + x - 0.5) + 1);
+        };
+        narrow(t.cos, -dy * t.sin, mask.width);
+        narrow(t.sin, dy * t.cos, mask.height);
+        for (auto px = static_cast<int32_t>(first); px < static_cast<int32_t>(last); ++px) {
+            const double dx = px + 0.5 - x;
+            const auto u = static_cast<int32_t>(std::floor(dx * t.cos - dy * t.sin));
+            const auto v = static_cast<int32_t>(std::floor(dx * t.sin + dy * t.cos));
+            if (u < 0 || v < 0 || u >= mask.width || v >= mask.height) continue;
+            put(px, py, mask.coverage[static_cast<size_t>(v) * mask.width + u]);
+        }
+    }
+    canvas.Touch(area);
+}
+
+bool DrawLine(DcObject& dc, Canvas& canvas, platform::text::FontFace& face, const char16_t* text, size_t count,
+              int32_t x, int32_t y, const gfx::IntRect& clip) {
+    const platform::text::TextRun run(face, text, count);
+    const LogFont& log = dc.font->log;
+    PaintRun(dc, canvas, run.Rasterize(log.lfUnderline != 0, log.lfStrikeOut != 0), x, y, log.lfEscapement, clip);
+    return true;
+}
+
+size_t Length(const char16_t* text, int count) {
+    if (count >= 0) return static_cast<size_t>(count);
+    size_t n = 0;
+    while (text[n]) ++n;
+    return n;
+}
+
+// "&x" shows as "x" and "&&" as "&" unless prefixes are off.
+std::u16string WithoutPrefixes(const char16_t* text, size_t count) {
+    std::u16string out;
+    for (size_t i = 0; i < count; ++i) {
+        if (text[i] == u'&' && i + 1 < count) ++i;
+        out += text[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+bool ExtTextOut(HDC dc, int32_t x, int32_t y, uint32_t, const Rect*, const char16_t* text, uint32_t count,
+                const int32_t*) {
+    auto d = FindDc(dc);
+    if (!d || (!text && count > 0)) return false;
+    if (count == 0) return true;
+    auto face = FaceOf(*d);
+    if (!face) return false;
+    Canvas canvas(*d);
+    if (!canvas.IsValid()) return false;
+    return DrawLine(*d, canvas, *face, text, count, x, y, canvas.Clip());
+}
+
+int DrawTextW(HDC dc, const char16_t* text, int count, Rect* rect, uint32_t format) {
+    auto d = FindDc(dc);
+    if (!d || !text || !rect) return 0;
+    auto face = FaceOf(*d);
+    if (!face) return 0;
+    const size_t length = Length(text, count);
+    std::u16string content = (format & kDtNoPrefix) ? std::u16string(text, length) : WithoutPrefixes(text, length);
+    std::vector<std::pair<size_t, size_t>> lines;
+    if (format & kDtSingleLine) {
+        std::erase_if(content, [](char16_t c) { return c == u'\r' || c == u'\n'; });
+        lines.emplace_back(0, content.size());
+    } else {
+        lines = platform::text::TextRun::Lines(content.data(), content.size());
+    }
+    const int32_t lineHeight = face->Metrics().height;
+    std::vector<int32_t> widths;
+    int32_t widest = 0;
+    for (const auto& [first, end] : lines) {
+        widths.push_back(platform::text::TextRun(*face, content.data() + first, end - first).Width());
+        widest = std::max(widest, widths.back());
+    }
+    const int32_t height = lineHeight * static_cast<int32_t>(lines.size());
+    if (format & kDtCalcRect) {
+        rect->right = rect->left + widest;
+        rect->bottom = rect->top + height;
+        return height;
+    }
+    Canvas canvas(*d);
+    if (!canvas.IsValid()) return 0;
+    gfx::IntRect clip = canvas.Clip();
+    if (!(format & kDtNoClip)) clip = clip.Intersect(gfx::IntRect{rect->left, rect->top, rect->right, rect->bottom});
+    int32_t y = rect->top;
+    if (format & kDtSingleLine) {
+        if (format & kDtVCenter) y = rect->top + (rect->bottom - rect->top - lineHeight) / 2;
+        if (format & kDtBottom) y = rect->bottom - lineHeight;
+    }
+    for (size_t i = 0; i < lines.size(); ++i, y += lineHeight) {
+        int32_t x = rect->left;
+        if (format & kDtCenter) x = rect->left + (rect->right - rect->left - widths[i]) / 2;
+        if (format & kDtRight) x = rect->right - widths[i];
+        DrawLine(*d, canvas, *face, content.data() + lines[i].first, lines[i].second - lines[i].first, x, y, clip);
+    }
+    return height;
+}
+
+bool GetTextExtentExPoint(HDC dc, const char16_t* text, int count, int maxExtent, int* fit, int* extents,
+                          Size* size) {
+    auto d = FindDc(dc);
+    if (!d || count < 0 || (!text && count > 0)) return false;
+    auto face = FaceOf(*d);
+    if (!face) return false;
+    const platform::text::TextRun run(*face, text, static_cast<size_t>(count));
+    const std::vector<int32_t> units = run.UnitExtents();
+    if (extents) std::copy(units.begin(), units.end(), extents);
+    if (fit) {
+        int n = 0;
+        while (n < count && units[static_cast<size_t>(n)] <= maxExtent) ++n;
+        *fit = n;
+    }
+    if (size) *size = Size{run.Width(), face->Metrics().height};
+    return true;
+}
+
+bool GetTextMetricsW(HDC dc, TextMetricW* out) {
+    auto d = FindDc(dc);
+    if (!d || !out) return false;
+    auto face = FaceOf(*d);
+    if (!face) return false;
+    const platform::text::FontMetrics& m = face->Metrics();
+    *out = TextMetricW{};
+    out->tmHeight = m.height;
+    out->tmAscent = m.ascent;
+    out->tmDescent = m.descent;
+    out->tmInternalLeading = m.internalLeading;
+    out->tmExternalLeading = m.externalLeading;
+    out->tmAveCharWidth = m.averageCharWidth;
+    out->tmMaxCharWidth = m.maxCharWidth;
+    out->tmWeight = m.weight;
+    out->tmDigitizedAspectX = out->tmDigitizedAspectY = 96;
+    out->tmFirstChar = 0x20;
+    out->tmLastChar = 0xFFFD;
+    out->tmDefaultChar = u'?';
+    out->tmBreakChar = u' ';
+    out->tmItalic = m.italic ? 1 : 0;
+    out->tmUnderlined = d->font->log.lfUnderline;
+    out->tmStruckOut = d->font->log.lfStrikeOut;
+    return true;
+}
+
+}  // namespace platform::gdi

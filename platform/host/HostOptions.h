@@ -1,0 +1,49 @@
+#pragma once
+// The program's start options on Linux: command-line switches, each with a QELMO_*
+// environment variable in its place (the command line wins).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display/DisplayConfig.h"
+
+namespace platform::text {
+class FontEngine;
+}
+
+namespace platform::host {
+
+enum class DisplayMode { Auto, X11, Headless };
+enum class FontEngineKind { FreeType, Fixed };
+
+struct HostOptions {
+    std::string root;
+    display::DisplayConfig display;
+    DisplayMode mode = DisplayMode::Auto;
+    std::string framesDir;
+    uint32_t frameEveryMs = 0;
+    std::string inputScript;
+    std::string recordInput;
+    std::string audio;
+    std::string fontDir;
+    FontEngineKind fontEngine = FontEngineKind::FreeType;
+    std::vector<std::string> programArguments;  // everything that is not a host switch
+};
+
+using EnvironmentLookup = std::function<std::optional<std::string>(const char* name)>;
+// The process environment.
+std::optional<std::string> ProcessEnvironment(const char* name);
+
+// False with a message naming the switch for unknown values; unknown switches go to the
+// program.
+[[nodiscard]] bool ParseHostOptions(int argc, const char* const* argv, const EnvironmentLookup& environment,
+                                    HostOptions& out, std::string& error);
+
+// The engine the options ask for. FreeType without usable DejaVu files logs one "ERROR: "
+// line and falls back to the fixed cells.
+std::shared_ptr<platform::text::FontEngine> MakeFontEngine(const HostOptions& options);
+
+}  // namespace platform::host

@@ -1,0 +1,138 @@
+#include "platform/host/RunHost.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/debug/DebugOutput.h"
+#include "platform/display/HeadlessDisplay.h"
+#include "platform/display/InputScript.h"
+#include "platform/display/WindowSurface.h"
+#include "platform/display/X11Display.h"
+#include "platform/files/DevicePath.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/host/HostOptions.h"
+#include "platform/text/TextConvert.h"
+#include "platform/windows/Window.h"
+
+namespace platform::host {
+namespace {
+
+constexpr auto kHostPoll = std::chrono::milliseconds(5);
+
+void LogError(const std::string& text) { OutputDebugString(Utf8ToWide("ERROR: " + text)); }
+
+WindowHandle MainWindow() {
+    if (WindowHandle w = display::WindowSurface::BoundWindow()) return w;
+    return FindWindow(nullptr, nullptr);
+}
+
+// Frames and scripted input, on a thread of their own beside the GUI thread.
+class HostLoop {
+public:
+    HostLoop(const HostOptions& options, std::shared_ptr<display::WindowSurface> surface,
+             std::vector<display::ScriptEvent> script)
+        : options_(options), headless_(std::move(surface)), script_(std::move(script)) {
+        if (!options_.framesDir.empty()) headless_.SetFrameEvery(options_.framesDir, options_.frameEveryMs);
+    }
+    void Start() { thread_ = std::thread([this] { Run(); }); }
+    void Stop() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    void Run() {
+        std::unique_ptr<display::InputScriptPlayer> player;
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (!stop_) {
+            if (!player && !script_.empty()) {
+                if (WindowHandle w = MainWindow()) {
+                    player = std::make_unique<display::InputScriptPlayer>(
+                        std::move(script_), w, [this](const std::string& file) { return Snap(file); });
+                    script_.clear();
+                    player->Start();
+                }
+            }
+            lock.unlock();
+            if (player) player->Poll();
+            headless_.Poll();
+            lock.lock();
+            wake_.wait_for(lock, kHostPoll, [this] { return stop_; });
+        }
+    }
+    bool Snap(const std::string& file) {
+        const std::string path =
+            options_.framesDir.empty() || file.starts_with('/') ? file : options_.framesDir + "/" + file;
+        if (headless_.WriteFrame(path)) return true;
+        LogError("cannot write frame " + path);
+        return false;
+    }
+
+    const HostOptions& options_;
+    display::HeadlessDisplay headless_;
+    std::vector<display::ScriptEvent> script_;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stop_ = false;
+};
+
+}  // namespace
+
+int RunHost(int argc, const char* const* argv, HostEntry entry) {
+    HostOptions options;
+    std::string error;
+    if (!ParseHostOptions(argc, argv, &ProcessEnvironment, options, error)) {
+        std::fprintf(stderr, "ERROR: %s\n", error.c_str());
+        return 2;
+    }
+    std::vector<display::ScriptEvent> script;
+    if (!options.inputScript.empty() && !display::InputScript::Load(options.inputScript, script, error)) {
+        std::fprintf(stderr, "ERROR: %s: %s\n", options.inputScript.c_str(), error.c_str());
+        return 2;
+    }
+    if (!options.root.empty()) SetDeviceRoot(options.root);
+    display::SetCurrentDisplayConfig(options.display);
+    auto surface = display::WindowSurface::Create(options.display.width, options.display.height,
+                                                  options.display.bitsPerPixel);
+    if (!surface) {
+        std::fprintf(stderr, "ERROR: cannot allocate the screen\n");
+        return 2;
+    }
+    display::WindowSurface::Bind(nullptr, surface);
+    gdi::SetFontEngine(MakeFontEngine(options));
+
+    std::unique_ptr<display::X11Display> x11;
+    const bool wantX11 = options.mode == DisplayMode::X11 ||
+                         (options.mode == DisplayMode::Auto && ProcessEnvironment("DISPLAY").has_value());
+    if (wantX11) {
+        x11 = display::X11Display::Open(nullptr, surface, options.display.scale, &MainWindow, options.recordInput);
+        if (!x11) LogError("no X display; running headless");
+    }
+    HostLoop loop(options, surface, std::move(script));
+    loop.Start();
+
+    std::wstring commandLine;
+    for (const std::string& a : options.programArguments) {
+        if (!commandLine.empty()) commandLine += L' ';
+        commandLine += Utf8ToWide(a);
+    }
+    const int result = entry ? entry(nullptr, nullptr, commandLine.c_str(), kSwShow) : 0;
+
+    loop.Stop();
+    x11.reset();
+    display::WindowSurface::Bind(nullptr, nullptr);
+    return result;
+}
+
+}  // namespace platform::host

@@ -1,0 +1,14 @@
+#pragma once
+// The program's start on Linux: reads the host options, sets up the device root, the
+// screen (a window under X11, or headless), fonts, scripted input and frames, then runs
+// the program's entry on the calling thread, which becomes the GUI thread.
+#include "platform/Handle.h"
+
+namespace platform::host {
+
+using HostEntry = int (*)(Handle instance, Handle previous, const wchar_t* commandLine, int show);
+
+// The entry's result; 2 for options that cannot be used.
+int RunHost(int argc, const char* const* argv, HostEntry entry);
+
+}  // namespace platform::host

@@ -1,0 +1,86 @@
+#include "platform/text/TextRun.h"
+
+#include <algorithm>
+
+namespace platform::text {
+
+std::vector<RunCharacter> TextRun::Decode(const char16_t* text, size_t count) {
+    std::vector<RunCharacter> out;
+    out.reserve(count);
+    for (size_t i = 0; i < count;) {
+        const char16_t u = text[i];
+        if (u >= 0xD800 && u < 0xDC00 && i + 1 < count && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+            const char32_t c = 0x10000 + ((char32_t{u} - 0xD800) << 10) + (char32_t{text[i + 1]} - 0xDC00);
+            out.push_back(RunCharacter{c, i, 2});
+            i += 2;
+        } else {
+            out.push_back(RunCharacter{u, i, 1});
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::vector<std::pair<size_t, size_t>> TextRun::Lines(const char16_t* text, size_t count) {
+    std::vector<std::pair<size_t, size_t>> lines;
+    size_t start = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (text[i] != u'\n') continue;
+        const size_t end = (i > start && text[i - 1] == u'\r') ? i - 1 : i;
+        lines.emplace_back(start, end);
+        start = i + 1;
+    }
+    lines.emplace_back(start, count);
+    return lines;
+}
+
+TextRun::TextRun(FontFace& face, const char16_t* text, size_t count)
+    : face_(face), units_(count), characters_(Decode(text, count)) {
+    glyphs_.reserve(characters_.size());
+    for (const RunCharacter& c : characters_) {
+        glyphs_.push_back(face_.GetGlyph(c.character));
+        width_ += glyphs_.back()->advance;
+    }
+}
+
+std::vector<int32_t> TextRun::UnitExtents() const {
+    std::vector<int32_t> extents(units_, 0);
+    int32_t x = 0;
+    for (size_t i = 0; i < characters_.size(); ++i) {
+        x += glyphs_[i]->advance;
+        for (size_t u = 0; u < characters_[i].units; ++u) extents[characters_[i].firstUnit + u] = x;
+    }
+    return extents;
+}
+
+RunMask TextRun::Rasterize(bool underline, bool strikeOut) const {
+    const FontMetrics& m = face_.Metrics();
+    RunMask mask;
+    mask.width = width_;
+    mask.height = m.height;
+    mask.coverage.assign(static_cast<size_t>(std::max(0, mask.width)) * std::max(0, mask.height), 0);
+    int32_t pen = 0;
+    for (const auto& g : glyphs_) {
+        for (int32_t y = 0; y < g->height; ++y) {
+            const int32_t ty = g->top + y;
+            if (ty < 0 || ty >= mask.height) continue;
+            for (int32_t x = 0; x < g->width; ++x) {
+                const int32_t tx = pen + g->left + x;
+                if (tx < 0 || tx >= mask.width) continue;
+                uint8_t& d = mask.coverage[static_cast<size_t>(ty) * mask.width + tx];
+                d = std::max(d, g->coverage[static_cast<size_t>(y) * g->width + x]);
+            }
+        }
+        pen += g->advance;
+    }
+    auto bar = [&](int32_t top, int32_t rows) {
+        for (int32_t y = std::max(0, top); y < std::min(mask.height, top + rows); ++y) {
+            std::fill_n(mask.coverage.begin() + static_cast<ptrdiff_t>(y) * mask.width, mask.width, uint8_t{255});
+        }
+    };
+    if (underline) bar(m.underlineTop, m.underlineThickness);
+    if (strikeOut) bar(m.strikeOutTop, m.underlineThickness);
+    return mask;
+}
+
+}  // namespace platform::text

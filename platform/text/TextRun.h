@@ -1,0 +1,49 @@
+#pragma once
+// UTF-16 text laid out on one line of a face: characters (a surrogate pair is one, an
+// unpaired surrogate draws the missing-glyph box), their advances, the extent after each
+// 16-bit unit, and the coverage of the whole run in its cell.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/text/FontEngine.h"
+
+namespace platform::text {
+
+struct RunCharacter {
+    char32_t character = 0;
+    size_t firstUnit = 0;
+    size_t units = 1;
+};
+
+struct RunMask {
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<uint8_t> coverage;  // width x height, rows top down
+};
+
+class TextRun {
+public:
+    TextRun(FontFace& face, const char16_t* text, size_t count);
+
+    static std::vector<RunCharacter> Decode(const char16_t* text, size_t count);
+    // Unit ranges [first, end) of the lines, split at "\n" ("\r\n" too).
+    static std::vector<std::pair<size_t, size_t>> Lines(const char16_t* text, size_t count);
+
+    int32_t Width() const { return width_; }
+    int32_t Height() const { return face_.Metrics().height; }
+    // Extent from the run's start to the end of each unit; both units of a pair share one.
+    std::vector<int32_t> UnitExtents() const;
+    RunMask Rasterize(bool underline, bool strikeOut) const;
+
+private:
+    FontFace& face_;
+    size_t units_;
+    std::vector<RunCharacter> characters_;
+    std::vector<std::shared_ptr<const Glyph>> glyphs_;
+    int32_t width_ = 0;
+};
+
+}  // namespace platform::text

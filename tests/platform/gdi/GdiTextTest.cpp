@@ -1,0 +1,202 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "platform/gdi/Gdi.h"
+#include "platform/gfx/IntRect.h"
+#include "platform/text/FixedCellFontEngine.h"
+#include "tests/platform/gdi/GdiTestCanvas.h"
+
+using namespace platform::gdi;
+using gditest::TestCanvas;
+
+namespace {
+
+// Fixed cells at height -13: character height 13, leading 3, cell 16, descent 2,
+// glyphs 8 x 11 on a 9-pixel advance.
+constexpr int kCell = 16;
+constexpr int kAdvance = 9;
+
+struct FontScope {
+    HDC dc;
+    HFONT font;
+    HGDIOBJ old;
+    FontScope(HDC d, int32_t height, int32_t escapement = 0, int32_t weight = 400) : dc(d) {
+        LogFont log;
+        log.lfHeight = height;
+        log.lfEscapement = escapement;
+        log.lfWeight = weight;
+        font = CreateFontIndirectW(&log);
+        old = SelectObject(d, font);
+    }
+    ~FontScope() {
+        SelectObject(dc, old);
+        DeleteObject(font);
+    }
+};
+
+gfx::IntRect InkBox(const TestCanvas& c, uint16_t value) {
+    gfx::IntRect box{c.width, c.height, -1, -1};
+    for (int y = 0; y < c.height; ++y)
+        for (int x = 0; x < c.width; ++x)
+            if (c.At(x, y) == value) box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                                            std::max(box.bottom, y + 1)};
+    return box;
+}
+
+class GdiText : public ::testing::Test {
+protected:
+    void SetUp() override { SetFontEngine(std::make_shared<platform::text::FixedCellFontEngine>()); }
+};
+
+}  // namespace
+
+TEST_F(GdiText, FixedCellMetrics) {
+    TestCanvas canvas(8, 8);
+    FontScope font(canvas.dc, -13);
+    TextMetricW tm;
+    ASSERT_TRUE(GetTextMetricsW(canvas.dc, &tm));
+    EXPECT_EQ(tm.tmHeight, kCell);
+    EXPECT_EQ(tm.tmAscent, 14);
+    EXPECT_EQ(tm.tmDescent, 2);
+    EXPECT_EQ(tm.tmInternalLeading, 3);
+    EXPECT_EQ(tm.tmAveCharWidth, kAdvance);
+
+    FontScope bold(canvas.dc, -13, 0, 700);
+    ASSERT_TRUE(GetTextMetricsW(canvas.dc, &tm));
+    EXPECT_EQ(tm.tmAveCharWidth, kAdvance + 1);
+    EXPECT_EQ(tm.tmWeight, 700);
+}
+
+TEST_F(GdiText, ExtentsPerUnitAndFit) {
+    TestCanvas canvas(8, 8);
+    FontScope font(canvas.dc, -13);
+    int extents[3] = {};
+    int fit = -1;
+    Size size;
+    ASSERT_TRUE(GetTextExtentExPoint(canvas.dc, u"abc", 3, 2 * kAdvance, &fit, extents, &size));
+    EXPECT_EQ(extents[0], kAdvance);
+    EXPECT_EQ(extents[1], 2 * kAdvance);
+    EXPECT_EQ(extents[2], 3 * kAdvance);
+    EXPECT_EQ(fit, 2);
+    EXPECT_EQ(size, (Size{3 * kAdvance, kCell}));
+
+    // A surrogate pair is two units of one glyph.
+    const char16_t pair[] = {u'a', 0xD83D, 0xDE00, u'b'};
+    int pairExtents[4] = {};
+    ASSERT_TRUE(GetTextExtentExPoint(canvas.dc, pair, 4, 1000, nullptr, pairExtents, &size));
+    EXPECT_EQ(pairExtents[1], 2 * kAdvance);
+    EXPECT_EQ(pairExtents[2], 2 * kAdvance);
+    EXPECT_EQ(size.cx, 3 * kAdvance);
+}
+
+TEST_F(GdiText, DrawTextCalculatesAndCentres) {
+    TestCanvas canvas(60, 40);
+    FontScope font(canvas.dc, -13);
+    Rect r{5, 5, 5, 5};
+    EXPECT_EQ(DrawTextW(canvas.dc, u"a\nbb", -1, &r, kDtCalcRect | kDtNoPrefix), 2 * kCell);
+    EXPECT_EQ(r, (Rect{5, 5, 5 + 2 * kAdvance, 5 + 2 * kCell}));
+
+    SetTextColor(canvas.dc, Rgb(255, 255, 255));
+    SetBkMode(canvas.dc, kTransparent);
+    Rect box{0, 0, 60, 40};
+    EXPECT_EQ(DrawTextW(canvas.dc, u"II", 2, &box, kDtCenter | kDtVCenter | kDtSingleLine | kDtNoPrefix), kCell);
+    const gfx::IntRect ink = InkBox(canvas, 0xFFFF);
+    ASSERT_FALSE(ink.IsEmpty());
+    // The cell of "II" is 18 x 16 at (21, 12); the ink sits inside it, centred on the cell.
+    EXPECT_GE(ink.left, 21);
+    EXPECT_LE(ink.right, 39);
+    EXPECT_GE(ink.top, 12);
+    EXPECT_LE(ink.bottom, 28);
+    EXPECT_NEAR((ink.left + ink.right) / 2.0, 30, 1.5);
+}
+
+TEST_F(GdiText, OpaquePaintsTheCellTransparentOnlyInk) {
+    TestCanvas canvas(30, 20);
+    FontScope font(canvas.dc, -13);
+    SetTextColor(canvas.dc, Rgb(255, 255, 255));
+    SetBkColor(canvas.dc, Rgb(255, 0, 0));
+    EXPECT_EQ(GetBkMode(canvas.dc), kOpaque);
+    ASSERT_TRUE(ExtTextOut(canvas.dc, 1, 2, 0, nullptr, u"ab", 2, nullptr));
+    EXPECT_EQ(InkBox(canvas, 0xF800).Intersect(gfx::IntRect{0, 0, 30, 20}), (gfx::IntRect{1, 2, 1 + 2 * kAdvance, 2 + kCell}));
+    EXPECT_EQ(canvas.At(1, 2), 0xF800);
+    EXPECT_EQ(canvas.At(0, 2), 0);
+
+    TestCanvas clear(30, 20);
+    FontScope clearFont(clear.dc, -13);
+    SetTextColor(clear.dc, Rgb(255, 255, 255));
+    SetBkColor(clear.dc, Rgb(255, 0, 0));
+    SetBkMode(clear.dc, kTransparent);
+    ASSERT_TRUE(ExtTextOut(clear.dc, 1, 2, 0, nullptr, u"ab", 2, nullptr));
+    EXPECT_EQ(InkBox(clear, 0xF800).IsEmpty(), true);
+    EXPECT_GT(clear.Count(), 0);
+}
+
+TEST_F(GdiText, EscapementNineHundredDrawsUpward) {
+    TestCanvas canvas(40, 60);
+    FontScope font(canvas.dc, -13, 900);
+    SetTextColor(canvas.dc, Rgb(255, 255, 255));
+    SetBkMode(canvas.dc, kTransparent);
+    ASSERT_TRUE(ExtTextOut(canvas.dc, 5, 50, 0, nullptr, u"----", 4, nullptr));
+    const gfx::IntRect ink = InkBox(canvas, 0xFFFF);
+    // Four dashes run up from y = 50 over 36 rows, in one column band right of x = 5.
+    EXPECT_LE(ink.top, 50 - 3 * kAdvance);
+    EXPECT_LE(ink.bottom, 50);
+    EXPECT_GE(ink.left, 5);
+    EXPECT_LE(ink.Width(), 2);
+    EXPECT_GT(ink.Height(), 3 * kAdvance);
+}
+
+TEST_F(GdiText, SurrogatePairDrawsOneGlyphAndLoneSurrogateTheBox) {
+    TestCanvas canvas(40, 20);
+    FontScope font(canvas.dc, -13);
+    SetTextColor(canvas.dc, Rgb(255, 255, 255));
+    SetBkMode(canvas.dc, kTransparent);
+    const char16_t pair[] = {0xD83D, 0xDE00};
+    ASSERT_TRUE(ExtTextOut(canvas.dc, 0, 0, 0, nullptr, pair, 2, nullptr));
+    const gfx::IntRect one = InkBox(canvas, 0xFFFF);
+    EXPECT_LT(one.right, kAdvance + 1);  // one box, not two
+
+    TestCanvas lone(40, 20);
+    FontScope loneFont(lone.dc, -13);
+    SetTextColor(lone.dc, Rgb(255, 255, 255));
+    SetBkMode(lone.dc, kTransparent);
+    const char16_t unpaired[] = {0xD83D, u'x'};
+    ASSERT_TRUE(ExtTextOut(lone.dc, 0, 0, 0, nullptr, unpaired, 2, nullptr));
+    // The missing-glyph box: its outline is in the first cell.
+    EXPECT_EQ(lone.At(0, 3), 0xFFFF);
+    EXPECT_EQ(lone.At(7, 13), 0xFFFF);
+    EXPECT_EQ(lone.At(3, 8), 0);
+}
+
+// A run turned by any escapement keeps its ink (count within rounding) and moves its
+// centre of ink where the turn about the cell's corner puts it.
+TEST_F(GdiText, TurnedRunsKeepTheirInkAboutTheCorner) {
+    struct Ink {
+        int count = 0;
+        double cx = 0, cy = 0;
+    };
+    auto draw = [](int32_t escapement) {
+        TestCanvas canvas(120, 120);
+        FontScope font(canvas.dc, -13, escapement);
+        SetTextColor(canvas.dc, Rgb(255, 255, 255));
+        SetBkMode(canvas.dc, kTransparent);
+        EXPECT_TRUE(ExtTextOut(canvas.dc, 60, 60, 0, nullptr, u"-=-=", 4, nullptr));
+        Ink ink;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 120; ++x)
+                if (canvas.At(x, y)) ink.count++, ink.cx += x + 0.5 - 60, ink.cy += y + 0.5 - 60;
+        ink.cx /= ink.count;
+        ink.cy /= ink.count;
+        return ink;
+    };
+    const Ink flat = draw(0);
+    ASSERT_GT(flat.count, 0);
+    for (int32_t e : {200, 450, 900, 1350, 1800, 2250, 2700, 3150, -900, 3800}) {
+        const Ink turned = draw(e);
+        const double a = e * M_PI / 1800.0;
+        EXPECT_NEAR(turned.count, flat.count, flat.count * 0.25) << e;
+        EXPECT_NEAR(turned.cx, flat.cx * std::cos(a) + flat.cy * std::sin(a), 1.5) << e;
+        EXPECT_NEAR(turned.cy, -flat.cx * std::sin(a) + flat.cy * std::cos(a), 1.5) << e;
+    }
+}

@@ -1,0 +1,101 @@
+#include "platform/host/HostOptions.h"
+
+#include <filesystem>
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "platform/debug/DebugOutput.h"
+#include "platform/text/FixedCellFontEngine.h"
+#include "platform/text/FreeTypeFontEngine.h"
+
+namespace {
+
+using namespace platform;
+using namespace platform::host;
+
+EnvironmentLookup Env(std::map<std::string, std::string> values) {
+    return [values](const char* name) -> std::optional<std::string> {
+        auto it = values.find(name);
+        if (it == values.end()) return std::nullopt;
+        return it->second;
+    };
+}
+
+bool Parse(std::vector<const char*> args, HostOptions& o, std::string& error,
+           const EnvironmentLookup& env = Env({})) {
+    args.insert(args.begin(), "qelmo");
+    return ParseHostOptions(static_cast<int>(args.size()), args.data(), env, o, error);
+}
+
+TEST(HostOptions, SwitchesAndEnvironment) {
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--root", "/tmp/r", "--screen", "320x240", "--bpp", "24", "--display", "headless", "--scale",
+                       "2", "--frames", "/tmp/f", "--frame-every", "250", "--input", "s.txt", "--font-engine",
+                       "fixed", "-demo"},
+                      o, error))
+        << error;
+    EXPECT_EQ(o.root, "/tmp/r");
+    EXPECT_EQ(o.display.width, 320);
+    EXPECT_EQ(o.display.height, 240);
+    EXPECT_EQ(o.display.bitsPerPixel, 24);
+    EXPECT_EQ(o.mode, DisplayMode::Headless);
+    EXPECT_EQ(o.display.scale, 2);
+    EXPECT_EQ(o.frameEveryMs, 250u);
+    EXPECT_EQ(o.inputScript, "s.txt");
+    EXPECT_EQ(o.fontEngine, FontEngineKind::Fixed);
+    EXPECT_EQ(o.programArguments, std::vector<std::string>{"-demo"});
+
+    // The command line wins over the environment.
+    ASSERT_TRUE(Parse({"--bpp", "32"}, o, error, Env({{"QELMO_BPP", "24"}, {"QELMO_SCREEN", "240x320"}})));
+    EXPECT_EQ(o.display.bitsPerPixel, 32);
+    EXPECT_EQ(o.display.width, 240);
+    ASSERT_TRUE(Parse({}, o, error));
+    EXPECT_EQ(o.display.width, 480);
+    EXPECT_EQ(o.display.height, 272);
+    EXPECT_EQ(o.display.bitsPerPixel, 16);
+    EXPECT_EQ(o.mode, DisplayMode::Auto);
+}
+
+TEST(HostOptions, BadValuesNameTheSwitch) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--bpp", "8"}, "bad value \"8\" for --bpp"},
+        {{"--screen", "640"}, "bad value \"640\" for --screen"},
+        {{"--screen", "640x480"}, "unsupported screen 640x480"},
+        {{"--display", "wayland"}, "bad value \"wayland\" for --display"},
+        {{"--scale", "0"}, "bad value \"0\" for --scale"},
+        {{"--font-engine", "bitmap"}, "bad value \"bitmap\" for --font-engine"},
+        {{"--frames"}, "missing value for --frames"},
+    };
+    for (const Case& c : cases) {
+        HostOptions o;
+        std::string error;
+        EXPECT_FALSE(Parse(c.args, o, error));
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(HostOptions, EmptyFontFolderLogsOneErrorAndFallsBack) {
+    const auto dir = std::filesystem::temp_directory_path() / "qelmo-empty-fonts";
+    std::filesystem::create_directories(dir);
+    ClearDebugOutput();
+    HostOptions o;
+    o.fontDir = dir.string();
+    auto engine = MakeFontEngine(o);
+    ASSERT_NE(engine, nullptr);
+    EXPECT_NE(dynamic_cast<platform::text::FixedCellFontEngine*>(engine.get()), nullptr);
+    int errors = 0;
+    for (const std::wstring& line : DebugOutputLines()) errors += line.starts_with(L"ERROR: ");
+    EXPECT_EQ(errors, 1);
+    std::filesystem::remove(dir);
+
+    o.fontDir.clear();
+    EXPECT_NE(dynamic_cast<platform::text::FreeTypeFontEngine*>(MakeFontEngine(o).get()), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include "platform/host/RunHost.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/gdi/Gdi.h"
+#include "platform/windows/Window.h"
+
+namespace {
+
+using namespace platform;
+using platform::host::RunHost;
+
+intptr_t MainProcedure(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    if (message == kWmDestroy) PostQuitMessage(0);
+    return DefWindowProc(window, message, wParam, lParam);
+}
+
+// A small program: a window, one red rectangle, a message loop until closed.
+int TestEntry(Handle, Handle, const wchar_t* commandLine, int) {
+    WindowClass cls;
+    cls.procedure = &MainProcedure;
+    cls.className = L"RunHostTestMain";
+    (void)RegisterClass(cls);
+    WindowHandle window = CreateWindow(cls.className, L"main");
+    gdi::HDC dc = gdi::GetDC(window);
+    if (!dc) return 10;
+    gdi::HBRUSH red = gdi::CreateSolidBrush(gdi::Rgb(255, 0, 0));
+    const gdi::Rect r{0, 0, 10, 10};
+    gdi::FillRect(dc, &r, red);
+    gdi::DeleteObject(red);
+    const int bits = gdi::GetDeviceCaps(dc, gdi::kBitsPixel);
+    gdi::ReleaseDC(window, dc);
+    Message m;
+    while (GetMessage(&m) > 0) {
+        TranslateMessage(m);
+        DispatchMessage(m);
+    }
+    UnregisterClass(cls.className);
+    return std::wstring(commandLine) == L"-x" ? bits : 11;
+}
+
+TEST(RunHost, ScriptSnapsAFrameAndQuits) {
+    const auto dir = std::filesystem::temp_directory_path() / "qelmo-run-host";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string script = (dir / "input.txt").string();
+    std::ofstream(script) << "# snap then close\n20 snap shot.png\n40 quit\n";
+    const std::string frames = dir.string();
+    const char* argv[] = {"qelmo",    "--display",     "headless", "--input", script.c_str(),
+                          "--frames", frames.c_str(),  "--bpp",    "32",      "--font-engine",
+                          "fixed",    "-x"};
+    EXPECT_EQ(RunHost(static_cast<int>(std::size(argv)), argv, &TestEntry), 32);
+    EXPECT_TRUE(std::filesystem::exists(dir / "shot.png"));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(RunHost, BadScriptStopsBeforeTheProgram) {
+    const auto path = std::filesystem::temp_directory_path() / "qelmo-bad-script.txt";
+    std::ofstream(path) << "0 fly 1 2\n";
+    const std::string p = path.string();
+    const char* argv[] = {"qelmo", "--display", "headless", "--input", p.c_str()};
+    EXPECT_EQ(RunHost(5, argv, &TestEntry), 2);
+    std::filesystem::remove(path);
+}
+
+}  // namespace
