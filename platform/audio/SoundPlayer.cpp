@@ -14,7 +14,7 @@ namespace platform {
 namespace {
 constexpr uint32_t kBeepHz = 880;
 constexpr uint32_t kBeepMs = 150;
-constexpr uint32_t kBeepRate = 22050;
+constexpr uint32_t kBeepRate = 44100;
 constexpr int16_t kBeepAmplitude = 12000;
 // How long past its duration a sound may take before it is cut off (a device that never
 // reports the end must not hang the caller).
