@@ -25,7 +25,7 @@ void MixerVoice::ReadFrame(uint64_t index, int32_t& left, int32_t& right) const 
     for (const Entry& e : queue_) {
         if (index < e.firstFrame || index >= e.endFrame) continue;
         const uint8_t* p = e.header->data + (index - e.firstFrame) * frameBytes_;
-        int32_t s[2];
+        int32_t s[2] = {0, 0};
         for (uint32_t c = 0; c < format_.channels; ++c) {
             if (format_.bitsPerSample == 8) {
                 s[c] = (static_cast<int32_t>(p[c]) - 128) * 256;
