@@ -63,6 +63,7 @@ void MixerVoice::MixFrame(int32_t* sum, uint32_t masterGain, std::vector<WaveHea
     position_ += step_;
     const uint64_t next = position_ >> 32;
     if (next == cursorFrame_) return;
+    const bool oneStep = next == cursorFrame_ + 1;
     cursorFrame_ = next;
     while (!queue_.empty() && queue_.front().endFrame <= cursorFrame_) {
         finished.push_back(queue_.front().header);
@@ -70,6 +71,11 @@ void MixerVoice::MixFrame(int32_t* sum, uint32_t masterGain, std::vector<WaveHea
     }
     if (queue_.empty()) {
         Restart();
+    } else if (oneStep && cursorFrame_ + 1 < totalFrames_) {
+        // The common case at rates up to the output's: one new frame to read, not two.
+        a_[0] = b_[0];
+        a_[1] = b_[1];
+        ReadFrame(cursorFrame_ + 1, b_[0], b_[1]);
     } else {
         loaded_ = false;
     }
