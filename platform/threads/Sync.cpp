@@ -138,6 +138,24 @@ std::shared_ptr<Semaphore> CreateNamedSemaphore(const std::wstring& name, long i
     return created;
 }
 
+std::shared_ptr<Event> CreateNamedEvent(const std::wstring& name, bool manualReset, bool initialState,
+                                        bool* existed) {
+    if (existed) *existed = false;
+    if (name.empty()) return std::make_shared<Event>(manualReset, initialState);
+
+    static std::mutex registryMutex;
+    static std::map<std::wstring, std::weak_ptr<Event>> registry;
+    std::lock_guard lock(registryMutex);
+    if (auto found = registry[name].lock()) {
+        if (existed) *existed = true;
+        return found;
+    }
+    std::erase_if(registry, [](const auto& entry) { return entry.second.expired(); });
+    auto created = std::make_shared<Event>(manualReset, initialState);
+    registry[name] = created;
+    return created;
+}
+
 // --- Waits ---
 
 uint32_t WaitForSingleObject(Waitable* object, uint32_t timeoutMs) {

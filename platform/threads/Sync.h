@@ -99,6 +99,11 @@ private:
 std::shared_ptr<Semaphore> CreateNamedSemaphore(const std::wstring& name, long initialCount,
                                                 long maximumCount, bool* existed = nullptr);
 
+// Named events, likewise: the same name gives the same event while any holder keeps it;
+// an existing event keeps its own type and state.
+std::shared_ptr<Event> CreateNamedEvent(const std::wstring& name, bool manualReset, bool initialState,
+                                        bool* existed = nullptr);
+
 // 0 (kWaitObject0) when signalled, kWaitTimeout, kWaitFailed for a null object.
 uint32_t WaitForSingleObject(Waitable* object, uint32_t timeoutMs);
 // Any (waitAll = false: kWaitObject0 + index of the first signalled) or all of the objects.

@@ -288,3 +288,31 @@ TEST(Interlocked, Operations) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(NamedEvent, SameNameIsTheSameEventWhileHeld) {
+    bool existed = true;
+    auto first = CreateNamedEvent(L"WF6_OGGPLAYING_DONE_EVENT", false, false, &existed);
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(existed);
+    auto second = CreateNamedEvent(L"WF6_OGGPLAYING_DONE_EVENT", true, true, &existed);
+    EXPECT_TRUE(existed);
+    EXPECT_EQ(first.get(), second.get());
+    // The first creation's type holds: auto-reset, unsignalled.
+    EXPECT_EQ(WaitForSingleObject(second.get(), 0), kWaitTimeout);
+    first->Set();
+    EXPECT_EQ(WaitForSingleObject(second.get(), 0), kWaitObject0);
+    EXPECT_EQ(WaitForSingleObject(second.get(), 0), kWaitTimeout);
+
+    first.reset();
+    second.reset();
+    auto fresh = CreateNamedEvent(L"WF6_OGGPLAYING_DONE_EVENT", true, true, &existed);
+    EXPECT_FALSE(existed);
+    EXPECT_EQ(WaitForSingleObject(fresh.get(), 0), kWaitObject0);
+    EXPECT_NE(CreateNamedEvent(L"", false, false).get(), CreateNamedEvent(L"", false, false).get());
+}
+
+}  // namespace
+}  // namespace platform
