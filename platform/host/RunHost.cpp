@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/audio/AudioOutputOption.h"
 #include "platform/debug/DebugOutput.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/display/InputScript.h"
@@ -102,6 +103,11 @@ int RunHost(int argc, const char* const* argv, HostEntry entry) {
         return 2;
     }
     if (!options.root.empty()) SetDeviceRoot(options.root);
+    if (!options.audio.empty() && !SelectAudioOutput(options.audio)) {
+        std::fprintf(stderr, "ERROR: --audio %s: not an output (auto, alsa[:DEVICE], wav:FILE or null)\n",
+                     options.audio.c_str());
+        return 2;
+    }
     display::SetCurrentDisplayConfig(options.display);
     auto surface = display::WindowSurface::Create(options.display.width, options.display.height,
                                                   options.display.bitsPerPixel);

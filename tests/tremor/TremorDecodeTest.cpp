@@ -40,8 +40,9 @@ int Close(void*) { return 0; }
 long Tell(void* source) { return static_cast<long>(static_cast<MemorySource*>(source)->position); }
 
 std::vector<char> Fixture(const std::string& name) {
+    // CTest sets the folder; a direct run (the shuffled pass) falls back to the build's own.
     const char* folder = std::getenv("OGG_FIXTURE_DIR");
-    if (!folder) return {};
+    if (!folder) folder = OGG_FIXTURE_DEFAULT_DIR;
     std::ifstream in(std::string(folder) + "/" + name, std::ios::binary);
     return std::vector<char>(std::istreambuf_iterator<char>(in), {});
 }

@@ -67,4 +67,9 @@ TEST(RunHost, BadScriptStopsBeforeTheProgram) {
     std::filesystem::remove(path);
 }
 
+TEST(RunHost, AudioValueItCannotUseStopsBeforeTheProgram) {
+    const char* argv[] = {"qelmo", "--display", "headless", "--audio", "speakers"};
+    EXPECT_EQ(RunHost(5, argv, &TestEntry), 2);
+}
+
 }  // namespace
