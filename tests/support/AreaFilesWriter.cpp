@@ -83,12 +83,12 @@ FsrFileWriter CookieFileWriter(const std::map<uint32_t, std::map<uint32_t, int32
 
 FsrFileWriter AreaNameFileWriter(const std::map<uint16_t, std::string>& names) {
     FsrFileWriter w;
-    w.recordSize = 36;
-    w.types = {3, 3, 10};
+    w.recordSize = 68;
+    w.types = {3, 3, 11};
     w.keyFields = 1;
     for (const auto& [key, text] : names) {
         ByteWriter r;
-        r.U16(key).U16(0).Str(text).PadTo(36);
+        r.U16(key).U16(0).Str(text.substr(0, 64)).PadTo(68);
         w.records.push_back(r.Data());
     }
     return w;

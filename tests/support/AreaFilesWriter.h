@@ -67,7 +67,8 @@ std::vector<AidBlock> AidBlocks(const std::vector<AidRecord>& byE, const std::ve
 
 // "Cookie2AreaId.fsr": cookie (unsigned key) followed by 64 area id slots.
 FsrFileWriter CookieFileWriter(const std::map<uint32_t, std::map<uint32_t, int32_t>>& slotsByCookie);
-// "Countries.fsr"/"FederalStates.fsr": 16-bit key, 16 bits, 32-byte text.
+// "Countries.fsr"/"FederalStates.fsr": 16-bit key (the entry number), 16-bit name code
+// (written 0), 64-byte text.
 FsrFileWriter AreaNameFileWriter(const std::map<uint16_t, std::string>& names);
 
 }  // namespace testsupport

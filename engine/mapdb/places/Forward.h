@@ -6,3 +6,8 @@ struct PlaceCodeResult;
 class FsrPlaceView;
 class PlaceResultEnumerator;
 class PlaceCodeEnumerator;
+class INameIndexOwner;
+class NameFileIterator;
+class PlaceEntry;
+class CountryEntry;
+class StateEntry;
