@@ -70,5 +70,12 @@ FsrFileWriter CookieFileWriter(const std::map<uint32_t, std::map<uint32_t, int32
 // "Countries.fsr"/"FederalStates.fsr": 16-bit key (the entry number), 16-bit name code
 // (written 0), 64-byte text.
 FsrFileWriter AreaNameFileWriter(const std::map<uint16_t, std::string>& names);
+struct AreaNameRecord {
+    uint16_t key = 0;
+    uint16_t code = 0;
+    std::string text;  // cut to 64 bytes; exactly 64 leaves it without a terminator
+};
+// Records in the order given (the caller sorts them by key).
+FsrFileWriter AreaNameFileWriter(const std::vector<AreaNameRecord>& records);
 
 }  // namespace testsupport

@@ -11,3 +11,4 @@ class NameFileIterator;
 class PlaceEntry;
 class CountryEntry;
 class StateEntry;
+struct PlaceEntryNames;
