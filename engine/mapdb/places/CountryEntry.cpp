@@ -5,10 +5,6 @@
 #include "engine/mapdb/areas/AreaTree.h"
 #include "engine/mapdb/places/INameIndexOwner.h"
 
-namespace {
-constexpr int32_t kListPosition = 0;
-}  // namespace
-
 PlaceEntryPtr CountryEntry::Create(const INameIndexOwner* owner, std::wstring displayName, std::wstring secondName,
                                    uint16_t number, uint16_t nameCode) {
     return PlaceEntryPtr(

@@ -30,6 +30,9 @@ public:
     virtual uint16_t GetEntryNumber() const { return number_; }
 
 protected:
+    // Where a name file's list of countries lies.
+    static constexpr int32_t kListPosition = 0;
+
     PlaceEntry(const INameIndexOwner* owner, std::wstring displayName, std::wstring secondName, uint16_t number,
                uint16_t nameCode)
         : owner_(owner),

@@ -8,13 +8,13 @@
 
 namespace {
 
-constexpr size_t kNameSize = 64;
+constexpr size_t kEntryNameSize = 64;
 constexpr uint16_t kSecondNameCodes = 100;  // codes from here on mark the second name
 
 // The field need not be terminated: it ends at its first zero or after 64 bytes.
 std::wstring FieldName(const char* field) {
-    const void* zero = std::memchr(field, 0, kNameSize);
-    const size_t length = zero != nullptr ? static_cast<size_t>(static_cast<const char*>(zero) - field) : kNameSize;
+    const void* zero = std::memchr(field, 0, kEntryNameSize);
+    const size_t length = zero != nullptr ? static_cast<size_t>(static_cast<const char*>(zero) - field) : kEntryNameSize;
     return platform::Cp1252ToWide(std::string(field, length));
 }
 
@@ -31,7 +31,7 @@ bool ReadPlaceEntryNames(const FsrFile& names, uint16_t number, uint16_t wantedC
         ByteReader reader(cursor.Record(), cursor.RecordSize());
         uint16_t recordNumber = 0;
         uint16_t code = 0;
-        char field[kNameSize];
+        char field[kEntryNameSize];
         if (!reader.ReadU16LE(recordNumber) || !reader.ReadU16LE(code) || !reader.ReadBytes(field, sizeof field)) {
             continue;
         }
