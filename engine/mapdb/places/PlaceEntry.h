@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/mapdb/places/NameFileIterator.h"
 #include "foundation/geo/GeoRectMicro.h"
