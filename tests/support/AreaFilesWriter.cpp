@@ -82,13 +82,19 @@ FsrFileWriter CookieFileWriter(const std::map<uint32_t, std::map<uint32_t, int32
 }
 
 FsrFileWriter AreaNameFileWriter(const std::map<uint16_t, std::string>& names) {
+    std::vector<AreaNameRecord> records;
+    for (const auto& [key, text] : names) records.push_back({key, 0, text});
+    return AreaNameFileWriter(records);
+}
+
+FsrFileWriter AreaNameFileWriter(const std::vector<AreaNameRecord>& records) {
     FsrFileWriter w;
-    w.recordSize = 36;
-    w.types = {3, 3, 10};
+    w.recordSize = 68;
+    w.types = {3, 3, 11};
     w.keyFields = 1;
-    for (const auto& [key, text] : names) {
+    for (const AreaNameRecord& record : records) {
         ByteWriter r;
-        r.U16(key).U16(0).Str(text).PadTo(36);
+        r.U16(record.key).U16(record.code).Str(record.text.substr(0, 64)).PadTo(68);
         w.records.push_back(r.Data());
     }
     return w;

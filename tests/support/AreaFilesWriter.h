@@ -67,7 +67,15 @@ std::vector<AidBlock> AidBlocks(const std::vector<AidRecord>& byE, const std::ve
 
 // "Cookie2AreaId.fsr": cookie (unsigned key) followed by 64 area id slots.
 FsrFileWriter CookieFileWriter(const std::map<uint32_t, std::map<uint32_t, int32_t>>& slotsByCookie);
-// "Countries.fsr"/"FederalStates.fsr": 16-bit key, 16 bits, 32-byte text.
+// "Countries.fsr"/"FederalStates.fsr": 16-bit key (the entry number), 16-bit name code
+// (written 0), 64-byte text.
 FsrFileWriter AreaNameFileWriter(const std::map<uint16_t, std::string>& names);
+struct AreaNameRecord {
+    uint16_t key = 0;
+    uint16_t code = 0;
+    std::string text;  // cut to 64 bytes; exactly 64 leaves it without a terminator
+};
+// Records in the order given (the caller sorts them by key).
+FsrFileWriter AreaNameFileWriter(const std::vector<AreaNameRecord>& records);
 
 }  // namespace testsupport

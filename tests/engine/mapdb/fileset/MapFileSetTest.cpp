@@ -75,12 +75,6 @@ FsrFileWriter Keyed(std::vector<uint16_t> types, uint16_t recordSize, std::vecto
     return writer;
 }
 
-FsrFileWriter NameFile(uint16_t key, const std::string& name) {
-    ByteWriter w;
-    w.U16(key).U16(0).Str(name).PadTo(68);
-    return Keyed({3, 3, 11}, 68, {w.Data()});
-}
-
 struct ViewSlot {
     int32_t number;
     std::string picture;
@@ -131,8 +125,8 @@ protected:
         Write(L"LaneConnectivity.fsx", KeyedFsx({IdRecord(5)}));
         Write(L"JunctionView.fsr", JunctionViews({JunctionRecord(5, {})}).Build());
         Write(L"TimeZone.fsx", KeyedFsx({IdRecord(5, {1, 0, 'C', 'E', 'T', 0})}));
-        Write(L"Countries.fsr", NameFile(49, "Germany").Build());
-        Write(L"FederalStates.fsr", NameFile(7, "Bavaria").Build());
+        Write(L"Countries.fsr", testsupport::AreaNameFileWriter({{49, "Germany"}}).Build());
+        Write(L"FederalStates.fsr", testsupport::AreaNameFileWriter({{7, "Bavaria"}}).Build());
     }
     bool OpenSet(bool identityOnly = false, bool tolerate = false, const wchar_t* original = nullptr) {
         return set_.Open(kBase, mask_, info_, identityOnly, tolerate, original);

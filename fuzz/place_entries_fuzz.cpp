@@ -1,0 +1,65 @@
+// libFuzzer entry for the country and state entries: the input is the name file (as both the
+// country and the state name file) and the numbers to look for, so that list lengths, member
+// positions and record texts all reach the record-offset walks.
+#include <stdlib.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/mapdb/areas/AreaTree.h"
+#include "engine/mapdb/cache/FileCache.h"
+#include "engine/mapdb/places/CountryEntry.h"
+#include "engine/mapdb/places/INameIndexOwner.h"
+#include "engine/mapdb/places/StateEntry.h"
+#include "foundation/sfs/SfsModuleInit.h"
+#include "platform/files/DevicePath.h"
+
+namespace {
+
+SfsModuleInit s_sfsModuleInit;
+constexpr uint32_t kPageSize = 256;
+
+const std::string& NameFilePath() {
+    static const std::string path = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "qelmo-fuzz-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        platform::SetDeviceRoot(pattern);
+        return pattern + "/Names.tre";
+    }();
+    return path;
+}
+
+class Owner : public INameIndexOwner {
+public:
+    const AreaTree* GetCountryNameFile() const override { return &file; }
+    const AreaTree* GetStateNameFile() const override { return &file; }
+    GeoRectMicro ReadStateRect(int32_t recordOffset) const override { return {recordOffset, 0, 0, 0}; }
+
+    AreaTree file{false};
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 8) return 0;
+    {
+        std::ofstream out(NameFilePath(), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data + 8), static_cast<std::streamsize>(size - 8));
+    }
+    FileCachePtr cache = FileCache::Create(64);
+    Owner owner;
+    if (!owner.file.Open(cache, L"\\Names.tre", false, kPageSize)) return 0;
+    for (size_t i = 0; i < 8; i += 2) {
+        const auto number = static_cast<uint16_t>(data[i] | (data[i + 1] << 8));
+        const PlaceEntryPtr country = CountryEntry::Create(&owner, L"", L"", number, 0);
+        const PlaceEntryPtr state = StateEntry::Create(&owner, L"", L"", number, 0);
+        if (country) (void)country->GetRecordOffset();
+        if (state) (void)state->GetRect();
+    }
+    owner.file.Close();
+    return 0;
+}
