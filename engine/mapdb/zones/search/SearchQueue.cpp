@@ -2,11 +2,6 @@
 
 #include "engine/mapdb/zones/search/RouteSearchStep.h"
 
-bool SearchQueue::IsBetter(SearchCost a, SearchCost b) {
-    if (a >= 0.0f) return b < 0.0f || a < b;
-    return b < 0.0f && a > b;
-}
-
 QueueItem* SearchQueue::Push(const QueueItem& item) {
     if (items_.size() >= capacity_) return nullptr;
     items_.push_back(item);

@@ -14,7 +14,10 @@ public:
 
     // Cheaper first: a cost without the avoid sign before one with it, then the smaller
     // magnitude.
-    static bool IsBetter(SearchCost a, SearchCost b);
+    static bool IsBetter(SearchCost a, SearchCost b) {
+        if (a >= 0.0f) return b < 0.0f || a < b;
+        return b < 0.0f && a > b;
+    }
 
     uint32_t Count() const { return static_cast<uint32_t>(heap_.size() - 1); }
     bool IsEmpty() const { return heap_.size() == 1; }
