@@ -1,0 +1,191 @@
+// The meeting search of one level (ExpandUntilMeet, forward, from one corner of a generated
+// grid to a destination settled at the other corner) against a plain Dijkstra search with
+// std::priority_queue over the same links, stopping at the same node.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <queue>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "bench/RatioReporter.h"
+#include "engine/mapdb/zones/search/LinkIterator.h"
+#include "engine/mapdb/zones/search/NodeTableEntry.h"
+#include "engine/mapdb/zones/search/RouteSearchState.h"
+#include "engine/mapdb/zones/search/RouteSearchStep.h"
+#include "engine/mapdb/zones/search/SearchQueue.h"
+
+namespace {
+
+constexpr uint32_t kSide = 160;
+constexpr uint32_t kNodes = kSide * kSide;
+
+// Four-neighbour grid in flat arrays; costs 1 to 10.
+struct Grid {
+    std::vector<uint32_t> offsets;
+    std::vector<uint32_t> targets;
+    std::vector<float> costs;
+
+    Grid() {
+        std::mt19937 random(11);
+        std::uniform_int_distribution<int> cost(1, 10);
+        offsets.push_back(0);
+        for (uint32_t n = 0; n < kNodes; ++n) {
+            const uint32_t x = n % kSide;
+            const uint32_t y = n / kSide;
+            auto add = [&](uint32_t t) {
+                targets.push_back(t);
+                costs.push_back(static_cast<float>(cost(random)));
+            };
+            if (x > 0) add(n - 1);
+            if (x + 1 < kSide) add(n + 1);
+            if (y > 0) add(n - kSide);
+            if (y + 1 < kSide) add(n + kSide);
+            offsets.push_back(static_cast<uint32_t>(targets.size()));
+        }
+    }
+};
+
+const Grid& TheGrid() {
+    static const Grid grid;
+    return grid;
+}
+
+NodeRef RefOf(uint32_t id) {
+    NodeRef ref;
+    ref.address.page = static_cast<uint16_t>(id >> 16);
+    ref.address.offset = static_cast<uint16_t>(id);
+    return ref;
+}
+
+class GridIterator : public LinkIterator {
+public:
+    void Start(const NodeRef& node, bool, int, int) override {
+        node_ = static_cast<uint32_t>(node.address.page) << 16 | node.address.offset;
+        SetLevel(0);
+    }
+    void SetLevel(int) override {
+        at_ = TheGrid().offsets[node_];
+        end_ = TheGrid().offsets[node_ + 1];
+    }
+    bool IsValid() const override { return at_ < end_; }
+    void Next() override { ++at_; }
+    uint16_t Attributes() const override { return 0; }
+    int32_t LinkId() const override { return static_cast<int32_t>(at_); }
+    NodeRef TargetNode() const override { return RefOf(TheGrid().targets[at_]); }
+    int TargetLevel() const override { return NodeTableEntry::kNoZoneLevel; }
+    uint32_t TargetNodeId() const override { return TheGrid().targets[at_]; }
+    int BlockingState() const override { return 0; }
+    bool HasLinks() const override { return TheGrid().offsets[node_] < TheGrid().offsets[node_ + 1]; }
+    bool IsTurnFlagged() const override { return false; }
+    void TurnKeys(uint16_t&, uint16_t&) const override {}
+    float Cost() const { return TheGrid().costs[at_]; }
+
+private:
+    uint32_t node_ = 0;
+    uint32_t at_ = 0;
+    uint32_t end_ = 0;
+};
+
+class GridState : public RouteSearchState {
+public:
+    GridState() : forward_(kNodes), backward_(kNodes) {}
+
+    void Reset(uint32_t destination) {
+        std::fill(forward_.begin(), forward_.end(), NodeTableEntry{});
+        std::fill(backward_.begin(), backward_.end(), NodeTableEntry{});
+        queue_.Clear();
+        NodeTableEntry& end = backward_[destination];
+        end.flags = NodeTableEntry::kBackwardSettled | NodeTableEntry::kDestination;
+        end.SetZoneLevel(0);
+        QueueItem start;
+        start.node = RefOf(0);
+        forward_[0].item = queue_.Push(start);
+    }
+
+    NodeTableEntry* LookupNode(int, bool forward, uint32_t nodeId) override {
+        return &(forward ? forward_ : backward_)[nodeId];
+    }
+    SearchQueue& Queue(int) override { return queue_; }
+    const ZoneRouting* Zones() const override { return nullptr; }
+    LinkIterator& FirstIterator() override { return first_; }
+    LinkIterator& SecondIterator() override { return second_; }
+    SearchCost CostFromFloat(float value) const override { return value; }
+    SearchCost AddCost(SearchCost a, SearchCost b) const override {
+        const float sum = std::fabs(a) + std::fabs(b);
+        return a < 0.0f || b < 0.0f ? -sum : sum;
+    }
+    bool IsNotBetter(SearchCost a, SearchCost b) const override { return !SearchQueue::IsBetter(a, b); }
+    bool IsAvoided(int, int) const override { return false; }
+    SearchCost LinkCost(const LinkIterator& link, bool) const override {
+        return static_cast<const GridIterator&>(link).Cost();
+    }
+    SearchCost TurnCost(const LinkIterator&, uint16_t) const override { return 0.0f; }
+    int CostClass(int) const override { return 0; }
+    bool IsFastClass() const override { return false; }
+    bool TimeOutPassed(uint32_t) const override { return true; }
+    void RecordMeeting(const LinkIterator&) override {}
+    void MarkVisited(int) override {}
+
+private:
+    std::vector<NodeTableEntry> forward_;
+    std::vector<NodeTableEntry> backward_;
+    SearchQueue queue_;
+    GridIterator first_;
+    GridIterator second_;
+};
+
+void BM_ExpandUntilMeet(benchmark::State& state) {
+    GridState search;
+    const uint32_t destination = kNodes - 1;
+    for (auto _ : state) {
+        search.Reset(destination);
+        const int result = RouteSearchStep::ExpandUntilMeet(search, true, 0);
+        if (result != RouteSearchStep::kStopped || search.meetingNode.address.offset != (destination & 0xFFFF))
+            state.SkipWithError("no meeting at the destination");
+        benchmark::DoNotOptimize(search.bestMeetingCost);
+    }
+}
+BENCHMARK(BM_ExpandUntilMeet);
+
+// What one would write instead: lazy-deletion Dijkstra on the flat arrays.
+void BM_PlainDijkstra(benchmark::State& state) {
+    const Grid& grid = TheGrid();
+    std::vector<float> distance(kNodes);
+    std::vector<uint8_t> settled(kNodes);
+    const uint32_t destination = kNodes - 1;
+    using Entry = std::pair<float, uint32_t>;
+    for (auto _ : state) {
+        std::fill(distance.begin(), distance.end(), INFINITY);
+        std::fill(settled.begin(), settled.end(), 0);
+        std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> queue;
+        distance[0] = 0.0f;
+        queue.push({0.0f, 0});
+        while (!queue.empty()) {
+            const auto [cost, node] = queue.top();
+            queue.pop();
+            if (settled[node]) continue;
+            settled[node] = 1;
+            if (node == destination) break;
+            for (uint32_t e = grid.offsets[node]; e < grid.offsets[node + 1]; ++e) {
+                const uint32_t t = grid.targets[e];
+                const float c = cost + grid.costs[e];
+                if (!settled[t] && c < distance[t]) {
+                    distance[t] = c;
+                    queue.push({c, t});
+                }
+            }
+        }
+        benchmark::DoNotOptimize(distance[destination]);
+    }
+}
+BENCHMARK(BM_PlainDijkstra);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return bench::RunWithRatios(argc, argv, {{"meeting search vs plain Dijkstra", "BM_ExpandUntilMeet", "BM_PlainDijkstra"}});
+}

@@ -1,0 +1,6 @@
+#pragma once
+// Forward declarations of the map zones.
+
+class ZoneMatrix;
+class ZoneTileSets;
+class ZoneRouting;
