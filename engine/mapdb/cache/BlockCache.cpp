@@ -76,6 +76,7 @@ void BlockCache::InsertIndexed(std::unique_ptr<Node> node) {
     while (slots_[slot]) slot = (slot + 1) & (capacity_ - 1);
     slots_[slot] = std::move(node);
     ++count_;
+    ++changes_;
 }
 
 std::unique_ptr<BlockCache::Node> BlockCache::EraseIndexed(const Key& key) {
@@ -84,6 +85,7 @@ std::unique_ptr<BlockCache::Node> BlockCache::EraseIndexed(const Key& key) {
     while (!(slots_[hole]->key == key)) hole = (hole + 1) & mask;
     std::unique_ptr<Node> node = std::move(slots_[hole]);
     --count_;
+    ++changes_;
     // Shift later members of the probe run back, so that no lookup stops at the hole early.
     for (size_t next = (hole + 1) & mask; slots_[next]; next = (next + 1) & mask) {
         const size_t home = SlotOf(slots_[next]->key);
@@ -207,17 +209,21 @@ std::unique_ptr<BlockCache::Node*[]> BlockCache::NodesByStamp(bool newestFirst) 
 bool BlockCache::EvictLocked(const Node* loading) {
     // Victims go oldest first, skipping held pages; after each removal the search starts
     // again from the oldest, since a reader may have let go of a page meanwhile. The first
-    // victim is found by one pass; a run that needs more sorts the nodes once.
+    // victim is found by one pass; a run that needs more sorts the nodes once (again when a
+    // page release changed the cache under it).
     std::unique_ptr<Node*[]> order;
     size_t orderCount = 0;
     size_t orderBegin = 0;
+    uint64_t orderChanges = 0;
     bool first = true;
     while (used_ > budget_) {
         FsrPagePtr page;
         {
             ExclusiveIndex exclusive(indexLock_);
+            if (order && changes_ != orderChanges) order = nullptr;
             if (!first && !order) {
                 orderCount = count_;
+                orderBegin = 0;
                 order = NodesByStamp(false);
             }
             Node* victim = nullptr;
@@ -235,6 +241,7 @@ bool BlockCache::EvictLocked(const Node* loading) {
             }
             if (victim == nullptr) break;
             page = Remove(victim);
+            orderChanges = changes_;
         }
         first = false;
         page = nullptr;  // released here, under the cache lock, as the write-back expects
@@ -260,29 +267,34 @@ bool BlockCache::DropMatching(Match match) {
     bool noneHeld = true;
     std::unique_ptr<Node*[]> order;
     size_t orderCount = 0;
-    {
-        ExclusiveIndex exclusive(indexLock_);
-        orderCount = count_;
-        order = NodesByStamp(true);
-    }
-    for (size_t i = 0;; ++i) {
+    size_t next = 0;
+    uint64_t orderChanges = 0;
+    for (;;) {
         FsrPagePtr page;
         {
             ExclusiveIndex exclusive(indexLock_);
+            // Sorted once, and again when a page release changed the cache under the list.
+            if (!order || changes_ != orderChanges) {
+                orderCount = count_;
+                next = 0;
+                order = NodesByStamp(true);
+            }
             Node* node = nullptr;
             if (order) {
-                if (i >= orderCount) break;
-                if (match(*order[i])) node = order[i];
+                while (next < orderCount && node == nullptr) {
+                    Node* candidate = order[next++];
+                    if (match(*candidate)) node = candidate;
+                }
             } else {
                 // No memory for the order: any matching node, one pass each.
                 for (size_t s = 0; s < capacity_ && node == nullptr; ++s) {
                     if (slots_[s] && match(*slots_[s])) node = slots_[s].get();
                 }
-                if (node == nullptr) break;
             }
-            if (node == nullptr) continue;
+            if (node == nullptr) break;
             if (node->page.UseCount() >= 2) noneHeld = false;
             page = Remove(node);
+            orderChanges = changes_;
         }
         page = nullptr;
     }

@@ -82,6 +82,7 @@ private:
     std::unique_ptr<std::unique_ptr<Node>[]> slots_;  // open addressing, linear probing; null = empty
     size_t capacity_ = 0;             // a power of two, or 0
     size_t count_ = 0;
+    uint64_t changes_ = 0;  // raised by every insertion and removal
     std::atomic<uint64_t> clock_{0};  // the stamp of the latest use
     uint64_t budget_;
     uint64_t used_ = 0;
