@@ -1,6 +1,6 @@
 // Loading the positioning configuration: PosSysConfig::Load, which reads about sixty keys
-// one by one, each a scan of the file through the profile functions, next to inih parsing
-// the same file once into a map. Two files: a typical "spgps.ini" (about 1 KB) and one of
+// one by one through the profile functions (each checks the file's size and time, then looks
+// the key up in the parsed file), next to inih parsing the same file once into a map. Two files: a typical "spgps.ini" (about 1 KB) and one of
 // 50 KB whose sentence-format sections come before the positioning sections. Rows
 // "<file>/PosSysConfig" and "<file>/inih" follow each other.
 #include <benchmark/benchmark.h>

@@ -1,9 +1,10 @@
 #pragma once
 // One value of one INI-style profile file per call. A file name without a backslash is
-// taken from the program's folder. Every call opens, scans (or rewrites) and closes the
-// file; calls are serialised under ProfileLock, direct reads under ProfileDirectLock.
-// Direct reads go through the archive file layer and so also reach files inside mounted
-// archives.
+// taken from the program's folder. Plain reads come from the file's parsed copy in the
+// ProfileCache, checked against the file's size and last-write time on every call; writes
+// rewrite the file. Calls are serialised under ProfileLock, direct reads under
+// ProfileDirectLock. Direct reads scan the file through the archive file layer on every
+// call and so also reach files inside mounted archives.
 #include <cstdint>
 #include <string>
 

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "foundation/files/TextFile.h"
+#include "foundation/profile/ProfileCache.h"
 #include "foundation/profile/ProfilePaths.h"
 #include "foundation/profile/ProfileSyntax.h"
 #include "platform/files/File.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-// Lines longer than this are read as several lines.
-constexpr size_t kMaxLineChars = 1023;
 constexpr wchar_t kTempPrefix[] = L"pro";
 constexpr uint64_t kFileTimeUnitsPerSecond = 10000000;
 constexpr uint32_t kTempNumberMask = 0xFFFFF;
@@ -24,7 +23,7 @@ class TextFileLines final : public ProfileLineSource {
 public:
     explicit TextFileLines(TextFile& file) : file_(file) {}
     bool Rewind() override { return file_.Rewind(); }
-    bool NextLine(std::wstring& line) override { return file_.ReadLine(line, kMaxLineChars); }
+    bool NextLine(std::wstring& line) override { return file_.ReadLine(line, kProfileLineChars); }
 
 private:
     TextFile& file_;
@@ -40,7 +39,7 @@ public:
             line = std::move(heldLine_);
             return true;
         }
-        return file_ != nullptr && file_->ReadLine(line, kMaxLineChars);
+        return file_ != nullptr && file_->ReadLine(line, kProfileLineChars);
     }
     void PushBack(std::wstring line) {
         heldLine_ = std::move(line);
@@ -67,6 +66,14 @@ ProfileFile::~ProfileFile() = default;
 
 bool ProfileFile::FindValue(const wchar_t* key, std::wstring& value) {
     if (section_.empty() || key == nullptr) return false;
+    switch (ProfileCache::Instance().Find(fileName_, section_, key, value)) {
+        case ProfileCache::Result::Found:
+            return true;
+        case ProfileCache::Result::Missing:
+            return false;
+        case ProfileCache::Result::Unavailable:
+            break;
+    }
     if (!file_) file_ = TextFile::Open(fileName_, TextFile::Mode::Read);
     if (!file_) return false;
     TextFileLines lines(*file_);
@@ -93,6 +100,12 @@ bool ProfileFile::SetString(const wchar_t* key, const wchar_t* value) {
     if (key == nullptr || *key == 0 || section_.empty()) return false;
     const std::wstring newValue = value ? value : L"";
     file_.reset();
+    // Forgotten before and after: a rewrite that fails half way may still have replaced it.
+    ProfileCache::Instance().Forget(fileName_);
+    struct ForgetAfter {
+        const std::wstring& name;
+        ~ForgetAfter() { ProfileCache::Instance().Forget(name); }
+    } forgetAfter{fileName_};
     // A file that does not exist yet is written as an empty one.
     std::unique_ptr<TextFile> in = TextFile::Open(fileName_, TextFile::Mode::Read);
     // Beside the file, so that the rename below replaces it in one step.

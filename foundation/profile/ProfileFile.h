@@ -1,7 +1,8 @@
 #pragma once
 // One (file, section) of an INI-style profile file, read through the text-mode file
 // layer and written by rewriting the whole file through a temporary file beside it.
-// Built for one operation and destroyed again; nothing is kept between objects.
+// Built for one operation and destroyed again; reads go through the process's ProfileCache,
+// which parses a file once for as long as its size and last-write time stay the same.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -1,7 +1,11 @@
 #pragma once
 // The line syntax of profile files as ProfileFile and DirectProfileFile read them, and
 // the key search both run over their lines.
+#include <cstddef>
 #include <string>
+
+// Lines longer than this are read as several lines (plain reads, not the archive reader).
+constexpr size_t kProfileLineChars = 1023;
 
 // Spaces only (not tabs) off both ends; a text of spaces only is kept as it is.
 std::wstring TrimProfileSpaces(const std::wstring& text);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include "engine/mapdb/cache/BlockCachedFile.h"
@@ -203,6 +205,56 @@ TEST_F(FileCacheTest, SettingABudgetEvictsAtOnce) {
     EXPECT_EQ(cache->GetBudget(), 1024u);
     EXPECT_EQ(cache->GetBlockCache().GetPageCount(), 1u);
     EXPECT_TRUE(cache->GetBlockCache().Trim() == false);  // the held page stays
+}
+
+TEST_F(FileCacheTest, ShrinkingTheBudgetEvictsOldestFirstPastHeldPages) {
+    root_.WriteFile(L"\\lru.bin", Pattern(8 * 1024));
+    std::vector<uint32_t> released;
+    FileCachePtr cache = FileCache::Create(64);
+    CachedFilePtr file = cache->OpenBlockFile(L"\\lru.bin", kOpenExisting, kRead, kShareRead, 1024);
+    ASSERT_TRUE(file);
+    file->SetObserver(CachedFileObserverPtr(new ReleaseLog(released)));
+    for (uint32_t block : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 2u, 0u, 6u, 6u, 3u}) ASSERT_TRUE(file->GetBlock(block));
+    FsrPagePtr held = file->GetBlock(1);  // also the most recent use now
+    // Oldest first: 4 5 7 2 0 6 3 1; block 1 is held.
+    cache->SetBudgetKB(3);
+    EXPECT_EQ(released, (std::vector<uint32_t>{4, 5, 7, 2, 0}));
+    EXPECT_EQ(cache->GetBlockCache().GetPageCount(), 3u);
+    cache->SetBudgetKB(1);
+    EXPECT_EQ(released, (std::vector<uint32_t>{4, 5, 7, 2, 0, 6, 3}));
+    // Dropped pages of a file go newest first; the held page stays readable.
+    ASSERT_TRUE(file->GetBlock(5));
+    released.clear();
+    EXPECT_FALSE(cache->GetBlockCache().DropFile(L"\\LRU.BIN"));
+    EXPECT_EQ(released, (std::vector<uint32_t>{5}));
+    EXPECT_EQ(held->Data()[0], Pattern(8 * 1024)[1024]);
+    held = nullptr;
+    EXPECT_EQ(released, (std::vector<uint32_t>{5, 1}));
+    EXPECT_EQ(cache->GetBlockCache().GetUsed(), 0u);
+}
+
+TEST_F(FileCacheTest, ReadersOnSeveralThreadsSeeTheirBlocksWhileOthersEvict) {
+    constexpr uint32_t kBlocks = 32;
+    const auto bytes = Pattern(kBlocks * 512);
+    root_.WriteFile(L"\\shared.bin", bytes);
+    FileCachePtr cache = FileCache::Create(4);  // 8 of 32 blocks
+    CachedFilePtr file = cache->OpenBlockFile(L"\\shared.bin", kOpenExisting, kRead, kShareRead, 512);
+    ASSERT_TRUE(file);
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> readers;
+    for (uint32_t t = 0; t < 4; ++t) {
+        readers.emplace_back([&, t] {
+            for (uint32_t i = 0; i < 2000; ++i) {
+                const uint32_t block = (i * 7 + t * 5) % (t % 2 ? kBlocks : 6);  // two threads mostly hit
+                FsrPagePtr page = file->GetBlock(block);
+                if (!page || page->BlockIndex() != block || page->Data()[17] != bytes[block * 512 + 17]) ++wrong;
+            }
+        });
+    }
+    for (std::thread& reader : readers) reader.join();
+    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_EQ(cache->GetBlockCache().GetUsed(), cache->GetBlockCache().GetPageCount() * 512);
+    EXPECT_TRUE(cache->GetBlockCache().Evict());  // nothing is held any more
 }
 
 }  // namespace

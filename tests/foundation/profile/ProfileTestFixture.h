@@ -3,6 +3,7 @@
 // system set up and reset around every case, and the process's profile reader dropped.
 #include <string>
 
+#include "foundation/profile/ProfileCache.h"
 #include "foundation/profile/ProfileReader.h"
 #include "platform/process/ProgramPath.h"
 #include "tests/foundation/sfs/SfsTestFixture.h"
@@ -11,12 +12,14 @@ class ProfileFixture : public SfsFixture {
 protected:
     ProfileFixture() {
         ProfileReader::ResetForTesting();
+        ProfileCache::Instance().Clear();
         platform::SetProgramDevicePath(L"\\Prog\\qelmo.exe");
         root_.MakeDirectory(L"\\Prog");
         root_.MakeDirectory(L"\\Card");
     }
     ~ProfileFixture() override {
         ProfileReader::ResetForTesting();
+        ProfileCache::Instance().Clear();
         platform::SetProgramDevicePath(L"");
     }
 

@@ -1,0 +1,140 @@
+#include "foundation/profile/ProfileCache.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
+#include "foundation/files/TextFile.h"
+#include "foundation/profile/ProfileSyntax.h"
+#include "platform/files/DevicePath.h"
+#include "platform/files/File.h"
+#include "platform/text/TextConvert.h"
+
+namespace {
+
+constexpr size_t kMaxCachedFiles = 4;
+// Larger files are scanned per call rather than kept.
+constexpr uint64_t kMaxCachedFileBytes = 1024 * 1024;
+
+std::wstring Folded(const std::wstring& text) {
+    std::wstring folded(text);
+    for (wchar_t& c : folded) c = platform::FoldCase(c);
+    return folded;
+}
+
+// The same device path names another file under another device root.
+std::wstring RootedKey(const std::wstring& path) {
+    return platform::Utf8ToWide(platform::GetDeviceRoot()) + L'\n' + path;
+}
+
+}  // namespace
+
+struct ProfileCache::Entry {
+    using Keys = std::unordered_map<std::wstring, std::wstring>;  // folded key -> value
+    std::wstring key;
+    uint64_t size = 0;
+    uint64_t lastWrite = 0;
+    std::unordered_map<std::wstring, Keys> sections;  // folded name -> first section of it
+
+    // Reads the whole file as the scan would meet it; false when it cannot be opened.
+    bool Load(const std::wstring& path) {
+        std::unique_ptr<TextFile> file = TextFile::Open(path, TextFile::Mode::Read);
+        if (!file) return false;
+        std::wstring line;
+        std::wstring name;
+        std::wstring lineKey;
+        std::wstring lineValue;
+        Keys* current = nullptr;
+        while (file->ReadLine(line, kProfileLineChars)) {
+            // Any "[" line ends a section; only the first header of a name opens one.
+            if (StartsProfileSection(line)) {
+                current = nullptr;
+                if (ParseProfileHeader(line, name)) {
+                    auto [it, added] = sections.try_emplace(Folded(name));
+                    if (added) current = &it->second;
+                }
+                continue;
+            }
+            if (current != nullptr && ParseProfileKeyLine(line, lineKey, lineValue)) {
+                current->try_emplace(Folded(lineKey), std::move(lineValue));
+            }
+        }
+        return true;
+    }
+};
+
+ProfileCache& ProfileCache::Instance() {
+    static ProfileCache cache;
+    return cache;
+}
+
+ProfileCache::ProfileCache() = default;
+ProfileCache::~ProfileCache() = default;
+
+ProfileCache::Entry* ProfileCache::Current(const std::wstring& path, Result& failure) {
+    failure = Result::Unavailable;
+    // The check below takes a search pattern.
+    if (path.find_first_of(L"*?") != std::wstring::npos) return nullptr;
+    const std::wstring key = RootedKey(path);
+    size_t index = 0;
+    while (index < entries_.size() && entries_[index]->key != key) ++index;
+
+    platform::FindData found;
+    if (!platform::FindHandle::First(path, &found) || found.isDirectory) {
+        if (index < entries_.size()) entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+        failure = Result::Missing;  // as a file that does not open
+        return nullptr;
+    }
+    if (index < entries_.size()) {
+        if (entries_[index]->size == found.size && entries_[index]->lastWrite == found.lastWriteFileTime) {
+            std::rotate(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(index),
+                        entries_.begin() + static_cast<std::ptrdiff_t>(index) + 1);
+            return entries_.front().get();
+        }
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    if (found.size > kMaxCachedFileBytes) return nullptr;
+    auto entry = std::make_unique<Entry>();
+    entry->key = key;
+    entry->size = found.size;
+    entry->lastWrite = found.lastWriteFileTime;
+    // A change while it is read shows as a newer size or time at the next lookup.
+    if (!entry->Load(path)) {
+        failure = Result::Missing;
+        return nullptr;
+    }
+    if (entries_.size() >= kMaxCachedFiles) entries_.pop_back();
+    entries_.insert(entries_.begin(), std::move(entry));
+    return entries_.front().get();
+}
+
+ProfileCache::Result ProfileCache::Find(const std::wstring& path, const std::wstring& section,
+                                        const std::wstring& key, std::wstring& value) {
+    RecursiveLockGuard guard(lock_);
+    Result failure = Result::Unavailable;
+    Entry* entry = Current(path, failure);
+    if (entry == nullptr) return failure;
+    if (section.empty() || key.empty()) return Result::Missing;
+    const auto named = entry->sections.find(Folded(section));
+    if (named == entry->sections.end()) return Result::Missing;
+    const auto keyed = named->second.find(Folded(key));
+    if (keyed == named->second.end()) return Result::Missing;
+    value = keyed->second;
+    return Result::Found;
+}
+
+void ProfileCache::Forget(const std::wstring& path) {
+    RecursiveLockGuard guard(lock_);
+    const std::wstring key = RootedKey(path);
+    std::erase_if(entries_, [&key](const std::unique_ptr<Entry>& entry) { return entry->key == key; });
+}
+
+void ProfileCache::Clear() {
+    RecursiveLockGuard guard(lock_);
+    entries_.clear();
+}
+
+size_t ProfileCache::GetFileCount() {
+    RecursiveLockGuard guard(lock_);
+    return entries_.size();
+}
