@@ -48,6 +48,32 @@ __attribute__((noinline)) void Blend565Run(uint16_t* __restrict out, const uint1
     }
 }
 
+// Copies rows that do not overlap, 16 bytes at a time: unaligned at both ends, aligned
+// stores between (overlapping where they meet), with no library call per row.
+void CopyRow(uint8_t* __restrict out, const uint8_t* __restrict in, size_t bytes) {
+    if (bytes < 16) {
+        std::memcpy(out, in, bytes);
+        return;
+    }
+    std::memcpy(out, in, 16);
+    size_t o = 16 - (reinterpret_cast<uintptr_t>(out) & 15);
+    for (; o + 64 <= bytes; o += 64) {
+        // All loads before the stores, so a store never stalls the next load on the same
+        // low address bits.
+        uint8_t a[16], b[16], c[16], d[16];
+        std::memcpy(a, in + o, 16);
+        std::memcpy(b, in + o + 16, 16);
+        std::memcpy(c, in + o + 32, 16);
+        std::memcpy(d, in + o + 48, 16);
+        std::memcpy(out + o, a, 16);
+        std::memcpy(out + o + 16, b, 16);
+        std::memcpy(out + o + 32, c, 16);
+        std::memcpy(out + o + 48, d, 16);
+    }
+    for (; o + 16 <= bytes; o += 16) std::memcpy(out + o, in + o, 16);
+    std::memcpy(out + bytes - 16, in + bytes - 16, 16);
+}
+
 // 565 onto 565, the display's everyday case.
 void Row565(const Job& job, int32_t y, int32_t sy) {
     const int32_t n = job.x1 - job.x0;
@@ -76,9 +102,13 @@ void Row565(const Job& job, int32_t y, int32_t sy) {
         return;
     }
     const uint16_t* from = in + job.sx0;
+    const bool apart = from + n <= out || out + n <= from;
     if (!mask && opacity == 255) {
-        std::memmove(out, from, static_cast<size_t>(n) * 2);
-    } else if (from + n <= out || out + n <= from) {
+        if (apart)
+            CopyRow(reinterpret_cast<uint8_t*>(out), reinterpret_cast<const uint8_t*>(from), static_cast<size_t>(n) * 2);
+        else
+            std::memmove(out, from, static_cast<size_t>(n) * 2);
+    } else if (apart) {
         Blend565Run(out, from, mask ? mask + job.sx0 : nullptr, n, opacity);
     } else {
         // Within one bitmap, overlapping: pixel by pixel from the left.
@@ -164,6 +194,20 @@ bool Blitter::Blit(const Surface& dst, const IntRect& clip, const Surface& src, 
     const Job job{dst, src, req, x0, x1, static_cast<int32_t>(sourceX(x0)), stretch ? columns.data() : nullptr};
     const bool fast565 = src.Format() == PixelFormat::RGB565 && dst.Format() == PixelFormat::RGB565 &&
                          Aligned16(src) && Aligned16(dst);
+    if (fast565 && !stretch && !req.mask && req.opacity == 255) {
+        // Plain copies: rows straight through, nothing looked up per row; rows of one
+        // buffer that overlap go through memmove.
+        const size_t bytes = static_cast<size_t>(x1 - x0) * 2;
+        uint8_t* out = dst.At(x0, y0);
+        const uint8_t* in = src.At(job.sx0, static_cast<int32_t>(sourceY(y0)));
+        for (int32_t y = y0; y < y1; ++y, out += dst.Stride(), in += src.Stride()) {
+            if (in + bytes <= out || out + bytes <= in)
+                CopyRow(out, in, bytes);
+            else
+                std::memmove(out, in, bytes);
+        }
+        return true;
+    }
     for (int32_t y = y0; y < y1; ++y) {
         const auto sy = static_cast<int32_t>(sourceY(y));
         if (fast565)

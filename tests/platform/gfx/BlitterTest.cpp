@@ -114,3 +114,22 @@ TEST(BlitterTest, FillsOfEveryWidthAndOffsetStayInTheirRectangle) {
                 }
         }
 }
+
+// A copy within one bitmap along its rows moves each row as it was.
+TEST(BlitterTest, CopiesWithinOneBitmapAlongItsRowsMoveTheOldPixels) {
+    for (const int32_t shift : {-3, 3, -20, 20}) {
+        Surface s, before;
+        ASSERT_TRUE(s.Allocate(PixelFormat::RGB565, 61, 5));
+        ASSERT_TRUE(before.Allocate(PixelFormat::RGB565, 61, 5));
+        Scribble(s, 5);
+        Scribble(before, 5);
+        const BlitRequest req{IntRect{4, 0, 57, 5}, IntRect{4 + shift, 0, 57 + shift, 5}, 255, nullptr};
+        ASSERT_TRUE(Blitter::Blit(s, s.Bounds(), s, req));
+        for (int32_t y = 0; y < 5; ++y)
+            for (int32_t x = 0; x < 61; ++x) {
+                const int32_t from = x - shift;
+                const bool moved = from >= 4 && from < 57;
+                ASSERT_EQ(s.GetPixel(x, y), before.GetPixel(moved ? from : x, y)) << shift << " " << x << "," << y;
+            }
+    }
+}
