@@ -57,13 +57,15 @@ void Rasterizer::StartScan() {
 void Rasterizer::Crossings(int64_t sampleY, int64_t unit, int64_t origin, int64_t step) {
     crossings_.clear();
     while (nextEdge_ < edges_.size() && edges_[nextEdge_].y0 <= sampleY)
-        active_.push_back(Active{static_cast<uint32_t>(nextEdge_++), false, 0, 0, 0, 0, 0});
+        active_.push_back(Active{static_cast<uint32_t>(nextEdge_++), 0, 0, 0, 0, 0, 0, 0});
     size_t kept = 0;
     for (size_t i = 0; i < active_.size(); ++i) {
         Active a = active_[i];
-        const Edge& e = edges_[a.index];
-        if (sampleY >= e.y1) continue;  // finished: dropped from the active list
-        if (!a.started) {
+        if (a.dir == 0) {
+            const Edge& e = edges_[a.index];
+            if (sampleY >= e.y1) continue;  // never met: dropped
+            a.dir = e.dir;
+            a.y1 = e.y1;
             // x at sampleY = x0 + (sampleY - y0) * dx / dy; first sample k with origin + k * unit >= x.
             const int64_t dy = e.y1 - e.y0;
             const __int128 num =
@@ -79,8 +81,8 @@ void Rasterizer::Crossings(int64_t sampleY, int64_t unit, int64_t origin, int64_
                 --a.stepColumns;
                 a.stepRest += a.den;
             }
-            a.started = true;
         } else {
+            if (sampleY >= a.y1) continue;  // finished: dropped from the active list
             a.column += a.stepColumns;
             a.rest -= a.stepRest;
             if (a.rest < 0) {
@@ -97,7 +99,7 @@ void Rasterizer::Crossings(int64_t sampleY, int64_t unit, int64_t origin, int64_
         active_[j] = a;
     }
     active_.resize(kept);
-    for (const Active& a : active_) crossings_.push_back(Crossing{a.column, edges_[a.index].dir});
+    for (const Active& a : active_) crossings_.push_back(Crossing{a.column, a.dir});
 }
 
 bool Rasterizer::Bounds(const IntRect& clip, int32_t& yBegin, int32_t& yEnd) const {
@@ -166,18 +168,29 @@ void Rasterizer::FillAntiAliased(const IntRect& clip, SpanPainter& painter) {
                     cover_[p1] += static_cast<int32_t>(q1 % kSubSamples);
                     delta_[p0] += kSubSamples;
                     delta_[p1] -= kSubSamples;
-                    touched_.push_back(Touched{p0, p1});
+                    lineSpans_.push_back(Touched{p0, p1});
                 }
             }
+            // Both lists run left to right: merged in one pass.
+            merged_.clear();
+            size_t a = 0, b = 0;
+            while (a < touched_.size() || b < lineSpans_.size()) {
+                const Touched t = (b == lineSpans_.size() || (a < touched_.size() && touched_[a].first <= lineSpans_[b].first))
+                                      ? touched_[a++]
+                                      : lineSpans_[b++];
+                if (!merged_.empty() && t.first <= merged_.back().last)
+                    merged_.back().last = std::max(merged_.back().last, t.last);
+                else
+                    merged_.push_back(t);
+            }
+            touched_.swap(merged_);
+            lineSpans_.clear();
         }
         // Pixels [first, last] of the spans, merged where they meet: each merged run holds
         // both ends of its spans, so its running count starts and ends at zero and the
         // pixels between runs are untouched.
-        std::sort(touched_.begin(), touched_.end(), [](const Touched& a, const Touched& b) { return a.first < b.first; });
-        for (size_t i = 0; i < touched_.size();) {
-            const int32_t first = touched_[i].first;
-            int32_t last = touched_[i].last;
-            for (++i; i < touched_.size() && touched_[i].first <= last; ++i) last = std::max(last, touched_[i].last);
+        for (const Touched& t : touched_) {
+            const int32_t first = t.first, last = t.last;
             const int32_t end = std::min(last + 1, width);
             int32_t run = 0;
             for (int32_t p = first; p <= last; ++p) {

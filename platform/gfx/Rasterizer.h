@@ -49,7 +49,8 @@ private:
     // stepColumns and takes away stepRest (n grows by stepColumns * den + stepRest).
     struct Active {
         uint32_t index;  // into edges_ (sorted by y0)
-        bool started;
+        int32_t dir;     // 0 until the first line has set the crossing up
+        int64_t y1;
         int64_t column, rest, den, stepColumns, stepRest;
     };
     std::vector<Active> active_;
@@ -61,7 +62,9 @@ private:
     struct Touched {
         int32_t first, last;  // pixels of one sample span, the last one holding its end
     };
-    std::vector<Touched> touched_;
+    std::vector<Touched> touched_;    // the row's pixels so far, merged, left to right
+    std::vector<Touched> lineSpans_;  // one sample line's, left to right
+    std::vector<Touched> merged_;
     int64_t minY_ = 0;
     int64_t maxY_ = 0;
 };
