@@ -187,9 +187,11 @@ TEST(RasterizerTest, FillsEqualCrossingsWorkedOutOnEverySampleLine) {
             shapes.push_back(shape);
         }
         for (const IntRect& clip : clips) {
-            Surface plain, aa;
+            Surface plain, aa, aa565;
             ASSERT_TRUE(plain.Allocate(PixelFormat::A8, 41, 37));
             ASSERT_TRUE(aa.Allocate(PixelFormat::A8, 41, 37));
+            ASSERT_TRUE(aa565.Allocate(PixelFormat::RGB565, 41, 37));
+            aa565.Fill(aa565.Bounds(), 0x1234);
             Rasterizer raster;
             for (const auto& s : shapes) raster.AddPolygon(s.data(), s.size());
             SpanPainter plainPainter(plain), aaPainter(aa);
@@ -197,6 +199,9 @@ TEST(RasterizerTest, FillsEqualCrossingsWorkedOutOnEverySampleLine) {
             aaPainter.SetSolid(255);
             raster.Fill(clip, plainPainter);
             raster.FillAntiAliased(clip, aaPainter);
+            SpanPainter painter565(aa565);
+            painter565.SetSolid(0xF81F);
+            raster.FillAntiAliased(clip, painter565);
             for (int32_t y = 0; y < 37; ++y) {
                 const std::vector<int> centres = SampleWinding(shapes, int64_t{y} << 16, 65536, 0, clip.left, clip.Width());
                 std::vector<int> counts(static_cast<size_t>(clip.Width()), 0);
@@ -213,6 +218,7 @@ TEST(RasterizerTest, FillsEqualCrossingsWorkedOutOnEverySampleLine) {
                     const uint32_t wantAa = inClip ? static_cast<uint32_t>((counts[i] * 255 + 128) >> 8) : 0;
                     ASSERT_EQ(plain.GetPixel(x, y), wantPlain) << round << " " << x << "," << y;
                     ASSERT_EQ(aa.GetPixel(x, y), wantAa) << round << " " << x << "," << y;
+                    ASSERT_EQ(aa565.GetPixel(x, y), Blend565(0xF81F, 0x1234, wantAa)) << round << " " << x << "," << y;
                 }
             }
         }
