@@ -139,6 +139,20 @@ bool Aligned16(const Surface& s) {
     return (reinterpret_cast<uintptr_t>(s.Pixels()) % 2) == 0 && (s.Stride() % 2) == 0;
 }
 
+// True when the two surfaces' pixels share no byte.
+bool Apart(const Surface& a, const Surface& b) {
+    auto range = [](const Surface& s, uintptr_t& lo, uintptr_t& hi) {
+        const auto first = reinterpret_cast<uintptr_t>(s.Row(0));
+        const auto last = reinterpret_cast<uintptr_t>(s.Row(s.Height() - 1));
+        lo = std::min(first, last);
+        hi = std::max(first, last) + static_cast<uintptr_t>(s.Width()) * static_cast<uintptr_t>(s.BytesPerPixel());
+    };
+    uintptr_t alo, ahi, blo, bhi;
+    range(a, alo, ahi);
+    range(b, blo, bhi);
+    return ahi <= blo || bhi <= alo;
+}
+
 // The run [first, last) of [begin, end) whose source index lies in [lo, hi); the source
 // index never decreases as the destination index grows.
 template <typename SourceOf>
@@ -205,6 +219,20 @@ bool Blitter::Blit(const Surface& dst, const IntRect& clip, const Surface& src, 
                 CopyRow(out, in, bytes);
             else
                 std::memmove(out, in, bytes);
+        }
+        return true;
+    }
+    if (fast565 && stretch && !req.mask && req.opacity == 255 && Apart(src, dst)) {
+        // A row stretched from the same source row as the one above is that row again.
+        const size_t bytes = static_cast<size_t>(x1 - x0) * 2;
+        int32_t previous = -1;
+        for (int32_t y = y0; y < y1; ++y) {
+            const auto sy = static_cast<int32_t>(sourceY(y));
+            if (sy == previous)
+                CopyRow(dst.At(x0, y), dst.At(x0, y - 1), bytes);
+            else
+                Row565(job, y, sy);
+            previous = sy;
         }
         return true;
     }
