@@ -55,7 +55,6 @@ void Rasterizer::StartScan() {
 }
 
 void Rasterizer::Crossings(int64_t sampleY, int64_t unit, int64_t origin, int64_t step) {
-    crossings_.clear();
     while (nextEdge_ < edges_.size() && edges_[nextEdge_].y0 <= sampleY)
         active_.push_back(Active{static_cast<uint32_t>(nextEdge_++), 0, 0, 0, 0, 0, 0, 0});
     size_t kept = 0;
@@ -99,7 +98,6 @@ void Rasterizer::Crossings(int64_t sampleY, int64_t unit, int64_t origin, int64_
         active_[j] = a;
     }
     active_.resize(kept);
-    for (const Active& a : active_) crossings_.push_back(Crossing{a.column, a.dir});
 }
 
 bool Rasterizer::Bounds(const IntRect& clip, int32_t& yBegin, int32_t& yEnd) const {
@@ -121,14 +119,14 @@ void Rasterizer::Fill(const IntRect& clip, SpanPainter& painter) {
         Crossings(static_cast<int64_t>(y) << 16, 65536, 0, 65536);
         int winding = 0;
         int64_t start = 0;
-        for (const Crossing& c : crossings_) {
+        for (const Active& c : active_) {
             const int before = winding;
             winding += c.dir;
             if (before == 0 && winding != 0) {
-                start = c.x;
+                start = c.column;
             } else if (before != 0 && winding == 0) {
                 const int64_t x0 = std::max<int64_t>(start, clip.left);
-                const int64_t x1 = std::min<int64_t>(c.x, clip.right);
+                const int64_t x1 = std::min<int64_t>(c.column, clip.right);
                 if (x0 < x1) painter.Span(y, static_cast<int32_t>(x0), static_cast<int32_t>(x1));
             }
         }
@@ -154,14 +152,14 @@ void Rasterizer::FillAntiAliased(const IntRect& clip, SpanPainter& painter) {
             Crossings(sampleY, kSubStep, origin, kSubStep);
             int winding = 0;
             int64_t start = 0;
-            for (const Crossing& c : crossings_) {
+            for (const Active& c : active_) {
                 const int before = winding;
                 winding += c.dir;
                 if (before == 0 && winding != 0) {
-                    start = c.x;
+                    start = c.column;
                 } else if (before != 0 && winding == 0) {
                     const int64_t q0 = std::max(start, qLeft) - qLeft;
-                    const int64_t q1 = std::min(c.x, qRight) - qLeft;
+                    const int64_t q1 = std::min(c.column, qRight) - qLeft;
                     if (q0 >= q1) continue;
                     const auto p0 = static_cast<int32_t>(q0 / kSubSamples), p1 = static_cast<int32_t>(q1 / kSubSamples);
                     cover_[p0] -= static_cast<int32_t>(q0 % kSubSamples);

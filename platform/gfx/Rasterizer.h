@@ -32,13 +32,9 @@ private:
         int64_t x0, y0, x1, y1;  // y0 < y1
         int dir;
     };
-    struct Crossing {
-        int64_t x;
-        int dir;
-    };
-    // Crossings of the horizontal line at sampleY, as the first sample column at or right
-    // of each crossing (in units of `unit` 16.16 steps, offset by `origin`), sorted. Sample
-    // lines must follow each other `step` apart after StartScan.
+    // Moves the active edges to the horizontal line at sampleY, sorted by their crossing: the
+    // first sample column at or right of it (in units of `unit` 16.16 steps, offset by
+    // `origin`). Sample lines must follow each other `step` apart after StartScan.
     void StartScan();
     void Crossings(int64_t sampleY, int64_t unit, int64_t origin, int64_t step);
     bool Bounds(const IntRect& clip, int32_t& yBegin, int32_t& yEnd) const;
@@ -55,7 +51,6 @@ private:
     };
     std::vector<Active> active_;
     size_t nextEdge_ = 0;
-    std::vector<Crossing> crossings_;
     std::vector<int32_t> cover_;
     std::vector<int32_t> delta_;
     std::vector<uint8_t> coverage_;
