@@ -112,6 +112,18 @@ void FillPixman(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(rects.size()));
 }
 
+// One call per rectangle, as the kit is called: pixman's call above fills the union of all
+// 64 once (it merges the rectangles into a region first), so overlaps are painted once there.
+void FillPixmanEach(benchmark::State& state) {
+    const int32_t w = static_cast<int32_t>(state.range(0)), h = Height(w);
+    Screen s(w, h);
+    const auto rects = Rectangles(w, h);
+    const pixman_color_t colour = PixmanColour();
+    for (auto _ : state)
+        for (const auto& r : rects) pixman_image_fill_rectangles(PIXMAN_OP_SRC, s.image, &colour, 1, &r);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(rects.size()));
+}
+
 // A 6-pixel road with round joins and caps; aliased (range 1 = 0) or anti-aliased.
 void StrokeKit(benchmark::State& state) {
     const int32_t w = static_cast<int32_t>(state.range(0)), h = Height(w);
@@ -323,6 +335,7 @@ void SizesAndBlits(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(FillKit)->Apply(Sizes);
 BENCHMARK(FillPixman)->Apply(Sizes);
+BENCHMARK(FillPixmanEach)->Apply(Sizes);
 BENCHMARK(StrokeKit)->Apply(SizesAndAa);
 BENCHMARK(StrokePixman)->Apply(SizesAndAa);
 BENCHMARK(PolygonKit)->Apply(SizesAndAa);

@@ -63,15 +63,31 @@ constexpr uint32_t CombineAlpha(uint32_t m, uint32_t o) { return (m * o + 127) /
 // v / 255 for v below 65536, without a division.
 constexpr uint32_t Div255(uint32_t v) { return (v + 1 + ((v + 1) >> 8)) >> 8; }
 
-// BlendChannel on each 8-bit channel of two 565 values, packed back to 565. Plain 32-bit
-// steps throughout, so that loops over rows can be widened.
+// (x + 127) / 255 for x up to 255 * 255, as Div255(x + 127) in 16-bit steps that never
+// overflow: loops of them widen to eight pixels per instruction.
+constexpr uint16_t DivRound255(uint16_t x) {
+    const auto y = static_cast<uint16_t>(x + 128);
+    return static_cast<uint16_t>(static_cast<uint16_t>(y + (y >> 8)) >> 8);
+}
+// CombineAlpha for 8-bit m and o.
+constexpr uint16_t CombineAlpha8(uint16_t m, uint16_t o) { return DivRound255(static_cast<uint16_t>(m * o)); }
+
+// BlendChannel on each 8-bit channel of two 565 values, packed back to 565, for a up to 255.
+// Every product and sum stays below 65536 (s a + d (255 - a) <= 255 * 255), so the steps
+// are 16-bit and loops over rows widen.
 constexpr uint16_t Blend565(uint32_t s, uint32_t d, uint32_t a) {
-    const uint32_t ia = 255 - a;
-    const uint32_t sr = (s >> 11) & 31, sg = (s >> 5) & 63, sb = s & 31;
-    const uint32_t dr = (d >> 11) & 31, dg = (d >> 5) & 63, db = d & 31;
-    const uint32_t r = Div255(((sr << 3) | (sr >> 2)) * a + ((dr << 3) | (dr >> 2)) * ia + 127);
-    const uint32_t g = Div255(((sg << 2) | (sg >> 4)) * a + ((dg << 2) | (dg >> 4)) * ia + 127);
-    const uint32_t b = Div255(((sb << 3) | (sb >> 2)) * a + ((db << 3) | (db >> 2)) * ia + 127);
+    const auto s16 = static_cast<uint16_t>(s), d16 = static_cast<uint16_t>(d);
+    const auto a16 = static_cast<uint16_t>(a), ia = static_cast<uint16_t>(255 - a16);
+    const auto sr = static_cast<uint16_t>(s16 >> 11), sg = static_cast<uint16_t>((s16 >> 5) & 63);
+    const auto sb = static_cast<uint16_t>(s16 & 31);
+    const auto dr = static_cast<uint16_t>(d16 >> 11), dg = static_cast<uint16_t>((d16 >> 5) & 63);
+    const auto db = static_cast<uint16_t>(d16 & 31);
+    const auto mix = [a16, ia](uint16_t s8, uint16_t d8) {
+        return DivRound255(static_cast<uint16_t>(static_cast<uint16_t>(s8 * a16) + static_cast<uint16_t>(d8 * ia)));
+    };
+    const uint16_t r = mix(static_cast<uint16_t>((sr << 3) | (sr >> 2)), static_cast<uint16_t>((dr << 3) | (dr >> 2)));
+    const uint16_t g = mix(static_cast<uint16_t>((sg << 2) | (sg >> 4)), static_cast<uint16_t>((dg << 2) | (dg >> 4)));
+    const uint16_t b = mix(static_cast<uint16_t>((sb << 3) | (sb >> 2)), static_cast<uint16_t>((db << 3) | (db >> 2)));
     return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
 }
 

@@ -32,24 +32,34 @@ private:
         int64_t x0, y0, x1, y1;  // y0 < y1
         int dir;
     };
-    struct Crossing {
-        int64_t x;
-        int dir;
-    };
-    // Crossings of the horizontal line at sampleY, as the first sample column at or right
-    // of each crossing (in units of `unit` 16.16 steps, offset by `origin`). Sample lines
-    // must come in increasing order after StartScan.
+    // Moves the active edges to the horizontal line at sampleY, sorted by their crossing: the
+    // first sample column at or right of it (in units of `unit` 16.16 steps, offset by
+    // `origin`). Sample lines must follow each other `step` apart after StartScan.
     void StartScan();
-    void Crossings(int64_t sampleY, int64_t unit, int64_t origin);
+    void Crossings(int64_t sampleY, int64_t unit, int64_t origin, int64_t step);
     bool Bounds(const IntRect& clip, int32_t& yBegin, int32_t& yEnd) const;
 
     std::vector<Edge> edges_;
-    std::vector<uint32_t> active_;  // indices into edges_ (sorted by y0) that the scan line meets
+    // An edge the scan line meets, with its crossing kept exactly from line to line:
+    // column = ceil(n / den) with rest = column * den - n in [0, den); a line further on adds
+    // stepColumns and takes away stepRest (n grows by stepColumns * den + stepRest).
+    struct Active {
+        uint32_t index;  // into edges_ (sorted by y0)
+        int32_t dir;     // 0 until the first line has set the crossing up
+        int64_t y1;
+        int64_t column, rest, den, stepColumns, stepRest;
+    };
+    std::vector<Active> active_;
     size_t nextEdge_ = 0;
-    std::vector<Crossing> crossings_;
     std::vector<int32_t> cover_;
     std::vector<int32_t> delta_;
     std::vector<uint8_t> coverage_;
+    struct Touched {
+        int32_t first, last;  // pixels of one sample span, the last one holding its end
+    };
+    std::vector<Touched> touched_;    // the row's pixels so far, merged, left to right
+    std::vector<Touched> lineSpans_;  // one sample line's, left to right
+    std::vector<Touched> merged_;
     int64_t minY_ = 0;
     int64_t maxY_ = 0;
 };

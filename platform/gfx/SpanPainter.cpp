@@ -138,7 +138,18 @@ void SpanPainter::Coverage(int32_t y, int32_t x, int32_t count, const uint8_t* c
     if (source_ == Source::Solid && format_ == PixelFormat::RGB565) {
         for (int32_t i = 0; i < count; ++i, p += 2) {
             if (coverage[i] == 0) continue;
-            const uint32_t a = CombineAlpha(coverage[i], opacity_);
+            if (coverage[i] == 255 && opacity_ == 255) {
+                // A run of full pixels (inside a shape) is a plain fill.
+                int32_t j = i + 1;
+                while (j < count && coverage[j] == 255) ++j;
+                if (j - i > 4) {
+                    target_.Fill(IntRect{x + i, y, x + j, y + 1}, solid_);
+                    p += 2 * (j - i - 1);
+                    i = j - 1;
+                    continue;
+                }
+            }
+            const uint32_t a = CombineAlpha8(coverage[i], opacity_);
             uint16_t d;
             std::memcpy(&d, p, 2);
             d = a >= 255 ? static_cast<uint16_t>(solid_) : Blend565(solid_, d, a);

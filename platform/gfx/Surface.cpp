@@ -5,6 +5,35 @@
 #include <new>
 
 namespace gfx {
+namespace {
+
+void Store16Bytes(uint8_t* p, uint64_t word) {
+    std::memcpy(p, &word, 8);
+    std::memcpy(p + 8, &word, 8);
+}
+
+// A row of 16-bit pixels: an unaligned 16-byte store at each end and aligned ones between,
+// overlapping where they meet (the same value either way).
+inline void Fill16(uint8_t* p, int32_t count, uint16_t value) {
+    if (count < 8 || (reinterpret_cast<uintptr_t>(p) & 1) != 0) {
+        for (; count > 0; --count, p += 2) std::memcpy(p, &value, 2);
+        return;
+    }
+    const uint64_t word = value * 0x0001000100010001ULL;
+    uint8_t* const end = p + 2 * static_cast<ptrdiff_t>(count);
+    Store16Bytes(p, word);
+    uint8_t* q = p + (16 - (reinterpret_cast<uintptr_t>(p) & 15));
+    for (; q + 128 <= end; q += 128)
+        for (int i = 0; i < 128; i += 16) Store16Bytes(q + i, word);
+    for (; q + 32 <= end; q += 32) {
+        Store16Bytes(q, word);
+        Store16Bytes(q + 16, word);
+    }
+    if (q + 16 <= end) Store16Bytes(q, word);
+    Store16Bytes(end - 16, word);
+}
+
+}  // namespace
 
 bool IsBitmapSizeAllowed(int64_t width, int64_t height) {
     return width >= 1 && height >= 1 && width <= kMaxBitmapSide && height <= kMaxBitmapSide &&
@@ -44,19 +73,16 @@ bool Surface::Borrow(PixelFormat format, int32_t width, int32_t height, void* pi
 void Surface::Fill(const IntRect& rect, uint32_t value) const {
     const IntRect r = rect.Intersect(Bounds());
     if (r.IsEmpty() || bytesPerPixel_ == 0) return;
+    if (bytesPerPixel_ == 2) {
+        const auto v = static_cast<uint16_t>(value);
+        uint8_t* p = At(r.left, r.top);
+        for (int32_t y = r.top; y < r.bottom; ++y, p += stride_) Fill16(p, r.Width(), v);
+        return;
+    }
     for (int32_t y = r.top; y < r.bottom; ++y) {
         uint8_t* p = At(r.left, y);
         switch (bytesPerPixel_) {
             case 1: std::memset(p, static_cast<int>(value & 0xFF), static_cast<size_t>(r.Width())); break;
-            case 2: {
-                const auto v = static_cast<uint16_t>(value);
-                if (reinterpret_cast<uintptr_t>(p) % 2 == 0) {
-                    std::fill_n(reinterpret_cast<uint16_t*>(p), r.Width(), v);
-                } else {
-                    for (int32_t x = 0; x < r.Width(); ++x) std::memcpy(p + 2 * x, &v, 2);
-                }
-                break;
-            }
             case 4:
                 if (reinterpret_cast<uintptr_t>(p) % 4 == 0) {
                     std::fill_n(reinterpret_cast<uint32_t*>(p), r.Width(), value);

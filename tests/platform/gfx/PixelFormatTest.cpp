@@ -82,3 +82,27 @@ TEST(PixelFormatTest, The565BlendFollowsTheChannelRule) {
     EXPECT_EQ(gfx::Blend565(0x1234, 0xFFFF, 255), 0x1234);
     EXPECT_EQ(gfx::Blend565(0x1234, 0xFFFF, 0), 0xFFFF);
 }
+
+TEST(PixelFormatTest, DivisionShortcutsEqualTheDivisionOverAllTheirInputs) {
+    for (uint32_t v = 0; v < 65536; ++v) ASSERT_EQ(gfx::Div255(v), v / 255) << v;
+    for (uint32_t x = 0; x <= 255 * 255; ++x) ASSERT_EQ(gfx::DivRound255(static_cast<uint16_t>(x)), (x + 127) / 255) << x;
+    for (uint32_t m = 0; m < 256; ++m)
+        for (uint32_t o = 0; o < 256; ++o)
+            ASSERT_EQ(gfx::CombineAlpha8(static_cast<uint16_t>(m), static_cast<uint16_t>(o)), gfx::CombineAlpha(m, o));
+}
+
+TEST(PixelFormatTest, The565BlendFollowsTheChannelRuleForEveryChannelPairAndAlpha) {
+    // Channels blend independently, so pixels whose red and blue take the low bits of the
+    // green value meet every 5-bit and 6-bit pair.
+    auto pixel = [](uint32_t v) { return static_cast<uint16_t>(((v & 31) << 11) | (v << 5) | (v & 31)); };
+    for (uint32_t i = 0; i < 64; ++i)
+        for (uint32_t j = 0; j < 64; ++j) {
+            const uint16_t s = pixel(i), d = pixel(j);
+            const Rgba sc = gfx::Unpack565(s), dc = gfx::Unpack565(d);
+            for (uint32_t a = 0; a < 256; ++a) {
+                const uint16_t expected = gfx::Pack565(gfx::BlendChannel(sc.r, dc.r, a), gfx::BlendChannel(sc.g, dc.g, a),
+                                                       gfx::BlendChannel(sc.b, dc.b, a));
+                ASSERT_EQ(gfx::Blend565(s, d, a), expected) << s << " " << d << " " << a;
+            }
+        }
+}

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/gfx/SpanPainter.h"
 #include "platform/gfx/Stroker.h"
@@ -129,4 +131,96 @@ TEST(RasterizerTest, PolygonsSharingEdgesPaintEveryPixelOnce) {
     raster.Fill(whole.Bounds(), painter);
     for (int32_t y = 0; y < 24; ++y)
         for (int32_t x = 0; x < 24; ++x) ASSERT_EQ(counts.GetPixel(x, y), whole.GetPixel(x, y)) << x << "," << y;
+}
+
+namespace {
+
+// Samples of one line: sample column k (at origin + k * unit) is inside when the crossings
+// at or left of it wind non-zero; each edge crossing taken straight from its end points.
+std::vector<int> SampleWinding(const std::vector<std::vector<Point16>>& shapes, int64_t sampleY, int64_t unit,
+                               int64_t origin, int64_t firstColumn, int columns) {
+    std::vector<int> winding(static_cast<size_t>(columns) + 1, 0);
+    for (const auto& shape : shapes)
+        for (size_t i = 0; i < shape.size(); ++i) {
+            Point16 a = shape[i], b = shape[(i + 1) % shape.size()];
+            int dir = 1;
+            if (a.y == b.y) continue;
+            if (a.y > b.y) {
+                std::swap(a, b);
+                dir = -1;
+            }
+            if (sampleY < a.y || sampleY >= b.y) continue;
+            const __int128 dy = int64_t{b.y} - a.y;
+            const __int128 num = (static_cast<__int128>(a.x) - origin) * dy + (static_cast<__int128>(sampleY) - a.y) * (int64_t{b.x} - a.x);
+            const __int128 den = dy * unit;
+            __int128 k = num / den;
+            if (k * den < num) ++k;
+            const __int128 at = std::clamp<__int128>(k - firstColumn, 0, columns);
+            winding[static_cast<size_t>(at)] += dir;
+        }
+    int w = 0;
+    for (int& v : winding) v = (w += v);
+    winding.pop_back();
+    return winding;
+}
+
+}  // namespace
+
+// Crossings carried from line to line against crossings worked out afresh on every sample
+// line, over shapes with long and short, steep and flat, crossing edges and clip rectangles.
+TEST(RasterizerTest, FillsEqualCrossingsWorkedOutOnEverySampleLine) {
+    uint32_t seed = 2024;
+    auto next = [&](int32_t range) {
+        seed = seed * 1103515245 + 12345;
+        return static_cast<int32_t>((seed >> 4) % static_cast<uint32_t>(range));
+    };
+    const IntRect clips[] = {{0, 0, 41, 37}, {5, 3, 30, 29}, {17, 0, 18, 37}};
+    for (int round = 0; round < 24; ++round) {
+        std::vector<std::vector<Point16>> shapes;
+        for (int n = 0; n < 1 + round % 4; ++n) {
+            std::vector<Point16> shape;
+            // Off the grid, on whole pixels and on sixteenths, where crossings meet samples exactly.
+            const int32_t grid = round % 3 == 0 ? 1 : round % 3 == 1 ? 65536 : 4096;
+            for (int i = 0; i < 3 + next(8); ++i)
+                shape.push_back(Point16{next(50 << 16) / grid * grid - (5 << 16), next(46 << 16) / grid * grid - (5 << 16)});
+            if (round % 5 == 0) shape.push_back(Point16{shape[0].x + next(1 << 16), (60 << 16) + next(1 << 16)});
+            shapes.push_back(shape);
+        }
+        for (const IntRect& clip : clips) {
+            Surface plain, aa, aa565;
+            ASSERT_TRUE(plain.Allocate(PixelFormat::A8, 41, 37));
+            ASSERT_TRUE(aa.Allocate(PixelFormat::A8, 41, 37));
+            ASSERT_TRUE(aa565.Allocate(PixelFormat::RGB565, 41, 37));
+            aa565.Fill(aa565.Bounds(), 0x1234);
+            Rasterizer raster;
+            for (const auto& s : shapes) raster.AddPolygon(s.data(), s.size());
+            SpanPainter plainPainter(plain), aaPainter(aa);
+            plainPainter.SetSolid(255);
+            aaPainter.SetSolid(255);
+            raster.Fill(clip, plainPainter);
+            raster.FillAntiAliased(clip, aaPainter);
+            SpanPainter painter565(aa565);
+            painter565.SetSolid(0xF81F);
+            raster.FillAntiAliased(clip, painter565);
+            for (int32_t y = 0; y < 37; ++y) {
+                const std::vector<int> centres = SampleWinding(shapes, int64_t{y} << 16, 65536, 0, clip.left, clip.Width());
+                std::vector<int> counts(static_cast<size_t>(clip.Width()), 0);
+                for (int s = 0; s < 16; ++s) {
+                    const int64_t sampleY = (int64_t{y} << 16) - 32768 + s * 4096 + 2048;
+                    const std::vector<int> w =
+                        SampleWinding(shapes, sampleY, 4096, -32768 + 2048, int64_t{clip.left} * 16, clip.Width() * 16);
+                    for (size_t q = 0; q < w.size(); ++q) counts[q / 16] += w[q] != 0;
+                }
+                for (int32_t x = 0; x < 41; ++x) {
+                    const bool inClip = clip.Contains(x, y);
+                    const size_t i = static_cast<size_t>(x - clip.left);
+                    const uint32_t wantPlain = inClip && centres[i] != 0 ? 255 : 0;
+                    const uint32_t wantAa = inClip ? static_cast<uint32_t>((counts[i] * 255 + 128) >> 8) : 0;
+                    ASSERT_EQ(plain.GetPixel(x, y), wantPlain) << round << " " << x << "," << y;
+                    ASSERT_EQ(aa.GetPixel(x, y), wantAa) << round << " " << x << "," << y;
+                    ASSERT_EQ(aa565.GetPixel(x, y), Blend565(0xF81F, 0x1234, wantAa)) << round << " " << x << "," << y;
+                }
+            }
+        }
+    }
 }
