@@ -43,8 +43,11 @@ void FeedAndParse(benchmark::State& state) {
     for (auto _ : state) {
         parser->SetFormat(detector.GetCandidates()[0].format);  // GGA + VTG
         for (size_t pos = 0; pos < log.size(); pos += piece) {
-            parser->Feed(bytes + pos, std::min(piece, log.size() - pos));
-            if (parser->IsComplete()) {
+            const size_t count = std::min(piece, log.size() - pos);
+            // Every completed cycle is taken before the rest of the piece goes in.
+            for (size_t done = 0; done < count;) {
+                done += parser->Feed(bytes + pos + done, count - done);
+                if (!parser->IsComplete()) continue;
                 GpsFix fix;
                 parser->ParseFix(fix);
                 parser->Reset();

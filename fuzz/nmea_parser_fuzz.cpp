@@ -58,16 +58,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     detector.BuildDefaultFormats();
     for (size_t pos = 0; pos < size; pos += piece) {
         const size_t n = size - pos < piece ? size - pos : piece;
-        parser->Feed(data + pos, n);
+        // Feed stops after a completed fix: take it, then feed the rest of the piece.
+        for (size_t done = 0; done < n;) {
+            const size_t used = parser->Feed(data + pos + done, n - done);
+            done += used;
+            if (parser->IsComplete()) {
+                parser->ParseFix(fix);
+                parser->Reset();
+                parser->WriteSentences(fix, out);
+                if (out.size() > 4096) out.clear();
+            } else if (used == 0) {
+                break;
+            }
+        }
         if (detector.Feed(data + pos, n)) {
             CountedPtr<ParserFormat> detected;
             if (detector.GetDetected(detected)) detected->ResetProgress();
-        }
-        if (parser->IsComplete()) {
-            parser->ParseFix(fix);
-            parser->Reset();
-            parser->WriteSentences(fix, out);
-            if (out.size() > 4096) out.clear();
         }
     }
     parser->ParseFix(fix);

@@ -205,7 +205,9 @@ void ParserFormat::LoadFromRecord(const ParserRecord& record) {
     }
 }
 
-void ParserFormat::Feed(const uint8_t* bytes, size_t count) {
+size_t ParserFormat::Feed(const uint8_t* bytes, size_t count) {
+    if (bytes == nullptr) return 0;
+    const size_t kept = buffer_.size();
     // Bytes map one to one onto the first 256 code points, without any locale.
     buffer_.append(bytes, bytes + count);
     size_t pos = 0;
@@ -213,7 +215,7 @@ void ParserFormat::Feed(const uint8_t* bytes, size_t count) {
         const size_t start = buffer_.find(start_, pos);
         if (start == std::wstring::npos) {
             buffer_.clear();
-            return;
+            return count;
         }
         const size_t end = buffer_.find(end_, start);
         if (end == std::wstring::npos) {
@@ -222,31 +224,38 @@ void ParserFormat::Feed(const uint8_t* bytes, size_t count) {
             } else {
                 buffer_.erase(0, start);
             }
-            return;
+            return count;
         }
         const size_t next = end + end_.size();
         const size_t check = buffer_.find(checksum_, start + start_.size());
         if (check == std::wstring::npos) {
             // No checksum anywhere: this sentence goes, the rest waits for more bytes.
             buffer_.erase(0, next);
-            return;
+            return count;
         }
         if (check < end) {
             uint32_t computed = 0;
             for (size_t i = start + start_.size(); i < check; ++i) computed ^= static_cast<uint32_t>(buffer_[i]) & 0xFFFF;
             uint32_t expected = 0;
             for (size_t i = check + checksum_.size(); i < end; ++i) expected = expected * 16 + ChecksumDigit(buffer_[i]);
-            if (computed == expected) Dispatch(start + start_.size(), check);
+            if (computed == expected && Dispatch(start + start_.size(), check)) {
+                // A fix is complete: stop here so that the caller takes it before the next
+                // sentence overwrites its fields; the bytes after it are handed back.
+                const size_t used = next > kept ? next - kept : 0;
+                buffer_.resize(kept + used);
+                buffer_.erase(0, next);
+                return used;
+            }
         }
         pos = next;
     }
 }
 
-void ParserFormat::Dispatch(size_t contentStart, size_t contentEnd) {
+bool ParserFormat::Dispatch(size_t contentStart, size_t contentEnd) {
     const size_t nameEnd = buffer_.find(field_, contentStart);
-    if (nameEnd == std::wstring::npos || nameEnd >= contentEnd) return;
+    if (nameEnd == std::wstring::npos || nameEnd >= contentEnd) return false;
     const auto it = sentences_.find(buffer_.substr(contentStart, nameEnd - contentStart));
-    if (it == sentences_.end()) return;
+    if (it == sentences_.end()) return false;
     SentenceTemplate& sentence = it->second;
     const int32_t fieldEnd = sentence.fieldsByIndex.empty() ? 0 : sentence.fieldsByIndex.rbegin()->first + 1;
     size_t pos = nameEnd + field_.size();
@@ -265,6 +274,7 @@ void ParserFormat::Dispatch(size_t contentStart, size_t contentEnd) {
     } else {
         progress_ = n == 1 ? 1 : 0;
     }
+    return IsComplete();
 }
 
 bool ParserFormat::AddSentence(const std::wstring& name, int32_t fieldCount, int32_t inputNumber) {

@@ -38,8 +38,10 @@ public:
     void LoadFromRecord(const ParserRecord& record);
 
     // Appends the bytes (one character each) and dispatches every complete sentence whose
-    // checksum matches.
-    void Feed(const uint8_t* bytes, size_t count);
+    // checksum matches. Returns the bytes consumed: all of them, or fewer when a sentence
+    // just completed the cycle (it stops right after that sentence's end delimiter), so
+    // that the caller can take the fix before feeding the rest.
+    size_t Feed(const uint8_t* bytes, size_t count);
 
     [[nodiscard]] bool AddSentence(const std::wstring& name, int32_t fieldCount, int32_t inputNumber);
     [[nodiscard]] bool AddField(const std::wstring& sentenceName, int32_t index, const std::wstring& fieldName,
@@ -95,7 +97,8 @@ private:
     // Scale gives a field name's multiplier and offset.
     void AddTemplate(std::wstring text, int32_t inputNumber,
                      const std::function<void(const std::wstring&, float&, float&)>& scale);
-    void Dispatch(size_t contentStart, size_t contentEnd);
+    // True when the sentence was one of the templates and completed the cycle.
+    bool Dispatch(size_t contentStart, size_t contentEnd);
 
     ParserFormatType type_ = ParserFormatType::Nmea;
     std::map<std::wstring, TemplateField> fields_;

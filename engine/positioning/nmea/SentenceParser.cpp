@@ -41,9 +41,11 @@ void SentenceParser::Reset() {
     if (format_) format_->ResetProgress();
 }
 
-void SentenceParser::Feed(const uint8_t* bytes, size_t count) {
+size_t SentenceParser::Feed(const uint8_t* bytes, size_t count) {
+    if (bytes == nullptr) return 0;
     RecursiveLockGuard guard(formatLock_);
-    if (format_ && bytes != nullptr) format_->Feed(bytes, count);
+    // Without a format nothing can come of these bytes.
+    return format_ ? format_->Feed(bytes, count) : count;
 }
 
 bool SentenceParser::IsComplete() {

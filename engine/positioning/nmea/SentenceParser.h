@@ -30,7 +30,9 @@ public:
     CountedPtr<ParserFormat> GetFormat();
     // Restarts the sentence cycle; field texts and received bytes stay.
     void Reset();
-    void Feed(const uint8_t* bytes, size_t count);
+    // The bytes consumed: fewer than count when a fix was just completed; the caller takes
+    // it (ParseFix, Reset) and feeds the rest.
+    size_t Feed(const uint8_t* bytes, size_t count);
     bool IsComplete();
     // Fills the fields the format names; the others keep their values.
     void ParseFix(GpsFix& fix);

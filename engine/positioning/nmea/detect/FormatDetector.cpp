@@ -73,16 +73,20 @@ bool FormatDetector::Feed(const uint8_t* bytes, size_t count) {
         FormatCandidate& candidate = candidates_[i];
         if (!candidate.format) continue;
         ParserFormat& format = *candidate.format;
-        format.Feed(bytes, count);
-        if (!format.IsComplete()) continue;
-        if (!preferencePending_ || candidate.prefer) {
-            candidate.index = static_cast<int32_t>(i);
-            format.ResetProgress();
-            selected_ = static_cast<int32_t>(i);
-            return true;
+        // The format stops at each completed cycle: every one is looked at, not only one
+        // still standing at the end of the bytes.
+        for (size_t done = 0; done < count;) {
+            done += format.Feed(bytes + done, count - done);
+            if (!format.IsComplete()) continue;
+            if (!preferencePending_ || candidate.prefer) {
+                candidate.index = static_cast<int32_t>(i);
+                format.ResetProgress();
+                selected_ = static_cast<int32_t>(i);
+                return true;
+            }
+            // An unpreferred format spoke first: the preference no longer holds.
+            preferencePending_ = false;
         }
-        // An unpreferred format spoke first: the preference no longer holds.
-        preferencePending_ = false;
     }
     return false;
 }

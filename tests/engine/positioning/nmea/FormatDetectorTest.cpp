@@ -79,6 +79,26 @@ TEST_F(FormatDetectorTest, RmcGgaSelectsTheSecondCandidateWithSpeedInKmh) {
     EXPECT_NEAR(fix.latitude, p.latitude, 1e-5);
 }
 
+TEST_F(FormatDetectorTest, ACycleCompletedWithinThePiecesBytesCountsThoughTheNextOneStarts) {
+    detector_.BuildDefaultFormats();
+    const std::string log = Log(NmeaLayout::GgaVtg, 2);
+    // One cycle and the start of the next, as one read of the receiver.
+    const std::string piece = log.substr(0, log.find("$GPVTG", log.find("$GPGGA", 1)));
+    EXPECT_TRUE(Feed(piece));
+    EXPECT_EQ(detector_.GetSelectedIndex(), 0);
+}
+
+TEST_F(FormatDetectorTest, AnUnpreferredCycleWithinThePieceDropsThePreferenceForItsNextOne) {
+    WriteIni(kProgramIni, {"[Default Sensor Gps Parser]", "ParserFormat1=A", "ParserFormat2=B", "[A]", "Prefer=1",
+                           "Input1=GPGGA,utctime", "Input2=GPVTG,course", "[B]",
+                           "Input1=GPRMC,utctime", "Input2=GPGGA,quality"});
+    ASSERT_TRUE(detector_.LoadCandidates(L"spgps.ini"));
+    // B completes twice within one piece: the first drops the preference, the second is chosen.
+    EXPECT_TRUE(Feed(Log(NmeaLayout::RmcGga, 2)));
+    EXPECT_EQ(detector_.GetSelectedIndex(), 1);
+    EXPECT_FALSE(detector_.IsPreferencePending());
+}
+
 TEST_F(FormatDetectorTest, NamedFormatsNeedASecondOne) {
     WriteIni(kProgramIni, {"[Default Sensor Gps Parser]", "ParserFormat1=A", "ParserFormat3=C", "[A]",
                            "Input1=GPGGA,utctime"});

@@ -21,17 +21,20 @@ using testsupport::NmeaLogOptions;
 using testsupport::NmeaLogWriter;
 using testsupport::WrittenPoint;
 
-// The fixes a source's reading loop delivers: feed, and after each piece that completes a
-// cycle decode and restart.
+// The fixes a source's reading loop delivers: feed; whenever a cycle completes, decode,
+// restart and feed the rest of the piece.
 std::vector<GpsFix> DeliverFixes(SentenceParser& parser, const std::vector<std::string_view>& chunks) {
     std::vector<GpsFix> fixes;
     for (const std::string_view chunk : chunks) {
-        Feed(parser, chunk);
-        if (!parser.IsComplete()) continue;
-        GpsFix fix;
-        parser.ParseFix(fix);
-        parser.Reset();
-        fixes.push_back(fix);
+        const auto* bytes = reinterpret_cast<const uint8_t*>(chunk.data());
+        for (size_t done = 0; done < chunk.size();) {
+            done += parser.Feed(bytes + done, chunk.size() - done);
+            if (!parser.IsComplete()) continue;
+            GpsFix fix;
+            parser.ParseFix(fix);
+            parser.Reset();
+            fixes.push_back(fix);
+        }
     }
     return fixes;
 }
@@ -104,41 +107,29 @@ TEST_P(NmeaLogTest, EveryCompletedCycleGivesItsFixOnceAndInOrder) {
     const std::vector<WrittenPoint>& points = writer.Points();
     const NmeaLayout layout = GetParam().layout;
 
-    // Pieces of up to 32 bytes, as the serial and file sources read: shorter than any first
-    // sentence of a cycle, so no piece both completes a cycle and starts the next.
-    const size_t smallPiece = 32;
-    for (const uint32_t seed : {1u, 2u, 3u}) {
-        CountedPtr<SentenceParser> parser = CreateSentenceParser();
-        parser->SetFormat(BuiltIn(layout));
-        const std::vector<GpsFix> fixes = DeliverFixes(*parser, testsupport::RandomChunks(log, seed, smallPiece));
-        size_t next = 0;
-        for (size_t i = 0; i < points.size(); ++i) {
-            if (!points[i].delivers) continue;
-            ASSERT_LT(next, fixes.size()) << "seed " << seed << ": no fix for point " << i;
-            EXPECT_TRUE(Matches(fixes[next], points, i, layout)) << "seed " << seed << ", point " << i;
-            ++next;
+    // Pieces of up to 32 bytes, as the serial and file sources read, up to 2048 bytes, where
+    // one piece completes several cycles and starts the next, and the whole log at once.
+    const struct {
+        size_t maxPiece;  // 0: the whole log in one piece
+        std::vector<uint32_t> seeds;
+    } runs[] = {{32, {1, 2, 3}}, {2048, {4, 5, 6, 7, 8, 9}}, {0, {0}}};
+    for (const auto& run : runs) {
+        for (const uint32_t seed : run.seeds) {
+            const std::vector<std::string_view> chunks =
+                run.maxPiece == 0 ? std::vector<std::string_view>{log} : testsupport::RandomChunks(log, seed, run.maxPiece);
+            CountedPtr<SentenceParser> parser = CreateSentenceParser();
+            parser->SetFormat(BuiltIn(layout));
+            const std::vector<GpsFix> fixes = DeliverFixes(*parser, chunks);
+            size_t next = 0;
+            for (size_t i = 0; i < points.size(); ++i) {
+                if (!points[i].delivers) continue;
+                ASSERT_LT(next, fixes.size()) << "pieces " << run.maxPiece << ", seed " << seed << ": no fix for point " << i;
+                EXPECT_TRUE(Matches(fixes[next], points, i, layout))
+                    << "pieces " << run.maxPiece << ", seed " << seed << ", point " << i;
+                ++next;
+            }
+            EXPECT_EQ(next, fixes.size()) << "pieces " << run.maxPiece << ", seed " << seed;
         }
-        EXPECT_EQ(next, fixes.size()) << "seed " << seed;
-    }
-
-    // Pieces of up to 2048 bytes: the reader sees one completion per piece, so of the cycles
-    // a piece completes only the last comes out (and a cycle completed before a new one
-    // starts within the piece not at all); what comes out is still in order, never twice,
-    // and ends with the last point.
-    for (const uint32_t seed : {4u, 5u, 6u}) {
-        CountedPtr<SentenceParser> parser = CreateSentenceParser();
-        parser->SetFormat(BuiltIn(layout));
-        const std::vector<GpsFix> fixes = DeliverFixes(*parser, testsupport::RandomChunks(log, seed, 2048));
-        ASSERT_FALSE(fixes.empty());
-        size_t next = 0;
-        for (const GpsFix& fix : fixes) {
-            while (next < points.size() && !(points[next].delivers && Matches(fix, points, next, layout))) ++next;
-            ASSERT_LT(next, points.size()) << "seed " << seed << ": a fix out of order or unknown";
-            ++next;
-        }
-        size_t lastDelivered = points.size() - 1;
-        while (!points[lastDelivered].delivers) --lastDelivered;
-        EXPECT_EQ(next, lastDelivered + 1) << "seed " << seed;
     }
 }
 

@@ -40,11 +40,12 @@ inline CountedPtr<ParserFormat> MakeFormat(const std::vector<std::wstring>& inpu
     return format;
 }
 
-inline void Feed(ParserFormat& format, std::string_view text) {
-    format.Feed(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-}
-inline void Feed(SentenceParser& parser, std::string_view text) {
-    parser.Feed(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+// Feeds all of the text, going on past a completed cycle without taking its fix: the state
+// afterwards is that of the last cycle.
+template <typename Receiver>
+void Feed(Receiver& receiver, std::string_view text) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    for (size_t done = 0; done < text.size();) done += receiver.Feed(bytes + done, text.size() - done);
 }
 
 inline std::wstring Text(const ParserFormat& format, const std::wstring& field) {

@@ -115,6 +115,63 @@ TEST_F(ParserFormatTest, SentencesSplitAcrossFeedsAndBrokenFramesAreSkipped) {
     EXPECT_EQ(format_->GetProgress(), 0);
 }
 
+size_t FeedOnce(ParserFormat& format, const std::string& text) {
+    return format.Feed(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
+TEST_F(ParserFormatTest, FeedStopsRightAfterTheSentenceThatCompletesACycle) {
+    const std::string g = kGga, v = kVtg;
+    const std::string g2 = FrameNmea("GPGGA,123520,4807.040,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
+    const std::string v2 = FrameNmea("GPVTG,060.0,T,034.4,M,005.5,N,011.0,K");
+    const std::string gsa = FrameNmea("GPGSA,A,3");
+    const struct {
+        const char* name;
+        std::string held;  // fed before, consumed whole
+        std::string fed;
+        size_t used;  // of fed
+    } cases[] = {
+        {"two cycles", "", g + v + g2 + v2, (g + v).size()},
+        {"next sentence started", "", g + v + g2.substr(0, 9), (g + v).size()},
+        {"other sentences after", "", g + v + gsa + g2, (g + v).size()},
+        {"end delimiter split", g + v.substr(0, v.size() - 1), "\n" + g2 + v2, 1},
+        {"cycle ends the piece", g, v, v.size()},
+        {"no cycle", "", v + g + gsa, (v + g + gsa).size()},
+    };
+    for (const auto& c : cases) {
+        CountedPtr<ParserFormat> format = MakeFormat({kGgaTemplate, kVtgTemplate});
+        ASSERT_EQ(FeedOnce(*format, c.held), c.held.size()) << c.name;
+        EXPECT_EQ(FeedOnce(*format, c.fed), c.used) << c.name;
+        const bool cycle = c.name != std::string("no cycle");
+        EXPECT_EQ(format->IsComplete(), cycle) << c.name;
+        if (!cycle) continue;
+        // The fields are those of the cycle, and nothing of the rest is kept.
+        EXPECT_EQ(Text(*format, L"utctime"), L"123519") << c.name;
+        EXPECT_EQ(Text(*format, L"course"), L"054.7") << c.name;
+        EXPECT_TRUE(format->GetReceiveBuffer().empty()) << c.name;
+
+        // The rest, fed after the fix was taken, gives the next cycle.
+        format->ResetProgress();
+        const std::string rest = c.fed.substr(c.used);
+        Feed(*format, rest);
+        if (rest.find(v2) != std::string::npos) {
+            EXPECT_TRUE(format->IsComplete()) << c.name;
+            EXPECT_EQ(Text(*format, L"utctime"), L"123520") << c.name;
+            EXPECT_EQ(Text(*format, L"course"), L"060.0") << c.name;
+        }
+    }
+
+    // With one template every sentence of it is a cycle; other sentences do not stop the feed,
+    // even while a cycle is still untaken.
+    CountedPtr<ParserFormat> single = MakeFormat({kGgaTemplate});
+    EXPECT_EQ(FeedOnce(*single, g + g2), g.size());
+    EXPECT_EQ(FeedOnce(*single, gsa + v), (gsa + v).size());
+    EXPECT_TRUE(single->IsComplete());
+    EXPECT_EQ(Text(*single, L"utctime"), L"123519");
+    EXPECT_EQ(FeedOnce(*single, g2), g2.size());
+    EXPECT_EQ(Text(*single, L"utctime"), L"123520");
+    EXPECT_EQ(single->Feed(nullptr, 5), 0u);
+}
+
 TEST_F(ParserFormatTest, DispatchFillsTheFieldsTheSentenceReaches) {
     Feed(*format_, kGga);
     // Only the time is reached; the rest keeps the texts of the first sentence.
