@@ -455,11 +455,20 @@ uint16_t MapDatabase::GetCountryCode(int32_t elementId) {
     };
     const FsrCursor exact = file.Find(key.bytes, sizeof key.bytes, false);
     if (exact.IsValid()) return codeOf(exact.Record(), exact.RecordSize());
-    // Another key: the record after the one at or before the key.
-    FsrIterator floor = file.FindFloor(key.bytes, sizeof key.bytes, false);
-    if (!floor.IsValid()) return 0;
-    floor.Next();
-    return floor.IsValid() ? codeOf(floor.Record(), floor.RecordSize()) : 0;
+    // Another key: the first record above the key (the file's first one when the key lies
+    // below all of them).
+    FsrIterator next = file.FindFloor(key.bytes, sizeof key.bytes, false);
+    if (next.IsValid()) {
+        next.Next();
+        return next.IsValid() ? codeOf(next.Record(), next.RecordSize()) : 0;
+    }
+    // No floor: the key lies below the first record, or above the last.
+    next = file.GetRecordAt(0);
+    if (!next.IsValid()) return 0;
+    ByteReader reader(next.Record(), next.RecordSize());
+    uint32_t firstKey = 0;
+    if (!reader.ReadU32LE(firstKey) || firstKey <= static_cast<uint32_t>(elementId)) return 0;
+    return codeOf(next.Record(), next.RecordSize());
 }
 
 uint16_t MapDatabase::GetElementStateNumber(int32_t elementId) {

@@ -26,6 +26,8 @@
 #include "foundation/records/LaneConnectivityRecord.h"
 #include "foundation/sfs/SfsArchiveMount.h"
 #include "foundation/sfs/SfsModuleInit.h"
+#include "tests/support/ByteWriter.h"
+#include "tests/support/FsxFileWriter.h"
 #include "tests/support/MiniMapFolder.h"
 #include "tests/support/TempDeviceRoot.h"
 
@@ -442,6 +444,70 @@ TEST_F(MapDatabaseTest, MapInfoOfAClosedDatabaseComesFromThePath) {
     EXPECT_EQ(info.mapId, L"MINI");
     EXPECT_EQ(info.coordinateSystem, 0);
     EXPECT_EQ(db_.GetMapInfo(nullptr).mapId, L"");  // the stored record is untouched
+}
+
+std::vector<uint8_t> SignpostFile(const std::vector<std::vector<uint8_t>>& records) {
+    testsupport::FsxFileWriter writer;
+    writer.types = {5};
+    writer.Pack(records);
+    return writer.Build();
+}
+
+TEST_F(MapDatabaseTest, SignpostsInBothLayoutsStayInsideTheirRecords) {
+    struct Case {
+        const char* what;
+        bool secondLayout;
+        std::vector<uint8_t> record;
+        SignpostEntry expected;
+    };
+    const auto record = [](bool second, const std::string& text1, const std::string& text2, const std::string& text,
+                           bool terminate) {
+        testsupport::ByteWriter w;
+        w.I32(128).I32(5);
+        if (second) w.I32(6);
+        const size_t at = w.Size();
+        w.Str(text1.substr(0, 10)).PadTo(at + 10);
+        w.Str(text2.substr(0, 10)).PadTo(at + 20);
+        w.Str(text);
+        if (terminate) w.U8(0);
+        return w.Data();
+    };
+    const Case cases[] = {
+        {"first layout", false, record(false, "A5", "Ausfahrt12", "Mannheim", true), {5, 0, L"A5", L"Ausfahrt12", L"Mannheim"}},
+        {"second layout", true, record(true, "B3", "Nord", "Heidelberg", true), {5, 6, L"B3", L"Nord", L"Heidelberg"}},
+        {"text without terminator", false, record(false, "A6", "", "Speyer", false), {5, 0, L"A6", L"", L"Speyer"}},
+        {"record ends in the short texts", false, {128, 0, 0, 0, 9, 0, 0, 0, 'X', 'Y'}, {9, 0, L"XY", L"", L""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDeviceRoot root;
+        MiniMapFolder map;
+        map.mapInfo += "SignPostVersion=1\r\n";
+        if (c.secondLayout) map.mapInfo.replace(map.mapInfo.find("[DB]"), 4, "[DB]\r\nSignpostNumSegm=1");
+        map.extraFiles["SignpostInfo.fsx"] = SignpostFile({c.record, c.record});
+        map.WriteFolder(root, kFolder);
+        ASSERT_TRUE(db_.Open(kLevelPath.c_str(), 0));
+        std::list<SignpostEntry> out;
+        ASSERT_TRUE(db_.GetSignposts(128, out));
+        ASSERT_EQ(out.size(), 2u);
+        const SignpostEntry& e = out.front();
+        EXPECT_EQ(e.a, c.expected.a);
+        EXPECT_EQ(e.b, c.expected.b);
+        EXPECT_EQ(e.text1, c.expected.text1);
+        EXPECT_EQ(e.text2, c.expected.text2);
+        EXPECT_EQ(e.text, c.expected.text);
+        EXPECT_FALSE(db_.GetSignposts(129, out));
+        EXPECT_TRUE(out.empty());
+    }
+}
+
+TEST_F(MapDatabaseTest, CountryCodeOfTheRecordAtOrAfterTheKey) {
+    OpenFolder();
+    EXPECT_EQ(db_.GetCountryCode(1), 49);
+    EXPECT_EQ(db_.GetCountryCode(0), 49);
+    EXPECT_EQ(db_.GetCountryCode(5), 0);
+    db_.Close();
+    EXPECT_EQ(db_.GetCountryCode(1), 0);
 }
 
 }  // namespace
