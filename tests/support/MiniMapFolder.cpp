@@ -20,11 +20,12 @@ std::vector<uint8_t> PostalCodeFile() {
     writer.recordSize = 100;
     writer.types = {4, 9, 9, 9, 9, 9, 9};
     writer.keyFields = 1;
-    std::vector<uint8_t> record(100, 0);
-    record[0] = 1;
-    const std::string code = "69117";
-    std::copy(code.begin(), code.end(), record.begin() + 4);
-    writer.records.push_back(record);
+    for (const auto& [cookie, code] : {std::pair<uint8_t, std::string>{1, "69117"}, {200, "69120"}}) {
+        std::vector<uint8_t> record(100, 0);
+        record[0] = cookie;
+        std::copy(code.begin(), code.end(), record.begin() + 4);
+        writer.records.push_back(record);
+    }
     return writer.Build();
 }
 
@@ -92,7 +93,10 @@ std::map<std::string, std::vector<uint8_t>> MiniMapFolder::Files() const {
     files["map.aid"] = AidFile(aid);
     files["map_nam.aid"] = AidFile(aid);
     files["mapaid.idx"] = AidIndexFile(AidBlocks(aid, aid, 2));
-    files["Cookie2AreaId.fsr"] = CookieFileWriter({{0, {{0, eId(ep[city])}}}}).Build();
+    // Every element lies in the city (the street's flags name slot 32).
+    const int32_t cityId = eId(ep[city]);
+    files["Cookie2AreaId.fsr"] =
+        CookieFileWriter({{128, {{0, cityId}, {32, cityId}}}, {129, {{0, cityId}}}, {130, {{0, cityId}}}}).Build();
     files["ETypeI.fsr"] = ElementTypeNamesFsr({{3, 0, "Street"}, {7, 0, "Market"}, {12, 0, "Park"}}).Build();
     files["ETypeP.fsr"] = {};
     files["Cookie2Plz.fsr"] = PostalCodeFile();

@@ -8,6 +8,8 @@
 #include <new>
 
 #include "engine/mapdb/areas/AreaDatabase.h"
+#include "engine/mapdb/areas/AreaRecord.h"
+#include "engine/mapdb/areas/AreaTree.h"
 #include "engine/mapdb/database/CursorElementIterator.h"
 #include "engine/mapdb/database/CursorShapeIterator.h"
 #include "engine/mapdb/database/ElementCursor.h"
@@ -290,7 +292,14 @@ int MapDatabase::GetAreaType(AreaId id) {
 uint16_t MapDatabase::GetStateNumber(AreaId id) {
     std::vector<AreaId> states = GetAreasOfType(id, kStateAreaType);
     if (states.empty() || !IsValidAreaId(states.front())) return 0;
-    const std::wstring name = GetAreaName(MakeEAreaId(AreaPosition(states.front())));
+    // The state's own record name is its number (not the display name of the states file).
+    AreaRecord record;
+    if (!fileSet_->Areas().GetETree().IsOpen() ||
+        !fileSet_->Areas().GetETree().ReadRecord(AreaPosition(states.front()), record)) {
+        return 0;
+    }
+    std::wstring name;
+    for (const char c : record.name) name.push_back(platform::Cp1252ToWideChar(static_cast<uint8_t>(c)));
     return static_cast<uint16_t>(std::wcstol(name.c_str(), nullptr, 10));
 }
 

@@ -501,6 +501,19 @@ TEST_F(MapDatabaseTest, SignpostsInBothLayoutsStayInsideTheirRecords) {
     }
 }
 
+TEST_F(MapDatabaseTest, AreasOfAnElement) {
+    OpenFolder();
+    const AreaId city = db_.GetElementAreaId(129);
+    ASSERT_TRUE(IsValidAreaId(city));
+    EXPECT_EQ(db_.GetAreaType(city), 5);
+    EXPECT_EQ(db_.GetAreaName(city), L"Heidelberg");
+    EXPECT_EQ(db_.GetStateNumber(city), 7);
+    EXPECT_EQ(db_.GetElementStateNumber(129), 7);
+    std::wstring postalCode;
+    ASSERT_TRUE(db_.GetElementPostalCode(129, db_.ReadElementType(129), postalCode));
+    EXPECT_EQ(postalCode, L"69117");
+}
+
 TEST_F(MapDatabaseTest, CountryCodeOfTheRecordAtOrAfterTheKey) {
     OpenFolder();
     EXPECT_EQ(db_.GetCountryCode(1), 49);
