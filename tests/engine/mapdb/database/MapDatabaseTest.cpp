@@ -288,6 +288,7 @@ TEST_F(MapDatabaseTest, ElementsAndShapesCarryTheirData) {
     EXPECT_TRUE(shape->Intersects({box.x0 + 1, box.y0 + 1, box.x1 + 10, box.y1}));
 
     EXPECT_EQ(db_.ReadElementType(129).typeCode, 7);
+    EXPECT_EQ(db_.GetTypeName(3), L"Street");
     const ElementType none = db_.ReadElementType(77 << 7);
     EXPECT_EQ(none.flags, 0xFFFFFFFFu);
     EXPECT_EQ(none.typeCode, 0);
@@ -388,24 +389,37 @@ TEST_F(MapDatabaseTest, OverlayAnswersItsOwnElementsAndWrapsIterators) {
 TEST_F(MapDatabaseTest, FailedOpensLeaveTheDatabaseClosed) {
     struct Case {
         const char* what;
-        std::string omitted;
-        int code;
+        std::string file;
+        std::vector<uint8_t> replacement;  // empty: the file is left out
+        int code;                          // 0: any error
     };
+    const std::string oldVersions = "[MapImport]\r\nVersion=4.0\r\n[PostImport]\r\nVersion=4.0\r\n";
     const Case cases[] = {
-        {"names file", "europe.nam", 24},
-        {"file set (postal codes)", "Cookie2Plz.fsr", 12},
-        {"level file", "europe.lvl", 3},
+        {"names file", "europe.nam", {}, 24},
+        {"file set (postal codes)", "Cookie2Plz.fsr", {}, 12},
+        {"level file", "europe.lvl", {}, 3},
+        {"level file without levels", "europe.lvl", {'[', 'x', ']'}, 3},
+        {"truncated element index", "europe.rid", {'R', 'I', 'D', 'L', 3, 0}, 0},
+        {"refused import versions", "MapInfo.txt", std::vector<uint8_t>(oldVersions.begin(), oldVersions.end()), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempDeviceRoot root;
         MiniMapFolder map;
-        map.omitted = {c.omitted};
+        if (c.replacement.empty()) {
+            map.omitted = {c.file};
+        } else {
+            map.extraFiles[c.file] = c.replacement;
+        }
         map.WriteFolder(root, kFolder);
         ClearThreadErrorInfo();
         const int openedBefore = opened_;
         EXPECT_FALSE(db_.Open(kLevelPath.c_str(), 0));
-        EXPECT_EQ(LastError().GetCode(), c.code);
+        if (c.code != 0) {
+            EXPECT_EQ(LastError().GetCode(), c.code);
+        } else {
+            EXPECT_NE(LastError().GetCode(), 0);
+        }
         EXPECT_FALSE(db_.IsOpen());
         EXPECT_EQ(db_.GetBounds(), GeoRect{});
         EXPECT_EQ(db_.GetElements(kAll, 5, 5), nullptr);
