@@ -17,5 +17,7 @@ struct ElementType {
     // Reads the 16 bytes at record (which must hold them).
     static ElementType FromBytes(const uint8_t* record);
     bool IsPoint() const { return letter == kPointLetter; }
+    // 0 point ('t'), 2 area ('y' or 'z'), 1 line (any other letter).
+    int GetShapeClass() const { return letter == 't' ? 0 : (letter == 'y' || letter == 'z') ? 2 : 1; }
     uint32_t AreaSlot() const { return (flags & 0xFFu) >> 2; }
 };

@@ -246,6 +246,13 @@ bool FsrFile::FloorInPage(const FsrIterator& page, const uint8_t* key, size_t ke
     if (count == 0) return false;
     const uint32_t at = LowerBound(page, 0, count, key, keyLength, comparator);
     const int64_t index = at + static_cast<int64_t>(layout_.recordsPerPage) * (page.PageNumber() - 1);
+    // Above every record of the page there is no record at the bound to compare with (it
+    // would lie past the page's records): the floor is the page's last record, which, as
+    // for an equal key, answers false when it is the file's last record.
+    if (at == count) {
+        position = index - 1;
+        return position < static_cast<int64_t>(layout_.recordCount) - 1;
+    }
     if (comparator.Compare(key, keyLength, page.RecordOnPage(at), layout_.recordSize) >= 0) {
         position = index;
         return index < static_cast<int64_t>(layout_.recordCount) - 1;

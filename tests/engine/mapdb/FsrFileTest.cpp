@@ -153,6 +153,18 @@ TEST_F(FsrFileTest, FloorGivesTheRecordAtOrBeforeTheKey) {
     }
 }
 
+TEST_F(FsrFileTest, FloorAboveEveryRecordOfAPageIsThatPagesLastRecord) {
+    // 33 records to a page: record 32 (4, NAMEC) ends page 1, record 33 (4, NAMED) starts
+    // page 2. A key between them lies above every record of page 1.
+    Write(CodeTextWriter(TenByTen()));
+    FsrFile file(cache_);
+    ASSERT_TRUE(file.OpenFromFile(kPath));
+    const auto key = CodeTextRecord(4, "NAMECZ");
+    FsrIterator it = file.FindFloor(key.data(), key.size(), false);
+    ASSERT_TRUE(it.IsValid());
+    EXPECT_EQ(it.Index(), 32u);
+}
+
 TEST_F(FsrFileTest, FileWithoutRecordsOpensAndFindsNothing) {
     Write(CodeTextWriter({}));
     FsrFile file(cache_);

@@ -1,0 +1,55 @@
+#include "engine/mapdb/database/ElementCursor.h"
+
+#include <new>
+
+#include "engine/mapdb/database/MapShapeView.h"
+#include "engine/mapdb/elements/ElementResultSet.h"
+#include "engine/mapdb/elements/ElementShape.h"
+
+ElementCursor::ElementCursor(const ElementResultSetPtr& set, const GeoRectMicro& rect) : set_(set), rect_(rect) {
+    Seek();
+}
+
+ElementCursor::ElementCursor(const ElementResultSetPtr& set, const GeoRectMicro& rect, int32_t codeFrom,
+                             int32_t codeTo)
+    : set_(set), rect_(rect), filterCodes_(true), codeFrom_(codeFrom), codeTo_(codeTo) {
+    Seek();
+}
+
+bool ElementCursor::IsValid() const {
+    return set_ != nullptr && set_->GetCount() > 0 && index_ < set_->GetCount();
+}
+
+bool ElementCursor::Meets(const GeoRectMicro& box, const GeoRectMicro& rect) {
+    return box.x0 <= rect.x1 && box.x1 >= rect.x0 && box.y0 <= rect.y1 && box.y1 >= rect.y0;
+}
+
+int32_t ElementCursor::CurrentId() const {
+    const ElementShape* shape = CurrentShape();
+    return shape != nullptr ? shape->GetId() : -1;
+}
+
+void ElementCursor::Advance() {
+    if (set_ == nullptr || index_ >= set_->GetCount()) return;
+    ++index_;
+    Seek();
+}
+
+void ElementCursor::Seek() {
+    current_ = nullptr;
+    view_ = nullptr;
+    if (set_ == nullptr) return;
+    const int32_t count = set_->GetCount();
+    for (; index_ < count; ++index_) {
+        const ElementShape* shape = set_->GetElement(index_);
+        // An element the set cannot read is passed over.
+        if (shape == nullptr || !Meets(shape->GetRect(), rect_)) continue;
+        if (filterCodes_) {
+            const int32_t code = shape->GetElementType().typeCode;
+            if (code < codeFrom_ || code >= codeTo_) continue;
+        }
+        current_ = shape;
+        view_ = IMapShapePtr(new (std::nothrow) MapShapeView(shape));
+        return;
+    }
+}

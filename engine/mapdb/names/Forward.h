@@ -1,0 +1,4 @@
+#pragma once
+// Forward declarations of the names file.
+class NameFile;
+struct NamePart;

@@ -1,0 +1,82 @@
+// libFuzzer entry for the names file: the input after a 4-byte prefix is the ".nam" file;
+// the prefix sets the marker characters. Every reference into the first blocks and a few
+// past the file go through every reader, so that lengths, kinds and missing end markers
+// reach the code that walks them.
+#include <stdlib.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "engine/mapdb/cache/FileCache.h"
+#include "engine/mapdb/mapinfo/NameMarkers.h"
+#include "engine/mapdb/names/NameFile.h"
+#include "foundation/sfs/SfsModuleInit.h"
+#include "platform/files/DevicePath.h"
+
+namespace {
+
+SfsModuleInit s_sfsModuleInit;
+
+const std::string& DeviceRoot() {
+    static const std::string root = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "qelmo-fuzz-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        platform::SetDeviceRoot(pattern);
+        return pattern;
+    }();
+    return root;
+}
+
+void ReadAll(NameFile& names, int32_t ref) {
+    std::wstring text;
+    (void)names.GetName(ref, text, false);
+    (void)names.GetName(ref, text, true);
+    (void)names.GetRouteName(ref, text);
+    (void)names.GetNameWithAlternates(ref, text);
+    for (const bool selective : {false, true}) {
+        for (const bool baseOnly : {false, true}) {
+            std::list<NamePart> parts;
+            (void)names.GetNameParts(ref, parts, selective, baseOnly);
+        }
+    }
+    std::vector<uint8_t> raw;
+    (void)names.GetRawName(ref, raw);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 4) return 0;
+    NameMarkers::Set(data[0], data[1], data[2], data[3]);
+    {
+        std::ofstream out(DeviceRoot() + "/names.nam", std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data + 4), static_cast<std::streamsize>(size - 4));
+    }
+    static FileCachePtr cache = FileCache::Create(256);
+    {
+        NameFile names(cache);
+        if (names.Open(L"\\names")) {
+            const size_t length = size - 4;
+            // Every offset of the first block, the starts of later blocks, and past the end.
+            for (size_t offset = 0; offset < length && offset < NameFile::kBlockSize; ++offset) {
+                ReadAll(names, static_cast<int32_t>(offset));
+            }
+            for (size_t block = 1; block * NameFile::kBlockSize < length + NameFile::kBlockSize && block < 16; ++block) {
+                ReadAll(names, static_cast<int32_t>(block << 13));
+                ReadAll(names, static_cast<int32_t>((block << 13) | 0x1FFF));
+            }
+            ReadAll(names, static_cast<int32_t>(length));
+            ReadAll(names, -1);
+            ReadAll(names, static_cast<int32_t>(0x80000000u));
+            names.Close();
+        }
+    }
+    NameMarkers::Set('/', '\\', '~', '|');
+    return 0;
+}
