@@ -15,6 +15,7 @@
 #include "foundation/errors/ErrorInfo.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "platform/time/Clock.h"
+#include "tests/engine/mapdb/network/GraphTestLevel.h"
 #include "tests/support/RoadNetworkFixture.h"
 #include "tests/support/RoutingFilesWriter.h"
 #include "tests/support/SfsArchiveWriter.h"
@@ -139,6 +140,10 @@ TEST_F(RoutingNetworkTest, LoadsFromMapArchiveAndChecksImportSection) {
 TEST_F(RoutingNetworkTest, LoadErrors) {
     WriteSideFiles(kPositionTypes);
     root_.WriteFile(L"\\net\\bad.fsr", testsupport::LinkRecordFile({5, 6}, {{I(1), F(1.0f)}}));
+    root_.WriteFile(L"\\net\\three.fsr", testsupport::LinkRecordFile({5, 5, 5}, {{I(1), I(2), I(3)}}));
+    std::vector<uint8_t> cut = testsupport::LinkRecordFile(kPairTypes, {{I(1), I(1000)}});
+    cut.resize(300);
+    root_.WriteFile(L"\\net\\cut.fsr", cut);
     struct Case {
         std::string general, from, to;
         int code;
@@ -150,7 +155,10 @@ TEST_F(RoutingNetworkTest, LoadErrors) {
         {"", "Format=0", "Format=1", 12},
         {"O2SFsr=bad.fsr\r\n", "", "", 9},
         {"O2SFsr=missing.fsr\r\n", "", "", 9},
+        {"O2SFsr=cut.fsr\r\n", "", "", 9},
         {"S2OFsr=o2s.fsr\r\n", "", "", 10},
+        {"S2OFsr=three.fsr\r\n", "", "", 10},
+        {"S2OFsr=cut.fsr\r\n", "", "", 10},
         {"", "Page Size=256", "Page Size=0", 8},
         {"", "Last page=2", "Last page=60000", 8},
         {"", "Name=level1.dat", "Name=none.dat", 8},
@@ -237,6 +245,21 @@ TEST_F(RoutingNetworkTest, NearestNodeAndLinkQueries) {
     EXPECT_EQ(back[0].segmentId, 3);
     EXPECT_EQ(back[1].position, Position0(0));
     EXPECT_EQ(back[1].extra[0], 0xFF);
+}
+
+TEST_F(RoutingNetworkTest, ShortSegmentTableFindsNothing) {
+    std::vector<uint8_t> table = testsupport::C2kwaTable({{Node0(0), GraphAddress{}}, {Node0(1), GraphAddress{}}});
+    table.resize(13);
+    root_.WriteFile(L"\\net\\c2kwa.tab", table);
+    ASSERT_TRUE(Load(Description("C2KWA=c2kwa.tab\r\n")));
+    NearestNodeQuery query;
+    query.filter = 0;
+    EXPECT_TRUE(network_.FindNearestNode(query));
+    query.filter = 1;  // entry cut short
+    EXPECT_FALSE(network_.FindNearestNode(query));
+    EXPECT_EQ(LastCode(), 11);
+    query.filter = 0;  // the failed read left the table usable
+    EXPECT_TRUE(network_.FindNearestNode(query));
 }
 
 TEST_F(RoutingNetworkTest, SegmentTableLookups) {
@@ -554,6 +577,64 @@ TEST_F(RoutingNetworkTest, JunctionAndSegmentNodes) {
     ASSERT_TRUE(network_.GetTurnInfo(8, Position0(4), turn));
     EXPECT_EQ(turn.linkId, 8);
     EXPECT_EQ(turn.attributes >> 30, 0u);
+}
+
+}  // namespace
+
+namespace {
+
+using testsupport::GraphLink;
+using testsupport::GraphNode;
+
+// One level: a centre node with an entry (10), an exit (11), a side road open only towards
+// the centre (12) and one open both ways (13).
+TEST(RoutingJunctionTest, SideRoadsSplitByTheRestrictedCursor) {
+    SfsModuleInit::ResetForTesting();
+    SfsModuleInit sfs;
+    TempDeviceRoot root;
+    testsupport::GraphWriter writer(512);
+    GraphNode centre;
+    centre.position = GeoPoint{0.5f, 0.5f};
+    const int directions[4] = {2, 2, 3, 2};
+    for (int i = 0; i < 4; ++i) {
+        centre.links.push_back(GraphLink{i + 1, {}, 20, testsupport::GraphLinkAttributes(directions[i], 5, 0),
+                                         static_cast<uint32_t>(10 + i)});
+    }
+    writer.Add(centre);
+    const GeoPoint ends[4] = {{0.4f, 0.5f}, {0.6f, 0.5f}, {0.5f, 0.6f}, {0.5f, 0.4f}};
+    for (int i = 0; i < 4; ++i) {
+        GraphNode end;
+        end.position = ends[i];
+        end.links.push_back(GraphLink{0, {}, 20, testsupport::GraphLinkAttributes(2, 5, i), static_cast<uint32_t>(10 + i)});
+        writer.Add(end);
+    }
+    const GraphLevelFiles files = graphtest::WriteLevel(root, writer);
+    char rd[512];
+    std::snprintf(rd, sizeof rd,
+                  "[General]\r\nMaps=1\r\nFormat=0\r\n[Map 0]\r\nName=level.dat\r\nPage Size=%d\r\nCrossings=5\r\n"
+                  "Separated=1\r\nLast page=%u\r\nLast offset=%u\r\nx1=0\r\ny1=0\r\nx2=1\r\ny2=1\r\n",
+                  files.pageSize, files.lastPage, files.lastOffset);
+    root.WriteFile(L"\\g\\junction.rd", std::string(rd));
+    RoutingNetwork network;
+    ASSERT_TRUE(network.Load(L"\\g\\junction.rd", nullptr));
+
+    JunctionQuery query;
+    query.position = GeoPoint{0.5f, 0.5f};
+    query.entryLinkId = 10;
+    query.exitLinkId = 11;
+    ASSERT_TRUE(network.GetJunctionInfo(query, 2));
+    EXPECT_EQ(query.exitTarget.address, writer.AddressOf(2));
+    ASSERT_EQ(query.allowed.size(), 1u);
+    EXPECT_EQ(query.allowed.front().linkId, 13);
+    ASSERT_EQ(query.forbidden.size(), 1u);
+    EXPECT_EQ(query.forbidden.front().linkId, 12);
+    EXPECT_EQ(query.forbidden.front().position, (GeoPoint{0.5f, 0.5f}));
+
+    // The side road's direction differs between vehicle types 1 and 2 only when the map
+    // says so; here it does not.
+    TurnInfo turn;
+    ASSERT_TRUE(network.GetTurnInfo(12, GeoPoint{0.5f, 0.5f}, turn));
+    EXPECT_EQ(turn.attributes & 0x1Fu, 0u);
 }
 
 }  // namespace
