@@ -13,6 +13,7 @@
 #include "engine/mapdb/route/RouteProgress.h"
 #include "foundation/errors/ErrorComponents.h"
 #include "foundation/errors/ErrorInfo.h"
+#include "foundation/files/MapFileNames.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "platform/time/Clock.h"
 #include "tests/engine/mapdb/network/GraphTestLevel.h"
@@ -135,6 +136,19 @@ TEST_F(RoutingNetworkTest, LoadsFromMapArchiveAndChecksImportSection) {
         EXPECT_FALSE(network.Load(L"\\card2\\y.map", nullptr)) << c.info;
         EXPECT_EQ(LastCode(), c.code) << c.info;
     }
+}
+
+TEST_F(RoutingNetworkTest, ArchiveThatDoesNotMount) {
+    SfsArchiveWriter archive;
+    archive.AddFile("MapInfo.txt", "[KWAImport]\r\nVersion=6.2\r\n");
+    archive.AddFile("network.rd", description_);
+    std::vector<uint8_t> bytes = archive.Build();
+    // The header stays valid, the directory behind it is gone.
+    bytes.resize(256);
+    root_.WriteFile(L"\\card3\\z.map", bytes);
+    ASSERT_TRUE(IsMapFileName(L"\\card3\\z.map", true));
+    EXPECT_FALSE(network_.Load(L"\\card3\\z.map", nullptr));
+    EXPECT_EQ(LastCode(), 35);
 }
 
 TEST_F(RoutingNetworkTest, LoadErrors) {
