@@ -4,12 +4,15 @@
 
 #include <cfloat>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/mapdb/network/LinkCursor.h"
 #include "engine/mapdb/network/LoadedRoadGraphStore.h"
 #include "engine/mapdb/network/NodeCursor.h"
+#include "engine/mapdb/network/StreetGeometryService.h"
+#include "engine/mapdb/route/FlipAttributeDirection.h"
 #include "engine/mapdb/route/RouteProgress.h"
 #include "foundation/errors/ErrorComponents.h"
 #include "foundation/errors/ErrorInfo.h"
@@ -649,6 +652,99 @@ TEST(RoutingJunctionTest, SideRoadsSplitByTheRestrictedCursor) {
     TurnInfo turn;
     ASSERT_TRUE(network.GetTurnInfo(12, GeoPoint{0.5f, 0.5f}, turn));
     EXPECT_EQ(turn.attributes & 0x1Fu, 0u);
+}
+
+}  // namespace
+
+namespace {
+
+class FakeStreet : public StreetObject {
+public:
+    int streetClass = 0;
+    uint32_t word = 0;
+    std::vector<GeoPoint> points;
+    int StreetClass() const override { return streetClass; }
+    uint32_t AttributeWord() const override { return word; }
+    void GetPolyline(std::vector<GeoPoint>& out) const override { out = points; }
+};
+
+class FakeStreetService : public StreetGeometryService {
+public:
+    std::map<int32_t, std::shared_ptr<FakeStreet>> streets;
+    bool IsUsable() const override { return true; }
+    std::shared_ptr<StreetObject> GetStreetObject(int32_t segmentId) const override {
+        const auto it = streets.find(segmentId);
+        return it == streets.end() ? nullptr : it->second;
+    }
+};
+
+class StreetServiceTest : public RoutingNetworkTest {
+protected:
+    void SetUp() override {
+        RoutingNetworkTest::SetUp();
+        service_ = std::make_shared<FakeStreetService>();
+        auto street = std::make_shared<FakeStreet>();
+        street->points = {Position0(1), Position0(0)};
+        street->word = 0xFFFFFFFFu;
+        street->streetClass = 1010;
+        service_->streets[1] = street;
+        WriteSideFiles(kPositionTypes);
+        root_.WriteFile(net_.descriptionPath, Description(SideKeys()));
+        ASSERT_TRUE(network_.Load(net_.descriptionPath, service_));
+    }
+    std::shared_ptr<FakeStreetService> service_;
+};
+
+TEST_F(StreetServiceTest, ExpansionTakesStreetAttributesAndOrientsPolylines) {
+    EXPECT_TRUE(network_.GetGeometryProvider()->IsAvailable());
+    const uint8_t street[3] = {30, 0x18, 0xC7};  // class 30: bit 1 stays clear
+    RouteElementList route;
+    route.elements = {RouteElement(2, 10.0f, street, Position0(3), 50.0f),
+                      RouteElement(1, 10.0f, street, Position0(0), 50.0f),
+                      RouteElement(1, 10.0f, street, Position0(0), 50.0f)};
+    ASSERT_TRUE(network_.ExpandRoute(route, nullptr, 0, false, false, true));
+    ASSERT_EQ(route.size(), 3u);
+    const RouteElement& middle = route.elements[1];
+    // Stored from node 1 to node 0; the element starts at node 0, so it is turned round.
+    EXPECT_EQ(middle.polyline, (std::vector<GeoPoint>{Position0(0), Position0(1)}));
+    // Before the flip: bit 0 from byte 2 bit 3, bits 5-8 from byte 3 bits 2-5 (1),
+    // direction 3 from byte 3 bits 0-1, bits 28-29 from byte 3 bits 6-7, the rest kept.
+    const uint32_t before = (0xFFFFFFFFu & ~(0x7FFu | 3u << 28)) | 1u | (1u << 5) | (3u << 9) | (3u << 28);
+    EXPECT_EQ(middle.attributes, FlipAttributeDirection(before));
+    // First and last elements keep their words.
+    EXPECT_EQ(route.elements[0].attributes, 0u);
+    EXPECT_TRUE(route.elements[2].polyline.empty());
+}
+
+TEST_F(StreetServiceTest, SegmentNodesAndMarksInUpperLevels) {
+    int32_t out = 0;
+    ASSERT_TRUE(network_.FindSegmentNode(1, 0, out));
+    EXPECT_EQ(out, SegmentEntry::PackAddress(Node0(1)));  // first polyline point
+    EXPECT_FALSE(network_.FindSegmentNode(2, 0, out));    // no polyline, nothing at (-1, -1)
+
+    // Segment 1 belongs to merged link 1000 of level 1, starting at corner 0.
+    const uint8_t slow[1] = {40};
+    SegmentList list;
+    SegmentEntry e;
+    e.segmentId = 1;
+    e.x = Position0(0).x;
+    e.y = Position0(0).y;
+    e.levelNodes[0] = SegmentEntry::PackAddress(Node0(0));
+    e.levelNodes[1] = SegmentEntry::PackAddress(net_.levels[1].nodes[0]);
+    e.levelNodes[2] = SegmentEntry::kNothingToDo;
+    list.entries.push_back(e);
+    list.value = slow;
+    ASSERT_TRUE(network_.MarkSegmentsAlongRoute(list));
+    EXPECT_EQ(network_.MarkCount(0), 2u);
+    EXPECT_EQ(network_.MarkCount(1), 4u);  // 1000 and its opposite 1001, each from its own start
+    NodeCursor corner(&network_, NodeRef{net_.levels[1].nodes[0], -1, 1});
+    LinkCursor link;
+    for (link.Reset(corner, 0, 0); link.IsValid() && link.GetLinkId() != 1000; link.Next()) {
+    }
+    ASSERT_TRUE(link.IsValid());
+    EXPECT_EQ(network_.GetLinkMark(link, 0), slow);
+    ASSERT_TRUE(network_.UnmarkSegments(list));
+    EXPECT_EQ(network_.MarkCount(1), 0u);
 }
 
 }  // namespace
