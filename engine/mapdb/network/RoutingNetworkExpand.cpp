@@ -120,7 +120,6 @@ bool RoutingNetwork::ExpandRoute(RouteElementList& route, RouteProgress* progres
 
     bool ok = true;
     NodeRef current = n != 0 ? in[0].node : kNoTarget;
-    NodeRef previousNode = current;
     int32_t previousLink = -1;
     auto followable = [this](const NodeRef& from, int32_t link) { return !FollowLink(from, link).address.IsNone(); };
     // Moves the current node over the previous link unless the next link cannot leave there.
@@ -161,7 +160,6 @@ bool RoutingNetwork::ExpandRoute(RouteElementList& route, RouteProgress* progres
             for (const LinkSegmentView& view : views) {
                 const float speed = element.time == 0 ? 100.0f : element.length * 3.6f / element.time;
                 advance(view.segmentId);
-                previousNode = current;
                 GeoPoint at = view.position;
                 std::unique_ptr<NodeCursor> node = current.address.IsNone() ? nullptr : CreateNodeCursor(current);
                 if (at.x == FLT_MAX) at = node && node->IsValid() ? node->GetPosition() : RoadGraphStore::NoPosition();
@@ -192,7 +190,6 @@ bool RoutingNetwork::ExpandRoute(RouteElementList& route, RouteProgress* progres
                 }
             }
         }
-        previousNode = current;
         out.sourceLinkId = out.linkId;
         if (streetAttributes && !first && !lastOne) ApplyStreetAttributes(out);
         last_.elements.push_back(std::move(out));
