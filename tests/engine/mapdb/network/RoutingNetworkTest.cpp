@@ -141,6 +141,25 @@ TEST_F(RoutingNetworkTest, LoadsFromMapArchiveAndChecksImportSection) {
     }
 }
 
+TEST_F(RoutingNetworkTest, PlainDescriptionWithLevelsInSfsArchives) {
+    SfsArchiveWriter archive;
+    for (const auto& entry : std::filesystem::directory_iterator(root_.LinuxPath("net"))) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".rd") != std::string::npos) continue;
+        archive.AddFile(name, root_.ReadFile(L"\\net\\" + std::wstring(name.begin(), name.end())));
+    }
+    root_.WriteFile(L"\\sfsnet\\data.sfs", archive.Build());
+    root_.WriteFile(L"\\sfsnet\\broken.sfs", std::string("not an archive"));
+    root_.WriteFile(L"\\sfsnet\\network.rd", Description("Sfs=1\r\n"));
+    ASSERT_TRUE(network_.Load(L"\\sfsnet\\network.rd", nullptr));
+    EXPECT_EQ(network_.GetLevelCount(), 3);
+    NearestNodeQuery query;
+    query.position = Position0(8);
+    query.radius = 100.0f;
+    ASSERT_TRUE(network_.FindNearestNode(query));
+    EXPECT_EQ(query.address, Node0(8));
+}
+
 TEST_F(RoutingNetworkTest, ArchiveThatDoesNotMount) {
     SfsArchiveWriter archive;
     archive.AddFile("MapInfo.txt", "[KWAImport]\r\nVersion=6.2\r\n");
