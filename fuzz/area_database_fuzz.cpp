@@ -27,23 +27,20 @@ const std::string& MapFolder() {
     return folder;
 }
 
-void WriteFile(const std::string& name, const uint8_t* data, size_t size) {
-    fuzzinput::WriteHostFile(MapFolder() + "/" + name, data, size);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 4) return 0;
     // Four parts: E tree, N tree, the .aid records (both files), the block index.
     const size_t quarter = size / 4;
-    WriteFile("EAreaI.tre", data, quarter);
-    WriteFile("NAreaI.tre", data + quarter, quarter);
-    WriteFile("map.aid", data + 2 * quarter, quarter);
-    WriteFile("map_nam.aid", data + 2 * quarter, quarter);
+    const std::string& map = MapFolder();
+    fuzzinput::WriteHostFile(map + "/EAreaI.tre", data, quarter);
+    fuzzinput::WriteHostFile(map + "/NAreaI.tre", data + quarter, quarter);
+    fuzzinput::WriteHostFile(map + "/map.aid", data + 2 * quarter, quarter);
+    fuzzinput::WriteHostFile(map + "/map_nam.aid", data + 2 * quarter, quarter);
     std::vector<uint8_t> index = {0x08, 0x02, 0x72, 0x19, 0, 0, 0, 0, 0, 0, 0, 0};
     index.insert(index.end(), data + 3 * quarter, data + size);
-    WriteFile("mapaid.idx", index.data(), index.size());
+    fuzzinput::WriteHostFile(map + "/mapaid.idx", index.data(), index.size());
 
     FileCachePtr cache = FileCache::Create(64);
     AreaDatabase db(cache);

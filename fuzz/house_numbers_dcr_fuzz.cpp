@@ -26,12 +26,13 @@ const std::string& MapFolder() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 3) return 0;
     const size_t third = size / 3;
-    fuzzinput::WriteHostFile(MapFolder() + "/Hn1Byte.dcr", data, third);
-    fuzzinput::WriteHostFile(MapFolder() + "/Hn2Byte.dcr", data + third, third);
+    const std::string& map = MapFolder();
+    fuzzinput::WriteHostFile(map + "/Hn1Byte.dcr", data, third);
+    fuzzinput::WriteHostFile(map + "/Hn2Byte.dcr", data + third, third);
     if (data[0] & 1) {
-        fuzzinput::WriteHostFile(MapFolder() + "/Hn3Byte.dcr", data + 2 * third, size - 2 * third);
+        fuzzinput::WriteHostFile(map + "/Hn3Byte.dcr", data + 2 * third, size - 2 * third);
     } else {
-        std::filesystem::remove(MapFolder() + "/Hn3Byte.dcr");
+        std::filesystem::remove(map + "/Hn3Byte.dcr");
     }
     const int32_t fixedKeys[] = {-1, 0, 126, 127, 128, 255, 256, 757, 758, 2147483647};
     for (bool archive : {true, false}) {

@@ -25,19 +25,16 @@ const std::string& MapFolder() {
     return folder;
 }
 
-void WriteFile(const std::string& name, const uint8_t* data, size_t size) {
-    fuzzinput::WriteHostFile(MapFolder() + "/" + name, data, size);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 4) return 0;
     const size_t quarter = size / 4;
-    WriteFile("MapInfo.txt", data, quarter);
-    WriteFile("adas/Cookie2Sign.txt", data + quarter, quarter);
-    WriteFile("adas/Sign2Enum.txt", data + 2 * quarter, quarter);
-    WriteFile("europe.lvl", data + 3 * quarter, size - 3 * quarter);
+    const std::string& map = MapFolder();
+    fuzzinput::WriteHostFile(map + "/MapInfo.txt", data, quarter);
+    fuzzinput::WriteHostFile(map + "/adas/Cookie2Sign.txt", data + quarter, quarter);
+    fuzzinput::WriteHostFile(map + "/adas/Sign2Enum.txt", data + 2 * quarter, quarter);
+    fuzzinput::WriteHostFile(map + "/europe.lvl", data + 3 * quarter, size - 3 * quarter);
 
     static_cast<void>(MapInfoFile::CheckImportVersions(L"\\map\\europe.map", MapInfoFile::kDatabaseVersion,
                                                        MapInfoFile::kSecondMajor, MapInfoFile::kExpectedProject));
