@@ -141,10 +141,9 @@ void StrokeKit(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-void StrokePixman(benchmark::State& state) {
-    const int32_t w = static_cast<int32_t>(state.range(0)), h = Height(w);
-    Screen s(w, h);
-    const auto tris = Triangles(StrokeShapes(Polyline(w, h), 6 << 16));
+// The pixman side of a shape: the triangles composited in the solid colour each iteration,
+// through an 8-bit (range 1 set) or 1-bit mask.
+void CompositeTriangles(benchmark::State& state, Screen& s, const std::vector<pixman_triangle_t>& tris) {
     const pixman_color_t colour = PixmanColour();
     pixman_image_t* solid = pixman_image_create_solid_fill(&colour);
     const pixman_format_code_t mask = state.range(1) ? PIXMAN_a8 : PIXMAN_a1;
@@ -153,6 +152,13 @@ void StrokePixman(benchmark::State& state) {
                                    tris.data());
     pixman_image_unref(solid);
     state.SetItemsProcessed(state.iterations());
+}
+
+void StrokePixman(benchmark::State& state) {
+    const int32_t w = static_cast<int32_t>(state.range(0)), h = Height(w);
+    Screen s(w, h);
+    const auto tris = Triangles(StrokeShapes(Polyline(w, h), 6 << 16));
+    CompositeTriangles(state, s, tris);
 }
 
 // A filled 24-gon (an area outline) covering a third of the screen.
@@ -184,14 +190,7 @@ void PolygonPixman(benchmark::State& state) {
     fan.insert(fan.end(), pts.begin(), pts.end());
     fan.push_back(pts.front());
     const auto tris = Triangles({fan});
-    const pixman_color_t colour = PixmanColour();
-    pixman_image_t* solid = pixman_image_create_solid_fill(&colour);
-    const pixman_format_code_t mask = state.range(1) ? PIXMAN_a8 : PIXMAN_a1;
-    for (auto _ : state)
-        pixman_composite_triangles(PIXMAN_OP_OVER, solid, s.image, mask, 0, 0, 0, 0, static_cast<int>(tris.size()),
-                                   tris.data());
-    pixman_image_unref(solid);
-    state.SetItemsProcessed(state.iterations());
+    CompositeTriangles(state, s, tris);
 }
 
 // Blits of a 200 x 150 picture, 16 per iteration across the screen. Range 1: 0 plain,

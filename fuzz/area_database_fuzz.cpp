@@ -2,12 +2,8 @@
 // the cross index files of a map folder, which is opened (missing files tolerated) and
 // queried from every position the input names, so that record lengths, parents, links,
 // member lists, names and block entries all reach the walks.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -15,7 +11,7 @@
 #include "engine/mapdb/areas/AreaDatabase.h"
 #include "engine/mapdb/cache/FileCache.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "platform/files/DevicePath.h"
+#include "fuzz/FuzzInputFiles.h"
 
 namespace {
 
@@ -23,20 +19,12 @@ SfsModuleInit s_sfsModuleInit;
 
 const std::string& MapFolder() {
     static const std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qelmo-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        platform::SetDeviceRoot(pattern);
-        std::filesystem::create_directories(pattern + "/map");
-        std::ofstream(pattern + "/map/Info.rte") << "[AREAS]\r\nNAPAGESIZE=256\r\n";
-        std::ofstream(pattern + "/map/MapInfo.txt") << "[FileVersions]\r\nMapAidVersion=1\r\n";
-        return pattern + "/map";
+        std::string map = fuzzinput::MakeDeviceFolder("map");
+        std::ofstream(map + "/Info.rte") << "[AREAS]\r\nNAPAGESIZE=256\r\n";
+        std::ofstream(map + "/MapInfo.txt") << "[FileVersions]\r\nMapAidVersion=1\r\n";
+        return map;
     }();
     return folder;
-}
-
-void WriteFile(const std::string& name, const uint8_t* data, size_t size) {
-    std::ofstream out(MapFolder() + "/" + name, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
 }  // namespace
@@ -45,13 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 4) return 0;
     // Four parts: E tree, N tree, the .aid records (both files), the block index.
     const size_t quarter = size / 4;
-    WriteFile("EAreaI.tre", data, quarter);
-    WriteFile("NAreaI.tre", data + quarter, quarter);
-    WriteFile("map.aid", data + 2 * quarter, quarter);
-    WriteFile("map_nam.aid", data + 2 * quarter, quarter);
+    const std::string& map = MapFolder();
+    fuzzinput::WriteHostFile(map + "/EAreaI.tre", data, quarter);
+    fuzzinput::WriteHostFile(map + "/NAreaI.tre", data + quarter, quarter);
+    fuzzinput::WriteHostFile(map + "/map.aid", data + 2 * quarter, quarter);
+    fuzzinput::WriteHostFile(map + "/map_nam.aid", data + 2 * quarter, quarter);
     std::vector<uint8_t> index = {0x08, 0x02, 0x72, 0x19, 0, 0, 0, 0, 0, 0, 0, 0};
     index.insert(index.end(), data + 3 * quarter, data + size);
-    WriteFile("mapaid.idx", index.data(), index.size());
+    fuzzinput::WriteHostFile(map + "/mapaid.idx", index.data(), index.size());
 
     FileCachePtr cache = FileCache::Create(64);
     AreaDatabase db(cache);

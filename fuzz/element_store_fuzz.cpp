@@ -1,14 +1,9 @@
 // libFuzzer entry for the element store: the input is split into an index (".rid") and a
 // data file (".dat"), opened, queried and walked element by element, so that every page
 // number, count and offset of both files reaches the code that uses it.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,26 +12,11 @@
 #include "engine/mapdb/elements/ElementShape.h"
 #include "engine/mapdb/elements/ElementStore.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "platform/files/DevicePath.h"
+#include "fuzz/FuzzInputFiles.h"
 
 namespace {
 
 SfsModuleInit s_sfsModuleInit;
-
-const std::string& DeviceRoot() {
-    static const std::string root = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qelmo-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        platform::SetDeviceRoot(pattern);
-        return pattern;
-    }();
-    return root;
-}
-
-void WriteFile(const std::string& name, const uint8_t* data, size_t size) {
-    std::ofstream out(DeviceRoot() + "/" + name, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-}
 
 void Walk(ElementStore& store, const GeoRectMicro& rect) {
     std::unique_ptr<ElementResultSet> set = store.QueryRect(rect);
@@ -63,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if ((data[0] & 1) && rid.size() >= 8) {
         std::memcpy(rid.data(), "RIDL\x03\0\0\0", 8);
     }
-    WriteFile("store.rid", rid.data(), rid.size());
-    WriteFile("store.dat", input.data() + split, input.size() - split);
+    fuzzinput::WriteDeviceFile("store.rid", rid.data(), rid.size());
+    fuzzinput::WriteDeviceFile("store.dat", input.data() + split, input.size() - split);
     ElementStore store;
     if (!store.Open(L"\\store", 2, 2)) return 0;
     Walk(store, {-2000000000, -2000000000, 2000000000, 2000000000});

@@ -2,20 +2,15 @@
 // whose "ETypeI.fsr" names types 1 to 40; the hierarchy is built without and with a filter
 // taken from the input, so that cycles, duplicate entries, huge or cut-short counts and
 // deep chains all reach the walks.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 
 #include "engine/mapdb/cache/FileCache.h"
 #include "engine/mapdb/elementtypes/ElementTypeIndex.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "platform/files/DevicePath.h"
+#include "fuzz/FuzzInputFiles.h"
 #include "tests/support/ElementTypeFilesWriter.h"
 
 namespace {
@@ -24,18 +19,14 @@ SfsModuleInit s_sfsModuleInit;
 
 const std::string& MapFolder() {
     static const std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qelmo-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        platform::SetDeviceRoot(pattern);
-        std::filesystem::create_directories(pattern + "/map");
+        std::string map = fuzzinput::MakeDeviceFolder("map");
         std::vector<testsupport::ElementTypeSpec> types;
         for (int16_t id = 1; id <= 40; ++id) {
             types.push_back({id, static_cast<int16_t>(id % 4 == 1 ? 0 : id - 1), "type " + std::to_string(id)});
         }
         const std::vector<uint8_t> bytes = testsupport::ElementTypeNamesFsr(types).Build();
-        std::ofstream(pattern + "/map/ETypeI.fsr", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        return pattern + "/map";
+        fuzzinput::WriteHostFile(map + "/ETypeI.fsr", bytes.data(), bytes.size());
+        return map;
     }();
     return folder;
 }
@@ -44,10 +35,7 @@ const std::string& MapFolder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string folder = MapFolder();
-    {
-        std::ofstream out(folder + "/ETypeP.fsr", std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    fuzzinput::WriteHostFile(folder + "/ETypeP.fsr", data, size);
     static FileCachePtr cache = FileCache::Create(64);
     ElementTypeIndex index(cache);
     static_cast<void>(index.Open(L"\\map", false, true));

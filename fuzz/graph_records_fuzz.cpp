@@ -2,13 +2,8 @@
 // chosen by its first byte) and at the same time its ".sep" position file. Both stores open
 // it; every record reached by the walks is taken apart by the node and link cursors, with
 // every vehicle type and both directions, and searched by area and by link id.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,29 +17,18 @@
 #include "engine/mapdb/network/PathSource.h"
 #include "engine/mapdb/network/RoadGraphLevels.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "platform/files/DevicePath.h"
+#include "fuzz/FuzzInputFiles.h"
 
 namespace {
 
 SfsModuleInit s_sfsModuleInit;
 
-const std::string& DeviceRoot() {
-    static const std::string root = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qelmo-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        platform::SetDeviceRoot(pattern);
-        return pattern;
-    }();
-    return root;
-}
-
 // Padded to whole pages: a short last page would make the paged store wait out its read
 // retries (seconds of real time per input).
 void WriteFile(const std::string& name, const uint8_t* data, size_t size) {
-    std::vector<char> bytes(data, data + size);
+    std::vector<uint8_t> bytes(data, data + size);
     bytes.resize((size + 255) / 256 * 256, 0);
-    std::ofstream out(DeviceRoot() + name, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    fuzzinput::WriteDeviceFile(name, bytes.data(), bytes.size());
 }
 
 class OneLevel : public RoadGraphLevels {
@@ -105,8 +89,8 @@ void Probe(RoadGraphStore& store) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
     const uint8_t flags = data[0];
-    WriteFile("/graph.dat", data + 1, size - 1);
-    WriteFile("/graph.sep", data + 1, size - 1);
+    WriteFile("graph.dat", data + 1, size - 1);
+    WriteFile("graph.sep", data + 1, size - 1);
     GraphLevelFiles files;
     files.graphPath = L"\\graph.dat";
     files.pageSize = (flags & 1) ? 64 : 256;

@@ -2,38 +2,23 @@
 // "Hn2Byte.dcr" and "Hn3Byte.dcr" of a map folder, which are opened both as block files and
 // mapped, and looked up at keys the input names (also below the first key and at the block
 // boundaries), so that short files, records across blocks and every scheme byte get read.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/mapdb/housenumbers/DcrHouseNumbers.h"
 #include "engine/mapdb/housenumbers/HouseNumberRecord.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "platform/files/DevicePath.h"
+#include "fuzz/FuzzInputFiles.h"
 
 namespace {
 
 SfsModuleInit s_sfsModuleInit;
 
 const std::string& MapFolder() {
-    static const std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qelmo-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        platform::SetDeviceRoot(pattern);
-        std::filesystem::create_directories(pattern + "/map");
-        return pattern + "/map";
-    }();
+    static const std::string folder = fuzzinput::MakeDeviceFolder("map");
     return folder;
-}
-
-void WriteFile(const std::string& name, const uint8_t* data, size_t size) {
-    std::ofstream out(MapFolder() + "/" + name, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
 }  // namespace
@@ -41,12 +26,13 @@ void WriteFile(const std::string& name, const uint8_t* data, size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 3) return 0;
     const size_t third = size / 3;
-    WriteFile("Hn1Byte.dcr", data, third);
-    WriteFile("Hn2Byte.dcr", data + third, third);
+    const std::string& map = MapFolder();
+    fuzzinput::WriteHostFile(map + "/Hn1Byte.dcr", data, third);
+    fuzzinput::WriteHostFile(map + "/Hn2Byte.dcr", data + third, third);
     if (data[0] & 1) {
-        WriteFile("Hn3Byte.dcr", data + 2 * third, size - 2 * third);
+        fuzzinput::WriteHostFile(map + "/Hn3Byte.dcr", data + 2 * third, size - 2 * third);
     } else {
-        std::filesystem::remove(MapFolder() + "/Hn3Byte.dcr");
+        std::filesystem::remove(map + "/Hn3Byte.dcr");
     }
     const int32_t fixedKeys[] = {-1, 0, 126, 127, 128, 255, 256, 757, 758, 2147483647};
     for (bool archive : {true, false}) {

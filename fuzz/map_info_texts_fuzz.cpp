@@ -2,13 +2,8 @@
 // "MapInfo.txt", the ADAS sign tables "Cookie2Sign.txt" and "Sign2Enum.txt" and a level
 // file; the import check, the map information record, the sign lookups and the level walk
 // all read them.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/mapdb/levels/LevelProfile.h"
@@ -16,7 +11,7 @@
 #include "engine/mapdb/mapinfo/MapInfoRecord.h"
 #include "engine/mapdb/signs/AdasSignTables.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "platform/files/DevicePath.h"
+#include "fuzz/FuzzInputFiles.h"
 
 namespace {
 
@@ -24,18 +19,10 @@ SfsModuleInit s_sfsModuleInit;
 
 const std::string& MapFolder() {
     static const std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qelmo-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        platform::SetDeviceRoot(pattern);
-        std::filesystem::create_directories(pattern + "/map/adas");
-        return pattern + "/map";
+        fuzzinput::MakeDeviceFolder("map/adas");
+        return fuzzinput::DeviceRoot() + "/map";
     }();
     return folder;
-}
-
-void WriteFile(const std::string& name, const uint8_t* data, size_t size) {
-    std::ofstream out(MapFolder() + "/" + name, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
 }  // namespace
@@ -43,10 +30,11 @@ void WriteFile(const std::string& name, const uint8_t* data, size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 4) return 0;
     const size_t quarter = size / 4;
-    WriteFile("MapInfo.txt", data, quarter);
-    WriteFile("adas/Cookie2Sign.txt", data + quarter, quarter);
-    WriteFile("adas/Sign2Enum.txt", data + 2 * quarter, quarter);
-    WriteFile("europe.lvl", data + 3 * quarter, size - 3 * quarter);
+    const std::string& map = MapFolder();
+    fuzzinput::WriteHostFile(map + "/MapInfo.txt", data, quarter);
+    fuzzinput::WriteHostFile(map + "/adas/Cookie2Sign.txt", data + quarter, quarter);
+    fuzzinput::WriteHostFile(map + "/adas/Sign2Enum.txt", data + 2 * quarter, quarter);
+    fuzzinput::WriteHostFile(map + "/europe.lvl", data + 3 * quarter, size - 3 * quarter);
 
     static_cast<void>(MapInfoFile::CheckImportVersions(L"\\map\\europe.map", MapInfoFile::kDatabaseVersion,
                                                        MapInfoFile::kSecondMajor, MapInfoFile::kExpectedProject));

@@ -2,34 +2,18 @@
 // opened as an .fsr and as an .fsx file, both ways (mapped and block by block), then
 // walked and searched, so that every count, size and offset of the file reaches the code
 // that uses it.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
 
 #include "engine/mapdb/cache/FileCache.h"
 #include "engine/mapdb/records/FsrFile.h"
 #include "engine/mapdb/records/FsxFile.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "platform/files/DevicePath.h"
+#include "fuzz/FuzzInputFiles.h"
 
 namespace {
 
 SfsModuleInit s_sfsModuleInit;
-
-const std::string& DeviceRoot() {
-    static const std::string root = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qelmo-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        platform::SetDeviceRoot(pattern);
-        return pattern;
-    }();
-    return root;
-}
 
 void Probe(FsrFile& file, const uint8_t* key, size_t keyLength) {
     int steps = 0;
@@ -54,10 +38,7 @@ void Probe(FsxFile& file, const uint8_t* key, size_t keyLength) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    {
-        std::ofstream out(DeviceRoot() + "/input.bin", std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    fuzzinput::WriteDeviceFile("input.bin", data, size);
     // The search key: a few bytes taken from the input itself.
     const uint8_t* key = data + (size > 9 ? 1 : 0);
     const size_t keyLength = size > 9 ? 8 : 0;

@@ -1,13 +1,8 @@
 // libFuzzer entry for the country and state entries: the input is the name file (as both the
 // country and the state name file) and the numbers to look for, so that list lengths, member
 // positions and record texts all reach the record-offset walks.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/mapdb/areas/AreaTree.h"
@@ -16,7 +11,7 @@
 #include "engine/mapdb/places/INameIndexOwner.h"
 #include "engine/mapdb/places/StateEntry.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "platform/files/DevicePath.h"
+#include "fuzz/FuzzInputFiles.h"
 
 namespace {
 
@@ -24,12 +19,7 @@ SfsModuleInit s_sfsModuleInit;
 constexpr uint32_t kPageSize = 256;
 
 const std::string& NameFilePath() {
-    static const std::string path = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qelmo-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        platform::SetDeviceRoot(pattern);
-        return pattern + "/Names.tre";
-    }();
+    static const std::string path = fuzzinput::DeviceRoot() + "/Names.tre";
     return path;
 }
 
@@ -46,10 +36,7 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 8) return 0;
-    {
-        std::ofstream out(NameFilePath(), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data + 8), static_cast<std::streamsize>(size - 8));
-    }
+    fuzzinput::WriteHostFile(NameFilePath(), data + 8, size - 8);
     FileCachePtr cache = FileCache::Create(64);
     Owner owner;
     if (!owner.file.Open(cache, L"\\Names.tre", false, kPageSize)) return 0;

@@ -2,13 +2,9 @@
 // loaded by the configuration service, every default section is fetched, and the whole
 // configuration is saved to a second file, so that every read style, kind and name rule
 // meets lines of any length and content.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/positioning/config/CanConnectionRecord.h"
@@ -18,18 +14,16 @@
 #include "engine/positioning/config/PositionerRecord.h"
 #include "engine/positioning/config/SimulationRecord.h"
 #include "engine/positioning/configservice/PosSysConfig.h"
-#include "platform/files/DevicePath.h"
+#include "fuzz/FuzzInputFiles.h"
 #include "platform/process/ProgramPath.h"
 
 namespace {
 
-const std::string& DeviceRoot() {
+const std::string& ConfigRoot() {
     static const std::string root = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qelmo-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        platform::SetDeviceRoot(pattern);
+        const std::string& made = fuzzinput::DeviceRoot();
         platform::SetProgramDevicePath(L"\\qelmo.exe");
-        return pattern;
+        return made;
     }();
     return root;
 }
@@ -37,9 +31,8 @@ const std::string& DeviceRoot() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string& root = DeviceRoot();
-    std::ofstream(root + "/spgps.ini", std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    const std::string& root = ConfigRoot();
+    fuzzinput::WriteHostFile(root + "/spgps.ini", data, size);
     std::filesystem::remove(root + "/out.ini");
 
     quor::RefCntPtr<PosSysConfig> config = CreatePosSysConfig();

@@ -3,13 +3,8 @@
 // configuration file (plain and through the archive layer, with small and normal line
 // buffers), and rewritten once, so that every line rule meets lines of any length and
 // content.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,21 +12,11 @@
 #include "foundation/profile/DirectProfileFile.h"
 #include "foundation/profile/ProfileFile.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "platform/files/DevicePath.h"
+#include "fuzz/FuzzInputFiles.h"
 
 namespace {
 
 SfsModuleInit s_sfsModuleInit;
-
-const std::string& DeviceRoot() {
-    static const std::string root = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qelmo-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        platform::SetDeviceRoot(pattern);
-        return pattern;
-    }();
-    return root;
-}
 
 void ReadLines(ConfigFile& file, size_t capacity, bool byteMode) {
     std::vector<wchar_t> buffer(capacity);
@@ -42,9 +27,7 @@ void ReadLines(ConfigFile& file, size_t capacity, bool byteMode) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string& root = DeviceRoot();
-    std::ofstream(root + "/in.ini", std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    fuzzinput::WriteDeviceFile("in.ini", data, size);
     const std::wstring path = L"\\in.ini";
 
     (void)ProfileFile(path, L"s").GetString(L"k", nullptr);

@@ -2,13 +2,9 @@
 // header, directory and block table are parsed from memory, then the same bytes are
 // mounted from a file and every listed entry is read through the handle functions, so
 // that counts, offsets and lengths from the file reach every place that uses them.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,24 +12,13 @@
 #include "foundation/sfs/SfsFormat.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "foundation/util/ByteReader.h"
-#include "platform/files/DevicePath.h"
+#include "fuzz/FuzzInputFiles.h"
 #include "platform/files/File.h"
 #include "platform/text/TextConvert.h"
 
 namespace {
 
 SfsModuleInit s_sfsModuleInit;
-
-// A device root of its own for the whole run, holding the one archive file.
-const std::string& DeviceRoot() {
-    static const std::string root = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qelmo-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        platform::SetDeviceRoot(pattern);
-        return pattern;
-    }();
-    return root;
-}
 
 void ParseFromMemory(const uint8_t* data, size_t size) {
     SfsHeader header;
@@ -56,10 +41,7 @@ void ParseFromMemory(const uint8_t* data, size_t size) {
 }
 
 void MountAndRead(const uint8_t* data, size_t size) {
-    {
-        std::ofstream out(DeviceRoot() + "/f.sfs", std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    fuzzinput::WriteDeviceFile("f.sfs", data, size);
     SFS_IsArchive(L"\\f.sfs");
     if (!SFS_Mount(L"\\f.sfs", L"\\M", platform::kGenericRead, platform::kShareRead, kSfsReadBuffered)) return;
     std::vector<std::wstring> names;

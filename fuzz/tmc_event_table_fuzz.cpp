@@ -12,17 +12,11 @@
 #include "engine/tmc/service/TmcMessageBuilder.h"
 #include "engine/tmc/tables/TmcEventTable.h"
 #include "engine/tmc/tables/TmcLocationTable.h"
+#include "fuzz/FuzzInputFiles.h"
 
 namespace {
 
 constexpr uint16_t kProbedCodes = 200;
-
-std::string_view Part(std::string_view& rest) {
-    const size_t end = rest.find('\0');
-    const std::string_view part = rest.substr(0, end);
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-    return part;
-}
 
 const TmcLocationTables& Road() {
     static const TmcLocationTables tables = [] {
@@ -41,9 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string copy(reinterpret_cast<const char*>(data), size);
     std::string_view rest(copy);
     TmcEventTable events;
-    events.ParseEvents(Part(rest));
-    events.ParsePhrases(Part(rest));
-    events.ParseSupplementary(Part(rest));
+    events.ParseEvents(fuzzinput::TakeZeroSeparated(rest));
+    events.ParsePhrases(fuzzinput::TakeZeroSeparated(rest));
+    events.ParseSupplementary(fuzzinput::TakeZeroSeparated(rest));
     const TmcMessageBuilder builder(Road(), events);
     for (uint16_t code = 1; code <= kProbedCodes; ++code) {
         if (events.FindEvent(code) == nullptr) continue;

@@ -10,18 +10,12 @@
 #include "engine/tmc/TmcConstants.h"
 #include "engine/tmc/service/TmcLocationChain.h"
 #include "engine/tmc/tables/TmcLocationTable.h"
+#include "fuzz/FuzzInputFiles.h"
 
 namespace {
 
 constexpr unsigned kLongestExtent = 31;
 constexpr uint16_t kProbedCodes = 200;
-
-std::string_view Part(std::string_view& rest) {
-    const size_t end = rest.find('\0');
-    const std::string_view part = rest.substr(0, end);
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-    return part;
-}
 
 }  // namespace
 
@@ -29,9 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string copy(reinterpret_cast<const char*>(data), size);
     std::string_view rest(copy);
     TmcLocationTables tables;
-    tables.ParseTables(Part(rest));
-    tables.ParseRoads(Part(rest));
-    tables.ParsePoints(Part(rest));
+    tables.ParseTables(fuzzinput::TakeZeroSeparated(rest));
+    tables.ParseRoads(fuzzinput::TakeZeroSeparated(rest));
+    tables.ParsePoints(fuzzinput::TakeZeroSeparated(rest));
     for (uint8_t cc = 1; cc <= 15; ++cc) {
         const TmcLocationTable* table = tables.Find(cc, 0);
         if (table == nullptr) continue;

@@ -1,47 +1,26 @@
 // libFuzzer entry for the map zone readers: the input is split at the first 0 byte into a
 // zone text "zonedef.zdf" and a tile set file "2.ars", loaded as a map opens them and
 // queried with a few selections and tiles.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <string>
 
 #include "engine/mapdb/zones/ZoneRouting.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "platform/files/DevicePath.h"
+#include "fuzz/FuzzInputFiles.h"
 
 namespace {
 
 SfsModuleInit s_zoneFuzzSfs;
-
-const std::string& ZoneFuzzRoot() {
-    static const std::string root = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qelmo-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        platform::SetDeviceRoot(pattern);
-        return pattern;
-    }();
-    return root;
-}
-
-void WriteZoneFuzzFile(const std::string& name, const uint8_t* data, size_t size) {
-    std::ofstream out(ZoneFuzzRoot() + "/" + name, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto* split = static_cast<const uint8_t*>(std::memchr(data, 0, size));
     const size_t textSize = split ? static_cast<size_t>(split - data) : size;
-    WriteZoneFuzzFile("zonedef.zdf", data, textSize);
+    fuzzinput::WriteDeviceFile("zonedef.zdf", data, textSize);
     const size_t rest = split ? size - textSize - 1 : 0;
-    WriteZoneFuzzFile("2.ars", split ? split + 1 : data, rest);
+    fuzzinput::WriteDeviceFile("2.ars", split ? split + 1 : data, rest);
 
     ZoneRouting zones;
     if (!zones.Open(L"\\map.rtg")) return 0;

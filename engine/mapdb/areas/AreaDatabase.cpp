@@ -188,6 +188,15 @@ bool AreaDatabase::HasNPairs(uint32_t nPosition) {
     return range.first != range.second;
 }
 
+std::vector<uint32_t> AreaDatabase::LinkedNsWithPairs(uint32_t ePosition, std::vector<AreaCrossIndex::Pair>& pairs) {
+    crossIndex_.GetByE(ePosition, pairs);
+    const auto range = KeyRange(pairs, ePosition);
+    std::vector<uint32_t> linked;
+    for (auto it = range.first; it != range.second; ++it) linked.push_back(it->second);
+    std::erase_if(linked, [this](uint32_t n) { return !HasNPairs(n); });
+    return linked;
+}
+
 void AreaDatabase::ExpandFromN(int32_t start, std::vector<int32_t>& ns, std::vector<int32_t>& es) {
     UniqueList nList(ns);
     UniqueList eList(es);
@@ -211,13 +220,7 @@ void AreaDatabase::ExpandFromN(int32_t start, std::vector<int32_t>& ns, std::vec
                 const int32_t q = rec.parent;
                 if (!eTree_.ReadRecord(q, parent)) break;
                 if (parent.type <= AreaRecord::kGroup) continue;
-                crossIndex_.GetByE(static_cast<uint32_t>(q), pairs);
-                const auto range = KeyRange(pairs, static_cast<uint32_t>(q));
-                std::vector<uint32_t> linked;
-                for (auto it = range.first; it != range.second; ++it) linked.push_back(it->second);
-                for (uint32_t n : linked) {
-                    if (HasNPairs(n)) nList.Add(static_cast<int32_t>(n));
-                }
+                for (uint32_t n : LinkedNsWithPairs(static_cast<uint32_t>(q), pairs)) nList.Add(static_cast<int32_t>(n));
                 eList.Add(q);
             }
         }
@@ -236,13 +239,7 @@ void AreaDatabase::ExpandFromE(int32_t start, std::vector<int32_t>& ns, std::vec
         AreaRecord parent;
         for (int32_t pos = es[i]; walked.insert(pos).second && eTree_.ReadRecord(pos, rec); pos = rec.parent) {
             eList.Add(pos);
-            crossIndex_.GetByE(static_cast<uint32_t>(pos), pairs);
-            const auto range = KeyRange(pairs, static_cast<uint32_t>(pos));
-            std::vector<uint32_t> linked;
-            for (auto it = range.first; it != range.second; ++it) linked.push_back(it->second);
-            for (uint32_t n : linked) {
-                if (HasNPairs(n)) nList.Add(static_cast<int32_t>(n));
-            }
+            for (uint32_t n : LinkedNsWithPairs(static_cast<uint32_t>(pos), pairs)) nList.Add(static_cast<int32_t>(n));
             if (!eTree_.ReadRecord(rec.parent, parent) || parent.type <= AreaRecord::kGroup) break;
         }
         for (size_t j = 0; j < ns.size(); ++j) {

@@ -47,6 +47,9 @@ private:
     bool ReadArea(AreaId id, AreaRecord& out) const;
     // E ids whose N record is also known to the N side of the cross index.
     bool HasNPairs(uint32_t nPosition);
+    // The N positions the cross index links to an E position, those with pairs of their own;
+    // pairs is scratch space.
+    std::vector<uint32_t> LinkedNsWithPairs(uint32_t ePosition, std::vector<AreaCrossIndex::Pair>& pairs);
     void ExpandFromN(int32_t start, std::vector<int32_t>& ns, std::vector<int32_t>& es);
     void ExpandFromE(int32_t start, std::vector<int32_t>& ns, std::vector<int32_t>& es);
     void AddMembersAndSelf(const AreaTree& tree, int32_t position, std::vector<int32_t>& set) const;

@@ -12,6 +12,7 @@
 #include "foundation/sfs/SfsArchive.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "platform/files/File.h"
+#include "tests/support/LastErrorCode.h"
 #include "tests/support/SfsArchiveWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
@@ -27,10 +28,7 @@ protected:
     }
 
     // The code of the calling thread's error record, 0 when there is none.
-    static int LastError() {
-        const IErrorInfo* info = GetThreadErrorInfo();
-        return info ? info->GetCode() : 0;
-    }
+    static int LastError() { return testsupport::LastErrorCode(); }
 
     void Write(const std::wstring& devicePath, const std::vector<uint8_t>& bytes) const {
         root_.WriteFile(devicePath, bytes);

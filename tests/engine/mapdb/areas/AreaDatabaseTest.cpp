@@ -200,7 +200,7 @@ TEST_F(AreaDatabaseTest, OpenFailures) {
         std::remove(root_.LinuxPath("maps/eu/" + name).c_str());
         ClearThreadErrorInfo();
         EXPECT_EQ(Open(), c.result) << name;
-        EXPECT_EQ(LastCode(), c.code) << name;
+        EXPECT_EQ(LastErrorCode(), c.code) << name;
         db_.Close();
         ClearThreadErrorInfo();
         EXPECT_TRUE(Open(true)) << name;
@@ -215,7 +215,7 @@ TEST_F(AreaDatabaseTest, OpenFailures) {
 TEST_F(AreaDatabaseTest, WrongIndexMagicFailsOpen) {
     Write(L"mapaid.idx", testsupport::AidIndexFile({}, 0x19720209));
     EXPECT_FALSE(Open());
-    EXPECT_EQ(LastCode(), 17);
+    EXPECT_EQ(LastErrorCode(), 17);
     EXPECT_FALSE(db_.GetCrossIndex().IsOpen());
 }
 

@@ -18,6 +18,7 @@
 #include "foundation/errors/ErrorInfo.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "tests/support/AreaFilesWriter.h"
+#include "tests/support/LastErrorCode.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace areatest {
@@ -25,6 +26,7 @@ namespace areatest {
 using testsupport::AidRecord;
 using testsupport::AreaRecordSpec;
 using testsupport::AreaTreeWriter;
+using testsupport::LastErrorCode;
 
 inline const std::wstring kDir = L"\\maps\\eu";
 
@@ -112,10 +114,6 @@ protected:
     }
     void Write(const std::wstring& name, const std::string& text) { root_.WriteFile(kDir + L"\\" + name, text); }
     bool Open(bool tolerate = false) { return db_.Open(kDir, false, 0, tolerate); }
-    int LastCode() const {
-        const IErrorInfo* info = GetThreadErrorInfo();
-        return info ? info->GetCode() : 0;
-    }
 
     SfsModuleInit sfs_;
     TempDeviceRoot root_;

@@ -12,6 +12,7 @@
 #include "foundation/errors/ErrorInfo.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "tests/support/ElementStoreWriter.h"
+#include "tests/support/LastErrorCode.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace {
@@ -19,6 +20,7 @@ namespace {
 using testsupport::ElementSpec;
 using testsupport::ElementStoreFiles;
 using testsupport::ElementStoreWriter;
+using testsupport::LastErrorCode;
 using testsupport::PointElement;
 using testsupport::Polyline;
 
@@ -43,10 +45,6 @@ std::vector<ElementSpec> Grid(size_t n, int32_t x, int32_t y) {
     return out;
 }
 
-int LastErrorCode() {
-    const IErrorInfo* info = GetThreadErrorInfo();
-    return info ? info->GetCode() : 0;
-}
 
 class ElementStoreTest : public ::testing::Test {
 protected:

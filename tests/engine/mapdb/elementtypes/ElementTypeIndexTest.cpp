@@ -8,12 +8,14 @@
 #include "foundation/sfs/SfsArchiveMount.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "tests/support/ElementTypeFilesWriter.h"
+#include "tests/support/LastErrorCode.h"
 #include "tests/support/SfsArchiveWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace {
 
 using testsupport::ElementTypeSpec;
+using testsupport::LastErrorCode;
 using testsupport::SubtypeEntry;
 
 const std::wstring kDir = L"\\maps\\types";
@@ -54,10 +56,6 @@ protected:
             rows.push_back({e->GetTypeId(), e->GetSecondField(), e->GetName(), e->GetDepth(), *e->GetSubtypes()});
         }
         return rows;
-    }
-    static int LastCode() {
-        const IErrorInfo* info = GetThreadErrorInfo();
-        return info != nullptr ? info->GetCode() : 0;
     }
 
     SfsModuleInit sfs_;
@@ -152,7 +150,7 @@ TEST_F(ElementTypeIndexTest, SubtypeFileFailures) {
         root_.WriteFile(kDir + L"\\ETypeP.fsr", c.bytes);
         ClearThreadErrorInfo();
         EXPECT_EQ(index_.Open(kDir, false, false), c.ok);
-        EXPECT_EQ(LastCode(), c.ok ? 0 : ElementTypeIndex::kSubtypeFileFailed);
+        EXPECT_EQ(LastErrorCode(), c.ok ? 0 : ElementTypeIndex::kSubtypeFileFailed);
         EXPECT_EQ(index_.Subtypes().size(), c.entries);
         EXPECT_TRUE(index_.Open(kDir, false, true));  // tolerated
         index_.Close();
@@ -162,7 +160,7 @@ TEST_F(ElementTypeIndexTest, SubtypeFileFailures) {
 
 TEST_F(ElementTypeIndexTest, MissingFiles) {
     EXPECT_FALSE(index_.Open(kDir, false, false));
-    EXPECT_EQ(LastCode(), ElementTypeIndex::kTypeFileFailed);
+    EXPECT_EQ(LastErrorCode(), ElementTypeIndex::kTypeFileFailed);
     EXPECT_TRUE(index_.Open(kDir, false, true));
     EXPECT_TRUE(Tree().empty());
     std::wstring name = L"x";
@@ -176,7 +174,7 @@ TEST_F(ElementTypeIndexTest, MissingFiles) {
     WriteSubtypes({});
     ClearThreadErrorInfo();
     EXPECT_FALSE(index_.Open(kDir, false, false));
-    EXPECT_EQ(LastCode(), ElementTypeIndex::kTypeFileFailed);
+    EXPECT_EQ(LastErrorCode(), ElementTypeIndex::kTypeFileFailed);
 }
 
 TEST_F(ElementTypeIndexTest, FromAnArchive) {

@@ -10,12 +10,14 @@
 #include "foundation/errors/ErrorInfo.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "tests/support/HouseNumberFilesWriter.h"
+#include "tests/support/LastErrorCode.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace {
 
 using testsupport::DcrFileWriter;
 using testsupport::HouseNumberPair;
+using testsupport::LastErrorCode;
 
 const std::wstring kDir = L"\\maps\\hn";
 
@@ -47,10 +49,6 @@ protected:
         Write(L"Hn2Byte.dcr", two.Build());
         if (three != nullptr) Write(L"Hn3Byte.dcr", three->Build());
     }
-    static int LastCode() {
-        const IErrorInfo* info = GetThreadErrorInfo();
-        return info != nullptr ? info->GetCode() : 0;
-    }
 
     SfsModuleInit sfs_;
     TempDeviceRoot root_;
@@ -80,7 +78,7 @@ TEST_F(HouseNumbersTest, OneByteRecordWithSpanLimit) {
         EXPECT_EQ(Numbers(r.right), (std::vector<int32_t>{2, 100}));
         EXPECT_FALSE(dcr.Lookup(129, r, 97));
         ExpectCleared(r);
-        EXPECT_EQ(LastCode(), 0);  // a span that is too large is no error
+        EXPECT_EQ(LastErrorCode(), 0);  // a span that is too large is no error
     }
 }
 
@@ -145,7 +143,7 @@ TEST_F(HouseNumbersTest, BadKeysAndShortFilesAreNotPresent) {
         EXPECT_FALSE(dcr.Lookup(key, r, 1000)) << key;
         ExpectCleared(r);
     }
-    EXPECT_EQ(LastCode(), 0);
+    EXPECT_EQ(LastErrorCode(), 0);
 }
 
 TEST_F(HouseNumbersTest, DamagedFilesTable) {
@@ -191,7 +189,7 @@ TEST_F(HouseNumbersTest, MissingFiles) {
     r.leftScheme = 5;
     EXPECT_FALSE(dcr.Lookup(127, r, 10));
     ExpectCleared(r);
-    EXPECT_EQ(LastCode(), DcrHouseNumbers::kNotAvailable);
+    EXPECT_EQ(LastErrorCode(), DcrHouseNumbers::kNotAvailable);
     EXPECT_EQ(GetThreadErrorInfo()->GetSeverity(), 1);
 }
 

@@ -7,9 +7,12 @@
 #include "foundation/errors/ErrorComponents.h"
 #include "foundation/errors/ErrorInfo.h"
 #include "foundation/sfs/SfsModuleInit.h"
+#include "tests/support/LastErrorCode.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace {
+
+using testsupport::LastErrorCode;
 
 const std::wstring kMap = L"\\Card\\Maps\\Europe.map";
 
@@ -23,10 +26,6 @@ protected:
     bool Check() {
         return MapInfoFile::CheckImportVersions(kMap.c_str(), MapInfoFile::kDatabaseVersion, MapInfoFile::kSecondMajor,
                                                 MapInfoFile::kExpectedProject);
-    }
-    static int LastCode() {
-        const IErrorInfo* info = GetThreadErrorInfo();
-        return info != nullptr ? info->GetCode() : 0;
     }
 
     SfsModuleInit sfs_;
@@ -53,7 +52,7 @@ TEST_F(MapInfoFileTest, ImportCheck) {
         WriteInfo(c.text);
         ClearThreadErrorInfo();
         EXPECT_EQ(Check(), c.accepted);
-        EXPECT_EQ(LastCode(), c.code);
+        EXPECT_EQ(LastErrorCode(), c.code);
         if (c.code != 0) {
             EXPECT_EQ(GetThreadErrorInfo()->GetComponent(), errc::kMapDatabase);
             EXPECT_EQ(GetThreadErrorInfo()->GetSeverity(), 2);
@@ -63,7 +62,7 @@ TEST_F(MapInfoFileTest, ImportCheck) {
 
 TEST_F(MapInfoFileTest, MissingFileIsRefused) {
     EXPECT_FALSE(Check());
-    EXPECT_EQ(LastCode(), 23);
+    EXPECT_EQ(LastErrorCode(), 23);
 }
 
 TEST_F(MapInfoFileTest, RecordFromTheFile) {

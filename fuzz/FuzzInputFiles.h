@@ -1,0 +1,57 @@
+#pragma once
+// Shared by the fuzz entries whose readers take files: a device root of the run's own, and
+// the few ways an input is laid out as files there. Entries that use the archive file
+// system still hold their own SfsModuleInit guard.
+#include <stdlib.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "platform/files/DevicePath.h"
+
+namespace fuzzinput {
+
+// A fresh temporary folder, made the device root on first use and kept for the whole run.
+inline const std::string& DeviceRoot() {
+    static const std::string root = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "qelmo-fuzz-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        platform::SetDeviceRoot(pattern);
+        return pattern;
+    }();
+    return root;
+}
+
+// The host path of a folder under the device root ("map", "map/adas"), made if missing.
+inline std::string MakeDeviceFolder(const std::string& name) {
+    const std::string folder = DeviceRoot() + "/" + name;
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// Replaces the file at a host path with the given bytes.
+inline void WriteHostFile(const std::string& path, const uint8_t* data, size_t size) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+// Replaces the file "name" (relative, '/' separated) under the device root.
+inline void WriteDeviceFile(const std::string& name, const uint8_t* data, size_t size) {
+    WriteHostFile(DeviceRoot() + "/" + name, data, size);
+}
+
+// Inputs that carry several text files separate them by zero bytes: takes the next one off
+// the front of rest (all of rest when no zero byte is left).
+inline std::string_view TakeZeroSeparated(std::string_view& rest) {
+    const size_t end = rest.find('\0');
+    const std::string_view part = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    return part;
+}
+
+}  // namespace fuzzinput
