@@ -117,6 +117,8 @@ public:
     void RemoveClosedListener(const Listener& listener);
 
     NameFile& GetNames() { return *names_; }
+    // Taken shared by element objects around their locked lookups.
+    ReadWriteLock& GetLock() { return lock_; }
     ElementStore& GetElementStore() { return elementStore_; }
     bool HasAreaDatabase() const { return hasAreaDatabase_; }
     const std::wstring& GetBasePath() const { return basePath_; }
