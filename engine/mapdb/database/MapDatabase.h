@@ -26,6 +26,7 @@
 #include "foundation/threads/RecursiveLock.h"
 
 class IErrorInfo;
+struct AlongRouteHit;
 class LaneConnectivityRecordPtr;
 class NameFile;
 class SfsArchiveMount;
@@ -81,6 +82,18 @@ public:
     [[nodiscard]] bool GetJunctionViews(int32_t elementId, std::vector<JunctionViewEntry>& out);
     // Asks the overlay for its own ids; null for 0 and -1.
     IMapElementPtr GetElement(int32_t elementId);
+
+    // Searches (no lock; the map must be open).
+    void CollectAreaTypeCodes(IntKeyMap& out, AreaId area);
+    // False for the all-zero rectangle.
+    [[nodiscard]] bool CollectTypeCodesInRect(IntKeyMap& out, const GeoRect& r);
+    [[nodiscard]] bool CollectTypeCodesByPostalCode(IntKeyMap& out, const GeoRect& r, const wchar_t* postalCode);
+    // The named element nearest p among those whose boxes hold p; 0 for none.
+    int FindElementAt(const GeoPoint& p);
+    // Elements of wantedCodes within widthMetres of the polylines; sideFilter 0 left, 1
+    // right, 2 both.
+    [[nodiscard]] bool FindAlongRoute(const std::vector<std::vector<GeoPoint>>& polylines, int widthMetres,
+                                      int sideFilter, const IntKeyMap& wantedCodes, std::vector<AlongRouteHit>& out);
 
     // Version and the calling thread's error record.
     static const wchar_t* GetVersion() { return kVersion; }
