@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/mapdb/Forward.h"
+#include "engine/mapdb/adas/Forward.h"
 #include "engine/mapdb/areas/AreaId.h"
 #include "engine/mapdb/database/Forward.h"
 #include "engine/mapdb/elements/ElementStore.h"
@@ -119,6 +120,12 @@ public:
     ElementType ReadElementType(int32_t elementId);
     GeoRect GetBoundsUnlocked() const;
     IMapElementPtr GetElementUnlocked(int32_t elementId);
+
+    // The element's driver-assistance record with its traffic signs; null without a record.
+    AdasInfoPtr GetAdasInfo(int32_t elementId);
+    // Null without a record; without the descriptions file also error 21.
+    PoiDescriptionPtr GetPoiDescription(int32_t poiId);
+    static constexpr int kNoPoiDescriptions = 21;
 
     // The address database's overlay of additional maps (null removes it).
     void SetOverlay(IMapOverlay* overlay);

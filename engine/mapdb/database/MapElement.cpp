@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/mapdb/adas/AdasInfo.h"
+#include "engine/mapdb/adas/PoiDescription.h"
 #include "engine/mapdb/database/ElementAttributes.h"
 #include "engine/mapdb/database/MapDatabase.h"
 #include "engine/mapdb/database/ShapeDuplicate.h"
@@ -203,6 +205,10 @@ bool MapElement::GetHouseNumbers(HouseNumberRecord& out, uint32_t maxSpan) {
     SharedLockGuard guard(database_->GetLock());
     return database_->GetHouseNumbers(GetId(), out, maxSpan);
 }
+
+AdasInfoPtr MapElement::GetAdasInfo() { return database_->GetAdasInfo(GetId()); }
+
+PoiDescriptionPtr MapElement::GetPoiDescription() { return database_->GetPoiDescription(GetId()); }
 
 uint16_t MapElement::GetCountryCode() { return database_->GetCountryCode(GetId()); }
 

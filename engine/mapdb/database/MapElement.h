@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/mapdb/adas/Forward.h"
 #include "engine/mapdb/database/SignpostEntry.h"
 #include "engine/mapdb/elements/ElementShape.h"
 #include "engine/mapdb/overlay/IMapElement.h"
@@ -56,6 +57,8 @@ public:
     [[nodiscard]] bool IsJunctionOfKindB(int32_t otherId);
     [[nodiscard]] bool IsJunctionOfKindC(int32_t otherId);
     [[nodiscard]] bool GetHouseNumbers(HouseNumberRecord& out, uint32_t maxSpan);
+    AdasInfoPtr GetAdasInfo();
+    PoiDescriptionPtr GetPoiDescription();
     uint16_t GetCountryCode() override;
     uint16_t GetStateNumber() override;
     bool GetAreaNames(int areaType, std::vector<std::wstring>& out) override;
