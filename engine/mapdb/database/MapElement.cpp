@@ -1,6 +1,7 @@
 #include "engine/mapdb/database/MapElement.h"
 
 #include <cstddef>
+#include <initializer_list>
 
 #include "engine/mapdb/adas/AdasInfo.h"
 #include "engine/mapdb/adas/PoiDescription.h"
@@ -13,6 +14,7 @@
 #include "engine/mapdb/names/NamePart.h"
 #include "engine/mapdb/overlay/IMapShape.h"
 #include "engine/mapdb/overlay/IShapeIterator.h"
+#include "engine/mapdb/timezone/TimeZoneInfoPtr.h"
 #include "foundation/geo/GeoDistance.h"
 #include "foundation/paths/NameRanking.h"
 #include "foundation/threads/ReadWriteLock.h"
@@ -178,6 +180,24 @@ bool MapElement::GetSignposts(std::list<SignpostEntry>& out) { return database_-
 
 bool MapElement::GetLaneConnectivity(std::vector<LaneConnectivityRecordPtr>& out) {
     return database_->GetLaneConnectivity(GetId(), out);
+}
+
+bool MapElement::GetTimeZone(TimeZoneInfoPtr& out) {
+    if ((database_->GetFileMask() & filemask::kTimeZones) == 0) return false;
+    const auto lookUp = [this](std::initializer_list<int> types, TimeZoneInfoPtr& found) {
+        for (const int type : types) {
+            for (const int32_t id : GetAreas(type)) {
+                if (id != -1 && database_->GetTimeZoneInfo(id, found)) return true;
+            }
+        }
+        return false;
+    };
+    if (!lookUp({8, 10}, out)) return false;
+    if (out.IsSubdivided()) {
+        TimeZoneInfoPtr finer;
+        if (lookUp({3, 2, 20}, finer)) out = finer;
+    }
+    return true;
 }
 
 bool MapElement::GetEntryPoints(std::vector<std::pair<int32_t, int32_t>>& out) {

@@ -16,6 +16,7 @@
 
 class MapDatabase;
 class LaneConnectivityRecordPtr;
+class TimeZoneInfoPtr;
 struct HouseNumberRecord;
 struct NamePart;
 
@@ -47,6 +48,9 @@ public:
     [[nodiscard]] bool QueryNameParts(std::list<NamePart>& out, bool selective, bool baseOnly);
     [[nodiscard]] bool GetSignposts(std::list<SignpostEntry>& out);
     [[nodiscard]] bool GetLaneConnectivity(std::vector<LaneConnectivityRecordPtr>& out);
+    // The zone of the element's time-zone or region area; a subdivided zone gives way to the
+    // zone of a smaller area where one has its own.
+    [[nodiscard]] bool GetTimeZone(TimeZoneInfoPtr& out);
     [[nodiscard]] bool GetEntryPoints(std::vector<std::pair<int32_t, int32_t>>& out);
     bool GetPoints(std::vector<GeoPoint>& out) override;
     // Metres along the points, flat distance per step.

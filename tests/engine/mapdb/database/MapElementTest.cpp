@@ -9,6 +9,7 @@
 #include "engine/mapdb/housenumbers/HouseNumberRecord.h"
 #include "engine/mapdb/mapinfo/NameMarkers.h"
 #include "engine/mapdb/shared/MapHelpers.h"
+#include "engine/mapdb/timezone/TimeZoneInfoPtr.h"
 #include "foundation/geo/GeoDistance.h"
 #include "foundation/sfs/SfsArchiveMount.h"
 #include "foundation/sfs/SfsModuleInit.h"
@@ -141,6 +142,9 @@ TEST_F(MapElementTest, LengthPointsAreasAndPostalCode) {
 
     HouseNumberRecord record{};
     EXPECT_FALSE(point.GetHouseNumbers(record, 100));  // the map has no house numbers
+    TimeZoneInfoPtr zone;
+    EXPECT_FALSE(point.GetTimeZone(zone));  // nor time zones
+    EXPECT_TRUE(zone.IsNull());
 }
 
 // Three roads at one point J under the rules of one 4-bit attribute group: the own element
