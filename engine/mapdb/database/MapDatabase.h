@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/mapdb/Forward.h"
+#include "engine/mapdb/adas/Forward.h"
 #include "engine/mapdb/areas/AreaId.h"
 #include "engine/mapdb/database/Forward.h"
 #include "engine/mapdb/elements/ElementStore.h"
@@ -26,6 +27,7 @@
 #include "foundation/threads/RecursiveLock.h"
 
 class IErrorInfo;
+struct AlongRouteHit;
 class LaneConnectivityRecordPtr;
 class NameFile;
 class SfsArchiveMount;
@@ -82,6 +84,18 @@ public:
     // Asks the overlay for its own ids; null for 0 and -1.
     IMapElementPtr GetElement(int32_t elementId);
 
+    // Searches (no lock; the map must be open).
+    void CollectAreaTypeCodes(IntKeyMap& out, AreaId area);
+    // False for the all-zero rectangle.
+    [[nodiscard]] bool CollectTypeCodesInRect(IntKeyMap& out, const GeoRect& r);
+    [[nodiscard]] bool CollectTypeCodesByPostalCode(IntKeyMap& out, const GeoRect& r, const wchar_t* postalCode);
+    // The named element nearest p among those whose boxes hold p; 0 for none.
+    int FindElementAt(const GeoPoint& p);
+    // Elements of wantedCodes within widthMetres of the polylines; sideFilter 0 left, 1
+    // right, 2 both.
+    [[nodiscard]] bool FindAlongRoute(const std::vector<std::vector<GeoPoint>>& polylines, int widthMetres,
+                                      int sideFilter, const IntKeyMap& wantedCodes, std::vector<AlongRouteHit>& out);
+
     // Version and the calling thread's error record.
     static const wchar_t* GetVersion() { return kVersion; }
     static const IErrorInfo* GetErrorInfo();
@@ -107,6 +121,12 @@ public:
     GeoRect GetBoundsUnlocked() const;
     IMapElementPtr GetElementUnlocked(int32_t elementId);
 
+    // The element's driver-assistance record with its traffic signs; null without a record.
+    AdasInfoPtr GetAdasInfo(int32_t elementId);
+    // Null without a record; without the descriptions file also error 21.
+    PoiDescriptionPtr GetPoiDescription(int32_t poiId);
+    static constexpr int kNoPoiDescriptions = 21;
+
     // The address database's overlay of additional maps (null removes it).
     void SetOverlay(IMapOverlay* overlay);
 
@@ -117,6 +137,8 @@ public:
     void RemoveClosedListener(const Listener& listener);
 
     NameFile& GetNames() { return *names_; }
+    // Taken shared by element objects around their locked lookups.
+    ReadWriteLock& GetLock() { return lock_; }
     ElementStore& GetElementStore() { return elementStore_; }
     bool HasAreaDatabase() const { return hasAreaDatabase_; }
     const std::wstring& GetBasePath() const { return basePath_; }

@@ -19,5 +19,7 @@ struct ElementType {
     bool IsPoint() const { return letter == kPointLetter; }
     // 0 point ('t'), 2 area ('y' or 'z'), 1 line (any other letter).
     int GetShapeClass() const { return letter == 't' ? 0 : (letter == 'y' || letter == 'z') ? 2 : 1; }
+    // Counts for the type-code searches: flag 0x4000, or a named point; never an area.
+    bool IsTyped() const { return ((flags & 0x4000u) != 0 || (letter == 't' && nameRef != -1)) && GetShapeClass() != 2; }
     uint32_t AreaSlot() const { return (flags & 0xFFu) >> 2; }
 };

@@ -1,9 +1,11 @@
 #pragma once
 // One element of a map as the rest of the system sees it: a street piece, an area or a
 // point of interest. Maps of the map database and the address database's additional maps
-// both hand out this interface. The geometry and attribute operations are here; the name,
-// area and per-element file operations join with the full element object.
+// both hand out this interface.
 #include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
 
 #include "foundation/geo/GeoPoint.h"
 #include "foundation/geo/GeoRect.h"
@@ -20,4 +22,18 @@ public:
     virtual GeoPoint GetPoint(int i) const = 0;
     virtual uint16_t GetTypeCode() const = 0;
     virtual uint32_t GetAttributes() const = 0;
+
+    // Names, areas and geometry summaries.
+    virtual const wchar_t* GetName() = 0;
+    virtual std::vector<int32_t> GetAreas(int areaType) = 0;
+    virtual const wchar_t* GetPostalCode() = 0;
+    [[nodiscard]] virtual bool GetDisplayNames(std::vector<std::wstring>& out) = 0;
+    [[nodiscard]] virtual bool GetRoadNumbers(std::vector<std::wstring>& out) = 0;
+    [[nodiscard]] virtual bool GetAllNames(std::vector<std::wstring>& out) = 0;
+    [[nodiscard]] virtual bool GetPoints(std::vector<GeoPoint>& out) = 0;
+    virtual double GetLength() = 0;
+    virtual uint16_t GetCountryCode() = 0;
+    virtual uint16_t GetStateNumber() = 0;
+    [[nodiscard]] virtual bool GetAreaNames(int areaType, std::vector<std::wstring>& out) = 0;
+    virtual int32_t GetAreaId() = 0;
 };

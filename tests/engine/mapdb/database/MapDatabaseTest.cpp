@@ -63,6 +63,18 @@ public:
     GeoPoint GetPoint(int) const override { return {}; }
     uint16_t GetTypeCode() const override { return 0x801; }
     uint32_t GetAttributes() const override { return 0; }
+    const wchar_t* GetName() override { return L""; }
+    std::vector<int32_t> GetAreas(int) override { return {}; }
+    const wchar_t* GetPostalCode() override { return L""; }
+    bool GetDisplayNames(std::vector<std::wstring>&) override { return false; }
+    bool GetRoadNumbers(std::vector<std::wstring>&) override { return false; }
+    bool GetAllNames(std::vector<std::wstring>&) override { return false; }
+    bool GetPoints(std::vector<GeoPoint>&) override { return false; }
+    double GetLength() override { return 0.0; }
+    uint16_t GetCountryCode() override { return 0; }
+    uint16_t GetStateNumber() override { return 0; }
+    bool GetAreaNames(int, std::vector<std::wstring>&) override { return false; }
+    int32_t GetAreaId() override { return 0; }
 
 private:
     int32_t id_;

@@ -1,0 +1,200 @@
+// The searches of MapDatabase that walk the element store's rectangle results themselves.
+#include <algorithm>
+#include <cfloat>
+#include <limits>
+#include <memory>
+
+#include "engine/mapdb/areas/AreaDatabase.h"
+#include "engine/mapdb/database/AlongRouteHit.h"
+#include "engine/mapdb/database/ElementCursor.h"
+#include "engine/mapdb/database/EmptyElementIterator.h"
+#include "engine/mapdb/database/MapDatabase.h"
+#include "engine/mapdb/elements/ElementResultSet.h"
+#include "engine/mapdb/elements/ElementShape.h"
+#include "engine/mapdb/overlay/IMapOverlay.h"
+#include "foundation/geo/GeoDistance.h"
+#include "foundation/geo/GeoOffset.h"
+#include "foundation/geo/PlanarGeometry.h"
+
+namespace {
+
+bool IsZeroRect(const GeoRect& r) { return r.x0 == 0.0f && r.y0 == 0.0f && r.x1 == 0.0f && r.y1 == 0.0f; }
+
+constexpr double kStartDistance = 4000.0;
+constexpr double kCloseEnough = 200.0;
+
+struct Nearest {
+    bool found = false;
+    double distance = std::numeric_limits<double>::max();
+    double along = 0.0;
+    int polyline = 0;
+    GeoPoint a;
+    GeoPoint b;
+};
+
+Nearest NearestPoint(const std::vector<std::vector<GeoPoint>>& polylines, size_t first, size_t end, GeoPoint p) {
+    Nearest best;
+    for (size_t l = first; l < end; ++l) {
+        const std::vector<GeoPoint>& line = polylines[l];
+        if (line.size() < 2) continue;
+        double before = 0.0;
+        for (size_t s = 0; s + 1 < line.size(); ++s) {
+            const GeoPoint a = line[s];
+            const GeoPoint b = line[s + 1];
+            const GeoPoint c = ClosestPointOnSegment(p, a, b);
+            const double d = GeoDistance(p.x, p.y, c.x, c.y);
+            if (d < best.distance) {
+                best.found = true;
+                best.distance = d;
+                best.polyline = static_cast<int>(l - first);
+                best.a = a;
+                best.b = b;
+                best.along = before + GeoDistance(a.x, a.y, c.x, c.y);
+            }
+            before += GeoDistance(a.x, a.y, b.x, b.y);
+        }
+    }
+    return best;
+}
+
+void Record(std::vector<AlongRouteHit>& out, const AlongRouteHit& hit) {
+    for (AlongRouteHit& old : out) {
+        if (old.elementId != hit.elementId) continue;
+        if (hit.distance < old.distance) old = hit;
+        return;
+    }
+    out.push_back(hit);
+}
+
+}  // namespace
+
+void MapDatabase::CollectAreaTypeCodes(IntKeyMap& out, AreaId area) {
+    out.clear();
+    const GeoRect rect = GetAreaRect(area);
+    if (IsZeroRect(rect)) return;
+    std::vector<AreaId> related;
+    static_cast<void>(GetRelatedAreas(area, related));
+    related.push_back(area);
+    std::sort(related.begin(), related.end());
+    related.erase(std::unique(related.begin(), related.end()), related.end());
+    if (elementStore_.IsOpen()) {
+        const GeoRectMicro micro = rect.ToMicroDegrees();
+        AreaId lastAccepted = 0;
+        for (RectCursor c(ElementResultSetPtr(elementStore_.QueryRect(micro).release()), micro); c.IsValid();
+             c.Advance()) {
+            const ElementType type = c.CurrentShape()->GetElementType();
+            if (!type.IsTyped() || out.count(type.typeCode) != 0) continue;
+            const AreaId own = GetElementAreaId(c.CurrentId(), type);
+            if (own == lastAccepted) {
+                out.insert(type.typeCode);
+            } else if (std::binary_search(related.begin(), related.end(), own)) {
+                out.insert(type.typeCode);
+                lastAccepted = own;
+            }
+        }
+    }
+    if (OverlayActive()) overlay_->AddTypeCodes(out, area);
+}
+
+bool MapDatabase::CollectTypeCodesInRect(IntKeyMap& out, const GeoRect& r) {
+    if (IsZeroRect(r)) return false;
+    if (elementStore_.IsOpen()) {
+        const GeoRectMicro micro = r.ToMicroDegrees();
+        for (RectCursor c(ElementResultSetPtr(elementStore_.QueryRect(micro).release()), micro); c.IsValid();
+             c.Advance()) {
+            const ElementType type = c.CurrentShape()->GetElementType();
+            if (type.IsTyped()) out.insert(type.typeCode);
+        }
+    }
+    if (OverlayActive()) overlay_->AddTypeCodesInRect(out, r);
+    return true;
+}
+
+bool MapDatabase::CollectTypeCodesByPostalCode(IntKeyMap& out, const GeoRect& r, const wchar_t* postalCode) {
+    if (IsZeroRect(r) || postalCode == nullptr) return false;
+    if (elementStore_.IsOpen()) {
+        const GeoRectMicro micro = r.ToMicroDegrees();
+        for (RectCursor c(ElementResultSetPtr(elementStore_.QueryRect(micro).release()), micro); c.IsValid();
+             c.Advance()) {
+            const ElementType type = c.CurrentShape()->GetElementType();
+            if (!type.IsTyped() || out.count(type.typeCode) != 0) continue;
+            std::wstring code;
+            if (GetElementPostalCode(c.CurrentId(), type, code) && code == postalCode) out.insert(type.typeCode);
+        }
+    }
+    if (OverlayActive()) overlay_->AddTypeCodesByPostalCode(out, r, postalCode);
+    return true;
+}
+
+int MapDatabase::FindElementAt(const GeoPoint& p) {
+    if (!elementStore_.IsOpen()) return 0;
+    const GeoRectMicro micro = GeoRect{p.x, p.y, p.x, p.y}.ToMicroDegrees();
+    double best = kStartDistance;
+    int result = 0;
+    for (RectCursor c(ElementResultSetPtr(elementStore_.QueryRect(micro).release()), micro); c.IsValid();
+         c.Advance()) {
+        const ElementShape& shape = *c.CurrentShape();
+        const ElementType type = shape.GetElementType();
+        if ((type.typeCode >= 900 && type.typeCode <= 999) || type.typeCode >= 1100 || type.nameRef == -1) continue;
+        const GeoPoint centre = shape.GetRect().ToGeoRect().Center();
+        const double d = GeoDistance(p.x, p.y, centre.x, centre.y);
+        if (d < best) {
+            best = d;
+            result = c.CurrentId();
+            if (d < kCloseEnough) break;
+        }
+    }
+    return result;
+}
+
+bool MapDatabase::FindAlongRoute(const std::vector<std::vector<GeoPoint>>& polylines, int widthMetres, int sideFilter,
+                                 const IntKeyMap& wantedCodes, std::vector<AlongRouteHit>& out) {
+    size_t next = 0;
+    while (next < polylines.size()) {
+        const size_t first = next;
+        GeoRect box{FLT_MAX, FLT_MAX, -180.0f, -180.0f};
+        while (next < polylines.size()) {
+            for (const GeoPoint& q : polylines[next]) {
+                box.x0 = std::min(box.x0, q.x);
+                box.y0 = std::min(box.y0, q.y);
+                box.x1 = std::max(box.x1, q.x);
+                box.y1 = std::max(box.y1, q.y);
+            }
+            ++next;
+            if (static_cast<float>(GeoDistance(box.x0, box.y0, box.x1, box.y1)) >= 4.0f * static_cast<float>(widthMetres)) {
+                break;
+            }
+        }
+        GeoRect wide;
+        GeoOffsetPoint(box.x0, box.y0, -widthMetres, -widthMetres, wide.x0, wide.y0);
+        GeoOffsetPoint(box.x1, box.y1, widthMetres, widthMetres, wide.x1, wide.y1);
+
+        const auto test = [&](int32_t id, GeoPoint centre) {
+            const Nearest n = NearestPoint(polylines, first, next, centre);
+            if (!n.found || !(n.distance < widthMetres)) return;
+            const double cross = static_cast<double>(n.b.y - n.a.y) * (centre.x - n.a.x) -
+                                 static_cast<double>(centre.y - n.a.y) * (n.b.x - n.a.x);
+            const int side = cross >= 0.0 ? 1 : 0;
+            if (sideFilter != 2 && sideFilter != side) return;
+            Record(out, {id, n.distance, n.along, static_cast<int32_t>(first) + n.polyline, side});
+        };
+        if (elementStore_.IsOpen()) {
+            const GeoRectMicro micro = wide.ToMicroDegrees();
+            for (RectCursor c(ElementResultSetPtr(elementStore_.QueryRect(micro).release()), micro); c.IsValid();
+                 c.Advance()) {
+                const ElementShape& shape = *c.CurrentShape();
+                if (wantedCodes.count(shape.GetElementType().typeCode) == 0) continue;
+                test(c.CurrentId(), shape.GetRect().ToGeoRect().Center());
+            }
+        }
+        if (OverlayActive()) {
+            const IElementIteratorPtr base(new (std::nothrow) EmptyElementIterator());
+            const IElementIteratorPtr wrapped = overlay_->WrapElements(base, wide, -1, -1);
+            for (bool more = wrapped != nullptr && wrapped->IsValid(); more; more = wrapped->Next()) {
+                const IMapElementPtr element = wrapped->Current();
+                if (element != nullptr) test(element->GetId(), element->GetBounds().Center());
+            }
+        }
+    }
+    return true;
+}

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <list>
+#include <string>
+#include <vector>
+
+#include "engine/mapdb/adas/AdasInfo.h"
+#include "engine/mapdb/adas/AdasTextIterator.h"
+#include "engine/mapdb/adas/PoiDescription.h"
+#include "engine/mapdb/cache/FileCache.h"
+#include "engine/mapdb/database/MapDatabase.h"
+#include "engine/mapdb/shared/MapHelpers.h"
+#include "foundation/errors/ErrorInfo.h"
+#include "foundation/sfs/SfsArchiveMount.h"
+#include "foundation/sfs/SfsModuleInit.h"
+#include "tests/support/ByteWriter.h"
+#include "tests/support/FsxFileWriter.h"
+#include "tests/support/MiniMapFolder.h"
+#include "tests/support/TempDeviceRoot.h"
+
+namespace {
+
+const std::wstring kAdasFolder = L"\\Card\\Maps\\Adas";
+
+struct TextEntry {
+    uint32_t word;
+    std::string text;
+};
+
+// One "ADAS.fsx" record: key, presence flags, attribute word, text block in its 96-byte
+// room, reference block. statedText / statedRefs replace the true block lengths.
+std::vector<uint8_t> AdasRecord(int32_t id, uint32_t presence, uint32_t word, const std::vector<TextEntry>& texts,
+                                const std::vector<std::pair<uint16_t, uint16_t>>& refs, int statedText = -1,
+                                int statedRefs = -1) {
+    testsupport::ByteWriter w;
+    w.U32(static_cast<uint32_t>(id));
+    w.U32(presence);
+    w.U32(word);  // read only with presence bit 0
+    if (presence & 2u) {
+        testsupport::ByteWriter block;
+        for (const TextEntry& t : texts) {
+            block.U32(t.word);
+            block.U16(static_cast<uint16_t>(t.text.size() + 1));
+            for (const char c : t.text) block.U8(static_cast<uint8_t>(c));
+            block.U8(0);
+            block.U8(0);
+            block.U8(0);  // the next entry begins L + 8 bytes on
+        }
+        const std::vector<uint8_t> bytes = block.Data();
+        w.U16(static_cast<uint16_t>(statedText >= 0 ? statedText : static_cast<int>(bytes.size())));
+        std::vector<uint8_t> room(94, 0);
+        std::copy(bytes.begin(), bytes.end(), room.begin());
+        for (const uint8_t b : room) w.U8(b);
+    }
+    if (presence & 4u) {
+        w.U16(static_cast<uint16_t>(statedRefs >= 0 ? statedRefs : static_cast<int>(refs.size() * 6)));
+        for (const auto& [value, sign] : refs) {
+            w.U16(value);
+            w.U16(sign);
+            w.U16(0);
+        }
+    }
+    return w.Data();
+}
+
+class AdasRecordsTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        db_.Close();
+        static_cast<void>(GetSharedArchiveMount()->UnmountAll());
+    }
+    void OpenWith(const std::vector<std::vector<uint8_t>>& adas, const std::vector<std::vector<uint8_t>>& pois) {
+        if (!adas.empty()) {
+            testsupport::FsxFileWriter writer;
+            writer.types = {5};
+            writer.pageSize = 1024;
+            writer.Pack(adas);
+            map_.extraFiles["ADAS.fsx"] = writer.Build();
+        }
+        if (!pois.empty()) {
+            testsupport::FsxFileWriter writer;
+            writer.types = {5};
+            writer.Pack(pois);
+            map_.extraFiles["POIDescription.fsx"] = writer.Build();
+            map_.mapInfo += "PoiInfoVersion=1\r\n";
+        }
+        map_.WriteFolder(root_, kAdasFolder);
+        ASSERT_TRUE(db_.Open((kAdasFolder + L"\\europe.lvl").c_str(), 0));
+    }
+
+    SfsModuleInit sfs_;
+    TempDeviceRoot root_;
+    FileCachePtr cache_ = FileCache::Create(512);
+    MapDatabase db_{cache_};
+    testsupport::MiniMapFolder map_;
+};
+
+TEST_F(AdasRecordsTest, AttributeWordTextsAndReferences) {
+    const uint32_t word = 0x3FFu | 0x5u << 10 | 0x2u << 14 | 0x6u << 16 | 1u << 19 | 100u << 20 | 2u << 28 | 1u << 30;
+    OpenWith({AdasRecord(128, 0, 0, {}, {}),
+              AdasRecord(129, 7, word, {{0x1u | 0x123u << 2 | 0x5u << 12, "Zone \xe4\x80"}, {0x2u, ""}},
+                         {{30, 0x8000u | 12}, {50, 7}}),
+              AdasRecord(130, 1, 1u << 19, {}, {})},
+             {});
+    EXPECT_EQ(db_.GetAdasInfo(131), nullptr);
+
+    const AdasInfoPtr none = db_.GetAdasInfo(128);
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->GetValue0To9() + none->GetValue10To13() + none->GetValue14To15() + none->GetValue16To18(), 0u);
+    EXPECT_FALSE(none->HasSignedValue());
+    EXPECT_EQ(none->GetSignedValue(), 0);
+    std::list<AdasGroupEntry> groups;
+    none->GetGroupEntries(groups);
+    std::list<AdasSignRef> refs;
+    none->GetSignReferences(refs);
+    EXPECT_TRUE(groups.empty());
+    EXPECT_TRUE(refs.empty());
+    EXPECT_FALSE(none->GetTextEntries()->IsValid());
+
+    const AdasInfoPtr full = db_.GetAdasInfo(129);
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(full->GetValue0To9(), 0x3FFu);
+    EXPECT_EQ(full->GetValue10To13(), 5u);
+    EXPECT_EQ(full->GetValue14To15(), 2u);
+    EXPECT_EQ(full->GetValue16To18(), 6u);
+    EXPECT_TRUE(full->HasSignedValue());
+    EXPECT_EQ(full->GetSignedValue(), 0);
+    full->GetGroupEntries(groups);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups.front().group, 2);
+    EXPECT_EQ(groups.front().flag, 1);
+    full->GetSignReferences(refs);
+    ASSERT_EQ(refs.size(), 2u);
+    EXPECT_EQ(refs.front().flag, 1);
+    EXPECT_EQ(refs.front().value, 30);
+    EXPECT_EQ(refs.front().enumeration, -1);  // the element has no signs
+    EXPECT_EQ(refs.front().enumerationFlag, 0);
+    EXPECT_EQ(refs.back().flag, 0);
+    EXPECT_EQ(refs.back().value, 50);
+
+    const AdasTextIteratorPtr texts = full->GetTextEntries();
+    ASSERT_TRUE(texts->IsValid());
+    const AdasTextEntry first = texts->Current();
+    EXPECT_EQ(first.low, 1);
+    EXPECT_EQ(first.middle, 0x123);
+    EXPECT_EQ(first.high, 5);
+    EXPECT_EQ(first.text, L"Zone \u00e4\u0080");
+    ASSERT_TRUE(texts->Next());
+    EXPECT_EQ(texts->Current().low, 2);
+    EXPECT_EQ(texts->Current().text, L"");
+
+    EXPECT_EQ(db_.GetAdasInfo(130)->GetSignedValue(), -100);
+}
+
+// Damaged records: block lengths past the record stop at its end.
+TEST_F(AdasRecordsTest, BlockLengthsAreBoundedByTheRecord) {
+    OpenWith({AdasRecord(128, 2, 0, {{1, "abc"}}, {}, 0xFFFF), AdasRecord(129, 4, 0, {}, {{1, 2}}, -1, 0xFFF0),
+              [] {
+                  std::vector<uint8_t> cut = AdasRecord(130, 6, 0, {{1, "abcdef"}}, {{1, 2}});
+                  cut.resize(20);  // ends inside the text
+                  return cut;
+              }()},
+             {});
+    const AdasTextIteratorPtr texts = db_.GetAdasInfo(128)->GetTextEntries();
+    int steps = 0;
+    for (bool more = texts->IsValid(); more && steps < 100; more = texts->Next()) ++steps;
+    EXPECT_LT(steps, 100);
+    std::list<AdasSignRef> refs;
+    db_.GetAdasInfo(129)->GetSignReferences(refs);
+    EXPECT_EQ(refs.size(), 1u);
+    const AdasInfoPtr cut = db_.GetAdasInfo(130);
+    ASSERT_NE(cut, nullptr);
+    EXPECT_FALSE(cut->GetTextEntries()->IsValid());
+    refs.clear();
+    cut->GetSignReferences(refs);
+    EXPECT_TRUE(refs.empty());
+}
+
+TEST_F(AdasRecordsTest, PoiDescriptions) {
+    OpenWith({}, {{129, 0, 0, 0, 'C', 'a', 'f', 0xE9, 0, 'x'}, {130, 0, 0, 0, 'N', 'o', 'E', 'n', 'd'}});
+    EXPECT_EQ(db_.GetPoiDescription(129)->GetText(), L"Caf\u00e9");
+    EXPECT_EQ(db_.GetPoiDescription(130)->GetText(), L"NoEnd");
+    EXPECT_EQ(db_.GetPoiDescription(131), nullptr);
+    db_.Close();
+
+    testsupport::MiniMapFolder plain;
+    map_ = plain;
+    OpenWith({}, {});
+    ClearThreadErrorInfo();
+    EXPECT_EQ(db_.GetPoiDescription(129), nullptr);
+    ASSERT_NE(GetThreadErrorInfo(), nullptr);
+    EXPECT_EQ(GetThreadErrorInfo()->GetCode(), 21);
+    EXPECT_EQ(GetThreadErrorInfo()->GetLine(), 936);
+}
+
+}  // namespace

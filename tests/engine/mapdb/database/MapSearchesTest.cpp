@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/mapdb/cache/FileCache.h"
+#include "engine/mapdb/database/AlongRouteHit.h"
+#include "engine/mapdb/database/MapDatabase.h"
+#include "engine/mapdb/shared/MapHelpers.h"
+#include "foundation/geo/GeoDistance.h"
+#include "foundation/sfs/SfsArchiveMount.h"
+#include "foundation/sfs/SfsModuleInit.h"
+#include "tests/support/MiniMapFolder.h"
+#include "tests/support/TempDeviceRoot.h"
+
+namespace {
+
+using testsupport::ElementSpec;
+
+const std::wstring kSearchFolder = L"\\Card\\Maps\\Search";
+const GeoRect kEverything{-180.0f, -90.0f, 180.0f, 90.0f};
+
+class MapSearchesTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        db_.Close();
+        static_cast<void>(GetSharedArchiveMount()->UnmountAll());
+    }
+    // File units of 0.00001 degree; returns the element's id.
+    int32_t AddBox(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint16_t code, bool named) {
+        ElementSpec e = testsupport::Polyline({{x0, y0}, {x1, y1}}, code);
+        if (named) e.nameRef = map_.mainStreetName;
+        map_.elements.elements.push_back(e);
+        return static_cast<int32_t>(127 + map_.elements.elements.size());
+    }
+    int32_t AddPoint(int32_t x, int32_t y, uint16_t code) {
+        map_.elements.elements.push_back(testsupport::PointElement(x, y, code));
+        return static_cast<int32_t>(127 + map_.elements.elements.size());
+    }
+    void OpenMap() {
+        map_.WriteFolder(root_, kSearchFolder);
+        ASSERT_TRUE(db_.Open((kSearchFolder + L"\\europe.lvl").c_str(), 0));
+    }
+
+    SfsModuleInit sfs_;
+    TempDeviceRoot root_;
+    FileCachePtr cache_ = FileCache::Create(512);
+    MapDatabase db_{cache_};
+    testsupport::MiniMapFolder map_;
+};
+
+TEST_F(MapSearchesTest, FindElementAtSkipsReservedCodesAndStopsWhenClose) {
+    AddBox(859990, 4959990, 860010, 4960010, 950, true);   // reserved code, centre on the point
+    AddBox(859995, 4959995, 860005, 4960005, 5, false);    // unnamed
+    const int32_t wide = AddBox(859900, 4959800, 860100, 4960100, 1050, true);
+    AddBox(859990, 4959990, 860010, 4960010, 1100, true);  // code too high
+    const int32_t near = AddBox(869800, 4969900, 870200, 4970300, 5, true);  // centre 111 m north
+    AddBox(869990, 4969990, 870010, 4970010, 6, true);                       // closer, but later
+    OpenMap();
+    EXPECT_EQ(db_.FindElementAt({8.6f, 49.6f}), wide);
+    EXPECT_EQ(db_.FindElementAt({8.7f, 49.7f}), near);
+    EXPECT_EQ(db_.FindElementAt({1.0f, 1.0f}), 0);
+}
+
+TEST_F(MapSearchesTest, TypeCodesInARectangleAndByPostalCode) {
+    OpenMap();
+    IntKeyMap codes{99};
+    EXPECT_FALSE(db_.CollectTypeCodesInRect(codes, GeoRect{}));
+    EXPECT_EQ(codes, (IntKeyMap{99}));
+    EXPECT_TRUE(db_.CollectTypeCodesInRect(codes, kEverything));
+    EXPECT_EQ(codes, (IntKeyMap{7, 99}));  // only the named point is typed
+
+    IntKeyMap byCode;
+    EXPECT_FALSE(db_.CollectTypeCodesByPostalCode(byCode, kEverything, nullptr));
+    EXPECT_TRUE(db_.CollectTypeCodesByPostalCode(byCode, kEverything, L"00000"));
+    EXPECT_TRUE(byCode.empty());
+    EXPECT_TRUE(db_.CollectTypeCodesByPostalCode(byCode, kEverything, L"69117"));
+    EXPECT_EQ(byCode, (IntKeyMap{7}));
+}
+
+TEST_F(MapSearchesTest, FindAlongRouteSidesGroupsAndDegenerateLines) {
+    const int32_t north = AddPoint(881000, 4980050, 20);
+    const int32_t south = AddPoint(881000, 4979950, 20);
+    const int32_t onLine = AddPoint(881000, 4980000, 20);
+    AddPoint(881000, 4980010, 21);  // not wanted
+    AddPoint(881000, 4990000, 20);  // too far
+    const int32_t nearSecond = AddPoint(882001, 4980030, 20);
+    const int32_t nearFirst = AddPoint(881999, 4980030, 20);
+    OpenMap();
+    const std::vector<std::vector<GeoPoint>> route{{{8.80f, 49.8f}, {8.82f, 49.8f}}, {{8.82f, 49.8f}, {8.84f, 49.8f}}};
+    const IntKeyMap wanted{20};
+    const auto find = [&](int side) {
+        std::vector<AlongRouteHit> hits;
+        EXPECT_TRUE(db_.FindAlongRoute(route, 100, side, wanted, hits));
+        std::map<int32_t, AlongRouteHit> byId;
+        for (const AlongRouteHit& h : hits) EXPECT_TRUE(byId.emplace(h.elementId, h).second);
+        return byId;
+    };
+    const std::map<int32_t, AlongRouteHit> both = find(2);
+    ASSERT_EQ(both.size(), 5u);
+    EXPECT_EQ(both.at(north).side, 0);
+    EXPECT_EQ(both.at(south).side, 1);
+    EXPECT_EQ(both.at(onLine).side, 1);
+    EXPECT_NEAR(both.at(onLine).distance, 0.0, 0.01);
+    EXPECT_NEAR(both.at(onLine).along, GeoDistance(8.80, 49.8, 8.81, 49.8), 1.0);
+    EXPECT_EQ(both.at(onLine).polyline, 0);
+    EXPECT_EQ(both.at(nearFirst).polyline, 0);   // the second group is farther
+    EXPECT_EQ(both.at(nearSecond).polyline, 1);  // the second group is nearer and replaces
+    EXPECT_NEAR(both.at(nearSecond).distance, GeoDistance(8.82001, 49.8003, 8.82001, 49.8), 0.5);
+    EXPECT_EQ(find(0).count(north), 1u);
+    EXPECT_EQ(find(0).count(south), 0u);
+    EXPECT_EQ(find(1).count(onLine), 1u);
+    EXPECT_EQ(find(1).count(north), 0u);
+
+    std::vector<AlongRouteHit> none;
+    EXPECT_TRUE(db_.FindAlongRoute({{{8.81f, 49.8f}}, {}}, 100, 2, wanted, none));
+    EXPECT_TRUE(none.empty());
+}
+
+}  // namespace
