@@ -159,6 +159,7 @@ TEST_F(MapFunctionalityTest, FindsOvermapsAndActivatesEachDataKeyOnce) {
           SfsArchiveWriter().AddFile("MapInfo.txt", "[General]\r\nPOIOvermapType=5\r\n").AddFile("a.dat", "data").Build());
     Write(L"\\Poi\\B\\readme.txt", {1});
     Write(L"\\Poi\\C\\C.ovm", {1, 2, 3});  // does not mount
+    Write(L"\\Poi\\D\\D.ovm", SfsArchiveWriter().AddFile(".dat", "x").AddFile("d.txt", "y").Build());  // no data file
     std::vector<PoiOvermapEntryPtr> found;
     ASSERT_EQ(maps_->GetPoiOvermaps(found, L"\\Poi\\"), 1);
     EXPECT_EQ(found[0]->GetOvermapType(), 0);
