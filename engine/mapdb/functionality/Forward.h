@@ -8,5 +8,5 @@ class PoiOvermapEntry;
 class PoiCategoryTable;
 class MapAddressDatabase;
 class IOnboardServer;
-class RariDidCoreLink;
+class MapCoreLink;
 using PoiOvermapEntryPtr = std::shared_ptr<PoiOvermapEntry>;

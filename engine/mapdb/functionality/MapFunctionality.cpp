@@ -7,7 +7,7 @@
 #include "engine/mapdb/functionality/MapAddressDatabase.h"
 #include "engine/mapdb/functionality/MapVersion.h"
 #include "engine/mapdb/functionality/PoiCategoryTable.h"
-#include "engine/mapdb/functionality/RariDidCoreLink.h"
+#include "engine/mapdb/functionality/MapCoreLink.h"
 #include "foundation/files/DataFileSelectors.h"
 #include "foundation/files/SfsFile.h"
 #include "foundation/paths/PathHelpers.h"
@@ -36,7 +36,7 @@ bool FileExists(const std::wstring& path) {
 
 }  // namespace
 
-MapFunctionality::MapFunctionality(std::shared_ptr<RariDidCoreLink> core, const wchar_t* iniFile,
+MapFunctionality::MapFunctionality(std::shared_ptr<MapCoreLink> core, const wchar_t* iniFile,
                                    const wchar_t* secondConfigFile)
     : core_(std::move(core)), paths_(std::make_unique<MapDataPaths>(iniFile, secondConfigFile)) {
     paths_->SetMode(0);

@@ -11,7 +11,7 @@
 #include "engine/mapdb/functionality/MapDataPaths.h"
 #include "engine/mapdb/functionality/PoiOvermapEntry.h"
 
-class RariDidCoreLink;
+class MapCoreLink;
 class MapAddressDatabase;
 class PoiCategoryTable;
 
@@ -31,7 +31,7 @@ public:
     using MapClosedListener = std::function<void()>;
     using MapChangedListener = std::function<void(const std::wstring& mapPath)>;
 
-    MapFunctionality(std::shared_ptr<RariDidCoreLink> core, const wchar_t* iniFile, const wchar_t* secondConfigFile);
+    MapFunctionality(std::shared_ptr<MapCoreLink> core, const wchar_t* iniFile, const wchar_t* secondConfigFile);
     virtual ~MapFunctionality();
     MapFunctionality(const MapFunctionality&) = delete;
     MapFunctionality& operator=(const MapFunctionality&) = delete;
@@ -68,7 +68,7 @@ private:
     std::mutex listenerLock_;
     std::vector<MapClosedListener> mapClosed_;
     std::vector<MapChangedListener> mapChanged_;
-    std::shared_ptr<RariDidCoreLink> core_;
+    std::shared_ptr<MapCoreLink> core_;
     std::shared_ptr<MapAddressDatabase> addressDb_;
     std::unique_ptr<MapDataPaths> paths_;
     std::shared_ptr<PoiCategoryTable> categories_;

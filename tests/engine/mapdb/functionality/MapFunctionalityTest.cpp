@@ -11,7 +11,7 @@
 #include "engine/mapdb/functionality/IOnboardServer.h"
 #include "engine/mapdb/functionality/MapAddressDatabase.h"
 #include "engine/mapdb/functionality/PoiCategoryTable.h"
-#include "engine/mapdb/functionality/RariDidCoreLink.h"
+#include "engine/mapdb/functionality/MapCoreLink.h"
 #include "foundation/crypto/Sha1.h"
 #include "foundation/files/Win32File.h"
 #include "foundation/files/DataFileSelectors.h"
@@ -58,13 +58,13 @@ struct FakeTable : PoiCategoryTable {
     const std::map<uint32_t, PoiOvermapEntryPtr>& Overmaps() const override { return overmaps; }
 };
 
-struct FakeCore : RariDidCoreLink {
+struct FakeCore : MapCoreLink {
     bool coreOpen = true;
     FakeServer server;
     std::shared_ptr<FakeAddressDb> db = std::make_shared<FakeAddressDb>();
     std::shared_ptr<FakeTable> table = std::make_shared<FakeTable>();
     FakeCore() { server.db = db.get(); }
-    bool IsCoreOpen() override { return coreOpen; }
+    bool IsCoreOpen() const override { return coreOpen; }
     IOnboardServer* GetOnboardServer() override { return &server; }
     void MapAboutToChange() override {}
     void MapChanged() override {}

@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "foundation/components/RariDidCoreLink.h"
+
 class IOnboardServer;
 class MapAddressDatabase;
 class PoiCategoryTable;
 
-class RariDidCoreLink {
+class MapCoreLink : public RariDidCoreLink {
 public:
-    virtual ~RariDidCoreLink() = default;
-    virtual bool IsCoreOpen() = 0;
     virtual IOnboardServer* GetOnboardServer() = 0;
     // The core pauses its components before a map change and resumes them after it.
     virtual void MapAboutToChange() = 0;
