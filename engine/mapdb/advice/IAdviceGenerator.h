@@ -1,0 +1,38 @@
+#pragma once
+// The route guidance advice generator and its advice list, as the holder uses them. Both
+// come with the guidance; tests give fakes.
+#include <memory>
+#include <string>
+
+#include "engine/mapdb/advice/AdviceParams.h"
+
+class IAdviceList {
+public:
+    virtual ~IAdviceList() = default;
+};
+
+class RouteResult;
+
+class IAdviceGenerator {
+public:
+    virtual ~IAdviceGenerator() = default;
+    // The three arguments are passed through from the onboard server unchanged.
+    virtual std::shared_ptr<IAdviceList> GetAdvices(const void* position, const void* route, int mode) = 0;
+    virtual void SetParams(const AdviceParams& params) = 0;
+};
+
+// Builds generators for a route (the guidance's CreateAdviceGenerator).
+class AdviceGeneratorFactory {
+public:
+    virtual ~AdviceGeneratorFactory() = default;
+    virtual std::shared_ptr<IAdviceGenerator> CreateAdviceGenerator(void* mapAccess, const RouteResult& route,
+                                                                    const std::wstring& archivePath,
+                                                                    const AdviceParams& params) = 0;
+};
+
+// The navigation-server configuration, as far as the holder asks it.
+class NavServerConfig {
+public:
+    virtual ~NavServerConfig() = default;
+    virtual std::wstring GetZiduvavArchivePath(bool fse, bool foot) = 0;
+};

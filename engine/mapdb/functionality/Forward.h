@@ -1,0 +1,12 @@
+#pragma once
+// Forward declarations of the map functionality and the interfaces it calls.
+#include <memory>
+
+class MapDataPaths;
+class MapFunctionality;
+class PoiOvermapEntry;
+class PoiCategoryTable;
+class MapAddressDatabase;
+class IOnboardServer;
+class MapCoreLink;
+using PoiOvermapEntryPtr = std::shared_ptr<PoiOvermapEntry>;

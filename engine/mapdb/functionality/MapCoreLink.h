@@ -1,0 +1,23 @@
+#pragma once
+// What the map functionality needs of the navigation core. It comes with the core; tests
+// give a fake.
+#include <memory>
+#include <string>
+
+#include "foundation/components/RariDidCoreLink.h"
+
+class IOnboardServer;
+class MapAddressDatabase;
+class PoiCategoryTable;
+
+class MapCoreLink : public RariDidCoreLink {
+public:
+    virtual IOnboardServer* GetOnboardServer() = 0;
+    // The core pauses its components before a map change and resumes them after it.
+    virtual void MapAboutToChange() = 0;
+    virtual void MapChanged() = 0;
+    // The application's data folder (AppFunctionality::GetDataPath).
+    virtual std::wstring GetDataPath() = 0;
+    virtual std::shared_ptr<MapAddressDatabase> CreateAddressDatabase() = 0;
+    virtual std::shared_ptr<PoiCategoryTable> CreatePoiCategoryTable() = 0;
+};

@@ -1,0 +1,4 @@
+#pragma once
+// Forward declarations of the phone-book card parser.
+
+class CVCardParser;

@@ -1,0 +1,72 @@
+// Lazy hand-over of guidance parameters to the route's advice generator.
+#include "engine/mapdb/advice/AdviceGeneratorHolder.h"
+
+#include <gtest/gtest.h>
+
+// The holder passes the route through untouched; the test needs only an object of it.
+class RouteResult {};
+
+namespace {
+
+struct FakeList : IAdviceList {};
+
+struct FakeGenerator : IAdviceGenerator {
+    int paramCalls = 0;
+    AdviceParams last;
+    std::shared_ptr<IAdviceList> GetAdvices(const void*, const void*, int) override {
+        return std::make_shared<FakeList>();
+    }
+    void SetParams(const AdviceParams& p) override {
+        ++paramCalls;
+        last = p;
+    }
+};
+
+struct FakeFactory : AdviceGeneratorFactory {
+    std::shared_ptr<FakeGenerator> made;
+    AdviceParams given;
+    std::wstring archive;
+    std::shared_ptr<IAdviceGenerator> CreateAdviceGenerator(void*, const RouteResult&, const std::wstring& path,
+                                                            const AdviceParams& params) override {
+        made = std::make_shared<FakeGenerator>();
+        given = params;
+        archive = path;
+        return made;
+    }
+};
+
+struct FakeConfig : NavServerConfig {
+    std::wstring GetZiduvavArchivePath(bool fse, bool foot) override {
+        return fse ? L"Ziduvav_FSE.SFS" : foot ? L"Ziduvav_FOOT.SFS" : L"Ziduvav.SFS";
+    }
+};
+
+
+TEST(AdviceGeneratorHolderTest, ParametersReachTheGeneratorOnceAndLazily) {
+    FakeFactory factory;
+    FakeConfig config;
+    const RouteResult route;
+    AdviceGeneratorHolder holder(nullptr, &config, &factory);
+    EXPECT_EQ(holder.GetAdvices(nullptr, nullptr, 0), nullptr);
+
+    AdviceParams params;
+    params.languageCode = 7;
+    params.foot = 1;
+    EXPECT_TRUE(holder.SetParams(params));
+    ASSERT_TRUE(holder.PrepareForRoute(route));
+    EXPECT_EQ(factory.given.languageCode, 7);
+    EXPECT_EQ(factory.archive, L"Ziduvav_FOOT.SFS");
+    EXPECT_EQ(factory.made->paramCalls, 0);  // not dirty: the generator was built with them
+
+    EXPECT_TRUE(holder.SetLanguageCode(9));
+    EXPECT_EQ(holder.GetLanguageCode(), 9);
+    EXPECT_NE(holder.GetAdvices(nullptr, nullptr, 0), nullptr);
+    EXPECT_NE(holder.GetAdvices(nullptr, nullptr, 0), nullptr);
+    EXPECT_EQ(factory.made->paramCalls, 1);
+    EXPECT_EQ(factory.made->last.languageCode, 9);
+
+    holder.Reset();
+    EXPECT_FALSE(holder.HasGenerator());
+}
+
+}  // namespace

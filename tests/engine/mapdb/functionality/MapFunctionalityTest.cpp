@@ -1,0 +1,183 @@
+// Map listing, selection, versions and POI overmaps against a fake core.
+#include "engine/mapdb/functionality/MapFunctionality.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/mapdb/functionality/FileDataKey.h"
+#include "engine/mapdb/functionality/IOnboardServer.h"
+#include "engine/mapdb/functionality/MapAddressDatabase.h"
+#include "engine/mapdb/functionality/PoiCategoryTable.h"
+#include "engine/mapdb/functionality/MapCoreLink.h"
+#include "foundation/crypto/Sha1.h"
+#include "foundation/files/Win32File.h"
+#include "foundation/files/DataFileSelectors.h"
+#include "tests/foundation/sfs/SfsTestFixture.h"
+
+namespace {
+
+struct FakeAddressDb : MapAddressDatabase {
+    bool open = false;
+    int nextId = 3;
+    std::vector<std::wstring> added;
+    bool IsMapOpen() override { return open; }
+    void CloseMap() override { open = false; }
+    int AddOvermap(const wchar_t* path) override {
+        added.emplace_back(path);
+        return nextId;
+    }
+    void RemoveOvermap(const wchar_t*) override {}
+    void RemoveAllOvermaps() override {}
+};
+
+struct FakeServer : IOnboardServer {
+    std::vector<std::wstring> maps;
+    FakeAddressDb* db = nullptr;
+    int closes = 0;
+    std::wstring opened;
+    void GetConfiguredMaps(std::vector<std::wstring>& out, bool) override { out = maps; }
+    bool OpenMap(const wchar_t* path) override {
+        opened = path;
+        db->open = true;
+        return true;
+    }
+    void CloseMap() override { ++closes; }
+};
+
+struct FakeTable : PoiCategoryTable {
+    std::map<uint32_t, PoiOvermapEntryPtr> overmaps;
+    void AddOvermap(const PoiOvermapEntryPtr& e) override { overmaps[e->GetDataKey()] = e; }
+    void RemoveOvermap(const PoiOvermapEntryPtr& e) override { overmaps.erase(e->GetDataKey()); }
+    PoiOvermapEntryPtr FindOvermap(uint32_t key) override {
+        auto it = overmaps.find(key);
+        return it == overmaps.end() ? nullptr : it->second;
+    }
+    const std::map<uint32_t, PoiOvermapEntryPtr>& Overmaps() const override { return overmaps; }
+};
+
+struct FakeCore : MapCoreLink {
+    bool coreOpen = true;
+    FakeServer server;
+    std::shared_ptr<FakeAddressDb> db = std::make_shared<FakeAddressDb>();
+    std::shared_ptr<FakeTable> table = std::make_shared<FakeTable>();
+    FakeCore() { server.db = db.get(); }
+    bool IsCoreOpen() const override { return coreOpen; }
+    IOnboardServer* GetOnboardServer() override { return &server; }
+    void MapAboutToChange() override {}
+    void MapChanged() override {}
+    std::wstring GetDataPath() override { return L"\\Data\\"; }
+    std::shared_ptr<MapAddressDatabase> CreateAddressDatabase() override { return db; }
+    std::shared_ptr<PoiCategoryTable> CreatePoiCategoryTable() override { return table; }
+};
+
+struct Answer : MapFunctionality::SelectHandler {
+    bool yes;
+    explicit Answer(bool y) : yes(y) {}
+    bool Allow(const wchar_t*, int) override { return yes; }
+};
+struct OvermapYes : MapFunctionality::OvermapHandler {
+    bool Allow(const PoiOvermapEntryPtr&) override { return true; }
+};
+
+class MapFunctionalityTest : public SfsFixture {
+protected:
+    MapFunctionalityTest() : core_(std::make_shared<FakeCore>()) {
+        Write(L"\\Card\\A.map", SfsArchiveWriter().AddFile("MapInfo.txt", "[MapImport]\r\nVersion=6.2.13\r\n").Build());
+        Write(L"\\Card\\B.map", SfsArchiveWriter().AddFile("x.dat", "x").Build());
+        Write(L"\\Card\\Plain\\kwa\\a.rd", {1});
+        core_->server.maps = {L"\\Card\\A.map", L"\\Card\\Missing.map", L"\\Card\\B.map", L"\\Card\\Plain"};
+        maps_ = std::make_unique<MapFunctionality>(core_, L"\\RariDid.ini", L"");
+        maps_->OnCoreOpened();
+    }
+    ~MapFunctionalityTest() override { maps_.reset(); }
+
+    std::shared_ptr<FakeCore> core_;
+    SfsModuleInit sfs_;
+    std::unique_ptr<MapFunctionality> maps_;
+};
+
+TEST_F(MapFunctionalityTest, ListsExistingConfiguredMapsInOrder) {
+    core_->server.maps.pop_back();
+    std::vector<std::wstring> list;
+    EXPECT_EQ(maps_->GetMapList(list), 2);
+    EXPECT_EQ(list, (std::vector<std::wstring>{L"\\Card\\A.map", L"\\Card\\B.map"}));
+    core_->coreOpen = false;
+    EXPECT_EQ(maps_->GetMapList(list), -1);
+}
+
+TEST_F(MapFunctionalityTest, SelectsMapsAndReadsTheirVersion) {
+    Answer yes(true);
+    EXPECT_EQ(maps_->SelectMap(L"\\card\\a.MAP", &yes), 0);
+    EXPECT_EQ(core_->server.opened, L"\\Card\\A.map");
+    std::wstring version;
+    maps_->GetMapVersion(version);
+    EXPECT_EQ(version, L"6.2.13");
+    EXPECT_TRUE(maps_->IsMapVersionAbove(L"6.2.12"));
+
+    const int closes = core_->server.closes;
+    EXPECT_EQ(maps_->SelectMap(L"\\Card\\A.map", nullptr), 0);  // already open: kept
+    EXPECT_EQ(core_->server.closes, closes);
+    EXPECT_EQ(maps_->SelectMap(L"\\Card\\Other.map", &yes), 1);
+    EXPECT_EQ(maps_->SelectMap(L"\\Card\\Missing.map", &yes), 1);
+
+    Answer no(false);
+    EXPECT_EQ(maps_->SelectMap(L"\\Card\\B.map", &no), 2);
+    EXPECT_EQ(core_->server.closes, closes + 1);
+    EXPECT_FALSE(maps_->IsMapOpen(nullptr));
+
+    EXPECT_EQ(maps_->SelectMap(L"\\Card\\Plain", &yes), 0);
+    maps_->GetMapVersion(version);
+    EXPECT_EQ(version, L"");
+    std::wstring current;
+    maps_->GetCurrentMap(current);
+    EXPECT_EQ(current, L"\\Card\\Plain");
+}
+
+class DataKeyTest : public SfsFixture {};
+
+TEST_F(DataKeyTest, DigestsAtMostFiveHundredTwelveBytePieces) {
+    for (size_t size : {size_t(100), size_t(5000)}) {
+        std::vector<uint8_t> bytes = SfsSampleNoise(size, 7);
+        Write(L"\\k.dat", bytes);
+        Win32File file;
+        ASSERT_TRUE(file.Open(L"\\k.dat", kSelRead, kSelShareRead, kSelOpenExisting, kSelRandomAccess));
+        const uint32_t key = FileDataKey(file, 2048);
+        (void)file.Close();
+        Sha1 sha;
+        ASSERT_TRUE(sha.Update(bytes.data(), std::min<int64_t>(static_cast<int64_t>(size), 2560)));
+        uint8_t d[20];
+        ASSERT_TRUE(sha.Final(d));
+        EXPECT_EQ(key, d[0] | (d[1] << 8) | (d[2] << 16) | (uint32_t(d[3]) << 24)) << size;
+    }
+}
+
+TEST_F(MapFunctionalityTest, FindsOvermapsAndActivatesEachDataKeyOnce) {
+    Write(L"\\Poi\\A\\A.ovm",
+          SfsArchiveWriter().AddFile("MapInfo.txt", "[General]\r\nPOIOvermapType=5\r\n").AddFile("a.dat", "data").Build());
+    Write(L"\\Poi\\B\\readme.txt", {1});
+    Write(L"\\Poi\\C\\C.ovm", {1, 2, 3});  // does not mount
+    Write(L"\\Poi\\D\\D.ovm", SfsArchiveWriter().AddFile(".dat", "x").AddFile("d.txt", "y").Build());  // no data file
+    std::vector<PoiOvermapEntryPtr> found;
+    ASSERT_EQ(maps_->GetPoiOvermaps(found, L"\\Poi\\"), 1);
+    EXPECT_EQ(found[0]->GetOvermapType(), 0);
+    EXPECT_EQ(found[0]->GetPath(), L"\\Poi\\A\\A.ovm");
+    EXPECT_EQ(found[0]->GetCategoryFile(), L"\\Poi\\A\\A.cat");
+    EXPECT_NE(found[0]->GetDataKey(), 0u);
+
+    OvermapYes yes;
+    EXPECT_TRUE(maps_->ActivatePoiOvermap(found[0], &yes));
+    EXPECT_EQ(found[0]->OvermapId(), 3);
+    auto twin = std::make_shared<PoiOvermapEntry>(L"\\Poi\\A\\A.ovm", found[0]->GetDataKey(), 0);
+    EXPECT_FALSE(maps_->ActivatePoiOvermap(twin, &yes));
+    EXPECT_EQ(twin->GetId(), -1);
+    std::vector<PoiOvermapEntryPtr> active;
+    EXPECT_EQ(maps_->GetActivePoiOvermaps(active), 1);
+    EXPECT_TRUE(maps_->DeactivatePoiOvermap(found[0]));
+    EXPECT_EQ(found[0]->OvermapId(), 0xFFFF);
+    EXPECT_EQ(maps_->GetActivePoiOvermaps(active), 0);
+}
+
+}  // namespace
