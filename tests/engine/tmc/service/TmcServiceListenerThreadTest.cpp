@@ -35,6 +35,9 @@ TEST(TmcServiceListenerThreadTest, ListenersAddedAndRemovedWhileTheWorkerNotifie
             auto probe = rdstest::MakeDelegate<TmcMessagePtr>(&key, count);
             service->AddedListeners().Remove(*probe);
             service->RemovedListeners().Remove(*probe);
+            // Without a pause the churn can hold the list locks so steadily that, on a
+            // loaded machine, the worker waits for seconds to notify.
+            std::this_thread::yield();
         }
     });
     for (int i = 0; i < kRounds; ++i) {
