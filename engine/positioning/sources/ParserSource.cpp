@@ -1,0 +1,133 @@
+#include "engine/positioning/sources/ParserSource.h"
+
+#include "foundation/errors/ErrorComponents.h"
+#include "foundation/errors/ErrorInfo.h"
+#include "foundation/profile/Profile.h"
+
+namespace {
+
+void RecordSourceError(int code, int severity) {
+    SetThreadErrorInfo(errc::kParserSources, code, severity, L"", L"", -1);
+}
+
+}  // namespace
+
+ParserSource::ParserSource() : parser_(CreateSentenceParser()) {}
+
+ParserSource::~ParserSource() = default;
+
+bool ParserSource::Init(const std::wstring& profilePath) {
+    RecordSourceError(0, 0);
+    profilePath_ = profilePath;
+    if (profilePath.empty()) {
+        RecordSourceError(11, 1);
+        return false;
+    }
+    std::wstring section;
+    ProfileGetString(section, L"Default Sensor Gps Parser", L"ParserFormat1", profilePath, L"NMEA");
+    parser_->LoadFromProfile(profilePath, section);
+    parser_->Reset();
+    return true;
+}
+
+void ParserSource::AddFixListener(FixListener listener) {
+    std::lock_guard lock(listenerMutex_);
+    fixListeners_.push_back(std::move(listener));
+}
+
+void ParserSource::AddStatusListener(StatusListener listener) {
+    std::lock_guard lock(listenerMutex_);
+    statusListeners_.push_back(std::move(listener));
+}
+
+void ParserSource::SetAutoDetect(bool enabled, int32_t timeLimitSeconds) {
+    autoDetect_ = enabled;
+    autoDetectTimeout_ = timeLimitSeconds;
+}
+
+void ParserSource::SetPaused(bool paused) {
+    std::lock_guard lock(pausedMutex_);
+    paused_ = paused;
+    if (!paused) resumeEvent_.Set();
+}
+
+void ParserSource::SignalStop() {
+    stopEvent_.Set();
+    resumeEvent_.Set();
+}
+
+bool ParserSource::StopRequested() {
+    if (platform::WaitForSingleObject(&stopEvent_, 0) != platform::kWaitObject0) return false;
+    DeliverNoData();
+    (void)Close();
+    return true;
+}
+
+bool ParserSource::Reconnect() {
+    (void)Close();
+    parser_->Reset();
+    DeliverStatus(kStatusReconnecting);
+    DeliverNoData();
+    RestartTimer();
+    return platform::WaitForSingleObject(&stopEvent_, 2000) == platform::kWaitObject0;
+}
+
+void ParserSource::DeliverFix(const GpsFix& fix) {
+    std::lock_guard lock(listenerMutex_);
+    const auto listeners = fixListeners_;
+    for (const auto& listener : listeners) listener(fix);
+}
+
+void ParserSource::DeliverStatus(int status) {
+    std::lock_guard lock(listenerMutex_);
+    const auto listeners = statusListeners_;
+    for (const auto& listener : listeners) listener(status);
+}
+
+void ParserSource::DeliverNoData() {
+    GpsFix fix;
+    fix.hdop = GpsFix::kHdopNoData;
+    DeliverFix(fix);
+}
+
+void ParserSource::Run() {
+    GpsFix fix;
+    stopEvent_.Reset();
+    parser_->Reset();
+    RestartTimer();
+    uint8_t buffer[kReadBufferSize];
+    while (!StopRequested()) {
+        if (!Open()) {
+            RecordSourceError(6, 1);
+            (void)platform::WaitForSingleObject(&stopEvent_, 1000);
+            continue;
+        }
+        bool paused = false;
+        {
+            std::lock_guard lock(pausedMutex_);
+            paused = paused_;
+        }
+        if (paused) {
+            parser_->Reset();
+            (void)platform::WaitForSingleObject(&resumeEvent_, platform::kInfinite);
+            RestartTimer();
+            continue;
+        }
+        if (!WaitForData()) continue;
+        const int n = Read(buffer, kReadBufferSize);
+        if (n <= 0) {
+            RecordSourceError(7, 1);
+            if (Reconnect()) return;
+            continue;
+        }
+        parser_->WriteRawLog(buffer, static_cast<size_t>(n));
+        parser_->Feed(buffer, static_cast<size_t>(n));
+        AfterRead();
+        if (parser_->IsComplete()) {
+            AfterFix();
+            parser_->ParseFix(fix);
+            parser_->Reset();
+            DeliverFix(fix);
+        }
+    }
+}
