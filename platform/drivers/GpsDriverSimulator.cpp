@@ -27,6 +27,11 @@ void GpsDriverSimulator::PushText(const std::string& bytes) {
     changed_.notify_all();
 }
 
+void GpsDriverSimulator::ClearTexts() {
+    std::lock_guard lock(mutex_);
+    texts_.clear();
+}
+
 void GpsDriverSimulator::SetOpenFails(bool fails) {
     std::lock_guard lock(mutex_);
     openFails_ = fails;

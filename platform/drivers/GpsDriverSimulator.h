@@ -27,6 +27,7 @@ public:
     void SetBufferSize(uint32_t size);
     // Bytes handed out by the next code 2 (copied up to the caller's output size).
     void PushText(const std::string& bytes);
+    void ClearTexts();
     void SetOpenFails(bool fails);
     void SetCodeFails(uint32_t code, bool fails);
     int EndWaitCount() const;
