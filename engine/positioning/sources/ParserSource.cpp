@@ -1,5 +1,7 @@
 #include "engine/positioning/sources/ParserSource.h"
 
+#include "engine/positioning/config/ConfigRecordType.h"
+#include "engine/positioning/config/ParserRecord.h"
 #include "foundation/errors/ErrorComponents.h"
 #include "foundation/errors/ErrorInfo.h"
 #include "foundation/profile/Profile.h"
@@ -43,6 +45,40 @@ void ParserSource::AddStatusListener(StatusListener listener) {
 void ParserSource::SetAutoDetect(bool enabled, int32_t timeLimitSeconds) {
     autoDetect_ = enabled;
     autoDetectTimeout_ = timeLimitSeconds;
+}
+
+namespace {
+
+constexpr wchar_t kParserSection[] = L"Default Sensor Gps Parser";
+
+bool IsParserRecord(const ConfigRecord& record) {
+    return record.GetRecordType() == kConfigRecordParser && record.GetSectionName() == kParserSection;
+}
+
+}  // namespace
+
+void ParserSource::RecordWrongRecord() { RecordSourceError(2, 1); }
+
+bool ParserSource::QueryConfig(ConfigRecord& record) {
+    if (!IsParserRecord(record)) {
+        RecordWrongRecord();
+        return false;
+    }
+    auto& parser = static_cast<ParserRecord&>(record);
+    (void)parser.autoDetectEnabled.Accept(autoDetect_ ? 1 : 0);
+    (void)parser.autoDetectTimeout.Accept(autoDetectTimeout_);
+    return true;
+}
+
+bool ParserSource::ApplyConfig(const ConfigRecord& record) {
+    if (!IsParserRecord(record)) {
+        RecordWrongRecord();
+        return false;
+    }
+    const auto& parser = static_cast<const ParserRecord&>(record);
+    if (parser.autoDetectEnabled.active) autoDetect_ = parser.autoDetectEnabled.value > 0;
+    if (parser.autoDetectTimeout.active) autoDetectTimeout_ = parser.autoDetectTimeout.value;
+    return true;
 }
 
 void ParserSource::SetPaused(bool paused) {

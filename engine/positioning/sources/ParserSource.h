@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/positioning/config/ConfigRecord.h"
 #include "engine/positioning/nmea/SentenceParser.h"
 #include "engine/routing/position/GpsFix.h"
 #include "foundation/pointers/CountedPtr.h"
@@ -43,7 +44,13 @@ public:
     int32_t GetAutoDetectTimeout() const { return autoDetectTimeout_; }
     SentenceParser& Parser() { return *parser_; }
 
+    // The parser record ("Default Sensor Gps Parser"): the detection flag and time limit.
+    // False, with error 2, for any other record; the modules add their own records.
+    virtual bool QueryConfig(ConfigRecord& record);
+    virtual bool ApplyConfig(const ConfigRecord& record);
+
 protected:
+    static void RecordWrongRecord();
     virtual bool Open() = 0;
     virtual bool Close() = 0;
     virtual int Read(uint8_t* buffer, int capacity) = 0;

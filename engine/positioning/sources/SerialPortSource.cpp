@@ -2,6 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/positioning/config/ConfigRecordType.h"
+#include "engine/positioning/config/ConnectionRecord.h"
+
+namespace {
+
+constexpr wchar_t kSerialSection[] = L"Default Sensor Gps Serial";
+
+}  // namespace
+
 SerialPortSource::~SerialPortSource() { (void)line_.Close(); }
 
 void SerialPortSource::SetSettings(const SerialSettings& settings) {
@@ -48,4 +57,40 @@ int SerialPortSource::Read(uint8_t* buffer, int capacity) {
 bool SerialPortSource::WaitForData() {
     if (line_.GetReadMode() != SerialLine::kReceiveEvent) return true;
     return line_.WaitForReceive();
+}
+
+bool SerialPortSource::QueryConfig(ConfigRecord& record) {
+    if (record.GetRecordType() != kConfigRecordConnection || record.GetSectionName() != kSerialSection) {
+        return ParserSource::QueryConfig(record);
+    }
+    auto& connection = static_cast<ConnectionRecord&>(record);
+    if (connection.GetConnectionKind() != kConnectionSerial) {
+        RecordWrongRecord();
+        return false;
+    }
+    std::lock_guard lock(moduleMutex_);
+    (void)connection.port.Accept(settings_.port);
+    (void)connection.timeOut.Accept(settings_.timeOut);
+    (void)connection.baudRate.Accept(settings_.baudRate);
+    (void)connection.portPrefix.Set(settings_.portPrefix);
+    (void)connection.readMode.Accept(line_.GetReadMode());
+    return true;
+}
+
+bool SerialPortSource::ApplyConfig(const ConfigRecord& record) {
+    if (record.GetRecordType() != kConfigRecordConnection || record.GetSectionName() != kSerialSection) {
+        return ParserSource::ApplyConfig(record);
+    }
+    const auto& connection = static_cast<const ConnectionRecord&>(record);
+    if (connection.GetConnectionKind() != kConnectionSerial) {
+        RecordWrongRecord();
+        return false;
+    }
+    std::lock_guard lock(moduleMutex_);
+    if (connection.port.active) settings_.port = connection.port.value;
+    if (connection.timeOut.active) settings_.timeOut = connection.timeOut.value;
+    if (connection.baudRate.active) settings_.baudRate = connection.baudRate.value;
+    if (connection.portPrefix.IsActive()) settings_.portPrefix = connection.portPrefix.GetValue();
+    if (connection.readMode.active) line_.SetReadMode(connection.readMode.value);
+    return true;
 }

@@ -15,6 +15,10 @@ public:
     void SetReadMode(int32_t mode);
     void Stop();
 
+    // Adds the serial connection record ("Default Sensor Gps Serial", kind 1).
+    bool QueryConfig(ConfigRecord& record) override;
+    bool ApplyConfig(const ConfigRecord& record) override;
+
 protected:
     bool Open() override;
     bool Close() override;

@@ -8,9 +8,13 @@
 #include <thread>
 #include <vector>
 
+#include "engine/positioning/config/CanConnectionRecord.h"
+#include "engine/positioning/config/ConnectionRecord.h"
+#include "engine/positioning/config/ParserRecord.h"
 #include "engine/positioning/sources/ConnectionSource.h"
 #include "engine/positioning/sources/GpsDriverSource.h"
 #include "engine/positioning/sources/SerialPortSource.h"
+#include "foundation/errors/ErrorInfo.h"
 #include "platform/drivers/GpsDriverSimulator.h"
 #include "platform/serial/SerialPortTable.h"
 #include "platform/time/Clock.h"
@@ -187,6 +191,39 @@ TEST_F(InputSourcesTest, SerialReceiverDeliversEveryFixOnceInOrderAndTheRawLogHo
     ASSERT_EQ(latitudes.size(), 5u);
     for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(latitudes[i], 48.0 + static_cast<float>(i) / 60.0f, 1e-3) << i;
     EXPECT_EQ(ReadText(L"\\Prog\\raw.txt"), sent);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InputSourcesTest, SerialSourceTakesOnlySerialConnectionRecords) {
+    SerialPortSource source;
+    ASSERT_TRUE(source.Init(kProgramIni));
+    CanConnectionRecord can(L"Default Sensor Gps Serial");
+    ASSERT_TRUE(can.port.Accept(7));
+    EXPECT_FALSE(source.ApplyConfig(can));
+    ASSERT_NE(GetThreadErrorInfo(), nullptr);
+    EXPECT_EQ(GetThreadErrorInfo()->GetCode(), 2);
+    EXPECT_EQ(LastComponent(), 6);
+    EXPECT_EQ(source.GetSettings().port, 1);
+
+    SerialConnectionRecord serial(L"Default Sensor Gps Serial");
+    ASSERT_TRUE(serial.port.Accept(7));
+    ASSERT_TRUE(serial.baudRate.Accept(9600));
+    EXPECT_TRUE(source.ApplyConfig(serial));
+    EXPECT_EQ(source.GetSettings().port, 7);
+    EXPECT_EQ(source.GetSettings().baudRate, 9600);
+    EXPECT_EQ(source.GetSettings().timeOut, 5);  // inactive items leave the setting
+
+    ParserRecord parser(L"Default Sensor Gps Parser");
+    ASSERT_TRUE(parser.autoDetectEnabled.Accept(1));
+    ASSERT_TRUE(parser.autoDetectTimeout.Accept(30));
+    EXPECT_TRUE(source.ApplyConfig(parser));
+    EXPECT_TRUE(source.GetAutoDetect());
+    EXPECT_EQ(source.GetAutoDetectTimeout(), 30);
+    ParserRecord other(L"Other Parser");
+    EXPECT_FALSE(source.QueryConfig(other));
 }
 
 }  // namespace
