@@ -1,8 +1,12 @@
 #include "engine/positioning/sources/ParserSource.h"
 
+#include <algorithm>
+
 #include "engine/positioning/config/ConfigRecordType.h"
 #include "engine/positioning/config/ParserRecord.h"
+#include "engine/positioning/nmea/detect/FormatDetector.h"
 #include "foundation/errors/ErrorComponents.h"
+#include "platform/time/Clock.h"
 #include "foundation/errors/ErrorInfo.h"
 #include "foundation/profile/Profile.h"
 
@@ -126,9 +130,76 @@ void ParserSource::DeliverNoData() {
     DeliverFix(fix);
 }
 
+namespace {
+
+// Bytes held for the parser while a format is being detected: enough for a whole cycle,
+// cut at a sentence start so that the parser never begins inside a sentence.
+constexpr size_t kDetectionBytesKept = 4096;
+
+void KeepDetectionTail(std::vector<uint8_t>& bytes) {
+    if (bytes.size() <= kDetectionBytesKept) return;
+    auto from = bytes.end() - static_cast<std::ptrdiff_t>(kDetectionBytesKept);
+    const auto start = std::find(from, bytes.end(), static_cast<uint8_t>('$'));
+    if (start != bytes.end()) from = start;
+    bytes.erase(bytes.begin(), from);
+}
+
+}  // namespace
+
+bool ParserSource::DetectFormat() {
+    FormatDetector detector;
+    if (!detector.LoadCandidates(profilePath_)) return false;
+    const uint64_t start = platform::MonotonicMs();
+    std::vector<uint8_t> held;
+    uint8_t buffer[kReadBufferSize];
+    const int32_t limit = autoDetectTimeout_;
+    while (limit < 0 || platform::MonotonicMs() - start <= static_cast<uint64_t>(limit) * 1000u) {
+        if (StopRequested()) return false;
+        if (!Open()) {
+            RecordSourceError(6, 1);
+            (void)platform::WaitForSingleObject(&stopEvent_, 1000);
+            continue;
+        }
+        if (!WaitForData()) continue;
+        const int n = Read(buffer, kReadBufferSize);
+        if (n < 0) {
+            RecordSourceError(7, 1);
+            if (Reconnect()) return false;
+            continue;
+        }
+        if (n == 0) continue;
+        AfterRead();
+        held.insert(held.end(), buffer, buffer + n);
+        KeepDetectionTail(held);
+        parser_->WriteRawLog(buffer, static_cast<size_t>(n));
+        if (!detector.Feed(buffer, static_cast<size_t>(n))) continue;
+        CountedPtr<ParserFormat> format;
+        if (!detector.GetDetected(format)) {
+            DeliverNoData();
+            return false;
+        }
+        parser_->SetFormat(format);
+        parser_->Feed(held.data(), held.size());
+        if (parser_->IsComplete()) {
+            GpsFix fix;
+            parser_->ParseFix(fix);
+            DeliverFix(fix);
+        }
+        // The detector selects once: with the format known, normal reading takes over
+        // even when the held bytes did not complete a fix.
+        return true;
+    }
+    return false;
+}
+
 void ParserSource::Run() {
     GpsFix fix;
     stopEvent_.Reset();
+    if (autoDetect_ && !DetectFormat()) {
+        DeliverStatus(kStatusDetectionFailed);
+        RecordSourceError(10, 1);
+        return;
+    }
     parser_->Reset();
     RestartTimer();
     uint8_t buffer[kReadBufferSize];

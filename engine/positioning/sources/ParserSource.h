@@ -70,6 +70,9 @@ protected:
     platform::Event& StopEvent() { return stopEvent_; }
 
 private:
+    // Finds the receiver's format before normal reading; false when it failed.
+    bool DetectFormat();
+
     CountedPtr<SentenceParser> parser_;
     bool autoDetect_ = false;
     int32_t autoDetectTimeout_ = 60;

@@ -227,3 +227,56 @@ TEST_F(InputSourcesTest, SerialSourceTakesOnlySerialConnectionRecords) {
 }
 
 }  // namespace
+
+namespace {
+
+// Serial receiver on "COM2:" playing a 1 Hz GGA+VTG log, one point a second, with the
+// format found by automatic detection among the built-in candidates.
+TEST_F(InputSourcesTest, DetectionFindsTheFormatAndEveryFixArrivesOnceInOrder) {
+    WriteIni(kProgramIni, {"[Default Sensor Gps Parser]", "AutoDetectEnabled=1"});
+    testsupport::PtyReceiver receiver;
+    ASSERT_TRUE(receiver.Ok());
+    ASSERT_TRUE(platform::SetSerialPortTable({{2, {receiver.SlavePath(), L"Serial Port"}}}));
+    SerialPortSource source;
+    ASSERT_TRUE(source.Init(kProgramIni));
+    source.SetAutoDetect(true, 60);
+    SerialSettings settings;
+    settings.port = 2;
+    source.SetSettings(settings);
+    collected_.Attach(source);
+    ASSERT_TRUE(source.Parser().OpenRawLog(L"\\Prog\\raw.txt"));
+
+    testsupport::NmeaLogWriter writer;
+    const auto track = testsupport::MakeTrack(6, 1);
+    std::vector<std::string> points;
+    std::string sent;
+    for (size_t i = 0; i < track.size(); ++i) {
+        points.push_back(testsupport::NmeaLogWriter::Gga(track[i], false) + testsupport::NmeaLogWriter::Vtg(track[i]));
+        sent += points.back();
+    }
+    (void)writer.Write(track);
+    size_t next = 0;
+    RunUntil(source, 100, [&] {
+        // One point per pass once the line is open (the receiver's bytes are not queued
+        // before the program opens the line).
+        if (next < points.size() && receiver.SlaveBaud() != 0 && receiver.Send(points[next])) ++next;
+        return collected_.RealFixes() >= points.size() - 1;
+    }, [&] { source.Stop(); });
+    source.Parser().CloseRawLog();
+    std::vector<double> latitudes;
+    for (const auto& fix : collected_.fixes) {
+        if (fix.hdop != GpsFix::kHdopNoData) latitudes.push_back(fix.latitude);
+    }
+    // Detection succeeded (the stop's cancelled read may report input lost).
+    for (int status : collected_.statuses) EXPECT_EQ(status, ParserSource::kStatusReconnecting);
+    // The first point's cycle completes when the second point's GGA arrives, and so on; the
+    // last completes with the next GGA, which never comes.
+    ASSERT_GE(latitudes.size(), points.size() - 1);
+    for (size_t i = 0; i + 1 < points.size(); ++i) EXPECT_NEAR(latitudes[i], writer.Points()[i].latitude, 1e-4) << i;
+    // Everything read until the stop, byte for byte (the last point may still be in transit).
+    const std::string raw = ReadText(L"\\Prog\\raw.txt");
+    EXPECT_EQ(sent.compare(0, raw.size(), raw), 0);
+    EXPECT_GE(raw.size(), sent.size() - points.back().size());
+}
+
+}  // namespace
