@@ -2,7 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/positioning/config/ConfigRecordType.h"
+#include "engine/positioning/config/SimulationRecord.h"
 #include "platform/time/Clock.h"
+
+namespace {
+
+bool IsSimulationRecord(const ConfigRecord& record) {
+    return record.GetRecordType() == kConfigRecordSimulation && record.GetSectionName() == L"Default Simulation";
+}
+
+}  // namespace
 
 DemoFileSource::~DemoFileSource() = default;
 
@@ -90,4 +100,24 @@ void DemoFileSource::AfterFix() {
     const uint32_t wait = elapsed < interval ? static_cast<uint32_t>(interval - elapsed) : 0;
     (void)platform::WaitForSingleObject(&pacingEvent_, wait);
     RestartTimer();
+}
+
+bool DemoFileSource::QueryConfig(ConfigRecord& record) {
+    if (!IsSimulationRecord(record)) return ParserSource::QueryConfig(record);
+    auto& simulation = static_cast<SimulationRecord&>(record);
+    std::lock_guard lock(moduleMutex_);
+    (void)simulation.replayPosition.Accept(GetPosition());
+    (void)simulation.demoFileName.Set(fileName_);
+    (void)simulation.speed.Accept(speed_);
+    return true;
+}
+
+bool DemoFileSource::ApplyConfig(const ConfigRecord& record) {
+    if (!IsSimulationRecord(record)) return ParserSource::ApplyConfig(record);
+    const auto& simulation = static_cast<const SimulationRecord&>(record);
+    std::lock_guard lock(moduleMutex_);
+    if (simulation.replayPosition.active) SetPosition(simulation.replayPosition.value);
+    if (simulation.demoFileName.IsActive()) SetFileName(simulation.demoFileName.GetValue().c_str());
+    if (simulation.speed.active) SetSpeed(simulation.speed.value);
+    return true;
 }

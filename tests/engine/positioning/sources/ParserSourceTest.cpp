@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/positioning/config/SimulationRecord.h"
 #include "engine/positioning/sources/DemoFileSource.h"
 #include "engine/positioning/sources/TextFeedSource.h"
 #include "foundation/errors/ErrorInfo.h"
@@ -191,6 +192,29 @@ TEST_F(ParserSourceTest, PositionSetWhileClosedAppliesAtOpen) {
     RunUntil(source, 10, [&] { return recorder_.Fixes() >= 1; }, [&] { source.Stop(); });
     ASSERT_GE(recorder_.fixes.size(), 1u);
     EXPECT_NEAR(recorder_.fixes[0].latitude, 49.0, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ParserSourceTest, DemoSourceExchangesTheSimulationRecord) {
+    DemoFileSource source;
+    ASSERT_TRUE(source.Init(kProgramIni));
+    SimulationRecord in(L"Default Simulation");
+    ASSERT_TRUE(in.speed.Accept(2.5f));
+    ASSERT_TRUE(in.replayPosition.Accept(40));
+    ASSERT_TRUE(in.demoFileName.Set(L"\\Prog\\demo.txt"));
+    EXPECT_TRUE(source.ApplyConfig(in));
+    EXPECT_EQ(source.GetSpeed(), 2.5f);
+    EXPECT_EQ(source.GetPosition(), 40);
+    SimulationRecord out(L"Default Simulation");
+    EXPECT_TRUE(source.QueryConfig(out));
+    EXPECT_EQ(out.demoFileName.GetValue(), L"\\Prog\\demo.txt");
+    EXPECT_EQ(out.replayPosition.value, 40);
+    SimulationRecord other(L"Other Simulation");
+    EXPECT_FALSE(source.ApplyConfig(other));
+    EXPECT_EQ(GetThreadErrorInfo()->GetCode(), 2);
 }
 
 }  // namespace
