@@ -121,3 +121,9 @@ bool DemoFileSource::ApplyConfig(const ConfigRecord& record) {
     if (simulation.speed.active) SetSpeed(simulation.speed.value);
     return true;
 }
+
+std::vector<ParserSource::ConfigPair> DemoFileSource::ConfigPairs() const {
+    auto pairs = ParserSource::ConfigPairs();
+    pairs.push_back({L"Default Simulation", kConfigRecordSimulation, 0});
+    return pairs;
+}

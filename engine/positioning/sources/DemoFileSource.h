@@ -25,6 +25,11 @@ public:
     bool QueryConfig(ConfigRecord& record) override;
     bool ApplyConfig(const ConfigRecord& record) override;
 
+protected:
+    std::vector<ConfigPair> ConfigPairs() const override;
+
+public:
+
     // Milliseconds between fixes at a speed: 1000 / whole speed from 1 on; below 1 the
     // speed itself (0.5 gives 2000), so the interval stays finite.
     static uint32_t PacingInterval(float speed);

@@ -63,6 +63,35 @@ bool IsParserRecord(const ConfigRecord& record) {
 
 void ParserSource::RecordWrongRecord() { RecordSourceError(2, 1); }
 
+const IErrorInfo* ParserSource::GetErrorInfo() const { return GetThreadErrorInfo(); }
+
+std::vector<ParserSource::ConfigPair> ParserSource::ConfigPairs() const {
+    return {{kParserSection, kConfigRecordParser, 0}};
+}
+
+bool ParserSource::AttachConfig(const quor::RefCntPtr<PosSysConfig>& config) {
+    std::lock_guard lock(configMutex_);
+    config_ = config;
+    if (!config_) {
+        RecordSourceError(5, 2);
+        return false;
+    }
+    for (const ConfigPair& pair : ConfigPairs()) {
+        (void)config_->RegisterListener(pair.name, pair.type, pair.kind, this, true);
+    }
+    return true;
+}
+
+bool ParserSource::DetachConfig() {
+    std::lock_guard lock(configMutex_);
+    if (!config_) {
+        RecordSourceError(5, 2);
+        return false;
+    }
+    for (const ConfigPair& pair : ConfigPairs()) (void)config_->UnregisterListener(pair.name, pair.type, this);
+    return true;
+}
+
 bool ParserSource::QueryConfig(ConfigRecord& record) {
     if (!IsParserRecord(record)) {
         RecordWrongRecord();

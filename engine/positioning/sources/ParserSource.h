@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "engine/positioning/config/ConfigRecord.h"
+#include "engine/positioning/configservice/ConfigListener.h"
+#include "engine/positioning/configservice/PosSysConfig.h"
+#include "engine/positioning/module/IPosSysModule.h"
 #include "engine/positioning/nmea/SentenceParser.h"
 #include "engine/routing/position/GpsFix.h"
 #include "foundation/pointers/CountedPtr.h"
 #include "platform/threads/Sync.h"
 
-class ParserSource {
+class ParserSource : public IPosSysModule, public ConfigListener {
 public:
     // Status codes sent to the status listeners.
     static constexpr int kStatusReconnecting = 9;
@@ -26,7 +29,7 @@ public:
     using StatusListener = std::function<void(int)>;
 
     ParserSource();
-    virtual ~ParserSource();
+    ~ParserSource() override;
     ParserSource(const ParserSource&) = delete;
     ParserSource& operator=(const ParserSource&) = delete;
 
@@ -46,10 +49,26 @@ public:
 
     // The parser record ("Default Sensor Gps Parser"): the detection flag and time limit.
     // False, with error 2, for any other record; the modules add their own records.
-    virtual bool QueryConfig(ConfigRecord& record);
-    virtual bool ApplyConfig(const ConfigRecord& record);
+    bool QueryConfig(ConfigRecord& record) override;
+    bool ApplyConfig(const ConfigRecord& record) override;
+    bool ConfigLoaded(const std::wstring&, const std::wstring&) override { return true; }
+
+    // Registers for the module's records (their stored values arrive at once); false with
+    // error 5 without a configuration service.
+    [[nodiscard]] bool AttachConfig(const quor::RefCntPtr<PosSysConfig>& config);
+    [[nodiscard]] bool DetachConfig();
+
+    const wchar_t* GetVersion() const override { return L"6.2.9"; }
+    const IErrorInfo* GetErrorInfo() const override;
 
 protected:
+    struct ConfigPair {
+        const wchar_t* name;
+        int32_t type;
+        int32_t kind;
+    };
+    // The records the module exchanges; every module has the parser record.
+    virtual std::vector<ConfigPair> ConfigPairs() const;
     static void RecordWrongRecord();
     virtual bool Open() = 0;
     virtual bool Close() = 0;
@@ -81,6 +100,8 @@ private:
     platform::Event resumeEvent_{false, false};
     platform::Event stopEvent_{true, false};
     std::wstring profilePath_;
+    std::recursive_mutex configMutex_;
+    quor::RefCntPtr<PosSysConfig> config_;
     std::recursive_mutex listenerMutex_;
     std::vector<FixListener> fixListeners_;
     std::vector<StatusListener> statusListeners_;

@@ -94,3 +94,9 @@ bool SerialPortSource::ApplyConfig(const ConfigRecord& record) {
     if (connection.readMode.active) line_.SetReadMode(connection.readMode.value);
     return true;
 }
+
+std::vector<ParserSource::ConfigPair> SerialPortSource::ConfigPairs() const {
+    auto pairs = ParserSource::ConfigPairs();
+    pairs.push_back({L"Default Sensor Gps Serial", kConfigRecordConnection, 1});
+    return pairs;
+}

@@ -20,6 +20,11 @@ public:
     bool ApplyConfig(const ConfigRecord& record) override;
 
 protected:
+    std::vector<ConfigPair> ConfigPairs() const override;
+
+public:
+
+protected:
     bool Open() override;
     bool Close() override;
     int Read(uint8_t* buffer, int capacity) override;

@@ -280,3 +280,23 @@ TEST_F(InputSourcesTest, DetectionFindsTheFormatAndEveryFixArrivesOnceInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputSourcesTest, AttachedSerialSourceReceivesThePublishedDefaults) {
+    SerialPortSource source;
+    ASSERT_TRUE(source.Init(kProgramIni));
+    EXPECT_FALSE(source.AttachConfig({}));
+    EXPECT_EQ(GetThreadErrorInfo()->GetCode(), 5);
+    EXPECT_FALSE(source.DetachConfig());
+    quor::RefCntPtr<PosSysConfig> config = CreatePosSysConfig();
+    ASSERT_TRUE(config);
+    ASSERT_TRUE(source.AttachConfig(config));
+    // The parser section's defaults turn detection on with a 60 s limit.
+    EXPECT_TRUE(source.GetAutoDetect());
+    EXPECT_EQ(source.GetAutoDetectTimeout(), 60);
+    EXPECT_STREQ(source.GetVersion(), L"6.2.9");
+    EXPECT_TRUE(source.DetachConfig());
+}
+
+}  // namespace
