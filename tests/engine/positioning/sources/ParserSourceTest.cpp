@@ -8,6 +8,7 @@
 
 #include "engine/positioning/config/SimulationRecord.h"
 #include "engine/positioning/sources/DemoFileSource.h"
+#include "engine/positioning/sources/SourceFactories.h"
 #include "engine/positioning/sources/TextFeedSource.h"
 #include "foundation/errors/ErrorInfo.h"
 #include "platform/time/Clock.h"
@@ -215,6 +216,23 @@ TEST_F(ParserSourceTest, DemoSourceExchangesTheSimulationRecord) {
     SimulationRecord other(L"Other Simulation");
     EXPECT_FALSE(source.ApplyConfig(other));
     EXPECT_EQ(GetThreadErrorInfo()->GetCode(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ParserSourceTest, FactoriesMakeModulesWithTheirFormat) {
+    auto text = CreateTextFeedSource(kProgramIni);
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->Parser().GetFormat());
+    EXPECT_TRUE(CreateDemoFileSource(kProgramIni));
+    EXPECT_TRUE(CreateSerialPortSource(kProgramIni));
+    EXPECT_TRUE(CreateGpsDriverSource(kProgramIni));
+    EXPECT_TRUE(CreateConnectionSource(kProgramIni, nullptr));
+    auto unnamed = CreateTextFeedSource(L"");
+    ASSERT_TRUE(unnamed);
+    EXPECT_EQ(GetThreadErrorInfo()->GetCode(), 11);
 }
 
 }  // namespace
