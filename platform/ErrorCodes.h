@@ -26,6 +26,7 @@ constexpr uint32_t kErrorAlreadyExists = 183;
 constexpr uint32_t kErrorFilenameTooLong = 206;
 constexpr uint32_t kErrorDirectory = 267;  // not a folder
 constexpr uint32_t kErrorInvalidAddress = 487;
+constexpr uint32_t kErrorOperationAborted = 995;
 
 // Windows and messages.
 constexpr uint32_t kErrorInvalidWindowHandle = 1400;

@@ -44,3 +44,16 @@ class ISentenceParser;
 class SentenceParser;
 struct FormatCandidate;
 class FormatDetector;
+
+struct SerialSettings;
+class SerialLine;
+struct ComPortInfo;
+class ComPortMap;
+struct GpsPortNames;
+class GpsLogHost;
+class ParserSource;
+class DemoFileSource;
+class TextFeedSource;
+class ConnectionSource;
+class SerialPortSource;
+class GpsDriverSource;

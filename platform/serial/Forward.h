@@ -1,0 +1,9 @@
+#pragma once
+// Forward declarations of the COM port layer.
+
+namespace platform {
+struct SerialPortEntry;
+struct SerialControlBlock;
+struct SerialTimeouts;
+class SerialPort;
+}  // namespace platform

@@ -1,0 +1,119 @@
+#include "engine/positioning/ports/GpsPortDetector.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "platform/registry/Registry.h"
+#include "platform/serial/SerialPortTable.h"
+#include "platform/time/Clock.h"
+#include "tests/support/PtyReceiver.h"
+#include "tests/support/TempDeviceRoot.h"
+
+namespace {
+
+class RecordingDetectionListener : public PortDetectionListener {
+public:
+    bool IsCancelled() override { return cancel; }
+    void Progress(int percent) override { progress.push_back(percent); }
+    void AdjustPortList(std::vector<int>&) override {}
+    std::atomic<bool> cancel{false};
+    std::vector<int> progress;
+};
+
+class GpsPortDetectorTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform::ReloadRegistry(); }
+    ~GpsPortDetectorTest() override { (void)platform::SetSerialPortTable({}); }
+
+    TempDeviceRoot root_;
+    platform::VirtualClock clock_;
+};
+
+TEST_F(GpsPortDetectorTest, ProgressStepsCountEachPortOnce) {
+    GpsPortDetector three;
+    three.Setup(1, {1, 2, 3}, {38400, 4800, 9600, 19200, 57600});
+    EXPECT_EQ(three.ProbeCount(), 3u);
+    EXPECT_EQ(three.PortStep(), 33);
+    EXPECT_EQ(three.BaudStep(), 6);
+    GpsPortDetector twice;
+    twice.Setup(1, {2, 2}, {4800});
+    EXPECT_EQ(twice.ProbeCount(), 1u);
+    EXPECT_EQ(twice.PortStep(), 100);
+}
+
+TEST_F(GpsPortDetectorTest, ReceiverAnsweringOnlyAt4800IsFoundThere) {
+    testsupport::PtyReceiver receiver;
+    ASSERT_TRUE(receiver.Ok());
+    receiver.SetAnswerBaud(4800);
+    ASSERT_TRUE(platform::SetSerialPortTable({{2, {receiver.SlavePath(), L"Serial Port"}}}));
+    GpsPortDetector detector;
+    RecordingDetectionListener listener;
+    std::atomic<bool> done{false};
+    bool found = false;
+    std::thread runner([&] {
+        found = detector.Run(&listener, {2, 2}, {38400, 4800, 9600, 19200, 57600});
+        done = true;
+    });
+    while (!done) {
+        (void)receiver.Send("$G");
+        (void)receiver.Send("PGGA,1");  // "$GP" split over two reads
+        // The probe polls its line in real time: give it a few milliseconds (a bounded
+        // wait; only the controller waits on the clock) per 100 virtual ones.
+        (void)clock_.WaitForWaiters(2, 10);
+        clock_.Advance(100);
+    }
+    runner.join();
+    EXPECT_TRUE(found);
+    EXPECT_EQ(detector.GetPort(), 2);
+    EXPECT_EQ(detector.GetBaudRate(), 4800);
+    ASSERT_FALSE(listener.progress.empty());
+    EXPECT_EQ(listener.progress.front(), 0);
+    EXPECT_EQ(listener.progress.back(), 100);
+    // While silent at 38400 the probe woke the receiver after every empty read.
+    EXPECT_NE(receiver.Written().find("\xff\x56\x56\x56\x56"), std::string::npos);
+}
+
+TEST_F(GpsPortDetectorTest, NoReceiverEndsAtTheTimeLimitAndCancelEndsEarly) {
+    testsupport::PtyReceiver silent;
+    ASSERT_TRUE(silent.Ok());
+    ASSERT_TRUE(platform::SetSerialPortTable({{3, {silent.SlavePath(), L"Serial Port"}}}));
+    {
+        GpsPortDetector detector;
+        std::atomic<bool> done{false};
+        bool found = true;
+        const uint64_t start = clock_.Now();
+        std::thread runner([&] {
+            found = detector.Run(nullptr, {3}, {4800, 9600});
+            done = true;
+        });
+        while (!done) {
+            clock_.Advance(100);
+            std::this_thread::yield();
+        }
+        runner.join();
+        EXPECT_FALSE(found);
+        EXPECT_GE(clock_.Now() - start, 2 * GpsPortDetector::kMsPerBaudRate);
+    }
+    {
+        // Port 9 is not there: its open fails, the listener cancels, the run ends at once.
+        GpsPortDetector detector;
+        RecordingDetectionListener listener;
+        listener.cancel = true;
+        std::atomic<bool> done{false};
+        bool found = true;
+        std::thread runner([&] {
+            found = detector.Run(&listener, {9}, {4800, 9600});
+            done = true;
+        });
+        while (!done) {
+            if (clock_.WaitForWaiters(1, 10)) clock_.Advance(1);
+        }
+        runner.join();
+        EXPECT_FALSE(found);
+        EXPECT_EQ(listener.progress, (std::vector<int>{0, 100}));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+// The reader loop through the text feed and demo file sources, on a virtual clock.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/positioning/config/SimulationRecord.h"
+#include "engine/positioning/sources/DemoFileSource.h"
+#include "engine/positioning/sources/SourceFactories.h"
+#include "engine/positioning/sources/TextFeedSource.h"
+#include "foundation/errors/ErrorInfo.h"
+#include "platform/time/Clock.h"
+#include "tests/engine/positioning/support/PosSysFixture.h"
+#include "tests/support/NmeaLogWriter.h"
+
+namespace {
+
+std::string Gga(const char* latitude) {
+    return testsupport::FrameNmea(std::string("GPGGA,120000,") + latitude + ",N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
+}
+
+struct Recorder {
+    std::mutex mutex;
+    std::vector<GpsFix> fixes;
+    std::vector<int> statuses;
+    std::vector<uint64_t> fixTimes;
+
+    void Attach(ParserSource& source) {
+        source.AddFixListener([this](GpsFix fix) {
+            std::lock_guard lock(mutex);
+            fixes.push_back(fix);
+            fixTimes.push_back(platform::MonotonicMs());
+        });
+        source.AddStatusListener([this](int status) {
+            std::lock_guard lock(mutex);
+            statuses.push_back(status);
+        });
+    }
+    size_t Fixes() {
+        std::lock_guard lock(mutex);
+        return fixes.size();
+    }
+    size_t Statuses() {
+        std::lock_guard lock(mutex);
+        return statuses.size();
+    }
+};
+
+class ParserSourceTest : public PosSysFixture {
+protected:
+    void SetUp() override {
+        WriteIni(kProgramIni, {"[Default Sensor Gps Parser]", "ParserFormat1=NMEA", "[NMEA]", "Type=NMEA",
+                               "Input1=GPGGA,utctime,latitude,ns,longitude,ew,quality,satellites,hdop,altitude,,,,,"});
+    }
+
+    // Runs the source on a thread; `until` is checked each time the runner waits on the
+    // clock, which is then moved on by stepMs.
+    template <class Until>
+    void RunUntil(ParserSource& source, uint32_t stepMs, Until until, std::function<void()> stop) {
+        std::atomic<bool> done{false};
+        std::thread runner([&] {
+            source.Run();
+            done = true;
+        });
+        while (!done && !until()) {
+            if (clock_.WaitForWaiters(1, 2000)) clock_.Advance(stepMs);
+        }
+        stop();
+        while (!done) {
+            if (clock_.WaitForWaiters(1, 50)) clock_.Advance(stepMs);
+        }
+        runner.join();
+    }
+
+    platform::VirtualClock clock_;
+    Recorder recorder_;
+};
+
+TEST_F(ParserSourceTest, TextFeedParsesOnlyTheLastTextPushedBeforeARead) {
+    TextFeedSource source;
+    ASSERT_TRUE(source.Init(kProgramIni));
+    recorder_.Attach(source);
+    source.PushText(L"garbage");
+    const std::string first = Gga("4807.000");
+    const std::string second = Gga("4900.000");
+    source.PushText(std::wstring(first.begin(), first.end()).c_str());
+    source.PushText(std::wstring(second.begin(), second.end()).c_str());
+    RunUntil(source, 10, [&] { return recorder_.Fixes() >= 1; }, [&] { source.Stop(); });
+    ASSERT_EQ(recorder_.fixes.size(), 2u);  // the fix, then the no-data fix of the stop
+    EXPECT_NEAR(recorder_.fixes[0].latitude, 49.0, 1e-4);
+    EXPECT_EQ(recorder_.fixes[1].hdop, GpsFix::kHdopNoData);
+}
+
+TEST_F(ParserSourceTest, OversizedTextFailsEveryReadUntilReplaced) {
+    TextFeedSource source;
+    ASSERT_TRUE(source.Init(kProgramIni));
+    recorder_.Attach(source);
+    source.PushText(std::wstring(2049, L'x').c_str());
+    bool replaced = false;
+    auto gotRealFix = [&] {
+        std::lock_guard lock(recorder_.mutex);
+        for (const GpsFix& fix : recorder_.fixes) {
+            if (fix.hdop != GpsFix::kHdopNoData) return true;
+        }
+        return false;
+    };
+    RunUntil(source, 100, [&] {
+        if (!replaced && recorder_.Statuses() >= 3) {
+            const std::string fix = Gga("4807.000");
+            source.PushText(std::wstring(fix.begin(), fix.end()).c_str());
+            replaced = true;
+        }
+        return gotRealFix();
+    }, [&] { source.Stop(); });
+    EXPECT_GE(recorder_.statuses.size(), 3u);
+    for (int status : recorder_.statuses) EXPECT_EQ(status, ParserSource::kStatusReconnecting);
+    // Each failed read brought a no-data fix; the replacement text then parsed.
+    EXPECT_EQ(recorder_.fixes[0].hdop, GpsFix::kHdopNoData);
+}
+
+TEST_F(ParserSourceTest, PausedRunWakesOnStopWithANoDataFix) {
+    TextFeedSource source;
+    ASSERT_TRUE(source.Init(kProgramIni));
+    recorder_.Attach(source);
+    source.SetPaused(true);
+    std::atomic<bool> done{false};
+    std::thread runner([&] {
+        source.Run();
+        done = true;
+    });
+    // Run clears the stop event as it starts: stop until it has ended.
+    while (!done) {
+        source.Stop();
+        std::this_thread::yield();
+    }
+    runner.join();
+    ASSERT_EQ(recorder_.fixes.size(), 1u);
+    EXPECT_EQ(recorder_.fixes[0].hdop, GpsFix::kHdopNoData);
+}
+
+TEST_F(ParserSourceTest, DemoPacingStaysFiniteBelowOne) {
+    const std::pair<float, uint32_t> cases[] = {{1.0f, 1000}, {2.5f, 500}, {2.0f, 500}, {0.5f, 2000},
+                                                {0.0f, 1000}, {-3.0f, 1000}, {4.0f, 250}};
+    for (const auto& [speed, interval] : cases) EXPECT_EQ(DemoFileSource::PacingInterval(speed), interval) << speed;
+}
+
+TEST_F(ParserSourceTest, DemoFileReplaysAtItsPaceAndLoops) {
+    std::string log;
+    for (int i = 0; i < 3; ++i) log += Gga("4807.000");
+    WriteText(L"\\Prog\\demo.txt", log);
+    DemoFileSource source;
+    ASSERT_TRUE(source.Init(kProgramIni));
+    recorder_.Attach(source);
+    source.SetFileName(L"\\Prog\\demo.txt");
+    source.SetSpeed(2.5f);
+    RunUntil(source, 10, [&] { return recorder_.Fixes() >= 6; }, [&] { source.Stop(); });
+    std::lock_guard lock(recorder_.mutex);
+    // Three fixes 500 ms apart, then the end of the file: status 9, a no-data fix, 2 s.
+    ASSERT_GE(recorder_.fixes.size(), 6u);
+    // The harness may move the clock while the reader is between waits, so only the
+    // lower bound is exact here (the interval itself is checked above).
+    for (size_t i = 1; i < 3; ++i) EXPECT_GE(recorder_.fixTimes[i] - recorder_.fixTimes[i - 1], 500u);
+    EXPECT_EQ(recorder_.fixes[3].hdop, GpsFix::kHdopNoData);
+    ASSERT_FALSE(recorder_.statuses.empty());
+    EXPECT_EQ(recorder_.statuses[0], ParserSource::kStatusReconnecting);
+    EXPECT_NEAR(recorder_.fixes[4].latitude, 48.1166, 1e-3);  // replay from byte 0
+    EXPECT_GE(recorder_.fixTimes[4] - recorder_.fixTimes[3], 2000u);
+}
+
+TEST_F(ParserSourceTest, MissingDemoFileReportsAboutOnceASecond) {
+    DemoFileSource source;
+    ASSERT_TRUE(source.Init(kProgramIni));
+    recorder_.Attach(source);
+    source.SetFileName(L"\\Prog\\none.txt");
+    const uint64_t start = clock_.Now();
+    RunUntil(source, 1000, [&] { return recorder_.Statuses() >= 3; }, [&] { source.Stop(); });
+    for (int status : recorder_.statuses) EXPECT_EQ(status, ParserSource::kStatusFileOpenFailed);
+    EXPECT_GE(clock_.Now() - start, 2000u);
+    EXPECT_EQ(recorder_.fixes.size(), 1u);  // only the no-data fix of the stop
+}
+
+TEST_F(ParserSourceTest, PositionSetWhileClosedAppliesAtOpen) {
+    const std::string first = Gga("4807.000");
+    WriteText(L"\\Prog\\demo.txt", first + Gga("4900.000"));
+    DemoFileSource source;
+    ASSERT_TRUE(source.Init(kProgramIni));
+    recorder_.Attach(source);
+    source.SetFileName(L"\\Prog\\demo.txt");
+    source.SetPosition(static_cast<int32_t>(first.size()));
+    EXPECT_EQ(source.GetPosition(), static_cast<int32_t>(first.size()));
+    RunUntil(source, 10, [&] { return recorder_.Fixes() >= 1; }, [&] { source.Stop(); });
+    ASSERT_GE(recorder_.fixes.size(), 1u);
+    EXPECT_NEAR(recorder_.fixes[0].latitude, 49.0, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ParserSourceTest, DemoSourceExchangesTheSimulationRecord) {
+    DemoFileSource source;
+    ASSERT_TRUE(source.Init(kProgramIni));
+    SimulationRecord in(L"Default Simulation");
+    ASSERT_TRUE(in.speed.Accept(2.5f));
+    ASSERT_TRUE(in.replayPosition.Accept(40));
+    ASSERT_TRUE(in.demoFileName.Set(L"\\Prog\\demo.txt"));
+    EXPECT_TRUE(source.ApplyConfig(in));
+    EXPECT_EQ(source.GetSpeed(), 2.5f);
+    EXPECT_EQ(source.GetPosition(), 40);
+    SimulationRecord out(L"Default Simulation");
+    EXPECT_TRUE(source.QueryConfig(out));
+    EXPECT_EQ(out.demoFileName.GetValue(), L"\\Prog\\demo.txt");
+    EXPECT_EQ(out.replayPosition.value, 40);
+    SimulationRecord other(L"Other Simulation");
+    EXPECT_FALSE(source.ApplyConfig(other));
+    EXPECT_EQ(GetThreadErrorInfo()->GetCode(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ParserSourceTest, FactoriesMakeModulesWithTheirFormat) {
+    auto text = CreateTextFeedSource(kProgramIni);
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->Parser().GetFormat());
+    EXPECT_TRUE(CreateDemoFileSource(kProgramIni));
+    EXPECT_TRUE(CreateSerialPortSource(kProgramIni));
+    EXPECT_TRUE(CreateGpsDriverSource(kProgramIni));
+    EXPECT_TRUE(CreateConnectionSource(kProgramIni, nullptr));
+    auto unnamed = CreateTextFeedSource(L"");
+    ASSERT_TRUE(unnamed);
+    EXPECT_EQ(GetThreadErrorInfo()->GetCode(), 11);
+}
+
+}  // namespace
