@@ -208,11 +208,18 @@ bool ParserSource::DetectFormat() {
             return false;
         }
         parser_->SetFormat(format);
-        parser_->Feed(held.data(), held.size());
-        if (parser_->IsComplete()) {
-            GpsFix fix;
-            parser_->ParseFix(fix);
-            DeliverFix(fix);
+        // Feeding stops after each completed fix: deliver it, then feed the rest.
+        for (size_t done = 0; done < held.size();) {
+            const size_t used = parser_->Feed(held.data() + done, held.size() - done);
+            done += used;
+            if (parser_->IsComplete()) {
+                GpsFix fix;
+                parser_->ParseFix(fix);
+                parser_->Reset();
+                DeliverFix(fix);
+            } else if (used == 0) {
+                break;
+            }
         }
         // The detector selects once: with the format known, normal reading takes over
         // even when the held bytes did not complete a fix.
@@ -257,13 +264,21 @@ void ParserSource::Run() {
             continue;
         }
         parser_->WriteRawLog(buffer, static_cast<size_t>(n));
-        parser_->Feed(buffer, static_cast<size_t>(n));
+        const size_t length = static_cast<size_t>(n);
+        // Feeding stops after each completed fix: deliver it, then feed the rest.
+        size_t done = parser_->Feed(buffer, length);
         AfterRead();
-        if (parser_->IsComplete()) {
-            AfterFix();
-            parser_->ParseFix(fix);
-            parser_->Reset();
-            DeliverFix(fix);
+        for (;;) {
+            if (parser_->IsComplete()) {
+                AfterFix();
+                parser_->ParseFix(fix);
+                parser_->Reset();
+                DeliverFix(fix);
+            }
+            if (done >= length) break;
+            const size_t used = parser_->Feed(buffer + done, length - done);
+            if (used == 0 && !parser_->IsComplete()) break;
+            done += used;
         }
     }
 }
