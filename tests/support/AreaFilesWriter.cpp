@@ -6,15 +6,15 @@
 
 namespace testsupport {
 
-std::vector<uint8_t> AreaTreeWriter::Encode(const AreaRecordSpec& spec) const {
+std::vector<uint8_t> AreaTreeWriter::Encode(const AreaRecordSpec& entry) const {
     ByteWriter w;
-    const size_t length = (nTree_ ? 34 : 30) + spec.name.size() + 1 + 4 * spec.members.size();
-    w.U16(spec.statedLength != 0 ? spec.statedLength : static_cast<uint16_t>(length));
-    w.I32(spec.type).I32(spec.parent).I32(spec.link);
+    const size_t length = (nTree_ ? 34 : 30) + entry.name.size() + 1 + 4 * entry.members.size();
+    w.U16(entry.statedLength != 0 ? entry.statedLength : static_cast<uint16_t>(length));
+    w.I32(entry.type).I32(entry.parent).I32(entry.link);
     if (nTree_) w.U32(0);
-    for (int32_t v : spec.rect) w.I32(v);
-    w.Str(spec.name).U8(0);
-    for (uint32_t m : spec.members) w.U32(m);
+    for (int32_t v : entry.rect) w.I32(v);
+    w.Str(entry.name).U8(0);
+    for (uint32_t m : entry.members) w.U32(m);
     return w.Data();
 }
 

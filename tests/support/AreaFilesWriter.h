@@ -31,13 +31,13 @@ public:
 
     std::vector<AreaRecordSpec> records;
 
-    size_t Add(const AreaRecordSpec& spec) {
-        records.push_back(spec);
+    size_t Add(const AreaRecordSpec& entry) {
+        records.push_back(entry);
         return records.size() - 1;
     }
     std::vector<int32_t> Positions() const;
     std::vector<uint8_t> Build() const;
-    std::vector<uint8_t> Encode(const AreaRecordSpec& spec) const;
+    std::vector<uint8_t> Encode(const AreaRecordSpec& entry) const;
 
 private:
     bool nTree_;

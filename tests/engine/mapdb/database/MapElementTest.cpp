@@ -43,8 +43,8 @@ protected:
         NameMarkers::Set('/', '\\', '~', '|');
     }
     // Appends an element to the default three (ids 128-130); returns its id.
-    int32_t Add(const ElementSpec& spec) {
-        map_.elements.elements.push_back(spec);
+    int32_t Add(const ElementSpec& entry) {
+        map_.elements.elements.push_back(entry);
         return static_cast<int32_t>(127 + map_.elements.elements.size());
     }
     int32_t AddNamed(const std::string& name, uint16_t code = 3) {
