@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "foundation/util/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "platform/audio/WaveOut.h"
 
 namespace platform {

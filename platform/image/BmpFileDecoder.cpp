@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "foundation/util/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "platform/gfx/Surface.h"
 #include "platform/kit/ImageSource.h"
 

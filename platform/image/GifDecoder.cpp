@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "foundation/util/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "platform/gfx/Surface.h"
 #include "platform/kit/ImageSource.h"
 

@@ -7,7 +7,7 @@
 #include <new>
 #include <vector>
 
-#include "foundation/util/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "platform/gfx/Surface.h"
 #include "platform/kit/ImageSource.h"
 

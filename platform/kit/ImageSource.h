@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/util/ByteReader.h"
+#include "platform/ByteReader.h"
 
 namespace kit {
 
