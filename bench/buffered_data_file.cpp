@@ -3,6 +3,8 @@
 // caller would otherwise use. Reports bytes per second delivered to the caller.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchFiles.h"
+
 #include <stdlib.h>
 
 #include <cstdint>
@@ -26,14 +28,10 @@ constexpr size_t kFileSize = 1u << 20;
 class DataFileOnDisk {
 public:
     DataFileOnDisk() {
-        namespace fs = std::filesystem;
-        std::string pattern = (fs::temp_directory_path() / "qelmo-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-        root_ = pattern;
+        root_ = benchfiles::MakeDeviceRoot();
         std::vector<char> bytes(kFileSize);
         for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 31);
         std::ofstream(root_ + "/style.mpl", std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        platform::SetDeviceRoot(root_);
     }
     ~DataFileOnDisk() {
         std::error_code ec;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchFiles.h"
 #include "engine/mapdb/elements/ElementResultSet.h"
 #include "engine/mapdb/elements/ElementStore.h"
 #include "foundation/geo/GeoRectMicro.h"
@@ -31,30 +32,11 @@ struct MemoryElement {
     std::vector<GeoPointMicro> points;
 };
 
-uint32_t Morton(uint32_t x, uint32_t y) {
-    uint32_t code = 0;
-    for (uint32_t bit = 0; bit < 16; ++bit) {
-        code |= ((x >> bit) & 1u) << (2 * bit);
-        code |= ((y >> bit) & 1u) << (2 * bit + 1);
-    }
-    return code;
-}
-
 class StoreFixture {
 public:
     StoreFixture() {
-        namespace fs = std::filesystem;
-        std::string pattern = (fs::temp_directory_path() / "qelmo-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-        root_ = pattern;
-        platform::SetDeviceRoot(root_);
-        // Cells in Morton order, so that each leaf page covers a compact patch.
-        std::vector<std::pair<uint32_t, uint32_t>> cells;
-        for (uint32_t y = 0; y < kSide; ++y) {
-            for (uint32_t x = 0; x < kSide; ++x) cells.push_back({x, y});
-        }
-        std::sort(cells.begin(), cells.end(),
-                  [](auto& a, auto& b) { return Morton(a.first, a.second) < Morton(b.first, b.second); });
+        root_ = benchfiles::MakeDeviceRoot();
+        const auto cells = benchfiles::MortonOrderedCells(kSide);
         testsupport::ElementStoreWriter w;
         w.pageSize = 4096;
         for (auto [cx, cy] : cells) {
@@ -69,10 +51,8 @@ public:
             memory_.push_back(std::move(m));
         }
         const testsupport::ElementStoreFiles files = w.Build();
-        std::ofstream(root_ + "/map.rid", std::ios::binary)
-            .write(reinterpret_cast<const char*>(files.rid.data()), static_cast<std::streamsize>(files.rid.size()));
-        std::ofstream(root_ + "/map.dat", std::ios::binary)
-            .write(reinterpret_cast<const char*>(files.dat.data()), static_cast<std::streamsize>(files.dat.size()));
+        benchfiles::WriteBytes(root_ + "/map.rid", files.rid);
+        benchfiles::WriteBytes(root_ + "/map.dat", files.dat);
         if (!store_.Open(L"\\map", 64, 16)) throw std::runtime_error("cannot open the element store");
         std::mt19937 rng(11);
         for (int i = 0; i < 256; ++i) {

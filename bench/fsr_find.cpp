@@ -3,6 +3,8 @@
 // in memory.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchFiles.h"
+
 #include <stdlib.h>
 
 #include <algorithm>
@@ -28,11 +30,7 @@ constexpr uint32_t kRecords = 100000;
 class KeyedFile {
 public:
     KeyedFile() {
-        namespace fs = std::filesystem;
-        std::string pattern = (fs::temp_directory_path() / "qelmo-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-        root_ = pattern;
-        platform::SetDeviceRoot(root_);
+        root_ = benchfiles::MakeDeviceRoot();
         testsupport::FsrFileWriter w;
         w.pageSize = 4096;
         w.recordSize = 8;

@@ -6,6 +6,8 @@
 // plain in-memory CSR adjacency array of the same graph walked in the same order.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchFiles.h"
+
 #include <stdlib.h>
 
 #include <algorithm>
@@ -44,11 +46,7 @@ struct Csr {
 class GridNetwork : public RoadGraphLevels {
 public:
     GridNetwork() {
-        namespace fs = std::filesystem;
-        std::string pattern = (fs::temp_directory_path() / "qelmo-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-        root_ = pattern;
-        platform::SetDeviceRoot(root_);
+        root_ = benchfiles::MakeDeviceRoot();
 
         // Records in tiles of 8 x 8 crossings, one tile to a page, as the page index
         // arranges a map: nodes that lie close together share a page.

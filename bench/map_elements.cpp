@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchFiles.h"
 #include "engine/mapdb/cache/FileCache.h"
 #include "engine/mapdb/database/MapDatabase.h"
 #include "engine/mapdb/overlay/IElementIterator.h"
@@ -36,36 +37,13 @@ struct MemoryElement {
     std::vector<GeoPoint> points;
 };
 
-uint32_t Morton(uint32_t x, uint32_t y) {
-    uint32_t code = 0;
-    for (uint32_t bit = 0; bit < 16; ++bit) {
-        code |= ((x >> bit) & 1u) << (2 * bit);
-        code |= ((y >> bit) & 1u) << (2 * bit + 1);
-    }
-    return code;
-}
-
-void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using benchfiles::WriteBytes;
 
 class MapFixture {
 public:
     MapFixture() {
-        namespace fs = std::filesystem;
-        std::string pattern = (fs::temp_directory_path() / "qelmo-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-        root_ = pattern;
-        platform::SetDeviceRoot(root_);
-        std::vector<std::pair<uint32_t, uint32_t>> cells;
-        for (uint32_t y = 0; y < kSide; ++y) {
-            for (uint32_t x = 0; x < kSide; ++x) cells.push_back({x, y});
-        }
-        // Morton order, so that each leaf page covers a compact patch, as map compilers lay
-        // out their indexes.
-        std::sort(cells.begin(), cells.end(),
-                  [](auto& a, auto& b) { return Morton(a.first, a.second) < Morton(b.first, b.second); });
+        root_ = benchfiles::MakeDeviceRoot();
+        const auto cells = benchfiles::MortonOrderedCells(kSide);
         testsupport::ElementStoreWriter w;
         w.pageSize = 4096;
         w.mapKind = 1;  // no area database: the map opens without its optional files

@@ -4,6 +4,8 @@
 // would write without the cache.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchFiles.h"
+
 #include <stdlib.h>
 
 #include <cstdint>
@@ -31,11 +33,7 @@ constexpr uint32_t kBlocks = 64;
 class CachedBlocks {
 public:
     CachedBlocks() {
-        namespace fs = std::filesystem;
-        std::string pattern = (fs::temp_directory_path() / "qelmo-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-        root_ = pattern;
-        platform::SetDeviceRoot(root_);
+        root_ = benchfiles::MakeDeviceRoot();
         std::vector<char> bytes(static_cast<size_t>(kBlock) * kBlocks, 'x');
         std::ofstream(root_ + "/blocks.bin", std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         cache_ = FileCache::Create(2 * kBlock * kBlocks / 1024);

@@ -4,6 +4,8 @@
 // expand the whole route again.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchFiles.h"
+
 #include <stdlib.h>
 
 #include <cstdio>
@@ -26,11 +28,7 @@ constexpr int kNodes = 301;
 class ChainNetwork {
 public:
     ChainNetwork() {
-        namespace fs = std::filesystem;
-        std::string pattern = (fs::temp_directory_path() / "qelmo-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-        root_ = pattern;
-        platform::SetDeviceRoot(root_);
+        root_ = benchfiles::MakeDeviceRoot();
         testsupport::GraphWriter writer(4096);
         for (int i = 0; i < kNodes; ++i) {
             testsupport::GraphNode node;

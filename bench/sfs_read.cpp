@@ -3,6 +3,8 @@
 // for raw, LZSS and deflate blocks. Reports bytes per second delivered to the caller.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchFiles.h"
+
 #include <stdlib.h>
 
 #include <cstdint>
@@ -34,11 +36,7 @@ const wchar_t* const kMountPoints[] = {L"\\Raw", L"\\Lzss", L"\\Deflate"};
 class Archives {
 public:
     Archives() {
-        namespace fs = std::filesystem;
-        std::string pattern = (fs::temp_directory_path() / "qelmo-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-        root_ = pattern;
-        platform::SetDeviceRoot(root_);
+        root_ = benchfiles::MakeDeviceRoot();
         const std::vector<uint8_t> content = SfsSampleText(kEntrySize, 17);
         for (size_t i = 0; i < std::size(kCodings); ++i) {
             const std::vector<uint8_t> archive = SfsArchiveWriter().AddFile("data.bin", content).SetCoding(kCodings[i]).Build();
