@@ -147,14 +147,15 @@ std::map<std::string, std::vector<uint8_t>> MiniMapFolder::Files() const {
     files["MapInfo.txt"] = Bytes(poiDescriptions.empty() ? mapInfo : mapInfo + "PoiInfoVersion=1\r\n");
 
     // Areas: dummy, country "49", state "7" under it, city under the state; one postal area.
+    // Their rectangles are in millionths of a degree, the elements' points in file units.
     AreaTreeWriter e(false, 8192);
     AreaTreeWriter n(true, 4096);
     e.Add({99, -1, 0, {}, "dummy", {}});
-    const size_t country = e.Add({10, -1, 0, {849000, 4949000, 851000, 4951000}, "49", {}});
-    const size_t state = e.Add({8, 0, 0, {849000, 4949000, 851000, 4951000}, "7", {}});
-    const size_t city = e.Add({cityType, 0, 0, {849500, 4949500, 850500, 4950500}, "Heidelberg", {}});
+    const size_t country = e.Add({10, -1, 0, {8490000, 49490000, 8510000, 49510000}, "49", {}});
+    const size_t state = e.Add({8, 0, 0, {8490000, 49490000, 8510000, 49510000}, "7", {}});
+    const size_t city = e.Add({cityType, 0, 0, {8495000, 49495000, 8505000, 49505000}, "Heidelberg", {}});
     n.Add({99, -1, 0, {}, "dummy", {}});
-    const size_t postcode = n.Add({1, -1, 0, {849500, 4949500, 850500, 4950500}, "69117", {}});
+    const size_t postcode = n.Add({1, -1, 0, {8495000, 49495000, 8505000, 49505000}, "69117", {}});
     const std::vector<int32_t> ep = e.Positions();
     const std::vector<int32_t> np = n.Positions();
     e.records[state].parent = ep[country];
