@@ -181,18 +181,29 @@ TEST_F(MapSearchesTest, OverlayCodesAndElementsJoinTheSearches) {
 }
 
 TEST_F(MapSearchesTest, TypeCodesInARectangleAndByPostalCode) {
+    ElementSpec flagged = testsupport::Polyline({{860000, 4960000}, {860100, 4960100}}, 22);
+    flagged.flags = 0x4000;  // typed by its flag, unnamed
+    map_.Add(flagged);
+    ElementSpec area = flagged;
+    area.typeCode = 23;
+    area.letter = 'z';  // shape class 2 is never typed
+    map_.Add(area);
     OpenMap();
     IntKeyMap codes{99};
     EXPECT_FALSE(db_.CollectTypeCodesInRect(codes, GeoRect{}));
     EXPECT_EQ(codes, (IntKeyMap{99}));
+    EXPECT_TRUE(db_.CollectTypeCodesInRect(codes, GeoRect{8.59f, 49.59f, 8.61f, 49.61f}));
+    EXPECT_EQ(codes, (IntKeyMap{22, 99}));
     EXPECT_TRUE(db_.CollectTypeCodesInRect(codes, kEverything));
-    EXPECT_EQ(codes, (IntKeyMap{7, 99}));  // only the named point is typed
+    EXPECT_EQ(codes, (IntKeyMap{7, 22, 99}));  // the named point; the street is neither named as a point nor flagged
 
+    const GeoRect defaults{8.49f, 49.49f, 8.51f, 49.51f};  // the three default elements
     IntKeyMap byCode;
-    EXPECT_FALSE(db_.CollectTypeCodesByPostalCode(byCode, kEverything, nullptr));
-    EXPECT_TRUE(db_.CollectTypeCodesByPostalCode(byCode, kEverything, L"00000"));
+    EXPECT_FALSE(db_.CollectTypeCodesByPostalCode(byCode, defaults, nullptr));
+    EXPECT_FALSE(db_.CollectTypeCodesByPostalCode(byCode, GeoRect{}, L"69117"));
+    EXPECT_TRUE(db_.CollectTypeCodesByPostalCode(byCode, defaults, L"00000"));
     EXPECT_TRUE(byCode.empty());
-    EXPECT_TRUE(db_.CollectTypeCodesByPostalCode(byCode, kEverything, L"69117"));
+    EXPECT_TRUE(db_.CollectTypeCodesByPostalCode(byCode, defaults, L"69117"));
     EXPECT_EQ(byCode, (IntKeyMap{7}));
 }
 
