@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "tests/support/AreaFilesWriter.h"
+#include "tests/support/ByteWriter.h"
 #include "tests/support/ElementTypeFilesWriter.h"
 #include "tests/support/FsrFileWriter.h"
+#include "tests/support/FsxFileWriter.h"
 #include "tests/support/SfsArchiveWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
@@ -39,7 +41,52 @@ std::vector<uint8_t> CookieCountryFile() {
     return writer.Build();
 }
 
+// The element flag bit where each junction kind's attribute group starts.
+constexpr int kJunctionGroupShift[3] = {15, 26, 21};
+constexpr size_t kAdasTextRoom = 94;  // 96 bytes with the length field
+
+std::vector<uint8_t> FsxOf(const std::vector<std::vector<uint8_t>>& records, uint16_t pageSize) {
+    FsxFileWriter writer;
+    writer.types = {5};
+    writer.pageSize = pageSize;
+    writer.Pack(records);
+    return writer.Build();
+}
+
 }  // namespace
+
+std::vector<uint8_t> AdasRecordSpec::Build() const {
+    ByteWriter w;
+    w.U32(static_cast<uint32_t>(elementId));
+    w.U32(presence);
+    w.U32(word);
+    if (presence & 2u) {
+        ByteWriter block;
+        for (const Text& t : texts) {
+            block.U32(t.word);
+            block.U16(static_cast<uint16_t>(t.text.size() + 1));
+            for (const char c : t.text) block.U8(static_cast<uint8_t>(c));
+            // Terminator and two bytes: the next entry begins L + 8 bytes on.
+            block.U8(0);
+            block.U8(0);
+            block.U8(0);
+        }
+        std::vector<uint8_t> room = block.Data();
+        w.U16(static_cast<uint16_t>(statedTextLength >= 0 ? statedTextLength : static_cast<int>(room.size())));
+        room.resize(kAdasTextRoom, 0);
+        for (const uint8_t b : room) w.U8(b);
+    }
+    if (presence & 4u) {
+        const int length = static_cast<int>(references.size() * 6);
+        w.U16(static_cast<uint16_t>(statedReferenceLength >= 0 ? statedReferenceLength : length));
+        for (const auto& [value, sign] : references) {
+            w.U16(value);
+            w.U16(sign);
+            w.U16(0);
+        }
+    }
+    return w.Data();
+}
 
 MiniMapFolder::MiniMapFolder() {
     mainStreetName = names.Add("Hauptstr./B27");
@@ -61,6 +108,34 @@ MiniMapFolder::MiniMapFolder() {
     levels = "[PDA_Profile]\r\nYLevel_0=" + baseName + ".rid\r\nRid_Cache_0=8\r\nDat_Cache_0=4\r\n";
 }
 
+int32_t MiniMapFolder::Add(const ElementSpec& element) {
+    elements.elements.push_back(element);
+    return static_cast<int32_t>(127 + elements.elements.size());
+}
+
+int32_t MiniMapFolder::AddNamed(const std::string& name, uint16_t code) {
+    ElementSpec e = Polyline({{851000, 4951000}, {851100, 4951000}}, code);
+    e.nameRef = names.Add(name);
+    return Add(e);
+}
+
+JunctionIds MiniMapFolder::AddJunction(std::pair<int32_t, int32_t> j, int kind, uint32_t ownGroup,
+                                       uint32_t otherGroup, uint32_t thirdGroup, uint8_t thirdLetter) {
+    const int shift = kJunctionGroupShift[kind];
+    const auto street = [shift](std::pair<int32_t, int32_t> from, std::pair<int32_t, int32_t> to, uint32_t group) {
+        ElementSpec e = Polyline({from, to}, 3);
+        e.flags = group << shift;
+        return e;
+    };
+    JunctionIds ids;
+    ids.own = Add(street({j.first - 200, j.second}, j, ownGroup));
+    ids.other = Add(street(j, {j.first + 200, j.second}, otherGroup));
+    ElementSpec third = street({j.first, j.second - 200}, j, thirdGroup);
+    third.letter = thirdLetter;
+    ids.third = Add(third);
+    return ids;
+}
+
 std::map<std::string, std::vector<uint8_t>> MiniMapFolder::Files() const {
     std::map<std::string, std::vector<uint8_t>> files;
     const ElementStoreFiles store = elements.Build();
@@ -68,17 +143,19 @@ std::map<std::string, std::vector<uint8_t>> MiniMapFolder::Files() const {
     files[baseName + ".dat"] = store.dat;
     files[baseName + ".nam"] = names.Build();
     files[baseName + ".lvl"] = Bytes(levels);
-    files["MapInfo.txt"] = Bytes(mapInfo);
+    // The descriptions file opens only with its version key.
+    files["MapInfo.txt"] = Bytes(poiDescriptions.empty() ? mapInfo : mapInfo + "PoiInfoVersion=1\r\n");
 
     // Areas: dummy, country "49", state "7" under it, city under the state; one postal area.
+    // Their rectangles are in millionths of a degree, the elements' points in file units.
     AreaTreeWriter e(false, 8192);
     AreaTreeWriter n(true, 4096);
     e.Add({99, -1, 0, {}, "dummy", {}});
-    const size_t country = e.Add({10, -1, 0, {849000, 4949000, 851000, 4951000}, "49", {}});
-    const size_t state = e.Add({8, 0, 0, {849000, 4949000, 851000, 4951000}, "7", {}});
-    const size_t city = e.Add({5, 0, 0, {849500, 4949500, 850500, 4950500}, "Heidelberg", {}});
+    const size_t country = e.Add({10, -1, 0, {8490000, 49490000, 8510000, 49510000}, "49", {}});
+    const size_t state = e.Add({8, 0, 0, {8490000, 49490000, 8510000, 49510000}, "7", {}});
+    const size_t city = e.Add({cityType, 0, 0, {8495000, 49495000, 8505000, 49505000}, "Heidelberg", {}});
     n.Add({99, -1, 0, {}, "dummy", {}});
-    const size_t postcode = n.Add({1, -1, 0, {849500, 4949500, 850500, 4950500}, "69117", {}});
+    const size_t postcode = n.Add({1, -1, 0, {8495000, 49495000, 8505000, 49505000}, "69117", {}});
     const std::vector<int32_t> ep = e.Positions();
     const std::vector<int32_t> np = n.Positions();
     e.records[state].parent = ep[country];
@@ -101,6 +178,20 @@ std::map<std::string, std::vector<uint8_t>> MiniMapFolder::Files() const {
     files["ETypeP.fsr"] = {};
     files["Cookie2Plz.fsr"] = PostalCodeFile();
     files["Cookie2Country.fsr"] = CookieCountryFile();
+    if (!adasRecords.empty()) files["ADAS.fsx"] = FsxOf(adasRecords, 1024);
+    if (!signLists.empty()) files["adas\\Cookie2Sign.txt"] = Bytes(signLists);
+    if (!signEnums.empty()) files["adas\\Sign2Enum.txt"] = Bytes(signEnums);
+    if (!poiDescriptions.empty()) {
+        std::vector<std::vector<uint8_t>> records;
+        for (const auto& [id, text] : poiDescriptions) {
+            ByteWriter w;
+            w.U32(static_cast<uint32_t>(id));
+            for (const char c : text) w.U8(static_cast<uint8_t>(c));
+            w.U8(0);
+            records.push_back(w.Data());
+        }
+        files["POIDescription.fsx"] = FsxOf(records, 256);
+    }
     for (const auto& [name, bytes] : extraFiles) files[name] = bytes;
     for (const std::string& name : omitted) files.erase(name);
     return files;

@@ -24,6 +24,12 @@ bool ElementCursor::Meets(const GeoRectMicro& box, const GeoRectMicro& rect) {
     return box.x0 <= rect.x1 && box.x1 >= rect.x0 && box.y0 <= rect.y1 && box.y1 >= rect.y0;
 }
 
+IMapShapePtr ElementCursor::CurrentView() const {
+    if (!IsValid()) return nullptr;
+    if (view_ == nullptr) view_ = IMapShapePtr(new (std::nothrow) MapShapeView(current_));
+    return view_;
+}
+
 int32_t ElementCursor::CurrentId() const {
     const ElementShape* shape = CurrentShape();
     return shape != nullptr ? shape->GetId() : -1;
@@ -49,7 +55,6 @@ void ElementCursor::Seek() {
             if (code < codeFrom_ || code >= codeTo_) continue;
         }
         current_ = shape;
-        view_ = IMapShapePtr(new (std::nothrow) MapShapeView(shape));
         return;
     }
 }

@@ -23,8 +23,8 @@ public:
     void Advance();
     // The current element's shape (valid until the cursor moves), null at the end.
     const ElementShape* CurrentShape() const { return IsValid() ? current_ : nullptr; }
-    // A new counted view over the current shape; null at the end.
-    IMapShapePtr CurrentView() const { return IsValid() ? view_ : nullptr; }
+    // A counted view over the current shape, made on first request; null at the end.
+    IMapShapePtr CurrentView() const;
     int32_t CurrentId() const;
 
     static bool Meets(const GeoRectMicro& box, const GeoRectMicro& rect);
@@ -32,7 +32,8 @@ public:
 private:
     void Seek();
 
-    IMapShapePtr view_;
+    // Most walks never ask for a view: it is made only when asked for.
+    mutable IMapShapePtr view_;
     ElementResultSetPtr set_;
     GeoRectMicro rect_;
     bool filterCodes_ = false;

@@ -130,6 +130,8 @@ void MapDatabase::ResetMapInfo() {
 
 int32_t MapDatabase::GetCoordinateMode() { return g_coordinateMode.load(std::memory_order_relaxed); }
 
+void MapDatabase::SetCoordinateMode(int32_t mode) { g_coordinateMode.store(mode, std::memory_order_relaxed); }
+
 const IErrorInfo* MapDatabase::GetErrorInfo() { return GetThreadErrorInfo(); }
 
 bool MapDatabase::Open(const wchar_t* levelFilePath, int profileKind) {

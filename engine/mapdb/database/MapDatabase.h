@@ -146,6 +146,8 @@ public:
 
     // The coordinate mode of the element store opened last by any database.
     static int32_t GetCoordinateMode();
+    // Puts back a mode that opening another map's element store replaced.
+    static void SetCoordinateMode(int32_t mode);
 
 private:
     void CloseMap();

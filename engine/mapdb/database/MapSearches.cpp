@@ -32,12 +32,28 @@ struct Nearest {
     GeoPoint b;
 };
 
-Nearest NearestPoint(const std::vector<std::vector<GeoPoint>>& polylines, size_t first, size_t end, GeoPoint p) {
+using SegmentStarts = std::vector<std::vector<double>>;
+
+// Per polyline of the group, the distance from its first point to the start of each segment.
+SegmentStarts MeasureSegments(const std::vector<std::vector<GeoPoint>>& polylines, size_t first, size_t end) {
+    SegmentStarts starts(end - first);
+    for (size_t l = first; l < end; ++l) {
+        const std::vector<GeoPoint>& line = polylines[l];
+        double before = 0.0;
+        for (size_t s = 0; s + 1 < line.size(); ++s) {
+            starts[l - first].push_back(before);
+            before += GeoDistance(line[s].x, line[s].y, line[s + 1].x, line[s + 1].y);
+        }
+    }
+    return starts;
+}
+
+Nearest NearestPoint(const std::vector<std::vector<GeoPoint>>& polylines, size_t first, size_t end,
+                     const SegmentStarts& starts, GeoPoint p) {
     Nearest best;
     for (size_t l = first; l < end; ++l) {
         const std::vector<GeoPoint>& line = polylines[l];
         if (line.size() < 2) continue;
-        double before = 0.0;
         for (size_t s = 0; s + 1 < line.size(); ++s) {
             const GeoPoint a = line[s];
             const GeoPoint b = line[s + 1];
@@ -49,9 +65,8 @@ Nearest NearestPoint(const std::vector<std::vector<GeoPoint>>& polylines, size_t
                 best.polyline = static_cast<int>(l - first);
                 best.a = a;
                 best.b = b;
-                best.along = before + GeoDistance(a.x, a.y, c.x, c.y);
+                best.along = starts[l - first][s] + GeoDistance(a.x, a.y, c.x, c.y);
             }
-            before += GeoDistance(a.x, a.y, b.x, b.y);
         }
     }
     return best;
@@ -169,8 +184,9 @@ bool MapDatabase::FindAlongRoute(const std::vector<std::vector<GeoPoint>>& polyl
         GeoOffsetPoint(box.x0, box.y0, -widthMetres, -widthMetres, wide.x0, wide.y0);
         GeoOffsetPoint(box.x1, box.y1, widthMetres, widthMetres, wide.x1, wide.y1);
 
+        const SegmentStarts starts = MeasureSegments(polylines, first, next);
         const auto test = [&](int32_t id, GeoPoint centre) {
-            const Nearest n = NearestPoint(polylines, first, next, centre);
+            const Nearest n = NearestPoint(polylines, first, next, starts, centre);
             if (!n.found || !(n.distance < widthMetres)) return;
             const double cross = static_cast<double>(n.b.y - n.a.y) * (centre.x - n.a.x) -
                                  static_cast<double>(centre.y - n.a.y) * (n.b.x - n.a.x);

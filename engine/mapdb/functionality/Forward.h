@@ -9,4 +9,8 @@ class PoiCategoryTable;
 class MapAddressDatabase;
 class IOnboardServer;
 class MapCoreLink;
+class PoiResultInfo;
+template <class Arg>
+class LockedListenerList;
 using PoiOvermapEntryPtr = std::shared_ptr<PoiOvermapEntry>;
+using PoiResultInfoPtr = std::shared_ptr<PoiResultInfo>;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+class MapDatabase;
+
 class IOnboardServer {
 public:
     virtual ~IOnboardServer() = default;
@@ -11,4 +13,6 @@ public:
     virtual void GetConfiguredMaps(std::vector<std::wstring>& paths, bool refresh) = 0;
     [[nodiscard]] virtual bool OpenMap(const wchar_t* path) = 0;
     virtual void CloseMap() = 0;
+    // The server's map database; null when it has none.
+    virtual MapDatabase* GetMapDatabase() = 0;
 };

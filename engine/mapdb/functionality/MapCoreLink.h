@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/mapdb/Forward.h"
 #include "foundation/components/RariDidCoreLink.h"
 
 class IOnboardServer;
@@ -18,6 +19,7 @@ public:
     virtual void MapChanged() = 0;
     // The application's data folder (AppFunctionality::GetDataPath).
     virtual std::wstring GetDataPath() = 0;
-    virtual std::shared_ptr<MapAddressDatabase> CreateAddressDatabase() = 0;
+    // The address database of the open map, reading through the functionality's file cache.
+    virtual std::shared_ptr<MapAddressDatabase> CreateAddressDatabase(const FileCachePtr& cache) = 0;
     virtual std::shared_ptr<PoiCategoryTable> CreatePoiCategoryTable() = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <cwctype>
 
+#include "engine/mapdb/cache/FileCache.h"
+#include "engine/mapdb/database/MapDatabase.h"
 #include "engine/mapdb/functionality/FileDataKey.h"
 #include "engine/mapdb/functionality/IOnboardServer.h"
 #include "engine/mapdb/functionality/MapAddressDatabase.h"
@@ -9,6 +11,7 @@
 #include "engine/mapdb/functionality/PoiCategoryTable.h"
 #include "engine/mapdb/functionality/MapCoreLink.h"
 #include "foundation/files/DataFileSelectors.h"
+#include "foundation/errors/DebugTrace.h"
 #include "foundation/files/SfsFile.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/profile/Profile.h"
@@ -20,6 +23,8 @@ namespace {
 
 constexpr uint32_t kDataKeyLimit = 2048;
 constexpr int32_t kMaxOvermapType = 3;
+// Maps imported after this version are "new" maps in the trace.
+constexpr const wchar_t* kNewMapVersion = L"6.2.12";
 
 bool SameIgnoringCase(const std::wstring& a, const std::wstring& b) {
     if (a.size() != b.size()) return false;
@@ -36,37 +41,41 @@ bool FileExists(const std::wstring& path) {
 
 }  // namespace
 
-MapFunctionality::MapFunctionality(std::shared_ptr<MapCoreLink> core, const wchar_t* iniFile,
+MapFunctionality::MapFunctionality(std::shared_ptr<MapCoreLink> core, uint32_t cacheKilobytes, const wchar_t* iniFile,
                                    const wchar_t* secondConfigFile)
-    : core_(std::move(core)), paths_(std::make_unique<MapDataPaths>(iniFile, secondConfigFile)) {
+    : core_(std::move(core)) {
+    SFS_SetReadErrorCallback(&MapFunctionality::OnArchiveReadError, this);
+    paths_ = std::make_unique<MapDataPaths>(iniFile, secondConfigFile);
+    fileCache_ = FileCache::Create(cacheKilobytes);
     paths_->SetMode(0);
 }
 
 MapFunctionality::~MapFunctionality() {
     OnCoreClosed();
+    // Read errors that arrive from now on find no listener to go to.
+    SFS_SetReadErrorCallback(&MapFunctionality::OnArchiveReadError, nullptr);
     mapVersion_.clear();
+    categories_.reset();
+    paths_.reset();
+    addressDb_.reset();
+    fileCache_ = FileCachePtr();
+}
+
+int MapFunctionality::OnArchiveReadError(void* context, uint32_t code) {
+    if (context != nullptr) static_cast<MapFunctionality*>(context)->readErrors_.Notify(code);
+    return 0;
 }
 
 bool MapFunctionality::CoreOpen() const { return core_ && core_->IsCoreOpen(); }
 
 void MapFunctionality::OnCoreOpened() {
-    if (core_) addressDb_ = core_->CreateAddressDatabase();
+    if (core_) addressDb_ = core_->CreateAddressDatabase(fileCache_);
 }
 
 void MapFunctionality::OnCoreClosed() {
     if (addressDb_) addressDb_->CloseMap();
     CloseMap();
     addressDb_.reset();
-}
-
-void MapFunctionality::AddMapClosedListener(MapClosedListener listener) {
-    std::lock_guard<std::mutex> lock(listenerLock_);
-    mapClosed_.push_back(std::move(listener));
-}
-
-void MapFunctionality::AddMapChangedListener(MapChangedListener listener) {
-    std::lock_guard<std::mutex> lock(listenerLock_);
-    mapChanged_.push_back(std::move(listener));
 }
 
 int MapFunctionality::GetMapList(std::vector<std::wstring>& out) {
@@ -124,23 +133,15 @@ void MapFunctionality::ReadMapVersion(const std::wstring& mapPath) {
                                true);
         }
     }
-    std::vector<MapChangedListener> listeners;
-    {
-        std::lock_guard<std::mutex> lock(listenerLock_);
-        listeners = mapChanged_;
-    }
-    for (const MapChangedListener& listener : listeners) listener(mapPath);
+    DebugTrace(L"Map Version: %ls", mapVersion_.c_str());
+    DebugTrace(IsMapVersionAbove(kNewMapVersion) ? L" (new map)\n" : L" (old map)\n");
+    mapChanged_.Notify(mapPath.c_str());
 }
 
 void MapFunctionality::CloseMap() {
     if (!CoreOpen()) return;
     core_->MapAboutToChange();
-    std::vector<MapClosedListener> listeners;
-    {
-        std::lock_guard<std::mutex> lock(listenerLock_);
-        listeners = mapClosed_;
-    }
-    for (const MapClosedListener& listener : listeners) listener();
+    mapClosed_.Notify(nullptr);
     mapVersion_.clear();
     if (addressDb_) addressDb_->CloseMap();
     if (IOnboardServer* server = core_->GetOnboardServer()) server->CloseMap();
@@ -196,8 +197,11 @@ bool MapFunctionality::ActivatePoiOvermap(PoiOvermapEntryPtr entry, OvermapHandl
     PoiCategoryTable* table = GetPoiCategories();
     if (!addressDb_ || !entry || !table || !handler || !handler->Allow(entry)) return false;
     if (table->FindOvermap(entry->GetDataKey())) return false;
+    // Opening the overmap's element store publishes its own coordinate mode.
+    const int32_t mode = MapDatabase::GetCoordinateMode();
     entry->SetOvermapId(addressDb_->AddOvermap(entry->GetPath().c_str()));
     if (entry->OvermapId() != MapAddressDatabase::kNoOvermap) table->AddOvermap(entry);
+    if (MapDatabase::GetCoordinateMode() != mode) MapDatabase::SetCoordinateMode(mode);
     return entry->OvermapId() != MapAddressDatabase::kNoOvermap;
 }
 
@@ -229,4 +233,32 @@ int MapFunctionality::GetActivePoiOvermaps(std::vector<PoiOvermapEntryPtr>& out)
         }
     }
     return static_cast<int>(out.size());
+}
+
+void MapFunctionality::GetPoiOvermapOfResult(PoiOvermapEntryPtr& out, PoiResultInfoPtr result) {
+    out = nullptr;
+    PoiCategoryTable* table = GetPoiCategories();
+    if (table == nullptr || result == nullptr) return;
+    uint32_t key = 0;
+    switch (result->GetKind()) {
+        case PoiResultInfo::kPoiCategory:
+        case PoiResultInfo::kPoiSubcategory:
+            key = result->GetCategoryOvermapKey();
+            break;
+        case PoiResultInfo::kPoi:
+            key = result->GetOvermapDataKey();
+            break;
+        default:
+            return;
+    }
+    if (key != 0) out = table->FindOvermap(key);
+}
+
+int MapFunctionality::GetCoordinateMode() { return MapDatabase::GetCoordinateMode(); }
+
+GeoRect MapFunctionality::GetMapBounds() {
+    if (!CoreOpen()) return GeoRect{};
+    IOnboardServer* server = core_->GetOnboardServer();
+    MapDatabase* database = server != nullptr ? server->GetMapDatabase() : nullptr;
+    return database != nullptr ? database->GetBounds() : GeoRect{};
 }

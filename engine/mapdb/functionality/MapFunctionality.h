@@ -1,15 +1,19 @@
 #pragma once
 // Maps as a whole for the application: the configured maps that exist, selecting and
-// closing one, its version, and the POI overmaps that add points of interest to it.
+// closing one, its version and bounds, and the POI overmaps that add points of interest to
+// it. While it exists it also passes read errors of mounted archives on to its listeners.
+#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
+#include "engine/mapdb/Forward.h"
+#include "engine/mapdb/functionality/LockedListenerList.h"
 #include "engine/mapdb/functionality/MapDataPaths.h"
 #include "engine/mapdb/functionality/PoiOvermapEntry.h"
+#include "engine/mapdb/functionality/PoiResultInfo.h"
+#include "foundation/geo/GeoRect.h"
 
 class MapCoreLink;
 class MapAddressDatabase;
@@ -28,10 +32,17 @@ public:
         virtual ~OvermapHandler() = default;
         virtual bool Allow(const PoiOvermapEntryPtr& entry) = 0;
     };
-    using MapClosedListener = std::function<void()>;
-    using MapChangedListener = std::function<void(const std::wstring& mapPath)>;
+    // Map closed: no argument. Map changed: the new map's path. Archive read error: the
+    // archive layer's code (file offset * 4 + reason). The second and fourth lists carry
+    // what the components that register with them settle.
+    using MapClosedListeners = LockedListenerList<std::nullptr_t>;
+    using MapChangedListeners = LockedListenerList<const wchar_t*>;
+    using ReadErrorListeners = LockedListenerList<uint32_t>;
+    using OtherListeners = LockedListenerList<const void*>;
 
-    MapFunctionality(std::shared_ptr<MapCoreLink> core, const wchar_t* iniFile, const wchar_t* secondConfigFile);
+    // cacheKilobytes: the budget of the file cache that the address database reads through.
+    MapFunctionality(std::shared_ptr<MapCoreLink> core, uint32_t cacheKilobytes, const wchar_t* iniFile,
+                     const wchar_t* secondConfigFile);
     virtual ~MapFunctionality();
     MapFunctionality(const MapFunctionality&) = delete;
     MapFunctionality& operator=(const MapFunctionality&) = delete;
@@ -52,23 +63,39 @@ public:
     virtual bool DeactivatePoiOvermap(PoiOvermapEntryPtr entry);
     virtual int DeactivatePoiOvermaps(const std::vector<PoiOvermapEntryPtr>& entries);
     virtual int GetActivePoiOvermaps(std::vector<PoiOvermapEntryPtr>& out);
+    // The active overmap that a POI, POI category or subcategory result comes from; null
+    // for other results and for overmaps that are not active.
+    virtual void GetPoiOvermapOfResult(PoiOvermapEntryPtr& out, PoiResultInfoPtr result);
+    // The coordinate mode published by the element store opened last (1: all longitudes
+    // negative).
+    virtual int GetCoordinateMode();
+    // The open map's bounds in degrees; zeros with a closed core or without a map database.
+    virtual GeoRect GetMapBounds();
 
     void OnCoreOpened();
     void OnCoreClosed();
 
-    void AddMapClosedListener(MapClosedListener listener);
-    void AddMapChangedListener(MapChangedListener listener);
+    MapClosedListeners& GetMapClosedListeners() { return mapClosed_; }
+    OtherListeners& GetSecondListeners() { return second_; }
+    MapChangedListeners& GetMapChangedListeners() { return mapChanged_; }
+    OtherListeners& GetFourthListeners() { return fourth_; }
+    ReadErrorListeners& GetReadErrorListeners() { return readErrors_; }
     MapDataPaths& DataPaths() { return *paths_; }
+    const FileCachePtr& GetFileCache() const { return fileCache_; }
 
 private:
+    static int OnArchiveReadError(void* context, uint32_t code);
     bool CoreOpen() const;
     void ReadMapVersion(const std::wstring& mapPath);
     PoiCategoryTable* GetPoiCategories();
 
-    std::mutex listenerLock_;
-    std::vector<MapClosedListener> mapClosed_;
-    std::vector<MapChangedListener> mapChanged_;
+    MapClosedListeners mapClosed_;
+    OtherListeners second_;
+    MapChangedListeners mapChanged_;
+    OtherListeners fourth_;
+    ReadErrorListeners readErrors_;
     std::shared_ptr<MapCoreLink> core_;
+    FileCachePtr fileCache_;
     std::shared_ptr<MapAddressDatabase> addressDb_;
     std::unique_ptr<MapDataPaths> paths_;
     std::shared_ptr<PoiCategoryTable> categories_;

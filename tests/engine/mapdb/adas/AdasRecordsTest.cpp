@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <list>
+#include <map>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -22,45 +24,20 @@ namespace {
 
 const std::wstring kAdasFolder = L"\\Card\\Maps\\Adas";
 
-struct TextEntry {
-    uint32_t word;
-    std::string text;
-};
+using testsupport::AdasRecordSpec;
 
-// One "ADAS.fsx" record: key, presence flags, attribute word, text block in its 96-byte
-// room, reference block. statedText / statedRefs replace the true block lengths.
-std::vector<uint8_t> AdasRecord(int32_t id, uint32_t presence, uint32_t word, const std::vector<TextEntry>& texts,
-                                const std::vector<std::pair<uint16_t, uint16_t>>& refs, int statedText = -1,
+std::vector<uint8_t> AdasRecord(int32_t id, uint32_t presence, uint32_t word, std::vector<AdasRecordSpec::Text> texts,
+                                std::vector<std::pair<uint16_t, uint16_t>> refs, int statedText = -1,
                                 int statedRefs = -1) {
-    testsupport::ByteWriter w;
-    w.U32(static_cast<uint32_t>(id));
-    w.U32(presence);
-    w.U32(word);  // read only with presence bit 0
-    if (presence & 2u) {
-        testsupport::ByteWriter block;
-        for (const TextEntry& t : texts) {
-            block.U32(t.word);
-            block.U16(static_cast<uint16_t>(t.text.size() + 1));
-            for (const char c : t.text) block.U8(static_cast<uint8_t>(c));
-            block.U8(0);
-            block.U8(0);
-            block.U8(0);  // the next entry begins L + 8 bytes on
-        }
-        const std::vector<uint8_t> bytes = block.Data();
-        w.U16(static_cast<uint16_t>(statedText >= 0 ? statedText : static_cast<int>(bytes.size())));
-        std::vector<uint8_t> room(94, 0);
-        std::copy(bytes.begin(), bytes.end(), room.begin());
-        for (const uint8_t b : room) w.U8(b);
-    }
-    if (presence & 4u) {
-        w.U16(static_cast<uint16_t>(statedRefs >= 0 ? statedRefs : static_cast<int>(refs.size() * 6)));
-        for (const auto& [value, sign] : refs) {
-            w.U16(value);
-            w.U16(sign);
-            w.U16(0);
-        }
-    }
-    return w.Data();
+    AdasRecordSpec spec;
+    spec.elementId = id;
+    spec.presence = presence;
+    spec.word = word;
+    spec.texts = std::move(texts);
+    spec.references = std::move(refs);
+    spec.statedTextLength = statedText;
+    spec.statedReferenceLength = statedRefs;
+    return spec.Build();
 }
 
 class AdasRecordsTest : public ::testing::Test {
@@ -69,21 +46,9 @@ protected:
         db_.Close();
         static_cast<void>(GetSharedArchiveMount()->UnmountAll());
     }
-    void OpenWith(const std::vector<std::vector<uint8_t>>& adas, const std::vector<std::vector<uint8_t>>& pois) {
-        if (!adas.empty()) {
-            testsupport::FsxFileWriter writer;
-            writer.types = {5};
-            writer.pageSize = 1024;
-            writer.Pack(adas);
-            map_.extraFiles["ADAS.fsx"] = writer.Build();
-        }
-        if (!pois.empty()) {
-            testsupport::FsxFileWriter writer;
-            writer.types = {5};
-            writer.Pack(pois);
-            map_.extraFiles["POIDescription.fsx"] = writer.Build();
-            map_.mapInfo += "PoiInfoVersion=1\r\n";
-        }
+    void OpenWith(const std::vector<std::vector<uint8_t>>& adas, const std::map<int32_t, std::string>& pois) {
+        map_.adasRecords = adas;
+        map_.poiDescriptions = pois;
         map_.WriteFolder(root_, kAdasFolder);
         ASSERT_TRUE(db_.Open((kAdasFolder + L"\\europe.lvl").c_str(), 0));
     }
@@ -152,6 +117,42 @@ TEST_F(AdasRecordsTest, AttributeWordTextsAndReferences) {
     EXPECT_EQ(db_.GetAdasInfo(130)->GetSignedValue(), -100);
 }
 
+// The element's signs come from the sign tables, sorted by code; a reference takes the entry of
+// the first sign whose code is not below its own.
+TEST_F(AdasRecordsTest, SignReferencesAndGroupsUseTheElementsSigns) {
+    map_.signLists = "129\t40|12|25\n130\t7\n";
+    map_.signEnums = "7\t70|1\n12\t120|1\n25\t250|0\n40\t400|1\n";
+    const uint32_t groupWithSign = 1u << 28 | 1u << 31;
+    OpenWith({AdasRecord(129, 5, groupWithSign, {}, {{1, 12}, {2, 13}, {3, 0x8000u | 40}, {4, 41}, {5, 0}}),
+              AdasRecord(131, 5, groupWithSign, {}, {{6, 1}})},
+             {});
+    std::list<AdasSignRef> refs;
+    db_.GetAdasInfo(129)->GetSignReferences(refs);
+    const std::vector<std::tuple<int32_t, int32_t, int32_t, uint8_t>> expected = {
+        {0, 1, 120, 1},  // exactly 12
+        {0, 2, 250, 0},  // 13: the next sign is 25
+        {1, 3, 400, 1},
+        {0, 4, -1, 0},   // above every sign of the element
+        {0, 5, 120, 1},  // below all: the smallest
+    };
+    std::vector<std::tuple<int32_t, int32_t, int32_t, uint8_t>> got;
+    for (const AdasSignRef& r : refs) got.emplace_back(r.flag, r.value, r.enumeration, r.enumerationFlag);
+    EXPECT_EQ(got, expected);
+
+    std::list<AdasGroupEntry> groups;
+    db_.GetAdasInfo(129)->GetGroupEntries(groups);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups.front().group, 1);
+    EXPECT_EQ(groups.front().signCode, 12);  // the smallest of 40, 12, 25
+
+    // An element without signs: every reference is unmatched.
+    refs.clear();
+    db_.GetAdasInfo(131)->GetSignReferences(refs);
+    ASSERT_EQ(refs.size(), 1u);
+    EXPECT_EQ(refs.front().enumeration, -1);
+    EXPECT_EQ(refs.front().enumerationFlag, 0);
+}
+
 // Damaged records: block lengths past the record stop at its end.
 TEST_F(AdasRecordsTest, BlockLengthsAreBoundedByTheRecord) {
     OpenWith({AdasRecord(128, 2, 0, {{1, "abc"}}, {}, 0xFFFF), AdasRecord(129, 4, 0, {}, {{1, 2}}, -1, 0xFFF0),
@@ -177,14 +178,20 @@ TEST_F(AdasRecordsTest, BlockLengthsAreBoundedByTheRecord) {
 }
 
 TEST_F(AdasRecordsTest, PoiDescriptions) {
-    OpenWith({}, {{129, 0, 0, 0, 'C', 'a', 'f', 0xE9, 0, 'x'}, {130, 0, 0, 0, 'N', 'o', 'E', 'n', 'd'}});
+    OpenWith({}, {{129, std::string("Caf\xe9\0x", 6)}});
     EXPECT_EQ(db_.GetPoiDescription(129)->GetText(), L"Caf\u00e9");
+    db_.Close();
+    // A text that runs to the end of its record.
+    testsupport::FsxFileWriter unterminated;
+    unterminated.types = {5};
+    unterminated.Pack({{130, 0, 0, 0, 'N', 'o', 'E', 'n', 'd'}});
+    map_.extraFiles["POIDescription.fsx"] = unterminated.Build();
+    OpenWith({}, {{1, "replaced"}});  // keeps the version key; the file is the one above
     EXPECT_EQ(db_.GetPoiDescription(130)->GetText(), L"NoEnd");
     EXPECT_EQ(db_.GetPoiDescription(131), nullptr);
     db_.Close();
 
-    testsupport::MiniMapFolder plain;
-    map_ = plain;
+    map_ = testsupport::MiniMapFolder();
     OpenWith({}, {});
     ClearThreadErrorInfo();
     EXPECT_EQ(db_.GetPoiDescription(129), nullptr);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/mapdb/cache/FileCache.h"
@@ -13,7 +15,10 @@
 #include "foundation/geo/GeoDistance.h"
 #include "foundation/sfs/SfsArchiveMount.h"
 #include "foundation/sfs/SfsModuleInit.h"
+#include "platform/threads/Sync.h"
+#include "tests/support/ByteWriter.h"
 #include "tests/support/FsrFileWriter.h"
+#include "tests/support/FsxFileWriter.h"
 #include "tests/support/MiniMapFolder.h"
 #include "tests/support/TempDeviceRoot.h"
 
@@ -35,6 +40,29 @@ std::vector<uint8_t> CountryFile(uint16_t country) {
     return writer.Build();
 }
 
+struct ZoneRecord {
+    int32_t areaId;
+    const char* name;
+    bool subdivided;
+};
+
+// "TimeZone.fsx": area id, value byte, subdivided flag, zone text.
+std::vector<uint8_t> TimeZoneFile(std::vector<ZoneRecord> zones) {
+    std::sort(zones.begin(), zones.end(), [](const ZoneRecord& a, const ZoneRecord& b) { return a.areaId < b.areaId; });
+    std::vector<std::vector<uint8_t>> records;
+    for (const ZoneRecord& z : zones) {
+        testsupport::ByteWriter w;
+        w.U32(static_cast<uint32_t>(z.areaId)).U8(1).U8(z.subdivided ? 1 : 0);
+        for (const char* c = z.name; *c != 0; ++c) w.U8(static_cast<uint8_t>(*c));
+        w.U8(0);
+        records.push_back(w.Data());
+    }
+    testsupport::FsxFileWriter writer;
+    writer.types = {5};
+    writer.Pack(records);
+    return writer.Build();
+}
+
 class MapElementTest : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -42,16 +70,8 @@ protected:
         static_cast<void>(GetSharedArchiveMount()->UnmountAll());
         NameMarkers::Set('/', '\\', '~', '|');
     }
-    // Appends an element to the default three (ids 128-130); returns its id.
-    int32_t Add(const ElementSpec& entry) {
-        map_.elements.elements.push_back(entry);
-        return static_cast<int32_t>(127 + map_.elements.elements.size());
-    }
-    int32_t AddNamed(const std::string& name, uint16_t code = 3) {
-        ElementSpec e = testsupport::Polyline({{851000, 4951000}, {851100, 4951000}}, code);
-        e.nameRef = map_.names.Add(name);
-        return Add(e);
-    }
+    int32_t Add(const ElementSpec& entry) { return map_.Add(entry); }
+    int32_t AddNamed(const std::string& name, uint16_t code = 3) { return map_.AddNamed(name, code); }
     MapElement& Open(int32_t id) {
         if (!db_.IsOpen()) {
             map_.WriteFolder(root_, kFolder);
@@ -96,11 +116,14 @@ TEST_F(MapElementTest, RoadNumbersFollowTheCountrysPreferredPrefixes) {
         MiniMapFolder map;
         map_ = map;
         map_.extraFiles["Cookie2Country.fsr"] = CountryFile(country);
-        const int32_t id = AddNamed("Ring/B 27/~A 8");
+        // Multi-segment names: plain road numbers, and behind a name with a base marker.
+        const int32_t ids[] = {AddNamed("/B 27/A 8"), AddNamed("Ring\\Umgehung/B 27/~A 8")};
         db_.Close();
-        std::vector<std::wstring> out;
-        EXPECT_TRUE(Open(id).GetRoadNumbers(out));
-        EXPECT_EQ(out, expected) << country;
+        for (const int32_t id : ids) {
+            std::vector<std::wstring> out;
+            EXPECT_TRUE(Open(id).GetRoadNumbers(out));
+            EXPECT_EQ(out, expected) << country << " " << id;
+        }
         held_.clear();
         db_.Close();
     }
@@ -147,42 +170,101 @@ TEST_F(MapElementTest, LengthPointsAreasAndPostalCode) {
     EXPECT_TRUE(zone.IsNull());
 }
 
+// A map without house numbers answers at once, even while a writer holds the database lock.
+TEST_F(MapElementTest, HouseNumbersWithoutTheFileDoNotTakeTheLock) {
+    MapElement& point = Open(129);
+    platform::Event locked(true, false);
+    platform::Event release(true, false);
+    bool writerGaveUp = false;
+    std::thread writer([&] {
+        ASSERT_TRUE(db_.GetLock().LockExclusive(platform::kInfinite));
+        locked.Set();
+        // Bounded: a lookup that waited for the lock would keep the release from coming.
+        writerGaveUp = platform::WaitForSingleObject(&release, 20000) != platform::kWaitObject0;
+        db_.GetLock().UnlockExclusive();
+    });
+    ASSERT_EQ(platform::WaitForSingleObject(&locked, 20000), platform::kWaitObject0);
+    HouseNumberRecord record{};
+    EXPECT_FALSE(point.GetHouseNumbers(record, 100));
+    release.Set();
+    writer.join();
+    EXPECT_FALSE(writerGaveUp);
+}
+
+// The zone of the element's state (type 8) or country (10); a subdivided zone gives way to
+// that of a finer area (types 3, 2, 20) where one has its own.
+TEST_F(MapElementTest, TimeZoneOfStateOrCountryAndTheFinerArea) {
+    map_.cityType = 3;
+    Open(129);
+    const int32_t city = db_.GetElementAreaId(129);
+    const int32_t state = db_.GetAreasOfType(city, 8).at(0);
+    const int32_t country = db_.GetAreasOfType(city, 10).at(0);
+    ASSERT_EQ(db_.GetAreasOfType(city, 3).at(0), city);
+    held_.clear();
+    db_.Close();
+    const struct {
+        std::vector<ZoneRecord> zones;
+        const char* expected;  // null: no zone
+    } cases[] = {
+        {{{state, "State", false}, {country, "Country", false}}, "State"},
+        {{{country, "Country", false}}, "Country"},
+        {{{country, "Country", true}}, "Country"},  // subdivided, but no finer zone
+        {{{country, "Country", true}, {city, "City", false}}, "City"},
+        {{{state, "State", true}, {city, "City", false}}, "City"},
+        {{{state, "State", false}, {city, "City", false}}, "State"},
+        {{{city, "City", false}}, nullptr},  // the finer areas are asked only second
+    };
+    for (const auto& c : cases) {
+        map_.extraFiles["TimeZone.fsx"] = TimeZoneFile(c.zones);
+        MapElement& element = Open(129);
+        TimeZoneInfoPtr zone;
+        EXPECT_EQ(element.GetTimeZone(zone), c.expected != nullptr) << (c.expected ? c.expected : "none");
+        if (c.expected != nullptr) {
+            EXPECT_STREQ(zone.GetName(), c.expected);
+        }
+        held_.clear();
+        db_.Close();
+    }
+}
+
 // Three roads at one point J under the rules of one 4-bit attribute group: the own element
 // ends at J, the other starts there, a third ends there.
 TEST_F(MapElementTest, JunctionsCountTheElementsAtTheSharedEndPoint) {
     const struct {
-        uint32_t thirdGroup;
+        uint32_t own;
+        uint32_t other;
+        uint32_t third;
         uint8_t thirdLetter;
         bool expected;
     } cases[] = {
-        {2, 'l', true},   // ends at J with b1
-        {8, 'l', true},   // ends at J with b3
-        {4, 'l', false},  // b2 counts only at a first point
-        {2, 'y', false},  // areas do not count
-    };
-    const auto lineTo = [](std::pair<int32_t, int32_t> from, std::pair<int32_t, int32_t> to, uint32_t group,
-                           int shift) {
-        ElementSpec e = testsupport::Polyline({from, to}, 3);
-        e.flags = group << shift;
-        return e;
+        // J is the other's first point: the own group needs b0 and b2, and counts itself at
+        // its last point with b1 or b3; the other counts at its first point with b0 or b2.
+        {0x7, 0x4, 0x2, 'l', true},
+        {0x7, 0x4, 0x8, 'l', true},   // the third ends at J with b3
+        {0x7, 0xC, 0x2, 'l', true},
+        {0x7, 0x4, 0x4, 'l', false},  // b2 counts only at a first point
+        {0x7, 0x4, 0x2, 'y', false},  // areas do not count
+        {0x7, 0x4, 0x0, 'l', false},
+        {0x5, 0x4, 0x2, 'l', false},  // the own element does not count itself
+        {0x3, 0x4, 0x2, 'l', false},  // no b2
+        {0x6, 0x4, 0x2, 'l', false},  // no b0
+        {0x8, 0x4, 0x2, 'l', false},  // neither b0 nor b1
+        {0x7, 0x1, 0x2, 'l', false},  // the other has neither b2 nor b3
+        {0x7, 0x8, 0x2, 'l', false},  // the other does not count at its first point
     };
     const std::pair<int32_t, int32_t> j{852000, 4952000};
     for (const auto& c : cases) {
-        for (const int shift : {15, 26, 21}) {  // groups of kinds A, B and C
-            MiniMapFolder fresh;
-            map_ = fresh;
-            const int32_t own = Add(lineTo({851800, 4952000}, j, 7, shift));
-            const int32_t other = Add(lineTo(j, {852200, 4952000}, 4, shift));
-            ElementSpec third = lineTo({852000, 4951800}, j, c.thirdGroup, shift);
-            third.letter = c.thirdLetter;
-            Add(third);
+        for (int kind = 0; kind < 3; ++kind) {
+            map_ = MiniMapFolder();
+            const testsupport::JunctionIds ids = map_.AddJunction(j, kind, c.own, c.other, c.third, c.thirdLetter);
             db_.Close();
-            MapElement& element = Open(own);
-            const bool results[] = {element.IsJunctionOfKindA(other), element.IsJunctionOfKindB(other),
-                                    element.IsJunctionOfKindC(other)};
-            for (int kind = 0; kind < 3; ++kind) {
-                const bool mine = (kind == 0 && shift == 15) || (kind == 1 && shift == 26) || (kind == 2 && shift == 21);
-                EXPECT_EQ(results[kind], mine && c.expected) << c.thirdGroup << " " << shift << " " << kind;
+            MapElement& element = Open(ids.own);
+            const bool results[] = {element.IsJunctionOfKindA(ids.other), element.IsJunctionOfKindB(ids.other),
+                                    element.IsJunctionOfKindC(ids.other)};
+            for (int test = 0; test < 3; ++test) {
+                EXPECT_EQ(results[test], test == kind && c.expected)
+                    << std::hex << c.own << " " << c.other << " " << c.third << " " << c.thirdLetter << " kind " << kind
+                    << " test " << test;
             }
             EXPECT_FALSE(element.IsJunctionOfKindA(0));
             EXPECT_FALSE(element.IsJunctionOfKindA(-1));

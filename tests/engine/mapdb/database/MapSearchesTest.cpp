@@ -7,6 +7,8 @@
 #include "engine/mapdb/cache/FileCache.h"
 #include "engine/mapdb/database/AlongRouteHit.h"
 #include "engine/mapdb/database/MapDatabase.h"
+#include "engine/mapdb/overlay/IElementIterator.h"
+#include "engine/mapdb/overlay/IMapOverlay.h"
 #include "engine/mapdb/shared/MapHelpers.h"
 #include "foundation/geo/GeoDistance.h"
 #include "foundation/sfs/SfsArchiveMount.h"
@@ -24,6 +26,7 @@ const GeoRect kEverything{-180.0f, -90.0f, 180.0f, 90.0f};
 class MapSearchesTest : public ::testing::Test {
 protected:
     void TearDown() override {
+        db_.SetOverlay(nullptr);
         db_.Close();
         static_cast<void>(GetSharedArchiveMount()->UnmountAll());
     }
@@ -63,19 +66,144 @@ TEST_F(MapSearchesTest, FindElementAtSkipsReservedCodesAndStopsWhenClose) {
     EXPECT_EQ(db_.FindElementAt({1.0f, 1.0f}), 0);
 }
 
+// Only typed elements whose area is the area or one of its related areas count.
+TEST_F(MapSearchesTest, AreaTypeCodesComeFromTheAreaAndItsRelatedAreas) {
+    ElementSpec unassigned = testsupport::PointElement(850010, 4950010, 20);  // in the box, in no area
+    unassigned.nameRef = map_.marketName;
+    map_.Add(unassigned);
+    OpenMap();
+    const int32_t city = db_.GetElementAreaId(129);
+    std::vector<AreaId> related;
+    ASSERT_EQ(db_.GetRelatedAreas(city, related), 1);
+    ASSERT_FALSE(related.empty());
+    const int32_t postalArea = related.front();
+    const int32_t state = db_.GetAreasOfType(city, 8).at(0);
+    const struct {
+        AreaId area;
+        IntKeyMap expected;
+    } cases[] = {
+        {city, {7}},        // the named point; the street is not typed, the area has shape class 2
+        {postalArea, {7}},  // through its related city
+        {state, {}},        // its box holds the elements, but none lies in it
+        {-1, {}},
+    };
+    for (const auto& c : cases) {
+        IntKeyMap codes{99};  // emptied first
+        db_.CollectAreaTypeCodes(codes, c.area);
+        EXPECT_EQ(codes, c.expected) << c.area;
+    }
+}
+
+// The overlay of additional maps adds its codes and its elements, the latter without the
+// code filter.
+class RecordingOverlay : public IMapOverlay {
+public:
+    explicit RecordingOverlay(MapDatabase& extra) : extra_(extra) {}
+    bool active = true;
+    AreaId area = 0;
+    std::wstring postalCode;
+    int wraps = 0;
+    bool baseWasEmpty = false;
+    std::pair<int32_t, int32_t> codes{0, 0};
+
+    bool IsActive() const override { return active; }
+    bool OwnsElement(int32_t) const override { return false; }
+    IMapElementPtr GetElement(int32_t) override { return nullptr; }
+    IElementIteratorPtr WrapElements(const IElementIteratorPtr& base, const GeoRect& rect, int32_t from,
+                                     int32_t to) override {
+        ++wraps;
+        baseWasEmpty = base != nullptr && !base->IsValid();
+        codes = {from, to};
+        return extra_.GetElements(rect, 0, 0);
+    }
+    IShapeIteratorPtr WrapShapes(const IShapeIteratorPtr& base, const GeoRect&, int32_t, int32_t) override {
+        return base;
+    }
+    void AddTypeCodes(IntKeyMap& set, AreaId a) override {
+        area = a;
+        set.insert(0x801);
+    }
+    void AddTypeCodesInRect(IntKeyMap& set, const GeoRect&) override { set.insert(0x802); }
+    void AddTypeCodesByPostalCode(IntKeyMap& set, const GeoRect&, const wchar_t* code) override {
+        postalCode = code;
+        set.insert(0x803);
+    }
+
+private:
+    MapDatabase& extra_;
+};
+
+TEST_F(MapSearchesTest, OverlayCodesAndElementsJoinTheSearches) {
+    OpenMap();
+    testsupport::MiniMapFolder overmap;
+    const int32_t near = overmap.Add(testsupport::PointElement(881000, 4980020, 55));  // 22 m off, not a wanted code
+    overmap.Add(testsupport::PointElement(881000, 4990000, 55));                      // far off
+    overmap.WriteFolder(root_, L"\\Card\\Maps\\Overmap");
+    MapDatabase extra(cache_);
+    ASSERT_TRUE(extra.Open(L"\\Card\\Maps\\Overmap\\europe.lvl", 0));
+    RecordingOverlay overlay(extra);
+    db_.SetOverlay(&overlay);
+
+    const int32_t city = db_.GetElementAreaId(129);
+    IntKeyMap codes;
+    db_.CollectAreaTypeCodes(codes, city);
+    EXPECT_EQ(codes, (IntKeyMap{7, 0x801}));
+    EXPECT_EQ(overlay.area, city);
+    codes.clear();
+    EXPECT_TRUE(db_.CollectTypeCodesInRect(codes, kEverything));
+    EXPECT_EQ(codes, (IntKeyMap{7, 0x802}));
+    codes.clear();
+    EXPECT_TRUE(db_.CollectTypeCodesByPostalCode(codes, kEverything, L"69117"));
+    EXPECT_EQ(codes, (IntKeyMap{7, 0x803}));
+    EXPECT_EQ(overlay.postalCode, L"69117");
+
+    std::vector<AlongRouteHit> hits;
+    EXPECT_TRUE(db_.FindAlongRoute({{{8.80f, 49.8f}, {8.82f, 49.8f}}}, 100, 2, IntKeyMap{20}, hits));
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].elementId, near);
+    EXPECT_NEAR(hits[0].distance, GeoDistance(8.81, 49.8002, 8.81, 49.8), 0.5);
+    EXPECT_EQ(hits[0].side, 0);
+    EXPECT_EQ(overlay.wraps, 1);
+    EXPECT_TRUE(overlay.baseWasEmpty);
+    EXPECT_EQ(overlay.codes, (std::pair<int32_t, int32_t>{-1, -1}));
+
+    // An idle overlay adds nothing.
+    overlay.active = false;
+    codes.clear();
+    EXPECT_TRUE(db_.CollectTypeCodesInRect(codes, kEverything));
+    EXPECT_EQ(codes, (IntKeyMap{7}));
+    hits.clear();
+    EXPECT_TRUE(db_.FindAlongRoute({{{8.80f, 49.8f}, {8.82f, 49.8f}}}, 100, 2, IntKeyMap{20}, hits));
+    EXPECT_TRUE(hits.empty());
+    EXPECT_EQ(overlay.wraps, 1);
+    db_.SetOverlay(nullptr);
+    extra.Close();
+}
+
 TEST_F(MapSearchesTest, TypeCodesInARectangleAndByPostalCode) {
+    ElementSpec flagged = testsupport::Polyline({{860000, 4960000}, {860100, 4960100}}, 22);
+    flagged.flags = 0x4000;  // typed by its flag, unnamed
+    map_.Add(flagged);
+    ElementSpec area = flagged;
+    area.typeCode = 23;
+    area.letter = 'z';  // shape class 2 is never typed
+    map_.Add(area);
     OpenMap();
     IntKeyMap codes{99};
     EXPECT_FALSE(db_.CollectTypeCodesInRect(codes, GeoRect{}));
     EXPECT_EQ(codes, (IntKeyMap{99}));
+    EXPECT_TRUE(db_.CollectTypeCodesInRect(codes, GeoRect{8.59f, 49.59f, 8.61f, 49.61f}));
+    EXPECT_EQ(codes, (IntKeyMap{22, 99}));
     EXPECT_TRUE(db_.CollectTypeCodesInRect(codes, kEverything));
-    EXPECT_EQ(codes, (IntKeyMap{7, 99}));  // only the named point is typed
+    EXPECT_EQ(codes, (IntKeyMap{7, 22, 99}));  // the named point; the street is neither named as a point nor flagged
 
+    const GeoRect defaults{8.49f, 49.49f, 8.51f, 49.51f};  // the three default elements
     IntKeyMap byCode;
-    EXPECT_FALSE(db_.CollectTypeCodesByPostalCode(byCode, kEverything, nullptr));
-    EXPECT_TRUE(db_.CollectTypeCodesByPostalCode(byCode, kEverything, L"00000"));
+    EXPECT_FALSE(db_.CollectTypeCodesByPostalCode(byCode, defaults, nullptr));
+    EXPECT_FALSE(db_.CollectTypeCodesByPostalCode(byCode, GeoRect{}, L"69117"));
+    EXPECT_TRUE(db_.CollectTypeCodesByPostalCode(byCode, defaults, L"00000"));
     EXPECT_TRUE(byCode.empty());
-    EXPECT_TRUE(db_.CollectTypeCodesByPostalCode(byCode, kEverything, L"69117"));
+    EXPECT_TRUE(db_.CollectTypeCodesByPostalCode(byCode, defaults, L"69117"));
     EXPECT_EQ(byCode, (IntKeyMap{7}));
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/mapdb/cache/FileCache.h"
+#include "engine/mapdb/database/MapDatabase.h"
 #include "engine/mapdb/functionality/FileDataKey.h"
 #include "engine/mapdb/functionality/IOnboardServer.h"
 #include "engine/mapdb/functionality/MapAddressDatabase.h"
@@ -16,17 +18,22 @@
 #include "foundation/files/Win32File.h"
 #include "foundation/files/DataFileSelectors.h"
 #include "tests/foundation/sfs/SfsTestFixture.h"
+#include "tests/support/MiniMapFolder.h"
 
 namespace {
 
 struct FakeAddressDb : MapAddressDatabase {
     bool open = false;
     int nextId = 3;
+    // Opening an overmap's element store publishes its coordinate mode.
+    int32_t overmapMode = 1;
     std::vector<std::wstring> added;
+    FileCachePtr cache;
     bool IsMapOpen() override { return open; }
     void CloseMap() override { open = false; }
     int AddOvermap(const wchar_t* path) override {
         added.emplace_back(path);
+        MapDatabase::SetCoordinateMode(overmapMode);
         return nextId;
     }
     void RemoveOvermap(const wchar_t*) override {}
@@ -45,6 +52,8 @@ struct FakeServer : IOnboardServer {
         return true;
     }
     void CloseMap() override { ++closes; }
+    MapDatabase* database = nullptr;
+    MapDatabase* GetMapDatabase() override { return database; }
 };
 
 struct FakeTable : PoiCategoryTable {
@@ -69,7 +78,10 @@ struct FakeCore : MapCoreLink {
     void MapAboutToChange() override {}
     void MapChanged() override {}
     std::wstring GetDataPath() override { return L"\\Data\\"; }
-    std::shared_ptr<MapAddressDatabase> CreateAddressDatabase() override { return db; }
+    std::shared_ptr<MapAddressDatabase> CreateAddressDatabase(const FileCachePtr& cache) override {
+        db->cache = cache;
+        return db;
+    }
     std::shared_ptr<PoiCategoryTable> CreatePoiCategoryTable() override { return table; }
 };
 
@@ -82,6 +94,32 @@ struct OvermapYes : MapFunctionality::OvermapHandler {
     bool Allow(const PoiOvermapEntryPtr&) override { return true; }
 };
 
+// Records what a listener list hands it.
+template <class Arg, class Stored = Arg>
+struct Recorder : ListenerDelegate<Arg> {
+    std::vector<Stored>* heard;
+    explicit Recorder(std::vector<Stored>* into) : heard(into) {}
+    void Detach() override {}
+    void Invoke(Arg argument) override {
+        if constexpr (std::is_same_v<Arg, std::nullptr_t>) {
+            heard->push_back(Stored{});
+        } else {
+            heard->push_back(Stored(argument));
+        }
+    }
+    const void* GetTarget() const override { return heard; }
+};
+
+struct FakeResult : PoiResultInfo {
+    int kind;
+    uint32_t categoryKey;
+    uint32_t poiKey;
+    FakeResult(int k, uint32_t category, uint32_t poi) : kind(k), categoryKey(category), poiKey(poi) {}
+    int GetKind() const override { return kind; }
+    uint32_t GetCategoryOvermapKey() const override { return categoryKey; }
+    uint32_t GetOvermapDataKey() const override { return poiKey; }
+};
+
 class MapFunctionalityTest : public SfsFixture {
 protected:
     MapFunctionalityTest() : core_(std::make_shared<FakeCore>()) {
@@ -89,7 +127,7 @@ protected:
         Write(L"\\Card\\B.map", SfsArchiveWriter().AddFile("x.dat", "x").Build());
         Write(L"\\Card\\Plain\\kwa\\a.rd", {1});
         core_->server.maps = {L"\\Card\\A.map", L"\\Card\\Missing.map", L"\\Card\\B.map", L"\\Card\\Plain"};
-        maps_ = std::make_unique<MapFunctionality>(core_, L"\\RariDid.ini", L"");
+        maps_ = std::make_unique<MapFunctionality>(core_, 256, L"\\RariDid.ini", L"");
         maps_->OnCoreOpened();
     }
     ~MapFunctionalityTest() override { maps_.reset(); }
@@ -136,6 +174,70 @@ TEST_F(MapFunctionalityTest, SelectsMapsAndReadsTheirVersion) {
     EXPECT_EQ(current, L"\\Card\\Plain");
 }
 
+TEST_F(MapFunctionalityTest, ListenersHearOfClosedAndChangedMaps) {
+    std::vector<int> closed;
+    std::vector<std::wstring> changed;
+    ASSERT_TRUE(maps_->GetMapClosedListeners().Add(std::make_unique<Recorder<std::nullptr_t, int>>(&closed)));
+    ASSERT_TRUE(maps_->GetMapChangedListeners().Add(
+        std::make_unique<Recorder<const wchar_t*, std::wstring>>(&changed)));
+    Answer yes(true);
+    ASSERT_EQ(maps_->SelectMap(L"\\Card\\A.map", &yes), 0);
+    EXPECT_TRUE(closed.empty());  // nothing was open
+    ASSERT_EQ(maps_->SelectMap(L"\\Card\\B.map", &yes), 0);
+    EXPECT_EQ(closed.size(), 1u);
+    EXPECT_EQ(changed, (std::vector<std::wstring>{L"\\Card\\A.map", L"\\Card\\B.map"}));
+
+    // Removed listeners hear nothing more.
+    const Recorder<std::nullptr_t, int> same(&closed);
+    maps_->GetMapClosedListeners().Remove(same);
+    maps_->CloseMap();
+    EXPECT_EQ(closed.size(), 1u);
+    EXPECT_EQ(maps_->GetMapChangedListeners().Count(), 1u);
+}
+
+TEST_F(MapFunctionalityTest, ArchiveReadErrorsReachTheirListenersWhileTheComponentLives) {
+    // The entry's second block ends past the end of the shortened archive.
+    std::vector<uint8_t> archive = SfsArchiveWriter().AddFile("a.txt", SfsSampleText(40000)).Build();
+    archive.resize(archive.size() - 1000);
+    ASSERT_TRUE(WriteAndMount(L"\\Card\\Broken.sfs", archive, L"\\Broken"));
+    std::vector<uint32_t> codes;
+    ASSERT_TRUE(maps_->GetReadErrorListeners().Add(std::make_unique<Recorder<uint32_t>>(&codes)));
+    const auto readAll = [] {
+        platform::Handle h = OpenRead(L"\\Broken\\a.txt");
+        std::vector<uint8_t> buffer(40000);
+        uint32_t got = 0;
+        EXPECT_FALSE(SFS_Read(h, buffer.data(), static_cast<uint32_t>(buffer.size()), &got, nullptr));
+        EXPECT_TRUE(SFS_Close(h));
+    };
+    readAll();
+    ASSERT_EQ(codes.size(), 1u);
+    EXPECT_EQ(codes[0] & 3u, 2u);  // fewer bytes arrived than asked
+
+    maps_.reset();
+    readAll();
+    EXPECT_EQ(codes.size(), 1u);
+}
+
+TEST_F(MapFunctionalityTest, BoundsComeFromTheServersMapDatabase) {
+    EXPECT_TRUE(maps_->GetMapBounds().IsNull());  // the server has no database
+    testsupport::MiniMapFolder mini;
+    mini.WriteFolder(root_, L"\\Card\\Mini");
+    MapDatabase database(FileCache::Create(256));
+    ASSERT_TRUE(database.Open(L"\\Card\\Mini\\europe.lvl", 0));
+    core_->server.database = &database;
+    const GeoRect bounds = maps_->GetMapBounds();
+    EXPECT_FALSE(bounds.IsNull());
+    EXPECT_EQ(bounds.x0, database.GetBounds().x0);
+    EXPECT_EQ(bounds.y1, database.GetBounds().y1);
+    EXPECT_EQ(maps_->GetCoordinateMode(), MapDatabase::GetCoordinateMode());
+    core_->coreOpen = false;
+    EXPECT_TRUE(maps_->GetMapBounds().IsNull());
+    core_->coreOpen = true;
+    core_->server.database = nullptr;
+    database.Close();
+    EXPECT_NE(core_->db->cache, nullptr);  // the address database reads through the component's cache
+}
+
 class DataKeyTest : public SfsFixture {};
 
 TEST_F(DataKeyTest, DigestsAtMostFiveHundredTwelveBytePieces) {
@@ -178,6 +280,46 @@ TEST_F(MapFunctionalityTest, FindsOvermapsAndActivatesEachDataKeyOnce) {
     EXPECT_TRUE(maps_->DeactivatePoiOvermap(found[0]));
     EXPECT_EQ(found[0]->OvermapId(), 0xFFFF);
     EXPECT_EQ(maps_->GetActivePoiOvermaps(active), 0);
+}
+
+TEST_F(MapFunctionalityTest, ActivationKeepsTheBaseMapsCoordinateMode) {
+    OvermapYes yes;
+    for (const int32_t mode : {0, 1}) {
+        MapDatabase::SetCoordinateMode(mode);
+        core_->db->overmapMode = 1 - mode;
+        auto entry = std::make_shared<PoiOvermapEntry>(L"\\Poi\\X\\X.ovm", 100u + static_cast<uint32_t>(mode), 0);
+        EXPECT_TRUE(maps_->ActivatePoiOvermap(entry, &yes));
+        EXPECT_EQ(maps_->GetCoordinateMode(), mode);
+        core_->db->nextId = 0xFFFF;  // refused overmaps restore it too
+        auto refused = std::make_shared<PoiOvermapEntry>(L"\\Poi\\Y\\Y.ovm", 200u + static_cast<uint32_t>(mode), 0);
+        EXPECT_FALSE(maps_->ActivatePoiOvermap(refused, &yes));
+        EXPECT_EQ(maps_->GetCoordinateMode(), mode);
+        core_->db->nextId = 3;
+    }
+    MapDatabase::SetCoordinateMode(0);
+}
+
+TEST_F(MapFunctionalityTest, ResultsLeadToTheActiveOvermapTheyComeFrom) {
+    OvermapYes yes;
+    auto entry = std::make_shared<PoiOvermapEntry>(L"\\Poi\\A\\A.ovm", 77u, 1);
+    ASSERT_TRUE(maps_->ActivatePoiOvermap(entry, &yes));
+    const struct {
+        int kind;
+        uint32_t categoryKey;
+        uint32_t poiKey;
+        bool found;
+    } cases[] = {
+        {13, 77, 0, true}, {14, 77, 5, true},  {15, 5, 77, true},  {15, 77, 0, false},
+        {13, 0, 77, false}, {8, 77, 77, false}, {15, 78, 78, false},
+    };
+    for (const auto& c : cases) {
+        PoiOvermapEntryPtr out = entry;
+        maps_->GetPoiOvermapOfResult(out, std::make_shared<FakeResult>(c.kind, c.categoryKey, c.poiKey));
+        EXPECT_EQ(out, c.found ? entry : nullptr) << c.kind << " " << c.categoryKey << " " << c.poiKey;
+    }
+    PoiOvermapEntryPtr none = entry;
+    maps_->GetPoiOvermapOfResult(none, nullptr);
+    EXPECT_EQ(none, nullptr);
 }
 
 }  // namespace
