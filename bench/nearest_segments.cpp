@@ -88,8 +88,10 @@ void LinearScanSort(benchmark::State& state) {
         std::vector<Entry> entries;
         entries.reserve(pieces.size());
         for (const RoadSegment& s : pieces) entries.push_back({s, std::trunc(AreaDistanceToSegment(p, s))});
-        std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.distance < b.distance; });
-        for (int i = 0; i < kChecked && i < static_cast<int>(entries.size()); ++i) sum += entries[static_cast<size_t>(i)].distance;
+        std::sort(entries.begin(), entries.end(),
+                  [](const Entry& a, const Entry& b) { return a.distance < b.distance; });
+        const size_t checked = std::min(entries.size(), static_cast<size_t>(kChecked));
+        for (size_t i = 0; i < checked; ++i) sum += entries[i].distance;
         benchmark::DoNotOptimize(sum);
     }
 }

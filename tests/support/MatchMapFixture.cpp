@@ -166,7 +166,9 @@ int32_t MatchMapFixture::AddElement(uint16_t typeCode, std::vector<GeoPoint> poi
 
 void MatchMapFixture::AddRouteItem(int32_t elementId, bool reversed) { route_.push_back({elementId, reversed}); }
 
-IMapElementSourcePtr MatchMapFixture::Source() const { return IMapElementSourcePtr(new FakeSource(elements_, queries_)); }
+IMapElementSourcePtr MatchMapFixture::Source() const {
+    return IMapElementSourcePtr(new FakeSource(elements_, queries_));
+}
 
 IRouteItemCursorPtr MatchMapFixture::Route() const {
     std::vector<FakeRouteItem> items;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/engine/positioning/support/PosSysFixture.h"
@@ -42,7 +43,8 @@ TEST_F(MatcherSettingsTest, ReadsTheSectionAndAppliesTheLowerLimits) {
 }
 
 TEST_F(MatcherSettingsTest, ReCalcSpeedOnlyForOne) {
-    for (const auto& [value, expected] : std::vector<std::pair<std::string, bool>>{{"1", true}, {"2", false}, {"0", false}}) {
+    const std::vector<std::pair<std::string, bool>> cases = {{"1", true}, {"2", false}, {"0", false}};
+    for (const auto& [value, expected] : cases) {
         WriteIni(kProgramIni, {"[Snaping]", "ReCalcSpeed=" + value});
         MatcherSettings settings;
         settings.Read(kProgramIni);
