@@ -51,6 +51,7 @@ SearchLabel* LabelHeap::Pop() {
     slots_[count_] = nullptr;
     count_ = remaining;
     best->heapPosition = 0;
+    LabelDepthRegistry::Hold(best);
     return best;
 }
 

@@ -18,7 +18,8 @@ public:
     [[nodiscard]] bool Create();
     // False when full (the label is not stored) or never created.
     [[nodiscard]] bool Push(SearchLabel* label);
-    // The best label, null when empty.
+    // The best label with one hold taken on it (released through the depth registry); null
+    // when empty.
     SearchLabel* Pop();
     // After the label's cost went down.
     void DecreaseKey(SearchLabel* label);

@@ -65,6 +65,8 @@ public:
     const uint8_t* GetTrafficByte(const LinkCursor& link, int direction) const;
     bool IsClosedByTraffic(const LinkCursor& link, int direction) const;
     float GetSeedSpeed(const LinkCursor& link, bool forward, bool withTraffic) const;
+    // The seed rule for a traffic byte: bit 7 caps the speed, else a percentage of it.
+    static float ApplySeedTraffic(float speed, const uint8_t* traffic);
     float GetLinkCost(const LinkCursor& link, bool forward) const;
     float ComputeCost(uint16_t attributes, float length, float speed) const;
     float ComputeCostAfterLink(uint16_t attributes, float length, float speed) const;
@@ -113,6 +115,4 @@ private:
     std::array<std::unique_ptr<LabelCursor>, kLevels> cursors_;
     std::array<uint16_t, kLevels> budgets_{};
     uint8_t considerTraffic_ = 1;
-    float terminationFactor_ = 1.2f;
-    int32_t requestKind_ = 0;
 };

@@ -65,7 +65,10 @@ bool RouteCalculator::IsClosedByTraffic(const LinkCursor& link, int direction) c
 float RouteCalculator::GetSeedSpeed(const LinkCursor& link, bool forward, bool withTraffic) const {
     float v = params_.GetLinkSpeed(static_cast<uint16_t>(link.GetClassAndFlags()), true);
     if (!withTraffic) return v;
-    const uint8_t* traffic = GetTrafficByte(link, forward ? kForward : kBackward);
+    return ApplySeedTraffic(v, GetTrafficByte(link, forward ? kForward : kBackward));
+}
+
+float RouteCalculator::ApplySeedTraffic(float v, const uint8_t* traffic) {
     if (traffic == nullptr) return v;
     const float limit = 2.0f * static_cast<float>(*traffic & kSpeedBits);
     // Partial links only take a lower limit; expansion replaces the speed instead.

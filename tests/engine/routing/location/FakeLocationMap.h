@@ -8,6 +8,7 @@
 #include "engine/mapdb/overlay/IElementIterator.h"
 #include "engine/mapdb/overlay/IMapElement.h"
 #include "engine/routing/location/IServerObject.h"
+#include "tests/support/StubMapElement.h"
 
 namespace locationtest {
 
@@ -36,33 +37,7 @@ struct FakeMapState {
     int alive = 0;
 };
 
-class FakeElement : public IMapElement {
-public:
-    explicit FakeElement(int32_t id) : id_(id) {}
-    int32_t GetId() const override { return id_; }
-    uint8_t GetTypeByte() const override { return 0; }
-    int GetShapeClass() const override { return 1; }
-    GeoRect GetBounds() const override { return {}; }
-    int GetPointCount() const override { return 0; }
-    GeoPoint GetPoint(int) const override { return {}; }
-    uint16_t GetTypeCode() const override { return 1001; }
-    uint32_t GetAttributes() const override { return 0; }
-    const wchar_t* GetName() override { return L""; }
-    std::vector<int32_t> GetAreas(int) override { return {}; }
-    const wchar_t* GetPostalCode() override { return L""; }
-    bool GetDisplayNames(std::vector<std::wstring>&) override { return false; }
-    bool GetRoadNumbers(std::vector<std::wstring>&) override { return false; }
-    bool GetAllNames(std::vector<std::wstring>&) override { return false; }
-    bool GetPoints(std::vector<GeoPoint>&) override { return false; }
-    double GetLength() override { return 0.0; }
-    uint16_t GetCountryCode() override { return 0; }
-    uint16_t GetStateNumber() override { return 0; }
-    bool GetAreaNames(int, std::vector<std::wstring>&) override { return false; }
-    int32_t GetAreaId() override { return 0; }
-
-private:
-    int32_t id_;
-};
+using FakeElement = testsupport::StubMapElement;
 
 class FakeElementIterator : public IElementIterator {
 public:

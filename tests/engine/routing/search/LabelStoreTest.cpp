@@ -46,6 +46,7 @@ TEST_F(LabelHeapTest, PopsOneAndTwo) {
     ASSERT_TRUE(heap_.Push(only));
     EXPECT_EQ(heap_.Pop(), only);
     EXPECT_TRUE(heap_.IsEmpty());
+    EXPECT_EQ(only->holds, 1);
     SearchLabel* clean = Label(7.0f);
     SearchLabel* avoided = Label(-1.0f);
     ASSERT_TRUE(heap_.Push(avoided));

@@ -114,6 +114,17 @@ TEST(RouteCalculatorCostTest, ExpansionCostOfLinkReadings) {
     EXPECT_FLOAT_EQ(calc.ExpansionCost(24, 10, nullptr, false, 24), -20.0f);
 }
 
+TEST(RouteCalculatorSeedTest, TrafficCapsOrScalesPartialLinks) {
+    const uint8_t sixty = 0x9E;
+    const uint8_t half = 0x19;
+    const uint8_t closed = 0x80;
+    EXPECT_FLOAT_EQ(RouteCalculator::ApplySeedTraffic(100.0f, &sixty), 60.0f);
+    EXPECT_FLOAT_EQ(RouteCalculator::ApplySeedTraffic(40.0f, &sixty), 40.0f);
+    EXPECT_FLOAT_EQ(RouteCalculator::ApplySeedTraffic(80.0f, &half), 40.0f);
+    EXPECT_FLOAT_EQ(RouteCalculator::ApplySeedTraffic(80.0f, &closed), 0.0f);
+    EXPECT_FLOAT_EQ(RouteCalculator::ApplySeedTraffic(80.0f, nullptr), 80.0f);
+}
+
 class RouteCalculatorNetworkTest : public ::testing::Test {
 protected:
     void SetUp() override {
