@@ -3,3 +3,4 @@
 
 struct GpsFix;
 struct PositionInfo;
+struct RoutingOptions;

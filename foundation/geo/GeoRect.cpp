@@ -1,5 +1,7 @@
 #include "foundation/geo/GeoRect.h"
 
+#include <utility>
+
 #include "foundation/geo/GeoRectMicro.h"
 
 namespace {
@@ -25,6 +27,11 @@ void GeoRect::Inflate(float dx, float dy) {
 GeoRectMicro GeoRect::ToMicroDegrees() const { return GeoRectMicro{ToMicro(x0), ToMicro(y0), ToMicro(x1), ToMicro(y1)}; }
 
 bool GeoRect::IsZero() const { return x0 == 0.0f && y0 == 0.0f && x1 == 0.0f && y1 == 0.0f; }
+
+void GeoRect::Normalize() {
+    if (x0 > x1) std::swap(x0, x1);
+    if (y0 > y1) std::swap(y0, y1);
+}
 
 bool GeoRect::Intersects(const GeoRect& other) const {
     return x0 <= other.x1 && other.x0 <= x1 && y0 <= other.y1 && other.y0 <= y1;

@@ -21,6 +21,8 @@ struct GeoRect {
     // True when all four values are 0.
     bool IsZero() const;
     bool IsNull() const { return IsZero(); }
+    // Swaps the corners where needed so that x0 <= x1 and y0 <= y1.
+    void Normalize();
     // True when the rectangles share a point; touching edges count.
     bool Intersects(const GeoRect& other) const;
 };

@@ -27,6 +27,7 @@
 #include "foundation/sfs/SfsArchiveMount.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "tests/support/ByteWriter.h"
+#include "tests/support/StubMapElement.h"
 #include "tests/support/FsxFileWriter.h"
 #include "tests/support/MiniMapFolder.h"
 #include "tests/support/TempDeviceRoot.h"
@@ -52,34 +53,6 @@ private:
     int& count_;
 };
 
-class StubElement : public IMapElement {
-public:
-    explicit StubElement(int32_t id) : id_(id) {}
-    int32_t GetId() const override { return id_; }
-    uint8_t GetTypeByte() const override { return 0; }
-    int GetShapeClass() const override { return 1; }
-    GeoRect GetBounds() const override { return {}; }
-    int GetPointCount() const override { return 0; }
-    GeoPoint GetPoint(int) const override { return {}; }
-    uint16_t GetTypeCode() const override { return 0x801; }
-    uint32_t GetAttributes() const override { return 0; }
-    const wchar_t* GetName() override { return L""; }
-    std::vector<int32_t> GetAreas(int) override { return {}; }
-    const wchar_t* GetPostalCode() override { return L""; }
-    bool GetDisplayNames(std::vector<std::wstring>&) override { return false; }
-    bool GetRoadNumbers(std::vector<std::wstring>&) override { return false; }
-    bool GetAllNames(std::vector<std::wstring>&) override { return false; }
-    bool GetPoints(std::vector<GeoPoint>&) override { return false; }
-    double GetLength() override { return 0.0; }
-    uint16_t GetCountryCode() override { return 0; }
-    uint16_t GetStateNumber() override { return 0; }
-    bool GetAreaNames(int, std::vector<std::wstring>&) override { return false; }
-    int32_t GetAreaId() override { return 0; }
-
-private:
-    int32_t id_;
-};
-
 class StubOverlay : public IMapOverlay {
 public:
     bool active = true;
@@ -91,7 +64,7 @@ public:
 
     bool IsActive() const override { return active; }
     bool OwnsElement(int32_t id) const override { return IsOverlayElementId(id); }
-    IMapElementPtr GetElement(int32_t id) override { return IMapElementPtr(new StubElement(id)); }
+    IMapElementPtr GetElement(int32_t id) override { return IMapElementPtr(new testsupport::StubMapElement(id)); }
     IElementIteratorPtr WrapElements(const IElementIteratorPtr& base, const GeoRect&, int32_t from,
                                      int32_t to) override {
         ++wrapElementCalls;

@@ -1,0 +1,53 @@
+#include "engine/routing/location/ShapeMatching.h"
+
+#include <algorithm>
+
+#include "foundation/geo/GeoDistance.h"
+#include "foundation/geo/PlanarGeometry.h"
+#include "foundation/geo/PolylineLength.h"
+
+namespace {
+
+GeoPoint Midpoint(GeoPoint a, GeoPoint b) { return GeoPoint{a.x + (b.x - a.x) * 0.5f, a.y + (b.y - a.y) * 0.5f}; }
+
+}  // namespace
+
+LinkPosition SnapOntoShape(GeoPoint p, const std::vector<GeoPoint>& shape, int32_t linkId) {
+    GeoPoint c = shape.front();
+    double best = GeoDistanceFlat(c, p.x, p.y);
+    for (size_t i = 1; i < shape.size(); ++i) {
+        const GeoPoint q = ClosestPointOnSegment(p, shape[i - 1], shape[i]);
+        const double d = GeoDistanceFlat(q, p.x, p.y);
+        if (d < best) {
+            best = d;
+            c = q;
+        }
+    }
+    const size_t n = shape.size();
+    if (n >= 2) {
+        // A position at an end vertex would be ambiguous between the link and its neighbour.
+        if (c == shape.front()) c = Midpoint(shape[0], shape[1]);
+        if (c == shape.back()) c = Midpoint(shape[n - 2], shape[n - 1]);
+    }
+    LinkPosition entry;
+    entry.matched = c;
+    entry.reference = shape.front();
+    entry.linkId = linkId;
+    entry.offset = static_cast<float>(OffsetAlongShape(c, shape));
+    entry.tag = 0;
+    return entry;
+}
+
+double OffsetAlongShape(GeoPoint c, const std::vector<GeoPoint>& shape) {
+    if (shape.size() < 2) return 0.0;
+    return PolylineLengthFromStart(c, shape.data(), shape.data() + shape.size());
+}
+
+double DistanceToShape(GeoPoint p, const std::vector<GeoPoint>& shape) {
+    double best = GeoDistance(p.x, p.y, shape[0].x, shape[0].y);
+    for (size_t i = 1; i < shape.size(); ++i) {
+        const GeoPoint q = ClosestPointOnSegment(p, shape[i - 1], shape[i]);
+        best = std::min(best, GeoDistance(p.x, p.y, q.x, q.y));
+    }
+    return best;
+}
