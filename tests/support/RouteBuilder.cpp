@@ -39,13 +39,13 @@ int32_t RouteBuilder::AddLink(const std::vector<GeoPoint>& points, uint32_t flag
     ElementSpec spec = Polyline(units, 3);
     spec.flags = flags;
     map.elements.elements.push_back(spec);
-    return kFirstLinkId + static_cast<int32_t>(map.elements.elements.size()) - 4;
+    return ElementId(map.elements.elements.size() - 1);
 }
 
 int32_t RouteBuilder::AddPointLink(GeoPoint point) {
     const auto [x, y] = Units(point);
     map.elements.elements.push_back(PointElement(x, y, 3));
-    return kFirstLinkId + static_cast<int32_t>(map.elements.elements.size()) - 4;
+    return ElementId(map.elements.elements.size() - 1);
 }
 
 RouteBuilder& RouteBuilder::Item(GeoPoint point, int32_t linkId, int32_t length, int32_t duration, uint8_t f0,

@@ -56,8 +56,12 @@ private:
 
 class RouteBuilder {
 public:
-    // Element ids of the mini map's first added link (its three default elements come first).
+    // Element id of the mini map's first added link (its three default elements come first).
     static constexpr int32_t kFirstLinkId = 131;
+    // The id of the element written at an index: 127 records per index page, from page 1.
+    static int32_t ElementId(size_t index) {
+        return static_cast<int32_t>(((1 + index / 127) << 7) | (index % 127));
+    }
 
     MiniMapFolder map;
     RouteElementList items;

@@ -36,6 +36,7 @@ public:
     virtual RouteIteratorPtr Clone() = 0;
     virtual bool Previous() = 0;
     virtual int Count() const = 0;
-    // Never null: the element after the current one, or the all-zero element.
+    // Never null: the element after the current one, or the all-zero element. Its polyline
+    // and attribute word are complete only once a walk has stood on it.
     virtual const RouteElement* PeekNext() = 0;
 };

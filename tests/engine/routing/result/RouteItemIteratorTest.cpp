@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <latch>
 #include <list>
 #include <thread>
 #include <vector>
@@ -375,26 +376,32 @@ TEST_F(JunctionTest, GetShapeSearchesPassedItemsOnly) {
 }
 
 TEST_F(RouteWalkTest, ClonesOnTwoThreadsCompleteTheSharedItems) {
-    Chain(60);
-    const RouteIteratorPtr origin = Walk();
-    std::vector<std::vector<GeoPoint>> seen[2];
-    auto run = [&](int t) {
-        const RouteIteratorPtr walk = t == 0 ? origin->Clone() : origin->CreateIterator();
-        do {
-            seen[t].push_back(walk->Current()->polyline);
-            std::vector<GeoPoint> shape;
-            EXPECT_TRUE(walk->GetShape({walk->Current()->position, walk->Current()->linkId}, shape));
-            const RouteIteratorPtr fork = walk->Clone();
-            EXPECT_EQ(fork->PeekNext()->linkId, walk->PeekNext()->linkId);
-        } while (walk->Next());
-    };
-    std::thread first(run, 0);
-    std::thread second(run, 1);
-    first.join();
-    second.join();
-    ASSERT_EQ(seen[0].size(), 60u);
-    EXPECT_EQ(seen[0], seen[1]);
-    EXPECT_EQ(seen[0].back(), (std::vector<GeoPoint>{R(1.059, 1.0), R(1.0596, 1.0)}));
+    constexpr int kLinks = 300;
+    Chain(kLinks);
+    for (int round = 0; round < 8; ++round) {
+        const RouteIteratorPtr origin = Walk();
+        std::vector<std::vector<GeoPoint>> seen[2];
+        std::latch start(2);
+        auto run = [&](int t) {
+            const RouteIteratorPtr walk = t == 0 ? origin->Clone() : origin->CreateIterator();
+            start.arrive_and_wait();
+            do {
+                seen[t].push_back(walk->Current()->polyline);
+                std::vector<GeoPoint> shape;
+                EXPECT_TRUE(walk->GetShape({walk->Current()->position, walk->Current()->linkId}, shape));
+                const RouteIteratorPtr fork = walk->Clone();
+                EXPECT_EQ(fork->PeekNext()->linkId, walk->PeekNext()->linkId);
+            } while (walk->Next());
+        };
+        std::thread first(run, 0);
+        std::thread second(run, 1);
+        first.join();
+        second.join();
+        ASSERT_EQ(seen[0].size(), static_cast<size_t>(kLinks));
+        ASSERT_EQ(seen[0], seen[1]);
+        EXPECT_EQ(seen[0].back(),
+                  (std::vector<GeoPoint>{R(1.0 + (kLinks - 1) * 0.001, 1.0), R(1.0 + kLinks * 0.001 - 0.0004, 1.0)}));
+    }
 }
 
 }  // namespace
