@@ -8,3 +8,6 @@ struct SideRoadEntry;
 struct JunctionQuery;
 struct TurnInfo;
 class RouteProgress;
+class IRouteIterator;
+struct RouteShapeKey;
+class ItemListLock;

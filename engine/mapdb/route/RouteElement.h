@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/mapdb/network/GraphAddress.h"
+#include "engine/mapdb/route/ItemListLock.h"
 #include "foundation/geo/GeoPoint.h"
 
 struct RouteElement {
@@ -30,6 +31,10 @@ struct RouteElementList {
     std::vector<RouteElement> elements;
     uint8_t extra[8] = {};
     int status = kStatusUnset;
+    // Where the route ends; the last element's polyline is cut there.
+    GeoPoint destination;
+    // Held while an element is completed in place (polyline and attribute word).
+    ItemListLock completion;
 
     bool empty() const { return elements.empty(); }
     size_t size() const { return elements.size(); }

@@ -1,0 +1,13 @@
+#pragma once
+// Forward declarations of route results and the route walk.
+#include "foundation/pointers/RefCntPtr.h"
+
+class ILocationPart;
+class IRouteCalculation;
+class IRouteRoadGraph;
+class NetworkRoadGraph;
+class RouteItemIterator;
+class RouteResult;
+
+using LocationPartPtr = quor::RefCntPtr<ILocationPart>;
+using RouteCalculationPtr = quor::RefCntPtr<IRouteCalculation>;
