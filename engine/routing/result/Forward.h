@@ -9,5 +9,5 @@ class NetworkRoadGraph;
 class RouteItemIterator;
 class RouteResult;
 
-using LocationPartPtr = quor::RefCntPtr<ILocationPart>;
+using ILocationPartPtr = quor::RefCntPtr<ILocationPart>;
 using RouteCalculationPtr = quor::RefCntPtr<IRouteCalculation>;

@@ -5,10 +5,9 @@
 #include <cstdint>
 
 #include "engine/mapdb/route/IRouteIterator.h"
-#include "engine/routing/result/ILocationPart.h"
+#include "engine/routing/location/ILocationPart.h"
 #include "foundation/pointers/RefCntPtr.h"
 
-using LocationPartPtr = quor::RefCntPtr<ILocationPart>;
 
 class RouteResult {
 public:
@@ -20,8 +19,8 @@ public:
     static constexpr int kRouteAvailable = 8;
 
     explicit RouteResult(int status = kNoRoute) : status(status) {}
-    RouteResult(int status, RouteIteratorPtr route, int32_t length, int32_t duration, LocationPartPtr start,
-                LocationPartPtr destination)
+    RouteResult(int status, RouteIteratorPtr route, int32_t length, int32_t duration, ILocationPartPtr start,
+                ILocationPartPtr destination)
         : status(status),
           route(std::move(route)),
           length(length),
@@ -42,6 +41,6 @@ public:
     RouteIteratorPtr route;
     int32_t length = 0;    // metres
     int32_t duration = 0;  // seconds
-    LocationPartPtr start;
-    LocationPartPtr destination;
+    ILocationPartPtr start;
+    ILocationPartPtr destination;
 };

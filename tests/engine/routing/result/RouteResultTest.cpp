@@ -4,12 +4,15 @@
 
 #include <new>
 
+#include "engine/routing/location/IServerObject.h"
+#include "engine/routing/location/MatchedLocation.h"
 #include "engine/routing/result/RouteItemIterator.h"
 #include "tests/support/RouteBuilder.h"
 
 namespace {
 
-class Place final : public ILocationPart {};
+// Without a map handle a location matches nothing; the result only counts references to it.
+ILocationPartPtr Place() { return ILocationPartPtr(new (std::nothrow) MatchedLocation(nullptr, 7)); }
 
 RouteIteratorPtr TwoItemRoute() {
     testsupport::RouteBuilder route;
@@ -34,8 +37,8 @@ TEST(RouteResultTest, ANewResultHoldsNothing) {
 
 TEST(RouteResultTest, CopiesCountTheirReferences) {
     const RouteIteratorPtr route = TwoItemRoute();
-    const LocationPartPtr start(new (std::nothrow) Place);
-    const LocationPartPtr destination(new (std::nothrow) Place);
+    const ILocationPartPtr start(Place());
+    const ILocationPartPtr destination(Place());
     auto counts = [&] { return std::vector<int>{route.UseCount(), start.UseCount(), destination.UseCount()}; };
 
     RouteResult result(RouteResult::kRouteAvailable, route, 1200, 90, start, destination);
@@ -54,7 +57,7 @@ TEST(RouteResultTest, CopiesCountTheirReferences) {
         EXPECT_EQ(result.status, 5);
         EXPECT_EQ(counts(), (std::vector<int>{3, 3, 3}));
 
-        const RouteResult other(RouteResult::kRouteAvailable, TwoItemRoute(), 1, 1, start, LocationPartPtr());
+        const RouteResult other(RouteResult::kRouteAvailable, TwoItemRoute(), 1, 1, start, ILocationPartPtr());
         copy = other;  // releases the old route and destination, keeps the start
         EXPECT_EQ(counts(), (std::vector<int>{2, 4, 2}));
     }
