@@ -274,7 +274,9 @@ void TunerSimulator::Queue(Delivery delivery) {
 }
 
 uint32_t TunerSimulator::NextWaitLocked() const {
-    if (current_ == kNoStation || stations_[current_].groups.empty() || groupIntervalMs_ == 0) return kInfinite;
+    if (current_ == kNoStation || groupIntervalMs_ == 0) return kInfinite;
+    const TunerStation& station = stations_[current_];
+    if (station.groups.empty() || (!station.loop && groupPosition_ >= station.groups.size())) return kInfinite;
     const uint64_t now = MonotonicMs();
     if (now >= nextGroupAt_) return 0;
     return static_cast<uint32_t>(std::min<uint64_t>(nextGroupAt_ - now, kInfinite - 1));

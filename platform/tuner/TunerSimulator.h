@@ -1,7 +1,7 @@
 #pragma once
 // Linux stand-in for the TMC tuner library: a list of stations, each with its frequency,
 // PI code, name, alternative frequencies, RDS health, status and a list of RDS groups that
-// is played in a loop at a set rate on the platform clock while the station is tuned.
+// is played (in a loop, or once) at a set rate on the platform clock while the station is tuned.
 // Searches move to the next station of the list. Every command is recorded. Events reach
 // the receiver on the simulator's own thread, as the device library's do.
 #include <cstdint>
@@ -31,6 +31,7 @@ struct TunerStation {
     int32_t rdsHealth = 10;
     int32_t status = TmcTunerLibrary::kStatusReceiving;
     std::vector<TunerGroup> groups;
+    bool loop = true;  // false: the groups are played once per tuning
 };
 
 struct TunerCommand {
