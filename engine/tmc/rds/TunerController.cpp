@@ -237,12 +237,7 @@ bool TunerController::Command(int32_t mode, bool automatic, int32_t value) {
 void TunerController::SetTuner(quor::IntfPtr<ITmcTuner> tuner) {
     RecursiveLockGuard guard(lock_);
     Unsubscribe();
-    lastResult_ = kResultStay;
-    holding_ = false;
-    samples_.clear();
-    alternatives_.clear();
-    rounds_ = 0;
-    statusOneCount_ = 0;
+    ForgetReception();
     tuner_ = std::move(tuner);
     if (tuner_) {
         Subscribe();
@@ -258,16 +253,20 @@ void TunerController::SetAutomatic(bool automatic) {
 void TunerController::RequestSearch() {
     RecursiveLockGuard guard(lock_);
     if (searchPending_) return;
+    ForgetReception();
+    if (automatic_) {
+        commandPending_ = true;
+        wake_.Set();
+    }
+}
+
+void TunerController::ForgetReception() {
     lastResult_ = kResultStay;
     holding_ = false;
     samples_.clear();
     alternatives_.clear();
     rounds_ = 0;
     statusOneCount_ = 0;
-    if (automatic_) {
-        commandPending_ = true;
-        wake_.Set();
-    }
 }
 
 void TunerController::OnAlternativeFrequencies(const std::vector<int32_t>* frequencies) {

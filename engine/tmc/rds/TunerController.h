@@ -88,6 +88,8 @@ private:
     Evaluation Evaluate();
     int PendingResult();
     int NoDataOrKeep();
+    // What was learnt about the current station's reception, alternatives included.
+    void ForgetReception();
     void Subscribe();
     void Unsubscribe();
     void DelegateDetached(const void* delegate);
