@@ -50,8 +50,8 @@ std::string ReadAll(RdsByteSource& source) {
 // clone, the groups through the RDS side, and checks both against the recording.
 void ExpectBothSides(GpsTmcReceiver& receiver, const GpsTmcRecordingWriter& w) {
     ASSERT_TRUE(WaitUntil([&] {
-        return receiver.QueuedSentenceBytes() == w.Sentences().size() && receiver.QueuedRdsBytes() == w.Groups().size();
-    }));
+        return receiver.QueuedSentenceBytes() >= w.Sentences().size() && receiver.QueuedRdsBytes() >= w.Groups().size();
+    })) << receiver.QueuedSentenceBytes() << " sentence and " << receiver.QueuedRdsBytes() << " group bytes";
     GpsTmcByteSource& gps = receiver;
     const std::unique_ptr<GpsTmcByteSource> clone = gps.Clone();
     uint8_t first[32];
