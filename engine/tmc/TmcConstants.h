@@ -90,4 +90,21 @@ constexpr uint32_t kMaxTableEntryBytes = 64u * 1024u * 1024u;
 // Event icon names come from card data: at most this long, no separators, no "..".
 constexpr size_t kMaxIconNameLength = 64;
 
+// Tuner side. Everything that comes from the air or a serial line is bounded: the queued
+// RDS and GPS text (the oldest whole lines go first), alternative-frequency lists, station
+// names and texts. PI codes are 16 bits; anything larger is not a station.
+constexpr size_t kLineQueueBytes = 64u * 1024u;
+constexpr size_t kMaxAlternativeFrequencies = 25;
+constexpr size_t kMaxStationNameLength = 64;
+constexpr size_t kMaxTunerTextLength = 64;
+constexpr int32_t kMaxPiCode = 0xFFFF;
+// Direct tuning accepts the FM band only, in units of 100 kHz.
+constexpr int32_t kMinTuneFrequency = 875;
+constexpr int32_t kMaxTuneFrequency = 1080;
+// GPS-TMC receiver: longest line kept (longer ones are dropped whole), how long RDS lines
+// count as fresh reception, and the health it reports then.
+constexpr size_t kMaxDeviceLineBytes = 255;
+constexpr uint32_t kRdsFreshMs = 10000;
+constexpr int32_t kGpsTmcGoodHealth = 10;
+
 }  // namespace tmc

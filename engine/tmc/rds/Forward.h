@@ -14,3 +14,6 @@ class RdsReceiver;
 class RdsDecodingReceiver;
 class RdsFileReceiver;
 class RdsStreamReceiver;
+struct TunerQuality;
+class TunerEventSource;
+class TunerController;
