@@ -4,7 +4,7 @@
 #include <limits>
 #include <new>
 
-#include "engine/addressdb/results/AddressEntries.h"
+#include "engine/addressdb/results/HouseNumberEntry.h"
 #include "engine/addressdb/streets/StreetFileErrors.h"
 
 namespace {

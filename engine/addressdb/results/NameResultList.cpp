@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "engine/addressdb/results/AddressEntries.h"
 #include "engine/addressdb/streets/StreetFileErrors.h"
 
 NameResultList::NameResultList(NameSearchCursorPtr cursor, std::unique_ptr<std::vector<uint32_t>> ids)
@@ -20,16 +19,8 @@ bool NameResultList::FetchCurrent() {
     if (!cursor_ || !cursor_->IsValid()) return true;
     const NameSearchResultPtr result = cursor_->GetCurrent();
     if (!result) return true;
-    AddressEntryPtr entry(MakeEntry(*result));
+    AddressEntryPtr entry = MakeEntry(*result);
     if (!entry) return streetfiles::Fail(streetfiles::kErrorNoRoom);
     current_ = std::move(entry);
     return true;
-}
-
-IAddressEntry* StreetResultList::MakeEntry(const NameSearchResult& result) const {
-    return new (std::nothrow) StreetEntry(result);
-}
-
-IAddressEntry* CityResultList::MakeEntry(const NameSearchResult& result) const {
-    return new (std::nothrow) CityEntry(result);
 }

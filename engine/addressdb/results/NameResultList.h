@@ -20,29 +20,11 @@ public:
 
 protected:
     NameResultList(NameSearchCursorPtr cursor, std::unique_ptr<std::vector<uint32_t>> ids);
-    // Null when memory runs out.
-    virtual IAddressEntry* MakeEntry(const NameSearchResult& result) const = 0;
+    // Empty when memory runs out.
+    virtual AddressEntryPtr MakeEntry(const NameSearchResult& result) const = 0;
 
 private:
     NameSearchCursorPtr cursor_;
     AddressEntryPtr current_;
     std::unique_ptr<std::vector<uint32_t>> ids_;
-};
-
-class StreetResultList final : public NameResultList {
-public:
-    explicit StreetResultList(NameSearchCursorPtr cursor, std::unique_ptr<std::vector<uint32_t>> ids = nullptr)
-        : NameResultList(std::move(cursor), std::move(ids)) {}
-
-protected:
-    IAddressEntry* MakeEntry(const NameSearchResult& result) const override;
-};
-
-class CityResultList final : public NameResultList {
-public:
-    explicit CityResultList(NameSearchCursorPtr cursor, std::unique_ptr<std::vector<uint32_t>> ids = nullptr)
-        : NameResultList(std::move(cursor), std::move(ids)) {}
-
-protected:
-    IAddressEntry* MakeEntry(const NameSearchResult& result) const override;
 };

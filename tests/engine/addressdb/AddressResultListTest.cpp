@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/addressdb/results/NameResultList.h"
+#include "engine/addressdb/results/CityResultList.h"
+#include "engine/addressdb/results/StreetResultList.h"
 #include "engine/addressdb/results/IAddressEntry.h"
 #include "foundation/errors/ErrorInfo.h"
 

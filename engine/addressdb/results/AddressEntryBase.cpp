@@ -1,4 +1,4 @@
-#include "engine/addressdb/results/AddressEntries.h"
+#include "engine/addressdb/results/AddressEntryBase.h"
 
 #include <algorithm>
 
@@ -10,11 +10,3 @@ AddressEntryBase::AddressEntryBase(std::wstring name, int32_t a, uint8_t b, uint
 AddressEntryBase::AddressEntryBase(const NameSearchResult& result)
     : AddressEntryBase(result.name, result.thirdAttribute, result.noneFlag, result.priorityFlag,
                        result.matchValues) {}
-
-StreetEntry::StreetEntry(const NameSearchResult& result)
-    : AddressEntryBase(result), key_{result.recordInBlock, result.recordInIndex} {}
-
-CityEntry::CityEntry(const NameSearchResult& result) : AddressEntryBase(result), id_(result.recordValue) {}
-
-HouseNumberEntry::HouseNumberEntry(uint32_t number, const uint32_t* highlight)
-    : AddressEntryBase(std::to_wstring(number), -1, 1, 0, highlight), number_(number) {}
