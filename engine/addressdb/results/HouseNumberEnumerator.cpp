@@ -18,7 +18,7 @@ uint64_t LargestEnd(const std::vector<HouseNumberRange>& list) { return list.emp
 HouseNumberEnumerator::HouseNumberEnumerator(bool numbersAvailable, uint32_t prefix, const std::wstring& typed,
                                              std::vector<HouseNumberRange> even, std::vector<HouseNumberRange> odd,
                                              uint32_t* nextDigits)
-    : numbersAvailable_(numbersAvailable), prefix_(prefix), even_(std::move(even)), odd_(std::move(odd)) {
+    : prefix_(prefix), even_(std::move(even)), odd_(std::move(odd)) {
     const size_t marked = std::min<size_t>(typed.size(), kSetWords * 32);
     for (size_t i = 0; i < marked; ++i) highlight_[i / 32] |= 1u << (i % 32);
     window_.low = prefix;

@@ -43,7 +43,6 @@ private:
     void Advance(Window& w) const;
     void FillNextDigits(uint32_t* set) const;
 
-    bool numbersAvailable_;
     uint32_t prefix_;
     uint32_t highlight_[kSetWords] = {};
     std::vector<HouseNumberRange> even_;
