@@ -49,38 +49,37 @@ bool HasValues(const ListHead& head) {
     return head.count != 0 && (head.mode == kModeCentred || head.mode == kModeRunning);
 }
 
+// The base and delta bytes of a list whose head was read, checked against the page as a
+// whole; null with code 18 when they run past it.
+const uint8_t* TakeListBody(ByteReader& in, const ListHead& head) {
+    const uint64_t size = head.baseWidth + static_cast<uint64_t>(DeltaCount(head)) * head.deltaWidth;
+    const uint8_t* body = size <= in.Remaining() ? in.Take(static_cast<size_t>(size)) : nullptr;
+    if (body == nullptr) (void)Fail(kErrorFileAccess);
+    return body;
+}
+
 // The values of a list whose head was read, in list order. The whole list is checked
 // against the page before room for it is taken.
 bool ReadListValues(ByteReader& in, const ListHead& head, std::vector<uint32_t>& out) {
     out.clear();
     if (!HasValues(head)) return true;
-    const uint32_t deltas = DeltaCount(head);
-    if (head.baseWidth > in.Remaining() || !StreetBytesRemain(in, deltas, head.deltaWidth) ||
-        static_cast<uint64_t>(deltas) * head.deltaWidth > in.Remaining() - head.baseWidth) {
-        return Fail(kErrorFileAccess);
-    }
+    const uint8_t* p = TakeListBody(in, head);
+    if (p == nullptr) return false;
     if (!streetfiles::Reserve(out, head.count)) return Fail(kErrorNoRoom);
-    uint32_t base = 0;
-    (void)ReadStreetValue(in, head.baseWidth, base);
-    uint32_t delta = 0;
+    const uint32_t base = LoadStreetValue(p, head.baseWidth);
+    p += head.baseWidth;
+    const uint32_t w = head.deltaWidth;
     if (head.mode == kModeCentred) {
         const uint32_t half = head.count >> 1;
-        for (uint32_t i = 0; i < half; ++i) {
-            (void)ReadStreetValue(in, head.deltaWidth, delta);
-            out.push_back(base - delta);
-        }
+        for (uint32_t i = 0; i < half; ++i, p += w) out.push_back(base - LoadStreetValue(p, w));
         if (head.count & 1u) out.push_back(base);
-        for (uint32_t i = 0; i < half; ++i) {
-            (void)ReadStreetValue(in, head.deltaWidth, delta);
-            out.push_back(base + delta);
-        }
+        for (uint32_t i = 0; i < half; ++i, p += w) out.push_back(base + LoadStreetValue(p, w));
         return true;
     }
     uint32_t value = base;
     out.push_back(value);
-    for (uint32_t i = 1; i < head.count; ++i) {
-        (void)ReadStreetValue(in, head.deltaWidth, delta);
-        value += delta;
+    for (uint32_t i = 1; i < head.count; ++i, p += w) {
+        value += LoadStreetValue(p, w);
         out.push_back(value);
     }
     return true;
@@ -153,14 +152,12 @@ bool FindInList(PagedDataFile& reader, uint32_t offset, uint32_t key, uint32_t& 
     if (!ReadListHead(in, false, head)) return Fail(kErrorFileAccess);
     if (head.count == 0) return Fail(streetfiles::kErrorEmptyList);
     if (!HasValues(head)) return true;
-    const uint32_t deltas = DeltaCount(head);
-    uint32_t base = 0;
-    if (!ReadStreetValue(in, head.baseWidth, base) || !StreetBytesRemain(in, deltas, head.deltaWidth)) {
-        return Fail(kErrorFileAccess);
-    }
-    const size_t firstDelta = in.Position();
-    const size_t parallel = firstDelta + static_cast<size_t>(deltas) * head.deltaWidth;
-    uint32_t delta = 0;
+    const uint8_t* p = TakeListBody(in, head);
+    if (p == nullptr) return false;
+    const uint32_t base = LoadStreetValue(p, head.baseWidth);
+    p += head.baseWidth;
+    const uint32_t w = head.deltaWidth;
+    const size_t parallel = in.Position();
     if (head.mode == kModeCentred) {
         const uint32_t half = head.count >> 1;
         if (key == base) {
@@ -170,10 +167,9 @@ bool FindInList(PagedDataFile& reader, uint32_t offset, uint32_t key, uint32_t& 
             return found;
         }
         const uint32_t distance = key < base ? base - key : key - base;
-        if (key > base) (void)in.Skip(static_cast<size_t>(half) * head.deltaWidth);
-        for (uint32_t i = 0; i < half; ++i) {
-            (void)ReadStreetValue(in, head.deltaWidth, delta);
-            if (delta != distance) continue;
+        if (key > base) p += static_cast<size_t>(half) * w;
+        for (uint32_t i = 0; i < half; ++i, p += w) {
+            if (LoadStreetValue(p, w) != distance) continue;
             const uint32_t position = key < base ? i : head.count - half + i;
             found = ParallelValue(in, parallel, head.count, position, value);
             return found;
@@ -185,9 +181,8 @@ bool FindInList(PagedDataFile& reader, uint32_t offset, uint32_t key, uint32_t& 
         return found;
     }
     uint32_t sum = base;
-    for (uint32_t j = 1; j < head.count; ++j) {
-        (void)ReadStreetValue(in, head.deltaWidth, delta);
-        sum += delta;
+    for (uint32_t j = 1; j < head.count; ++j, p += w) {
+        sum += LoadStreetValue(p, w);
         if (sum != key) continue;
         found = ParallelValue(in, parallel, head.count, j, value);
         return found;

@@ -15,5 +15,20 @@ constexpr uint32_t kNoStreetRecord = 0;
 // An unsigned little-endian value of 0 to 4 bytes (0 bytes give 0).
 [[nodiscard]] bool ReadStreetValue(ByteReader& in, uint32_t width, uint32_t& value);
 
+// The value of `width` (1 to 4) bytes at p, little-endian; for bytes already checked.
+inline uint32_t LoadStreetValue(const uint8_t* p, uint32_t width) {
+    switch (width) {
+        case 1:
+            return p[0];
+        case 2:
+            return p[0] | static_cast<uint32_t>(p[1]) << 8;
+        case 3:
+            return p[0] | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16;
+        default:
+            return p[0] | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+                   static_cast<uint32_t>(p[3]) << 24;
+    }
+}
+
 // Whether `count` items of `width` bytes remain, counted without overflow.
 bool StreetBytesRemain(const ByteReader& in, uint64_t count, uint32_t width);
