@@ -1,6 +1,7 @@
 #include "tests/support/CrossingRecordWriter.h"
 
 #include "tests/support/ByteWriter.h"
+#include "tests/support/PackedIdListWriter.h"
 
 namespace testsupport {
 
@@ -19,7 +20,7 @@ std::vector<uint8_t> EncodeCrossingRecord(bool withAreaLists, const std::vector<
     for (const CrossingPoint& point : points) {
         out.U32((point.element & 0x0FFFFFFFu) | (point.firstBelowSecond ? 1u << 28 : 0) |
                 (point.firstNotBelowSecond ? 1u << 29 : 0) | static_cast<uint32_t>(point.deltaWidth - 1) << 30);
-        for (int i = 0; i < point.deltaWidth; ++i) out.U8(static_cast<uint8_t>(point.delta >> (8 * i)));
+        PutStreetField(out, point.delta, point.deltaWidth);
         if (withAreaLists) {
             for (uint32_t word : point.areaWords) out.U32(word);
         }

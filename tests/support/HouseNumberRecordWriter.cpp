@@ -3,17 +3,9 @@
 #include <stdexcept>
 
 #include "tests/support/ByteWriter.h"
+#include "tests/support/PackedIdListWriter.h"
 
 namespace testsupport {
-
-namespace {
-
-void PutField(ByteWriter& out, uint32_t value, int width) {
-    if (width < 0 || width > 4) throw std::invalid_argument("house-number field width");
-    for (int i = 0; i < width; ++i) out.U8(static_cast<uint8_t>(value >> (8 * i)));
-}
-
-}  // namespace
 
 HouseNumberSubBlock HalvedRanges(bool odd, const std::vector<std::pair<uint32_t, uint32_t>>& ranges) {
     HouseNumberSubBlock block;
@@ -48,16 +40,16 @@ std::vector<uint8_t> EncodeHouseNumberRecord(const std::vector<HouseNumberGroup>
     for (const HouseNumberGroup& group : groups) {
         if (group.subBlocks.size() > 3) throw std::invalid_argument("at most 3 sub-blocks");
         out.U8(static_cast<uint8_t>((group.areaWidth - 1) | group.subBlocks.size() << 2));
-        PutField(out, group.area, group.areaWidth);
+        PutStreetField(out, group.area, group.areaWidth);
         for (const HouseNumberSubBlock& block : group.subBlocks) {
             out.U8(static_cast<uint8_t>((block.startWidth - 1) | (block.deltaWidth - 1) << 2 |
                                         block.countWidth << 4 | (block.odd ? 0x40 : 0) |
                                         (block.noLookup ? 0x80 : 0)));
-            PutField(out, block.count, block.countWidth);
+            PutStreetField(out, block.count, block.countWidth);
             const uint32_t ranges = block.countWidth == 0 ? 1 : block.count;
             if (ranges == 0) continue;
-            PutField(out, block.start, block.startWidth);
-            for (uint32_t d : block.deltas) PutField(out, d, block.deltaWidth);
+            PutStreetField(out, block.start, block.startWidth);
+            for (uint32_t d : block.deltas) PutStreetField(out, d, block.deltaWidth);
         }
     }
     return out.Data();

@@ -7,14 +7,10 @@
 
 namespace testsupport {
 
-namespace {
-
-void PutWidth(ByteWriter& out, uint32_t value, int width) {
-    if (width < 0 || width > 4) throw std::invalid_argument("packed id width");
+void PutStreetField(ByteWriter& out, uint32_t value, int width) {
+    if (width < 0 || width > 4) throw std::invalid_argument("street record field width");
     for (int i = 0; i < width; ++i) out.U8(static_cast<uint8_t>(value >> (8 * i)));
 }
-
-}  // namespace
 
 uint8_t PackedIdList::Header() const {
     return static_cast<uint8_t>((baseWidth - 1) | (deltaWidth - 1) << 2 | countWidth << 4 | mode);
@@ -23,9 +19,9 @@ uint8_t PackedIdList::Header() const {
 std::vector<uint8_t> PackedIdList::Encode() const {
     ByteWriter out;
     out.U8(Header());
-    PutWidth(out, count, countWidth);
-    PutWidth(out, base, baseWidth);
-    for (uint32_t d : deltas) PutWidth(out, d, deltaWidth);
+    PutStreetField(out, count, countWidth);
+    PutStreetField(out, base, baseWidth);
+    for (uint32_t d : deltas) PutStreetField(out, d, deltaWidth);
     return out.Data();
 }
 

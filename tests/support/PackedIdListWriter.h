@@ -7,6 +7,11 @@
 
 namespace testsupport {
 
+class ByteWriter;
+
+// An unsigned little-endian field of 0 to 4 bytes, as every street record stores them.
+void PutStreetField(ByteWriter& out, uint32_t value, int width);
+
 struct PackedIdList {
     static constexpr uint8_t kCentred = 0x40;
     static constexpr uint8_t kRunning = 0x80;
