@@ -1,0 +1,26 @@
+#pragma once
+// Forward declarations of the address database, for headers that only pass its objects around.
+#include "foundation/pointers/RefCntPtr.h"
+
+class PagedDataFile;
+class StreetIndexTable;
+class AreaRecordTable;
+class ICrossingAreaSource;
+class MapDatabaseAreaSource;
+struct HouseNumberIntervals;
+struct CrossingElementPair;
+
+struct NameSearchResult;
+class NameSearchCursor;
+class IAddressEntry;
+class StreetEntry;
+class CityEntry;
+class HouseNumberEntry;
+class IAddressResultList;
+class StreetResultList;
+class CityResultList;
+class HouseNumberEnumerator;
+
+using AddressEntryPtr = quor::RefCntPtr<IAddressEntry>;
+using NameSearchResultPtr = quor::RefCntPtr<NameSearchResult>;
+using NameSearchCursorPtr = quor::RefCntPtr<NameSearchCursor>;
