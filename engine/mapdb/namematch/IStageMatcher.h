@@ -14,8 +14,8 @@ public:
     virtual ~IStageMatcher() = default;
     // Returns group's position; lower[k] receives that of group k < group. highlight and
     // next are the caller's sets (either may be null).
-    virtual int MatchGroup(int group, std::string_view candidate, int lower[3], NextLetterSet* highlight,
-                           NextLetterSet* next) = 0;
+    virtual int MatchGroup(int group, std::string_view candidate, int lower[3], NextLetterSet* next,
+                           NextLetterSet* highlight) = 0;
 };
 
 class IStageMatcherFactory {

@@ -68,12 +68,12 @@ void NameMatcher::SetRange(int first, int end) {
     stage_ = StageOfLevel(highest);
 }
 
-int NameMatcher::Match(std::string_view candidate, NextLetterSet* context, NextLetterSet* second) const {
+int NameMatcher::Match(std::string_view candidate, NextLetterSet* next, NextLetterSet* highlight) const {
     if (rangeFirst_ >= rangeEnd_ || rangeFirst_ < 0) return -1;
     int r[kGroupCount] = {kNoMatch, kNoMatch, kNoMatch, kNoMatch};
     const int g = entryGroup_[rangeEnd_ - 1];
     if (stage_ != kNoStage && stageMatchers_[stage_]) {
-        r[g] = stageMatchers_[stage_]->MatchGroup(g, candidate, r, context, second);
+        r[g] = stageMatchers_[stage_]->MatchGroup(g, candidate, r, next, highlight);
     }
     int best = 5;
     for (int k = 0; k < kGroupCount; ++k) {

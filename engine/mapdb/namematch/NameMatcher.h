@@ -21,7 +21,8 @@ public:
 
     // Entries taken into account: [first, min(end, count)).
     void SetRange(int first, int end);
-    int Match(std::string_view candidate, NextLetterSet* context, NextLetterSet* second) const;
+    // next gathers the letters candidates allow next, highlight the matched positions.
+    int Match(std::string_view candidate, NextLetterSet* next, NextLetterSet* highlight) const;
 
     int GetMode() const { return mode_; }
     int GetCount() const { return count_; }

@@ -24,8 +24,8 @@ int PrefixStageMatcher::AtWordStart(std::string_view candidate, NextLetterSet* n
     return best;
 }
 
-int PrefixStageMatcher::MatchGroup(int group, std::string_view candidate, int lower[3], NextLetterSet* /*highlight*/,
-                                   NextLetterSet* next) {
+int PrefixStageMatcher::MatchGroup(int group, std::string_view candidate, int lower[3], NextLetterSet* next,
+                                   NextLetterSet* /*highlight*/) {
     if (group < 0 || group > 3) return kNoMatch;
     const int start = AtStart(candidate, next);
     const int word = group >= 1 ? AtWordStart(candidate, next) : kNoMatch;

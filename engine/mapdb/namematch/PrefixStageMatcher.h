@@ -10,8 +10,8 @@
 class PrefixStageMatcher : public IStageMatcher {
 public:
     PrefixStageMatcher(NameKey8 key, int stage) : key_(std::move(key)), stage_(stage) {}
-    int MatchGroup(int group, std::string_view candidate, int lower[3], NextLetterSet* highlight,
-                   NextLetterSet* next) override;
+    int MatchGroup(int group, std::string_view candidate, int lower[3], NextLetterSet* next,
+                   NextLetterSet* highlight) override;
 
 private:
     int AtStart(std::string_view candidate, NextLetterSet* next) const;
