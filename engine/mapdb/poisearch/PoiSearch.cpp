@@ -284,7 +284,8 @@ void PoiSearch::AddElementResult(PoiMapSource& map, PoiOvermap* overmap, const P
     base.code = ElementCode(overmap, type.typeCode);
     // Without distances the results sort by name.
     base.distance = query.SortsByDistance() ? distance : -1.0f;
-    std::wstring name;
+    // Reused between calls: a scan adds thousands of names.
+    thread_local std::wstring name;
     if (!map.GetNameWithAlternates(type.nameRef, name)) name.clear();
     if (overmap != nullptr) {
         base.name = list.AddString(name.data(), name.size());
