@@ -12,10 +12,13 @@ void MapDatabasePoiSource::QueryElements(const GeoRectMicro& rect,
     for (int i = 0; i < count; ++i) {
         const ElementShape* shape = set->GetElement(i);
         if (shape == nullptr || shape->GetRecord() == nullptr) continue;
+        // The store answers by leaf page; the page's other elements may lie far away.
+        const GeoRectMicro& box = shape->GetRect();
+        if (box.x1 < rect.x0 || box.x0 > rect.x1 || box.y1 < rect.y0 || box.y0 > rect.y1) continue;
         PoiElement e;
         e.id = set->GetElementId(i);
         e.type = shape->GetElementType();
-        e.box = shape->GetRect();
+        e.box = box;
         visit(e);
     }
 }

@@ -254,7 +254,8 @@ void PoiSearch::SearchAlongRoute(PoiMapSource& map, PoiOvermap* overmap, PoiResu
     const auto chunks = RouteChunks(route.size(), ChunkSize(width));
     std::unordered_set<int32_t> taken;
     for (size_t c = 0; c < chunks.size(); ++c) {
-        const auto [first, last] = chunks[c];
+        const size_t first = chunks[c].first;
+        const size_t last = chunks[c].second;
         // Maxima start at 0, as the device's scan did.
         GeoRect box{FLT_MAX, FLT_MAX, 0.0f, 0.0f};
         for (size_t i = first; i <= last; ++i) {
@@ -263,10 +264,10 @@ void PoiSearch::SearchAlongRoute(PoiMapSource& map, PoiOvermap* overmap, PoiResu
             box.x1 = std::max(box.x1, route[i].x);
             box.y1 = std::max(box.y1, route[i].y);
         }
-        GeoRect query_box;
-        GeoOffsetPoint(box.x0, box.y0, c == 0 ? -width : 0, -width, query_box.x0, query_box.y0);
-        GeoOffsetPoint(box.x1, box.y1, c + 1 == chunks.size() ? width : 0, width, query_box.x1, query_box.y1);
-        map.QueryElements(query_box.ToMicroDegrees(), [&](const PoiElement& e) {
+        GeoRect queryBox;
+        GeoOffsetPoint(box.x0, box.y0, c == 0 ? -width : 0, -width, queryBox.x0, queryBox.y0);
+        GeoOffsetPoint(box.x1, box.y1, c + 1 == chunks.size() ? width : 0, width, queryBox.x1, queryBox.y1);
+        map.QueryElements(queryBox.ToMicroDegrees(), [&](const PoiElement& e) {
             if (!IsPoiElement(e.type)) return;
             if (!query.category.Passes(ElementCode(overmap, e.type.typeCode))) return;
             const double distance = DistanceToChunk(BoxCentre(e.box), route, first, last);
