@@ -12,14 +12,13 @@
 
 #include "bench/RatioReporter.h"
 #include "engine/mapdb/mapinfo/NameMarkers.h"
-#include "engine/mapdb/namematch/AddressDatabase.h"
 #include "engine/mapdb/namematch/NextLetterSet.h"
 #include "engine/mapdb/poisearch/PoiMapSource.h"
 #include "engine/mapdb/poisearch/PoiMatchView.h"
 #include "engine/mapdb/poisearch/PoiQuery.h"
 #include "engine/mapdb/poisearch/PoiResultList.h"
 #include "engine/mapdb/poisearch/PoiSearch.h"
-#include "foundation/threads/ReadWriteLock.h"
+#include "tests/support/FakePoiDatabase.h"
 
 namespace {
 
@@ -84,21 +83,11 @@ public:
     std::vector<std::wstring> names;
 };
 
-class CityDatabase : public AddressDatabase {
+// The address database around the city map.
+class CityDatabase : public testsupport::FakeAddressDatabase {
 public:
-    ReadWriteLock& GetLock() override { return lock; }
-    const FsrFile* GetPrimaryNameIndex() override { return nullptr; }
-    const FsrFile* GetSecondNameIndex() override { return nullptr; }
-    PoiMapSource* GetPoiMap() override { return &map; }
-    const std::vector<PoiOvermap*>& GetPoiOvermaps() override { return overmaps; }
-    const PoiTypeIndex* GetPoiTypeIndex() override { return nullptr; }
-    const AreaPoiIndexTable* GetAreaPoiIndex() override { return nullptr; }
-    PoiResultList& GetPoiResults() override { return results; }
-
-    ReadWriteLock lock;
-    CityMap map;
-    std::vector<PoiOvermap*> overmaps;
-    PoiResultList results;
+    CityDatabase() { mapSource = &city; }
+    CityMap city;
 };
 
 CityDatabase& City() {
@@ -207,7 +196,7 @@ BENCHMARK(BM_PoiSearchRunCity)->Unit(benchmark::kMicrosecond);
 
 // The same scan with std::string names and std::sort by name.
 void BM_PlainRectSearchCity(benchmark::State& state) {
-    CityMap& map = City().map;
+    CityMap& map = City().city;
     struct Hit {
         std::string name;
         uint32_t id;

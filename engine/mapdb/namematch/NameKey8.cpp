@@ -105,6 +105,11 @@ int MatchTranscribing(std::string_view name, std::string_view typed, int& length
             return result;
         }
         const uint8_t partner = CharTables::UmlautPartner[c];
+        // A transcription moves the side that spells the umlaut out by two characters.
+        bool transcribed = false;
+        size_t nameStep = 1;
+        size_t typedStep = 1;
+        uint8_t base = 0;
         if (c != 0 && IsUmlaut(t) && t == partner) {
             // Typed umlaut, stored base letter: the name must spell it out.
             const uint8_t after = At(name, i + 1);
@@ -113,20 +118,10 @@ int MatchTranscribing(std::string_view name, std::string_view typed, int& length
                 AddTo(set, 0);
                 return std::max(result, static_cast<int>(NameKey8::kTranscribed));
             }
-            if (after != 0 && CharTables::KeyUpper[after] == CharTables::Expansion[c]) {
-                i += 2;
-                ++j;
-                result = std::max(result, static_cast<int>(NameKey8::kTranscribed));
-                if (loose && IsVowelBase(c)) endedInERun = EatExtraEs(name, typed, i, j, result);
-                continue;
-            }
-            if (!loose) return NameKey8::kNoMatch;
-            ++i;
-            ++j;
-            result = NameKey8::kLoose;
-            continue;
-        }
-        if (IsUmlaut(c) && t == partner) {
+            transcribed = after != 0 && CharTables::KeyUpper[after] == CharTables::Expansion[c];
+            nameStep = 2;
+            base = c;
+        } else if (IsUmlaut(c) && t == partner) {
             // Typed base letter, stored umlaut: the typed text must spell it out.
             const uint8_t typedAfter = At(typed, j + 1);
             if (typedAfter == 0) {
@@ -134,26 +129,24 @@ int MatchTranscribing(std::string_view name, std::string_view typed, int& length
                 AddTo(set, CharTables::Expansion[c]);
                 return std::max(result, static_cast<int>(NameKey8::kTranscribed));
             }
-            if (typedAfter == CharTables::Expansion[c]) {
-                ++i;
-                j += 2;
-                result = std::max(result, static_cast<int>(NameKey8::kTranscribed));
-                if (loose && IsVowelBase(t)) endedInERun = EatExtraEs(name, typed, i, j, result);
-                continue;
-            }
-            if (!loose) return NameKey8::kNoMatch;
-            ++i;
-            ++j;
-            result = NameKey8::kLoose;
+            transcribed = typedAfter == CharTables::Expansion[c];
+            typedStep = 2;
+            base = t;
+        } else if (!(loose && s != 0 && CharTables::KeyPlain[s] == CharTables::KeyPlain[t])) {
+            return MismatchRule(c, i, acceptShort, length, set, result);
+        }
+        if (transcribed) {
+            i += nameStep;
+            j += typedStep;
+            result = std::max(result, static_cast<int>(NameKey8::kTranscribed));
+            if (loose && IsVowelBase(base)) endedInERun = EatExtraEs(name, typed, i, j, result);
             continue;
         }
-        if (loose && s != 0 && CharTables::KeyPlain[s] == CharTables::KeyPlain[t]) {
-            ++i;
-            ++j;
-            result = NameKey8::kLoose;
-            continue;
-        }
-        return MismatchRule(c, i, acceptShort, length, set, result);
+        // Loosely, one character for one.
+        if (!loose) return NameKey8::kNoMatch;
+        ++i;
+        ++j;
+        result = NameKey8::kLoose;
     }
 }
 

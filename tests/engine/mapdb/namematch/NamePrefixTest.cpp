@@ -4,13 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/mapdb/namematch/AddressDatabase.h"
 #include "engine/mapdb/namematch/NamePrefix.h"
 #include "engine/mapdb/namematch/NextLetterSet.h"
-#include "engine/mapdb/poisearch/PoiResultList.h"
 #include "engine/mapdb/records/FsrFile.h"
 #include "foundation/errors/ErrorComponents.h"
 #include "foundation/threads/ReadWriteLock.h"
+#include "tests/support/FakePoiDatabase.h"
 #include "tests/support/FsrFileWriter.h"
 #include "tests/support/LastErrorCode.h"
 #include "tests/support/TempDeviceRoot.h"
@@ -71,23 +70,6 @@ TEST(NamePrefixTest, CollectNextAddsTheLetterAndItsFoldOnlyOnMatch) {
     EXPECT_TRUE(set.IsEmpty());
 }
 
-class FakeNameDatabase : public AddressDatabase {
-public:
-    ReadWriteLock& GetLock() override { return lock; }
-    const FsrFile* GetPrimaryNameIndex() override { return primary; }
-    const FsrFile* GetSecondNameIndex() override { return second; }
-    PoiMapSource* GetPoiMap() override { return nullptr; }
-    const std::vector<PoiOvermap*>& GetPoiOvermaps() override { return overmaps; }
-    const PoiTypeIndex* GetPoiTypeIndex() override { return nullptr; }
-    const AreaPoiIndexTable* GetAreaPoiIndex() override { return nullptr; }
-    PoiResultList& GetPoiResults() override { return results; }
-
-    ReadWriteLock lock;
-    const FsrFile* primary = nullptr;
-    const FsrFile* second = nullptr;
-    std::vector<PoiOvermap*> overmaps;
-    PoiResultList results;
-};
 
 std::vector<uint8_t> KeyTextRecord(uint32_t key, size_t keyBytes, const std::string& text) {
     std::vector<uint8_t> r;
@@ -121,7 +103,7 @@ protected:
     TempDeviceRoot root_;
     FsrFile primary_;
     FsrFile second_;
-    FakeNameDatabase db_;
+    testsupport::FakeAddressDatabase db_;
 };
 
 TEST_F(NameIndexScanTest, ScansGatherNextLettersOfTheKeysNames) {

@@ -12,7 +12,7 @@
 #include "engine/mapdb/shared/MapHelpers.h"
 #include "foundation/sfs/SfsArchiveMount.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "tests/engine/mapdb/poisearch/PoiFakes.h"
+#include "tests/support/FakePoiDatabase.h"
 #include "tests/support/MiniMapFolder.h"
 #include "tests/support/TempDeviceRoot.h"
 
@@ -20,16 +20,6 @@ namespace {
 
 const std::wstring kMapFolder = L"\\Card\\Maps\\Poi";
 const std::wstring kOvermapFolder = L"\\Card\\Maps\\Fuel";
-
-// The database's map and one overmap, both real maps written by the test writers.
-class MapDatabaseDb : public poitest::FakeAddressDatabase {
-public:
-    MapDatabaseDb(MapDatabase& map, PoiOvermap* overmap) : source_(map) { overmaps = {overmap}; }
-    PoiMapSource* GetPoiMap() override { return &source_; }
-
-private:
-    MapDatabasePoiSource source_;
-};
 
 class MapOvermap : public PoiOvermap {
 public:
@@ -80,8 +70,12 @@ TEST_F(MapDatabasePoiSourceTest, SearchesTheMapAndItsOvermap) {
 
     ASSERT_TRUE(overmap_.Open((kOvermapFolder + L"\\europe.lvl").c_str(), 0));
     ASSERT_TRUE(map_.Open((kMapFolder + L"\\europe.lvl").c_str(), 0));
+    // The database's map and one overmap, both real maps written by the test writers.
     MapOvermap overmap(overmap_);
-    MapDatabaseDb db(map_, &overmap);
+    MapDatabasePoiSource source(map_);
+    testsupport::FakeAddressDatabase db;
+    db.mapSource = &source;
+    db.overmaps = {&overmap};
 
     PoiQuery q;
     q.kind = PoiQuery::kAllInArea;

@@ -9,15 +9,15 @@
 #include "engine/mapdb/poisearch/PoiQuery.h"
 #include "engine/mapdb/poisearch/PoiSearch.h"
 #include "engine/mapdb/poisearch/PoiTypeIndex.h"
-#include "tests/engine/mapdb/poisearch/PoiFakes.h"
+#include "tests/support/FakePoiDatabase.h"
 #include "tests/support/AreaPoiIndexWriter.h"
 #include "tests/support/PoiTypeIndexWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace {
 
-using poitest::FakeAddressDatabase;
-using poitest::FakeOvermap;
+using testsupport::FakeAddressDatabase;
+using testsupport::FakeOvermap;
 using testsupport::AreaPoiEntry;
 using testsupport::PoiTypeEntry;
 
@@ -78,7 +78,7 @@ TEST_F(PoiIndexFilesTest, AreaIndexReplacesTheMapScanAndMergesInOrder) {
         EXPECT_EQ(bahnhof.flags, PoiResult::kFromAreaIndex | PoiResult::kFinished | 0x20 | 1);
         EXPECT_EQ(bahnhof.id, 502u);
         db_.results.Clear();
-        db_.map = poitest::FakePoiMap();
+        db_.map = testsupport::FakePoiMap();
     }
 }
 

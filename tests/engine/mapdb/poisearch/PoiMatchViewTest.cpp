@@ -7,7 +7,7 @@
 #include "engine/mapdb/poisearch/PoiMatchView.h"
 #include "engine/mapdb/poisearch/PoiQuery.h"
 #include "engine/mapdb/poisearch/PoiSearch.h"
-#include "tests/engine/mapdb/poisearch/PoiFakes.h"
+#include "tests/support/FakePoiDatabase.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ TEST(PoiMatchViewTest, ExclusionsByFlagsAndCodes) {
 }
 
 TEST(PoiMatchViewTest, TypingAndDeletingKeepsTheShorterTextsLevel) {
-    poitest::FakeAddressDatabase db;
+    testsupport::FakeAddressDatabase db;
     db.map.AddPoint(8.0, 50.0, 7, L"Bahnhof");
     db.map.AddPoint(8.0, 50.0, 7, L"Dom");
     PoiQuery q;

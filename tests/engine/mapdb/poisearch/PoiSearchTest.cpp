@@ -8,14 +8,14 @@
 #include "engine/mapdb/poisearch/PoiQuery.h"
 #include "engine/mapdb/poisearch/PoiResultCompare.h"
 #include "engine/mapdb/poisearch/PoiSearch.h"
-#include "tests/engine/mapdb/poisearch/PoiFakes.h"
+#include "tests/support/FakePoiDatabase.h"
 
 namespace {
 
-using poitest::FakeAddressDatabase;
-using poitest::FakeOvermap;
-using poitest::FakePoiMap;
-using poitest::Micro;
+using testsupport::FakeAddressDatabase;
+using testsupport::FakeOvermap;
+using testsupport::FakePoiMap;
+using testsupport::Micro;
 
 GeoRectMicro Around(double lon, double lat, double half) {
     return GeoRectMicro{Micro(lon - half), Micro(lat - half), Micro(lon + half), Micro(lat + half)};

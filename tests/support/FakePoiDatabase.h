@@ -1,5 +1,5 @@
 #pragma once
-// Stand-ins for the address database and its maps in the POI search tests.
+// Stand-ins for the address database and its maps in the name-index and POI search tests.
 #include <map>
 #include <string>
 #include <vector>
@@ -10,7 +10,7 @@
 #include "engine/mapdb/poisearch/PoiResultList.h"
 #include "foundation/threads/ReadWriteLock.h"
 
-namespace poitest {
+namespace testsupport {
 
 inline int32_t Micro(double degrees) { return static_cast<int32_t>(degrees * 1000000.0 + (degrees < 0 ? -0.5 : 0.5)); }
 
@@ -81,20 +81,23 @@ public:
 class FakeAddressDatabase : public AddressDatabase {
 public:
     ReadWriteLock& GetLock() override { return lock; }
-    const FsrFile* GetPrimaryNameIndex() override { return nullptr; }
-    const FsrFile* GetSecondNameIndex() override { return nullptr; }
-    PoiMapSource* GetPoiMap() override { return &map; }
+    const FsrFile* GetPrimaryNameIndex() override { return primary; }
+    const FsrFile* GetSecondNameIndex() override { return second; }
+    PoiMapSource* GetPoiMap() override { return mapSource != nullptr ? mapSource : &map; }
     const std::vector<PoiOvermap*>& GetPoiOvermaps() override { return overmaps; }
     const PoiTypeIndex* GetPoiTypeIndex() override { return typeIndex; }
     const AreaPoiIndexTable* GetAreaPoiIndex() override { return areaIndex; }
     PoiResultList& GetPoiResults() override { return results; }
 
     ReadWriteLock lock;
+    const FsrFile* primary = nullptr;
+    const FsrFile* second = nullptr;
     FakePoiMap map;
+    PoiMapSource* mapSource = nullptr;  // replaces map when set
     std::vector<PoiOvermap*> overmaps;
     const PoiTypeIndex* typeIndex = nullptr;
     const AreaPoiIndexTable* areaIndex = nullptr;
     PoiResultList results;
 };
 
-}  // namespace poitest
+}  // namespace testsupport
