@@ -9,9 +9,13 @@
 #include "engine/mapdb/poisearch/PoiQuery.h"
 #include "engine/mapdb/poisearch/PoiSearch.h"
 #include "engine/mapdb/poisearch/PoiTypeIndex.h"
+#include "engine/mapdb/shared/MapHelpers.h"
+#include "foundation/sfs/SfsArchiveMount.h"
+#include "foundation/sfs/SfsModuleInit.h"
 #include "tests/support/FakePoiDatabase.h"
 #include "tests/support/AreaPoiIndexWriter.h"
 #include "tests/support/PoiTypeIndexWriter.h"
+#include "tests/support/SfsArchiveWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace {
@@ -30,6 +34,7 @@ std::vector<std::string> Names(const PoiResultList& list) {
 class PoiIndexFilesTest : public ::testing::Test {
 protected:
     void SetUp() override { NameMarkers::Set('/', '\\', '~', '|'); }
+    void TearDown() override { static_cast<void>(GetSharedArchiveMount()->UnmountAll()); }
 
     // The index of area 10 (and 20), with the map itself holding one more POI.
     void WriteAreaIndex(bool shortHeader) {
@@ -56,6 +61,7 @@ protected:
         return q;
     }
 
+    SfsModuleInit sfs_;
     TempDeviceRoot root_;
     AreaPoiIndexTable table_;
     FakeAddressDatabase db_;
@@ -80,6 +86,20 @@ TEST_F(PoiIndexFilesTest, AreaIndexReplacesTheMapScanAndMergesInOrder) {
         db_.results.Clear();
         db_.map = testsupport::FakePoiMap();
     }
+}
+
+TEST_F(PoiIndexFilesTest, AreaIndexInsideAMountedMapArchive) {
+    testsupport::AreaPoiIndexWriter w;
+    w.AddArea(10, {{0x00, 7, 501, "Zoo"}});
+    SfsArchiveWriter archive;
+    archive.AddFile("europe.pix", w.Build(table_.offsets));
+    root_.WriteFile(L"\\Card\\Maps\\europe.map", archive.Build());
+    ASSERT_TRUE(GetSharedArchiveMount()->Mount(L"\\Card\\Maps\\europe.map"));
+    table_.path = L"\\Card\\Maps\\europe.pix";
+    table_.inArchive = true;
+    db_.areaIndex = &table_;
+    PoiSearch::Run(db_, AreaQuery());
+    EXPECT_EQ(Names(db_.results), (std::vector<std::string>{"Zoo"}));
 }
 
 TEST_F(PoiIndexFilesTest, AreaIndexWithPostalCodeOrMissingFileFallsBack) {
