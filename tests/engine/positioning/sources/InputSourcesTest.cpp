@@ -35,15 +35,15 @@ struct Collected {
     std::mutex mutex;
     std::vector<GpsFix> fixes;
     std::vector<int> statuses;
-    void Attach(ParserSource& source) {
-        source.AddFixListener([this](GpsFix fix) {
+    void Attach(PositionSource& source) {
+        (void)source.AddFixListener(MakeListenerDelegate<GpsFix>(this, [this](GpsFix fix) {
             std::lock_guard lock(mutex);
             fixes.push_back(fix);
-        });
-        source.AddStatusListener([this](int status) {
+        }));
+        (void)source.AddStatusListener(MakeListenerDelegate<int>(this, [this](int status) {
             std::lock_guard lock(mutex);
             statuses.push_back(status);
-        });
+        }));
     }
     size_t RealFixes() {
         std::lock_guard lock(mutex);
@@ -172,7 +172,7 @@ TEST_F(InputSourcesTest, SerialReceiverDeliversEveryFixOnceInOrderAndTheRawLogHo
     settings.port = 2;
     source.SetSettings(settings);
     collected_.Attach(source);
-    ASSERT_TRUE(source.Parser().OpenRawLog(L"\\Prog\\raw.txt"));
+    ASSERT_TRUE(source.StartRawLog(L"\\Prog\\raw.txt"));
     std::string sent;
     for (int i = 0; i < 5; ++i) sent += GgaAt(i);
     // The line must be open before the receiver talks: play once the first read waits.
@@ -244,7 +244,7 @@ TEST_F(InputSourcesTest, DetectionFindsTheFormatAndEveryFixArrivesOnceInOrder) {
     settings.port = 2;
     source.SetSettings(settings);
     collected_.Attach(source);
-    ASSERT_TRUE(source.Parser().OpenRawLog(L"\\Prog\\raw.txt"));
+    ASSERT_TRUE(source.StartRawLog(L"\\Prog\\raw.txt"));
 
     testsupport::NmeaLogWriter writer;
     const auto track = testsupport::MakeTrack(6, 1);

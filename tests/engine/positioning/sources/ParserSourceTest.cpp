@@ -27,16 +27,16 @@ struct Recorder {
     std::vector<int> statuses;
     std::vector<uint64_t> fixTimes;
 
-    void Attach(ParserSource& source) {
-        source.AddFixListener([this](GpsFix fix) {
+    void Attach(PositionSource& source) {
+        (void)source.AddFixListener(MakeListenerDelegate<GpsFix>(this, [this](GpsFix fix) {
             std::lock_guard lock(mutex);
             fixes.push_back(fix);
             fixTimes.push_back(platform::MonotonicMs());
-        });
-        source.AddStatusListener([this](int status) {
+        }));
+        (void)source.AddStatusListener(MakeListenerDelegate<int>(this, [this](int status) {
             std::lock_guard lock(mutex);
             statuses.push_back(status);
-        });
+        }));
     }
     size_t Fixes() {
         std::lock_guard lock(mutex);
