@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <deque>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -83,6 +84,13 @@ protected:
             if (clock_.WaitForWaiters(1, 20)) clock_.Advance(stepMs);
         }
         runner.join();
+    }
+
+    // Read beside the open log: the source holds it without write sharing.
+    size_t RawLogSize() const {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(root_.LinuxPath("Prog/raw.txt"), error);
+        return error ? 0 : static_cast<size_t>(size);
     }
 
     platform::VirtualClock clock_;
@@ -183,7 +191,7 @@ TEST_F(InputSourcesTest, SerialReceiverDeliversEveryFixOnceInOrderAndTheRawLogHo
         }
         return collected_.RealFixes() >= 5;
     }, [&] { source.Stop(); });
-    source.Parser().CloseRawLog();
+    source.StopRawLog();
     std::vector<float> latitudes;
     for (const auto& fix : collected_.fixes) {
         if (fix.hdop != GpsFix::kHdopNoData) latitudes.push_back(fix.latitude);
@@ -260,23 +268,21 @@ TEST_F(InputSourcesTest, DetectionFindsTheFormatAndEveryFixArrivesOnceInOrder) {
         // One point per pass once the line is open (the receiver's bytes are not queued
         // before the program opens the line).
         if (next < points.size() && receiver.SlaveBaud() != 0 && receiver.Send(points[next])) ++next;
-        return collected_.RealFixes() >= points.size() - 1;
+        return collected_.RealFixes() >= points.size() && next == points.size() &&
+               RawLogSize() >= sent.size();
     }, [&] { source.Stop(); });
-    source.Parser().CloseRawLog();
+    source.StopRawLog();
     std::vector<double> latitudes;
     for (const auto& fix : collected_.fixes) {
         if (fix.hdop != GpsFix::kHdopNoData) latitudes.push_back(fix.latitude);
     }
     // Detection succeeded (the stop's cancelled read may report input lost).
     for (int status : collected_.statuses) EXPECT_EQ(status, ParserSource::kStatusReconnecting);
-    // The first point's cycle completes when the second point's GGA arrives, and so on; the
-    // last completes with the next GGA, which never comes.
-    ASSERT_GE(latitudes.size(), points.size() - 1);
-    for (size_t i = 0; i + 1 < points.size(); ++i) EXPECT_NEAR(latitudes[i], writer.Points()[i].latitude, 1e-4) << i;
-    // Everything read until the stop, byte for byte (the last point may still be in transit).
-    const std::string raw = ReadText(L"\\Prog\\raw.txt");
-    EXPECT_EQ(sent.compare(0, raw.size(), raw), 0);
-    EXPECT_GE(raw.size(), sent.size() - points.back().size());
+    // Each point's cycle completes with its VTG: every fix arrives once, in order.
+    ASSERT_EQ(latitudes.size(), points.size());
+    for (size_t i = 0; i < points.size(); ++i) EXPECT_NEAR(latitudes[i], writer.Points()[i].latitude, 1e-4) << i;
+    // The raw log holds every byte received, the detection's included.
+    EXPECT_EQ(ReadText(L"\\Prog\\raw.txt"), sent);
 }
 
 }  // namespace
@@ -297,6 +303,41 @@ TEST_F(InputSourcesTest, AttachedSerialSourceReceivesThePublishedDefaults) {
     EXPECT_EQ(source.GetAutoDetectTimeout(), 60);
     EXPECT_STREQ(source.GetVersion(), L"6.2.9");
     EXPECT_TRUE(source.DetachConfig());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InputSourcesTest, ConnectionSourceKeepsTheSerialRecordsPortAndBaudRate) {
+    ConnectionSource source(nullptr);
+    ASSERT_TRUE(source.Init(kProgramIni));
+    quor::RefCntPtr<PosSysConfig> config = CreatePosSysConfig();
+    ASSERT_TRUE(config);
+    ASSERT_TRUE(source.AttachConfig(config));
+    SerialConnectionRecord in(L"Default Sensor Gps Serial");
+    ASSERT_TRUE(in.port.Accept(3));
+    ASSERT_TRUE(in.baudRate.Accept(9600));
+    ASSERT_TRUE(config->Set(in));  // reaches the source through its registration
+
+    SerialConnectionRecord direct(L"Default Sensor Gps Serial");
+    ASSERT_TRUE(direct.port.Accept(5));
+    EXPECT_TRUE(source.ApplyConfig(direct));  // inactive baud rate: kept
+    SerialConnectionRecord out(L"Default Sensor Gps Serial");
+    ASSERT_TRUE(config->Get(out));  // the stored section, then the source's values
+    EXPECT_EQ(out.port.value, 5);
+    EXPECT_EQ(out.baudRate.value, 9600);
+
+    CanConnectionRecord can(L"Default Sensor Gps Serial");
+    ASSERT_TRUE(can.port.Accept(7));
+    EXPECT_FALSE(source.ApplyConfig(can));
+    EXPECT_EQ(GetThreadErrorInfo()->GetCode(), 2);
+    EXPECT_FALSE(source.QueryConfig(can));
+
+    EXPECT_TRUE(source.DetachConfig());
+    SerialConnectionRecord stored(L"Default Sensor Gps Serial");
+    ASSERT_TRUE(config->Get(stored));
+    EXPECT_EQ(stored.port.value, 3);  // no longer asked
 }
 
 }  // namespace

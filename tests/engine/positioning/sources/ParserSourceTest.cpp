@@ -236,3 +236,63 @@ TEST_F(ParserSourceTest, FactoriesMakeModulesWithTheirFormat) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ParserSourceTest, WithoutDetectionAFormatWithoutInputKeysNeverCompletesAFix) {
+    WriteIni(kProgramIni, {"[Default Sensor Gps Parser]", "AutoDetectEnabled=0", "ParserFormat1=NMEA", "[NMEA]",
+                           "Type=NMEA"});
+    TextFeedSource source;
+    ASSERT_TRUE(source.Init(kProgramIni));
+    source.SetAutoDetect(false, 60);
+    recorder_.Attach(source);
+    const std::string text = Gga("4807.000") + Gga("4808.000");
+    int pushes = 0;
+    RunUntil(source, 10, [&] {
+        source.PushText(std::wstring(text.begin(), text.end()).c_str());
+        return ++pushes >= 30;
+    }, [&] { source.Stop(); });
+    // Only the stop's no-data fix; no detection ran, so no status either.
+    ASSERT_EQ(recorder_.fixes.size(), 1u);
+    EXPECT_EQ(recorder_.fixes[0].hdop, GpsFix::kHdopNoData);
+    EXPECT_TRUE(recorder_.statuses.empty());
+}
+
+// The service's side: listeners on the position source, which may leave while notified,
+// and the sentence writing and raw log reached through it.
+TEST_F(ParserSourceTest, ServiceListenersMayLeaveWhileNotified) {
+    TextFeedSource source;
+    ASSERT_TRUE(source.Init(kProgramIni));
+    PositionSource& service = source;
+    recorder_.Attach(service);
+    int leaverCalls = 0;
+    struct Leaver final : ListenerDelegate<GpsFix> {
+        PositionSource* source = nullptr;
+        int* calls = nullptr;
+        void Detach() override {}
+        void Invoke(GpsFix) override {
+            ++*calls;
+            source->RemoveFixListener(*this);
+        }
+        const void* GetTarget() const override { return calls; }
+    };
+    auto leaver = std::make_unique<Leaver>();
+    leaver->source = &service;
+    leaver->calls = &leaverCalls;
+    ASSERT_TRUE(service.AddFixListener(std::move(leaver)));
+    ASSERT_TRUE(service.StartRawLog(L"\\Prog\\raw.txt"));
+    const std::string text = Gga("4807.000") + Gga("4808.000");
+    source.PushText(std::wstring(text.begin(), text.end()).c_str());
+    RunUntil(source, 10, [&] { return recorder_.Fixes() >= 2; }, [&] { service.Stop(); });
+    service.StopRawLog();
+    EXPECT_EQ(leaverCalls, 1);
+    ASSERT_EQ(recorder_.fixes.size(), 3u);  // two fixes and the stop's no-data fix
+    EXPECT_NEAR(recorder_.fixes[1].latitude, 48.1333, 1e-3);
+    EXPECT_EQ(ReadText(L"\\Prog\\raw.txt"), text);
+
+    std::wstring sentences;
+    service.WriteSentences(recorder_.fixes[1], sentences);
+    EXPECT_EQ(sentences.rfind(L"$GPGGA,", 0), 0u);
+}
+
+}  // namespace
