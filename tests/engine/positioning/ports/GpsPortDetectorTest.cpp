@@ -89,7 +89,7 @@ TEST_F(GpsPortDetectorTest, NoReceiverEndsAtTheTimeLimitAndCancelEndsEarly) {
         bool found = true;
         const uint64_t start = clock_.Now();
         std::thread runner([&] {
-            found = detector.Run(nullptr, {3}, {4800, 9600});
+            found = detector.Run(nullptr, {3}, {38400, 4800, 9600, 19200, 57600});
             done = true;
         });
         while (!done) {
@@ -98,7 +98,12 @@ TEST_F(GpsPortDetectorTest, NoReceiverEndsAtTheTimeLimitAndCancelEndsEarly) {
         }
         runner.join();
         EXPECT_FALSE(found);
-        EXPECT_GE(clock_.Now() - start, 2 * GpsPortDetector::kMsPerBaudRate);
+        EXPECT_GE(clock_.Now() - start, 5 * GpsPortDetector::kMsPerBaudRate);
+        // All the probe ever wrote is the wake-up call, after each empty read.
+        const std::string written = silent.Written();
+        ASSERT_GE(written.size(), 5u);
+        ASSERT_EQ(written.size() % 5, 0u);
+        for (size_t i = 0; i < written.size(); i += 5) ASSERT_EQ(written.substr(i, 5), "\xff\x56\x56\x56\x56") << i;
     }
     {
         // A port given twice in a live run is one probe: its two baud rates each add half.

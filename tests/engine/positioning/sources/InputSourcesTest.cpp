@@ -341,3 +341,34 @@ TEST_F(InputSourcesTest, ConnectionSourceKeepsTheSerialRecordsPortAndBaudRate) {
 }
 
 }  // namespace
+
+namespace {
+
+// The receiver goes away mid-run: reads fail, the source reports input lost and keeps
+// trying to reopen the line until stopped.
+TEST_F(InputSourcesTest, VanishedReceiverMakesTheSerialSourceReconnect) {
+    auto receiver = std::make_unique<testsupport::PtyReceiver>();
+    ASSERT_TRUE(receiver->Ok());
+    ASSERT_TRUE(platform::SetSerialPortTable({{2, {receiver->SlavePath(), L"Serial Port"}}}));
+    SerialPortSource source;
+    ASSERT_TRUE(source.Init(kProgramIni));
+    SerialSettings settings;
+    settings.port = 2;
+    source.SetSettings(settings);
+    collected_.Attach(source);
+    bool sent = false;
+    bool vanished = false;
+    RunUntil(source, 100, [&] {
+        if (!sent) {
+            sent = receiver->SlaveBaud() != 0 && receiver->Send(GgaAt(1));
+        } else if (!vanished && collected_.RealFixes() >= 1) {
+            receiver->Vanish();
+            vanished = true;
+        }
+        return vanished && collected_.Statuses() >= 2;
+    }, [&] { source.Stop(); });
+    EXPECT_EQ(collected_.RealFixes(), 1u);
+    for (int status : collected_.statuses) EXPECT_EQ(status, ParserSource::kStatusReconnecting);
+}
+
+}  // namespace
