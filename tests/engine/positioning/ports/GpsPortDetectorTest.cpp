@@ -27,6 +27,23 @@ protected:
     void SetUp() override { platform::ReloadRegistry(); }
     ~GpsPortDetectorTest() override { (void)platform::SetSerialPortTable({}); }
 
+    // Runs the detection on a thread while the clock moves on freely.
+    bool RunFreely(GpsPortDetector& detector, PortDetectionListener* listener, const std::vector<int>& ports,
+                   const std::vector<uint32_t>& baudRates) {
+        std::atomic<bool> done{false};
+        bool found = false;
+        std::thread runner([&] {
+            found = detector.Run(listener, ports, baudRates);
+            done = true;
+        });
+        while (!done) {
+            clock_.Advance(100);
+            std::this_thread::yield();
+        }
+        runner.join();
+        return found;
+    }
+
     TempDeviceRoot root_;
     platform::VirtualClock clock_;
 };
@@ -85,19 +102,8 @@ TEST_F(GpsPortDetectorTest, NoReceiverEndsAtTheTimeLimitAndCancelEndsEarly) {
     ASSERT_TRUE(platform::SetSerialPortTable({{3, {silent.SlavePath(), L"Serial Port"}}}));
     {
         GpsPortDetector detector;
-        std::atomic<bool> done{false};
-        bool found = true;
         const uint64_t start = clock_.Now();
-        std::thread runner([&] {
-            found = detector.Run(nullptr, {3}, {38400, 4800, 9600, 19200, 57600});
-            done = true;
-        });
-        while (!done) {
-            clock_.Advance(100);
-            std::this_thread::yield();
-        }
-        runner.join();
-        EXPECT_FALSE(found);
+        EXPECT_FALSE(RunFreely(detector, nullptr, {3}, {38400, 4800, 9600, 19200, 57600}));
         EXPECT_GE(clock_.Now() - start, 5 * GpsPortDetector::kMsPerBaudRate);
         // All the probe ever wrote is the wake-up call, after each empty read.
         const std::string written = silent.Written();
@@ -109,18 +115,7 @@ TEST_F(GpsPortDetectorTest, NoReceiverEndsAtTheTimeLimitAndCancelEndsEarly) {
         // A port given twice in a live run is one probe: its two baud rates each add half.
         GpsPortDetector detector;
         RecordingDetectionListener listener;
-        std::atomic<bool> done{false};
-        bool found = true;
-        std::thread runner([&] {
-            found = detector.Run(&listener, {3, 3}, {4800, 9600});
-            done = true;
-        });
-        while (!done) {
-            clock_.Advance(100);
-            std::this_thread::yield();
-        }
-        runner.join();
-        EXPECT_FALSE(found);
+        EXPECT_FALSE(RunFreely(detector, &listener, {3, 3}, {4800, 9600}));
         for (int percent : listener.progress) EXPECT_EQ(percent % 50, 0) << percent;
         EXPECT_EQ(listener.progress.front(), 0);
     }

@@ -86,6 +86,17 @@ protected:
         runner.join();
     }
 
+    // A serial source on "COM2:", mapped to the receiver's line, with the listeners attached.
+    void SetUpSerial(testsupport::PtyReceiver& receiver, SerialPortSource& source) {
+        ASSERT_TRUE(receiver.Ok());
+        ASSERT_TRUE(platform::SetSerialPortTable({{2, {receiver.SlavePath(), L"Serial Port"}}}));
+        ASSERT_TRUE(source.Init(kProgramIni));
+        SerialSettings settings;
+        settings.port = 2;
+        source.SetSettings(settings);
+        collected_.Attach(source);
+    }
+
     // Read beside the open log: the source holds it without write sharing.
     size_t RawLogSize() const {
         std::error_code error;
@@ -172,14 +183,8 @@ TEST_F(InputSourcesTest, ConnectionSourceReadsItsCloneAndReconnectsWhenDry) {
 
 TEST_F(InputSourcesTest, SerialReceiverDeliversEveryFixOnceInOrderAndTheRawLogHoldsTheBytes) {
     testsupport::PtyReceiver receiver;
-    ASSERT_TRUE(receiver.Ok());
-    ASSERT_TRUE(platform::SetSerialPortTable({{2, {receiver.SlavePath(), L"Serial Port"}}}));
     SerialPortSource source;
-    ASSERT_TRUE(source.Init(kProgramIni));
-    SerialSettings settings;
-    settings.port = 2;
-    source.SetSettings(settings);
-    collected_.Attach(source);
+    ASSERT_NO_FATAL_FAILURE(SetUpSerial(receiver, source));
     ASSERT_TRUE(source.StartRawLog(L"\\Prog\\raw.txt"));
     std::string sent;
     for (int i = 0; i < 5; ++i) sent += GgaAt(i);
@@ -243,15 +248,9 @@ namespace {
 TEST_F(InputSourcesTest, DetectionFindsTheFormatAndEveryFixArrivesOnceInOrder) {
     WriteIni(kProgramIni, {"[Default Sensor Gps Parser]", "AutoDetectEnabled=1"});
     testsupport::PtyReceiver receiver;
-    ASSERT_TRUE(receiver.Ok());
-    ASSERT_TRUE(platform::SetSerialPortTable({{2, {receiver.SlavePath(), L"Serial Port"}}}));
     SerialPortSource source;
-    ASSERT_TRUE(source.Init(kProgramIni));
+    ASSERT_NO_FATAL_FAILURE(SetUpSerial(receiver, source));
     source.SetAutoDetect(true, 60);
-    SerialSettings settings;
-    settings.port = 2;
-    source.SetSettings(settings);
-    collected_.Attach(source);
     ASSERT_TRUE(source.StartRawLog(L"\\Prog\\raw.txt"));
 
     testsupport::NmeaLogWriter writer;
@@ -348,26 +347,28 @@ namespace {
 // trying to reopen the line until stopped.
 TEST_F(InputSourcesTest, VanishedReceiverMakesTheSerialSourceReconnect) {
     auto receiver = std::make_unique<testsupport::PtyReceiver>();
-    ASSERT_TRUE(receiver->Ok());
-    ASSERT_TRUE(platform::SetSerialPortTable({{2, {receiver->SlavePath(), L"Serial Port"}}}));
     SerialPortSource source;
-    ASSERT_TRUE(source.Init(kProgramIni));
-    SerialSettings settings;
-    settings.port = 2;
-    source.SetSettings(settings);
-    collected_.Attach(source);
+    ASSERT_NO_FATAL_FAILURE(SetUpSerial(*receiver, source));
     bool sent = false;
     bool vanished = false;
+    size_t statusesBefore = 0;
+    uint64_t vanishedAt = 0;
     RunUntil(source, 100, [&] {
         if (!sent) {
-            sent = receiver->SlaveBaud() != 0 && receiver->Send(GgaAt(1));
+            sent = receiver->SlaveOpen() && receiver->Send(GgaAt(1));
         } else if (!vanished && collected_.RealFixes() >= 1) {
+            statusesBefore = collected_.Statuses();
             receiver->Vanish();
+            // The freed pseudo-terminal number may go to another process: point the port
+            // at nothing, so that reopening fails for sure.
+            (void)platform::SetSerialPortTable({{2, {root_.LinuxPath("gone"), L"Serial Port"}}});
             vanished = true;
+            vanishedAt = clock_.Now();
         }
-        return vanished && collected_.Statuses() >= 2;
+        return vanished && collected_.Statuses() > statusesBefore && clock_.Now() - vanishedAt >= 5000;
     }, [&] { source.Stop(); });
     EXPECT_EQ(collected_.RealFixes(), 1u);
+    EXPECT_GT(collected_.statuses.size(), statusesBefore);
     for (int status : collected_.statuses) EXPECT_EQ(status, ParserSource::kStatusReconnecting);
 }
 
