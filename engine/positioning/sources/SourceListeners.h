@@ -7,11 +7,10 @@
 #include <new>
 #include <utility>
 
-#include "engine/tmc/TmcListeners.h"
+#include "foundation/components/LockedListenerList.h"
 
-// The traffic components' list with its two locks serves the position sources as well.
 template <class Arg>
-using SourceListeners = TmcListeners<Arg>;
+using SourceListeners = LockedListenerList<Arg>;
 
 // A delegate that calls a function; its target names the listener it serves.
 template <class Arg, class Function>
