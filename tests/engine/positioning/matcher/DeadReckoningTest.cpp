@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "engine/positioning/matcher/MapMatcher.h"
-#include "engine/positioning/nmea/SentenceParser.h"
-#include "engine/positioning/nmea/detect/FormatDetector.h"
 #include "tests/engine/positioning/matcher/MatcherTestSupport.h"
 #include "tests/support/MatchMapFixture.h"
 #include "tests/support/NmeaLogWriter.h"
@@ -158,19 +156,7 @@ TEST_F(DeadReckoningTest, SecondsCountAcrossMidnight) {
                             testsupport::NmeaLogWriter::Gga(before, false) +
                             testsupport::NmeaLogWriter::Rmc(after, false, "010127") +
                             testsupport::NmeaLogWriter::Gga(after, false);
-    FormatDetector detector;
-    detector.BuildDefaultFormats();
-    CountedPtr<SentenceParser> parser = CreateSentenceParser();
-    parser->SetFormat(detector.GetCandidates()[1].format);
-    std::vector<GpsFix> fixes;
-    const auto* bytes = reinterpret_cast<const uint8_t*>(log.data());
-    for (size_t done = 0; done < log.size();) {
-        done += parser->Feed(bytes + done, log.size() - done);
-        if (!parser->IsComplete()) continue;
-        GpsFix& fix = fixes.emplace_back();
-        parser->ParseFix(fix);
-        parser->Reset();
-    }
+    const std::vector<GpsFix> fixes = ParseRmcGgaLog(log);
     ASSERT_EQ(fixes.size(), 2u);
     ASSERT_EQ(fixes[1].utcTime - fixes[0].utcTime, 2u);
 

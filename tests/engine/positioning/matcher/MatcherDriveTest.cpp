@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "engine/positioning/matcher/MapMatcher.h"
-#include "engine/positioning/nmea/SentenceParser.h"
-#include "engine/positioning/nmea/detect/FormatDetector.h"
 #include "tests/engine/positioning/matcher/MatcherTestSupport.h"
 #include "tests/support/MatchMapFixture.h"
 #include "tests/support/NmeaLogWriter.h"
@@ -70,19 +68,7 @@ std::vector<GpsFix> ReceiverFixes() {
     testsupport::NmeaLogWriter writer(options);
     const std::string log = writer.Write(track);
 
-    FormatDetector detector;
-    detector.BuildDefaultFormats();
-    CountedPtr<SentenceParser> parser = CreateSentenceParser();
-    parser->SetFormat(detector.GetCandidates()[1].format);
-    std::vector<GpsFix> fixes;
-    const auto* bytes = reinterpret_cast<const uint8_t*>(log.data());
-    for (size_t done = 0; done < log.size();) {
-        done += parser->Feed(bytes + done, log.size() - done);
-        if (!parser->IsComplete()) continue;
-        parser->ParseFix(fixes.emplace_back());
-        parser->Reset();
-    }
-    return fixes;
+    return ParseRmcGgaLog(log);
 }
 
 TEST_F(MetricTest, NoisyDriveStaysOnItsRoads) {

@@ -5,10 +5,14 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/positioning/matcher/AreaMetric.h"
 #include "engine/positioning/matcher/JumpCheckRecord.h"
 #include "engine/positioning/matcher/MatchedPosition.h"
+#include "engine/positioning/nmea/SentenceParser.h"
+#include "engine/positioning/nmea/detect/FormatDetector.h"
 #include "foundation/geo/GeoDistance.h"
 #include "foundation/geo/GeoOffset.h"
 
@@ -47,6 +51,23 @@ inline GpsFix FixAt(GeoPoint p, int speed, int course, uint32_t utcTime = 1000, 
 // km/h that make the step from a to b in one second no position jump.
 inline int SpeedBetween(GeoPoint a, GeoPoint b) {
     return static_cast<int>(std::lround(GeoDistance(a.x, a.y, b.x, b.y) * 3.6));
+}
+
+// The fixes a receiver log of RMC and GGA cycles gives, as a source's reading loop takes them.
+inline std::vector<GpsFix> ParseRmcGgaLog(const std::string& log) {
+    FormatDetector detector;
+    detector.BuildDefaultFormats();
+    CountedPtr<SentenceParser> parser = CreateSentenceParser();
+    parser->SetFormat(detector.GetCandidates()[1].format);
+    std::vector<GpsFix> fixes;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(log.data());
+    for (size_t done = 0; done < log.size();) {
+        done += parser->Feed(bytes + done, log.size() - done);
+        if (!parser->IsComplete()) continue;
+        parser->ParseFix(fixes.emplace_back());
+        parser->Reset();
+    }
+    return fixes;
 }
 
 class MetricTest : public ::testing::Test {
