@@ -71,27 +71,12 @@ std::vector<GpsFix> ReceiverFixes() {
     return ParseRmcGgaLog(log);
 }
 
-TEST_F(MetricTest, NoisyDriveStaysOnItsRoads) {
-    MatchMapFixture map;
-    const int32_t first = map.AddRoad({P(-400, 0), P(-200, 0), P(0, 0)});
-    const int32_t second = map.AddRoad({P(0, 0), P(400, 0), P(900, 0)});
-    map.AddRoad({P(0, 0), P(0, 300)});
-    map.AddRoad({P(0, -300), P(0, 0)});
-    const int32_t beside = map.AddRoad({P(40, 5), P(160, 5)});
-    map.AddElement(MatchMapFixture::kTunnelCode, {P(200, -5), P(520, 5)});
-    map.AddRouteItem(first);
-    map.AddRouteItem(second);
-
-    const std::vector<GpsFix> fixes = ReceiverFixes();
-    ASSERT_EQ(fixes.size(), static_cast<size_t>(kSeconds));
-    MapMatcher matcher(map.Source(), map.Graph(), 0);
-    matcher.SetGpsMode(3);
-    matcher.SetRoute(map.Route());
-
+void DriveThrough(MapMatcher& matcher, const std::vector<GpsFix>& fixes, int seconds, int32_t first, int32_t second,
+                  int32_t beside) {
     GeoPoint stopped;
     GeoPoint lastGood;
     double lastSpeed = 0.0;  // km/h as the receiver reported it
-    for (int t = 0; t < kSeconds; ++t) {
+    for (int t = 0; t < seconds; ++t) {
         SCOPED_TRACE(t);
         ASSERT_TRUE(matcher.Match({fixes[static_cast<size_t>(t)]}));
         MatchedPosition latest;
@@ -121,6 +106,31 @@ TEST_F(MetricTest, NoisyDriveStaysOnItsRoads) {
         } else {
             EXPECT_EQ(best.point, stopped);
         }
+    }
+}
+
+TEST_F(MetricTest, NoisyDriveStaysOnItsRoads) {
+    MatchMapFixture map;
+    const int32_t first = map.AddRoad({P(-400, 0), P(-200, 0), P(0, 0)});
+    const int32_t second = map.AddRoad({P(0, 0), P(400, 0), P(900, 0)});
+    map.AddRoad({P(0, 0), P(0, 300)});
+    map.AddRoad({P(0, -300), P(0, 0)});
+    const int32_t beside = map.AddRoad({P(40, 5), P(160, 5)});
+    map.AddElement(MatchMapFixture::kTunnelCode, {P(200, -5), P(520, 5)});
+    map.AddRouteItem(first);
+    map.AddRouteItem(second);
+
+    const std::vector<GpsFix> fixes = ReceiverFixes();
+    ASSERT_EQ(fixes.size(), static_cast<size_t>(kSeconds));
+    // Without a route only the look-ahead paths keep the match off the neighbouring road,
+    // which is nearer at times; that run ends at the tunnel, where the route is needed.
+    for (const bool withRoute : {true, false}) {
+        SCOPED_TRACE(withRoute ? "with route" : "without route");
+        JumpCheckRecord::Instance().Reset();
+        MapMatcher matcher(map.Source(), map.Graph(), 0);
+        matcher.SetGpsMode(3);
+        if (withRoute) matcher.SetRoute(map.Route());
+        DriveThrough(matcher, fixes, withRoute ? kSeconds : kTunnelFrom, first, second, beside);
     }
 }
 
