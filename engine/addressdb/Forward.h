@@ -24,3 +24,18 @@ class HouseNumberEnumerator;
 using AddressEntryPtr = quor::RefCntPtr<IAddressEntry>;
 using NameSearchResultPtr = quor::RefCntPtr<NameSearchResult>;
 using NameSearchCursorPtr = quor::RefCntPtr<NameSearchCursor>;
+
+// Road elements of the address queries and the questions asked about a street.
+class IStreetAreaSource;
+class FilteredElementIterator;
+class StreetExpander;
+class PolylineSampler;
+class CrossingObject;
+class StreetPositionResult;
+class StreetQueryContext;
+class HouseNumberRanges;
+struct HouseNumber;
+struct HouseNumberPosition;
+
+using CrossingObjectPtr = quor::RefCntPtr<CrossingObject>;
+using StreetPositionResultPtr = quor::RefCntPtr<StreetPositionResult>;
