@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/addressdb/streetresults/StreetGroup.h"
+#include "engine/addressdb/streetresults/StreetHouseNumberRange.h"
 #include "tests/engine/addressdb/AddressMapFixture.h"
+#include "tests/support/FsrFileWriter.h"
+#include "tests/support/HouseNumberFilesWriter.h"
 
 namespace {
 
@@ -99,6 +102,72 @@ TEST_F(StreetTest, GroupKeepsOnlyUncoveredRepresentatives) {
     StreetGroup group(*this, L"Lindenweg", {far, b, a}, -1, 0);
     EXPECT_EQ(group.Resolve(), (std::vector<int32_t>{a, b, far}));
     EXPECT_EQ(group.GetRepresentativeIds(), (std::vector<int32_t>{b, far}));
+}
+
+// "Cookie2Plz.fsr" with a postal code in slot 0 from each element id given on.
+std::vector<uint8_t> PostalCodes(const std::vector<std::pair<int32_t, std::string>>& runs) {
+    testsupport::FsrFileWriter writer;
+    writer.recordSize = 100;
+    writer.types = {4, 9, 9, 9, 9, 9, 9};
+    writer.keyFields = 1;
+    for (const auto& [first, code] : runs) {
+        std::vector<uint8_t> record(100, 0);
+        for (int i = 0; i < 4; ++i) record[i] = static_cast<uint8_t>(static_cast<uint32_t>(first) >> (8 * i));
+        std::copy(code.begin(), code.end(), record.begin() + 4);
+        writer.records.push_back(record);
+    }
+    return writer.Build();
+}
+
+TEST_F(StreetTest, PostalCodeFilterIgnoresCase) {
+    const int32_t linden = map_.names.Add("~Lindenweg");
+    const int32_t a = Segment(linden, 852000, 0, 1010);
+    const int32_t b = Segment(linden, 852100, 0, 1010);
+    const int32_t c = Segment(linden, 852200, 0, 1010);
+    map_.extraFiles["Cookie2Plz.fsr"] = PostalCodes({{1, "AB12"}, {c, "CD34"}});
+    OpenMap();
+    StreetGroup group(*this, L"Lindenweg", {a}, L"ab12", -1, 0);
+    EXPECT_EQ(group.Resolve(), (std::vector<int32_t>{a, b}));
+    EXPECT_EQ(group.GetPostalCodeFilter(), L"ab12");
+}
+
+TEST_F(StreetTest, HouseNumberRangeSpansBothSidesOfEveryElement) {
+    const int32_t linden = map_.names.Add("~Lindenweg");
+    const int32_t a = Segment(linden, 852000, 0, 1010, 0x4000);
+    const int32_t b = Segment(linden, 852100, 0, 1010);
+    struct Case {
+        const char* what;
+        std::vector<testsupport::HouseNumberPair> pairs;
+        bool result;
+        std::vector<uint32_t> numbers;  // first lowest, highest, second lowest, highest
+        uint8_t secondVaries, firstVaries;
+    };
+    const Case cases[] = {
+        // Schemes 2 and 1 differ from each other but stay the same along the street.
+        {"same schemes", {{a, 2, 1, 10, 1, 0, 0}, {a, 2, 1, 2, 0, 0, 0}, {b, 2, 1, 4, 7, 0, 0}}, true,
+         {2, 10, 1, 7}, 0, 0},
+        {"first scheme changes", {{a, 2, 1, 10, 1, 0, 0}, {b, 3, 1, 4, 7, 0, 0}}, true, {4, 10, 1, 7}, 0, 1},
+        {"second scheme changes", {{a, 2, 1, 10, 1, 0, 0}, {b, 2, 5, 4, 7, 0, 0}}, true, {4, 10, 1, 7}, 1, 0},
+        // Scheme 12 keeps zero numbers: the second side has only 0, its lowest is reported as 0.
+        {"only zeros", {{a, 12, 12, 8, 0, 0, 0}}, true, {8, 8, 0, 0}, 0, 0},
+        {"no records", {}, false, {}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        map_.extraFiles["HouseNumbers.fsr"] = testsupport::HouseNumbersFsr(c.pairs).Build();
+        OpenMap();
+        Street street(*this, a, L"Lindenweg", -1, -1, 0);
+        ASSERT_EQ(street.GetElementIds(), (std::vector<int32_t>{a, b})) << c.what;
+        StreetHouseNumberRange range;
+        EXPECT_EQ(street.GetHouseNumberRange(range, 0xFFFFFFFFu), c.result) << c.what;
+        if (!c.result) continue;
+        EXPECT_EQ(std::vector<uint32_t>({range.firstLowest, range.firstHighest, range.secondLowest,
+                                         range.secondHighest}),
+                  c.numbers)
+            << c.what;
+        EXPECT_EQ(range.secondSchemeVaries, c.secondVaries) << c.what;
+        EXPECT_EQ(range.firstSchemeVaries, c.firstVaries) << c.what;
+    }
 }
 
 TEST_F(StreetTest, GroupResolvesFromTheLoadedAreaInNameMode) {
