@@ -134,7 +134,8 @@ int32_t Street::FindRepresentative(int32_t elementId, const wchar_t* name, NameC
     while (!queue.empty()) {
         const auto [id, box] = queue.front();
         queue.pop_front();
-        visited.insert(id);
+        // A segment queued twice before it was taken finds the same neighbours again.
+        if (!visited.insert(id).second) continue;
         for (FilteredElementIterator it = ClassAndShapeIterator(database_, Widened(box), startType.reserved,
                                                                 static_cast<uint32_t>(startType.GetShapeClass()));
              it.IsValid(); it.Advance()) {

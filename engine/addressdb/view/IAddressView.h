@@ -9,10 +9,6 @@
 #include "engine/addressdb/Forward.h"
 #include "engine/addressdb/streetquery/CrossingObject.h"
 #include "engine/addressdb/streetquery/StreetQueryContext.h"
-#include "foundation/pointers/RefCntPtr.h"
-
-class PlaceObject;
-using PlaceObjectPtr = quor::RefCntPtr<PlaceObject>;
 
 class IAddressView {
 public:
