@@ -114,6 +114,18 @@ TEST_F(StreetQueryContextTest, ListedNumbersOfSeveralElementsAreSortedWithoutRep
     EXPECT_FALSE(context.ListHouseNumbers({9999}, none, kSpan));
 }
 
+TEST_F(StreetQueryContextTest, NegativeNumberOnCardNeitherHangsNorOverruns) {
+    const int32_t road = Road("~Lindenweg", {{0, 0}, {0, 100}});
+    // -1 reads as the largest number: a stretch of four billion, positioned (scheme 14).
+    SetNumbers({{road, 14, 0, 1, 0, 0, 0}, {road, 14, 0, -1, 0, 0, 0}});
+    StreetQueryContext context(Open(), false);
+    std::vector<std::wstring> texts;
+    EXPECT_FALSE(context.ListHouseNumbers({road}, texts, kSpan));
+    const auto results = Locate(context, {road}, N(5), false, L"Lindenweg");
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_NEAR(results[0]->GetPosition().y, Degrees(0, 0).y, 2e-6);
+}
+
 TEST(StreetQueryDistanceTest, DistanceToPolylineTakesTheNearestSegmentPoint) {
     const std::vector<GeoPoint> line{{0.0f, 0.0f}, {0.01f, 0.0f}, {0.01f, 0.01f}};
     EXPECT_NEAR(StreetQueryContext::DistanceToPolyline({0.005f, 0.001f}, line), 111.1, 0.5);
