@@ -20,7 +20,7 @@
 #include "engine/mapdb/overlay/IMapShape.h"
 #include "foundation/geo/GeoDistance.h"
 #include "foundation/geo/PlanarGeometry.h"
-#include "platform/threads/Sync.h"
+#include "foundation/threads/ReadWriteLock.h"
 
 namespace {
 
@@ -37,24 +37,13 @@ struct PositionEntry {
     int32_t kind = 0;
 };
 
-class SharedLock {
-public:
-    explicit SharedLock(ReadWriteLock& lock) : lock_(lock) { lock_.LockShared(platform::kInfinite); }
-    ~SharedLock() { lock_.UnlockShared(); }
-    SharedLock(const SharedLock&) = delete;
-    SharedLock& operator=(const SharedLock&) = delete;
-
-private:
-    ReadWriteLock& lock_;
-};
-
 GeoPoint MiddlePoint(const std::vector<GeoPoint>& points) { return points[points.size() / 2]; }
 
 }  // namespace
 
 bool StreetQueryContext::ReadHouseNumbers(int32_t id, HouseNumberRecord& out, uint32_t variant) {
     out = HouseNumberRecord();
-    SharedLock lock(database_.GetLock());
+    SharedLockScope lock(database_.GetLock());
     if (!database_.GetElementStore().IsOpen()) return false;
     return database_.GetHouseNumbers(id, out, variant);
 }
