@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <string>
+#include <unordered_map>
 
 #include "engine/addressdb/elements/ElementNameMatch.h"
 #include "engine/addressdb/elements/FilteredElementIterator.h"
@@ -125,6 +126,16 @@ void StreetExpander::FloodFill(int32_t startId, int nameIndex, const IMapShape& 
         return mode != kAreaAndPostalCode || samePostal;
     };
 
+    // Neighbours mostly share a few name records: each is read and matched once per search.
+    std::unordered_map<int32_t, int> indexByName;
+    const auto nameIndexOf = [&](const ElementType& type) {
+        const auto known = indexByName.find(type.nameRef);
+        if (known != indexByName.end()) return known->second;
+        const int index = MatchNameWord(database_, type, text, length);
+        indexByName.emplace(type.nameRef, index);
+        return index;
+    };
+
     std::deque<QueueEntry> queue;
     queue.push_back({startId, nameIndex, *startShape.GetBoundingBox()});
     while (!queue.empty()) {
@@ -139,7 +150,7 @@ void StreetExpander::FloodFill(int32_t startId, int nameIndex, const IMapShape& 
             const ElementShape& candidate = *it.CurrentShape();
             const int32_t id = candidate.GetId();
             if (set.count(id) != 0) continue;
-            const int index = MatchNameWord(database_, candidate.GetElementType(), text, length);
+            const int index = nameIndexOf(candidate.GetElementType());
             if (index < 0 || !accepts(id)) continue;
             queue.push_back({id, index, candidate.GetRect()});
         }

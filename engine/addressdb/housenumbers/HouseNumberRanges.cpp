@@ -8,6 +8,10 @@ namespace {
 
 enum class StepMode { OddEven, EveryNumber, Listed };
 
+// A stretch of more numbers than this is damaged data (a negative number read as a huge
+// one): it lists nothing rather than billions of texts.
+constexpr uint64_t kMaxListedSpan = 100000;
+
 bool IsOdd(const HouseNumber& n) { return (n.number & 1u) != 0; }
 
 // The end pair of a side: the first two numbers when both are set, else the last two.
@@ -136,6 +140,7 @@ void ListSide(int32_t scheme, const std::vector<HouseNumber>& numbers, std::vect
         if (high.HasSuffix()) out.push_back(high.Format());
         return;
     }
+    if (high.number - low.number > kMaxListedSpan) return;
     out.push_back(low.Format());
     // 64-bit steps: a high number near the 32-bit limit must not wrap around.
     for (uint64_t n = static_cast<uint64_t>(low.number) + stride; n <= high.number; n += stride) {

@@ -20,29 +20,21 @@
 #include "engine/mapdb/overlay/IMapShape.h"
 #include "foundation/geo/GeoDistance.h"
 #include "foundation/geo/PlanarGeometry.h"
-#include "platform/threads/Sync.h"
+#include "foundation/threads/ReadWriteLock.h"
 
 namespace {
 
 // Candidates of the crossing search: [1000, 1091).
 constexpr uint32_t kCandidateFrom = 1000;
 constexpr uint32_t kCandidateTo = 1091;
+// More positions than this on one element come only from damaged numbers: the element is
+// then sampled at this many points and the number's place scaled to them.
+constexpr uint32_t kMaxSampledNumbers = 65536;
 
 struct PositionEntry {
     std::wstring name;
     GeoPoint position;
     int32_t kind = 0;
-};
-
-class SharedLock {
-public:
-    explicit SharedLock(ReadWriteLock& lock) : lock_(lock) { lock_.LockShared(platform::kInfinite); }
-    ~SharedLock() { lock_.UnlockShared(); }
-    SharedLock(const SharedLock&) = delete;
-    SharedLock& operator=(const SharedLock&) = delete;
-
-private:
-    ReadWriteLock& lock_;
 };
 
 GeoPoint MiddlePoint(const std::vector<GeoPoint>& points) { return points[points.size() / 2]; }
@@ -51,7 +43,7 @@ GeoPoint MiddlePoint(const std::vector<GeoPoint>& points) { return points[points
 
 bool StreetQueryContext::ReadHouseNumbers(int32_t id, HouseNumberRecord& out, uint32_t variant) {
     out = HouseNumberRecord();
-    SharedLock lock(database_.GetLock());
+    SharedLockScope lock(database_.GetLock());
     if (!database_.GetElementStore().IsOpen()) return false;
     return database_.GetHouseNumbers(id, out, variant);
 }
@@ -120,10 +112,16 @@ std::vector<StreetPositionResultPtr>& StreetQueryContext::LocateHouseNumber(
                 PolylineSampler sampler;
                 sampler.SetPoints(points);
                 std::vector<GeoPoint> sampled;
-                sampler.Sample(static_cast<int>(at.count), sampled);
+                uint32_t count = at.count;
+                uint64_t index = at.index;
+                if (count > kMaxSampledNumbers) {
+                    index = (2 * index + 1) * kMaxSampledNumbers / (2 * static_cast<uint64_t>(count));
+                    count = kMaxSampledNumbers;
+                }
+                sampler.Sample(static_cast<int>(count), sampled);
                 // Rounding may leave the sampler a point short at the line's end: the last
                 // point it gave stands in.
-                if (!sampled.empty()) position = sampled[std::min<size_t>(at.index, sampled.size() - 1)];
+                if (!sampled.empty()) position = sampled[std::min<uint64_t>(index, sampled.size() - 1)];
             }
             found.emplace(id, PositionEntry{ResultName(id, streetName), position, at.side});
         }

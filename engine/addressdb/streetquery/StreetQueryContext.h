@@ -6,17 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/addressdb/Forward.h"
 #include "engine/addressdb/housenumbers/HouseNumber.h"
 #include "foundation/geo/GeoPoint.h"
-#include "foundation/pointers/RefCntPtr.h"
 
-class CrossingObject;
 class MapDatabase;
-class StreetPositionResult;
 struct HouseNumberRecord;
-
-using CrossingObjectPtr = quor::RefCntPtr<CrossingObject>;
-using StreetPositionResultPtr = quor::RefCntPtr<StreetPositionResult>;
 
 class StreetQueryContext {
 public:

@@ -5,7 +5,6 @@
 #include "engine/mapdb/names/NameFile.h"
 #include "engine/mapdb/names/NamePart.h"
 #include "foundation/threads/ReadWriteLock.h"
-#include "platform/threads/Sync.h"
 
 namespace streetreads {
 
@@ -13,22 +12,11 @@ namespace {
 
 constexpr size_t kPostalCodeLength = 16;
 
-class ReadGuard {
-public:
-    explicit ReadGuard(ReadWriteLock& lock) : lock_(lock) { lock_.LockShared(platform::kInfinite); }
-    ~ReadGuard() { lock_.UnlockShared(); }
-    ReadGuard(const ReadGuard&) = delete;
-    ReadGuard& operator=(const ReadGuard&) = delete;
-
-private:
-    ReadWriteLock& lock_;
-};
-
 }  // namespace
 
 bool ReadHouseNumbers(MapDatabase& database, int32_t elementId, HouseNumberRecord& out, uint32_t variant) {
     out = HouseNumberRecord();
-    ReadGuard guard(database.GetLock());
+    SharedLockScope guard(database.GetLock());
     if (!database.GetElementStore().IsOpen()) return false;
     return database.GetHouseNumbers(elementId, out, variant);
 }
