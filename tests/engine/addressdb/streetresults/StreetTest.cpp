@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/addressdb/streetquery/CrossingObject.h"
 #include "engine/addressdb/streetresults/StreetGroup.h"
 #include "engine/addressdb/streetresults/StreetHouseNumberRange.h"
 #include "tests/engine/addressdb/AddressMapFixture.h"
@@ -75,6 +76,23 @@ TEST_F(StreetTest, SegmentsOfOneStreetShareTheRepresentativesId) {
     // Code 1010 lies in the crossing range; the default street (code 3) does not.
     Street plain(*this, 128, L"Hauptstr.", -1, -1, 0);
     EXPECT_TRUE(plain.GetCrossings().empty());
+}
+
+TEST_F(StreetTest, CrossingsNeedANamedStreetOfACrossingCode) {
+    const int32_t linden = map_.names.Add("~Lindenweg");
+    const int32_t a = Segment(linden, 852000, 0, 1010, 0x4000);
+    ElementSpec ring = testsupport::Polyline({{852100, 4951500}, {852100, 4951600}}, 1010);
+    ring.nameRef = map_.names.Add("~Ring");
+    const int32_t r = map_.Add(ring);
+    OpenMap();
+    Street street(*this, a, L"Lindenweg", -1, -1, 0);
+    const std::vector<CrossingObjectPtr> crossings = street.GetCrossings();
+    ASSERT_EQ(crossings.size(), 1u);
+    EXPECT_EQ(crossings[0]->SecondElement(), r);
+    EXPECT_EQ(crossings[0]->SecondName(), L"Ring");
+    // The same element without a name of the street.
+    Street unnamed(*this, static_cast<uint32_t>(a) | IStreet::kNoName, -1, -1, 0);
+    EXPECT_TRUE(unnamed.GetCrossings().empty());
 }
 
 TEST_F(StreetTest, ListedStreetTakesItsElementsFromTheStreetElementFile) {
