@@ -15,7 +15,6 @@ class NameSearchCursor;
 class IAddressEntry;
 class StreetEntry;
 class CityEntry;
-class HouseNumberEntry;
 class IAddressResultList;
 class StreetResultList;
 class CityResultList;
