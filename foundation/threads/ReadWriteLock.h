@@ -34,3 +34,15 @@ private:
 
     void UpdateEventsLocked();
 };
+
+// Holds a lock shared (waiting as long as it takes) for the lifetime of the object.
+class SharedLockScope {
+public:
+    explicit SharedLockScope(ReadWriteLock& lock) : lock_(lock) { lock_.LockShared(platform::kInfinite); }
+    ~SharedLockScope() { lock_.UnlockShared(); }
+    SharedLockScope(const SharedLockScope&) = delete;
+    SharedLockScope& operator=(const SharedLockScope&) = delete;
+
+private:
+    ReadWriteLock& lock_;
+};

@@ -97,7 +97,7 @@ ElementStoreFiles ElementStoreWriter::Build() const {
         std::vector<Box> boxes;
         for (size_t i = first; i < first + count; ++i) {
             const ElementSpec& e = elements[i];
-            rid.U32(e.flags).U32(out.dataOffsets[i]).U16(e.typeCode).U8(0).U8(e.letter).I32(e.nameRef);
+            rid.U32(e.flags).U32(out.dataOffsets[i]).U16(e.typeCode).U8(e.roadClass).U8(e.letter).I32(e.nameRef);
             boxes.push_back(BoundsOf(e));
         }
         rid.PadTo(start + pageSize);

@@ -11,6 +11,7 @@ namespace testsupport {
 struct ElementSpec {
     uint32_t flags = 0;
     uint16_t typeCode = 0;
+    uint8_t roadClass = 0;  // the byte after the type code
     uint8_t letter = 'l';  // 't' writes a point
     int32_t nameRef = -1;
     uint8_t deltaWidth = 1;

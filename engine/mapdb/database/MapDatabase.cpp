@@ -57,16 +57,7 @@ constexpr uint32_t kSignpostShortText = 10;
 
 std::atomic<int32_t> g_coordinateMode{0};
 
-class SharedGuard {
-public:
-    explicit SharedGuard(ReadWriteLock& lock) : lock_(lock) { lock_.LockShared(platform::kInfinite); }
-    ~SharedGuard() { lock_.UnlockShared(); }
-    SharedGuard(const SharedGuard&) = delete;
-    SharedGuard& operator=(const SharedGuard&) = delete;
-
-private:
-    ReadWriteLock& lock_;
-};
+using SharedGuard = SharedLockScope;
 
 class ExclusiveGuard {
 public:
@@ -276,6 +267,8 @@ std::wstring MapDatabase::GetAreaName(AreaId id) {
     SharedGuard guard(lock_);
     return fileSet_->Areas().GetAreaName(fileSet_.get(), id);
 }
+
+const AreaDatabase& MapDatabase::GetAreaDatabase() const { return fileSet_->Areas(); }
 
 GeoRect MapDatabase::GetAreaRect(AreaId id) { return fileSet_->Areas().GetAreaRect(id).ToGeoRect(); }
 

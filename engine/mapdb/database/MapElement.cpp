@@ -53,16 +53,7 @@ bool IsSegmentEnd(wchar_t c, wchar_t route, wchar_t alternate, wchar_t base) {
     return c == route || c == alternate || c == base;
 }
 
-class SharedLockGuard {
-public:
-    explicit SharedLockGuard(ReadWriteLock& lock) : lock_(lock) { lock_.LockShared(platform::kInfinite); }
-    ~SharedLockGuard() { lock_.UnlockShared(); }
-    SharedLockGuard(const SharedLockGuard&) = delete;
-    SharedLockGuard& operator=(const SharedLockGuard&) = delete;
-
-private:
-    ReadWriteLock& lock_;
-};
+using SharedLockGuard = SharedLockScope;
 
 bool HasBit(uint32_t group, int bit) { return (group >> bit & 1u) != 0; }
 
