@@ -15,6 +15,7 @@ class NameSearchCursor;
 class IAddressEntry;
 class StreetEntry;
 class CityEntry;
+class HouseNumberEntry;
 class IAddressResultList;
 class StreetResultList;
 class CityResultList;

@@ -39,13 +39,13 @@ uint32_t WithNameIndex(int32_t elementId, int index) {
 
 // The lowest non-zero and the highest number of a list; lowest stays at its start value for
 // a list without one.
-void NumberSpan(const std::vector<HouseNumberEntry>& list, HouseNumberEntry& lowest, HouseNumberEntry& highest) {
-    const auto below = [](const HouseNumberEntry& a, const HouseNumberEntry& b) {
+void NumberSpan(const std::vector<HouseNumberListEntry>& list, HouseNumberListEntry& lowest, HouseNumberListEntry& highest) {
+    const auto below = [](const HouseNumberListEntry& a, const HouseNumberListEntry& b) {
         const auto an = static_cast<uint32_t>(a.number);
         const auto bn = static_cast<uint32_t>(b.number);
         return an != bn ? an < bn : static_cast<uint16_t>(a.suffix) < static_cast<uint16_t>(b.suffix);
     };
-    for (const HouseNumberEntry& e : list) {
+    for (const HouseNumberListEntry& e : list) {
         if (e.number != 0 && below(e, lowest)) lowest = e;
         if (below(highest, e)) highest = e;
     }
@@ -268,7 +268,7 @@ std::vector<StreetPositionResultPtr>& Street::LocateHouseNumber(std::vector<Stre
 }
 
 bool Street::GetHouseNumberRange(StreetHouseNumberRange& out, uint32_t variant) {
-    std::vector<HouseNumberEntry> first, second;
+    std::vector<HouseNumberListEntry> first, second;
     bool any = false;
     for (const int32_t id : GetElementIds()) {
         HouseNumberRecord record;
@@ -284,7 +284,7 @@ bool Street::GetHouseNumberRange(StreetHouseNumberRange& out, uint32_t variant) 
         second.insert(second.end(), record.right.begin(), record.right.end());
     }
     constexpr auto kUnset = static_cast<int32_t>(std::numeric_limits<uint32_t>::max());
-    HouseNumberEntry firstLow{kUnset, -1}, firstHigh{0, 0}, secondLow{kUnset, -1}, secondHigh{0, 0};
+    HouseNumberListEntry firstLow{kUnset, -1}, firstHigh{0, 0}, secondLow{kUnset, -1}, secondHigh{0, 0};
     NumberSpan(first, firstLow, firstHigh);
     NumberSpan(second, secondLow, secondHigh);
     out.firstLowest = static_cast<uint32_t>(firstLow.number);
