@@ -25,6 +25,7 @@ std::string_view AsName(std::string_view candidate) {
 
 template <int Level>
 StageMatcher<Level>::StageMatcher(std::string key) : key_(std::move(key)) {
+    CharTables::Init();
     NameKey8::SplitWords(key_, keyFromFirstWord_, words_);
 }
 
@@ -69,6 +70,7 @@ int StageMatcher<Level>::MatchWordStart(std::string_view candidate, int& prefix,
     }
     for (size_t pos = 0; pos < name.size(); ++pos) {
         if (pos != 0 && !IsWordSeparator(static_cast<uint8_t>(name[pos - 1]))) continue;
+        if (FailsAtFirst<Level>(static_cast<uint8_t>(name[pos]), static_cast<uint8_t>(keyFromFirstWord_[0]))) continue;
         const int c = primitive(name.substr(pos), keyFromFirstWord_, length, next, false);
         if (c >= best) continue;
         best = c;
@@ -166,6 +168,7 @@ void StageMatcher<Level>::WordStep(size_t word, int running, bool previousAtStar
     for (int32_t pos = SkipMatchedWords(0); pos < end; pos = SkipMatchedWords(pos + 1)) {
         const bool atStart = previousAtStart && IsWordStartInBuffer(pos);
         if (onlyAtWordStarts && !atStart) continue;
+        if (FailsAtFirst<Level>(static_cast<uint8_t>(buffer_[pos]), static_cast<uint8_t>(typed[0]))) continue;
         const std::string_view rest(buffer_.data() + pos, static_cast<size_t>(candidateLength_ - std::min(pos, candidateLength_)));
         int length = 0;
         const int f = primitive(rest, typed, length, last ? next_ : nullptr, false);
