@@ -135,6 +135,7 @@ void StageMatcher<Level>::SearchWords(std::string_view candidate, bool onlyAtWor
     candidateLength_ = static_cast<int32_t>(name.size());
     buffer_[name.size()] = '\0';
     state_ = kAnyArrangement;
+    budget_ = kWordSearchBudget;
     int length = 0;
     const int q = PrimitiveOfLevel<Level>()(name, key_, length, nullptr, false);
     bestKeyAtWordStart_ = bestWordsAtWordStarts_ = bestAnyArrangement_ = q;
@@ -169,6 +170,7 @@ void StageMatcher<Level>::WordStep(size_t word, int running, bool previousAtStar
         const bool atStart = previousAtStart && IsWordStartInBuffer(pos);
         if (onlyAtWordStarts && !atStart) continue;
         if (FailsAtFirst<Level>(static_cast<uint8_t>(buffer_[pos]), static_cast<uint8_t>(typed[0]))) continue;
+        if (--budget_ < 0) return;
         const std::string_view rest(buffer_.data() + pos, static_cast<size_t>(candidateLength_ - std::min(pos, candidateLength_)));
         int length = 0;
         const int f = primitive(rest, typed, length, last ? next_ : nullptr, false);

@@ -234,4 +234,18 @@ TEST(StageMatcherTest, WordsNeverOverlap) {
     EXPECT_EQ(atStarts, kNo);
 }
 
+TEST(StageMatcherTest, ManyWordsOnARepetitiveNameEnd) {
+    // Every 'A' fits every word: without a bound the placements would never be exhausted.
+    const std::string name(256, 'A');
+    int prefix = 0;
+    int keyAtStart = 0;
+    int atStarts = 0;
+    for (int level = 0; level < 4; ++level) {
+        IStageMatcherPtr m = CreateStageMatcher("A A A A A A A A B", level);
+        EXPECT_EQ(m->MatchWordsAnywhere(name, prefix, keyAtStart, atStarts, nullptr, nullptr), kNo);
+        IStageMatcherPtr found = CreateStageMatcher("A A A A A A A A", level);
+        EXPECT_EQ(found->MatchWordsAnywhere(name, prefix, keyAtStart, atStarts, nullptr, nullptr), 0);
+    }
+}
+
 }  // namespace
