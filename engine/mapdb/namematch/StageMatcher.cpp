@@ -88,48 +88,42 @@ int StageMatcher<Level>::MatchWordStart(std::string_view candidate, int& prefix,
 template <int Level>
 int StageMatcher<Level>::MatchWordsAtWordStarts(std::string_view candidate, int& prefix, int& keyAtWordStart,
                                                 ByteBitSet* highlight, ByteBitSet* next) {
-    ClearSet(highlight);
-    if (candidate.data() == nullptr) {
-        prefix = keyAtWordStart = kNoMatch;
-        return kNoMatch;
-    }
-    highlight_ = highlight;
-    next_ = next;
-    SearchWords(candidate, true, prefix);
+    SearchWords(candidate, true, prefix, highlight, next);
     keyAtWordStart = bestKeyAtWordStart_;
-    const int result = bestWordsAtWordStarts_;
-    if (next != nullptr) {
-        if (result != kNoMatch) next->Add(' ');
-        next->Remove(0);
-    }
-    highlight_ = next_ = nullptr;
-    return result;
+    return EndWordSearch(bestWordsAtWordStarts_);
 }
 
 template <int Level>
 int StageMatcher<Level>::MatchWordsAnywhere(std::string_view candidate, int& prefix, int& keyAtWordStart,
                                             int& wordsAtWordStarts, ByteBitSet* highlight, ByteBitSet* next) {
-    ClearSet(highlight);
-    if (candidate.data() == nullptr) {
-        prefix = keyAtWordStart = wordsAtWordStarts = kNoMatch;
-        return kNoMatch;
-    }
-    highlight_ = highlight;
-    next_ = next;
-    SearchWords(candidate, false, prefix);
+    SearchWords(candidate, false, prefix, highlight, next);
     keyAtWordStart = bestKeyAtWordStart_;
     wordsAtWordStarts = bestWordsAtWordStarts_;
-    const int result = bestAnyArrangement_;
-    if (next != nullptr) {
-        if (result != kNoMatch) next->Add(' ');
-        next->Remove(0);
+    return EndWordSearch(bestAnyArrangement_);
+}
+
+template <int Level>
+int StageMatcher<Level>::EndWordSearch(int result) {
+    // Null while no name was searched: the set stays as it is.
+    if (next_ != nullptr) {
+        // Another word may follow what matched.
+        if (result != kNoMatch) next_->Add(' ');
+        next_->Remove(0);
     }
     highlight_ = next_ = nullptr;
     return result;
 }
 
 template <int Level>
-void StageMatcher<Level>::SearchWords(std::string_view candidate, bool onlyAtWordStarts, int& prefix) {
+void StageMatcher<Level>::SearchWords(std::string_view candidate, bool onlyAtWordStarts, int& prefix,
+                                      ByteBitSet* highlight, ByteBitSet* next) {
+    ClearSet(highlight);
+    if (candidate.data() == nullptr) {
+        prefix = bestKeyAtWordStart_ = bestWordsAtWordStarts_ = bestAnyArrangement_ = kNoMatch;
+        return;
+    }
+    highlight_ = highlight;
+    next_ = next;
     const std::string_view name = AsName(candidate).substr(0, kMaxCandidate);
     std::copy(name.begin(), name.end(), buffer_.begin());
     candidateLength_ = static_cast<int32_t>(name.size());

@@ -40,7 +40,9 @@ private:
         kNothingYet = 5,
     };
 
-    void SearchWords(std::string_view candidate, bool onlyAtWordStarts, int& prefix);
+    void SearchWords(std::string_view candidate, bool onlyAtWordStarts, int& prefix, ByteBitSet* highlight,
+                     ByteBitSet* next);
+    int EndWordSearch(int result);
     void WordStep(size_t word, int running, bool previousAtStart, bool onlyAtWordStarts);
     bool IsWordStartInBuffer(int32_t pos) const;
     int32_t SkipMatchedWords(int32_t pos) const;
