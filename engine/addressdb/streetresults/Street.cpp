@@ -15,7 +15,7 @@
 #include "engine/mapdb/elements/ElementShape.h"
 #include "engine/mapdb/housenumbers/HouseNumberRecord.h"
 #include "engine/mapdb/names/NamePart.h"
-#include "engine/mapdb/namematch/CompareNames.h"
+#include "engine/mapdb/namematch/NameCollation.h"
 #include "engine/mapdb/overlay/IMapElement.h"
 
 namespace {
