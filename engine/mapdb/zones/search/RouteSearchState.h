@@ -49,9 +49,9 @@ public:
     virtual LinkIterator& FirstIterator() = 0;
     virtual LinkIterator& SecondIterator() = 0;
 
-    virtual SearchCost AddCost(SearchCost a, SearchCost b) const = 0;
+    virtual SearchCost SumCosts(SearchCost a, SearchCost b) const = 0;
     // Equal costs are never better.
-    virtual bool IsBetter(SearchCost a, SearchCost b) const = 0;
+    virtual bool IsCheaper(SearchCost a, SearchCost b) const = 0;
     virtual SearchCost Impassable() const = 0;
     // Negative when the link is avoided.
     virtual SearchCost LinkCost(const LinkIterator& link, bool forward) = 0;

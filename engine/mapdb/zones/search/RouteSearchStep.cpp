@@ -36,7 +36,7 @@ SearchCost MeetingTotal(const RouteSearchState& state, int level, const NodeTabl
         !other.IsOrigin()) {
         return other.Cost();
     }
-    return state.AddCost(state.currentCost, other.Cost());
+    return state.SumCosts(state.currentCost, other.Cost());
 }
 
 // Start-side settling of the popped node; true ends the meeting search.
@@ -59,7 +59,7 @@ bool SettleForward(RouteSearchState& state, int level) {
                 return true;
             }
         }
-        if (state.IsBetter(total, state.bestMeetingCost) &&
+        if (state.IsCheaper(total, state.bestMeetingCost) &&
             RouteSearchStep::LevelsConnected(state, state.currentNode, own, other->Predecessor(), accessMode)) {
             RecordNodeMeeting(state, total);
         }
@@ -95,7 +95,7 @@ SearchCost WithTurnCost(const RouteSearchState& state, const LinkIterator& link,
     for (const TurnEntry& turn : state.turns) {
         if (turn.fromKey == fromKey && turn.toKey == toKey) {
             if (turn.code == TurnEntry::kNoTurn) return cost;
-            return state.AddCost(cost, state.TurnCost(link, turn.code));
+            return state.SumCosts(cost, state.TurnCost(link, turn.code));
         }
     }
     return cost;
@@ -165,9 +165,9 @@ int RouteSearchStep::ExpandNode(RouteSearchState& state, bool forward, int level
         const bool otherSettled = other && other->IsSettled(!forward);
         if (level > 0 && otherSettled && HoldsEndLink(state, it.TargetNode(), forward)) return kEndLinkReached;
 
-        SearchCost cost = state.AddCost(state.currentCost, linkCost);
+        SearchCost cost = state.SumCosts(state.currentCost, linkCost);
         if (level == 0 && !forward && (target->flags & NodeTableEntry::kStartSettled))
-            cost = state.AddCost(cost, state.StartRemainderCost(it.TargetNode()));
+            cost = state.SumCosts(cost, state.StartRemainderCost(it.TargetNode()));
         if (level == 0 && it.IsTurnFlagged() && state.startLinkId != -1) cost = WithTurnCost(state, it, cost);
 
         const int32_t depth = state.currentDepth + 1;
@@ -176,7 +176,7 @@ int RouteSearchStep::ExpandNode(RouteSearchState& state, bool forward, int level
         // own table leave the word free.
         const bool ownsWord = !(forward && target->IsSettled(false));
         if (QueueItem* item = ownsWord ? state.OpenItem(level, index, *target) : nullptr) {
-            if (!state.IsBetter(cost, item->cost)) continue;
+            if (!state.IsCheaper(cost, item->cost)) continue;
             item->cost = cost;
             item->depth = depth;
             state.DecreaseKey(level, item);
@@ -196,8 +196,8 @@ void RouteSearchStep::CheckMeetOnLink(RouteSearchState& state, int level, const 
     if (!other || !other->IsSettled(false) || !ReachedOverOtherLinks(arrival, other->Predecessor())) return;
     if (other->IsOrigin()) state.destinationReached = true;
     const SearchCost total =
-        state.AddCost(state.AddCost(state.LinkCost(link, true), other->Cost()), state.currentCost);
-    if (!state.IsBetter(total, state.bestMeetingCost)) return;
+        state.SumCosts(state.SumCosts(state.LinkCost(link, true), other->Cost()), state.currentCost);
+    if (!state.IsCheaper(total, state.bestMeetingCost)) return;
     // Read before the second iterator moves.
     const int32_t linkId = link.LinkId();
     const NodeRef target = link.TargetNode();

@@ -152,11 +152,11 @@ public:
     LinkIterator& FirstIterator() override { return first_; }
     LinkIterator& SecondIterator() override { return second_; }
 
-    SearchCost AddCost(SearchCost a, SearchCost b) const override {
+    SearchCost SumCosts(SearchCost a, SearchCost b) const override {
         const float sum = std::fabs(a) + std::fabs(b);
         return a < 0.0f || b < 0.0f ? -sum : sum;
     }
-    bool IsBetter(SearchCost a, SearchCost b) const override { return SearchQueue::IsBetter(a, b); }
+    bool IsCheaper(SearchCost a, SearchCost b) const override { return SearchQueue::IsBetter(a, b); }
     SearchCost Impassable() const override { return -3.0e38f; }
     SearchCost LinkCost(const LinkIterator& link, bool) override {
         return static_cast<const FakeLinkIterator&>(link).Link().cost;
