@@ -170,6 +170,7 @@ SpecNetwork WriteSpecNetwork(const TempDeviceRoot& root, const std::wstring& fol
     for (int n = count - 1; n >= 0; --n) {
         const SpecLevel& level = levels[n];
         GraphWriter& writer = writers[n];
+        writer.firstNodeNumber = level.firstNodeNumber;
         const size_t nodes = level.nodes.size();
         struct Half {
             int target;
@@ -196,6 +197,10 @@ SpecNetwork WriteSpecNetwork(const TempDeviceRoot& root, const std::wstring& fol
                                                           : FixtureMetres(level.nodes[l.a], level.nodes[l.b]);
                 GraphLink link;
                 link.target = h.target;
+                if (l.brokenPage != GraphAddress::kNone && h.target == l.b) {
+                    link.target = -1;
+                    link.targetAddress = GraphAddress{l.brokenPage, l.brokenOffset};
+                }
                 link.lengthField = static_cast<uint16_t>(std::lround(metres / 5.0) & 0x7FFF);
                 link.attributes = GraphLinkAttributes(h.direction, l.roadClass, h.reverse, l.pathRestriction);
                 link.id = l.id;
@@ -231,7 +236,8 @@ SpecNetwork WriteSpecNetwork(const TempDeviceRoot& root, const std::wstring& fol
                       "[Map %d]\r\nName=spec%d.dat\r\nIndex=\r\nPage Size=%u\r\nCrossings=%d\r\nSeparated=1\r\n"
                       "Last page=%u\r\nLast offset=%u\r\nx1=%.1f\r\ny1=%.1f\r\nx2=%.1f\r\ny2=%.1f\r\n"
                       "Optimization start=%d\r\n",
-                      n, n, kSpecPageSize, writers[n].NodeCount(), writers[n].LastPage(), writers[n].LastOffset(),
+                      n, n, kSpecPageSize, levels[n].crossings >= 0 ? levels[n].crossings : writers[n].NodeCount(),
+                      writers[n].LastPage(), writers[n].LastOffset(),
                       static_cast<double>(kRect.x0), static_cast<double>(kRect.y0), static_cast<double>(kRect.x1),
                       static_cast<double>(kRect.y1), levels[n].optimizationStart);
         text += buffer;

@@ -58,6 +58,9 @@ struct SpecLink {
     uint32_t id = 0xFFFFFFFFu;
     int lengthMetres = -1;  // -1: from the positions
     bool pathRestriction = false;
+    // Page 0xFFFF: none; else the link at a points to this address instead of at b.
+    uint16_t brokenPage = 0xFFFF;
+    uint16_t brokenOffset = 0;
 };
 
 struct SpecLevel {
@@ -67,6 +70,8 @@ struct SpecLevel {
     std::map<int, std::vector<uint8_t>> turns;             // turn table bytes by node
     std::map<int, std::vector<GraphPathEntry>> manoeuvres;  // prohibited manoeuvres by node
     int32_t optimizationStart = -1;
+    uint32_t firstNodeNumber = 0;
+    int crossings = -1;  // -1: the node count
 };
 
 struct SpecNetwork {

@@ -10,6 +10,7 @@
 #include "engine/mapdb/network/LinkCursor.h"
 #include "engine/mapdb/network/NodeCursor.h"
 #include "engine/mapdb/network/RoutingNetwork.h"
+#include "engine/mapdb/route/SegmentList.h"
 #include "engine/routing/search/RouteCalculator.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "tests/support/RoadNetworkFixture.h"
@@ -523,6 +524,79 @@ TEST_F(RouteSearchTest, ExhaustedTableEndsTheSearchWith10) {
     ASSERT_EQ(calc_.SeedDestination(NodeOf(start), start, NodeOf(destination), destination, request_), kFound);
     ASSERT_TRUE(calc_.Table(0).Init(0, 0));  // every entry is the exhausted one
     EXPECT_EQ(calc_.SearchDestinationSide(), RouteCalculator::kOverBudget);
+}
+
+TEST_F(RouteSearchTest, OneWayStartLinkClosedByTrafficGives17) {
+    Open({GridLevel()});  // link 1 runs one way from node 0 to node 1
+    const uint8_t closed[1] = {0x80};
+    SegmentList list;
+    SegmentEntry e;
+    e.segmentId = 1;
+    e.x = GridPoint(0, 0).x;
+    e.y = GridPoint(0, 0).y;
+    e.levelNodes[0] = SegmentEntry::PackAddress(net_.nodes[0][0]);
+    list.entries.push_back(e);
+    list.value = closed;
+    list.directionType = 1;
+    ASSERT_TRUE(network_->MarkSegmentsAlongRoute(list));
+    request_.considerTraffic = 1;
+    calc_.SetSearchLevel(0);
+    const LinkPosition start = On(1, 100.0f);
+    const LinkPosition destination = On(24, 100.0f);
+    EXPECT_EQ(calc_.SeedDestination(NodeOf(start), start, NodeOf(destination), destination, request_),
+              RouteCalculator::kStartClosed);
+    EXPECT_EQ(calc_.SeedStart(NodeOf(start), start, destination, request_), RouteCalculator::kStartClosed);
+    request_.considerTraffic = 0;
+    EXPECT_EQ(SearchLevelZero(start, destination), kFound);
+}
+
+TEST_F(RouteSearchTest, FullUpperHeapDropsTheTransferredLabelAndGoesOn) {
+    std::vector<SpecLevel> levels(2);
+    levels[0].nodes = {GridPoint(0, 0), GridPoint(1, 0)};
+    levels[0].links = {{0, 1, 2, 5, 1}};
+    levels[0].upper = {{0, 0}};
+    levels[1].nodes = {GridPoint(0, 0), GridPoint(1, 0)};
+    levels[1].links = {{0, 1, 2, 5, 1001}};
+    Open(levels);
+    calc_.SetSearchLevel(1);
+    ASSERT_TRUE(calc_.SetLevelBudgets(2));
+    while (calc_.Heap(1).Count() < LabelHeap::kCapacity) {
+        ASSERT_TRUE(calc_.PushNewItem(1, net_.Ref(1, 1), 1, 1e6f, 0, nullptr));
+    }
+    ASSERT_TRUE(calc_.PushNewItem(0, net_.Ref(0, 0), 0, 5.0f, 0, calc_.Table(0).GetEntry(0)));
+    EXPECT_EQ(calc_.TryLevelUp(false, 0, 1), RouteCalculator::kHeapFull);
+    ASSERT_TRUE(calc_.PushNewItem(0, net_.Ref(0, 0), 0, 5.0f, 0, calc_.Table(0).GetEntry(0)));
+    ASSERT_TRUE(calc_.PushNewItem(0, net_.Ref(0, 1), 1, 6.0f, 0, calc_.Table(0).GetEntry(1)));
+    // The transfer at node 0 is dropped; node 1 (no upper node) is still settled and the
+    // loop runs on until level 0 is empty.
+    EXPECT_EQ(calc_.SearchLevels(false, 0, 1, false), RouteCalculator::kHeapEmpty);
+    EXPECT_TRUE(calc_.Table(0).GetEntry(1)->IsSettled(false));
+    EXPECT_EQ(calc_.Heap(1).Count(), LabelHeap::kCapacity);
+}
+
+TEST_F(RouteSearchTest, BrokenGraphsGiveStatuses) {
+    struct Case {
+        const char* name;
+        bool brokenLink;
+        uint32_t firstNumber;
+        int expected;
+    };
+    const Case cases[] = {
+        {"link to no record", true, 0, kFound},
+        {"node numbers past the level", false, 5000, RouteCalculator::kOverBudget},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpecLevel level = GridLevel();
+        if (c.brokenLink) {
+            level.links[3].brokenPage = 0;  // 1 - 5 points into nothing
+            level.links[3].brokenOffset = 1000;
+        }
+        level.firstNodeNumber = c.firstNumber;
+        level.crossings = 16;
+        Open({level});
+        EXPECT_EQ(SearchLevelZero(On(2, 50.0f), On(24, 100.0f)), c.expected);
+    }
 }
 
 }  // namespace
