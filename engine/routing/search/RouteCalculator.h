@@ -234,6 +234,8 @@ private:
     // The link with the id at the node; false when the node has none.
     bool FindLink(const NodeRef& node, int32_t linkId, FoundLink& out) const;
     int32_t NodeNumber(const NodeRef& node) const;
+    // The node's entry in the working table of its level; the exhausted entry when none.
+    LabelEntry* EntryOf(const NodeRef& node);
     int SeedEndLabel(const NodeRef& node, float cost, int predecessor);
     void FindTopLevelEntry(const NodeRef& startNode, const NodeRef& farNode, int32_t startLinkId, int& status);
     bool TablePagesNearlyUsed(int level) const;
