@@ -18,6 +18,7 @@
 #include "engine/routing/search/LabelTable.h"
 #include "engine/routing/search/LevelTransitionMap.h"
 #include "engine/routing/search/RouteCalcRequest.h"
+#include "engine/routing/search/RouteProgressListener.h"
 #include "engine/routing/search/RouteSearchParams.h"
 #include "engine/routing/search/SearchNodeProperties.h"
 #include "engine/routing/search/TurnIterator.h"
@@ -30,14 +31,6 @@ struct RoutingOptions;
 
 class RouteCalculator;
 using RouteCalculatorPtr = quor::RefCntPtr<RouteCalculator>;
-
-// Cancels a calculation and follows its progress.
-class RouteProgressListener {
-public:
-    virtual ~RouteProgressListener() = default;
-    virtual bool IsCancelled() = 0;
-    virtual void ReportProgress(int percent) = 0;
-};
 
 class RouteCalculator : public RouteSearchState {
 public:

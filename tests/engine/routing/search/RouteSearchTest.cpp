@@ -599,4 +599,19 @@ TEST_F(RouteSearchTest, BrokenGraphsGiveStatuses) {
     }
 }
 
+TEST_F(RouteSearchTest, ListenerCancelsAndProgressShareFollowsTheDistance) {
+    Open({GridLevel()});
+    struct Cancelling : RouteProgressListener {
+        bool IsCancelled() override { return true; }
+        void ReportProgress(int) override {}
+    } listener;
+    calc_.SetSearchLevel(0);
+    const LinkPosition start = On(1, 100.0f);  // node 0
+    const LinkPosition destination = On(24, 100.0f);  // node 14, about 2.5 km away
+    ASSERT_EQ(calc_.SeedDestination(NodeOf(start), start, NodeOf(destination), destination, request_), kFound);
+    EXPECT_EQ(calc_.ProgressShare(), 98.0f);  // 100 - trunc(sqrt(2.5) + 0.5)
+    calc_.SetProgressListener(&listener);
+    EXPECT_EQ(calc_.SearchDestinationSide(), RouteCalculator::kCancelled);
+}
+
 }  // namespace
