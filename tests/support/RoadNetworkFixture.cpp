@@ -1,5 +1,6 @@
 #include "tests/support/RoadNetworkFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -191,6 +192,8 @@ SpecNetwork WriteSpecNetwork(const TempDeviceRoot& root, const std::wstring& fol
         for (size_t i = 0; i < nodes; ++i) {
             GraphNode node;
             node.position = level.nodes[i];
+            node.newPage = std::find(level.newPages.begin(), level.newPages.end(), static_cast<int>(i)) !=
+                           level.newPages.end();
             for (const Half& h : halves[i]) {
                 const SpecLink& l = *h.link;
                 const double metres = l.lengthMetres >= 0 ? l.lengthMetres

@@ -72,6 +72,7 @@ struct SpecLevel {
     int32_t optimizationStart = -1;
     uint32_t firstNodeNumber = 0;
     int crossings = -1;  // -1: the node count
+    std::vector<int> newPages;  // nodes that start a fresh page
 };
 
 struct SpecNetwork {

@@ -11,10 +11,12 @@
 #include "engine/mapdb/network/NodeCursor.h"
 #include "engine/mapdb/network/RoutingNetwork.h"
 #include "engine/mapdb/route/SegmentList.h"
+#include "engine/mapdb/zones/search/RouteSearchStep.h"
 #include "engine/routing/search/RouteCalculator.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "tests/support/RoadNetworkFixture.h"
 #include "tests/support/TempDeviceRoot.h"
+#include "tests/support/ZoneFilesWriter.h"
 
 namespace {
 
@@ -637,6 +639,43 @@ TEST_F(RouteSearchTest, ListenerCancelsAndProgressShareFollowsTheDistance) {
     EXPECT_EQ(calc_.ProgressShare(), 98.0f);  // 100 - trunc(sqrt(2.5) + 0.5)
     calc_.SetProgressListener(&listener);
     EXPECT_EQ(calc_.SearchDestinationSide(), RouteCalculator::kCancelled);
+}
+
+TEST_F(RouteSearchTest, LevelTwoStaysInsideTheSelectedZones) {
+    // Levels 0 to 2 alike: node 0 alone on page 0, nodes 1 and 2 on page 1, linked 0 - 1 - 2.
+    // Zone 0 holds tile 1 only; a route from zone 0 to zone 1 may use zone 0 alone.
+    SpecLevel level;
+    level.nodes = {GridPoint(0, 0), GridPoint(1, 0), GridPoint(2, 0)};
+    level.links = {{0, 1, 2, 5, 1}, {1, 2, 2, 5, 2}};
+    level.newPages = {1};
+    Open({level, level, level});
+    std::vector<testsupport::ZoneRectSpec> rects(2);
+    rects[0] = testsupport::ZoneRectSpec{{0, 0, 1, 1}, {0, 0, 1, 1}};
+    rects[1] = testsupport::ZoneRectSpec{{1, 0, 2, 1}, {1, 0, 2, 1}};
+    root_.WriteFile(L"\\net\\zonedef.zdf", testsupport::ZoneDefText(rects, {{0, 1, "0"}}));
+    root_.WriteFile(L"\\net\\2.ars", testsupport::ArsFileWriter(1, 2).Cost(0, 1, 1).Tile(0, 1).Tile(1, 5).Bytes());
+    SfsModuleInit sfs;
+    ASSERT_TRUE(calc_.LoadZones(L"\\net\\map.rtg"));
+    calc_.GetZones().SelectZones(0.5f, 0.5f, 1.5f, 0.5f);
+    ASSERT_EQ(net_.nodes[2][0].page, 0);
+    ASSERT_EQ(net_.nodes[2][1].page, 1);
+    calc_.SetSearchLevel(2);
+    for (int l = 0; l < 3; ++l) {
+        SCOPED_TRACE(l);
+        ASSERT_TRUE(calc_.SetLevelBudgets(3));
+        for (const int node : {0, 1}) {
+            calc_.currentNode = net_.Ref(l, node);
+            calc_.currentNodeIndex = static_cast<uint32_t>(node);
+            calc_.currentCost = 0.0f;
+            calc_.currentEntry = calc_.OwnEntry(l, static_cast<uint32_t>(node));
+            calc_.currentEntry->MarkSettled(true);
+            calc_.SetCurrentNode(calc_.currentNode, calc_.currentEntry);
+            EXPECT_EQ(RouteSearchStep::ExpandNode(calc_, true, l, false), RouteCalculator::kNodeDone);
+        }
+        // Node 0 lies on tile 0, outside the zones: on level 2 it opens nothing.
+        EXPECT_EQ(calc_.Heap(l).Count(), l == 2 ? 1u : 2u);
+    }
+    calc_.GetZones().Close();
 }
 
 }  // namespace
