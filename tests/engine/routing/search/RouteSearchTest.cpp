@@ -641,6 +641,34 @@ TEST_F(RouteSearchTest, ListenerCancelsAndProgressShareFollowsTheDistance) {
     EXPECT_EQ(calc_.SearchDestinationSide(), RouteCalculator::kCancelled);
 }
 
+TEST_F(RouteSearchTest, TopLevelMeetingTakesTheCheapestSumOverNodesTheOtherSideSettled) {
+    std::vector<SpecLevel> levels(2);
+    levels[0].nodes = {GridPoint(0, 0), GridPoint(1, 0)};
+    levels[0].links = {{0, 1, 2, 5, 1}};
+    levels[1].nodes = {GridPoint(0, 0), GridPoint(1, 0), GridPoint(2, 0), GridPoint(3, 0)};
+    levels[1].links = {{0, 1, 2, 5, 1001}, {1, 2, 2, 5, 1002}, {2, 3, 2, 5, 1003}};
+    Open(levels);
+    calc_.SetSearchLevel(1);
+    ASSERT_TRUE(calc_.SetLevelBudgets(2));
+    // Destination-side costs: node 0 20, node 1 5, node 2 1; node 3 unsettled.
+    const float settledCost[3] = {20.0f, 5.0f, 1.0f};
+    for (uint32_t n = 0; n < 3; ++n) {
+        LabelEntry* e = calc_.Table(1).GetEntry(n);
+        e->MarkSettled(false);
+        e->SetCost(settledCost[n]);
+    }
+    // Start-side labels: node 0 at 1 (sum 21), node 1 at 10 (15), node 2 at 30 (31), node 3 at 0.
+    const float labelCost[4] = {1.0f, 10.0f, 30.0f, 0.0f};
+    for (uint32_t n = 0; n < 4; ++n) ASSERT_TRUE(calc_.PushNewItem(1, net_.Ref(1, n), n, labelCost[n], 0, nullptr));
+    EXPECT_TRUE(calc_.SelectTopLevelMeeting(true, 1));
+    EXPECT_EQ(calc_.MeetingNode(), net_.Ref(1, 1));
+    EXPECT_EQ(calc_.bestMeetingCost, 15.0f);
+    EXPECT_TRUE(calc_.Heap(1).IsEmpty());
+    // Nothing settled by the other side: no meeting.
+    ASSERT_TRUE(calc_.PushNewItem(1, net_.Ref(1, 3), 3, 2.0f, 0, nullptr));
+    EXPECT_FALSE(calc_.SelectTopLevelMeeting(true, 1));
+}
+
 TEST_F(RouteSearchTest, LevelTwoStaysInsideTheSelectedZones) {
     // Levels 0 to 2 alike: node 0 alone on page 0, nodes 1 and 2 on page 1, linked 0 - 1 - 2.
     // Zone 0 holds tile 1 only; a route from zone 0 to zone 1 may use zone 0 alone.
