@@ -193,7 +193,6 @@ public:
     int TransitionCount() const { return transitionCount_; }
     void SetTransitionCount(int count) { transitionCount_ = count; }
     void SetSettledCount(int count) { settledCount_ = count; }
-    void SetDistance(float d) { distance_ = d; }
     const NodeRef& MeetingNode() const { return meetingNode; }
 
     // The search state of the steps.
@@ -266,8 +265,6 @@ private:
     std::array<std::set<GraphAddress>, 3> restricted_;
     LevelThresholds thresholds_;
     RouteCalcRequest request_;
-    LinkPosition destination_;
-    float distance_ = 0.0f;
     float estimatedTotal_ = 1.0f;
     float progressShare_ = 75.0f;
     int lastProgress_ = 1;

@@ -131,7 +131,6 @@ int RouteCalculator::SeedDestination(const NodeRef& startNode, const LinkPositio
                                      const NodeRef& destinationNode, const LinkPosition& destination,
                                      const RouteCalcRequest& request) {
     SetRequest(request);
-    destination_ = destination;
     startEnds_.clear();
     sameLink = false;
     if (!SetLevelBudgets(retryLevel_ >= 0 ? retryLevel_ + 1 : searchLevel_ + 1)) return kOverBudget;
