@@ -156,31 +156,31 @@ double FixtureMetres(GeoPoint a, GeoPoint b) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-SpecNetwork WriteSpecNetwork(const TempDeviceRoot& root, const std::wstring& folder,
-                             const std::vector<SpecLevel>& levels) {
-    constexpr uint32_t kSpecPageSize = 1024;
-    SpecNetwork out;
+PlannedNetwork WritePlannedNetwork(const TempDeviceRoot& root, const std::wstring& folder,
+                                    const std::vector<PlanLevel>& levels) {
+    constexpr uint32_t kPlanPageSize = 1024;
+    PlannedNetwork out;
     const int count = static_cast<int>(levels.size());
     out.nodes.resize(count);
     out.links.resize(count);
     out.lengths.resize(count);
     std::vector<GraphWriter> writers;
-    for (int n = 0; n < count; ++n) writers.emplace_back(kSpecPageSize);
+    for (int n = 0; n < count; ++n) writers.emplace_back(kPlanPageSize);
     std::vector<GraphLevelFiles> files(count);
     // Upper levels first: the levels below name their addresses.
     for (int n = count - 1; n >= 0; --n) {
-        const SpecLevel& level = levels[n];
+        const PlanLevel& level = levels[n];
         GraphWriter& writer = writers[n];
         writer.firstNodeNumber = level.firstNodeNumber;
         const size_t nodes = level.nodes.size();
         struct Half {
             int target;
             int direction;
-            const SpecLink* link;
+            const PlanLink* link;
             int reverse;
         };
         std::vector<std::vector<Half>> halves(nodes);
-        for (const SpecLink& l : level.links) {
+        for (const PlanLink& l : level.links) {
             static constexpr int kOpposite[4] = {0, 3, 2, 1};
             halves.at(l.a).push_back({l.b, l.direction, &l, 0});
             halves.at(l.b).push_back({l.a, kOpposite[l.direction & 3], &l, 0});
@@ -195,7 +195,7 @@ SpecNetwork WriteSpecNetwork(const TempDeviceRoot& root, const std::wstring& fol
             node.newPage = std::find(level.newPages.begin(), level.newPages.end(), static_cast<int>(i)) !=
                            level.newPages.end();
             for (const Half& h : halves[i]) {
-                const SpecLink& l = *h.link;
+                const PlanLink& l = *h.link;
                 const double metres = l.lengthMetres >= 0 ? l.lengthMetres
                                                           : FixtureMetres(level.nodes[l.a], level.nodes[l.b]);
                 GraphLink link;
@@ -225,7 +225,7 @@ SpecNetwork WriteSpecNetwork(const TempDeviceRoot& root, const std::wstring& fol
             writer.Add(node);
         }
         wchar_t name[32];
-        std::swprintf(name, 32, L"\\spec%d", n);
+        std::swprintf(name, 32, L"\\plan%d", n);
         files[n].graphPath = folder + name + L".dat";
         root.WriteFile(files[n].graphPath, writer.Graph());
         root.WriteFile(folder + name + L".sep", writer.Positions());
@@ -236,16 +236,16 @@ SpecNetwork WriteSpecNetwork(const TempDeviceRoot& root, const std::wstring& fol
     for (int n = 0; n < count; ++n) {
         char buffer[512];
         std::snprintf(buffer, sizeof buffer,
-                      "[Map %d]\r\nName=spec%d.dat\r\nIndex=\r\nPage Size=%u\r\nCrossings=%d\r\nSeparated=1\r\n"
+                      "[Map %d]\r\nName=plan%d.dat\r\nIndex=\r\nPage Size=%u\r\nCrossings=%d\r\nSeparated=1\r\n"
                       "Last page=%u\r\nLast offset=%u\r\nx1=%.1f\r\ny1=%.1f\r\nx2=%.1f\r\ny2=%.1f\r\n"
                       "Optimization start=%d\r\n",
-                      n, n, kSpecPageSize, levels[n].crossings >= 0 ? levels[n].crossings : writers[n].NodeCount(),
+                      n, n, kPlanPageSize, levels[n].crossings >= 0 ? levels[n].crossings : writers[n].NodeCount(),
                       writers[n].LastPage(), writers[n].LastOffset(),
                       static_cast<double>(kRect.x0), static_cast<double>(kRect.y0), static_cast<double>(kRect.x1),
                       static_cast<double>(kRect.y1), levels[n].optimizationStart);
         text += buffer;
     }
-    out.descriptionPath = folder + L"\\spec.rd";
+    out.descriptionPath = folder + L"\\plan.rd";
     root.WriteFile(out.descriptionPath, text);
     return out;
 }

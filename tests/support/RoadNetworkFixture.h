@@ -50,7 +50,7 @@ RoadNetwork WriteThreeLevelNetwork(const TempDeviceRoot& root, const std::wstrin
 namespace testsupport {
 
 // A network of one to four levels described node by node, for the route search.
-struct SpecLink {
+struct PlanLink {
     int a = 0;
     int b = 0;
     int direction = 2;  // as seen from a: 0 closed, 1 a to b only, 2 both, 3 b to a only
@@ -63,9 +63,9 @@ struct SpecLink {
     uint16_t brokenOffset = 0;
 };
 
-struct SpecLevel {
+struct PlanLevel {
     std::vector<GeoPoint> nodes;
-    std::vector<SpecLink> links;          // link indices at a node follow this order
+    std::vector<PlanLink> links;          // link indices at a node follow this order
     std::map<int, int> upper;             // node -> the same place on the next level
     std::map<int, std::vector<uint8_t>> turns;             // turn table bytes by node
     std::map<int, std::vector<GraphPathEntry>> manoeuvres;  // prohibited manoeuvres by node
@@ -75,7 +75,7 @@ struct SpecLevel {
     std::vector<int> newPages;  // nodes that start a fresh page
 };
 
-struct SpecNetwork {
+struct PlannedNetwork {
     std::wstring descriptionPath;
     std::vector<std::vector<GraphAddress>> nodes;  // per level, per node
     // Per level, per node: (link id, target node) in link order.
@@ -87,8 +87,8 @@ struct SpecNetwork {
 };
 
 // Writes the levels and their description file below folder.
-SpecNetwork WriteSpecNetwork(const TempDeviceRoot& root, const std::wstring& folder,
-                             const std::vector<SpecLevel>& levels);
+PlannedNetwork WritePlannedNetwork(const TempDeviceRoot& root, const std::wstring& folder,
+                                   const std::vector<PlanLevel>& levels);
 
 // A flat distance in metres between two positions near latitude 50.1, as the fixtures
 // measure link lengths.

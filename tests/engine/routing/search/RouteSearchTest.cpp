@@ -20,9 +20,9 @@
 
 namespace {
 
-using testsupport::SpecLevel;
-using testsupport::SpecLink;
-using testsupport::SpecNetwork;
+using testsupport::PlanLevel;
+using testsupport::PlanLink;
+using testsupport::PlannedNetwork;
 
 constexpr int kFound = RouteCalculator::kFound;
 
@@ -30,8 +30,8 @@ GeoPoint GridPoint(int column, int row) { return GeoPoint{10.05f + 0.01f * colum
 
 // Level 0: a 4 x 4 grid, node k = row * 4 + column, link ids from 1 in the order below.
 // One-way 0 -> 1, 5 - 6 closed, 9 - 10 of class 24, the column 2 - 6 - 10 - 14 of class 3.
-SpecLevel GridLevel() {
-    SpecLevel level;
+PlanLevel GridLevel() {
+    PlanLevel level;
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 4; ++c) level.nodes.push_back(GridPoint(c, r));
     }
@@ -40,14 +40,14 @@ SpecLevel GridLevel() {
         for (int c = 0; c < 4; ++c) {
             const int k = r * 4 + c;
             if (c < 3) {
-                SpecLink link{k, k + 1, 2, 5, id++};
+                PlanLink link{k, k + 1, 2, 5, id++};
                 if (k == 0) link.direction = 1;
                 if (k == 5) link.direction = 0;
                 if (k == 9) link.roadClass = 24;
                 level.links.push_back(link);
             }
             if (r < 3) {
-                SpecLink link{k, k + 4, 2, 5, id++};
+                PlanLink link{k, k + 4, 2, 5, id++};
                 if (c == 2) link.roadClass = 3;
                 level.links.push_back(link);
             }
@@ -58,10 +58,10 @@ SpecLevel GridLevel() {
 
 class RouteSearchTest : public ::testing::Test {
 protected:
-    void Open(const std::vector<SpecLevel>& levels) {
+    void Open(const std::vector<PlanLevel>& levels) {
         SfsModuleInit::ResetForTesting();
-        spec_ = levels;
-        net_ = testsupport::WriteSpecNetwork(root_, L"\\net", levels);
+        plan_ = levels;
+        net_ = testsupport::WritePlannedNetwork(root_, L"\\net", levels);
         network_ = OpenRoutingNetwork(net_.descriptionPath, nullptr);
         ASSERT_NE(network_, nullptr);
         calc_.SetMapDatabase(network_);
@@ -70,14 +70,14 @@ protected:
     }
 
     // The link with the id as seen from its node a (the reference end).
-    const SpecLink& LinkOf(uint32_t id, int level = 0) const {
-        for (const SpecLink& l : spec_.at(level).links) {
+    const PlanLink& LinkOf(uint32_t id, int level = 0) const {
+        for (const PlanLink& l : plan_.at(level).links) {
             if (l.id == id) return l;
         }
         throw std::runtime_error("no link");
     }
     int LengthOf(uint32_t id) const {
-        const SpecLink& l = LinkOf(id);
+        const PlanLink& l = LinkOf(id);
         const auto& links = net_.links[0][l.a];
         for (size_t i = 0; i < links.size(); ++i) {
             if (links[i].first == id) return net_.lengths[0][l.a][i];
@@ -86,9 +86,9 @@ protected:
     }
     // A position on the link, offset metres from its node a.
     LinkPosition On(uint32_t id, float offset) const {
-        const SpecLink& l = LinkOf(id);
-        const GeoPoint a = spec_[0].nodes[l.a];
-        const GeoPoint b = spec_[0].nodes[l.b];
+        const PlanLink& l = LinkOf(id);
+        const GeoPoint a = plan_[0].nodes[l.a];
+        const GeoPoint b = plan_[0].nodes[l.b];
         const float t = offset / static_cast<float>(LengthOf(id));
         LinkPosition p;
         p.linkId = static_cast<int32_t>(id);
@@ -124,7 +124,7 @@ protected:
         const float c = p * ((1.0f - lambda) / v + lambda / 30.0f);
         return roadClass == 24 ? -c : c;
     }
-    bool Usable(const SpecLink& l, bool fromA) const {
+    bool Usable(const PlanLink& l, bool fromA) const {
         const int d = fromA ? l.direction : (l.direction == 1 ? 3 : l.direction == 3 ? 1 : l.direction);
         if (l.roadClass == 24) return d == 0 || d == 2;
         return d == 1 || d == 2;
@@ -134,13 +134,13 @@ protected:
     // included; costs are ordered as the search orders them.
     float Reference(const LinkPosition& start, const LinkPosition& destination,
                     const std::set<uint32_t>& without = {}) const {
-        const SpecLevel& level = spec_[0];
+        const PlanLevel& level = plan_[0];
         struct Edge {
             int to;
             float cost;
         };
         std::vector<std::vector<Edge>> adjacency(level.nodes.size());
-        for (const SpecLink& l : level.links) {
+        for (const PlanLink& l : level.links) {
             if (without.count(l.id)) continue;
             const float c = Cost(l.roadClass, LengthOf(l.id));
             if (Usable(l, true)) adjacency[l.a].push_back({l.b, c});
@@ -150,7 +150,7 @@ protected:
         auto worse = [](const Item& x, const Item& y) { return RouteCalculator::IsBetterCost(y.first, x.first); };
         std::priority_queue<Item, std::vector<Item>, decltype(worse)> queue(worse);
         std::vector<float> best(level.nodes.size(), RouteCalculator::kImpassable);
-        const SpecLink& s = LinkOf(static_cast<uint32_t>(start.linkId));
+        const PlanLink& s = LinkOf(static_cast<uint32_t>(start.linkId));
         const float sLength = static_cast<float>(LengthOf(s.id));
         auto seed = [&](int node, float cost) {
             if (RouteCalculator::IsBetterCost(cost, best[node])) {
@@ -168,7 +168,7 @@ protected:
             done[node] = true;
             for (const Edge& e : adjacency[node]) seed(e.to, RouteCalculator::AddCost(cost, e.cost));
         }
-        const SpecLink& d = LinkOf(static_cast<uint32_t>(destination.linkId));
+        const PlanLink& d = LinkOf(static_cast<uint32_t>(destination.linkId));
         const float dLength = static_cast<float>(LengthOf(d.id));
         float total = RouteCalculator::kImpassable;
         auto take = [&](float t) {
@@ -184,8 +184,8 @@ protected:
     }
 
     TempDeviceRoot root_;
-    std::vector<SpecLevel> spec_;
-    SpecNetwork net_;
+    std::vector<PlanLevel> plan_;
+    PlannedNetwork net_;
     std::shared_ptr<RoutingNetwork> network_;
     RouteCalculator calc_;
     RouteCalcRequest request_;
@@ -231,7 +231,7 @@ TEST_F(RouteSearchTest, LevelZeroMeetingCostEqualsThePlainDijkstraOptimum) {
 TEST_F(RouteSearchTest, ProhibitedTurnAtTheMeetingNodeIsNeverAccepted) {
     // 0 - 1 - 2 in a row, with the detour 0 - 3 - 2 above; at node 1 the turn from its link 0
     // (to node 0) onto its link 1 (to node 2) is prohibited.
-    SpecLevel level;
+    PlanLevel level;
     level.nodes = {GridPoint(0, 0), GridPoint(1, 0), GridPoint(2, 0), GridPoint(1, 1), GridPoint(3, 0), GridPoint(-1, 0)};
     level.links = {{0, 1, 2, 5, 1}, {1, 2, 2, 5, 2}, {0, 3, 2, 5, 3}, {3, 2, 2, 5, 4}, {2, 4, 2, 5, 5},
                    {5, 0, 2, 5, 6}};
@@ -248,7 +248,7 @@ TEST_F(RouteSearchTest, ProhibitedTurnAtTheMeetingNodeIsNeverAccepted) {
 TEST_F(RouteSearchTest, ProhibitedManoeuvreOverTwoLinksIsNeverAccepted) {
     // 5 - 0 - 1 - 2 - 4 with the detour 0 - 3 - 2; the manoeuvre 0 -> 1 -> 2 (entering node 1
     // from node 0, leaving to node 2) is prohibited at node 1 for every vehicle.
-    SpecLevel level;
+    PlanLevel level;
     level.nodes = {GridPoint(0, 0), GridPoint(1, 0), GridPoint(2, 0), GridPoint(1, 1), GridPoint(3, 0), GridPoint(-1, 0)};
     level.links = {{0, 1, 2, 5, 1}, {1, 2, 2, 5, 2}, {0, 3, 2, 5, 3}, {3, 2, 2, 5, 4}, {2, 4, 2, 5, 5},
                    {5, 0, 2, 5, 6}};
@@ -266,14 +266,14 @@ TEST_F(RouteSearchTest, DestinationSideHonoursAManoeuvreOverThreeLinks) {
     // prohibited (exit link 1 to node 4, entry link 0 from node 1, node 1 entered over its
     // link 0 from node 0). The link 0 - 1 carries the path-restriction flag, so the
     // destination side, coming from node 4, does not go on from node 1 to node 0.
-    SpecLevel level;
+    PlanLevel level;
     level.nodes = {GridPoint(0, 0), GridPoint(1, 0), GridPoint(2, 0), GridPoint(1, 1), GridPoint(3, 0), GridPoint(-1, 0)};
     level.links = {{0, 1, 2, 5, 1}, {1, 2, 2, 5, 2}, {2, 4, 2, 5, 5}, {0, 3, 2, 5, 3}, {3, 2, 2, 5, 4},
                    {5, 0, 2, 5, 6}};
     level.links[0].pathRestriction = true;
     for (const bool prohibited : {false, true}) {
         SCOPED_TRACE(prohibited);
-        SpecLevel written = level;
+        PlanLevel written = level;
         if (prohibited) written.manoeuvres[2] = {testsupport::GraphPathEntry{0, {1, 0, 0}}};
         Open({written});
         const LinkPosition start = On(6, 100.0f);
@@ -287,7 +287,7 @@ TEST_F(RouteSearchTest, DestinationSideHonoursAManoeuvreOverThreeLinks) {
 }
 
 TEST_F(RouteSearchTest, SeedingStatuses) {
-    SpecLevel level = GridLevel();
+    PlanLevel level = GridLevel();
     Open({level});
     NodePropertiesDouble properties;
     calc_.SetNodeProperties(&properties);
@@ -343,7 +343,7 @@ TEST_F(RouteSearchTest, WalkingTakesAClosedStartLinkBothWays) {
 
 TEST_F(RouteSearchTest, DestinationLabelsCostTheirPartOfTheLink) {
     // A one-way destination link towards its node: only the far node gets a label.
-    SpecLevel level = GridLevel();
+    PlanLevel level = GridLevel();
     level.links[0].direction = 3;  // 0 <- 1
     Open({level});
     calc_.SetSearchLevel(0);
@@ -383,7 +383,7 @@ TEST_F(RouteSearchTest, SameLinkAndLinklessStarts) {
 }
 
 TEST_F(RouteSearchTest, ChooseLevel) {
-    std::vector<SpecLevel> levels(4);
+    std::vector<PlanLevel> levels(4);
     levels[0] = GridLevel();
     for (int k = 1; k < 4; ++k) levels[k].nodes = {GridPoint(0, 0)};
     Open(levels);
@@ -437,7 +437,7 @@ TEST_F(RouteSearchTest, ThresholdProfilesAndTheLevelSwitch) {
         }
     }
 
-    std::vector<SpecLevel> levels(3);
+    std::vector<PlanLevel> levels(3);
     levels[0] = GridLevel();
     levels[1].nodes = {GridPoint(0, 0)};
     levels[2].nodes = {GridPoint(0, 0)};
@@ -466,7 +466,7 @@ TEST_F(RouteSearchTest, ThresholdProfilesAndTheLevelSwitch) {
 
 TEST_F(RouteSearchTest, TopLevelThatRunsEmptyBeforeTheEntryGives35) {
     // Level 0: 0 - 1 - 2 - 3; nodes 0 and 3 stand on level 1, where they are not linked.
-    std::vector<SpecLevel> levels(2);
+    std::vector<PlanLevel> levels(2);
     levels[0].nodes = {GridPoint(0, 0), GridPoint(1, 0), GridPoint(2, 0), GridPoint(3, 0)};
     levels[0].links = {{0, 1, 2, 5, 1}, {1, 2, 2, 5, 2}, {2, 3, 2, 5, 3}};
     levels[0].upper = {{0, 0}, {3, 1}};
@@ -485,7 +485,7 @@ TEST_F(RouteSearchTest, TopLevelThatRunsEmptyBeforeTheEntryGives35) {
 }
 
 TEST_F(RouteSearchTest, NoTransferAndConnectorNodesStayOnTheirLevel) {
-    std::vector<SpecLevel> levels(2);
+    std::vector<PlanLevel> levels(2);
     levels[0].nodes = {GridPoint(0, 0), GridPoint(1, 0)};
     levels[0].links = {{0, 1, 2, 5, 1}};
     levels[0].upper = {{0, 0}, {1, 1}};
@@ -521,7 +521,7 @@ TEST_F(RouteSearchTest, NoTransferAndConnectorNodesStayOnTheirLevel) {
 }
 
 TEST_F(RouteSearchTest, UpperPredecessorFollowsTheLowerLinkAndReportsExhaustion) {
-    std::vector<SpecLevel> levels(2);
+    std::vector<PlanLevel> levels(2);
     levels[0].nodes = {GridPoint(0, 0), GridPoint(1, 0), GridPoint(2, 0)};
     levels[0].links = {{0, 1, 2, 5, 1}, {1, 2, 2, 3, 2}};
     levels[0].upper = {{1, 1}};
@@ -578,7 +578,7 @@ TEST_F(RouteSearchTest, OneWayStartLinkClosedByTrafficGives17) {
 }
 
 TEST_F(RouteSearchTest, FullUpperHeapDropsTheTransferredLabelAndGoesOn) {
-    std::vector<SpecLevel> levels(2);
+    std::vector<PlanLevel> levels(2);
     levels[0].nodes = {GridPoint(0, 0), GridPoint(1, 0)};
     levels[0].links = {{0, 1, 2, 5, 1}};
     levels[0].upper = {{0, 0}};
@@ -614,7 +614,7 @@ TEST_F(RouteSearchTest, BrokenGraphsGiveStatuses) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SpecLevel level = GridLevel();
+        PlanLevel level = GridLevel();
         if (c.brokenLink) {
             level.links[3].brokenPage = 0;  // 1 - 5 points into nothing
             level.links[3].brokenOffset = 1000;
@@ -642,7 +642,7 @@ TEST_F(RouteSearchTest, ListenerCancelsAndProgressShareFollowsTheDistance) {
 }
 
 TEST_F(RouteSearchTest, TopLevelMeetingTakesTheCheapestSumOverNodesTheOtherSideSettled) {
-    std::vector<SpecLevel> levels(2);
+    std::vector<PlanLevel> levels(2);
     levels[0].nodes = {GridPoint(0, 0), GridPoint(1, 0)};
     levels[0].links = {{0, 1, 2, 5, 1}};
     levels[1].nodes = {GridPoint(0, 0), GridPoint(1, 0), GridPoint(2, 0), GridPoint(3, 0)};
@@ -672,7 +672,7 @@ TEST_F(RouteSearchTest, TopLevelMeetingTakesTheCheapestSumOverNodesTheOtherSideS
 TEST_F(RouteSearchTest, LevelTwoStaysInsideTheSelectedZones) {
     // Levels 0 to 2 alike: node 0 alone on page 0, nodes 1 and 2 on page 1, linked 0 - 1 - 2.
     // Zone 0 holds tile 1 only; a route from zone 0 to zone 1 may use zone 0 alone.
-    SpecLevel level;
+    PlanLevel level;
     level.nodes = {GridPoint(0, 0), GridPoint(1, 0), GridPoint(2, 0)};
     level.links = {{0, 1, 2, 5, 1}, {1, 2, 2, 5, 2}};
     level.newPages = {1};
