@@ -52,7 +52,6 @@ bool ParseIndexLayout(const std::array<uint32_t, kIndexHeaderWords>& header, uin
         l.featureWordHeader ? uint64_t{4} * l.featureCount : uint64_t{3} * l.groupSize + 4;
     if (l.maxGroupSize > kMaxGroupBytes || headerSize > l.maxGroupSize) return false;
     l.groupHeaderSize = static_cast<uint32_t>(headerSize);
-    if (l.maxNameLength > l.maxGroupSize) return false;
     layout = std::move(l);
     return true;
 }

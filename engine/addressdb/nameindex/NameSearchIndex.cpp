@@ -145,7 +145,7 @@ bool NameSearchIndex::LoadTables() {
     if (!LoadBlocks() || !AssignColumnPages()) return false;
     const uint32_t bitmapWords = largestBitmapWords_;
     const bool buffers = Resize(groupBuffer_, layout_.maxGroupSize) &&
-                         Resize(nameBuffer_, size_t{layout_.maxNameLength} + 1) &&
+                         Resize(nameBuffer_, size_t{std::min(layout_.maxNameLength, layout_.maxGroupSize)} + 1) &&
                          Resize(priorityRecords_, layout_.priorityCount) &&
                          Resize(priorityReported_, layout_.priorityCount) && Resize(bitmaps_, 2 + kNgramBitmaps);
     if (!buffers) return nameindex::Fail(nameindex::kErrorLayout);
