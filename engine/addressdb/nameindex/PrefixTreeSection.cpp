@@ -6,6 +6,8 @@
 #include "engine/addressdb/nameindex/PrefixCombinations.h"
 #include "engine/addressdb/nameindex/PrefixTreeDecoder.h"
 #include "engine/addressdb/nameindex/PrefixTreeNodeRef.h"
+#include "engine/mapdb/namematch/IStageTest.h"
+#include "engine/mapdb/namematch/StageMatcherFactory.h"
 
 namespace {
 
@@ -54,6 +56,15 @@ bool PrefixTreeSection::CollectNextCharacters(const PathTest& test, const Prefix
                           (!filter.nameStartsOnly || c.kind == 0);
     }
     return WalkChildren(walk, *root);
+}
+
+bool PrefixTreeSection::CollectNextCharacters(const std::string& key, const NextLetterSet& first,
+                                              const NextLetterSet& second, const NextLetterSet& third,
+                                              bool includeNone, int level, bool nameStartsOnly, NextLetterSet& next) {
+    IStageTestPtr test = CreateStageTest(key, level);
+    if (!test) return false;
+    const PathTest accept = [&test](std::string_view path, NextLetterSet* set) { return test->Test(path, set); };
+    return CollectNextCharacters(accept, {&first, &second, &third, includeNone, nameStartsOnly}, next);
 }
 
 bool PrefixTreeSection::WalkChildren(Walk& walk, PrefixTreeNodeRef& parent) {

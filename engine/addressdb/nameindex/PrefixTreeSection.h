@@ -3,6 +3,7 @@
 // the tree to find which characters may follow a typed key under attribute filters.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,11 @@ public:
     // unreadable children block or a tree that nests or repeats beyond what names can.
     [[nodiscard]] bool CollectNextCharacters(const PathTest& test, const PrefixAttributeFilter& filter,
                                              NextLetterSet& next);
+    // The same with the stage test of the key at a strictness level (0 to 3; any other level
+    // admits no path).
+    [[nodiscard]] bool CollectNextCharacters(const std::string& key, const NextLetterSet& first,
+                                             const NextLetterSet& second, const NextLetterSet& third,
+                                             bool includeNone, int level, bool nameStartsOnly, NextLetterSet& next);
 
 private:
     struct Walk;

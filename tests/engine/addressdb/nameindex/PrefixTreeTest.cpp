@@ -211,6 +211,37 @@ TEST_F(PrefixTreeTest, NextCharactersFollowTheKeyUnderTheFilters) {
     EXPECT_FALSE(section->CollectNextCharacters(nullptr, {&firsts, &seconds, &thirds, true, false}, next));
 }
 
+TEST_F(PrefixTreeTest, StageTestOfTheKeyGivesTheNextCharacters) {
+    auto section = Section(BuildPrefixTree(Cities(), ThreeCombinations()).bytes);
+    ASSERT_TRUE(section);
+    const NextLetterSet firsts = SetOf({1, 2});
+    const NextLetterSet seconds = SetOf({10, 11});
+    const NextLetterSet thirds = SetOf({5});
+    const NextLetterSet none;
+    const struct {
+        const char* name;
+        std::string key;
+        int level;
+        bool startsOnly;
+        const NextLetterSet* third;
+        bool complete;
+        std::set<uint8_t> expected;
+    } cases[] = {
+        {"typed in lower case", "ber", 0, false, &thirds, true, {'L', 'N'}},
+        {"name starts only", "BER", 0, true, &thirds, true, {'L'}},
+        {"third set excludes BERN", "BER", 0, false, &none, true, {'L'}},
+        {"level 3", "BR", 3, false, &thirds, true, {'E'}},
+        {"level outside 0 to 3", "BER", 4, false, &thirds, true, {}},
+    };
+    for (const auto& c : cases) {
+        NextLetterSet next;
+        EXPECT_EQ(section->CollectNextCharacters(c.key, firsts, seconds, *c.third, true, c.level, c.startsOnly, next),
+                  c.complete)
+            << c.name;
+        EXPECT_EQ(Members(next), c.expected) << c.name;
+    }
+}
+
 TEST_F(PrefixTreeTest, TruncatedNodeOnTheWayMakesTheAnswerIncomplete) {
     PrefixTreeOptions o = ThreeCombinations();
     o.truncated = {"BERL"};
