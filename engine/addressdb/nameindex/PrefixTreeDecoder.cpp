@@ -7,29 +7,12 @@
 #include "engine/addressdb/nameindex/PrefixCombinations.h"
 #include "engine/addressdb/nameindex/PrefixTreeNodeRef.h"
 #include "foundation/files/IDataFile.h"
+#include "foundation/util/BitCursor.h"
 
 namespace {
 
 constexpr uint32_t kFlagBits = 2;
 constexpr uint32_t kOffsetBits = 32;
-
-// Bits most significant first, bytes in order; fails at the end of the data.
-class BitCursor {
-public:
-    BitCursor(const std::vector<uint8_t>& data) : data_(data) {}
-    bool Read(uint32_t count, uint32_t& out) {
-        out = 0;
-        if (count > 32 || uint64_t{data_.size()} * 8 - pos_ < count) return false;
-        for (uint32_t i = 0; i < count; ++i, ++pos_) {
-            out = (out << 1) | ((data_[pos_ / 8] >> (7 - pos_ % 8)) & 1u);
-        }
-        return true;
-    }
-
-private:
-    const std::vector<uint8_t>& data_;
-    uint64_t pos_ = 0;
-};
 
 // One node at the cursor; the parent's combinations say which bits are stored.
 PrefixTreeNodeRefPtr DecodeNode(BitCursor& in, uint8_t character, const PrefixTreeNode* parent,
@@ -93,7 +76,7 @@ PrefixTreeNodeRefPtr PrefixTreeDecoder::DecodeRoot(const quor::RefCntPtr<PrefixT
     const uint32_t c = combinations_->Count();
     const uint64_t bits = kFlagBits + c + kOffsetBits + alphabet_->SuccessorCount(0);
     if (!ReadBlock(rootOffset_, bits, rootBuffer_)) return nullptr;
-    BitCursor in(rootBuffer_);
+    BitCursor in(rootBuffer_.data(), rootBuffer_.size() * 8);
     return DecodeNode(in, 0, nullptr, *alphabet_, c, self);
 }
 
@@ -113,7 +96,7 @@ PrefixTreeNodeRefPtr PrefixTreeDecoder::DecodeChildren(const PrefixTreeNodeRef& 
         ++j;
     }
     if (childChars_.empty() || !ReadBlock(parent.ChildrenOffset(), bits, childBuffer_)) return nullptr;
-    BitCursor in(childBuffer_);
+    BitCursor in(childBuffer_.data(), childBuffer_.size() * 8);
     // Children share the decoder of their parent.
     const quor::RefCntPtr<PrefixTreeDecoder>& self = parent.Decoder();
     PrefixTreeNodeRefPtr first;
