@@ -13,14 +13,14 @@ namespace {
 constexpr uint32_t kBitmapWords = 8;
 constexpr uint32_t kTrigramBase = 0x02000000;
 
-bool ReadBitmap(ByteReader& in, std::array<uint32_t, kBitmapWords>& bits) {
+bool ReadFeatureBitmap(ByteReader& in, std::array<uint32_t, kBitmapWords>& bits) {
     for (uint32_t& w : bits) {
         if (!in.ReadU32LE(w)) return false;
     }
     return true;
 }
 
-bool BitSet(const std::array<uint32_t, kBitmapWords>& bits, uint32_t v) { return (bits[v / 32] >> (v % 32)) & 1u; }
+bool FeatureBitSet(const std::array<uint32_t, kBitmapWords>& bits, uint32_t v) { return (bits[v / 32] >> (v % 32)) & 1u; }
 
 }  // namespace
 
@@ -28,29 +28,29 @@ bool NameFeatureMaps::ReadMaps(ByteReader& in) {
     uint32_t next = 1;
     std::array<uint32_t, kBitmapWords> bits{};
     for (auto& map : attributes_) {
-        if (!ReadBitmap(in, bits)) return false;
-        for (uint32_t v = 0; v < 256; ++v) map[v] = BitSet(bits, v) ? next++ : kNoFeature;
+        if (!ReadFeatureBitmap(in, bits)) return false;
+        for (uint32_t v = 0; v < 256; ++v) map[v] = FeatureBitSet(bits, v) ? next++ : kNoFeature;
     }
     for (PositionTable& t : levels_) {
-        if (!ReadBitmap(in, bits)) return false;
-        for (uint32_t c = 0; c < 256; ++c) t.unigram[c] = c != 0 && BitSet(bits, c) ? next++ : kNoFeature;
+        if (!ReadFeatureBitmap(in, bits)) return false;
+        for (uint32_t c = 0; c < 256; ++c) t.unigram[c] = c != 0 && FeatureBitSet(bits, c) ? next++ : kNoFeature;
         std::array<uint32_t, kBitmapWords> rows{};
         std::array<uint32_t, kBitmapWords> columns{};
-        if (!ReadBitmap(in, rows) || !ReadBitmap(in, columns)) return false;
+        if (!ReadFeatureBitmap(in, rows) || !ReadFeatureBitmap(in, columns)) return false;
         int32_t rowCount = 0;
         int32_t columnCount = 0;
         for (uint32_t c = 0; c < 256; ++c) {
-            t.row[c] = BitSet(rows, c) ? rowCount++ : -1;
-            t.column[c] = BitSet(columns, c) ? columnCount++ : -1;
+            t.row[c] = FeatureBitSet(rows, c) ? rowCount++ : -1;
+            t.column[c] = FeatureBitSet(columns, c) ? columnCount++ : -1;
         }
         t.columns = static_cast<uint32_t>(columnCount);
         t.pairs.clear();
         if (rowCount == 0 || columnCount == 0) continue;
         t.pairs.assign(static_cast<size_t>(rowCount) * t.columns, kNoFeature);
         for (int32_t r = 0; r < rowCount; ++r) {
-            if (!ReadBitmap(in, bits)) return false;
+            if (!ReadFeatureBitmap(in, bits)) return false;
             for (uint32_t c = 0; c < 256; ++c) {
-                if (t.column[c] >= 0 && BitSet(bits, c)) t.pairs[r * t.columns + t.column[c]] = next++;
+                if (t.column[c] >= 0 && FeatureBitSet(bits, c)) t.pairs[r * t.columns + t.column[c]] = next++;
             }
         }
     }

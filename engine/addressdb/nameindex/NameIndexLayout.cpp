@@ -6,12 +6,12 @@ constexpr uint32_t kLayoutFixedWords = 14;
 // Bounds the group buffer: 32 names of any length fit in far less.
 constexpr uint32_t kMaxGroupBytes = 1u << 24;
 
-uint32_t CeilDiv(uint32_t a, uint32_t b) { return static_cast<uint32_t>((uint64_t{a} + b - 1) / b); }
+uint32_t LayoutCeilDiv(uint32_t a, uint32_t b) { return static_cast<uint32_t>((uint64_t{a} + b - 1) / b); }
 
 }  // namespace
 
 uint32_t NameIndexLayout::BitmapWords(uint32_t records) const {
-    return CeilDiv(CeilDiv(records, bucketSize), 32);
+    return LayoutCeilDiv(LayoutCeilDiv(records, bucketSize), 32);
 }
 
 bool ParseIndexLayout(const std::array<uint32_t, kIndexHeaderWords>& header, uint32_t indexFileSize,
@@ -41,8 +41,8 @@ bool ParseIndexLayout(const std::array<uint32_t, kIndexHeaderWords>& header, uin
     l.variableGroups = l.fixedGroupSize == 0 && l.groupsPerDataPage != 1;
     if (!l.variableGroups && l.groupsPerDataPage == 0) return false;
 
-    l.groupCount = CeilDiv(l.recordCount, l.groupSize);
-    l.dataFileCount = l.groupsPerDataFile == 0 ? 1 : CeilDiv(l.groupCount, l.groupsPerDataFile);
+    l.groupCount = LayoutCeilDiv(l.recordCount, l.groupSize);
+    l.dataFileCount = l.groupsPerDataFile == 0 ? 1 : LayoutCeilDiv(l.groupCount, l.groupsPerDataFile);
     if (l.dataFileCount > kMaxDataFiles) return false;
     if (kIndexHeaderWords - at - kLayoutFixedWords < l.dataFileCount) return false;
     l.dataFileSizes.assign(w + kLayoutFixedWords, w + kLayoutFixedWords + l.dataFileCount);

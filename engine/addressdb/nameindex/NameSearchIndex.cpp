@@ -40,14 +40,14 @@ CountedPtr<IDataFile> OpenIndexFile(const std::wstring& path, CountedPtr<IDataFi
 }
 
 // Seeks to offset and reads exactly count bytes.
-bool ReadAt(IDataFile& file, uint64_t offset, void* buffer, uint32_t count) {
+bool ReadIndexBytes(IDataFile& file, uint64_t offset, void* buffer, uint32_t count) {
     if (offset > kSeekMax) return false;
     if (file.Seek(static_cast<int32_t>(offset), 0) != offset) return false;
     return file.Read(buffer, count) == count;
 }
 
 template <class T>
-bool Resize(std::vector<T>& v, size_t size, const T& value = T{}) {
+bool TryAssign(std::vector<T>& v, size_t size, const T& value = T{}) {
     if (!streetfiles::Reserve(v, size)) return false;
     v.assign(size, value);
     return true;
@@ -105,7 +105,7 @@ bool NameSearchIndex::OpenFiles(const std::wstring& basePath, FileMaker make) {
     indexFile_ = OpenIndexFile(basePath + L".stb", make, error);
     if (!indexFile_) return nameindex::Fail(error);
     std::array<uint8_t, kIndexHeaderWords * 4> bytes{};
-    if (!ReadAt(*indexFile_, 0, bytes.data(), static_cast<uint32_t>(bytes.size()))) {
+    if (!ReadIndexBytes(*indexFile_, 0, bytes.data(), static_cast<uint32_t>(bytes.size()))) {
         return nameindex::Fail(nameindex::kErrorFileAccess);
     }
     ByteReader in(bytes.data(), bytes.size());
@@ -141,16 +141,16 @@ bool NameSearchIndex::OpenPrefixTree(const std::wstring& basePath, FileMaker mak
 }
 
 bool NameSearchIndex::LoadTables() {
-    if (!Resize(page_, layout_.pageWords)) return nameindex::Fail(nameindex::kErrorLayout);
+    if (!TryAssign(page_, layout_.pageWords)) return nameindex::Fail(nameindex::kErrorLayout);
     if (!LoadBlocks() || !AssignColumnPages()) return false;
     const uint32_t bitmapWords = largestBitmapWords_;
-    const bool buffers = Resize(groupBuffer_, layout_.maxGroupSize) &&
-                         Resize(nameBuffer_, size_t{std::min(layout_.maxNameLength, layout_.maxGroupSize)} + 1) &&
-                         Resize(priorityRecords_, layout_.priorityCount) &&
-                         Resize(priorityReported_, layout_.priorityCount) && Resize(bitmaps_, 2 + kNgramBitmaps);
+    const bool buffers = TryAssign(groupBuffer_, layout_.maxGroupSize) &&
+                         TryAssign(nameBuffer_, size_t{std::min(layout_.maxNameLength, layout_.maxGroupSize)} + 1) &&
+                         TryAssign(priorityRecords_, layout_.priorityCount) &&
+                         TryAssign(priorityReported_, layout_.priorityCount) && TryAssign(bitmaps_, 2 + kNgramBitmaps);
     if (!buffers) return nameindex::Fail(nameindex::kErrorLayout);
     for (auto& b : bitmaps_) {
-        if (!Resize(b, bitmapWords)) return nameindex::Fail(nameindex::kErrorLayout);
+        if (!TryAssign(b, bitmapWords)) return nameindex::Fail(nameindex::kErrorLayout);
     }
     if (!LoadFeatureMaps() || !LoadGroupOffsets() || !LoadPriorities()) return false;
     group_ = kNoGroup;
@@ -252,7 +252,7 @@ bool NameSearchIndex::LoadFeatureMaps() {
     std::vector<uint32_t> words;
     if (!ReadWords(header_[kHeaderRemap], features_.FeatureCount(), words)) return false;
     std::vector<uint16_t> columns;
-    if (!Resize(columns, words.size())) return nameindex::Fail(nameindex::kErrorLayout);
+    if (!TryAssign(columns, words.size())) return nameindex::Fail(nameindex::kErrorLayout);
     for (size_t i = 0; i < words.size(); ++i) columns[i] = static_cast<uint16_t>(words[i] & 0xFFFF);
     features_.SetRemap(std::move(columns));
     return true;
@@ -262,7 +262,7 @@ bool NameSearchIndex::ReadWords(uint32_t position, uint32_t count, std::vector<u
     // A table can only be as long as the file that holds it.
     const uint64_t end = uint64_t{position} + count;
     if (end * 4 > indexFileSize_) return nameindex::Fail(nameindex::kErrorLayout);
-    if (!Resize(words, count)) return nameindex::Fail(nameindex::kErrorLayout);
+    if (!TryAssign(words, count)) return nameindex::Fail(nameindex::kErrorLayout);
     for (uint32_t i = 0; i < count;) {
         ByteReader in;
         if (!PageCursor(position + i, in)) return nameindex::Fail(nameindex::kErrorFileAccess);
@@ -297,7 +297,7 @@ bool NameSearchIndex::ReadPage(uint32_t page, bool force) {
     if (!force && page == pageNumber_) return true;
     pageNumber_ = kNoPage;
     if (!indexFile_ || page_.empty()) return nameindex::Fail(nameindex::kErrorFileAccess);
-    if (!ReadAt(*indexFile_, uint64_t{page} * layout_.pageSize, page_.data(), layout_.pageSize)) {
+    if (!ReadIndexBytes(*indexFile_, uint64_t{page} * layout_.pageSize, page_.data(), layout_.pageSize)) {
         return nameindex::Fail(nameindex::kErrorFileAccess);
     }
     pageNumber_ = page;
@@ -333,7 +333,7 @@ bool NameSearchIndex::ReadGroup(uint32_t group) {
         ++dataPageChanges_;
     }
     group_ = kNoGroup;
-    if (!ReadAt(*dataFiles_[at.dataFile], at.offset, groupBuffer_.data(), at.length)) {
+    if (!ReadIndexBytes(*dataFiles_[at.dataFile], at.offset, groupBuffer_.data(), at.length)) {
         return nameindex::Fail(nameindex::kErrorFileAccess);
     }
     group_ = group;

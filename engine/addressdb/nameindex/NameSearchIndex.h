@@ -52,6 +52,10 @@ public:
     uint32_t SelectedBlock() const { return selected_; }
     uint32_t LargestBitmapWords() const { return largestBitmapWords_; }
     const std::vector<uint32_t>& PriorityRecords() const { return priorityRecords_; }
+    std::vector<uint8_t>& PriorityReported() { return priorityReported_; }
+    // The query's working bitmaps (0 and 1) and n-gram bitmaps (2 to 13), each of the largest
+    // block bitmap length.
+    std::vector<uint32_t>& WorkingBitmap(size_t i) { return bitmaps_[i]; }
     bool HasPrefixTree() const { return static_cast<bool>(prefixSection_); }
     const PrefixTreeSectionPtr& PrefixTreeOfIndex() const { return prefixSection_; }
 

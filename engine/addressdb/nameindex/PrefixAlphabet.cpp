@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr uint32_t kMaxAlphabet = 256;
+constexpr uint32_t kMaxAlphabetEntries = 256;
 
-bool SignedLess(uint8_t a, uint8_t b) { return static_cast<int8_t>(a) < static_cast<int8_t>(b); }
+bool AlphabetOrderLess(uint8_t a, uint8_t b) { return static_cast<int8_t>(a) < static_cast<int8_t>(b); }
 
 }  // namespace
 
@@ -18,7 +18,7 @@ bool PrefixAlphabet::Parse(const uint8_t* data, uint32_t size) {
     if (size == 0) return true;
     ByteReader in(data, size);
     uint32_t count = 0;
-    if (!in.ReadU32LE(count) || count > kMaxAlphabet) return false;
+    if (!in.ReadU32LE(count) || count > kMaxAlphabetEntries) return false;
     const uint32_t setBytes = (count + 7) / 8;
     if (uint64_t{count} * (1 + setBytes) + 4 > size) return false;
     chars_.resize(count);
@@ -34,7 +34,7 @@ bool PrefixAlphabet::Parse(const uint8_t* data, uint32_t size) {
 }
 
 int32_t PrefixAlphabet::Find(uint8_t c) const {
-    const auto it = std::lower_bound(chars_.begin(), chars_.end(), c, SignedLess);
+    const auto it = std::lower_bound(chars_.begin(), chars_.end(), c, AlphabetOrderLess);
     return it != chars_.end() && *it == c ? static_cast<int32_t>(it - chars_.begin()) : -1;
 }
 

@@ -13,11 +13,11 @@
 
 namespace {
 
-constexpr char kMagic[] = "PTRIE";
-constexpr uint32_t kMagicSize = 5;
-constexpr uint32_t kHeaderSize = 14;
-constexpr uint32_t kSectionSize = 24;
-constexpr uint8_t kVersion = 1;
+constexpr char kTrieMagic[] = "PTRIE";
+constexpr uint32_t kTrieMagicSize = 5;
+constexpr uint32_t kTrieHeaderSize = 14;
+constexpr uint32_t kTrieSectionSize = 24;
+constexpr uint8_t kTrieVersion = 1;
 
 }  // namespace
 
@@ -38,16 +38,16 @@ bool PrefixTree::Load(CountedPtr<IDataFile> file) {
     fileSize_ = size == kDataFileSizeFailed ? 0 : size;
     std::vector<uint8_t> head;
     const bool loaded = [&] {
-        if (!ReadAt(0, kMagicSize + 1, head) || std::memcmp(head.data(), kMagic, kMagicSize) != 0) return false;
-        version_ = head[kMagicSize];
-        if (version_ != kVersion) return true;
-        if (!ReadAt(0, kHeaderSize, head)) return false;
+        if (!ReadAt(0, kTrieMagicSize + 1, head) || std::memcmp(head.data(), kTrieMagic, kTrieMagicSize) != 0) return false;
+        version_ = head[kTrieMagicSize];
+        if (version_ != kTrieVersion) return true;
+        if (!ReadAt(0, kTrieHeaderSize, head)) return false;
         ByteReader in(head.data(), head.size());
         uint32_t count = 0;
-        (void)(in.Skip(kMagicSize + 1) && in.ReadU32LE(count));
+        (void)(in.Skip(kTrieMagicSize + 1) && in.ReadU32LE(count));
         // The table must lie in the file, which also bounds the count.
         std::vector<uint8_t> table;
-        if (count > (fileSize_ - kHeaderSize) / kSectionSize || !ReadAt(kHeaderSize, count * kSectionSize, table)) {
+        if (count > (fileSize_ - kTrieHeaderSize) / kTrieSectionSize || !ReadAt(kTrieHeaderSize, count * kTrieSectionSize, table)) {
             return false;
         }
         ByteReader entries(table.data(), table.size());
@@ -67,7 +67,7 @@ bool PrefixTree::Load(CountedPtr<IDataFile> file) {
                                          return a.index == b.index && a.length == b.length;
                                      }),
                          alphabets_.end());
-        uint64_t offset = kHeaderSize + uint64_t{count} * kSectionSize;
+        uint64_t offset = kTrieHeaderSize + uint64_t{count} * kTrieSectionSize;
         for (AlphabetBlock& a : alphabets_) {
             a.offset = offset;
             offset += a.length;

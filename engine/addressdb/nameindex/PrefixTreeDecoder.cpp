@@ -11,11 +11,11 @@
 
 namespace {
 
-constexpr uint32_t kFlagBits = 2;
-constexpr uint32_t kOffsetBits = 32;
+constexpr uint32_t kNodeFlagBits = 2;
+constexpr uint32_t kChildrenOffsetBits = 32;
 
 // One node at the cursor; the parent's combinations say which bits are stored.
-PrefixTreeNodeRefPtr DecodeNode(BitCursor& in, uint8_t character, const PrefixTreeNode* parent,
+PrefixTreeNodeRefPtr DecodePackedNode(BitCursor& in, uint8_t character, const PrefixTreeNode* parent,
                                 const PrefixAlphabet& alphabet, uint32_t combinationCount,
                                 const quor::RefCntPtr<PrefixTreeDecoder>& decoder) {
     uint32_t leaf = 0;
@@ -74,10 +74,10 @@ bool PrefixTreeDecoder::ReadBlock(uint32_t offset, uint64_t bits, std::vector<ui
 
 PrefixTreeNodeRefPtr PrefixTreeDecoder::DecodeRoot(const quor::RefCntPtr<PrefixTreeDecoder>& self) {
     const uint32_t c = combinations_->Count();
-    const uint64_t bits = kFlagBits + c + kOffsetBits + alphabet_->SuccessorCount(0);
+    const uint64_t bits = kNodeFlagBits + c + kChildrenOffsetBits + alphabet_->SuccessorCount(0);
     if (!ReadBlock(rootOffset_, bits, rootBuffer_)) return nullptr;
     BitCursor in(rootBuffer_.data(), rootBuffer_.size() * 8);
-    return DecodeNode(in, 0, nullptr, *alphabet_, c, self);
+    return DecodePackedNode(in, 0, nullptr, *alphabet_, c, self);
 }
 
 PrefixTreeNodeRefPtr PrefixTreeDecoder::DecodeChildren(const PrefixTreeNodeRef& parent) {
@@ -91,7 +91,7 @@ PrefixTreeNodeRefPtr PrefixTreeDecoder::DecodeChildren(const PrefixTreeNodeRef& 
         if (set) {
             const uint8_t c = alphabet_->ChildCharacter(node.Character(), j);
             childChars_.push_back(c);
-            bits += kFlagBits + stored + kOffsetBits + alphabet_->SuccessorCount(c);
+            bits += kNodeFlagBits + stored + kChildrenOffsetBits + alphabet_->SuccessorCount(c);
         }
         ++j;
     }
@@ -102,7 +102,7 @@ PrefixTreeNodeRefPtr PrefixTreeDecoder::DecodeChildren(const PrefixTreeNodeRef& 
     PrefixTreeNodeRefPtr first;
     PrefixTreeNodeRef* last = nullptr;
     for (uint8_t c : childChars_) {
-        PrefixTreeNodeRefPtr child = DecodeNode(in, c, &node, *alphabet_, combinations_->Count(), self);
+        PrefixTreeNodeRefPtr child = DecodePackedNode(in, c, &node, *alphabet_, combinations_->Count(), self);
         if (!child) return nullptr;
         if (last == nullptr) {
             first = child;

@@ -14,7 +14,7 @@ namespace {
 // Names have at most 255 characters; deeper trees are malformed.
 constexpr size_t kMaxPathLength = 256;
 
-bool InSet(const NextLetterSet* set, uint8_t v) { return set != nullptr && set->Contains(v); }
+bool AttributeAdmitted(const NextLetterSet* set, uint8_t v) { return set != nullptr && set->Contains(v); }
 
 }  // namespace
 
@@ -51,8 +51,8 @@ bool PrefixTreeSection::CollectNextCharacters(const PathTest& test, const Prefix
     Walk walk{test, next, std::vector<bool>(combinations.Count()), {}, {}, uint64_t{decoder_->FileSize()} * 4 + 1};
     for (uint32_t i = 0; i < combinations.Count(); ++i) {
         const PrefixCombination& c = combinations.At(i);
-        walk.allowed[i] = InSet(filter.first, c.first) && InSet(filter.second, c.second) &&
-                          (InSet(filter.third, c.third) || (c.third == 0 && filter.includeNone)) &&
+        walk.allowed[i] = AttributeAdmitted(filter.first, c.first) && AttributeAdmitted(filter.second, c.second) &&
+                          (AttributeAdmitted(filter.third, c.third) || (c.third == 0 && filter.includeNone)) &&
                           (!filter.nameStartsOnly || c.kind == 0);
     }
     return WalkChildren(walk, *root);
