@@ -201,47 +201,15 @@ std::map<std::wstring, std::vector<uint8_t>> NameIndexFiles::ByEnding() const {
     return out;
 }
 
-NameIndexFiles BuildNameIndex(const std::vector<NameIndexRecord>& records, const NameIndexOptions& o) {
+namespace {
+
+// Groups (header, names, values) placed in their data files.
+void WriteDataFiles(const std::vector<NameIndexRecord>& records, const NameIndexOptions& o,
+                    const std::vector<NameIndexBlockSpec>& blocks, const std::vector<std::set<uint32_t>>& columnsOf,
+                    NameIndexFiles& out) {
     const auto n = static_cast<uint32_t>(records.size());
     const uint32_t g = o.groupSize;
-    std::vector<NameIndexBlockSpec> blocks = o.blocks;
-    if (blocks.empty()) blocks.push_back({0, 0, n, 0, static_cast<uint32_t>(o.priorities.size())});
-    for (size_t i = 0; i < blocks.size(); ++i) {
-        const bool last = i + 1 == blocks.size();
-        if (blocks[i].firstRecord % g != 0 || (!last && blocks[i].endRecord % g != 0)) {
-            throw std::runtime_error("name index writer: blocks must end on group boundaries");
-        }
-    }
-
-    NameIndexFiles out;
-    const FeatureSet features = CollectFeatures(records, o);
-    const uint32_t m = features.count;
-    out.featureCount = m;
-    out.firstTrigram = features.firstTrigram;
-    out.trigramKeys = features.trigramKeys;
-    out.remap.resize(m);
-    for (uint32_t f = 0; f < m; ++f) out.remap[f] = static_cast<uint16_t>(m - 1 - f);  // columns in reverse
-    std::vector<std::set<uint32_t>> columnsOf(n);
-    for (uint32_t r = 0; r < n; ++r) {
-        for (uint32_t f : RecordFeatures(records[r], features)) columnsOf[r].insert(out.remap[f]);
-    }
-
-    // Bitmaps per block and column.
-    uint32_t largest = 0;
-    for (const NameIndexBlockSpec& b : blocks) {
-        const uint32_t words = CeilDiv(CeilDiv(b.endRecord - b.firstRecord, o.bucketSize), 32);
-        largest = std::max(largest, words);
-        std::vector<std::vector<uint32_t>> cols(m, std::vector<uint32_t>(words, 0));
-        for (uint32_t r = b.firstRecord; r < b.endRecord; ++r) {
-            const uint32_t bucket = (r - b.firstRecord) / o.bucketSize;
-            for (uint32_t c : columnsOf[r]) cols[c][bucket / 32] |= 1u << (bucket % 32);
-        }
-        out.columns.push_back(std::move(cols));
-    }
-    out.pageSize = o.pageSize != 0 ? o.pageSize : ChoosePageSize(largest);
-    const uint32_t pageWords = out.pageSize / 4;
-
-    // Groups: header, names, values.
+    const uint32_t m = out.featureCount;
     const uint32_t groupCount = CeilDiv(n, g);
     const uint32_t headerSize = o.featureWords ? 4 * m : 3 * g + 4;
     std::vector<std::vector<uint8_t>> groups(groupCount);
@@ -297,7 +265,15 @@ NameIndexFiles BuildNameIndex(const std::vector<NameIndexRecord>& records, const
         bytes.resize(bytes.size() + o.dataFileSlack, 0xEE);
     }
 
-    // The index file.
+}
+
+void WriteIndexFile(uint32_t n, const NameIndexOptions& o, const std::vector<NameIndexBlockSpec>& blocks,
+                    const FeatureSet& features, NameIndexFiles& out) {
+    const uint32_t g = o.groupSize;
+    const uint32_t m = out.featureCount;
+    const uint32_t pageWords = out.pageSize / 4;
+    const uint32_t fixedSize = o.fixedGroups ? out.maxGroupSize : 0;
+    const uint32_t perDataPage = o.fixedGroups ? o.groupsPerDataPage : 0;
     IndexImage image(pageWords);
     std::vector<uint32_t>& hw = image.Words();
     hw[0] = 0x58444E49;  // not read
@@ -364,6 +340,51 @@ NameIndexFiles BuildNameIndex(const std::vector<NameIndexRecord>& records, const
     ByteWriter bytes;
     for (uint32_t x : hw) bytes.U32(x);
     out.index = bytes.Data();
+}
+
+}  // namespace
+
+NameIndexFiles BuildNameIndex(const std::vector<NameIndexRecord>& records, const NameIndexOptions& o) {
+    const auto n = static_cast<uint32_t>(records.size());
+    const uint32_t g = o.groupSize;
+    std::vector<NameIndexBlockSpec> blocks = o.blocks;
+    if (blocks.empty()) blocks.push_back({0, 0, n, 0, static_cast<uint32_t>(o.priorities.size())});
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        const bool last = i + 1 == blocks.size();
+        if (blocks[i].firstRecord % g != 0 || (!last && blocks[i].endRecord % g != 0)) {
+            throw std::runtime_error("name index writer: blocks must end on group boundaries");
+        }
+    }
+
+    NameIndexFiles out;
+    const FeatureSet features = CollectFeatures(records, o);
+    const uint32_t m = features.count;
+    out.featureCount = m;
+    out.firstTrigram = features.firstTrigram;
+    out.trigramKeys = features.trigramKeys;
+    out.remap.resize(m);
+    for (uint32_t f = 0; f < m; ++f) out.remap[f] = static_cast<uint16_t>(m - 1 - f);  // columns in reverse
+    std::vector<std::set<uint32_t>> columnsOf(n);
+    for (uint32_t r = 0; r < n; ++r) {
+        for (uint32_t f : RecordFeatures(records[r], features)) columnsOf[r].insert(out.remap[f]);
+    }
+
+    // Bitmaps per block and column.
+    uint32_t largest = 0;
+    for (const NameIndexBlockSpec& b : blocks) {
+        const uint32_t words = CeilDiv(CeilDiv(b.endRecord - b.firstRecord, o.bucketSize), 32);
+        largest = std::max(largest, words);
+        std::vector<std::vector<uint32_t>> cols(m, std::vector<uint32_t>(words, 0));
+        for (uint32_t r = b.firstRecord; r < b.endRecord; ++r) {
+            const uint32_t bucket = (r - b.firstRecord) / o.bucketSize;
+            for (uint32_t c : columnsOf[r]) cols[c][bucket / 32] |= 1u << (bucket % 32);
+        }
+        out.columns.push_back(std::move(cols));
+    }
+    out.pageSize = o.pageSize != 0 ? o.pageSize : ChoosePageSize(largest);
+    WriteDataFiles(records, o, blocks, columnsOf, out);
+    WriteIndexFile(n, o, blocks, features, out);
+
     return out;
 }
 
