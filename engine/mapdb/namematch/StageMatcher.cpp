@@ -25,6 +25,7 @@ std::string_view AsName(std::string_view candidate) {
 
 template <int Level>
 StageMatcher<Level>::StageMatcher(std::string key) : key_(std::move(key)) {
+    CharTables::Init();
     NameKey8::SplitWords(key_, keyFromFirstWord_, words_);
 }
 
@@ -69,6 +70,7 @@ int StageMatcher<Level>::MatchWordStart(std::string_view candidate, int& prefix,
     }
     for (size_t pos = 0; pos < name.size(); ++pos) {
         if (pos != 0 && !IsWordSeparator(static_cast<uint8_t>(name[pos - 1]))) continue;
+        if (FailsAtFirst<Level>(static_cast<uint8_t>(name[pos]), static_cast<uint8_t>(keyFromFirstWord_[0]))) continue;
         const int c = primitive(name.substr(pos), keyFromFirstWord_, length, next, false);
         if (c >= best) continue;
         best = c;
@@ -86,53 +88,48 @@ int StageMatcher<Level>::MatchWordStart(std::string_view candidate, int& prefix,
 template <int Level>
 int StageMatcher<Level>::MatchWordsAtWordStarts(std::string_view candidate, int& prefix, int& keyAtWordStart,
                                                 ByteBitSet* highlight, ByteBitSet* next) {
-    ClearSet(highlight);
-    if (candidate.data() == nullptr) {
-        prefix = keyAtWordStart = kNoMatch;
-        return kNoMatch;
-    }
-    highlight_ = highlight;
-    next_ = next;
-    SearchWords(candidate, true, prefix);
+    SearchWords(candidate, true, prefix, highlight, next);
     keyAtWordStart = bestKeyAtWordStart_;
-    const int result = bestWordsAtWordStarts_;
-    if (next != nullptr) {
-        if (result != kNoMatch) next->Add(' ');
-        next->Remove(0);
-    }
-    highlight_ = next_ = nullptr;
-    return result;
+    return EndWordSearch(bestWordsAtWordStarts_);
 }
 
 template <int Level>
 int StageMatcher<Level>::MatchWordsAnywhere(std::string_view candidate, int& prefix, int& keyAtWordStart,
                                             int& wordsAtWordStarts, ByteBitSet* highlight, ByteBitSet* next) {
-    ClearSet(highlight);
-    if (candidate.data() == nullptr) {
-        prefix = keyAtWordStart = wordsAtWordStarts = kNoMatch;
-        return kNoMatch;
-    }
-    highlight_ = highlight;
-    next_ = next;
-    SearchWords(candidate, false, prefix);
+    SearchWords(candidate, false, prefix, highlight, next);
     keyAtWordStart = bestKeyAtWordStart_;
     wordsAtWordStarts = bestWordsAtWordStarts_;
-    const int result = bestAnyArrangement_;
-    if (next != nullptr) {
-        if (result != kNoMatch) next->Add(' ');
-        next->Remove(0);
+    return EndWordSearch(bestAnyArrangement_);
+}
+
+template <int Level>
+int StageMatcher<Level>::EndWordSearch(int result) {
+    // Null while no name was searched: the set stays as it is.
+    if (next_ != nullptr) {
+        // Another word may follow what matched.
+        if (result != kNoMatch) next_->Add(' ');
+        next_->Remove(0);
     }
     highlight_ = next_ = nullptr;
     return result;
 }
 
 template <int Level>
-void StageMatcher<Level>::SearchWords(std::string_view candidate, bool onlyAtWordStarts, int& prefix) {
+void StageMatcher<Level>::SearchWords(std::string_view candidate, bool onlyAtWordStarts, int& prefix,
+                                      ByteBitSet* highlight, ByteBitSet* next) {
+    ClearSet(highlight);
+    if (candidate.data() == nullptr) {
+        prefix = bestKeyAtWordStart_ = bestWordsAtWordStarts_ = bestAnyArrangement_ = kNoMatch;
+        return;
+    }
+    highlight_ = highlight;
+    next_ = next;
     const std::string_view name = AsName(candidate).substr(0, kMaxCandidate);
     std::copy(name.begin(), name.end(), buffer_.begin());
     candidateLength_ = static_cast<int32_t>(name.size());
     buffer_[name.size()] = '\0';
     state_ = kAnyArrangement;
+    budget_ = kWordSearchBudget;
     int length = 0;
     const int q = PrimitiveOfLevel<Level>()(name, key_, length, nullptr, false);
     bestKeyAtWordStart_ = bestWordsAtWordStarts_ = bestAnyArrangement_ = q;
@@ -166,6 +163,8 @@ void StageMatcher<Level>::WordStep(size_t word, int running, bool previousAtStar
     for (int32_t pos = SkipMatchedWords(0); pos < end; pos = SkipMatchedWords(pos + 1)) {
         const bool atStart = previousAtStart && IsWordStartInBuffer(pos);
         if (onlyAtWordStarts && !atStart) continue;
+        if (FailsAtFirst<Level>(static_cast<uint8_t>(buffer_[pos]), static_cast<uint8_t>(typed[0]))) continue;
+        if (--budget_ < 0) return;
         const std::string_view rest(buffer_.data() + pos, static_cast<size_t>(candidateLength_ - std::min(pos, candidateLength_)));
         int length = 0;
         const int f = primitive(rest, typed, length, last ? next_ : nullptr, false);

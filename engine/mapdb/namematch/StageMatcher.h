@@ -27,6 +27,10 @@ public:
 
 private:
     static constexpr int kMaxCandidate = 256;
+    // Word placements multiply with every key word: a key of many short words against a
+    // long repetitive name would never end. The search stops after this many comparisons
+    // with the best qualities found so far.
+    static constexpr int32_t kWordSearchBudget = 100000;
     // Which match the highlight shows; a better kind is never replaced by a worse one.
     enum HighlightState : int32_t {
         kWholeKey = 0,
@@ -36,7 +40,9 @@ private:
         kNothingYet = 5,
     };
 
-    void SearchWords(std::string_view candidate, bool onlyAtWordStarts, int& prefix);
+    void SearchWords(std::string_view candidate, bool onlyAtWordStarts, int& prefix, ByteBitSet* highlight,
+                     ByteBitSet* next);
+    int EndWordSearch(int result);
     void WordStep(size_t word, int running, bool previousAtStart, bool onlyAtWordStarts);
     bool IsWordStartInBuffer(int32_t pos) const;
     int32_t SkipMatchedWords(int32_t pos) const;
@@ -55,6 +61,7 @@ private:
     ByteBitSet* highlight_ = nullptr;
     ByteBitSet* next_ = nullptr;
     int32_t state_ = kNothingYet;
+    int32_t budget_ = 0;
 };
 
 extern template class StageMatcher<0>;

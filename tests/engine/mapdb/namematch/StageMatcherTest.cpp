@@ -101,6 +101,30 @@ TEST(StageMatcherTest, LevelsDecideWhichSpellingsMatch) {
     }
 }
 
+TEST(StageMatcherTest, WordsAnywhereTakeEachLevelsSpellings) {
+    struct Case {
+        const char* key;
+        int level;
+        const char* candidate;
+        int quality;
+    };
+    const Case cases[] = {
+        {"MUELLER", 1, "HANS M\xDCLLER", 1},       {"M\xDCLLER", 1, "HANS MUELLER", 1},
+        {"MULLER", 1, "HANS M\xDCLLER", kNo},      {"MULLER", 2, "HANS M\xDCLLER", 2},
+        {"ECOLE", 2, "GRANDE \xC9" "COLE", 2},     {"ECOLE", 1, "GRANDE \xC9" "COLE", kNo},
+        {"STRASSE", 2, "ALTE STRA\xDF" "E", 1},    {"MUNCHEN", 3, "BAD M\xDCNCHEN", 2},
+        {"MUNCHEN", 0, "BAD M\xDCNCHEN", kNo},     {"CHEN", 0, "BAD M\xDCNCHEN", 0},
+    };
+    for (const Case& c : cases) {
+        IStageMatcherPtr m = CreateStageMatcher(c.key, c.level);
+        int prefix = -1;
+        int keyAtStart = -1;
+        int atStarts = -1;
+        EXPECT_EQ(m->MatchWordsAnywhere(c.candidate, prefix, keyAtStart, atStarts, nullptr, nullptr), c.quality)
+            << c.key << " " << c.level << " " << c.candidate;
+    }
+}
+
 TEST(StageMatcherTest, EmptyKeyMatchesAndMarksNothing) {
     // A key of blanks has no words: the word operations take it as empty.
     for (const char* key : {"", " ", "  "}) {
@@ -208,6 +232,20 @@ TEST(StageMatcherTest, WordsNeverOverlap) {
     EXPECT_EQ(m->MatchWordsAnywhere("XAB", prefix, keyAtStart, atStarts, nullptr, nullptr), kNo);
     EXPECT_EQ(m->MatchWordsAnywhere("XAB YAB", prefix, keyAtStart, atStarts, nullptr, nullptr), 0);
     EXPECT_EQ(atStarts, kNo);
+}
+
+TEST(StageMatcherTest, ManyWordsOnARepetitiveNameEnd) {
+    // Every 'A' fits every word: without a bound the placements would never be exhausted.
+    const std::string name(256, 'A');
+    int prefix = 0;
+    int keyAtStart = 0;
+    int atStarts = 0;
+    for (int level = 0; level < 4; ++level) {
+        IStageMatcherPtr m = CreateStageMatcher("A A A A A A A A B", level);
+        EXPECT_EQ(m->MatchWordsAnywhere(name, prefix, keyAtStart, atStarts, nullptr, nullptr), kNo);
+        IStageMatcherPtr found = CreateStageMatcher("A A A A A A A A", level);
+        EXPECT_EQ(found->MatchWordsAnywhere(name, prefix, keyAtStart, atStarts, nullptr, nullptr), 0);
+    }
 }
 
 }  // namespace
