@@ -557,7 +557,7 @@ TEST_F(ExpandRouteTest, MergedLinksTakeNodePositionsWithoutRecordPositions) {
     EXPECT_EQ(route.elements[1].node.address, Node0(1));
     EXPECT_EQ(route.elements[1].sourceLinkId, 1000);
     EXPECT_GT(route.elements[1].length, 0);
-    EXPECT_EQ(route.elements[1].time, static_cast<int32_t>(static_cast<float>(route.elements[1].length) / 36.0f * 3.6f));
+    EXPECT_EQ(route.elements[1].time, static_cast<int32_t>(route.elements[1].length * 3.6 / 36.0));
     // The plain link after it starts where segment 3 ends.
     EXPECT_EQ(route.elements[2].node.address, Node0(2));
     EXPECT_EQ(route.elements[2].sourceLinkId, 5);
