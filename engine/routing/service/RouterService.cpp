@@ -5,6 +5,7 @@
 #include <new>
 
 #include "engine/mapdb/database/MapDatabase.h"
+#include "engine/mapdb/network/ReportRouteError.h"
 #include "engine/mapdb/network/RoutingNetwork.h"
 #include "engine/mapdb/overlay/IMapElement.h"
 #include "engine/mapdb/route/RouteElement.h"
@@ -43,7 +44,7 @@ RouterService::Parts RouterService::DefaultParts() {
     Parts parts;
     parts.createCalculation = [] { return RouteCalculationPtr(); };
     parts.loadRoadGraph = [](const std::wstring& path) -> std::shared_ptr<IRouterRoadGraph> {
-        std::shared_ptr<RoutingNetwork> network = OpenRoutingNetwork(path, nullptr);
+        std::shared_ptr<RoutingNetwork> network = OpenRoutingDatabase(path, nullptr);
         if (!network) return nullptr;
         return std::make_shared<NetworkRouterGraph>(std::move(network));
     };
@@ -136,7 +137,7 @@ int RouterService::MapCoreCode(int code) {
     RouteStatusMapping mapping{RouteResult::kNoRoute, 27};
     if (!MapSearchStatus(code, mapping)) mapping = RouteStatusMapping{RouteResult::kNoRoute, 27};
     // Only a cancel is recorded as no error.
-    RecordRoutingError(mapping.errorCode, code == 0 ? 0 : 2);
+    ReportRouteError(mapping.errorCode, code == 0 ? 0 : 2);
     return mapping.resultStatus;
 }
 

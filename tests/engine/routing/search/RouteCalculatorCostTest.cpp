@@ -130,7 +130,7 @@ protected:
     void SetUp() override {
         SfsModuleInit::ResetForTesting();
         net_ = testsupport::WriteThreeLevelNetwork(root_, L"\\net");
-        network_ = OpenRoutingNetwork(net_.descriptionPath, nullptr);
+        network_ = OpenRoutingDatabase(net_.descriptionPath, nullptr);
         ASSERT_NE(network_, nullptr);
         calc_.SetMapDatabase(network_);
         calc_.GetParams()->routeType = RouteSearchParams::kFastest;
