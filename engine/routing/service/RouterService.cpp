@@ -111,6 +111,7 @@ bool RouterService::OpenMap(const wchar_t* path) {
 }
 
 void RouterService::CloseMap() {
+    CloseRouteLog();
     if (!open_) return;
     roadGraph_.reset();
     positionCalculation_ = nullptr;
