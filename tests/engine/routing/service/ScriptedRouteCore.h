@@ -39,6 +39,8 @@ struct SearchCall {
 
 struct Script {
     std::deque<Outcome> outcomes;
+    // Answers by destination link once the queue is empty.
+    std::map<int32_t, Outcome> byDestination;
     // What the adopt selector finds.
     std::vector<RouteElement> workingList;
     std::vector<SearchCall> searches;
@@ -84,9 +86,14 @@ public:
 
     int Search(const LinkPosition& start, const LinkPosition& destination, const RouteRequest& request) override {
         script_->searches.push_back(SearchCall{start, destination, request, params_});
-        if (script_->outcomes.empty()) return 1;
-        last_ = script_->outcomes.front();
-        script_->outcomes.pop_front();
+        if (!script_->outcomes.empty()) {
+            last_ = script_->outcomes.front();
+            script_->outcomes.pop_front();
+        } else {
+            const auto it = script_->byDestination.find(destination.linkId);
+            if (it == script_->byDestination.end()) return 1;
+            last_ = it->second;
+        }
         for (int percent : last_.progress) {
             if (observer_ != nullptr) observer_->ReportProgress(percent);
         }
