@@ -157,6 +157,10 @@ public:
     void SetCurrentNode(const NodeRef& key, LabelEntry* entry) override;
     void SetStartLink(const LinkPosition& start, float linkLength, uint16_t linkAttributes);
 
+    // The search status (see RouteStatus.h) of a calculation from start to destination.
+    [[nodiscard]] int Calculate(const LinkPosition& start, const LinkPosition& destination,
+                                const RouteCalcRequest& request);
+
     // Route items.
     static constexpr int kReleaseMode = 4;
     static constexpr int kAdoptMode = 6;
@@ -313,6 +317,14 @@ private:
     RouteElement MeetingLinkItem() const;
     // The store's bookkeeping beside the tables.
     void RememberDestinationSide();
+    // The level-0 node for a start or destination, within 2000 m, else 5000 m.
+    bool LocateNode(const LinkPosition& at, NodeRef& out) const;
+    // For car types whose end link's access differs between the access modes.
+    void CollectRestrictedEnd(const NodeRef& node, const LinkPosition& at, int end);
+    // Empties the heaps and names the next lower level; 35 when there is none.
+    int RetryLower();
+    int SearchDestinationWithRetries(const LinkPosition& start, const LinkPosition& destination,
+                                     const RouteCalcRequest& request, float distance);
     void AddSplicedItems(RouteElementList& list, const RouteElementList& from, size_t first);
     void StepReconstructionProgress();
 
