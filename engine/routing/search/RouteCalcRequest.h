@@ -1,5 +1,5 @@
 #pragma once
-// What the router asks of one route calculation beside start and destination.
+// What the onboard server asks of one route calculation besides the two end points.
 #include <cstdint>
 
 struct RouteCalcRequest {
@@ -9,11 +9,13 @@ struct RouteCalcRequest {
     static constexpr int32_t kLimited = 1;
     static constexpr int32_t kDeferred = 2;
 
-    uint8_t restrictedStartCheck = 0;  // a start node in a restricted area fails
+    // A start whose far node lies in a restricted area fails; the start is left only
+    // towards its far node.
+    uint8_t restrictedStartCheck = 0;
     uint8_t allowReuse = 0;
-    const void* context = nullptr;  // the router's own; not read here
+    const void* context = nullptr;  // not read by the calculator
     uint8_t considerTraffic = 1;
-    int32_t kind = kPlain;
+    int32_t kind = kPlain;  // 0, 1 or 2
     // Handed unchanged to the route completion.
     uint8_t passThroughA = 0;
     uint8_t passThroughB = 0;

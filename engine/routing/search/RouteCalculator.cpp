@@ -5,7 +5,6 @@
 
 #include "engine/mapdb/network/NodeCursor.h"
 #include "engine/mapdb/network/RoutingNetwork.h"
-#include "engine/mapdb/zones/ZoneRouting.h"
 #include "engine/routing/result/NetworkRoadGraph.h"
 #include "engine/routing/RoutingOptions.h"
 #include "engine/routing/search/CostArithmetic.h"
@@ -35,7 +34,9 @@ RouteCalculatorPtr RouteCalculator::Create() {
     return RouteCalculatorPtr(calculator);
 }
 
-RouteCalculator::RouteCalculator() : zones_(std::make_unique<ZoneRouting>()) {
+RouteCalculator::RouteCalculator()
+    : first_([this](int level) { return level >= 0 && level < kLevels ? Cursor(level) : nullptr; }),
+      second_([this](int level) { return level >= 0 && level < kLevels ? SpareCursor(level) : nullptr; }) {
     current_.elements.reserve(kRouteCapacity);
     working_.elements.reserve(kRouteCapacity);
     scratch_.elements.reserve(kScratchCapacity);
@@ -62,7 +63,11 @@ void RouteCalculator::SetMapDatabase(std::shared_ptr<RoutingNetwork> network) {
     roadGraph_.reset();
     currentNode_.reset();
     for (auto& cursor : cursors_) cursor.reset();
+    for (auto& cursor : spareCursors_) cursor.reset();
     network_ = std::move(network);
+    first_.Bind(network_.get());
+    second_.Bind(network_.get());
+    storedLevels_ = 0;  // the stored destination side belongs to the old map
 }
 
 void RouteCalculator::SetCurrentNode(const NodeRef& key, LabelEntry* entry) {
@@ -116,6 +121,7 @@ bool RouteCalculator::SetLevelBudgets(int levels) {
             cursors_[k]->SetAccessMode(AccessMode());
         }
         cursors_[k]->GetRestrictionMap().clear();
+        if (spareCursors_[k]) spareCursors_[k]->SetAccessMode(AccessMode());
     }
     return ok;
 }

@@ -1,31 +1,37 @@
 #pragma once
 // Finds the cheapest route between two link positions on the road graph and turns it into
-// route items: the search parameters, the cost of links, the label store, the destination
-// side kept for recalculations, and the route built from the labels.
+// route items: search parameters, link costs, the label store, the seeding at both ends,
+// the hierarchical search loops, the destination side kept for recalculations and the
+// route built from the labels. It is the search state that the zone-bounded search steps
+// work on.
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/mapdb/network/GraphAddress.h"
 #include "engine/mapdb/route/RouteElement.h"
 #include "engine/mapdb/route/RouteProgress.h"
+#include "engine/mapdb/zones/ZoneRouting.h"
+#include "engine/mapdb/zones/search/RouteSearchState.h"
 #include "engine/routing/result/IRouteCalculation.h"
-#include "engine/routing/search/RouteCalcRequest.h"
 #include "engine/routing/location/LinkPosition.h"
 #include "engine/routing/search/LabelCursor.h"
 #include "engine/routing/search/LabelHeap.h"
 #include "engine/routing/search/LabelPool.h"
 #include "engine/routing/search/LabelTable.h"
 #include "engine/routing/search/LevelTransitionMap.h"
+#include "engine/routing/search/RouteCalcRequest.h"
 #include "engine/routing/search/RouteSearchParams.h"
+#include "engine/routing/search/SearchNodeProperties.h"
+#include "engine/routing/search/TurnIterator.h"
 #include "foundation/pointers/RefCntPtr.h"
 #include "foundation/threads/RecursiveLock.h"
 
 class LinkCursor;
 class NetworkRoadGraph;
-class ZoneRouting;
 class NodeCursor;
 class RoutingNetwork;
 struct RoutingOptions;
@@ -33,9 +39,54 @@ struct RoutingOptions;
 class RouteCalculator;
 using RouteCalculatorPtr = quor::RefCntPtr<RouteCalculator>;
 
-class RouteCalculator : public IRouteCalculation {
+// Cancels a calculation and follows its progress.
+class RouteProgressListener {
+public:
+    virtual ~RouteProgressListener() = default;
+    virtual bool IsCancelled() = 0;
+    virtual void ReportProgress(int percent) = 0;
+};
+
+class RouteCalculator : public RouteSearchState, public IRouteCalculation {
 public:
     static constexpr int kLevels = 4;
+
+    // Search statuses.
+    static constexpr int kCancelled = 0;
+    static constexpr int kHeapEmpty = 1;
+    static constexpr int kFound = 6;
+    static constexpr int kNodeDone = 7;
+    static constexpr int kHierarchyUnusable = 9;
+    static constexpr int kOverBudget = 10;
+    static constexpr int kLevelSwitched = 15;
+    static constexpr int kStartClosed = 17;
+    static constexpr int kDestinationClosed = 18;
+    static constexpr int kStartRestricted = 23;
+    static constexpr int kStartUnusable = 24;
+    static constexpr int kStartCrawl = 25;
+    static constexpr int kStartFerry = 26;
+    static constexpr int kDestinationUnusable = 27;
+    static constexpr int kNoStartDirection = 31;
+    static constexpr int kNoDestinationDirection = 32;
+    static constexpr int kStartLinkMissing = 33;
+    static constexpr int kDestinationLinkMissing = 34;
+    static constexpr int kHeapFull = 35;
+
+    // A node at an end of the start link and the link's index there.
+    struct StartLinkEnd {
+        NodeRef node;
+        int linkIndex = 0;
+    };
+    // Cost and settled-count thresholds of levels 0 to 2.
+    struct LevelThresholds {
+        float cost[3] = {};
+        int settled[3] = {};
+    };
+    // A predecessor index, apart from the exhausted entry that ends the search.
+    struct UpperPredecessor {
+        int index = LabelEntry::kNoPredecessor;
+        bool exhausted = false;
+    };
     static constexpr float kImpassable = -3.4028235e38f;
     // Page budgets in KB of the lower levels; the top level gets its node count / 64.
     static constexpr uint16_t kLowerBudgets[3] = {384, 512, 768};
@@ -103,8 +154,12 @@ public:
     // Search state the costs read.
     void SetConsiderTraffic(bool consider) { considerTraffic_ = consider ? 1 : 0; }
     // The node being expanded and its entry (null when none).
-    void SetCurrentNode(const NodeRef& key, LabelEntry* entry);
+    void SetCurrentNode(const NodeRef& key, LabelEntry* entry) override;
     void SetStartLink(const LinkPosition& start, float linkLength, uint16_t linkAttributes);
+
+    // The search status (see RouteStatus.h) of a calculation from start to destination.
+    [[nodiscard]] int Calculate(const LinkPosition& start, const LinkPosition& destination,
+                                const RouteCalcRequest& request);
 
     // Route items.
     static constexpr int kReleaseMode = 4;
@@ -141,23 +196,89 @@ public:
     // Distance is the straight line between start and destination of this calculation.
     bool CanReuseStore(int level, float distance) const;
     void ResetStore(float distance);
-    void KeepDestinationSide();
-    LabelTable& StoredTable(int level) { return stored_[level]; }
     void Reset();
 
-    // Progress: the share of the search is kept per calculator.
-    static int ProgressShareFor(float kilometres);
-    void SetProgressShare(int share) { progressShare_ = share; }
-    int GetProgressShare() const { return progressShare_; }
-    void SetProgressListener(RouteProgress* listener) { listener_ = listener; }
-    RouteProgress* GetProgressListener() const { return listener_; }
-    // After each settled node; false when the listener cancels.
-    [[nodiscard]] bool ReportProgress();
-    // To the listener, when there is one.
+    RouteProgressListener* GetProgressListener() const { return listener_; }
+    // To the listener, when there is one, never below what it was last told in this
+    // calculation.
     void NotifyProgress(int percent);
 
-    [[nodiscard]] bool LoadZones(const std::wstring& mapPath);
-    const ZoneRouting* GetZones() const { return zones_.get(); }
+    // Zones and progress.
+    [[nodiscard]] bool LoadZones(const std::wstring& mapPath) { return zones_.Open(mapPath); }
+    ZoneRouting& GetZones() { return zones_; }
+    void SetProgressListener(RouteProgressListener* listener) { listener_ = listener; }
+    void SetNodeProperties(const SearchNodeProperties* properties);
+    // False when the calculation is cancelled.
+    bool ReportProgress() override;
+
+    // Seeding at both ends.
+    void SetSearchLevel(int level) { searchLevel_ = level; }
+    int GetSearchLevel() const { return searchLevel_; }
+    void SetRetryLevel(int level) { retryLevel_ = level; }
+    void SetRequest(const RouteCalcRequest& request);
+    [[nodiscard]] int SeedDestination(const NodeRef& startNode, const LinkPosition& start, const NodeRef& destinationNode,
+                                      const LinkPosition& destination, const RouteCalcRequest& request);
+    [[nodiscard]] int SeedStart(const NodeRef& startNode, const LinkPosition& start, const LinkPosition& destination,
+                                const RouteCalcRequest& request);
+    int RefuseLink(const LinkCursor& link, bool start) const;
+    std::set<GraphAddress> CollectRestrictedArea(const NodeRef& node, int32_t linkId) const;
+    int GetMeetingAccessMode(bool startSide, int level) const;
+    // The cost of the part of a link between the end point and a node; P below 1 m counts 1 m.
+    float PartialLinkCost(const LinkCursor& link, float part, bool forward) const;
+    // Same link, start before the destination for the far-node direction (true) or the
+    // start-node direction.
+    static bool StartBeforeDestination(const LinkPosition& start, const LinkPosition& destination, float length,
+                                       bool farDirection);
+    const std::vector<StartLinkEnd>& StartLinkEnds() const { return startEnds_; }
+    std::set<GraphAddress>& RestrictedArea(int end) { return restricted_[end]; }
+    float ProgressShare() const { return progressShare_; }
+    const NodeRef& TopLevelEntry() const { return entryKey_; }
+
+    // Hierarchical search loops.
+    int ChooseLevel(float distance) const;
+    static LevelThresholds ThresholdsFor(int profile);
+    void SetThresholds();
+    const LevelThresholds& Thresholds() const { return thresholds_; }
+    [[nodiscard]] int PopAndSettle(bool startSide, int level);
+    [[nodiscard]] int TryLevelUp(bool startSide, int level, int nextLevel);
+    bool ShouldSwitchLevel(bool startSide, int level) const;
+    bool ShouldStopTopLevel(bool startSide, int level);
+    [[nodiscard]] int SearchLevels(bool startSide, int level, int nextLevel, bool topWanted);
+    [[nodiscard]] int SearchTopLevel(bool startSide, int level);
+    [[nodiscard]] int SearchDestinationSide();
+    [[nodiscard]] int SearchStartSide();
+    bool SelectTopLevelMeeting(bool startSide, int level);
+    UpperPredecessor UpperPredecessorIndex(const NodeRef& lower, const NodeRef& upper);
+    void KeepDestinationSide();
+    LabelTable& StoredTable(int level) { return stored_[level]; }
+    int TransitionCount() const { return transitionCount_; }
+    void SetTransitionCount(int count) { transitionCount_ = count; }
+    void SetSettledCount(int count) { settledCount_ = count; }
+    void SetDistance(float d) { distance_ = d; }
+    const NodeRef& MeetingNode() const { return meetingNode; }
+
+    // The search state of the steps.
+    NodeTableEntry* OwnEntry(int level, uint32_t nodeIndex) override;
+    const NodeTableEntry* OtherEntry(int level, bool forward, uint32_t nodeIndex) override;
+    bool QueueEmpty(int level) const override { return heaps_[level].IsEmpty(); }
+    QueueItem* PopItem(int level) override { return heaps_[level].Pop(); }
+    void ReleaseItem(QueueItem* item) override;
+    QueueItem* OpenItem(int level, uint32_t nodeIndex, const NodeTableEntry& entry) override;
+    [[nodiscard]] bool PushNewItem(int level, const NodeRef& key, uint32_t nodeIndex, SearchCost cost, int32_t depth,
+                                   NodeTableEntry* attachTo) override;
+    void DecreaseKey(int level, QueueItem* item) override { heaps_[level].DecreaseKey(item); }
+    const ZoneRouting* Zones() const override { return &zones_; }
+    LinkIterator& FirstIterator() override { return first_; }
+    LinkIterator& SecondIterator() override { return second_; }
+    SearchCost SumCosts(SearchCost a, SearchCost b) const override { return AddCost(a, b); }
+    bool IsCheaper(SearchCost a, SearchCost b) const override { return IsBetterCost(a, b); }
+    SearchCost Impassable() const override { return kImpassable; }
+    SearchCost LinkCost(const LinkIterator& link, bool forward) override;
+    SearchCost TurnCost(const LinkIterator&, uint16_t) const override { return 0.0f; }
+    SearchCost StartRemainderCost(const NodeRef& node) override;
+    int ExpansionAccessMode() const override { return AccessMode(); }
+    int MeetingAccessMode(bool forward, int level) const override { return GetMeetingAccessMode(forward, level); }
+    void RecordMeeting(const LinkIterator& link) override;
 
 private:
     friend class RouteCalculatorTestAccess;
@@ -173,6 +294,18 @@ private:
         RouteCalculator* owner_;
     };
 
+    struct FoundLink {
+        std::unique_ptr<NodeCursor> node;
+        LinkCursor link;
+    };
+    // The link with the id at the node; false when the node has none.
+    bool FindLink(const NodeRef& node, int32_t linkId, FoundLink& out) const;
+    int32_t NodeNumber(const NodeRef& node) const;
+    int SeedEndLabel(const NodeRef& node, float cost, int predecessor);
+    void FindTopLevelEntry(const NodeRef& startNode, const NodeRef& farNode, int32_t startLinkId, int& status);
+    bool TablePagesNearlyUsed(int level) const;
+    LabelCursor* SpareCursor(int level);
+
     // Per search: link set, scratch lists, cursors' item sets, start-side transitions.
     void ReleaseSearchScratch();
     void ReleaseAllSearchData();
@@ -180,7 +313,18 @@ private:
     void CutRouteEnds(RouteElementList& list);
     void ComputeTotals(const RouteElementList& list);
     void BuildCurrentRoute(int completionWord, int mode);
-    LabelTable& DestinationTopTable();
+    // The item of the level-0 meeting link, from the meeting node.
+    RouteElement MeetingLinkItem() const;
+    // The store's bookkeeping beside the tables.
+    void RememberDestinationSide();
+    // The level-0 node for a start or destination, within 2000 m, else 5000 m.
+    bool LocateNode(const LinkPosition& at, NodeRef& out) const;
+    // For car types whose end link's access differs between the access modes.
+    void CollectRestrictedEnd(const NodeRef& node, const LinkPosition& at, int end);
+    // Empties the heaps and names the next lower level; 35 when there is none.
+    int RetryLower();
+    int SearchDestinationWithRetries(const LinkPosition& start, const LinkPosition& destination,
+                                     const RouteCalcRequest& request, float distance);
     void AddSplicedItems(RouteElementList& list, const RouteElementList& from, size_t first);
     void StepReconstructionProgress();
 
@@ -203,34 +347,53 @@ private:
     std::array<uint16_t, kLevels> budgets_{};
     uint8_t considerTraffic_ = 1;
 
-    // Calculation state shared by the search and the route building.
-    std::unique_ptr<ZoneRouting> zones_;
+    ZoneRouting zones_;
+    std::array<LabelTable, 3> stored_;
+    int storedLevels_ = 0;  // stored tables that hold a destination side
+    TurnIterator first_;
+    TurnIterator second_;
+    std::array<std::unique_ptr<LabelCursor>, kLevels> spareCursors_;
+    SearchNodeProperties defaultProperties_;
+    const SearchNodeProperties* properties_ = &defaultProperties_;
+    RouteProgressListener* listener_ = nullptr;
+    std::vector<StartLinkEnd> startEnds_;
+    std::array<std::set<GraphAddress>, 3> restricted_;
+    LevelThresholds thresholds_;
+    RouteCalcRequest request_;
+    LinkPosition destination_;
+    float distance_ = 0.0f;
+    float estimatedTotal_ = 1.0f;
+    float progressShare_ = 75.0f;
+    int lastProgress_ = 1;
+    uint32_t lastProgressTick_ = 0;
+    int searchLevel_ = 0;
+    int retryLevel_ = -1;
+    int transitionCount_ = 0;
+    int settledCount_ = 0;
+    bool topFlag_ = false;
+    bool timeLimit_ = false;
+    uint32_t timeLimitTick_ = 0;
+    bool terminationPending_ = true;
+    float referenceCost_ = kImpassable;
+    float terminationFactor_ = 1.2f;
+    NodeRef entryKey_;
+    GeoPoint entryPosition_;
+    bool hasEntry_ = false;
+
+    // Route building.
     std::unique_ptr<NetworkRoadGraph> roadGraph_;
-    RouteProgress* listener_ = nullptr;
     RecursiveLock lock_;
     RouteElementList current_;
     RouteElementList working_;
     RouteElementList scratch_;
     RouteElementList startScratch_;
-    int searchLevel_ = 0;
-    int retryLevel_ = -1;
-    LinkPosition destination_;
-    float destinationLinkLength_ = 0.0f;
-    uint16_t destinationLinkAttributes_ = 0;
     NodeRef startNodeKey_;
     NodeRef destinationNodeKey_;
-    NodeRef meetingKey_;
-    // A meeting on a link at level 0: its id (-1 for a meeting at a node), its node and item.
-    int32_t meetingLinkId_ = -1;
-    NodeRef meetingLinkNode_;
-    RouteElement meetingItem_;
     std::array<int32_t, kLevels> greatestDepth_{};
-    int32_t sameLink_ = 0;
-
-    // Destination-side store.
-    uint8_t stale_ = 1;
     uint8_t routeValid_ = 0;
-    std::array<LabelTable, 3> stored_;
+
+    // Destination-side store beside the tables.
+    uint8_t stale_ = 1;
     RouteSearchParams storedParams_;
     int storedLevel_ = 0;
     int storedProgress_ = 0;
@@ -245,22 +408,10 @@ private:
     float previousLength_ = 0.0f;
     std::set<int32_t> linkSet_;
 
-    // Progress and totals.
     ProgressRelay relay_{this};
-    int progressShare_ = 75;
-    int lastProgress_ = 0;
-    int notifiedProgress_ = 0;  // the furthest point the listener saw in this calculation
-    float currentCost_ = 0.0f;
-    float estimatedTotal_ = 0.0f;
-    uint32_t lastReportTick_ = 0;
+    int notifiedProgress_ = 0;
     int progressStep_ = 1;
     int itemCounter_ = 0;
     float routeTime_ = 0.0f;    // hours
     float routeLength_ = 0.0f;  // metres
-
-    // Request values.
-    int32_t requestKind_ = RouteCalcRequest::kPlain;
-    uint8_t passThroughA_ = 0;
-    uint8_t passThroughB_ = 0;
-    float terminationFactor_ = 1.2f;
 };

@@ -24,15 +24,18 @@ void RouteCalculator::ReleaseSearchScratch() {
     linkSet_.clear();
     scratch_.elements.clear();
     startScratch_.elements.clear();
+    startEnds_.clear();
     for (auto& cursor : cursors_) {
         if (cursor) cursor->GetRestrictionMap().clear();
     }
+    for (auto& area : restricted_) area.clear();
     transitions_[kStartSide][kDown].Clear();
     transitions_[kStartSide][kUp].Clear();
 }
 
 void RouteCalculator::ReleaseAllSearchData() {
     stale_ = 1;
+    storedLevels_ = 0;
     for (LabelTable& table : stored_) table.Release();
     for (LabelTable& table : tables_) table.Release();
     for (auto& side : transitions_) {
@@ -42,6 +45,15 @@ void RouteCalculator::ReleaseAllSearchData() {
 }
 
 void RouteCalculator::CutRouteEnds(RouteElementList& list) {
+    float destinationLength = 0.0f;
+    uint16_t destinationAttributes = 0;
+    if (destination_.HasLink()) {
+        FoundLink found;
+        if (FindLink(destinationNodeKey_, destination_.linkId, found)) {
+            destinationLength = static_cast<float>(found.link.GetLength());
+            destinationAttributes = static_cast<uint16_t>(found.link.GetClassAndFlags());
+        }
+    }
     auto& items = list.elements;
     if (start_.HasLink() && !items.empty() && items.front().linkId == -1) {
         items.front().linkId = start_.linkId;
@@ -62,11 +74,11 @@ void RouteCalculator::CutRouteEnds(RouteElementList& list) {
         } else {
             RouteElement& last = items.back();
             last.linkId = destination_.linkId;
-            const PackedAttributes packed = PackAttributeWord(destinationLinkAttributes_);
+            const PackedAttributes packed = PackAttributeWord(destinationAttributes);
             std::copy(packed.begin(), packed.end(), std::begin(last.street));
             last.length = static_cast<int32_t>(
-                PartialLength(last.position == destination_.reference, destination_.offset, destinationLinkLength_));
-            const float speed = params_.speedTable[destinationLinkAttributes_ & linkword::kClassMask];
+                PartialLength(last.position == destination_.reference, destination_.offset, destinationLength));
+            const float speed = params_.speedTable[destinationAttributes & linkword::kClassMask];
             last.time = std::max<int32_t>(1, itemtime::Seconds(static_cast<float>(last.length), speed));
             last.node = destinationNodeKey_;
         }
@@ -87,7 +99,7 @@ void RouteCalculator::ComputeTotals(const RouteElementList& list) {
 void RouteCalculator::BuildCurrentRoute(int completionWord, int mode) {
     (void)completionWord;  // the completion does not read it
     (void)mode;
-    if (sameLink_ != 0) {
+    if (sameLink) {
         RouteElement item = MakeStartItem(start_.matched);
         routeLength_ = static_cast<float>(item.length);
         routeTime_ = static_cast<float>(item.time) / 3600.0f;
@@ -104,17 +116,17 @@ void RouteCalculator::BuildCurrentRoute(int completionWord, int mode) {
     (void)BuildRoute(working_);
     CutRouteEnds(working_);
     working_.destination = storedDestination_.matched;
-    const int ceiling = requestKind_ == RouteCalcRequest::kDeferred && considerTraffic_ == 0 ? 0 : kCompletionCeiling;
-    if (!network_ || !network_->ExpandRoute(working_, &relay_, ceiling, requestKind_ == RouteCalcRequest::kLimited,
-                                            passThroughA_ != 0, passThroughB_ != 0)) {
+    const int ceiling = request_.kind == RouteCalcRequest::kDeferred && considerTraffic_ == 0 ? 0 : kCompletionCeiling;
+    if (!network_ || !network_->ExpandRoute(working_, &relay_, ceiling, request_.kind == RouteCalcRequest::kLimited,
+                                            request_.passThroughA != 0, request_.passThroughB != 0)) {
         working_.status = kStatusFailed;
     }
     const bool failed = working_.status == kStatusFailed;
-    if (requestKind_ != RouteCalcRequest::kLimited && !failed) ComputeTotals(working_);
+    if (request_.kind != RouteCalcRequest::kLimited && !failed) ComputeTotals(working_);
     if (!failed) NotifyProgress(100);
     ReleaseSearchScratch();
     const RecursiveLockGuard hold(lock_);
-    if (requestKind_ == RouteCalcRequest::kPlain || requestKind_ == RouteCalcRequest::kLimited) {
+    if (request_.kind == RouteCalcRequest::kPlain || request_.kind == RouteCalcRequest::kLimited) {
         current_.elements = working_.elements;
         current_.destination = working_.destination;
         current_.status = working_.status;

@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "engine/mapdb/route/RouteProgress.h"
-#include "engine/mapdb/zones/ZoneRouting.h"
 #include "engine/routing/search/RouteCalculator.h"
 #include "platform/time/Clock.h"
 
@@ -10,8 +9,6 @@ namespace {
 
 constexpr float kReuseDistanceFactor = 1.2f;
 constexpr float kReuseMinimumDistance = 5000.0f;
-constexpr uint32_t kProgressInterval = 200;  // ms
-constexpr int kLowestShare = 5;
 constexpr int kFullProgress = 100;
 
 }  // namespace
@@ -24,6 +21,7 @@ bool RouteCalculator::CanReuseStore(int level, float distance) const {
 
 void RouteCalculator::ResetStore(float distance) {
     stale_ = 1;
+    storedLevels_ = 0;
     for (LabelTable& table : stored_) table.Release();
     storedDistance_ = distance;
     storedProgress_ = 0;
@@ -31,23 +29,19 @@ void RouteCalculator::ResetStore(float distance) {
     previousItems_.elements.clear();
 }
 
-void RouteCalculator::KeepDestinationSide() {
+void RouteCalculator::RememberDestinationSide() {
     stale_ = 0;
     storedParams_ = params_;
     storedLevel_ = searchLevel_;
     storedDestination_ = destination_;
     storedProgress_ = lastProgress_;
-    tables_[0].MoveTo(stored_[0]);
-    if (searchLevel_ >= 2) {
-        tables_[1].MoveTo(stored_[1]);
-        tables_[2].MoveTo(stored_[2]);
-    }
 }
 
 void RouteCalculator::Reset() {
     const RecursiveLockGuard hold(lock_);
     routeValid_ = 0;
     stale_ = 1;
+    storedLevels_ = 0;
     for (LabelTable& table : stored_) table.Release();
     for (LabelTable& table : tables_) table.Release();
     for (auto& side : transitions_) {
@@ -55,19 +49,16 @@ void RouteCalculator::Reset() {
     }
     for (LabelHeap& heap : heaps_) heap.Clear();
     current_.elements.clear();
+    startEnds_.clear();
     for (auto& cursor : cursors_) {
         if (cursor) cursor->GetRestrictionMap().clear();
     }
+    for (auto& area : restricted_) area.clear();
     routeTime_ = 0.0f;
     routeLength_ = 0.0f;
     linkSet_.clear();
     scratch_.elements.clear();
     startScratch_.elements.clear();
-}
-
-int RouteCalculator::ProgressShareFor(float kilometres) {
-    const int rounded = static_cast<int>(std::sqrt(std::max(kilometres, 0.0f)) + 0.5f);
-    return std::clamp(kFullProgress - rounded, kLowestShare, kFullProgress);
 }
 
 void RouteCalculator::NotifyProgress(int percent) {
@@ -76,26 +67,8 @@ void RouteCalculator::NotifyProgress(int percent) {
     percent = std::min(percent, kFullProgress);
     if (listener_ == nullptr || percent <= notifiedProgress_) return;
     notifiedProgress_ = percent;
-    listener_->SetProgress(percent);
+    listener_->ReportProgress(percent);
 }
-
-bool RouteCalculator::ReportProgress() {
-    if (listener_ != nullptr && listener_->IsCancelled()) return false;
-    const uint32_t now = platform::GetTickCount();
-    if (now - lastReportTick_ < kProgressInterval) return true;
-    lastReportTick_ = now;
-    if (!(estimatedTotal_ != 0.0f)) return true;
-    double ratio = std::fabs(static_cast<double>(progressShare_) * currentCost_ / estimatedTotal_);
-    if (!(ratio < kFullProgress)) ratio = kFullProgress;  // also an impassable current cost
-    const int p = static_cast<int>(ratio);
-    if (p > lastProgress_) {
-        lastProgress_ = p;
-        NotifyProgress(std::min(p, progressShare_));
-    }
-    return true;
-}
-
-bool RouteCalculator::LoadZones(const std::wstring& mapPath) { return zones_ && zones_->Open(mapPath); }
 
 bool RouteCalculator::ProgressRelay::IsCancelled() {
     return owner_->listener_ != nullptr && owner_->listener_->IsCancelled();

@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr float kMinimumPart = 1.0f;
+constexpr float kShortestItem = 1.0f;
 constexpr float kSeedCostEpsilon = 0.001f;
 constexpr float kStartItemRadius = 5000.0f;
-constexpr double kSameEndDistance = 5.0;
+constexpr double kSharedReferenceDistance = 5.0;
 
 }  // namespace
 
@@ -59,13 +59,13 @@ RouteElement RouteCalculator::MakeStartItem(GeoPoint position) {
             if (speed == 0.0f) speed = GetSeedSpeed(link, true, false);
             const float length = static_cast<float>(link.GetLength());
             float part = position == start_.reference ? start_.offset : length - start_.offset;
-            if (sameLink_ != 0 || (destination_.HasLink() && destination_.linkId == start_.linkId)) {
+            if (sameLink || (destination_.HasLink() && destination_.linkId == start_.linkId)) {
                 const double apart =
                     GeoDistanceFlat(start_.reference, destination_.reference.x, destination_.reference.y);
-                part = apart < kSameEndDistance ? std::fabs(destination_.offset - start_.offset)
+                part = apart < kSharedReferenceDistance ? std::fabs(destination_.offset - start_.offset)
                                                 : std::fabs(length - start_.offset - destination_.offset);
             }
-            return MakeItem(position, start_.linkId, std::max(part, kMinimumPart), PackAttributes(link), speed);
+            return MakeItem(position, start_.linkId, std::max(part, kShortestItem), PackAttributes(link), speed);
         }
     }
     return MakeItem(position, start_.linkId, start_.offset, PackedAttributes{}, 1.0f);
@@ -74,7 +74,7 @@ RouteElement RouteCalculator::MakeStartItem(GeoPoint position) {
 void RouteCalculator::StepReconstructionProgress() {
     ++itemCounter_;
     if (progressStep_ > 0 && itemCounter_ % progressStep_ == 0) {
-        NotifyProgress(std::min(progressShare_ + itemCounter_ / progressStep_, 100));
+        NotifyProgress(std::min(static_cast<int>(progressShare_) + itemCounter_ / progressStep_, 100));
     }
 }
 
@@ -170,27 +170,26 @@ int RouteCalculator::TracePath(RouteElementList& list, NodeRef& key, LabelTable&
     return kTraced;
 }
 
-LabelTable& RouteCalculator::DestinationTopTable() {
-    // A top level that the destination side handed to the store is read there.
-    if (searchLevel_ < static_cast<int>(stored_.size()) && network_) {
-        std::unique_ptr<NodeCursor> node = network_->CreateNodeCursor(meetingKey_);
-        if (node && node->IsValid() && node->GetNodeNumber() >= 0) {
-            const LabelEntry* entry = tables_[searchLevel_].GetEntry(static_cast<uint32_t>(node->GetNodeNumber()));
-            if (LabelEntry::IsExhausted(entry) || !entry->IsSettled(false)) return stored_[searchLevel_];
-        }
+RouteElement RouteCalculator::MeetingLinkItem() const {
+    FoundLink found;
+    if (!FindLink(meetingNode, meetingLink, found)) {
+        return MakeItem(GeoPoint{}, meetingLink, 1.0f, PackedAttributes{}, 1.0f);
     }
-    return tables_[searchLevel_];
+    RouteElement item = MakeItem(found.node->GetPosition(), meetingLink, static_cast<float>(found.link.GetLength()),
+                                 PackAttributes(found.link), GetSeedSpeed(found.link, true, false));
+    item.node = meetingNode;
+    return item;
 }
 
 bool RouteCalculator::BuildRoute(RouteElementList& target) {
     int depthSum = 0;
     for (int level = 0; level < 3; ++level) depthSum += std::max(greatestDepth_[level], 0);
     // The whole share may be the search's own: then one step per item.
-    const int left = std::max(100 - progressShare_, 1);
+    const int left = std::max(100 - static_cast<int>(progressShare_), 1);
     progressStep_ = std::max(1, static_cast<int>(static_cast<float>(depthSum) * 2.5f / static_cast<float>(left)));
     itemCounter_ = 0;
 
-    NodeRef key = meetingKey_;
+    NodeRef key = meetingNode;
     if (searchLevel_ > 0) {
         // Start side, from the top level down.
         for (;;) {
@@ -204,7 +203,7 @@ bool RouteCalculator::BuildRoute(RouteElementList& target) {
         }
     }
 
-    if (!previousMeetingKey_.address.IsNone() && previousMeetingKey_ == meetingKey_) {
+    if (!previousMeetingKey_.address.IsNone() && previousMeetingKey_ == meetingNode) {
         target.elements.insert(target.elements.end(), previousItems_.elements.begin(), previousItems_.elements.end());
         routeTime_ += previousTime_;
         routeLength_ += previousLength_;
@@ -221,21 +220,22 @@ bool RouteCalculator::BuildRoute(RouteElementList& target) {
     RouteElementList& chain = scratch_;
     RouteElementList& part = startScratch_;
     int traced = kTraced;
-    key = meetingKey_;
+    key = meetingNode;
     if (searchLevel_ == 0) {
         part.elements.clear();
-        NodeRef startKey = meetingKey_;
+        NodeRef startKey = meetingNode;
         (void)TracePath(part, startKey, tables_[0], kStartSide, nullptr);
         for (RouteElement& item : part.elements) chain.elements.insert(chain.elements.begin(), item);
-        if (meetingLinkId_ != -1) {
-            chain.elements.push_back(meetingItem_);
-            key = meetingLinkNode_;
+        if (meetingLink != -1) {
+            chain.elements.push_back(MeetingLinkItem());
+            key = meetingLinkTarget;
         }
         part.elements.clear();
         traced = TracePath(part, key, stored_[0], kDestinationSide, &linkSet_);
         chain.elements.insert(chain.elements.end(), part.elements.begin(), part.elements.end());
     } else {
-        traced = TracePath(chain, key, DestinationTopTable(), kDestinationSide, &linkSet_);
+        // The top level's table stays with the working tables.
+        traced = TracePath(chain, key, tables_[searchLevel_], kDestinationSide, &linkSet_);
     }
     if (traced != kSpliced && searchLevel_ != 0) {
         NodeRef lower;
@@ -247,7 +247,7 @@ bool RouteCalculator::BuildRoute(RouteElementList& target) {
             if (traced == kSpliced || traced == kNoPath) break;
         }
     }
-    previousMeetingKey_ = meetingKey_;
+    previousMeetingKey_ = meetingNode;
     chain.destination = storedDestination_.matched;
     previousItems_.elements = chain.elements;
     previousItems_.destination = chain.destination;

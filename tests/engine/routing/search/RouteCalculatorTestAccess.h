@@ -12,24 +12,22 @@ public:
     float& StartLinkLength() { return c_.startLinkLength_; }
     uint16_t& StartLinkAttributes() { return c_.startLinkAttributes_; }
     LinkPosition& Destination() { return c_.destination_; }
-    float& DestinationLinkLength() { return c_.destinationLinkLength_; }
-    uint16_t& DestinationLinkAttributes() { return c_.destinationLinkAttributes_; }
     NodeRef& StartNode() { return c_.startNodeKey_; }
     NodeRef& DestinationNode() { return c_.destinationNodeKey_; }
-    NodeRef& Meeting() { return c_.meetingKey_; }
-    int32_t& MeetingLinkId() { return c_.meetingLinkId_; }
-    NodeRef& MeetingLinkNode() { return c_.meetingLinkNode_; }
-    RouteElement& MeetingItem() { return c_.meetingItem_; }
-    int32_t& SameLink() { return c_.sameLink_; }
+    NodeRef& Meeting() { return c_.meetingNode; }
+    int32_t& MeetingLink() { return c_.meetingLink; }
+    NodeRef& MeetingLinkTarget() { return c_.meetingLinkTarget; }
+    bool& SameLink() { return c_.sameLink; }
     uint8_t& RouteValid() { return c_.routeValid_; }
     uint8_t& Stale() { return c_.stale_; }
     int& StoredLevel() { return c_.storedLevel_; }
     float& StoredDistance() { return c_.storedDistance_; }
     LinkPosition& StoredDestination() { return c_.storedDestination_; }
     int& LastProgress() { return c_.lastProgress_; }
-    float& CurrentCost() { return c_.currentCost_; }
+    float& CurrentCost() { return c_.currentCost; }
     float& EstimatedTotal() { return c_.estimatedTotal_; }
-    int32_t& RequestKind() { return c_.requestKind_; }
+    RouteCalcRequest& Request() { return c_.request_; }
+    int& StoredLevels() { return c_.storedLevels_; }
     const RouteElementList& PreviousItems() const { return c_.previousItems_; }
     float PreviousLength() const { return c_.previousLength_; }
     float PreviousTime() const { return c_.previousTime_; }

@@ -111,8 +111,6 @@ protected:
         a.StartNode() = Node(0);
         a.Destination() = OnLink(8, 5, destinationOffset);
         a.StoredDestination() = a.Destination();
-        a.DestinationLinkLength() = static_cast<float>(Link(8, 5).GetLength());
-        a.DestinationLinkAttributes() = static_cast<uint16_t>(Link(8, 5).GetClassAndFlags());
         a.DestinationNode() = Node(8);
         a.Meeting() = Node(2);
         a.RouteValid() = 1;
@@ -183,7 +181,7 @@ TEST_F(RouteReconstructionTest, StartAndDestinationOnOneLinkGiveOneItem) {
     a.StartLinkLength() = static_cast<float>(Link(0, 1).GetLength());
     a.Destination() = OnLink(0, 1, 450.0f);
     a.StoredDestination() = a.Destination();
-    a.SameLink() = 1;
+    a.SameLink() = true;
     a.RouteValid() = 1;
     const RouteElementList* route = calc_.GetRouteItems(0, 0, 0);
     ASSERT_EQ(route->size(), 1u);
@@ -206,9 +204,8 @@ TEST_F(RouteReconstructionTest, FailedCompletionLeavesTheCurrentListWithStatusZe
     SetUpRoute();
     RouteCalculatorTestAccess a(calc_);
     // A meeting on a merged link whose street segments the map lacks.
-    a.MeetingLinkId() = 1000;
-    a.MeetingLinkNode() = Node(2);
-    a.MeetingItem() = calc_.MakeItem(Position(2), 1000, 10.0f, RouteCalculator::PackedAttributes{}, 50.0f);
+    a.MeetingLink() = 1000;
+    a.MeetingLinkTarget() = Node(2);
     const RouteElementList* route = calc_.GetRouteItems(0, 0, 0);
     EXPECT_EQ(route->status, 0);
     EXPECT_TRUE(a.Working().empty());
