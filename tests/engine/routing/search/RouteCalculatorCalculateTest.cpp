@@ -27,6 +27,9 @@ TEST(RouteStatusTest, EveryStatusMapsToItsResultAndErrorCode) {
         int code;
     };
     const Row rows[] = {
+        {1, 1, 26},   {2, 2, 28},   {3, 3, 23},   {4, 4, 0},     {5, 5, 33},   {7, 1, 27},
+        {8, 6, 36},   {11, 7, 9000}, {12, 4, 7},  {13, 1, 18},   {14, 1, 17},  {15, 1, 27},
+        {16, 1, 32},
         {0, 0, 5},    {6, 8, 29},   {9, 6, 4},    {10, 7, 9000}, {17, 9, 40},  {18, 10, 39},
         {19, 13, 22}, {20, 14, 21}, {21, 2, 20},  {22, 3, 19},   {23, 15, 1},  {24, 16, 14},
         {25, 17, 31}, {26, 18, 38}, {27, 19, 13}, {28, 20, 30},  {29, 21, 37}, {30, 5, 6},
@@ -38,7 +41,7 @@ TEST(RouteStatusTest, EveryStatusMapsToItsResultAndErrorCode) {
         EXPECT_EQ(m.resultStatus, row.result) << row.status;
         EXPECT_EQ(m.errorCode, row.code) << row.status;
     }
-    for (int internal : {1, 7, 15, -1, 36}) {
+    for (int internal : {-1, 36}) {
         RouteStatusMapping m{-1, -1};
         EXPECT_FALSE(MapSearchStatus(internal, m)) << internal;
     }
