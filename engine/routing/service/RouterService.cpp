@@ -17,6 +17,7 @@
 #include "engine/routing/search/RouteStatus.h"
 #include "engine/routing/service/ICalculationProgress.h"
 #include "engine/routing/service/NetworkRouterGraph.h"
+#include "engine/routing/service/RouteCalculatorCore.h"
 #include "foundation/files/MapFileNames.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/sfs/SfsArchive.h"
@@ -42,7 +43,7 @@ bool SamePoint(GeoPoint a, GeoPoint b) { return a.x == b.x && a.y == b.y; }
 
 RouterService::Parts RouterService::DefaultParts() {
     Parts parts;
-    parts.createCalculation = [] { return RouteCalculationPtr(); };
+    parts.createCalculation = [] { return RouteCalculatorCore::Create(); };
     parts.loadRoadGraph = [](const std::wstring& path) -> std::shared_ptr<IRouterRoadGraph> {
         std::shared_ptr<RoutingNetwork> network = OpenRoutingDatabase(path, nullptr);
         if (!network) return nullptr;
