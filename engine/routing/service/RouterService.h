@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/mapdb/database/Forward.h"
+#include "engine/mapdb/overlay/Forward.h"
 #include "engine/routing/RoutingOptions.h"
 #include "engine/routing/location/AddressPosition.h"
 #include "engine/routing/location/Forward.h"
@@ -88,6 +89,8 @@ public:
 protected:
     // The start of a calculation from a position (a location of the vehicle kind).
     virtual ILocationPartPtr CreateLocationFromPosition(const PositionInfo& position);
+    // An element of the map; null when there is none or no map.
+    virtual IMapElementPtr GetMapElement(int32_t id);
 
 private:
     // A core code as a result status, with the error recorded for the calling thread.

@@ -16,15 +16,19 @@ constexpr uint32_t kDynamicBits = 0x1Fu | (0x7u << 6) | (0x7u << 28);
 
 }  // namespace
 
+IMapElementPtr RouterService::GetMapElement(int32_t id) {
+    return engine_ ? engine_->GetElement(id) : IMapElementPtr();
+}
+
 bool RouterService::BuildBlockRecords(const std::vector<BlockCode>* codes, std::vector<BlockRecord>& records,
                                       int32_t& mixedEnds) {
     records.clear();
     mixedEnds = 0;
-    if (codes == nullptr || !engine_) return false;
+    if (codes == nullptr) return false;
     for (const BlockCode& code : *codes) {
         const auto raw = static_cast<uint32_t>(code.code);
         const auto linkId = static_cast<int32_t>(raw & kIdMask);
-        const IMapElementPtr element = engine_->GetElement(linkId);
+        const IMapElementPtr element = GetMapElement(linkId);
         if (!element || element->GetPointCount() < 1) continue;
         const uint32_t end = raw >> 30;
         const bool first = end == kFirstEnd || end == kFirstEndToo;
@@ -88,8 +92,7 @@ bool RouterService::RemoveBlockSet(const std::vector<BlockCode>* codes) {
 
 int32_t& RouterService::GetLinkAttributes(int32_t& out, int32_t linkId) {
     out = 0;
-    if (!engine_) return out;
-    const IMapElementPtr element = engine_->GetElement(linkId);
+    const IMapElementPtr element = GetMapElement(linkId);
     if (!element) return out;
     uint32_t word = element->GetAttributes();
     if (roadGraph_ && element->GetShapeClass() == 1 && element->GetPointCount() > 0) {

@@ -63,8 +63,7 @@ public:
 
     std::vector<GeoPoint> ShapeOf(int32_t linkId) const {
         std::vector<GeoPoint> points;
-        if (!service_.engine_) return points;
-        const IMapElementPtr link = service_.engine_->GetElement(linkId);
+        const IMapElementPtr link = service_.GetMapElement(linkId);
         if (link) static_cast<void>(link->GetPoints(points));
         return points;
     }
