@@ -4,14 +4,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/mapdb/network/LinkCursor.h"
-#include "engine/mapdb/network/NodeCursor.h"
 #include "engine/mapdb/network/RoutingNetwork.h"
 #include "engine/routing/service/RouteCalculatorCore.h"
 #include "engine/routing/service/RouterService.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "tests/engine/routing/service/ScriptedRouteCore.h"
 #include "tests/support/RoadNetworkFixture.h"
+#include "tests/support/RoadNetworkPositions.h"
 #include "tests/support/TempDeviceRoot.h"
 
 using namespace routertest;
@@ -27,44 +26,16 @@ protected:
         std::shared_ptr<IRouterRoadGraph> graph;
         network_ = service_.GetRoadGraph(graph)->GetNetwork();
         ASSERT_NE(network_, nullptr);
+        at_ = std::make_unique<testsupport::RoadNetworkPositions>(net_, network_);
     }
-    NodeRef Node(int k) const {
-        const auto& order = net_.levels[0].level0Node;
-        const size_t at = static_cast<size_t>(std::find(order.begin(), order.end(), k) - order.begin());
-        return NodeRef{net_.levels[0].nodes[at], -1, 0};
-    }
-    GeoPoint Position(int k) const { return network_->CreateNodeCursor(Node(k))->GetPosition(); }
-    float LinkLength(int a, int b) const {
-        std::unique_ptr<NodeCursor> node = network_->CreateNodeCursor(Node(a));
-        LinkCursor link;
-        for (link.Reset(*node, 0, 2); link.IsValid(); link.Next()) {
-            if (link.GetTargetRef() == Node(b)) return static_cast<float>(link.GetLength());
-        }
-        return 0.0f;
-    }
-    // offset metres from node a towards node b.
-    LinkPosition OnLink(int a, int b, float offset) const {
-        std::unique_ptr<NodeCursor> node = network_->CreateNodeCursor(Node(a));
-        LinkCursor link;
-        for (link.Reset(*node, 0, 2); link.IsValid(); link.Next()) {
-            if (link.GetTargetRef() == Node(b)) break;
-        }
-        EXPECT_TRUE(link.IsValid());
-        LinkPosition p;
-        p.linkId = static_cast<int32_t>(link.GetLinkId());
-        p.reference = Position(a);
-        p.offset = offset;
-        const GeoPoint pa = Position(a);
-        const GeoPoint pb = Position(b);
-        const float t = offset / static_cast<float>(link.GetLength());
-        p.matched = GeoPoint{pa.x + (pb.x - pa.x) * t, pa.y + (pb.y - pa.y) * t};
-        return p;
-    }
+    float LinkLength(int a, int b) const { return static_cast<float>(at_->Link(a, b).GetLength()); }
+    LinkPosition OnLink(int a, int b, float offset) const { return at_->OnLink(a, b, offset); }
 
     SfsModuleInit sfs_;
     TempDeviceRoot root_;
     testsupport::RoadNetwork net_;
     std::shared_ptr<RoutingNetwork> network_;
+    std::unique_ptr<testsupport::RoadNetworkPositions> at_;
     RouterService service_{MapDatabasePtr(), RouterService::DefaultParts()};
 };
 
