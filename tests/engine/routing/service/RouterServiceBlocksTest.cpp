@@ -133,4 +133,18 @@ TEST_F(RouterServiceBlocksTest, LinkAttributesTakeTheDynamicBits) {
     EXPECT_EQ(static_cast<uint32_t>(service_->GetLinkAttributes(word, point_)), MapWord(point_));
 }
 
+TEST_F(RouterServiceBlocksTest, LocationFactoriesMatchOntoTheMap) {
+    ILocationPartPtr location;
+    ASSERT_TRUE(service_->CreateLocationForId(location, &link_).IsValid());
+    EXPECT_EQ(location->GetPositionCount(), 1u);
+    EXPECT_EQ(location->GetLinkId(), link_);
+
+    const GeoPoint near = MapPoints(other_).front();
+    ASSERT_TRUE(service_->CreateLocationAtPoint(location, &near, &other_).IsValid());
+    EXPECT_EQ(location->GetLinkId(), other_);
+
+    EXPECT_FALSE(service_->CreateLocationAtPoint(location, nullptr, &other_).IsValid());
+    EXPECT_FALSE(service_->CreateLocationForId(location, nullptr).IsValid());
+}
+
 }  // namespace
