@@ -229,7 +229,25 @@ TEST_F(RouteReconstructionTest, SameMeetingAsThePreviousRouteSplicesItsDestinati
     ASSERT_TRUE(calc_.BuildRoute(second));
     ASSERT_EQ(second.size(), previous.size());
     for (size_t i = 0; i < previous.size(); ++i) EXPECT_EQ(second.elements[i].linkId, previous.elements[i].linkId);
-    (void)previousTime;
+    EXPECT_GT(previousTime, 0.0f);
+}
+
+TEST_F(RouteReconstructionTest, DeferredRouteWaitsInTheWorkingListUntilAdopted) {
+    SetUpRoute();
+    RouteCalculatorTestAccess a(calc_);
+    a.Request().kind = RouteCalcRequest::kDeferred;
+    EXPECT_TRUE(calc_.GetRouteItems(0, 0, 3)->empty());
+    ASSERT_EQ(a.Working().size(), 4u);
+    const RouteElementList* adopted = calc_.GetRouteItems(0, 0, RouteCalculator::kAdoptMode);
+    EXPECT_EQ(adopted->size(), 4u);
+    EXPECT_TRUE(a.Working().empty());
+    // Releasing the search data keeps the route.
+    EXPECT_EQ(calc_.GetRouteItems(0, 0, RouteCalculator::kReleaseMode)->size(), 4u);
+    EXPECT_EQ(calc_.Table(0).PagesInUse(), 0u);
+    EXPECT_EQ(calc_.StoredTable(0).PagesInUse(), 0u);
+    calc_.Reset();
+    EXPECT_TRUE(calc_.GetItemList(IRouteCalculation::kRouteItems)->empty());
+    EXPECT_EQ(calc_.GetLength(), -1.0f);
 }
 
 TEST_F(RouteReconstructionTest, CircularChainEndsWithoutARoute) {
