@@ -154,4 +154,25 @@ TEST_F(RouteCalculatorGridTest, RecalculationTowardsTheSameDestinationReusesItsS
     EXPECT_EQ(calc_.GetSearchLevel(), 0);
 }
 
+// Crossings 4 km apart: a start in the middle of a cell lies more than 10 km from every
+// level-1 crossing, so the hierarchy cannot be entered there and the search goes down.
+TEST(RouteCalculatorRetryTest, UnusableLevelIsRetriedOneLevelLower) {
+    SfsModuleInit::ResetForTesting();
+    SfsModuleInit sfs;
+    TempDeviceRoot root;
+    const testsupport::GridNetwork grid = testsupport::WriteFourLevelGrid(root, L"\\sparse", 9, 4000.0);
+    std::shared_ptr<RoutingNetwork> network = OpenRoutingDatabase(grid.files.descriptionPath, nullptr);
+    ASSERT_NE(network, nullptr);
+    RouteCalculator calc;
+    calc.SetMapDatabase(network);
+    LinkPosition start;
+    start.matched = grid.positions[grid.Node(2, 2)];
+    LinkPosition destination;
+    destination.matched = grid.positions[grid.Node(2, 5)];  // 12 km: level 1 is chosen
+    ASSERT_EQ(calc.Calculate(start, destination, RouteCalcRequest{}), searchstatus::kRouteFound);
+    EXPECT_EQ(calc.GetSearchLevel(), 0);
+    EXPECT_NEAR(std::fabs(calc.bestMeetingCost), LevelZeroOptimum(grid, calc, grid.Node(2, 2), grid.Node(2, 5)),
+                1e-3);
+}
+
 }  // namespace
