@@ -40,25 +40,11 @@ void RouteCalculator::RememberDestinationSide() {
 void RouteCalculator::Reset() {
     const RecursiveLockGuard hold(lock_);
     routeValid_ = 0;
-    stale_ = 1;
-    storedLevels_ = 0;
-    for (LabelTable& table : stored_) table.Release();
-    for (LabelTable& table : tables_) table.Release();
-    for (auto& side : transitions_) {
-        for (LevelTransitionMap& map : side) map.Clear();
-    }
-    for (LabelHeap& heap : heaps_) heap.Clear();
+    ReleaseAllSearchData();
+    ReleaseSearchScratch();
     current_.elements.clear();
-    startEnds_.clear();
-    for (auto& cursor : cursors_) {
-        if (cursor) cursor->GetRestrictionMap().clear();
-    }
-    for (auto& area : restricted_) area.clear();
     routeTime_ = 0.0f;
     routeLength_ = 0.0f;
-    linkSet_.clear();
-    scratch_.elements.clear();
-    startScratch_.elements.clear();
 }
 
 void RouteCalculator::NotifyProgress(int percent) {

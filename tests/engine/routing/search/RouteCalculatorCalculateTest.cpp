@@ -15,6 +15,7 @@
 #include "foundation/sfs/SfsModuleInit.h"
 #include "platform/time/Clock.h"
 #include "tests/engine/routing/search/RouteCalculatorTestAccess.h"
+#include "tests/engine/routing/search/ThreeLevelNetworkTest.h"
 #include "tests/support/RoadNetworkFixture.h"
 #include "tests/support/TempDeviceRoot.h"
 
@@ -83,51 +84,7 @@ public:
     std::vector<int> seen;
 };
 
-class RouteCalculatorNetworkCalculateTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        SfsModuleInit::ResetForTesting();
-        net_ = testsupport::WriteThreeLevelNetwork(root_, L"\\net");
-        network_ = OpenRoutingDatabase(net_.descriptionPath, nullptr);
-        ASSERT_NE(network_, nullptr);
-        calc_.SetMapDatabase(network_);
-        calc_.GetParams()->routeType = RouteSearchParams::kFastest;
-    }
-    NodeRef Node(int k) const {
-        const auto& order = net_.levels[0].level0Node;
-        const size_t at = static_cast<size_t>(std::find(order.begin(), order.end(), k) - order.begin());
-        return NodeRef{net_.levels[0].nodes[at], -1, 0};
-    }
-    GeoPoint Position(int k) const { return network_->CreateNodeCursor(Node(k))->GetPosition(); }
-    LinkCursor Link(int a, int b) const {
-        std::unique_ptr<NodeCursor> node = network_->CreateNodeCursor(Node(a));
-        LinkCursor link;
-        for (link.Reset(*node, 0, 2); link.IsValid(); link.Next()) {
-            if (link.GetTargetRef() == Node(b)) return link;
-        }
-        ADD_FAILURE() << "no link " << a << "-" << b;
-        return link;
-    }
-    // offset metres from node a towards node b.
-    LinkPosition OnLink(int a, int b, float offset) const {
-        LinkPosition p;
-        const LinkCursor link = Link(a, b);
-        p.linkId = static_cast<int32_t>(link.GetLinkId());
-        p.reference = Position(a);
-        p.offset = offset;
-        const GeoPoint pa = Position(a);
-        const GeoPoint pb = Position(b);
-        const float t = offset / static_cast<float>(link.GetLength());
-        p.matched = GeoPoint{pa.x + (pb.x - pa.x) * t, pa.y + (pb.y - pa.y) * t};
-        return p;
-    }
-
-    SfsModuleInit sfs_;
-    TempDeviceRoot root_;
-    testsupport::RoadNetwork net_;
-    std::shared_ptr<RoutingNetwork> network_;
-    RouteCalculator calc_;
-};
+using RouteCalculatorNetworkCalculateTest = ThreeLevelNetworkTest;
 
 TEST_F(RouteCalculatorNetworkCalculateTest, StartFarFromEveryNodeGivesNoStartNode) {
     RouteCalculatorTestAccess a(calc_);

@@ -11,6 +11,7 @@
 #include "foundation/geo/GeoDistance.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "tests/engine/routing/search/RouteCalculatorTestAccess.h"
+#include "tests/engine/routing/search/ThreeLevelNetworkTest.h"
 #include "tests/support/RoadNetworkFixture.h"
 #include "tests/support/TempDeviceRoot.h"
 
@@ -51,35 +52,14 @@ TEST(RouteItemTest, ItemTimesAndPacking) {
 // A route over the 3 x 3 grid of the road network fixture (node k = row * 3 + column):
 // the start on the link 0-1, 400 m from node 0, driving towards node 1; then 1-2 and 2-5;
 // the destination on the link 5-8, 300 m from node 8. The two sides meet at node 2.
-class RouteReconstructionTest : public ::testing::Test {
+class RouteReconstructionTest : public ThreeLevelNetworkTest {
 protected:
     void SetUp() override {
-        SfsModuleInit::ResetForTesting();
-        net_ = testsupport::WriteThreeLevelNetwork(root_, L"\\net");
-        network_ = OpenRoutingDatabase(net_.descriptionPath, nullptr);
-        ASSERT_NE(network_, nullptr);
-        calc_.SetMapDatabase(network_);
-        calc_.GetParams()->routeType = RouteSearchParams::kFastest;
+        ThreeLevelNetworkTest::SetUp();
         ASSERT_TRUE(calc_.Table(0).Init(64, 9));
         ASSERT_TRUE(calc_.StoredTable(0).Init(64, 9));
     }
 
-    NodeRef Node(int k) const {
-        const auto& order = net_.levels[0].level0Node;
-        const size_t at = static_cast<size_t>(std::find(order.begin(), order.end(), k) - order.begin());
-        return NodeRef{net_.levels[0].nodes[at], -1, 0};
-    }
-    GeoPoint Position(int k) const { return network_->CreateNodeCursor(Node(k))->GetPosition(); }
-    // The link from node a to node b.
-    LinkCursor Link(int a, int b) const {
-        std::unique_ptr<NodeCursor> node = network_->CreateNodeCursor(Node(a));
-        LinkCursor link;
-        for (link.Reset(*node, 0, 2); link.IsValid(); link.Next()) {
-            if (link.GetTargetRef() == Node(b)) return link;
-        }
-        ADD_FAILURE() << "no link " << a << "-" << b;
-        return link;
-    }
     // Marks node k settled in the table, reached over the link towards node towards.
     void Settle(LabelTable& table, int k, int towards, bool startSide, float cost, bool origin) {
         const int32_t number = network_->CreateNodeCursor(Node(k))->GetNodeNumber();
@@ -89,18 +69,6 @@ protected:
         if (towards >= 0) entry->SetPredecessor(Link(k, towards).GetIndex());
         entry->SetCost(cost);
         if (origin) entry->flags |= LabelEntry::kOrigin;
-    }
-    LinkPosition OnLink(int a, int b, float offset) const {
-        LinkPosition p;
-        p.linkId = static_cast<int32_t>(Link(a, b).GetLinkId());
-        p.reference = Position(a);
-        p.offset = offset;
-        // Linear along the link, as near as the flat distance needs.
-        const GeoPoint pa = Position(a);
-        const GeoPoint pb = Position(b);
-        const float t = offset / static_cast<float>(Link(a, b).GetLength());
-        p.matched = GeoPoint{pa.x + (pb.x - pa.x) * t, pa.y + (pb.y - pa.y) * t};
-        return p;
     }
     void SetUpRoute(float startOffset = 400.0f, float destinationOffset = 300.0f) {
         RouteCalculatorTestAccess a(calc_);
@@ -122,11 +90,6 @@ protected:
         Settle(calc_.StoredTable(0), 2, 5, false, 20.0f, false);
     }
 
-    SfsModuleInit sfs_;
-    TempDeviceRoot root_;
-    testsupport::RoadNetwork net_;
-    std::shared_ptr<RoutingNetwork> network_;
-    RouteCalculator calc_;
 };
 
 TEST_F(RouteReconstructionTest, LevelZeroRouteRunsFromTheStartPointToTheDestinationInDrivingOrder) {
@@ -229,7 +192,25 @@ TEST_F(RouteReconstructionTest, SameMeetingAsThePreviousRouteSplicesItsDestinati
     ASSERT_TRUE(calc_.BuildRoute(second));
     ASSERT_EQ(second.size(), previous.size());
     for (size_t i = 0; i < previous.size(); ++i) EXPECT_EQ(second.elements[i].linkId, previous.elements[i].linkId);
-    (void)previousTime;
+    EXPECT_GT(previousTime, 0.0f);
+}
+
+TEST_F(RouteReconstructionTest, DeferredRouteWaitsInTheWorkingListUntilAdopted) {
+    SetUpRoute();
+    RouteCalculatorTestAccess a(calc_);
+    a.Request().kind = RouteCalcRequest::kDeferred;
+    EXPECT_TRUE(calc_.GetRouteItems(0, 0, 3)->empty());
+    ASSERT_EQ(a.Working().size(), 4u);
+    const RouteElementList* adopted = calc_.GetRouteItems(0, 0, RouteCalculator::kAdoptMode);
+    EXPECT_EQ(adopted->size(), 4u);
+    EXPECT_TRUE(a.Working().empty());
+    // Releasing the search data keeps the route.
+    EXPECT_EQ(calc_.GetRouteItems(0, 0, RouteCalculator::kReleaseMode)->size(), 4u);
+    EXPECT_EQ(calc_.Table(0).PagesInUse(), 0u);
+    EXPECT_EQ(calc_.StoredTable(0).PagesInUse(), 0u);
+    calc_.Reset();
+    EXPECT_TRUE(calc_.GetItemList(IRouteCalculation::kRouteItems)->empty());
+    EXPECT_EQ(calc_.GetLength(), -1.0f);
 }
 
 TEST_F(RouteReconstructionTest, CircularChainEndsWithoutARoute) {
