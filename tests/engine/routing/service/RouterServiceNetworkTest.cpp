@@ -4,38 +4,25 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/mapdb/network/RoutingNetwork.h"
 #include "engine/routing/service/RouteCalculatorCore.h"
 #include "engine/routing/service/RouterService.h"
-#include "foundation/sfs/SfsModuleInit.h"
+#include "tests/engine/routing/search/ThreeLevelNetworkTest.h"
 #include "tests/engine/routing/service/ScriptedRouteCore.h"
-#include "tests/support/RoadNetworkFixture.h"
-#include "tests/support/RoadNetworkPositions.h"
-#include "tests/support/TempDeviceRoot.h"
 
 using namespace routertest;
 
 namespace {
 
-class RouterServiceNetworkTest : public ::testing::Test {
+// The service opens its own road graph from the same files; positions come from the
+// fixture's.
+class RouterServiceNetworkTest : public ThreeLevelNetworkTest {
 protected:
     void SetUp() override {
-        SfsModuleInit::ResetForTesting();
-        net_ = testsupport::WriteThreeLevelNetwork(root_, L"\\net");
+        ThreeLevelNetworkTest::SetUp();
         ASSERT_TRUE(service_.OpenMap(net_.descriptionPath.c_str()));
-        std::shared_ptr<IRouterRoadGraph> graph;
-        network_ = service_.GetRoadGraph(graph)->GetNetwork();
-        ASSERT_NE(network_, nullptr);
-        at_ = std::make_unique<testsupport::RoadNetworkPositions>(net_, network_);
     }
-    float LinkLength(int a, int b) const { return static_cast<float>(at_->Link(a, b).GetLength()); }
-    LinkPosition OnLink(int a, int b, float offset) const { return at_->OnLink(a, b, offset); }
+    float LinkLength(int a, int b) const { return static_cast<float>(Link(a, b).GetLength()); }
 
-    SfsModuleInit sfs_;
-    TempDeviceRoot root_;
-    testsupport::RoadNetwork net_;
-    std::shared_ptr<RoutingNetwork> network_;
-    std::unique_ptr<testsupport::RoadNetworkPositions> at_;
     RouterService service_{MapDatabasePtr(), RouterService::DefaultParts()};
 };
 
