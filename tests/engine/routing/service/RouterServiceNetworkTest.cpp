@@ -2,16 +2,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "engine/routing/service/RouteCalculatorCore.h"
 #include "engine/routing/service/RouterService.h"
 #include "tests/engine/routing/search/ThreeLevelNetworkTest.h"
 #include "tests/engine/routing/service/ScriptedRouteCore.h"
+#include "tests/support/StubMapElement.h"
 
 using namespace routertest;
 
 namespace {
+
+// A street element between two points.
+class Street final : public testsupport::StubMapElement {
+public:
+    Street(int32_t id, GeoPoint first, GeoPoint last) : StubMapElement(id), points_{first, last} {}
+    int GetPointCount() const override { return 2; }
+    GeoPoint GetPoint(int i) const override { return points_[i]; }
+
+private:
+    GeoPoint points_[2];
+};
 
 // The service opens its own road graph from the same files; positions come from the
 // fixture's.
@@ -23,7 +36,20 @@ protected:
     }
     float LinkLength(int a, int b) const { return static_cast<float>(Link(a, b).GetLength()); }
 
-    RouterService service_{MapDatabasePtr(), RouterService::DefaultParts()};
+    // Elements from a table instead of a map database.
+    class StreetRouter final : public RouterService {
+    public:
+        StreetRouter() : RouterService(MapDatabasePtr(), DefaultParts()) {}
+        std::map<int32_t, IMapElementPtr> streets;
+
+    protected:
+        IMapElementPtr GetMapElement(int32_t id) override {
+            const auto it = streets.find(id);
+            return it == streets.end() ? IMapElementPtr() : it->second;
+        }
+    };
+
+    StreetRouter service_;
 };
 
 TEST_F(RouterServiceNetworkTest, RouteBetweenTwoLinkPositions) {
@@ -48,6 +74,39 @@ TEST_F(RouterServiceNetworkTest, CancelledSearchGivesStatusZero) {
     const LinkPosition start = OnLink(0, 1, LinkLength(0, 1) - 2000.0f);
     service_.CalculateBetween(out, Location({start}), Location({OnLink(1, 2, 2000.0f)}), &observer);
     EXPECT_EQ(out.status, 0);
+}
+
+TEST_F(RouterServiceNetworkTest, BlockSetsBecomeLinkMarksSharingTheFlagByte) {
+    // Segment 1 runs from corner 0 to node 1; its level-0 node is given, the upper ones
+    // need nothing.
+    service_.streets[1] = IMapElementPtr(new Street(1, Position(0), Position(1)));
+    BlockCode code;
+    code.code = static_cast<int32_t>(0x80000000u | 1u);
+    code.values[0] = SegmentEntry::PackAddress(Node(0).address);
+    code.values[1] = SegmentEntry::kNothingToDo;
+    code.values[2] = SegmentEntry::kNothingToDo;
+    const std::vector<BlockCode> codes{code};
+    std::shared_ptr<IRouterRoadGraph> graph;
+    const std::shared_ptr<RoutingNetwork> network = service_.GetRoadGraph(graph)->GetNetwork();
+
+    ASSERT_TRUE(service_.AddBlockSet(&codes, 80));
+    EXPECT_EQ(network->MarkCount(0), 2u);
+    std::unique_ptr<NodeCursor> corner = network->CreateNodeCursor(Node(0));
+    LinkCursor link;
+    for (link.Reset(*corner, 0, 0); link.IsValid() && link.GetLinkId() != 1; link.Next()) {
+    }
+    ASSERT_TRUE(link.IsValid());
+    const uint8_t* mark = network->GetLinkMark(link, 0);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(*mark, 40);
+    // Adding again only changes the byte the marks point at.
+    ASSERT_TRUE(service_.AddPermanentBlockSet(&codes, 10));
+    EXPECT_EQ(network->MarkCount(0), 2u);
+    EXPECT_EQ(*network->GetLinkMark(link, 0), 0x85);
+
+    EXPECT_TRUE(service_.RemoveBlockSet(&codes));
+    EXPECT_EQ(network->MarkCount(0), 0u);
+    EXPECT_EQ(network->GetLinkMark(link, 0), nullptr);
 }
 
 TEST(RouteCalculatorCoreTest, RequestFieldsGoWhereTheCalculatorReadsThem) {
