@@ -13,3 +13,7 @@ class LabelCursor;
 class LevelTransitionMap;
 struct RouteSearchParams;
 class RouteCalculator;
+class RouteProgressListener;
+class SearchNodeProperties;
+class TurnIterator;
+struct RouteCalcRequest;

@@ -24,6 +24,7 @@
 #include "engine/routing/search/LabelTable.h"
 #include "engine/routing/search/LevelTransitionMap.h"
 #include "engine/routing/search/RouteCalcRequest.h"
+#include "engine/routing/search/RouteProgressListener.h"
 #include "engine/routing/search/RouteSearchParams.h"
 #include "engine/routing/search/SearchNodeProperties.h"
 #include "engine/routing/search/TurnIterator.h"
@@ -38,14 +39,6 @@ struct RoutingOptions;
 
 class RouteCalculator;
 using RouteCalculatorPtr = quor::RefCntPtr<RouteCalculator>;
-
-// Cancels a calculation and follows its progress.
-class RouteProgressListener {
-public:
-    virtual ~RouteProgressListener() = default;
-    virtual bool IsCancelled() = 0;
-    virtual void ReportProgress(int percent) = 0;
-};
 
 class RouteCalculator : public RouteSearchState, public IRouteCalculation {
 public:
@@ -301,6 +294,8 @@ private:
     // The link with the id at the node; false when the node has none.
     bool FindLink(const NodeRef& node, int32_t linkId, FoundLink& out) const;
     int32_t NodeNumber(const NodeRef& node) const;
+    // The node's entry in the working table of its level; the exhausted entry when none.
+    LabelEntry* EntryOf(const NodeRef& node);
     int SeedEndLabel(const NodeRef& node, float cost, int predecessor);
     void FindTopLevelEntry(const NodeRef& startNode, const NodeRef& farNode, int32_t startLinkId, int& status);
     bool TablePagesNearlyUsed(int level) const;

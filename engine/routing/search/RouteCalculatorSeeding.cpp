@@ -35,6 +35,25 @@ bool ExemptFromClosure(int vehicleType, int roadClass) {
     return vehicleType == vehicle::kCycling || vehicleType == vehicle::kWalking || roadClass == linkword::kCrawlClass;
 }
 
+// The directions of an end link to try by its direction code: a closed link both ways when
+// exempt (false when refused), a one-way link whose way runs over the far node (requiredFar)
+// the far direction as required, and with alsoNear the other one too.
+bool ChooseDirections(const LinkCursor& link, int vehicleType, int requiredFar, bool alsoNear, SeedDirections& dirs) {
+    const int direction = link.GetDirection();
+    if (direction == kClosed) {
+        if (!ExemptFromClosure(vehicleType, link.GetClassAndFlags() & linkword::kClassMask)) return false;
+        dirs.far = dirs.near = true;
+    } else if (direction == kBoth) {
+        dirs.far = dirs.near = true;
+    } else if (direction == requiredFar) {
+        dirs.far = dirs.farRequired = true;
+        dirs.near = alsoNear;
+    } else {
+        dirs.near = true;
+    }
+    return true;
+}
+
 GeoPoint PositionOf(const RoutingNetwork& network, const NodeRef& node) {
     const NodeCursor cursor(&network, node);
     return cursor.IsValid() ? cursor.GetPosition() : GeoPoint{};
@@ -61,6 +80,12 @@ int32_t RouteCalculator::NodeNumber(const NodeRef& node) const {
     if (!network_) return -1;
     const NodeCursor cursor(network_.get(), node);
     return cursor.IsValid() ? cursor.GetNodeNumber() : -1;
+}
+
+LabelEntry* RouteCalculator::EntryOf(const NodeRef& node) {
+    const int32_t number = NodeNumber(node);
+    if (number < 0 || node.level >= kLevels) return LabelEntry::Exhausted();
+    return tables_[node.level].GetEntry(static_cast<uint32_t>(number));
 }
 
 int RouteCalculator::RefuseLink(const LinkCursor& link, bool start) const {
@@ -94,8 +119,7 @@ bool RouteCalculator::StartBeforeDestination(const LinkPosition& start, const Li
 // by its entry.
 int RouteCalculator::SeedEndLabel(const NodeRef& node, float cost, int predecessor) {
     const int32_t number = NodeNumber(node);
-    if (number < 0 || node.level >= kLevels) return kOverBudget;
-    LabelEntry* entry = tables_[node.level].GetEntry(static_cast<uint32_t>(number));
+    LabelEntry* entry = EntryOf(node);
     if (LabelEntry::IsExhausted(entry)) return kOverBudget;
     if (!PushNewItem(node.level, node, static_cast<uint32_t>(number), cost, 0, entry)) {
         // A label that could not be had is memory running out, not a full heap.
@@ -130,17 +154,7 @@ int RouteCalculator::SeedDestination(const NodeRef& startNode, const LinkPositio
         const int nearIndex = link.GetIndex();
         if (request.restrictedStartCheck && properties_->IsRestrictedArea(farStart)) return kStartRestricted;
         SeedDirections dirs;
-        switch (link.GetDirection()) {
-            case kClosed:
-                if (!ExemptFromClosure(params_.vehicleType, attributes & linkword::kClassMask)) {
-                    return RefuseLink(link, true);
-                }
-                dirs.far = dirs.near = true;
-                break;
-            case kAway: dirs.far = dirs.near = dirs.farRequired = true; break;
-            case kBoth: dirs.far = dirs.near = true; break;
-            default: dirs.near = true; break;
-        }
+        if (!ChooseDirections(link, params_.vehicleType, kAway, true, dirs)) return RefuseLink(link, true);
         bool farDone = false;
         bool nearDone = false;
         const int code = link.GetAccessValue();
@@ -148,10 +162,7 @@ int RouteCalculator::SeedDestination(const NodeRef& startNode, const LinkPositio
             if (IsClosedByTraffic(link, kTrafficForward)) {
                 status = kStartClosed;
             } else {
-                const int32_t number = NodeNumber(farStart);
-                LabelEntry* entry = number < 0 || farStart.level >= kLevels
-                                        ? LabelEntry::Exhausted()
-                                        : tables_[farStart.level].GetEntry(static_cast<uint32_t>(number));
+                LabelEntry* entry = EntryOf(farStart);
                 if (LabelEntry::IsExhausted(entry)) return kOverBudget;
                 startEnds_.push_back({farStart, farIndex});
                 entry->flags |= LabelEntry::kStartSettled;
@@ -162,10 +173,7 @@ int RouteCalculator::SeedDestination(const NodeRef& startNode, const LinkPositio
             if (IsClosedByTraffic(link, kTrafficBackward)) {
                 status = kStartClosed;
             } else {
-                const int32_t number = NodeNumber(startNode);
-                LabelEntry* entry = number < 0 || startNode.level >= kLevels
-                                        ? LabelEntry::Exhausted()
-                                        : tables_[startNode.level].GetEntry(static_cast<uint32_t>(number));
+                LabelEntry* entry = EntryOf(startNode);
                 if (LabelEntry::IsExhausted(entry)) return kOverBudget;
                 startEnds_.push_back({startNode, nearIndex});
                 entry->flags |= LabelEntry::kStartSettled;
@@ -177,10 +185,7 @@ int RouteCalculator::SeedDestination(const NodeRef& startNode, const LinkPositio
         }
     } else {
         SetStartLink(start, 0.0f, 0);
-        const int32_t number = NodeNumber(startNode);
-        LabelEntry* entry = number < 0 || startNode.level >= kLevels
-                                ? LabelEntry::Exhausted()
-                                : tables_[startNode.level].GetEntry(static_cast<uint32_t>(number));
+        LabelEntry* entry = EntryOf(startNode);
         if (LabelEntry::IsExhausted(entry)) return kOverBudget;
         entry->flags |= LabelEntry::kStartSettled;
     }
@@ -196,17 +201,7 @@ int RouteCalculator::SeedDestination(const NodeRef& startNode, const LinkPositio
         const int nearIndex = link.GetIndex();
         const int direction = link.GetDirection();
         SeedDirections dirs;
-        switch (direction) {
-            case kClosed:
-                if (!ExemptFromClosure(params_.vehicleType, link.GetClassAndFlags() & linkword::kClassMask)) {
-                    return RefuseLink(link, false);
-                }
-                dirs.far = dirs.near = true;
-                break;
-            case kTowards: dirs.far = dirs.farRequired = true; break;
-            case kBoth: dirs.far = dirs.near = true; break;
-            default: dirs.near = true; break;
-        }
+        if (!ChooseDirections(link, params_.vehicleType, kTowards, false, dirs)) return RefuseLink(link, false);
         const bool shared = start.HasLink() && start.linkId == destination.linkId;
         bool seeded = false;
         const int code = link.GetAccessValue();
@@ -218,9 +213,8 @@ int RouteCalculator::SeedDestination(const NodeRef& startNode, const LinkPositio
                 if (r != kFound) return r;
                 seeded = true;
                 if (shared && dirs.farRequired && StartBeforeDestination(start, destination, length, true)) {
-                    const int32_t number = NodeNumber(far);
-                    if (number >= 0) tables_[far.level].GetEntry(static_cast<uint32_t>(number))->flags |=
-                        LabelEntry::kStartSettled;
+                    LabelEntry* entry = EntryOf(far);
+                    if (!LabelEntry::IsExhausted(entry)) entry->flags |= LabelEntry::kStartSettled;
                 }
             }
         }
@@ -232,10 +226,7 @@ int RouteCalculator::SeedDestination(const NodeRef& startNode, const LinkPositio
                 if (r != kFound) return r;
                 seeded = true;
                 if (shared && direction == kAway && StartBeforeDestination(start, destination, length, false)) {
-                    const int32_t number = NodeNumber(destinationNode);
-                    LabelEntry* entry = number < 0 ? LabelEntry::Exhausted()
-                                                   : tables_[destinationNode.level].GetEntry(
-                                                         static_cast<uint32_t>(number));
+                    LabelEntry* entry = EntryOf(destinationNode);
                     if (!LabelEntry::IsExhausted(entry)) entry->flags |= LabelEntry::kStartSettled;
                 }
             }
@@ -334,17 +325,7 @@ int RouteCalculator::SeedStart(const NodeRef& startNode, const LinkPosition& sta
     const int nearIndex = link.GetIndex();
     if (request.restrictedStartCheck && properties_->IsRestrictedArea(far)) return kStartRestricted;
     SeedDirections dirs;
-    switch (link.GetDirection()) {
-        case kClosed:
-            if (!ExemptFromClosure(params_.vehicleType, link.GetClassAndFlags() & linkword::kClassMask)) {
-                return RefuseLink(link, true);
-            }
-            dirs.far = dirs.near = true;
-            break;
-        case kAway: dirs.far = dirs.farRequired = true; break;
-        case kBoth: dirs.far = dirs.near = true; break;
-        default: dirs.near = true; break;
-    }
+    if (!ChooseDirections(link, params_.vehicleType, kAway, false, dirs)) return RefuseLink(link, true);
     int status = kFound;
     bool seeded = false;
     const int code = link.GetAccessValue();

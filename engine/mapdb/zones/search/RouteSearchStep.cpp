@@ -161,9 +161,12 @@ int RouteSearchStep::ExpandNode(RouteSearchState& state, bool forward, int level
             if (checkMeets) CheckMeetOnLink(state, level, it);
             continue;
         }
-        const NodeTableEntry* other = state.OtherEntry(level, forward, index);
-        const bool otherSettled = other && other->IsSettled(!forward);
-        if (level > 0 && otherSettled && HoldsEndLink(state, it.TargetNode(), forward)) return kEndLinkReached;
+        if (level > 0) {
+            const NodeTableEntry* other = state.OtherEntry(level, forward, index);
+            if (other && other->IsSettled(!forward) && HoldsEndLink(state, it.TargetNode(), forward)) {
+                return kEndLinkReached;
+            }
+        }
 
         SearchCost cost = state.SumCosts(state.currentCost, linkCost);
         if (level == 0 && !forward && (target->flags & NodeTableEntry::kStartSettled))

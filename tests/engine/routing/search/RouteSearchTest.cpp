@@ -259,6 +259,31 @@ TEST_F(RouteSearchTest, ProhibitedManoeuvreOverTwoLinksIsNeverAccepted) {
     EXPECT_NEAR(calc_.bestMeetingCost, detour, detour * 1e-5f);
 }
 
+TEST_F(RouteSearchTest, DestinationSideHonoursAManoeuvreOverThreeLinks) {
+    // 5 - 0 - 1 - 2 - 4 with the detour 0 - 3 - 2; at node 2 the manoeuvre 0 -> 1 -> 2 -> 4 is
+    // prohibited (exit link 1 to node 4, entry link 0 from node 1, node 1 entered over its
+    // link 0 from node 0). The link 0 - 1 carries the path-restriction flag, so the
+    // destination side, coming from node 4, does not go on from node 1 to node 0.
+    SpecLevel level;
+    level.nodes = {GridPoint(0, 0), GridPoint(1, 0), GridPoint(2, 0), GridPoint(1, 1), GridPoint(3, 0), GridPoint(-1, 0)};
+    level.links = {{0, 1, 2, 5, 1}, {1, 2, 2, 5, 2}, {2, 4, 2, 5, 5}, {0, 3, 2, 5, 3}, {3, 2, 2, 5, 4},
+                   {5, 0, 2, 5, 6}};
+    level.links[0].pathRestriction = true;
+    for (const bool prohibited : {false, true}) {
+        SCOPED_TRACE(prohibited);
+        SpecLevel written = level;
+        if (prohibited) written.manoeuvres[2] = {testsupport::GraphPathEntry{0, {1, 0, 0}}};
+        Open({written});
+        const LinkPosition start = On(6, 100.0f);
+        const LinkPosition destination = On(5, 100.0f);
+        calc_.SetSearchLevel(0);
+        ASSERT_EQ(calc_.SeedDestination(NodeOf(start), start, NodeOf(destination), destination, request_), kFound);
+        ASSERT_EQ(calc_.SearchDestinationSide(), kFound);
+        // Node 0's links: 0 to node 1, 1 to node 3, 2 to node 5.
+        EXPECT_EQ(calc_.StoredTable(0).GetEntry(0)->Predecessor(), prohibited ? 1 : 0);
+    }
+}
+
 TEST_F(RouteSearchTest, SeedingStatuses) {
     SpecLevel level = GridLevel();
     Open({level});
@@ -597,6 +622,21 @@ TEST_F(RouteSearchTest, BrokenGraphsGiveStatuses) {
         Open({level});
         EXPECT_EQ(SearchLevelZero(On(2, 50.0f), On(24, 100.0f)), c.expected);
     }
+}
+
+TEST_F(RouteSearchTest, ListenerCancelsAndProgressShareFollowsTheDistance) {
+    Open({GridLevel()});
+    struct Cancelling : RouteProgressListener {
+        bool IsCancelled() override { return true; }
+        void ReportProgress(int) override {}
+    } listener;
+    calc_.SetSearchLevel(0);
+    const LinkPosition start = On(1, 100.0f);  // node 0
+    const LinkPosition destination = On(24, 100.0f);  // node 14, about 2.5 km away
+    ASSERT_EQ(calc_.SeedDestination(NodeOf(start), start, NodeOf(destination), destination, request_), kFound);
+    EXPECT_EQ(calc_.ProgressShare(), 98.0f);  // 100 - trunc(sqrt(2.5) + 0.5)
+    calc_.SetProgressListener(&listener);
+    EXPECT_EQ(calc_.SearchDestinationSide(), RouteCalculator::kCancelled);
 }
 
 }  // namespace
