@@ -303,6 +303,11 @@ TEST_F(RouterServiceTest, ServiceDefaultsAndTexts) {
     EXPECT_STREQ(fresh.GetVersion(), L"6.2.22");
     EXPECT_STREQ(fresh.GetBuildText(), L"");
     EXPECT_FALSE(fresh.IsMapOpen());
+
+    RouterServicePtr created;
+    ASSERT_TRUE(CreateRouterService(created, MapDatabasePtr()).IsValid());
+    EXPECT_EQ(created.UseCount(), 1);
+    EXPECT_EQ(created->GetOptions()->routerInt, 1);
 }
 
 }  // namespace
