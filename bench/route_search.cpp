@@ -89,7 +89,7 @@ public:
                       kNodes, writer.LastPage(), writer.LastOffset());
         const std::string text(rd);
         benchfiles::WriteBytes(root_ + "/grid.rd", std::vector<uint8_t>(text.begin(), text.end()));
-        network = OpenRoutingNetwork(L"\\grid.rd", nullptr);
+        network = OpenRoutingDatabase(L"\\grid.rd", nullptr);
         if (!network) throw std::runtime_error("cannot load the grid");
     }
     ~GridNetwork() {

@@ -30,4 +30,14 @@ struct RoutingOptions {
 
     RoutingOptions() = default;
     RoutingOptions(int32_t routeType, int32_t vehicle) : routerInt(routeType), vehicleType(vehicle) {}
+
+    // What the router holds until it is given a record: no speeds of its own, route type 1
+    // and a heavier route-type value.
+    static RoutingOptions RouterDefaults() {
+        RoutingOptions o(1, 1);
+        for (int16_t& speed : o.citySpeeds) speed = 0;
+        for (int16_t& speed : o.openRoadSpeeds) speed = 0;
+        o.routeTypeValue = 0.3f;
+        return o;
+    }
 };

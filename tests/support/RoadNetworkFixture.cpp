@@ -159,6 +159,16 @@ double FixtureMetres(GeoPoint a, GeoPoint b) {
 PlannedNetwork WritePlannedNetwork(const TempDeviceRoot& root, const std::wstring& folder,
                                     const std::vector<PlanLevel>& levels) {
     constexpr uint32_t kPlanPageSize = 1024;
+    // The fixture's rectangle, widened to hold every node of a larger network.
+    GeoRect rect = kRect;
+    for (const PlanLevel& level : levels) {
+        for (const GeoPoint& p : level.nodes) {
+            rect.x0 = std::min(rect.x0, std::floor(p.x * 10.0f) / 10.0f);
+            rect.y0 = std::min(rect.y0, std::floor(p.y * 10.0f) / 10.0f);
+            rect.x1 = std::max(rect.x1, std::ceil(p.x * 10.0f) / 10.0f);
+            rect.y1 = std::max(rect.y1, std::ceil(p.y * 10.0f) / 10.0f);
+        }
+    }
     PlannedNetwork out;
     const int count = static_cast<int>(levels.size());
     out.nodes.resize(count);
@@ -241,8 +251,8 @@ PlannedNetwork WritePlannedNetwork(const TempDeviceRoot& root, const std::wstrin
                       "Optimization start=%d\r\n",
                       n, n, kPlanPageSize, levels[n].crossings >= 0 ? levels[n].crossings : writers[n].NodeCount(),
                       writers[n].LastPage(), writers[n].LastOffset(),
-                      static_cast<double>(kRect.x0), static_cast<double>(kRect.y0), static_cast<double>(kRect.x1),
-                      static_cast<double>(kRect.y1), levels[n].optimizationStart);
+                      static_cast<double>(rect.x0), static_cast<double>(rect.y0), static_cast<double>(rect.x1),
+                      static_cast<double>(rect.y1), levels[n].optimizationStart);
         text += buffer;
     }
     out.descriptionPath = folder + L"\\plan.rd";

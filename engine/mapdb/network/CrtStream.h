@@ -3,13 +3,13 @@
 // "w+b"), kept as the base of the whole-file archive stream.
 #include <memory>
 
-#include "engine/mapdb/network/BinaryStream.h"
+#include "engine/mapdb/network/IMapFileStream.h"
 
 namespace platform {
 class File;
 }
 
-class CrtStream : public BinaryStream {
+class CrtStream : public IMapFileStream {
 public:
     CrtStream();
     ~CrtStream() override;

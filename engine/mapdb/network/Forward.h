@@ -3,7 +3,7 @@
 
 struct GraphAddress;
 struct NodeRef;
-class BinaryStream;
+class IMapFileStream;
 class Win32Stream;
 class SfsStream;
 class CrtStream;

@@ -21,7 +21,7 @@ GraphPageCache::~GraphPageCache() {
     if (stream_ && stream_->IsOpen()) stream_->Close();
 }
 
-void GraphPageCache::Attach(std::unique_ptr<BinaryStream> stream) {
+void GraphPageCache::Attach(std::unique_ptr<IMapFileStream> stream) {
     stream_ = std::move(stream);
     knownSize_ = UINT32_MAX;
     if (!stream_ || !stream_->Seek(0, 2)) return;

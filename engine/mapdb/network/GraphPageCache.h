@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/mapdb/network/BinaryStream.h"
+#include "engine/mapdb/network/IMapFileStream.h"
 #include "engine/mapdb/network/CachedPage.h"
 
 class GraphPageCache {
@@ -20,7 +20,7 @@ public:
     GraphPageCache& operator=(const GraphPageCache&) = delete;
 
     // Takes the stream and learns the file size from it (unbounded when it cannot tell).
-    void Attach(std::unique_ptr<BinaryStream> stream);
+    void Attach(std::unique_ptr<IMapFileStream> stream);
     // The page, made the most recent; null when no page could be had ("No Memory").
     CachedPage* GetPage(uint16_t number);
     // Frees least recent pages until at most count are in use.
@@ -55,7 +55,7 @@ private:
     Bucket buckets_[kBuckets];
     CachedPage* mostRecent_ = nullptr;
     CachedPage* leastRecent_ = nullptr;
-    std::unique_ptr<BinaryStream> stream_;
+    std::unique_ptr<IMapFileStream> stream_;
     bool unpack_;
     std::vector<std::unique_ptr<CachedPage>> pages_;  // owner of every page
     std::vector<uint8_t> scratch_;

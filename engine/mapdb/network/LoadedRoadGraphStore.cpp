@@ -3,13 +3,13 @@
 #include <new>
 #include <vector>
 
-#include "engine/mapdb/network/BinaryStream.h"
+#include "engine/mapdb/network/IMapFileStream.h"
 #include "engine/mapdb/network/UnpackGraphPage.h"
 
 namespace {
 
 // Reads size bytes from the start into a new zero-filled buffer; complete tells whether all came.
-std::unique_ptr<uint8_t[]> ReadWhole(BinaryStream& stream, uint64_t size, bool& complete) {
+std::unique_ptr<uint8_t[]> ReadWhole(IMapFileStream& stream, uint64_t size, bool& complete) {
     complete = false;
     if (size > UINT32_MAX) return nullptr;
     std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[size ? size : 1]());

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/mapdb/network/BinaryStream.h"
+#include "engine/mapdb/network/IMapFileStream.h"
 #include "engine/mapdb/network/MicroDegrees.h"
 #include "foundation/geo/GeoRectMicro.h"
 #include "foundation/util/ByteReader.h"
@@ -24,7 +24,7 @@ bool Meets(const GeoRectMicro& a, const GeoRectMicro& b) {
 
 }  // namespace
 
-void PageIndexTree::Load(BinaryStream& stream) {
+void PageIndexTree::Load(IMapFileStream& stream) {
     root_.reset();
     nodes_.clear();
     empty_ = true;

@@ -8,7 +8,7 @@
 #include "engine/mapdb/network/GraphAddress.h"
 #include "foundation/geo/GeoRect.h"
 
-class BinaryStream;
+class IMapFileStream;
 
 // A leaf cell met by a query: where its nodes start, and its rectangle.
 struct PageIndexCell {
@@ -32,7 +32,7 @@ public:
 
     // Builds the tree from a page index file. A short (3 bytes or fewer), unreadable or
     // malformed file leaves the tree empty.
-    void Load(BinaryStream& stream);
+    void Load(IMapFileStream& stream);
 
     // Null when there is none.
     const Node* Root() const { return root_.get(); }

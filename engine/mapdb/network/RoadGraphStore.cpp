@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "engine/mapdb/network/AreaWalker.h"
-#include "engine/mapdb/network/BinaryStream.h"
+#include "engine/mapdb/network/IMapFileStream.h"
 #include "engine/mapdb/network/PageIndexTree.h"
 #include "engine/mapdb/network/SfsBufferStream.h"
 #include "foundation/geo/GeoDistance.h"
@@ -54,19 +54,19 @@ RoadGraphStore::RoadGraphStore() = default;
 
 RoadGraphStore::~RoadGraphStore() = default;
 
-std::unique_ptr<BinaryStream> RoadGraphStore::BeginOpen(const GraphLevelFiles& files) {
+std::unique_ptr<IMapFileStream> RoadGraphStore::BeginOpen(const GraphLevelFiles& files) {
     files_ = files;
     pageSize_ = files.pageSize > 0 ? static_cast<uint32_t>(files.pageSize) : 0;
     positionsFromGeometry_ = false;
     open_ = false;
     pageIndex_.reset();
-    auto stream = CreateGraphStream(files.graphPath, files.openMode, files.inArchive);
+    auto stream = CreateMapFileStream(files.graphPath, files.openMode, files.inArchive);
     if (!stream->IsOpen() || pageSize_ == 0) return nullptr;
     return stream;
 }
 
-std::unique_ptr<BinaryStream> RoadGraphStore::OpenPositionFile() const {
-    return CreateGraphStream(PositionFilePath(files_.graphPath), files_.openMode, files_.inArchive);
+std::unique_ptr<IMapFileStream> RoadGraphStore::OpenPositionFile() const {
+    return CreateMapFileStream(PositionFilePath(files_.graphPath), files_.openMode, files_.inArchive);
 }
 
 bool RoadGraphStore::AcceptMissingPositions() {

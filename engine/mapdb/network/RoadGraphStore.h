@@ -12,7 +12,7 @@
 #include "engine/mapdb/network/NodeRecord.h"
 #include "foundation/geo/GeoRect.h"
 
-class BinaryStream;
+class IMapFileStream;
 class PageIndexTree;
 
 // The values of one level's description, in the order the routing network passes them.
@@ -87,9 +87,9 @@ protected:
     // 8 readable bytes of the position file at the address, or null.
     virtual const uint8_t* PositionAt(GraphAddress address) = 0;
     // Common first steps of Open: stores the values, opens the graph stream.
-    std::unique_ptr<BinaryStream> BeginOpen(const GraphLevelFiles& files);
+    std::unique_ptr<IMapFileStream> BeginOpen(const GraphLevelFiles& files);
     // The position file's stream (open or not).
-    std::unique_ptr<BinaryStream> OpenPositionFile() const;
+    std::unique_ptr<IMapFileStream> OpenPositionFile() const;
     // When the position file is missing: true when positions may come from link polylines.
     [[nodiscard]] bool AcceptMissingPositions();
     void LoadPageIndex();

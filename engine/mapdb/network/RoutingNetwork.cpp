@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "engine/mapdb/network/AreaWalker.h"
-#include "engine/mapdb/network/BinaryStream.h"
+#include "engine/mapdb/network/IMapFileStream.h"
 #include "engine/mapdb/network/LinkCursor.h"
 #include "engine/mapdb/network/LoadedRoadGraphStore.h"
 #include "engine/mapdb/network/NodeCursor.h"
@@ -76,11 +76,7 @@ int32_t ReadInt32(const uint8_t* p) {
 
 }  // namespace
 
-void RecordRoutingError(int code, int severity) {
-    SetThreadErrorInfo(errc::kRoutingNetwork, code, severity, L"", L"", -1);
-}
-
-std::shared_ptr<RoutingNetwork> OpenRoutingNetwork(const std::wstring& path,
+std::shared_ptr<RoutingNetwork> OpenRoutingDatabase(const std::wstring& path,
                                                    std::shared_ptr<StreetGeometryService> service) {
     const size_t dot = path.rfind(L'.');
     if (dot == std::wstring::npos) return nullptr;
@@ -134,7 +130,7 @@ bool RoutingNetwork::Load(const std::wstring& path, std::shared_ptr<StreetGeomet
     if (IsMapFileName(path, true)) {
         std::vector<std::wstring> names;
         if (!mount_.Mount(path.c_str()) || !ListArchiveFileNames(path.c_str(), names)) {
-            RecordRoutingError(35, 2);
+            ReportRouteError(35, 2);
             return false;
         }
         auto entry = [&](const wchar_t* part) -> std::wstring {
@@ -147,30 +143,30 @@ bool RoutingNetwork::Load(const std::wstring& path, std::shared_ptr<StreetGeomet
         };
         const std::wstring info = entry(L"MapInfo.txt");
         if (info.empty()) {
-            RecordRoutingError(7, 2);
+            ReportRouteError(7, 2);
             return false;
         }
         std::wstring version;
         ProfileGetStringEx(version, L"KWAImport", L"Version", info, L"", true);
         if (version.empty()) {
-            RecordRoutingError(7, 2);
+            ReportRouteError(7, 2);
             return false;
         }
         const size_t dot = version.find(L'.');
         const std::wstring major = dot == std::wstring::npos ? std::wstring() : version.substr(0, dot);
         if (dot == std::wstring::npos || (major != L"6" && major != L"5")) {
-            RecordRoutingError(15, 2);
+            ReportRouteError(15, 2);
             return false;
         }
         std::wstring project;
         ProfileGetStringEx(project, L"KWAImport", L"Project", info, L"", true);
         if (!project.empty()) {
-            RecordRoutingError(16, 2);
+            ReportRouteError(16, 2);
             return false;
         }
         description = entry(L".rd");
         if (description.empty()) {
-            RecordRoutingError(7, 2);
+            ReportRouteError(7, 2);
             return false;
         }
         direct = true;
@@ -222,29 +218,29 @@ bool RoutingNetwork::LoadLevels(const std::wstring& rd, const std::wstring& fold
                                                                                   : O2sLayout::None;
         if (o2sLayout_ == O2sLayout::None) {
             (void)o2s_.Close();
-            RecordRoutingError(9, 2);
+            ReportRouteError(9, 2);
             return false;
         }
     }
     if (const std::wstring name = getString(L"General", L"S2OFsr"); !name.empty()) {
         const std::wstring file = Relative(folder, name);
         if (!s2o_.OpenWithFieldTypes(file.c_str(), inArchive, kPair, std::size(kPair))) {
-            RecordRoutingError(10, 2);
+            ReportRouteError(10, 2);
             return false;
         }
     }
     const bool packed = getInt(L"General", L"DeFrag", 0) != 0;
     if (format != 0) {
-        RecordRoutingError(12, 2);
+        ReportRouteError(12, 2);
         return false;
     }
     if (levelCount_ < 1 || levelCount_ > kMaxLevels) {
-        RecordRoutingError(34, 2);
+        ReportRouteError(34, 2);
         return false;
     }
     if (const std::wstring name = getString(L"General", L"C2KWA"); !name.empty()) {
         if (reduced) return false;
-        c2kwa_ = CreateGraphStream(folder + name, 0, archiveMode != 0);
+        c2kwa_ = CreateMapFileStream(folder + name, 0, archiveMode != 0);
     }
 
     std::array<uint32_t, kMaxLevels> pageCounts{};
@@ -272,15 +268,15 @@ bool RoutingNetwork::LoadLevels(const std::wstring& rd, const std::wstring& fold
         }
         // Impossible sizes fail here, before any store sizes a cache from them.
         if (files.pageSize <= 0 || lastPage < 0 || lastPage > 0xFFFE) {
-            RecordRoutingError(8, 2);
+            ReportRouteError(8, 2);
             return false;
         }
         // The last page must start inside the graph file (packed files are shorter).
         if (!packed) {
-            const std::unique_ptr<BinaryStream> graph = CreateGraphStream(files.graphPath, 0, archiveMode == 1);
+            const std::unique_ptr<IMapFileStream> graph = CreateMapFileStream(files.graphPath, 0, archiveMode == 1);
             const int64_t size = graph->IsOpen() && graph->Seek(0, 2) ? graph->Tell() : -1;
             if (size >= 0 && int64_t{files.lastPage} * files.pageSize >= size) {
-                RecordRoutingError(8, 2);
+                ReportRouteError(8, 2);
                 return false;
             }
         }
@@ -307,7 +303,7 @@ bool RoutingNetwork::LoadLevels(const std::wstring& rd, const std::wstring& fold
         files.reducedTree = reduced && files.pageSize <= 32767;
         if (provider_) store->SetGeometryProvider(provider_);
         if (!store->Open(files)) {
-            RecordRoutingError(8, 2);
+            ReportRouteError(8, 2);
             return false;
         }
         store->SetOptimizationStart(optimizationStart);
@@ -418,7 +414,7 @@ bool RoutingNetwork::FindNearestNode(NearestNodeQuery& query) const {
         GraphAddress first;
         GraphAddress second;
         if (!ReadC2kwa(query.filter, first, second)) {
-            RecordRoutingError(11, 2);
+            ReportRouteError(11, 2);
             return false;
         }
         GraphAddress chosen = first.IsNone() ? second : first;
@@ -436,7 +432,7 @@ bool RoutingNetwork::FindNearestNode(NearestNodeQuery& query) const {
     } else {
         RoadGraphStore* store = GetStore(query.level);
         if (!store) {
-            RecordRoutingError(8, 2);
+            ReportRouteError(8, 2);
             return false;
         }
         bool found = false;
@@ -451,7 +447,7 @@ bool RoutingNetwork::FindNearestNode(NearestNodeQuery& query) const {
             }
         }
         if (!found) {
-            RecordRoutingError(11, 2);
+            ReportRouteError(11, 2);
             return false;
         }
     }

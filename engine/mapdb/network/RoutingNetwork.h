@@ -12,6 +12,7 @@
 #include "engine/mapdb/network/GeometryProvider.h"
 #include "engine/mapdb/network/GraphAddress.h"
 #include "engine/mapdb/network/LinkMarkTable.h"
+#include "engine/mapdb/network/ReportRouteError.h"
 #include "engine/mapdb/network/RoadGraphLevels.h"
 #include "engine/mapdb/records/FsrFile.h"
 #include "engine/mapdb/route/JunctionQuery.h"
@@ -20,7 +21,7 @@
 #include "foundation/geo/GeoRect.h"
 #include "foundation/sfs/SfsArchiveMount.h"
 
-class BinaryStream;
+class IMapFileStream;
 class LinkCursor;
 class NodeCursor;
 class PathSource;
@@ -158,15 +159,12 @@ private:
     RouteElementList last_;
     RouteElementList previous_;
     RouteElementList scratch_;
-    std::unique_ptr<BinaryStream> c2kwa_;
+    std::unique_ptr<IMapFileStream> c2kwa_;
     SfsArchiveMount mount_;
     bool regionFlag_ = false;
 };
 
-// Records a routing-network error on the calling thread (component 13, empty texts).
-void RecordRoutingError(int code, int severity);
-
 // A loaded network for a ".rd"/".RD" description or a ".map" archive; null otherwise or when
 // loading failed (the error is then in the thread's record).
-std::shared_ptr<RoutingNetwork> OpenRoutingNetwork(const std::wstring& path,
+std::shared_ptr<RoutingNetwork> OpenRoutingDatabase(const std::wstring& path,
                                                    std::shared_ptr<StreetGeometryService> service);

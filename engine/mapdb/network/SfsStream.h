@@ -2,10 +2,10 @@
 // A read-only stream through the archive file system: archive entries and plain files
 // alike. It cannot tell its position (Tell is -1), so a page cache on it reads every page
 // it is asked for.
-#include "engine/mapdb/network/BinaryStream.h"
+#include "engine/mapdb/network/IMapFileStream.h"
 #include "platform/Handle.h"
 
-class SfsStream : public BinaryStream {
+class SfsStream : public IMapFileStream {
 public:
     SfsStream();
     ~SfsStream() override;

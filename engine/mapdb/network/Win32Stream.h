@@ -2,13 +2,13 @@
 // A stream over a plain file of the platform.
 #include <memory>
 
-#include "engine/mapdb/network/BinaryStream.h"
+#include "engine/mapdb/network/IMapFileStream.h"
 
 namespace platform {
 class File;
 }
 
-class Win32Stream : public BinaryStream {
+class Win32Stream : public IMapFileStream {
 public:
     Win32Stream();
     ~Win32Stream() override;

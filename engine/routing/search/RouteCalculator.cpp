@@ -5,6 +5,7 @@
 
 #include "engine/mapdb/network/NodeCursor.h"
 #include "engine/mapdb/network/RoutingNetwork.h"
+#include "engine/routing/result/NetworkRoadGraph.h"
 #include "engine/routing/RoutingOptions.h"
 #include "engine/routing/search/CostArithmetic.h"
 
@@ -15,6 +16,9 @@ namespace {
 constexpr uint32_t kNodeCountMask = 0x1FFFFFFF;
 // Levels 0 to 2 always get a table; level 3 only on a map with four levels.
 constexpr int kAlwaysInitialised = 3;
+constexpr size_t kRouteCapacity = 4096;
+constexpr size_t kScratchCapacity = 512;
+constexpr size_t kStartScratchCapacity = 64;
 
 }  // namespace
 
@@ -33,7 +37,12 @@ RouteCalculatorPtr RouteCalculator::Create() {
 RouteCalculator::RouteCalculator()
     : first_([this](int level) { return level >= 0 && level < kLevels ? Cursor(level) : nullptr; }),
       second_([this](int level) { return level >= 0 && level < kLevels ? SpareCursor(level) : nullptr; }) {
+    current_.elements.reserve(kRouteCapacity);
+    working_.elements.reserve(kRouteCapacity);
+    scratch_.elements.reserve(kScratchCapacity);
+    startScratch_.elements.reserve(kStartScratchCapacity);
     params_.SetDefaults();
+    storedParams_ = params_;
     for (LabelHeap& heap : heaps_) (void)heap.Create();  // a missing array refuses every push
 }
 
@@ -50,6 +59,8 @@ RoutingOptions RouteCalculator::ParamsToOptions(const RouteSearchParams& params)
 
 void RouteCalculator::SetMapDatabase(std::shared_ptr<RoutingNetwork> network) {
     if (network == network_) return;
+    stale_ = 1;
+    roadGraph_.reset();
     currentNode_.reset();
     for (auto& cursor : cursors_) cursor.reset();
     for (auto& cursor : spareCursors_) cursor.reset();

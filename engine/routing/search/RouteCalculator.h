@@ -1,16 +1,22 @@
 #pragma once
-// Finds the cheapest route between two link positions on the road graph: search parameters,
-// link costs, the label store, the seeding at both ends and the hierarchical search loops.
-// It is the search state that the zone-bounded search steps work on.
+// Finds the cheapest route between two link positions on the road graph and turns it into
+// route items: search parameters, link costs, the label store, the seeding at both ends,
+// the hierarchical search loops, the destination side kept for recalculations and the
+// route built from the labels. It is the search state that the zone-bounded search steps
+// work on.
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/mapdb/network/GraphAddress.h"
+#include "engine/mapdb/route/RouteElement.h"
+#include "engine/mapdb/route/RouteProgress.h"
 #include "engine/mapdb/zones/ZoneRouting.h"
 #include "engine/mapdb/zones/search/RouteSearchState.h"
+#include "engine/routing/result/IRouteCalculation.h"
 #include "engine/routing/location/LinkPosition.h"
 #include "engine/routing/search/LabelCursor.h"
 #include "engine/routing/search/LabelHeap.h"
@@ -23,8 +29,10 @@
 #include "engine/routing/search/SearchNodeProperties.h"
 #include "engine/routing/search/TurnIterator.h"
 #include "foundation/pointers/RefCntPtr.h"
+#include "foundation/threads/RecursiveLock.h"
 
 class LinkCursor;
+class NetworkRoadGraph;
 class NodeCursor;
 class RoutingNetwork;
 struct RoutingOptions;
@@ -32,7 +40,7 @@ struct RoutingOptions;
 class RouteCalculator;
 using RouteCalculatorPtr = quor::RefCntPtr<RouteCalculator>;
 
-class RouteCalculator : public RouteSearchState {
+class RouteCalculator : public RouteSearchState, public IRouteCalculation {
 public:
     static constexpr int kLevels = 4;
 
@@ -142,6 +150,52 @@ public:
     void SetCurrentNode(const NodeRef& key, LabelEntry* entry) override;
     void SetStartLink(const LinkPosition& start, float linkLength, uint16_t linkAttributes);
 
+    // The search status (see RouteStatus.h) of a calculation from start to destination.
+    [[nodiscard]] int Calculate(const LinkPosition& start, const LinkPosition& destination,
+                                const RouteCalcRequest& request);
+
+    // Route items.
+    static constexpr int kReleaseMode = 4;
+    static constexpr int kAdoptMode = 6;
+    using PackedAttributes = std::array<uint8_t, 3>;
+    // Mode 4 releases every search datum, mode 6 adopts the working list, other modes build
+    // the route of the last calculation (mode 0 only while the current list is empty).
+    // ignored is not read; completionWord goes to the route completion.
+    RouteElementList* GetRouteItems(int ignored, int completionWord, int mode);
+    // Hours and metres of the route, built first when needed; -1 without a route.
+    float GetTravelTime();
+    float GetLength();
+    RouteElementList* GetItemList(int selector) override;
+    IRouteRoadGraph* GetRoadGraph() override;
+
+    // A speed of 0 or less counts as 1 km/h, so that every time stays finite.
+    RouteElement MakeItem(GeoPoint position, int32_t linkId, float length, const PackedAttributes& packed,
+                          float speed) const;
+    static PackedAttributes PackAttributes(const LinkCursor& link);
+    static PackedAttributes PackAttributeWord(uint16_t attributes);
+    // The item of the start link, or of the whole route when start and destination share it.
+    RouteElement MakeStartItem(GeoPoint position);
+    // Fills target from the labels of the last search; true when it is not empty.
+    bool BuildRoute(RouteElementList& target);
+    // Walks the predecessor chain of one side from key (its origin afterwards); 0 no path,
+    // 1 traced to an origin, 2 the rest spliced from the previous route.
+    static constexpr int kNoPath = 0;
+    static constexpr int kTraced = 1;
+    static constexpr int kSpliced = 2;
+    int TracePath(RouteElementList& list, NodeRef& key, LabelTable& table, Side side,
+                  const std::set<int32_t>* links);
+
+    // The destination side kept between calculations.
+    // Distance is the straight line between start and destination of this calculation.
+    bool CanReuseStore(int level, float distance) const;
+    void ResetStore(float distance);
+    void Reset();
+
+    RouteProgressListener* GetProgressListener() const { return listener_; }
+    // To the listener, when there is one, never below what it was last told in this
+    // calculation.
+    void NotifyProgress(int percent);
+
     // Zones and progress.
     [[nodiscard]] bool LoadZones(const std::wstring& mapPath) { return zones_.Open(mapPath); }
     ZoneRouting& GetZones() { return zones_; }
@@ -219,6 +273,19 @@ public:
     void RecordMeeting(const LinkIterator& link) override;
 
 private:
+    friend class RouteCalculatorTestAccess;
+
+    // Hands the route completion's progress and cancel question through the calculator.
+    class ProgressRelay final : public RouteProgress {
+    public:
+        explicit ProgressRelay(RouteCalculator* owner) : owner_(owner) {}
+        bool IsCancelled() override;
+        void SetProgress(int percent) override;
+
+    private:
+        RouteCalculator* owner_;
+    };
+
     struct FoundLink {
         std::unique_ptr<NodeCursor> node;
         LinkCursor link;
@@ -232,6 +299,28 @@ private:
     void FindTopLevelEntry(const NodeRef& startNode, const NodeRef& farNode, int32_t startLinkId, int& status);
     bool TablePagesNearlyUsed(int level) const;
     LabelCursor* SpareCursor(int level);
+
+    // Per search: link set, scratch lists, cursors' item sets, start-side transitions.
+    void ReleaseSearchScratch();
+    void ReleaseAllSearchData();
+    // The first and last items cut at the start and destination positions.
+    void CutRouteEnds(RouteElementList& list);
+    void ComputeTotals(const RouteElementList& list);
+    void BuildCurrentRoute(int completionWord, int mode);
+    // The item of the level-0 meeting link, from the meeting node.
+    RouteElement MeetingLinkItem() const;
+    // The store's bookkeeping beside the tables.
+    void RememberDestinationSide();
+    // The level-0 node for a start or destination, within 2000 m, else 5000 m.
+    bool LocateNode(const LinkPosition& at, NodeRef& out) const;
+    // For car types whose end link's access differs between the access modes.
+    void CollectRestrictedEnd(const NodeRef& node, const LinkPosition& at, int end);
+    // Empties the heaps and names the next lower level; 35 when there is none.
+    int RetryLower();
+    int SearchDestinationWithRetries(const LinkPosition& start, const LinkPosition& destination,
+                                     const RouteCalcRequest& request, float distance);
+    void AddSplicedItems(RouteElementList& list, const RouteElementList& from, size_t first);
+    void StepReconstructionProgress();
 
     float SpeedCost(float length, float speed) const;
     // The attribute word of the current node's link at an index, 0 when there is none.
@@ -265,6 +354,8 @@ private:
     std::array<std::set<GraphAddress>, 3> restricted_;
     LevelThresholds thresholds_;
     RouteCalcRequest request_;
+    LinkPosition destination_;
+    float distance_ = 0.0f;
     float estimatedTotal_ = 1.0f;
     float progressShare_ = 75.0f;
     int lastProgress_ = 1;
@@ -282,4 +373,39 @@ private:
     NodeRef entryKey_;
     GeoPoint entryPosition_;
     bool hasEntry_ = false;
+
+    // Route building.
+    std::unique_ptr<NetworkRoadGraph> roadGraph_;
+    RecursiveLock lock_;
+    RouteElementList current_;
+    RouteElementList working_;
+    RouteElementList scratch_;
+    RouteElementList startScratch_;
+    NodeRef startNodeKey_;
+    NodeRef destinationNodeKey_;
+    std::array<int32_t, kLevels> greatestDepth_{};
+    uint8_t routeValid_ = 0;
+
+    // Destination-side store beside the tables.
+    uint8_t stale_ = 1;
+    RouteSearchParams storedParams_;
+    int storedLevel_ = 0;
+    int storedProgress_ = 0;
+    LinkPosition storedStart_;
+    LinkPosition storedDestination_;
+    float storedDistance_ = 0.0f;
+
+    // The destination-side items of the previous route and what they added.
+    NodeRef previousMeetingKey_{GraphAddress{}, -1, 0};
+    RouteElementList previousItems_;
+    float previousTime_ = 0.0f;
+    float previousLength_ = 0.0f;
+    std::set<int32_t> linkSet_;
+
+    ProgressRelay relay_{this};
+    int notifiedProgress_ = 0;
+    int progressStep_ = 1;
+    int itemCounter_ = 0;
+    float routeTime_ = 0.0f;    // hours
+    float routeLength_ = 0.0f;  // metres
 };

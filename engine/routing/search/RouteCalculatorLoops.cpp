@@ -346,6 +346,7 @@ RouteCalculator::UpperPredecessor RouteCalculator::UpperPredecessorIndex(const N
 }
 
 void RouteCalculator::KeepDestinationSide() {
+    RememberDestinationSide();
     // Levels below the top one; the top level's table stays where the start side meets it.
     storedLevels_ = std::max(1, std::min(searchLevel_, 3));
     for (int k = 0; k < 3; ++k) {

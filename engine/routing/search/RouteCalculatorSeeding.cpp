@@ -121,7 +121,10 @@ int RouteCalculator::SeedEndLabel(const NodeRef& node, float cost, int predecess
     const int32_t number = NodeNumber(node);
     LabelEntry* entry = EntryOf(node);
     if (LabelEntry::IsExhausted(entry)) return kOverBudget;
-    if (!PushNewItem(node.level, node, static_cast<uint32_t>(number), cost, 0, entry)) return kHeapFull;
+    if (!PushNewItem(node.level, node, static_cast<uint32_t>(number), cost, 0, entry)) {
+        // A label that could not be had is memory running out, not a full heap.
+        return heaps_[node.level].Count() >= LabelHeap::kCapacity ? kHeapFull : kOverBudget;
+    }
     entry->flags |= LabelEntry::kOrigin;
     entry->SetPredecessor(predecessor);
     return kFound;

@@ -92,10 +92,12 @@ bool RouteCalculator::ReportProgress() {
     if (now - lastProgressTick_ < kProgressInterval) return true;
     lastProgressTick_ = now;
     if (estimatedTotal_ == 0.0f) return true;
-    const int p = static_cast<int>(std::fabs(progressShare_ * currentCost / estimatedTotal_));
+    // An impassable current cost would not fit an int.
+    const double ratio = std::fabs(static_cast<double>(progressShare_) * currentCost / estimatedTotal_);
+    const int p = ratio < 100.0 ? static_cast<int>(ratio) : 100;
     if (p > lastProgress_) {
         lastProgress_ = p;
-        listener_->ReportProgress(p < progressShare_ ? p : static_cast<int>(progressShare_));
+        NotifyProgress(p < progressShare_ ? p : static_cast<int>(progressShare_));
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "engine/routing/search/RouteSearchParams.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <cstring>
 #include <type_traits>

@@ -25,7 +25,7 @@ using graphtest::StoreKind;
 constexpr uint32_t P = 64;
 
 // Pages whose bytes all hold the page number plus one; reads can be made to fail.
-class ScriptedStream : public BinaryStream {
+class ScriptedStream : public IMapFileStream {
 public:
     ScriptedStream(int pages, int* reads) : bytes_(pages * P), reads_(reads) {
         for (size_t i = 0; i < bytes_.size(); ++i) bytes_[i] = static_cast<uint8_t>(i / P + 1);

@@ -96,12 +96,38 @@ TEST_F(RoutingNetworkTest, OpenChecksTheExtension) {
     root_.WriteFile(L"\\net\\x.RD", description_);
     root_.WriteFile(L"\\net\\x.rd", description_);
     root_.WriteFile(L"\\net\\x.Rd", description_);
-    EXPECT_NE(OpenRoutingNetwork(L"\\net\\x.RD", nullptr), nullptr);
-    EXPECT_NE(OpenRoutingNetwork(L"\\net\\x.rd", nullptr), nullptr);
+    EXPECT_NE(OpenRoutingDatabase(L"\\net\\x.RD", nullptr), nullptr);
+    EXPECT_NE(OpenRoutingDatabase(L"\\net\\x.rd", nullptr), nullptr);
     ClearThreadErrorInfo();
-    EXPECT_EQ(OpenRoutingNetwork(L"\\net\\x.Rd", nullptr), nullptr);
-    EXPECT_EQ(OpenRoutingNetwork(L"\\net\\xrd", nullptr), nullptr);
+    EXPECT_EQ(OpenRoutingDatabase(L"\\net\\x.Rd", nullptr), nullptr);
+    EXPECT_EQ(OpenRoutingDatabase(L"\\net\\xrd", nullptr), nullptr);
     EXPECT_EQ(LastCode(), 0);  // rejected before any load
+}
+
+TEST_F(RoutingNetworkTest, OpenTakesTheExtensionAfterTheLastDotEvenInAFolderName) {
+    const testsupport::RoadNetwork dotted = testsupport::WriteThreeLevelNetwork(root_, L"\\Maps.v2");
+    const std::vector<uint8_t> bytes = root_.ReadFile(dotted.descriptionPath);
+    const std::string description(bytes.begin(), bytes.end());
+    for (const wchar_t* name : {L"Europe.rd", L"Europe.RD", L"Europe.Rd", L"Europe"}) {
+        root_.WriteFile(std::wstring(L"\\Maps.v2\\") + name, description);
+    }
+    root_.WriteFile(L"\\Maps.old\\Europe", description);
+    struct Case {
+        const wchar_t* path;
+        bool opens;
+    };
+    const Case cases[] = {
+        {L"\\Maps.v2\\Europe.rd", true},
+        {L"\\Maps.v2\\Europe.RD", true},
+        {L"\\Maps.v2\\Europe.Rd", false},
+        {L"\\Maps.v2\\Europe", false},   // extension "v2\\Europe"
+        {L"\\Maps.old\\Europe", false},
+        {L"\\Maps.v2\\missing.rd", false},  // a routing file that does not load
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(OpenRoutingDatabase(c.path, nullptr) != nullptr, c.opens)
+            << std::string(c.path, c.path + std::wcslen(c.path));
+    }
 }
 
 TEST_F(RoutingNetworkTest, LoadsFromMapArchiveAndChecksImportSection) {
@@ -114,7 +140,7 @@ TEST_F(RoutingNetworkTest, LoadsFromMapArchiveAndChecksImportSection) {
     }
     archive.AddFile("MapInfo.txt", "[KWAImport]\r\nVersion=6.2.1\r\n");
     root_.WriteFile(L"\\card\\x.MaP", archive.Build());
-    const std::shared_ptr<RoutingNetwork> opened = OpenRoutingNetwork(L"\\card\\x.MaP", nullptr);
+    const std::shared_ptr<RoutingNetwork> opened = OpenRoutingDatabase(L"\\card\\x.MaP", nullptr);
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->GetLevelCount(), 3);
     EXPECT_EQ(opened->GetCrossingCount(0), net_.levels[0].files.crossings);
@@ -531,7 +557,7 @@ TEST_F(ExpandRouteTest, MergedLinksTakeNodePositionsWithoutRecordPositions) {
     EXPECT_EQ(route.elements[1].node.address, Node0(1));
     EXPECT_EQ(route.elements[1].sourceLinkId, 1000);
     EXPECT_GT(route.elements[1].length, 0);
-    EXPECT_EQ(route.elements[1].time, static_cast<int32_t>(static_cast<float>(route.elements[1].length) / 36.0f * 3.6f));
+    EXPECT_EQ(route.elements[1].time, static_cast<int32_t>(route.elements[1].length * 3.6 / 36.0));
     // The plain link after it starts where segment 3 ends.
     EXPECT_EQ(route.elements[2].node.address, Node0(2));
     EXPECT_EQ(route.elements[2].sourceLinkId, 5);

@@ -18,7 +18,7 @@ TEST(RoutingNetworkRoadGraphTest, NodeQueriesAnswerWithTheLinksElements) {
     SfsModuleInit sfs;
     TempDeviceRoot root;
     const testsupport::RoadNetwork net = testsupport::WriteThreeLevelNetwork(root, L"\\net");
-    const std::shared_ptr<RoutingNetwork> network = OpenRoutingNetwork(net.descriptionPath, nullptr);
+    const std::shared_ptr<RoutingNetwork> network = OpenRoutingDatabase(net.descriptionPath, nullptr);
     ASSERT_NE(network, nullptr);
     const auto& level0 = net.levels[0];
     // Node 4 is the grid's centre, with a road to each side.

@@ -9,6 +9,7 @@
 #include "engine/routing/search/RouteCalculator.h"
 #include "foundation/geo/GeoDistance.h"
 #include "foundation/sfs/SfsModuleInit.h"
+#include "tests/engine/routing/search/ThreeLevelNetworkTest.h"
 #include "tests/support/RoadNetworkFixture.h"
 #include "tests/support/TempDeviceRoot.h"
 
@@ -125,31 +126,10 @@ TEST(RouteCalculatorSeedTest, TrafficCapsOrScalesPartialLinks) {
     EXPECT_FLOAT_EQ(RouteCalculator::ApplySeedTraffic(80.0f, nullptr), 80.0f);
 }
 
-class RouteCalculatorNetworkTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        SfsModuleInit::ResetForTesting();
-        net_ = testsupport::WriteThreeLevelNetwork(root_, L"\\net");
-        network_ = OpenRoutingNetwork(net_.descriptionPath, nullptr);
-        ASSERT_NE(network_, nullptr);
-        calc_.SetMapDatabase(network_);
-        calc_.GetParams()->routeType = RouteSearchParams::kFastest;
-    }
-    // Level-0 node k of the grid.
-    NodeRef Node0(int k) const {
-        const auto& order = net_.levels[0].level0Node;
-        const size_t at = static_cast<size_t>(std::find(order.begin(), order.end(), k) - order.begin());
-        return NodeRef{net_.levels[0].nodes[at], -1, 0};
-    }
-
-    TempDeviceRoot root_;
-    testsupport::RoadNetwork net_;
-    std::shared_ptr<RoutingNetwork> network_;
-    RouteCalculator calc_;
-};
+using RouteCalculatorNetworkTest = ThreeLevelNetworkTest;
 
 TEST_F(RouteCalculatorNetworkTest, LinkCostAndSeedSpeedFromCursor) {
-    std::unique_ptr<NodeCursor> node = network_->CreateNodeCursor(Node0(0));
+    std::unique_ptr<NodeCursor> node = network_->CreateNodeCursor(Node(0));
     ASSERT_TRUE(node && node->IsValid());
     LinkCursor link;
     link.Reset(*node, 0, calc_.AccessMode());
@@ -166,13 +146,13 @@ TEST_F(RouteCalculatorNetworkTest, LinkCostAndSeedSpeedFromCursor) {
 }
 
 TEST_F(RouteCalculatorNetworkTest, StartRemainderCostTakesThePartTowardsTheNode) {
-    std::unique_ptr<NodeCursor> node = network_->CreateNodeCursor(Node0(0));
+    std::unique_ptr<NodeCursor> node = network_->CreateNodeCursor(Node(0));
     LinkCursor link;
     link.Reset(*node, 0, calc_.AccessMode());
     const NodeRef far = link.GetTargetRef();
     const int reverse = link.GetReverseIndex();
     const float length = static_cast<float>(link.GetLength());
-    EXPECT_FLOAT_EQ(calc_.GetStartRemainderCost(Node0(0), 0), 0.0f);  // no start link yet
+    EXPECT_FLOAT_EQ(calc_.GetStartRemainderCost(Node(0), 0), 0.0f);  // no start link yet
 
     // A start a quarter of the way from node 0, its offset measured from node 0.
     const GeoPoint a = node->GetPosition();
@@ -183,7 +163,7 @@ TEST_F(RouteCalculatorNetworkTest, StartRemainderCostTakesThePartTowardsTheNode)
     start.linkId = static_cast<int32_t>(link.GetLinkId());
     start.offset = length * 0.25f;
     calc_.SetStartLink(start, length, 5);
-    EXPECT_FLOAT_EQ(calc_.GetStartRemainderCost(Node0(0), 0), start.offset / 65.0f);
+    EXPECT_FLOAT_EQ(calc_.GetStartRemainderCost(Node(0), 0), start.offset / 65.0f);
     EXPECT_FLOAT_EQ(calc_.GetStartRemainderCost(far, reverse), (length - start.offset) / 65.0f);
 }
 
@@ -191,7 +171,7 @@ TEST_F(RouteCalculatorNetworkTest, BlendedCostTakesThePredecessorWordBackward) {
     RouteSearchParams& p = *calc_.GetParams();
     p.routeType = RouteSearchParams::kBlended;
     p.lambda = 0.0f;
-    std::unique_ptr<NodeCursor> node = network_->CreateNodeCursor(Node0(0));
+    std::unique_ptr<NodeCursor> node = network_->CreateNodeCursor(Node(0));
     LinkCursor link;
     link.Reset(*node, 0, calc_.AccessMode());
     const float length = static_cast<float>(link.GetLength());
@@ -199,7 +179,7 @@ TEST_F(RouteCalculatorNetworkTest, BlendedCostTakesThePredecessorWordBackward) {
     // addition applies to both.
     LabelEntry entry;
     entry.SetPredecessor(1);
-    calc_.SetCurrentNode(Node0(0), &entry);
+    calc_.SetCurrentNode(Node(0), &entry);
     EXPECT_FLOAT_EQ(calc_.GetLinkCost(link, false), length / 65.0f + 0.2f);
     // A predecessor index the node does not have: word 0 (plain class 0) is costed instead.
     entry.SetPredecessor(9);
@@ -233,22 +213,22 @@ TEST_F(RouteCalculatorLabelTest, BudgetsFromTheMapAndPredecessorWalk) {
         }
         return -1;
     };
-    entryOf(Node0(0))->flags |= LabelEntry::kOrigin;
-    entryOf(Node0(1))->SetPredecessor(linkIndexTowards(Node0(1), Node0(0)));
-    entryOf(Node0(2))->SetPredecessor(linkIndexTowards(Node0(2), Node0(1)));
+    entryOf(Node(0))->flags |= LabelEntry::kOrigin;
+    entryOf(Node(1))->SetPredecessor(linkIndexTowards(Node(1), Node(0)));
+    entryOf(Node(2))->SetPredecessor(linkIndexTowards(Node(2), Node(1)));
 
     LabelCursor& cursor = *calc_.Cursor(0);
-    cursor.SetNode(Node0(2));
+    cursor.SetNode(Node(2));
     ASSERT_TRUE(cursor.IsValid());
-    EXPECT_EQ(cursor.CurrentLinkIndex(), linkIndexTowards(Node0(2), Node0(1)));
+    EXPECT_EQ(cursor.CurrentLinkIndex(), linkIndexTowards(Node(2), Node(1)));
     cursor.Advance();
-    EXPECT_EQ(cursor.CurrentKey().address, Node0(1).address);
+    EXPECT_EQ(cursor.CurrentKey().address, Node(1).address);
     ASSERT_TRUE(cursor.IsValid());
     cursor.Advance();
-    EXPECT_EQ(cursor.CurrentKey().address, Node0(0).address);
+    EXPECT_EQ(cursor.CurrentKey().address, Node(0).address);
     EXPECT_FALSE(cursor.IsValid());  // the origin names no predecessor
     cursor.Reset();
-    EXPECT_EQ(cursor.CurrentKey().address, Node0(2).address);
+    EXPECT_EQ(cursor.CurrentKey().address, Node(2).address);
     EXPECT_TRUE(cursor.IsValid());
 }
 

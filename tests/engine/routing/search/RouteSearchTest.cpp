@@ -62,7 +62,7 @@ protected:
         SfsModuleInit::ResetForTesting();
         plan_ = levels;
         net_ = testsupport::WritePlannedNetwork(root_, L"\\net", levels);
-        network_ = OpenRoutingNetwork(net_.descriptionPath, nullptr);
+        network_ = OpenRoutingDatabase(net_.descriptionPath, nullptr);
         ASSERT_NE(network_, nullptr);
         calc_.SetMapDatabase(network_);
         calc_.GetParams()->routeType = RouteSearchParams::kFastest;

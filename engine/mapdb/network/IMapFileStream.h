@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-class BinaryStream {
+class IMapFileStream {
 public:
-    virtual ~BinaryStream() = default;
+    virtual ~IMapFileStream() = default;
 
     // Success is asked with IsOpen.
     virtual void Open(const std::wstring& path, int mode) = 0;
@@ -27,9 +27,9 @@ public:
     virtual bool Close() = 0;
 };
 
-// Close, then Open; returns IsOpen.
-[[nodiscard]] bool OpenPath(BinaryStream& stream, const std::wstring& path, int mode);
+// Close, then Open on the path only; returns IsOpen.
+[[nodiscard]] bool OpenPath(IMapFileStream& stream, const std::wstring& path, int mode);
 
-// An archive stream when inArchive is set, else a plain file stream, opened on the path.
-// Never null; the caller asks IsOpen.
-std::unique_ptr<BinaryStream> CreateGraphStream(const std::wstring& path, int mode, bool inArchive);
+// An archive stream when inArchive is set, else a plain file stream, opened through the
+// data-folder search (OpenWithSearchPath). Never null; the caller asks IsOpen.
+std::unique_ptr<IMapFileStream> CreateMapFileStream(const std::wstring& path, int mode, bool inArchive);

@@ -1,4 +1,4 @@
-#include "engine/mapdb/network/BinaryStream.h"
+#include "engine/mapdb/network/IMapFileStream.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/mapdb/network/CrtStream.h"
+#include "engine/mapdb/network/MapFileSearchPath.h"
 #include "engine/mapdb/network/SfsBufferStream.h"
 #include "engine/mapdb/network/SfsStream.h"
 #include "engine/mapdb/network/Win32Stream.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr const wchar_t* kPath = L"\\data\\file.bin";
 
-class BinaryStreamTest : public ::testing::Test {
+class MapFileStreamTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SfsModuleInit::ResetForTesting();
@@ -29,7 +30,7 @@ protected:
     std::vector<uint8_t> bytes_{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
 };
 
-TEST_F(BinaryStreamTest, Win32StreamReadsToEndAndFlagsIt) {
+TEST_F(MapFileStreamTest, Win32StreamReadsToEndAndFlagsIt) {
     Win32Stream s;
     ASSERT_TRUE(OpenPath(s, kPath, 0));
     uint8_t buffer[32] = {};
@@ -47,7 +48,7 @@ TEST_F(BinaryStreamTest, Win32StreamReadsToEndAndFlagsIt) {
     EXPECT_EQ(s.GetBuffer(), nullptr);
 }
 
-TEST_F(BinaryStreamTest, Win32StreamModes) {
+TEST_F(MapFileStreamTest, Win32StreamModes) {
     Win32Stream missing;
     EXPECT_FALSE(OpenPath(missing, L"\\data\\none.bin", 0));
     uint8_t b = 0;
@@ -78,7 +79,7 @@ TEST_F(BinaryStreamTest, Win32StreamModes) {
     EXPECT_FALSE(OpenPath(badMode, kPath, 6));
 }
 
-TEST_F(BinaryStreamTest, SfsStreamCannotTellItsPosition) {
+TEST_F(MapFileStreamTest, SfsStreamCannotTellItsPosition) {
     const int before = SfsStream::LiveCount();
     {
         SfsStream s;
@@ -97,7 +98,7 @@ TEST_F(BinaryStreamTest, SfsStreamCannotTellItsPosition) {
     EXPECT_EQ(SfsStream::LiveCount(), before);
 }
 
-TEST_F(BinaryStreamTest, SfsBufferStreamSeeksFromTheEndBackwards) {
+TEST_F(MapFileStreamTest, SfsBufferStreamSeeksFromTheEndBackwards) {
     SfsBufferStream s;
     ASSERT_TRUE(OpenPath(s, kPath, 0));
     ASSERT_NE(s.GetBuffer(), nullptr);
@@ -114,7 +115,7 @@ TEST_F(BinaryStreamTest, SfsBufferStreamSeeksFromTheEndBackwards) {
     EXPECT_FALSE(s.Write(&b, 1));
 }
 
-TEST_F(BinaryStreamTest, SfsBufferStreamClipsReadsAtTheEnd) {
+TEST_F(MapFileStreamTest, SfsBufferStreamClipsReadsAtTheEnd) {
     SfsBufferStream s;
     ASSERT_TRUE(OpenPath(s, kPath, 0));
     ASSERT_TRUE(s.Seek(16, 0));
@@ -135,7 +136,7 @@ TEST_F(BinaryStreamTest, SfsBufferStreamClipsReadsAtTheEnd) {
     EXPECT_TRUE(s.IsOpen());
 }
 
-TEST_F(BinaryStreamTest, SfsBufferStreamNeedsTheArchiveSystemAndReadMode) {
+TEST_F(MapFileStreamTest, SfsBufferStreamNeedsTheArchiveSystemAndReadMode) {
     SfsBufferStream s;
     EXPECT_FALSE(OpenPath(s, kPath, 2));
     EXPECT_FALSE(OpenPath(s, L"\\data\\none.bin", 0));
@@ -147,7 +148,7 @@ TEST_F(BinaryStreamTest, SfsBufferStreamNeedsTheArchiveSystemAndReadMode) {
     EXPECT_FALSE(s.IsOpen());
 }
 
-TEST_F(BinaryStreamTest, CrtStreamModes) {
+TEST_F(MapFileStreamTest, CrtStreamModes) {
     CrtStream s;
     EXPECT_FALSE(OpenPath(s, L"\\data\\none.bin", 0));  // "rb" needs the file
     ASSERT_TRUE(OpenPath(s, L"\\data\\none.bin", 2));   // "r+b" falls back to "w+b"
@@ -162,17 +163,63 @@ TEST_F(BinaryStreamTest, CrtStreamModes) {
     EXPECT_FALSE(s.Write(data, 1));
 }
 
-TEST_F(BinaryStreamTest, FactoryPicksTheStreamByTheArchiveFlag) {
-    auto plain = CreateGraphStream(kPath, 0, false);
+TEST_F(MapFileStreamTest, FactoryPicksTheStreamByTheArchiveFlag) {
+    auto plain = CreateMapFileStream(kPath, 0, false);
     EXPECT_NE(dynamic_cast<Win32Stream*>(plain.get()), nullptr);
     EXPECT_TRUE(plain->IsOpen());
     EXPECT_EQ(plain->Tell(), 0);
-    auto archive = CreateGraphStream(kPath, 0, true);
+    auto archive = CreateMapFileStream(kPath, 0, true);
     EXPECT_NE(dynamic_cast<SfsStream*>(archive.get()), nullptr);
     EXPECT_TRUE(archive->IsOpen());
-    auto missing = CreateGraphStream(L"\\data\\none.bin", 0, true);
+    auto missing = CreateMapFileStream(L"\\data\\none.bin", 0, true);
     ASSERT_NE(missing, nullptr);
     EXPECT_FALSE(missing->IsOpen());
+}
+
+class MapFileSearchPathTest : public MapFileStreamTest {
+protected:
+    void TearDown() override { SetMapDataFolders({}); }
+};
+
+TEST_F(MapFileSearchPathTest, FileNameIsLookedForInEachDataFolderInTurn) {
+    root_.WriteFile(L"\\first\\both.bin", std::string("1"));
+    root_.WriteFile(L"\\second\\both.bin", std::string("2"));
+    root_.WriteFile(L"\\second\\only.bin", std::string("S"));
+    SetMapDataFolders({L"\\first", L"\\second"});
+    struct Case {
+        const wchar_t* path;
+        char content;  // 0: not found
+    };
+    const Case cases[] = {
+        {L"D:\\Maps.old\\only.bin", 'S'},  // only in the second folder
+        {L"X:only.bin", 'S'},                 // a drive without a folder
+        {L"only.bin", 'S'},
+        {L"\\gone\\both.bin", '1'},        // the first folder wins
+        {L"\\second\\both.bin", '2'},      // the path itself comes first
+        {L"\\first\\none.bin", 0},
+    };
+    for (const Case& c : cases) {
+        for (bool archive : {false, true}) {
+            SCOPED_TRACE(std::string(c.path, c.path + std::wcslen(c.path)) + (archive ? " archive" : " plain"));
+            auto stream = CreateMapFileStream(c.path, 0, archive);
+            ASSERT_NE(stream, nullptr);
+            ASSERT_EQ(stream->IsOpen(), c.content != 0);
+            if (c.content == 0) continue;
+            char read = 0;
+            ASSERT_TRUE(stream->Read(&read, 1));
+            EXPECT_EQ(read, c.content);
+        }
+    }
+}
+
+TEST_F(MapFileSearchPathTest, OpenPathAloneDoesNotSearch) {
+    root_.WriteFile(L"\\second\\only.bin", std::string("S"));
+    SetMapDataFolders({L"\\second"});
+    Win32Stream s;
+    EXPECT_FALSE(OpenPath(s, L"\\elsewhere\\only.bin", 0));
+    EXPECT_TRUE(OpenWithSearchPath(s, L"\\elsewhere\\only.bin", 0));
+    EXPECT_EQ(MapFileNameOf(L"D:\\Maps\\Europe.map"), L"Europe.map");
+    EXPECT_EQ(MapFileNameOf(L"Europe"), L"Europe");
 }
 
 }  // namespace
