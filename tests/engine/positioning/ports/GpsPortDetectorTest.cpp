@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "platform/registry/Registry.h"
@@ -15,11 +18,28 @@ namespace {
 
 class RecordingDetectionListener : public PortDetectionListener {
 public:
-    bool IsCancelled() override { return cancel; }
+    bool IsCancelled() override {
+        {
+            std::lock_guard lock(askedMutex_);
+            asked_ = true;
+        }
+        askedChanged_.notify_all();
+        return cancel;
+    }
     void Progress(int percent) override { progress.push_back(percent); }
     void AdjustPortList(std::vector<int>&) override {}
+    // Waits (really, bounded) until the detection has asked whether to cancel.
+    bool WaitUntilAsked() {
+        std::unique_lock lock(askedMutex_);
+        return askedChanged_.wait_for(lock, std::chrono::seconds(10), [this] { return asked_; });
+    }
     std::atomic<bool> cancel{false};
     std::vector<int> progress;
+
+private:
+    std::mutex askedMutex_;
+    std::condition_variable askedChanged_;
+    bool asked_ = false;
 };
 
 class GpsPortDetectorTest : public ::testing::Test {
@@ -130,6 +150,10 @@ TEST_F(GpsPortDetectorTest, NoReceiverEndsAtTheTimeLimitAndCancelEndsEarly) {
             found = detector.Run(&listener, {9}, {4800, 9600});
             done = true;
         });
+        // The failed open and the cancel need no time to pass: moving the clock before
+        // they are seen would end the run at its time limit instead. Only the last wait,
+        // for a result that never comes, needs the clock.
+        EXPECT_TRUE(listener.WaitUntilAsked());
         while (!done) {
             if (clock_.WaitForWaiters(1, 10)) clock_.Advance(1);
         }
