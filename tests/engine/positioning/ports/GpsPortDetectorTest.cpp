@@ -12,6 +12,7 @@
 #include "platform/serial/SerialPortTable.h"
 #include "platform/time/Clock.h"
 #include "tests/support/PtyReceiver.h"
+#include "tests/support/RealWait.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace {
@@ -42,17 +43,8 @@ private:
     bool asked_ = false;
 };
 
-// Yields until the condition holds or ten real seconds pass: for what the probes do on
-// their lines, which never waits on the clock.
-template <class Condition>
-bool WaitReally(Condition condition) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::yield();
-    }
-    return true;
-}
+// What a probe does on its line never waits on the clock.
+using testsupport::WaitReally;
 
 class GpsPortDetectorTest : public ::testing::Test {
 protected:
