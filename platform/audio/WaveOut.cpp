@@ -128,17 +128,19 @@ void CatchUpLocked(WaveOutState& s) {
 
 void MixerThread() {
     WaveOutState& s = S();
+    std::unique_lock lock(s.mutex);
     for (;;) {
-        bool timed;
-        {
-            std::lock_guard lock(s.mutex);
-            if (s.stop) return;
-            timed = s.pacing == WavePacing::Realtime && s.mixer.Active();
-        }
-        (void)WaitForSingleObject(&s.wake, timed ? kPeriodMs : kInfinite);
-        std::lock_guard lock(s.mutex);
         if (s.stop) return;
         CatchUpLocked(s);
+        // Periods count from the start of output, not from whenever this thread last
+        // woke: a sound then ends on the period its duration reaches, never one late.
+        uint32_t timeout = kInfinite;
+        if (s.pacing == WavePacing::Realtime && s.mixer.Active()) {
+            timeout = kPeriodMs - static_cast<uint32_t>((MonotonicMs() - s.epochMs) % kPeriodMs);
+        }
+        lock.unlock();
+        (void)WaitForSingleObject(&s.wake, timeout);
+        lock.lock();
     }
 }
 

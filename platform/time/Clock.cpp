@@ -223,14 +223,14 @@ uint64_t VirtualClock::Now() const {
 int VirtualClock::Waiters() const {
     auto& s = detail::State();
     std::lock_guard lock(s.mutex);
-    return s.virtualWaiters;
+    return s.changed.VirtualWaiters();
 }
 
 bool VirtualClock::WaitForWaiters(int n, uint32_t realTimeoutMs) const {
     auto& s = detail::State();
     std::unique_lock lock(s.mutex);
     return s.waitersChanged.wait_for(lock, std::chrono::milliseconds(realTimeoutMs),
-                                     [&] { return s.virtualWaiters >= n; });
+                                     [&] { return s.changed.VirtualWaiters() >= n; });
 }
 
 }  // namespace platform

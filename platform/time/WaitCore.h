@@ -29,10 +29,49 @@ struct RetiredClock {
     uint64_t now;
 };
 
+// The condition behind every wait. It also counts the threads blocked on the virtual clock
+// that no change has released yet: a thread woken by a change (an advance, a set event)
+// stops counting at that moment, not only once it next runs, so that a test waiting for
+// waiters before it advances never mistakes a released thread for one that waits again.
+// Every member is used with the wait lock held.
+class ChangeCondition {
+public:
+    void notify_all() {
+        ++generation_;
+        virtualWaiters_ = 0;
+        cv_.notify_all();
+    }
+    void wait(std::unique_lock<std::mutex>& lock) { cv_.wait(lock); }
+    template <class Predicate>
+    void wait(std::unique_lock<std::mutex>& lock, Predicate ready) {
+        cv_.wait(lock, ready);
+    }
+    template <class TimePoint>
+    void wait_until(std::unique_lock<std::mutex>& lock, const TimePoint& deadline) {
+        (void)cv_.wait_until(lock, deadline);
+    }
+    // Blocks as a virtual-clock waiter; `counted` hears of the thread joining the count.
+    void WaitVirtual(std::unique_lock<std::mutex>& lock, std::condition_variable& counted) {
+        ++virtualWaiters_;
+        const uint64_t generation = generation_;
+        counted.notify_all();
+        cv_.wait(lock);
+        // A spurious wake-up: no change released the thread, which still counts until it
+        // has checked again.
+        if (generation_ == generation) --virtualWaiters_;
+    }
+    int VirtualWaiters() const { return virtualWaiters_; }
+
+private:
+    std::condition_variable cv_;
+    uint64_t generation_ = 0;
+    int virtualWaiters_ = 0;
+};
+
 struct WaitState {
     std::mutex mutex;
     // Signalled whenever a waitable changes, virtual time moves or the clock is swapped.
-    std::condition_variable changed;
+    ChangeCondition changed;
     // Signalled when a thread starts blocking on the virtual clock (for WaitForWaiters).
     std::condition_variable waitersChanged;
     std::vector<VirtualClockEntry> clocks;  // installed clocks; the last one is active
@@ -41,7 +80,6 @@ struct WaitState {
     // time over to the clock that follows.
     static constexpr size_t kRetiredKept = 16;
     std::vector<RetiredClock> retired;
-    int virtualWaiters = 0;
     uint64_t waitSerial = 0;  // tickets of wait calls, for pulsed events
 };
 
@@ -120,10 +158,7 @@ bool WaitLocked(std::unique_lock<std::mutex>& lock, uint32_t timeoutMs, Ready&& 
         } else {
             virtualSeen = VirtualNowLocked(s);
             if (virtualSeen >= virtualDeadline) return false;
-            ++s.virtualWaiters;
-            s.waitersChanged.notify_all();
-            s.changed.wait(lock);
-            --s.virtualWaiters;
+            s.changed.WaitVirtual(lock, s.waitersChanged);
         }
         if (ready()) return true;
     }

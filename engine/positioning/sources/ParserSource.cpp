@@ -185,6 +185,7 @@ bool ParserSource::DetectFormat() {
             (void)platform::WaitForSingleObject(&stopEvent_, 1000);
             continue;
         }
+        if (StopRequested()) return false;  // see Run
         if (!WaitForData()) continue;
         const int n = Read(buffer, kReadBufferSize);
         if (n < 0) {
@@ -241,6 +242,9 @@ void ParserSource::Run() {
             (void)platform::WaitForSingleObject(&stopEvent_, 1000);
             continue;
         }
+        // A stop given while the line was being opened found nothing to cancel: without
+        // this look the read below would wait out its whole time-out.
+        if (StopRequested()) return;
         bool paused = false;
         {
             std::lock_guard lock(pausedMutex_);

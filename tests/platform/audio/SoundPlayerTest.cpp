@@ -109,6 +109,8 @@ TEST_F(SoundPlayerTest, PlaysAnImageAndReturnsAfterItsDurationOnTheClock) {
     ASSERT_TRUE(clock_.WaitForWaiters(2));
     Advance(299);
     EXPECT_FALSE(returned.load());
+    // Both must be back in their waits, or the last millisecond passes unseen.
+    ASSERT_TRUE(clock_.WaitForWaiters(2));
     clock_.Advance(1);
     player.join();
     EXPECT_TRUE(result);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "platform/threads/Sync.h"
 #include "tests/platform/threads/LambdaThread.h"
 
@@ -130,6 +132,36 @@ TEST(VirtualClock, SleepEndsOnlyWhenItsTimeHasPassed) {
     clock.Advance(1);
     EXPECT_EQ(sleeper.Join(), 0u);
     EXPECT_EQ(WaitForSingleObject(&done, 0), kWaitObject0);
+}
+
+// A waiter released by an advance or a signal stops counting at once, not only when it
+// next runs: a test that waits for waiters between advances never moves the clock while
+// the worker is between its waits.
+TEST(VirtualClock, ReleasedWaitersStopCountingAtOnce) {
+    VirtualClock clock;
+    std::atomic<int> sleeps{0};
+    test::LambdaThread sleeper([&] {
+        for (int i = 0; i < 3; ++i) {
+            Sleep(100);
+            ++sleeps;
+        }
+        return 0u;
+    });
+    for (int i = 1; i <= 3; ++i) {
+        ASSERT_TRUE(clock.WaitForWaiters(1));
+        EXPECT_EQ(sleeps.load(), i - 1);
+        clock.Advance(100);
+    }
+    EXPECT_EQ(clock.Waiters(), 0);  // released by the last advance, it never waits again
+    EXPECT_EQ(sleeper.Join(), 0u);
+    EXPECT_EQ(clock.Now(), 300u);
+
+    Event event(false, false);
+    test::LambdaThread waiter([&] { return WaitForSingleObject(&event, 1000); });
+    ASSERT_TRUE(clock.WaitForWaiters(1));
+    event.Set();
+    EXPECT_EQ(clock.Waiters(), 0);
+    EXPECT_EQ(waiter.Join(), kWaitObject0);
 }
 
 TEST(VirtualClock, UninstallHandsWaitersBackToTheRealClock) {

@@ -3,45 +3,78 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "platform/registry/Registry.h"
 #include "platform/serial/SerialPortTable.h"
 #include "platform/time/Clock.h"
 #include "tests/support/PtyReceiver.h"
+#include "tests/support/RealWait.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace {
 
 class RecordingDetectionListener : public PortDetectionListener {
 public:
-    bool IsCancelled() override { return cancel; }
+    bool IsCancelled() override {
+        {
+            std::lock_guard lock(askedMutex_);
+            asked_ = true;
+        }
+        askedChanged_.notify_all();
+        return cancel;
+    }
     void Progress(int percent) override { progress.push_back(percent); }
     void AdjustPortList(std::vector<int>&) override {}
+    // Waits (really, bounded) until the detection has asked whether to cancel.
+    bool WaitUntilAsked() {
+        std::unique_lock lock(askedMutex_);
+        return askedChanged_.wait_for(lock, std::chrono::seconds(10), [this] { return asked_; });
+    }
     std::atomic<bool> cancel{false};
     std::vector<int> progress;
+
+private:
+    std::mutex askedMutex_;
+    std::condition_variable askedChanged_;
+    bool asked_ = false;
 };
+
+// What a probe does on its line never waits on the clock.
+using testsupport::WaitReally;
 
 class GpsPortDetectorTest : public ::testing::Test {
 protected:
     void SetUp() override { platform::ReloadRegistry(); }
     ~GpsPortDetectorTest() override { (void)platform::SetSerialPortTable({}); }
 
-    // Runs the detection on a thread while the clock moves on freely.
+    // Runs the detection on a thread while the clock moves on freely; with `line`, only
+    // once the probe has opened that line, so that on a busy machine the whole time limit
+    // cannot pass before the probe has even started.
     bool RunFreely(GpsPortDetector& detector, PortDetectionListener* listener, const std::vector<int>& ports,
-                   const std::vector<uint32_t>& baudRates) {
+                   const std::vector<uint32_t>& baudRates, const testsupport::PtyReceiver* line = nullptr) {
         std::atomic<bool> done{false};
         bool found = false;
         std::thread runner([&] {
             found = detector.Run(listener, ports, baudRates);
             done = true;
         });
+        if (line) WaitForProbeOnLine(*line, done);
         while (!done) {
             clock_.Advance(100);
             std::this_thread::yield();
         }
         runner.join();
         return found;
+    }
+
+    // The probe opens each line without the clock: wait (really, bounded) until it holds
+    // the line again or the run is over.
+    static void WaitForProbeOnLine(const testsupport::PtyReceiver& line, const std::atomic<bool>& done) {
+        if (!WaitReally([&] { return done || line.SlaveOpen(); })) ADD_FAILURE() << "the probe never opened its line";
     }
 
     TempDeviceRoot root_;
@@ -74,8 +107,15 @@ TEST_F(GpsPortDetectorTest, ReceiverAnsweringOnlyAt4800IsFoundThere) {
         done = true;
     });
     while (!done) {
-        (void)receiver.Send("$G");
-        (void)receiver.Send("PGGA,1");  // "$GP" split over two reads
+        WaitForProbeOnLine(receiver, done);
+        if (receiver.SlaveBaud() == 4800) {
+            // Listening at 4800 the probe needs the text, not time: moving the clock on
+            // meanwhile could let its attempt run out on a busy machine.
+            (void)receiver.Send("$G");
+            (void)receiver.Send("PGGA,1");  // "$GP" split over two reads
+            if (WaitReally([&] { return done.load(); })) break;
+            ADD_FAILURE() << "not found at 4800 within ten seconds";
+        }
         // The probe polls its line in real time: give it a few milliseconds (a bounded
         // wait; only the controller waits on the clock) per 100 virtual ones.
         (void)clock_.WaitForWaiters(2, 10);
@@ -103,7 +143,7 @@ TEST_F(GpsPortDetectorTest, NoReceiverEndsAtTheTimeLimitAndCancelEndsEarly) {
     {
         GpsPortDetector detector;
         const uint64_t start = clock_.Now();
-        EXPECT_FALSE(RunFreely(detector, nullptr, {3}, {38400, 4800, 9600, 19200, 57600}));
+        EXPECT_FALSE(RunFreely(detector, nullptr, {3}, {38400, 4800, 9600, 19200, 57600}, &silent));
         EXPECT_GE(clock_.Now() - start, 5 * GpsPortDetector::kMsPerBaudRate);
         // All the probe ever wrote is the wake-up call, after each empty read.
         const std::string written = silent.Written();
@@ -130,6 +170,10 @@ TEST_F(GpsPortDetectorTest, NoReceiverEndsAtTheTimeLimitAndCancelEndsEarly) {
             found = detector.Run(&listener, {9}, {4800, 9600});
             done = true;
         });
+        // The failed open and the cancel need no time to pass: moving the clock before
+        // they are seen would end the run at its time limit instead. Only the last wait,
+        // for a result that never comes, needs the clock.
+        EXPECT_TRUE(listener.WaitUntilAsked());
         while (!done) {
             if (clock_.WaitForWaiters(1, 10)) clock_.Advance(1);
         }
@@ -163,10 +207,14 @@ TEST_F(GpsPortDetectorTest, SuccessReturnsWithTheOtherProbesStopped) {
         portAtReturn = detector.GetPort();
         done = true;
     });
+    // The talking probe needs the text, not time: the clock stays still, so that a busy
+    // machine cannot let the attempt run out before the probe has read it.
+    EXPECT_TRUE(WaitReally([&] { return done || talking.SlaveOpen(); }));
+    (void)talking.Send("$GPGGA,1");
+    EXPECT_TRUE(WaitReally([&] { return done.load(); }));
+    // Only after a failure above: let the run end at its time limit.
     while (!done) {
-        if (talking.SlaveOpen()) (void)talking.Send("$GPGGA,1");
-        (void)clock_.WaitForWaiters(2, 10);
-        clock_.Advance(100);
+        if (clock_.WaitForWaiters(1, 10)) clock_.Advance(100);
     }
     runner.join();
     EXPECT_TRUE(found);

@@ -16,6 +16,7 @@
 #include "engine/tmc/rds/RdsTmcRecord.h"
 #include "foundation/components/ListenerList.h"
 #include "platform/time/Clock.h"
+#include "tests/support/RealWait.h"
 
 namespace rdstest {
 
@@ -41,14 +42,7 @@ std::unique_ptr<ListenerDelegate<Arg>> MakeDelegate(const void* target, std::fun
 
 // Spins (yielding) until the condition holds or the real bound passes: for state that the
 // worker changes without telling anyone, such as the file position.
-inline bool WaitUntil(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + kRealBound;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::yield();
-    }
-    return true;
-}
+inline bool WaitUntil(const std::function<bool()>& done) { return testsupport::WaitReally(done, kRealBound); }
 
 // Advances the clock by ms once the worker waits on it. The worker must have left its
 // previous timed wait (the test saw something it did after it), or the count is stale.
