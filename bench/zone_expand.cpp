@@ -65,21 +65,18 @@ class GridIterator : public LinkIterator {
 public:
     void Start(const NodeRef& node, bool, int, int) override {
         node_ = static_cast<uint32_t>(node.address.page) << 16 | node.address.offset;
-        SetLevel(0);
-    }
-    void SetLevel(int) override {
         at_ = TheGrid().offsets[node_];
         end_ = TheGrid().offsets[node_ + 1];
     }
     bool IsValid() const override { return at_ < end_; }
     void Next() override { ++at_; }
+    int Index() const override { return static_cast<int>(at_ - TheGrid().offsets[node_]); }
     uint16_t Attributes() const override { return 0; }
     int32_t LinkId() const override { return static_cast<int32_t>(at_); }
     NodeRef TargetNode() const override { return RefOf(TheGrid().targets[at_]); }
-    int TargetLevel() const override { return NodeTableEntry::kNoZoneLevel; }
-    uint32_t TargetNodeId() const override { return TheGrid().targets[at_]; }
-    int BlockingState() const override { return 0; }
-    bool HasLinks() const override { return TheGrid().offsets[node_] < TheGrid().offsets[node_ + 1]; }
+    int ReverseIndex() const override { return NodeTableEntry::kNoPredecessor; }
+    int32_t TargetNodeIndex() const override { return static_cast<int32_t>(TheGrid().targets[at_]); }
+    int RestrictionCode() const override { return 0; }
     bool IsTurnFlagged() const override { return false; }
     void TurnKeys(uint16_t&, uint16_t&) const override {}
     float Cost() const { return TheGrid().costs[at_]; }
@@ -92,48 +89,67 @@ private:
 
 class GridState : public RouteSearchState {
 public:
-    GridState() : forward_(kNodes), backward_(kNodes) {}
+    GridState() : own_(kNodes), other_(kNodes) {}
 
     void Reset(uint32_t destination) {
-        std::fill(forward_.begin(), forward_.end(), NodeTableEntry{});
-        std::fill(backward_.begin(), backward_.end(), NodeTableEntry{});
+        std::fill(own_.begin(), own_.end(), NodeTableEntry{});
+        std::fill(other_.begin(), other_.end(), NodeTableEntry{});
         queue_.Clear();
-        NodeTableEntry& end = backward_[destination];
-        end.flags = NodeTableEntry::kBackwardSettled | NodeTableEntry::kDestination;
-        end.SetZoneLevel(0);
-        QueueItem start;
-        start.node = RefOf(0);
-        forward_[0].item = queue_.Push(start);
+        items_.clear();
+        NodeTableEntry& end = other_[destination];
+        end.flags = NodeTableEntry::kDestinationSettled | NodeTableEntry::kOrigin;
+        end.SetCost(0.0f);
+        own_[0].flags |= NodeTableEntry::kOrigin;
+        (void)PushNewItem(0, RefOf(0), 0, 0.0f, 0, &own_[0]);
     }
 
-    NodeTableEntry* LookupNode(int, bool forward, uint32_t nodeId) override {
-        return &(forward ? forward_ : backward_)[nodeId];
+    NodeTableEntry* OwnEntry(int, uint32_t index) override { return &own_[index]; }
+    const NodeTableEntry* OtherEntry(int, bool, uint32_t index) override { return &other_[index]; }
+    bool QueueEmpty(int) const override { return queue_.IsEmpty(); }
+    QueueItem* PopItem(int) override { return queue_.Pop(); }
+    void ReleaseItem(QueueItem*) override {}
+    QueueItem* OpenItem(int, uint32_t, const NodeTableEntry& entry) override {
+        return entry.word < items_.size() ? items_[entry.word] : nullptr;
     }
-    SearchQueue& Queue(int) override { return queue_; }
+    bool PushNewItem(int, const NodeRef& key, uint32_t index, SearchCost cost, int32_t depth,
+                     NodeTableEntry* attachTo) override {
+        QueueItem item;
+        item.key = key;
+        item.nodeIndex = index;
+        item.cost = cost;
+        item.depth = depth;
+        QueueItem* pushed = queue_.Push(item);
+        if (!pushed) return false;
+        if (attachTo) attachTo->SetLabelIndex(static_cast<uint32_t>(items_.size()));
+        items_.push_back(pushed);
+        return true;
+    }
+    void DecreaseKey(int, QueueItem* item) override { queue_.DecreaseKey(item); }
+    void SetCurrentNode(const NodeRef&, NodeTableEntry*) override {}
     const ZoneRouting* Zones() const override { return nullptr; }
     LinkIterator& FirstIterator() override { return first_; }
     LinkIterator& SecondIterator() override { return second_; }
-    SearchCost CostFromFloat(float value) const override { return value; }
-    SearchCost AddCost(SearchCost a, SearchCost b) const override {
+    SearchCost SumCosts(SearchCost a, SearchCost b) const override {
         const float sum = std::fabs(a) + std::fabs(b);
         return a < 0.0f || b < 0.0f ? -sum : sum;
     }
-    bool IsNotBetter(SearchCost a, SearchCost b) const override { return !SearchQueue::IsBetter(a, b); }
-    bool IsAvoided(int, int) const override { return false; }
-    SearchCost LinkCost(const LinkIterator& link, bool) const override {
+    bool IsCheaper(SearchCost a, SearchCost b) const override { return SearchQueue::IsBetter(a, b); }
+    SearchCost Impassable() const override { return -3.0e38f; }
+    SearchCost LinkCost(const LinkIterator& link, bool) override {
         return static_cast<const GridIterator&>(link).Cost();
     }
     SearchCost TurnCost(const LinkIterator&, uint16_t) const override { return 0.0f; }
-    int CostClass(int) const override { return 0; }
-    bool IsFastClass() const override { return false; }
-    bool TimeOutPassed(uint32_t) const override { return true; }
+    SearchCost StartRemainderCost(const NodeRef&) override { return 0.0f; }
+    int ExpansionAccessMode() const override { return 2; }
+    int MeetingAccessMode(bool, int) const override { return 2; }
+    bool ReportProgress() override { return true; }
     void RecordMeeting(const LinkIterator&) override {}
-    void MarkVisited(int) override {}
 
 private:
-    std::vector<NodeTableEntry> forward_;
-    std::vector<NodeTableEntry> backward_;
+    std::vector<NodeTableEntry> own_;
+    std::vector<NodeTableEntry> other_;
     SearchQueue queue_;
+    std::vector<QueueItem*> items_;
     GridIterator first_;
     GridIterator second_;
 };

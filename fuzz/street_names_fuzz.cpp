@@ -49,7 +49,7 @@ void MatchNumbers(const uint8_t* data, size_t size) {
     int32_t number = 0;
     uint8_t suffix = 0;
     for (bool leftSide = true; reader.ReadI32LE(number) && reader.ReadU8(suffix); leftSide = !leftSide) {
-        const HouseNumberEntry entry{number, static_cast<int16_t>(static_cast<int8_t>(suffix))};
+        const HouseNumberListEntry entry{number, static_cast<int16_t>(static_cast<int8_t>(suffix))};
         (leftSide ? record.left : record.right).push_back(entry);
     }
     const HouseNumberRanges ranges = HouseNumberRanges::FromRecord(record);

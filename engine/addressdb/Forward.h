@@ -39,3 +39,19 @@ struct HouseNumberPosition;
 
 using CrossingObjectPtr = quor::RefCntPtr<CrossingObject>;
 using StreetPositionResultPtr = quor::RefCntPtr<StreetPositionResult>;
+
+// The street element file, street results and the address view.
+class StreetElementFile;
+class IStreetResultOwner;
+class IStreet;
+class IStreetGroup;
+class Street;
+class StreetGroup;
+struct StreetHouseNumberRange;
+class IAddressView;
+class AddressViewImpl;
+class PlaceObject;
+
+using StreetPtr = quor::RefCntPtr<IStreet>;
+using StreetGroupPtr = quor::RefCntPtr<IStreetGroup>;
+using PlaceObjectPtr = quor::RefCntPtr<PlaceObject>;

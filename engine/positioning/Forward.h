@@ -51,6 +51,7 @@ struct ComPortInfo;
 class ComPortMap;
 struct GpsPortNames;
 class GpsLogHost;
+class PositionSource;
 class ParserSource;
 class DemoFileSource;
 class TextFeedSource;

@@ -4,7 +4,9 @@
 class TmcComponent;
 struct TmcNoValue;
 template <class Arg>
-class TmcListeners;
+class LockedListenerList;
+template <class Arg>
+using TmcListeners = LockedListenerList<Arg>;
 struct RouteBlockEntry;
 struct TmcEventInfo;
 class TmcEvent;

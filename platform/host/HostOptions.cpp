@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <map>
 
 #include "platform/debug/DebugOutput.h"
+#include "platform/serial/SerialPortTable.h"
 #include "platform/text/FixedCellFontEngine.h"
 #include "platform/text/FreeTypeFontEngine.h"
 #include "platform/text/TextConvert.h"
@@ -22,6 +24,7 @@ constexpr Switch kSwitches[] = {
     {"--frame-every", "QELMO_FRAME_EVERY"}, {"--input", "QELMO_INPUT"},
     {"--record-input", "QELMO_RECORD_INPUT"}, {"--audio", "QELMO_AUDIO"},
     {"--font-dir", "QELMO_FONT_DIR"},  {"--font-engine", "QELMO_FONT_ENGINE"},
+    {"--serial-ports", "QELMO_SERIAL_PORTS"},
 };
 
 bool ReadNumber(const std::string& text, int64_t low, int64_t high, int64_t& out) {
@@ -74,6 +77,10 @@ bool Apply(const std::string& name, const std::string& value, HostOptions& o, st
         if (value == "freetype") o.fontEngine = FontEngineKind::FreeType;
         else if (value == "fixed") o.fontEngine = FontEngineKind::Fixed;
         else return bad();
+    } else if (name == "--serial-ports") {
+        std::map<int, SerialPortEntry> ports;
+        if (!ParseSerialPortTable(value, ports)) return bad();
+        o.serialPorts = value;
     }
     return true;
 }

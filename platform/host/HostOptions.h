@@ -30,6 +30,8 @@ struct HostOptions {
     std::string audio;
     std::string fontDir;
     FontEngineKind fontEngine = FontEngineKind::FreeType;
+    // The COM port table, "3=/dev/ttyUSB0,5=/dev/pts/4:GPS Mouse"; empty keeps none.
+    std::string serialPorts;
     std::vector<std::string> programArguments;  // everything that is not a host switch
 };
 

@@ -18,6 +18,7 @@
 #include "platform/files/DevicePath.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/host/HostOptions.h"
+#include "platform/serial/SerialPortTable.h"
 #include "platform/text/TextConvert.h"
 #include "platform/windows/Window.h"
 
@@ -103,6 +104,8 @@ int RunHost(int argc, const char* const* argv, HostEntry entry) {
         return 2;
     }
     if (!options.root.empty()) SetDeviceRoot(options.root);
+    // After the root: the ports' driver entries go into the device's registry.
+    if (!options.serialPorts.empty()) (void)SetSerialPortTableFromText(options.serialPorts);
     if (!options.audio.empty() && !SelectAudioOutput(options.audio)) {
         std::fprintf(stderr, "ERROR: --audio %s: not an output (auto, alsa[:DEVICE], wav:FILE or null)\n",
                      options.audio.c_str());

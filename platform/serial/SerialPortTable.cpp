@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cwctype>
 #include <mutex>
+#include <utility>
 
 #include "platform/registry/Registry.h"
 
@@ -37,7 +38,7 @@ std::wstring ActiveKeyOf(int port) {
 
 std::wstring DriverKeyOf(int port) { return L"Drivers\\BuiltIn\\Serial" + std::to_wstring(port); }
 
-bool ParseTable(const std::string& text, std::map<int, SerialPortEntry>& out) {
+bool ReadTable(const std::string& text, std::map<int, SerialPortEntry>& out) {
     size_t pos = 0;
     while (pos <= text.size()) {
         size_t end = text.find(',', pos);
@@ -75,7 +76,7 @@ void LoadFromEnvironmentLocked(PortTableState& state) {
     state.loaded = true;
     const char* env = std::getenv(kPortsVariable);
     std::map<int, SerialPortEntry> ports;
-    if (env && ParseTable(env, ports)) state.ports = ports;
+    if (env && ReadTable(env, ports)) state.ports = ports;
 }
 
 }  // namespace
@@ -106,9 +107,16 @@ bool SetSerialPortTable(const std::map<int, SerialPortEntry>& ports) {
     return ok;
 }
 
+bool ParseSerialPortTable(const std::string& text, std::map<int, SerialPortEntry>& out) {
+    std::map<int, SerialPortEntry> ports;
+    if (!ReadTable(text, ports)) return false;
+    out = std::move(ports);
+    return true;
+}
+
 bool SetSerialPortTableFromText(const std::string& text) {
     std::map<int, SerialPortEntry> ports;
-    if (!ParseTable(text, ports)) return false;
+    if (!ReadTable(text, ports)) return false;
     (void)SetSerialPortTable(ports);
     return true;
 }

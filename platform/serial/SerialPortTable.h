@@ -23,6 +23,8 @@ struct SerialPortEntry {
 // Replaces the table and the registry entries of the previous table. False when a
 // registry entry could not be written (the table is set anyway).
 bool SetSerialPortTable(const std::map<int, SerialPortEntry>& ports);
+// Reads the text form above into `out`; false for a malformed text.
+[[nodiscard]] bool ParseSerialPortTable(const std::string& text, std::map<int, SerialPortEntry>& out);
 // Parses the text form above; false (table unchanged) for a malformed text.
 bool SetSerialPortTableFromText(const std::string& text);
 // The table set last; without one, the environment's (read once, on first use).

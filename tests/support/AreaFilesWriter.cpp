@@ -11,7 +11,7 @@ std::vector<uint8_t> AreaTreeWriter::Encode(const AreaRecordSpec& entry) const {
     const size_t length = (nTree_ ? 34 : 30) + entry.name.size() + 1 + 4 * entry.members.size();
     w.U16(entry.statedLength != 0 ? entry.statedLength : static_cast<uint16_t>(length));
     w.I32(entry.type).I32(entry.parent).I32(entry.link);
-    if (nTree_) w.U32(0);
+    if (nTree_) w.I32(entry.element);
     for (int32_t v : entry.rect) w.I32(v);
     w.Str(entry.name).U8(0);
     for (uint32_t m : entry.members) w.U32(m);

@@ -20,6 +20,7 @@ struct AreaRecordSpec {
     std::vector<uint32_t> members;
     uint16_t statedLength = 0;  // 0: the real length
     bool newPage = false;       // start on the next page
+    int32_t element = 0;        // N tree: the word before the rectangle (E tree: link)
 };
 
 // Records are laid out in order, each on the next page when it does not fit the rest of

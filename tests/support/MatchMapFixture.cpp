@@ -8,6 +8,7 @@
 #include "engine/mapdb/overlay/IElementIterator.h"
 #include "engine/mapdb/overlay/IMapElement.h"
 #include "engine/positioning/matcher/IMapElementSource.h"
+#include "engine/positioning/matcher/IRoadGraph.h"
 #include "engine/positioning/matcher/IRouteItemCursor.h"
 #include "foundation/geo/GeoDistance.h"
 #include "tests/support/MiniMapFolder.h"
@@ -108,8 +109,52 @@ public:
     IMapElementPtr GetElement(int32_t elementId) override {
         ++queries_->elementLookups;
         for (const MatchMapElement& e : *elements_)
-            if (e.id == elementId) return IMapElementPtr(new FakeElement(e));
+            if (e.id == elementId && !e.missingOnLookup) return IMapElementPtr(new FakeElement(e));
         return nullptr;
+    }
+
+private:
+    std::shared_ptr<const std::vector<MatchMapElement>> elements_;
+    std::shared_ptr<MatchMapQueries> queries_;
+};
+
+bool IsRoad(const MatchMapElement& e) {
+    return e.typeCode >= MatchMapFixture::kRoadCode && e.typeCode <= MatchMapFixture::kLastRoadCode && e.points.size() >= 2;
+}
+
+class FakeGraph : public IRoadGraph {
+public:
+    FakeGraph(std::shared_ptr<const std::vector<MatchMapElement>> elements, std::shared_ptr<MatchMapQueries> queries)
+        : elements_(std::move(elements)), queries_(std::move(queries)) {}
+
+    bool FindNode(GeoPoint point, float radius, int32_t elementId, std::vector<RoadGraphLink>& links) const override {
+        ++queries_->nodeQueries;
+        links.clear();
+        bool found = false;
+        bool foundOnHint = false;
+        double best = 0.0;
+        GeoPoint node;
+        for (const MatchMapElement& e : *elements_) {
+            if (!IsRoad(e)) continue;
+            for (const GeoPoint& end : {e.points.front(), e.points.back()}) {
+                const double d = GeoDistance(point.x, point.y, end.x, end.y);
+                if (d > radius) continue;
+                const bool onHint = e.id == elementId;
+                if (found && (foundOnHint && !onHint)) continue;
+                if (found && foundOnHint == onHint && d >= best) continue;
+                found = true;
+                foundOnHint = onHint;
+                best = d;
+                node = end;
+            }
+        }
+        if (!found) return false;
+        for (const MatchMapElement& e : *elements_) {
+            if (!IsRoad(e)) continue;
+            if (e.points.front() == node) links.push_back(RoadGraphLink{e.id, e.linkKind});
+            if (e.points.back() == node) links.push_back(RoadGraphLink{e.id, e.linkKind});
+        }
+        return true;
     }
 
 private:
@@ -160,9 +205,25 @@ int32_t MatchMapFixture::AddRoad(std::vector<GeoPoint> points, int32_t direction
 
 int32_t MatchMapFixture::AddElement(uint16_t typeCode, std::vector<GeoPoint> points, int32_t directionCode) {
     const int32_t id = static_cast<int32_t>(elements_->size()) + 1;
-    elements_->push_back(MatchMapElement{id, typeCode, DirectionAttributes(directionCode), std::move(points)});
+    MatchMapElement& e = elements_->emplace_back();
+    e.id = id;
+    e.typeCode = typeCode;
+    e.attributes = DirectionAttributes(directionCode);
+    e.points = std::move(points);
     return id;
 }
+
+void MatchMapFixture::SetLinkKind(int32_t elementId, int kind) {
+    for (MatchMapElement& e : *elements_)
+        if (e.id == elementId) e.linkKind = kind;
+}
+
+void MatchMapFixture::LoseOnLookup(int32_t elementId) {
+    for (MatchMapElement& e : *elements_)
+        if (e.id == elementId) e.missingOnLookup = true;
+}
+
+IRoadGraphPtr MatchMapFixture::Graph() const { return IRoadGraphPtr(new FakeGraph(elements_, queries_)); }
 
 void MatchMapFixture::AddRouteItem(int32_t elementId, bool reversed) { route_.push_back({elementId, reversed}); }
 

@@ -19,11 +19,14 @@ struct MatchMapElement {
     uint16_t typeCode = 0;
     uint32_t attributes = 0;  // one-way code in bits 9-10
     std::vector<GeoPoint> points;
+    int linkKind = 0;             // kind of the element's links in the road graph
+    bool missingOnLookup = false;  // the element source no longer finds it by id
 };
 
 struct MatchMapQueries {
     int rectQueries = 0;
     int elementLookups = 0;
+    int nodeQueries = 0;
 };
 
 class MatchMapFixture {
@@ -42,7 +45,16 @@ public:
     // an element without points, gives an item without shape.
     void AddRouteItem(int32_t elementId, bool reversed = false);
 
+    void SetLinkKind(int32_t elementId, int kind);
+    // The element stays in rectangle queries and the road graph but is no longer found by
+    // id, as when the map changes under the matcher.
+    void LoseOnLookup(int32_t elementId);
+
     IMapElementSourcePtr Source() const;
+    // A road graph of the road elements: a node at every element end, linking the elements
+    // that start or end exactly there (in id order); a node query takes the node within the
+    // radius, an end of the hinted element first.
+    IRoadGraphPtr Graph() const;
     IRouteItemCursorPtr Route() const;
     // Appends the elements to the map's element store: points in file units (0.00001
     // degree), the one-way code as the flags that the reader turns into it.

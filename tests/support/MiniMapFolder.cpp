@@ -53,6 +53,22 @@ std::vector<uint8_t> FsxOf(const std::vector<std::vector<uint8_t>>& records, uin
     return writer.Build();
 }
 
+// The default areas: dummy, country "49", state "7" and the city in the E tree; dummy and
+// one postal area in the N tree.
+AreaRecordSpec DefaultArea(bool nTree, size_t i, int32_t cityType) {
+    const std::vector<AreaRecordSpec> eAreas = {
+        {99, -1, 0, {}, "dummy", {}},
+        {10, -1, 0, {8490000, 49490000, 8510000, 49510000}, "49", {}},
+        {8, 0, 0, {8490000, 49490000, 8510000, 49510000}, "7", {}},
+        {cityType, 0, 0, {8495000, 49495000, 8505000, 49505000}, "Heidelberg", {}},
+    };
+    const std::vector<AreaRecordSpec> nAreas = {
+        {99, -1, 0, {}, "dummy", {}},
+        {1, -1, 0, {8495000, 49495000, 8505000, 49505000}, "69117", {}},
+    };
+    return nTree ? nAreas.at(i) : eAreas.at(i);
+}
+
 }  // namespace
 
 std::vector<uint8_t> AdasRecordSpec::Build() const {
@@ -86,6 +102,17 @@ std::vector<uint8_t> AdasRecordSpec::Build() const {
         }
     }
     return w.Data();
+}
+
+std::vector<int32_t> MiniMapFolder::ExtraAreaPositions(bool nTree) const {
+    AreaTreeWriter tree(nTree, nTree ? 4096 : 8192);
+    // The default records, as Files() lays them out.
+    const size_t defaults = nTree ? 2 : 4;
+    const std::vector<AreaRecordSpec>& extra = nTree ? extraNAreas : extraEAreas;
+    for (size_t i = 0; i < defaults; ++i) tree.Add(DefaultArea(nTree, i, cityType));
+    for (const AreaRecordSpec& r : extra) tree.Add(r);
+    const std::vector<int32_t> all = tree.Positions();
+    return std::vector<int32_t>(all.begin() + static_cast<std::ptrdiff_t>(defaults), all.end());
 }
 
 MiniMapFolder::MiniMapFolder() {
@@ -150,12 +177,14 @@ std::map<std::string, std::vector<uint8_t>> MiniMapFolder::Files() const {
     // Their rectangles are in millionths of a degree, the elements' points in file units.
     AreaTreeWriter e(false, 8192);
     AreaTreeWriter n(true, 4096);
-    e.Add({99, -1, 0, {}, "dummy", {}});
-    const size_t country = e.Add({10, -1, 0, {8490000, 49490000, 8510000, 49510000}, "49", {}});
-    const size_t state = e.Add({8, 0, 0, {8490000, 49490000, 8510000, 49510000}, "7", {}});
-    const size_t city = e.Add({cityType, 0, 0, {8495000, 49495000, 8505000, 49505000}, "Heidelberg", {}});
-    n.Add({99, -1, 0, {}, "dummy", {}});
-    const size_t postcode = n.Add({1, -1, 0, {8495000, 49495000, 8505000, 49505000}, "69117", {}});
+    e.Add(DefaultArea(false, 0, cityType));
+    const size_t country = e.Add(DefaultArea(false, 1, cityType));
+    const size_t state = e.Add(DefaultArea(false, 2, cityType));
+    const size_t city = e.Add(DefaultArea(false, 3, cityType));
+    n.Add(DefaultArea(true, 0, cityType));
+    const size_t postcode = n.Add(DefaultArea(true, 1, cityType));
+    for (const AreaRecordSpec& r : extraEAreas) e.Add(r);
+    for (const AreaRecordSpec& r : extraNAreas) n.Add(r);
     const std::vector<int32_t> ep = e.Positions();
     const std::vector<int32_t> np = n.Positions();
     e.records[state].parent = ep[country];

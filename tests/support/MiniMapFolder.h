@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/AreaFilesWriter.h"
 #include "tests/support/ElementStoreWriter.h"
 #include "tests/support/NameFileWriter.h"
 
@@ -64,6 +65,11 @@ public:
     std::string signEnums;
     // POI id -> 8-bit description text; written as "POIDescription.fsx" when not empty.
     std::map<int32_t, std::string> poiDescriptions;
+    // Further area records, after the default ones of each tree.
+    std::vector<AreaRecordSpec> extraEAreas;
+    std::vector<AreaRecordSpec> extraNAreas;
+    // Their positions in the tree files.
+    std::vector<int32_t> ExtraAreaPositions(bool nTree) const;
     // Area type of the city that holds every element (5: a city).
     int32_t cityType = 5;
 

@@ -60,6 +60,13 @@ uint32_t PtyReceiver::SlaveBaud() const {
     return RateOf(::cfgetospeed(&tio));
 }
 
+bool PtyReceiver::SlaveOpen() const {
+    if (master_ < 0) return false;
+    pollfd p = {master_, 0, 0};
+    if (::poll(&p, 1, 0) < 0) return false;
+    return (p.revents & POLLHUP) == 0;
+}
+
 bool PtyReceiver::Send(const std::string& bytes) {
     std::lock_guard lock(mutex_);
     if (master_ < 0) return false;

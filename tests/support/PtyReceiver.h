@@ -30,6 +30,9 @@ public:
     // Plays the chunks from a thread, one every intervalMs on the platform clock.
     void Play(std::vector<std::string> chunks, uint32_t intervalMs);
     void StopPlaying();
+    // Whether the program has the slave side open now (the master side sees a hang-up
+    // while no slave descriptor is open).
+    bool SlaveOpen() const;
     // Everything the program has written so far.
     std::string Written();
     // The receiver vanishes: the master side closes.

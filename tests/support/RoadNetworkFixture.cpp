@@ -1,5 +1,6 @@
 #include "tests/support/RoadNetworkFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -143,6 +144,110 @@ RoadNetwork WriteThreeLevelNetwork(const TempDeviceRoot& root, const std::wstrin
     net.descriptionPath = folder + L"\\network.rd";
     root.WriteFile(net.descriptionPath, Description(net, packed));
     return net;
+}
+
+}  // namespace testsupport
+
+namespace testsupport {
+
+double FixtureMetres(GeoPoint a, GeoPoint b) {
+    const double dx = (a.x - b.x) * 111320.0 * std::cos(50.1 * std::numbers::pi / 180.0);
+    const double dy = (a.y - b.y) * 111320.0;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+PlannedNetwork WritePlannedNetwork(const TempDeviceRoot& root, const std::wstring& folder,
+                                    const std::vector<PlanLevel>& levels) {
+    constexpr uint32_t kPlanPageSize = 1024;
+    PlannedNetwork out;
+    const int count = static_cast<int>(levels.size());
+    out.nodes.resize(count);
+    out.links.resize(count);
+    out.lengths.resize(count);
+    std::vector<GraphWriter> writers;
+    for (int n = 0; n < count; ++n) writers.emplace_back(kPlanPageSize);
+    std::vector<GraphLevelFiles> files(count);
+    // Upper levels first: the levels below name their addresses.
+    for (int n = count - 1; n >= 0; --n) {
+        const PlanLevel& level = levels[n];
+        GraphWriter& writer = writers[n];
+        writer.firstNodeNumber = level.firstNodeNumber;
+        const size_t nodes = level.nodes.size();
+        struct Half {
+            int target;
+            int direction;
+            const PlanLink* link;
+            int reverse;
+        };
+        std::vector<std::vector<Half>> halves(nodes);
+        for (const PlanLink& l : level.links) {
+            static constexpr int kOpposite[4] = {0, 3, 2, 1};
+            halves.at(l.a).push_back({l.b, l.direction, &l, 0});
+            halves.at(l.b).push_back({l.a, kOpposite[l.direction & 3], &l, 0});
+            halves[l.a].back().reverse = static_cast<int>(halves[l.b].size() - 1);
+            halves[l.b].back().reverse = static_cast<int>(halves[l.a].size() - 1);
+        }
+        out.links[n].resize(nodes);
+        out.lengths[n].resize(nodes);
+        for (size_t i = 0; i < nodes; ++i) {
+            GraphNode node;
+            node.position = level.nodes[i];
+            node.newPage = std::find(level.newPages.begin(), level.newPages.end(), static_cast<int>(i)) !=
+                           level.newPages.end();
+            for (const Half& h : halves[i]) {
+                const PlanLink& l = *h.link;
+                const double metres = l.lengthMetres >= 0 ? l.lengthMetres
+                                                          : FixtureMetres(level.nodes[l.a], level.nodes[l.b]);
+                GraphLink link;
+                link.target = h.target;
+                if (l.brokenPage != GraphAddress::kNone && h.target == l.b) {
+                    link.target = -1;
+                    link.targetAddress = GraphAddress{l.brokenPage, l.brokenOffset};
+                }
+                link.lengthField = static_cast<uint16_t>(std::lround(metres / 5.0) & 0x7FFF);
+                link.attributes = GraphLinkAttributes(h.direction, l.roadClass, h.reverse, l.pathRestriction);
+                link.id = l.id;
+                node.links.push_back(link);
+                out.links[n][i].push_back({l.id, h.target});
+                out.lengths[n][i].push_back((link.lengthField & 0x7FFF) * 5);
+            }
+            if (const auto t = level.turns.find(static_cast<int>(i)); t != level.turns.end()) {
+                node.hasTurnTable = true;
+                node.turns = t->second;
+            }
+            if (const auto m = level.manoeuvres.find(static_cast<int>(i)); m != level.manoeuvres.end()) {
+                node.hasAttributeBlock = true;
+                node.manoeuvres = m->second;
+            }
+            if (const auto u = level.upper.find(static_cast<int>(i)); u != level.upper.end()) {
+                node.upper = out.nodes.at(n + 1).at(u->second);
+            }
+            writer.Add(node);
+        }
+        wchar_t name[32];
+        std::swprintf(name, 32, L"\\plan%d", n);
+        files[n].graphPath = folder + name + L".dat";
+        root.WriteFile(files[n].graphPath, writer.Graph());
+        root.WriteFile(folder + name + L".sep", writer.Positions());
+        for (size_t i = 0; i < nodes; ++i) out.nodes[n].push_back(writer.AddressOf(static_cast<int>(i)));
+    }
+    std::string text = "[General]\r\nMaps=" + std::to_string(count) +
+                       "\r\nFormat=0\r\nDeFrag=0\r\n[Preferences]\r\nCacheMaxPercent=40\r\n";
+    for (int n = 0; n < count; ++n) {
+        char buffer[512];
+        std::snprintf(buffer, sizeof buffer,
+                      "[Map %d]\r\nName=plan%d.dat\r\nIndex=\r\nPage Size=%u\r\nCrossings=%d\r\nSeparated=1\r\n"
+                      "Last page=%u\r\nLast offset=%u\r\nx1=%.1f\r\ny1=%.1f\r\nx2=%.1f\r\ny2=%.1f\r\n"
+                      "Optimization start=%d\r\n",
+                      n, n, kPlanPageSize, levels[n].crossings >= 0 ? levels[n].crossings : writers[n].NodeCount(),
+                      writers[n].LastPage(), writers[n].LastOffset(),
+                      static_cast<double>(kRect.x0), static_cast<double>(kRect.y0), static_cast<double>(kRect.x1),
+                      static_cast<double>(kRect.y1), levels[n].optimizationStart);
+        text += buffer;
+    }
+    out.descriptionPath = folder + L"\\plan.rd";
+    root.WriteFile(out.descriptionPath, text);
+    return out;
 }
 
 }  // namespace testsupport

@@ -14,11 +14,14 @@
 // Corners name their node in the next level (upper-level address). Every level is
 // separated and has its ".sep" file. The description file "network.rd" names all of it.
 #include <array>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/mapdb/network/GraphAddress.h"
 #include "engine/mapdb/network/RoadGraphStore.h"
+#include "tests/support/GraphWriter.h"
 #include "foundation/geo/GeoPoint.h"
 
 class TempDeviceRoot;
@@ -41,5 +44,54 @@ struct RoadNetwork {
 
 // Writes the files below folder (a device path such as L"\\net"). packed: DeFrag pages.
 RoadNetwork WriteThreeLevelNetwork(const TempDeviceRoot& root, const std::wstring& folder, bool packed = false);
+
+}  // namespace testsupport
+
+namespace testsupport {
+
+// A network of one to four levels described node by node, for the route search.
+struct PlanLink {
+    int a = 0;
+    int b = 0;
+    int direction = 2;  // as seen from a: 0 closed, 1 a to b only, 2 both, 3 b to a only
+    int roadClass = 5;
+    uint32_t id = 0xFFFFFFFFu;
+    int lengthMetres = -1;  // -1: from the positions
+    bool pathRestriction = false;
+    // Page 0xFFFF: none; else the link at a points to this address instead of at b.
+    uint16_t brokenPage = 0xFFFF;
+    uint16_t brokenOffset = 0;
+};
+
+struct PlanLevel {
+    std::vector<GeoPoint> nodes;
+    std::vector<PlanLink> links;          // link indices at a node follow this order
+    std::map<int, int> upper;             // node -> the same place on the next level
+    std::map<int, std::vector<uint8_t>> turns;             // turn table bytes by node
+    std::map<int, std::vector<GraphPathEntry>> manoeuvres;  // prohibited manoeuvres by node
+    int32_t optimizationStart = -1;
+    uint32_t firstNodeNumber = 0;
+    int crossings = -1;  // -1: the node count
+    std::vector<int> newPages;  // nodes that start a fresh page
+};
+
+struct PlannedNetwork {
+    std::wstring descriptionPath;
+    std::vector<std::vector<GraphAddress>> nodes;  // per level, per node
+    // Per level, per node: (link id, target node) in link order.
+    std::vector<std::vector<std::vector<std::pair<uint32_t, int>>>> links;
+    std::vector<std::vector<std::vector<int>>> lengths;  // per level, per node: link lengths in metres
+    NodeRef Ref(int level, int node) const {
+        return NodeRef{nodes.at(level).at(node), -1, static_cast<uint16_t>(level)};
+    }
+};
+
+// Writes the levels and their description file below folder.
+PlannedNetwork WritePlannedNetwork(const TempDeviceRoot& root, const std::wstring& folder,
+                                   const std::vector<PlanLevel>& levels);
+
+// A flat distance in metres between two positions near latitude 50.1, as the fixtures
+// measure link lengths.
+double FixtureMetres(GeoPoint a, GeoPoint b);
 
 }  // namespace testsupport

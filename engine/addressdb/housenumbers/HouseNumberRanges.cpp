@@ -166,10 +166,10 @@ HouseNumberRanges HouseNumberRanges::FromRecord(const HouseNumberRecord& record)
     ranges.leftScheme = record.leftScheme;
     ranges.rightScheme = record.rightScheme;
     ranges.interpolationMode = record.wide;
-    for (const HouseNumberEntry& e : record.left) {
+    for (const HouseNumberListEntry& e : record.left) {
         ranges.left.push_back({static_cast<uint32_t>(e.number), static_cast<uint16_t>(e.suffix)});
     }
-    for (const HouseNumberEntry& e : record.right) {
+    for (const HouseNumberListEntry& e : record.right) {
         ranges.right.push_back({static_cast<uint32_t>(e.number), static_cast<uint16_t>(e.suffix)});
     }
     return ranges;

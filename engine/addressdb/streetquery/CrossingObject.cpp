@@ -1,6 +1,6 @@
 #include "engine/addressdb/streetquery/CrossingObject.h"
 
-#include "engine/mapdb/namematch/CompareNames.h"
+#include "engine/mapdb/namematch/NameCollation.h"
 
 std::wstring CrossingObject::FirstName() const {
     const size_t at = text_.find(kSeparator);

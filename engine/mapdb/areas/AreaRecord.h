@@ -31,3 +31,12 @@ struct AreaRecord {
     [[nodiscard]] static bool Parse(const uint8_t* data, uint32_t available, uint32_t offset, bool nTree,
                                     AreaRecord& out);
 };
+
+// The bytes of one record as its page holds them: from its length word up to the length it
+// states, cut at the end of the loaded page. Readers that take fields by offset (the place
+// records of the address view) read through this view.
+struct AreaRawRecord {
+    const uint8_t* data = nullptr;
+    uint32_t size = 0;
+    FsrPagePtr page;  // keeps the bytes above loaded
+};

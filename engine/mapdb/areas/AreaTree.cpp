@@ -8,6 +8,7 @@
 #include "engine/mapdb/cache/CachedFile.h"
 #include "engine/mapdb/cache/FileCache.h"
 #include "engine/mapdb/cache/FsrPage.h"
+#include "foundation/util/ByteReader.h"
 
 namespace {
 
@@ -68,6 +69,24 @@ bool AreaTree::TreeFile::Read(int32_t position, AreaRecord& out) const {
     uint32_t available = 0;
     const uint8_t* data = LoadPage(pos / pageSize, hold, available);
     if (data == nullptr || !AreaRecord::Parse(data, available, pos % pageSize, nLayout, out)) return false;
+    out.page = hold;
+    return true;
+}
+
+bool AreaTree::ReadRawRecord(int32_t position, AreaRawRecord& out) const {
+    if (position < 0 || file_.pageSize == 0) return false;
+    const auto pos = static_cast<uint32_t>(position);
+    FsrPagePtr hold;
+    uint32_t available = 0;
+    const uint8_t* data = file_.LoadPage(pos / file_.pageSize, hold, available);
+    if (data == nullptr) return false;
+    ByteReader page(data, available);
+    ByteReader head = page.Sub(pos % file_.pageSize, 2);
+    uint16_t length = 0;
+    if (head.Failed() || !head.ReadU16LE(length) || length == 0) return false;
+    const uint32_t offset = pos % file_.pageSize;
+    out.data = data + offset;
+    out.size = std::min<uint32_t>(length, available - offset);
     out.page = hold;
     return true;
 }

@@ -29,6 +29,9 @@ public:
     void LinkETree(const AreaTree& eTree) { eFile_ = eTree.file_; }
 
     bool ReadRecord(int32_t position, AreaRecord& out) const { return file_.Read(position, out); }
+    // The record's bytes, bounded by the page; false when the position lies off the file
+    // or the record's length word is 0.
+    [[nodiscard]] bool ReadRawRecord(int32_t position, AreaRawRecord& out) const;
     // The record's type, -1 when it cannot be read.
     int32_t GetType(int32_t position) const;
     // E tree: the E id of the nearest record of that type up the chain from the position;

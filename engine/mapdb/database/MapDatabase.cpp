@@ -268,6 +268,8 @@ std::wstring MapDatabase::GetAreaName(AreaId id) {
     return fileSet_->Areas().GetAreaName(fileSet_.get(), id);
 }
 
+const AreaDatabase& MapDatabase::GetAreaDatabase() const { return fileSet_->Areas(); }
+
 GeoRect MapDatabase::GetAreaRect(AreaId id) { return fileSet_->Areas().GetAreaRect(id).ToGeoRect(); }
 
 int MapDatabase::GetRelatedAreas(AreaId id, std::vector<AreaId>& out) {

@@ -137,6 +137,8 @@ public:
     void RemoveClosedListener(const Listener& listener);
 
     NameFile& GetNames() { return *names_; }
+    // The area trees of the open map, for readers of their raw records.
+    const AreaDatabase& GetAreaDatabase() const;
     // Taken shared by element objects around their locked lookups.
     ReadWriteLock& GetLock() { return lock_; }
     ElementStore& GetElementStore() { return elementStore_; }

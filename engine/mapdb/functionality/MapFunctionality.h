@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/mapdb/Forward.h"
-#include "engine/mapdb/functionality/LockedListenerList.h"
+#include "foundation/components/LockedListenerList.h"
 #include "engine/mapdb/functionality/MapDataPaths.h"
 #include "engine/mapdb/functionality/PoiOvermapEntry.h"
 #include "engine/mapdb/functionality/PoiResultInfo.h"

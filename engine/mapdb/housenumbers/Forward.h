@@ -1,5 +1,5 @@
 #pragma once
 // Forward declarations of the house-number readers.
-struct HouseNumberEntry;
+struct HouseNumberListEntry;
 struct HouseNumberRecord;
 class DcrHouseNumbers;

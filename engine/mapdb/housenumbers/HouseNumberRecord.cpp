@@ -11,14 +11,14 @@ bool SchemeIsTested(int32_t scheme) {
     }
 }
 
-bool Within(const HouseNumberEntry& a, const HouseNumberEntry& b, uint32_t maxSpan) {
+bool Within(const HouseNumberListEntry& a, const HouseNumberListEntry& b, uint32_t maxSpan) {
     const int64_t span = std::llabs(static_cast<int64_t>(a.number) - static_cast<int64_t>(b.number));
     return span <= static_cast<int64_t>(maxSpan);
 }
 
 }  // namespace
 
-bool HouseNumberSpanOk(const std::vector<HouseNumberEntry>& list, int32_t scheme, uint32_t maxSpan) {
+bool HouseNumberSpanOk(const std::vector<HouseNumberListEntry>& list, int32_t scheme, uint32_t maxSpan) {
     if (!SchemeIsTested(scheme)) return true;
     const size_t n = list.size();
     if (n >= 2 && list[0].number != 0 && list[1].number != 0) return Within(list[0], list[1], maxSpan);

@@ -1,8 +1,9 @@
 #pragma once
-// One strictness stage of the name search: compares a candidate with the search text for
-// the kinds of comparison (groups) 0 to g and reports, per group, the best position
-// (0 strictest to 2) at which it matched, or kNoMatch. The stage matchers themselves come
-// from the route subsystem, which registers its factory at start-up.
+// One strictness level of the name search. The scored operations compare a candidate with
+// the search key and return a quality (0 best, 1, 2; kNoMatch = 4), mark the matched
+// candidate positions in the highlight set and add the characters that may follow the key
+// to the next set. Either set may be null. A candidate whose data is null is no name:
+// every operation gives kNoMatch.
 #include <string_view>
 
 #include "engine/mapdb/namematch/Forward.h"
@@ -11,21 +12,28 @@ class IStageMatcher {
 public:
     static constexpr int kNoMatch = 4;
 
+    // The key as a prefix of the candidate.
+    virtual int MatchPrefix(std::string_view candidate, ByteBitSet* highlight, ByteBitSet* next) = 0;
+    // The key at the start or at a word start; prefix receives the prefix quality.
+    virtual int MatchWordStart(std::string_view candidate, int& prefix, ByteBitSet* highlight, ByteBitSet* next) = 0;
+    // Every key word at a word start of the candidate, in any order.
+    virtual int MatchWordsAtWordStarts(std::string_view candidate, int& prefix, int& keyAtWordStart,
+                                       ByteBitSet* highlight, ByteBitSet* next) = 0;
+    // Every key word anywhere in the candidate, in any order.
+    virtual int MatchWordsAnywhere(std::string_view candidate, int& prefix, int& keyAtWordStart,
+                                   int& wordsAtWordStarts, ByteBitSet* highlight, ByteBitSet* next) = 0;
     virtual ~IStageMatcher() = default;
-    // Returns group's position; lower[k] receives that of group k < group. highlight and
-    // next are the caller's sets (either may be null).
-    virtual int MatchGroup(int group, std::string_view candidate, int lower[3], NextLetterSet* next,
-                           NextLetterSet* highlight) = 0;
 };
 
 class IStageMatcherFactory {
 public:
     virtual ~IStageMatcherFactory() = default;
-    // Stage 0 to 3; null when the stage cannot be made.
-    virtual IStageMatcherPtr Create(std::string_view text, int stage) = 0;
-    virtual IStageMatcherPtr Create(std::wstring_view text, int stage) = 0;
+    // Level 0 to 3; any other level gives the null matcher; null only without memory.
+    virtual IStageMatcherPtr Create(std::string_view text, int level) = 0;
+    virtual IStageMatcherPtr Create(std::wstring_view text, int level) = 0;
 };
 
-// The registered factory stays the caller's; null restores the built-in one.
+// The registered factory stays the caller's; null restores the built-in one, which makes
+// the stage matchers of this folder.
 void SetStageMatcherFactory(IStageMatcherFactory* factory);
 IStageMatcherFactory& GetStageMatcherFactory();

@@ -73,7 +73,13 @@ int NameMatcher::Match(std::string_view candidate, NextLetterSet* next, NextLett
     int r[kGroupCount] = {kNoMatch, kNoMatch, kNoMatch, kNoMatch};
     const int g = entryGroup_[rangeEnd_ - 1];
     if (stage_ != kNoStage && stageMatchers_[stage_]) {
-        r[g] = stageMatchers_[stage_]->MatchGroup(g, candidate, r, next, highlight);
+        IStageMatcher& m = *stageMatchers_[stage_];
+        switch (g) {
+            case 0: r[0] = m.MatchPrefix(candidate, highlight, next); break;
+            case 1: r[1] = m.MatchWordStart(candidate, r[0], highlight, next); break;
+            case 2: r[2] = m.MatchWordsAtWordStarts(candidate, r[0], r[1], highlight, next); break;
+            default: r[3] = m.MatchWordsAnywhere(candidate, r[0], r[1], r[2], highlight, next); break;
+        }
     }
     int best = 5;
     for (int k = 0; k < kGroupCount; ++k) {

@@ -10,6 +10,9 @@ public:
     void Add(uint32_t code) {
         if (code < 256) words_[code / 32] |= 1u << (code % 32);
     }
+    void Remove(uint32_t code) {
+        if (code < 256) words_[code / 32] &= ~(1u << (code % 32));
+    }
     bool Contains(uint32_t code) const { return code < 256 && (words_[code / 32] & (1u << (code % 32))) != 0; }
     void Clear() { words_.fill(0); }
     bool IsEmpty() const {

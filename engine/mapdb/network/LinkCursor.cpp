@@ -1,5 +1,6 @@
 #include "engine/mapdb/network/LinkCursor.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/mapdb/network/AttributeBlock.h"
@@ -239,7 +240,7 @@ bool LinkCursor::TurnProhibitedByManoeuvre(int from, int to) const {
 
 // A backward search meets a manoeuvre at its exit end: the rest of it lies beyond this node.
 // Follows its links through the neighbouring records and leaves the sequence under the
-// address of the last node reached, for the path restriction check there.
+// address of the last node reached, for the path restriction check at the node before it.
 void LinkCursor::RecordContinuation(const uint8_t (&indices)[16], int count) const {
     RoadGraphStore* store = Store();
     if (!store) return;
@@ -254,6 +255,9 @@ void LinkCursor::RecordContinuation(const uint8_t (&indices)[16], int count) con
         reached = node.LinkTarget(link);
         if (k < count - 1) node = store->GetRecord(reached);
     }
+    // Kept in the order the path restriction check reads it: the index of the link into the
+    // node reached first, then back along the search path to the entry index.
+    std::reverse(sequence.begin(), sequence.end());
     source_->GetRestrictionMap().emplace(reached, std::move(sequence));
 }
 

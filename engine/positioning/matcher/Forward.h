@@ -19,6 +19,14 @@ struct MatchCandidateBase;
 struct MatchCandidate;
 struct MatchedPosition;
 class PositionHistory;
+class IRoadGraph;
+struct RoadGraphLink;
+class RoutingNetworkRoadGraph;
+struct ElementChainEntry;
+struct PathSampler;
+class MotionInterpolator;
+class MapMatcher;
 
 using IMapElementSourcePtr = quor::RefCntPtr<IMapElementSource>;
 using IRouteItemCursorPtr = quor::RefCntPtr<IRouteItemCursor>;
+using IRoadGraphPtr = quor::RefCntPtr<IRoadGraph>;

@@ -58,6 +58,8 @@ bool GpsPortDetector::WaitLoop() {
     resultEvent_.Reset();
     stopEvent_.Reset();
     probeFoundEvent_.Reset();
+    openFailedEvent_.Reset();
+    baudFailedEvent_.Reset();
     {
         std::lock_guard lock(probesMutex_);
         for (auto& probe : probes_) probe->Start();
@@ -66,8 +68,9 @@ bool GpsPortDetector::WaitLoop() {
     if (limit == 0) return false;
     const uint64_t start = platform::MonotonicMs();
     do {
-        openFailedEvent_.Reset();
-        baudFailedEvent_.Reset();
+        // The failure events are auto-reset: the wait consumes them. Resetting them again
+        // here would drop a probe's signal given while the controller was busy, losing its
+        // progress step and the cancel question after it.
         platform::Waitable* const events[] = {&stopEvent_, &probeFoundEvent_, &baudFailedEvent_, &openFailedEvent_,
                                               &cancelEvent_};
         const uint64_t elapsed = platform::MonotonicMs() - start;
@@ -83,11 +86,9 @@ bool GpsPortDetector::WaitLoop() {
                 return true;
             case platform::kWaitObject0 + 2:
                 OnStepFailed(baudStep_);
-                baudFailedEvent_.Reset();
                 break;
             case platform::kWaitObject0 + 3:
                 OnStepFailed(portStep_);
-                openFailedEvent_.Reset();
                 break;
             case platform::kWaitTimeout:
                 (void)DebugTrace(L" in WAIT_TIMEOUT ");

@@ -19,7 +19,7 @@ public:
     int32_t GetPosition();
     void SetSpeed(float speed);
     float GetSpeed();
-    void Stop();
+    void Stop() override;
 
     // Adds the simulation record ("Default Simulation"): position, file name, speed.
     bool QueryConfig(ConfigRecord& record) override;

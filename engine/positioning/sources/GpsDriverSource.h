@@ -12,7 +12,7 @@ public:
 
     GpsDriverSource() = default;
     ~GpsDriverSource() override;
-    void Stop();
+    void Stop() override;
 
 protected:
     bool Open() override;

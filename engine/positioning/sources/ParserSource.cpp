@@ -18,7 +18,11 @@ void RecordSourceError(int code, int severity) {
 
 }  // namespace
 
-ParserSource::ParserSource() : parser_(CreateSentenceParser()) {}
+ParserSource::ParserSource() : parser_(CreateSentenceParser()) {
+    RecordSourceError(0, 0);
+    (void)fixDelegates_.Add(MakeListenerDelegate<GpsFix>(this, [this](GpsFix fix) { NotifyFix(fix); }));
+    (void)statusDelegates_.Add(MakeListenerDelegate<int>(this, [this](int status) { NotifyStatus(status); }));
+}
 
 ParserSource::~ParserSource() = default;
 
@@ -36,15 +40,11 @@ bool ParserSource::Init(const std::wstring& profilePath) {
     return true;
 }
 
-void ParserSource::AddFixListener(FixListener listener) {
-    std::lock_guard lock(listenerMutex_);
-    fixListeners_.push_back(std::move(listener));
-}
+bool ParserSource::StartRawLog(const wchar_t* path) { return parser_->OpenRawLog(path); }
 
-void ParserSource::AddStatusListener(StatusListener listener) {
-    std::lock_guard lock(listenerMutex_);
-    statusListeners_.push_back(std::move(listener));
-}
+void ParserSource::StopRawLog() { parser_->CloseRawLog(); }
+
+void ParserSource::WriteSentences(const GpsFix& fix, std::wstring& out) { parser_->WriteSentences(fix, out); }
 
 void ParserSource::SetAutoDetect(bool enabled, int32_t timeLimitSeconds) {
     autoDetect_ = enabled;
@@ -62,6 +62,10 @@ bool IsParserRecord(const ConfigRecord& record) {
 }  // namespace
 
 void ParserSource::RecordWrongRecord() { RecordSourceError(2, 1); }
+
+bool ParserSource::IsSerialConnectionRecord(const ConfigRecord& record) {
+    return record.GetRecordType() == kConfigRecordConnection && record.GetSectionName() == kSerialConnectionSection;
+}
 
 const IErrorInfo* ParserSource::GetErrorInfo() const { return GetThreadErrorInfo(); }
 
@@ -141,17 +145,9 @@ bool ParserSource::Reconnect() {
     return platform::WaitForSingleObject(&stopEvent_, 2000) == platform::kWaitObject0;
 }
 
-void ParserSource::DeliverFix(const GpsFix& fix) {
-    std::lock_guard lock(listenerMutex_);
-    const auto listeners = fixListeners_;
-    for (const auto& listener : listeners) listener(fix);
-}
+void ParserSource::DeliverFix(const GpsFix& fix) { fixDelegates_.Notify(fix); }
 
-void ParserSource::DeliverStatus(int status) {
-    std::lock_guard lock(listenerMutex_);
-    const auto listeners = statusListeners_;
-    for (const auto& listener : listeners) listener(status);
-}
+void ParserSource::DeliverStatus(int status) { statusDelegates_.Notify(status); }
 
 void ParserSource::DeliverNoData() {
     GpsFix fix;

@@ -3,7 +3,6 @@
 // what arrives, feeds the sentence parser and hands every complete fix, and every change
 // of state, to the registered listeners. The modules supply the input through the hooks.
 #include <cstdint>
-#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -13,20 +12,19 @@
 #include "engine/positioning/configservice/PosSysConfig.h"
 #include "engine/positioning/module/IPosSysModule.h"
 #include "engine/positioning/nmea/SentenceParser.h"
+#include "engine/positioning/sources/PositionSource.h"
+#include "engine/positioning/sources/SourceListeners.h"
 #include "engine/routing/position/GpsFix.h"
 #include "foundation/pointers/CountedPtr.h"
 #include "platform/threads/Sync.h"
 
-class ParserSource : public IPosSysModule, public ConfigListener {
+class ParserSource : public PositionSource, public IPosSysModule, public ConfigListener {
 public:
     // Status codes sent to the status listeners.
     static constexpr int kStatusReconnecting = 9;
     static constexpr int kStatusDetectionFailed = 10;
     static constexpr int kStatusFileOpenFailed = 51;
     static constexpr int kReadBufferSize = 2048;
-
-    using FixListener = std::function<void(GpsFix)>;
-    using StatusListener = std::function<void(int)>;
 
     ParserSource();
     ~ParserSource() override;
@@ -36,12 +34,15 @@ public:
     // Keeps the profile path and loads the format its parser section names ("NMEA" by
     // default); false (error 11) for an empty path.
     [[nodiscard]] bool Init(const std::wstring& profilePath);
-    void AddFixListener(FixListener listener);
-    void AddStatusListener(StatusListener listener);
 
-    // Runs on the calling thread until stopped.
-    void Run();
-    void SetPaused(bool paused);
+    // Runs on the calling thread until stopped; returns at once when the detection of the
+    // receiver's format fails.
+    void Run() override;
+    // Sets the paused flag; clearing it wakes a paused loop.
+    void SetPaused(bool paused) override;
+    [[nodiscard]] bool StartRawLog(const wchar_t* path) override;
+    void StopRawLog() override;
+    void WriteSentences(const GpsFix& fix, std::wstring& out) override;
     void SetAutoDetect(bool enabled, int32_t timeLimitSeconds);
     bool GetAutoDetect() const { return autoDetect_; }
     int32_t GetAutoDetectTimeout() const { return autoDetectTimeout_; }
@@ -55,8 +56,8 @@ public:
 
     // Registers for the module's records (their stored values arrive at once); false with
     // error 5 without a configuration service.
-    [[nodiscard]] bool AttachConfig(const quor::RefCntPtr<PosSysConfig>& config);
-    [[nodiscard]] bool DetachConfig();
+    [[nodiscard]] bool AttachConfig(const quor::RefCntPtr<PosSysConfig>& config) override;
+    [[nodiscard]] bool DetachConfig() override;
 
     const wchar_t* GetVersion() const override { return L"6.2.9"; }
     const IErrorInfo* GetErrorInfo() const override;
@@ -70,6 +71,9 @@ protected:
     // The records the module exchanges; every module has the parser record.
     virtual std::vector<ConfigPair> ConfigPairs() const;
     static void RecordWrongRecord();
+    static constexpr wchar_t kSerialConnectionSection[] = L"Default Sensor Gps Serial";
+    // The serial connection record's section and type, whatever its connection kind.
+    static bool IsSerialConnectionRecord(const ConfigRecord& record);
     virtual bool Open() = 0;
     virtual bool Close() = 0;
     virtual int Read(uint8_t* buffer, int capacity) = 0;
@@ -102,7 +106,8 @@ private:
     std::wstring profilePath_;
     std::recursive_mutex configMutex_;
     quor::RefCntPtr<PosSysConfig> config_;
-    std::recursive_mutex listenerMutex_;
-    std::vector<FixListener> fixListeners_;
-    std::vector<StatusListener> statusListeners_;
+    // The reader loop's own delegates; the module's pair forwards to the service's
+    // listeners of the position source.
+    SourceListeners<GpsFix> fixDelegates_;
+    SourceListeners<int> statusDelegates_;
 };

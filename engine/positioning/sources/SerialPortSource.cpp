@@ -5,12 +5,6 @@
 #include "engine/positioning/config/ConfigRecordType.h"
 #include "engine/positioning/config/ConnectionRecord.h"
 
-namespace {
-
-constexpr wchar_t kSerialSection[] = L"Default Sensor Gps Serial";
-
-}  // namespace
-
 SerialPortSource::~SerialPortSource() { (void)line_.Close(); }
 
 void SerialPortSource::SetSettings(const SerialSettings& settings) {
@@ -60,7 +54,7 @@ bool SerialPortSource::WaitForData() {
 }
 
 bool SerialPortSource::QueryConfig(ConfigRecord& record) {
-    if (record.GetRecordType() != kConfigRecordConnection || record.GetSectionName() != kSerialSection) {
+    if (!IsSerialConnectionRecord(record)) {
         return ParserSource::QueryConfig(record);
     }
     auto& connection = static_cast<ConnectionRecord&>(record);
@@ -78,7 +72,7 @@ bool SerialPortSource::QueryConfig(ConfigRecord& record) {
 }
 
 bool SerialPortSource::ApplyConfig(const ConfigRecord& record) {
-    if (record.GetRecordType() != kConfigRecordConnection || record.GetSectionName() != kSerialSection) {
+    if (!IsSerialConnectionRecord(record)) {
         return ParserSource::ApplyConfig(record);
     }
     const auto& connection = static_cast<const ConnectionRecord&>(record);
@@ -97,6 +91,6 @@ bool SerialPortSource::ApplyConfig(const ConfigRecord& record) {
 
 std::vector<ParserSource::ConfigPair> SerialPortSource::ConfigPairs() const {
     auto pairs = ParserSource::ConfigPairs();
-    pairs.push_back({L"Default Sensor Gps Serial", kConfigRecordConnection, 1});
+    pairs.push_back({kSerialConnectionSection, kConfigRecordConnection, kConnectionSerial});
     return pairs;
 }

@@ -13,7 +13,7 @@ public:
     void SetSettings(const SerialSettings& settings);
     SerialSettings GetSettings();
     void SetReadMode(int32_t mode);
-    void Stop();
+    void Stop() override;
 
     // Adds the serial connection record ("Default Sensor Gps Serial", kind 1).
     bool QueryConfig(ConfigRecord& record) override;

@@ -13,7 +13,7 @@ public:
 
     // Replaces the waiting text: text not yet read is dropped.
     void PushText(const wchar_t* text);
-    void Stop();
+    void Stop() override;
 
 protected:
     bool Open() override { return true; }

@@ -1,9 +1,11 @@
 #pragma once
 // Forward declarations of the route search's types.
 
-struct LabelEntry;
+struct NodeTableEntry;
+using LabelEntry = NodeTableEntry;
 class LabelTable;
-struct SearchLabel;
+struct QueueItem;
+using SearchLabel = QueueItem;
 class LabelPool;
 class LabelHeap;
 class LabelDepthRegistry;
@@ -11,3 +13,7 @@ class LabelCursor;
 class LevelTransitionMap;
 struct RouteSearchParams;
 class RouteCalculator;
+class RouteProgressListener;
+class SearchNodeProperties;
+class TurnIterator;
+struct RouteCalcRequest;

@@ -16,7 +16,7 @@ void LabelDepthRegistry::Forget(SearchLabel* label) {
 void LabelDepthRegistry::ReleaseLabel(SearchLabel* label) {
     if (label == nullptr) return;
     label->depth = 0;
-    if (label->pool != nullptr) label->pool->Free(label);
+    if (label->pool != nullptr) static_cast<LabelPool*>(label->pool)->Free(label);
 }
 
 void LabelDepthRegistry::Hold(SearchLabel* label) {

@@ -4,7 +4,7 @@
 // disturb each other and no shared map needs a lock.
 #include <cstdint>
 
-struct SearchLabel;
+#include "engine/routing/search/SearchLabel.h"
 
 class LabelDepthRegistry {
 public:

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "engine/mapdb/zones/search/RouteSearchStep.h"
 #include "engine/routing/search/CostArithmetic.h"
 #include "engine/routing/search/LabelDepthRegistry.h"
 #include "engine/routing/search/SearchLabel.h"
@@ -20,13 +21,8 @@ void LabelHeap::Place(uint32_t position, SearchLabel* label) {
 }
 
 void LabelHeap::SiftUp(uint32_t position, SearchLabel* label) {
-    while (position > 1) {
-        SearchLabel* parent = slots_[position / 2];
-        if (!searchcost::IsBetter(label->cost, parent->cost)) break;
-        Place(position, parent);
-        position /= 2;
-    }
-    Place(position, label);
+    slots_[position] = label;
+    RouteSearchStep::SiftUp(slots_.get(), count_, position);
 }
 
 bool LabelHeap::Push(SearchLabel* label) {

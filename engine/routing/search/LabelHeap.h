@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-struct SearchLabel;
+#include "engine/routing/search/SearchLabel.h"
 
 class LabelHeap {
 public:

@@ -6,11 +6,6 @@
 
 #include "engine/routing/search/PageAllocationLock.h"
 
-LabelEntry* LabelEntry::Exhausted() {
-    static LabelEntry entry;
-    return &entry;
-}
-
 LabelTable::~LabelTable() { Release(); }
 
 bool LabelTable::Init(uint32_t budgetKb, uint32_t entryCount) {

@@ -30,7 +30,9 @@ RouteCalculatorPtr RouteCalculator::Create() {
     return RouteCalculatorPtr(calculator);
 }
 
-RouteCalculator::RouteCalculator() {
+RouteCalculator::RouteCalculator()
+    : first_([this](int level) { return level >= 0 && level < kLevels ? Cursor(level) : nullptr; }),
+      second_([this](int level) { return level >= 0 && level < kLevels ? SpareCursor(level) : nullptr; }) {
     params_.SetDefaults();
     for (LabelHeap& heap : heaps_) (void)heap.Create();  // a missing array refuses every push
 }
@@ -50,7 +52,11 @@ void RouteCalculator::SetMapDatabase(std::shared_ptr<RoutingNetwork> network) {
     if (network == network_) return;
     currentNode_.reset();
     for (auto& cursor : cursors_) cursor.reset();
+    for (auto& cursor : spareCursors_) cursor.reset();
     network_ = std::move(network);
+    first_.Bind(network_.get());
+    second_.Bind(network_.get());
+    storedLevels_ = 0;  // the stored destination side belongs to the old map
 }
 
 void RouteCalculator::SetCurrentNode(const NodeRef& key, LabelEntry* entry) {
@@ -104,6 +110,7 @@ bool RouteCalculator::SetLevelBudgets(int levels) {
             cursors_[k]->SetAccessMode(AccessMode());
         }
         cursors_[k]->GetRestrictionMap().clear();
+        if (spareCursors_[k]) spareCursors_[k]->SetAccessMode(AccessMode());
     }
     return ok;
 }

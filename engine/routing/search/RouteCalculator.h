@@ -1,18 +1,27 @@
 #pragma once
-// Finds the cheapest route between two link positions on the road graph. This part holds
-// the search parameters, the cost of links and the label store of the search.
+// Finds the cheapest route between two link positions on the road graph: search parameters,
+// link costs, the label store, the seeding at both ends and the hierarchical search loops.
+// It is the search state that the zone-bounded search steps work on.
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <vector>
 
 #include "engine/mapdb/network/GraphAddress.h"
+#include "engine/mapdb/zones/ZoneRouting.h"
+#include "engine/mapdb/zones/search/RouteSearchState.h"
 #include "engine/routing/location/LinkPosition.h"
 #include "engine/routing/search/LabelCursor.h"
 #include "engine/routing/search/LabelHeap.h"
 #include "engine/routing/search/LabelPool.h"
 #include "engine/routing/search/LabelTable.h"
 #include "engine/routing/search/LevelTransitionMap.h"
+#include "engine/routing/search/RouteCalcRequest.h"
+#include "engine/routing/search/RouteProgressListener.h"
 #include "engine/routing/search/RouteSearchParams.h"
+#include "engine/routing/search/SearchNodeProperties.h"
+#include "engine/routing/search/TurnIterator.h"
 #include "foundation/pointers/RefCntPtr.h"
 
 class LinkCursor;
@@ -23,9 +32,46 @@ struct RoutingOptions;
 class RouteCalculator;
 using RouteCalculatorPtr = quor::RefCntPtr<RouteCalculator>;
 
-class RouteCalculator {
+class RouteCalculator : public RouteSearchState {
 public:
     static constexpr int kLevels = 4;
+
+    // Search statuses.
+    static constexpr int kCancelled = 0;
+    static constexpr int kHeapEmpty = 1;
+    static constexpr int kFound = 6;
+    static constexpr int kNodeDone = 7;
+    static constexpr int kHierarchyUnusable = 9;
+    static constexpr int kOverBudget = 10;
+    static constexpr int kLevelSwitched = 15;
+    static constexpr int kStartClosed = 17;
+    static constexpr int kDestinationClosed = 18;
+    static constexpr int kStartRestricted = 23;
+    static constexpr int kStartUnusable = 24;
+    static constexpr int kStartCrawl = 25;
+    static constexpr int kStartFerry = 26;
+    static constexpr int kDestinationUnusable = 27;
+    static constexpr int kNoStartDirection = 31;
+    static constexpr int kNoDestinationDirection = 32;
+    static constexpr int kStartLinkMissing = 33;
+    static constexpr int kDestinationLinkMissing = 34;
+    static constexpr int kHeapFull = 35;
+
+    // A node at an end of the start link and the link's index there.
+    struct StartLinkEnd {
+        NodeRef node;
+        int linkIndex = 0;
+    };
+    // Cost and settled-count thresholds of levels 0 to 2.
+    struct LevelThresholds {
+        float cost[3] = {};
+        int settled[3] = {};
+    };
+    // A predecessor index, apart from the exhausted entry that ends the search.
+    struct UpperPredecessor {
+        int index = LabelEntry::kNoPredecessor;
+        bool exhausted = false;
+    };
     static constexpr float kImpassable = -3.4028235e38f;
     // Page budgets in KB of the lower levels; the top level gets its node count / 64.
     static constexpr uint16_t kLowerBudgets[3] = {384, 512, 768};
@@ -38,7 +84,7 @@ public:
     // Null when memory ran out.
     static RouteCalculatorPtr Create();
     RouteCalculator();
-    virtual ~RouteCalculator();
+    ~RouteCalculator() override;
     RouteCalculator(const RouteCalculator&) = delete;
     RouteCalculator& operator=(const RouteCalculator&) = delete;
 
@@ -93,10 +139,100 @@ public:
     // Search state the costs read.
     void SetConsiderTraffic(bool consider) { considerTraffic_ = consider ? 1 : 0; }
     // The node being expanded and its entry (null when none).
-    void SetCurrentNode(const NodeRef& key, LabelEntry* entry);
+    void SetCurrentNode(const NodeRef& key, LabelEntry* entry) override;
     void SetStartLink(const LinkPosition& start, float linkLength, uint16_t linkAttributes);
 
+    // Zones and progress.
+    [[nodiscard]] bool LoadZones(const std::wstring& mapPath) { return zones_.Open(mapPath); }
+    ZoneRouting& GetZones() { return zones_; }
+    void SetProgressListener(RouteProgressListener* listener) { listener_ = listener; }
+    void SetNodeProperties(const SearchNodeProperties* properties);
+    // False when the calculation is cancelled.
+    bool ReportProgress() override;
+
+    // Seeding at both ends.
+    void SetSearchLevel(int level) { searchLevel_ = level; }
+    int GetSearchLevel() const { return searchLevel_; }
+    void SetRetryLevel(int level) { retryLevel_ = level; }
+    void SetRequest(const RouteCalcRequest& request);
+    [[nodiscard]] int SeedDestination(const NodeRef& startNode, const LinkPosition& start, const NodeRef& destinationNode,
+                                      const LinkPosition& destination, const RouteCalcRequest& request);
+    [[nodiscard]] int SeedStart(const NodeRef& startNode, const LinkPosition& start, const LinkPosition& destination,
+                                const RouteCalcRequest& request);
+    int RefuseLink(const LinkCursor& link, bool start) const;
+    std::set<GraphAddress> CollectRestrictedArea(const NodeRef& node, int32_t linkId) const;
+    int GetMeetingAccessMode(bool startSide, int level) const;
+    // The cost of the part of a link between the end point and a node; P below 1 m counts 1 m.
+    float PartialLinkCost(const LinkCursor& link, float part, bool forward) const;
+    // Same link, start before the destination for the far-node direction (true) or the
+    // start-node direction.
+    static bool StartBeforeDestination(const LinkPosition& start, const LinkPosition& destination, float length,
+                                       bool farDirection);
+    const std::vector<StartLinkEnd>& StartLinkEnds() const { return startEnds_; }
+    std::set<GraphAddress>& RestrictedArea(int end) { return restricted_[end]; }
+    float ProgressShare() const { return progressShare_; }
+    const NodeRef& TopLevelEntry() const { return entryKey_; }
+
+    // Hierarchical search loops.
+    int ChooseLevel(float distance) const;
+    static LevelThresholds ThresholdsFor(int profile);
+    void SetThresholds();
+    const LevelThresholds& Thresholds() const { return thresholds_; }
+    [[nodiscard]] int PopAndSettle(bool startSide, int level);
+    [[nodiscard]] int TryLevelUp(bool startSide, int level, int nextLevel);
+    bool ShouldSwitchLevel(bool startSide, int level) const;
+    bool ShouldStopTopLevel(bool startSide, int level);
+    [[nodiscard]] int SearchLevels(bool startSide, int level, int nextLevel, bool topWanted);
+    [[nodiscard]] int SearchTopLevel(bool startSide, int level);
+    [[nodiscard]] int SearchDestinationSide();
+    [[nodiscard]] int SearchStartSide();
+    bool SelectTopLevelMeeting(bool startSide, int level);
+    UpperPredecessor UpperPredecessorIndex(const NodeRef& lower, const NodeRef& upper);
+    void KeepDestinationSide();
+    LabelTable& StoredTable(int level) { return stored_[level]; }
+    int TransitionCount() const { return transitionCount_; }
+    void SetTransitionCount(int count) { transitionCount_ = count; }
+    void SetSettledCount(int count) { settledCount_ = count; }
+    const NodeRef& MeetingNode() const { return meetingNode; }
+
+    // The search state of the steps.
+    NodeTableEntry* OwnEntry(int level, uint32_t nodeIndex) override;
+    const NodeTableEntry* OtherEntry(int level, bool forward, uint32_t nodeIndex) override;
+    bool QueueEmpty(int level) const override { return heaps_[level].IsEmpty(); }
+    QueueItem* PopItem(int level) override { return heaps_[level].Pop(); }
+    void ReleaseItem(QueueItem* item) override;
+    QueueItem* OpenItem(int level, uint32_t nodeIndex, const NodeTableEntry& entry) override;
+    [[nodiscard]] bool PushNewItem(int level, const NodeRef& key, uint32_t nodeIndex, SearchCost cost, int32_t depth,
+                                   NodeTableEntry* attachTo) override;
+    void DecreaseKey(int level, QueueItem* item) override { heaps_[level].DecreaseKey(item); }
+    const ZoneRouting* Zones() const override { return &zones_; }
+    LinkIterator& FirstIterator() override { return first_; }
+    LinkIterator& SecondIterator() override { return second_; }
+    SearchCost SumCosts(SearchCost a, SearchCost b) const override { return AddCost(a, b); }
+    bool IsCheaper(SearchCost a, SearchCost b) const override { return IsBetterCost(a, b); }
+    SearchCost Impassable() const override { return kImpassable; }
+    SearchCost LinkCost(const LinkIterator& link, bool forward) override;
+    SearchCost TurnCost(const LinkIterator&, uint16_t) const override { return 0.0f; }
+    SearchCost StartRemainderCost(const NodeRef& node) override;
+    int ExpansionAccessMode() const override { return AccessMode(); }
+    int MeetingAccessMode(bool forward, int level) const override { return GetMeetingAccessMode(forward, level); }
+    void RecordMeeting(const LinkIterator& link) override;
+
 private:
+    struct FoundLink {
+        std::unique_ptr<NodeCursor> node;
+        LinkCursor link;
+    };
+    // The link with the id at the node; false when the node has none.
+    bool FindLink(const NodeRef& node, int32_t linkId, FoundLink& out) const;
+    int32_t NodeNumber(const NodeRef& node) const;
+    // The node's entry in the working table of its level; the exhausted entry when none.
+    LabelEntry* EntryOf(const NodeRef& node);
+    int SeedEndLabel(const NodeRef& node, float cost, int predecessor);
+    void FindTopLevelEntry(const NodeRef& startNode, const NodeRef& farNode, int32_t startLinkId, int& status);
+    bool TablePagesNearlyUsed(int level) const;
+    LabelCursor* SpareCursor(int level);
+
     float SpeedCost(float length, float speed) const;
     // The attribute word of the current node's link at an index, 0 when there is none.
     uint16_t CurrentNodeLinkAttributes(int index) const;
@@ -115,4 +251,35 @@ private:
     std::array<std::unique_ptr<LabelCursor>, kLevels> cursors_;
     std::array<uint16_t, kLevels> budgets_{};
     uint8_t considerTraffic_ = 1;
+
+    ZoneRouting zones_;
+    std::array<LabelTable, 3> stored_;
+    int storedLevels_ = 0;  // stored tables that hold a destination side
+    TurnIterator first_;
+    TurnIterator second_;
+    std::array<std::unique_ptr<LabelCursor>, kLevels> spareCursors_;
+    SearchNodeProperties defaultProperties_;
+    const SearchNodeProperties* properties_ = &defaultProperties_;
+    RouteProgressListener* listener_ = nullptr;
+    std::vector<StartLinkEnd> startEnds_;
+    std::array<std::set<GraphAddress>, 3> restricted_;
+    LevelThresholds thresholds_;
+    RouteCalcRequest request_;
+    float estimatedTotal_ = 1.0f;
+    float progressShare_ = 75.0f;
+    int lastProgress_ = 1;
+    uint32_t lastProgressTick_ = 0;
+    int searchLevel_ = 0;
+    int retryLevel_ = -1;
+    int transitionCount_ = 0;
+    int settledCount_ = 0;
+    bool topFlag_ = false;
+    bool timeLimit_ = false;
+    uint32_t timeLimitTick_ = 0;
+    bool terminationPending_ = true;
+    float referenceCost_ = kImpassable;
+    float terminationFactor_ = 1.2f;
+    NodeRef entryKey_;
+    GeoPoint entryPosition_;
+    bool hasEntry_ = false;
 };

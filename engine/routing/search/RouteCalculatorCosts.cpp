@@ -153,8 +153,12 @@ float RouteCalculator::GetStartRemainderCost(const NodeRef& key, int linkIndex) 
     const GeoPoint near = node->GetPosition();
     const NodeCursor far(network_.get(), link.GetTargetRef());
     const GeoPoint farPosition = far.GetPosition();
-    const double d1 = GeoDistanceFlat(near, start_.matched.x, start_.matched.y);
-    const double d2 = GeoDistanceFlat(farPosition, start_.matched.x, start_.matched.y);
+    // The offset runs from the link's reference end: the node nearer that end is the one the
+    // offset reaches. (Nearness to the start position would pick the wrong part for a start
+    // past the middle of the link.)
+    const GeoPoint from = start_.reference.x != LinkPosition::kNoCoordinate ? start_.reference : start_.matched;
+    const double d1 = GeoDistanceFlat(near, from.x, from.y);
+    const double d2 = GeoDistanceFlat(farPosition, from.x, from.y);
     const float remaining = d1 < d2 ? start_.offset : static_cast<float>(link.GetLength()) - start_.offset;
     const uint16_t attributes = static_cast<uint16_t>(link.GetClassAndFlags());
     const float v = params_.GetLinkSpeed(attributes, true);

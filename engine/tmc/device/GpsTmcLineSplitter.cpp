@@ -13,19 +13,23 @@ bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'
 size_t GpsTmcLineSplitter::Feed(const uint8_t* bytes, size_t count) {
     if (bytes == nullptr) return 0;
     size_t groups = 0;
-    for (size_t i = 0; i < count; ++i) {
-        const char c = static_cast<char>(bytes[i]);
-        if (c == '\n' || c == '\r') {
-            if (Finish()) ++groups;
-            continue;
+    size_t i = 0;
+    while (i < count) {
+        // The run up to the next line end goes in at once.
+        size_t end = i;
+        while (end < count && bytes[end] != '\n' && bytes[end] != '\r') ++end;
+        const size_t run = end - i;
+        if (!overlong_ && run > 0) {
+            if (line_.size() + run > tmc::kMaxDeviceLineBytes) {
+                overlong_ = true;
+                line_.clear();
+            } else {
+                line_.append(reinterpret_cast<const char*>(bytes + i), run);
+            }
         }
-        if (overlong_) continue;
-        if (line_.size() == tmc::kMaxDeviceLineBytes) {
-            overlong_ = true;
-            line_.clear();
-            continue;
-        }
-        line_.push_back(c);
+        if (end == count) break;
+        if (Finish()) ++groups;
+        i = end + 1;
     }
     return groups;
 }

@@ -4,8 +4,8 @@
 // read counts as one), so a reader that falls behind loses old data, never memory.
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string_view>
+#include <vector>
 
 #include "engine/tmc/TmcConstants.h"
 #include "foundation/threads/RecursiveLock.h"
@@ -27,8 +27,15 @@ public:
     uint64_t Dropped() const;
 
 private:
+    // Copies `count` bytes starting `offset` bytes after the head, across the ring's end.
+    void CopyOut(size_t offset, uint8_t* out, size_t count) const;
+    // Bytes from the head through the first line end; all bytes when there is none.
+    size_t FirstLineLength() const;
+
     const size_t capacity_;
     mutable RecursiveLock lock_;
-    std::deque<uint8_t> bytes_;
+    std::vector<uint8_t> ring_;  // made at the first push
+    size_t head_ = 0;
+    size_t size_ = 0;
     uint64_t dropped_ = 0;
 };

@@ -58,6 +58,19 @@ TEST(HostOptions, SwitchesAndEnvironment) {
     EXPECT_EQ(o.mode, DisplayMode::Auto);
 }
 
+TEST(HostOptions, SerialPortTableFromTheCommandLineOrTheEnvironment) {
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({}, o, error, Env({{"QELMO_SERIAL_PORTS", "2=/dev/pts/4"}})));
+    EXPECT_EQ(o.serialPorts, "2=/dev/pts/4");
+    ASSERT_TRUE(Parse({"--serial-ports", "3=/dev/ttyUSB0:GPS"}, o, error, Env({{"QELMO_SERIAL_PORTS", "2=/dev/pts/4"}})));
+    EXPECT_EQ(o.serialPorts, "3=/dev/ttyUSB0:GPS");
+    EXPECT_FALSE(Parse({"--serial-ports", "COM3=/dev/ttyS0"}, o, error));
+    EXPECT_NE(error.find("--serial-ports"), std::string::npos);
+    EXPECT_FALSE(Parse({}, o, error, Env({{"QELMO_SERIAL_PORTS", "4="}})));
+    EXPECT_NE(error.find("QELMO_SERIAL_PORTS"), std::string::npos);
+}
+
 TEST(HostOptions, BadValuesNameTheSwitch) {
     struct Case {
         std::vector<const char*> args;

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi/Gdi.h"
+#include "platform/registry/Registry.h"
+#include "platform/serial/SerialPortTable.h"
 #include "platform/windows/Window.h"
+#include "tests/support/TempDeviceRoot.h"
 
 namespace {
 
@@ -70,6 +73,23 @@ TEST(RunHost, BadScriptStopsBeforeTheProgram) {
 TEST(RunHost, AudioValueItCannotUseStopsBeforeTheProgram) {
     const char* argv[] = {"qelmo", "--display", "headless", "--audio", "speakers"};
     EXPECT_EQ(RunHost(5, argv, &TestEntry), 2);
+}
+
+// Reports what the program finds of the port table the host was given.
+int SerialEntry(Handle, Handle, const wchar_t*, int) {
+    if (ResolveSerialDeviceName(L"COM3:") != std::optional<std::string>("/dev/pts/9")) return 20;
+    if (RegistryGetString(L"Drivers\\Active\\Serial03", L"Name") != std::optional<std::wstring>(L"COM3:")) return 21;
+    if (RegistryGetString(L"Drivers\\BuiltIn\\Serial3", L"FriendlyName") != std::optional<std::wstring>(L"GPS Mouse"))
+        return 22;
+    return 0;
+}
+
+TEST(RunHost, SerialPortTableReachesTheProgramAndItsRegistry) {
+    TempDeviceRoot root;
+    const char* argv[] = {"qelmo", "--display", "headless", "--font-engine", "fixed",
+                          "--serial-ports", "3=/dev/pts/9:GPS Mouse"};
+    EXPECT_EQ(RunHost(static_cast<int>(std::size(argv)), argv, &SerialEntry), 0);
+    (void)SetSerialPortTable({});
 }
 
 }  // namespace

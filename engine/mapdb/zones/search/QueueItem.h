@@ -1,5 +1,5 @@
 #pragma once
-// One node waiting in a level's priority queue.
+// One open node waiting in a level's priority queue.
 #include <cstdint>
 
 #include "engine/mapdb/network/GraphAddress.h"
@@ -8,10 +8,13 @@
 using SearchCost = float;
 
 struct QueueItem {
-    NodeRef node;
-    uint32_t nodeId = 0;
+    NodeRef key;
+    uint32_t nodeIndex = 0;
     SearchCost cost = 0.0f;
-    // 1-based position in the heap; 0 when the item is not in it.
-    uint32_t heapIndex = 0;
-    uint32_t stamp = 0;
+    uint32_t heapPosition = 0;  // 1-based; 0 while not in a heap
+    int32_t holds = 0;          // references taken by pops; the last release frees the item
+    // Links back to the origin of the level.
+    int32_t depth = 0;
+    uint32_t poolIndex = 0;
+    void* pool = nullptr;  // the owner that frees it
 };

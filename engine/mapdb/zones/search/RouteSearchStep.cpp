@@ -2,95 +2,85 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/mapdb/zones/ZoneRouting.h"
 #include "engine/mapdb/zones/search/LinkIterator.h"
 #include "engine/mapdb/zones/search/NodeTableEntry.h"
 #include "engine/mapdb/zones/search/RouteSearchState.h"
 #include "engine/mapdb/zones/search/SearchQueue.h"
-#include "platform/time/Clock.h"
 
 namespace {
 
-constexpr int kNoLevel = NodeTableEntry::kNoZoneLevel;
-constexpr uint16_t kRoadClassMask = 0x1F;
+constexpr int kNone = NodeTableEntry::kNoPredecessor;
 
-int ChooseCostClass(const RouteSearchState& state, int level) {
-    return state.IsFastClass() ? 2 : state.CostClass(level);
+int OwnPredecessor(const RouteSearchState& state) {
+    return NodeTableEntry::IsExhausted(state.currentEntry) ? kNone : state.currentEntry->Predecessor();
 }
 
-int CurrentZoneLevel(const RouteSearchState& state) {
-    return state.currentEntry ? state.currentEntry->ZoneLevel() : kNoLevel;
-}
+// The two sides meet at a node unless both reached it over the same link (the route would
+// turn back on it); an origin has no link and meets anything.
+bool ReachedOverOtherLinks(int own, int other) { return own == kNone || other == kNone || own != other; }
 
-// The link's cost made non-negative, negated for an avoided road class so the sign carries
-// the avoid mark through the sums.
-SearchCost SignedLinkCost(const RouteSearchState& state, const LinkIterator& link, bool forward, int costClass) {
-    SearchCost cost = std::fabs(state.LinkCost(link, forward));
-    if (state.IsAvoided(link.Attributes() & kRoadClassMask, costClass)) cost = -cost;
-    return cost;
-}
-
-// Whether the node leads on between the two zone levels itself; a meeting there is found
-// by the level that the crossing reaches, not here.
-bool CrossingFound(RouteSearchState& state, const NodeRef& node, int ownLevel, int otherLevel, int costClass) {
-    if (ownLevel == kNoLevel || otherLevel == kNoLevel) return false;
-    LinkIterator& it = state.SecondIterator();
-    it.Start(node, true, ownLevel, costClass);
-    if (!it.HasLinks()) return false;
-    it.SetLevel(otherLevel);
-    return it.HasLinks();
-}
-
-void RecordNodeMeeting(RouteSearchState& state) {
+void RecordNodeMeeting(RouteSearchState& state, SearchCost total) {
+    state.bestMeetingCost = total;
     state.meetingNode = state.currentNode;
     state.meetingLink = -1;
     ++state.meetingCount;
 }
 
-// Forward settling of the popped node; true ends the meeting search.
+// The cost of a route through the node. On level 0 the destination side's cost at a start
+// link end that it reached over a link already holds the part of the start link, which the
+// start side's seed there holds too.
+SearchCost MeetingTotal(const RouteSearchState& state, int level, const NodeTableEntry& other) {
+    if (level == 0 && state.currentEntry->IsOrigin() && (other.flags & NodeTableEntry::kStartSettled) &&
+        !other.IsOrigin()) {
+        return other.Cost();
+    }
+    return state.SumCosts(state.currentCost, other.Cost());
+}
+
+// Start-side settling of the popped node; true ends the meeting search.
 bool SettleForward(RouteSearchState& state, int level) {
     ++state.forwardPops;
-    if (state.forwardPops == 1 && state.firstMeet) {
-        RecordNodeMeeting(state);
+    if (state.forwardPops == 1 && state.sameLink) {
+        RecordNodeMeeting(state, state.currentCost);
         return true;
     }
-    const NodeTableEntry* other = state.LookupNode(level, false, state.currentNodeId);
-    const int ownLevel = CurrentZoneLevel(state);
-    if (other && other->IsSettled(false) && other->ZoneLevel() != ownLevel) {
-        if (other->IsDestination()) state.destinationReached = true;
-        if (other->IsDestination() && state.forwardPops == 1) {
-            RecordNodeMeeting(state);
-            return true;
-        }
-        const SearchCost sum = state.AddCost(state.currentCost, other->cost);
-        if (!state.IsNotBetter(sum, state.bestMeetingCost)) {
-            const int costClass = ChooseCostClass(state, level);
-            const int otherLevel = other->ZoneLevel();
-            if (!CrossingFound(state, state.currentNode, ownLevel, otherLevel, costClass) &&
-                RouteSearchStep::LevelsConnected(state, state.currentNode, ownLevel, otherLevel, costClass)) {
-                state.bestMeetingCost = sum;
-                RecordNodeMeeting(state);
+    const NodeTableEntry* other = state.OtherEntry(level, true, state.currentNodeIndex);
+    const int own = OwnPredecessor(state);
+    if (other && other->IsSettled(false) && ReachedOverOtherLinks(own, other->Predecessor())) {
+        const SearchCost total = MeetingTotal(state, level, *other);
+        const int accessMode = state.MeetingAccessMode(true, level);
+        if (other->IsOrigin()) {
+            state.destinationReached = true;
+            if (state.forwardPops == 1 &&
+                RouteSearchStep::LevelsConnected(state, state.currentNode, own, other->Predecessor(), accessMode)) {
+                RecordNodeMeeting(state, total);
+                return true;
             }
+        }
+        if (state.IsCheaper(total, state.bestMeetingCost) &&
+            RouteSearchStep::LevelsConnected(state, state.currentNode, own, other->Predecessor(), accessMode)) {
+            RecordNodeMeeting(state, total);
         }
     }
     return (state.destinationReached || state.forwardPops > RouteSearchStep::kForwardPopsBeforeStop) &&
            state.meetingCount > 0;
 }
 
+// Destination-side settling: a start link end is marked in the side's own table.
 bool SettleBackward(RouteSearchState& state) {
     ++state.meetingCount;
-    if (state.currentEntry->IsDestination()) state.destinationReached = true;
+    if (state.currentEntry->flags & NodeTableEntry::kStartSettled) state.destinationReached = true;
     return (state.meetingCount > RouteSearchStep::kBackwardPopsWithDestination && state.destinationReached) ||
            state.meetingCount > RouteSearchStep::kBackwardPopsMax;
 }
 
-// In the alternative search: whether a node the other direction settled carries the start
-// or the end link.
-bool HoldsEndLink(RouteSearchState& state, const NodeRef& node, bool forward, int costClass) {
+// Above level 0: whether a node the other side settled carries the start or the
+// destination link.
+bool HoldsEndLink(RouteSearchState& state, const NodeRef& node, bool forward) {
     LinkIterator& it = state.SecondIterator();
-    for (it.Start(node, forward, kNoLevel, costClass); it.IsValid(); it.Next()) {
+    for (it.Start(node, forward, LinkIterator::kNoEntry, state.ExpansionAccessMode()); it.IsValid(); it.Next()) {
         const int32_t id = it.LinkId();
         if ((state.startLinkId != -1 && id == state.startLinkId) || (state.endLinkId != -1 && id == state.endLinkId))
             return true;
@@ -105,7 +95,7 @@ SearchCost WithTurnCost(const RouteSearchState& state, const LinkIterator& link,
     for (const TurnEntry& turn : state.turns) {
         if (turn.fromKey == fromKey && turn.toKey == toKey) {
             if (turn.code == TurnEntry::kNoTurn) return cost;
-            return state.AddCost(cost, state.TurnCost(link, turn.code));
+            return state.SumCosts(cost, state.TurnCost(link, turn.code));
         }
     }
     return cost;
@@ -114,140 +104,146 @@ SearchCost WithTurnCost(const RouteSearchState& state, const LinkIterator& link,
 }  // namespace
 
 int RouteSearchStep::ExpandUntilMeet(RouteSearchState& state, bool forward, int level) {
-    const uint32_t startTick = platform::GetTickCount();
-    SearchQueue& queue = state.Queue(level);
-    if (queue.IsEmpty()) return kQueueEmpty;
+    if (state.QueueEmpty(level)) return kQueueEmpty;
     state.meetingCount = 0;
-    state.bestMeetingCost = state.CostFromFloat(std::numeric_limits<float>::max());
+    state.bestMeetingCost = state.Impassable();
     state.destinationReached = false;
     state.meetingLink = -1;
     state.forwardPops = 0;
 
     for (;;) {
-        if (queue.IsEmpty()) return state.destinationReached ? kStopped : kQueueEmpty;
-        const QueueItem* item = queue.Pop();
-        state.currentCost = item->cost;
-        state.currentNode = item->node;
-        state.currentNodeId = item->nodeId;
-        state.currentEntry = state.LookupNode(level, forward, item->nodeId);
-        if (NodeTableEntry* entry = state.currentEntry) {
-            entry->flags |= forward ? NodeTableEntry::kForwardSettled : NodeTableEntry::kBackwardSettled;
-            entry->cost = state.currentCost;
-            if (forward ? SettleForward(state, level) : SettleBackward(state)) return kStopped;
+        if (state.QueueEmpty(level)) {
+            const bool found = forward ? state.meetingCount > 0 : state.destinationReached;
+            return found ? kStopped : kQueueEmpty;
         }
-        if (ExpandNode(state, forward, level, forward) == kTableFull) return kTableFull;
-        if (!forward && !state.TimeOutPassed(startTick)) return kAborted;
+        QueueItem* item = state.PopItem(level);
+        NodeTableEntry* entry = state.OwnEntry(level, item->nodeIndex);
+        if (NodeTableEntry::IsExhausted(entry)) {
+            state.ReleaseItem(item);
+            return kTableFull;
+        }
+        if (entry->IsSettled(forward)) {  // a second item of a node settled before
+            state.ReleaseItem(item);
+            continue;
+        }
+        state.currentCost = item->cost;
+        state.currentNode = item->key;
+        state.currentNodeIndex = item->nodeIndex;
+        state.currentDepth = item->depth;
+        state.currentEntry = entry;
+        state.ReleaseItem(item);
+        state.SetCurrentNode(state.currentNode, entry);
+        entry->MarkSettled(forward);
+        entry->SetCost(state.currentCost);
+        if (forward ? SettleForward(state, level) : SettleBackward(state)) return kStopped;
+        const int expanded = ExpandNode(state, forward, level, forward);
+        if (expanded == kTableFull || expanded == kEndLinkReached) return expanded;
+        if (!state.ReportProgress()) return kAborted;
     }
 }
 
 int RouteSearchStep::ExpandNode(RouteSearchState& state, bool forward, int level, bool checkMeets) {
-    const int costClass = ChooseCostClass(state, level);
-    state.MarkVisited(level);
     if (level == kZoneLevel) {
         const ZoneRouting* zones = state.Zones();
         if (zones && !zones->IsTileAllowed(state.currentNode.address.page)) return kNodeDone;
     }
-    const int zoneLevel = CurrentZoneLevel(state);
     LinkIterator& it = state.FirstIterator();
-    it.Start(state.currentNode, forward, zoneLevel, costClass);
-    if (state.levelCrossingMode == 2 && zoneLevel != kNoLevel)
-        state.SecondIterator().Start(state.currentNode, forward, zoneLevel, costClass);
-    if (!it.IsValid()) return kNodeDone;
-
-    SearchQueue& queue = state.Queue(level);
+    it.Start(state.currentNode, forward, OwnPredecessor(state), state.ExpansionAccessMode());
     for (; it.IsValid(); it.Next()) {
-        const SearchCost linkCost = SignedLinkCost(state, it, forward, costClass);
-        if (!(std::fabs(linkCost) <= kMaxLinkCost) || it.BlockingState() == LinkIterator::kBlocked) continue;
-        const uint32_t targetId = it.TargetNodeId();
-        NodeTableEntry* target = state.LookupNode(level, forward, targetId);
-        if (!target) return kTableFull;
+        const SearchCost linkCost = state.LinkCost(it, forward);
+        if (!(std::fabs(linkCost) <= kMaxLinkCost) || it.RestrictionCode() == LinkIterator::kBlocked) continue;
+        const int32_t targetIndex = it.TargetNodeIndex();
+        if (targetIndex < 0) continue;  // a link to no readable node leads nowhere
+        const uint32_t index = static_cast<uint32_t>(targetIndex);
+        NodeTableEntry* target = state.OwnEntry(level, index);
+        if (NodeTableEntry::IsExhausted(target)) return kTableFull;
         if (target->IsSettled(forward)) {
             if (checkMeets) CheckMeetOnLink(state, level, it);
             continue;
         }
-        if (state.alternativeSearch) {
-            const NodeTableEntry* other = state.LookupNode(level, !forward, targetId);
-            if (other && other->IsSettled(!forward) && HoldsEndLink(state, it.TargetNode(), forward, costClass))
+        if (level > 0) {
+            const NodeTableEntry* other = state.OtherEntry(level, forward, index);
+            if (other && other->IsSettled(!forward) && HoldsEndLink(state, it.TargetNode(), forward)) {
                 return kEndLinkReached;
+            }
         }
-        SearchCost cost = state.AddCost(state.currentCost, linkCost);
-        if (!state.alternativeSearch && it.IsTurnFlagged() && state.startLinkId != -1)
-            cost = WithTurnCost(state, it, cost);
 
-        const uint32_t stamp = state.stamps[level] + 1;
-        state.largestStamp = std::max(state.largestStamp, stamp);
-        if (QueueItem* item = target->item) {
-            if (state.IsNotBetter(cost, item->cost)) continue;
+        SearchCost cost = state.SumCosts(state.currentCost, linkCost);
+        if (level == 0 && !forward && (target->flags & NodeTableEntry::kStartSettled))
+            cost = state.SumCosts(cost, state.StartRemainderCost(it.TargetNode()));
+        if (level == 0 && it.IsTurnFlagged() && state.startLinkId != -1) cost = WithTurnCost(state, it, cost);
+
+        const int32_t depth = state.currentDepth + 1;
+        // An entry the destination side settled in this table (the top level) holds its cost;
+        // the item is not named by it. The start link end marks of the destination side's
+        // own table leave the word free.
+        const bool ownsWord = !(forward && target->IsSettled(false));
+        if (QueueItem* item = ownsWord ? state.OpenItem(level, index, *target) : nullptr) {
+            if (!state.IsCheaper(cost, item->cost)) continue;
             item->cost = cost;
-            item->stamp = stamp;
-            target->SetZoneLevel(it.TargetLevel());
-            // An item already popped is out of the heap and keeps its place out of it.
-            if (item->heapIndex != 0) SiftUp(queue, item->heapIndex);
-        } else {
-            QueueItem* pushed = queue.Push(NewQueueItem(it, cost, stamp));
-            if (!pushed) return kTableFull;
-            target->item = pushed;
-            target->SetZoneLevel(it.TargetLevel());
+            item->depth = depth;
+            state.DecreaseKey(level, item);
+        } else if (!state.PushNewItem(level, it.TargetNode(), index, cost, depth, ownsWord ? target : nullptr)) {
+            return kTableFull;
         }
+        target->SetPredecessor(it.ReverseIndex());
     }
     return kNodeDone;
 }
 
 void RouteSearchStep::CheckMeetOnLink(RouteSearchState& state, int level, const LinkIterator& link) {
-    const NodeTableEntry* other = state.LookupNode(level, false, link.TargetNodeId());
-    if (!other || !other->IsSettled(false) || other->ZoneLevel() == link.TargetLevel()) return;
-    if (other->IsDestination()) state.destinationReached = true;
-    const int costClass = ChooseCostClass(state, level);
+    const int32_t targetIndex = link.TargetNodeIndex();
+    if (targetIndex < 0) return;
+    const NodeTableEntry* other = state.OtherEntry(level, true, static_cast<uint32_t>(targetIndex));
+    const int arrival = link.ReverseIndex();
+    if (!other || !other->IsSettled(false) || !ReachedOverOtherLinks(arrival, other->Predecessor())) return;
+    if (other->IsOrigin()) state.destinationReached = true;
     const SearchCost total =
-        state.AddCost(state.AddCost(SignedLinkCost(state, link, true, costClass), other->cost), state.currentCost);
-    if (state.IsNotBetter(total, state.bestMeetingCost)) return;
-    const int ownLevel = CurrentZoneLevel(state);
-    const int otherLevel = other->ZoneLevel();
-    // The node and link ids are read before the second iterator moves on.
+        state.SumCosts(state.SumCosts(state.LinkCost(link, true), other->Cost()), state.currentCost);
+    if (!state.IsCheaper(total, state.bestMeetingCost)) return;
+    // Read before the second iterator moves.
     const int32_t linkId = link.LinkId();
-    const NodeRef linkTarget = link.TargetNode();
-    if (CrossingFound(state, state.currentNode, ownLevel, otherLevel, costClass)) return;
-    if (!LevelsConnected(state, state.currentNode, ownLevel, otherLevel, costClass)) return;
+    const NodeRef target = link.TargetNode();
+    if (!LevelsConnected(state, target, arrival, other->Predecessor(), state.MeetingAccessMode(true, level))) return;
     state.bestMeetingCost = total;
     state.meetingNode = state.currentNode;
     state.meetingLink = linkId;
-    state.meetingLinkTarget = linkTarget;
+    state.meetingLinkTarget = target;
     ++state.meetingCount;
     state.RecordMeeting(link);
 }
 
-bool RouteSearchStep::LevelsConnected(RouteSearchState& state, const NodeRef& node, int levelA, int levelB,
-                                      int costClass) {
-    if (levelA == kNoLevel || levelB == kNoLevel) return true;
+bool RouteSearchStep::LevelsConnected(RouteSearchState& state, const NodeRef& node, int entryIndex, int exitIndex,
+                                      int accessMode) {
+    if (entryIndex == kNone || exitIndex == kNone) return true;
     LinkIterator& it = state.SecondIterator();
-    it.Start(node, true, levelB, costClass);
-    if (!it.IsValid()) return false;
-    const int32_t first = it.LinkId();
-    for (it.SetLevel(levelA); it.IsValid(); it.Next()) {
-        if (it.LinkId() == first) return true;
+    for (it.Start(node, true, entryIndex, accessMode); it.IsValid(); it.Next()) {
+        if (it.Index() == exitIndex) return true;
     }
     return false;
 }
 
-void RouteSearchStep::SiftUp(SearchQueue& queue, uint32_t index) {
-    const uint32_t count = queue.Count();
+void RouteSearchStep::SiftUp(QueueItem** slots, uint32_t count, uint32_t index) {
     index = std::min(index, count);
     if (index == 0) return;
-    QueueItem* item = queue.At(index);
+    QueueItem* item = slots[index];
     while (index >= 2) {
-        const uint32_t parent = index >> 1;
-        if (!SearchQueue::IsBetter(item->cost, queue.At(parent)->cost)) break;
-        queue.Put(index, queue.At(parent));
-        index = parent;
+        QueueItem* parent = slots[index >> 1];
+        if (!SearchQueue::IsBetter(item->cost, parent->cost)) break;
+        slots[index] = parent;
+        parent->heapPosition = index;
+        index >>= 1;
     }
-    queue.Put(index, item);
+    slots[index] = item;
+    item->heapPosition = index;
 }
 
-QueueItem RouteSearchStep::NewQueueItem(const LinkIterator& link, SearchCost cost, uint32_t stamp) {
+QueueItem RouteSearchStep::NewQueueItem(const LinkIterator& link, SearchCost cost, int32_t depth) {
     QueueItem item;
-    item.node = link.TargetNode();
-    item.nodeId = link.TargetNodeId();
+    item.key = link.TargetNode();
+    const int32_t index = link.TargetNodeIndex();
+    item.nodeIndex = index < 0 ? 0 : static_cast<uint32_t>(index);
     item.cost = cost;
-    item.stamp = stamp;
+    item.depth = depth;
     return item;
 }

@@ -7,8 +7,8 @@ QueueItem* SearchQueue::Push(const QueueItem& item) {
     items_.push_back(item);
     QueueItem* stored = &items_.back();
     heap_.push_back(stored);
-    stored->heapIndex = Count();
-    RouteSearchStep::SiftUp(*this, stored->heapIndex);
+    stored->heapPosition = Count();
+    RouteSearchStep::SiftUp(heap_.data(), Count(), stored->heapPosition);
     return stored;
 }
 
@@ -21,8 +21,12 @@ QueueItem* SearchQueue::Pop() {
         Put(1, last);
         SiftDown(1);
     }
-    top->heapIndex = 0;
+    top->heapPosition = 0;
     return top;
+}
+
+void SearchQueue::DecreaseKey(QueueItem* item) {
+    if (item != nullptr && item->heapPosition != 0) RouteSearchStep::SiftUp(heap_.data(), Count(), item->heapPosition);
 }
 
 void SearchQueue::Clear() {

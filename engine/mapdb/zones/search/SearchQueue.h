@@ -1,7 +1,7 @@
 #pragma once
-// A level's priority queue: a 1-based binary heap of items that know their heap index, so
-// that a cheaper path to a waiting node can move it up in place. The queue owns its items;
-// they stay valid after they are popped until the queue is cleared.
+// A priority queue of its own items: a 1-based binary heap of items that know their heap
+// position, so that a cheaper path to a waiting node can move it up in place. The items
+// stay valid after they are popped until the queue is cleared.
 #include <cstdint>
 #include <deque>
 #include <vector>
@@ -13,7 +13,7 @@ public:
     explicit SearchQueue(uint32_t capacity = 1u << 20) : capacity_(capacity) { heap_.push_back(nullptr); }
 
     // Cheaper first: a cost without the avoid sign before one with it, then the smaller
-    // magnitude.
+    // magnitude. Equal costs are never better.
     static bool IsBetter(SearchCost a, SearchCost b) {
         if (a >= 0.0f) return b < 0.0f || a < b;
         return b < 0.0f && a > b;
@@ -23,19 +23,21 @@ public:
     bool IsEmpty() const { return heap_.size() == 1; }
     // Null when the queue holds its capacity of items.
     [[nodiscard]] QueueItem* Push(const QueueItem& item);
-    // The cheapest item, now out of the heap (heap index 0); null when empty.
+    // The cheapest item, now out of the heap (position 0); null when empty.
     QueueItem* Pop();
+    void DecreaseKey(QueueItem* item);
     // Drops every item; pointers to them die.
     void Clear();
 
-    // Heap slots 1 .. Count(), for the decrease-key step.
+    // Heap slots 1 .. Count().
     QueueItem* At(uint32_t index) const { return heap_[index]; }
-    void Put(uint32_t index, QueueItem* item) {
-        heap_[index] = item;
-        item->heapIndex = index;
-    }
+    QueueItem** Slots() { return heap_.data(); }
 
 private:
+    void Put(uint32_t index, QueueItem* item) {
+        heap_[index] = item;
+        item->heapPosition = index;
+    }
     void SiftDown(uint32_t index);
 
     uint32_t capacity_;

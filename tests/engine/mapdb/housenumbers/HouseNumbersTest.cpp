@@ -21,9 +21,9 @@ using testsupport::LastErrorCode;
 
 const std::wstring kDir = L"\\maps\\hn";
 
-std::vector<int32_t> Numbers(const std::vector<HouseNumberEntry>& list) {
+std::vector<int32_t> Numbers(const std::vector<HouseNumberListEntry>& list) {
     std::vector<int32_t> out;
-    for (const HouseNumberEntry& e : list) out.push_back(e.number);
+    for (const HouseNumberListEntry& e : list) out.push_back(e.number);
     return out;
 }
 
@@ -245,7 +245,7 @@ TEST_F(FsrHouseNumbersTest, PairsSuffixesAndZeroNumbers) {
 
 TEST(HouseNumberSpan, FirstOrLastStretch) {
     auto list = [](std::vector<int32_t> numbers) {
-        std::vector<HouseNumberEntry> out;
+        std::vector<HouseNumberListEntry> out;
         for (int32_t n : numbers) out.push_back({n, 0});
         return out;
     };

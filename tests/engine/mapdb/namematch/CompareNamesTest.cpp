@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/mapdb/namematch/CompareNames.h"
+#include "engine/mapdb/namematch/NameCollation.h"
 
 namespace {
 

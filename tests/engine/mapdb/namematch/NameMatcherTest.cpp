@@ -21,13 +21,25 @@ struct Script {
 class ScriptedStage : public IStageMatcher {
 public:
     ScriptedStage(Script& script, int stage) : script_(script), stage_(stage) {}
-    int MatchGroup(int group, std::string_view, int lower[3], NextLetterSet*, NextLetterSet*) override {
-        script_.calls.emplace_back(stage_, group);
-        for (int k = 0; k < group; ++k) lower[k] = script_.positions[k];
-        return script_.positions[group];
+    int MatchPrefix(std::string_view, ByteBitSet*, ByteBitSet*) override { return Answer(0, nullptr, nullptr, nullptr); }
+    int MatchWordStart(std::string_view, int& p, ByteBitSet*, ByteBitSet*) override {
+        return Answer(1, &p, nullptr, nullptr);
+    }
+    int MatchWordsAtWordStarts(std::string_view, int& p, int& w, ByteBitSet*, ByteBitSet*) override {
+        return Answer(2, &p, &w, nullptr);
+    }
+    int MatchWordsAnywhere(std::string_view, int& p, int& w, int& s, ByteBitSet*, ByteBitSet*) override {
+        return Answer(3, &p, &w, &s);
     }
 
 private:
+    int Answer(int group, int* lower0, int* lower1, int* lower2) {
+        script_.calls.emplace_back(stage_, group);
+        int* lower[3] = {lower0, lower1, lower2};
+        for (int k = 0; k < group; ++k) *lower[k] = script_.positions[k];
+        return script_.positions[group];
+    }
+
     Script& script_;
     int stage_;
 };

@@ -65,6 +65,21 @@ TEST_F(GpsPortCandidatesTest, DriverNamesDecide) {
     EXPECT_EQ(Candidates(true, names), (std::vector<int>{2, 5, 6}));
 }
 
+TEST_F(GpsPortCandidatesTest, OptionalNamesFromTheCoreProfileMarkReceivers) {
+    root_.WriteFile(L"\\Prog\\RariDid.ini", "[GPS]\r\nOptCFNames=|Modem||Trekker|\r\n");
+    GpsPortNames names;
+    names.AddOptionalNames(L"\\Prog\\RariDid.ini");
+    ASSERT_EQ(names.gps.size(), 7u);  // the five built in, then the non-empty pieces
+    EXPECT_EQ(names.gps[5], L"Modem");
+    EXPECT_EQ(names.gps[6], L"Trekker");
+    AddDriver(1, L"COM2:", L"Modem");
+    AddDriver(2, L"COM4:", L"Trekker USB");
+    EXPECT_EQ(Candidates(false, names), (std::vector<int>{2, 4, 1}));
+    GpsPortNames none;
+    none.AddOptionalNames(L"\\Prog\\missing.ini");
+    EXPECT_EQ(none.gps.size(), 5u);
+}
+
 TEST_F(GpsPortCandidatesTest, EnumerationKeepsTheFirstDriverOfANumber) {
     AddDriver(1, L"COM3:", L"First");
     AddDriver(2, L"COM3:", L"Second");

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <deque>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -35,15 +36,15 @@ struct Collected {
     std::mutex mutex;
     std::vector<GpsFix> fixes;
     std::vector<int> statuses;
-    void Attach(ParserSource& source) {
-        source.AddFixListener([this](GpsFix fix) {
+    void Attach(PositionSource& source) {
+        (void)source.AddFixListener(MakeListenerDelegate<GpsFix>(this, [this](GpsFix fix) {
             std::lock_guard lock(mutex);
             fixes.push_back(fix);
-        });
-        source.AddStatusListener([this](int status) {
+        }));
+        (void)source.AddStatusListener(MakeListenerDelegate<int>(this, [this](int status) {
             std::lock_guard lock(mutex);
             statuses.push_back(status);
-        });
+        }));
     }
     size_t RealFixes() {
         std::lock_guard lock(mutex);
@@ -83,6 +84,24 @@ protected:
             if (clock_.WaitForWaiters(1, 20)) clock_.Advance(stepMs);
         }
         runner.join();
+    }
+
+    // A serial source on "COM2:", mapped to the receiver's line, with the listeners attached.
+    void SetUpSerial(testsupport::PtyReceiver& receiver, SerialPortSource& source) {
+        ASSERT_TRUE(receiver.Ok());
+        ASSERT_TRUE(platform::SetSerialPortTable({{2, {receiver.SlavePath(), L"Serial Port"}}}));
+        ASSERT_TRUE(source.Init(kProgramIni));
+        SerialSettings settings;
+        settings.port = 2;
+        source.SetSettings(settings);
+        collected_.Attach(source);
+    }
+
+    // Read beside the open log: the source holds it without write sharing.
+    size_t RawLogSize() const {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(root_.LinuxPath("Prog/raw.txt"), error);
+        return error ? 0 : static_cast<size_t>(size);
     }
 
     platform::VirtualClock clock_;
@@ -164,15 +183,9 @@ TEST_F(InputSourcesTest, ConnectionSourceReadsItsCloneAndReconnectsWhenDry) {
 
 TEST_F(InputSourcesTest, SerialReceiverDeliversEveryFixOnceInOrderAndTheRawLogHoldsTheBytes) {
     testsupport::PtyReceiver receiver;
-    ASSERT_TRUE(receiver.Ok());
-    ASSERT_TRUE(platform::SetSerialPortTable({{2, {receiver.SlavePath(), L"Serial Port"}}}));
     SerialPortSource source;
-    ASSERT_TRUE(source.Init(kProgramIni));
-    SerialSettings settings;
-    settings.port = 2;
-    source.SetSettings(settings);
-    collected_.Attach(source);
-    ASSERT_TRUE(source.Parser().OpenRawLog(L"\\Prog\\raw.txt"));
+    ASSERT_NO_FATAL_FAILURE(SetUpSerial(receiver, source));
+    ASSERT_TRUE(source.StartRawLog(L"\\Prog\\raw.txt"));
     std::string sent;
     for (int i = 0; i < 5; ++i) sent += GgaAt(i);
     // The line must be open before the receiver talks: play once the first read waits.
@@ -183,7 +196,7 @@ TEST_F(InputSourcesTest, SerialReceiverDeliversEveryFixOnceInOrderAndTheRawLogHo
         }
         return collected_.RealFixes() >= 5;
     }, [&] { source.Stop(); });
-    source.Parser().CloseRawLog();
+    source.StopRawLog();
     std::vector<float> latitudes;
     for (const auto& fix : collected_.fixes) {
         if (fix.hdop != GpsFix::kHdopNoData) latitudes.push_back(fix.latitude);
@@ -235,16 +248,10 @@ namespace {
 TEST_F(InputSourcesTest, DetectionFindsTheFormatAndEveryFixArrivesOnceInOrder) {
     WriteIni(kProgramIni, {"[Default Sensor Gps Parser]", "AutoDetectEnabled=1"});
     testsupport::PtyReceiver receiver;
-    ASSERT_TRUE(receiver.Ok());
-    ASSERT_TRUE(platform::SetSerialPortTable({{2, {receiver.SlavePath(), L"Serial Port"}}}));
     SerialPortSource source;
-    ASSERT_TRUE(source.Init(kProgramIni));
+    ASSERT_NO_FATAL_FAILURE(SetUpSerial(receiver, source));
     source.SetAutoDetect(true, 60);
-    SerialSettings settings;
-    settings.port = 2;
-    source.SetSettings(settings);
-    collected_.Attach(source);
-    ASSERT_TRUE(source.Parser().OpenRawLog(L"\\Prog\\raw.txt"));
+    ASSERT_TRUE(source.StartRawLog(L"\\Prog\\raw.txt"));
 
     testsupport::NmeaLogWriter writer;
     const auto track = testsupport::MakeTrack(6, 1);
@@ -260,23 +267,21 @@ TEST_F(InputSourcesTest, DetectionFindsTheFormatAndEveryFixArrivesOnceInOrder) {
         // One point per pass once the line is open (the receiver's bytes are not queued
         // before the program opens the line).
         if (next < points.size() && receiver.SlaveBaud() != 0 && receiver.Send(points[next])) ++next;
-        return collected_.RealFixes() >= points.size() - 1;
+        return collected_.RealFixes() >= points.size() && next == points.size() &&
+               RawLogSize() >= sent.size();
     }, [&] { source.Stop(); });
-    source.Parser().CloseRawLog();
+    source.StopRawLog();
     std::vector<double> latitudes;
     for (const auto& fix : collected_.fixes) {
         if (fix.hdop != GpsFix::kHdopNoData) latitudes.push_back(fix.latitude);
     }
     // Detection succeeded (the stop's cancelled read may report input lost).
     for (int status : collected_.statuses) EXPECT_EQ(status, ParserSource::kStatusReconnecting);
-    // The first point's cycle completes when the second point's GGA arrives, and so on; the
-    // last completes with the next GGA, which never comes.
-    ASSERT_GE(latitudes.size(), points.size() - 1);
-    for (size_t i = 0; i + 1 < points.size(); ++i) EXPECT_NEAR(latitudes[i], writer.Points()[i].latitude, 1e-4) << i;
-    // Everything read until the stop, byte for byte (the last point may still be in transit).
-    const std::string raw = ReadText(L"\\Prog\\raw.txt");
-    EXPECT_EQ(sent.compare(0, raw.size(), raw), 0);
-    EXPECT_GE(raw.size(), sent.size() - points.back().size());
+    // Each point's cycle completes with its VTG: every fix arrives once, in order.
+    ASSERT_EQ(latitudes.size(), points.size());
+    for (size_t i = 0; i < points.size(); ++i) EXPECT_NEAR(latitudes[i], writer.Points()[i].latitude, 1e-4) << i;
+    // The raw log holds every byte received, the detection's included.
+    EXPECT_EQ(ReadText(L"\\Prog\\raw.txt"), sent);
 }
 
 }  // namespace
@@ -297,6 +302,74 @@ TEST_F(InputSourcesTest, AttachedSerialSourceReceivesThePublishedDefaults) {
     EXPECT_EQ(source.GetAutoDetectTimeout(), 60);
     EXPECT_STREQ(source.GetVersion(), L"6.2.9");
     EXPECT_TRUE(source.DetachConfig());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InputSourcesTest, ConnectionSourceKeepsTheSerialRecordsPortAndBaudRate) {
+    ConnectionSource source(nullptr);
+    ASSERT_TRUE(source.Init(kProgramIni));
+    quor::RefCntPtr<PosSysConfig> config = CreatePosSysConfig();
+    ASSERT_TRUE(config);
+    ASSERT_TRUE(source.AttachConfig(config));
+    SerialConnectionRecord in(L"Default Sensor Gps Serial");
+    ASSERT_TRUE(in.port.Accept(3));
+    ASSERT_TRUE(in.baudRate.Accept(9600));
+    ASSERT_TRUE(config->Set(in));  // reaches the source through its registration
+
+    SerialConnectionRecord direct(L"Default Sensor Gps Serial");
+    ASSERT_TRUE(direct.port.Accept(5));
+    EXPECT_TRUE(source.ApplyConfig(direct));  // inactive baud rate: kept
+    SerialConnectionRecord out(L"Default Sensor Gps Serial");
+    ASSERT_TRUE(config->Get(out));  // the stored section, then the source's values
+    EXPECT_EQ(out.port.value, 5);
+    EXPECT_EQ(out.baudRate.value, 9600);
+
+    CanConnectionRecord can(L"Default Sensor Gps Serial");
+    ASSERT_TRUE(can.port.Accept(7));
+    EXPECT_FALSE(source.ApplyConfig(can));
+    EXPECT_EQ(GetThreadErrorInfo()->GetCode(), 2);
+    EXPECT_FALSE(source.QueryConfig(can));
+
+    EXPECT_TRUE(source.DetachConfig());
+    SerialConnectionRecord stored(L"Default Sensor Gps Serial");
+    ASSERT_TRUE(config->Get(stored));
+    EXPECT_EQ(stored.port.value, 3);  // no longer asked
+}
+
+}  // namespace
+
+namespace {
+
+// The receiver goes away mid-run: reads fail, the source reports input lost and keeps
+// trying to reopen the line until stopped.
+TEST_F(InputSourcesTest, VanishedReceiverMakesTheSerialSourceReconnect) {
+    auto receiver = std::make_unique<testsupport::PtyReceiver>();
+    SerialPortSource source;
+    ASSERT_NO_FATAL_FAILURE(SetUpSerial(*receiver, source));
+    bool sent = false;
+    bool vanished = false;
+    size_t statusesBefore = 0;
+    uint64_t vanishedAt = 0;
+    RunUntil(source, 100, [&] {
+        if (!sent) {
+            sent = receiver->SlaveOpen() && receiver->Send(GgaAt(1));
+        } else if (!vanished && collected_.RealFixes() >= 1) {
+            statusesBefore = collected_.Statuses();
+            receiver->Vanish();
+            // The freed pseudo-terminal number may go to another process: point the port
+            // at nothing, so that reopening fails for sure.
+            (void)platform::SetSerialPortTable({{2, {root_.LinuxPath("gone"), L"Serial Port"}}});
+            vanished = true;
+            vanishedAt = clock_.Now();
+        }
+        return vanished && collected_.Statuses() > statusesBefore && clock_.Now() - vanishedAt >= 5000;
+    }, [&] { source.Stop(); });
+    EXPECT_EQ(collected_.RealFixes(), 1u);
+    EXPECT_GT(collected_.statuses.size(), statusesBefore);
+    for (int status : collected_.statuses) EXPECT_EQ(status, ParserSource::kStatusReconnecting);
 }
 
 }  // namespace

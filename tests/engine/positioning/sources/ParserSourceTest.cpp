@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -27,16 +28,16 @@ struct Recorder {
     std::vector<int> statuses;
     std::vector<uint64_t> fixTimes;
 
-    void Attach(ParserSource& source) {
-        source.AddFixListener([this](GpsFix fix) {
+    void Attach(PositionSource& source) {
+        (void)source.AddFixListener(MakeListenerDelegate<GpsFix>(this, [this](GpsFix fix) {
             std::lock_guard lock(mutex);
             fixes.push_back(fix);
             fixTimes.push_back(platform::MonotonicMs());
-        });
-        source.AddStatusListener([this](int status) {
+        }));
+        (void)source.AddStatusListener(MakeListenerDelegate<int>(this, [this](int status) {
             std::lock_guard lock(mutex);
             statuses.push_back(status);
-        });
+        }));
     }
     size_t Fixes() {
         std::lock_guard lock(mutex);
@@ -233,6 +234,129 @@ TEST_F(ParserSourceTest, FactoriesMakeModulesWithTheirFormat) {
     auto unnamed = CreateTextFeedSource(L"");
     ASSERT_TRUE(unnamed);
     EXPECT_EQ(GetThreadErrorInfo()->GetCode(), 11);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ParserSourceTest, WithoutDetectionAFormatWithoutInputKeysNeverCompletesAFix) {
+    WriteIni(kProgramIni, {"[Default Sensor Gps Parser]", "AutoDetectEnabled=0", "ParserFormat1=NMEA", "[NMEA]",
+                           "Type=NMEA"});
+    TextFeedSource source;
+    ASSERT_TRUE(source.Init(kProgramIni));
+    source.SetAutoDetect(false, 60);
+    recorder_.Attach(source);
+    const std::string text = Gga("4807.000") + Gga("4808.000");
+    int pushes = 0;
+    RunUntil(source, 10, [&] {
+        source.PushText(std::wstring(text.begin(), text.end()).c_str());
+        return ++pushes >= 30;
+    }, [&] { source.Stop(); });
+    // Only the stop's no-data fix; no detection ran, so no status either.
+    ASSERT_EQ(recorder_.fixes.size(), 1u);
+    EXPECT_EQ(recorder_.fixes[0].hdop, GpsFix::kHdopNoData);
+    EXPECT_TRUE(recorder_.statuses.empty());
+}
+
+// The service's side: listeners on the position source, which may leave while notified,
+// and the sentence writing and raw log reached through it.
+TEST_F(ParserSourceTest, ServiceListenersMayLeaveWhileNotified) {
+    TextFeedSource source;
+    ASSERT_TRUE(source.Init(kProgramIni));
+    PositionSource& service = source;
+    recorder_.Attach(service);
+    int leaverCalls = 0;
+    struct Leaver final : ListenerDelegate<GpsFix> {
+        PositionSource* source = nullptr;
+        int* calls = nullptr;
+        void Detach() override {}
+        void Invoke(GpsFix) override {
+            ++*calls;
+            source->RemoveFixListener(*this);
+        }
+        const void* GetTarget() const override { return calls; }
+    };
+    auto leaver = std::make_unique<Leaver>();
+    leaver->source = &service;
+    leaver->calls = &leaverCalls;
+    ASSERT_TRUE(service.AddFixListener(std::move(leaver)));
+    ASSERT_TRUE(service.StartRawLog(L"\\Prog\\raw.txt"));
+    const std::string text = Gga("4807.000") + Gga("4808.000");
+    source.PushText(std::wstring(text.begin(), text.end()).c_str());
+    RunUntil(source, 10, [&] { return recorder_.Fixes() >= 2; }, [&] { service.Stop(); });
+    service.StopRawLog();
+    EXPECT_EQ(leaverCalls, 1);
+    ASSERT_EQ(recorder_.fixes.size(), 3u);  // two fixes and the stop's no-data fix
+    EXPECT_NEAR(recorder_.fixes[1].latitude, 48.1333, 1e-3);
+    EXPECT_EQ(ReadText(L"\\Prog\\raw.txt"), text);
+
+    std::wstring sentences;
+    service.WriteSentences(recorder_.fixes[1], sentences);
+    EXPECT_EQ(sentences.rfind(L"$GPGGA,", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The pace through the source itself: whole speeds from 1 on, the speed itself below 1.
+// Only the lower bound is exact: the harness may move the clock on while the woken
+// reader has not yet left its wait.
+TEST_F(ParserSourceTest, DemoPaceFollowsTheSpeed) {
+    std::string log;
+    for (int i = 0; i < 3; ++i) log += Gga("4807.000");
+    WriteText(L"\\Prog\\demo.txt", log);
+    const std::pair<float, uint64_t> cases[] = {{1.0f, 1000}, {2.5f, 500}, {0.5f, 2000}};
+    for (const auto& [speed, interval] : cases) {
+        Recorder recorder;
+        DemoFileSource source;
+        ASSERT_TRUE(source.Init(kProgramIni));
+        recorder.Attach(source);
+        source.SetFileName(L"\\Prog\\demo.txt");
+        source.SetSpeed(speed);
+        RunUntil(source, 10, [&] { return recorder.Fixes() >= 3; }, [&] { source.Stop(); });
+        std::lock_guard lock(recorder.mutex);
+        ASSERT_GE(recorder.fixTimes.size(), 3u);
+        for (size_t i = 1; i < 3; ++i) {
+            const uint64_t gap = recorder.fixTimes[i] - recorder.fixTimes[i - 1];
+            EXPECT_GE(gap, interval) << speed;
+        }
+    }
+}
+
+// Whatever text a caller hands over (any character, any length) is taken without harm,
+// and a good text afterwards still parses.
+TEST_F(ParserSourceTest, RandomTextIsHarmless) {
+    TextFeedSource source;
+    ASSERT_TRUE(source.Init(kProgramIni));
+    recorder_.Attach(source);
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    int pushes = 0;
+    const std::string good = Gga("4807.000") + Gga("4808.000");
+    RunUntil(source, 10, [&] {
+        if (pushes < 40) {
+            std::wstring text(next() % 3000, L' ');
+            for (wchar_t& c : text) {
+                const uint32_t r = next();
+                c = (r & 7) == 0 ? L"$,*\r\n"[r % 5] : static_cast<wchar_t>(r % 0x2000);
+            }
+            source.PushText(text.c_str());
+        } else if (pushes == 40) {
+            source.PushText(std::wstring(good.begin(), good.end()).c_str());
+        }
+        ++pushes;
+        std::lock_guard lock(recorder_.mutex);
+        for (const GpsFix& fix : recorder_.fixes) {
+            if (fix.hdop != GpsFix::kHdopNoData && std::abs(fix.latitude - 48.1333) < 1e-3) return true;
+        }
+        return false;
+    }, [&] { source.Stop(); });
+    EXPECT_GE(pushes, 40);
 }
 
 }  // namespace

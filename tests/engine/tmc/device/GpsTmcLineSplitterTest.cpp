@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -89,6 +90,32 @@ TEST(TmcLineQueueTest, PushesOutTheOldestWholeLines) {
     queue.Push(std::string(13, 'z') + "\n");  // never fits: dropped, the queue kept
     EXPECT_EQ(Drain(queue), "efgh\nijkl\n");
     EXPECT_EQ(queue.Read(buffer, sizeof buffer), 0);
+}
+
+TEST(TmcLineQueueTest, KeepsOrderAndItsBoundAcrossManyWrapsOfTheRing) {
+    // The model: whole lines in a text, the oldest going first when the next does not fit.
+    TmcLineQueue queue(40);
+    std::string model;
+    std::mt19937 random(7);
+    uint8_t buffer[16];
+    for (int step = 0; step < 2000; ++step) {
+        if (random() % 2 == 0) {
+            const std::string line = std::string(1 + random() % 12, static_cast<char>('a' + step % 26)) + "\n";
+            while (!model.empty() && model.size() + line.size() > 40) {
+                const size_t end = model.find('\n');
+                model.erase(0, end == std::string::npos ? model.size() : end + 1);
+            }
+            model += line;
+            queue.Push(line);
+        } else {
+            const int32_t want = static_cast<int32_t>(1 + random() % sizeof buffer);
+            const int32_t n = queue.Read(buffer, want);
+            ASSERT_EQ(std::string(buffer, buffer + n), model.substr(0, static_cast<size_t>(n))) << step;
+            ASSERT_EQ(static_cast<size_t>(n), std::min(model.size(), static_cast<size_t>(want)));
+            model.erase(0, static_cast<size_t>(n));
+        }
+        ASSERT_EQ(queue.Bytes(), model.size()) << step;
+    }
 }
 
 }  // namespace

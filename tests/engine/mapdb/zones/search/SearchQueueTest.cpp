@@ -12,7 +12,7 @@ namespace {
 
 void ExpectHeapConsistent(const SearchQueue& q) {
     for (uint32_t i = 1; i <= q.Count(); ++i) {
-        ASSERT_EQ(q.At(i)->heapIndex, i);
+        ASSERT_EQ(q.At(i)->heapPosition, i);
         if (i >= 2) {
             ASSERT_FALSE(SearchQueue::IsBetter(q.At(i)->cost, q.At(i / 2)->cost)) << i;
         }
@@ -37,28 +37,28 @@ TEST(SearchQueueTest, SiftUpKeepsHeapIndicesConsistent) {
     std::vector<QueueItem*> items;
     for (int i = 0; i < 200; ++i) {
         QueueItem item;
-        item.nodeId = static_cast<uint32_t>(i);
+        item.nodeIndex = static_cast<uint32_t>(i);
         item.cost = cost(random);
         items.push_back(q.Push(item));
     }
     ExpectHeapConsistent(q);
     for (int round = 0; round < 300; ++round) {
         QueueItem* item = items[random() % items.size()];
-        if (item->heapIndex == 0) continue;
+        if (item->heapPosition == 0) continue;
         item->cost *= 0.5f;
-        RouteSearchStep::SiftUp(q, item->heapIndex);
+        q.DecreaseKey(item);
         ExpectHeapConsistent(q);
         if (round % 3 == 0) q.Pop();
     }
     // An index past the end is taken as the last item; 0 and an empty queue do nothing.
     q.At(q.Count())->cost = -1.0f;  // avoided: dearest, stays put
-    RouteSearchStep::SiftUp(q, q.Count() + 50);
-    RouteSearchStep::SiftUp(q, 0);
+    RouteSearchStep::SiftUp(q.Slots(), q.Count(), q.Count() + 50);
+    RouteSearchStep::SiftUp(q.Slots(), q.Count(), 0);
     ExpectHeapConsistent(q);
     float last = -1.0f;
     while (!q.IsEmpty()) {
         const QueueItem* top = q.Pop();
-        EXPECT_EQ(top->heapIndex, 0u);
+        EXPECT_EQ(top->heapPosition, 0u);
         if (last >= 0.0f && top->cost >= 0.0f) {
             EXPECT_LE(last, top->cost);
         }
@@ -66,7 +66,7 @@ TEST(SearchQueueTest, SiftUpKeepsHeapIndicesConsistent) {
     }
     EXPECT_LT(last, 0.0f);
     EXPECT_EQ(q.Pop(), nullptr);
-    RouteSearchStep::SiftUp(q, 1);
+    RouteSearchStep::SiftUp(q.Slots(), q.Count(), 1);
 }
 
 TEST(SearchQueueTest, CapacityBoundsThePushes) {
@@ -82,25 +82,24 @@ TEST(SearchQueueTest, CapacityBoundsThePushes) {
 TEST(SearchQueueTest, NewQueueItemTakesTheLinkTarget) {
     struct OneLink : LinkIterator {
         void Start(const NodeRef&, bool, int, int) override {}
-        void SetLevel(int) override {}
         bool IsValid() const override { return true; }
         void Next() override {}
+        int Index() const override { return 0; }
         uint16_t Attributes() const override { return 0; }
         int32_t LinkId() const override { return 4; }
         NodeRef TargetNode() const override { return NodeRef{GraphAddress{3, 8}, 12, 2}; }
-        int TargetLevel() const override { return 1; }
-        uint32_t TargetNodeId() const override { return 99; }
-        int BlockingState() const override { return 0; }
-        bool HasLinks() const override { return true; }
+        int ReverseIndex() const override { return 1; }
+        int32_t TargetNodeIndex() const override { return 99; }
+        int RestrictionCode() const override { return 0; }
         bool IsTurnFlagged() const override { return false; }
         void TurnKeys(uint16_t&, uint16_t&) const override {}
     } link;
     const QueueItem item = RouteSearchStep::NewQueueItem(link, 2.5f, 4);
-    EXPECT_EQ(item.node, (NodeRef{GraphAddress{3, 8}, 12, 2}));
-    EXPECT_EQ(item.nodeId, 99u);
+    EXPECT_EQ(item.key, (NodeRef{GraphAddress{3, 8}, 12, 2}));
+    EXPECT_EQ(item.nodeIndex, 99u);
     EXPECT_EQ(item.cost, 2.5f);
-    EXPECT_EQ(item.stamp, 4u);
-    EXPECT_EQ(item.heapIndex, 0u);
+    EXPECT_EQ(item.depth, 4);
+    EXPECT_EQ(item.heapPosition, 0u);
 }
 
 }  // namespace

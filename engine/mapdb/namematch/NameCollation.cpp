@@ -1,0 +1,14 @@
+#include "engine/mapdb/namematch/NameCollation.h"
+
+#include "engine/mapdb/namematch/CollationCompare.h"
+#include "engine/mapdb/namematch/SortWeights.h"
+
+int CompareNames(const wchar_t* a, const wchar_t* b) {
+    static const int32_t* const weights = SortWeightsAccented();
+    return CollationCompare(a, b, weights);
+}
+
+int CompareNamesPrimary(const wchar_t* a, const wchar_t* b) {
+    static const int32_t* const weights = SortWeightsAccentedNoCase();
+    return CollationCompare(a, b, weights);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The navigation core's link as the routing side's components need it: the open map's
+// server object.
+#include <memory>
+
+#include "foundation/components/RariDidCoreLink.h"
+
+class IServerObject;
+
+class ServerObjectCoreLink : public RariDidCoreLink {
+public:
+    // A new handle on the open map; null without one.
+    virtual std::unique_ptr<IServerObject> GetServerObject() = 0;
+};

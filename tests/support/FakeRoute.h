@@ -1,0 +1,79 @@
+#pragma once
+// Route results over a plain list of items with known lengths and shapes, for the helpers
+// that only walk a route and ask for its item shapes.
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <new>
+#include <utility>
+#include <vector>
+
+#include "engine/mapdb/route/IRouteIterator.h"
+#include "engine/routing/result/RouteResult.h"
+
+namespace testsupport {
+
+struct FakeRouteItem {
+    int32_t linkId = 0;
+    int32_t length = 0;  // metres
+    std::vector<GeoPoint> shape;
+};
+
+class FakeRouteIterator final : public IRouteIterator {
+public:
+    explicit FakeRouteIterator(std::shared_ptr<const std::vector<RouteElement>> items, int index = 0)
+        : items_(std::move(items)), index_(index) {}
+
+    bool Next() override {
+        ++index_;
+        return IsValid();
+    }
+    bool Previous() override {
+        --index_;
+        return IsValid();
+    }
+    const RouteElement* Current() override { return IsValid() ? &(*items_)[static_cast<size_t>(index_)] : &empty_; }
+    bool IsValid() const override { return index_ >= 0 && index_ < Count(); }
+    void GetJunctionLinks(std::list<SideRoadEntry>&, std::list<SideRoadEntry>&) override {}
+    bool GetShape(const RouteShapeKey& key, std::vector<GeoPoint>& out) override {
+        out.clear();
+        for (const RouteElement& item : *items_) {
+            if (item.linkId == key.linkId && item.position == key.point) {
+                out = item.polyline;
+                return true;
+            }
+        }
+        return false;
+    }
+    RouteIteratorPtr CreateIterator() override { return RouteIteratorPtr(new (std::nothrow) FakeRouteIterator(items_)); }
+    RouteIteratorPtr Clone() override { return RouteIteratorPtr(new (std::nothrow) FakeRouteIterator(items_, index_)); }
+    int Count() const override { return static_cast<int>(items_->size()); }
+    const RouteElement* PeekNext() override {
+        return index_ + 1 < Count() ? &(*items_)[static_cast<size_t>(index_) + 1] : &empty_;
+    }
+
+private:
+    std::shared_ptr<const std::vector<RouteElement>> items_;
+    int index_;
+    RouteElement empty_;
+};
+
+// A result with status 8 holding a route over the items (each item starts at its first
+// shape point).
+inline RouteResult MakeFakeRouteResult(const std::vector<FakeRouteItem>& items) {
+    auto elements = std::make_shared<std::vector<RouteElement>>();
+    int32_t total = 0;
+    for (const FakeRouteItem& item : items) {
+        RouteElement e;
+        e.linkId = item.linkId;
+        e.length = item.length;
+        e.polyline = item.shape;
+        if (!item.shape.empty()) e.position = item.shape.front();
+        elements->push_back(std::move(e));
+        total += item.length;
+    }
+    return RouteResult(RouteResult::kRouteAvailable, RouteIteratorPtr(new (std::nothrow) FakeRouteIterator(elements)),
+                       total, 0, ILocationPartPtr(), ILocationPartPtr());
+}
+
+}  // namespace testsupport
