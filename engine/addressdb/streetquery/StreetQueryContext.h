@@ -6,19 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/addressdb/Forward.h"
 #include "engine/addressdb/housenumbers/HouseNumber.h"
 #include "foundation/geo/GeoPoint.h"
-#include "foundation/pointers/RefCntPtr.h"
 
-class CrossingObject;
 class MapDatabase;
-class StreetPositionResult;
 struct HouseNumberRecord;
-
-// Also in the library's Forward.h, which this header does not include: that one declares the
-// address result entry named like the map database's house-number entry.
-using CrossingObjectPtr = quor::RefCntPtr<CrossingObject>;
-using StreetPositionResultPtr = quor::RefCntPtr<StreetPositionResult>;
 
 class StreetQueryContext {
 public:
