@@ -4,6 +4,7 @@
 #include <deque>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/addressdb/elements/ElementNameMatch.h"
 #include "engine/addressdb/elements/FilteredElementIterator.h"
@@ -127,12 +128,23 @@ void StreetExpander::FloodFill(int32_t startId, int nameIndex, const IMapShape& 
     };
 
     // Neighbours mostly share a few name records: each is read and matched once per search.
+    // Neighbouring elements in a result page share a few names: the last answers are kept at
+    // hand in front of the map.
     std::unordered_map<int32_t, int> indexByName;
+    constexpr size_t kRecent = 4;
+    std::pair<int32_t, int> recent[kRecent];
+    size_t recentCount = 0;
+    size_t recentNext = 0;
     const auto nameIndexOf = [&](const ElementType& type) {
+        for (size_t i = 0; i < recentCount; ++i) {
+            if (recent[i].first == type.nameRef) return recent[i].second;
+        }
         const auto known = indexByName.find(type.nameRef);
-        if (known != indexByName.end()) return known->second;
-        const int index = MatchNameWord(database_, type, text, length);
-        indexByName.emplace(type.nameRef, index);
+        const int index = known != indexByName.end() ? known->second : MatchNameWord(database_, type, text, length);
+        if (known == indexByName.end()) indexByName.emplace(type.nameRef, index);
+        recent[recentNext] = {type.nameRef, index};
+        recentNext = (recentNext + 1) % kRecent;
+        recentCount = std::min(recentCount + 1, kRecent);
         return index;
     };
 
@@ -145,14 +157,18 @@ void StreetExpander::FloodFill(int32_t startId, int nameIndex, const IMapShape& 
         if (!set.insert(entry.id).second) continue;
         if (visited_ != nullptr) visited_->insert(entry.id);
         const GeoRectMicro around = Widened(entry.box, kNeighbourMargin);
-        for (FilteredElementIterator it = ClassAndTypeIterator(database_, around, roadClass, kMaxRoadTypeCode);
+        // Elements already in the street and names that do not match are passed over before
+        // their geometry is read.
+        const auto candidateTest = [&](int32_t id, const ElementType& record) {
+            return nameIndexOf(record) >= 0 && set.count(id) == 0;
+        };
+        for (FilteredElementIterator it =
+                 ClassAndTypeIterator(database_, around, roadClass, kMaxRoadTypeCode, candidateTest);
              it.IsValid(); it.Advance()) {
             const ElementShape& candidate = *it.CurrentShape();
             const int32_t id = candidate.GetId();
-            if (set.count(id) != 0) continue;
-            const int index = nameIndexOf(candidate.GetElementType());
-            if (index < 0 || !accepts(id)) continue;
-            queue.push_back({id, index, candidate.GetRect()});
+            if (!accepts(id)) continue;
+            queue.push_back({id, nameIndexOf(candidate.GetElementType()), candidate.GetRect()});
         }
     }
 }
