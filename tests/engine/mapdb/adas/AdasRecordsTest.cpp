@@ -29,15 +29,15 @@ using testsupport::AdasRecordSpec;
 std::vector<uint8_t> AdasRecord(int32_t id, uint32_t presence, uint32_t word, std::vector<AdasRecordSpec::Text> texts,
                                 std::vector<std::pair<uint16_t, uint16_t>> refs, int statedText = -1,
                                 int statedRefs = -1) {
-    AdasRecordSpec spec;
-    spec.elementId = id;
-    spec.presence = presence;
-    spec.word = word;
-    spec.texts = std::move(texts);
-    spec.references = std::move(refs);
-    spec.statedTextLength = statedText;
-    spec.statedReferenceLength = statedRefs;
-    return spec.Build();
+    AdasRecordSpec record;
+    record.elementId = id;
+    record.presence = presence;
+    record.word = word;
+    record.texts = std::move(texts);
+    record.references = std::move(refs);
+    record.statedTextLength = statedText;
+    record.statedReferenceLength = statedRefs;
+    return record.Build();
 }
 
 class AdasRecordsTest : public ::testing::Test {

@@ -21,19 +21,19 @@ struct EntrySpec {
     bool drApplies = false;
 };
 
-MatchedPosition Entry(const EntrySpec& spec) {
+MatchedPosition Entry(const EntrySpec& entry) {
     MatchedPosition e;
-    e.matched = spec.matched;
-    e.drApplies = spec.drApplies;
-    e.fix.course = spec.course;
-    e.fix.speed = spec.speed;
-    e.fix.utcTime = spec.utcTime;
-    if (spec.hasCandidate) {
+    e.matched = entry.matched;
+    e.drApplies = entry.drApplies;
+    e.fix.course = entry.course;
+    e.fix.speed = entry.speed;
+    e.fix.utcTime = entry.utcTime;
+    if (entry.hasCandidate) {
         MatchCandidate c;
-        c.speed = spec.speed;
-        c.distance = spec.distance;
-        c.onMapPiece = spec.onMapPiece ? 1 : 0;
-        c.segmentId = spec.onMapPiece ? 42 : -1;
+        c.speed = entry.speed;
+        c.distance = entry.distance;
+        c.onMapPiece = entry.onMapPiece ? 1 : 0;
+        c.segmentId = entry.onMapPiece ? 42 : -1;
         e.candidates.push_back(c);
     }
     return e;
