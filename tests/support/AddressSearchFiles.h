@@ -9,12 +9,9 @@
 #include <vector>
 
 #include "tests/support/NameIndexWriter.h"
+#include "tests/support/WordStartPrefixTree.h"
 
 namespace testsupport {
-
-// A prefix tree of the records: each name under kind 0 and, from every later word start on,
-// under kind 1, with one combination per kind and attribute triple.
-std::vector<uint8_t> WordStartPrefixTree(const std::vector<NameIndexRecord>& records);
 
 // A record; third 0 is a name without a third attribute.
 NameIndexRecord AddressRecord(const std::string& name, uint8_t first, uint8_t second, uint8_t third, uint32_t value);
