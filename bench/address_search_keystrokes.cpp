@@ -73,6 +73,7 @@ struct Fixture {
         }
         testsupport::NameIndexOptions o;
         o.bucketSize = 16;
+        o.pageSize = 32768;  // the trigram keys must fit in one page
         o.nameStartIsWordStart = true;
         const std::string root = benchfiles::MakeDeviceRoot();
         testsupport::NameIndexFiles cities = testsupport::BuildNameIndex(records, o);
