@@ -284,3 +284,20 @@ TEST_F(NameSearchQueryTest, FailedGroupReadEndsTheSearch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NameSearchQueryTest, FailedColumnReadLeavesNoSearch) {
+    auto index = Open(Towns());
+    // The index file loses its column pages under the open index.
+    std::filesystem::resize_file(root_.LinuxPath("Card/Maps/Demo/Cities.stb"), index->Layout().pageSize);
+    ClearThreadErrorInfo();
+    EXPECT_FALSE(index->Search(L"KOE", nullptr));
+    EXPECT_EQ(LastCode(), 18);
+    NameSearchResultPtr r;
+    EXPECT_TRUE(index->Next(r));
+    EXPECT_FALSE(r);
+    EXPECT_EQ(index->GetCandidatesChecked(), 0u);
+}
+
+}  // namespace
