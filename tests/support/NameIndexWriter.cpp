@@ -64,9 +64,14 @@ FeatureSet CollectFeatures(const std::vector<NameIndexRecord>& records, const Na
                     t.rows.insert(prev);
                     t.columns.insert(c);
                     t.pairs.insert({prev, c});
+                    if (i == 0 && o.nameStartIsWordStart) {
+                        t.rows.insert(' ');
+                        t.pairs.insert({' ', c});
+                    }
                 }
             }
             if (o.trigrams && i >= 1) keys.insert(NameIndexTrigramKey(prev2, prev, c));
+            if (o.trigrams && i == 1 && o.nameStartIsWordStart) keys.insert(NameIndexTrigramKey(' ', prev, c));
             prev2 = prev;
             prev = c;
         }
@@ -91,7 +96,7 @@ FeatureSet CollectFeatures(const std::vector<NameIndexRecord>& records, const Na
     return f;
 }
 
-std::set<uint32_t> RecordFeatures(const NameIndexRecord& r, const FeatureSet& f) {
+std::set<uint32_t> RecordFeatures(const NameIndexRecord& r, const FeatureSet& f, bool nameStartIsWordStart) {
     std::set<uint32_t> out;
     out.insert(r.third != 0 && !r.noThird ? f.attributes[0].at(r.third) : 0);
     out.insert(f.attributes[1].at(r.first));
@@ -103,9 +108,12 @@ std::set<uint32_t> RecordFeatures(const NameIndexRecord& r, const FeatureSet& f)
         for (const LevelTable& t : f.levels) {
             if (auto u = t.unigramFeature.find(c); u != t.unigramFeature.end()) out.insert(u->second);
             if (auto p = t.pairFeature.find({prev, c}); p != t.pairFeature.end()) out.insert(p->second);
+            if (auto p = t.pairFeature.find({' ', c}); i == 0 && nameStartIsWordStart && p != t.pairFeature.end()) {
+                out.insert(p->second);
+            }
         }
-        if (i >= 1) {
-            const uint32_t key = NameIndexTrigramKey(prev2, prev, c);
+        for (int start = 0; i >= 1 && start < (i == 1 && nameStartIsWordStart ? 2 : 1); ++start) {
+            const uint32_t key = NameIndexTrigramKey(start == 0 ? prev2 : ' ', prev, c);
             auto it = std::lower_bound(f.trigramKeys.begin(), f.trigramKeys.end(), key);
             if (it != f.trigramKeys.end() && *it == key) {
                 out.insert(f.firstTrigram + static_cast<uint32_t>(it - f.trigramKeys.begin()));
@@ -366,7 +374,7 @@ NameIndexFiles BuildNameIndex(const std::vector<NameIndexRecord>& records, const
     for (uint32_t f = 0; f < m; ++f) out.remap[f] = static_cast<uint16_t>(m - 1 - f);  // columns in reverse
     std::vector<std::set<uint32_t>> columnsOf(n);
     for (uint32_t r = 0; r < n; ++r) {
-        for (uint32_t f : RecordFeatures(records[r], features)) columnsOf[r].insert(out.remap[f]);
+        for (uint32_t f : RecordFeatures(records[r], features, o.nameStartIsWordStart)) columnsOf[r].insert(out.remap[f]);
     }
 
     // Bitmaps per block and column.

@@ -41,6 +41,9 @@ struct NameIndexOptions {
     bool featureWords = false;  // group headers of feature words instead of attribute bytes
     bool trigrams = true;
     bool pairTablesAtEveryLevel = false;  // else only level 0 has a pair table
+    // Give every name also the features of a word start at its first character (blank, first
+    // character and blank, first, second), as the name search looks them up for every word.
+    bool nameStartIsWordStart = false;
     std::vector<NameIndexBlockSpec> blocks;  // empty: no block table
     std::vector<uint32_t> priorities;         // record numbers
     uint32_t dataFileSlack = 0;  // bytes behind the size each data file states

@@ -13,6 +13,7 @@
 #include "engine/addressdb/nameindex/NameFeatureMaps.h"
 #include "engine/addressdb/nameindex/NameIndexBlock.h"
 #include "engine/addressdb/nameindex/NameIndexLayout.h"
+#include "engine/addressdb/nameindex/NameSearchState.h"
 #include "foundation/pointers/CountedPtr.h"
 
 class IDataFile;
@@ -77,7 +78,43 @@ public:
     [[nodiscard]] bool ColumnAddress(uint32_t block, uint32_t slice, uint32_t column, ColumnPosition& at) const;
     [[nodiscard]] bool GroupAddress(uint32_t group, GroupPosition& at) const;
 
+    // The query (NameSearchQuery.cpp): settings first, then Search, then a cursor or Next.
+    [[nodiscard]] bool SetFilters(const NextLetterSet& first, const NextLetterSet& second, const NextLetterSet& third,
+                                  bool includeNone);
+    [[nodiscard]] bool SetMatchModes(uint32_t maskA, uint32_t maskB, bool flag);
+    [[nodiscard]] bool SetCandidateList(const std::vector<uint32_t>& records);
+    [[nodiscard]] bool ClearCandidateList();
+    // With a set, also fills it with the characters that may follow (the caller clears it).
+    [[nodiscard]] bool Search(const std::wstring& name, NextLetterSet* next);
+    // Positioned on the first result; empty when a read failed or memory ran out.
+    NameSearchCursorPtr OpenCursor();
+    // The next result, null at the end; false on a read error or without memory.
+    [[nodiscard]] bool Next(NameSearchResultPtr& result);
+    // Of the last search's next-character scan; false and 0 without an active search.
+    bool PrefixTreeAnswered() const;
+    uint32_t GetCandidatesChecked() const;
+    uint32_t GetGroupsRead() const;
+    uint32_t GetDataPagesChanged() const;
+    // Test hooks: n-gram columns fetched by the last Search in order, all columns read, and
+    // the ring slot of the last result handed out.
+    const std::vector<uint16_t>& LastColumnFetches() const { return search_.fetchLog; }
+    uint32_t ColumnsRead() const { return search_.columnsRead; }
+    size_t LastResultSlot() const { return search_.lastReadSlot; }
+
 private:
+    bool BuildAttributeBitmap(const NameSearchSettings& s, uint32_t bitmapWords);
+    bool ReadColumnInto(uint32_t column, std::vector<uint32_t>& target, bool admit);
+    void CollectNgrams(const std::string& key);
+    bool FetchPending();
+    bool CollectNextCharacters(const std::string& key, NextLetterSet& next);
+    bool RunStages();
+    bool WalkList(const uint32_t* const* bitmaps, size_t bitmapCount, bool& finished);
+    bool WalkBitmaps(const uint32_t* const* bitmaps, size_t bitmapCount, bool& finished);
+    bool AddRecord(uint32_t record, bool& stop);
+    bool VerifyGroup(uint32_t group, uint32_t mask);
+    void AdvanceStage();
+    void EndSearch() { search_.active = false; }
+
     static constexpr uint32_t kNoPage = 0xFFFFFFFFu;
     static constexpr uint32_t kNoGroup = 0xFFFFFFFFu;
     using FileMaker = CountedPtr<IDataFile> (*)();
@@ -129,4 +166,5 @@ private:
     // Working bitmaps of the query: two, then three times four for the n-grams.
     std::vector<std::vector<uint32_t>> bitmaps_;
     bool open_ = false;
+    NameSearchState search_;
 };
