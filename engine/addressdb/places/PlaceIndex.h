@@ -1,0 +1,70 @@
+#pragma once
+// The keyed record files of one map directory that name places which are neither cities
+// nor streets: global points of interest, postal codes and full postal codes, plus the
+// map's geo-street switch and the places of the area trees. Open never fails: a file that
+// is missing, of another layout or of a version we cannot read is simply not usable.
+#include <cstdint>
+#include <string>
+
+#include "engine/addressdb/Forward.h"
+#include "engine/addressdb/places/Forward.h"
+#include "engine/mapdb/Forward.h"
+#include "engine/mapdb/poisearch/PoiTypeIndex.h"
+#include "engine/mapdb/records/FsrFile.h"
+#include "foundation/geo/GeoRect.h"
+#include "foundation/threads/RecursiveLock.h"
+
+class MapDatabase;
+class SfsArchiveMount;
+
+class PlaceIndex {
+public:
+    // Availability bytes that Open fills.
+    static constexpr size_t kGlobalPoisByte = 0;
+    static constexpr size_t kPostalCodesByte = 1;
+    static constexpr size_t kGeoStreetsByte = 2;
+    static constexpr size_t kFullPostalCodesByte = 3;
+    static constexpr size_t kAvailabilityBytes = 4;
+    // The postal-code file's layout when it is not usable.
+    static constexpr int kNotUsable = 4;
+    static constexpr size_t kMaxPlaceName = 255;
+    static constexpr size_t kMaxPostalCode = 16;
+
+    explicit PlaceIndex(const FileCachePtr& cache);
+    ~PlaceIndex();
+    PlaceIndex(const PlaceIndex&) = delete;
+    PlaceIndex& operator=(const PlaceIndex&) = delete;
+
+    // mapPath: a file of the map directory (up to its last backslash). Always true.
+    bool Open(const std::wstring& mapPath, uint8_t availability[kAvailabilityBytes]);
+    void Close();
+
+    // All zero when nothing matches; sub-area -1 or -2 unites every match.
+    GeoRect GetCityArea(uint16_t number, const std::wstring& postalCode, int32_t subArea);
+    // Null when the postal-code file is not open.
+    PostalCodeCursorPtr FindPostalCodes(const std::wstring& prefix, uint16_t number);
+    FullPostalCodeCursorPtr FindFullPostalCodes(const std::wstring& prefix, uint16_t code);
+    // Positions out on the first global POI record with the key; false when there is none.
+    [[nodiscard]] bool FindGlobalPois(uint16_t key, FsrIterator& out) const;
+    // A place of the area trees: odd codes name N-tree records, even codes E-tree ones.
+    PlaceObjectPtr GetPlace(int32_t code, MapDatabase& database) const;
+
+    bool HasGeoStreets() const { return geoStreets_; }
+    int GetPostalCodeVariant() const { return postalVariant_; }
+    const FsrFile& GetPostalCodes() const { return postalCodes_; }
+    const FsrFile& GetFullPostalCodes() const { return fullPostalCodes_; }
+    const PoiTypeIndex& GetGlobalPois() const { return globalPois_; }
+
+private:
+    // Keeps the use counter up while a locked operation runs.
+    class UseScope;
+
+    quor::RefCntPtr<SfsArchiveMount> archiveMount_;
+    PoiTypeIndex globalPois_;
+    int postalVariant_ = kNotUsable;
+    FsrFile postalCodes_;
+    FsrFile fullPostalCodes_;
+    mutable int useCount_ = 0;
+    mutable RecursiveLock lock_;
+    bool geoStreets_ = false;
+};
