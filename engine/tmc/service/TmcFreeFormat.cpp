@@ -2,39 +2,13 @@
 
 #include "engine/tmc/TmcConstants.h"
 #include "engine/tmc/rds/RdsTmcRecord.h"
+#include "foundation/util/BitCursor.h"
 
 namespace {
 
 constexpr int kLabelBits = 4;
 constexpr uint16_t kQuantifier5Range = 32;
 constexpr uint16_t kQuantifier8Range = 256;
-
-// Reads bits most significant first; never past the count.
-class BitCursor {
-public:
-    BitCursor(const uint8_t* bits, size_t count) : bits_(bits), count_(count) {}
-
-    size_t Remaining() const { return count_ - position_; }
-    bool Read(int width, uint32_t& out) {
-        if (static_cast<size_t>(width) > Remaining()) return false;
-        out = 0;
-        for (int i = 0; i < width; ++i, ++position_) {
-            out = (out << 1) | ((bits_[position_ / 8] >> (7 - position_ % 8)) & 1u);
-        }
-        return true;
-    }
-    bool RestIsZero() const {
-        for (size_t i = position_; i < count_; ++i) {
-            if ((bits_[i / 8] >> (7 - i % 8)) & 1u) return false;
-        }
-        return true;
-    }
-
-private:
-    const uint8_t* bits_;
-    size_t count_;
-    size_t position_ = 0;
-};
 
 // 0 stands for the top of the range.
 uint16_t QuantifierValue(uint32_t raw, uint16_t range) {
