@@ -3,8 +3,10 @@
 #include <new>
 
 #include "engine/addressdb/database/StreetSearchCache.h"
+#include "engine/addressdb/index/AddressIndexImpl.h"
 #include "engine/addressdb/places/AddressErrors.h"
 #include "engine/addressdb/places/PlaceIndex.h"
+#include "engine/addressdb/streets/MapDatabaseAreaSource.h"
 #include "engine/addressdb/view/AddressViewImpl.h"
 #include "engine/addressdb/view/PlaceObject.h"
 #include "engine/mapdb/database/MapDatabase.h"
@@ -79,7 +81,10 @@ AddressDatabaseImpl::AddressDatabaseImpl(MapDatabase* engine) : engine_(engine) 
     addresserrors::Report(addresserrors::kNone, 0);
     placeIndex_ = std::make_unique<PlaceIndex>(engine_ ? engine_->GetFileCache() : FileCachePtr());
     searchCache_ = std::make_unique<StreetSearchCache>();
-    if (engine_) poiMap_ = std::make_unique<MapDatabasePoiSource>(*engine_);
+    if (engine_) {
+        poiMap_ = std::make_unique<MapDatabasePoiSource>(*engine_);
+        areaSource_ = std::make_unique<MapDatabaseAreaSource>(*engine_);
+    }
 }
 
 AddressDatabaseImpl::~AddressDatabaseImpl() { Close(); }
@@ -212,6 +217,13 @@ PlaceObjectPtr AddressDatabaseImpl::GetPlace(int32_t code) {
     SharedLockScope lock(lock_);
     if (!engine_) return nullptr;
     return placeIndex_->GetPlace(code, *engine_);
+}
+
+std::unique_ptr<IAddressIndex> AddressDatabaseImpl::CreateAddressIndex() {
+    std::unique_ptr<IAddressIndex> index(areaSource_ ? new (std::nothrow) AddressIndexImpl(directory_, *areaSource_)
+                                                     : nullptr);
+    if (!index) addresserrors::Report(addresserrors::kNoRoom, 2);
+    return index;
 }
 
 std::unique_ptr<IAddressView> AddressDatabaseImpl::CreateAddressView() {

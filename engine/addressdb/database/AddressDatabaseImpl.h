@@ -19,6 +19,7 @@
 #include "foundation/threads/ReadWriteLock.h"
 
 class MapDatabase;
+class MapDatabaseAreaSource;
 class PlaceIndex;
 class SfsArchiveMount;
 class StreetSearchCache;
@@ -48,6 +49,7 @@ public:
     void Close() override;
     void ResetSearchCache() override;
     AddressAvailability GetAvailability() override { return availability_; }
+    std::unique_ptr<IAddressIndex> CreateAddressIndex() override;
     std::unique_ptr<IAddressView> CreateAddressView() override;
     bool IsReady() { return IsOpen(); }
     bool HasGeoStreets();
@@ -90,6 +92,7 @@ private:
     ExStreetIndex exStreets_;
     StreetElementFile streetFile_;
     std::unique_ptr<PoiMapSource> poiMap_;
+    std::unique_ptr<MapDatabaseAreaSource> areaSource_;
     std::vector<PoiOvermap*> overmaps_;
     PoiResultList poiResults_;
 };

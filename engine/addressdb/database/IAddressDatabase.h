@@ -10,6 +10,7 @@
 #include "engine/addressdb/places/Forward.h"
 #include "foundation/geo/GeoRect.h"
 
+class IAddressIndex;
 class IAddressView;
 class NextLetterSet;
 struct AddressAvailability;
@@ -32,5 +33,7 @@ public:
     virtual void Close() = 0;
     virtual void ResetSearchCache() = 0;
     virtual AddressAvailability GetAvailability() = 0;
+    // Null (error 17) when out of memory.
+    virtual std::unique_ptr<IAddressIndex> CreateAddressIndex() = 0;
     virtual std::unique_ptr<IAddressView> CreateAddressView() = 0;
 };

@@ -9,6 +9,7 @@
 
 #include "engine/addressdb/database/ExStreetIndex.h"
 #include "engine/addressdb/database/StreetSearchCache.h"
+#include "engine/addressdb/index/IAddressIndex.h"
 #include "engine/addressdb/view/IAddressView.h"
 #include "engine/mapdb/namematch/NextLetterSet.h"
 #include "engine/mapdb/places/PlaceResult.h"
@@ -213,9 +214,14 @@ TEST_F(AddressDatabaseTest, PostalCodesWithNextLetters) {
     EXPECT_EQ(adb_.GetCityArea(0, L"60313", -1), (GeoRectMicro{5, 6, 7, 8}.ToGeoRect()));
 }
 
-TEST_F(AddressDatabaseTest, AddressViewResolvesThroughThisDatabase) {
+TEST_F(AddressDatabaseTest, QueryObjectsComeFromThisDatabase) {
     Open();
     ASSERT_TRUE(adb_.Open(kMapPath));
+    std::unique_ptr<IAddressIndex> index = adb_.CreateAddressIndex();
+    ASSERT_TRUE(index);
+    AddressDatabaseImpl none(nullptr);
+    EXPECT_FALSE(none.CreateAddressIndex());
+    EXPECT_EQ(LastCode(), 17);
     std::unique_ptr<IAddressView> view = adb_.CreateAddressView();
     ASSERT_TRUE(view);
     EXPECT_EQ(view->ResolvePlace(nullptr), nullptr);
