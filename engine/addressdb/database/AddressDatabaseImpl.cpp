@@ -209,6 +209,26 @@ FullPostalCodeCursorPtr AddressDatabaseImpl::FindFullPostalCodes(const std::wstr
     return cursor;
 }
 
+std::vector<RegionEntryPtr> AddressDatabaseImpl::ListRegionsOfCountry(int32_t country) {
+    SharedLockScope lock(lock_);
+    return engine_ ? placeIndex_->ListRegionsOfCountry(country, *engine_) : std::vector<RegionEntryPtr>();
+}
+
+std::vector<RegionEntryPtr> AddressDatabaseImpl::ListPostalRegionsOfCountry(int32_t country, int32_t code) {
+    SharedLockScope lock(lock_);
+    return engine_ ? placeIndex_->ListPostalRegionsOfCountry(country, code, *engine_) : std::vector<RegionEntryPtr>();
+}
+
+RegionEntryPtr AddressDatabaseImpl::GetRegion(uint16_t number, int32_t code) {
+    SharedLockScope lock(lock_);
+    return engine_ ? placeIndex_->GetRegion(number, code, *engine_) : nullptr;
+}
+
+RegionEntryPtr AddressDatabaseImpl::GetPostalRegion(int32_t postalRegion, int32_t code) {
+    SharedLockScope lock(lock_);
+    return engine_ ? placeIndex_->GetPostalRegion(postalRegion, code, *engine_) : nullptr;
+}
+
 GeoRect AddressDatabaseImpl::GetCityArea(uint16_t number, const std::wstring& postalCode, int32_t subArea) {
     return placeIndex_->GetCityArea(number, postalCode, subArea);
 }

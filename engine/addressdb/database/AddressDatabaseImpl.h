@@ -38,6 +38,10 @@ public:
     AddressDatabaseImpl& operator=(const AddressDatabaseImpl&) = delete;
 
     // IAddressDatabase
+    std::vector<RegionEntryPtr> ListRegionsOfCountry(int32_t country) override;
+    std::vector<RegionEntryPtr> ListPostalRegionsOfCountry(int32_t country, int32_t code) override;
+    RegionEntryPtr GetRegion(uint16_t number, int32_t code) override;
+    RegionEntryPtr GetPostalRegion(int32_t postalRegion, int32_t code) override;
     PostalCodeCursorPtr FindPostalCodes(const std::wstring& prefix, uint16_t number,
                                         NextLetterSet* nextLetters) override;
     FullPostalCodeCursorPtr FindFullPostalCodes(const std::wstring& prefix, uint16_t code,

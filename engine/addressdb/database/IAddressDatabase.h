@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/addressdb/Forward.h"
 #include "engine/addressdb/places/Forward.h"
+#include "engine/addressdb/places/RegionEntry.h"
 #include "foundation/geo/GeoRect.h"
 
 class IAddressIndex;
@@ -19,6 +21,10 @@ class IAddressDatabase {
 public:
     virtual ~IAddressDatabase() = default;
 
+    virtual std::vector<RegionEntryPtr> ListRegionsOfCountry(int32_t country) = 0;
+    virtual std::vector<RegionEntryPtr> ListPostalRegionsOfCountry(int32_t country, int32_t code) = 0;
+    virtual RegionEntryPtr GetRegion(uint16_t number, int32_t code) = 0;
+    virtual RegionEntryPtr GetPostalRegion(int32_t postalRegion, int32_t code) = 0;
     // With a set, the set is cleared and filled with the characters that may follow prefix.
     virtual PostalCodeCursorPtr FindPostalCodes(const std::wstring& prefix, uint16_t number,
                                                 NextLetterSet* nextLetters) = 0;

@@ -4,10 +4,12 @@
 #include <new>
 
 #include "engine/addressdb/places/AddressErrors.h"
+#include "engine/addressdb/places/TitleCaseName.h"
 #include "engine/addressdb/view/PlaceObject.h"
 #include "engine/mapdb/areas/AreaDatabase.h"
 #include "engine/mapdb/areas/AreaId.h"
 #include "engine/mapdb/database/MapDatabase.h"
+#include "engine/mapdb/fileset/FileMask.h"
 #include "engine/mapdb/overlay/IMapElement.h"
 #include "engine/mapdb/places/FindPlace.h"
 #include "engine/mapdb/places/PlaceResult.h"
@@ -22,6 +24,12 @@ namespace {
 constexpr uint16_t kGlobalPoiTypes[] = {3, 3, 11, 4, 3};
 constexpr uint16_t kFullPostalCodeTypes[] = {2, 9, 6, 6};
 constexpr uint32_t kFullPostalCodeNameType = 9;
+// Region files: 16-bit key, 16-bit language code, 64-byte name.
+constexpr uint16_t kRegionTypes[] = {3, 3, 11};
+constexpr size_t kRegionCodeOffset = 2;
+constexpr int32_t kDefaultCodeBase = 100;
+constexpr int32_t kLastRegion = 84;
+constexpr int32_t kLastPostalRegion = 54;
 
 // Raw area-tree records of places: type word at 2, then element id, rectangle and name.
 constexpr size_t kPlaceTypeOffset = 2;
@@ -90,6 +98,11 @@ bool PlaceIndex::Open(const std::wstring& mapPath, uint8_t availability[kAvailab
             ? 1
             : 0;
 
+    static_cast<void>(regions_.OpenWithFieldTypes((directory + L"Countries.fsr").c_str(), archive, kRegionTypes,
+                                                  std::size(kRegionTypes)));
+    static_cast<void>(postalRegions_.OpenWithFieldTypes((directory + L"FederalStates.fsr").c_str(), archive,
+                                                        kRegionTypes, std::size(kRegionTypes)));
+
     const std::wstring mapInfo = directory + L"MapInfo.txt";
     if (globalPois_.IsOpen() && ReadVersionKey(mapInfo, L"GlobalPOIsVersion", archive) != 0) {
         globalPois_.Close();
@@ -118,7 +131,81 @@ void PlaceIndex::Close() {
     globalPois_.Close();
     static_cast<void>(postalCodes_.Close());
     static_cast<void>(fullPostalCodes_.Close());
+    static_cast<void>(regions_.Close());
+    static_cast<void>(postalRegions_.Close());
     postalVariant_ = kNotUsable;
+}
+
+std::vector<RegionEntryPtr> PlaceIndex::ListRegionsOfCountry(int32_t country, MapDatabase& database) {
+    UseScope use(*this);
+    std::vector<RegionEntryPtr> list;
+    if ((database.GetFileMask() & filemask::kCountries) == 0) {
+        addresserrors::Report(addresserrors::kNoRegions, 1);
+        return list;
+    }
+    for (int32_t number = 0; number <= kLastRegion; ++number) {
+        if (RegionEntryPtr region = GetRegion(number, country, database)) list.push_back(region);
+    }
+    return list;
+}
+
+std::vector<RegionEntryPtr> PlaceIndex::ListPostalRegionsOfCountry(int32_t country, int32_t code,
+                                                                   MapDatabase& database) {
+    UseScope use(*this);
+    std::vector<RegionEntryPtr> list;
+    if ((database.GetFileMask() & filemask::kFederalStates) == 0) {
+        addresserrors::Report(addresserrors::kNoPostalRegions, 1);
+        return list;
+    }
+    for (int32_t number = 1; number <= kLastPostalRegion; ++number) {
+        if (RegionEntryPtr region = GetPostalRegion(country * 256 + number, code, database)) list.push_back(region);
+    }
+    return list;
+}
+
+RegionEntryPtr PlaceIndex::GetRegion(int32_t number, int32_t code, MapDatabase& database) const {
+    return ReadRegion(regions_, filemask::kCountries, addresserrors::kNoRegions, number, code, database);
+}
+
+RegionEntryPtr PlaceIndex::GetPostalRegion(int32_t postalRegion, int32_t code, MapDatabase& database) const {
+    return ReadRegion(postalRegions_, filemask::kFederalStates, addresserrors::kNoPostalRegions, postalRegion, code,
+                      database);
+}
+
+RegionEntryPtr PlaceIndex::ReadRegion(const FsrFile& file, uint32_t featureBit, int error, int32_t key, int32_t code,
+                                      MapDatabase& database) const {
+    if ((database.GetFileMask() & featureBit) == 0 || !file.IsOpen()) {
+        addresserrors::Report(error, 1);
+        return nullptr;
+    }
+    FsrCursor cursor = file.FindByCode(static_cast<uint16_t>(key), false);
+    if (!cursor.IsValid()) return nullptr;
+    std::wstring name;
+    std::wstring defaultName;
+    int32_t defaultCode = code;
+    bool named = false;
+    for (; cursor.IsValid(); cursor.Next()) {
+        ByteReader reader(cursor.Record(), cursor.RecordSize());
+        uint16_t recordCode = 0;
+        if (!reader.Seek(kRegionCodeOffset) || !reader.ReadU16LE(recordCode)) continue;
+        // The name field ends at its terminator or at the end of the record.
+        std::wstring text;
+        uint8_t c = 0;
+        while (reader.ReadU8(c) && c != 0) text.push_back(static_cast<wchar_t>(c));
+        TitleCaseName(text.data(), text.data() + text.size());
+        if (!named && recordCode == code) {
+            name = text;
+            named = true;
+        }
+        if (recordCode > kDefaultCodeBase - 1) {
+            defaultName = text;
+            defaultCode = recordCode - kDefaultCodeBase;
+        }
+    }
+    RegionEntryPtr region(new (std::nothrow) RegionEntry{&database, named ? name : defaultName, defaultName, key,
+                                                         named ? code : defaultCode});
+    if (!region) addresserrors::Report(addresserrors::kNoRoom, 2);
+    return region;
 }
 
 GeoRect PlaceIndex::GetCityArea(uint16_t number, const std::wstring& postalCode, int32_t subArea) {

@@ -5,9 +5,11 @@
 // is missing, of another layout or of a version we cannot read is simply not usable.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/addressdb/Forward.h"
 #include "engine/addressdb/places/Forward.h"
+#include "engine/addressdb/places/RegionEntry.h"
 #include "engine/mapdb/Forward.h"
 #include "engine/mapdb/poisearch/PoiTypeIndex.h"
 #include "engine/mapdb/records/FsrFile.h"
@@ -46,6 +48,13 @@ public:
     FullPostalCodeCursorPtr FindFullPostalCodes(const std::wstring& prefix, uint16_t code);
     // Positions out on the first global POI record with the key; false when there is none.
     [[nodiscard]] bool FindGlobalPois(uint16_t key, FsrIterator& out) const;
+    // Regions need the map's country file, postal regions its federal-state file (error 6 or
+    // 7 without). Regions are asked for the numbers 0 to 84, postal regions for
+    // country * 256 + 1 to 54.
+    std::vector<RegionEntryPtr> ListRegionsOfCountry(int32_t country, MapDatabase& database);
+    std::vector<RegionEntryPtr> ListPostalRegionsOfCountry(int32_t country, int32_t code, MapDatabase& database);
+    RegionEntryPtr GetRegion(int32_t number, int32_t code, MapDatabase& database) const;
+    RegionEntryPtr GetPostalRegion(int32_t postalRegion, int32_t code, MapDatabase& database) const;
     // A place of the area trees: odd codes name N-tree records, even codes E-tree ones.
     PlaceObjectPtr GetPlace(int32_t code, MapDatabase& database) const;
 
@@ -58,12 +67,16 @@ public:
 private:
     // Keeps the use counter up while a locked operation runs.
     class UseScope;
+    RegionEntryPtr ReadRegion(const FsrFile& file, uint32_t featureBit, int error, int32_t key, int32_t code,
+                              MapDatabase& database) const;
 
     quor::RefCntPtr<SfsArchiveMount> archiveMount_;
     PoiTypeIndex globalPois_;
     int postalVariant_ = kNotUsable;
     FsrFile postalCodes_;
     FsrFile fullPostalCodes_;
+    FsrFile regions_;
+    FsrFile postalRegions_;
     mutable int useCount_ = 0;
     mutable RecursiveLock lock_;
     bool geoStreets_ = false;

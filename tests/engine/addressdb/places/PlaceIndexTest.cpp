@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/addressdb/places/TitleCaseName.h"
@@ -13,6 +14,7 @@
 #include "foundation/errors/ErrorInfo.h"
 #include "foundation/geo/GeoRectMicro.h"
 #include "tests/engine/addressdb/StreetMapTestBase.h"
+#include "tests/support/ByteWriter.h"
 #include "tests/support/PlaceIndexFilesWriter.h"
 
 namespace {
@@ -100,7 +102,8 @@ TEST_F(PlaceIndexTest, VersionKeysCloseTheirFile) {
         ClearThreadErrorInfo();
         const std::vector<uint8_t> bytes = OpenIndex();
         EXPECT_EQ(bytes, (std::vector<uint8_t>{1, 1, 1, 1})) << value;
-        EXPECT_EQ(GetThreadErrorInfo(), nullptr);
+        // Missing optional files may leave reports of the file layer, none of ours.
+        EXPECT_TRUE(!GetThreadErrorInfo() || GetThreadErrorInfo()->GetComponent() != errc::kNameMatching);
         index_.Close();
     }
     for (const Case& c : cases) {
@@ -247,6 +250,61 @@ TEST_F(PlaceRecordTest, OddAndEvenCodesReadTheirTreesRecords) {
     EXPECT_FALSE(index.GetPlace(MakeEAreaId(e[1]), db));  // type 5
     EXPECT_FALSE(index.GetPlace(MakeEAreaId(e[2]), db));  // element 0
     EXPECT_FALSE(index.GetPlace(MakeNAreaId(n[1]), db));  // type 21
+}
+
+std::vector<uint8_t> RegionFile(const std::vector<std::tuple<uint16_t, uint16_t, std::string>>& records) {
+    testsupport::FsrFileWriter writer;
+    writer.types = {3, 3, 11};
+    writer.keyFields = 1;
+    writer.recordSize = 68;
+    for (const auto& [key, code, name] : records) {
+        testsupport::ByteWriter w;
+        w.U16(key).U16(code).Str(name).PadTo(68);
+        writer.records.push_back(w.Data());
+    }
+    return writer.Build();
+}
+
+std::vector<std::wstring> Names(const std::vector<RegionEntryPtr>& list) {
+    std::vector<std::wstring> names;
+    for (const RegionEntryPtr& r : list) names.push_back(r->name + L"/" + std::to_wstring(r->code));
+    return names;
+}
+
+TEST_F(PlaceRecordTest, RegionsTakeTheAskedLanguageOrTheDefault) {
+    map_.extraFiles["Countries.fsr"] =
+        RegionFile({{0, 105, "NULL"}, {3, 7, "HESSEN DE"}, {3, 101, "HESSE"}, {84, 107, "LAST"}, {85, 7, "AFTER"}});
+    map_.extraFiles["FederalStates.fsr"] =
+        RegionFile({{4 * 256, 7, "ZERO"}, {4 * 256 + 1, 7, "NORD"}, {4 * 256 + 54, 107, "SUED"}, {4 * 256 + 55, 7, "X"}});
+    MapDatabase& db = Open();
+    PlaceIndex index(cache_);
+    uint8_t bytes[4] = {};
+    index.Open(kFolder + L"\\europe.lvl", bytes);
+
+    EXPECT_EQ(Names(index.ListRegionsOfCountry(7, db)),
+              (std::vector<std::wstring>{L"Null/5", L"Hessen De/7", L"Last/7"}));
+    EXPECT_EQ(Names(index.ListPostalRegionsOfCountry(4, 7, db)), (std::vector<std::wstring>{L"Nord/7", L"Sued/7"}));
+    const RegionEntryPtr hesse = index.GetRegion(3, 9, db);
+    ASSERT_TRUE(hesse);
+    EXPECT_EQ(hesse->name, L"Hesse");
+    EXPECT_EQ(hesse->defaultName, L"Hesse");
+    EXPECT_EQ(hesse->code, 1);
+    EXPECT_EQ(hesse->number, 3);
+    EXPECT_FALSE(index.GetRegion(4, 7, db));
+}
+
+TEST_F(PlaceRecordTest, RegionsNeedTheirFiles) {
+    MapDatabase& db = Open();
+    PlaceIndex index(cache_);
+    uint8_t bytes[4] = {};
+    index.Open(kFolder + L"\\europe.lvl", bytes);
+    EXPECT_TRUE(index.ListRegionsOfCountry(7, db).empty());
+    EXPECT_EQ(LastCode(), 6);
+    EXPECT_EQ(LastSeverity(), 1);
+    EXPECT_TRUE(index.ListPostalRegionsOfCountry(4, 7, db).empty());
+    EXPECT_EQ(LastCode(), 7);
+    EXPECT_FALSE(index.GetPostalRegion(4 * 256 + 1, 7, db));
+    EXPECT_EQ(LastCode(), 7);
 }
 
 }  // namespace
