@@ -265,6 +265,18 @@ bool PlaceIndex::FindGlobalPois(uint16_t key, FsrIterator& out) const {
     return globalPois_.IsOpen() && globalPois_.Find(key, out);
 }
 
+PlaceObjectPtr PlaceIndex::GetElementPlace(int32_t element, int32_t /*language*/, MapDatabase& database) const {
+    if (element == 0 || element == -1 || database.ReadElementType(element).GetShapeClass() != 0) return nullptr;
+    const IMapElementPtr mapElement = database.GetElementUnlocked(element);
+    if (!mapElement) return nullptr;
+    const std::wstring name = mapElement->GetName() ? mapElement->GetName() : L"";
+    PlaceObjectPtr place(new (std::nothrow) PlaceObject(name, name, -1, element, database.GetElementAreaId(element), L"",
+                                                        mapElement->GetBounds().ToMicroDegrees(), true, false,
+                                                        database));
+    if (!place) addresserrors::Report(addresserrors::kNoRoom, 2);
+    return place;
+}
+
 PlaceObjectPtr PlaceIndex::GetPlace(int32_t code, MapDatabase& database) const {
     if (!IsValidAreaId(code)) return nullptr;
     const bool nTree = IsNTreeId(code);

@@ -55,6 +55,9 @@ public:
     std::vector<RegionEntryPtr> ListPostalRegionsOfCountry(int32_t country, int32_t code, MapDatabase& database);
     RegionEntryPtr GetRegion(int32_t number, int32_t code, MapDatabase& database) const;
     RegionEntryPtr GetPostalRegion(int32_t postalRegion, int32_t code, MapDatabase& database) const;
+    // The place of a point element: its first name, its box and its area; null for lines
+    // and areas. The map's names carry no language, so the place's language is -1.
+    PlaceObjectPtr GetElementPlace(int32_t element, int32_t language, MapDatabase& database) const;
     // A place of the area trees: odd codes name N-tree records, even codes E-tree ones.
     PlaceObjectPtr GetPlace(int32_t code, MapDatabase& database) const;
 

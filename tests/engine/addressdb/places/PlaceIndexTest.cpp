@@ -252,6 +252,24 @@ TEST_F(PlaceRecordTest, OddAndEvenCodesReadTheirTreesRecords) {
     EXPECT_FALSE(index.GetPlace(MakeNAreaId(n[1]), db));  // type 21
 }
 
+TEST_F(PlaceRecordTest, OnlyPointElementsArePlaces) {
+    const int32_t road = Road("Hauptstr.", {{0, 0}, {100, 0}});
+    const int32_t point = Road("Rathaus", {{10, 20}}, 7, 3, 't');
+    MapDatabase& db = Open();
+    PlaceIndex index(cache_);
+    EXPECT_FALSE(index.GetElementPlace(road, 0, db));
+    const PlaceObjectPtr place = index.GetElementPlace(point, 0, db);
+    ASSERT_TRUE(place);
+    EXPECT_EQ(place->GetName(), L"Rathaus");
+    EXPECT_EQ(place->GetElementNumber(), point);
+    EXPECT_EQ(place->GetAttribute(), -1);
+    // The box goes through degrees in float: a few millionths of rounding.
+    const GeoRectMicro box = place->GetBoundingRect();
+    EXPECT_NEAR(box.x0, Micro(10, 20).x, 5);
+    EXPECT_NEAR(box.y1, Micro(10, 20).y, 5);
+    EXPECT_FALSE(index.GetElementPlace(-1, 0, db));
+}
+
 std::vector<uint8_t> RegionFile(const std::vector<std::tuple<uint16_t, uint16_t, std::string>>& records) {
     testsupport::FsrFileWriter writer;
     writer.types = {3, 3, 11};
