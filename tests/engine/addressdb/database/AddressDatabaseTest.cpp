@@ -83,6 +83,12 @@ TEST_F(AddressDatabaseTest, OpenNeedsAnOpenEngine) {
     EXPECT_EQ(LastSeverity(), 2);
     EXPECT_FALSE(adb_.Open(kMapPath));
     EXPECT_EQ(LastCode(), 2);
+    // A map of the kind without the area database has no address data.
+    map_.elements.mapKind = 1;
+    Open();
+    EXPECT_FALSE(adb_.Open(kMapPath));
+    EXPECT_EQ(LastCode(), 3);
+    EXPECT_FALSE(adb_.IsOpen());
 }
 
 TEST_F(AddressDatabaseTest, AvailabilityFollowsTheStreetFiles) {
