@@ -33,6 +33,11 @@ public:
     [[nodiscard]] bool Open(const wchar_t* path, bool archive) {
         return archive ? file_.OpenFromArchive(path) : file_.OpenFromFile(path);
     }
+    // Opens only a file of exactly these field types.
+    [[nodiscard]] bool OpenWithFieldTypes(const wchar_t* path, bool archive, const uint16_t* types, size_t count) {
+        return file_.OpenWithFieldTypes(path, archive, types, count);
+    }
+    void Close() { static_cast<void>(file_.Close()); }
     bool IsOpen() const { return file_.IsOpen(); }
     [[nodiscard]] bool Find(uint16_t typeNumber, FsrIterator& out) const { return FindByShortKey(file_, typeNumber, out); }
     const FsrFile& File() const { return file_; }

@@ -1,0 +1,17 @@
+#pragma once
+// Which address data of the open map is usable, one byte each; all 0 while closed.
+#include <array>
+#include <cstdint>
+
+struct AddressAvailability {
+    static constexpr size_t kGlobalPois = 0;
+    static constexpr size_t kPostalCodes = 1;
+    static constexpr size_t kGeoStreets = 2;
+    static constexpr size_t kFullPostalCodes = 3;
+    static constexpr size_t kStreets = 4;
+    static constexpr size_t kCrossingsAndHouseNumbers = 5;
+
+    std::array<uint8_t, 6> bytes{};
+
+    void Clear() { bytes.fill(0); }
+};
