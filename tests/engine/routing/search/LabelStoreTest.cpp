@@ -139,6 +139,28 @@ TEST(LabelTableTest, BudgetPagesAndIndexesBeyondTheTable) {
     EXPECT_EQ(table.PagesInUse(), 4);
 }
 
+TEST(LabelTableTest, ManyPagesStayApartWithinTheBudget) {
+    LabelTable table;
+    ASSERT_TRUE(table.Init(80, 40 * 512));  // 20 pages allowed of 41
+    std::vector<LabelEntry*> firsts;
+    for (uint32_t page = 40; page >= 21; --page) {  // touched out of order
+        LabelEntry* e = table.GetEntry(page * 512 + 511);
+        ASSERT_FALSE(LabelEntry::IsExhausted(e)) << page;
+        EXPECT_EQ(e->flags, 248) << page;
+        e->SetCost(static_cast<float>(page));
+        firsts.push_back(e - 511);
+    }
+    EXPECT_EQ(table.PagesInUse(), 20);
+    EXPECT_TRUE(LabelEntry::IsExhausted(table.GetEntry(0)));
+    for (uint32_t page = 21; page <= 40; ++page) EXPECT_EQ(table.GetEntry(page * 512 + 511)->Cost(), page);
+    std::sort(firsts.begin(), firsts.end());
+    for (size_t i = 1; i < firsts.size(); ++i) EXPECT_GE(firsts[i] - firsts[i - 1], 512);
+    // A new search starts from fresh entries.
+    ASSERT_TRUE(table.Init(80, 40 * 512));
+    EXPECT_EQ(table.PagesInUse(), 0);
+    EXPECT_EQ(table.GetEntry(40 * 512 + 511)->flags, 248);
+}
+
 TEST(LabelTableTest, EntryWordsAndMove) {
     LabelTable table;
     ASSERT_TRUE(table.Init(8, 100));
