@@ -15,6 +15,15 @@ bool ReadValue(ByteReader& in, uint32_t width, uint32_t& value) {
     return true;
 }
 
+// Little-endian value of 1 to 4 bytes at p, for bytes already checked.
+inline uint32_t LoadValue(const uint8_t* p, uint32_t width) {
+    uint32_t value = p[0];
+    if (width > 1) value |= static_cast<uint32_t>(p[1]) << 8;
+    if (width > 2) value |= static_cast<uint32_t>(p[2]) << 16;
+    if (width > 3) value |= static_cast<uint32_t>(p[3]) << 24;
+    return value;
+}
+
 }  // namespace
 
 bool DecodePackedValue(const uint8_t* page, size_t pageSize, size_t position, uint32_t count, uint32_t index,
@@ -41,6 +50,21 @@ bool DecodePackedValue(const uint8_t* page, size_t pageSize, size_t position, ui
         return true;
     }
     uint32_t value = first;
+    // When even an escape at every step stays inside the bytes, walk them unchecked.
+    if (static_cast<uint64_t>(index) * 2 * stepWidth <= in.Remaining()) {
+        const uint8_t* p = page + in.Position();
+        for (uint32_t i = 0; i < index; ++i, p += stepWidth) {
+            step = LoadValue(p, stepWidth);
+            if (step != 0) {
+                value += step;
+            } else {
+                p += stepWidth;
+                value -= LoadValue(p, stepWidth);
+            }
+        }
+        out = value;
+        return true;
+    }
     for (uint32_t i = 0; i < index; ++i) {
         if (!ReadValue(in, stepWidth, step)) return false;
         if (step != 0) {

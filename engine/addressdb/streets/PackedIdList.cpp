@@ -34,7 +34,12 @@ bool ReadListHead(ByteReader& in, bool singleValue, ListHead& head) {
     head.baseWidth = (header & 3u) + 1;
     head.deltaWidth = ((header >> 2) & 3u) + 1;
     const uint32_t countWidth = (header >> 4) & 3u;
-    if (!ReadStreetValue(in, countWidth, head.count)) return false;
+    head.count = 0;
+    if (countWidth != 0) {
+        const uint8_t* count = in.Take(countWidth);
+        if (count == nullptr) return false;
+        head.count = LoadStreetValue(count, countWidth);
+    }
     if (singleValue) head.count = 1;
     return true;
 }
@@ -58,6 +63,25 @@ const uint8_t* TakeListBody(ByteReader& in, const ListHead& head) {
     return body;
 }
 
+// Writes the values of a checked list body, with the delta width fixed at compile time so
+// that the inner loops do not branch on it.
+template <uint32_t W>
+void StoreListValues(const uint8_t* p, uint32_t base, uint8_t mode, uint32_t count, uint32_t* out) {
+    if (mode == kModeCentred) {
+        const uint32_t half = count >> 1;
+        for (uint32_t i = 0; i < half; ++i, p += W) *out++ = base - LoadStreetValue(p, W);
+        if (count & 1u) *out++ = base;
+        for (uint32_t i = 0; i < half; ++i, p += W) *out++ = base + LoadStreetValue(p, W);
+        return;
+    }
+    uint32_t value = base;
+    *out++ = value;
+    for (uint32_t i = 1; i < count; ++i, p += W) {
+        value += LoadStreetValue(p, W);
+        *out++ = value;
+    }
+}
+
 // The values of a list whose head was read, in list order. The whole list is checked
 // against the page before room for it is taken.
 bool ReadListValues(ByteReader& in, const ListHead& head, std::vector<uint32_t>& out) {
@@ -66,21 +90,22 @@ bool ReadListValues(ByteReader& in, const ListHead& head, std::vector<uint32_t>&
     const uint8_t* p = TakeListBody(in, head);
     if (p == nullptr) return false;
     if (!streetfiles::Reserve(out, head.count)) return Fail(kErrorNoRoom);
+    out.resize(head.count);  // within the reserved room: cannot throw
     const uint32_t base = LoadStreetValue(p, head.baseWidth);
     p += head.baseWidth;
-    const uint32_t w = head.deltaWidth;
-    if (head.mode == kModeCentred) {
-        const uint32_t half = head.count >> 1;
-        for (uint32_t i = 0; i < half; ++i, p += w) out.push_back(base - LoadStreetValue(p, w));
-        if (head.count & 1u) out.push_back(base);
-        for (uint32_t i = 0; i < half; ++i, p += w) out.push_back(base + LoadStreetValue(p, w));
-        return true;
-    }
-    uint32_t value = base;
-    out.push_back(value);
-    for (uint32_t i = 1; i < head.count; ++i, p += w) {
-        value += LoadStreetValue(p, w);
-        out.push_back(value);
+    switch (head.deltaWidth) {
+        case 1:
+            StoreListValues<1>(p, base, head.mode, head.count, out.data());
+            break;
+        case 2:
+            StoreListValues<2>(p, base, head.mode, head.count, out.data());
+            break;
+        case 3:
+            StoreListValues<3>(p, base, head.mode, head.count, out.data());
+            break;
+        default:
+            StoreListValues<4>(p, base, head.mode, head.count, out.data());
+            break;
     }
     return true;
 }

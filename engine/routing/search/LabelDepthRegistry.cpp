@@ -19,10 +19,6 @@ void LabelDepthRegistry::ReleaseLabel(SearchLabel* label) {
     if (label->pool != nullptr) static_cast<LabelPool*>(label->pool)->Free(label);
 }
 
-void LabelDepthRegistry::Hold(SearchLabel* label) {
-    if (label != nullptr) ++label->holds;
-}
-
 void LabelDepthRegistry::Unhold(SearchLabel* label) {
     if (label != nullptr && --label->holds <= 0) ReleaseLabel(label);
 }

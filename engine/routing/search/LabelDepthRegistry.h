@@ -16,6 +16,8 @@ public:
     // Forgets the depth and returns the label to its pool.
     static void ReleaseLabel(SearchLabel* label);
     // Takes one hold on a popped label; releasing the last hold releases the label.
-    static void Hold(SearchLabel* label);
+    static void Hold(SearchLabel* label) {
+        if (label != nullptr) ++label->holds;
+    }
     static void Unhold(SearchLabel* label);
 };

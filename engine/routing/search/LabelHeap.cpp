@@ -15,37 +15,41 @@ bool LabelHeap::Create() {
     return slots_ != nullptr;
 }
 
-void LabelHeap::Place(uint32_t position, SearchLabel* label) {
-    slots_[position] = label;
-    label->heapPosition = position;
-}
-
 void LabelHeap::SiftUp(uint32_t position, SearchLabel* label) {
     slots_[position] = label;
     RouteSearchStep::SiftUp(slots_.get(), count_, position);
 }
 
-bool LabelHeap::Push(SearchLabel* label) {
-    if (!slots_ || label == nullptr || count_ >= kCapacity) return false;
-    SiftUp(++count_, label);
-    return true;
-}
-
 SearchLabel* LabelHeap::Pop() {
     if (count_ == 0) return nullptr;
-    SearchLabel* best = slots_[1];
-    SearchLabel* last = slots_[count_];
+    SearchLabel** slots = slots_.get();
+    SearchLabel* best = slots[1];
+    SearchLabel* last = slots[count_];
     const uint32_t remaining = count_ - 1;
-    uint32_t hole = 1;
-    for (uint32_t child = 2; child <= remaining; child = hole * 2) {
-        if (child + 1 <= remaining && searchcost::IsBetter(slots_[child + 1]->cost, slots_[child]->cost)) ++child;
-        if (!searchcost::IsBetter(slots_[child]->cost, last->cost)) break;
-        Place(hole, slots_[child]);
-        hole = child;
-    }
-    if (remaining != 0) Place(hole, last);
-    slots_[count_] = nullptr;
+    slots[count_] = nullptr;
     count_ = remaining;
+    if (remaining != 0) {
+        // The hole runs down the cheaper children to a leaf (one comparison a level), then the
+        // last label climbs back while it is not worse than the parent: it lands where a
+        // top-down walk would have stopped, ties included.
+        uint32_t hole = 1;
+        uint32_t child = 2;
+        for (; child < remaining; child = hole * 2) {
+            if (searchcost::IsBetter(slots[child + 1]->cost, slots[child]->cost)) ++child;
+            Place(slots, hole, slots[child]);
+            hole = child;
+        }
+        if (child == remaining) {
+            Place(slots, hole, slots[child]);
+            hole = child;
+        }
+        const float cost = last->cost;
+        while (hole > 1 && !searchcost::IsBetter(slots[hole >> 1]->cost, cost)) {
+            Place(slots, hole, slots[hole >> 1]);
+            hole >>= 1;
+        }
+        Place(slots, hole, last);
+    }
     best->heapPosition = 0;
     LabelDepthRegistry::Hold(best);
     return best;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/mapdb/zones/search/RouteSearchStep.h"
 #include "engine/routing/search/SearchLabel.h"
 
 class LabelHeap {
@@ -17,7 +18,12 @@ public:
 
     [[nodiscard]] bool Create();
     // False when full (the label is not stored) or never created.
-    [[nodiscard]] bool Push(SearchLabel* label);
+    [[nodiscard]] bool Push(SearchLabel* label) {
+        if (!slots_ || label == nullptr || count_ >= kCapacity) return false;
+        slots_[++count_] = label;
+        RouteSearchStep::SiftUp(slots_.get(), count_, count_);
+        return true;
+    }
     // The best label with one hold taken on it (released through the depth registry); null
     // when empty.
     SearchLabel* Pop();
@@ -33,7 +39,10 @@ public:
 
 private:
     void SiftUp(uint32_t position, SearchLabel* label);
-    void Place(uint32_t position, SearchLabel* label);
+    static void Place(SearchLabel** slots, uint32_t position, SearchLabel* label) {
+        slots[position] = label;
+        label->heapPosition = position;
+    }
 
     std::unique_ptr<SearchLabel*[]> slots_;
     uint32_t count_ = 0;

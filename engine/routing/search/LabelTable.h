@@ -3,6 +3,7 @@
 // against the level's page budget.
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "engine/routing/search/LabelEntry.h"
@@ -21,8 +22,14 @@ public:
     // as exhausted).
     [[nodiscard]] bool Init(uint32_t budgetKb, uint32_t entryCount);
     // The exhausted entry for an index past the pages or a page past the budget (or one
-    // that could not be allocated).
-    LabelEntry* GetEntry(uint32_t index);
+    // that could not be allocated). Inline for pages in use; a new page goes out of line.
+    LabelEntry* GetEntry(uint32_t index) {
+        const uint32_t page = index >> kPageShift;
+        if (page < pageLimit_) {
+            if (LabelEntry* entries = pageArray_[page]) return entries + (index & (kPageEntries - 1));
+        }
+        return GetEntryOnNewPage(index);
+    }
     void Release();
     // Hands everything to target (released first) and leaves this table empty.
     void MoveTo(LabelTable& target);
@@ -33,9 +40,29 @@ public:
     uint16_t PagesInUse() const { return inUse_; }
 
 private:
+    LabelEntry* GetEntryOnNewPage(uint32_t index);
     LabelEntry* NewPage(uint32_t page);
+    // Refreshes the copies the inline lookup reads after the page array changed.
+    void SyncPageArray() {
+        pageArray_ = pages_.data();
+        pageLimit_ = pages_.size() < pageCount_ ? static_cast<uint32_t>(pages_.size()) : pageCount_;
+    }
 
-    std::vector<std::unique_ptr<LabelEntry[]>> pages_;  // its capacity is kept for the next Init
+    // Pages are cut from blocks of up to kBlockPages adjacent, memory-page aligned pages
+    // (never more than the budget still allows), so that scattered lookups touch few memory
+    // pages.
+    static constexpr uint32_t kBlockPages = 16;
+    static constexpr std::align_val_t kPageAlignment{kPageEntries * sizeof(LabelEntry)};
+    struct BlockDelete {
+        void operator()(LabelEntry* entries) const { ::operator delete[](entries, kPageAlignment); }
+    };
+
+    std::vector<LabelEntry*> pages_;  // null until first use; its capacity is kept for the next Init
+    LabelEntry** pageArray_ = nullptr;  // pages_.data()
+    uint32_t pageLimit_ = 0;           // pages below both pageCount_ and the size of pages_
+    std::vector<std::unique_ptr<LabelEntry[], BlockDelete>> blocks_;
+    LabelEntry* spare_ = nullptr;  // pages of the last block not handed out yet
+    uint32_t spareCount_ = 0;
     uint32_t pageCount_ = 0;
     uint32_t entryCount_ = 0;
     uint16_t budget_ = 1;

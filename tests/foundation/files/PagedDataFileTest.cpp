@@ -136,6 +136,10 @@ TEST(DecodePackedValueTest, CentredAndChainedLists) {
             uint32_t value = 0;
             EXPECT_TRUE(DecodePackedValue(page.data(), page.size(), 7, n, i, value)) << i;
             EXPECT_EQ(value, c.expected[i]) << "kind " << int(c.kind) << " element " << i;
+            // The same list with no byte to spare after it.
+            value = 0;
+            EXPECT_TRUE(DecodePackedValue(list.data(), list.size(), 0, n, i, value)) << i;
+            EXPECT_EQ(value, c.expected[i]) << "exact, kind " << int(c.kind) << " element " << i;
         }
     }
 }

@@ -223,21 +223,6 @@ bool RouteSearchStep::LevelsConnected(RouteSearchState& state, const NodeRef& no
     return false;
 }
 
-void RouteSearchStep::SiftUp(QueueItem** slots, uint32_t count, uint32_t index) {
-    index = std::min(index, count);
-    if (index == 0) return;
-    QueueItem* item = slots[index];
-    while (index >= 2) {
-        QueueItem* parent = slots[index >> 1];
-        if (!SearchQueue::IsBetter(item->cost, parent->cost)) break;
-        slots[index] = parent;
-        parent->heapPosition = index;
-        index >>= 1;
-    }
-    slots[index] = item;
-    item->heapPosition = index;
-}
-
 QueueItem RouteSearchStep::NewQueueItem(const LinkIterator& link, SearchCost cost, int32_t depth) {
     QueueItem item;
     item.key = link.TargetNode();

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/mapdb/zones/search/QueueItem.h"
+#include "engine/mapdb/zones/search/SearchQueue.h"
 
 class LinkIterator;
 class RouteSearchState;
@@ -39,6 +40,21 @@ public:
                                 int accessMode);
     // Moves the item at index (1-based, limited to count) up while it is cheaper than its
     // parent, keeping every moved item's heap position.
-    static void SiftUp(QueueItem** slots, uint32_t count, uint32_t index);
+    // Inline: every heap push runs it.
+    static void SiftUp(QueueItem** slots, uint32_t count, uint32_t index) {
+        if (index > count) index = count;
+        if (index == 0) return;
+        QueueItem* item = slots[index];
+        const SearchCost cost = item->cost;
+        while (index >= 2) {
+            QueueItem* parent = slots[index >> 1];
+            if (!SearchQueue::IsBetter(cost, parent->cost)) break;
+            slots[index] = parent;
+            parent->heapPosition = index;
+            index >>= 1;
+        }
+        slots[index] = item;
+        item->heapPosition = index;
+    }
     static QueueItem NewQueueItem(const LinkIterator& link, SearchCost cost, int32_t depth);
 };

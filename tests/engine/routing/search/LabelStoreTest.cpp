@@ -85,6 +85,36 @@ TEST_F(LabelHeapTest, PopsInSearchCostOrderAndKeepsPositions) {
     EXPECT_TRUE(heap_.IsEmpty());
 }
 
+TEST_F(LabelHeapTest, PositionsStayTrueThroughPopsWithTiedCosts) {
+    // Few distinct costs, both signs: pops move many tied labels.
+    std::vector<SearchLabel*> labels;
+    for (int i = 0; i < 2000; ++i) {
+        labels.push_back(Label(i % 3 == 0 ? -static_cast<float>(i % 5 + 1) : static_cast<float>(i % 7 + 1)));
+        ASSERT_TRUE(heap_.Push(labels.back()));
+    }
+    std::vector<SearchLabel*> popped;
+    for (int i = 0; i < 700; ++i) {
+        SearchLabel* l = heap_.Pop();
+        ASSERT_NE(l, nullptr);
+        if (!popped.empty()) {
+            EXPECT_FALSE(RouteCalculator::IsBetterCost(l->cost, popped.back()->cost));
+        }
+        popped.push_back(l);
+    }
+    // Every label still held is found by its kept position: made the cheapest, it rises to the top.
+    float cheapest = 1.0f;
+    for (size_t i = 0; i < labels.size(); i += 13) {
+        SearchLabel* l = labels[i];
+        if (l->heapPosition == 0) continue;
+        cheapest *= 0.5f;
+        l->cost = cheapest;
+        heap_.DecreaseKey(l);
+        ASSERT_EQ(heap_.Top(), l) << i;
+    }
+    for (SearchLabel* l : popped) pool_.Free(l);
+    heap_.Clear();
+}
+
 TEST(LabelTableTest, BudgetPagesAndIndexesBeyondTheTable) {
     LabelTable table;
     ASSERT_TRUE(table.Init(1, 2000));  // 1 KB: one page of four
@@ -107,6 +137,28 @@ TEST(LabelTableTest, BudgetPagesAndIndexesBeyondTheTable) {
         EXPECT_EQ(e->Predecessor(), LabelEntry::kNoPredecessor);
     }
     EXPECT_EQ(table.PagesInUse(), 4);
+}
+
+TEST(LabelTableTest, ManyPagesStayApartWithinTheBudget) {
+    LabelTable table;
+    ASSERT_TRUE(table.Init(80, 40 * 512));  // 20 pages allowed of 41
+    std::vector<LabelEntry*> firsts;
+    for (uint32_t page = 40; page >= 21; --page) {  // touched out of order
+        LabelEntry* e = table.GetEntry(page * 512 + 511);
+        ASSERT_FALSE(LabelEntry::IsExhausted(e)) << page;
+        EXPECT_EQ(e->flags, 248) << page;
+        e->SetCost(static_cast<float>(page));
+        firsts.push_back(e - 511);
+    }
+    EXPECT_EQ(table.PagesInUse(), 20);
+    EXPECT_TRUE(LabelEntry::IsExhausted(table.GetEntry(0)));
+    for (uint32_t page = 21; page <= 40; ++page) EXPECT_EQ(table.GetEntry(page * 512 + 511)->Cost(), page);
+    std::sort(firsts.begin(), firsts.end());
+    for (size_t i = 1; i < firsts.size(); ++i) EXPECT_GE(firsts[i] - firsts[i - 1], 512);
+    // A new search starts from fresh entries.
+    ASSERT_TRUE(table.Init(80, 40 * 512));
+    EXPECT_EQ(table.PagesInUse(), 0);
+    EXPECT_EQ(table.GetEntry(40 * 512 + 511)->flags, 248);
 }
 
 TEST(LabelTableTest, EntryWordsAndMove) {
