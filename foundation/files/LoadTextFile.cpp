@@ -5,15 +5,12 @@
 #include <memory>
 #include <utility>
 
+#include "foundation/files/DataFileSelectors.h"
 #include "foundation/files/SfsFile.h"
 #include "platform/files/File.h"
 #include "platform/text/TextConvert.h"
 
 namespace {
-
-constexpr uint32_t kArchiveReadAccess = 0x80000000u;
-constexpr uint32_t kArchiveShareRead = 1;
-constexpr uint32_t kArchiveOpenExisting = 3;
 
 bool StartsWith(const std::string& bytes, std::initializer_list<uint8_t> mark) {
     if (bytes.size() < mark.size()) return false;
@@ -97,7 +94,7 @@ bool ReadPlainFileBytes(const std::wstring& path, std::string& out) {
 bool ReadArchiveFileBytes(const std::wstring& path, std::string& out) {
     out.clear();
     SfsFile file;
-    if (!file.Open(path, kArchiveReadAccess, kArchiveShareRead, kArchiveOpenExisting, 0)) return false;
+    if (!file.Open(path, kSelRead, kSelShareRead, kSelOpenExisting, 0)) return false;
     const uint32_t size = file.GetSize();
     out.resize(size);
     if (size > 0 && file.Read(out.data(), size) != size) {
