@@ -123,7 +123,7 @@ public:
             if (close == std::wstring::npos || close == at + 1) return {};
             Segment s{0, L"", L""};
             for (size_t i = at + 1; i < close; ++i) {
-                if (text[i] < L'0' || text[i] > L'9') return {};
+                if (text[i] < L'0' || text[i] > L'9' || s.type > 100000) return {};
                 s.type = s.type * 10 + (text[i] - L'0');
             }
             size_t next = text.find(L'[', close);
