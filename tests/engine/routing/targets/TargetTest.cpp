@@ -340,8 +340,9 @@ TEST_F(TargetTest, DestinationSide) {
         EXPECT_EQ(target->GetDestinationSide(), c.side);
     }
 
-    // Cached until the route changes.
+    // Cached until the route changes; nothing is cached without a route.
     auto target = NewTarget();
+    EXPECT_EQ(target->GetDestinationSide(), 3);
     RouteResult route = RouteTo(1, RoadSide::Right, false);
     target->SetRouteResult(route, false);
     EXPECT_EQ(target->GetDestinationSide(), 1);
