@@ -5,6 +5,7 @@
 class GeoResult;
 class IAreaNameSource;
 class IElementSearchMap;
+class IResultChainParser;
 class IResultResolver;
 class ResultAttributes;
 class ResultElementResolver;

@@ -3,6 +3,7 @@
 // and the map element it stands for.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/mapdb/overlay/Forward.h"
 #include "engine/routing/nearby/Forward.h"
@@ -28,6 +29,16 @@ public:
     virtual std::unique_ptr<IResultResolver> CreateResolver() = 0;
     // Null at the root.
     virtual GeoResultPtr GetParent() = 0;
+
+    // The second text; null when it is empty.
+    virtual const wchar_t* GetInfoText() { return nullptr; }
+    // The text form of the chain from this result up to the root, as the chain parser
+    // reads it back.
+    virtual std::wstring GetChainKey() { return std::wstring(); }
+    // Whether other stands for the same place.
+    virtual bool IsEqual(GeoResult& other) { return this == &other; }
+    // A feature asked of the object attached to the result; 0 without one.
+    virtual int QueryFeature(int /*feature*/) { return 0; }
 
     // The nearest result of the kind from result (itself included) up to the root; null
     // when there is none or result is null.

@@ -12,4 +12,9 @@ public:
     virtual ~ResultAttributes() = default;
     // (0, 0) and false when the key is absent.
     virtual bool GetPoint(int32_t key, GeoPoint& out) = 0;
+    // 0 and false when the key is absent.
+    virtual bool GetInt(int32_t /*key*/, int32_t& out) {
+        out = 0;
+        return false;
+    }
 };

@@ -1,0 +1,26 @@
+#pragma once
+// Tests names against a filter text with one name matcher, the stages enabled by a stage
+// mask.
+#include <memory>
+#include <string>
+
+#include "engine/mapdb/namematch/Forward.h"
+
+class NameMatcher;
+class NextLetterSet;
+
+class NameFilter {
+public:
+    // A null text is the empty text.
+    NameFilter(const wchar_t* text, int mode);
+    virtual ~NameFilter();
+    NameFilter(const NameFilter&) = delete;
+    NameFilter& operator=(const NameFilter&) = delete;
+
+    // False for a null candidate. The candidate is matched in the device's code page;
+    // context gathers what the matcher reports for it.
+    [[nodiscard]] bool Matches(const wchar_t* candidate, NextLetterSet* context) const;
+
+private:
+    std::unique_ptr<NameMatcher> matcher_;
+};

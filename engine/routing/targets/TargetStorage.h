@@ -1,0 +1,51 @@
+#pragma once
+// Targets in memory and in a text file, one target per line. Plain files are UTF-8 with
+// LF line ends; a storage whose file lies in an archive is read-only.
+#include <string>
+#include <vector>
+
+#include "engine/routing/targets/ITargetStorage.h"
+#include "foundation/components/RariDidComponent.h"
+#include "foundation/threads/RecursiveLock.h"
+
+namespace platform {
+class File;
+}
+
+class TargetStorage : public ITargetStorage, public RariDidComponent {
+public:
+    // Null paths are taken as "".
+    TargetStorage(const wchar_t* filePath, const wchar_t* archivePath, const quor::IntfPtr<RariDidCoreLink>& coreLink);
+    ~TargetStorage() override;
+
+    int GetCount() override;
+    [[nodiscard]] bool Insert(ITargetPtr target, int position, int duplicateMode) override;
+    bool RemoveAt(unsigned index) override;
+    bool Remove(ITargetPtr target) override;
+    ITargetIteratorPtr CreateIterator(const std::wstring* filter, bool sortByName, int level,
+                                      ITargetNameProvider* provider) override;
+    ITargetPtr GetAt(unsigned index) override;
+    void Clear() override;
+    [[nodiscard]] bool Load(std::wstring* sideText) override;
+    [[nodiscard]] bool Load() override;
+    [[nodiscard]] bool Save(bool force) override;
+
+    bool IsSaved();
+    // The side text file: the path up to its last "." followed by ".ext".
+    static std::wstring SideTextPath(const std::wstring& filePath);
+
+protected:
+    // Writes one piece of the new file; false when it did not go through whole.
+    [[nodiscard]] virtual bool WriteBytes(platform::File& file, const std::string& bytes);
+
+private:
+    void ParseLines(const std::string& bytes, bool codePage);
+    [[nodiscard]] bool WriteFile(const std::string& contents);
+
+    std::vector<ITargetPtr> entries_;
+    bool saved_ = true;
+    RecursiveLock lock_;
+    std::wstring filePath_;
+    std::wstring archivePath_;
+    bool inArchive_;
+};
