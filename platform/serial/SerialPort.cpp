@@ -13,6 +13,7 @@
 #include "platform/files/File.h"
 #include "platform/serial/SerialPortTable.h"
 #include "platform/time/Clock.h"
+#include "platform/time/ExternalClockWait.h"
 
 namespace platform {
 
@@ -140,11 +141,11 @@ bool SerialPort::SetTimeouts(const SerialTimeouts& timeouts) {
 }
 
 int SerialPort::WaitReadable(uint32_t timeoutMs, bool forever) {
-    const uint64_t deadline = MonotonicMs() + timeoutMs;
+    // Counts as a waiter of a virtual clock for as long as it waits.
+    detail::ExternalClockWait wait(forever ? detail::ExternalClockWait::kForever : timeoutMs);
     for (;;) {
         pollfd fds[2] = {{fd_, POLLIN, 0}, {cancelFd_, POLLIN, 0}};
-        const uint64_t now = MonotonicMs();
-        if (!forever && now >= deadline) {
+        if (wait.Expired()) {
             // One last look without waiting.
             const int last = ::poll(fds, 2, 0);
             if (last > 0 && (fds[1].revents & POLLIN)) break;

@@ -89,6 +89,8 @@ SystemTime VirtualTime(uint64_t nowMs, int64_t calendarShiftMs) {
 
 }  // namespace
 
+bool detail::VirtualClockInstalled() { return g_virtualActive.load(std::memory_order_acquire); }
+
 uint64_t MonotonicMs() {
     uint64_t now = 0;
     return VirtualNow(now) ? now : RealMonotonicMs();

@@ -60,6 +60,18 @@ public:
         // has checked again.
         if (generation_ == generation) --virtualWaiters_;
     }
+    // For a thread that waits elsewhere (a poll on descriptors): counts it as a virtual-clock
+    // waiter until the next change; the returned generation tells Released and LeaveVirtual which
+    // change it saw.
+    uint64_t JoinVirtual(std::condition_variable& counted) {
+        ++virtualWaiters_;
+        counted.notify_all();
+        return generation_;
+    }
+    bool Released(uint64_t generation) const { return generation_ != generation; }
+    void LeaveVirtual(uint64_t generation) {
+        if (generation_ == generation) --virtualWaiters_;
+    }
     int VirtualWaiters() const { return virtualWaiters_; }
 
 private:
@@ -84,6 +96,8 @@ struct WaitState {
 };
 
 WaitState& State();
+// Whether any virtual clock is installed, read without the lock (a hint for the real path).
+bool VirtualClockInstalled();
 
 // Serial of the active virtual clock, 0 for the real clock. Caller holds the lock.
 inline uint64_t ActiveClockLocked(const WaitState& s) { return s.clocks.empty() ? 0 : s.clocks.back().serial; }
@@ -104,6 +118,19 @@ inline bool ClockNowLocked(const WaitState& s, uint64_t serial, uint64_t& now) {
         }
     }
     return false;
+}
+
+// Time left of a wait armed on the clock installed as `mode` (0: the real clock), to carry
+// over to the clock that replaced it; `virtualSeen` keeps its last known time once it is gone.
+inline uint64_t RemainingLocked(const WaitState& s, uint64_t mode, std::chrono::steady_clock::time_point realDeadline,
+                                uint64_t virtualDeadline, uint64_t& virtualSeen) {
+    if (mode == 0) {
+        const auto left = realDeadline - std::chrono::steady_clock::now();
+        return left.count() > 0 ? static_cast<uint64_t>(std::chrono::ceil<std::chrono::milliseconds>(left).count())
+                                : 0;
+    }
+    ClockNowLocked(s, mode, virtualSeen);
+    return virtualDeadline > virtualSeen ? virtualDeadline - virtualSeen : 0;
 }
 
 // Waits under the held lock until ready() (called under the lock) is true or the timeout
@@ -140,15 +167,7 @@ bool WaitLocked(std::unique_lock<std::mutex>& lock, uint32_t timeoutMs, Ready&& 
     for (;;) {
         const uint64_t active = ActiveClockLocked(s);
         if (active != mode) {
-            if (mode == 0) {
-                const auto left = realDeadline - Steady::now();
-                remaining = left.count() > 0
-                    ? static_cast<uint64_t>(std::chrono::ceil<std::chrono::milliseconds>(left).count())
-                    : 0;
-            } else {
-                ClockNowLocked(s, mode, virtualSeen);
-                remaining = virtualDeadline > virtualSeen ? virtualDeadline - virtualSeen : 0;
-            }
+            remaining = RemainingLocked(s, mode, realDeadline, virtualDeadline, virtualSeen);
             mode = active;
             arm(true);
         }

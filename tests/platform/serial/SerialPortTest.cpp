@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "platform/registry/Registry.h"
@@ -15,6 +16,15 @@ namespace {
 class SerialPortTest : public ::testing::Test {
 protected:
     ~SerialPortTest() override { (void)platform::SetSerialPortTable({}); }
+    // COM1: on the receiver's line, reads waiting up to five seconds.
+    static std::unique_ptr<platform::SerialPort> OpenWithReadTimeout(const testsupport::PtyReceiver& receiver) {
+        if (!receiver.Ok() || !platform::SetSerialPortTable({{1, {receiver.SlavePath(), L"Serial Port"}}})) return nullptr;
+        auto port = platform::SerialPort::Open(L"COM1:");
+        platform::SerialTimeouts timeouts;
+        timeouts.readTotalTimeoutConstant = 5000;
+        if (port && !port->SetTimeouts(timeouts)) return nullptr;
+        return port;
+    }
     TempDeviceRoot root_;
 };
 
@@ -69,13 +79,8 @@ TEST_F(SerialPortTest, RawLineCarriesBytesBothWaysAtTheSetRate) {
 TEST_F(SerialPortTest, WaitingReadEndsWhenCancelledOrTheReceiverVanishes) {
     platform::VirtualClock clock;
     testsupport::PtyReceiver receiver;
-    ASSERT_TRUE(receiver.Ok());
-    ASSERT_TRUE(platform::SetSerialPortTable({{1, {receiver.SlavePath(), L"Serial Port"}}}));
-    auto port = platform::SerialPort::Open(L"COM1:");
+    auto port = OpenWithReadTimeout(receiver);
     ASSERT_TRUE(port);
-    platform::SerialTimeouts timeouts;
-    timeouts.readTotalTimeoutConstant = 5000;
-    ASSERT_TRUE(port->SetTimeouts(timeouts));
     bool result = true;
     std::thread reader([&] {
         char buffer[8];
@@ -90,6 +95,59 @@ TEST_F(SerialPortTest, WaitingReadEndsWhenCancelledOrTheReceiverVanishes) {
     char buffer[8];
     uint32_t got = 0;
     EXPECT_FALSE(port->Read(buffer, sizeof buffer, got));
+}
+
+// A waiting read is a waiter of the virtual clock for exactly as long as it waits, so a
+// test can move the clock only once the read has started; input, a cancel or the time-out
+// end it, and it leaves the count behind it.
+TEST_F(SerialPortTest, WaitingReadCountsAsClockWaiterUntilItEnds) {
+    platform::VirtualClock clock;
+    testsupport::PtyReceiver receiver;
+    auto port = OpenWithReadTimeout(receiver);
+    ASSERT_TRUE(port);
+    std::atomic<bool> done{false};
+    bool result = false;
+    uint32_t got = 99;
+    auto startRead = [&] {
+        done = false;
+        return std::thread([&] {
+            char buffer[8];
+            result = port->Read(buffer, sizeof buffer, got);
+            done = true;
+        });
+    };
+
+    // Time-out: one millisecond short of it the read looks again and still waits.
+    std::thread reader = startRead();
+    EXPECT_TRUE(clock.WaitForWaiters(1));
+    clock.Advance(4999);
+    EXPECT_TRUE(clock.WaitForWaiters(1));
+    EXPECT_FALSE(done);
+    clock.Advance(1);
+    reader.join();
+    EXPECT_TRUE(result);
+    EXPECT_EQ(got, 0u);
+    EXPECT_EQ(clock.Waiters(), 0);
+
+    // Input ends the wait without the clock moving.
+    reader = startRead();
+    EXPECT_TRUE(clock.WaitForWaiters(1));
+    ASSERT_TRUE(receiver.Send("$"));
+    reader.join();
+    EXPECT_TRUE(result);
+    EXPECT_EQ(got, 1u);
+    EXPECT_EQ(clock.Waiters(), 0);
+
+    // Waiting for input has no time-out: only the cancel ends it.
+    bool input = true;
+    reader = std::thread([&] { input = port->WaitForInput(); });
+    EXPECT_TRUE(clock.WaitForWaiters(1));
+    clock.Advance(1000000);
+    EXPECT_TRUE(clock.WaitForWaiters(1));
+    port->CancelIo();
+    reader.join();
+    EXPECT_FALSE(input);
+    EXPECT_EQ(clock.Waiters(), 0);
 }
 
 }  // namespace

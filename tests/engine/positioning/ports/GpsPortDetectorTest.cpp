@@ -64,8 +64,11 @@ protected:
         });
         if (line) WaitForProbeOnLine(*line, done);
         while (!done) {
+            // Moves on once the controller and the probe's read both wait on the clock, so
+            // that no read starts only after its time has passed. Once the probe has given
+            // up only the controller waits: the bound lets the clock move on then.
+            (void)clock_.WaitForWaiters(2, 20);
             clock_.Advance(100);
-            std::this_thread::yield();
         }
         runner.join();
         return found;
@@ -116,8 +119,8 @@ TEST_F(GpsPortDetectorTest, ReceiverAnsweringOnlyAt4800IsFoundThere) {
             if (WaitReally([&] { return done.load(); })) break;
             ADD_FAILURE() << "not found at 4800 within ten seconds";
         }
-        // The probe polls its line in real time: give it a few milliseconds (a bounded
-        // wait; only the controller waits on the clock) per 100 virtual ones.
+        // The controller and the probe's read both wait on the clock: move it once both
+        // do (bounded, for the moments the probe reopens its line).
         (void)clock_.WaitForWaiters(2, 10);
         clock_.Advance(100);
     }
