@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/BenchFiles.h"
+#include "bench/BenchMap.h"
 #include "engine/mapdb/cache/FileCache.h"
 #include "engine/mapdb/database/MapDatabase.h"
 #include "engine/mapdb/overlay/IElementIterator.h"
@@ -42,7 +43,6 @@ using benchfiles::WriteBytes;
 class MapFixture {
 public:
     MapFixture() {
-        root_ = benchfiles::MakeDeviceRoot();
         const auto cells = benchfiles::MortonOrderedCells(kSide);
         testsupport::ElementStoreWriter w;
         w.pageSize = 4096;
@@ -59,16 +59,9 @@ public:
             memory_.push_back(std::move(m));
         }
         const testsupport::ElementStoreFiles files = w.Build();
-        WriteBytes(root_ + "/map.rid", files.rid);
-        WriteBytes(root_ + "/map.dat", files.dat);
         testsupport::NameFileWriter names;
         names.Add("Hauptstr./B27");
-        WriteBytes(root_ + "/map.nam", names.Build());
-        const std::string info = "[MapImport]\r\nVersion=6.3\r\n[PostImport]\r\nVersion=6.3\r\n";
-        WriteBytes(root_ + "/MapInfo.txt", std::vector<uint8_t>(info.begin(), info.end()));
-        if (!database_.OpenMapFile(L"\\map.rid", 64, 16, false, nullptr)) {
-            throw std::runtime_error("cannot open the map");
-        }
+        map_.Open(files, names.Build());
         std::mt19937 rng(11);
         for (int i = 0; i < 256; ++i) {
             const float x = static_cast<float>(rng() % (kSide - kScreenCells)) * kCell * 1e-5f;
@@ -77,16 +70,8 @@ public:
             screens_.push_back({x, y, x + side, y + side});
         }
     }
-    ~MapFixture() {
-        database_.Close();
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-
-    SfsModuleInit guard_;
-    std::string root_;
-    FileCachePtr cache_ = FileCache::Create(1024);
-    MapDatabase database_{cache_};
+    benchfiles::BenchMap map_;
+    MapDatabase& database_ = map_.Database();
     std::vector<MemoryElement> memory_;
     std::vector<GeoRect> screens_;
 };

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/BenchFiles.h"
+#include "bench/BenchMap.h"
 #include "bench/RatioReporter.h"
 #include "engine/mapdb/cache/FileCache.h"
 #include "engine/mapdb/database/AlongRouteHit.h"
@@ -51,7 +52,6 @@ struct MemoryElement {
 class SearchFixture {
 public:
     SearchFixture() {
-        root_ = benchfiles::MakeDeviceRoot();
         const auto cells = benchfiles::MortonOrderedCells(kSide);
         testsupport::ElementStoreWriter w;
         w.pageSize = 4096;
@@ -75,14 +75,7 @@ public:
                                typed});
         }
         const testsupport::ElementStoreFiles files = w.Build();
-        benchfiles::WriteBytes(root_ + "/map.rid", files.rid);
-        benchfiles::WriteBytes(root_ + "/map.dat", files.dat);
-        benchfiles::WriteBytes(root_ + "/map.nam", names.Build());
-        const std::string info = "[MapImport]\r\nVersion=6.3\r\n[PostImport]\r\nVersion=6.3\r\n";
-        benchfiles::WriteBytes(root_ + "/MapInfo.txt", std::vector<uint8_t>(info.begin(), info.end()));
-        if (!database_.OpenMapFile(L"\\map.rid", 64, 16, false, nullptr)) {
-            throw std::runtime_error("cannot open the map");
-        }
+        map_.Open(files, names.Build());
 
         std::mt19937 rng(5);
         const float extent = kSide * kCell * 1e-5f;
@@ -103,16 +96,8 @@ public:
         routes_.push_back(route);
         for (uint16_t c = 1; c <= 10; ++c) wanted_.insert(c);
     }
-    ~SearchFixture() {
-        database_.Close();
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-
-    SfsModuleInit guard_;
-    std::string root_;
-    FileCachePtr cache_ = FileCache::Create(1024);
-    MapDatabase database_{cache_};
+    benchfiles::BenchMap map_;
+    MapDatabase& database_ = map_.Database();
     std::vector<MemoryElement> memory_;
     std::vector<GeoPoint> points_;
     std::vector<GeoRect> screens_;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/BenchFiles.h"
+#include "bench/BenchMap.h"
 #include "bench/RatioReporter.h"
 #include "engine/addressdb/elements/StreetExpander.h"
 #include "engine/mapdb/cache/FileCache.h"
@@ -40,7 +41,6 @@ struct Street {
 class ExpandFixture {
 public:
     ExpandFixture() {
-        root_ = benchfiles::MakeDeviceRoot();
         testsupport::ElementStoreWriter w;
         w.pageSize = 4096;
         w.mapKind = 1;  // no area database
@@ -85,23 +85,10 @@ public:
             streets_.push_back(std::move(street));
         }
         const testsupport::ElementStoreFiles files = w.Build();
-        benchfiles::WriteBytes(root_ + "/map.rid", files.rid);
-        benchfiles::WriteBytes(root_ + "/map.dat", files.dat);
-        benchfiles::WriteBytes(root_ + "/map.nam", names.Build());
-        const std::string info = "[MapImport]\r\nVersion=6.3\r\n[PostImport]\r\nVersion=6.3\r\n";
-        benchfiles::WriteBytes(root_ + "/MapInfo.txt", std::vector<uint8_t>(info.begin(), info.end()));
-        if (!database_.OpenMapFile(L"\\map.rid", 64, 16, false, nullptr)) throw std::runtime_error("no map");
+        map_.Open(files, names.Build());
     }
-    ~ExpandFixture() {
-        database_.Close();
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-
-    SfsModuleInit guard_;
-    std::string root_;
-    FileCachePtr cache_ = FileCache::Create(1024);
-    MapDatabase database_{cache_};
+    benchfiles::BenchMap map_;
+    MapDatabase& database_ = map_.Database();
     std::vector<Street> streets_;
     std::unordered_map<int32_t, std::vector<int32_t>> adjacency_;
 };
