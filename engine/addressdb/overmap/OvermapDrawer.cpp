@@ -8,6 +8,7 @@
 #include "engine/addressdb/overmap/MergedIdCursor.h"
 #include "engine/addressdb/overmap/OvermapElement.h"
 #include "engine/addressdb/overmap/OvermapIds.h"
+#include "engine/addressdb/overmap/OvermapVisitor.h"
 #include "engine/mapdb/database/MapDatabase.h"
 #include "engine/mapdb/elements/ElementType.h"
 #include "engine/mapdb/overlay/IElementIterator.h"
@@ -37,6 +38,7 @@ bool OvermapDrawer::Open(const wchar_t* path, int32_t mode) {
     const bool opened = inner_->Open(path, mode);
     main_ = opened ? inner_->GetLevelDatabase(0, nullptr) : nullptr;
     if (main_ != nullptr) OvermapRegistry::SetOvermapDrawer(*main_, this);
+    if (opened) NotifyOpened(this);
     return opened;
 }
 
@@ -45,11 +47,13 @@ void OvermapDrawer::Close() {
     main_ = nullptr;
     inner_->Close();
     targetCache_ = nullptr;
+    NotifyClosed(this);
 }
 
 bool OvermapDrawer::Draw(MapDrawer::IDrawTarget* target, int32_t resolution, MapDrawer::IDrawVisitor* visitor) {
     if (target != nullptr) targetCache_ = target->GetCache();
-    return inner_->Draw(target, resolution, visitor);
+    OvermapVisitor wrapper(visitor, registry_, resolution);
+    return inner_->Draw(target, resolution, &wrapper);
 }
 
 IMapElementPtr OvermapDrawer::FindNearestElement(const GeoRect& rect, int32_t resolution, int32_t maxType) {

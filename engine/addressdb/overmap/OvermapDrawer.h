@@ -10,11 +10,15 @@
 #include "engine/mapdb/functionality/MapAddressDatabase.h"
 #include "engine/mapdb/overlay/IMapDrawer.h"
 #include "engine/mapdb/overlay/IMapOverlay.h"
+#include "engine/mapdb/overlay/MapDataComponentBase.h"
 
 class OvermapDrawer;
 using OvermapDrawerPtr = quor::RefCntPtr<OvermapDrawer>;
 
-class OvermapDrawer : public MapDrawer::IMapDrawer, public IMapOverlay, public MapAddressDatabase {
+class OvermapDrawer : public MapDrawer::IMapDrawer,
+                      public MapDataComponentBase,
+                      public IMapOverlay,
+                      public MapAddressDatabase {
 public:
     static constexpr const wchar_t* kVersion = L"6.3.1";
 

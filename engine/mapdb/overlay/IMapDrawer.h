@@ -25,14 +25,27 @@ public:
 };
 using IDrawCachePtr = quor::RefCntPtr<IDrawCache>;
 
+// Where a drawing pass goes; also the source whose items a visitor sees.
 class IDrawTarget {
 public:
     virtual ~IDrawTarget() = default;
     virtual IDrawCachePtr GetCache() = 0;
+    // Starts the source over so that another map can be drawn into it.
+    virtual void Reset(int32_t how) = 0;
 };
 
 // Receives the items of a drawing pass.
-class IDrawVisitor;
+class IDrawVisitor {
+public:
+    // Item code that ends a map's traversal.
+    static constexpr int32_t kEndOfMap = 255;
+
+    virtual ~IDrawVisitor() = default;
+    // The mask of calls the visitor wants (4: OnItem).
+    virtual uint32_t Begin(int32_t value) = 0;
+    virtual int32_t OnItem(IDrawTarget* source, int32_t code, int32_t value) = 0;
+    virtual int32_t OnCode(int32_t value, int32_t code) = 0;
+};
 
 class IMapDrawer {
 public:

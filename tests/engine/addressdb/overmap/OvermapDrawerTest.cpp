@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cwctype>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -274,4 +276,86 @@ TEST_F(OvermapDrawerTest, ForwardsToOvermapDrawers) {
     EXPECT_TRUE(drawer_->Draw(&target, 1, nullptr));
     ASSERT_TRUE(drawer_->RemoveOvermapByPath(kA.c_str()));
     EXPECT_EQ(target.emptied, 1);
+}
+
+namespace {
+
+class RecordingVisitor : public MapDrawer::IDrawVisitor {
+public:
+    explicit RecordingVisitor(uint32_t mask) : mask_(mask) {}
+    uint32_t Begin(int32_t) override { return mask_; }
+    int32_t OnItem(MapDrawer::IDrawTarget*, int32_t code, int32_t) override {
+        items.push_back(code);
+        return 2;
+    }
+    int32_t OnCode(int32_t, int32_t code) override {
+        codes.push_back(code);
+        return 0;
+    }
+    std::vector<int32_t> items;
+    std::vector<int32_t> codes;
+
+private:
+    uint32_t mask_;
+};
+
+class CountingOpenClose : public ListenerDelegate<MapDrawer::IMapDrawer*> {
+public:
+    explicit CountingOpenClose(int& count) : count_(count) {}
+    void Detach() override {}
+    void Invoke(MapDrawer::IMapDrawer*) override { ++count_; }
+    const void* GetTarget() const override { return &count_; }
+
+private:
+    int& count_;
+};
+
+}  // namespace
+
+TEST_F(OvermapDrawerTest, DrawingRunsTheOvermapsAfterTheMainMap) {
+    OpenMain();
+    ASSERT_EQ(drawer_->AddOvermap(kA.c_str()), 0);
+    ASSERT_EQ(drawer_->AddOvermap(kB.c_str()), 1);
+    ASSERT_TRUE(drawer_->RemoveOvermap(0));
+    ASSERT_EQ(drawer_->AddOvermap(kC.c_str()), 0);
+    script.items = {3, 10};
+    script.calls.clear();
+    FakeTarget target;
+    RecordingVisitor visitor(4);
+    EXPECT_TRUE(drawer_->Draw(&target, 6, &visitor));
+    // Overmaps in list order (B with index 1, then C with index 0), each with the pass's value.
+    EXPECT_EQ(script.calls, (std::vector<std::wstring>{L"Draw " + script.mainPath + L" 6", L"mask 4", L"answer 2",
+                                                        L"answer 2", L"Draw " + kB + L" 6", L"mask 4", L"answer 1",
+                                                        L"answer 2", L"Draw " + kC + L" 6", L"mask 4", L"answer 1",
+                                                        L"answer 2"}));
+    EXPECT_EQ(target.resets, std::vector<int32_t>{0});
+    // Overmaps pass on only item 10; the end item reaches the visitor after them.
+    EXPECT_EQ(visitor.items, (std::vector<int32_t>{3, 10, 10, 10, 255}));
+    EXPECT_EQ(visitor.codes, (std::vector<int32_t>{7, overmap::TagCode(7, 1), overmap::TagCode(7, 0)}));
+
+    // A visitor that does not ask for items still gets the wrapper's mask with 4, and no items.
+    RecordingVisitor quiet(1);
+    script.calls.clear();
+    EXPECT_TRUE(drawer_->Draw(&target, 6, &quiet));
+    EXPECT_EQ(script.calls[1], L"mask 5");
+    EXPECT_TRUE(quiet.items.empty());
+    EXPECT_EQ(quiet.codes.size(), 3u);
+    // Without a visitor the overmaps are drawn all the same.
+    script.calls.clear();
+    EXPECT_TRUE(drawer_->Draw(&target, 6, nullptr));
+    EXPECT_EQ(std::count(script.calls.begin(), script.calls.end(), L"Draw " + kC + L" 6"), 1);
+}
+
+TEST_F(OvermapDrawerTest, ListenersHearOfOpenAndClose) {
+    int opened = 0;
+    int closed = 0;
+    ASSERT_TRUE(drawer_->AddOpenedListener(std::make_unique<CountingOpenClose>(opened)));
+    ASSERT_TRUE(drawer_->AddClosedListener(std::make_unique<CountingOpenClose>(closed)));
+    EXPECT_FALSE(drawer_->Open(L"\\Card\\Missing\\europe.lvl", 0));
+    EXPECT_EQ(opened, 0);
+    OpenMain();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(closed, 0);
+    drawer_->Close();
+    EXPECT_EQ(closed, 1);
 }

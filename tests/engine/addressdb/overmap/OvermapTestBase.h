@@ -25,6 +25,9 @@ struct FakeDrawerScript {
     std::set<std::wstring> failingNight;
     // Paths whose drawers find an element (their map's element 128).
     std::set<std::wstring> finding;
+    // Item codes every drawing pass hands its visitor (the main map's ends with 255).
+    std::vector<int32_t> items;
+    std::wstring mainPath = L"\\Card\\Main\\europe.lvl";
 };
 
 class FakeMapDrawer : public MapDrawer::IMapDrawer {
@@ -50,8 +53,16 @@ public:
     bool LoadLandmarks(const wchar_t*) override { return true; }
     bool HasLandmarks() override { return false; }
     void ClearLandmarks() override {}
-    bool Draw(MapDrawer::IDrawTarget*, int32_t, MapDrawer::IDrawVisitor*) override {
-        script_.calls.push_back(L"Draw " + path_);
+    bool Draw(MapDrawer::IDrawTarget* target, int32_t resolution, MapDrawer::IDrawVisitor* visitor) override {
+        script_.calls.push_back(L"Draw " + path_ + L" " + std::to_wstring(resolution));
+        if (visitor == nullptr) return true;
+        const uint32_t mask = visitor->Begin(resolution);
+        script_.calls.push_back(L"mask " + std::to_wstring(mask));
+        for (const int32_t code : script_.items) {
+            script_.calls.push_back(L"answer " + std::to_wstring(visitor->OnItem(target, code, 0)));
+        }
+        static_cast<void>(visitor->OnCode(0, 7));
+        if (path_ == script_.mainPath) static_cast<void>(visitor->OnItem(target, 255, 0));
         return true;
     }
     IMapElementPtr FindNearestElement(const GeoRect&, int32_t, int32_t) override {
@@ -90,7 +101,9 @@ private:
 class FakeTarget : public MapDrawer::IDrawTarget {
 public:
     MapDrawer::IDrawCachePtr GetCache() override { return cache_; }
+    void Reset(int32_t how) override { resets.push_back(how); }
     int emptied = 0;
+    std::vector<int32_t> resets;
 
 private:
     MapDrawer::IDrawCachePtr cache_{new CountingCache(emptied)};
