@@ -133,6 +133,15 @@ IMapElementPtr OvermapDrawer::GetElement(int32_t id) {
     return main_->GetElementUnlocked(id);
 }
 
+StreetPtr OvermapDrawer::GetOvermapStreet(int32_t id) {
+    const int index = overmap::IndexOfId(id);
+    OvermapEntry* entry = registry_.FindByIndex(index);
+    MapDatabase* db = entry != nullptr ? entry->GetDatabase() : nullptr;
+    const IMapElementPtr element = db != nullptr ? db->GetElement(overmap::LocalId(id)) : nullptr;
+    if (element == nullptr) return nullptr;
+    return StreetPtr(new (std::nothrow) OvermapElement(element, this, index));
+}
+
 IMapElementPtr OvermapDrawer::GetOvermapElement(int32_t id) { return WrapElement(GetElement(id), overmap::IndexOfId(id)); }
 
 IElementIteratorPtr OvermapDrawer::MergeElementCursors(const IElementIteratorPtr& cursor, const GeoRect& rect,

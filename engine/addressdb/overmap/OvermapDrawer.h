@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/addressdb/Forward.h"
 #include "engine/addressdb/overmap/OvermapRegistry.h"
 #include "engine/mapdb/functionality/MapAddressDatabase.h"
 #include "engine/mapdb/overlay/IMapDrawer.h"
@@ -74,6 +75,8 @@ public:
                                      int32_t codeTo);
     IMapElementPtr GetOvermapElementById(int32_t id);
     IMapElementPtr GetOvermapElement(int32_t id);
+    // The overmap element as a street; null as for GetOvermapElementById.
+    StreetPtr GetOvermapStreet(int32_t id);
     bool CollectOvermapCodes(IntKeyMap& set, AreaId area);
     bool CollectOvermapKeys(IntKeyMap& set, const GeoRect& rect);
     bool CollectOvermapCodesInRect(IntKeyMap& set, const GeoRect& rect, const wchar_t* postalCode);

@@ -1,10 +1,13 @@
 #include "engine/addressdb/overmap/OvermapElement.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "engine/addressdb/overmap/OvermapDrawer.h"
 #include "engine/addressdb/overmap/OvermapIds.h"
+#include "engine/addressdb/streetquery/StreetPositionResult.h"
+#include "engine/mapdb/database/MapDatabase.h"
 
 OvermapElement::OvermapElement(IMapElementPtr element, OvermapDrawer* drawer, int index)
     : element_(std::move(element)), drawer_(drawer), index_(index) {}
@@ -41,4 +44,23 @@ const wchar_t* OvermapElement::GetPostalCode() {
         if (!drawer_->GetMainPostalCodeAt(FirstPoint(), postalCode_)) postalCode_.clear();
     }
     return postalCode_.c_str();
+}
+
+const wchar_t* OvermapElement::GetTypeName() {
+    MapDatabase* main = drawer_->GetMainEngine();
+    typeName_ = main != nullptr ? main->GetTypeName(element_->GetTypeCode() & overmap::kCodeMask) : std::wstring();
+    return typeName_.c_str();
+}
+
+const std::vector<int32_t>& OvermapElement::GetElementIds() {
+    ids_.assign(1, std::as_const(*this).GetId());
+    return ids_;
+}
+
+std::vector<StreetPositionResultPtr>& OvermapElement::LocateHouseNumber(std::vector<StreetPositionResultPtr>& out,
+                                                                        const HouseNumber&, uint32_t) {
+    const wchar_t* name = GetName();
+    out.push_back(StreetPositionResultPtr(new (std::nothrow) StreetPositionResult(
+        name != nullptr ? name : L"", FirstPoint(), std::as_const(*this).GetId(), StreetPositionResult::kStreetCentre)));
+    return out;
 }

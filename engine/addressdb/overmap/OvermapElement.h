@@ -1,14 +1,18 @@
 #pragma once
-// An element of an overmap as a map element: its id and type code carry the overmap
-// index; its areas and postal code are the main map's at its first point.
+// An element of an overmap as a map element and as a street: its id and type code carry
+// the overmap index; its areas and postal code are the main map's at its first point.
+// One object is owned either as an element or as a street, never both.
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/addressdb/streetresults/IStreet.h"
 #include "engine/mapdb/overlay/IMapElement.h"
 #include "engine/mapdb/overlay/Forward.h"
 
 class OvermapDrawer;
 
-class OvermapElement : public IMapElement {
+class OvermapElement : public IMapElement, public IStreet {
 public:
     // drawer must outlive the element.
     OvermapElement(IMapElementPtr element, OvermapDrawer* drawer, int index);
@@ -44,6 +48,25 @@ public:
     }
     int32_t GetAreaId() override;
 
+    // The street side.
+    uint32_t GetId() override { return static_cast<uint32_t>(std::as_const(*this).GetId()); }
+    const wchar_t* GetFirstName() override { return GetName(); }
+    // Overmap names carry no kind of their own.
+    uint16_t GetNameKind() override { return 0; }
+    const wchar_t* GetTypeName() override;
+    uint16_t GetTypeCode() override { return std::as_const(*this).GetTypeCode(); }
+    void GetAreaIds(std::vector<int32_t>& out, int level) override { out = GetAreas(level); }
+    bool IsListedStreet() override { return false; }
+    const std::vector<int32_t>& GetElementIds() override;
+    std::vector<CrossingObjectPtr> GetCrossings() override { return {}; }
+    bool HasHouseNumbers(uint32_t) override { return false; }
+    bool HasHouseNumber(const HouseNumber&, uint32_t) override { return false; }
+    bool GetHouseNumberRange(StreetHouseNumberRange&, uint32_t) override { return false; }
+    bool ListHouseNumbers(std::vector<std::wstring>&, uint32_t) override { return false; }
+    // One position: the element's first point under its name.
+    std::vector<StreetPositionResultPtr>& LocateHouseNumber(std::vector<StreetPositionResultPtr>& out,
+                                                            const HouseNumber& number, uint32_t variant) override;
+
 private:
     GeoPoint FirstPoint() const;
 
@@ -54,4 +77,6 @@ private:
     int32_t areaId_ = 0;
     bool postalCodeRead_ = false;
     std::wstring postalCode_;
+    std::vector<int32_t> ids_;
+    std::wstring typeName_;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/addressdb/overmap/OvermapElement.h"
 #include "engine/addressdb/overmap/OvermapIds.h"
+#include "engine/addressdb/streetquery/StreetPositionResult.h"
 #include "engine/mapdb/overlay/IElementIterator.h"
 #include "engine/mapdb/overlay/IShapeIterator.h"
 #include "tests/engine/addressdb/overmap/OvermapTestBase.h"
@@ -358,4 +359,29 @@ TEST_F(OvermapDrawerTest, ListenersHearOfOpenAndClose) {
     EXPECT_EQ(closed, 0);
     drawer_->Close();
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(OvermapDrawerTest, OvermapElementAsStreet) {
+    OpenMain();
+    ASSERT_EQ(drawer_->AddOvermap(kA.c_str()), 0);
+    ASSERT_EQ(drawer_->AddOvermap(kB.c_str()), 1);
+    EXPECT_EQ(drawer_->GetOvermapStreet(overmap::TagId(130, 5)), nullptr);
+    const StreetPtr street = drawer_->GetOvermapStreet(overmap::TagId(130, 1));
+    ASSERT_NE(street, nullptr);
+    const int32_t id = overmap::TagId(130, 1);
+    EXPECT_EQ(street->GetId(), static_cast<uint32_t>(id));
+    EXPECT_EQ(street->GetTypeCode(), overmap::TagCode(32, 1));
+    EXPECT_STREQ(street->GetPostalCode(), L"69117");
+    EXPECT_FALSE(street->IsListedStreet());
+    EXPECT_EQ(street->GetElementIds(), std::vector<int32_t>{id});
+    EXPECT_TRUE(street->GetCrossings().empty());
+    std::vector<int32_t> areas;
+    street->GetAreaIds(areas, -1);
+    EXPECT_EQ(areas, std::vector<int32_t>{Main().GetElementAreaId(kMainPoint)});
+    std::vector<StreetPositionResultPtr> found;
+    street->LocateHouseNumber(found, HouseNumber{}, 0);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->GetElementId(), id);
+    EXPECT_EQ(found[0]->GetKind(), StreetPositionResult::kStreetCentre);
+    EXPECT_EQ(found[0]->GetPosition(), drawer_->GetElement(id)->GetPoint(0));
 }
