@@ -1,5 +1,7 @@
 #include "engine/addressdb/overmap/OvermapEntry.h"
 
+#include "engine/mapdb/database/MapDatabase.h"
+
 bool OvermapEntry::Open(const FileCachePtr& cache, int32_t mode) {
     drawer_ = MapDrawer::CreateMapDrawer(cache);
     if (drawer_ == nullptr) return false;
@@ -7,7 +9,17 @@ bool OvermapEntry::Open(const FileCachePtr& cache, int32_t mode) {
         drawer_ = nullptr;
         return false;
     }
+    MapDatabase* database = GetDatabase();
+    if (database != nullptr) {
+        places_ = std::make_unique<PlaceIndex>(database->GetFileCache());
+        static_cast<void>(places_->Open(path_, availability_));
+    }
     return true;
+}
+
+OvermapEntry::~OvermapEntry() {
+    places_.reset();
+    drawer_ = nullptr;
 }
 
 MapDatabase* OvermapEntry::GetDatabase() const {

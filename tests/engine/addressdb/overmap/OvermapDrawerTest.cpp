@@ -56,6 +56,9 @@ TEST_F(OvermapRegistryTest, GivesIndicesLastInFirstOut) {
     OpenMain();
     EXPECT_EQ(drawer_->AddOvermap(kA.c_str()), 0);
     EXPECT_EQ(ErrorCode(), OvermapRegistry::kAdded);
+    ASSERT_NE(drawer_->GetRegistry().FindByIndex(0), nullptr);
+    EXPECT_NE(drawer_->GetRegistry().FindByIndex(0)->GetPlaceIndex(), nullptr);
+    EXPECT_EQ(drawer_->GetRegistry().FindByIndex(1), nullptr);
     EXPECT_EQ(drawer_->AddOvermap(kB.c_str()), 1);
     EXPECT_EQ(drawer_->AddOvermap(kC.c_str()), 2);
     EXPECT_TRUE(drawer_->RemoveOvermap(1));
