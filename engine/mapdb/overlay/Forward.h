@@ -10,6 +10,12 @@ class IMapShape;
 class IElementIterator;
 class IShapeIterator;
 class IMapOverlay;
+class MapDataComponentBase;
+namespace MapDrawer {
+class IMapDrawer;
+class IDrawTarget;
+class IDrawVisitor;
+}  // namespace MapDrawer
 
 // A set of 32-bit type codes.
 using IntKeyMap = std::set<int32_t>;
