@@ -10,6 +10,7 @@ constexpr int kMapDatabase = 11;
 constexpr int kNameMatching = 12;
 constexpr int kRoutingNetwork = 13;
 constexpr int kSfsArchives = 15;
+constexpr int kOnboardServer = 102;
 constexpr int kPositioning = 103;
 constexpr int kPositioningConfig = 403;
 

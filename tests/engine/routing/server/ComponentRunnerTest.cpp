@@ -1,0 +1,135 @@
+#include "engine/routing/server/ComponentRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <new>
+
+#include "engine/routing/server/TmcDataComponents.h"
+#include "engine/tmc/rds/RdsReceiverBase.h"
+#include "foundation/errors/ErrorComponents.h"
+#include "foundation/errors/ErrorInfo.h"
+
+namespace {
+
+// Runs until stopped; waits on events only.
+class FakeComponent final : public RdsReceiverBase {
+public:
+    explicit FakeComponent(bool returnAtOnce = false) : returnAtOnce_(returnAtOnce) {}
+    void Run() override {
+        ++runs;
+        started.Set();
+        if (returnAtOnce_) return;
+        platform::WaitForSingleObject(&stop_, platform::kInfinite);
+        stop_.Reset();
+    }
+    void Stop() override {
+        ++stops;
+        stop_.Set();
+    }
+    bool WaitStarted() { return platform::WaitForSingleObject(&started, 5000) == platform::kWaitObject0; }
+
+    std::atomic<int> runs{0};
+    std::atomic<int> stops{0};
+    platform::Event started{false, false};
+
+private:
+    bool returnAtOnce_;
+    platform::Event stop_{true, false};
+};
+
+FakeComponent* AsFake(const TmcComponentPtr& component) { return static_cast<FakeComponent*>(component.Get()); }
+
+TEST(ComponentRunnerTest, StartRunsUntilStopAndRestartStopsFirst) {
+    ComponentRunner runner;
+    auto* fake = new FakeComponent();
+    ASSERT_TRUE(runner.SetComponent(TmcComponentPtr(fake)));
+    ASSERT_TRUE(runner.Start());
+    ASSERT_TRUE(fake->WaitStarted());
+    EXPECT_TRUE(runner.IsRunning());
+    EXPECT_FALSE(runner.SetComponent(TmcComponentPtr(new FakeComponent())));
+    EXPECT_EQ(runner.GetComponent().Get(), fake);
+
+    ASSERT_TRUE(runner.Start());
+    ASSERT_TRUE(fake->WaitStarted());
+    EXPECT_EQ(fake->stops.load(), 1);
+    EXPECT_EQ(fake->runs.load(), 2);
+    runner.Stop();
+    EXPECT_FALSE(runner.IsRunning());
+    EXPECT_EQ(fake->stops.load(), 2);
+    EXPECT_TRUE(runner.SetComponent(TmcComponentPtr()));
+    EXPECT_FALSE(runner.Start());
+}
+
+TEST(ComponentRunnerTest, RunReturningAtOnceLeavesRunnerIdleAndRestartable) {
+    ComponentRunner runner;
+    auto* fake = new FakeComponent(true);
+    ASSERT_TRUE(runner.SetComponent(TmcComponentPtr(fake)));
+    for (int round = 1; round <= 2; ++round) {
+        ASSERT_TRUE(runner.Start());
+        runner.Stop();
+        EXPECT_FALSE(runner.IsRunning());
+        EXPECT_EQ(fake->runs.load(), round);
+    }
+}
+
+class TmcDataComponentsTest : public ::testing::Test {
+protected:
+    static TmcDataComponents::Factories Fakes(std::atomic<int>& made) {
+        auto make = [&made] {
+            ++made;
+            return TmcComponentPtr(new (std::nothrow) FakeComponent());
+        };
+        return TmcDataComponents::Factories{make, make, make};
+    }
+    std::atomic<int> made{0};
+};
+
+TEST_F(TmcDataComponentsTest, ReplayAndLiveExcludeEachOther) {
+    TmcDataComponents components(Fakes(made));
+    TmcComponentPtr aux = components.GetTmcAuxComponent();
+    TmcComponentPtr live = components.GetTmcLiveComponent();
+    ASSERT_TRUE(AsFake(aux)->WaitStarted());
+    ASSERT_TRUE(AsFake(live)->WaitStarted());
+
+    TmcComponentPtr replay = components.GetTmcReplayComponent();
+    EXPECT_EQ(AsFake(live)->stops.load(), 1);
+    EXPECT_EQ(AsFake(aux)->stops.load(), 1);
+    ASSERT_TRUE(AsFake(replay)->WaitStarted());
+    // Asking again: the same component, not restarted.
+    EXPECT_EQ(components.GetTmcReplayComponent().Get(), replay.Get());
+    EXPECT_EQ(AsFake(replay)->runs.load(), 1);
+    EXPECT_EQ(AsFake(replay)->stops.load(), 0);
+    // A new live component replaces the replay one; the auxiliary one is made anew.
+    TmcComponentPtr live2 = components.GetTmcLiveComponent();
+    EXPECT_NE(live2.Get(), live.Get());
+    EXPECT_EQ(AsFake(replay)->stops.load(), 1);
+    EXPECT_EQ(made.load(), 4);
+}
+
+TEST_F(TmcDataComponentsTest, ComponentRunsWithoutServiceAndRecordsIt) {
+    ClearThreadErrorInfo();
+    TmcDataComponents components(Fakes(made));
+    TmcComponentPtr replay = components.GetTmcReplayComponent();
+    ASSERT_TRUE(replay);
+    EXPECT_TRUE(AsFake(replay)->WaitStarted());
+    const IErrorInfo* error = GetThreadErrorInfo();
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->GetComponent(), errc::kOnboardServer);
+    EXPECT_EQ(error->GetCode(), 9);
+}
+
+TEST_F(TmcDataComponentsTest, ServiceRegisteredOnceOnReceiver) {
+    TmcDataComponents components(Fakes(made));
+    quor::RefCntPtr<TmcMessageService> service = TmcMessageService::Create();
+    ASSERT_TRUE(service);
+    components.SetMessageService(service);
+    TmcComponentPtr live = components.GetTmcLiveComponent();
+    EXPECT_EQ(AsFake(live)->MessageListeners().Count(), 1u);
+    components.SetMessageService(service);
+    EXPECT_EQ(AsFake(live)->MessageListeners().Count(), 1u);
+    components.SetMessageService(quor::RefCntPtr<TmcMessageService>());
+    EXPECT_EQ(AsFake(live)->MessageListeners().Count(), 0u);
+}
+
+}  // namespace
