@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/mapdb/shared/MapHelpers.h"
 #include "engine/routing/service/RouterService.h"
@@ -146,15 +147,19 @@ TEST_F(RouterServiceMapTest, RealRoadGraphOpensFromItsDescription) {
 
 namespace {
 
-// Without the archive file system an archive is recognised but cannot be mounted.
+constexpr size_t kCutArchiveBytes = 200;
+
+// An archive cut short after its header is recognised as one but cannot be mounted
+// (whether or not the archive file system is up: other code of the program may hold it).
 TEST(RouterServiceArchiveTest, ArchiveThatCannotBeMountedChangesNothing) {
     TempDeviceRoot root;
-    {
-        SfsModuleInit sfs;
-        SfsArchiveWriter writer;
-        writer.AddFile("x.rd", Config(1));
-        root.WriteFile(L"\\Card\\Maps\\DATA.MAP", writer.Build());
-    }
+    SfsModuleInit sfs;
+    SfsArchiveWriter writer;
+    writer.AddFile("x.rd", Config(1));
+    std::vector<uint8_t> cut = writer.Build();
+    ASSERT_GT(cut.size(), kCutArchiveBytes);
+    cut.resize(kCutArchiveBytes);
+    root.WriteFile(L"\\Card\\Maps\\DATA.MAP", cut);
     auto script = std::make_shared<Script>();
     auto graph = std::make_shared<FakeRouterGraph>();
     root.WriteFile(L"\\Card\\x.rd", Config(0));
