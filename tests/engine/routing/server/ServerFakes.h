@@ -48,13 +48,13 @@ struct MessageSpec {
     TmcEventInfo info{-1, 10, 31};
 };
 
-inline TmcMessagePtr MakeMessage(const MessageSpec& spec) {
+inline TmcMessagePtr MakeMessage(const MessageSpec& made) {
     TmcMessageContent content;
-    content.events.push_back(TmcEvent(1, spec.info, L""));
-    content.locations = spec.locations;
-    content.boundingRect = spec.rect;
-    content.blocking = spec.blocking;
-    return TmcMessagePtr(new (std::nothrow) TmcMessage(spec.id, std::move(content)));
+    content.events.push_back(TmcEvent(1, made.info, L""));
+    content.locations = made.locations;
+    content.boundingRect = made.rect;
+    content.blocking = made.blocking;
+    return TmcMessagePtr(new (std::nothrow) TmcMessage(made.id, std::move(content)));
 }
 
 // The messages the service holds.

@@ -28,19 +28,19 @@ protected:
     void SetRoute() {
         ASSERT_TRUE(monitor->OnRoute(MakeRoute({{10, 0, 0}, {11, 1, 0, true}, {12, 2, 1}}), false, true));
     }
-    TmcMessagePtr Add(MessageSpec spec) {
-        TmcMessagePtr message = MakeMessage(spec);
+    TmcMessagePtr Add(MessageSpec made) {
+        TmcMessagePtr message = MakeMessage(made);
         store.Put(message);
         monitor->OnMessageAdded(message);
         return message;
     }
     static MessageSpec OnLink(int32_t id, uint32_t link, uint32_t direction, bool blocking = false) {
-        MessageSpec spec;
-        spec.id = id;
-        spec.locations = {RouteBlockEntry::Make(link, direction)};
-        spec.rect = GeoRect{0.5f, 0.5f, 1.5f, 0.5f};
-        spec.blocking = blocking;
-        return spec;
+        MessageSpec made;
+        made.id = id;
+        made.locations = {RouteBlockEntry::Make(link, direction)};
+        made.rect = GeoRect{0.5f, 0.5f, 1.5f, 0.5f};
+        made.blocking = blocking;
+        return made;
     }
 
     MessageStore store;
@@ -88,10 +88,10 @@ TEST_F(TrafficRouteMonitorTest, DirectionBitsSelectItems) {
     int32_t id = 0;
     for (const Case& c : cases) {
         ++id;
-        MessageSpec spec = OnLink(id, 0, 0);
-        spec.locations[0].linkAndDirection = (c.link & 0x3FFFFFFFu) | (c.direction << 30);
+        MessageSpec made = OnLink(id, 0, 0);
+        made.locations[0].linkAndDirection = (c.link & 0x3FFFFFFFu) | (c.direction << 30);
         const size_t before = recorder.reports.size();
-        Add(spec);
+        Add(made);
         EXPECT_EQ(recorder.reports.size() - before, c.reported ? 1u : 0u) << "link " << c.link << " dir "
                                                                           << c.direction;
     }
