@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -48,6 +49,26 @@ inline std::vector<std::pair<uint32_t, uint32_t>> MortonOrderedCells(uint32_t si
     std::sort(cells.begin(), cells.end(),
               [](auto& a, auto& b) { return Morton(a.first, a.second) < Morton(b.first, b.second); });
     return cells;
+}
+
+// Place and street names of two to four German-like syllables (a quarter with a second
+// word): `count` generated from a fixed seed, sorted, repeats removed.
+inline std::vector<std::string> SortedSyllableNames(size_t count) {
+    static const char* const kSyllables[] = {"BER", "LIN", "KOE", "NIG", "STA", "DT", "MUE", "HL", "WAL", "DE",
+                                             "HO", "HEN", "NEU", "ST", "ADT", "BURG", "ZELL", "AM", "SEE", "RO",
+                                             "TH", "EN", "BACH", "FELD", "HAUS", "EN", "DORF", "MARK", "KIR", "CHEN"};
+    std::mt19937 random(20261217);
+    std::vector<std::string> names;
+    while (names.size() < count) {
+        std::string name;
+        const int parts = 2 + static_cast<int>(random() % 3);
+        for (int p = 0; p < parts; ++p) name += kSyllables[random() % 30];
+        if (random() % 4 == 0) name += " " + std::string(kSyllables[random() % 30]);
+        names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
 }
 
 }  // namespace benchfiles

@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -43,19 +42,7 @@ struct Fixture {
     std::unique_ptr<AddressIndexImpl> index;
 
     Fixture() {
-        static const char* kSyllables[] = {"BER", "LIN", "KOE", "NIG", "STA", "DT", "MUE", "HL", "WAL", "DE",
-                                           "HO", "HEN", "NEU", "ST", "ADT", "BURG", "ZELL", "AM", "SEE", "RO",
-                                           "TH", "EN", "BACH", "FELD", "HAUS", "EN", "DORF", "MARK", "KIR", "CHEN"};
-        std::mt19937 random(20261217);
-        while (sorted.size() < kNames * 11 / 10) {
-            std::string name;
-            const int parts = 2 + static_cast<int>(random() % 3);
-            for (int p = 0; p < parts; ++p) name += kSyllables[random() % 30];
-            if (random() % 4 == 0) name += " " + std::string(kSyllables[random() % 30]);
-            sorted.push_back(name);
-        }
-        std::sort(sorted.begin(), sorted.end());
-        sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+        sorted = benchfiles::SortedSyllableNames(kNames * 11 / 10);
         sorted.resize(std::min(sorted.size(), kNames));
         for (const std::string& s : sorted) {
             if (s.size() >= kKeyLength && s.compare(0, 3, "BER") == 0) key = s.substr(0, kKeyLength);

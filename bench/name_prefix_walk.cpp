@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -30,20 +29,8 @@ struct Fixture {
     NextLetterSet all;
 
     Fixture() {
-        static const char* kSyllables[] = {"BER", "LIN", "KOE", "NIG", "STA", "DT", "MUE", "HL", "WAL", "DE",
-                                           "HO", "HEN", "NEU", "ST", "ADT", "BURG", "ZELL", "AM", "SEE", "RO",
-                                           "TH", "EN", "BACH", "FELD", "HAUS", "EN", "DORF", "MARK", "KIR", "CHEN"};
-        std::mt19937 random(20261217);
+        sorted = benchfiles::SortedSyllableNames(kNames);
         std::vector<testsupport::PrefixTreeName> names;
-        while (sorted.size() < kNames) {
-            std::string name;
-            const int parts = 2 + static_cast<int>(random() % 3);
-            for (int p = 0; p < parts; ++p) name += kSyllables[random() % 30];
-            if (random() % 4 == 0) name += " " + std::string(kSyllables[random() % 30]);
-            sorted.push_back(name);
-        }
-        std::sort(sorted.begin(), sorted.end());
-        sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
         testsupport::PrefixTreeOptions options;
         for (uint8_t c = 0; c < kCombinations; ++c) options.combinations.push_back({0, c, c, c});
         for (size_t i = 0; i < sorted.size(); ++i) names.push_back({sorted[i], static_cast<uint32_t>(i % kCombinations)});

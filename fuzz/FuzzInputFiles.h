@@ -54,4 +54,19 @@ inline std::string_view TakeZeroSeparated(std::string_view& rest) {
     return part;
 }
 
+// A name search index from one input: the first four bytes (little-endian) give the length
+// of "map/Idx.stb", the rest is every data file "map/Idx.stc_0" to "_9". False for inputs
+// too short to say.
+inline bool WriteNameIndexInput(const uint8_t* data, size_t size) {
+    if (size < 4) return false;
+    const uint32_t split = data[0] | data[1] << 8 | data[2] << 16 | static_cast<uint32_t>(data[3]) << 24;
+    data += 4;
+    size -= 4;
+    const size_t stb = split < size ? split : size;
+    MakeDeviceFolder("map");
+    WriteDeviceFile("map/Idx.stb", data, stb);
+    for (char d = '0'; d <= '9'; ++d) WriteDeviceFile(std::string("map/Idx.stc_") + d, data + stb, size - stb);
+    return true;
+}
+
 }  // namespace fuzzinput

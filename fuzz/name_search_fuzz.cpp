@@ -23,14 +23,7 @@ constexpr uint32_t kSearchMasks[] = {0x1, 0x9, 0x40, 0xFFF};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 4) return 0;
-    const uint32_t split = data[0] | data[1] << 8 | data[2] << 16 | static_cast<uint32_t>(data[3]) << 24;
-    data += 4;
-    size -= 4;
-    const size_t stb = split < size ? split : size;
-    fuzzinput::MakeDeviceFolder("map");
-    fuzzinput::WriteDeviceFile("map/Idx.stb", data, stb);
-    for (char d = '0'; d <= '9'; ++d) fuzzinput::WriteDeviceFile(std::string("map/Idx.stc_") + d, data + stb, size - stb);
+    if (!fuzzinput::WriteNameIndexInput(data, size)) return 0;
     auto index = NameSearchIndex::Create();
     if (!index || !index->OpenPlain(L"\\map\\Idx")) return 0;
     NextLetterSet all;
