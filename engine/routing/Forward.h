@@ -4,3 +4,8 @@
 struct GpsFix;
 struct PositionInfo;
 struct RoutingOptions;
+struct GpsModeConfig;
+struct GPSPositionData;
+struct PositionStreetInfo;
+class IGPSManager;
+class IGPSPosition;
