@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/routing/events/EventSource.h"
 #include "engine/routing/position/GpsModeConfig.h"
 #include "engine/routing/position/IGPSPosition.h"
 #include "foundation/pointers/IntfPtr.h"
@@ -17,6 +18,13 @@ struct PositionInfo;
 
 class IGPSManager {
 public:
+    // Listeners register on these directly. Each list keeps a notify lock for a whole
+    // notification and a list lock for its bookkeeping, so a listener may remove itself
+    // while it is called. Positions arrive on the positioning thread.
+    using PositionListeners = EventSource<const quor::IntfPtr<IGPSPosition>&>;
+    // kReplayPreparing .. kReplayEnded.
+    using ReplayStateListeners = EventSource<int>;
+
     // Replay states handed to the replay-state listeners.
     static constexpr int kReplayPreparing = 0;
     static constexpr int kReplayRunning = 1;
@@ -25,7 +33,11 @@ public:
     // Detection over every candidate port.
     static constexpr uint16_t kAnyPort = 65535;
 
+    IGPSManager() = default;
     virtual ~IGPSManager() = default;
+    IGPSManager(const IGPSManager&) = delete;
+    IGPSManager& operator=(const IGPSManager&) = delete;
+
     // A new holder on the current position object; null when there is none.
     virtual quor::IntfPtr<IGPSPosition> GetPositionObject() = 0;
     // Stores the configuration and, for modes 0 to 3, restarts positioning with it.
@@ -71,4 +83,11 @@ public:
     virtual void SetMapChanging(bool /*changing*/) {}
     // True while a restart of the position source is under way.
     virtual bool IsRestartPending() const { return false; }
+
+    PositionListeners& GetPositionListeners() { return positionListeners_; }
+    ReplayStateListeners& GetReplayStateListeners() { return replayStateListeners_; }
+
+private:
+    PositionListeners positionListeners_;
+    ReplayStateListeners replayStateListeners_;
 };
