@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/positioning/config/ConnectionRecord.h"
+#include "engine/positioning/config/SimulationRecord.h"
 #include "tests/engine/positioning/manager/ManagerFixture.h"
 
 namespace {
@@ -96,8 +97,14 @@ TEST_F(GPSManagerTest, OnlySevereServiceErrorsAbandonTheStart) {
     EXPECT_FALSE(Manager().IsEnabled());
 }
 
-TEST_F(GPSManagerTest, ProfileFlagsSwitchTheLogsOnAroundTheStart) {
+TEST_F(GPSManagerTest, ConstructionLoadsTheFilesAndProfileFlagsSwitchTheLogsOn) {
     WriteText(L"\\Prog\\RariDid.ini", "[GPS]\r\nAutoLog=1\r\nMatchedLog=2\r\n");
+    WriteIni(kProgramIni, {"[PosSys]", "Simulation=Default Simulation", "[Default Simulation]", "Speed=2.500000"});
+    Manager();
+    SimulationRecord simulation(L"Default Simulation");
+    ASSERT_TRUE(fake_->Config().Fetch(simulation));
+    EXPECT_EQ(simulation.speed.value, 2.5f);
+
     Manager().SetGpsConfiguration(Config(GpsModeConfig::kSerial));
     const Calls calls = log_.Take();
     ASSERT_EQ(calls.size(), 5u);
