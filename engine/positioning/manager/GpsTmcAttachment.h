@@ -16,7 +16,7 @@ public:
 
     std::unique_ptr<PositionerAttachment> Clone() const override;
     // Null when the reader could not be made.
-    const GpsTmcByteSource* GetByteSource() const { return reader_.get(); }
+    const GpsTmcByteSource* GetByteSource() const override { return reader_.get(); }
 
 private:
     quor::RefCntPtr<GpsTmcReceiver> receiver_;
