@@ -6,11 +6,15 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "engine/mapdb/cache/FileCache.h"
 #include "engine/mapdb/database/MapDatabase.h"
 #include "engine/positioning/service/PositioningService.h"
+#include "engine/positioning/sources/ParserSource.h"
 #include "platform/serial/SerialPortTable.h"
 #include "platform/time/Clock.h"
 #include "tests/engine/positioning/manager/ManagerFixture.h"
@@ -117,6 +121,18 @@ protected:
         return true;
     }
 
+    // An east-west road through the drive, in the map folder, opened.
+    MapDatabasePtr OpenRoadMap() {
+        testsupport::MatchMapFixture roads;
+        roads.AddRoad({{8.4990f, 49.5005f}, {8.5030f, 49.5005f}});
+        testsupport::MiniMapFolder folder;
+        roads.WriteInto(folder);
+        folder.WriteFolder(root_, L"\\Card\\Maps");
+        const MapDatabasePtr map(new MapDatabase(FileCache::Create(512)));
+        if (!map->Open(L"\\Card\\Maps\\europe.lvl", 0)) return {};
+        return map;
+    }
+
     platform::VirtualClock clock_;
     CallLog log_;
     IPositioningServicePtr service_;
@@ -141,13 +157,8 @@ std::vector<testsupport::TrackPoint> EastboundDrive(size_t count) {
 }
 
 TEST_F(GPSManagerEndToEndTest, ReplayedLogGivesOnePositionPerFixAtTheReplayPaceMatchedToTheRoad) {
-    testsupport::MatchMapFixture roads;
-    roads.AddRoad({{8.4990f, 49.5005f}, {8.5030f, 49.5005f}});
-    testsupport::MiniMapFolder folder;
-    roads.WriteInto(folder);
-    folder.WriteFolder(root_, L"\\Card\\Maps");
-    const MapDatabasePtr map(new MapDatabase(FileCache::Create(512)));
-    ASSERT_TRUE(map->Open(L"\\Card\\Maps\\europe.lvl", 0));
+    const MapDatabasePtr map = OpenRoadMap();
+    ASSERT_TRUE(map);
 
     const std::vector<testsupport::TrackPoint> track = EastboundDrive(12);
     testsupport::NmeaLogWriter writer;
@@ -187,6 +198,102 @@ TEST_F(GPSManagerEndToEndTest, ReplayedLogGivesOnePositionPerFixAtTheReplayPaceM
         EXPECT_EQ(record.tickCount, 1000u * (i + 1)) << i;  // one fix a second
         EXPECT_TRUE(position->IsMatchedToRoad()) << i;
     }
+    Shutdown();
+    map->Close();
+}
+
+// Statuses of the source.
+class Statuses : public EventTarget {
+public:
+    void OnStatus(int status) {
+        std::lock_guard lock(mutex_);
+        seen_.push_back(status);
+    }
+    bool Seen(int status) {
+        std::lock_guard lock(mutex_);
+        return std::find(seen_.begin(), seen_.end(), status) != seen_.end();
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<int> seen_;
+};
+
+TEST_F(GPSManagerEndToEndTest, ReceiverOnAPseudoTerminalGivesPositionsInOrderAndTheRawLog) {
+    WriteText(L"\\Prog\\RariDid.ini", "[GPS]\r\nAutoLog=1\r\n");
+    testsupport::PtyReceiver receiver;
+    ASSERT_TRUE(receiver.Ok());
+    receiver.SetAnswerBaud(4800);
+    ASSERT_TRUE(platform::SetSerialPortTable({{2, {receiver.SlavePath(), L"Serial Port"}}}));
+    const MapDatabasePtr map = OpenRoadMap();
+    ASSERT_TRUE(map);
+    ASSERT_NO_FATAL_FAILURE(Start(map));
+    Statuses statuses;
+    ASSERT_TRUE(service_->GetStatusListeners().Add(statuses, &Statuses::OnStatus));
+
+    GpsModeConfig config;
+    config.mode = GpsModeConfig::kSerial;
+    config.gpsPort = 2;
+    config.baudRate = 4800;
+    manager_->SetGpsConfiguration(config);
+    ASSERT_TRUE(manager_->IsEnabled());
+    EXPECT_FALSE(manager_->HasFix());
+
+    const std::vector<testsupport::TrackPoint> track = EastboundDrive(6);
+    std::string sent;
+    for (size_t i = 0; i < track.size(); ++i) {
+        const std::string cycle = testsupport::NmeaLogWriter::Gga(track[i], false) +
+                                  testsupport::NmeaLogWriter::Vtg(track[i]);
+        // The receiver talks once the line is open at its speed.
+        bool delivered = false;
+        for (int round = 0; round < 500 && !delivered; ++round) {
+            delivered = receiver.SlaveOpen() && receiver.Send(cycle);
+            if (!delivered && clock_.WaitForWaiters(1, 20)) clock_.Advance(100);
+        }
+        ASSERT_TRUE(delivered) << i;
+        sent += cycle;
+        ASSERT_TRUE(arrivals_.WaitFor(i + 1)) << i;
+        EXPECT_TRUE(manager_->HasFix()) << i;
+    }
+    EXPECT_EQ(receiver.SlaveBaud(), 4800u);
+    float previous = 0.0f;
+    for (size_t i = 0; i < track.size(); ++i) {
+        const GPSPositionData* data = arrivals_.positions[i]->GetData();
+        EXPECT_EQ(arrivals_.positions[i]->GetFixKind(), IGPSPosition::kFix) << i;
+        EXPECT_NEAR(data->latitude, 49.5005, 1e-5) << i;
+        EXPECT_GT(data->longitude, previous) << i;
+        previous = data->longitude;
+    }
+
+    // A receiver that goes away: a reconnect, and the service goes on.
+    receiver.Vanish();
+    for (int round = 0; round < 500 && !statuses.Seen(ParserSource::kStatusReconnecting); ++round) {
+        if (clock_.WaitForWaiters(1, 20)) clock_.Advance(100);
+    }
+    EXPECT_TRUE(statuses.Seen(ParserSource::kStatusReconnecting));
+
+    std::atomic<bool> stopped{false};
+    std::thread disable([&] {
+        EXPECT_TRUE(manager_->Enable(false));
+        stopped = true;
+    });
+    while (!stopped) {
+        if (clock_.WaitForWaiters(1, 20)) clock_.Advance(100);
+    }
+    disable.join();
+    const quor::IntfPtr<IGPSPosition> last = manager_->GetPositionObject();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->GetFixKind(), 0);
+    EXPECT_FALSE(manager_->HasFix());
+
+    std::vector<std::filesystem::path> logs;
+    for (const auto& entry : std::filesystem::directory_iterator(root_.LinuxPath("Prog"))) {
+        if (entry.path().filename().string().rfind("GPS_Log_", 0) == 0) logs.push_back(entry.path());
+    }
+    ASSERT_EQ(logs.size(), 1u);
+    std::ifstream file(logs[0], std::ios::binary);
+    const std::string logged((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(logged, sent);
     Shutdown();
     map->Close();
 }
