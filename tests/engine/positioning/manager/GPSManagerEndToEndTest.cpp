@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -49,29 +48,6 @@ private:
     IPositioningServicePtr service_;
 };
 
-// Positions as they arrive, with a bounded real-time wait for a count.
-class Arrivals : public EventTarget {
-public:
-    void OnPosition(const quor::IntfPtr<IGPSPosition>& position) {
-        std::lock_guard lock(mutex_);
-        positions.push_back(position);
-        changed_.notify_all();
-    }
-    bool WaitFor(size_t count) {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::seconds(20), [&] { return positions.size() >= count; });
-    }
-    size_t Count() {
-        std::lock_guard lock(mutex_);
-        return positions.size();
-    }
-    std::vector<quor::IntfPtr<IGPSPosition>> positions;
-
-private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-};
-
 class GPSManagerEndToEndTest : public PosSysFixture {
 protected:
     void SetUp() override {
@@ -86,7 +62,7 @@ protected:
         ASSERT_TRUE(service_);
         link_ = quor::RefCntPtr<ServiceCoreLink>(new ServiceCoreLink(log_, service_));
         manager_ = std::make_unique<GPSManagerImpl>(quor::MakeIntfPtr<GpsCoreLink>(link_));
-        ASSERT_TRUE(manager_->GetPositionListeners().Add(arrivals_, &Arrivals::OnPosition));
+        ASSERT_TRUE(manager_->GetPositionListeners().Add(arrivals_, &ManagerListener::OnPosition));
     }
     ~GPSManagerEndToEndTest() override {
         Shutdown();
@@ -112,8 +88,8 @@ protected:
     // One pacing interval of the source at a time, each once the previous position is out,
     // until `count` positions arrived; `otherWaiters` more threads wait on the clock.
     bool StepUntil(size_t count, uint32_t stepMs, int otherWaiters = 0) {
-        while (arrivals_.Count() < count) {
-            const size_t before = arrivals_.Count();
+        while (arrivals_.PositionCount() < count) {
+            const size_t before = arrivals_.PositionCount();
             if (!clock_.WaitForWaiters(1 + otherWaiters)) return false;
             clock_.Advance(stepMs);
             if (!arrivals_.WaitFor(before + 1)) return false;
@@ -138,7 +114,7 @@ protected:
     IPositioningServicePtr service_;
     quor::RefCntPtr<ServiceCoreLink> link_;
     std::unique_ptr<GPSManagerImpl> manager_;
-    Arrivals arrivals_;
+    ManagerListener arrivals_;
 };
 
 // A straight drive east at 36 km/h along a road of the map.

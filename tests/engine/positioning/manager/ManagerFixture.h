@@ -3,6 +3,8 @@
 // calls are logged, results and error severities set per command, its configuration a real
 // one), a TMC manager that logs its calls, and the onboard server's position list.
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -152,6 +154,7 @@ public:
     void OnPosition(const quor::IntfPtr<IGPSPosition>& position) {
         std::lock_guard lock(mutex);
         positions.push_back(position);
+        changed_.notify_all();
     }
     void OnReplayState(int state) {
         std::lock_guard lock(mutex);
@@ -165,10 +168,18 @@ public:
         std::lock_guard lock(mutex);
         return positions.size();
     }
+    // Waits (real time, bounded) until `count` positions are there.
+    bool WaitFor(size_t count) {
+        std::unique_lock lock(mutex);
+        return changed_.wait_for(lock, std::chrono::seconds(20), [&] { return positions.size() >= count; });
+    }
 
     std::mutex mutex;
     std::vector<quor::IntfPtr<IGPSPosition>> positions;
     std::vector<int> states;
+
+private:
+    std::condition_variable changed_;
 };
 
 // A fix at the place with the altitude; hdop 0.9.
