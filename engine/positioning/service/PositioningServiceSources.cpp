@@ -69,7 +69,9 @@ void PositioningService::RunServiceThread() {
     while (platform::WaitForSingleObject(&serviceThread_.GetEvent(), 0) != platform::kWaitObject0) {
         const uint32_t woken = platform::WaitForMultipleObjects(2, events, false, platform::kInfinite);
         if (woken == platform::kWaitObject0 + 1) {
-            GetStatusListeners().Raise(runner_.GetLastStatus());
+            // The stop wakes the thread through the status event too; that is no status.
+            int status = 0;
+            if (runner_.TakeStatus(status)) GetStatusListeners().Raise(status);
             continue;
         }
         fixes.clear();
