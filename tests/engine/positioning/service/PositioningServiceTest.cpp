@@ -328,6 +328,30 @@ TEST_F(PositioningServiceTest, FixesQueuedWhileTheServiceThreadIsBusyFormOneBatc
     EXPECT_NEAR(positions[1].latitude, 48.0 + 4.0 / 60.0, 1e-4);
 }
 
+TEST_F(PositioningServiceTest, ReceivedFixesArriveMatchedToTheRoad) {
+    testsupport::MatchMapFixture map;
+    const int32_t road = map.AddRoad({{11.50f, 48.10f}, {11.53f, 48.10f}});
+    modules_.source = map.Source();
+    PositioningService& service = Make(&MakeKeptModule);
+    UseSource(service, IPositioningService::kTextFeedSource);
+    Published published;
+    published.Attach(service);
+    ASSERT_TRUE(service.Command(IPositioningService::kStart));
+    // 48°06.003' N, 11°31' E: about 5 m north of the road.
+    ASSERT_TRUE(service.PushSourceText(
+        Widen(testsupport::FrameNmea("GPGGA,120001,4806.003,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,")).c_str()));
+    ASSERT_TRUE(published.WaitForPositions(1));
+    PositionInfo kept;
+    ASSERT_TRUE(service.GetPosition(kept));
+    EXPECT_EQ(kept.segmentId, road);
+    EXPECT_TRUE(service.Command(IPositioningService::kStop));
+    const PositionInfo position = published.PositionList()[0];
+    EXPECT_EQ(position.GetFixState(), PositionInfo::kFixStateFix);
+    EXPECT_EQ(position.segmentId, road);
+    EXPECT_NEAR(position.matchedPoint.y, 48.10f, 1e-5);
+    EXPECT_NEAR(position.latitude, 48.10005f, 1e-5);
+}
+
 TEST_F(PositioningServiceTest, StatusCodesReachTheListenersWithoutAnyFix) {
     PositioningService& service = Make();
     UseSource(service, IPositioningService::kTextFeedSource);
