@@ -1,6 +1,7 @@
 // Starting and stopping: the position sources, the sensor thread and the service thread.
 #include <new>
 
+#include "engine/positioning/config/PositionerAttachment.h"
 #include "engine/positioning/configservice/PosSysConfig.h"
 #include "engine/positioning/module/MatchReport.h"
 #include "engine/positioning/service/PositioningService.h"
