@@ -2,7 +2,8 @@
 // The positioning module around the map matcher: owns the matcher, keeps the result of
 // the last match, serialises every call into the matcher with one lock, binds the
 // matcher's one-way and GPS-mode settings to the "Default MapMatcher" section and resets
-// the matcher whenever the map is opened or closed under it.
+// the matcher whenever the map is opened or closed under it. The operations that reach the
+// matcher are the module's slots (virtual).
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,23 +38,23 @@ public:
     const IErrorInfo* GetErrorInfo() const override { return nullptr; }
 
     // The batch oldest first; the kept position and match are refreshed whatever the result.
-    bool Match(const std::vector<GpsFix>& fixes);
+    virtual bool Match(const std::vector<GpsFix>& fixes);
     // A duplicate of the kept position, taken under the lock.
-    PositionInfo GetPosition();
+    virtual PositionInfo GetPosition();
     // True when the kept match has a candidate.
-    bool GetMatchReport(MatchReport& report);
-    void SetRoute(IRouteItemCursorPtr route);
-    void SetRoadGraph(IRoadGraphPtr graph);
-    void SetIgnoreOneWay(bool ignore);
-    void ReadSettings(const std::wstring& profilePath);
+    virtual bool GetMatchReport(MatchReport& report);
+    virtual void SetRoute(IRouteItemCursorPtr route);
+    virtual void SetRoadGraph(IRoadGraphPtr graph);
+    virtual void SetIgnoreOneWay(bool ignore);
+    virtual void ReadSettings(const std::wstring& profilePath);
     // kind: 0 high speed, 1 low speed, 2 pedestrian. False (nothing changes) for a sum of
     // the course, distance and route weights outside the band.
-    [[nodiscard]] bool SetWeights(int kind, const MatchWeights& weights);
+    [[nodiscard]] virtual bool SetWeights(int kind, const MatchWeights& weights);
     // Registers for "Default MapMatcher", whose stored values arrive at once; false for null.
-    bool AttachConfig(const quor::RefCntPtr<PosSysConfig>& config);
+    virtual bool AttachConfig(const quor::RefCntPtr<PosSysConfig>& config);
     // Ends that registration: the module hears its section no more.
     void DetachConfig();
-    void Reset();
+    virtual void Reset();
 
     bool GetIgnoreOneWay();
     int GetGpsMode();

@@ -122,7 +122,10 @@ void PositioningService::SetRoute(const RouteResult* result) {
 }
 
 void PositioningService::SetRoadGraph(const quor::RefCntPtr<RouterService>& router) {
-    roadGraph_ = router;
+    {
+        std::lock_guard guard(moduleMutex_);
+        roadGraph_ = router;
+    }
     const MapMatcherModulePtr module = GetMapMatcherModule();
     if (module == nullptr) return;
     module->SetRoadGraph(router != nullptr ? IRoadGraphPtr(new (std::nothrow) RouterRoadGraph(router))
@@ -134,8 +137,13 @@ void PositioningService::ReplaceMapMatcher(int mode, const MapDatabasePtr& engin
     MapMatcherModulePtr module = moduleFactory_(engine, mode);
     if (module != nullptr) {
         (void)module->AttachConfig(config_);
-        if (mode == 0 && roadGraph_ != nullptr) {
-            module->SetRoadGraph(IRoadGraphPtr(new (std::nothrow) RouterRoadGraph(roadGraph_)));
+        quor::RefCntPtr<RouterService> router;
+        {
+            std::lock_guard moduleGuard(moduleMutex_);
+            router = roadGraph_;
+        }
+        if (mode == 0 && router != nullptr) {
+            module->SetRoadGraph(IRoadGraphPtr(new (std::nothrow) RouterRoadGraph(router)));
         }
     }
     SetModule(std::move(module));
@@ -152,7 +160,10 @@ const wchar_t* PositioningService::GetMapMatcherVersion() {
     return module != nullptr ? module->GetVersion() : L"";
 }
 
-const wchar_t* PositioningService::GetSourceVersion() { return sourceVersion_ != nullptr ? sourceVersion_ : L""; }
+const wchar_t* PositioningService::GetSourceVersion() {
+    const wchar_t* version = sourceVersion_.load();
+    return version != nullptr ? version : L"";
+}
 
 quor::IntfPtr<PosSysConfig> PositioningService::GetConfiguration() {
     return quor::MakeIntfPtr<PosSysConfig>(config_);

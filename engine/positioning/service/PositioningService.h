@@ -142,9 +142,9 @@ private:
     std::unique_ptr<PositionerAttachment> byteSource_;
     std::atomic<int> sourceType_{kNoSource};
 
-    quor::RefCntPtr<RouterService> roadGraph_;
+    quor::RefCntPtr<RouterService> roadGraph_;  // under moduleMutex_
     std::atomic<bool> paused_{false};
-    const wchar_t* sourceVersion_ = nullptr;
+    std::atomic<const wchar_t*> sourceVersion_{nullptr};
 
     SensorRunner runner_;
     CThread serviceThread_;

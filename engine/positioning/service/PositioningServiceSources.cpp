@@ -1,6 +1,7 @@
 // Starting and stopping: the position sources, the sensor thread and the service thread.
 #include <new>
 
+#include "engine/positioning/config/PositionerAttachment.h"
 #include "engine/positioning/configservice/PosSysConfig.h"
 #include "engine/positioning/module/MatchReport.h"
 #include "engine/positioning/service/PositioningService.h"
@@ -69,7 +70,9 @@ void PositioningService::RunServiceThread() {
     while (platform::WaitForSingleObject(&serviceThread_.GetEvent(), 0) != platform::kWaitObject0) {
         const uint32_t woken = platform::WaitForMultipleObjects(2, events, false, platform::kInfinite);
         if (woken == platform::kWaitObject0 + 1) {
-            GetStatusListeners().Raise(runner_.GetLastStatus());
+            // The stop wakes the thread through the status event too; that is no status.
+            int status = 0;
+            if (runner_.TakeStatus(status)) GetStatusListeners().Raise(status);
             continue;
         }
         fixes.clear();

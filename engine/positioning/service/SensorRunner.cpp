@@ -110,6 +110,14 @@ int SensorRunner::GetLastStatus() {
     return lastStatus_;
 }
 
+bool SensorRunner::TakeStatus(int& status) {
+    RecursiveLockGuard guard(lock_);
+    status = lastStatus_;
+    const bool pending = statusPending_;
+    statusPending_ = false;
+    return pending;
+}
+
 bool SensorRunner::IsRunning() { return platform::WaitForSingleObject(&idleEvent_, 0) != platform::kWaitObject0; }
 
 void SensorRunner::OnFix(const GpsFix& fix) {
@@ -121,5 +129,6 @@ void SensorRunner::OnFix(const GpsFix& fix) {
 void SensorRunner::OnStatus(int status) {
     RecursiveLockGuard guard(lock_);
     lastStatus_ = status;
+    statusPending_ = true;
     statusEvent_.Set();
 }

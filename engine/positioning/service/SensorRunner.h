@@ -40,6 +40,9 @@ public:
     // Moves every queued fix, oldest first, to the end of out; true when out is not empty.
     bool TakeAll(std::vector<GpsFix>& out);
     int GetLastStatus();
+    // The last status code when one arrived since the previous call; a mere wake-up of
+    // the service thread brings none.
+    bool TakeStatus(int& status);
     bool IsRunning();
 
     platform::Event& DataEvent() { return dataEvent_; }
@@ -61,6 +64,7 @@ private:
     RecursiveLock lock_;
     std::deque<GpsFix> queue_;
     int lastStatus_ = 0;
+    bool statusPending_ = false;
     platform::Event dataEvent_{false, false};
     platform::Event statusEvent_{false, false};
 };
