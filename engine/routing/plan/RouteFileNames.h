@@ -1,0 +1,3 @@
+#pragma once
+// The extension of route files, shared by the plan and the catalogue.
+constexpr wchar_t kRouteFileExtension[] = L".rte";
