@@ -3,6 +3,7 @@
 
 struct GpsFix;
 struct PositionInfo;
+class IPositioningService;
 struct RoutingOptions;
 struct GpsModeConfig;
 struct GPSPositionData;
