@@ -22,6 +22,7 @@
 #include "foundation/threads/RecursiveLock.h"
 
 class IAdviceList;
+class IRouteIterator;
 class IServerObject;
 class RouteResult;
 class RoutingCoreLink;
