@@ -277,6 +277,10 @@ public:
         std::lock_guard guard(lock_);
         return cancellations;
     }
+    size_t CalculationCount() {
+        std::lock_guard guard(lock_);
+        return calculations.size();
+    }
     int AdviceQueries() {
         std::lock_guard guard(lock_);
         return adviceQueries;
