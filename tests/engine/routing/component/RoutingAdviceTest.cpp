@@ -8,10 +8,6 @@ namespace {
 
 class RoutingAdviceTest : public RoutingFixture {
 protected:
-    void Activate(std::vector<ITargetPtr> stops) {
-        ITargetPtr failing;
-        ASSERT_EQ(routing->CalculateRoute(PlanOf(std::move(stops)), failing, nullptr, false, true, false, true), 8);
-    }
     void Raise(const wchar_t* spoken) { Server().AdviceListeners().Raise(ListOf(std::make_shared<FakeAdvice>(spoken))); }
     bool WaitForDestinations(size_t count) {
         return testsupport::WaitReally([&] { return listener.Destinations().size() >= count; });

@@ -30,6 +30,7 @@
 #include "engine/routing/service/RouterService.h"
 #include "engine/routing/targets/ITarget.h"
 #include "engine/tmc/ITMCManager.h"
+#include "tests/engine/routing/nearby/NearbyFixture.h"
 #include "tests/engine/routing/targets/TargetFixture.h"
 #include "tests/support/StubMapElement.h"
 
@@ -318,18 +319,6 @@ private:
     std::vector<GeoPoint> points_;
 };
 
-class ListIterator final : public IElementIterator {
-public:
-    explicit ListIterator(std::vector<IMapElementPtr> elements) : elements_(std::move(elements)) {}
-    bool Next() override { return ++index_ < elements_.size(); }
-    IMapElementPtr Current() const override { return IsValid() ? elements_[index_] : IMapElementPtr(); }
-    bool IsValid() const override { return index_ < elements_.size(); }
-
-private:
-    std::vector<IMapElementPtr> elements_;
-    size_t index_ = 0;
-};
-
 // The open map: elements by id; every rectangle query answers the road list.
 class FakeMap final : public IServerObject {
 public:
@@ -342,7 +331,7 @@ public:
         return it != elements_->end() ? it->second : IMapElementPtr();
     }
     IElementIteratorPtr GetElementsInRect(const GeoRect&, int32_t, int32_t) override {
-        return IElementIteratorPtr(new ListIterator(*roads_));
+        return IElementIteratorPtr(new nearbytest::ListIterator(*roads_));
     }
     GeoRect GetBounds() override { return GeoRect{-180.0f, -90.0f, 180.0f, 90.0f}; }
     bool GetShape(IMapElement& element, std::vector<GeoPoint>& points) override { return element.GetPoints(points); }

@@ -110,6 +110,11 @@ protected:
     }
     FakePlan& Plan() { return *plan_; }
 
+    // A route to the plan's current target is being followed.
+    void Activate(std::vector<ITargetPtr> stops) {
+        ITargetPtr failing;
+        ASSERT_EQ(routing->CalculateRoute(PlanOf(std::move(stops)), failing, nullptr, false, true, false, true), 8);
+    }
     bool WaitForCalculated(size_t count) {
         return testsupport::WaitReally([&] { return listener.Calculated().size() >= count; });
     }

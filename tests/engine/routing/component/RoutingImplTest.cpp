@@ -343,10 +343,7 @@ TEST_F(AvoidTest, SectionsAccumulateInOneSetThatRemoveAvoidancesLifts) {
 }
 
 TEST_F(AvoidTest, ResettingThePlanClearsItsTargetsAndLiftsTheAvoidedSet) {
-    ITargetPtr failing;
-    ASSERT_EQ(routing->CalculateRoute(PlanOf({PositionTarget(), PositionTarget()}), failing, nullptr, false, true,
-                                      false, true),
-              8);
+    ASSERT_NO_FATAL_FAILURE(Activate({PositionTarget(), PositionTarget()}));
     EXPECT_EQ(routing->AvoidRouteSection(At(0), At(1), false), 1);
     routing->ResetRoutePlan();
     EXPECT_EQ(Plan().clears, 1);
@@ -355,10 +352,7 @@ TEST_F(AvoidTest, ResettingThePlanClearsItsTargetsAndLiftsTheAvoidedSet) {
 }
 
 TEST_F(RoutingImplTest, CancelRouteClearsRouteActiveAtOnceAndReportsOnTheTaskThread) {
-    ITargetPtr failing;
-    ASSERT_EQ(routing->CalculateRoute(PlanOf({PositionTarget(), PositionTarget()}), failing, nullptr, false, true,
-                                      false, true),
-              8);
+    ASSERT_NO_FATAL_FAILURE(Activate({PositionTarget(), PositionTarget()}));
     routing->CancelRoute(false);
     EXPECT_FALSE(routing->IsRouteActive());
     ASSERT_TRUE(WaitForCalculated(2));
@@ -375,10 +369,7 @@ TEST_F(RoutingImplTest, RecalculateForTrafficRefreshesAnActiveRouteOnly) {
     FakeDrawer drawer;
     routing->RecalculateForTraffic(&drawer);
     EXPECT_TRUE(Server().refreshes.empty());
-    ITargetPtr failing;
-    ASSERT_EQ(routing->CalculateRoute(PlanOf({PositionTarget(), PositionTarget()}), failing, nullptr, false, true,
-                                      false, true),
-              8);
+    ASSERT_NO_FATAL_FAILURE(Activate({PositionTarget(), PositionTarget()}));
     routing->RecalculateForTraffic(&drawer);
     EXPECT_EQ(Server().refreshes, std::vector<ICalculationProgress*>{&drawer});
     EXPECT_EQ(drawer.calls, (std::vector<std::string>{"count 1", "current 1", "leg", "progress 0"}));
