@@ -49,7 +49,7 @@ void RoutingImpl::UpdateSpeedLimit(const PositionInfo& position) {
         }
         speedLimit_ = fresh;
     }
-    speedLimit_.speed = position.matchedSpeed;
+    speedLimit_.speed = position.speed;
     if (speedLimit_.milesPerHour) speedLimit_.speed = static_cast<int32_t>(speedLimit_.speed * kMilesPerKilometre);
     speedLimit_.excess = speedLimit_.limit == -1 ? -1 : speedLimit_.speed - speedLimit_.limit;
     SpeedLimitChanged().Raise(&speedLimit_);

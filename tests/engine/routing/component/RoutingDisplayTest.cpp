@@ -11,7 +11,7 @@ using RoutingSpeedLimitTest = RoutingFixture;
 PositionInfo At(int32_t link, int16_t kmh) {
     PositionInfo position;
     position.segmentId = link;
-    position.matchedSpeed = kmh;
+    position.speed = kmh;
     return position;
 }
 
