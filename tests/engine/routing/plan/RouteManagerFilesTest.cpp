@@ -16,10 +16,6 @@ namespace {
 
 using namespace plantest;
 
-std::string Line(const std::string& name, int type = 8) {
-    return "[" + name + "||][1][" + std::to_string(type) + "]|" + name + "|\n";
-}
-
 class RouteManagerFilesTest : public ::testing::Test {
 protected:
     RouteManagerFilesTest() {
@@ -50,20 +46,20 @@ TEST_F(RouteManagerFilesTest, SaveWritesEveryTargetIntoTheFolder) {
     ASSERT_TRUE(plan_.Insert(Place(link_, L"A"), -1));  // duplicates stay
     ASSERT_TRUE(plan_.SaveToFile(L"\\Routes", L"Tour"));
     EXPECT_FALSE(plan_.IsModified());
-    EXPECT_EQ(FileText(L"\\Routes\\Tour.rte"), "[||][2]\n" + Line("A") + Line("A"));
+    EXPECT_EQ(FileText(L"\\Routes\\Tour.rte"), "[||][2]\n" + RouteLine("A") + RouteLine("A"));
 
     // The extension in any letter case is not doubled; the folder's trailing separator
     // is not doubled either.
     ASSERT_TRUE(plan_.RemoveAt(2, false));
     ASSERT_TRUE(plan_.SaveToFile(L"\\Routes\\", L"Tour.RTE"));
-    EXPECT_EQ(FileText(L"\\Routes\\Tour.rte"), "[||][2]\n" + Line("A"));
+    EXPECT_EQ(FileText(L"\\Routes\\Tour.rte"), "[||][2]\n" + RouteLine("A"));
     EXPECT_FALSE(platform::FileExists(L"\\Routes\\Tour.RTE.rte"));
 
     // An empty plan writes nothing and leaves the file as it was.
     plan_.Clear();
     EXPECT_TRUE(plan_.SaveToFile(L"\\Routes", L"Tour"));
     EXPECT_FALSE(plan_.IsModified());
-    EXPECT_EQ(FileText(L"\\Routes\\Tour.rte"), "[||][2]\n" + Line("A"));
+    EXPECT_EQ(FileText(L"\\Routes\\Tour.rte"), "[||][2]\n" + RouteLine("A"));
     EXPECT_TRUE(plan_.SaveToFile(L"\\Routes", L"Other"));
     EXPECT_FALSE(platform::FileExists(L"\\Routes\\Other.rte"));
 }
@@ -85,7 +81,7 @@ TEST_F(RouteManagerFilesTest, SaveRefusesWithoutCoreFolderOrPlainName) {
 }
 
 TEST_F(RouteManagerFilesTest, LoadKeepsValidTargetsAndTheDescription) {
-    root_.WriteFile(L"\\Routes\\Tour.rte", "[||][2]\n" + Line("A") + Line("B"));
+    root_.WriteFile(L"\\Routes\\Tour.rte", "[||][2]\n" + RouteLine("A") + RouteLine("B"));
     root_.WriteFile(L"\\Routes\\Tour.ext", std::string("Weekend trip"));
     ASSERT_TRUE(plan_.Insert(Place(link_, L"old"), -1));
     ITargetPtr invalid;
@@ -115,7 +111,7 @@ TEST_F(RouteManagerFilesTest, LoadKeepsValidTargetsAndTheDescription) {
 }
 
 TEST_F(RouteManagerFilesTest, AStopThatCannotBeRoutedToEmptiesThePlan) {
-    root_.WriteFile(L"\\Routes\\Tour.rte", Line("A") + Line("B") + Line("C", 3) + Line("A"));
+    root_.WriteFile(L"\\Routes\\Tour.rte", RouteLine("A") + RouteLine("B") + RouteLine("C", 3) + RouteLine("A"));
     root_.WriteFile(L"\\Routes\\Tour.ext", std::string("text"));
     ITargetPtr invalid;
     EXPECT_EQ(plan_.LoadFromFile(L"\\Routes", L"Tour.rte", &invalid), 0);
@@ -128,7 +124,7 @@ TEST_F(RouteManagerFilesTest, AStopThatCannotBeRoutedToEmptiesThePlan) {
 
 TEST_F(RouteManagerFilesTest, LoadFromAnArchiveReadsTheEntryBesideIt) {
     root_.WriteFile(L"\\Card\\Maps\\Routes.map", SfsArchiveWriter()
-                                                   .AddFile("Tour.rte", Line("A") + Line("B"))
+                                                   .AddFile("Tour.rte", RouteLine("A") + RouteLine("B"))
                                                    .AddFile("Tour.ext", std::string("In the archive"))
                                                    .Build());
     ITargetPtr invalid;

@@ -1,13 +1,14 @@
 #pragma once
 // Fakes around route plans: a core link that makes real target storages and plans over
 // itself, answers whether a route is active and hands out the target fakes (parser, GPS
-// manager); located route ends at fixed points; targets at given positions.
+// manager); routes between fixed points; targets at given positions; storage lines.
 #include <memory>
 #include <string>
 
 #include "engine/routing/plan/RouteManagerImpl.h"
 #include "engine/routing/plan/RoutePlanCoreLink.h"
 #include "engine/routing/targets/TargetStorage.h"
+#include "tests/engine/routing/service/ScriptedRouteCore.h"
 #include "tests/engine/routing/targets/TargetFixture.h"
 
 namespace plantest {
@@ -55,32 +56,21 @@ public:
     std::map<int32_t, IMapElementPtr> elements;
 };
 
-// A route end matched to one point.
-class PointLocation final : public ILocationPart {
-public:
-    explicit PointLocation(GeoPoint point) : point_(point) {}
-    int32_t GetKind() const override { return 1; }
-    int32_t GetLinkId() const override { return 1; }
-    GeoPoint GetPoint(GeoPoint& out) const override { return out = point_; }
-    int32_t GetTag() const override { return 0; }
-    RoadSide GetSideAlongRoute(size_t, const LocationRoute&) const override { return RoadSide::Unknown; }
-    RoadSide GetSideOfShape(size_t, const std::vector<GeoPoint>&) const override { return RoadSide::Unknown; }
-    RoadSide GetFirstSideAlongRoute(const LocationRoute&) const override { return RoadSide::Unknown; }
-    RoadSide GetFirstSideOfShape(const std::vector<GeoPoint>&) const override { return RoadSide::Unknown; }
-    RoadSide GetLastSideAlongRoute(const LocationRoute&) const override { return RoadSide::Unknown; }
-    RoadSide GetLastSideOfShape(const std::vector<GeoPoint>&) const override { return RoadSide::Unknown; }
-    const LinkPosition* PositionsBegin() const override { return nullptr; }
-    const LinkPosition* PositionsEnd() const override { return nullptr; }
-    size_t GetPositionCount() const override { return 1; }
-
-private:
-    GeoPoint point_;
-};
-
 // An available route from one point to another.
+inline ILocationPartPtr LocationAt(GeoPoint point) {
+    auto* location = new routertest::FakeLocation();
+    location->positions = {routertest::Candidate(1, point, point)};
+    return ILocationPartPtr(location);
+}
+
 inline RouteResult Leg(GeoPoint from, GeoPoint to, int length = 100, int duration = 10) {
-    return RouteResult(RouteResult::kRouteAvailable, RouteIteratorPtr(), length, duration,
-                       ILocationPartPtr(new PointLocation(from)), ILocationPartPtr(new PointLocation(to)));
+    return RouteResult(RouteResult::kRouteAvailable, RouteIteratorPtr(), length, duration, LocationAt(from),
+                       LocationAt(to));
+}
+
+// A storage line of a named place whose search result has the given type.
+inline std::string RouteLine(const std::string& name, int type = 8) {
+    return "[" + name + "||][1][" + std::to_string(type) + "]|" + name + "|\n";
 }
 
 // A named place at a position; (0, 0) for none.

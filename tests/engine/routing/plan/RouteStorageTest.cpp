@@ -22,18 +22,14 @@ using namespace plantest;
 
 const std::wstring kFolder = L"\\Routes";
 
-std::string Line(const std::string& name, int type = 8) {
-    return "[" + name + "||][1][" + std::to_string(type) + "]|" + name + "|\n";
-}
-
 class RouteStorageTest : public ::testing::Test {
 protected:
     RouteStorageTest() {
         SfsModuleInit::ResetForTesting();
         for (const wchar_t* name : {L"A", L"B", L"C"}) link_.Known(name);
-        root_.WriteFile(kFolder + L"\\a.rte", Line("A"));
-        root_.WriteFile(kFolder + L"\\B.rte", Line("A") + Line("B"));
-        root_.WriteFile(kFolder + L"\\c.txt", Line("C"));
+        root_.WriteFile(kFolder + L"\\a.rte", RouteLine("A"));
+        root_.WriteFile(kFolder + L"\\B.rte", RouteLine("A") + RouteLine("B"));
+        root_.WriteFile(kFolder + L"\\c.txt", RouteLine("C"));
     }
     ~RouteStorageTest() override { SfsModuleInit::ResetForTesting(); }
 
@@ -103,7 +99,7 @@ TEST_F(RouteStorageTest, LoadsARouteIntoANewPlan) {
     EXPECT_EQ(plan->GetCount(), 2);
     EXPECT_FALSE(storage.LoadRoute(2, &invalid));
 
-    root_.WriteFile(kFolder + L"\\a.rte", Line("A") + Line("C", 3));
+    root_.WriteFile(kFolder + L"\\a.rte", RouteLine("A") + RouteLine("C", 3));
     EXPECT_FALSE(storage.LoadRoute(1, &invalid));
     ASSERT_TRUE(invalid);
     EXPECT_EQ(Text(invalid->GetName()), L"C");
@@ -116,13 +112,13 @@ TEST_F(RouteStorageTest, SavesUnderANameWithTheExtensionEnsured) {
     RouteStorage storage(kFolder.c_str(), link_.Handle());
     ASSERT_EQ(storage.GetCount(), 2);
     EXPECT_TRUE(storage.SaveRoute(PlanOf(L"A"), L"Tour", false));
-    EXPECT_EQ(FileText(kFolder + L"\\Tour.rte"), Line("A"));
+    EXPECT_EQ(FileText(kFolder + L"\\Tour.rte"), RouteLine("A"));
     EXPECT_EQ(storage.GetCount(), 3);
     EXPECT_FALSE(storage.SaveRoute(PlanOf(L"B"), L"Tour", false));
     EXPECT_FALSE(storage.SaveRoute(PlanOf(L"B"), L"tour.RTE", false));
-    EXPECT_EQ(FileText(kFolder + L"\\Tour.rte"), Line("A"));
+    EXPECT_EQ(FileText(kFolder + L"\\Tour.rte"), RouteLine("A"));
     EXPECT_TRUE(storage.SaveRoute(PlanOf(L"B"), L"Tour", true));
-    EXPECT_EQ(FileText(kFolder + L"\\Tour.rte"), Line("B"));
+    EXPECT_EQ(FileText(kFolder + L"\\Tour.rte"), RouteLine("B"));
 
     EXPECT_TRUE(storage.SaveRoute(PlanOf(L"C"), L"Trip.rte", false));
     EXPECT_TRUE(platform::FileExists(kFolder + L"\\Trip.rte"));
@@ -146,7 +142,7 @@ TEST_F(RouteStorageTest, DeletesAndRenamesFilesOfTheList) {
     EXPECT_EQ(Listed(storage), (std::vector<std::wstring>{L"Long", L"a"}));
     ASSERT_TRUE(storage.RenameRoute(0, L"a", true));  // replaces a.rte
     EXPECT_EQ(Listed(storage), (std::vector<std::wstring>{L"a"}));
-    EXPECT_EQ(FileText(kFolder + L"\\a.rte"), Line("A") + Line("B"));
+    EXPECT_EQ(FileText(kFolder + L"\\a.rte"), RouteLine("A") + RouteLine("B"));
 
     ASSERT_TRUE(storage.SaveRoute(PlanOf(L"C"), L"Z", false));
     ASSERT_EQ(storage.GetCount(), 2);
@@ -208,8 +204,8 @@ TEST_F(RouteStorageTest, FirstListingsOnSeveralThreadsScanOnce) {
 TEST_F(RouteStorageTest, AnArchiveCatalogueIsReadOnly) {
     const std::wstring archive = L"\\Card\\Maps\\Europe.map";
     root_.WriteFile(archive, SfsArchiveWriter()
-                                 .AddFile("y.rte", Line("A"))
-                                 .AddFile("X.RTE", Line("A") + Line("B"))
+                                 .AddFile("y.rte", RouteLine("A"))
+                                 .AddFile("X.RTE", RouteLine("A") + RouteLine("B"))
                                  .AddFile("notes.txt", std::string("no route"))
                                  .AddFile("rte", std::string("no extension"))
                                  .Build());
