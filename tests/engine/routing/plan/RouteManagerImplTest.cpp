@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundation/geo/GeoRect.h"
@@ -214,6 +215,31 @@ TEST_F(RouteManagerImplTest, BoundingRectangle) {
     // A reference point on the zero meridian answers zeros.
     ASSERT_TRUE(plan_.Insert(Place(link_, L"Z", {0, 51}), 0));
     EXPECT_TRUE(plan_.GetBoundingRect(&rect, false)->IsZero());
+}
+
+TEST_F(RouteManagerImplTest, ReadersOnAnotherThreadSeeWholeChanges) {
+    Build(1);
+    std::vector<ITargetPtr> places;
+    for (int i = 0; i < 200; ++i) places.push_back(Place(link_, L"P"));
+    std::thread writer([this, &places] {
+        for (const ITargetPtr& place : places) {
+            if (!plan_.Insert(place, 1)) return;
+            plan_.GetAt(1)->SetRouteResult(Leg({1, 1}, {2, 2}, 1, 1), false);
+        }
+    });
+    int lastCount = 0;
+    while (lastCount < 202) {
+        const int stops = plan_.GetStopCountAfterCurrent();
+        const int count = plan_.GetCount();
+        EXPECT_GE(count, lastCount);
+        EXPECT_LE(stops, count - 1);
+        std::vector<RouteResult> ahead;
+        plan_.GetRouteResultsAhead(&ahead);
+        EXPECT_LE(ahead.size(), 1u);  // every insert drops the routes before one is set
+        lastCount = count;
+    }
+    writer.join();
+    EXPECT_EQ(plan_.GetCount(), 202);
 }
 
 }  // namespace
