@@ -39,14 +39,13 @@ TEST_F(RoutingAdviceTest, ArrivalAtAStopMarksItReachedAndPostsDestinationReached
     Raise(L"[Arrive]@[Stop]");
     EXPECT_EQ(Link().app.Spoken(), (std::vector<SpeakCall>{{L"[Arrive]", false, true, false}}));
     EXPECT_TRUE(listener.advices.empty());
-    EXPECT_TRUE(Plan().targets[1]->IsReached());
-    EXPECT_FALSE(Plan().targets[2]->IsReached());
+    EXPECT_TRUE(Stop(1)->IsReached());
+    EXPECT_FALSE(Stop(2)->IsReached());
     EXPECT_FALSE(routing->IsRouteActive());
     ASSERT_TRUE(WaitForDestinations(1));
     ASSERT_TRUE(WaitForCalculated(2));
     EXPECT_EQ(listener.Destinations(), std::vector<bool>{false});
     EXPECT_EQ(listener.Calculated(), (std::vector<bool>{true, false}));
-    EXPECT_EQ(Plan().resetReached, 0);
 }
 
 TEST_F(RoutingAdviceTest, ArrivalAtTheLastTargetPostsTrueAndResetsThePlan) {
@@ -54,10 +53,8 @@ TEST_F(RoutingAdviceTest, ArrivalAtTheLastTargetPostsTrueAndResetsThePlan) {
     Raise(L"[Arrive]@");
     ASSERT_TRUE(WaitForDestinations(1));
     EXPECT_EQ(listener.Destinations(), std::vector<bool>{true});
-    EXPECT_EQ(Plan().resetReached, 1);
-    EXPECT_EQ(Plan().resetRoutes, 1);
-    EXPECT_FALSE(Plan().targets[1]->IsReached());
-    EXPECT_EQ(Plan().targets[1]->GetRouteLength(), -1);
+    EXPECT_FALSE(Stop(1)->IsReached());
+    EXPECT_EQ(Stop(1)->GetRouteLength(), -1);
     ASSERT_TRUE(WaitForCalculated(2));
     EXPECT_EQ(Server().Cancellations(), 1);
 }
@@ -85,7 +82,7 @@ TEST_F(RoutingAdviceTest, RequestAdvicesRepeatsTheCurrentAdviceAsItStandsOnEvery
     EXPECT_EQ(Server().AdviceQueries(), 2);
     EXPECT_TRUE(listener.advices.empty());
     EXPECT_TRUE(listener.Destinations().empty());
-    EXPECT_FALSE(Plan().targets[1]->IsReached());
+    EXPECT_FALSE(Stop(1)->IsReached());
 }
 
 }  // namespace

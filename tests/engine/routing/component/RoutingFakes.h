@@ -22,7 +22,6 @@
 #include "engine/routing/component/IRouteCalculationDrawer.h"
 #include "engine/routing/component/RoutingCoreLink.h"
 #include "engine/routing/location/IServerObject.h"
-#include "engine/routing/plan/IRouteManager.h"
 #include "engine/routing/position/IGPSManager.h"
 #include "engine/routing/position/PositionInfo.h"
 #include "engine/routing/result/RouteResult.h"
@@ -435,71 +434,5 @@ private:
 inline std::shared_ptr<IAdviceList> ListOf(std::shared_ptr<IAdvice> advice) {
     return std::make_shared<FakeAdviceList>(std::vector<std::shared_ptr<IAdvice>>{std::move(advice)});
 }
-
-// A plan over a list of targets; the current target is the first one not reached.
-class FakePlan final : public IRouteManager {
-public:
-    int GetCount() override { return static_cast<int>(targets.size()); }
-    ITargetPtr GetAt(unsigned index) override { return index < targets.size() ? targets[index] : ITargetPtr(); }
-    bool Insert(ITargetPtr target, int) override {
-        targets.push_back(std::move(target));
-        return true;
-    }
-    bool RemoveAt(unsigned, bool) override { return false; }
-    void Clear() override {
-        ++clears;
-        targets.clear();
-    }
-    bool Move(unsigned, int) override { return false; }
-    bool IsModified() override { return false; }
-    bool GetCurrentTarget(ITargetPtr* out) override {
-        const int index = GetCurrentIndex();
-        *out = index >= 0 ? targets[static_cast<size_t>(index)] : ITargetPtr();
-        return index >= 0;
-    }
-    int GetCurrentIndex() override {
-        for (size_t i = 0; i < targets.size(); ++i) {
-            if (!targets[i]->IsReached()) return static_cast<int>(i);
-        }
-        return -1;
-    }
-    bool SetReachedCount(unsigned) override { return false; }
-    bool GetNextTarget(ITargetPtr*) override { return false; }
-    void MarkCurrentReached() override {
-        ITargetPtr current;
-        if (GetCurrentTarget(&current)) current->SetReached(true);
-    }
-    void ResetReached() override {
-        ++resetReached;
-        for (size_t i = 0; i < targets.size(); ++i) targets[i]->SetReached(i == 0);
-    }
-    void ResetRoutes() override {
-        ++resetRoutes;
-        for (const ITargetPtr& target : targets) target->ResetRoute();
-    }
-    GeoRect* GetBoundingRect(GeoRect* out, bool) override { return out; }
-    int GetTotalLength() override {
-        if (totalLength) return *totalLength;
-        int sum = 0;
-        for (const ITargetPtr& target : targets) {
-            if (target->GetRouteLength() != -1) sum += target->GetRouteLength();
-        }
-        return sum == 0 ? -1 : sum;
-    }
-    int GetTotalTime() override { return -1; }
-    int GetLengthAfterCurrent() override { return 0; }
-    int GetTimeAfterCurrent() override { return 0; }
-    int GetStopCountAfterCurrent() override { return 0; }
-    bool SaveToFile(const wchar_t*, const wchar_t*) override { return false; }
-    int LoadFromFile(const wchar_t*, const wchar_t*, ITargetPtr*) override { return 0; }
-    std::wstring* GetDescription() override { return &description; }
-
-    std::vector<ITargetPtr> targets;
-    std::optional<int> totalLength;
-    int clears = 0;
-    int resetReached = 0;
-    int resetRoutes = 0;
-    std::wstring description;
-};
 
 }  // namespace routingtest

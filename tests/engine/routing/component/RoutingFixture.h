@@ -10,6 +10,7 @@
 #include "engine/routing/component/RoutingImpl.h"
 #include "engine/routing/component/SignPostInfo.h"
 #include "engine/routing/component/SpeedLimitInfo.h"
+#include "engine/routing/plan/RouteManagerImpl.h"
 #include "engine/routing/display/ILaneInfoHolder.h"
 #include "engine/routing/targets/Target.h"
 #include "platform/time/Clock.h"
@@ -101,14 +102,14 @@ protected:
     ITargetPtr PlaceWithoutLocation() { return Target::Create(targets_.link); }
     void MakePedestrianZone() { targets_->elements[kDestinationLink] = targettest::Element(kDestinationLink, 1005); }
 
-    // The first target counts as reached, as a plan's start does.
-    quor::IntfPtr<IRouteManager> PlanOf(std::vector<ITargetPtr> stops) {
-        plan_ = quor::RefCntPtr<FakePlan>(new FakePlan());
-        plan_->targets = std::move(stops);
-        if (!plan_->targets.empty()) plan_->targets.front()->SetReached(true);
-        return quor::MakeIntfPtr<IRouteManager>(plan_);
+    // A plan of the stops; its start counts as reached.
+    IRouteManagerPtr PlanOf(std::vector<ITargetPtr> stops) {
+        plan_ = RouteManagerImpl::Create(targets_.link);
+        for (ITargetPtr& stop : stops) EXPECT_TRUE(plan_->Insert(std::move(stop), IRouteManager::kAppend));
+        return plan_;
     }
-    FakePlan& Plan() { return *plan_; }
+    IRouteManager& Plan() { return *plan_.Get(); }
+    ITargetPtr Stop(unsigned index) { return plan_->GetAt(index); }
 
     // A route to the plan's current target is being followed.
     void Activate(std::vector<ITargetPtr> stops) {
@@ -123,7 +124,7 @@ protected:
     Listener listener;
     quor::RefCntPtr<FakeRoutingLink> link_{new FakeRoutingLink()};
     targettest::LinkHolder targets_;
-    quor::RefCntPtr<FakePlan> plan_;
+    IRouteManagerPtr plan_;
     std::unique_ptr<RoutingImpl> routing;
 };
 

@@ -74,7 +74,7 @@ TEST_F(RoutingImplTest, CalculateRouteRefusesWithoutFixOrCurrentTarget) {
     Link().withGps = true;
 
     const auto plan = PlanOf({PositionTarget(), PositionTarget()});
-    Plan().targets[1]->SetReached(true);
+    Stop(1)->SetReached(true);
     EXPECT_EQ(routing->CalculateRoute(plan, failing, nullptr, false, true, false, true), 3);
 
     Link().withRouter = false;
@@ -139,7 +139,7 @@ TEST_F(RoutingImplTest, AvailableRouteGoesThroughEveryServiceInOrder) {
     EXPECT_EQ(Link().gps.Modes(), (std::vector<bool>{true, false}));
     EXPECT_EQ(drawer.calls, (std::vector<std::string>{"count 1", "current 1", "leg", "progress 0"}));
     ASSERT_EQ(drawer.legs.size(), 1u);
-    EXPECT_EQ(drawer.legs[0].first, Plan().targets[1].Get());
+    EXPECT_EQ(drawer.legs[0].first, Stop(1).Get());
     EXPECT_EQ(drawer.legs[0].second, nullptr);
 
     ASSERT_EQ(Server().calculations.size(), 1u);
@@ -157,7 +157,7 @@ TEST_F(RoutingImplTest, AvailableRouteGoesThroughEveryServiceInOrder) {
     EXPECT_EQ(listener.changed, 1);
     EXPECT_EQ(Link().app.Spoken(), (std::vector<SpeakCall>{{RoutingImpl::kPedestrianZoneNotice, false, false, false}}));
     RouteResult stored;
-    Plan().targets[1]->GetRouteResult(&stored);
+    Stop(1)->GetRouteResult(&stored);
     EXPECT_EQ(stored.status, 8);
     EXPECT_FALSE(failing);
 }
@@ -187,7 +187,7 @@ TEST_F(RoutingImplTest, FailedCalculationNamesTheTargetOnlyForDestinationStatuse
         const auto plan = PlanOf({PositionTarget(), PositionTarget()});
         ITargetPtr failing;
         EXPECT_EQ(routing->CalculateRoute(plan, failing, nullptr, false, true, false, true), c.status);
-        EXPECT_EQ(failing.Get() == Plan().targets[1].Get(), c.blamed) << c.status;
+        EXPECT_EQ(failing.Get() == Stop(1).Get(), c.blamed) << c.status;
         EXPECT_EQ(failing.Get() == nullptr, !c.blamed) << c.status;
         EXPECT_FALSE(routing->IsRouteActive());
     }
@@ -224,14 +224,14 @@ TEST_F(RoutingImplTest, PlanCalculationStoresEveryLegAndClearsTheCalculationFlag
     EXPECT_EQ(Router().lastObserver, &drawer);
     EXPECT_EQ(drawer.calls, (std::vector<std::string>{"count 2", "current 1", "leg", "progress 0", "current 2", "leg",
                                                       "progress 0"}));
-    EXPECT_EQ(drawer.legs[1], std::make_pair(Plan().targets[1].Get(), Plan().targets[2].Get()));
+    EXPECT_EQ(drawer.legs[1], std::make_pair(Stop(1).Get(), Stop(2).Get()));
     ASSERT_EQ(Router().optionsSeen.size(), 2u);
     EXPECT_EQ(Router().optionsSeen[0].calculationFlag, 1);
     EXPECT_EQ(Router().optionsSeen[1].calculationFlag, 0);
     EXPECT_EQ(Link().app.releases, 1);
     for (size_t i = 1; i < 3; ++i) {
         RouteResult stored;
-        Plan().targets[i]->GetRouteResult(&stored);
+        Stop(i)->GetRouteResult(&stored);
         EXPECT_EQ(stored.status, 8);
     }
 }
@@ -247,7 +247,7 @@ TEST_F(RoutingImplTest, PlanCalculationBlamesTheLegsStartOrEnd) {
         const auto plan = PlanOf({PositionTarget(), PositionTarget(), PositionTarget()});
         ITargetPtr failing;
         EXPECT_EQ(routing->CalculateRoutePlan(plan, failing, nullptr, false, false), c.status);
-        EXPECT_EQ(failing.Get(), c.blamed < 0 ? nullptr : Plan().targets[static_cast<size_t>(c.blamed)].Get())
+        EXPECT_EQ(failing.Get(), c.blamed < 0 ? nullptr : Stop(static_cast<unsigned>(c.blamed)).Get())
             << c.status;
     }
     // A failed leg ends the calculation.
@@ -258,10 +258,10 @@ TEST_F(RoutingImplTest, PlanCalculationReportsAMissingLocation) {
     ITargetPtr failing;
     auto plan = PlanOf({PlaceWithoutLocation(), PositionTarget()});
     EXPECT_EQ(routing->CalculateRoutePlan(plan, failing, nullptr, false, false), 2);
-    EXPECT_EQ(failing.Get(), Plan().targets[0].Get());
+    EXPECT_EQ(failing.Get(), Stop(0).Get());
     plan = PlanOf({PositionTarget(), PlaceWithoutLocation()});
     EXPECT_EQ(routing->CalculateRoutePlan(plan, failing, nullptr, false, false), 3);
-    EXPECT_EQ(failing.Get(), Plan().targets[1].Get());
+    EXPECT_EQ(failing.Get(), Stop(1).Get());
     EXPECT_EQ(Router().legs, 0);
     EXPECT_EQ(Link().gps.Modes(), (std::vector<bool>{true, false, true, false}));
 }
@@ -346,7 +346,7 @@ TEST_F(AvoidTest, ResettingThePlanClearsItsTargetsAndLiftsTheAvoidedSet) {
     ASSERT_NO_FATAL_FAILURE(Activate({PositionTarget(), PositionTarget()}));
     EXPECT_EQ(routing->AvoidRouteSection(At(0), At(1), false), 1);
     routing->ResetRoutePlan();
-    EXPECT_EQ(Plan().clears, 1);
+    EXPECT_EQ(Plan().GetCount(), 0);
     EXPECT_TRUE(Router().sets.empty());
     EXPECT_FALSE(routing->RemoveAvoidances(true));
 }
@@ -390,7 +390,7 @@ TEST_F(RoutingImplTest, RouteResultEventResetsTheDisplayAndStoresTheRouteInTheCu
     const RouteResult longer(8, RouteIteratorPtr(), 1234, 99, ILocationPartPtr(), ILocationPartPtr());
     Server().RouteResultListeners().Raise(&longer, false);
     EXPECT_EQ(listener.changed, 2);
-    EXPECT_EQ(Plan().targets[1]->GetRouteLength(), 1234);
+    EXPECT_EQ(Stop(1)->GetRouteLength(), 1234);
     EXPECT_EQ(listener.signPosts.size(), 2u);
     EXPECT_EQ(listener.signPosts.back().signLink, -1);
 }

@@ -23,10 +23,8 @@ protected:
     static RouteResult Route(float x) {
         return testsupport::MakeFakeRouteResult({{1, 1000, {{x, 47.0f}, {x, 47.009f}}}});
     }
-    static ITargetPtr WithRoute(ITargetPtr target, float x) {
-        target->SetRouteResult(Route(x), false);
-        return target;
-    }
+    // Stores a route at the plan's stop (a plan drops every route when a stop is inserted).
+    void GiveRoute(unsigned stop, float x) { Stop(stop)->SetRouteResult(Route(x), false); }
     bool FileWritten() const { return std::filesystem::exists(root_.LinuxPath("Program/SimTemp.gps")); }
     std::vector<uint8_t> File() const { return root_.ReadFile(L"\\Program\\SimTemp.gps"); }
 
@@ -34,31 +32,39 @@ protected:
 };
 
 TEST_F(RoutingSimulationTest, RoutesAtTargetsZeroAndTwoSkipTheStopBetween) {
-    const auto plan = PlanOf({WithRoute(PositionTarget(), 8.0f), PositionTarget(), WithRoute(PositionTarget(), 8.1f)});
+    const auto plan = PlanOf({PositionTarget(), PositionTarget(), PositionTarget()});
+    GiveRoute(0, 8.0f);
+    GiveRoute(2, 8.1f);
     EXPECT_TRUE(routing->StartSimulation(plan, 5000, nullptr, true, true, false));
     EXPECT_TRUE(FileWritten());
     EXPECT_EQ(Link().gps.replayFile, L"\\Program\\SimTemp.gps");
     EXPECT_EQ(Link().gps.replayTimeout, 20000u);
-    EXPECT_TRUE(Plan().targets[1]->IsReached());
-    EXPECT_FALSE(Plan().targets[2]->IsReached());
+    EXPECT_TRUE(Stop(1)->IsReached());
+    EXPECT_FALSE(Stop(2)->IsReached());
     ASSERT_EQ(Server().calculations.size(), 1u);
     EXPECT_EQ(Server().calculations[0].background, 0);
     EXPECT_EQ(Server().calculations[0].compare, 1);
     EXPECT_TRUE(routing->IsRouteActive());
 
     // A running guidance is never replaced, even by another plan.
-    EXPECT_FALSE(routing->StartSimulation(PlanOf({WithRoute(PositionTarget(), 8.0f), PositionTarget()}), 5000,
-                                          nullptr, true, true, false));
+    const auto other = PlanOf({PositionTarget(), PositionTarget()});
+    GiveRoute(0, 8.0f);
+    EXPECT_FALSE(routing->StartSimulation(other, 5000, nullptr, true, true, false));
     // Cancelling stops the replay of a simulation started with stop-with-route.
     routing->CancelRoute(true);
     EXPECT_EQ(Link().gps.EndReplays(), 1);
 }
 
 TEST_F(RoutingSimulationTest, AfterAPositionTargetOnlyTheRoutesBeforeItAreReplayed) {
-    const auto plan = PlanOf({WithRoute(PlaceWithoutLocation(), 8.0f), WithRoute(PositionTarget(), 8.1f),
-                              WithRoute(PlaceWithoutLocation(), 8.2f)});
+    // A plan keeps a current-position target at its ends; the middle stop turns into one.
+    const auto plan = PlanOf({PlaceWithoutLocation(), PlaceWithoutLocation(), PlaceWithoutLocation()});
+    const GeoPoint here{8.5f, 47.3f};
+    ASSERT_TRUE(Stop(1)->SetKind(ITarget::kCurrentPosition, &here));
+    GiveRoute(0, 8.0f);
+    GiveRoute(1, 8.1f);
+    GiveRoute(2, 8.2f);
     EXPECT_TRUE(routing->StartSimulation(plan, 5000, nullptr, false, true, true));
-    EXPECT_FALSE(Plan().targets[1]->IsReached());
+    EXPECT_FALSE(Stop(1)->IsReached());
     const std::vector<uint8_t> written = File();
 
     RouteNmeaWriter::ResetLastWritten();
@@ -72,21 +78,19 @@ TEST_F(RoutingSimulationTest, AfterAPositionTargetOnlyTheRoutesBeforeItAreReplay
 }
 
 TEST_F(RoutingSimulationTest, PlansWithoutUsableLengthAreRefusedBeforeAnyFileIsWritten) {
-    const struct {
-        int total;
-        int maximum;
-    } cases[] = {{-1, 5000}, {5001, 5000}};
-    for (const auto& c : cases) {
-        const auto plan = PlanOf({WithRoute(PositionTarget(), 8.0f), WithRoute(PositionTarget(), 8.1f)});
-        Plan().totalLength = c.total;
-        EXPECT_FALSE(routing->StartSimulation(plan, c.maximum, nullptr, true, true, false));
-    }
+    // No route at all (total length -1), and two routes of 1000 m against a maximum of 1999.
+    EXPECT_FALSE(routing->StartSimulation(PlanOf({PositionTarget(), PositionTarget()}), 5000, nullptr, true, true,
+                                          false));
+    auto plan = PlanOf({PositionTarget(), PositionTarget()});
+    GiveRoute(0, 8.0f);
+    GiveRoute(1, 8.1f);
+    EXPECT_FALSE(routing->StartSimulation(plan, 1999, nullptr, true, true, false));
     // Routes that are there but not eligible leave nothing to replay.
-    EXPECT_FALSE(routing->StartSimulation(PlanOf({WithRoute(PositionTarget(), 8.0f), PositionTarget()}), 5000,
-                                          nullptr, true, true, true));
+    plan = PlanOf({PositionTarget(), PositionTarget()});
+    GiveRoute(0, 8.0f);
+    EXPECT_FALSE(routing->StartSimulation(plan, 5000, nullptr, true, true, true));
     Link().withGps = false;
-    EXPECT_FALSE(routing->StartSimulation(PlanOf({WithRoute(PositionTarget(), 8.0f), PositionTarget()}), 5000,
-                                          nullptr, true, true, false));
+    EXPECT_FALSE(routing->StartSimulation(plan, 5000, nullptr, true, true, false));
     EXPECT_FALSE(FileWritten());
     EXPECT_TRUE(Link().gps.replayFile.empty());
     EXPECT_TRUE(Server().calculations.empty());
@@ -95,11 +99,13 @@ TEST_F(RoutingSimulationTest, PlansWithoutUsableLengthAreRefusedBeforeAnyFileIsW
 TEST_F(RoutingSimulationTest, AFailedFileWriteChangesNothing) {
     Link().app.directory = L"\\Missing\\";
     Link().gps.replaying = true;
-    EXPECT_FALSE(routing->StartSimulation(PlanOf({WithRoute(PositionTarget(), 8.0f), PositionTarget()}), 5000,
-                                          nullptr, true, true, false));
+    const auto plan = PlanOf({PositionTarget(), PositionTarget(), PositionTarget()});
+    GiveRoute(0, 8.0f);
+    Stop(1)->SetReached(true);
+    EXPECT_FALSE(routing->StartSimulation(plan, 5000, nullptr, true, true, false));
+    EXPECT_TRUE(Stop(1)->IsReached());
     EXPECT_TRUE(Link().gps.replayFile.empty());
     EXPECT_EQ(Link().gps.EndReplays(), 0);
-    EXPECT_EQ(Plan().resetReached, 0);
     routing->CancelRoute(true);
     EXPECT_EQ(Link().gps.EndReplays(), 0);
 }
@@ -107,7 +113,8 @@ TEST_F(RoutingSimulationTest, AFailedFileWriteChangesNothing) {
 TEST_F(RoutingSimulationTest, FourFailedTriesTwoSecondsApartCancelTheRoute) {
     Server().statuses = {2, 2, 2, 2};
     Link().gps.replaying = true;
-    const auto plan = PlanOf({WithRoute(PositionTarget(), 8.0f), PositionTarget()});
+    const auto plan = PlanOf({PositionTarget(), PositionTarget()});
+    GiveRoute(0, 8.0f);
     bool started = true;
     std::thread simulation([&] { started = routing->StartSimulation(plan, 5000, nullptr, true, true, false); });
     for (int pause = 0; pause < RoutingImpl::kSimulationTries; ++pause) {
