@@ -27,6 +27,8 @@ public:
 
     // An overmap group stores the overmap form of the id; an id held already is not added.
     void AddElement(int32_t id);
+    // Results keep only places of this postal code.
+    void SetPostalCodeFilter(std::wstring postalCode) { postalCodeFilter_ = std::move(postalCode); }
 
     const std::vector<int32_t>& GetRepresentativeIds() override;
     const std::wstring& GetName() const override { return name_; }
