@@ -35,6 +35,7 @@ public:
     const std::vector<int32_t>& Resolve() override;
     const std::wstring& GetPostalCodeFilter() const override { return postalCodeFilter_; }
     int32_t GetArea() const override { return area_; }
+    uint32_t GetMode() const { return mode_; }
     bool HasHouseNumbers(uint32_t variant) override;
     bool ListHouseNumbers(std::vector<std::wstring>& out, uint32_t variant) override;
     bool HasHouseNumber(const HouseNumber& number, uint32_t variant) override;

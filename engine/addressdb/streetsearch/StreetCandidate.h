@@ -62,7 +62,7 @@ struct StreetCandidate {
     }
     void ForgetLevel() { matchCache.store(0, std::memory_order_relaxed); }
 
-    // The search key of the name.
+    // The name's 8-bit text.
     std::string name;
     int32_t id = 0;
     // Null for the main map.

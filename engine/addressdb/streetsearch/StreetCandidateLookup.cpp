@@ -18,7 +18,6 @@
 #include "engine/mapdb/elements/ElementShape.h"
 #include "engine/mapdb/mapinfo/NameMarkers.h"
 #include "engine/mapdb/namematch/NameCollation.h"
-#include "engine/mapdb/namematch/NameKey8.h"
 #include "engine/mapdb/names/NameFile.h"
 #include "engine/mapdb/names/NamePart.h"
 #include "engine/mapdb/poisearch/PoiTypeIndex.h"
@@ -137,7 +136,7 @@ private:
                 if (std::find(routes.begin(), routes.end(), part.text) != routes.end()) {
                     marks |= StreetCandidate::kRouteName;
                 }
-                out_.emplace_back(MakeSearchKey8(part.text).Key(), id, overmap, code, marks);
+                out_.emplace_back(NarrowCandidateName(part.text), id, overmap, code, marks);
             }
             ++index;
         }
@@ -156,9 +155,7 @@ void CollectGlobalPois(const FsrFile& file, const StreetQuery& query, std::vecto
         if (!record.Read(it.Record(), it.RecordSize()) || members.count(record.code) == 0) continue;
         if (query.poiValue != -1 && static_cast<int32_t>(record.poiClass) != query.poiValue) continue;
         if (!query.settings.codes.empty() && query.settings.codes.count(record.code) == 0) continue;
-        std::wstring name;
-        for (const char c : record.name) name.push_back(static_cast<wchar_t>(static_cast<unsigned char>(c)));
-        out.emplace_back(MakeSearchKey8(name).Key(), static_cast<int32_t>(record.id), nullptr, record.code, 0);
+        out.emplace_back(std::string(record.name), static_cast<int32_t>(record.id), nullptr, record.code, 0);
     }
 }
 

@@ -2,7 +2,7 @@
 // Finds the street-name candidates of a query: one entry per (element, name) of the street
 // and road elements (type codes 1000 to 1999) in the query's rectangle that lie in its
 // scope, or per global POI record of the group's member codes. Entries carry the name's
-// search key and marks: representative elements' names 0x10 | 0x20, route names 0x40.
+// 8-bit text and marks: representative elements' names 0x10 | 0x20, route names 0x40.
 #include <cstdint>
 #include <set>
 #include <vector>

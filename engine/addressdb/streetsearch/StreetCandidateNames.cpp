@@ -2,6 +2,13 @@
 
 #include "engine/mapdb/namematch/NameCollation.h"
 
+std::string NarrowCandidateName(std::wstring_view name) {
+    std::string out;
+    out.reserve(name.size());
+    for (const wchar_t c : name) out.push_back(static_cast<char>(static_cast<uint32_t>(c) & 0xFFu));
+    return out;
+}
+
 std::wstring WidenCandidateName(const std::string& key) {
     std::wstring out;
     out.reserve(key.size());

@@ -31,10 +31,14 @@ std::vector<T> StreetNameFilters::Filter(const std::vector<T>& candidates, TextO
     names.reserve(candidates.size());
     for (const T& c : candidates) names.push_back(Narrow(textOf(c)));
     std::vector<T> out;
+    // A candidate that a later stage reports again is taken once, at its first stage.
+    std::vector<bool> taken(candidates.size(), false);
     for (int stage = 0; stage < matcher.GetCount(); ++stage) {
         matcher.SetRange(stage, stage + 1);
         for (size_t i = 0; i < candidates.size(); ++i) {
-            if (matcher.Match(names[i], nextChars, nullptr) == stage) out.push_back(candidates[i]);
+            if (matcher.Match(names[i], nextChars, nullptr) != stage || taken[i]) continue;
+            taken[i] = true;
+            out.push_back(candidates[i]);
         }
     }
     return out;
