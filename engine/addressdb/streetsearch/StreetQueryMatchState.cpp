@@ -10,13 +10,15 @@ StreetQueryMatchState::StreetQueryMatchState(const StreetQuery& query, uint32_t*
     if (counters_ != nullptr) {
         for (int i = 0; i < kCounterCount; ++i) counters_[i] = 0;
     }
+    // The matcher always looks at every level: an entry's level is computed once and then
+    // serves every pass.
+    matcher_.SetRange(0, GetLevelCount());
     SetRange(0, GetLevelCount());
 }
 
 void StreetQueryMatchState::SetRange(int from, int to) {
     from_ = from;
     to_ = to;
-    matcher_.SetRange(from, to);
 }
 
 bool StreetQueryMatchState::Selected(const StreetCandidate& entry) const {
@@ -64,11 +66,7 @@ void StreetQueryMatchState::CountAll(std::vector<StreetCandidate>& entries) {
 }
 
 void StreetQueryMatchState::CollectNextChars(const std::vector<StreetCandidate>& entries, NextLetterSet& out) {
-    const int from = from_;
-    const int to = to_;
-    SetRange(0, GetLevelCount());
     for (const StreetCandidate& e : entries) {
         if (Selected(e)) static_cast<void>(matcher_.Match(e.name, &out, nullptr));
     }
-    SetRange(from, to);
 }

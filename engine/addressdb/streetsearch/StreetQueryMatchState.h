@@ -1,6 +1,7 @@
 #pragma once
 // The name matching of one cursor: the matcher of the query's typed text, the level range
-// of the current pass, and the record filter that decides which candidates pass it.
+// of the current pass, and the record filter that decides which candidates pass it. An
+// entry's level is matched over all levels once and kept in the entry; a pass only compares.
 #include <cstdint>
 #include <memory>
 #include <vector>
