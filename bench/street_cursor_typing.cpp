@@ -86,7 +86,7 @@ void BM_SortTyping(benchmark::State& state) {
             NameMatcher matcher(std::wstring_view(prefix), kMatchMode, true);
             std::vector<std::pair<int, size_t>> matched;
             for (size_t i = 0; i < f.entries.size(); ++i) {
-                const int level = matcher.Match(f.entries[i].name, nullptr, nullptr);
+                const int level = matcher.Match(f.entries[i].Name(), nullptr, nullptr);
                 if (level >= 0 && level < matcher.GetCount()) matched.emplace_back(level, i);
             }
             std::stable_sort(matched.begin(), matched.end(),

@@ -4,6 +4,7 @@
 // query share the entries on several threads, so the learnt fields are atomic.
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class OvermapEntry;
@@ -26,8 +27,12 @@ struct StreetCandidate {
     static constexpr uint16_t kOvermapCode = 0x800;
 
     StreetCandidate() = default;
-    StreetCandidate(std::string key, int32_t elementId, OvermapEntry* entry, uint16_t code, uint16_t marks)
-        : name(std::move(key)), id(elementId), overmap(entry), typeCode(code), flags(marks) {}
+    StreetCandidate(std::string text, int32_t elementId, OvermapEntry* entry, uint16_t code, uint16_t marks)
+        : name(std::make_shared<const std::string>(std::move(text))),
+          id(elementId),
+          overmap(entry),
+          typeCode(code),
+          flags(marks) {}
     StreetCandidate(const StreetCandidate& other)
         : name(other.name),
           id(other.id),
@@ -45,6 +50,7 @@ struct StreetCandidate {
         return *this;
     }
 
+    const std::string& Name() const { return *name; }
     uint16_t Flags() const { return flags.load(std::memory_order_relaxed); }
     bool Has(uint16_t mark) const { return (Flags() & mark) != 0; }
     void Mark(uint16_t marks) { flags.fetch_or(marks, std::memory_order_relaxed); }
@@ -62,8 +68,8 @@ struct StreetCandidate {
     }
     void ForgetLevel() { matchCache.store(0, std::memory_order_relaxed); }
 
-    // The name's 8-bit text.
-    std::string name;
+    // The name's 8-bit text, shared by the copies a new typed text makes of a set.
+    std::shared_ptr<const std::string> name;
     int32_t id = 0;
     // Null for the main map.
     OvermapEntry* overmap = nullptr;

@@ -162,7 +162,7 @@ void CollectGlobalPois(const FsrFile& file, const StreetQuery& query, std::vecto
 void SortByName(std::vector<StreetCandidate>& entries) {
     std::vector<std::wstring> wide;
     wide.reserve(entries.size());
-    for (const StreetCandidate& e : entries) wide.push_back(WidenCandidateName(e.name));
+    for (const StreetCandidate& e : entries) wide.push_back(WidenCandidateName(e.Name()));
     std::vector<size_t> order(entries.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {

@@ -23,7 +23,7 @@ bool SameCandidateName(const std::string& a, const std::string& b) {
 
 size_t SameNameRunEnd(const std::vector<StreetCandidate>& entries, size_t start) {
     size_t end = start + 1;
-    while (end < entries.size() && entries[end].IsMainRoad() && SameCandidateName(entries[start].name, entries[end].name)) {
+    while (end < entries.size() && entries[end].IsMainRoad() && SameCandidateName(entries[start].Name(), entries[end].Name())) {
         ++end;
     }
     return end;

@@ -26,8 +26,11 @@ StreetCursor::~StreetCursor() = default;
 
 bool StreetCursor::Next() {
     while (walk_.Seek()) {
+        const size_t at = walk_.GetPosition();
         StreetPtr result = MakeResult();
-        if (!walk_.AtEnd()) walk_.SetPosition(walk_.GetPosition() + 1);
+        // Moved past duplicates: the entry now at the position has yet to pass the filter.
+        if (walk_.GetPosition() != at) continue;
+        walk_.SetPosition(at + 1);
         if (result != nullptr) {
             current_ = std::move(result);
             return true;
@@ -44,10 +47,11 @@ StreetPtr StreetCursor::MakeResult() {
         if (drawer == nullptr) return nullptr;
         return drawer->GetOvermapStreet(overmap::TagId(first.id, first.overmap->GetIndex()));
     }
+    const size_t at = walk_.GetPosition();
     RemoveDuplicates();
-    if (walk_.AtEnd()) return nullptr;
+    if (walk_.GetPosition() != at) return nullptr;
     const StreetCandidate& e = walk_.Entry();
-    const std::wstring name = WidenCandidateName(e.name);
+    const std::wstring name = WidenCandidateName(e.Name());
     const uint32_t mode = static_cast<uint32_t>(database_.GetLastQueryKind());
     if (query_.kind == StreetQuery::kGlobalPois) {
         return StreetPtr(new (std::nothrow) Street(database_, e.id, name.c_str(), -1, -1, mode));
@@ -96,7 +100,7 @@ void StreetCursor::RemoveDuplicates() {
             for (size_t r = start; r + 1 < end && unmarked() > 1; ++r) {
                 if (entries[r].Has(StreetCandidate::kDuplicate | StreetCandidate::kDone)) continue;
                 entries[r].Mark(StreetCandidate::kDone);
-                const std::wstring name = WidenCandidateName(entries[r].name);
+                const std::wstring name = WidenCandidateName(entries[r].Name());
                 std::vector<int32_t> ids;
                 if (!expander_->Expand(entries[r].id, name.c_str(), name.size(), ids, mode)) continue;
                 markContained(r, ids, StreetCandidate::kDuplicate | StreetCandidate::kDone);

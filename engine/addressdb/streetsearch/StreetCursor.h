@@ -25,7 +25,8 @@ public:
     bool IsValid() override { return current_ != nullptr; }
 
 private:
-    // Null when the entry's street cannot be made (or every entry left was a duplicate).
+    // Null when the entry's street cannot be made, or when duplicate removal moved the
+    // position on (the entry there is then still to be filtered).
     StreetPtr MakeResult();
     void RemoveDuplicates();
 

@@ -29,7 +29,7 @@ bool StreetGroupCursor::Next() {
     const uint32_t index = overmap ? static_cast<uint32_t>(e.overmap->GetIndex()) : 0;
     const uint32_t mode = static_cast<uint32_t>(database_.GetLastQueryKind());
     auto* group = new (std::nothrow)
-        StreetGroup(database_, overmap, index, WidenCandidateName(e.name), e.id, subArea_, mode);
+        StreetGroup(database_, overmap, index, WidenCandidateName(e.Name()), e.id, subArea_, mode);
     size_t next = start + 1;
     if (group != nullptr) {
         if (!cityName_.empty()) group->SetPostalCodeFilter(cityName_);

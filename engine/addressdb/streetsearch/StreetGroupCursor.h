@@ -15,6 +15,8 @@ public:
     // Moves to the first result. The database must outlive the cursor.
     StreetGroupCursor(AddressDatabaseImpl& database, const StreetQuery& query, uint32_t* counters,
                       NextLetterSet* nextChars = nullptr);
+    StreetGroupCursor(const StreetGroupCursor&) = delete;
+    StreetGroupCursor& operator=(const StreetGroupCursor&) = delete;
 
     bool Next() override;
     StreetGroupPtr Current() override { return current_; }

@@ -40,7 +40,7 @@ int StreetQueryMatchState::Filter(StreetCandidate& entry) {
     if (cached >= 0 && (cached < from_ || cached >= to_)) return -1;
     if (!Selected(entry)) return -1;
     if (cached >= 0) return cached;
-    const int matched = matcher_.Match(entry.name, nullptr, nullptr);
+    const int matched = matcher_.Match(entry.Name(), nullptr, nullptr);
     const int level = matched >= 0 && matched < GetLevelCount() ? matched : GetLevelCount();
     entry.CacheLevel(level);
     if (level < from_ || level >= to_) return -1;
@@ -67,6 +67,6 @@ void StreetQueryMatchState::CountAll(std::vector<StreetCandidate>& entries) {
 
 void StreetQueryMatchState::CollectNextChars(const std::vector<StreetCandidate>& entries, NextLetterSet& out) {
     for (const StreetCandidate& e : entries) {
-        if (Selected(e)) static_cast<void>(matcher_.Match(e.name, &out, nullptr));
+        if (Selected(e)) static_cast<void>(matcher_.Match(e.Name(), &out, nullptr));
     }
 }

@@ -243,7 +243,7 @@ TEST_F(AddressQueriesTest, CandidateMarksAndScope) {
     ASSERT_NE(Search().FindStreetsAround(Degrees(50, 0), 300, L"", nullptr), nullptr);
     const std::vector<StreetCandidate>& entries = Cached()->entries;
     ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0].name, "B 3");
+    EXPECT_EQ(entries[0].Name(), "B 3");
     EXPECT_EQ(entries[0].Flags() & 0xFF, StreetCandidate::kRouteName | 1);
     EXPECT_EQ(entries[1].Flags() & 0xFF, 0);
     // The code set restricts the type codes.
