@@ -12,6 +12,7 @@
 #include "engine/addressdb/streetsearch/StreetCandidateLookup.h"
 #include "engine/addressdb/streetsearch/StreetCursor.h"
 #include "engine/addressdb/streetsearch/StreetGroupCursor.h"
+#include "engine/addressdb/streetsearch/StreetQueryMatchState.h"
 #include "engine/mapdb/database/MapDatabase.h"
 #include "engine/mapdb/namematch/NextLetterSet.h"
 #include "foundation/geo/GeoOffset.h"
@@ -131,6 +132,14 @@ void AddressQueries::Apply(const Plan& plan) {
 StreetCursorPtr AddressQueries::MakeCursor(const Plan& plan, NextLetterSet* nextChars) {
     Apply(plan);
     if (plan.query.kind != StreetQuery::kGlobalPois && GetMapDataVersion() < kStreetFileVersion) {
+        // The element cursor walks elements, not names: the keyboard's letters come from the
+        // candidates of the same query.
+        if (nextChars != nullptr) {
+            const StreetCandidateSetPtr candidates = StreetCandidateLookup::Run(database_, plan.query);
+            if (candidates != nullptr) {
+                StreetQueryMatchState(plan.query, nullptr).CollectNextChars(candidates->entries, *nextChars);
+            }
+        }
         return StreetCursorPtr(new (std::nothrow) ElementStreetCursor(database_, plan.query));
     }
     return StreetCursorPtr(new (std::nothrow) StreetCursor(database_, plan.query, nullptr, nextChars));

@@ -35,38 +35,52 @@ SearchContext NextCharQueries::Context() {
     return context_;
 }
 
+namespace {
+
+// The street query of the context's mode, through the normal or the extended forms; null
+// for another mode.
+template <class Result>
+struct ModeQueries {
+    Result (AddressQueries::*area)(int32_t, const wchar_t*, NextLetterSet*);
+    Result (AddressQueries::*postal)(uint16_t, const wchar_t*, int32_t, const wchar_t*, NextLetterSet*);
+    Result (AddressQueries::*rect)(const GeoRect&, const wchar_t*, NextLetterSet*);
+    Result (AddressQueries::*around)(const GeoPoint&, int32_t, const wchar_t*, NextLetterSet*);
+
+    Result Run(AddressQueries& q, const SearchContext& c, const wchar_t* text, NextLetterSet& set) const {
+        switch (c.mode) {
+            case SearchContext::kArea: return (q.*area)(c.area, text, &set);
+            case SearchContext::kPostalArea:
+                return (q.*postal)(static_cast<uint16_t>(c.id), c.Name(), c.area, text, &set);
+            case SearchContext::kRect: return (q.*rect)(c.rect, text, &set);
+            case SearchContext::kAround: return (q.*around)(c.point, c.radius, text, &set);
+            default: return nullptr;
+        }
+    }
+};
+
+constexpr ModeQueries<StreetCursorPtr> kStreetQueries{&AddressQueries::FindStreetsInArea,
+                                                      &AddressQueries::FindStreetsInPostalArea,
+                                                      &AddressQueries::FindStreetsInRect,
+                                                      &AddressQueries::FindStreetsAround};
+constexpr ModeQueries<StreetGroupCursorPtr> kGroupQueries{&AddressQueries::FindGroupsInArea,
+                                                          &AddressQueries::FindGroupsInPostalArea,
+                                                          &AddressQueries::FindGroupsInRect,
+                                                          &AddressQueries::FindGroupsAround};
+
+}  // namespace
+
 StreetCursorPtr NextCharQueries::NextCharsStreets(const wchar_t* text, CodeSet& out) {
     out.clear();
-    const SearchContext c = Context();
     NextLetterSet set;
-    StreetCursorPtr result;
-    switch (c.mode) {
-        case SearchContext::kArea: result = queries_.FindStreetsInArea(c.area, text, &set); break;
-        case SearchContext::kPostalArea:
-            result = queries_.FindStreetsInPostalArea(static_cast<uint16_t>(c.id), c.Name(), c.area, text, &set);
-            break;
-        case SearchContext::kRect: result = queries_.FindStreetsInRect(c.rect, text, &set); break;
-        case SearchContext::kAround: result = queries_.FindStreetsAround(c.point, c.radius, text, &set); break;
-        default: return nullptr;
-    }
+    StreetCursorPtr result = kStreetQueries.Run(queries_, Context(), text, set);
     CopyCodes(set, out);
     return result;
 }
 
 StreetGroupCursorPtr NextCharQueries::NextCharsStreetsEx(const wchar_t* text, CodeSet& out) {
     out.clear();
-    const SearchContext c = Context();
     NextLetterSet set;
-    StreetGroupCursorPtr result;
-    switch (c.mode) {
-        case SearchContext::kArea: result = queries_.FindGroupsInArea(c.area, text, &set); break;
-        case SearchContext::kPostalArea:
-            result = queries_.FindGroupsInPostalArea(static_cast<uint16_t>(c.id), c.Name(), c.area, text, &set);
-            break;
-        case SearchContext::kRect: result = queries_.FindGroupsInRect(c.rect, text, &set); break;
-        case SearchContext::kAround: result = queries_.FindGroupsAround(c.point, c.radius, text, &set); break;
-        default: return nullptr;
-    }
+    StreetGroupCursorPtr result = kGroupQueries.Run(queries_, Context(), text, set);
     CopyCodes(set, out);
     return result;
 }

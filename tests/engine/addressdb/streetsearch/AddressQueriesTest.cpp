@@ -136,8 +136,10 @@ TEST_F(AddressQueriesTest, VersionFourteenMapsTakeTheElementCursor) {
     EXPECT_EQ(ex.FindStreetsInPostalArea(kNumber, L"60311", -1, L"", nullptr), nullptr);
     EXPECT_EQ(ex.FindStreetsInArea(db_.GetElementAreaId(129), L"", nullptr), nullptr);
 
-    const StreetCursorPtr inRect = Search().FindStreetsInRect(rect, L"", nullptr);
+    NextLetterSet next;
+    const StreetCursorPtr inRect = Search().FindStreetsInRect(rect, L"Lin", &next);
     ASSERT_NE(dynamic_cast<ElementStreetCursor*>(inRect.Get()), nullptr);
+    EXPECT_TRUE(next.Contains('D') || next.Contains('d'));
     EXPECT_EQ(Names(inRect.Get()), std::vector<std::wstring>{L"Lindenweg"});
     EXPECT_FALSE(inRect->IsValid());
     for (const StreetCursorPtr& c : {Search().FindStreetsAround(Degrees(0, 0), 100, L"", nullptr),
