@@ -21,6 +21,13 @@ class MostConnectionRecord;
 class GalaConnectionRecord;
 
 class IPosSysModule;
+class MapMatcherModule;
+struct MatchReport;
+class PositioningService;
+class SensorRunner;
+class MatchedPositionLog;
+class RouteIteratorCursor;
+class RouterRoadGraph;
 class PosSysConfig;
 class ConfigListener;
 struct ConfigRegistration;
