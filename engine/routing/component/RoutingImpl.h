@@ -86,8 +86,6 @@ public:
     void OnRecalculationStarted(int value);
     void OnRecalculationFinished();
 
-    RoutingTaskThread& GetTaskThread() { return taskThread_; }
-
 private:
     RoutingCoreLink* Link() const;
     quor::IntfPtr<IRouteManager> CurrentPlan();
@@ -102,7 +100,7 @@ private:
 
     // Display records.
     void UpdateSpeedLimit(const PositionInfo& position);
-    void UpdateSignPost(IAdviceList& advices, IAdvice& advice);
+    void UpdateSignPost(IAdvice& advice);
     void UpdateLanes(const LaneInfo& lanes);
     int32_t SignStyle(IServerObject& map, IRouteIterator& walk, int32_t currentLink, int32_t signLink);
 

@@ -89,7 +89,7 @@ void RoutingImpl::OnAdvices(std::shared_ptr<IAdviceList> advices) {
     } else {
         AdviceChanged().Raise(advice);
     }
-    UpdateSignPost(*advices, *advice);
+    UpdateSignPost(*advice);
     if (const LaneInfo* lanes = advice->GetLaneInfo()) UpdateLanes(*lanes);
 }
 

@@ -1,7 +1,6 @@
 // The sign-post, speed-limit and lane records of the routing component.
 #include <memory>
 
-#include "engine/mapdb/advice/IAdviceGenerator.h"
 #include "engine/mapdb/overlay/IMapElement.h"
 #include "engine/routing/component/IAdvice.h"
 #include "engine/routing/component/RoutingCoreLink.h"
@@ -55,7 +54,7 @@ void RoutingImpl::UpdateSpeedLimit(const PositionInfo& position) {
     SpeedLimitChanged().Raise(&speedLimit_);
 }
 
-void RoutingImpl::UpdateSignPost(IAdviceList&, IAdvice& advice) {
+void RoutingImpl::UpdateSignPost(IAdvice& advice) {
     RouteIteratorPtr walk;
     advice.GetCursor(walk);
     const int32_t currentLink = walk && walk->IsValid() ? walk->Current()->linkId : -1;
