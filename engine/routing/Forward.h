@@ -5,3 +5,8 @@ struct GpsFix;
 struct PositionInfo;
 class IPositioningService;
 struct RoutingOptions;
+struct GpsModeConfig;
+struct GPSPositionData;
+struct PositionStreetInfo;
+class IGPSManager;
+class IGPSPosition;

@@ -7,9 +7,19 @@
 #include "engine/mapdb/advice/AdviceParams.h"
 #include "engine/mapdb/advice/NavServerConfig.h"
 
+class IAdvice;
+
+// A forward walk over the advices of a route; each step hands out an immutable advice.
 class IAdviceList {
 public:
     virtual ~IAdviceList() = default;
+    // One advice on; false past the last (and on every later call).
+    virtual bool Next() = 0;
+    // A new advice for the current position; test IsValid first.
+    virtual void Current(std::shared_ptr<IAdvice>& out) = 0;
+    virtual bool IsValid() = 0;
+    // A walk of its own standing where this one stands.
+    virtual void Clone(std::shared_ptr<IAdviceList>& out) = 0;
 };
 
 class RouteResult;

@@ -1,11 +1,18 @@
 #pragma once
-// One position snapshot of the GPS manager, shared through interface holders. The slots
-// after GetData (street, target, time zone, record flag, road match) follow in this order
-// once their records exist.
+// One position snapshot of the GPS manager, shared through interface holders. The record
+// never changes; what is derived from it is worked out on first use. The answers after
+// GetData default to "nothing known", which is what a position without map help gives.
+#include <cstdint>
+
 #include "engine/routing/position/GPSPositionData.h"
+#include "engine/routing/targets/Forward.h"
+
+class TimeZoneInfoPtr;
+struct PositionStreetInfo;
 
 class IGPSPosition {
 public:
+    static constexpr int kNoFix = 0;
     static constexpr int kFix = 2;
 
     virtual ~IGPSPosition() = default;
@@ -13,4 +20,13 @@ public:
     virtual int GetFixKind() const = 0;
     // Valid while the object lives.
     virtual const GPSPositionData* GetData() = 0;
+    // Valid while the object lives; null when the object cannot tell.
+    virtual const PositionStreetInfo* GetStreetInfo() { return nullptr; }
+    // A new holder of the target at the position; empty when none can be made.
+    virtual void GetTarget(ITargetPtr& out) { out = nullptr; }
+    // The time zone of the road at the position; false without a road.
+    [[nodiscard]] virtual bool GetTimeZone(TimeZoneInfoPtr& /*out*/) { return false; }
+    // The record's on-route byte, unchanged.
+    virtual uint8_t GetRecordFlag() const { return 0; }
+    virtual bool IsMatchedToRoad() const { return false; }
 };

@@ -8,7 +8,12 @@ class RouteResult {};
 
 namespace {
 
-struct FakeList : IAdviceList {};
+struct FakeList : IAdviceList {
+    bool Next() override { return false; }
+    void Current(std::shared_ptr<IAdvice>& out) override { out.reset(); }
+    bool IsValid() override { return false; }
+    void Clone(std::shared_ptr<IAdviceList>& out) override { out.reset(); }
+};
 
 struct FakeGenerator : IAdviceGenerator {
     int paramCalls = 0;
