@@ -3,4 +3,5 @@
 
 struct GpsFix;
 struct PositionInfo;
+class IPositioningService;
 struct RoutingOptions;
