@@ -1,5 +1,8 @@
 #include "engine/routing/server/RouteBlockAhead.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/routing/position/PositionInfo.h"
 #include "foundation/geo/PolylineLength.h"
 
@@ -32,4 +35,16 @@ std::vector<RouteBlockEntry> CollectBlockAhead(IRouteIterator* remaining, double
         covered += item->length;
     }
     return entries;
+}
+
+std::vector<BlockCode> BlockCodesOf(const std::vector<RouteBlockEntry>& entries) {
+    std::vector<BlockCode> codes;
+    codes.reserve(entries.size());
+    for (const RouteBlockEntry& entry : entries) {
+        BlockCode code;
+        code.code = static_cast<int32_t>(entry.linkAndDirection);
+        std::copy(std::begin(entry.values), std::end(entry.values), code.values);
+        codes.push_back(code);
+    }
+    return codes;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/mapdb/route/IRouteIterator.h"
+#include "engine/routing/service/BlockSet.h"
 #include "engine/tmc/RouteBlockEntry.h"
 #include "foundation/geo/GeoPoint.h"
 
@@ -20,3 +21,6 @@ double DistanceLeftOnLink(const PositionInfo& position, const std::vector<GeoPoi
 // (starting at `alreadyCovered`) stays below `distance`; each blocks its link in both
 // directions. The iterator is moved.
 std::vector<RouteBlockEntry> CollectBlockAhead(IRouteIterator* remaining, double alreadyCovered, int distance);
+
+// The entries as the router's block codes.
+std::vector<BlockCode> BlockCodesOf(const std::vector<RouteBlockEntry>& entries);

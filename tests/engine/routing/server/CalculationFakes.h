@@ -1,5 +1,6 @@
 #pragma once
-// A router that answers calculations from a script (status, route, progress, holding the
+// A positioning service that delivers positions on demand and records the routes it is
+// given; a router that answers calculations from a script (status, route, progress, holding the
 // calculating thread until released) and records every call, and locations at a point.
 #include <chrono>
 #include <condition_variable>
@@ -14,6 +15,7 @@
 
 #include "engine/mapdb/route/RouteElement.h"
 #include "engine/routing/location/ILocationPart.h"
+#include "engine/routing/position/IPositioningService.h"
 #include "engine/routing/position/PositionInfo.h"
 #include "engine/routing/result/RouteResult.h"
 #include "engine/routing/service/ICalculationProgress.h"
@@ -293,5 +295,71 @@ private:
     bool released_ = false;
     int held_ = 0;
 };
+
+// Positions come when the test delivers them; GetPosition answers the last one.
+class FakePositioning final : public IPositioningService {
+public:
+    const wchar_t* GetVersion() const override { return L"6.2.1"; }
+    const IErrorInfo* GetErrorInfo() const override { return nullptr; }
+    bool GetPosition(PositionInfo& out) override {
+        std::lock_guard guard(lock_);
+        out = position_;
+        return hasPosition_;
+    }
+    void SetRoute(const RouteResult* result) override {
+        std::lock_guard guard(lock_);
+        routeStatuses_.push_back(result != nullptr ? result->status : -1);
+    }
+    void SetRoadGraph(const quor::RefCntPtr<RouterService>&) override {}
+    void ReplaceMapMatcher(int, const MapDatabasePtr&) override {}
+    bool Command(int) override { return true; }
+    bool EnableMatchedLog(const wchar_t*) override { return true; }
+    bool DisableMatchedLog() override { return true; }
+    bool StartSourceLog(const wchar_t*) override { return false; }
+    bool StopSourceLog() override { return false; }
+    bool PushSourceText(const wchar_t*) override { return false; }
+    quor::IntfPtr<PosSysConfig> GetConfiguration() override { return nullptr; }
+    const wchar_t* GetMapMatcherVersion() override { return L""; }
+    const wchar_t* GetSourceVersion() override { return L""; }
+    bool ReservedQuery1() override { return true; }
+    bool ReservedQuery2() override { return true; }
+    void ResetMapMatcher() override {}
+    quor::RefCntPtr<TextFeedSource> OpenTextFeedSource() override { return nullptr; }
+    bool CloseTextFeedSource() override { return false; }
+
+    // Without delivering it to the listeners.
+    void Put(const PositionInfo& position, bool valid = true) {
+        std::lock_guard guard(lock_);
+        position_ = position;
+        hasPosition_ = valid;
+    }
+    // As the service thread does.
+    void Deliver(const PositionInfo& position) {
+        Put(position);
+        GetPositionListeners().Raise(position);
+    }
+    std::vector<int> RouteStatuses() const {
+        std::lock_guard guard(lock_);
+        return routeStatuses_;
+    }
+
+private:
+    mutable std::mutex lock_;
+    PositionInfo position_;
+    bool hasPosition_ = true;
+    std::vector<int> routeStatuses_;
+};
+
+// On link `link` at (x, y).
+inline PositionInfo Matched(int32_t link, float x = 0.0f, float y = 0.0f) {
+    PositionInfo position;
+    position.segmentId = link;
+    position.matchedPoint = GeoPoint{x, y};
+    position.longitude = x;
+    position.latitude = y;
+    position.matchFlag = 1;
+    position.positionState = 0;
+    return position;
+}
 
 }  // namespace calctest
