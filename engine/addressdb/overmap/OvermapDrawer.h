@@ -55,6 +55,7 @@ public:
         return inner_->DrawShape(points, typeCode);
     }
     [[nodiscard]] bool DrawElements(const int32_t* ids, int32_t count, int32_t width, uint32_t colour) override;
+    RetrievalEnginePtr GetRetrievalEngine() override { return inner_->GetRetrievalEngine(); }
 
     // Managing the overmaps.
     // The overmap's index (also when registered already), or -1.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/mapdb/advice/AdviceParams.h"
+#include "engine/mapdb/advice/NavServerConfig.h"
 
 class IAdviceList {
 public:
@@ -28,11 +29,4 @@ public:
     virtual std::shared_ptr<IAdviceGenerator> CreateAdviceGenerator(void* mapAccess, const RouteResult& route,
                                                                     const std::wstring& archivePath,
                                                                     const AdviceParams& params) = 0;
-};
-
-// The navigation-server configuration, as far as the holder asks it.
-class NavServerConfig {
-public:
-    virtual ~NavServerConfig() = default;
-    virtual std::wstring GetZiduvavArchivePath(bool fse, bool foot) = 0;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/mapdb/Forward.h"
+#include "engine/mapdb/database/IRetrievalEngine.h"
 #include "engine/mapdb/overlay/Forward.h"
 #include "foundation/geo/GeoPoint.h"
 #include "foundation/geo/GeoRect.h"
@@ -67,6 +68,9 @@ public:
     [[nodiscard]] virtual bool ApplyStyleSet(const wchar_t* archivePath) = 0;
     [[nodiscard]] virtual bool DrawShape(const std::vector<GeoPoint>& points, int32_t typeCode) = 0;
     [[nodiscard]] virtual bool DrawElements(const int32_t* ids, int32_t count, int32_t width, uint32_t colour) = 0;
+    // The engine that opens the drawer's maps, for the onboard server; empty when the
+    // drawer has none.
+    virtual RetrievalEnginePtr GetRetrievalEngine() { return RetrievalEnginePtr(); }
 };
 using IMapDrawerPtr = quor::RefCntPtr<IMapDrawer>;
 
