@@ -18,6 +18,7 @@
 #include "engine/mapdb/database/IRetrievalEngine.h"
 #include "engine/routing/result/RouteResult.h"
 #include "engine/routing/server/CalculationProgress.h"
+#include "engine/routing/server/CalculationWorker.h"
 #include "engine/routing/server/IOnboardServer.h"
 #include "engine/routing/server/RouteTracker.h"
 #include "engine/routing/server/TmcDataComponents.h"
@@ -201,4 +202,28 @@ private:
     std::wstring tmcDirectory_;
 
     // ---- Calculation members added with the calculations go below this line. ----
+    // The background worker; it replaces the thread object and events above.
+    CalculationWorker calculationWorker_{[this] { return RunBackgroundCalculation(); }};
+
+    // All with the main lock held, but RunBackgroundCalculation (worker lock) and
+    // RecalculationCheck (takes the main lock itself).
+    RouteResult PreliminaryCalculation(const PositionInfo* start, ICalculationProgress* observer);
+    RouteResult SynchronousCalculation(const PositionInfo* start, const ILocationPartPtr& destination,
+                                       uint8_t reroute, ICalculationProgress* observer);
+    bool RunBackgroundCalculation();
+    void AdoptBackgroundRoute();
+    RouteResult MultiTargetCalculation(std::vector<ILocationPartPtr> targets, const PositionInfo& position,
+                                       int* legIndex, ICalculationProgress* observer);
+    ILocationPartPtr ReanchorTargets(std::vector<ILocationPartPtr>& targets, const RouteResult& route,
+                                     const PositionInfo& position);
+    void RecalculationCheck();
+    void WaitForBackgroundRoute(const PositionInfo& position);
+    void HandOverRoute(const RouteResult& result, bool notify, bool skipCheck);
+    int RemainingRouteSeconds() const;
+    bool TrafficOnRoute() const;
+    ILocationPartPtr TrackedDestination() const;
+    // True when the advisor had advices for the position to raise.
+    bool RaiseAdvices(const PositionInfo* position, const RouteIteratorPtr& remaining);
+    double DistanceLeftOnMatchedLink(const PositionInfo& position) const;
+    void TrafficRecalculation(bool needPosition);
 };
