@@ -106,12 +106,13 @@ void CalculationWorker::Loop(Run& run) {
                 std::lock_guard guard(control_);
                 pendingStarts_ = 0;
             }
-            bool ready = false;
+            Outcome outcome = Outcome::kIdle;
             {
                 RecursiveLockGuard working(lock_);
-                ready = calculate_();
+                outcome = calculate_();
             }
-            (ready ? ready_ : failed_).Set();
+            if (outcome == Outcome::kReady) ready_.Set();
+            if (outcome == Outcome::kFailed) failed_.Set();
             Calculated();
             continue;
         }

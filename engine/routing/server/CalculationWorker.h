@@ -15,10 +15,11 @@
 
 class CalculationWorker {
 public:
-    // Runs on the worker with the worker lock held; true when the route is ready.
-    using Calculate = std::function<bool()>;
-
     enum class Outcome { kReady, kFailed, kIdle };
+
+    // Runs on the worker with the worker lock held: kReady or kFailed to announce, kIdle
+    // when the result is of no use any more (announces nothing).
+    using Calculate = std::function<Outcome()>;
 
     explicit CalculationWorker(Calculate calculate);
     // Stops and joins a running worker.

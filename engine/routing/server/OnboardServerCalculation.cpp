@@ -62,6 +62,7 @@ RouteResult& OnboardServerImpl::CalculateRoute(RouteResult& out, const PositionI
                                                ICalculationProgress* observer, uint8_t background, uint8_t compare,
                                                uint8_t calculationFlag) {
     RecursiveLockGuard guard(mainLock_);
+    ++calculationGeneration_;
     backgroundMode_ = background != 0;
     multiTarget_ = false;
     calculationWorker_.ResetEvents();
@@ -124,7 +125,7 @@ RouteResult OnboardServerImpl::SynchronousCalculation(const PositionInfo* start,
     return currentResult_;
 }
 
-bool OnboardServerImpl::RunBackgroundCalculation() {
+CalculationWorker::Outcome OnboardServerImpl::RunBackgroundCalculation() {
     PositionInfo position;
     if (positioning_) (void)positioning_->GetPosition(position);
     // What the calculation works from is read under the main lock; the router then runs
@@ -135,8 +136,10 @@ bool OnboardServerImpl::RunBackgroundCalculation() {
     bool firstLegTraffic = false;
     bool savedFlag = false;
     std::vector<ILocationPartPtr> targets;
+    uint64_t generation = 0;
     {
         RecursiveLockGuard guard(mainLock_);
+        generation = calculationGeneration_;
         backgroundStartTime_ = platform::GetTickCount();
         trafficPending = trafficRecalcPending_;
         multiTarget = multiTarget_;
@@ -158,14 +161,16 @@ bool OnboardServerImpl::RunBackgroundCalculation() {
         }
     }
     RecursiveLockGuard guard(mainLock_);
+    // A calculation asked for since then owns the current result and the flags.
+    if (generation != calculationGeneration_) return CalculationWorker::Outcome::kIdle;
     trafficRecalcPending_ = false;
     if (result.status == RouteResult::kRouteAvailable) {
         backgroundReady_ = true;
-        return true;
+        return CalculationWorker::Outcome::kReady;
     }
     // Written under the main lock: the checking thread reads it there.
     currentResult_ = result;
-    return false;
+    return CalculationWorker::Outcome::kFailed;
 }
 
 void OnboardServerImpl::AdoptBackgroundRoute() {
@@ -189,6 +194,7 @@ RouteResult& OnboardServerImpl::CalculateRouteToTargets(RouteResult& out, const 
                                                         uint8_t anchorOnRoute, int* legIndex,
                                                         ICalculationProgress* observer, uint8_t firstLegTraffic) {
     RecursiveLockGuard guard(mainLock_);
+    ++calculationGeneration_;
     int ownLegIndex = 0;
     int* leg = legIndex != nullptr ? legIndex : &ownLegIndex;
     *leg = 0;
@@ -263,6 +269,7 @@ void OnboardServerImpl::CancelRouteCalculation() {
     bool background = false;
     {
         RecursiveLockGuard guard(mainLock_);
+        ++calculationGeneration_;
         const RouteResult none(RouteResult::kNoRoute);
         HandOverRoute(none, false, true);
         if (advisor_ != nullptr) advisor_->Reset();

@@ -204,13 +204,15 @@ private:
     // ---- Calculation members added with the calculations go below this line. ----
     // The background worker; it replaces the thread object and events above.
     CalculationWorker calculationWorker_{[this] { return RunBackgroundCalculation(); }};
+    // Raised by every new calculation and cancel: a background result of an older one is dropped.
+    uint64_t calculationGeneration_ = 0;
 
     // All with the main lock held, but RunBackgroundCalculation (worker lock) and
     // RecalculationCheck (takes the main lock itself).
     RouteResult PreliminaryCalculation(const PositionInfo* start, ICalculationProgress* observer);
     RouteResult SynchronousCalculation(const PositionInfo* start, const ILocationPartPtr& destination,
                                        uint8_t reroute, ICalculationProgress* observer);
-    bool RunBackgroundCalculation();
+    CalculationWorker::Outcome RunBackgroundCalculation();
     void AdoptBackgroundRoute();
     RouteResult MultiTargetCalculation(std::vector<ILocationPartPtr> targets, const PositionInfo& position,
                                        int* legIndex, ICalculationProgress* observer);

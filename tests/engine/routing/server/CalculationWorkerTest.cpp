@@ -26,10 +26,10 @@ struct Gate {
     std::condition_variable changed;
     int entered = 0;
     bool open = false;
-    bool answer = true;
+    CalculationWorker::Outcome answer = CalculationWorker::Outcome::kReady;
     uint32_t thread = 0;
 
-    bool Calculate() {
+    CalculationWorker::Outcome Calculate() {
         std::unique_lock guard(lock);
         ++entered;
         thread = platform::GetCurrentThreadId();
@@ -42,9 +42,10 @@ struct Gate {
         std::unique_lock guard(lock);
         return changed.wait_for(guard, std::chrono::seconds(10), [&] { return entered >= count; });
     }
-    void Finish(bool ready) {
+    void Finish(bool ready) { Finish(ready ? CalculationWorker::Outcome::kReady : CalculationWorker::Outcome::kFailed); }
+    void Finish(CalculationWorker::Outcome outcome) {
         std::lock_guard guard(lock);
-        answer = ready;
+        answer = outcome;
         open = true;
         changed.notify_all();
     }
@@ -88,6 +89,18 @@ TEST(CalculationWorkerTest, AWaiterReturnsWhenNothingIsOrWillBeCalculated) {
     EXPECT_EQ(worker.WaitForOutcome(), CalculationWorker::Outcome::kIdle);
 }
 
+TEST(CalculationWorkerTest, AResultOfNoUseAnnouncesNothing) {
+    Gate gate;
+    CalculationWorker worker([&] { return gate.Calculate(); });
+    ASSERT_TRUE(worker.Start());
+    worker.Signal();
+    ASSERT_TRUE(gate.WaitEntered(1));
+    auto outcome = std::async(std::launch::async, [&] { return worker.WaitForOutcome(); });
+    gate.Finish(CalculationWorker::Outcome::kIdle);
+    EXPECT_EQ(outcome.get(), CalculationWorker::Outcome::kIdle);
+    EXPECT_FALSE(worker.WaitReady(0));
+}
+
 TEST(CalculationWorkerTest, OneWorkerAtATimeAndRestartableAfterStop) {
     Gate gate;
     CalculationWorker worker([&] { return gate.Calculate(); });
@@ -120,7 +133,7 @@ TEST(CalculationWorkerTest, AStopDuringACalculationEndsTheWorkerAfterIt) {
 
 TEST(CalculationWorkerTest, AWorkerThePlatformRefusesIsNotStarted) {
     CalculationWorker::SetStackSizeForTesting(size_t{1} << 50);
-    CalculationWorker worker([] { return true; });
+    CalculationWorker worker([] { return CalculationWorker::Outcome::kReady; });
     const bool started = worker.Start();
     CalculationWorker::SetStackSizeForTesting(0);
     EXPECT_FALSE(started);

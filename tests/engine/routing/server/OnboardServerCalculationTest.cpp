@@ -369,6 +369,27 @@ TEST_F(OnboardServerCalculationTest, TheWatchdogCancelsASlowCalculationAndAFailu
     EXPECT_EQ(heard.Results().back(), (Heard::Result{RouteResult::kRouteAvailable, false}));
 }
 
+TEST_F(OnboardServerCalculationTest, AFullRouteOfAnEarlierCalculationIsNotTakenOver) {
+    Answer slow = Route();
+    slow.hold = true;
+    routerFake->Once(2, slow);
+    routerFake->Once(2, slow);
+    ASSERT_NO_FATAL_FAILURE(StartFullRoute());
+    ASSERT_TRUE(routerFake->WaitHeld());
+    (void)Calculate(true, 8);
+    routerFake->Release();
+    clock.Advance(30001);
+    Progress();
+    ASSERT_TRUE(routerFake->WaitForCalls(4));
+    positioningFake->Deliver(Matched(1, 0.6f, 0.0f));
+    EXPECT_EQ(routerFake->Kinds(), (std::vector<int>{1, 2, 1, 2}));
+
+    routerFake->Release();
+    ASSERT_TRUE(DeliverUntilAdopted(5));
+    EXPECT_EQ(routerFake->Last().kind, 3);
+    EXPECT_EQ(routerFake->Last().links, (std::vector<int32_t>{8}));
+}
+
 TEST_F(OnboardServerCalculationTest, AFailedFullRouteWithAnotherStatusLeavesLaterChecksFree) {
     routerFake->Once(2, Route(RouteResult::kNoDestination));
     ASSERT_NO_FATAL_FAILURE(StartFullRoute());
