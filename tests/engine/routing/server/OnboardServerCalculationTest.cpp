@@ -7,8 +7,6 @@
 #include <thread>
 
 #include "engine/mapdb/advice/IAdviceGenerator.h"
-#include "engine/mapdb/advice/NavServerConfig.h"
-#include "engine/mapdb/database/IRetrievalEngine.h"
 #include "engine/routing/server/CalculationWorker.h"
 #include "engine/routing/server/OnboardServerImpl.h"
 #include "foundation/errors/ErrorComponents.h"
@@ -16,32 +14,12 @@
 #include "foundation/threads/CThreadRegistry.h"
 #include "platform/time/Clock.h"
 #include "tests/engine/routing/server/CalculationFakes.h"
+#include "tests/engine/routing/server/OnboardServerFakes.h"
 #include "tests/support/RealWait.h"
 
 using namespace calctest;
 
 namespace {
-
-class CalcEngine final : public RetrievalEngine::IRetrievalEngine {
-public:
-    bool OpenMap(const wchar_t*, int32_t) override { return true; }
-    bool IsMapOpen() override { return false; }
-    void CloseMap() override {}
-    MapDatabasePtr GetMapDatabase() override { return MapDatabasePtr(); }
-};
-
-class CalcConfig final : public NavServerConfig {
-public:
-    std::wstring GetZiduvavArchivePath(bool, bool) override { return L"\\Card\\Rules.zar"; }
-    bool HasDatabase() override { return true; }
-    void SetDatabaseLocation(const wchar_t*) override {}
-    std::wstring GetLevelFile() override { return L"\\Card\\maps\\x.lvl"; }
-    std::wstring GetKwaFile() override { return L"\\Card\\kwa\\y.rd"; }
-    std::wstring GetTmcDirectory() override { return L"\\Card\\tmc"; }
-    std::wstring GetProgramTmcDirectory() override { return L"\\Program\\tmc"; }
-    int GetLanguage() override { return 0; }
-    std::vector<std::wstring> GetDatabaseList(bool) override { return {}; }
-};
 
 class Advices final : public IAdviceList {};
 
@@ -167,12 +145,15 @@ protected:
         OnboardServerImpl::Parts parts;
         parts.positioning = [this](const MapDatabasePtr&, const wchar_t*) { return positioning; };
         parts.router = [this](const MapDatabasePtr&) { return router; };
-        parts.configuration = [](const IDatasetsPtr&) { return std::make_unique<CalcConfig>(); };
+        parts.configuration = [](const IDatasetsPtr&) {
+            auto configuration = std::make_unique<servertest::FakeConfig>();
+            configuration->location = L"\\Card";
+            return configuration;
+        };
         parts.adviceFactory = &advice;
         parts.components = TmcDataComponents::Factories{};
-        auto engine = quor::RefCntPtr<CalcEngine>(new CalcEngine());
-        server = std::make_unique<OnboardServerImpl>(quor::MakeIntfPtr<RetrievalEngine::IRetrievalEngine>(engine),
-                                                     IDatasetsPtr(), std::move(parts));
+        auto engine = quor::RefCntPtr<servertest::FakeEngine>(new servertest::FakeEngine(log));
+        server = std::make_unique<OnboardServerImpl>(servertest::HandleOf(engine), IDatasetsPtr(), std::move(parts));
         ASSERT_TRUE(server->RouteResultListeners().Add(heard, &Heard::OnResult));
         ASSERT_TRUE(server->RecalculationStartedListeners().Add(heard, &Heard::OnStarted));
         ASSERT_TRUE(server->RecalculationFinishedListeners().Add(heard, &Heard::OnFinished));
@@ -218,6 +199,7 @@ protected:
     }
 
     platform::VirtualClock clock;
+    servertest::CallLog log;
     CalcAdvice advice;
     RouterServicePtr router;
     ScriptedRouter* routerFake = nullptr;
