@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/mapdb/route/RouteElement.h"
+#include "engine/routing/server/RouteBlockAhead.h"
 
 namespace {
 
@@ -56,15 +57,7 @@ bool TrafficRouteMonitor::Overlaps(const GeoRect& message, const GeoRect& route)
 }
 
 std::vector<BlockCode> TrafficRouteMonitor::ToBlockCodes(const std::vector<RouteBlockEntry>& entries) {
-    std::vector<BlockCode> codes;
-    codes.reserve(entries.size());
-    for (const RouteBlockEntry& entry : entries) {
-        BlockCode code;
-        code.code = static_cast<int32_t>(entry.linkAndDirection);
-        std::copy(std::begin(entry.values), std::end(entry.values), code.values);
-        codes.push_back(code);
-    }
-    return codes;
+    return BlockCodesOf(entries);
 }
 
 int TrafficRouteMonitor::GetMode() const {

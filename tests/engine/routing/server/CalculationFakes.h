@@ -20,38 +20,16 @@
 #include "engine/routing/result/RouteResult.h"
 #include "engine/routing/service/ICalculationProgress.h"
 #include "engine/routing/service/RouterService.h"
+#include "tests/engine/routing/service/ScriptedRouteCore.h"
 #include "tests/support/FakeRoute.h"
 
 namespace calctest {
 
 // A location at one point of one link.
-class PointLocation final : public ILocationPart {
-public:
-    PointLocation(int32_t link, GeoPoint point) : link_(link), point_(point) {}
-    int32_t GetKind() const override { return static_cast<int32_t>(LocationKind::OnLink); }
-    int32_t GetLinkId() const override { return link_; }
-    GeoPoint GetPoint(GeoPoint& out) const override {
-        out = point_;
-        return out;
-    }
-    int32_t GetTag() const override { return 0; }
-    RoadSide GetSideAlongRoute(size_t, const LocationRoute&) const override { return RoadSide::Unknown; }
-    RoadSide GetSideOfShape(size_t, const std::vector<GeoPoint>&) const override { return RoadSide::Unknown; }
-    RoadSide GetFirstSideAlongRoute(const LocationRoute&) const override { return RoadSide::Unknown; }
-    RoadSide GetFirstSideOfShape(const std::vector<GeoPoint>&) const override { return RoadSide::Unknown; }
-    RoadSide GetLastSideAlongRoute(const LocationRoute&) const override { return RoadSide::Unknown; }
-    RoadSide GetLastSideOfShape(const std::vector<GeoPoint>&) const override { return RoadSide::Unknown; }
-    const LinkPosition* PositionsBegin() const override { return nullptr; }
-    const LinkPosition* PositionsEnd() const override { return nullptr; }
-    size_t GetPositionCount() const override { return 0; }
-
-private:
-    int32_t link_;
-    GeoPoint point_;
-};
-
 inline ILocationPartPtr At(int32_t link, float x = 0.0f, float y = 0.0f) {
-    return ILocationPartPtr(new (std::nothrow) PointLocation(link, GeoPoint{x, y}));
+    auto* location = new (std::nothrow) routertest::FakeLocation();
+    if (location != nullptr) location->positions.push_back(routertest::Candidate(link, {x, y}, {x, y}));
+    return ILocationPartPtr(location);
 }
 
 struct Item {
@@ -209,8 +187,8 @@ public:
                                             const int32_t* linkId) override {
         std::lock_guard guard(lock_);
         anchors_.push_back(point != nullptr ? *point : GeoPoint{});
-        out = ILocationPartPtr(new (std::nothrow) PointLocation(linkId != nullptr ? *linkId : -1,
-                                                                point != nullptr ? *point : GeoPoint{}));
+        const GeoPoint at = point != nullptr ? *point : GeoPoint{};
+        out = At(linkId != nullptr ? *linkId : -1, at.x, at.y);
         return out;
     }
     void SetOptions(const RoutingOptions* options) override {
