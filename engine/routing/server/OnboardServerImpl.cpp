@@ -7,6 +7,7 @@
 #include "engine/addressdb/database/IAddressDatabase.h"
 #include "engine/mapdb/shared/MapHelpers.h"
 #include "engine/routing/server/ServerFactories.h"
+#include "foundation/components/FunctionListenerDelegate.h"
 #include "foundation/errors/ErrorComponents.h"
 #include "foundation/errors/ErrorInfo.h"
 #include "foundation/sfs/SfsArchiveMount.h"
@@ -17,43 +18,15 @@ constexpr int kServerSeverity = 2;
 
 void RecordServerError(int code) { SetThreadErrorInfo(errc::kOnboardServer, code, kServerSeverity, L"", L"", -1); }
 
-// Calls a function for each value of a locked listener list; the target names the listener.
-template <class Arg, class Function>
-class ServerCallDelegate final : public ListenerDelegate<Arg> {
-public:
-    ServerCallDelegate(const void* target, Function function) : target_(target), function_(std::move(function)) {}
-    void Detach() override {}
-    void Invoke(Arg argument) override { function_(argument); }
-    const void* GetTarget() const override { return target_; }
-
-private:
-    const void* target_;
-    Function function_;
-};
-
-// A search template that removes every delegate of the target.
-template <class Arg>
-class ServerTargetKey final : public ListenerDelegate<Arg> {
-public:
-    explicit ServerTargetKey(const void* target) : target_(target) {}
-    void Detach() override {}
-    void Invoke(Arg) override {}
-    const void* GetTarget() const override { return target_; }
-
-private:
-    const void* target_;
-};
-
 template <class Arg, class Function>
 bool AddServerCall(LockedListenerList<Arg>& list, const void* target, Function function) {
-    std::unique_ptr<ListenerDelegate<Arg>> delegate(new (std::nothrow)
-                                                        ServerCallDelegate<Arg, Function>(target, std::move(function)));
+    std::unique_ptr<ListenerDelegate<Arg>> delegate = MakeListenerDelegate<Arg>(target, std::move(function));
     return delegate != nullptr && list.Add(std::move(delegate));
 }
 
 template <class Arg>
 void RemoveServerCalls(LockedListenerList<Arg>& list, const void* target) {
-    list.Remove(ServerTargetKey<Arg>(target));
+    list.Remove(ListenerTargetKey<Arg>(target));
 }
 
 }  // namespace

@@ -87,6 +87,17 @@ bool TargetStorage::Remove(ITargetPtr target) {
     return false;
 }
 
+void TargetStorage::ReplaceEntries(std::vector<ITargetPtr> entries) {
+    RecursiveLockGuard guard(lock_);
+    entries_ = std::move(entries);
+    saved_ = false;
+}
+
+void TargetStorage::MarkUnsaved() {
+    RecursiveLockGuard guard(lock_);
+    saved_ = false;
+}
+
 ITargetPtr TargetStorage::GetAt(unsigned index) {
     RecursiveLockGuard guard(lock_);
     return index < entries_.size() ? entries_[index] : ITargetPtr();

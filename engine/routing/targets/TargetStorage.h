@@ -31,6 +31,12 @@ public:
     [[nodiscard]] bool Save(bool force) override;
 
     bool IsSaved();
+    // For storages built on this one: its lock guards their operations too.
+    RecursiveLock& GetLock() { return lock_; }
+    // Puts these in place of the entries; the file no longer holds what the list holds.
+    void ReplaceEntries(std::vector<ITargetPtr> entries);
+    // The entries changed in place (a target's texts), which the list cannot see.
+    void MarkUnsaved();
     // The side text file: the path up to its last "." followed by ".ext".
     static std::wstring SideTextPath(const std::wstring& filePath);
 

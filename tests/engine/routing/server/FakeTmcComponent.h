@@ -1,6 +1,7 @@
 #pragma once
 // A traffic-data component that runs until stopped, waiting on events only.
 #include <atomic>
+#include <cstdint>
 
 #include "engine/routing/server/ComponentRunner.h"
 #include "engine/tmc/rds/RdsReceiverBase.h"
@@ -22,10 +23,12 @@ public:
         ++stops;
         stop_.Set();
     }
+    void SetReceiverSetting(int32_t value) override { setting = value; }
     bool WaitStarted() { return platform::WaitForSingleObject(&started, 5000) == platform::kWaitObject0; }
 
     std::atomic<int> runs{0};
     std::atomic<int> stops{0};
+    std::atomic<int32_t> setting{0};
     platform::Event started{false, false};
 
 private:

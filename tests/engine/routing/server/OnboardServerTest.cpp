@@ -237,14 +237,20 @@ TEST_F(OnboardServerTest, TrafficServiceJoinsTheComponentsOnceAndOnlyWhenOpen) {
     EXPECT_EQ(Registrations(live), 0u);
 
     WriteTrafficTables();
+    int32_t previous = AsFake(live)->setting;
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(server->OpenMap(nullptr));
         EXPECT_TRUE(server->GetTmcMessageService()->IsOpen());
         EXPECT_EQ(server->GetTmcDirectory(), std::wstring(kDatabase) + L"\\tmc");
         EXPECT_EQ(Registrations(live), 1u);
+        // Each open makes a new setting; the component's records must carry it.
+        EXPECT_EQ(AsFake(live)->setting, server->GetTmcMessageService()->GetReceiverSetting());
+        EXPECT_NE(AsFake(live)->setting, previous);
+        previous = AsFake(live)->setting;
     }
     const TmcComponentPtr replay = server->GetTmcReplayComponent();
     EXPECT_EQ(Registrations(replay), 1u);
+    EXPECT_EQ(AsFake(replay)->setting, previous);
 
     ASSERT_TRUE(server->Close(false));
     EXPECT_FALSE(server->GetTmcMessageService()->IsOpen());
