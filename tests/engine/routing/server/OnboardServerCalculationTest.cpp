@@ -576,17 +576,25 @@ TEST_F(OnboardServerCalculationTest, TrafficHandlersReportOrRecalculate) {
     EXPECT_EQ(heard.onRoute.size(), 1u);
 }
 
-TEST_F(OnboardServerCalculationTest, TrafficInBackgroundModeWakesTheWorkerForATrafficRoute) {
-    RoutingOptions options = *router->GetOptions();
-    options.calculationFlag = 1;
-    router->SetOptions(&options);
-    (void)Calculate(true, 9, 0);
-    server->GetTrafficRouteMonitor()->ReportListeners().Raise(41, true);
-    ASSERT_TRUE(routerFake->WaitForCalls(2));
-    const Call call = routerFake->Last();
-    EXPECT_EQ(call.kind, 2);
-    EXPECT_EQ(call.reroute, 0);
-    EXPECT_EQ(call.calculationFlag, 1) << "the saved flag is back for a traffic route";
+TEST_F(OnboardServerCalculationTest, TrafficAndRefreshInBackgroundModeWakeTheWorkerForATrafficRoute) {
+    const std::function<void()> triggers[] = {
+        [&] { server->GetTrafficRouteMonitor()->ReportListeners().Raise(41, true); },
+        [&] { EXPECT_TRUE(server->RefreshRoute(nullptr)); },
+    };
+    for (const auto& trigger : triggers) {
+        RoutingOptions options = *router->GetOptions();
+        options.calculationFlag = 1;
+        router->SetOptions(&options);
+        const size_t before = routerFake->CallCount();
+        (void)Calculate(true, 9, 0);
+        trigger();
+        ASSERT_TRUE(routerFake->WaitForCalls(before + 2));
+        const Call call = routerFake->Last();
+        EXPECT_EQ(call.kind, 2);
+        EXPECT_EQ(call.reroute, 0);
+        EXPECT_EQ(call.calculationFlag, 1) << "the saved flag is back for a traffic route";
+        server->CancelRouteCalculation();
+    }
 }
 
 TEST_F(OnboardServerCalculationTest, RefreshRecalculatesAndRaisesTheAdvices) {
