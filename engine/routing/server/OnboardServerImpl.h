@@ -18,6 +18,7 @@
 #include "engine/mapdb/database/IRetrievalEngine.h"
 #include "engine/routing/result/RouteResult.h"
 #include "engine/routing/server/CalculationProgress.h"
+#include "engine/routing/server/CalculationWorker.h"
 #include "engine/routing/server/IOnboardServer.h"
 #include "engine/routing/server/RouteTracker.h"
 #include "engine/routing/server/TmcDataComponents.h"
@@ -172,12 +173,6 @@ private:
     bool routerReady_ = false;
 
     // Calculation state.
-    CThread worker_;
-    RecursiveLock workerLock_;
-    platform::Event startEvent_{false, false};
-    platform::Event stopEvent_{false, false};
-    platform::Event failedEvent_{false, false};
-    platform::Event readyEvent_{false, false};
     CalculationProgress progress_;
     bool backgroundMode_ = false;
     bool backgroundPending_ = false;
@@ -201,4 +196,30 @@ private:
     std::wstring tmcDirectory_;
 
     // ---- Calculation members added with the calculations go below this line. ----
+    // The background worker; it replaces the thread object and events above.
+    CalculationWorker calculationWorker_{[this] { return RunBackgroundCalculation(); }};
+    // Raised by every new calculation and cancel: a background result of an older one is dropped.
+    uint64_t calculationGeneration_ = 0;
+
+    // All with the main lock held, but RunBackgroundCalculation (worker lock) and
+    // RecalculationCheck (takes the main lock itself).
+    RouteResult PreliminaryCalculation(const PositionInfo* start, ICalculationProgress* observer);
+    RouteResult SynchronousCalculation(const PositionInfo* start, const ILocationPartPtr& destination,
+                                       uint8_t reroute, ICalculationProgress* observer);
+    CalculationWorker::Outcome RunBackgroundCalculation();
+    void AdoptBackgroundRoute();
+    RouteResult MultiTargetCalculation(std::vector<ILocationPartPtr> targets, const PositionInfo& position,
+                                       int* legIndex, ICalculationProgress* observer);
+    ILocationPartPtr ReanchorTargets(std::vector<ILocationPartPtr>& targets, const RouteResult& route,
+                                     const PositionInfo& position);
+    void RecalculationCheck();
+    void WaitForBackgroundRoute(const PositionInfo& position);
+    void HandOverRoute(const RouteResult& result, bool notify, bool skipCheck);
+    int RemainingRouteSeconds() const;
+    bool TrafficOnRoute() const;
+    ILocationPartPtr TrackedDestination() const;
+    // True when the advisor had advices for the position to raise.
+    bool RaiseAdvices(const PositionInfo* position, const RouteIteratorPtr& remaining);
+    double DistanceLeftOnMatchedLink(const PositionInfo& position) const;
+    void TrafficRecalculation(bool needPosition);
 };
