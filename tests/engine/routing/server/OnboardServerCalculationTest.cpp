@@ -21,7 +21,13 @@ using namespace calctest;
 
 namespace {
 
-class Advices final : public IAdviceList {};
+class Advices final : public IAdviceList {
+public:
+    bool Next() override { return false; }
+    void Current(std::shared_ptr<IAdvice>& out) override { out.reset(); }
+    bool IsValid() override { return true; }
+    void Clone(std::shared_ptr<IAdviceList>& out) override { out = std::make_shared<Advices>(); }
+};
 
 // Generators on request; their advices on request.
 class CalcAdvice final : public AdviceGeneratorFactory {
