@@ -20,6 +20,9 @@ public:
 
 private:
     void Scan();
+    // At the first record of a page inside the cell: passes the pages that hold no node of
+    // the query and only nodes of the cell; the record is invalid when the walk has ended.
+    void SkipPages();
     [[nodiscard]] bool EnterCell(size_t index);
 
     std::vector<PageIndexCell> cells_;

@@ -10,6 +10,7 @@
 #include "engine/mapdb/network/GeometryProvider.h"
 #include "engine/mapdb/network/GraphAddress.h"
 #include "engine/mapdb/network/NodeRecord.h"
+#include "engine/mapdb/network/PageExtentTable.h"
 #include "foundation/geo/GeoRect.h"
 
 class IMapFileStream;
@@ -82,6 +83,14 @@ public:
     void SetOptimizationStart(int32_t start) { optimizationStart_ = start; }
     // Null when the level has no page index.
     const PageIndexTree* PageIndex() const { return pageIndex_.get(); }
+    // What walks learnt about the pages; null while positions may come from elsewhere than
+    // the position file (polylines can change, file positions cannot).
+    PageExtentTable* PageExtents() {
+        return files_.separated && !positionsFromGeometry_ ? pageExtents_.get() : nullptr;
+    }
+    // Walks the records of a page from its start (as NextRecordAddress does) and stores
+    // their count and extent in the page table.
+    void MeasurePage(uint16_t page);
 
 protected:
     // 8 readable bytes of the position file at the address, or null.
@@ -113,5 +122,6 @@ private:
 
     int32_t optimizationStart_ = -1;
     std::unique_ptr<PageIndexTree> pageIndex_;
+    std::unique_ptr<PageExtentTable> pageExtents_;
     GeometryProviderPtr provider_;
 };
