@@ -53,6 +53,13 @@ public:
     // fit its page. A paged store's record points into a cached page: it is good until later
     // requests reclaim that page or SetCacheSize shrinks the cache.
     virtual NodeRecord GetRecord(GraphAddress address) = 0;
+    // The record at target, which lies on the page of the held record at heldAddress: framed
+    // in the held record's page buffer, as GetRecord would give it, but without asking the
+    // page cache (which could reclaim the held page and would reorder nothing).
+    NodeRecord RecordOnHeldPage(const NodeRecord& held, GraphAddress heldAddress, GraphAddress target) const {
+        if (!held.IsValid() || target.page != heldAddress.page || target.offset >= pageSize_) return NodeRecord();
+        return NodeRecord(held.Data() - heldAddress.offset + target.offset, pageSize_ - target.offset);
+    }
     // Kilobytes for the page caches; the loaded store ignores it.
     virtual void SetCacheSize(int kilobytes) { (void)kilobytes; }
     // The node's 12-byte position-file entry, null when the map has none.
