@@ -63,22 +63,38 @@ void AreaWalker::Next() {
     Scan();
 }
 
+bool AreaWalker::Passable(const PageExtentTable::Extent& extent, uint32_t nextPage) const {
+    // Such pages change nothing in the walk: none of their nodes is found or leaves the cell.
+    return Within(extent.box, cellMicro_) && !Overlap(extent.box, queryMicro_) &&
+           !(cellEnd_ < GraphAddress{static_cast<uint16_t>(nextPage), 0});
+}
+
 void AreaWalker::SkipPages() {
     PageExtentTable* table = store_->PageExtents();
     if (!table) return;
     bool skipped = false;
     for (;;) {
         const uint16_t page = address_.page;
+        PageExtentTable::Extent extent;
+        // Whole spans of pages first: the level's far parts cost one test each.
+        if (const uint32_t after = uint32_t{page} + PageExtentTable::kSpanPages;
+            after < GraphAddress::kNone && table->FindSpan(page, extent) && Passable(extent, after)) {
+            tested_ += extent.records;
+            address_ = GraphAddress{static_cast<uint16_t>(after), 0};
+            skipped = true;
+            if (!store_->IsBeforeEnd(address_)) {
+                record_ = NodeRecord();
+                return;
+            }
+            continue;
+        }
         if (!table->IsMeasured(page)) {
             store_->MeasurePage(page);
             Refetch();  // measuring may have reclaimed the record's page
             if (!record_.IsValid()) return;
         }
-        PageExtentTable::Extent extent;
         const GraphAddress next{static_cast<uint16_t>(page + 1), 0};
-        // Such a page changes nothing in the walk: none of its nodes is found or leaves the cell.
-        if (!table->Find(page, extent) || !Within(extent.box, cellMicro_) || Overlap(extent.box, queryMicro_) ||
-            cellEnd_ < next) {
+        if (!table->Find(page, extent) || !Passable(extent, uint32_t{page} + 1)) {
             if (skipped) Refetch();
             return;
         }

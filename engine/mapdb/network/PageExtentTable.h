@@ -27,6 +27,11 @@ public:
     bool Find(uint16_t page, Extent& out) const;
     // Records a measurement; whole=false when a record could not be read or located.
     void Store(uint16_t page, const Extent& extent, bool whole);
+    // The pages first to first + kSpanPages - 1 together (first a multiple of kSpanPages):
+    // true with their joint extent once all of them were measured whole.
+    bool FindSpan(uint16_t first, Extent& out);
+
+    static constexpr uint32_t kSpanPages = 64;
 
 private:
     enum : uint8_t { kUnmeasured = 0, kPartial = 1, kWhole = 2 };
@@ -37,5 +42,6 @@ private:
 
     uint32_t pages_;
     std::unique_ptr<Entry[]> entries_;
+    std::unique_ptr<Entry[]> spans_;
     platform::CriticalSection writeLock_;
 };

@@ -194,14 +194,14 @@ TEST_F(NearestNodeTest, AnEmptyStoreYieldsNothing) {
 TEST(GridAreaWalkTest, WalksThatPassMeasuredPagesYieldWhatAWholeWalkYields) {
     SfsModuleInit sfs;
     TempDeviceRoot root;
-    constexpr int kSide = 48;
+    constexpr int kSide = 96;
     const testsupport::GridNetwork grid = testsupport::WriteFourLevelGrid(root, L"\\grid", kSide, 300.0);
     const auto network = OpenRoutingDatabase(grid.files.descriptionPath, nullptr);
     ASSERT_NE(network, nullptr);
     RoadGraphStore* store = network->GetStore(0);
     ASSERT_NE(store, nullptr);
     ASSERT_EQ(store->PageIndex(), nullptr);
-    ASSERT_GT(store->End().page, 20);
+    ASSERT_GT(store->End().page, 3 * PageExtentTable::kSpanPages);  // spans of pages are passed too
     const std::vector<GraphAddress>& addresses = grid.files.nodes[0];
     const GeoPoint corner = grid.positions[0];
     // Rectangles between grid lines (half a step off), from row/column to row/column.
@@ -212,9 +212,9 @@ TEST(GridAreaWalkTest, WalksThatPassMeasuredPagesYieldWhatAWholeWalkYields) {
                        static_cast<float>(corner.x + (c1 + 0.5) * step), static_cast<float>(corner.y + (r1 + 0.5) * rowStep)};
     };
     const GeoRect queries[] = {
-        between(20, 20, 22, 23), between(0, 0, 0, 0),   between(47, 47, 47, 47), between(10, 0, 30, 47),
-        between(-5, -5, 60, 60), between(0, 40, 47, 45), between(30, 10, 31, 11), between(60, 60, 70, 70),
-        between(20, 20, 22, 23),
+        between(20, 20, 22, 23), between(0, 0, 0, 0),     between(95, 95, 95, 95),     between(10, 0, 30, 95),
+        between(-5, -5, 99, 99), between(0, 40, 95, 45),   between(60, 10, 61, 11),     between(90, 80, 95, 95),
+        between(20, 20, 22, 23), between(70, 70, 71, 71), between(200, 200, 210, 210), between(95, 0, 95, 95),
     };
     auto walk = [&](const GeoRect& q) {
         std::vector<GraphAddress> out;
@@ -235,7 +235,7 @@ TEST(GridAreaWalkTest, WalksThatPassMeasuredPagesYieldWhatAWholeWalkYields) {
         for (const GeoRect& q : queries) EXPECT_EQ(walk(q), inside(q)) << pass << " " << q.x0 << " " << q.y0;
     }
     // The nearest node is found the same way on a level whose pages are all measured.
-    for (const int node : {0, 5 * kSide + 7, 24 * kSide + 30, kSide * kSide - 1}) {
+    for (const int node : {0, 5 * kSide + 7, 60 * kSide + 30, kSide * kSide - 1}) {
         GeoPoint at{grid.positions[node].x + static_cast<float>(step) * 0.2f, grid.positions[node].y};
         GraphAddress out;
         EXPECT_EQ(store->FindNearestNode(out, at, 500, -1), addresses[node]) << node;
