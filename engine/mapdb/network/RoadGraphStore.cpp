@@ -9,6 +9,7 @@
 #include "engine/mapdb/network/AreaWalker.h"
 #include "engine/mapdb/network/IMapFileStream.h"
 #include "engine/mapdb/network/MicroDegrees.h"
+#include "engine/mapdb/network/PageExtentTable.h"
 #include "engine/mapdb/network/PageIndexTree.h"
 #include "engine/mapdb/network/SfsBufferStream.h"
 #include "foundation/geo/GeoDistance.h"
@@ -62,7 +63,8 @@ std::unique_ptr<IMapFileStream> RoadGraphStore::BeginOpen(const GraphLevelFiles&
     positionsFromGeometry_ = false;
     open_ = false;
     pageIndex_.reset();
-    pageExtents_ = std::make_unique<PageExtentTable>(uint32_t{files.lastPage} + 1);
+    pageExtentsMade_.store(nullptr, std::memory_order_relaxed);
+    pageExtents_.reset();
     auto stream = CreateMapFileStream(files.graphPath, files.openMode, files.inArchive);
     if (!stream->IsOpen() || pageSize_ == 0) return nullptr;
     return stream;
@@ -119,6 +121,19 @@ NodeRecord RoadGraphStore::NextRecordAddress(GraphAddress& address) {
     address = GraphAddress{static_cast<uint16_t>(address.page + 1), 0};
     if (address.IsNone() || !IsBeforeEnd(address)) return NodeRecord();
     return GetRecord(address);
+}
+
+PageExtentTable* RoadGraphStore::PageExtents() {
+    if (!files_.separated || positionsFromGeometry_) return nullptr;
+    if (PageExtentTable* table = pageExtentsMade_.load(std::memory_order_acquire)) return table;
+    pageExtentsLock_.Enter();
+    if (!pageExtents_) {
+        pageExtents_ = std::make_unique<PageExtentTable>(uint32_t{files_.lastPage} + 1);
+        pageExtentsMade_.store(pageExtents_.get(), std::memory_order_release);
+    }
+    PageExtentTable* table = pageExtents_.get();
+    pageExtentsLock_.Leave();
+    return table;
 }
 
 void RoadGraphStore::MeasurePage(uint16_t page) {

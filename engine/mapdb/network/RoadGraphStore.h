@@ -2,6 +2,7 @@
 // One map level of the road graph: its graph file, its optional position file (".sep")
 // and page index. Hands out node records by address and node positions. Two forms: the
 // loaded store reads everything at Open, the paged store keeps a bounded page cache.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,10 +11,11 @@
 #include "engine/mapdb/network/GeometryProvider.h"
 #include "engine/mapdb/network/GraphAddress.h"
 #include "engine/mapdb/network/NodeRecord.h"
-#include "engine/mapdb/network/PageExtentTable.h"
 #include "foundation/geo/GeoRect.h"
+#include "platform/threads/Sync.h"
 
 class IMapFileStream;
+class PageExtentTable;
 class PageIndexTree;
 
 // The values of one level's description, in the order the routing network passes them.
@@ -90,11 +92,10 @@ public:
     void SetOptimizationStart(int32_t start) { optimizationStart_ = start; }
     // Null when the level has no page index.
     const PageIndexTree* PageIndex() const { return pageIndex_.get(); }
-    // What walks learnt about the pages; null while positions may come from elsewhere than
-    // the position file (polylines can change, file positions cannot).
-    PageExtentTable* PageExtents() {
-        return files_.separated && !positionsFromGeometry_ ? pageExtents_.get() : nullptr;
-    }
+    // What walks learnt about the pages, made on the first walk (levels found through other
+    // means never pay for it); null while positions may come from elsewhere than the
+    // position file (polylines can change, file positions cannot).
+    PageExtentTable* PageExtents();
     // Walks the records of a page from its start (as NextRecordAddress does) and stores
     // their count and extent in the page table.
     void MeasurePage(uint16_t page);
@@ -130,5 +131,7 @@ private:
     int32_t optimizationStart_ = -1;
     std::unique_ptr<PageIndexTree> pageIndex_;
     std::unique_ptr<PageExtentTable> pageExtents_;
+    std::atomic<PageExtentTable*> pageExtentsMade_{nullptr};
+    platform::CriticalSection pageExtentsLock_;
     GeometryProviderPtr provider_;
 };
