@@ -45,7 +45,10 @@ protected:
     [[nodiscard]] virtual bool WriteBytes(platform::File& file, const std::string& bytes);
 
 private:
-    void ParseLines(const std::string& bytes, bool codePage);
+    // Takes the file's bytes; drops a leading UTF-8 mark from them.
+    void ParseLines(std::string& bytes, bool codePage);
+    // One target from a line; lines that are empty or do not read as a target are skipped.
+    void AddLine(const std::wstring& line);
     [[nodiscard]] bool WriteFile(const std::string& contents);
 
     std::vector<ITargetPtr> entries_;
