@@ -1,8 +1,12 @@
 // Loading and saving a storage of 1,000 favourites, beside a plain std::getline and
 // std::ofstream reader-writer of the same lines (what a user would write instead: no
-// parsing into targets, no temporary file).
+// parsing into targets, no temporary file). A second row gives the plain reader-writer the
+// same safe save as the storage (temporary file, data sync, rename over the old file), so
+// that it shows what the parsing into targets costs.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -68,13 +72,41 @@ void BM_GetlineOfstream(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * files.bytes * 2));
 }
 
+void BM_GetlineSafeSave(benchmark::State& state) {
+    Files& files = TheFiles();
+    const std::string temporary = files.peerPath + ".new";
+    for (auto _ : state) {
+        std::vector<std::string> lines;
+        {
+            std::ifstream in(files.peerPath, std::ios::binary);
+            for (std::string line; std::getline(in, line);) lines.push_back(line);
+        }
+        std::FILE* out = std::fopen(temporary.c_str(), "wb");
+        bool ok = out != nullptr;
+        for (const std::string& line : lines) {
+            ok = ok && std::fwrite(line.data(), 1, line.size(), out) == line.size() && std::fputc('\n', out) != EOF;
+        }
+        ok = ok && std::fflush(out) == 0 && ::fdatasync(::fileno(out)) == 0;
+        if (out != nullptr) ok = std::fclose(out) == 0 && ok;
+        if (!ok || std::rename(temporary.c_str(), files.peerPath.c_str()) != 0) {
+            state.SkipWithError("safe save failed");
+            break;
+        }
+        benchmark::DoNotOptimize(lines.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * files.bytes * 2));
+}
+
 }  // namespace
 
 BENCHMARK(BM_TargetStorageLoadSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetlineOfstream)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetlineSafeSave)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return bench::RunWithRatios(argc, argv,
                                 {{"1,000 favourites load+save vs getline/ofstream", "BM_TargetStorageLoadSave",
-                                  "BM_GetlineOfstream"}});
+                                  "BM_GetlineOfstream"},
+                                 {"same, peer with temporary file, sync, rename", "BM_TargetStorageLoadSave",
+                                  "BM_GetlineSafeSave"}});
 }

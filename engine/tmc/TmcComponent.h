@@ -1,6 +1,7 @@
 #pragma once
 // A traffic-data component that works on a thread of its own (the RDS receivers, the tuner
 // controller). The runner that owns the thread calls Run, which returns once Stop was called.
+#include <cstdint>
 
 class TmcComponent {
 public:
@@ -12,4 +13,7 @@ public:
     virtual void Run() = 0;
     // May be called from any thread; Run notices it within one of its waits.
     virtual void Stop() = 0;
+    // Stamps the records from now on with the message service's receiver setting, so the
+    // service takes them as current. Components that make no records ignore it.
+    virtual void SetReceiverSetting(int32_t /*setting*/) {}
 };

@@ -4,9 +4,12 @@
 
 #include "engine/addressdb/database/StreetSearchCache.h"
 #include "engine/addressdb/index/AddressIndexImpl.h"
+#include "engine/addressdb/overmap/OvermapDrawer.h"
 #include "engine/addressdb/places/AddressErrors.h"
 #include "engine/addressdb/places/PlaceIndex.h"
 #include "engine/addressdb/streets/MapDatabaseAreaSource.h"
+#include "engine/addressdb/streetsearch/AddressQueries.h"
+#include "engine/addressdb/streetsearch/NextCharQueries.h"
 #include "engine/addressdb/view/AddressViewImpl.h"
 #include "engine/addressdb/view/PlaceObject.h"
 #include "engine/mapdb/database/MapDatabase.h"
@@ -81,6 +84,8 @@ AddressDatabaseImpl::AddressDatabaseImpl(MapDatabase* engine) : engine_(engine) 
     addresserrors::Report(addresserrors::kNone, 0);
     placeIndex_ = std::make_unique<PlaceIndex>(engine_ ? engine_->GetFileCache() : FileCachePtr());
     searchCache_ = std::make_unique<StreetSearchCache>();
+    queries_ = std::make_unique<AddressQueries>(*this);
+    nextChars_ = std::make_unique<NextCharQueries>(*this, *queries_);
     if (engine_) {
         poiMap_ = std::make_unique<MapDatabasePoiSource>(*engine_);
         areaSource_ = std::make_unique<MapDatabaseAreaSource>(*engine_);
@@ -179,6 +184,26 @@ void AddressDatabaseImpl::CloseUnlocked() {
     availability_.Clear();
     opened_ = false;
     poiResults_.Clear();
+    queries_->ClearNameCaches();
+}
+
+IStreetSearch& AddressDatabaseImpl::GetStreetSearch() { return *queries_; }
+
+IStreetSearchEx& AddressDatabaseImpl::GetStreetSearchEx() { return queries_->GetExtended(); }
+
+INextCharSearch& AddressDatabaseImpl::GetNextCharSearch() { return *nextChars_; }
+
+int32_t AddressDatabaseImpl::GetLastQueryKind() const { return queries_->GetLastQueryKind(); }
+
+OvermapDrawer* AddressDatabaseImpl::GetOvermapDrawer() {
+    return engine_ != nullptr ? dynamic_cast<OvermapDrawer*>(engine_->GetOverlay()) : nullptr;
+}
+
+void AddressDatabaseImpl::PrepareAreaIndex() {
+    // The area trees are loaded with the map; nothing else is to be made ready.
+    if (engine_ != nullptr && engine_->IsOpen() && engine_->HasAreaDatabase()) {
+        static_cast<void>(engine_->GetAreaDatabase());
+    }
 }
 
 void AddressDatabaseImpl::ResetSearchCache() {
@@ -193,6 +218,7 @@ PostalCodeCursorPtr AddressDatabaseImpl::FindPostalCodes(const std::wstring& pre
     PostalCodeCursorPtr cursor = placeIndex_->FindPostalCodes(prefix, number);
     if (nextLetters) {
         nextLetters->Clear();
+        queries_->RecordLastQueryKind(0);
         if (cursor) CollectNextLetters(*cursor, prefix, *nextLetters);
     }
     return cursor;
@@ -204,6 +230,7 @@ FullPostalCodeCursorPtr AddressDatabaseImpl::FindFullPostalCodes(const std::wstr
     FullPostalCodeCursorPtr cursor = placeIndex_->FindFullPostalCodes(prefix, code);
     if (nextLetters) {
         nextLetters->Clear();
+        queries_->RecordLastQueryKind(0);
         if (cursor) CollectNextLetters(*cursor, prefix, *nextLetters);
     }
     return cursor;

@@ -18,8 +18,14 @@
 #include "engine/mapdb/poisearch/PoiResultList.h"
 #include "foundation/threads/ReadWriteLock.h"
 
+class AddressQueries;
+class IStreetSearch;
+class IStreetSearchEx;
+class INextCharSearch;
 class MapDatabase;
 class MapDatabaseAreaSource;
+class NextCharQueries;
+class OvermapDrawer;
 class PlaceIndex;
 class SfsArchiveMount;
 class StreetSearchCache;
@@ -79,6 +85,19 @@ public:
     const std::wstring& GetDirectory() const { return directory_; }
     const ExStreetIndex& GetExStreetIndex() const { return exStreets_; }
     StreetSearchCache& GetSearchCache() { return *searchCache_; }
+    PlaceIndex& GetPlaceIndex() { return *placeIndex_; }
+
+    // The address queries, each interface a part of this object.
+    IStreetSearch& GetStreetSearch();
+    IStreetSearchEx& GetStreetSearchEx();
+    INextCharSearch& GetNextCharSearch();
+    AddressQueries& GetQueries() { return *queries_; }
+    // What the street cursors read while they run.
+    int32_t GetLastQueryKind() const;
+    // The drawer whose main map this database's map is; null without one.
+    OvermapDrawer* GetOvermapDrawer();
+    // Readies the map's area index before element-based cursors ask it.
+    void PrepareAreaIndex();
 
 private:
     bool IsOpenUnlocked();
@@ -90,6 +109,8 @@ private:
     quor::RefCntPtr<SfsArchiveMount> archiveMount_;
     std::unique_ptr<PlaceIndex> placeIndex_;
     std::unique_ptr<StreetSearchCache> searchCache_;
+    std::unique_ptr<AddressQueries> queries_;
+    std::unique_ptr<NextCharQueries> nextChars_;
     AddressAvailability availability_;
     std::wstring directory_;
     bool opened_ = false;

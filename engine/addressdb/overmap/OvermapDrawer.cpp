@@ -251,18 +251,26 @@ bool OvermapDrawer::CollectOvermapCodesInRect(IntKeyMap& set, const GeoRect& rec
     return true;
 }
 
+int OvermapDrawer::MainElementAt(const GeoPoint& p) { return main_ != nullptr ? main_->FindElementAt(p) : 0; }
+
 int32_t OvermapDrawer::GetMainAreaAt(const GeoPoint& p) {
-    if (main_ == nullptr) return -1;
-    const int id = main_->FindElementAt(p);
-    if (id == 0) return -1;
-    return main_->GetElementAreaId(id);
+    const int id = MainElementAt(p);
+    return id != 0 ? main_->GetElementAreaId(id) : -1;
 }
 
 bool OvermapDrawer::GetMainPostalCodeAt(const GeoPoint& p, std::wstring& out) {
-    if (main_ == nullptr) return false;
-    const int id = main_->FindElementAt(p);
-    if (id == 0) return false;
-    return main_->GetElementPostalCode(id, main_->ReadElementType(id), out);
+    const int id = MainElementAt(p);
+    return id != 0 && main_->GetElementPostalCode(id, main_->ReadElementType(id), out);
+}
+
+uint16_t OvermapDrawer::GetMainValueAt(const GeoPoint& p) {
+    const int id = MainElementAt(p);
+    return id != 0 ? main_->GetCountryCode(id) : 0;
+}
+
+uint16_t OvermapDrawer::GetMainAreaValueAt(const GeoPoint& p) {
+    const int id = MainElementAt(p);
+    return id != 0 ? main_->GetElementStateNumber(id) : 0;
 }
 
 std::vector<int32_t> OvermapDrawer::GetMainList(int32_t area, int level) {

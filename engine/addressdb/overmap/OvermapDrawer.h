@@ -55,6 +55,7 @@ public:
         return inner_->DrawShape(points, typeCode);
     }
     [[nodiscard]] bool DrawElements(const int32_t* ids, int32_t count, int32_t width, uint32_t colour) override;
+    RetrievalEnginePtr GetRetrievalEngine() override { return inner_->GetRetrievalEngine(); }
 
     // Managing the overmaps.
     // The overmap's index (also when registered already), or -1.
@@ -85,6 +86,9 @@ public:
     int32_t GetMainAreaAt(const GeoPoint& p);
     bool GetMainPostalCodeAt(const GeoPoint& p, std::wstring& out);
     std::vector<int32_t> GetMainList(int32_t area, int level);
+    // The element's country code and its area's state number; 0 without an element.
+    uint16_t GetMainValueAt(const GeoPoint& p);
+    uint16_t GetMainAreaValueAt(const GeoPoint& p);
 
     // The overlay seen by the map database.
     bool IsActive() const override { return HasOvermaps(); }
@@ -116,6 +120,8 @@ public:
 private:
     explicit OvermapDrawer(MapDrawer::IMapDrawerPtr inner);
     void EmptyTargetCache();
+    // The main map's element at p; 0 when there is none or no map is open.
+    int MainElementAt(const GeoPoint& p);
     // Adds the tagged type codes of the overmap's elements in rect that accept takes;
     // typedOnly leaves out elements without a searchable type.
     template <class Accept>

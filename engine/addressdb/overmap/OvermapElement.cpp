@@ -27,6 +27,10 @@ int32_t OvermapElement::GetAreaId() {
     return areaId_;
 }
 
+uint16_t OvermapElement::GetCountryCode() { return drawer_->GetMainValueAt(FirstPoint()); }
+
+uint16_t OvermapElement::GetStateNumber() { return drawer_->GetMainAreaValueAt(FirstPoint()); }
+
 std::vector<int32_t> OvermapElement::GetAreas(int areaType) {
     const int32_t area = GetAreaId();
     if (areaType == -1) return {area};

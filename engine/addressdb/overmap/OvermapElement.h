@@ -27,22 +27,23 @@ public:
     int GetPointCount() const override { return element_->GetPointCount(); }
     GeoPoint GetPoint(int i) const override { return element_->GetPoint(i); }
     uint16_t GetTypeCode() const override;
-    uint32_t GetAttributes() const override { return element_->GetAttributes(); }
+    // Overmaps carry no attribute word of their own.
+    uint32_t GetAttributes() const override { return 0; }
     const wchar_t* GetName() override { return element_->GetName(); }
     std::vector<int32_t> GetAreas(int areaType) override;
     const wchar_t* GetPostalCode() override;
     [[nodiscard]] bool GetDisplayNames(std::vector<std::wstring>& out) override {
         return element_->GetDisplayNames(out);
     }
-    [[nodiscard]] bool GetRoadNumbers(std::vector<std::wstring>& out) override {
-        return element_->GetRoadNumbers(out);
-    }
+    // Overmap names are shown whole: no road numbers.
+    [[nodiscard]] bool GetRoadNumbers(std::vector<std::wstring>&) override { return false; }
     [[nodiscard]] bool GetAllNames(std::vector<std::wstring>& out) override { return element_->GetAllNames(out); }
     [[nodiscard]] bool GetPoints(std::vector<GeoPoint>& out) override { return element_->GetPoints(out); }
     double GetLength() override { return element_->GetLength(); }
-    // Overmaps carry no country or state of their own.
-    uint16_t GetCountryCode() override { return 0; }
-    uint16_t GetStateNumber() override { return 0; }
+    AdasInfoPtr GetAdasInfo() override { return nullptr; }
+    // Overmaps carry no country or state of their own: the main map's at the first point.
+    uint16_t GetCountryCode() override;
+    uint16_t GetStateNumber() override;
     [[nodiscard]] bool GetAreaNames(int areaType, std::vector<std::wstring>& out) override {
         return element_->GetAreaNames(areaType, out);
     }

@@ -19,13 +19,27 @@ public:
     uint32_t Begin(int32_t value) override;
     int32_t OnItem(MapDrawer::IDrawTarget* source, int32_t code, int32_t value) override;
     int32_t OnCode(int32_t value, int32_t code) override;
+    // The rest reach the inner visitor unchanged, during the overmaps' passes too.
+    int32_t OnElement(MapDrawer::IDrawTarget* source, const IMapElementPtr& element) override {
+        return inner_->OnElement(source, element);
+    }
+    MapDrawer::IDrawVisitor* OnEndClass(MapDrawer::IDrawTarget* source, int32_t code) override {
+        return inner_->OnEndClass(source, code);
+    }
+    MapDrawer::IDrawVisitor* OnEndDraw(MapDrawer::IDrawTarget* source) override { return inner_->OnEndDraw(source); }
+    bool IsCancelled() override { return inner_->IsCancelled(); }
 
 private:
+    // Stands in for a missing visitor: answers 0 and hands out itself.
     class NullVisitor : public MapDrawer::IDrawVisitor {
     public:
         uint32_t Begin(int32_t) override { return 0; }
         int32_t OnItem(MapDrawer::IDrawTarget*, int32_t, int32_t) override { return 0; }
         int32_t OnCode(int32_t, int32_t) override { return 0; }
+        int32_t OnElement(MapDrawer::IDrawTarget*, const IMapElementPtr&) override { return 0; }
+        IDrawVisitor* OnEndClass(MapDrawer::IDrawTarget*, int32_t) override { return this; }
+        IDrawVisitor* OnEndDraw(MapDrawer::IDrawTarget*) override { return this; }
+        bool IsCancelled() override { return false; }
     };
     static constexpr int kMainMap = 255;
 

@@ -39,6 +39,13 @@ public:
     };
     static NameChoice FindNameIndex(MapDatabase& database, int32_t elementId, const wchar_t* text, uint16_t kind);
 
+    // A street cursor knows the name and the elements already: nothing is read again.
+    void SetName(std::wstring name) { name_ = std::move(name); }
+    void SetElementIds(std::vector<int32_t> ids) {
+        elementIds_ = std::move(ids);
+        elementIdsLoaded_ = true;
+    }
+
     uint32_t GetId() override { return id_; }
     const wchar_t* GetName() override;
     const wchar_t* GetFirstName() override;

@@ -27,12 +27,15 @@ public:
 
     // An overmap group stores the overmap form of the id; an id held already is not added.
     void AddElement(int32_t id);
+    // Results keep only places of this postal code.
+    void SetPostalCodeFilter(std::wstring postalCode) { postalCodeFilter_ = std::move(postalCode); }
 
     const std::vector<int32_t>& GetRepresentativeIds() override;
     const std::wstring& GetName() const override { return name_; }
     const std::vector<int32_t>& Resolve() override;
     const std::wstring& GetPostalCodeFilter() const override { return postalCodeFilter_; }
     int32_t GetArea() const override { return area_; }
+    uint32_t GetMode() const { return mode_; }
     bool HasHouseNumbers(uint32_t variant) override;
     bool ListHouseNumbers(std::vector<std::wstring>& out, uint32_t variant) override;
     bool HasHouseNumber(const HouseNumber& number, uint32_t variant) override;

@@ -5,10 +5,21 @@
 #include <string>
 
 #include "engine/mapdb/advice/AdviceParams.h"
+#include "engine/mapdb/advice/NavServerConfig.h"
 
+class IAdvice;
+
+// A forward walk over the advices of a route; each step hands out an immutable advice.
 class IAdviceList {
 public:
     virtual ~IAdviceList() = default;
+    // One advice on; false past the last (and on every later call).
+    virtual bool Next() = 0;
+    // A new advice for the current position; test IsValid first.
+    virtual void Current(std::shared_ptr<IAdvice>& out) = 0;
+    virtual bool IsValid() = 0;
+    // A walk of its own standing where this one stands.
+    virtual void Clone(std::shared_ptr<IAdviceList>& out) = 0;
 };
 
 class RouteResult;
@@ -28,11 +39,4 @@ public:
     virtual std::shared_ptr<IAdviceGenerator> CreateAdviceGenerator(void* mapAccess, const RouteResult& route,
                                                                     const std::wstring& archivePath,
                                                                     const AdviceParams& params) = 0;
-};
-
-// The navigation-server configuration, as far as the holder asks it.
-class NavServerConfig {
-public:
-    virtual ~NavServerConfig() = default;
-    virtual std::wstring GetZiduvavArchivePath(bool fse, bool foot) = 0;
 };

@@ -11,3 +11,7 @@ class CodeRangeCursor;
 struct SignpostEntry;
 
 using MapDatabasePtr = quor::RefCntPtr<MapDatabase>;
+
+namespace RetrievalEngine {
+class IRetrievalEngine;
+}

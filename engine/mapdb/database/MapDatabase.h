@@ -129,6 +129,7 @@ public:
 
     // The address database's overlay of additional maps (null removes it).
     void SetOverlay(IMapOverlay* overlay);
+    IMapOverlay* GetOverlay() const { return overlay_; }
 
     // The listeners; the database owns the delegates.
     bool AddOpenedListener(std::unique_ptr<Listener> listener);

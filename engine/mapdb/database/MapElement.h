@@ -61,7 +61,7 @@ public:
     [[nodiscard]] bool IsJunctionOfKindB(int32_t otherId);
     [[nodiscard]] bool IsJunctionOfKindC(int32_t otherId);
     [[nodiscard]] bool GetHouseNumbers(HouseNumberRecord& out, uint32_t maxSpan);
-    AdasInfoPtr GetAdasInfo();
+    AdasInfoPtr GetAdasInfo() override;
     PoiDescriptionPtr GetPoiDescription();
     uint16_t GetCountryCode() override;
     uint16_t GetStateNumber() override;

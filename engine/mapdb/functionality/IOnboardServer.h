@@ -1,18 +1,19 @@
 #pragma once
-// The map part of the onboard server. It comes with the navigation server; tests give a fake.
+// The map part of the onboard server: the configured maps, opening and closing one, and the
+// engine that reads it. The whole server comes with route calculation; tests give a fake.
 #include <string>
 #include <vector>
 
-class MapDatabase;
+#include "engine/mapdb/database/IRetrievalEngine.h"
 
 class IOnboardServer {
 public:
     virtual ~IOnboardServer() = default;
-    // Paths of the configured maps in configuration order, refreshed from the navigation
-    // server configuration on request.
-    virtual void GetConfiguredMaps(std::vector<std::wstring>& paths, bool refresh) = 0;
-    [[nodiscard]] virtual bool OpenMap(const wchar_t* path) = 0;
-    virtual void CloseMap() = 0;
-    // The server's map database; null when it has none.
-    virtual MapDatabase* GetMapDatabase() = 0;
+    // null: the configured database directory.
+    [[nodiscard]] virtual bool OpenMap(const wchar_t* databaseDirectory) = 0;
+    virtual bool CloseMap() = 0;
+    // A new handle on the server's engine; empty when it has none.
+    virtual RetrievalEnginePtr GetRetrievalEngine() = 0;
+    // Paths of the configured maps in configuration order, rescanned on request.
+    virtual void GetMapList(std::vector<std::wstring>& paths, bool rescan) = 0;
 };

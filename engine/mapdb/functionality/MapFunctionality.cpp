@@ -81,7 +81,7 @@ void MapFunctionality::OnCoreClosed() {
 int MapFunctionality::GetMapList(std::vector<std::wstring>& out) {
     if (!CoreOpen() || !core_->GetOnboardServer()) return -1;
     std::vector<std::wstring> configured;
-    core_->GetOnboardServer()->GetConfiguredMaps(configured, true);
+    core_->GetOnboardServer()->GetMapList(configured, true);
     for (const std::wstring& path : configured) {
         if (FileExists(path)) out.push_back(path);
     }
@@ -106,7 +106,7 @@ int MapFunctionality::SelectMap(const wchar_t* mapPath, SelectHandler* handler) 
     IOnboardServer* server = core_->GetOnboardServer();
     if (!server) return 1;
     std::vector<std::wstring> configured;
-    server->GetConfiguredMaps(configured, false);
+    server->GetMapList(configured, false);
     const std::wstring* found = nullptr;
     for (const std::wstring& path : configured) {
         if (SameIgnoringCase(path, mapPath)) {
@@ -144,7 +144,7 @@ void MapFunctionality::CloseMap() {
     mapClosed_.Notify(nullptr);
     mapVersion_.clear();
     if (addressDb_) addressDb_->CloseMap();
-    if (IOnboardServer* server = core_->GetOnboardServer()) server->CloseMap();
+    if (IOnboardServer* server = core_->GetOnboardServer()) (void)server->CloseMap();
 }
 
 int MapFunctionality::GetPoiOvermaps(std::vector<PoiOvermapEntryPtr>& out, const wchar_t* folder) {
@@ -259,6 +259,7 @@ int MapFunctionality::GetCoordinateMode() { return MapDatabase::GetCoordinateMod
 GeoRect MapFunctionality::GetMapBounds() {
     if (!CoreOpen()) return GeoRect{};
     IOnboardServer* server = core_->GetOnboardServer();
-    MapDatabase* database = server != nullptr ? server->GetMapDatabase() : nullptr;
-    return database != nullptr ? database->GetBounds() : GeoRect{};
+    const RetrievalEnginePtr engine = server != nullptr ? server->GetRetrievalEngine() : RetrievalEnginePtr();
+    const MapDatabasePtr database = engine ? engine->GetMapDatabase() : MapDatabasePtr();
+    return database ? database->GetBounds() : GeoRect{};
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/mapdb/network/NodePosition.h"
+#include "engine/mapdb/network/PageExtentTable.h"
 #include "engine/mapdb/network/PageIndexTree.h"
 #include "foundation/geo/GeoRectMicro.h"
 
@@ -20,6 +21,11 @@ public:
 
 private:
     void Scan();
+    // At the first record of a page inside the cell: passes the pages that hold no node of
+    // the query and only nodes of the cell; the record is invalid when the walk has ended.
+    void SkipPages();
+    // Whether pages of that extent, ending before nextPage, may be passed.
+    bool Passable(const PageExtentTable::Extent& extent, uint32_t nextPage) const;
     [[nodiscard]] bool EnterCell(size_t index);
 
     std::vector<PageIndexCell> cells_;

@@ -17,6 +17,7 @@ class LoadedRoadGraphStore;
 class RoadGraphLevels;
 class GeometryProvider;
 class PageIndexTree;
+class PageExtentTable;
 class NodePosition;
 class RecordWalker;
 class AreaWalker;

@@ -289,7 +289,13 @@ int LinkCursor::GetReverseIndex() const { return (Attributes() >> 3) & 0xF; }
 int32_t LinkCursor::GetTargetNodeNumber() const {
     RoadGraphStore* store = Store();
     if (!InRange() || !store) return -1;
-    const NodeRecord target = store->GetRecord(Record().LinkTarget(index_));
+    const GraphAddress address = Record().LinkTarget(index_);
+    if (address.page == position_->Address().page) {
+        // Most links lead to a record of the same page: no cache request, no refetch.
+        const NodeRecord target = store->RecordOnHeldPage(Record(), position_->Address(), address);
+        return target.IsValid() ? static_cast<int32_t>(target.NodeNumber()) : -1;
+    }
+    const NodeRecord target = store->GetRecord(address);
     const int32_t number = target.IsValid() ? static_cast<int32_t>(target.NodeNumber()) : -1;
     position_->Refetch();
     return number;

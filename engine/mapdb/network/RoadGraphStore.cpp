@@ -1,5 +1,6 @@
 #include "engine/mapdb/network/RoadGraphStore.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -7,6 +8,8 @@
 
 #include "engine/mapdb/network/AreaWalker.h"
 #include "engine/mapdb/network/IMapFileStream.h"
+#include "engine/mapdb/network/MicroDegrees.h"
+#include "engine/mapdb/network/PageExtentTable.h"
 #include "engine/mapdb/network/PageIndexTree.h"
 #include "engine/mapdb/network/SfsBufferStream.h"
 #include "foundation/geo/GeoDistance.h"
@@ -60,6 +63,8 @@ std::unique_ptr<IMapFileStream> RoadGraphStore::BeginOpen(const GraphLevelFiles&
     positionsFromGeometry_ = false;
     open_ = false;
     pageIndex_.reset();
+    pageExtentsMade_.store(nullptr, std::memory_order_relaxed);
+    pageExtents_.reset();
     auto stream = CreateMapFileStream(files.graphPath, files.openMode, files.inArchive);
     if (!stream->IsOpen() || pageSize_ == 0) return nullptr;
     return stream;
@@ -116,6 +121,46 @@ NodeRecord RoadGraphStore::NextRecordAddress(GraphAddress& address) {
     address = GraphAddress{static_cast<uint16_t>(address.page + 1), 0};
     if (address.IsNone() || !IsBeforeEnd(address)) return NodeRecord();
     return GetRecord(address);
+}
+
+PageExtentTable* RoadGraphStore::PageExtents() {
+    if (!files_.separated || positionsFromGeometry_) return nullptr;
+    if (PageExtentTable* table = pageExtentsMade_.load(std::memory_order_acquire)) return table;
+    pageExtentsLock_.Enter();
+    if (!pageExtents_) {
+        pageExtents_ = std::make_unique<PageExtentTable>(uint32_t{files_.lastPage} + 1);
+        pageExtentsMade_.store(pageExtents_.get(), std::memory_order_release);
+    }
+    PageExtentTable* table = pageExtents_.get();
+    pageExtentsLock_.Leave();
+    return table;
+}
+
+void RoadGraphStore::MeasurePage(uint16_t page) {
+    PageExtentTable* table = PageExtents();
+    if (!table || table->IsMeasured(page)) return;
+    PageExtentTable::Extent extent;
+    bool whole = true;
+    GraphAddress address{page, 0};
+    NodeRecord record = IsBeforeEnd(address) ? GetRecord(address) : NodeRecord();
+    if (!record.IsValid()) whole = false;
+    while (record.IsValid() && address.page == page) {
+        GeoPointMicro p;
+        if (!ToMicroChecked(GetNodePosition(record, address), p)) {
+            whole = false;
+            break;
+        }
+        if (extent.records++ == 0) {
+            extent.box = GeoRectMicro{p.x, p.y, p.x, p.y};
+        } else {
+            extent.box.x0 = std::min(extent.box.x0, p.x);
+            extent.box.y0 = std::min(extent.box.y0, p.y);
+            extent.box.x1 = std::max(extent.box.x1, p.x);
+            extent.box.y1 = std::max(extent.box.y1, p.y);
+        }
+        record = NextRecordAddress(address);
+    }
+    table->Store(page, extent, whole);
 }
 
 GeoPoint RoadGraphStore::GetNodePosition(const NodeRecord& record, GraphAddress address) {

@@ -2,6 +2,7 @@
 // One map level of the road graph: its graph file, its optional position file (".sep")
 // and page index. Hands out node records by address and node positions. Two forms: the
 // loaded store reads everything at Open, the paged store keeps a bounded page cache.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,8 +12,10 @@
 #include "engine/mapdb/network/GraphAddress.h"
 #include "engine/mapdb/network/NodeRecord.h"
 #include "foundation/geo/GeoRect.h"
+#include "platform/threads/Sync.h"
 
 class IMapFileStream;
+class PageExtentTable;
 class PageIndexTree;
 
 // The values of one level's description, in the order the routing network passes them.
@@ -52,6 +55,13 @@ public:
     // fit its page. A paged store's record points into a cached page: it is good until later
     // requests reclaim that page or SetCacheSize shrinks the cache.
     virtual NodeRecord GetRecord(GraphAddress address) = 0;
+    // The record at target, which lies on the page of the held record at heldAddress: framed
+    // in the held record's page buffer, as GetRecord would give it, but without asking the
+    // page cache (which could reclaim the held page and would reorder nothing).
+    NodeRecord RecordOnHeldPage(const NodeRecord& held, GraphAddress heldAddress, GraphAddress target) const {
+        if (!held.IsValid() || target.page != heldAddress.page || target.offset >= pageSize_) return NodeRecord();
+        return NodeRecord(held.Data() - heldAddress.offset + target.offset, pageSize_ - target.offset);
+    }
     // Kilobytes for the page caches; the loaded store ignores it.
     virtual void SetCacheSize(int kilobytes) { (void)kilobytes; }
     // The node's 12-byte position-file entry, null when the map has none.
@@ -82,6 +92,13 @@ public:
     void SetOptimizationStart(int32_t start) { optimizationStart_ = start; }
     // Null when the level has no page index.
     const PageIndexTree* PageIndex() const { return pageIndex_.get(); }
+    // What walks learnt about the pages, made on the first walk (levels found through other
+    // means never pay for it); null while positions may come from elsewhere than the
+    // position file (polylines can change, file positions cannot).
+    PageExtentTable* PageExtents();
+    // Walks the records of a page from its start (as NextRecordAddress does) and stores
+    // their count and extent in the page table.
+    void MeasurePage(uint16_t page);
 
 protected:
     // 8 readable bytes of the position file at the address, or null.
@@ -113,5 +130,8 @@ private:
 
     int32_t optimizationStart_ = -1;
     std::unique_ptr<PageIndexTree> pageIndex_;
+    std::unique_ptr<PageExtentTable> pageExtents_;
+    std::atomic<PageExtentTable*> pageExtentsMade_{nullptr};
+    platform::CriticalSection pageExtentsLock_;
     GeometryProviderPtr provider_;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/mapdb/Forward.h"
+#include "engine/mapdb/database/IRetrievalEngine.h"
 #include "engine/mapdb/overlay/Forward.h"
 #include "foundation/geo/GeoPoint.h"
 #include "foundation/geo/GeoRect.h"
@@ -45,6 +46,14 @@ public:
     virtual uint32_t Begin(int32_t value) = 0;
     virtual int32_t OnItem(IDrawTarget* source, int32_t code, int32_t value) = 0;
     virtual int32_t OnCode(int32_t value, int32_t code) = 0;
+    // An element of a class that asked for its elements; bit 1 skips it.
+    virtual int32_t OnElement(IDrawTarget* source, const IMapElementPtr& element) = 0;
+    // The end of a class and of the pass. Both hand out the visitor that goes on; callers
+    // that have nothing to go on with ignore it.
+    virtual IDrawVisitor* OnEndClass(IDrawTarget* source, int32_t code) = 0;
+    virtual IDrawVisitor* OnEndDraw(IDrawTarget* source) = 0;
+    // Asked after each drawn element: true stops the pass.
+    virtual bool IsCancelled() = 0;
 };
 
 class IMapDrawer {
@@ -67,6 +76,9 @@ public:
     [[nodiscard]] virtual bool ApplyStyleSet(const wchar_t* archivePath) = 0;
     [[nodiscard]] virtual bool DrawShape(const std::vector<GeoPoint>& points, int32_t typeCode) = 0;
     [[nodiscard]] virtual bool DrawElements(const int32_t* ids, int32_t count, int32_t width, uint32_t colour) = 0;
+    // The engine that opens the drawer's maps, for the onboard server; empty when the
+    // drawer has none.
+    virtual RetrievalEnginePtr GetRetrievalEngine() { return RetrievalEnginePtr(); }
 };
 using IMapDrawerPtr = quor::RefCntPtr<IMapDrawer>;
 

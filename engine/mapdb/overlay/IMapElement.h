@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/mapdb/adas/Forward.h"
 #include "foundation/geo/GeoPoint.h"
 #include "foundation/geo/GeoRect.h"
 
@@ -32,6 +33,8 @@ public:
     [[nodiscard]] virtual bool GetAllNames(std::vector<std::wstring>& out) = 0;
     [[nodiscard]] virtual bool GetPoints(std::vector<GeoPoint>& out) = 0;
     virtual double GetLength() = 0;
+    // Driver-assistance data; none for elements of maps that carry no such file.
+    virtual AdasInfoPtr GetAdasInfo() { return nullptr; }
     virtual uint16_t GetCountryCode() = 0;
     virtual uint16_t GetStateNumber() = 0;
     [[nodiscard]] virtual bool GetAreaNames(int areaType, std::vector<std::wstring>& out) = 0;

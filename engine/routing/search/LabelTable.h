@@ -8,7 +8,9 @@
 
 #include "engine/routing/search/LabelEntry.h"
 
-class LabelTable {
+// Cache-line aligned: the fields the inline lookup reads share one line, and the tables of
+// the levels, kept side by side, are indexed by a shift.
+class alignas(64) LabelTable {
 public:
     static constexpr uint32_t kPageShift = 9;
     static constexpr uint32_t kPageEntries = 1u << kPageShift;

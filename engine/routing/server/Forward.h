@@ -5,3 +5,13 @@ class RouteTracker;
 class TrafficRouteMonitor;
 using RouteProgressTracker = RouteTracker;
 using TmcRouteImpact = TrafficRouteMonitor;
+
+class OnboardServerImpl;
+class DrawerOnboardServerImpl;
+class ComponentRunner;
+class TmcDataComponents;
+class CalculationProgress;
+class IDatasets;
+namespace Onboard {
+class IOnboardServer;
+}

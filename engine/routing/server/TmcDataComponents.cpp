@@ -54,8 +54,11 @@ TmcDataComponents::~TmcDataComponents() {
 }
 
 void TmcDataComponents::Register(const TmcComponentPtr& component) {
+    if (!component || !service_) return;
+    // Records stamped with an older setting would be dropped as stale.
+    if (service_->IsOpen()) component->SetReceiverSetting(service_->GetReceiverSetting());
     RdsReceiverBase* receiver = AsReceiver(component);
-    if (receiver == nullptr || !service_) return;
+    if (receiver == nullptr) return;
     (void)receiver->MessageListeners().Add(std::make_unique<ServiceDelegate>(service_.Get()));
 }
 

@@ -3,7 +3,7 @@
 // replay component (recorded data from a file), the live component (the manager's live
 // source) and the auxiliary component. Replay and live exclude each other: asking for one
 // stops and releases the other. The message service hears every record of the replay or
-// live component.
+// live component, which stamps its records with the open service's receiver setting.
 #include <functional>
 #include <mutex>
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/mapdb/route/RouteElement.h"
+#include "engine/routing/service/BlockCodes.h"
 
 namespace {
 
@@ -53,18 +54,6 @@ bool TrafficRouteMonitor::Matches(const RouteBlockEntry& entry, const RouteEleme
 bool TrafficRouteMonitor::Overlaps(const GeoRect& message, const GeoRect& route) {
     // Closed intervals: rectangles that only touch at an edge overlap.
     return message.x0 <= route.x1 && message.x1 >= route.x0 && message.y0 <= route.y1 && message.y1 >= route.y0;
-}
-
-std::vector<BlockCode> TrafficRouteMonitor::ToBlockCodes(const std::vector<RouteBlockEntry>& entries) {
-    std::vector<BlockCode> codes;
-    codes.reserve(entries.size());
-    for (const RouteBlockEntry& entry : entries) {
-        BlockCode code;
-        code.code = static_cast<int32_t>(entry.linkAndDirection);
-        std::copy(std::begin(entry.values), std::end(entry.values), code.values);
-        codes.push_back(code);
-    }
-    return codes;
 }
 
 int TrafficRouteMonitor::GetMode() const {
@@ -188,7 +177,7 @@ bool TrafficRouteMonitor::Apply(int32_t id) {
     const TmcEvent* event = message->GetEvent();
     if (event == nullptr) return false;
     const TmcEventInfo& info = event->GetEventInfo();
-    const std::vector<BlockCode> codes = ToBlockCodes(entries);
+    const std::vector<BlockCode> codes = BlockCodesOf(entries);
     if (info.first >= 0) {
         (void)router_->AddPermanentBlockSet(&codes, info.first);
         return false;
@@ -202,7 +191,7 @@ bool TrafficRouteMonitor::Apply(int32_t id) {
 bool TrafficRouteMonitor::LiftStored(int32_t id) {
     auto found = restrictions_.find(id);
     if (found == restrictions_.end() || !router_) return false;
-    const std::vector<BlockCode> codes = ToBlockCodes(found->second);
+    const std::vector<BlockCode> codes = BlockCodesOf(found->second);
     restrictions_.erase(found);
     return router_->RemoveBlockSet(&codes);
 }

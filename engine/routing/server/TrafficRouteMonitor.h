@@ -65,7 +65,6 @@ public:
 private:
     static bool Matches(const RouteBlockEntry& entry, const RouteElement& item);
     static bool Overlaps(const GeoRect& message, const GeoRect& route);
-    static std::vector<BlockCode> ToBlockCodes(const std::vector<RouteBlockEntry>& entries);
     // Walks a clone of the remaining route; true at the first item one of the entries matches.
     bool LiesOnRoute(const TmcMessage& message) const;
     // Both with the message lock held.

@@ -2,6 +2,8 @@
 // Forward declarations of destinations and their storages.
 #include "foundation/pointers/IntfPtr.h"
 
+class ExtendedTargetStorage;
+class IExtendedTargetStorage;
 class ITarget;
 class ITargetIterator;
 class ITargetNameProvider;
@@ -15,3 +17,4 @@ class TargetStorage;
 using ITargetPtr = quor::IntfPtr<ITarget>;
 using ITargetIteratorPtr = quor::IntfPtr<ITargetIterator>;
 using ITargetStoragePtr = quor::IntfPtr<ITargetStorage>;
+using IExtendedTargetStoragePtr = quor::IntfPtr<IExtendedTargetStorage>;

@@ -26,6 +26,19 @@ std::wstring DecodeLine(const std::string& line, bool codePage) {
     return platform::Cp1252ToWide(line);
 }
 
+// The text of all lines at once when every line decodes the same way: code-page files, and
+// plain files that are valid UTF-8 throughout (line ends are single bytes that no UTF-8
+// sequence contains, so each line is then valid too). False sends the caller line by line.
+bool DecodeWhole(const std::string& bytes, bool codePage, std::wstring& text) {
+    if (codePage) {
+        text = platform::Cp1252ToWide(bytes);
+        return true;
+    }
+    if (!platform::IsValidUtf8(bytes)) return false;
+    text = platform::Utf8ToWide(bytes);
+    return true;
+}
+
 }  // namespace
 
 TargetStorage::TargetStorage(const wchar_t* filePath, const wchar_t* archivePath,
@@ -87,6 +100,17 @@ bool TargetStorage::Remove(ITargetPtr target) {
     return false;
 }
 
+void TargetStorage::ReplaceEntries(std::vector<ITargetPtr> entries) {
+    RecursiveLockGuard guard(lock_);
+    entries_ = std::move(entries);
+    saved_ = false;
+}
+
+void TargetStorage::MarkUnsaved() {
+    RecursiveLockGuard guard(lock_);
+    saved_ = false;
+}
+
 ITargetPtr TargetStorage::GetAt(unsigned index) {
     RecursiveLockGuard guard(lock_);
     return index < entries_.size() ? entries_[index] : ITargetPtr();
@@ -121,18 +145,38 @@ std::wstring TargetStorage::SideTextPath(const std::wstring& filePath) {
 }
 
 // Whole lines, however long: a long favourite is one target, never several.
-void TargetStorage::ParseLines(const std::string& bytes, bool codePage) {
-    size_t start = bytes.compare(0, 3, kUtf8Mark) == 0 ? 3 : 0;
+void TargetStorage::ParseLines(std::string& bytes, bool codePage) {
+    if (bytes.compare(0, 3, kUtf8Mark) == 0) bytes.erase(0, 3);
+    std::wstring text;
+    if (DecodeWhole(bytes, codePage, text)) {
+        std::wstring line;
+        size_t start = 0;
+        while (start < text.size()) {
+            size_t end = text.find(L'\n', start);
+            if (end == std::wstring::npos) end = text.size();
+            size_t length = end - start;
+            if (length > 0 && text[end - 1] == L'\r') --length;
+            line.assign(text, start, length);
+            start = end + 1;
+            AddLine(line);
+        }
+        return;
+    }
+    size_t start = 0;
     while (start < bytes.size()) {
         size_t end = bytes.find('\n', start);
         if (end == std::string::npos) end = bytes.size();
         std::string line = bytes.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         start = end + 1;
-        if (line.empty()) continue;
-        ITargetPtr target = Target::Create(CoreLink());
-        if (target && target->FromString(DecodeLine(line, codePage))) entries_.push_back(std::move(target));
+        AddLine(DecodeLine(line, codePage));
     }
+}
+
+void TargetStorage::AddLine(const std::wstring& line) {
+    if (line.empty()) return;
+    ITargetPtr target = Target::Create(CoreLink());
+    if (target && target->FromString(line)) entries_.push_back(std::move(target));
 }
 
 bool TargetStorage::Load(std::wstring* sideText) {
@@ -184,7 +228,9 @@ bool TargetStorage::Save(bool force) {
     RecursiveLockGuard guard(lock_);
     if (saved_ && !force) return true;
     if (filePath_.empty()) return false;
-    std::string contents;
+    // All lines in one text, converted once: the conversion works character by character,
+    // so the bytes are those of the lines converted one by one.
+    std::wstring lines;
     bool complete = true;
     std::wstring text;
     for (const ITargetPtr& entry : entries_) {
@@ -193,9 +239,10 @@ bool TargetStorage::Save(bool force) {
             complete = false;
             continue;
         }
-        contents += platform::WideToUtf8(text);
-        contents += '\n';
+        lines += text;
+        lines += L'\n';
     }
+    const std::string contents = platform::WideToUtf8(lines);
     if (!WriteFile(contents)) return false;
     // An entry that could not be written keeps the storage unsaved.
     saved_ = complete;

@@ -31,6 +31,12 @@ public:
     [[nodiscard]] bool Save(bool force) override;
 
     bool IsSaved();
+    // For storages built on this one: its lock guards their operations too.
+    RecursiveLock& GetLock() { return lock_; }
+    // Puts these in place of the entries; the file no longer holds what the list holds.
+    void ReplaceEntries(std::vector<ITargetPtr> entries);
+    // The entries changed in place (a target's texts), which the list cannot see.
+    void MarkUnsaved();
     // The side text file: the path up to its last "." followed by ".ext".
     static std::wstring SideTextPath(const std::wstring& filePath);
 
@@ -39,7 +45,10 @@ protected:
     [[nodiscard]] virtual bool WriteBytes(platform::File& file, const std::string& bytes);
 
 private:
-    void ParseLines(const std::string& bytes, bool codePage);
+    // Takes the file's bytes; drops a leading UTF-8 mark from them.
+    void ParseLines(std::string& bytes, bool codePage);
+    // One target from a line; lines that are empty or do not read as a target are skipped.
+    void AddLine(const std::wstring& line);
     [[nodiscard]] bool WriteFile(const std::string& contents);
 
     std::vector<ITargetPtr> entries_;

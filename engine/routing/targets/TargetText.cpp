@@ -1,6 +1,7 @@
 // The text form of a target: "[name|comment|extra][kind]" followed, for places, by the
 // search result's chain. Nothing is escaped, as stored files expect.
 #include <climits>
+#include <string_view>
 
 #include "engine/routing/nearby/IResultChainParser.h"
 #include "engine/routing/targets/Target.h"
@@ -10,11 +11,11 @@ namespace {
 
 // The text between the first "[" at or after from and the next "]"; false when either
 // is missing. next is the position after the "]".
-bool BracketGroup(const std::wstring& text, size_t from, std::wstring& group, size_t& next) {
+bool BracketGroup(std::wstring_view text, size_t from, std::wstring_view& group, size_t& next) {
     const size_t open = text.find(L'[', from);
-    if (open == std::wstring::npos) return false;
+    if (open == std::wstring_view::npos) return false;
     const size_t close = text.find(L']', open + 1);
-    if (close == std::wstring::npos) return false;
+    if (close == std::wstring_view::npos) return false;
     group = text.substr(open + 1, close - open - 1);
     next = close + 1;
     return true;
@@ -22,7 +23,7 @@ bool BracketGroup(const std::wstring& text, size_t from, std::wstring& group, si
 
 // Leading sign and digits as a decimal integer, as the C runtime reads it; saturates
 // instead of overflowing.
-long long ReadInteger(const std::wstring& text) {
+long long ReadInteger(std::wstring_view text) {
     size_t i = 0;
     while (i < text.size() && (text[i] == L' ' || text[i] == L'\t')) ++i;
     bool negative = false;
@@ -34,29 +35,46 @@ long long ReadInteger(const std::wstring& text) {
     return negative ? -value : value;
 }
 
+// Views into the first group; they live as long as the text they were cut from.
 struct FirstGroup {
-    std::wstring name;
-    std::wstring comment;
-    std::wstring extra;
+    std::wstring_view name;
+    std::wstring_view comment;
+    std::wstring_view extra;
 };
 
-FirstGroup SplitGroup(const std::wstring& group) {
+FirstGroup SplitGroup(std::wstring_view group) {
     FirstGroup texts;
     const size_t bar = group.find(L'|');
     texts.name = group.substr(0, bar);
-    if (bar == std::wstring::npos || bar + 1 >= group.size()) return texts;
+    if (bar == std::wstring_view::npos || bar + 1 >= group.size()) return texts;
     const size_t second = group.find(L'|', bar + 1);
-    texts.comment = group.substr(bar + 1, second == std::wstring::npos ? std::wstring::npos : second - bar - 1);
-    if (second != std::wstring::npos && second + 1 < group.size()) texts.extra = group.substr(second + 1);
+    texts.comment = group.substr(bar + 1, second == std::wstring_view::npos ? std::wstring_view::npos : second - bar - 1);
+    if (second != std::wstring_view::npos && second + 1 < group.size()) texts.extra = group.substr(second + 1);
     return texts;
+}
+
+// The decimal digits of a value, as std::to_wstring writes them, without its formatting
+// machinery: targets are written by the thousand.
+void AppendDecimal(std::wstring& text, int value) {
+    wchar_t digits[12];
+    size_t at = sizeof digits / sizeof digits[0];
+    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+        digits[--at] = static_cast<wchar_t>(L'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) digits[--at] = L'-';
+    text.append(digits + at, sizeof digits / sizeof digits[0] - at);
 }
 
 }  // namespace
 
 std::wstring* Target::ToString(std::wstring* out) const {
     if (out == nullptr) return out;
-    // Sized from the real lengths: long texts are never cut.
-    std::wstring text;
+    // Sized from the real lengths: long texts are never cut. Written into the caller's
+    // string, whose room a caller writing many targets reuses.
+    std::wstring& text = *out;
+    text.clear();
     text.reserve(name_.size() + comment_.size() + extraText_.size() + 22);
     text += L'[';
     text += name_;
@@ -65,10 +83,9 @@ std::wstring* Target::ToString(std::wstring* out) const {
     text += L'|';
     text += extraText_;
     text += L"][";
-    text += std::to_wstring(kind_);
+    AppendDecimal(text, kind_);
     text += L']';
     if (kind_ != kCurrentPosition && result_) text += result_->GetChainKey();
-    *out = std::move(text);
     return out;
 }
 
@@ -78,11 +95,11 @@ bool Target::FromString(const std::wstring& text) {
     checkState_ = kNoResult;
     kind_ = kPlace;
     if (text.size() < 2) return false;
-    std::wstring group;
+    std::wstring_view group;
     size_t next = 0;
     if (!BracketGroup(text, 0, group, next)) return false;
     const FirstGroup texts = SplitGroup(group);
-    std::wstring kindGroup;
+    std::wstring_view kindGroup;
     if (!BracketGroup(text, next, kindGroup, next)) return false;
     const long long kind = ReadInteger(kindGroup);
     if (kind < kPlace || kind > kCurrentPosition) return false;
@@ -97,8 +114,8 @@ bool Target::FromString(const std::wstring& text) {
     if (!result) return false;
     kind_ = static_cast<int>(kind);
     SetSearchResult(std::move(result));
-    name_ = texts.name;
-    comment_ = texts.comment;
-    extraText_ = texts.extra;
+    name_.assign(texts.name);
+    comment_.assign(texts.comment);
+    extraText_.assign(texts.extra);
     return true;
 }

@@ -29,6 +29,7 @@ public:
     void SetOption(uint32_t value);
     uint32_t GetOption();
     void SetSourceTag(int32_t tag);
+    void SetReceiverSetting(int32_t setting) override { SetSourceTag(setting); }
 
 protected:
     // The file lock or the source lock.

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cwctype>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +78,53 @@ TEST_F(OvermapRegistryTest, GivesIndicesLastInFirstOut) {
     drawer_->RemoveAllOvermaps();
     EXPECT_FALSE(drawer_->HasOvermaps());
     EXPECT_EQ(drawer_->AddOvermap(kB.c_str()), 0);
+}
+
+TEST_F(OvermapRegistryTest, RemovesByNameAndIndex) {
+    OvermapRegistry registry(overmap::kCapacity);
+    ASSERT_EQ(registry.Add(cache_, kA.c_str(), 0, 0), 0);
+    ASSERT_EQ(registry.Add(cache_, kB.c_str(), 0, 0), 1);
+    ASSERT_EQ(registry.Add(cache_, kC.c_str(), 0, 0), 2);
+    const auto paths = [&registry] {
+        std::vector<std::wstring> out;
+        for (const auto& entry : registry.Entries()) out.push_back(entry->GetPath());
+        return out;
+    };
+    std::wstring lowerB = kB;
+    for (wchar_t& c : lowerB) c = static_cast<wchar_t>(std::towlower(c));
+    // By name in any letter case; the others keep their order.
+    EXPECT_TRUE(registry.RemoveByName(lowerB.c_str()));
+    EXPECT_EQ(registry.FindByIndex(1), nullptr);
+    EXPECT_EQ(paths(), (std::vector<std::wstring>{kA, kC}));
+
+    // Nothing to remove: code 4, false, nothing changes.
+    const std::vector<std::pair<const char*, std::function<bool()>>> misses = {
+        {"removed name", [&] { return registry.RemoveByName(kB.c_str()); }},
+        {"null name", [&] { return registry.RemoveByName(nullptr); }},
+        {"empty name", [&] { return registry.RemoveByName(L""); }},
+        {"name prefix", [&] { return registry.RemoveByName(L"\\Card\\A"); }},
+        {"removed index", [&] { return registry.RemoveByIndex(1); }},
+        {"index -1", [&] { return registry.RemoveByIndex(-1); }},
+        {"index 16", [&] { return registry.RemoveByIndex(16); }},
+    };
+    for (const auto& [name, remove] : misses) {
+        SCOPED_TRACE(name);
+        ClearThreadErrorInfo();
+        EXPECT_FALSE(remove());
+        EXPECT_EQ(ErrorCode(), OvermapRegistry::kNotFound);
+        EXPECT_EQ(GetThreadErrorInfo()->GetSeverity(), 1);
+        EXPECT_EQ(paths(), (std::vector<std::wstring>{kA, kC}));
+    }
+
+    EXPECT_TRUE(registry.RemoveByIndex(2));
+    EXPECT_TRUE(registry.RemoveByIndex(0));
+    EXPECT_TRUE(registry.IsEmpty());
+    // Freed indices come back last in, first out: 0, 2, 1, then the untouched ones.
+    EXPECT_EQ(registry.Add(cache_, kC.c_str(), 0, 0), 0);
+    EXPECT_EQ(registry.Add(cache_, kB.c_str(), 0, 0), 2);
+    EXPECT_EQ(registry.Add(cache_, kA.c_str(), 0, 0), 1);
+    EXPECT_EQ(registry.Add(cache_, (kA + L"#3").c_str(), 0, 0), 3);
+    EXPECT_EQ(paths(), (std::vector<std::wstring>{kC, kB, kA, kA + L"#3"}));
 }
 
 TEST_F(OvermapRegistryTest, SeventeenthOvermapFindsNoIndex) {
@@ -238,13 +286,29 @@ TEST_F(OvermapDrawerTest, OvermapElementTakesAreasFromTheMainMap) {
     const AreaId mainArea = Main().GetElementAreaId(kMainPoint);
     EXPECT_EQ(near->GetAreaId(), mainArea);
     EXPECT_EQ(near->GetAreas(-1), std::vector<int32_t>{mainArea});
-    EXPECT_EQ(near->GetCountryCode(), 0);
+    // Country and state are the main map's at the first point.
+    EXPECT_EQ(near->GetCountryCode(), kMainCountry);
+    // The named element has no area of its own; over the market the state is the city's.
+    EXPECT_EQ(near->GetStateNumber(), 0);
+    EXPECT_EQ(drawer_->WrapElement(Main().GetElement(129), 0)->GetStateNumber(), 7);
+    // What overmaps do not carry: no road numbers, no attribute word, no driver-assistance
+    // data, whatever the wrapped element has.
+    const auto* wrapped = dynamic_cast<const OvermapElement*>(near.Get());
+    ASSERT_NE(wrapped, nullptr);
+    EXPECT_NE(wrapped->GetWrapped()->GetAttributes(), 0u);
+    EXPECT_EQ(near->GetAttributes(), 0u);
+    std::vector<std::wstring> numbers{L"kept"};
+    EXPECT_FALSE(near->GetRoadNumbers(numbers));
+    EXPECT_EQ(numbers, std::vector<std::wstring>{L"kept"});
+    EXPECT_EQ(near->GetAdasInfo(), nullptr);
 
     const IMapElementPtr far = drawer_->GetElement(overmap::TagId(128, 0));
     ASSERT_NE(far, nullptr);
     EXPECT_STREQ(far->GetPostalCode(), L"");
     EXPECT_EQ(far->GetAreaId(), -1);
     EXPECT_TRUE(far->GetAreas(3).empty());
+    EXPECT_EQ(far->GetCountryCode(), 0);
+    EXPECT_EQ(far->GetStateNumber(), 0);
 }
 
 TEST_F(OvermapDrawerTest, ForwardsToOvermapDrawers) {
@@ -296,8 +360,24 @@ public:
         codes.push_back(code);
         return 0;
     }
+    int32_t OnElement(MapDrawer::IDrawTarget*, const IMapElementPtr& element) override {
+        elements.push_back(element != nullptr ? element->GetId() : 0);
+        return 6;
+    }
+    IDrawVisitor* OnEndClass(MapDrawer::IDrawTarget*, int32_t code) override {
+        endClasses.push_back(code);
+        return this;
+    }
+    IDrawVisitor* OnEndDraw(MapDrawer::IDrawTarget*) override {
+        ++endDraws;
+        return this;
+    }
+    bool IsCancelled() override { return true; }
     std::vector<int32_t> items;
     std::vector<int32_t> codes;
+    std::vector<int32_t> elements;
+    std::vector<int32_t> endClasses;
+    int endDraws = 0;
 
 private:
     uint32_t mask_;
@@ -348,6 +428,36 @@ TEST_F(OvermapDrawerTest, DrawingRunsTheOvermapsAfterTheMainMap) {
     script.calls.clear();
     EXPECT_TRUE(drawer_->Draw(&target, 6, nullptr));
     EXPECT_EQ(std::count(script.calls.begin(), script.calls.end(), L"Draw " + kC + L" 6"), 1);
+}
+
+TEST_F(OvermapDrawerTest, FurtherVisitorCallsPassThroughUnchanged) {
+    OpenMain();
+    ASSERT_EQ(drawer_->AddOvermap(kA.c_str()), 0);
+    ASSERT_EQ(drawer_->AddOvermap(kB.c_str()), 1);
+    script.furtherCalls = true;
+    FakeTarget target;
+    RecordingVisitor visitor(4);
+    EXPECT_TRUE(drawer_->Draw(&target, 6, &visitor));
+    // The main pass and both overmap passes, each map's own element untagged, the class as given.
+    EXPECT_EQ(visitor.elements, (std::vector<int32_t>{128, 128, 128}));
+    EXPECT_EQ(visitor.endClasses, (std::vector<int32_t>{9, 9, 9}));
+    EXPECT_EQ(visitor.endDraws, 3);
+    EXPECT_EQ(script.handedOut, std::vector<MapDrawer::IDrawVisitor*>(6, &visitor));
+    EXPECT_EQ(std::count(script.calls.begin(), script.calls.end(), L"element 6"), 3);
+    EXPECT_EQ(std::count(script.calls.begin(), script.calls.end(), L"cancelled 1"), 3);
+
+    // Without a visitor the stand-in answers 0 and hands out itself, not the wrapper.
+    script.calls.clear();
+    script.drawnWith.clear();
+    script.handedOut.clear();
+    EXPECT_TRUE(drawer_->Draw(&target, 6, nullptr));
+    ASSERT_EQ(script.handedOut.size(), 6u);
+    ASSERT_EQ(script.drawnWith.size(), 3u);
+    EXPECT_NE(script.handedOut[0], nullptr);
+    EXPECT_NE(script.handedOut[0], script.drawnWith[0]);
+    EXPECT_EQ(std::count(script.handedOut.begin(), script.handedOut.end(), script.handedOut[0]), 6);
+    EXPECT_EQ(std::count(script.calls.begin(), script.calls.end(), L"element 0"), 3);
+    EXPECT_EQ(std::count(script.calls.begin(), script.calls.end(), L"cancelled 0"), 3);
 }
 
 TEST_F(OvermapDrawerTest, ListenersHearOfOpenAndClose) {

@@ -16,6 +16,7 @@
 #include "foundation/errors/ErrorInfo.h"
 #include "foundation/sfs/SfsArchiveMount.h"
 #include "foundation/sfs/SfsModuleInit.h"
+#include "tests/support/FsrFileWriter.h"
 #include "tests/support/MiniMapFolder.h"
 #include "tests/support/TempDeviceRoot.h"
 
@@ -28,6 +29,11 @@ struct FakeDrawerScript {
     // Item codes every drawing pass hands its visitor (the main map's ends with 255).
     std::vector<int32_t> items;
     std::wstring mainPath = L"\\Card\\Main\\europe.lvl";
+    // Every drawing pass also makes the visitor's further calls (on its map's element 128
+    // and class 9) and keeps the visitors they hand out.
+    bool furtherCalls = false;
+    std::vector<MapDrawer::IDrawVisitor*> drawnWith;
+    std::vector<MapDrawer::IDrawVisitor*> handedOut;
 };
 
 class FakeMapDrawer : public MapDrawer::IMapDrawer {
@@ -62,6 +68,13 @@ public:
             script_.calls.push_back(L"answer " + std::to_wstring(visitor->OnItem(target, code, 0)));
         }
         static_cast<void>(visitor->OnCode(0, 7));
+        if (script_.furtherCalls) {
+            script_.drawnWith.push_back(visitor);
+            script_.calls.push_back(L"element " + std::to_wstring(visitor->OnElement(target, db_.GetElement(128))));
+            script_.handedOut.push_back(visitor->OnEndClass(target, 9));
+            script_.handedOut.push_back(visitor->OnEndDraw(target));
+            script_.calls.push_back(L"cancelled " + std::to_wstring(visitor->IsCancelled()));
+        }
         if (path_ == script_.mainPath) static_cast<void>(visitor->OnItem(target, 255, 0));
         return true;
     }
@@ -145,6 +158,13 @@ protected:
         named.flags = main.elements.elements[1].flags;
         named.nameRef = main.names.Add("Rathaus");
         ASSERT_EQ(main.Add(named), kMainPoint);
+        // The named element lies in country 17.
+        testsupport::FsrFileWriter countries;
+        countries.types = {4, 3, 3};
+        countries.recordSize = 8;
+        countries.keyFields = 1;
+        countries.records = {{1, 0, 0, 0, 49, 0, 0, 0}, {kMainPoint, 0, 0, 0, kMainCountry, 0, 0, 0}};
+        main.extraFiles["Cookie2Country.fsr"] = countries.Build();
         main.WriteFolder(root_, L"\\Card\\Main");
         Overmap(20).WriteFolder(root_, L"\\Card\\A");
         Overmap(30).WriteFolder(root_, L"\\Card\\B");
@@ -167,6 +187,7 @@ protected:
     static constexpr int32_t kNearX = 855000;
     static constexpr int32_t kNearY = 4955000;
     static constexpr int32_t kMainPoint = 131;
+    static constexpr uint8_t kMainCountry = 17;
     static constexpr int32_t kFarX = 860000;
     static constexpr int32_t kFarY = 4960000;
     const std::wstring kA = L"\\Card\\A\\europe.lvl";

@@ -11,6 +11,7 @@
 #include "engine/mapdb/adas/PoiDescription.h"
 #include "engine/mapdb/cache/FileCache.h"
 #include "engine/mapdb/database/MapDatabase.h"
+#include "engine/mapdb/overlay/IMapElement.h"
 #include "engine/mapdb/shared/MapHelpers.h"
 #include "foundation/errors/ErrorInfo.h"
 #include "foundation/sfs/SfsArchiveMount.h"
@@ -84,6 +85,11 @@ TEST_F(AdasRecordsTest, AttributeWordTextsAndReferences) {
 
     const AdasInfoPtr full = db_.GetAdasInfo(129);
     ASSERT_NE(full, nullptr);
+    // Through the element interface the element reaches the same record.
+    const IMapElementPtr element = db_.GetElement(129);
+    ASSERT_NE(element, nullptr);
+    ASSERT_NE(element->GetAdasInfo(), nullptr);
+    EXPECT_EQ(element->GetAdasInfo()->GetValue0To9(), 0x3FFu);
     EXPECT_EQ(full->GetValue0To9(), 0x3FFu);
     EXPECT_EQ(full->GetValue10To13(), 5u);
     EXPECT_EQ(full->GetValue14To15(), 2u);

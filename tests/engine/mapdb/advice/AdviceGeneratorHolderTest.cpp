@@ -8,7 +8,12 @@ class RouteResult {};
 
 namespace {
 
-struct FakeList : IAdviceList {};
+struct FakeList : IAdviceList {
+    bool Next() override { return false; }
+    void Current(std::shared_ptr<IAdvice>& out) override { out.reset(); }
+    bool IsValid() override { return false; }
+    void Clone(std::shared_ptr<IAdviceList>& out) override { out.reset(); }
+};
 
 struct FakeGenerator : IAdviceGenerator {
     int paramCalls = 0;
@@ -39,6 +44,15 @@ struct FakeConfig : NavServerConfig {
     std::wstring GetZiduvavArchivePath(bool fse, bool foot) override {
         return fse ? L"Ziduvav_FSE.SFS" : foot ? L"Ziduvav_FOOT.SFS" : L"Ziduvav.SFS";
     }
+    // The holder asks for nothing else.
+    bool HasDatabase() override { return false; }
+    void SetDatabaseLocation(const wchar_t*) override {}
+    std::wstring GetLevelFile() override { return {}; }
+    std::wstring GetKwaFile() override { return {}; }
+    std::wstring GetTmcDirectory() override { return {}; }
+    std::wstring GetProgramTmcDirectory() override { return {}; }
+    int GetLanguage() override { return 0; }
+    std::vector<std::wstring> GetDatabaseList(bool) override { return {}; }
 };
 
 

@@ -45,15 +45,18 @@ struct FakeServer : IOnboardServer {
     FakeAddressDb* db = nullptr;
     int closes = 0;
     std::wstring opened;
-    void GetConfiguredMaps(std::vector<std::wstring>& out, bool) override { out = maps; }
+    void GetMapList(std::vector<std::wstring>& out, bool) override { out = maps; }
     bool OpenMap(const wchar_t* path) override {
         opened = path;
         db->open = true;
         return true;
     }
-    void CloseMap() override { ++closes; }
-    MapDatabase* database = nullptr;
-    MapDatabase* GetMapDatabase() override { return database; }
+    bool CloseMap() override {
+        ++closes;
+        return true;
+    }
+    MapDatabasePtr database;
+    RetrievalEnginePtr GetRetrievalEngine() override { return CreateRetrievalEngine(database); }
 };
 
 struct FakeTable : PoiCategoryTable {
@@ -222,19 +225,19 @@ TEST_F(MapFunctionalityTest, BoundsComeFromTheServersMapDatabase) {
     EXPECT_TRUE(maps_->GetMapBounds().IsNull());  // the server has no database
     testsupport::MiniMapFolder mini;
     mini.WriteFolder(root_, L"\\Card\\Mini");
-    MapDatabase database(FileCache::Create(256));
-    ASSERT_TRUE(database.Open(L"\\Card\\Mini\\europe.lvl", 0));
-    core_->server.database = &database;
+    const MapDatabasePtr database(new MapDatabase(FileCache::Create(256)));
+    ASSERT_TRUE(database->Open(L"\\Card\\Mini\\europe.lvl", 0));
+    core_->server.database = database;
     const GeoRect bounds = maps_->GetMapBounds();
     EXPECT_FALSE(bounds.IsNull());
-    EXPECT_EQ(bounds.x0, database.GetBounds().x0);
-    EXPECT_EQ(bounds.y1, database.GetBounds().y1);
+    EXPECT_EQ(bounds.x0, database->GetBounds().x0);
+    EXPECT_EQ(bounds.y1, database->GetBounds().y1);
     EXPECT_EQ(maps_->GetCoordinateMode(), MapDatabase::GetCoordinateMode());
     core_->coreOpen = false;
     EXPECT_TRUE(maps_->GetMapBounds().IsNull());
     core_->coreOpen = true;
     core_->server.database = nullptr;
-    database.Close();
+    database->Close();
     EXPECT_NE(core_->db->cache, nullptr);  // the address database reads through the component's cache
 }
 

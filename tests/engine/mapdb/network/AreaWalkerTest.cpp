@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "engine/mapdb/network/NodeCursor.h"
+#include "engine/mapdb/network/RoutingNetwork.h"
+#include "foundation/sfs/SfsModuleInit.h"
 #include "foundation/geo/GeoDistance.h"
 #include "foundation/geo/GeoOffset.h"
 #include "tests/engine/mapdb/network/GraphTestLevel.h"
+#include "tests/support/GridNetworkFixture.h"
 #include "tests/support/RoadNetworkFixture.h"
+#include "tests/support/TempDeviceRoot.h"
 
 namespace {
 
@@ -183,6 +187,60 @@ TEST_F(NearestNodeTest, AnEmptyStoreYieldsNothing) {
     EXPECT_FALSE(walker.Record().IsValid());
     walker.Next();
     EXPECT_FALSE(walker.Record().IsValid());
+}
+
+// A level without page index is walked whole. Later walks pass the pages that earlier ones
+// measured; they must yield the same nodes, in file order, as a plain test of every node.
+TEST(GridAreaWalkTest, WalksThatPassMeasuredPagesYieldWhatAWholeWalkYields) {
+    SfsModuleInit sfs;
+    TempDeviceRoot root;
+    constexpr int kSide = 96;
+    const testsupport::GridNetwork grid = testsupport::WriteFourLevelGrid(root, L"\\grid", kSide, 300.0);
+    const auto network = OpenRoutingDatabase(grid.files.descriptionPath, nullptr);
+    ASSERT_NE(network, nullptr);
+    RoadGraphStore* store = network->GetStore(0);
+    ASSERT_NE(store, nullptr);
+    ASSERT_EQ(store->PageIndex(), nullptr);
+    ASSERT_GT(store->End().page, 3 * PageExtentTable::kSpanPages);  // spans of pages are passed too
+    const std::vector<GraphAddress>& addresses = grid.files.nodes[0];
+    const GeoPoint corner = grid.positions[0];
+    // Rectangles between grid lines (half a step off), from row/column to row/column.
+    const double step = grid.positions[1].x - corner.x;
+    const double rowStep = grid.positions[kSide].y - corner.y;
+    auto between = [&](double r0, double c0, double r1, double c1) {
+        return GeoRect{static_cast<float>(corner.x + (c0 - 0.5) * step), static_cast<float>(corner.y + (r0 - 0.5) * rowStep),
+                       static_cast<float>(corner.x + (c1 + 0.5) * step), static_cast<float>(corner.y + (r1 + 0.5) * rowStep)};
+    };
+    const GeoRect queries[] = {
+        between(20, 20, 22, 23), between(0, 0, 0, 0),     between(95, 95, 95, 95),     between(10, 0, 30, 95),
+        between(-5, -5, 99, 99), between(0, 40, 95, 45),   between(60, 10, 61, 11),     between(90, 80, 95, 95),
+        between(20, 20, 22, 23), between(70, 70, 71, 71), between(200, 200, 210, 210), between(95, 0, 95, 95),
+    };
+    auto walk = [&](const GeoRect& q) {
+        std::vector<GraphAddress> out;
+        AreaWalker walker(store, q, GraphAddress{0, 0}, -1, false);
+        for (; walker.Record().IsValid(); walker.Next()) out.push_back(walker.Address());
+        return out;
+    };
+    auto inside = [&](const GeoRect& q) {
+        std::vector<GraphAddress> out;
+        for (size_t i = 0; i < addresses.size(); ++i) {
+            const GeoPoint p = grid.positions[i];
+            if (p.x >= q.x0 && p.x <= q.x1 && p.y >= q.y0 && p.y <= q.y1) out.push_back(addresses[i]);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const GeoRect& q : queries) EXPECT_EQ(walk(q), inside(q)) << pass << " " << q.x0 << " " << q.y0;
+    }
+    // The nearest node is found the same way on a level whose pages are all measured.
+    for (const int node : {0, 5 * kSide + 7, 60 * kSide + 30, kSide * kSide - 1}) {
+        GeoPoint at{grid.positions[node].x + static_cast<float>(step) * 0.2f, grid.positions[node].y};
+        GraphAddress out;
+        EXPECT_EQ(store->FindNearestNode(out, at, 500, -1), addresses[node]) << node;
+        EXPECT_EQ(at, grid.positions[node]);
+    }
 }
 
 }  // namespace

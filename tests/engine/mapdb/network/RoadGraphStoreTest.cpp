@@ -191,6 +191,31 @@ TEST_P(RoadGraphStoreTest, OpenFailures) {
     }
 }
 
+// Targets on the node's own page are read from the page buffer the node holds: they must
+// read as GetRecord reads them, including offsets where no record fits.
+TEST_P(RoadGraphStoreTest, TargetsOnTheSamePageReadAsGetRecordReadsThem) {
+    GraphWriter w(64);
+    w.Add(NodeWithLinks(3));
+    w.Add(NodeWithLinks(1));
+    w.firstNodeNumber = 40;
+    w.Node(0).links[0].target = 1;
+    w.Node(0).links[1].target = -1;
+    w.Node(0).links[1].targetAddress = GraphAddress{0, 62};  // framing crosses the page end
+    w.Node(0).links[2].target = -1;
+    w.Node(0).links[2].targetAddress = GraphAddress{0, 64};  // past the page
+    RoadGraphStore& store = OpenLevel(GetParam(), graphtest::WriteLevel(root_, w));
+    NodeCursor node(&levels_, NodeRef{{0, 0}, -1, 0});
+    LinkCursor link;
+    link.Reset(node, 0, 0);
+    const int32_t expected[] = {41, -1, -1};
+    for (int i = 0; i < 3; ++i, link.Next()) {
+        ASSERT_TRUE(link.IsValid());
+        const NodeRecord direct = store.GetRecord(link.GetTargetRef().address);
+        EXPECT_EQ(link.GetTargetNodeNumber(), direct.IsValid() ? static_cast<int32_t>(direct.NodeNumber()) : -1) << i;
+        EXPECT_EQ(link.GetTargetNodeNumber(), expected[i]) << i;
+    }
+}
+
 TEST_P(RoadGraphStoreTest, PagesAfterTheLastHoldNoRecords) {
     GraphWriter w(64);
     w.Add(NodeWithLinks(1));

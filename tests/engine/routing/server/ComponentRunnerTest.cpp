@@ -6,39 +6,14 @@
 #include <new>
 
 #include "engine/routing/server/TmcDataComponents.h"
-#include "engine/tmc/rds/RdsReceiverBase.h"
 #include "foundation/errors/ErrorComponents.h"
 #include "foundation/errors/ErrorInfo.h"
+#include "tests/engine/routing/server/FakeTmcComponent.h"
 
 namespace {
 
-// Runs until stopped; waits on events only.
-class FakeComponent final : public RdsReceiverBase {
-public:
-    explicit FakeComponent(bool returnAtOnce = false) : returnAtOnce_(returnAtOnce) {}
-    void Run() override {
-        ++runs;
-        started.Set();
-        if (returnAtOnce_) return;
-        platform::WaitForSingleObject(&stop_, platform::kInfinite);
-        stop_.Reset();
-    }
-    void Stop() override {
-        ++stops;
-        stop_.Set();
-    }
-    bool WaitStarted() { return platform::WaitForSingleObject(&started, 5000) == platform::kWaitObject0; }
-
-    std::atomic<int> runs{0};
-    std::atomic<int> stops{0};
-    platform::Event started{false, false};
-
-private:
-    bool returnAtOnce_;
-    platform::Event stop_{true, false};
-};
-
-FakeComponent* AsFake(const TmcComponentPtr& component) { return static_cast<FakeComponent*>(component.Get()); }
+using servertest::AsFake;
+using servertest::FakeComponent;
 
 TEST(ComponentRunnerTest, StartRunsUntilStopAndRestartStopsFirst) {
     ComponentRunner runner;

@@ -112,6 +112,22 @@ TEST_F(TargetStorageTest, LoadSkipsGarbageAndSaveWritesOnlyGoodLines) {
     EXPECT_EQ(again.GetCount(), 0);
 }
 
+// A file that is UTF-8 throughout is read in one piece, one with a code-page line line by
+// line: both must split and decode the lines alike.
+TEST_F(TargetStorageTest, LinesReadAlikeWithAndWithoutACodePageLine) {
+    const std::string lines = "\xEF\xBB\xBF\r\n" + Line("A") + "\r\n[Stra\xC3\x9F" "e||][1][8]|S|\r\n\n" +
+                              "[\xE2\x82\xAC||][1][8]|E|";  // no line end after the last line
+    const std::vector<std::wstring> expected{L"A", L"Stra\u00dfe", L"\u20ac"};
+    for (const std::string& tail : {std::string(), std::string("\n[\xDF||][1][8]|X|\r\n")}) {
+        root_.WriteFile(kFile, lines + tail);
+        TargetStorage storage(kFile.c_str(), nullptr, link_.link);
+        ASSERT_TRUE(storage.Load());
+        std::vector<std::wstring> names = expected;
+        if (!tail.empty()) names.push_back(L"\u00df");
+        EXPECT_EQ(Names(storage), names) << tail.size();
+    }
+}
+
 TEST_F(TargetStorageTest, FailedLoadLeavesEntriesAndSaveNeedsAPath) {
     TargetStorage storage(L"\\Card\\missing.storage", nullptr, link_.link);
     ASSERT_TRUE(storage.Insert(Named(L"A"), -1, 0));
