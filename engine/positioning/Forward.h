@@ -65,3 +65,9 @@ class TextFeedSource;
 class ConnectionSource;
 class SerialPortSource;
 class GpsDriverSource;
+
+class GpsCoreLink;
+class GpsTmcAttachment;
+class GPSManagerImpl;
+class GPSPositionImpl;
+class RoadGradient;
