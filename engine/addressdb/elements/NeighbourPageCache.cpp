@@ -46,9 +46,20 @@ void NeighbourPageCache::LeavesMeeting(const GeoRectMicro& rect, std::vector<uin
     const int32_t qx0 = rect.x0 / 10, qy0 = rect.y0 / 10, qx1 = rect.x1 / 10, qy1 = rect.y1 / 10;
     const uint32_t root = store_.GetRootPage();
     const uint32_t lastLeaf = store_.GetLastLeafPage();
-    seen_.clear();
-    seen_.insert(root);
     queue_.assign(1, root);
+    // Every page met enters the queue once: a walk of a few pages looks there, a longer one
+    // keeps a set of them.
+    constexpr size_t kScanned = 32;
+    bool hashed = false;
+    const auto firstMeeting = [&](uint32_t page) {
+        if (!hashed && queue_.size() <= kScanned) return std::find(queue_.begin(), queue_.end(), page) == queue_.end();
+        if (!hashed) {
+            seen_.clear();
+            seen_.insert(queue_.begin(), queue_.end());
+            hashed = true;
+        }
+        return seen_.insert(page).second;
+    };
     // Breadth first, each page once, the root always read as an internal page.
     for (size_t head = 0; head < queue_.size(); ++head) {
         const uint32_t page = queue_[head];
@@ -61,7 +72,7 @@ void NeighbourPageCache::LeavesMeeting(const GeoRectMicro& rect, std::vector<uin
         for (const IndexBox& e : *boxes) {
             if (e.x1 < qx0 || e.x0 > qx1 || e.y1 < qy0 || e.y0 > qy1) continue;
             // Page 0 holds the header, never elements.
-            if (e.child != 0 && seen_.insert(e.child).second) queue_.push_back(e.child);
+            if (e.child != 0 && firstMeeting(e.child)) queue_.push_back(e.child);
         }
     }
     std::sort(leaves.begin(), leaves.end());
@@ -85,7 +96,8 @@ NeighbourPageCache::Leaf& NeighbourPageCache::LeafOf(uint32_t leaf) {
         kept.byWest.push_back({set.GetElementId(i), value, box, false});
         kept.widest = std::max(kept.widest, static_cast<int64_t>(box.x1) - box.x0);
     }
-    std::stable_sort(kept.byWest.begin(), kept.byWest.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.box.x0 < b.box.x0; });
+    std::sort(kept.byWest.begin(), kept.byWest.end(), [](const Candidate& a, const Candidate& b) {
+        return a.box.x0 != b.box.x0 ? a.box.x0 < b.box.x0 : a.id < b.id;
+    });
     return leaves_.emplace(leaf, std::move(kept)).first->second;
 }

@@ -77,7 +77,7 @@ private:
     std::unique_ptr<uint8_t[]> scratch_;
     std::unordered_map<uint32_t, std::vector<IndexBox>> internal_;
     std::unordered_map<uint32_t, Leaf> leaves_;
-    // Reused by every walk.
+    // Reused by every walk: the pages met, and beyond a few of them a set of the same.
     std::unordered_set<uint32_t> seen_;
     std::vector<uint32_t> queue_;
 };
