@@ -128,12 +128,17 @@ void StreetExpander::FloodFill(int32_t startId, int nameIndex, const IMapShape& 
     };
 
     // Neighbours mostly share a few name records: each is read and matched once per search.
+    // Runs of a leaf often share one: the last answer is kept in front of the map.
     std::unordered_map<int32_t, int> indexByName;
+    int32_t lastName = -1;
+    int lastIndex = -2;
     const auto nameIndexOf = [&](const ElementType& type) {
+        if (type.nameRef == lastName && lastName != -1) return lastIndex;
         const auto known = indexByName.find(type.nameRef);
-        if (known != indexByName.end()) return known->second;
-        const int index = MatchNameWord(database_, type, text, length);
-        indexByName.emplace(type.nameRef, index);
+        const int index = known != indexByName.end() ? known->second : MatchNameWord(database_, type, text, length);
+        if (known == indexByName.end()) indexByName.emplace(type.nameRef, index);
+        lastName = type.nameRef;
+        lastIndex = index;
         return index;
     };
     // Each leaf page met is read once: its roads of the class that carry the name, with their
