@@ -128,17 +128,23 @@ void StreetExpander::FloodFill(int32_t startId, int nameIndex, const IMapShape& 
     };
 
     // Neighbours mostly share a few name records: each is read and matched once per search.
-    // Runs of a leaf often share one: the last answer is kept in front of the map.
+    // Neighbouring elements of a leaf share a few names: the last answers are kept at hand in
+    // front of the map.
     std::unordered_map<int32_t, int> indexByName;
-    int32_t lastName = -1;
-    int lastIndex = -2;
+    constexpr size_t kRecent = 4;
+    std::pair<int32_t, int> recent[kRecent];
+    size_t recentCount = 0;
+    size_t recentNext = 0;
     const auto nameIndexOf = [&](const ElementType& type) {
-        if (type.nameRef == lastName && lastName != -1) return lastIndex;
+        for (size_t i = 0; i < recentCount; ++i) {
+            if (recent[i].first == type.nameRef) return recent[i].second;
+        }
         const auto known = indexByName.find(type.nameRef);
         const int index = known != indexByName.end() ? known->second : MatchNameWord(database_, type, text, length);
         if (known == indexByName.end()) indexByName.emplace(type.nameRef, index);
-        lastName = type.nameRef;
-        lastIndex = index;
+        recent[recentNext] = {type.nameRef, index};
+        recentNext = (recentNext + 1) % kRecent;
+        recentCount = std::min(recentCount + 1, kRecent);
         return index;
     };
     // Each leaf page met is read once: its roads of the class that carry the name, with their
