@@ -43,7 +43,7 @@ bool PagedDataFile::Open(const std::wstring& path) {
     return true;
 }
 
-bool PagedDataFile::LoadPage(uint32_t offset, uint32_t& offsetInPage) {
+bool PagedDataFile::LoadOtherPage(uint32_t offset, uint32_t& offsetInPage) {
     if (!file_ || offset >= size_) return false;
     offsetInPage = offset % kPageSize;
     const auto page = static_cast<int32_t>(offset / kPageSize);

@@ -27,7 +27,14 @@ public:
     // Brings the page holding the offset into the buffer; offsetInPage is the offset
     // within it. False for an offset at or past the end, and for a page that cannot be
     // read whole (the last, partial page of a file among them).
-    [[nodiscard]] bool LoadPage(uint32_t offset, uint32_t& offsetInPage);
+    [[nodiscard]] bool LoadPage(uint32_t offset, uint32_t& offsetInPage) {
+        // Most records lie on the page already buffered: no call for those.
+        if (offset < size_ && pageNumber_ >= 0 && offset / kPageSize == static_cast<uint32_t>(pageNumber_)) {
+            offsetInPage = offset % kPageSize;
+            return true;
+        }
+        return LoadOtherPage(offset, offsetInPage);
+    }
 
     // The buffer, valid after LoadPage; always kPageSize bytes.
     const uint8_t* GetPage() const { return page_.get(); }
@@ -40,6 +47,8 @@ protected:
     virtual CountedPtr<IDataFile> CreateFile();
 
 private:
+    bool LoadOtherPage(uint32_t offset, uint32_t& offsetInPage);
+
     CountedPtr<IDataFile> file_;
     uint32_t size_ = 0;
     int32_t firstByte_ = -1;

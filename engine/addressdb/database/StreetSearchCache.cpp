@@ -31,6 +31,13 @@ StreetCandidateSetPtr StreetSearchCache::Acquire(const StreetQuery& query, const
     try {
         if (current_ && current_->query.SameParameters(query)) {
             if (current_->query.name == query.name) return current_;
+            // No cursor holds the set (only the cache, under whose lock more holders are
+            // made): its levels are forgotten in place.
+            if (current_.use_count() == 1) {
+                current_->query = query;
+                for (StreetCandidate& e : current_->entries) e.ForgetLevel();
+                return current_;
+            }
             // Running cursors still read the levels of the old name: copy, never clear in place.
             auto renamed = std::make_shared<StreetCandidateSet>();
             renamed->query = query;

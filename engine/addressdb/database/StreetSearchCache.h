@@ -22,8 +22,9 @@ public:
     void Reset();
 
     // The candidates of the query: the cached set when every parameter and the name are
-    // the same; a copy of its entries with forgotten match levels when only the name
-    // differs; otherwise a new set that fill looks up. Null when memory runs out.
+    // the same; its entries with forgotten match levels when only the name differs (a copy
+    // while any cursor still holds the set, else the set itself); otherwise a new set that
+    // fill looks up. Null when memory runs out.
     StreetCandidateSetPtr Acquire(const StreetQuery& query, const Fill& fill);
     // Makes entries the cached set of the query, as if looked up.
     void Install(const StreetQuery& query, std::vector<StreetCandidate> entries);

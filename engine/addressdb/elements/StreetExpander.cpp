@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/addressdb/elements/ElementNameMatch.h"
-#include "engine/addressdb/elements/FilteredElementIterator.h"
+#include "engine/addressdb/elements/NeighbourPageCache.h"
 #include "engine/addressdb/streets/MapDatabaseAreaSource.h"
 #include "engine/mapdb/database/MapDatabase.h"
 #include "engine/mapdb/elements/ElementShape.h"
@@ -128,8 +128,8 @@ void StreetExpander::FloodFill(int32_t startId, int nameIndex, const IMapShape& 
     };
 
     // Neighbours mostly share a few name records: each is read and matched once per search.
-    // Neighbouring elements in a result page share a few names: the last answers are kept at
-    // hand in front of the map.
+    // Neighbouring elements of a leaf share a few names: the last answers are kept at hand in
+    // front of the map.
     std::unordered_map<int32_t, int> indexByName;
     constexpr size_t kRecent = 4;
     std::pair<int32_t, int> recent[kRecent];
@@ -147,7 +147,24 @@ void StreetExpander::FloodFill(int32_t startId, int nameIndex, const IMapShape& 
         recentCount = std::min(recentCount + 1, kRecent);
         return index;
     };
+    // Each leaf page met is read once: its roads of the class that carry the name, with their
+    // boxes. The neighbours of every element taken are then sought among those.
+    NeighbourPageCache pages(database_.GetElementStore(), [&](const ElementType& record) {
+        if (record.reserved != roadClass || record.typeCode > kMaxRoadTypeCode) return -1;
+        return nameIndexOf(record);
+    });
+    // A candidate rejected once is rejected from every element it touches.
+    std::unordered_map<int32_t, bool> accepted;
+    const auto acceptsOnce = [&](int32_t candidate) {
+        if (!restricted) return true;
+        const auto known = accepted.find(candidate);
+        if (known != accepted.end()) return known->second;
+        const bool result = accepts(candidate);
+        accepted.emplace(candidate, result);
+        return result;
+    };
 
+    std::vector<uint32_t> leaves;
     std::deque<QueueEntry> queue;
     queue.push_back({startId, nameIndex, *startShape.GetBoundingBox()});
     while (!queue.empty()) {
@@ -157,18 +174,14 @@ void StreetExpander::FloodFill(int32_t startId, int nameIndex, const IMapShape& 
         if (!set.insert(entry.id).second) continue;
         if (visited_ != nullptr) visited_->insert(entry.id);
         const GeoRectMicro around = Widened(entry.box, kNeighbourMargin);
-        // Elements already in the street and names that do not match are passed over before
-        // their geometry is read.
-        const auto candidateTest = [&](int32_t id, const ElementType& record) {
-            return nameIndexOf(record) >= 0 && set.count(id) == 0;
-        };
-        for (FilteredElementIterator it =
-                 ClassAndTypeIterator(database_, around, roadClass, kMaxRoadTypeCode, candidateTest);
-             it.IsValid(); it.Advance()) {
-            const ElementShape& candidate = *it.CurrentShape();
-            const int32_t id = candidate.GetId();
-            if (!accepts(id)) continue;
-            queue.push_back({id, nameIndexOf(candidate.GetElementType()), candidate.GetRect()});
+        pages.LeavesMeeting(around, leaves);
+        for (const uint32_t leaf : leaves) {
+            pages.ForEachMeeting(leaf, around, [&](NeighbourPageCache::Candidate& candidate) {
+                // Marked: already in the queue (each element is queued once).
+                if (candidate.marked || set.count(candidate.id) != 0 || !acceptsOnce(candidate.id)) return;
+                candidate.marked = true;
+                queue.push_back({candidate.id, candidate.value, candidate.box});
+            });
         }
     }
 }

@@ -82,15 +82,25 @@ void StoreListValues(const uint8_t* p, uint32_t base, uint8_t mode, uint32_t cou
     }
 }
 
-// The values of a list whose head was read, in list order. The whole list is checked
-// against the page before room for it is taken.
+// The values of a list whose head was read, in list order; out is empty on failure. The
+// whole list is checked against the page before room for it is taken.
 bool ReadListValues(ByteReader& in, const ListHead& head, std::vector<uint32_t>& out) {
-    out.clear();
-    if (!HasValues(head)) return true;
+    if (!HasValues(head)) {
+        out.clear();
+        return true;
+    }
     const uint8_t* p = TakeListBody(in, head);
-    if (p == nullptr) return false;
-    if (!streetfiles::Reserve(out, head.count)) return Fail(kErrorNoRoom);
-    out.resize(head.count);  // within the reserved room: cannot throw
+    if (p == nullptr) {
+        out.clear();
+        return false;
+    }
+    if (!streetfiles::Reserve(out, head.count)) {
+        out.clear();
+        return Fail(kErrorNoRoom);
+    }
+    // Within the reserved room: cannot throw. Every value is overwritten, so a caller's
+    // vector reused from list to list is not cleared first (no zero fill of it).
+    out.resize(head.count);
     const uint32_t base = LoadStreetValue(p, head.baseWidth);
     p += head.baseWidth;
     switch (head.deltaWidth) {
@@ -111,13 +121,16 @@ bool ReadListValues(ByteReader& in, const ListHead& head, std::vector<uint32_t>&
 }
 
 bool DecodeWholeList(PagedDataFile& reader, uint32_t offset, bool singleValue, std::vector<uint32_t>& out) {
-    out.clear();
-    if (offset == kNoStreetRecord) return true;
     ByteReader in;
-    if (!LocateStreetRecord(reader, offset, in)) return false;
     ListHead head;
-    if (!ReadListHead(in, singleValue, head)) return Fail(kErrorFileAccess);
-    return ReadListValues(in, head, out);
+    if (offset != kNoStreetRecord && LocateStreetRecord(reader, offset, in)) {
+        if (ReadListHead(in, singleValue, head)) return ReadListValues(in, head, out);
+        (void)Fail(kErrorFileAccess);
+        out.clear();
+        return false;
+    }
+    out.clear();
+    return offset == kNoStreetRecord;
 }
 
 // The parallel value at one position; an unknown parallel header fails without a record.

@@ -25,6 +25,7 @@ inline bool Fail(int code) {
 // Grows the capacity to at least `size` elements without throwing; false when memory runs out.
 template <class T>
 [[nodiscard]] bool Reserve(std::vector<T>& list, size_t size) {
+    if (list.capacity() >= size) return true;
     try {
         list.reserve(size);
     } catch (const std::bad_alloc&) {

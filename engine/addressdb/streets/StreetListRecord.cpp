@@ -4,14 +4,6 @@
 #include "foundation/files/PagedDataFile.h"
 #include "platform/ByteReader.h"
 
-bool LocateStreetRecord(PagedDataFile& reader, uint32_t offset, ByteReader& in) {
-    uint32_t inPage = 0;
-    if (!reader.LoadPage(offset, inPage)) return streetfiles::Fail(streetfiles::kErrorFileAccess);
-    in = ByteReader(reader.GetPage(), PagedDataFile::kPageSize);
-    if (!in.Seek(inPage)) return streetfiles::Fail(streetfiles::kErrorFileAccess);
-    return true;
-}
-
 bool ReadStreetValue(ByteReader& in, uint32_t width, uint32_t& value) {
     uint32_t result = 0;
     for (uint32_t i = 0; i < width; ++i) {

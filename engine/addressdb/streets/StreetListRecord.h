@@ -3,14 +3,22 @@
 // never crosses a 32 KB page, so its bytes are read through a cursor over the buffered page.
 #include <cstdint>
 
-class ByteReader;
-class PagedDataFile;
+#include "engine/addressdb/streets/StreetFileErrors.h"
+#include "foundation/files/PagedDataFile.h"
+#include "platform/ByteReader.h"
 
 // Offset 0 is the file's format byte, never a record: the street index uses it for "none".
 constexpr uint32_t kNoStreetRecord = 0;
 
 // A cursor over the buffered page, at the record. False with code 18 when the page cannot be read.
-[[nodiscard]] bool LocateStreetRecord(PagedDataFile& reader, uint32_t offset, ByteReader& in);
+// Inline: every list read starts here, most on the page already buffered.
+[[nodiscard]] inline bool LocateStreetRecord(PagedDataFile& reader, uint32_t offset, ByteReader& in) {
+    uint32_t inPage = 0;
+    if (!reader.LoadPage(offset, inPage)) return streetfiles::Fail(streetfiles::kErrorFileAccess);
+    in = ByteReader(reader.GetPage(), PagedDataFile::kPageSize);
+    if (!in.Seek(inPage)) return streetfiles::Fail(streetfiles::kErrorFileAccess);
+    return true;
+}
 
 // An unsigned little-endian value of 0 to 4 bytes (0 bytes give 0).
 [[nodiscard]] bool ReadStreetValue(ByteReader& in, uint32_t width, uint32_t& value);

@@ -1,5 +1,7 @@
 #include "engine/addressdb/streetsearch/StreetCandidateWalk.h"
 
+#include <algorithm>
+
 #include "engine/addressdb/streetsearch/StreetCandidateLookup.h"
 
 StreetCandidateWalk::StreetCandidateWalk(AddressDatabaseImpl& database, const StreetQuery& query, uint32_t* counters,
@@ -31,9 +33,28 @@ bool StreetCandidateWalk::Seek() {
             if (level_ >= levels) break;
             match_.SetRange(level_, level_ + 1);
             position_ = 0;
+            if (!laterKnown_) NoteLaterLevels(levels);
         }
-        while (position_ < entries.size() && match_.Filter(entries[position_]) < 0) ++position_;
+        if (laterKnown_) {
+            auto it = std::lower_bound(later_.begin(), later_.end(), position_);
+            while (it != later_.end() && match_.Filter(entries[*it]) < 0) ++it;
+            position_ = it != later_.end() ? *it : entries.size();
+        } else {
+            while (position_ < entries.size() && match_.Filter(entries[position_]) < 0) ++position_;
+        }
         if (position_ < entries.size()) return true;
     }
     return false;
+}
+
+void StreetCandidateWalk::NoteLaterLevels(int levels) {
+    // A level once known stays (the set's name does not change under a walk), so an entry
+    // known at level 0 or as no match fails every later pass.
+    later_.clear();
+    const std::vector<StreetCandidate>& entries = set_->entries;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const int cached = entries[i].CachedLevel();
+        if (cached < 0 || (cached >= 1 && cached < levels)) later_.push_back(i);
+    }
+    laterKnown_ = true;
 }

@@ -4,6 +4,7 @@
 // or along a corridor, one pass over all levels).
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/addressdb/streetsearch/StreetCandidateSet.h"
 #include "engine/addressdb/streetsearch/StreetQueryMatchState.h"
@@ -29,8 +30,14 @@ public:
     int GetLevel() const { return level_; }
 
 private:
+    // After the first pass: the positions that may still pass at a later level.
+    void NoteLaterLevels(int levels);
+
     StreetCandidateSetPtr set_;
     size_t position_ = 0;
     StreetQueryMatchState match_;
     int level_ = 0;
+    // The later passes look at these positions only.
+    std::vector<size_t> later_;
+    bool laterKnown_ = false;
 };

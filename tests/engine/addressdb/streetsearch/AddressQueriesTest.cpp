@@ -279,7 +279,18 @@ TEST_F(AddressQueriesTest, CacheKeepsEntriesOfTheSameQuery) {
     EXPECT_EQ(first->entries[0].CachedLevel(), 0);
     EXPECT_EQ(fills, 1);
     q.radius = 5;
-    EXPECT_NE(cache.Acquire(q, fill), longer);
+    StreetCandidateSetPtr wider = cache.Acquire(q, fill);
+    EXPECT_NE(wider, longer);
+    EXPECT_EQ(fills, 2);
+    // Held by the cache alone, a set forgets its levels in place for the next name.
+    wider->entries[1].CacheLevel(2);
+    const StreetCandidateSet* const unheld = wider.get();
+    wider.reset();
+    q.name = L"LIN";
+    const StreetCandidateSetPtr renamed = cache.Acquire(q, fill);
+    EXPECT_EQ(renamed.get(), unheld);
+    EXPECT_EQ(renamed->query.name, L"LIN");
+    EXPECT_EQ(renamed->entries[1].CachedLevel(), -1);
     EXPECT_EQ(fills, 2);
 }
 
