@@ -50,8 +50,10 @@ TEST(TextConvert, Utf8RoundTripAndInvalidWide) {
     const std::wstring text{L'x', 0x7FF, 0x800, 0xFFFF, 0x10000, 0x10FFFF};
     EXPECT_EQ(platform::Utf8ToWide(platform::WideToUtf8(text)), text);
     // Surrogates and values beyond Unicode have no UTF-8 form.
-    const std::wstring bad{static_cast<wchar_t>(0xD800), static_cast<wchar_t>(0x110000)};
-    EXPECT_EQ(platform::WideToUtf8(bad), "\xEF\xBF\xBD\xEF\xBF\xBD");
+    const std::wstring bad{static_cast<wchar_t>(0xD800), static_cast<wchar_t>(0x110000), static_cast<wchar_t>(-1)};
+    EXPECT_EQ(platform::WideToUtf8(bad), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(platform::WideToUtf8(std::wstring{0x7F, 0x80, 0x7FF, 0x800, 0xFFFF, 0x10000}),
+              "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF0\x90\x80\x80");
 }
 
 std::unique_ptr<uint8_t[]> ExactBytes(const std::vector<uint8_t>& bytes) {
