@@ -1,6 +1,7 @@
 #include "platform/text/TextConvert.h"
 
 #include <array>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -22,8 +23,6 @@ constexpr std::array<uint16_t, 32> kCp1252High = {
 
 uint32_t Encodable(uint32_t c) { return c > kMaxCodePoint || IsSurrogate(c) ? kReplacement : c; }
 
-size_t Utf8Length(uint32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
-
 // Writes the UTF-8 form of an encodable character; returns the byte after it.
 char* PutUtf8(char* out, uint32_t c) {
     if (c < 0x80) {
@@ -42,6 +41,13 @@ char* PutUtf8(char* out, uint32_t c) {
         *out++ = static_cast<char>(0x80 | (c & 0x3F));
     }
     return out;
+}
+
+// True when the eight bytes at p are all ASCII.
+bool EightAscii(const uint8_t* p) {
+    uint64_t word = 0;
+    std::memcpy(&word, p, sizeof word);
+    return (word & 0x8080808080808080ull) == 0;
 }
 
 // Decodes one well-formed sequence at p (n bytes available). Returns its length, or 0
@@ -109,6 +115,12 @@ std::wstring Utf8ToWide(const std::string& utf8) {
     wchar_t* o = out.data();
     size_t i = 0;
     while (i < n) {
+        if (n - i >= 8 && EightAscii(p + i)) {
+            for (size_t k = 0; k < 8; ++k) o[k] = static_cast<wchar_t>(p[i + k]);
+            o += 8;
+            i += 8;
+            continue;
+        }
         if (p[i] < 0x80) {
             *o++ = static_cast<wchar_t>(p[i++]);
             continue;
@@ -129,11 +141,32 @@ std::wstring Utf8ToWide(const std::string& utf8) {
 
 std::string WideToUtf8(const std::wstring& wide) {
     // Measured first, so the bytes go straight into a string of the right size.
+    // Without branches, so it runs on vectors: a replaced character takes three bytes.
     size_t bytes = 0;
-    for (wchar_t c : wide) bytes += Utf8Length(Encodable(static_cast<uint32_t>(c)));
+    for (wchar_t c : wide) {
+        const auto code = static_cast<uint32_t>(c);
+        bytes += 1u + (code >= 0x80) + (code >= 0x800) + (code >= 0x10000 && code <= kMaxCodePoint);
+    }
     std::string out(bytes, '\0');
     char* o = out.data();
-    for (wchar_t c : wide) o = PutUtf8(o, Encodable(static_cast<uint32_t>(c)));
+    const wchar_t* w = wide.data();
+    const size_t n = wide.size();
+    size_t i = 0;
+    while (i < n) {
+        if (n - i >= 4 && (static_cast<uint32_t>(w[i]) | static_cast<uint32_t>(w[i + 1]) |
+                           static_cast<uint32_t>(w[i + 2]) | static_cast<uint32_t>(w[i + 3])) < 0x80) {
+            for (size_t k = 0; k < 4; ++k) o[k] = static_cast<char>(w[i + k]);
+            o += 4;
+            i += 4;
+            continue;
+        }
+        const auto code = static_cast<uint32_t>(w[i++]);
+        if (code < 0x80) {
+            *o++ = static_cast<char>(code);
+        } else {
+            o = PutUtf8(o, Encodable(code));
+        }
+    }
     return out;
 }
 
@@ -142,6 +175,10 @@ bool IsValidUtf8(const std::string& bytes) {
     const size_t n = bytes.size();
     size_t i = 0;
     while (i < n) {
+        if (n - i >= 8 && EightAscii(p + i)) {
+            i += 8;
+            continue;
+        }
         uint32_t c = 0;
         size_t len = DecodeUtf8(p + i, n - i, &c);
         if (len == 0) return false;
