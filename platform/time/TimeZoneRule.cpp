@@ -127,29 +127,38 @@ int64_t TimeZoneRule::ChangeUtc(const Change& change, int64_t year, int32_t offs
     return local - offsetBefore;
 }
 
-TimeZoneRule::YearCache& TimeZoneRule::YearCache::operator=(const YearCache&) {
-    Put(YearSpan{});
+TimeZoneRule::YearCache& TimeZoneRule::YearCache::operator=(const YearCache& other) {
+    if (this == &other) return *this;
+    // Must land: what is kept belongs to the rule being replaced.
+    const YearSpan span = other.Read();
+    while (!Put(span)) {
+    }
     return *this;
 }
 
-bool TimeZoneRule::YearCache::Get(int64_t utcSeconds, YearSpan& out) const {
+TimeZoneRule::YearSpan TimeZoneRule::YearCache::Read() const {
+    YearSpan span;
     const uint32_t before = sequence_.load(std::memory_order_acquire);
-    if (before & 1u) return false;
-    out.first = first_.load(std::memory_order_relaxed);
-    out.end = end_.load(std::memory_order_relaxed);
-    out.start = start_.load(std::memory_order_relaxed);
-    out.stop = stop_.load(std::memory_order_relaxed);
+    if (before & 1u) return YearSpan{};
+    span.first = first_.load(std::memory_order_relaxed);
+    span.end = end_.load(std::memory_order_relaxed);
+    span.start = start_.load(std::memory_order_relaxed);
+    span.stop = stop_.load(std::memory_order_relaxed);
     std::atomic_thread_fence(std::memory_order_acquire);
-    if (sequence_.load(std::memory_order_relaxed) != before) return false;
+    if (sequence_.load(std::memory_order_relaxed) != before) return YearSpan{};
+    return span;
+}
+
+bool TimeZoneRule::YearCache::Get(int64_t utcSeconds, YearSpan& out) const {
+    out = Read();
     return utcSeconds >= out.first && utcSeconds < out.end;
 }
 
-void TimeZoneRule::YearCache::Put(const YearSpan& span) const {
+bool TimeZoneRule::YearCache::Put(const YearSpan& span) const {
     uint32_t current = sequence_.load(std::memory_order_relaxed);
-    // Another thread writing: leave the cache to it.
     if ((current & 1u) ||
         !sequence_.compare_exchange_strong(current, current + 1, std::memory_order_acquire, std::memory_order_relaxed)) {
-        return;
+        return false;
     }
     std::atomic_thread_fence(std::memory_order_release);
     first_.store(span.first, std::memory_order_relaxed);
@@ -157,6 +166,7 @@ void TimeZoneRule::YearCache::Put(const YearSpan& span) const {
     start_.store(span.start, std::memory_order_relaxed);
     stop_.store(span.stop, std::memory_order_relaxed);
     sequence_.store(current + 2, std::memory_order_release);
+    return true;
 }
 
 TimeZoneRule::YearSpan TimeZoneRule::SpanOfYear(int64_t year) const {
@@ -176,7 +186,7 @@ bool TimeZoneRule::IsDaylightAt(int64_t utcSeconds) const {
         const int64_t year = CivilFromDays(FloorDiv(utcSeconds, 86400)).year;
         if (year > -kMaxCachedYear && year < kMaxCachedYear) {
             span = SpanOfYear(year);
-            years_.Put(span);
+            static_cast<void>(years_.Put(span));  // another thread writing: leave the cache to it
         } else {
             span.start = ChangeUtc(start_, year, stdOffset_);
             span.stop = ChangeUtc(end_, year, dstOffset_);

@@ -57,16 +57,20 @@ private:
     // The span of the year last asked about, shared by the threads reading the rule: the
     // clock line asks about the same year again and again. A sequence count guards the
     // values (odd while one thread writes them; a reader that sees it move works the year
-    // out itself). Copies start empty.
+    // out itself). A copy keeps what the original kept, as it copies the rule with it.
     class YearCache {
     public:
         YearCache() = default;
-        YearCache(const YearCache&) {}
-        YearCache& operator=(const YearCache&);
+        YearCache(const YearCache& other) { static_cast<void>(Put(other.Read())); }  // no other writer yet
+        YearCache& operator=(const YearCache& other);
         // False when the moment is not in the kept year.
         bool Get(int64_t utcSeconds, YearSpan& out) const;
-        void Put(const YearSpan& span) const;
+        // False, nothing written, while another thread writes.
+        [[nodiscard]] bool Put(const YearSpan& span) const;
     private:
+        // The kept span; empty while it is being written.
+        YearSpan Read() const;
+
         mutable std::atomic<uint32_t> sequence_{0};
         mutable std::atomic<int64_t> first_{1};
         mutable std::atomic<int64_t> end_{0};
