@@ -16,25 +16,32 @@ constexpr size_t kMaxCachedFiles = 4;
 // Larger files are scanned per call rather than kept.
 constexpr uint64_t kMaxCachedFileBytes = 1024 * 1024;
 
-std::wstring Folded(const std::wstring& text) {
-    std::wstring folded(text);
+void FoldInto(const std::wstring& text, std::wstring& folded) {
+    folded.assign(text);
     for (wchar_t& c : folded) c = platform::FoldCase(c);
+}
+
+std::wstring Folded(const std::wstring& text) {
+    std::wstring folded;
+    FoldInto(text, folded);
     return folded;
 }
 
-// The same device path names another file under another device root.
-std::wstring RootedKey(const std::wstring& path) {
-    return platform::Utf8ToWide(platform::GetDeviceRoot()) + L'\n' + path;
-}
 
 }  // namespace
 
 struct ProfileCache::Entry {
     using Keys = std::unordered_map<std::wstring, std::wstring>;  // folded key -> value
-    std::wstring key;
+    // The same device path names another file under another device root.
+    std::string root;
+    std::wstring path;
     uint64_t size = 0;
     uint64_t lastWrite = 0;
     std::unordered_map<std::wstring, Keys> sections;  // folded name -> first section of it
+
+    bool Names(const std::string& otherRoot, const std::wstring& otherPath) const {
+        return path == otherPath && root == otherRoot;
+    }
 
     // Reads the whole file as the scan would meet it; false when it cannot be opened.
     bool Load(const std::wstring& path) {
@@ -73,14 +80,15 @@ ProfileCache::~ProfileCache() = default;
 
 ProfileCache::Entry* ProfileCache::Current(const std::wstring& path, Result& failure) {
     failure = Result::Unavailable;
-    // The check below takes a search pattern.
+    // A name with wildcards is no one file.
     if (path.find_first_of(L"*?") != std::wstring::npos) return nullptr;
-    const std::wstring key = RootedKey(path);
+    const std::string root = platform::GetDeviceRoot();
     size_t index = 0;
-    while (index < entries_.size() && entries_[index]->key != key) ++index;
+    while (index < entries_.size() && !entries_[index]->Names(root, path)) ++index;
 
+    // One stat of the name that opens, not a listing of its folder: this runs per key.
     platform::FindData found;
-    if (!platform::FindHandle::First(path, &found) || found.isDirectory) {
+    if (!platform::GetEntryStatus(path, &found) || found.isDirectory) {
         if (index < entries_.size()) entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
         failure = Result::Missing;  // as a file that does not open
         return nullptr;
@@ -95,7 +103,8 @@ ProfileCache::Entry* ProfileCache::Current(const std::wstring& path, Result& fai
     }
     if (found.size > kMaxCachedFileBytes) return nullptr;
     auto entry = std::make_unique<Entry>();
-    entry->key = key;
+    entry->root = root;
+    entry->path = path;
     entry->size = found.size;
     entry->lastWrite = found.lastWriteFileTime;
     // A change while it is read shows as a newer size or time at the next lookup.
@@ -115,9 +124,11 @@ ProfileCache::Result ProfileCache::Find(const std::wstring& path, const std::wst
     Entry* entry = Current(path, failure);
     if (entry == nullptr) return failure;
     if (section.empty() || key.empty()) return Result::Missing;
-    const auto named = entry->sections.find(Folded(section));
+    FoldInto(section, foldedSection_);
+    const auto named = entry->sections.find(foldedSection_);
     if (named == entry->sections.end()) return Result::Missing;
-    const auto keyed = named->second.find(Folded(key));
+    FoldInto(key, foldedKey_);
+    const auto keyed = named->second.find(foldedKey_);
     if (keyed == named->second.end()) return Result::Missing;
     value = keyed->second;
     return Result::Found;
@@ -125,8 +136,8 @@ ProfileCache::Result ProfileCache::Find(const std::wstring& path, const std::wst
 
 void ProfileCache::Forget(const std::wstring& path) {
     RecursiveLockGuard guard(lock_);
-    const std::wstring key = RootedKey(path);
-    std::erase_if(entries_, [&key](const std::unique_ptr<Entry>& entry) { return entry->key == key; });
+    const std::string root = platform::GetDeviceRoot();
+    std::erase_if(entries_, [&](const std::unique_ptr<Entry>& entry) { return entry->Names(root, path); });
 }
 
 void ProfileCache::Clear() {

@@ -44,4 +44,7 @@ private:
 
     RecursiveLock lock_;
     std::vector<std::unique_ptr<Entry>> entries_;  // most recently used first
+    // Lookup names folded under the lock, reusing their storage from call to call.
+    std::wstring foldedSection_;
+    std::wstring foldedKey_;
 };

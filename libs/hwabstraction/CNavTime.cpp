@@ -152,7 +152,16 @@ CNavTime CNavTime::operator+(const CNavTimeZone& zone) const {
 CNavTime& CNavTime::operator+=(const CNavTimeZone& zone) {
     if (valid_ && zone.IsValid()) {
         const int64_t utc = GetTime();
-        SetFromSeconds(utc + zone.GetOffsetAt(utc));
+        const int64_t offset = zone.GetOffsetAt(utc);
+        // Most shifts stay within the day: then only the clock fields move.
+        const int64_t ofDay = hours_ * 3600 + minutes_ * 60 + seconds_ + offset;
+        if (ofDay >= 0 && ofDay < kSecondsPerDay) {
+            seconds_ = static_cast<int32_t>(ofDay % 60);
+            minutes_ = static_cast<int32_t>(ofDay / 60 % 60);
+            hours_ = static_cast<int32_t>(ofDay / 3600);
+        } else {
+            SetFromSeconds(utc + offset);
+        }
     }
     return *this;
 }

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <map>
 #include <mutex>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -525,6 +526,54 @@ int64_t GetFileSize(const std::wstring& path) {
         return -1;
     }
     return st.st_size;
+}
+
+namespace {
+
+// The path as given below the device root, when resolving would take each component by
+// its exact name if it exists; empty when the name needs the full rules (or is the root).
+std::string ExactLinuxPath(const std::wstring& path) {
+    std::string linuxPath = GetDeviceRoot();
+    if (linuxPath.empty()) return std::string();
+    // Converted whole: separators stay single bytes, as does NUL.
+    const std::string bytes = WideToUtf8(path);
+    const size_t rootLength = linuxPath.size();
+    size_t i = 0;
+    while (i < bytes.size()) {
+        if (bytes[i] == '\\' || bytes[i] == '/') {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < bytes.size() && bytes[end] != '\\' && bytes[end] != '/') ++end;
+        const std::string_view part(bytes.data() + i, end - i);
+        if (part == "." || part == ".." || part.find('\0') != std::string_view::npos) return std::string();
+        linuxPath += '/';
+        linuxPath += part;
+        i = end;
+    }
+    return linuxPath.size() == rootLength ? std::string() : linuxPath;
+}
+
+}  // namespace
+
+bool GetEntryStatus(const std::wstring& path, FindData* out) {
+    struct stat st;
+    // Resolving prefers the exact name of every component: when the whole path exists as
+    // given, one stat is the answer; otherwise the folders are searched.
+    std::optional<std::string> linuxPath = ExactLinuxPath(path);
+    if (linuxPath->empty() || ::stat(linuxPath->c_str(), &st) != 0) {
+        linuxPath = ResolveExisting(path, &st);
+        if (!linuxPath) return false;
+    }
+    if (out) {
+        const size_t slash = linuxPath->find_last_of('/');
+        out->name = Utf8ToWide(slash == std::string::npos ? *linuxPath : linuxPath->substr(slash + 1));
+        out->isDirectory = S_ISDIR(st.st_mode);
+        out->size = out->isDirectory ? 0 : static_cast<uint64_t>(st.st_size);
+        out->lastWriteFileTime = ToFileTime(st.st_mtim);
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------------- find

@@ -81,6 +81,11 @@ struct FindData {
     uint64_t lastWriteFileTime = 0;  // 1601-based
 };
 
+// The status of one entry, its name resolved as File::Open resolves it (the exact name
+// first, else the first case-insensitive match): a stat rather than a folder listing.
+// False (GetLastError tells why) when it is missing.
+bool GetEntryStatus(const std::wstring& path, FindData* out);
+
 // Find-first/next over one folder with a "*"/"?" pattern in the last component,
 // matched case-insensitively. "." and ".." are not reported.
 class FindHandle {

@@ -1,6 +1,7 @@
 #include "platform/text/TextConvert.h"
 
 #include <array>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -20,23 +21,33 @@ constexpr std::array<uint16_t, 32> kCp1252High = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-void AppendUtf8(std::string& out, uint32_t c) {
-    if (c > kMaxCodePoint || IsSurrogate(c)) c = kReplacement;
+uint32_t Encodable(uint32_t c) { return c > kMaxCodePoint || IsSurrogate(c) ? kReplacement : c; }
+
+// Writes the UTF-8 form of an encodable character; returns the byte after it.
+char* PutUtf8(char* out, uint32_t c) {
     if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
+        *out++ = static_cast<char>(c);
     } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        *out++ = static_cast<char>(0xC0 | (c >> 6));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        *out++ = static_cast<char>(0xE0 | (c >> 12));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        *out++ = static_cast<char>(0xF0 | (c >> 18));
+        *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     }
+    return out;
+}
+
+// True when the eight bytes at p are all ASCII.
+bool EightAscii(const uint8_t* p) {
+    uint64_t word = 0;
+    std::memcpy(&word, p, sizeof word);
+    return (word & 0x8080808080808080ull) == 0;
 }
 
 // Decodes one well-formed sequence at p (n bytes available). Returns its length, or 0
@@ -97,29 +108,65 @@ void AppendUtf16(std::wstring& out, size_t units, Unit unit) {
 }  // namespace
 
 std::wstring Utf8ToWide(const std::string& utf8) {
-    std::wstring out;
-    out.reserve(utf8.size());
-    const auto* p = reinterpret_cast<const uint8_t*>(utf8.data());
+    // Never more characters than bytes: written in place, cut to length at the end.
     const size_t n = utf8.size();
+    std::wstring out(n, L'\0');
+    const auto* p = reinterpret_cast<const uint8_t*>(utf8.data());
+    wchar_t* o = out.data();
     size_t i = 0;
     while (i < n) {
+        if (n - i >= 8 && EightAscii(p + i)) {
+            for (size_t k = 0; k < 8; ++k) o[k] = static_cast<wchar_t>(p[i + k]);
+            o += 8;
+            i += 8;
+            continue;
+        }
+        if (p[i] < 0x80) {
+            *o++ = static_cast<wchar_t>(p[i++]);
+            continue;
+        }
         uint32_t c = 0;
-        size_t len = DecodeUtf8(p + i, n - i, &c);
+        const size_t len = DecodeUtf8(p + i, n - i, &c);
         if (len == 0) {
-            out.push_back(kReplacement);
+            *o++ = kReplacement;
             ++i;
         } else {
-            out.push_back(static_cast<wchar_t>(c));
+            *o++ = static_cast<wchar_t>(c);
             i += len;
         }
     }
+    out.resize(static_cast<size_t>(o - out.data()));
     return out;
 }
 
 std::string WideToUtf8(const std::wstring& wide) {
-    std::string out;
-    out.reserve(wide.size());
-    for (wchar_t c : wide) AppendUtf8(out, static_cast<uint32_t>(c));
+    // Measured first, so the bytes go straight into a string of the right size.
+    // Without branches, so it runs on vectors: a replaced character takes three bytes.
+    size_t bytes = 0;
+    for (wchar_t c : wide) {
+        const auto code = static_cast<uint32_t>(c);
+        bytes += 1u + (code >= 0x80) + (code >= 0x800) + (code >= 0x10000 && code <= kMaxCodePoint);
+    }
+    std::string out(bytes, '\0');
+    char* o = out.data();
+    const wchar_t* w = wide.data();
+    const size_t n = wide.size();
+    size_t i = 0;
+    while (i < n) {
+        if (n - i >= 4 && (static_cast<uint32_t>(w[i]) | static_cast<uint32_t>(w[i + 1]) |
+                           static_cast<uint32_t>(w[i + 2]) | static_cast<uint32_t>(w[i + 3])) < 0x80) {
+            for (size_t k = 0; k < 4; ++k) o[k] = static_cast<char>(w[i + k]);
+            o += 4;
+            i += 4;
+            continue;
+        }
+        const auto code = static_cast<uint32_t>(w[i++]);
+        if (code < 0x80) {
+            *o++ = static_cast<char>(code);
+        } else {
+            o = PutUtf8(o, Encodable(code));
+        }
+    }
     return out;
 }
 
@@ -128,6 +175,10 @@ bool IsValidUtf8(const std::string& bytes) {
     const size_t n = bytes.size();
     size_t i = 0;
     while (i < n) {
+        if (n - i >= 8 && EightAscii(p + i)) {
+            i += 8;
+            continue;
+        }
         uint32_t c = 0;
         size_t len = DecodeUtf8(p + i, n - i, &c);
         if (len == 0) return false;

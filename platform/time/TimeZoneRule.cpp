@@ -9,6 +9,9 @@ namespace {
 constexpr int32_t kDefaultChangeSeconds = 2 * 3600;
 constexpr int32_t kDaylightShift = 3600;
 constexpr size_t kMinNameLength = 3;
+// Years kept in the cache; far ones are worked out each time (and their seconds could
+// overflow the span's ends).
+constexpr int64_t kMaxCachedYear = 1000000;
 
 // A cursor over the rule text; every read checks the end.
 class RuleCursor {
@@ -124,15 +127,74 @@ int64_t TimeZoneRule::ChangeUtc(const Change& change, int64_t year, int32_t offs
     return local - offsetBefore;
 }
 
+TimeZoneRule::YearCache& TimeZoneRule::YearCache::operator=(const YearCache& other) {
+    if (this == &other) return *this;
+    // Must land: what is kept belongs to the rule being replaced.
+    const YearSpan span = other.Read();
+    while (!Put(span)) {
+    }
+    return *this;
+}
+
+TimeZoneRule::YearSpan TimeZoneRule::YearCache::Read() const {
+    YearSpan span;
+    const uint32_t before = sequence_.load(std::memory_order_acquire);
+    if (before & 1u) return YearSpan{};
+    span.first = first_.load(std::memory_order_relaxed);
+    span.end = end_.load(std::memory_order_relaxed);
+    span.start = start_.load(std::memory_order_relaxed);
+    span.stop = stop_.load(std::memory_order_relaxed);
+    std::atomic_thread_fence(std::memory_order_acquire);
+    if (sequence_.load(std::memory_order_relaxed) != before) return YearSpan{};
+    return span;
+}
+
+bool TimeZoneRule::YearCache::Get(int64_t utcSeconds, YearSpan& out) const {
+    out = Read();
+    return utcSeconds >= out.first && utcSeconds < out.end;
+}
+
+bool TimeZoneRule::YearCache::Put(const YearSpan& span) const {
+    uint32_t current = sequence_.load(std::memory_order_relaxed);
+    if ((current & 1u) ||
+        !sequence_.compare_exchange_strong(current, current + 1, std::memory_order_acquire, std::memory_order_relaxed)) {
+        return false;
+    }
+    std::atomic_thread_fence(std::memory_order_release);
+    first_.store(span.first, std::memory_order_relaxed);
+    end_.store(span.end, std::memory_order_relaxed);
+    start_.store(span.start, std::memory_order_relaxed);
+    stop_.store(span.stop, std::memory_order_relaxed);
+    sequence_.store(current + 2, std::memory_order_release);
+    return true;
+}
+
+TimeZoneRule::YearSpan TimeZoneRule::SpanOfYear(int64_t year) const {
+    YearSpan span;
+    span.first = DaysFromCivil(year, 1, 1) * 86400;
+    span.end = DaysFromCivil(year + 1, 1, 1) * 86400;
+    span.start = ChangeUtc(start_, year, stdOffset_);
+    span.stop = ChangeUtc(end_, year, dstOffset_);
+    return span;
+}
+
 bool TimeZoneRule::IsDaylightAt(int64_t utcSeconds) const {
     if (!valid_ || !hasDaylight_) return false;
     // The year of the UTC moment decides which pair of changes applies.
-    const int64_t year = CivilFromDays(FloorDiv(utcSeconds, 86400)).year;
-    const int64_t start = ChangeUtc(start_, year, stdOffset_);
-    const int64_t end = ChangeUtc(end_, year, dstOffset_);
-    if (start < end) return utcSeconds >= start && utcSeconds < end;
+    YearSpan span;
+    if (!years_.Get(utcSeconds, span)) {
+        const int64_t year = CivilFromDays(FloorDiv(utcSeconds, 86400)).year;
+        if (year > -kMaxCachedYear && year < kMaxCachedYear) {
+            span = SpanOfYear(year);
+            static_cast<void>(years_.Put(span));  // another thread writing: leave the cache to it
+        } else {
+            span.start = ChangeUtc(start_, year, stdOffset_);
+            span.stop = ChangeUtc(end_, year, dstOffset_);
+        }
+    }
+    if (span.start < span.stop) return utcSeconds >= span.start && utcSeconds < span.stop;
     // Southern hemisphere: daylight time spans the turn of the year.
-    return utcSeconds < end || utcSeconds >= start;
+    return utcSeconds < span.stop || utcSeconds >= span.start;
 }
 
 int32_t TimeZoneRule::UtcOffsetAt(int64_t utcSeconds) const {

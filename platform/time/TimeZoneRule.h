@@ -4,6 +4,7 @@
 // Names are three or more letters or "<...>" quoted; offsets are [+-]hh[:mm[:ss]], west of
 // Greenwich positive ("CET-1CEST,M3.5.0,M10.5.0/3", "<+0545>-5:45"). The daylight offset
 // defaults to one hour ahead of standard time, a change time to 02:00.
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -45,8 +46,41 @@ public:
     int64_t LocalToUtc(int64_t localSeconds) const;
 
 private:
+    // The UTC span of one year and the moments of its two changes.
+    struct YearSpan {
+        int64_t first = 1;  // empty until filled
+        int64_t end = 0;
+        int64_t start = 0;
+        int64_t stop = 0;
+    };
+
+    // The span of the year last asked about, shared by the threads reading the rule: the
+    // clock line asks about the same year again and again. A sequence count guards the
+    // values (odd while one thread writes them; a reader that sees it move works the year
+    // out itself). A copy keeps what the original kept, as it copies the rule with it.
+    class YearCache {
+    public:
+        YearCache() = default;
+        YearCache(const YearCache& other) { static_cast<void>(Put(other.Read())); }  // no other writer yet
+        YearCache& operator=(const YearCache& other);
+        // False when the moment is not in the kept year.
+        bool Get(int64_t utcSeconds, YearSpan& out) const;
+        // False, nothing written, while another thread writes.
+        [[nodiscard]] bool Put(const YearSpan& span) const;
+    private:
+        // The kept span; empty while it is being written.
+        YearSpan Read() const;
+
+        mutable std::atomic<uint32_t> sequence_{0};
+        mutable std::atomic<int64_t> first_{1};
+        mutable std::atomic<int64_t> end_{0};
+        mutable std::atomic<int64_t> start_{0};
+        mutable std::atomic<int64_t> stop_{0};
+    };
+
     // UTC second at which `change` happens in `year`, given the offset in force before it.
     static int64_t ChangeUtc(const Change& change, int64_t year, int32_t offsetBefore);
+    YearSpan SpanOfYear(int64_t year) const;
 
     bool valid_ = false;
     bool hasDaylight_ = false;
@@ -57,6 +91,7 @@ private:
     int32_t dstOffset_ = 0;
     Change start_;
     Change end_;
+    YearCache years_;
 };
 
 }  // namespace platform

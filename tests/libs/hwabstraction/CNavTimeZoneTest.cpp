@@ -29,6 +29,10 @@ TEST(CNavTimeZone, GmtIntoTheZone) {
         {kCet, CNavTime(2024, 3, 31, 1, 0, 0, 0), CNavTime(2024, 3, 31, 3, 0, 0, 0)},
         {kCet, CNavTime(2024, 10, 27, 0, 59, 59, 0), CNavTime(2024, 10, 27, 2, 59, 59, 0)},
         {kCet, CNavTime(2024, 10, 27, 1, 0, 0, 0), CNavTime(2024, 10, 27, 2, 0, 0, 0)},
+        // The last second of the day, and over midnight into a new month and a new year.
+        {kCet, CNavTime(2024, 6, 30, 21, 59, 59, 0), CNavTime(2024, 6, 30, 23, 59, 59, 0)},
+        {kCet, CNavTime(2024, 6, 30, 22, 0, 0, 0), CNavTime(2024, 7, 1, 0, 0, 0, 0)},
+        {kCet, CNavTime(2024, 12, 31, 23, 30, 0, 0), CNavTime(2025, 1, 1, 0, 30, 0, 0)},
         {L"IST-5:30", CNavTime(2024, 1, 1, 0, 0, 0, 0), CNavTime(2024, 1, 1, 5, 30, 0, 0)},
         {L"<+0545>-5:45", CNavTime(2024, 1, 1, 0, 0, 0, 0), CNavTime(2024, 1, 1, 5, 45, 0, 0)},
         {L"AEST-10AEDT,M10.1.0,M4.1.0/3", CNavTime(2024, 1, 1, 0, 0, 0, 0), CNavTime(2024, 1, 1, 11, 0, 0, 0)},

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/text/TextConvert.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace {
@@ -252,6 +253,55 @@ TEST(FindHandle, MatchesPatternIgnoringCase) {
     EXPECT_EQ(platform::GetLastError(), 2u);
     EXPECT_FALSE(platform::FindHandle::First(L"\\nothere\\*.*", &data));
     EXPECT_EQ(platform::GetLastError(), 3u);
+}
+
+// The entry a stat finds is the one Open reads, by the same name rules.
+TEST(GetEntryStatus, ResolvesAsOpenDoes) {
+    TempDeviceRoot root;
+    root.WriteLinuxFile("Card/Conf.ini", "12");
+    root.WriteLinuxFile("Card/TWO.INI", "123");
+    root.WriteLinuxFile("Card/two.ini", "1234");
+    root.WriteLinuxFile("Card/sub/x", "");
+    struct Case {
+        const wchar_t* path;
+        const wchar_t* name;  // null: missing
+        uint64_t size;
+        uint32_t error;
+    } const cases[] = {
+        {L"\\Card\\Conf.ini", L"Conf.ini", 2, 0},
+        {L"\\CARD\\conf.INI", L"Conf.ini", 2, 0},  // no exact name: the folders are searched
+        {L"/card//./conf.ini", L"Conf.ini", 2, 0},
+        {L"\\Card\\two.ini", L"two.ini", 4, 0},  // the exact one of two spellings
+        {L"\\Card\\TWO.INI", L"TWO.INI", 3, 0},
+        {L"\\Card\\Two.Ini", L"TWO.INI", 3, 0},  // else the first in byte order
+        {L"\\Card\\none.ini", nullptr, 0, 2},
+        {L"\\None\\conf.ini", nullptr, 0, 3},
+        {L"\\Card\\Conf.ini\\x", nullptr, 0, 3},
+        {L"\\Card\\..\\Card\\Conf.ini", nullptr, 0, 123},
+    };
+    for (const Case& c : cases) {
+        platform::SetLastError(0);
+        platform::FindData data;
+        const bool found = platform::GetEntryStatus(c.path, &data);
+        ASSERT_EQ(found, c.name != nullptr) << platform::WideToUtf8(c.path);
+        if (found) {
+            EXPECT_EQ(data.name, c.name);
+            EXPECT_EQ(data.size, c.size);
+            EXPECT_FALSE(data.isDirectory);
+            EXPECT_GT(data.lastWriteFileTime, 116444736000000000ull);
+            auto file = File::Open(c.path, kGenericRead, kShareRead, Creation::OpenExisting);
+            ASSERT_TRUE(file);
+            EXPECT_EQ(static_cast<uint64_t>(file->Size()), c.size);
+        } else {
+            EXPECT_EQ(platform::GetLastError(), c.error) << platform::WideToUtf8(c.path);
+        }
+    }
+    platform::FindData folder;
+    ASSERT_TRUE(platform::GetEntryStatus(L"\\card\\SUB", &folder));
+    EXPECT_TRUE(folder.isDirectory);
+    EXPECT_EQ(folder.name, L"sub");
+    EXPECT_TRUE(platform::GetEntryStatus(L"\\", &folder));
+    EXPECT_TRUE(folder.isDirectory);
 }
 
 TEST(FileMapping, PrivateViewAndEmptyFile) {

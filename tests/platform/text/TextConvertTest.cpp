@@ -38,6 +38,9 @@ TEST(TextConvert, MalformedUtf8) {
         {"above 10FFFF", "\xF4\x90\x80\x80", R + R + R + R},
         {"valid mix", "A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", std::wstring{L'A', 0xE9, 0x20AC, 0x1F600}},
         {"embedded nul", std::string("a\0b", 3), std::wstring(L"a\0b", 3)},
+        // Runs of ASCII long enough to be taken in blocks, next to bad and good sequences.
+        {"block then truncated", "abcdefgh\xC3", L"abcdefgh" + R},
+        {"sequence across a block", "abcdefg\xC3\xA9ijklmnopq\xFF", L"abcdefg\u00E9ijklmnopq" + R},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DecodeExact(c.bytes), c.expected) << c.name;
@@ -50,8 +53,12 @@ TEST(TextConvert, Utf8RoundTripAndInvalidWide) {
     const std::wstring text{L'x', 0x7FF, 0x800, 0xFFFF, 0x10000, 0x10FFFF};
     EXPECT_EQ(platform::Utf8ToWide(platform::WideToUtf8(text)), text);
     // Surrogates and values beyond Unicode have no UTF-8 form.
-    const std::wstring bad{static_cast<wchar_t>(0xD800), static_cast<wchar_t>(0x110000)};
-    EXPECT_EQ(platform::WideToUtf8(bad), "\xEF\xBF\xBD\xEF\xBF\xBD");
+    const std::wstring bad{static_cast<wchar_t>(0xD800), static_cast<wchar_t>(0x110000), static_cast<wchar_t>(-1)};
+    EXPECT_EQ(platform::WideToUtf8(bad), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(platform::WideToUtf8(L"abc\u00E9defg" + std::wstring(1, static_cast<wchar_t>(0xDC00)) + L"hijk"),
+              "abc\xC3\xA9" "defg\xEF\xBF\xBD" "hijk");
+    EXPECT_EQ(platform::WideToUtf8(std::wstring{0x7F, 0x80, 0x7FF, 0x800, 0xFFFF, 0x10000}),
+              "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF0\x90\x80\x80");
 }
 
 std::unique_ptr<uint8_t[]> ExactBytes(const std::vector<uint8_t>& bytes) {

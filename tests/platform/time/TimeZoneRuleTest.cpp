@@ -6,6 +6,8 @@
 
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/text/TextConvert.h"
 #include "platform/time/CivilTime.h"
@@ -80,6 +82,54 @@ TEST(TimeZoneRule, ChangeInstants) {
     EXPECT_EQ(cet.LocalToUtc(repeatedLocal), repeatedLocal - 7200);
     const int64_t skippedLocal = DaysFromCivil(2024, 3, 31) * 86400 + 2 * 3600 + 1800;
     EXPECT_EQ(cet.LocalToUtc(skippedLocal), skippedLocal - 3600);
+}
+
+// The rule keeps the change moments of the year last asked about: jumping between years,
+// copying and parsing anew must answer as a rule that has seen nothing.
+TEST(TimeZoneRule, KeptYearNeverLeaksIntoOtherAnswers) {
+    const wchar_t* const texts[] = {L"CET-1CEST,M3.5.0,M10.5.0/3", L"AEST-10AEDT,M10.1.0,M4.1.0/3"};
+    std::vector<int64_t> moments;
+    for (const int64_t year : {2024, 2025, 2024, 1900, -2000000, 2000000, 2025}) {
+        const int64_t first = DaysFromCivil(year, 1, 1) * 86400;
+        for (const int64_t t : {first - 1, first, first + 100 * 86400, first + 200 * 86400, first + 300 * 86400}) {
+            moments.push_back(t);
+        }
+    }
+    auto fresh = [](const wchar_t* text, int64_t t) {
+        TimeZoneRule rule;
+        EXPECT_TRUE(rule.Parse(text));
+        return rule.UtcOffsetAt(t);
+    };
+    TimeZoneRule rule;
+    for (const wchar_t* text : texts) {
+        ASSERT_TRUE(rule.Parse(text));  // the second parse replaces a rule with a kept year
+        for (const int64_t t : moments) {
+            EXPECT_EQ(rule.UtcOffsetAt(t), fresh(text, t)) << WideToUtf8(text) << " at " << t;
+            const TimeZoneRule copy = rule;
+            EXPECT_EQ(copy.UtcOffsetAt(t), fresh(text, t)) << WideToUtf8(text) << " at " << t;
+        }
+    }
+
+    // Threads asking about different years share one rule.
+    ASSERT_TRUE(rule.Parse(texts[0]));
+    const int64_t firstOf2024 = DaysFromCivil(2024, 1, 1) * 86400;
+    std::vector<int32_t> expected;
+    for (int i = 0; i < 400; ++i) expected.push_back(fresh(texts[0], firstOf2024 + int64_t{i} * 7919 * 600));
+    std::vector<int> wrong(4, 0);
+    std::vector<std::thread> threads;
+    for (int n = 0; n < 4; ++n) {
+        threads.emplace_back([&, n] {
+            for (int round = 0; round < 20; ++round) {
+                for (int i = n; i < 400; i += 1 + n) {
+                    if (rule.UtcOffsetAt(firstOf2024 + int64_t{i} * 7919 * 600) != expected[static_cast<size_t>(i)]) {
+                        ++wrong[static_cast<size_t>(n)];
+                    }
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(wrong, std::vector<int>(4, 0));
 }
 
 // Sets TZ for the C library for one scope.
