@@ -16,6 +16,7 @@
 #include "engine/tmc/ITMCManager.h"
 #include "engine/tmc/device/GpsTmcReceiver.h"
 #include "tests/engine/positioning/support/PosSysFixture.h"
+#include "tests/support/NullPositioningService.h"
 
 namespace managertest {
 
@@ -34,7 +35,7 @@ struct CallLog {
     }
 };
 
-class FakeService final : public IPositioningService {
+class FakeService final : public NullPositioningService {
 public:
     explicit FakeService(CallLog& log) : log_(log), config_(CreatePosSysConfig()) {}
 
@@ -45,10 +46,6 @@ public:
 
     const wchar_t* GetVersion() const override { return L"6.2.1"; }
     const IErrorInfo* GetErrorInfo() const override { return GetThreadErrorInfo(); }
-    bool GetPosition(PositionInfo&) override { return false; }
-    void SetRoute(const RouteResult*) override {}
-    void SetRoadGraph(const quor::RefCntPtr<RouterService>&) override {}
-    void ReplaceMapMatcher(int, const MapDatabasePtr&) override {}
     bool Command(int command) override {
         static const wchar_t* const kNames[] = {L"?", L"start", L"pause", L"resume", L"stop"};
         log_.Add(command >= 1 && command <= 4 ? kNames[command] : L"?");
@@ -75,15 +72,7 @@ public:
         log_.Add(L"raw off");
         return true;
     }
-    bool PushSourceText(const wchar_t*) override { return false; }
     quor::IntfPtr<PosSysConfig> GetConfiguration() override { return quor::MakeIntfPtr<PosSysConfig>(config_); }
-    const wchar_t* GetMapMatcherVersion() override { return L""; }
-    const wchar_t* GetSourceVersion() override { return L""; }
-    bool ReservedQuery1() override { return true; }
-    bool ReservedQuery2() override { return true; }
-    void ResetMapMatcher() override {}
-    quor::RefCntPtr<TextFeedSource> OpenTextFeedSource() override { return {}; }
-    bool CloseTextFeedSource() override { return false; }
 
     PosSysConfig& Config() { return *config_; }
 

@@ -5,33 +5,15 @@
 
 #include "engine/routing/position/IPositioningService.h"
 #include "foundation/pointers/IntfPtr.h"
+#include "tests/support/NullPositioningService.h"
 
 namespace {
 
 // Answers every operation with nothing; records what the factory handed it.
-class NullService : public IPositioningService {
+class NullService : public NullPositioningService {
 public:
     NullService(const MapDatabasePtr& engine, const wchar_t* path) : engine(engine), path(path ? path : L"") {}
-    const wchar_t* GetVersion() const override { return L""; }
-    const IErrorInfo* GetErrorInfo() const override { return nullptr; }
-    bool GetPosition(PositionInfo&) override { return false; }
-    void SetRoute(const RouteResult*) override {}
-    void SetRoadGraph(const quor::RefCntPtr<RouterService>&) override {}
-    void ReplaceMapMatcher(int, const MapDatabasePtr&) override {}
     bool Command(int) override { return false; }
-    bool EnableMatchedLog(const wchar_t*) override { return true; }
-    bool DisableMatchedLog() override { return true; }
-    bool StartSourceLog(const wchar_t*) override { return false; }
-    bool StopSourceLog() override { return false; }
-    bool PushSourceText(const wchar_t*) override { return false; }
-    quor::IntfPtr<PosSysConfig> GetConfiguration() override { return nullptr; }
-    const wchar_t* GetMapMatcherVersion() override { return L""; }
-    const wchar_t* GetSourceVersion() override { return L""; }
-    bool ReservedQuery1() override { return true; }
-    bool ReservedQuery2() override { return true; }
-    void ResetMapMatcher() override {}
-    quor::RefCntPtr<TextFeedSource> OpenTextFeedSource() override { return nullptr; }
-    bool CloseTextFeedSource() override { return false; }
 
     MapDatabasePtr engine;
     std::wstring path;

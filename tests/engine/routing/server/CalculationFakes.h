@@ -22,6 +22,7 @@
 #include "engine/routing/service/RouterService.h"
 #include "tests/engine/routing/service/ScriptedRouteCore.h"
 #include "tests/support/FakeRoute.h"
+#include "tests/support/NullPositioningService.h"
 
 namespace calctest {
 
@@ -275,10 +276,9 @@ private:
 };
 
 // Positions come when the test delivers them; GetPosition answers the last one.
-class FakePositioning final : public IPositioningService {
+class FakePositioning final : public NullPositioningService {
 public:
     const wchar_t* GetVersion() const override { return L"6.2.1"; }
-    const IErrorInfo* GetErrorInfo() const override { return nullptr; }
     bool GetPosition(PositionInfo& out) override {
         std::lock_guard guard(lock_);
         out = position_;
@@ -288,22 +288,6 @@ public:
         std::lock_guard guard(lock_);
         routeStatuses_.push_back(result != nullptr ? result->status : -1);
     }
-    void SetRoadGraph(const quor::RefCntPtr<RouterService>&) override {}
-    void ReplaceMapMatcher(int, const MapDatabasePtr&) override {}
-    bool Command(int) override { return true; }
-    bool EnableMatchedLog(const wchar_t*) override { return true; }
-    bool DisableMatchedLog() override { return true; }
-    bool StartSourceLog(const wchar_t*) override { return false; }
-    bool StopSourceLog() override { return false; }
-    bool PushSourceText(const wchar_t*) override { return false; }
-    quor::IntfPtr<PosSysConfig> GetConfiguration() override { return nullptr; }
-    const wchar_t* GetMapMatcherVersion() override { return L""; }
-    const wchar_t* GetSourceVersion() override { return L""; }
-    bool ReservedQuery1() override { return true; }
-    bool ReservedQuery2() override { return true; }
-    void ResetMapMatcher() override {}
-    quor::RefCntPtr<TextFeedSource> OpenTextFeedSource() override { return nullptr; }
-    bool CloseTextFeedSource() override { return false; }
 
     // Without delivering it to the listeners.
     void Put(const PositionInfo& position, bool valid = true) {

@@ -21,6 +21,7 @@
 #include "engine/routing/result/RouteResult.h"
 #include "engine/routing/server/IDatasets.h"
 #include "engine/routing/service/RouterService.h"
+#include "tests/support/NullPositioningService.h"
 
 namespace servertest {
 
@@ -156,11 +157,10 @@ private:
     CallLog& log_;
 };
 
-class FakePositioning final : public IPositioningService {
+class FakePositioning final : public NullPositioningService {
 public:
     explicit FakePositioning(CallLog& log) : log_(log) {}
     const wchar_t* GetVersion() const override { return L"fake"; }
-    const IErrorInfo* GetErrorInfo() const override { return nullptr; }
     bool GetPosition(PositionInfo& out) override {
         out = position;
         return true;
@@ -171,20 +171,10 @@ public:
     void SetRoadGraph(const quor::RefCntPtr<RouterService>& router) override {
         log_.Add(router ? L"positioning router" : L"positioning no router");
     }
-    void ReplaceMapMatcher(int, const MapDatabasePtr&) override {}
-    bool Command(int) override { return true; }
-    bool EnableMatchedLog(const wchar_t*) override { return true; }
-    bool DisableMatchedLog() override { return true; }
     bool StartSourceLog(const wchar_t*) override { return true; }
     bool StopSourceLog() override { return true; }
     bool PushSourceText(const wchar_t*) override { return true; }
-    quor::IntfPtr<PosSysConfig> GetConfiguration() override { return {}; }
-    const wchar_t* GetMapMatcherVersion() override { return L""; }
-    const wchar_t* GetSourceVersion() override { return L""; }
-    bool ReservedQuery1() override { return true; }
-    bool ReservedQuery2() override { return true; }
     void ResetMapMatcher() override { log_.Add(L"positioning reset"); }
-    quor::RefCntPtr<TextFeedSource> OpenTextFeedSource() override { return {}; }
     bool CloseTextFeedSource() override { return true; }
 
     PositionInfo position;
