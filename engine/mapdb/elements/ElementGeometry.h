@@ -33,3 +33,8 @@ struct ElementGeometryInfo {
 [[nodiscard]] bool DecodeElementGeometry(const uint8_t* page, uint32_t valid, uint32_t offset, bool isPoint,
                                          uint32_t coordinateMode, uint32_t maxPoints, GeoPointMicro* points,
                                          uint32_t& decoded, GeoRectMicro& rect);
+
+// The rectangle DecodeElementGeometry would give, without keeping the points; the same
+// failures.
+[[nodiscard]] bool DecodeElementBox(const uint8_t* page, uint32_t valid, uint32_t offset, bool isPoint,
+                                    uint32_t coordinateMode, uint32_t maxPoints, GeoRectMicro& rect);

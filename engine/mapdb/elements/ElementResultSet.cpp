@@ -79,23 +79,28 @@ const uint8_t* ElementResultSet::GetElementType(int i) {
     return LoadEntry(i, page, entry);
 }
 
-const ElementShape* ElementResultSet::GetElement(int i) {
-    uint32_t page = 0;
-    uint32_t entry = 0;
-    const uint8_t* record = LoadEntry(i, page, entry);
-    if (record == nullptr) return nullptr;
-    const ElementType type = ElementType::FromBytes(record);
+bool ElementResultSet::LoadData(const ElementType& type) {
     const uint32_t dataPage = type.dataOffset / store_.GetDataPageSize();
     if (dataPage_ != dataPage) {
         dataPage_ = -1;
         const uint32_t valid = store_.CopyDataPage(dataPage, dataBuffer_.get());
         if (valid == 0) {
             ReportMapError(kPageRead, 2, L"", nullptr, -1);
-            return nullptr;
+            return false;
         }
         dataPage_ = dataPage;
         dataValid_ = valid;
     }
+    return true;
+}
+
+const ElementShape* ElementResultSet::GetElement(int i) {
+    uint32_t page = 0;
+    uint32_t entry = 0;
+    const uint8_t* record = LoadEntry(i, page, entry);
+    if (record == nullptr) return nullptr;
+    const ElementType type = ElementType::FromBytes(record);
+    if (!LoadData(type)) return nullptr;
     uint32_t decoded = 0;
     GeoRectMicro rect;
     if (!DecodeElementGeometry(dataBuffer_.get(), dataValid_, type.dataOffset % store_.GetDataPageSize(),
@@ -106,4 +111,19 @@ const ElementShape* ElementResultSet::GetElement(int i) {
     }
     shape_.SetView(record, points_.get(), decoded, static_cast<int32_t>(entry | (page << 7)), rect);
     return &shape_;
+}
+
+bool ElementResultSet::GetElementBox(const ElementType& type, GeoRectMicro* box) {
+    if (!LoadData(type)) return false;
+    const uint32_t offset = type.dataOffset % store_.GetDataPageSize();
+    const bool readable =
+        box != nullptr
+            ? DecodeElementBox(dataBuffer_.get(), dataValid_, offset, type.IsPoint(), store_.GetCoordinateMode(),
+                               ElementStore::kMaxShapePoints, *box)
+            : [&] {
+                  ElementGeometryInfo info;
+                  return MeasureElementGeometry(dataBuffer_.get(), dataValid_, offset, type.IsPoint(), info);
+              }();
+    if (!readable) ReportMapError(kPageRead, 2, L"", nullptr, -1);
+    return readable;
 }

@@ -26,10 +26,18 @@ public:
     const uint8_t* GetElementType(int i);
     // (entry in page) | (page << 7); -1 when the set is not ready or i is beyond the count.
     int32_t GetElementId(int i) const;
+    // For walks that look at the record first: the rectangle GetElement would give the
+    // element of that record (one GetElementType returned), with the same failures, and
+    // without decoding its points. With a null box it only checks that GetElement could
+    // read the element, so a walk that passes elements over records the same errors.
+    [[nodiscard]] bool GetElementBox(const ElementType& type, GeoRectMicro* box);
 
 private:
     // Loads the leaf page of element i; the record of it, or null (error recorded).
     const uint8_t* LoadEntry(int i, uint32_t& page, uint32_t& entry);
+    // Brings the data page of the element into the buffer; false (error recorded) when it
+    // cannot be read.
+    bool LoadData(const ElementType& type);
 
     ElementStore& store_;
     std::vector<uint32_t> pages_;
