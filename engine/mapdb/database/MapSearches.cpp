@@ -1,5 +1,6 @@
 // The searches of MapDatabase that walk the element store's rectangle results themselves.
 #include <algorithm>
+#include <bitset>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -75,6 +76,23 @@ Nearest NearestPoint(const std::vector<std::vector<GeoPoint>>& polylines, size_t
     return best;
 }
 
+// The codes known to be in out. Most elements of a walk repeat a code already collected:
+// this answers for them without searching the tree; out only grows while it is used.
+class KnownCodes {
+public:
+    explicit KnownCodes(const IntKeyMap& out) : out_(out) {}
+    bool Has(uint16_t code) {
+        if (known_[code]) return true;
+        if (out_.count(code) == 0) return false;
+        known_[code] = true;
+        return true;
+    }
+
+private:
+    const IntKeyMap& out_;
+    std::bitset<65536> known_;
+};
+
 // Below this latitude the cosines stay far from zero: the bound of SurelyFartherThan holds.
 constexpr double kBoundedLatitude = 80.0;
 // Within this many degrees (under 0.1 rad) a sine is its angle to better than 0.05 %.
@@ -149,8 +167,9 @@ void MapDatabase::CollectAreaTypeCodes(IntKeyMap& out, AreaId area) {
     if (elementStore_.IsOpen()) {
         const GeoRectMicro micro = rect.ToMicroDegrees();
         AreaId lastAccepted = 0;
+        KnownCodes known(out);
         WalkRect(
-            elementStore_, micro, [&](const ElementType& type) { return type.IsTyped() && out.count(type.typeCode) == 0; },
+            elementStore_, micro, [&](const ElementType& type) { return type.IsTyped() && !known.Has(type.typeCode); },
             [&](int32_t id, const ElementType& type, const GeoRectMicro&) {
                 const AreaId own = GetElementAreaId(id, type);
                 if (own == lastAccepted) {
@@ -170,8 +189,9 @@ bool MapDatabase::CollectTypeCodesInRect(IntKeyMap& out, const GeoRect& r) {
     if (elementStore_.IsOpen()) {
         const GeoRectMicro micro = r.ToMicroDegrees();
         // A code already collected needs no box.
+        KnownCodes known(out);
         WalkRect(
-            elementStore_, micro, [&](const ElementType& type) { return type.IsTyped() && out.count(type.typeCode) == 0; },
+            elementStore_, micro, [&](const ElementType& type) { return type.IsTyped() && !known.Has(type.typeCode); },
             [&](int32_t, const ElementType& type, const GeoRectMicro&) {
                 out.insert(type.typeCode);
                 return true;
@@ -185,8 +205,9 @@ bool MapDatabase::CollectTypeCodesByPostalCode(IntKeyMap& out, const GeoRect& r,
     if (IsZeroRect(r) || postalCode == nullptr) return false;
     if (elementStore_.IsOpen()) {
         const GeoRectMicro micro = r.ToMicroDegrees();
+        KnownCodes known(out);
         WalkRect(
-            elementStore_, micro, [&](const ElementType& type) { return type.IsTyped() && out.count(type.typeCode) == 0; },
+            elementStore_, micro, [&](const ElementType& type) { return type.IsTyped() && !known.Has(type.typeCode); },
             [&](int32_t id, const ElementType& type, const GeoRectMicro&) {
                 std::wstring code;
                 if (GetElementPostalCode(id, type, code) && code == postalCode) out.insert(type.typeCode);

@@ -40,23 +40,6 @@ int32_t DecodeElementDelta(uint32_t e) {
     return (e & 1u) ? -magnitude : magnitude;
 }
 
-bool MeasureElementGeometry(const uint8_t* page, uint32_t valid, uint32_t offset, bool isPoint,
-                            ElementGeometryInfo& info) {
-    ByteReader r = ByteReader(page, valid).Sub(offset, offset <= valid ? valid - offset : 0);
-    if (r.Failed()) return false;
-    if (isPoint) {
-        info = {1, kPointGeometrySize};
-        return r.Remaining() >= kPointGeometrySize;
-    }
-    uint16_t header = 0;
-    if (!r.ReadU16LE(header)) return false;
-    const uint32_t count = header >> 2;
-    const uint32_t width = header & 3u;
-    if (count == 0) return false;
-    info = {count, kPolylineHeaderSize + 2 * width * (count - 1)};
-    return info.length <= r.Size();
-}
-
 namespace {
 
 // Sums the deltas of points 1..limit-1 after the first point, growing box; with keep,
