@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,10 +11,12 @@
 #include "engine/mapdb/overlay/IElementIterator.h"
 #include "engine/mapdb/overlay/IMapOverlay.h"
 #include "engine/mapdb/shared/MapHelpers.h"
+#include "foundation/errors/ErrorInfo.h"
 #include "foundation/geo/GeoDistance.h"
 #include "foundation/geo/PlanarGeometry.h"
 #include "foundation/sfs/SfsArchiveMount.h"
 #include "foundation/sfs/SfsModuleInit.h"
+#include "tests/support/LastErrorCode.h"
 #include "tests/support/MiniMapFolder.h"
 #include "tests/support/TempDeviceRoot.h"
 
@@ -280,6 +283,44 @@ TEST_F(MapSearchesTest, FindAlongRouteKeepsTheWidthExactly) {
             inside += exact < 100.0 ? 1 : 0;
         }
         EXPECT_GT(inside, 0);
+    }
+}
+
+// An element whose geometry does not fit its page is reported by every search that passes
+// it, even one that skips it by its record, and the searches go on past it.
+TEST_F(MapSearchesTest, SearchesReportUnreadableElementsTheyPassOver) {
+    ElementSpec broken = testsupport::Polyline({{881000, 4980000}}, 31);  // neither typed nor wanted
+    broken.rawGeometry = {0x01, 0, 0, 0, 0, 0, 0, 0};                    // a polyline of no points
+    map_.Add(broken);
+    ElementSpec flagged = testsupport::PointElement(881000, 4980000, 20);
+    flagged.flags = 0x4000;  // typed, unnamed
+    const int32_t point = map_.Add(flagged);
+    OpenMap();
+    const GeoPoint at{8.81f, 49.8f};
+    const struct {
+        const char* search;
+        std::function<void()> run;
+    } cases[] = {
+        {"type codes",
+         [&] {
+             IntKeyMap codes;
+             EXPECT_TRUE(db_.CollectTypeCodesInRect(codes, kEverything));
+             EXPECT_EQ(codes.count(20), 1u);
+         }},
+        {"element at", [&] { EXPECT_EQ(db_.FindElementAt(at), 0); }},  // the point is unnamed
+        {"along a route",
+         [&] {
+             std::vector<AlongRouteHit> hits;
+             EXPECT_TRUE(db_.FindAlongRoute({{{8.80f, 49.8f}, {8.82f, 49.8f}}}, 100, 2, IntKeyMap{20}, hits));
+             ASSERT_EQ(hits.size(), 1u);
+             EXPECT_EQ(hits[0].elementId, point);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.search);
+        ClearThreadErrorInfo();
+        c.run();
+        EXPECT_EQ(testsupport::LastErrorCode(), 9);
     }
 }
 
