@@ -13,7 +13,8 @@ bool PageLruCache::Allocate(uint32_t pages, uint32_t pageSize) {
     pool_.reset(new (std::nothrow) uint8_t[static_cast<size_t>(total)]);
     if (!pool_) return false;
     try {
-        for (uint32_t i = 0; i < pages; ++i) nodes_.push_back({-1, pool_.get() + static_cast<size_t>(i) * pageSize, 0});
+        nodes_.reserve(pages);
+        for (uint32_t i = 0; i < pages; ++i) nodes_.push_back({-1, pool_.get() + static_cast<size_t>(i) * pageSize, 0, 0});
     } catch (const std::bad_alloc&) {
         nodes_.clear();
         pool_.reset();
@@ -35,27 +36,31 @@ uint32_t PageLruCache::CopyPage(uint32_t page, PageSource& source, uint8_t* dest
     ++busy_;
     ++requests_;
     uint32_t valid = 0;
-    for (auto it = nodes_.begin(); it != nodes_.end(); ++it) {
-        if (it->page != page) continue;
+    for (Node& node : nodes_) {
+        if (node.page != page) continue;
         ++hits_;
-        nodes_.splice(nodes_.begin(), nodes_, it);
-        valid = it->valid;
-        std::memcpy(dest, it->buffer, pageSize_);
+        node.used = ++tick_;
+        valid = node.valid;
+        std::memcpy(dest, node.buffer, pageSize_);
         --busy_;
         return valid;
     }
     if (!nodes_.empty()) {
-        auto last = std::prev(nodes_.end());
+        Node* last = &nodes_.front();
+        for (Node& node : nodes_) {
+            if (node.used < last->used) last = &node;
+        }
         valid = source.ReadPage(page, last->buffer);
         if (valid != 0) {
             last->page = page;
             last->valid = valid;
-            nodes_.splice(nodes_.begin(), nodes_, last);
+            last->used = ++tick_;
             std::memcpy(dest, last->buffer, pageSize_);
         } else {
             // The failed read may have left part of a page behind.
             last->page = -1;
             last->valid = 0;
+            last->used = 0;
         }
     }
     --busy_;
