@@ -49,7 +49,16 @@ private:
     uint32_t hits_ = 0;
     uint32_t pageSize_ = 0;
     std::unique_ptr<uint8_t[]> pool_;
+    // The node holding the page, or -1.
+    int32_t Find(int64_t page) const;
+    void Index(int64_t page, int32_t node);
+    void Unindex(int64_t page);
+    uint32_t Home(int64_t page) const;
+
     uint64_t tick_ = 0;
-    // A flat array: a lookup scans it without chasing list links.
     std::vector<Node> nodes_;
+    // Open addressing with linear probing from page to node (-1: free): large caches are
+    // searched without walking every node.
+    std::vector<int32_t> slots_;
+    uint32_t slotBits_ = 0;
 };

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <list>
+#include <random>
 #include <vector>
 
 #include "engine/mapdb/elements/PageLruCache.h"
@@ -30,7 +33,7 @@ std::vector<uint32_t> ReadsFor(PageLruCache& cache, CountingSource& source, cons
     uint8_t dest[kPageSize] = {};
     for (uint32_t page : pages) {
         if (cache.CopyPage(page, source, dest) != 0) {
-            EXPECT_EQ(dest[0], page);
+            EXPECT_EQ(dest[0], static_cast<uint8_t>(page));
         }
     }
     return source.reads;
@@ -50,6 +53,36 @@ TEST(PageLruCacheTest, KeepsTheMostRecentlyUsedPages) {
     source.failing = {4};
     EXPECT_EQ(ReadsFor(cache, source, {4, 1, 5, 1}), (std::vector<uint32_t>{4, 5}));
     EXPECT_EQ(ReadsFor(cache, source, {3}), (std::vector<uint32_t>{3}));
+}
+
+// A long run of requests, some failing, against a plain list model of the same rule: the
+// cache reads exactly the pages the model misses.
+TEST(PageLruCacheTest, MatchesAListModelOverManyRequests) {
+    for (uint32_t capacity : {1u, 7u, 64u}) {
+        SCOPED_TRACE(capacity);
+        PageLruCache cache;
+        ASSERT_TRUE(cache.Allocate(capacity, kPageSize));
+        CountingSource source;
+        source.failing = {5, 77};
+        std::list<uint32_t> model;  // most recently used first
+        std::mt19937 rng(capacity);
+        std::vector<uint32_t> pages;
+        std::vector<uint32_t> expected;
+        for (int n = 0; n < 20000; ++n) {
+            const uint32_t page = rng() % (3 * capacity + 5) + (rng() % 4 == 0 ? 1000000 : 0);
+            pages.push_back(page);
+            const auto it = std::find(model.begin(), model.end(), page);
+            if (it != model.end()) {
+                model.splice(model.begin(), model, it);
+                continue;
+            }
+            expected.push_back(page);
+            if (model.size() == capacity) model.pop_back();
+            const bool fails = page == 5 || page == 77;
+            if (!fails) model.push_front(page);
+        }
+        EXPECT_EQ(ReadsFor(cache, source, pages), expected);
+    }
 }
 
 }  // namespace
