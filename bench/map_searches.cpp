@@ -209,26 +209,20 @@ void BM_ScanAlongRoute(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanAlongRoute);
 
-void BM_CollectTypeCodesInRect(benchmark::State& state) {
+void RunTypeCodes(benchmark::State& state, MapDatabase& database) {
     const auto& screens = Shared().screens_;
     size_t i = 0;
     IntKeyMap codes;
     for (auto _ : state) {
         codes.clear();
-        benchmark::DoNotOptimize(Shared().database_.CollectTypeCodesInRect(codes, screens[i++ & 255]));
+        benchmark::DoNotOptimize(database.CollectTypeCodesInRect(codes, screens[i++ & 255]));
     }
 }
+
+void BM_CollectTypeCodesInRect(benchmark::State& state) { RunTypeCodes(state, Shared().database_); }
 BENCHMARK(BM_CollectTypeCodesInRect);
 
-void BM_CollectTypeCodesInRectCached(benchmark::State& state) {
-    const auto& screens = Shared().screens_;
-    size_t i = 0;
-    IntKeyMap codes;
-    for (auto _ : state) {
-        codes.clear();
-        benchmark::DoNotOptimize(Shared().wholeMap_.CollectTypeCodesInRect(codes, screens[i++ & 255]));
-    }
-}
+void BM_CollectTypeCodesInRectCached(benchmark::State& state) { RunTypeCodes(state, Shared().wholeMap_); }
 BENCHMARK(BM_CollectTypeCodesInRectCached);
 
 void BM_ScanTypeCodes(benchmark::State& state) {
