@@ -2,7 +2,10 @@
 // elements: FindElementAt (the named element nearest a point among those whose boxes hold
 // it), FindAlongRoute (wanted elements within 100 m of a 40-point route) and
 // CollectTypeCodesInRect (the typed codes of a screen), each against the plain linear scan
-// over the same elements held decoded in memory that one would write instead.
+// over the same elements held decoded in memory that one would write instead. The scan
+// reads no file: a second row gives the type-code search a store whose caches hold the
+// whole map (the map opened a second time, with larger caches), so it too reads no file
+// once warm.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -41,6 +44,8 @@ constexpr uint16_t kCodes = 40;
 constexpr uint32_t kTypedFlag = 0x4000;
 constexpr double kStartDistance = 4000.0;
 constexpr double kCloseEnough = 200.0;
+constexpr int kWholeIndexPages = 512;  // the index has about 320 pages of 4 KB
+constexpr int kWholeDataPages = 64;    // the data about 20 of 32 KB
 
 struct MemoryElement {
     int32_t id;
@@ -76,6 +81,9 @@ public:
         }
         const testsupport::ElementStoreFiles files = w.Build();
         map_.Open(files, names.Build());
+        if (!wholeMap_.OpenMapFile(L"\\map.rid", kWholeIndexPages, kWholeDataPages, false, nullptr)) {
+            throw std::runtime_error("cannot open the map a second time");
+        }
 
         std::mt19937 rng(5);
         const float extent = kSide * kCell * 1e-5f;
@@ -98,6 +106,9 @@ public:
     }
     benchfiles::BenchMap map_;
     MapDatabase& database_ = map_.Database();
+    // Closed before map_ removes the files.
+    FileCachePtr wholeCache_ = FileCache::Create(1024);
+    MapDatabase wholeMap_{wholeCache_};
     std::vector<MemoryElement> memory_;
     std::vector<GeoPoint> points_;
     std::vector<GeoRect> screens_;
@@ -198,16 +209,21 @@ void BM_ScanAlongRoute(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanAlongRoute);
 
-void BM_CollectTypeCodesInRect(benchmark::State& state) {
+void RunTypeCodes(benchmark::State& state, MapDatabase& database) {
     const auto& screens = Shared().screens_;
     size_t i = 0;
     IntKeyMap codes;
     for (auto _ : state) {
         codes.clear();
-        benchmark::DoNotOptimize(Shared().database_.CollectTypeCodesInRect(codes, screens[i++ & 255]));
+        benchmark::DoNotOptimize(database.CollectTypeCodesInRect(codes, screens[i++ & 255]));
     }
 }
+
+void BM_CollectTypeCodesInRect(benchmark::State& state) { RunTypeCodes(state, Shared().database_); }
 BENCHMARK(BM_CollectTypeCodesInRect);
+
+void BM_CollectTypeCodesInRectCached(benchmark::State& state) { RunTypeCodes(state, Shared().wholeMap_); }
+BENCHMARK(BM_CollectTypeCodesInRectCached);
 
 void BM_ScanTypeCodes(benchmark::State& state) {
     const auto& screens = Shared().screens_;
@@ -223,5 +239,7 @@ int main(int argc, char** argv) {
                                 {{"element at a point vs linear scan", "BM_FindElementAt", "BM_ScanElementAt"},
                                  {"along a route vs linear scan", "BM_FindAlongRoute", "BM_ScanAlongRoute"},
                                  {"type codes of a screen vs linear scan", "BM_CollectTypeCodesInRect",
+                                  "BM_ScanTypeCodes"},
+                                 {"type codes, whole map cached vs linear scan", "BM_CollectTypeCodesInRectCached",
                                   "BM_ScanTypeCodes"}});
 }

@@ -1,6 +1,8 @@
 // The searches of MapDatabase that walk the element store's rectangle results themselves.
 #include <algorithm>
+#include <bitset>
 #include <cfloat>
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -11,7 +13,9 @@
 #include "engine/mapdb/database/MapDatabase.h"
 #include "engine/mapdb/elements/ElementResultSet.h"
 #include "engine/mapdb/elements/ElementShape.h"
+#include "engine/mapdb/elements/ElementStore.h"
 #include "engine/mapdb/overlay/IMapOverlay.h"
+#include "foundation/geo/GeoConstants.h"
 #include "foundation/geo/GeoDistance.h"
 #include "foundation/geo/GeoOffset.h"
 #include "foundation/geo/PlanarGeometry.h"
@@ -72,6 +76,74 @@ Nearest NearestPoint(const std::vector<std::vector<GeoPoint>>& polylines, size_t
     return best;
 }
 
+// The codes known to be in out. Most elements of a walk repeat a code already collected:
+// this answers for them without searching the tree; out only grows while it is used.
+class KnownCodes {
+public:
+    explicit KnownCodes(const IntKeyMap& out) : out_(out) {}
+    bool Has(uint16_t code) {
+        if (known_[code]) return true;
+        if (out_.count(code) == 0) return false;
+        known_[code] = true;
+        return true;
+    }
+
+private:
+    const IntKeyMap& out_;
+    std::bitset<65536> known_;
+};
+
+// Below this latitude the cosines stay far from zero: the bound of SurelyFartherThan holds.
+constexpr double kBoundedLatitude = 80.0;
+// Within this many degrees (under 0.1 rad) a sine is its angle to better than 0.05 %.
+constexpr double kBoundedSpan = 5.0;
+
+// True when the distance NearestPoint would measure from p (to every segment's nearest
+// point) is surely at least limit, so the exact measure can be skipped. Planar degrees,
+// with longitude scaled by cosines no larger than those of the latitudes, bound the
+// great-circle distance from below; the 1 % and 1 m of slack cover GeoDistance's
+// rounding. cosRoute is at most the cosine of every route point's latitude (0: no bound).
+bool SurelyFartherThan(const std::vector<std::vector<GeoPoint>>& polylines, size_t first, size_t end, GeoPoint p,
+                       double limit, double cosRoute) {
+    if (!(cosRoute > 0.0) || !(std::fabs(p.y) <= kBoundedLatitude)) return false;
+    const double k = std::cos(p.y * kDegToRad) * cosRoute;
+    const double scale = 0.99 * kEarthRadius * kDegToRad;
+    for (size_t l = first; l < end; ++l) {
+        const std::vector<GeoPoint>& line = polylines[l];
+        if (line.size() < 2) continue;
+        for (size_t s = 0; s + 1 < line.size(); ++s) {
+            const GeoPoint q = ClosestPointOnSegment(p, line[s], line[s + 1]);
+            const double dx = static_cast<double>(q.x) - p.x;
+            const double dy = static_cast<double>(q.y) - p.y;
+            if (!(std::fabs(dx) <= kBoundedSpan && std::fabs(dy) <= kBoundedSpan)) return false;
+            if (!(scale * std::sqrt(dy * dy + k * dx * dx) - 1.0 >= limit)) return false;
+        }
+    }
+    return true;
+}
+
+// Walks a rectangle query's elements as RectCursor does, but shows each record to pick
+// first: only the elements it accepts are decoded (box only) and, when their box meets
+// the rectangle, visited; the others are just checked to be readable, so the errors
+// recorded stay those of the cursor. visit returns false to stop.
+template <class Pick, class Visit>
+void WalkRect(ElementStore& store, const GeoRectMicro& rect, Pick pick, Visit visit) {
+    const std::unique_ptr<ElementResultSet> set = store.QueryRect(rect);
+    const int count = set != nullptr ? set->GetCount() : 0;
+    for (int i = 0; i < count; ++i) {
+        const uint8_t* record = set->GetElementType(i);
+        if (record == nullptr) continue;
+        const ElementType type = ElementType::FromBytes(record);
+        if (!pick(type)) {
+            static_cast<void>(set->GetElementBox(type, nullptr));
+            continue;
+        }
+        GeoRectMicro box;
+        if (!set->GetElementBox(type, &box) || !ElementCursor::Meets(box, rect)) continue;
+        if (!visit(set->GetElementId(i), type, box)) return;
+    }
+}
+
 void Record(std::vector<AlongRouteHit>& out, const AlongRouteHit& hit) {
     for (AlongRouteHit& old : out) {
         if (old.elementId != hit.elementId) continue;
@@ -95,18 +167,19 @@ void MapDatabase::CollectAreaTypeCodes(IntKeyMap& out, AreaId area) {
     if (elementStore_.IsOpen()) {
         const GeoRectMicro micro = rect.ToMicroDegrees();
         AreaId lastAccepted = 0;
-        for (RectCursor c(ElementResultSetPtr(elementStore_.QueryRect(micro).release()), micro); c.IsValid();
-             c.Advance()) {
-            const ElementType type = c.CurrentShape()->GetElementType();
-            if (!type.IsTyped() || out.count(type.typeCode) != 0) continue;
-            const AreaId own = GetElementAreaId(c.CurrentId(), type);
-            if (own == lastAccepted) {
-                out.insert(type.typeCode);
-            } else if (std::binary_search(related.begin(), related.end(), own)) {
-                out.insert(type.typeCode);
-                lastAccepted = own;
-            }
-        }
+        KnownCodes known(out);
+        WalkRect(
+            elementStore_, micro, [&](const ElementType& type) { return type.IsTyped() && !known.Has(type.typeCode); },
+            [&](int32_t id, const ElementType& type, const GeoRectMicro&) {
+                const AreaId own = GetElementAreaId(id, type);
+                if (own == lastAccepted) {
+                    out.insert(type.typeCode);
+                } else if (std::binary_search(related.begin(), related.end(), own)) {
+                    out.insert(type.typeCode);
+                    lastAccepted = own;
+                }
+                return true;
+            });
     }
     if (OverlayActive()) overlay_->AddTypeCodes(out, area);
 }
@@ -115,11 +188,14 @@ bool MapDatabase::CollectTypeCodesInRect(IntKeyMap& out, const GeoRect& r) {
     if (IsZeroRect(r)) return false;
     if (elementStore_.IsOpen()) {
         const GeoRectMicro micro = r.ToMicroDegrees();
-        for (RectCursor c(ElementResultSetPtr(elementStore_.QueryRect(micro).release()), micro); c.IsValid();
-             c.Advance()) {
-            const ElementType type = c.CurrentShape()->GetElementType();
-            if (type.IsTyped()) out.insert(type.typeCode);
-        }
+        // A code already collected needs no box.
+        KnownCodes known(out);
+        WalkRect(
+            elementStore_, micro, [&](const ElementType& type) { return type.IsTyped() && !known.Has(type.typeCode); },
+            [&](int32_t, const ElementType& type, const GeoRectMicro&) {
+                out.insert(type.typeCode);
+                return true;
+            });
     }
     if (OverlayActive()) overlay_->AddTypeCodesInRect(out, r);
     return true;
@@ -129,13 +205,14 @@ bool MapDatabase::CollectTypeCodesByPostalCode(IntKeyMap& out, const GeoRect& r,
     if (IsZeroRect(r) || postalCode == nullptr) return false;
     if (elementStore_.IsOpen()) {
         const GeoRectMicro micro = r.ToMicroDegrees();
-        for (RectCursor c(ElementResultSetPtr(elementStore_.QueryRect(micro).release()), micro); c.IsValid();
-             c.Advance()) {
-            const ElementType type = c.CurrentShape()->GetElementType();
-            if (!type.IsTyped() || out.count(type.typeCode) != 0) continue;
-            std::wstring code;
-            if (GetElementPostalCode(c.CurrentId(), type, code) && code == postalCode) out.insert(type.typeCode);
-        }
+        KnownCodes known(out);
+        WalkRect(
+            elementStore_, micro, [&](const ElementType& type) { return type.IsTyped() && !known.Has(type.typeCode); },
+            [&](int32_t id, const ElementType& type, const GeoRectMicro&) {
+                std::wstring code;
+                if (GetElementPostalCode(id, type, code) && code == postalCode) out.insert(type.typeCode);
+                return true;
+            });
     }
     if (OverlayActive()) overlay_->AddTypeCodesByPostalCode(out, r, postalCode);
     return true;
@@ -146,19 +223,21 @@ int MapDatabase::FindElementAt(const GeoPoint& p) {
     const GeoRectMicro micro = GeoRect{p.x, p.y, p.x, p.y}.ToMicroDegrees();
     double best = kStartDistance;
     int result = 0;
-    for (RectCursor c(ElementResultSetPtr(elementStore_.QueryRect(micro).release()), micro); c.IsValid();
-         c.Advance()) {
-        const ElementShape& shape = *c.CurrentShape();
-        const ElementType type = shape.GetElementType();
-        if ((type.typeCode >= 900 && type.typeCode <= 999) || type.typeCode >= 1100 || type.nameRef == -1) continue;
-        const GeoPoint centre = shape.GetRect().ToGeoRect().Center();
-        const double d = GeoDistance(p.x, p.y, centre.x, centre.y);
-        if (d < best) {
-            best = d;
-            result = c.CurrentId();
-            if (d < kCloseEnough) break;
-        }
-    }
+    WalkRect(
+        elementStore_, micro,
+        [](const ElementType& type) {
+            return !((type.typeCode >= 900 && type.typeCode <= 999) || type.typeCode >= 1100 || type.nameRef == -1);
+        },
+        [&](int32_t id, const ElementType&, const GeoRectMicro& box) {
+            const GeoPoint centre = box.ToGeoRect().Center();
+            const double d = GeoDistance(p.x, p.y, centre.x, centre.y);
+            if (d < best) {
+                best = d;
+                result = id;
+                if (d < kCloseEnough) return false;
+            }
+            return true;
+        });
     return result;
 }
 
@@ -185,7 +264,10 @@ bool MapDatabase::FindAlongRoute(const std::vector<std::vector<GeoPoint>>& polyl
         GeoOffsetPoint(box.x1, box.y1, widthMetres, widthMetres, wide.x1, wide.y1);
 
         const SegmentStarts starts = MeasureSegments(polylines, first, next);
+        const double highest = std::max(std::fabs(box.y0), std::fabs(box.y1));
+        const double cosRoute = highest <= kBoundedLatitude ? std::cos(highest * kDegToRad) : 0.0;
         const auto test = [&](int32_t id, GeoPoint centre) {
+            if (SurelyFartherThan(polylines, first, next, centre, widthMetres, cosRoute)) return;
             const Nearest n = NearestPoint(polylines, first, next, starts, centre);
             if (!n.found || !(n.distance < widthMetres)) return;
             const double cross = static_cast<double>(n.b.y - n.a.y) * (centre.x - n.a.x) -
@@ -196,12 +278,12 @@ bool MapDatabase::FindAlongRoute(const std::vector<std::vector<GeoPoint>>& polyl
         };
         if (elementStore_.IsOpen()) {
             const GeoRectMicro micro = wide.ToMicroDegrees();
-            for (RectCursor c(ElementResultSetPtr(elementStore_.QueryRect(micro).release()), micro); c.IsValid();
-                 c.Advance()) {
-                const ElementShape& shape = *c.CurrentShape();
-                if (wantedCodes.count(shape.GetElementType().typeCode) == 0) continue;
-                test(c.CurrentId(), shape.GetRect().ToGeoRect().Center());
-            }
+            WalkRect(
+                elementStore_, micro, [&](const ElementType& type) { return wantedCodes.count(type.typeCode) != 0; },
+                [&](int32_t id, const ElementType&, const GeoRectMicro& shapeBox) {
+                    test(id, shapeBox.ToGeoRect().Center());
+                    return true;
+                });
         }
         if (OverlayActive()) {
             const IElementIteratorPtr base(new (std::nothrow) EmptyElementIterator());

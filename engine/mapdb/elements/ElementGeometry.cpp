@@ -40,25 +40,44 @@ int32_t DecodeElementDelta(uint32_t e) {
     return (e & 1u) ? -magnitude : magnitude;
 }
 
-bool MeasureElementGeometry(const uint8_t* page, uint32_t valid, uint32_t offset, bool isPoint,
-                            ElementGeometryInfo& info) {
-    ByteReader r = ByteReader(page, valid).Sub(offset, offset <= valid ? valid - offset : 0);
-    if (r.Failed()) return false;
-    if (isPoint) {
-        info = {1, kPointGeometrySize};
-        return r.Remaining() >= kPointGeometrySize;
+namespace {
+
+// Sums the deltas of points 1..limit-1 after the first point, growing box; with keep,
+// writes every point too. The width is a constant so the byte gathering unrolls.
+template <uint32_t kWidth, bool kKeep>
+void AddDeltas(const uint8_t* deltas, uint32_t limit, GeoPointMicro* points, GeoRectMicro& box) {
+    int32_t px = box.x0;
+    int32_t py = box.y0;
+    for (uint32_t n = 1; n < limit; ++n, deltas += 2 * kWidth) {
+        uint32_t dx = 0;
+        uint32_t dy = 0;
+        for (uint32_t i = 0; i < kWidth; ++i) {
+            dx |= static_cast<uint32_t>(deltas[i]) << (8 * i);
+            dy |= static_cast<uint32_t>(deltas[kWidth + i]) << (8 * i);
+        }
+        // Wraps rather than overflowing on absurd delta sums of a damaged file.
+        px = static_cast<int32_t>(static_cast<uint32_t>(px) + static_cast<uint32_t>(DecodeElementDelta(dx)) * 10u);
+        py = static_cast<int32_t>(static_cast<uint32_t>(py) + static_cast<uint32_t>(DecodeElementDelta(dy)) * 10u);
+        if constexpr (kKeep) points[n] = {px, py};
+        Grow(box, {px, py});
     }
-    uint16_t header = 0;
-    if (!r.ReadU16LE(header)) return false;
-    const uint32_t count = header >> 2;
-    const uint32_t width = header & 3u;
-    if (count == 0) return false;
-    info = {count, kPolylineHeaderSize + 2 * width * (count - 1)};
-    return info.length <= r.Size();
 }
 
-bool DecodeElementGeometry(const uint8_t* page, uint32_t valid, uint32_t offset, bool isPoint, uint32_t coordinateMode,
-                           uint32_t maxPoints, GeoPointMicro* points, uint32_t& decoded, GeoRectMicro& rect) {
+template <bool kKeep>
+void AddDeltasOfWidth(uint32_t width, const uint8_t* deltas, uint32_t limit, GeoPointMicro* points,
+                      GeoRectMicro& box) {
+    switch (width) {
+        case 1: AddDeltas<1, kKeep>(deltas, limit, points, box); break;
+        case 2: AddDeltas<2, kKeep>(deltas, limit, points, box); break;
+        case 3: AddDeltas<3, kKeep>(deltas, limit, points, box); break;
+        default: AddDeltas<0, kKeep>(deltas, limit, points, box); break;
+    }
+}
+
+// Both decoders: points may be null when kKeep is false.
+template <bool kKeep>
+bool DecodeGeometry(const uint8_t* page, uint32_t valid, uint32_t offset, bool isPoint, uint32_t coordinateMode,
+                    uint32_t maxPoints, GeoPointMicro* points, uint32_t& decoded, GeoRectMicro& rect) {
     decoded = 0;
     ElementGeometryInfo info;
     if (maxPoints == 0 || !MeasureElementGeometry(page, valid, offset, isPoint, info)) return false;
@@ -68,9 +87,10 @@ bool DecodeElementGeometry(const uint8_t* page, uint32_t valid, uint32_t offset,
     uint32_t sx = 0;
     uint32_t sy = 0;
     if (!Read24(r, sx) || !Read24(r, sy)) return false;
-    points[0] = {ToMicro(DecodeElementX(sx, coordinateMode)), ToMicro(DecodeElementY(sy))};
+    const GeoPointMicro first{ToMicro(DecodeElementX(sx, coordinateMode)), ToMicro(DecodeElementY(sy))};
+    if constexpr (kKeep) points[0] = first;
     // A local rectangle: the compiler cannot know that it does not alias the points.
-    GeoRectMicro box{points[0].x, points[0].y, points[0].x, points[0].y};
+    GeoRectMicro box{first.x, first.y, first.x, first.y};
     decoded = 1;
     const uint32_t width = header & 3u;
     const uint32_t limit = info.pointCount < maxPoints ? info.pointCount : maxPoints;
@@ -81,21 +101,21 @@ bool DecodeElementGeometry(const uint8_t* page, uint32_t valid, uint32_t offset,
         rect = box;
         return false;
     }
-    int32_t px = points[0].x;
-    int32_t py = points[0].y;
-    for (; decoded < limit; ++decoded, deltas += 2 * width) {
-        uint32_t dx = 0;
-        uint32_t dy = 0;
-        for (uint32_t i = 0; i < width; ++i) {
-            dx |= static_cast<uint32_t>(deltas[i]) << (8 * i);
-            dy |= static_cast<uint32_t>(deltas[width + i]) << (8 * i);
-        }
-        // Wraps rather than overflowing on absurd delta sums of a damaged file.
-        px = static_cast<int32_t>(static_cast<uint32_t>(px) + static_cast<uint32_t>(DecodeElementDelta(dx)) * 10u);
-        py = static_cast<int32_t>(static_cast<uint32_t>(py) + static_cast<uint32_t>(DecodeElementDelta(dy)) * 10u);
-        points[decoded] = {px, py};
-        Grow(box, points[decoded]);
-    }
+    AddDeltasOfWidth<kKeep>(width, deltas, limit, points, box);
+    decoded = limit;
     rect = box;
     return true;
+}
+
+}  // namespace
+
+bool DecodeElementGeometry(const uint8_t* page, uint32_t valid, uint32_t offset, bool isPoint, uint32_t coordinateMode,
+                           uint32_t maxPoints, GeoPointMicro* points, uint32_t& decoded, GeoRectMicro& rect) {
+    return DecodeGeometry<true>(page, valid, offset, isPoint, coordinateMode, maxPoints, points, decoded, rect);
+}
+
+bool DecodeElementBox(const uint8_t* page, uint32_t valid, uint32_t offset, bool isPoint, uint32_t coordinateMode,
+                      uint32_t maxPoints, GeoRectMicro& rect) {
+    uint32_t decoded = 0;
+    return DecodeGeometry<false>(page, valid, offset, isPoint, coordinateMode, maxPoints, nullptr, decoded, rect);
 }

@@ -33,6 +33,7 @@ ElementResultSet::ElementResultSet(std::vector<uint32_t>&& pages, ElementStore& 
         if (valid != 0) {
             indexPage_ = page;
             indexValid_ = valid;
+            indexCount_ = store_.LeafEntryCount(indexBuffer_.get(), valid);
         }
         count_ += store_.LeafEntryCount(indexBuffer_.get(), valid);
     }
@@ -65,19 +66,30 @@ const uint8_t* ElementResultSet::LoadEntry(int i, uint32_t& page, uint32_t& entr
         if (valid == 0) return nullptr;
         indexPage_ = page;
         indexValid_ = valid;
+        indexCount_ = store_.LeafEntryCount(indexBuffer_.get(), valid);
     }
-    if (entry >= store_.LeafEntryCount(indexBuffer_.get(), indexValid_)) {
+    if (entry >= indexCount_) {
         ReportMapError(kBadEntry, 1, L"", nullptr, -1);
         return nullptr;
     }
     return indexBuffer_.get() + ElementStore::kPageHeaderSize + entry * ElementType::kSize;
 }
 
-const uint8_t* ElementResultSet::GetElementType(int i) {
-    uint32_t page = 0;
-    uint32_t entry = 0;
-    return LoadEntry(i, page, entry);
+bool ElementResultSet::LoadData(uint32_t dataPage) {
+    if (dataPage_ != dataPage) {
+        dataPage_ = -1;
+        const uint32_t valid = store_.CopyDataPage(dataPage, dataBuffer_.get());
+        if (valid == 0) {
+            ReportMapError(kPageRead, 2, L"", nullptr, -1);
+            return false;
+        }
+        dataPage_ = dataPage;
+        dataValid_ = valid;
+    }
+    return true;
 }
+
+void ElementResultSet::ReportUnreadable() { ReportMapError(kPageRead, 2, L"", nullptr, -1); }
 
 const ElementShape* ElementResultSet::GetElement(int i) {
     uint32_t page = 0;
@@ -85,23 +97,13 @@ const ElementShape* ElementResultSet::GetElement(int i) {
     const uint8_t* record = LoadEntry(i, page, entry);
     if (record == nullptr) return nullptr;
     const ElementType type = ElementType::FromBytes(record);
-    const uint32_t dataPage = type.dataOffset / store_.GetDataPageSize();
-    if (dataPage_ != dataPage) {
-        dataPage_ = -1;
-        const uint32_t valid = store_.CopyDataPage(dataPage, dataBuffer_.get());
-        if (valid == 0) {
-            ReportMapError(kPageRead, 2, L"", nullptr, -1);
-            return nullptr;
-        }
-        dataPage_ = dataPage;
-        dataValid_ = valid;
-    }
+    if (!LoadData(type.dataOffset / kElementDataPageSize)) return nullptr;
     uint32_t decoded = 0;
     GeoRectMicro rect;
-    if (!DecodeElementGeometry(dataBuffer_.get(), dataValid_, type.dataOffset % store_.GetDataPageSize(),
+    if (!DecodeElementGeometry(dataBuffer_.get(), dataValid_, type.dataOffset % kElementDataPageSize,
                                type.IsPoint(), store_.GetCoordinateMode(), ElementStore::kMaxShapePoints, points_.get(),
                                decoded, rect)) {
-        ReportMapError(kPageRead, 2, L"", nullptr, -1);
+        ReportUnreadable();
         return nullptr;
     }
     shape_.SetView(record, points_.get(), decoded, static_cast<int32_t>(entry | (page << 7)), rect);

@@ -62,8 +62,14 @@ uint32_t ElementStore::ReadDirect(IDataFile& file, uint32_t page, uint32_t size,
     ++fileBusy_;
     uint32_t got = 0;
     const uint64_t at = static_cast<uint64_t>(page) * size;
-    if (at <= kMaxSeek && file.Seek(static_cast<int32_t>(at), 0) == at) got = file.Read(buffer, size);
+    // Leaves are read in ascending runs: a read that starts where the last one ended needs
+    // no seek (a system call for a plain file).
+    uint64_t& position = &file == rid_.get() ? ridPosition_ : datPosition_;
+    const bool placed = at <= kMaxSeek && (position == at || file.Seek(static_cast<int32_t>(at), 0) == at);
+    position = kUnknownPosition;
+    if (placed) got = file.Read(buffer, size);
     if (got > size) got = 0;
+    if (got != 0) position = at + got;
     if (got == 0) {
         ReportMapError(kPageRead, 2, L"", nullptr, -1);
     } else if (got < size) {
@@ -88,6 +94,8 @@ bool ElementStore::OpenFiles(const std::wstring& path) {
     }
     rid_ = std::move(rid);
     dat_ = std::move(dat);
+    ridPosition_ = kUnknownPosition;
+    datPosition_ = kUnknownPosition;
     return true;
 }
 
@@ -145,6 +153,7 @@ bool ElementStore::ReadHeader(uint32_t indexCachePages, uint32_t dataCachePages)
         ReportMapError(kIndexRead, 2, L"", nullptr, -1);
         return false;
     }
+    ridPosition_ = kUnknownPosition;  // moved by the reads above
     rootPage_ = rootLow | (static_cast<uint32_t>(page0[kRootHighOffset] | (page0[kRootHighOffset + 1] << 8)) << 16);
     return FindLastLeaf(fileSize);
 }

@@ -85,6 +85,10 @@ private:
     DirectReader dataReader_{*this, false};
     std::unique_ptr<IDataFile> rid_;
     std::unique_ptr<IDataFile> dat_;
+    // Where each file's next read starts, when known: the files are read only under fileLock_.
+    static constexpr uint64_t kUnknownPosition = ~uint64_t{0};
+    uint64_t ridPosition_ = kUnknownPosition;
+    uint64_t datPosition_ = kUnknownPosition;
     uint32_t rootPage_ = 0;
     bool open_ = false;
     GeoRectMicro bounds_;

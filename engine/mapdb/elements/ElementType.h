@@ -3,6 +3,8 @@
 // store it.
 #include <cstdint>
 
+#include "foundation/util/ByteReader.h"
+
 struct ElementType {
     static constexpr uint32_t kSize = 16;
     static constexpr uint8_t kPointLetter = 't';
@@ -14,8 +16,17 @@ struct ElementType {
     uint8_t letter = 0;    // 't' for a point, other letters for lines and areas
     int32_t nameRef = -1;  // -1: no name
 
-    // Reads the 16 bytes at record (which must hold them).
-    static ElementType FromBytes(const uint8_t* record);
+    // Reads the 16 bytes at record (which must hold them). Inline: searches read one per
+    // element they pass.
+    static ElementType FromBytes(const uint8_t* record) {
+        ElementType t;
+        ByteReader r(record, kSize);
+        uint32_t name = 0;
+        (void)(r.ReadU32LE(t.flags) && r.ReadU32LE(t.dataOffset) && r.ReadU16LE(t.typeCode) && r.ReadU8(t.reserved) &&
+               r.ReadU8(t.letter) && r.ReadU32LE(name));
+        t.nameRef = static_cast<int32_t>(name);
+        return t;
+    }
     bool IsPoint() const { return letter == kPointLetter; }
     // 0 point ('t'), 2 area ('y' or 'z'), 1 line (any other letter).
     int GetShapeClass() const { return letter == 't' ? 0 : (letter == 'y' || letter == 'z') ? 2 : 1; }

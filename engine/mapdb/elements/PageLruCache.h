@@ -1,10 +1,10 @@
 #pragma once
-// A fixed pool of page buffers with a move-to-front list: the element store keeps one for
-// index pages and one for data pages. Pages are copied out under the cache's lock, so a
+// A fixed pool of page buffers, the least recently used one reloaded on a miss: the element
+// store keeps one for index pages and one for data pages. Pages are copied out under the cache's lock, so a
 // caller's copy stays valid whatever other threads load meanwhile.
 #include <cstdint>
-#include <list>
 #include <memory>
+#include <vector>
 
 #include "foundation/threads/RecursiveLock.h"
 
@@ -40,6 +40,7 @@ private:
         int64_t page;  // -1: empty
         uint8_t* buffer;
         uint32_t valid;
+        uint64_t used;  // tick of the last use; 0: never (or emptied)
     };
 
     RecursiveLock lock_;
@@ -48,5 +49,16 @@ private:
     uint32_t hits_ = 0;
     uint32_t pageSize_ = 0;
     std::unique_ptr<uint8_t[]> pool_;
-    std::list<Node> nodes_;  // most recently used first
+    // The node holding the page, or -1.
+    int32_t Find(int64_t page) const;
+    void Index(int64_t page, int32_t node);
+    void Unindex(int64_t page);
+    uint32_t Home(int64_t page) const;
+
+    uint64_t tick_ = 0;
+    std::vector<Node> nodes_;
+    // Open addressing with linear probing from page to node (-1: free): large caches are
+    // searched without walking every node.
+    std::vector<int32_t> slots_;
+    uint32_t slotBits_ = 0;
 };

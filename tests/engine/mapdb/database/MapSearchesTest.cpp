@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,9 +11,12 @@
 #include "engine/mapdb/overlay/IElementIterator.h"
 #include "engine/mapdb/overlay/IMapOverlay.h"
 #include "engine/mapdb/shared/MapHelpers.h"
+#include "foundation/errors/ErrorInfo.h"
 #include "foundation/geo/GeoDistance.h"
+#include "foundation/geo/PlanarGeometry.h"
 #include "foundation/sfs/SfsArchiveMount.h"
 #include "foundation/sfs/SfsModuleInit.h"
+#include "tests/support/LastErrorCode.h"
 #include "tests/support/MiniMapFolder.h"
 #include "tests/support/TempDeviceRoot.h"
 
@@ -244,6 +248,80 @@ TEST_F(MapSearchesTest, FindAlongRouteSidesGroupsAndDegenerateLines) {
     std::vector<AlongRouteHit> none;
     EXPECT_TRUE(db_.FindAlongRoute({{{8.81f, 49.8f}}, {}}, 100, 2, wanted, none));
     EXPECT_TRUE(none.empty());
+}
+
+// Elements a metre or so either side of the width, on a slanted leg and far north: the
+// search keeps exactly those whose measured distance is below the width.
+TEST_F(MapSearchesTest, FindAlongRouteKeepsTheWidthExactly) {
+    struct Leg {
+        int32_t x0, y0, x1, y1;  // file units
+    };
+    const Leg legs[] = {{880000, 4980000, 882000, 4981000}, {880000, 8300000, 882000, 8300500}};
+    std::vector<std::pair<int32_t, GeoPoint>> points;
+    for (const Leg& leg : legs) {
+        for (int32_t dy = 80; dy <= 125; ++dy) {
+            const int32_t x = (leg.x0 + leg.x1) / 2;
+            const int32_t y = (leg.y0 + leg.y1) / 2 + dy;
+            points.push_back({AddPoint(x, y, 20), GeoPoint{x * 1e-5f, y * 1e-5f}});
+        }
+    }
+    OpenMap();
+    for (const Leg& leg : legs) {
+        const GeoPoint a{leg.x0 * 1e-5f, leg.y0 * 1e-5f};
+        const GeoPoint b{leg.x1 * 1e-5f, leg.y1 * 1e-5f};
+        std::vector<AlongRouteHit> hits;
+        EXPECT_TRUE(db_.FindAlongRoute({{a, b}}, 100, 2, IntKeyMap{20}, hits));
+        std::map<int32_t, double> found;
+        for (const AlongRouteHit& h : hits) found[h.elementId] = h.distance;
+        int inside = 0;
+        for (const auto& [id, p] : points) {
+            if (std::abs(p.y - a.y) > 1.0f) continue;  // the other leg's points
+            const GeoPoint q = ClosestPointOnSegment(p, a, b);
+            const double exact = GeoDistance(p.x, p.y, q.x, q.y);
+            if (std::abs(exact - 100.0) < 0.05) continue;  // too close to call across float rounding
+            EXPECT_EQ(found.count(id) == 1, exact < 100.0) << "element " << id << " at " << exact << " m";
+            inside += exact < 100.0 ? 1 : 0;
+        }
+        EXPECT_GT(inside, 0);
+    }
+}
+
+// An element whose geometry does not fit its page is reported by every search that passes
+// it, even one that skips it by its record, and the searches go on past it.
+TEST_F(MapSearchesTest, SearchesReportUnreadableElementsTheyPassOver) {
+    ElementSpec broken = testsupport::Polyline({{881000, 4980000}}, 31);  // neither typed nor wanted
+    broken.rawGeometry = {0x01, 0, 0, 0, 0, 0, 0, 0};                    // a polyline of no points
+    map_.Add(broken);
+    ElementSpec flagged = testsupport::PointElement(881000, 4980000, 20);
+    flagged.flags = 0x4000;  // typed, unnamed
+    const int32_t point = map_.Add(flagged);
+    OpenMap();
+    const GeoPoint at{8.81f, 49.8f};
+    const struct {
+        const char* search;
+        std::function<void()> run;
+    } cases[] = {
+        {"type codes",
+         [&] {
+             IntKeyMap codes;
+             EXPECT_TRUE(db_.CollectTypeCodesInRect(codes, kEverything));
+             EXPECT_EQ(codes.count(20), 1u);
+         }},
+        {"element at", [&] { EXPECT_EQ(db_.FindElementAt(at), 0); }},  // the point is unnamed
+        {"along a route",
+         [&] {
+             std::vector<AlongRouteHit> hits;
+             EXPECT_TRUE(db_.FindAlongRoute({{{8.80f, 49.8f}, {8.82f, 49.8f}}}, 100, 2, IntKeyMap{20}, hits));
+             ASSERT_EQ(hits.size(), 1u);
+             EXPECT_EQ(hits[0].elementId, point);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.search);
+        ClearThreadErrorInfo();
+        c.run();
+        EXPECT_EQ(testsupport::LastErrorCode(), 9);
+    }
 }
 
 }  // namespace
