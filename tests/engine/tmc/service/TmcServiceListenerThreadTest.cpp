@@ -50,9 +50,11 @@ TEST(TmcServiceListenerThreadTest, ListenersAddedAndRemovedWhileTheWorkerNotifie
     done.store(true);
     churn.join();
     EXPECT_EQ(recorder.Added().size(), static_cast<size_t>(kRounds));
+    // The worker may still be inside its last notification, which holds back removals
+    // asked for meanwhile: count once it has ended.
+    service->Close();
     EXPECT_EQ(service->AddedListeners().Count(), 1u);
     EXPECT_EQ(service->RemovedListeners().Count(), 1u);
-    service->Close();
 }
 
 }  // namespace
