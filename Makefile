@@ -13,7 +13,7 @@ deps:
 	@bash scripts/install-deps
 
 build/test/CMakeCache.txt: | deps
-	$(CMAKE) -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQELMO_SANITIZE=ON -DQELMO_TESTS=ON
+	$(CMAKE) -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQELMO_SANITIZE=ON -DQELMO_TESTS=ON
 
 # CTest (each test on its own), then every suite as one process in shuffled order.
 test: deps build/test/CMakeCache.txt
@@ -30,7 +30,7 @@ test-release: deps
 
 # The suites under ThreadSanitizer.
 tsan: deps
-	$(CMAKE) -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQELMO_TSAN=ON -DQELMO_TESTS=ON
+	$(CMAKE) -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQELMO_TSAN=ON -DQELMO_TESTS=ON
 	$(CMAKE) --build build/tsan -j $(JOBS)
 	cd build/tsan && $(TSAN_ENV) ctest --output-on-failure -j $(JOBS)
 	$(TSAN_ENV) bash scripts/run-shuffled build/tsan
