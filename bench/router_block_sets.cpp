@@ -2,7 +2,7 @@
 // flag byte, remove) and its link-attribute lookups (1,000 ids), beside what one would
 // write with the standard containers: a std::map from the sorted records to the flag byte,
 // and a std::map of attribute words merged with a std::map of dynamic words. Both sides
-// look the elements up in the same in-memory table.
+// look the elements up in the same in-memory table (the second attribute peer fetches them too).
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -171,10 +171,28 @@ void BM_StdMapLinkAttributes(benchmark::State& state) {
 }
 BENCHMARK(BM_StdMapLinkAttributes);
 
+// The peer above reads the attribute words from a prebuilt map and never fetches an element;
+// this one reads each word off the element, as the service must, and merges the dynamic map.
+void BM_StdMapLinkAttributesFromElements(benchmark::State& state) {
+    const std::map<int32_t, uint32_t>& dynamic = Table().dynamicWords;
+    for (auto _ : state) {
+        for (int32_t id = 1; id <= kCodes; ++id) {
+            const IMapElementPtr element = Table().Get(id);
+            uint32_t word = element ? element->GetAttributes() : 0;
+            const auto d = dynamic.find(id);
+            if (d != dynamic.end()) word = (word & ~kDynamicBits) | (d->second & kDynamicBits);
+            benchmark::DoNotOptimize(word);
+        }
+    }
+}
+BENCHMARK(BM_StdMapLinkAttributesFromElements);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     return bench::RunWithRatios(argc, argv,
                                 {{"block sets: add, re-add, remove 1000 codes", "BM_RouterBlockSets", "BM_StdMapBlockSets"},
-                                 {"link attributes: 1000 lookups", "BM_RouterLinkAttributes", "BM_StdMapLinkAttributes"}});
+                                 {"link attributes: 1000 lookups", "BM_RouterLinkAttributes", "BM_StdMapLinkAttributes"},
+                                 {"link attributes, peer fetches elements", "BM_RouterLinkAttributes",
+                                  "BM_StdMapLinkAttributesFromElements"}});
 }

@@ -57,6 +57,7 @@ RouterService::RouterService(MapDatabasePtr engine, Parts parts) : engine_(std::
 RouterService::~RouterService() {
     CloseMap();
     CloseRouteLog();
+    blockIndex_.clear();
     blockSets_.clear();
 }
 

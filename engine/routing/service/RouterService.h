@@ -9,6 +9,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/mapdb/database/Forward.h"
@@ -108,6 +109,10 @@ private:
     bool BuildBlockRecords(const std::vector<BlockCode>* codes, std::vector<BlockRecord>& records,
                            int32_t& mixedEnds);
     bool AddBlockSet(const std::vector<BlockCode>* codes, int value, bool permanent);
+    // The entries of blockSets_ by a hash of their records, so that finding one does not walk the list.
+    using BlockIndex = std::unordered_multimap<uint64_t, std::list<BlockSet>::iterator>;
+    // The index entry of the set with the same records and ends, or the index's end; call under lock_.
+    BlockIndex::iterator FindBlockSet(const std::vector<BlockRecord>& records, int32_t mixedEnds, uint64_t hash);
 
     // Through targets.
     class TargetPass;
@@ -125,6 +130,7 @@ private:
     RoutingOptions options_ = RoutingOptions::RouterDefaults();
     RecursiveLock lock_;
     std::list<BlockSet> blockSets_;
+    BlockIndex blockIndex_;
     bool open_ = false;
 };
 
