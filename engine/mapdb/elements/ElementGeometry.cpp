@@ -35,10 +35,17 @@ int32_t DecodeElementX(uint32_t stored24, uint32_t coordinateMode) {
 
 int32_t DecodeElementY(uint32_t stored24) { return DecodeElementX(stored24, 0); }
 
-int32_t DecodeElementDelta(uint32_t e) {
+namespace {
+
+// Inlined into the delta loops: a call there costs more than the value.
+inline int32_t DeltaValue(uint32_t e) {
     const int32_t magnitude = static_cast<int32_t>(e >> 1);
     return (e & 1u) ? -magnitude : magnitude;
 }
+
+}  // namespace
+
+int32_t DecodeElementDelta(uint32_t e) { return DeltaValue(e); }
 
 namespace {
 
@@ -56,8 +63,8 @@ void AddDeltas(const uint8_t* deltas, uint32_t limit, GeoPointMicro* points, Geo
             dy |= static_cast<uint32_t>(deltas[kWidth + i]) << (8 * i);
         }
         // Wraps rather than overflowing on absurd delta sums of a damaged file.
-        px = static_cast<int32_t>(static_cast<uint32_t>(px) + static_cast<uint32_t>(DecodeElementDelta(dx)) * 10u);
-        py = static_cast<int32_t>(static_cast<uint32_t>(py) + static_cast<uint32_t>(DecodeElementDelta(dy)) * 10u);
+        px = static_cast<int32_t>(static_cast<uint32_t>(px) + static_cast<uint32_t>(DeltaValue(dx)) * 10u);
+        py = static_cast<int32_t>(static_cast<uint32_t>(py) + static_cast<uint32_t>(DeltaValue(dy)) * 10u);
         if constexpr (kKeep) points[n] = {px, py};
         Grow(box, {px, py});
     }
