@@ -13,17 +13,6 @@ void ElementShape::Clear() {
     ownedPoints_.clear();
 }
 
-void ElementShape::SetView(const uint8_t* record, const GeoPointMicro* points, uint32_t count, int32_t id,
-                           const GeoRectMicro& rect) {
-    ownedPoints_.clear();
-    record_ = record;
-    points_ = points;
-    count_ = count;
-    id_ = id;
-    rect_ = rect;
-    owner_ = false;
-}
-
 void ElementShape::Adopt(const uint8_t* record, std::vector<GeoPointMicro>&& points, int32_t id,
                          const GeoRectMicro& rect) {
     std::memcpy(ownedRecord_, record, ElementType::kSize);

@@ -18,8 +18,17 @@ public:
     // No points, id -1, owning nothing.
     void Clear();
     // Points into buffers someone else keeps.
+    // Inline: result sets set one per element they hand out.
     void SetView(const uint8_t* record, const GeoPointMicro* points, uint32_t count, int32_t id,
-                 const GeoRectMicro& rect);
+                 const GeoRectMicro& rect) {
+        if (!ownedPoints_.empty()) ownedPoints_.clear();
+        record_ = record;
+        points_ = points;
+        count_ = count;
+        id_ = id;
+        rect_ = rect;
+        owner_ = false;
+    }
     // Takes a copy of the record and the points.
     void Adopt(const uint8_t* record, std::vector<GeoPointMicro>&& points, int32_t id, const GeoRectMicro& rect);
     // Takes a copy of the record and count points; short shapes are kept without allocating.
