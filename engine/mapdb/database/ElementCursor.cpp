@@ -46,14 +46,21 @@ void ElementCursor::Seek() {
     view_ = nullptr;
     if (set_ == nullptr) return;
     const int32_t count = set_->GetCount();
+    // With a code range the record decides first: elements of other codes are only checked
+    // to be readable (recording the errors a decode would) and never decoded. An element the
+    // set cannot read is passed over.
     for (; index_ < count; ++index_) {
-        const ElementShape* shape = set_->GetElement(index_);
-        // An element the set cannot read is passed over.
-        if (shape == nullptr || !Meets(shape->GetRect(), rect_)) continue;
         if (filterCodes_) {
-            const int32_t code = shape->GetElementType().typeCode;
-            if (code < codeFrom_ || code >= codeTo_) continue;
+            const uint8_t* record = set_->GetElementType(index_);
+            if (record == nullptr) continue;
+            const ElementType type = ElementType::FromBytes(record);
+            if (type.typeCode < codeFrom_ || type.typeCode >= codeTo_) {
+                static_cast<void>(set_->GetElementBox(type, nullptr));
+                continue;
+            }
         }
+        const ElementShape* shape = set_->GetElement(index_);
+        if (shape == nullptr || !Meets(shape->GetRect(), rect_)) continue;
         current_ = shape;
         return;
     }

@@ -6,13 +6,6 @@ namespace {
 
 constexpr int32_t kFileUnitsToMicro = 10;
 
-bool Read24(ByteReader& r, uint32_t& out) {
-    uint8_t b[3];
-    if (!r.ReadBytes(b, 3)) return false;
-    out = b[0] | (static_cast<uint32_t>(b[1]) << 8) | (static_cast<uint32_t>(b[2]) << 16);
-    return true;
-}
-
 int32_t ToMicro(int64_t fileUnits) {
     // Wraps rather than overflowing on absurd delta sums of a damaged file.
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(fileUnits * kFileUnitsToMicro)));
@@ -35,10 +28,17 @@ int32_t DecodeElementX(uint32_t stored24, uint32_t coordinateMode) {
 
 int32_t DecodeElementY(uint32_t stored24) { return DecodeElementX(stored24, 0); }
 
-int32_t DecodeElementDelta(uint32_t e) {
+namespace {
+
+// Inlined into the delta loops: a call there costs more than the value.
+inline int32_t DeltaValue(uint32_t e) {
     const int32_t magnitude = static_cast<int32_t>(e >> 1);
     return (e & 1u) ? -magnitude : magnitude;
 }
+
+}  // namespace
+
+int32_t DecodeElementDelta(uint32_t e) { return DeltaValue(e); }
 
 namespace {
 
@@ -56,8 +56,8 @@ void AddDeltas(const uint8_t* deltas, uint32_t limit, GeoPointMicro* points, Geo
             dy |= static_cast<uint32_t>(deltas[kWidth + i]) << (8 * i);
         }
         // Wraps rather than overflowing on absurd delta sums of a damaged file.
-        px = static_cast<int32_t>(static_cast<uint32_t>(px) + static_cast<uint32_t>(DecodeElementDelta(dx)) * 10u);
-        py = static_cast<int32_t>(static_cast<uint32_t>(py) + static_cast<uint32_t>(DecodeElementDelta(dy)) * 10u);
+        px = static_cast<int32_t>(static_cast<uint32_t>(px) + static_cast<uint32_t>(DeltaValue(dx)) * 10u);
+        py = static_cast<int32_t>(static_cast<uint32_t>(py) + static_cast<uint32_t>(DeltaValue(dy)) * 10u);
         if constexpr (kKeep) points[n] = {px, py};
         Grow(box, {px, py});
     }
@@ -81,12 +81,18 @@ bool DecodeGeometry(const uint8_t* page, uint32_t valid, uint32_t offset, bool i
     decoded = 0;
     ElementGeometryInfo info;
     if (maxPoints == 0 || !MeasureElementGeometry(page, valid, offset, isPoint, info)) return false;
+    // The measured geometry lies inside the page: take it as one checked span and read
+    // the header, first point and deltas from it.
     ByteReader r(page + offset, info.length);
-    uint16_t header = 0;
-    if (!isPoint && !r.ReadU16LE(header)) return false;
-    uint32_t sx = 0;
-    uint32_t sy = 0;
-    if (!Read24(r, sx) || !Read24(r, sy)) return false;
+    const uint8_t* span = r.Take(info.length);
+    if (span == nullptr) return false;
+    uint32_t header = 0;
+    if (!isPoint) {
+        header = span[0] | (static_cast<uint32_t>(span[1]) << 8);
+        span += 2;
+    }
+    const uint32_t sx = span[0] | (static_cast<uint32_t>(span[1]) << 8) | (static_cast<uint32_t>(span[2]) << 16);
+    const uint32_t sy = span[3] | (static_cast<uint32_t>(span[4]) << 8) | (static_cast<uint32_t>(span[5]) << 16);
     const GeoPointMicro first{ToMicro(DecodeElementX(sx, coordinateMode)), ToMicro(DecodeElementY(sy))};
     if constexpr (kKeep) points[0] = first;
     // A local rectangle: the compiler cannot know that it does not alias the points.
@@ -94,13 +100,7 @@ bool DecodeGeometry(const uint8_t* page, uint32_t valid, uint32_t offset, bool i
     decoded = 1;
     const uint32_t width = header & 3u;
     const uint32_t limit = info.pointCount < maxPoints ? info.pointCount : maxPoints;
-    // The deltas were measured to lie inside the geometry: take them as one checked span
-    // rather than byte by byte.
-    const uint8_t* deltas = r.Take(static_cast<size_t>(2) * width * (limit - 1));
-    if (deltas == nullptr) {
-        rect = box;
-        return false;
-    }
+    const uint8_t* deltas = span + 6;
     AddDeltasOfWidth<kKeep>(width, deltas, limit, points, box);
     decoded = limit;
     rect = box;

@@ -92,10 +92,12 @@ bool ElementResultSet::LoadData(uint32_t dataPage) {
 void ElementResultSet::ReportUnreadable() { ReportMapError(kPageRead, 2, L"", nullptr, -1); }
 
 const ElementShape* ElementResultSet::GetElement(int i) {
-    uint32_t page = 0;
-    uint32_t entry = 0;
-    const uint8_t* record = LoadEntry(i, page, entry);
+    // The buffered leaf answers inline; the others load with the same errors.
+    const uint8_t* record = GetElementType(i);
     if (record == nullptr) return nullptr;
+    const uint32_t n = static_cast<uint32_t>(i);
+    const uint32_t page = pages_[n / ElementStore::kEntriesPerLeaf];
+    const uint32_t entry = n % ElementStore::kEntriesPerLeaf;
     const ElementType type = ElementType::FromBytes(record);
     if (!LoadData(type.dataOffset / kElementDataPageSize)) return nullptr;
     uint32_t decoded = 0;

@@ -18,10 +18,22 @@ public:
     // No points, id -1, owning nothing.
     void Clear();
     // Points into buffers someone else keeps.
+    // Inline: result sets set one per element they hand out.
     void SetView(const uint8_t* record, const GeoPointMicro* points, uint32_t count, int32_t id,
-                 const GeoRectMicro& rect);
+                 const GeoRectMicro& rect) {
+        if (!ownedPoints_.empty()) ownedPoints_.clear();
+        record_ = record;
+        points_ = points;
+        count_ = count;
+        id_ = id;
+        rect_ = rect;
+        owner_ = false;
+    }
     // Takes a copy of the record and the points.
     void Adopt(const uint8_t* record, std::vector<GeoPointMicro>&& points, int32_t id, const GeoRectMicro& rect);
+    // Takes a copy of the record and count points; short shapes are kept without allocating.
+    void CopyOf(const uint8_t* record, const GeoPointMicro* points, uint32_t count, int32_t id,
+                const GeoRectMicro& rect);
 
     const uint8_t* GetRecord() const { return record_; }  // 16 bytes, or null
     ElementType GetElementType() const { return record_ ? ElementType::FromBytes(record_) : ElementType{}; }
@@ -40,4 +52,7 @@ private:
     bool owner_ = false;
     uint8_t ownedRecord_[ElementType::kSize] = {};
     std::vector<GeoPointMicro> ownedPoints_;
+    // Most elements have few points: copies of those live here.
+    static constexpr uint32_t kInlinePoints = 8;
+    GeoPointMicro inlinePoints_[kInlinePoints] = {};
 };
