@@ -17,6 +17,13 @@ int32_t ToMicro(float degrees) {
 
 GeoPoint GeoRect::Center() const { return GeoPoint{(x0 + x1) * 0.5f, (y0 + y1) * 0.5f}; }
 
+void GeoRect::Extend(const GeoPoint& point) {
+    if (point.x < x0) x0 = point.x;
+    if (point.x > x1) x1 = point.x;
+    if (point.y < y0) y0 = point.y;
+    if (point.y > y1) y1 = point.y;
+}
+
 void GeoRect::Inflate(float dx, float dy) {
     x0 -= dx;
     x1 += dx;

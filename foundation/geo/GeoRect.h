@@ -16,6 +16,8 @@ struct GeoRect {
     GeoPoint Center() const;
     // Widens by dx on both sides along x and by dy along y; negative values shrink.
     void Inflate(float dx, float dy);
+    // Widens just enough to hold the point.
+    void Extend(const GeoPoint& point);
     // Each value times 1000000, a half rounded away from zero.
     GeoRectMicro ToMicroDegrees() const;
     // True when all four values are 0.

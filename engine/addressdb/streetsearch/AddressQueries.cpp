@@ -174,12 +174,7 @@ StreetCursorPtr AddressQueries::FindStreetsAlongRoute(const RouteIteratorPtr& ro
     if (polyline.empty()) return nullptr;
     // The box of every point, not only of the first and the last: a route may bend back.
     GeoRect box{polyline[0].x, polyline[0].y, polyline[0].x, polyline[0].y};
-    for (const GeoPoint& p : polyline) {
-        box.x0 = std::min(box.x0, p.x);
-        box.y0 = std::min(box.y0, p.y);
-        box.x1 = std::max(box.x1, p.x);
-        box.y1 = std::max(box.y1, p.y);
-    }
+    for (const GeoPoint& p : polyline) box.Extend(p);
     const GeoRect low = GeoRectAround({box.x0, box.y0}, widthMetres);
     const GeoRect high = GeoRectAround({box.x1, box.y1}, widthMetres);
     Plan plan{BaseQuery(StreetQuery::kCorridor, GeoRect{low.x0, low.y0, high.x1, high.y1}, 0, name)};

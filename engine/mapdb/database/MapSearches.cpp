@@ -248,12 +248,7 @@ bool MapDatabase::FindAlongRoute(const std::vector<std::vector<GeoPoint>>& polyl
         const size_t first = next;
         GeoRect box{FLT_MAX, FLT_MAX, -180.0f, -180.0f};
         while (next < polylines.size()) {
-            for (const GeoPoint& q : polylines[next]) {
-                box.x0 = std::min(box.x0, q.x);
-                box.y0 = std::min(box.y0, q.y);
-                box.x1 = std::max(box.x1, q.x);
-                box.y1 = std::max(box.y1, q.y);
-            }
+            for (const GeoPoint& q : polylines[next]) box.Extend(q);
             ++next;
             if (static_cast<float>(GeoDistance(box.x0, box.y0, box.x1, box.y1)) >= 4.0f * static_cast<float>(widthMetres)) {
                 break;

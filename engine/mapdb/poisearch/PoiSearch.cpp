@@ -258,12 +258,7 @@ void PoiSearch::SearchAlongRoute(PoiMapSource& map, PoiOvermap* overmap, PoiResu
         const size_t last = chunks[c].second;
         // Maxima start at 0, as the device's scan did.
         GeoRect box{FLT_MAX, FLT_MAX, 0.0f, 0.0f};
-        for (size_t i = first; i <= last; ++i) {
-            box.x0 = std::min(box.x0, route[i].x);
-            box.y0 = std::min(box.y0, route[i].y);
-            box.x1 = std::max(box.x1, route[i].x);
-            box.y1 = std::max(box.y1, route[i].y);
-        }
+        for (size_t i = first; i <= last; ++i) box.Extend(route[i]);
         GeoRect queryBox;
         GeoOffsetPoint(box.x0, box.y0, c == 0 ? -width : 0, -width, queryBox.x0, queryBox.y0);
         GeoOffsetPoint(box.x1, box.y1, c + 1 == chunks.size() ? width : 0, width, queryBox.x1, queryBox.y1);

@@ -14,14 +14,6 @@ constexpr float kPointMargin = 0.0006f;
 
 GeoRect RectAt(const GeoPoint& point) { return GeoRect{point.x, point.y, point.x, point.y}; }
 
-// Grows the rectangle just enough to hold the point.
-void ExtendToPoint(GeoRect& rect, const GeoPoint& point) {
-    if (point.x < rect.x0) rect.x0 = point.x;
-    if (point.x > rect.x1) rect.x1 = point.x;
-    if (point.y < rect.y0) rect.y0 = point.y;
-    if (point.y > rect.y1) rect.y1 = point.y;
-}
-
 }  // namespace
 
 bool RouteManagerImpl::GpsReferencePoint(GeoPoint* point) {
@@ -73,8 +65,8 @@ GeoRect* RouteManagerImpl::GetBoundingRect(GeoRect* out, bool currentLegOnly) {
         walked = true;
         if (leg.start && leg.destination) {
             GeoPoint point{};
-            if (!gpsStart) ExtendToPoint(rect, leg.start->GetPoint(point));
-            ExtendToPoint(rect, leg.destination->GetPoint(point));
+            if (!gpsStart) rect.Extend(leg.start->GetPoint(point));
+            rect.Extend(leg.destination->GetPoint(point));
         }
         if (currentLegOnly) break;
     }
@@ -92,7 +84,7 @@ GeoRect* RouteManagerImpl::GetBoundingRect(GeoRect* out, bool currentLegOnly) {
     rect = RectAt(reference);
     for (size_t i = chosen + 1; i < stops_.size(); ++i) {
         GeoPoint position{};
-        if (stops_[i]->GetPosition(&position)) ExtendToPoint(rect, position);
+        if (stops_[i]->GetPosition(&position)) rect.Extend(position);
         if (currentLegOnly) break;
     }
     rect.Inflate(kRouteMargin, kRouteMargin);

@@ -18,10 +18,7 @@ void Widen(GeoRect& rect, GeoPoint point, bool& first) {
         first = false;
         return;
     }
-    rect.x0 = std::min(rect.x0, point.x);
-    rect.y0 = std::min(rect.y0, point.y);
-    rect.x1 = std::max(rect.x1, point.x);
-    rect.y1 = std::max(rect.y1, point.y);
+    rect.Extend(point);
 }
 
 }  // namespace
