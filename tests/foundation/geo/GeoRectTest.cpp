@@ -77,4 +77,14 @@ TEST(IntegerGeometryTest, RectangleAndPointHelpers) {
     EXPECT_EQ(PointDistanceSquared(MakePoint(-2000000000, 0), MakePoint(2000000000, 0)), 1.6e19);
 }
 
+TEST(GeoRectTest, ExtendWidensOnlyWhereThePointLiesOutside) {
+    GeoRect r{1.0f, 2.0f, 1.0f, 2.0f};
+    r.Extend(GeoPoint{3.0f, 1.5f});
+    EXPECT_EQ(r, (GeoRect{1.0f, 1.5f, 3.0f, 2.0f}));
+    r.Extend(GeoPoint{2.0f, 1.8f});  // inside: unchanged
+    EXPECT_EQ(r, (GeoRect{1.0f, 1.5f, 3.0f, 2.0f}));
+    r.Extend(GeoPoint{-1.0f, 4.0f});
+    EXPECT_EQ(r, (GeoRect{-1.0f, 1.5f, 3.0f, 4.0f}));
+}
+
 }  // namespace
