@@ -284,10 +284,11 @@ bool ExtendedTargetStorage::Move(const ITargetPtr& target, int step) {
     RecursiveLockGuard guard(base_.GetLock());
     if (!target || !Contains(pinned_, target)) return false;
     const int number = GetNumber(target);
-    const int to = number + step;
+    // Wide enough for a number from the file at either end of the range.
+    const long long to = static_cast<long long>(number) + step;
     if (number < 0 || to < 0 || (step > 0 && to >= base_.GetCount())) return false;
-    if (const ITargetPtr other = PinnedWithNumber(to)) SetNumber(other, number);
-    SetNumber(target, to);
+    if (const ITargetPtr other = PinnedWithNumber(static_cast<int>(to))) SetNumber(other, number);
+    SetNumber(target, static_cast<int>(to));
     Rebuild();
     return true;
 }

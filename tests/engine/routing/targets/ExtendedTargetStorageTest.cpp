@@ -240,6 +240,17 @@ TEST_F(ExtendedTargetStorageTest, MovesPinnedTargetsPastEachOther) {
     EXPECT_EQ(Places(storage_), (Strings{L"C", L"B@1", L"A@2", L"D"}));
 }
 
+// Numbers from the file at the ends of the range: a move past them is refused, not wrapped.
+TEST_F(ExtendedTargetStorageTest, MovesRefusedPastTheLargestNumbers) {
+    root_.WriteFile(kFile, Line("A", "99999999999") + Line("B", "-99999999999"));
+    ASSERT_TRUE(storage_.Load());
+    const ITargetPtr a = storage_.GetAt(0);
+    const ITargetPtr b = storage_.GetAt(1);
+    EXPECT_FALSE(storage_.MoveDown(a));
+    EXPECT_FALSE(storage_.MoveUp(b));
+    EXPECT_EQ(Places(storage_), (Strings{L"A@99999999999", L"B@-99999999999"}));
+}
+
 TEST_F(ExtendedTargetStorageTest, AnyExtraTextPins) {
     struct Case {
         const wchar_t* text;
