@@ -20,6 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!fits) std::abort();
     for (const TmcFreeFormat::Event& e : f.additionalEvents) {
         if (e.code > 2047 || (e.quantifier && (*e.quantifier == 0 || *e.quantifier > 256))) std::abort();
+        if (e.subMessage >= f.subMessages) std::abort();
+    }
+    for (const TmcFreeFormat::Supplementary& s : f.supplementary) {
+        if (s.subMessage >= f.subMessages) std::abort();
     }
     return 0;
 }

@@ -16,4 +16,7 @@ public:
     // Stamps the records from now on with the message service's receiver setting, so the
     // service takes them as current. Components that make no records ignore it.
     virtual void SetReceiverSetting(int32_t /*setting*/) {}
+    // The live component's source was found unusable (its station's service is rejected):
+    // the auxiliary component reacts, the tuner controller by searching another station.
+    virtual void OnSourceEvent() {}
 };

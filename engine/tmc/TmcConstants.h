@@ -40,7 +40,9 @@ constexpr uint32_t kExpiryCheckMs = 60000;
 // Lifetime of a message by its duration/persistence value 0 to 7, in minutes.
 constexpr uint32_t kPersistenceMinutes[8] = {15, 15, 30, 60, 120, 180, 240, 1440};
 
-// Free-format labels 0 to 15 and the bits of their values.
+// Free-format labels 0 to 15 and the bits of their values, as broadcasters code them
+// (ALERT-C): 14 separates the sub-messages of a message, 15 is reserved and has no known
+// content, so nothing after it can be read.
 constexpr uint8_t kFreeFormatLabelBits[16] = {3, 3, 5, 5, 5, 8, 8, 8, 8, 11, 16, 16, 16, 16, 0, 0};
 constexpr uint8_t kLabelDuration = 0;
 constexpr uint8_t kLabelControl = 1;
@@ -48,8 +50,15 @@ constexpr uint8_t kLabelQuantifier5 = 4;
 constexpr uint8_t kLabelQuantifier8 = 5;
 constexpr uint8_t kLabelSupplementary = 6;
 constexpr uint8_t kLabelAdditionalEvent = 9;
-constexpr uint8_t kLabelSeparator = 15;
-constexpr uint8_t kControlBothDirections = 2;
+constexpr uint8_t kLabelSeparator = 14;
+constexpr uint8_t kLabelReserved = 15;
+// Control codes (label 1). 0, 1, 3 and 4 change the urgency, the duration type and the
+// spoken flag, none of which a stored message carries.
+constexpr uint8_t kControlUrgencyUp = 0;
+constexpr uint8_t kControlUrgencyDown = 1;
+constexpr uint8_t kControlDirectionality = 2;  // one direction <-> both, from the event's own
+constexpr uint8_t kControlDurationType = 3;
+constexpr uint8_t kControlSpoken = 4;
 constexpr uint8_t kControlDiversion = 5;
 constexpr uint8_t kControlExtentPlus8 = 6;
 constexpr uint8_t kControlExtentPlus16 = 7;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "engine/tmc/rds/RdsFileReceiver.h"
 #include "engine/tmc/rds/RdsReceiverBase.h"
@@ -28,6 +29,21 @@ private:
     TmcMessageService* service_;
 };
 
+// Passes the live component's rejected-service notice to the auxiliary component, which it
+// keeps alive while a notification may still reach it.
+class SourceEventDelegate final : public ListenerDelegate<TmcNoValue> {
+public:
+    explicit SourceEventDelegate(TmcComponentPtr auxiliary) : auxiliary_(std::move(auxiliary)) {}
+    void Detach() override {}
+    void Invoke(TmcNoValue) override {
+        if (auxiliary_) auxiliary_->OnSourceEvent();
+    }
+    const void* GetTarget() const override { return auxiliary_.Get(); }
+
+private:
+    TmcComponentPtr auxiliary_;
+};
+
 template <class T>
 TmcComponentPtr MakeComponent() {
     return TmcComponentPtr(new (std::nothrow) T());
@@ -35,6 +51,10 @@ TmcComponentPtr MakeComponent() {
 
 RdsReceiverBase* AsReceiver(const TmcComponentPtr& component) {
     return dynamic_cast<RdsReceiverBase*>(component.Get());
+}
+
+RdsStreamReceiver* AsStreamReceiver(const TmcComponentPtr& component) {
+    return dynamic_cast<RdsStreamReceiver*>(component.Get());
 }
 
 }  // namespace
@@ -68,8 +88,21 @@ void TmcDataComponents::Unregister(const TmcComponentPtr& component) {
     receiver->MessageListeners().Remove(ServiceDelegate(service_.Get()));
 }
 
+void TmcDataComponents::ConnectAuxiliary() {
+    RdsStreamReceiver* live = AsStreamReceiver(live_.component);
+    if (live == nullptr || !auxiliary_.component) return;
+    (void)live->SourceRejectedListeners().Add(std::make_unique<SourceEventDelegate>(auxiliary_.component));
+}
+
+void TmcDataComponents::DisconnectAuxiliary() {
+    RdsStreamReceiver* live = AsStreamReceiver(live_.component);
+    if (live == nullptr || !auxiliary_.component) return;
+    live->SourceRejectedListeners().Remove(SourceEventDelegate(auxiliary_.component));
+}
+
 void TmcDataComponents::Release(Slot& slot) {
     if (!slot.component) return;
+    if (&slot == &auxiliary_ || &slot == &live_) DisconnectAuxiliary();
     if (&slot != &auxiliary_) Unregister(slot.component);
     slot.runner.Stop();
     (void)slot.runner.SetComponent(TmcComponentPtr());
@@ -101,7 +134,10 @@ TmcComponentPtr TmcDataComponents::GetTmcReplayComponent() {
 TmcComponentPtr TmcDataComponents::GetTmcLiveComponent() {
     std::lock_guard guard(lock_);
     Release(replay_);
-    return Provide(live_, factories_.live);
+    if (live_.component) return live_.component;
+    TmcComponentPtr live = Provide(live_, factories_.live);
+    ConnectAuxiliary();
+    return live;
 }
 
 TmcComponentPtr TmcDataComponents::GetTmcAuxComponent() {
@@ -112,6 +148,7 @@ TmcComponentPtr TmcDataComponents::GetTmcAuxComponent() {
         auxiliary_.component = created;
         (void)auxiliary_.runner.SetComponent(created);
         (void)auxiliary_.runner.Start();
+        ConnectAuxiliary();
     }
     return auxiliary_.component;
 }

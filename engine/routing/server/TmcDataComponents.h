@@ -3,7 +3,8 @@
 // replay component (recorded data from a file), the live component (the manager's live
 // source) and the auxiliary component. Replay and live exclude each other: asking for one
 // stops and releases the other. The message service hears every record of the replay or
-// live component, which stamps its records with the open service's receiver setting.
+// live component, which stamps its records with the open service's receiver setting. The
+// auxiliary component hears the live component's rejected-service notices.
 #include <functional>
 #include <mutex>
 
@@ -48,6 +49,9 @@ private:
     TmcComponentPtr Provide(Slot& slot, const Factory& factory);
     void Register(const TmcComponentPtr& component);
     void Unregister(const TmcComponentPtr& component);
+    // Between the live and the auxiliary component, when both exist.
+    void ConnectAuxiliary();
+    void DisconnectAuxiliary();
 
     Factories factories_;
     std::recursive_mutex lock_;

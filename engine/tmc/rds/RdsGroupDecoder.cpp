@@ -203,13 +203,15 @@ RdsTmcRecord RdsGroupDecoder::NewRecord() const {
     RdsTmcRecord record;
     record.piCode = piCode_;
     record.countryCode = static_cast<uint8_t>(piCode_ >> kCountryCodeShift);
-    record.locationTableNumber = locationTableNumber_;
-    record.serviceId = serviceId_;
     return record;
 }
 
 void RdsGroupDecoder::Complete(const RdsTmcRecord& record) {
     message_ = record;
+    // The service information as it stands now: a station may announce its table while a
+    // multi-group message is under way, and the message is meant for that table.
+    message_.locationTableNumber = locationTableNumber_;
+    message_.serviceId = serviceId_;
     ready_ = true;
 }
 

@@ -7,7 +7,7 @@
 class RdsReceiver : public RdsReceiverBase {
 public:
     TmcListeners<TmcNoValue>& ServiceRejectedListeners() { return serviceRejectedListeners_; }
-    void NotifyServiceRejected() { serviceRejectedListeners_.Notify(TmcNoValue{}); }
+    virtual void NotifyServiceRejected() { serviceRejectedListeners_.Notify(TmcNoValue{}); }
 
 private:
     TmcListeners<TmcNoValue> serviceRejectedListeners_;

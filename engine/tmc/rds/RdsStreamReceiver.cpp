@@ -40,6 +40,11 @@ void RdsStreamReceiver::SetSource(quor::IntfPtr<RdsByteSource> source) {
     if (source_) sourceEvent_.Set();
 }
 
+void RdsStreamReceiver::NotifyServiceRejected() {
+    RdsDecodingReceiver::NotifyServiceRejected();
+    sourceRejectedListeners_.Notify(TmcNoValue{});
+}
+
 RdsStreamReceiver::Read RdsStreamReceiver::ReadChunk(uint8_t* buffer, int32_t& count) {
     RecursiveLockGuard guard(sourceLock_);
     if (!source_) return Read::NoSource;

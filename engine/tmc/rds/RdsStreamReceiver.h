@@ -25,6 +25,12 @@ public:
     // Keeps a duplicate of the source (null: none) and wakes the worker when one is set.
     void SetSource(quor::IntfPtr<RdsByteSource> source);
 
+    // A second list told of a rejected service, right after the service-rejected listeners:
+    // the onboard server connects its auxiliary component (the tuner controller) here, so
+    // that live reception of a station we do not accept makes it search another one.
+    TmcListeners<TmcNoValue>& SourceRejectedListeners() { return sourceRejectedListeners_; }
+    void NotifyServiceRejected() override;
+
 protected:
     RecursiveLock& InterfaceLock() override { return sourceLock_; }
 
@@ -35,4 +41,5 @@ private:
     RecursiveLock sourceLock_;  // the source and every call into the decoder from outside
     platform::Event sourceEvent_;  // auto-reset
     quor::IntfPtr<RdsByteSource> source_;
+    TmcListeners<TmcNoValue> sourceRejectedListeners_;
 };

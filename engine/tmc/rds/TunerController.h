@@ -67,6 +67,7 @@ public:
     void SetAutomatic(bool automatic);
     // Searches a new station at the next evaluation (ignored while a search is pending).
     void RequestSearch();
+    void OnSourceEvent() override { RequestSearch(); }
 
     // The tuner's events.
     void OnAlternativeFrequencies(const std::vector<int32_t>* frequencies);

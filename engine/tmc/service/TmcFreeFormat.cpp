@@ -17,7 +17,7 @@ uint16_t QuantifierValue(uint32_t raw, uint16_t range) {
 
 void ApplyControl(TmcFreeFormat& out, uint32_t code) {
     switch (code) {
-        case tmc::kControlBothDirections: out.bothDirections = true; break;
+        case tmc::kControlDirectionality: out.directionalityReversed = !out.directionalityReversed; break;
         case tmc::kControlDiversion: out.diversion = true; break;
         case tmc::kControlExtentPlus8: out.extentAdded = static_cast<uint8_t>(out.extentAdded + 8); break;
         case tmc::kControlExtentPlus16: out.extentAdded = static_cast<uint8_t>(out.extentAdded + 16); break;
@@ -48,10 +48,11 @@ TmcFreeFormat TmcFreeFormat::Parse(const uint8_t* bits, size_t bitCount) {
     // The control codes that widen the extent count once each.
     bool plus8 = false;
     bool plus16 = false;
+    uint8_t subMessage = 0;
     while (cursor.Remaining() >= kLabelBits && !cursor.RestIsZero()) {
         uint32_t label = 0;
         (void)cursor.Read(kLabelBits, label);
-        if (label == tmc::kLabelSeparator) break;
+        if (label == tmc::kLabelReserved) break;
         const int width = tmc::kFreeFormatLabelBits[label];
         uint32_t value = 0;
         if (!cursor.Read(width, value)) {
@@ -72,12 +73,17 @@ TmcFreeFormat TmcFreeFormat::Parse(const uint8_t* bits, size_t bitCount) {
             case tmc::kLabelQuantifier5: ApplyQuantifier(out, QuantifierValue(value, kQuantifier5Range)); break;
             case tmc::kLabelQuantifier8: ApplyQuantifier(out, QuantifierValue(value, kQuantifier8Range)); break;
             case tmc::kLabelSupplementary:
-                if (out.supplementary.size() < tmc::kMaxSupplementary) out.supplementary.push_back(static_cast<uint8_t>(value));
+                if (out.supplementary.size() < tmc::kMaxSupplementary) {
+                    out.supplementary.push_back(Supplementary{static_cast<uint8_t>(value), subMessage});
+                }
                 break;
             case tmc::kLabelAdditionalEvent:
                 if (out.additionalEvents.size() < tmc::kMaxAdditionalEvents) {
-                    out.additionalEvents.push_back(Event{static_cast<uint16_t>(value), std::nullopt});
+                    out.additionalEvents.push_back(Event{static_cast<uint16_t>(value), std::nullopt, subMessage});
                 }
+                break;
+            case tmc::kLabelSeparator:
+                subMessage = out.subMessages++;
                 break;
             default: break;
         }

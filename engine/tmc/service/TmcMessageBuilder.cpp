@@ -63,7 +63,8 @@ TmcDecodeResult TmcMessageBuilder::Build(const RdsTmcRecord& record, TmcDecodedM
 
     const TmcFreeFormat free = TmcFreeFormat::Parse(record);
     const unsigned direction = record.direction & 1u;
-    const bool both = free.bothDirections || event->directions == 2;
+    // The control code turns the event's own directionality round, whichever it is.
+    const bool both = (event->directions == 2) != free.directionalityReversed;
     const unsigned extent = record.extent + free.extentAdded;
 
     out = TmcDecodedMessage{};
@@ -88,17 +89,22 @@ TmcDecodeResult TmcMessageBuilder::Build(const RdsTmcRecord& record, TmcDecodedM
     content.countryCode = record.countryCode;
     content.country = table->Info().country;
 
-    // Events and their texts.
+    // Events and their texts, sub-message by sub-message: each one's events, then the
+    // supplementary information that qualifies them.
     content.events.push_back(MakeEvent(*event));
     std::wstring eventTexts = EventText(*event, free.primaryQuantifier);
-    for (const TmcFreeFormat::Event& more : free.additionalEvents) {
-        const TmcEventDefinition* extra = events_.FindEvent(more.code);
-        if (extra == nullptr) continue;
-        content.events.push_back(MakeEvent(*extra));
-        Append(eventTexts, EventText(*extra, more.quantifier), kListSeparator);
-    }
-    for (uint8_t code : free.supplementary) {
-        if (const std::wstring* text = events_.FindSupplementary(code)) Append(eventTexts, *text, kListSeparator);
+    for (uint8_t sub = 0; sub < free.subMessages; ++sub) {
+        for (const TmcFreeFormat::Event& more : free.additionalEvents) {
+            if (more.subMessage != sub) continue;
+            const TmcEventDefinition* extra = events_.FindEvent(more.code);
+            if (extra == nullptr) continue;
+            content.events.push_back(MakeEvent(*extra));
+            Append(eventTexts, EventText(*extra, more.quantifier), kListSeparator);
+        }
+        for (const TmcFreeFormat::Supplementary& info : free.supplementary) {
+            if (info.subMessage != sub) continue;
+            if (const std::wstring* text = events_.FindSupplementary(info.code)) Append(eventTexts, *text, kListSeparator);
+        }
     }
     if (duration >= 0) Append(eventTexts, events_.Phrase("dur" + std::to_string(duration)), kListSeparator);
     if (free.diversion || record.diversion != 0) Append(eventTexts, events_.Phrase("divert"), kListSeparator);

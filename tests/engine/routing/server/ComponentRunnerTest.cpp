@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstddef>
+#include <mutex>
 #include <new>
+#include <string>
 
 #include "engine/routing/server/TmcDataComponents.h"
+#include "engine/tmc/rds/RdsStreamReceiver.h"
 #include "foundation/errors/ErrorComponents.h"
 #include "foundation/errors/ErrorInfo.h"
 #include "tests/engine/routing/server/FakeTmcComponent.h"
@@ -105,6 +110,44 @@ TEST_F(TmcDataComponentsTest, ServiceRegisteredOnceOnReceiver) {
     EXPECT_EQ(AsFake(live)->MessageListeners().Count(), 1u);
     components.SetMessageService(quor::RefCntPtr<TmcMessageService>());
     EXPECT_EQ(AsFake(live)->MessageListeners().Count(), 0u);
+}
+
+// An RDS queue holding the service information of a station whose service is rejected.
+class RejectedStation final : public RdsByteSource {
+public:
+    int32_t Read(uint8_t* buffer, int32_t maximum) override {
+        std::lock_guard lock(mutex_);
+        const size_t n = std::min(text_.size() - at_, static_cast<size_t>(maximum));
+        std::copy_n(text_.begin() + static_cast<std::ptrdiff_t>(at_), n, buffer);
+        at_ += n;
+        return static_cast<int32_t>(n);
+    }
+
+private:
+    std::mutex mutex_;
+    const std::string text_ = "D24930100000CD46\n";  // table 0: encrypted, never accepted
+    size_t at_ = 0;
+};
+
+TEST_F(TmcDataComponentsTest, RejectedLiveServiceReachesTheAuxiliaryComponentInEitherOrder) {
+    for (const bool auxFirst : {true, false}) {
+        TmcDataComponents::Factories factories = Fakes(made);
+        factories.live = [] { return TmcComponentPtr(new (std::nothrow) RdsStreamReceiver()); };
+        TmcDataComponents components(factories);
+        TmcComponentPtr aux = auxFirst ? components.GetTmcAuxComponent() : TmcComponentPtr();
+        TmcComponentPtr live = components.GetTmcLiveComponent();
+        if (!auxFirst) aux = components.GetTmcAuxComponent();
+        auto* stream = static_cast<RdsStreamReceiver*>(live.Get());
+        EXPECT_EQ(stream->SourceRejectedListeners().Count(), 1u) << auxFirst;
+        EXPECT_EQ(components.GetTmcLiveComponent().Get(), live.Get());
+        EXPECT_EQ(stream->SourceRejectedListeners().Count(), 1u) << auxFirst;
+
+        stream->SetSource(quor::MakeIntfPtr<RdsByteSource>(quor::RefCntPtr<RejectedStation>(new RejectedStation)));
+        ASSERT_TRUE(AsFake(aux)->WaitSourceEvent()) << auxFirst;
+        // Replay releases both; the live component no longer reaches the auxiliary one.
+        (void)components.GetTmcReplayComponent();
+        EXPECT_EQ(stream->SourceRejectedListeners().Count(), 0u) << auxFirst;
+    }
 }
 
 }  // namespace

@@ -24,12 +24,19 @@ public:
         stop_.Set();
     }
     void SetReceiverSetting(int32_t value) override { setting = value; }
+    void OnSourceEvent() override {
+        ++sourceEvents;
+        sourceEvent.Set();
+    }
     bool WaitStarted() { return platform::WaitForSingleObject(&started, 5000) == platform::kWaitObject0; }
+    bool WaitSourceEvent() { return platform::WaitForSingleObject(&sourceEvent, 5000) == platform::kWaitObject0; }
 
     std::atomic<int> runs{0};
     std::atomic<int> stops{0};
     std::atomic<int32_t> setting{0};
+    std::atomic<int> sourceEvents{0};
     platform::Event started{false, false};
+    platform::Event sourceEvent{false, false};
 
 private:
     bool returnAtOnce_;

@@ -179,6 +179,28 @@ TEST(RdsGroupDecoderTest, ServiceFieldsReachTheRecordsAndGoWithTheStation) {
     EXPECT_FALSE(decoder.HasServiceInfo());
 }
 
+TEST(RdsGroupDecoderTest, MultiGroupMessageTakesTheServiceInformationCurrentWhenItCompletes) {
+    const std::vector<RdsBlocks> g = RdsGroupWriter::MultiGroup(kPi, {1, 0, 3, 101, 12345, {{4, 5}}});
+    ASSERT_EQ(g.size(), 2u);
+    RdsGroupWriter text;
+    // The table is announced while the first message is under way, then changed while the
+    // second one is.
+    text.Group(g[0])
+        .Group(RdsGroupWriter::ServiceInfoLocationTable(kPi, 5))
+        .Group(RdsGroupWriter::ServiceInfoServiceId(kPi, 9))
+        .Group(g[1])
+        .Group(g[0])
+        .Group(RdsGroupWriter::ServiceInfoLocationTable(kPi, 7))
+        .Group(g[1]);
+    RdsGroupDecoder decoder;
+    const std::vector<RdsTmcRecord> records = FeedAll(decoder, text.Str());
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].locationTableNumber, 5);
+    EXPECT_EQ(records[0].serviceId, 9);
+    EXPECT_EQ(records[1].locationTableNumber, 7);
+    EXPECT_EQ(records[1].serviceId, 9);
+}
+
 TEST(RdsGroupDecoderTest, TuningInformationAndOtherGroupsGiveNothing) {
     RdsGroupDecoder decoder;
     EXPECT_TRUE(FeedAll(decoder, "D249801A18653039\n"  // 8A tuning information

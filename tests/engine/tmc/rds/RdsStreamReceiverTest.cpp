@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -183,4 +184,31 @@ TEST(RdsStreamReceiverTest, SourceClaimingMoreThanAskedForCountsAsFailed) {
     ASSERT_TRUE(recorder.WaitForStatuses(1));
     worker.StopAndJoin();
     EXPECT_EQ(recorder.Statuses()[0], RdsReceiverBase::kStatusReadFailed);
+}
+
+TEST(RdsStreamReceiverTest, RejectedServiceReachesBothRejectedServiceLists) {
+    platform::VirtualClock clock;
+    quor::RefCntPtr<ScriptedSource> source(new ScriptedSource(clock));
+    // The station's service has table 0 (encrypted): rejected whatever the mask.
+    source->AddChunked(RdsGroupWriter::Line(RdsGroupWriter::ServiceInfoLocationTable(0xD249, 0)), {8});
+    RdsStreamReceiver receiver;
+    Recorder recorder(receiver, &clock);
+    std::mutex mutex;
+    std::condition_variable changed;
+    int further = 0;
+    receiver.SourceRejectedListeners().Add(rdstest::MakeDelegate<TmcNoValue>(&further, [&](TmcNoValue) {
+        std::lock_guard lock(mutex);
+        ++further;
+        changed.notify_all();
+    }));
+    receiver.SetSource(AsInterface(source));
+    Worker worker(receiver);
+    {
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(changed.wait_for(lock, rdstest::kRealBound, [&] { return further >= 1; }));
+    }
+    worker.StopAndJoin();
+    EXPECT_GE(recorder.Rejections(), 1);
+    EXPECT_EQ(recorder.Rejections(), further);
+    EXPECT_TRUE(recorder.Messages().empty());
 }

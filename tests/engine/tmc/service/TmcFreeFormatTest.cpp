@@ -27,19 +27,43 @@ TEST(TmcFreeFormatTest, ReadsTheLabelsItUses) {
                                    {4, 3},
                                    {6, 200}});
     EXPECT_EQ(f.duration, 5);
-    EXPECT_TRUE(f.bothDirections);
+    EXPECT_TRUE(f.directionalityReversed);
     EXPECT_FALSE(f.diversion);
     EXPECT_EQ(f.extentAdded, 24);
     EXPECT_EQ(f.primaryQuantifier, 256);
     ASSERT_EQ(f.additionalEvents.size(), 1u);
     EXPECT_EQ(f.additionalEvents[0].code, 33);
     EXPECT_EQ(f.additionalEvents[0].quantifier, 3);
-    EXPECT_EQ(f.supplementary, std::vector<uint8_t>{200});
+    EXPECT_EQ(f.supplementary, (std::vector<TmcFreeFormat::Supplementary>{{200, 0}}));
+    EXPECT_EQ(f.subMessages, 1);
     EXPECT_EQ(f.labelsRead, 10u);
 }
 
-TEST(TmcFreeFormatTest, StopsAtSeparatorZeroRestAndShortValues) {
-    EXPECT_EQ(Parse({{0, 1}, {15, 0}, {0, 3}}).duration, 1);  // the second duration lies after the separator
+TEST(TmcFreeFormatTest, SeparatorStartsASubMessageAndReadingGoesOn) {
+    const TmcFreeFormat f = Parse({{4, 4},
+                                   {6, 7},
+                                   {14, 0},
+                                   {9, 108},
+                                   {6, 2},
+                                   {14, 0},
+                                   {9, 33},
+                                   {4, 5},
+                                   {1, 5}});
+    EXPECT_EQ(f.subMessages, 3);
+    EXPECT_EQ(f.primaryQuantifier, 4);
+    ASSERT_EQ(f.additionalEvents.size(), 2u);
+    EXPECT_EQ(f.additionalEvents[0].subMessage, 1);
+    EXPECT_FALSE(f.additionalEvents[0].quantifier);
+    EXPECT_EQ(f.additionalEvents[1].subMessage, 2);
+    EXPECT_EQ(f.additionalEvents[1].quantifier, 5);
+    EXPECT_EQ(f.supplementary, (std::vector<TmcFreeFormat::Supplementary>{{7, 0}, {2, 1}}));
+    EXPECT_TRUE(f.diversion);
+    EXPECT_EQ(f.labelsRead, 9u);
+}
+
+TEST(TmcFreeFormatTest, StopsAtReservedLabelZeroRestAndShortValues) {
+    EXPECT_EQ(Parse({{0, 1}, {15, 0}, {0, 3}}).duration, 1);  // nothing after the reserved label is read
+    EXPECT_EQ(Parse({{15, 0}, {9, 108}}).additionalEvents.size(), 0u);
     EXPECT_EQ(Parse({{0, 1}}).labelsRead, 1u);                // the zero padding is no label 0
 
     // A 16-bit label that starts in the last bits: its value runs past the data.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/tmc/TmcConstants.h"
+#include "engine/tmc/service/TmcFreeFormat.h"
 #include "tests/engine/tmc/TmcTestFixture.h"
 
 namespace {
@@ -67,7 +68,7 @@ TEST_F(TmcMessageBuilderTest, NegativeChainWalksNegativeOffsets) {
 
 TEST_F(TmcMessageBuilderTest, BothDirectionsTakeBothListsAndMarkSharedLinks) {
     RdsTmcRecord r = Record(kStationary, 12345, 1);
-    SetFreeFormat(r, {{tmc::kLabelControl, tmc::kControlBothDirections}});
+    SetFreeFormat(r, {{tmc::kLabelControl, tmc::kControlDirectionality}});
     ASSERT_EQ(Build(r), TmcDecodeResult::Decoded);
     EXPECT_TRUE(out.content.doubleArrows);
     EXPECT_EQ(Links(), (std::vector<std::pair<uint32_t, uint32_t>>{{1001, 2}, {1002, 2}, {1009, 1}}));
@@ -111,6 +112,99 @@ TEST_F(TmcMessageBuilderTest, FreeFormatAddsEventsQuantifiersSupplementaryDurati
     EXPECT_EQ(out.persistence, 2);
     // Extent 1 + 8 runs past the last point: the chain ends there.
     EXPECT_EQ(c.texts[0], L"Pforzheim-West - Karlsruhe-Nord");
+}
+
+TEST_F(TmcMessageBuilderTest, SeparatorKeepsEachSubMessagesSupplementaryInformationWithItsEvent) {
+    testsupport::TmcTableWriter w = EventWriter();
+    w.Supplementary(2, "in the right lane");
+    events = ParseEvents(w);
+    // Stationary traffic for 4 km, use the hard shoulder; then queuing traffic in the right lane.
+    RdsTmcRecord r = Record(kStationary, 12345, 1);
+    SetFreeFormat(r, {{tmc::kLabelQuantifier5, 4},
+                      {tmc::kLabelSupplementary, 7},
+                      {tmc::kLabelSeparator, 0},
+                      {tmc::kLabelAdditionalEvent, kQueuing},
+                      {tmc::kLabelSupplementary, 2},
+                      {tmc::kLabelDuration, 2}});
+    ASSERT_EQ(Build(r), TmcDecodeResult::Decoded);
+    ASSERT_EQ(out.content.events.size(), 2u);
+    EXPECT_EQ(out.content.texts[6],
+              L"stationary traffic for 4 km, use hard shoulder, queuing traffic, in the right lane, for the next hour");
+    EXPECT_EQ(out.persistence, 2);
+}
+
+// Control codes as broadcasters use them: 0/1 urgency up/down, 2 directionality reversed,
+// 3 duration type reversed, 4 spoken flag reversed, 5 diversion advice, 6/7 extent +8/+16.
+// A stored message carries no urgency, duration type or spoken flag, so 0, 1, 3 and 4 leave
+// it as it would be without them.
+struct ControlCase {
+    uint8_t code;
+    bool doubleArrows;
+    bool diversion;
+    uint8_t extentAdded;
+};
+
+class TmcControlCodeTest : public TmcMessageBuilderTest, public ::testing::WithParamInterface<ControlCase> {};
+
+TEST_P(TmcControlCodeTest, ChangesWhatTheCodeMeansAndNothingElse) {
+    const ControlCase& c = GetParam();
+    RdsTmcRecord plain = Record(kStationary, 12345, 0);
+    SetFreeFormat(plain, {});
+    ASSERT_EQ(Build(plain), TmcDecodeResult::Decoded);
+    const TmcDecodedMessage without = out;
+
+    RdsTmcRecord followed = Record(kStationary, 12345, 0);
+    SetFreeFormat(followed, {{tmc::kLabelControl, c.code}, {tmc::kLabelAdditionalEvent, kQueuing}});
+    const TmcFreeFormat free = TmcFreeFormat::Parse(followed);
+    EXPECT_EQ(free.directionalityReversed, c.doubleArrows);
+    EXPECT_EQ(free.diversion, c.diversion);
+    EXPECT_EQ(free.extentAdded, c.extentAdded);
+    ASSERT_EQ(free.additionalEvents.size(), 1u);  // the code's 3 bits were read, no more
+
+    RdsTmcRecord r = Record(kStationary, 12345, 0);
+    SetFreeFormat(r, {{tmc::kLabelControl, c.code}});
+    ASSERT_EQ(Build(r), TmcDecodeResult::Decoded);
+    EXPECT_EQ(out.content.doubleArrows, c.doubleArrows);
+    EXPECT_EQ(out.content.texts[6].find(L"follow diversion") != std::wstring::npos, c.diversion);
+    EXPECT_EQ(out.content.texts[0], c.extentAdded != 0 ? L"Pforzheim-West - Karlsruhe-Nord" : L"Karlsruhe-Nord");
+    if (!c.doubleArrows && !c.diversion && c.extentAdded == 0) {
+        EXPECT_EQ(out.content, without.content);
+        EXPECT_EQ(out.key, without.key);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AlertCTable, TmcControlCodeTest,
+                         ::testing::Values(ControlCase{tmc::kControlUrgencyUp, false, false, 0},
+                                           ControlCase{tmc::kControlUrgencyDown, false, false, 0},
+                                           ControlCase{tmc::kControlDirectionality, true, false, 0},
+                                           ControlCase{tmc::kControlDurationType, false, false, 0},
+                                           ControlCase{tmc::kControlSpoken, false, false, 0},
+                                           ControlCase{tmc::kControlDiversion, false, true, 0},
+                                           ControlCase{tmc::kControlExtentPlus8, false, false, 8},
+                                           ControlCase{tmc::kControlExtentPlus16, false, false, 16}));
+
+TEST_F(TmcMessageBuilderTest, DirectionalityCodeTurnsTheEventsOwnRound) {
+    testsupport::TmcTableWriter w = EventWriter();
+    testsupport::TmcTableWriter::Event both;
+    both.code = 1600;
+    both.directions = 2;
+    both.text = "closed in both directions";
+    w.AddEvent(both);
+    events = ParseEvents(w);
+    struct Case {
+        uint16_t event;
+        int codes;  // how many times control code 2 is sent
+        bool doubleArrows;
+    };
+    for (const Case& c : {Case{kStationary, 0, false}, Case{kStationary, 1, true}, Case{kStationary, 2, false},
+                          Case{1600, 0, true}, Case{1600, 1, false}, Case{1600, 2, true}}) {
+        RdsTmcRecord r = Record(c.event, 12345, 1);
+        SetFreeFormat(r, std::vector<std::pair<unsigned, uint32_t>>(c.codes, {tmc::kLabelControl, tmc::kControlDirectionality}));
+        ASSERT_EQ(Build(r), TmcDecodeResult::Decoded);
+        EXPECT_EQ(out.content.doubleArrows, c.doubleArrows) << c.event << " " << c.codes;
+        EXPECT_EQ(out.content.texts[3], c.doubleArrows ? L"between Karlsruhe and M\u00FCnchen" : L"direction Karlsruhe")
+            << c.event << " " << c.codes;
+    }
 }
 
 TEST_F(TmcMessageBuilderTest, CancelAndAvoidComeFromTheEvent) {
