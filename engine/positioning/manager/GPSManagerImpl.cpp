@@ -114,6 +114,17 @@ void GPSManagerImpl::OnPosition(const PositionInfo& position) {
 }
 
 void GPSManagerImpl::SetGpsConfiguration(const GpsModeConfig& config) {
+    userConfig_.reset();
+    ApplyConfiguration(config);
+}
+
+void GPSManagerImpl::RestoreUserConfiguration() {
+    if (!userConfig_) return;
+    config_ = *userConfig_;
+    userConfig_.reset();
+}
+
+void GPSManagerImpl::ApplyConfiguration(const GpsModeConfig& config) {
     config_ = config;
     if (config.mode < GpsModeConfig::kSerial || config.mode > GpsModeConfig::kDriverAndTmc || !IsCoreOpen()) return;
     const IPositioningServicePtr service = Service();
@@ -210,6 +221,7 @@ bool GPSManagerImpl::Enable(bool on) {
     DisconnectTmc();
     Publish(MakeGpsPosition(CoreLink(), IGPSPosition::kNoFix, PositionInfo(), 0));
     enabled_ = false;
+    RestoreUserConfiguration();
     if (replay_) {
         replay_ = false;
         NotifyReplayState(kReplayEnded);

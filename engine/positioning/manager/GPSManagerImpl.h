@@ -5,6 +5,7 @@
 // calls it on its own thread; positions arrive on the positioning service's thread.
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/positioning/manager/GPSPositionImpl.h"
@@ -83,6 +84,10 @@ private:
     void NotifyReplayState(int state) { GetReplayStateListeners().Raise(state); }
     // Sets the current object and hands it to the position listeners.
     void Publish(const GPSPositionPtr& position);
+    // SetGpsConfiguration without forgetting the user's configuration kept for a replay.
+    void ApplyConfiguration(const GpsModeConfig& config);
+    // The user's configuration becomes current again once a recording's replay has stopped.
+    void RestoreUserConfiguration();
     [[nodiscard]] bool ReplayRecording(const std::wstring& file);
     [[nodiscard]] bool ReplayDemoFile(const std::wstring& file);
 
@@ -90,6 +95,9 @@ private:
     GPSPositionPtr current_;
     mutable RecursiveLock positionLock_;
     GpsModeConfig config_;
+    // The configuration that was current before a recording took the combined receiver on
+    // port 0; set only while such a replay runs.
+    std::optional<GpsModeConfig> userConfig_;
     bool replay_ = false;
     bool enabled_ = false;
     RoadGradient gradient_;

@@ -42,7 +42,9 @@ bool GPSManagerImpl::ReplayRecording(const std::wstring& file) {
     config.gpsPort = 0;
     config.tmcPort = 0;
     config.baudRate = kReceiverBaudRate;
-    SetGpsConfiguration(config);
+    // A recording after another keeps the configuration from before the first.
+    if (!userConfig_) userConfig_ = config_;
+    ApplyConfiguration(config);
     replay_ = true;
     return true;
 }
@@ -82,7 +84,9 @@ bool GPSManagerImpl::EndReplay() {
     if (!replay_) return false;
     RestartScope restart(restartPending_);
     restart.Begin();
-    const bool wasEnabled = enabled_;
+    // A recording's start raised the flag for the receiver it borrowed; the user's own
+    // source is stopped all the same and has to start again.
+    const bool wasEnabled = enabled_ && !userConfig_;
     // Enabled for a moment, so that Enable (false) stops the replay's source.
     enabled_ = true;
     (void)Enable(false);

@@ -31,6 +31,19 @@ void SentenceParser::SetFormat(const CountedPtr<ParserFormat>& format) {
     format_->ClearReceiveBuffer();
 }
 
+namespace {
+
+// A field of the format whose text is empty: the receiver sent nothing in it.
+bool IsEmptyField(const ParserFormat& format, const wchar_t* name) {
+    const TemplateField* field = format.FindField(name);
+    return field != nullptr && field->text.empty();
+}
+
+// The dilution code of a receiver without a fix: below -3, keeping a reported dilution.
+float NoFixDilution(float hdop) { return hdop >= 0.0f ? GpsFix::kHdopNoFix - hdop : GpsFix::kHdopNoFix; }
+
+}  // namespace
+
 CountedPtr<ParserFormat> SentenceParser::GetFormat() {
     RecursiveLockGuard guard(formatLock_);
     return format_;
@@ -71,8 +84,15 @@ void SentenceParser::ParseFix(GpsFix& fix) {
     fix.utcTime = f.GetTimeStamp(L"utctime", seconds) ? seconds : 0;
 
     fix.positionState = -1;
+    // Empty coordinates would convert to 0/0; a receiver without a fix sends them so (a void
+    // RMC), and a later sentence of the same cycle may still report a quality. Such a cycle
+    // has no position and is no fix, and no earlier position shows through.
+    const bool noPositionSent = IsEmptyField(f, L"longitude") || IsEmptyField(f, L"latitude");
     float degrees = 0.0f;
-    if (f.GetCoordinate(L"longitude", degrees)) {
+    if (noPositionSent) {
+        fix.longitude = 0.0f;
+        fix.latitude = 0.0f;
+    } else if (f.GetCoordinate(L"longitude", degrees)) {
         fix.longitude = degrees;
         if (f.GetCoordinate(L"latitude", degrees)) {
             fix.latitude = degrees;
@@ -109,10 +129,14 @@ void SentenceParser::ParseFix(GpsFix& fix) {
         if (f.GetInt(L"quality", value)) {
             fix.fixQuality = static_cast<int16_t>(value);
             // No fix: the dilution moves below -3 so that it reads as "no fix" everywhere.
-            if (value == 0) fix.hdop = fix.hdop >= 0.0f ? GpsFix::kHdopNoFix - fix.hdop : GpsFix::kHdopNoFix;
+            if (value == 0) fix.hdop = NoFixDilution(fix.hdop);
         }
     } else {
         fix.hdop = f.GetFloat(L"quality", hdop) && hdop != 0.0f ? hdop : GpsFix::kHdopUnknown;
+    }
+    if (noPositionSent) {
+        fix.fixQuality = 0;
+        if (fix.hdop > GpsFix::kHdopNoFix) fix.hdop = NoFixDilution(fix.hdop);
     }
 }
 

@@ -98,7 +98,10 @@ void DemoFileSource::AfterFix() {
     const uint64_t elapsed = now > stamp_ ? now - stamp_ : 0;
     const uint32_t interval = PacingInterval(GetSpeed());
     const uint32_t wait = elapsed < interval ? static_cast<uint32_t>(interval - elapsed) : 0;
-    (void)platform::WaitForSingleObject(&pacingEvent_, wait);
+    // The stop event as well: a stop sets the pacing event once, and the wait that took it
+    // may be followed by another fix of the same read before the loop looks for the stop.
+    platform::Waitable* const wakers[] = {&pacingEvent_, &StopEvent()};
+    (void)platform::WaitForMultipleObjects(2, wakers, false, wait);
     RestartTimer();
 }
 

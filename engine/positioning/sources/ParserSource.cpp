@@ -276,6 +276,8 @@ void ParserSource::Run() {
                 DeliverFix(fix);
             }
             if (done >= length) break;
+            // A stop leaves the rest of the read unparsed: its fixes would only pace again.
+            if (platform::WaitForSingleObject(&stopEvent_, 0) == platform::kWaitObject0) break;
             const size_t used = parser_->Feed(buffer + done, length - done);
             if (used == 0 && !parser_->IsComplete()) break;
             done += used;

@@ -109,6 +109,45 @@ TEST_F(GPSManagerReplayTest, EndReplayRestartsTheConfiguredSource) {
     EXPECT_FALSE(Manager().EndReplay());
 }
 
+// A recording borrows the combined receiver on port 0 for its length only: whether the
+// replay ends through EndReplay or through Enable (false), the user's receiver comes back
+// with the user's settings.
+TEST_F(GPSManagerReplayTest, RecordingReplayGivesTheUsersReceiverBack) {
+    WriteText(L"\\Card\\x.rds", "recording");
+    WriteText(L"\\My Documents\\Simulate.rds", "older recording");
+    GpsModeConfig user = Config(GpsModeConfig::kSerialAndTmc, 3);
+    user.baudRate = 9600;
+    // Calls after the replay's own stop: the user's receiver is configured and started.
+    auto expectUsersReceiver = [&](Calls calls, const char* how) {
+        for (const wchar_t* call : {L"stop", L"disconnect", L"connect 1", L"start"}) calls.push_back(call);
+        EXPECT_EQ(log_.Take(), calls) << how;
+        EXPECT_EQ(StoredPositioner().sourceSelection.value, IPositioningService::kSerialPortSource) << how;
+        SerialConnectionRecord serial(L"Default Sensor Gps Serial");
+        ASSERT_TRUE(fake_->Config().Fetch(serial));
+        EXPECT_EQ(serial.port.value, 3) << how;
+        EXPECT_EQ(serial.baudRate.value, 9600) << how;
+        const GpsModeConfig now = Manager().GetGpsConfiguration();
+        EXPECT_EQ(now.mode, GpsModeConfig::kSerialAndTmc) << how;
+        EXPECT_EQ(now.gpsPort, 3) << how;
+        EXPECT_EQ(now.baudRate, 9600) << how;
+        EXPECT_TRUE(Manager().IsEnabled()) << how;
+        EXPECT_FALSE(Manager().IsReplayActive()) << how;
+    };
+    Manager().SetGpsConfiguration(user);
+    ASSERT_TRUE(Manager().StartReplay(L"\\Card\\x.rds"));
+    ASSERT_TRUE(Manager().StartReplay(GPSManagerImpl::kSimulateFile));  // one recording after another
+    (void)log_.Take();
+    ASSERT_TRUE(Manager().EndReplay());
+    expectUsersReceiver({L"stop", L"disconnect"}, "EndReplay");
+
+    ASSERT_TRUE(Manager().StartReplay(L"\\Card\\x.rds"));
+    ASSERT_TRUE(Manager().Enable(false));
+    EXPECT_EQ(listener_.states.back(), IGPSManager::kReplayEnded);
+    (void)log_.Take();
+    ASSERT_TRUE(Manager().Enable(true));
+    expectUsersReceiver({}, "Enable");
+}
+
 TEST_F(GPSManagerReplayTest, ANewConfigurationEndsTheReplay) {
     ASSERT_TRUE(Manager().StartReplay(L"\\Card\\drive.gps"));
     Manager().SetGpsConfiguration(Config(GpsModeConfig::kSerial));

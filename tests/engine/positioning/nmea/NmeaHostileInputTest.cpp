@@ -55,8 +55,8 @@ TEST_F(NmeaTest, HostileBytesGiveNoCycle) {
             EXPECT_EQ(parser->GetFormat()->GetProgress(), 0) << input.substr(0, 40);
             EXPECT_LE(parser->GetFormat()->GetReceiveBuffer().size(), ParserFormat::kMaxPendingChars);
             GpsFix fix;
-            parser->ParseFix(fix);  // texts left by nothing: empty conversions only
-            EXPECT_EQ(fix.positionState, 0);
+            parser->ParseFix(fix);  // texts left by nothing: no position came
+            EXPECT_EQ(fix.positionState, -1);
         }
     }
 }

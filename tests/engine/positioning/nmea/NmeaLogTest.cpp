@@ -83,18 +83,20 @@ protected:
         const WrittenPoint& motion = gga ? second : first;
         const float speedMultiplier = gga ? 1.0f : 1.851998f;
         if (fix.utcHour != p.hour || fix.utcMinute != p.minute || fix.utcSecond != p.second) return false;
-        if (fix.positionState != 0) return false;
+        // Empty coordinates are no position, and the cycle no fix whatever its quality says.
+        if (fix.positionState != (p.emptyFields ? -1 : 0)) return false;
         const bool position = std::fabs(fix.latitude - p.latitude) < 1.2e-5 &&
                               std::fabs(fix.longitude - p.longitude) < 1.2e-5;
         const auto speed =
             static_cast<int16_t>(static_cast<float>(static_cast<int>(motion.speedField)) * speedMultiplier);
         const bool moving = fix.speed == speed && fix.speedState == 0 &&
                             fix.course == static_cast<int16_t>(motion.courseField) && fix.courseState == 0;
-        const float hdop = ggaPoint.emptyFields ? -3.0f
-                           : ggaPoint.noFix     ? -3.0f - static_cast<float>(ggaPoint.hdop)
-                                                : static_cast<float>(ggaPoint.hdop);
+        float hdop = ggaPoint.emptyFields ? -3.0f
+                     : ggaPoint.noFix     ? -3.0f - static_cast<float>(ggaPoint.hdop)
+                                          : static_cast<float>(ggaPoint.hdop);
+        if (p.emptyFields && hdop > -3.0f) hdop = -3.0f - hdop;
         const bool quality = fix.satellites == ggaPoint.satellites && std::fabs(fix.hdop - hdop) < 1e-5 &&
-                             fix.fixQuality == (ggaPoint.noFix || ggaPoint.emptyFields ? 0 : 1) &&
+                             fix.fixQuality == (ggaPoint.noFix || ggaPoint.emptyFields || p.emptyFields ? 0 : 1) &&
                              std::fabs(fix.altitude - ggaPoint.altitude) < 1e-3;
         return position && moving && quality;
     }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/routing/position/PositionInfo.h"
 #include "tests/engine/positioning/nmea/NmeaTestFixture.h"
 #include "tests/support/NmeaLogWriter.h"
 #include "tests/support/TempDeviceRoot.h"
@@ -77,9 +78,9 @@ TEST_F(SentenceParserTest, QualityZeroMovesTheDilutionBelowMinusThree) {
 }
 
 TEST_F(SentenceParserTest, EmptyAndJunkFieldsGiveTheUnknownValues) {
-    // Empty numbers convert to 0: a position at 0/0 that counts as given.
+    // Empty numbers convert to 0; empty coordinates, though, are no position at all.
     GpsFix fix = ParseGga("123519,,,,,1,,,,M,,M,,");
-    EXPECT_EQ(fix.positionState, 0);
+    EXPECT_EQ(fix.positionState, -1);
     EXPECT_EQ(fix.longitude, 0.0f);
     EXPECT_EQ(fix.latitude, 0.0f);
     EXPECT_EQ(fix.satellites, 0);
@@ -98,6 +99,43 @@ TEST_F(SentenceParserTest, EmptyAndJunkFieldsGiveTheUnknownValues) {
     parser_->ParseFix(fix);
     EXPECT_EQ(fix.courseState, -1);
     EXPECT_EQ(fix.speedState, -1);
+}
+
+// A receiver without a fix sends its RMC void and empty; the GGA of the next second may
+// already say quality 1. The cycle still carries no position, so it is no fix, not one at
+// 0/0; a later cycle with coordinates is a fix again.
+TEST_F(SentenceParserTest, EmptyPositionIsNoFixWhateverTheQualityAfterIt) {
+    CountedPtr<SentenceParser> parser = MakeParser({kRmcTemplate, kRmcOnlyGgaTemplate});
+    const std::string voidRmc = "$GPRMC,,V,,,,,,,,,,N*53\r\n";
+    const std::string ggaNextSecond = "$GPGGA,123520,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*4D\r\n";
+    ASSERT_EQ(ggaNextSecond, FrameNmea("GPGGA,123520,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,"));
+    GpsFix fix;
+    fix.longitude = 9.0f;  // an earlier cycle's position must not show through
+    fix.latitude = 50.0f;
+    Feed(*parser, voidRmc + ggaNextSecond);
+    ASSERT_TRUE(parser->IsComplete());
+    parser->ParseFix(fix);
+    parser->Reset();
+    EXPECT_EQ(fix.positionState, -1);
+    EXPECT_EQ(fix.longitude, 0.0f);
+    EXPECT_EQ(fix.latitude, 0.0f);
+    EXPECT_EQ(fix.fixQuality, 0);
+    EXPECT_LE(fix.hdop, GpsFix::kHdopNoFix);
+    PositionInfo position;
+    static_cast<GpsFix&>(position) = fix;
+    EXPECT_EQ(position.GetFixState(), PositionInfo::kFixStateNoFix);
+
+    Feed(*parser, FrameNmea("GPRMC,123521,A,4807.100,N,01131.100,E,022.4,084.4,260808,003.1,W") +
+                      FrameNmea("GPGGA,123521,4807.100,N,01131.100,E,1,08,0.9,545.4,M,46.9,M,,"));
+    ASSERT_TRUE(parser->IsComplete());
+    parser->ParseFix(fix);
+    EXPECT_EQ(fix.positionState, 0);
+    EXPECT_NEAR(fix.latitude, 48.118333, 1e-5);
+    EXPECT_NEAR(fix.longitude, 11.518333, 1e-5);
+    EXPECT_EQ(fix.fixQuality, 1);
+    EXPECT_FLOAT_EQ(fix.hdop, 0.9f);
+    static_cast<GpsFix&>(position) = fix;
+    EXPECT_EQ(position.GetFixState(), PositionInfo::kFixStateFix);
 }
 
 TEST_F(SentenceParserTest, OnlyPositiveValuesWithUpperCaseLettersChangeHemisphere) {

@@ -279,10 +279,15 @@ TEST_F(PositioningServiceTest, TwoStartsLeaveOneSourceAndOneSensorThread) {
     UseSource(service, IPositioningService::kTextFeedSource);
     const size_t before = RegisteredThreads();
     ASSERT_TRUE(service.Command(IPositioningService::kStart));
-    PositionSource* first = service.GetOpenSource();
+    // Held here, the first source cannot be freed: its address is not free for the next
+    // one, and the count shows what the service kept of it.
+    const quor::RefCntPtr<TextFeedSource> first = service.OpenTextFeedSource();
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(service.GetOpenSource(), first.Get());
     ASSERT_TRUE(service.Command(IPositioningService::kStart));
     EXPECT_NE(service.GetOpenSource(), nullptr);
-    EXPECT_NE(service.GetOpenSource(), first);
+    EXPECT_NE(service.GetOpenSource(), first.Get());
+    EXPECT_EQ(first.UseCount(), 1);  // the service let go of it
     EXPECT_TRUE(service.IsSensorRunning());
     EXPECT_TRUE(service.IsServiceThreadRunning());
     // The sensor thread and the service thread.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/positioning/config/SimulationRecord.h"
+#include "engine/positioning/service/SensorRunner.h"
 #include "engine/positioning/sources/DemoFileSource.h"
 #include "engine/positioning/sources/SourceFactories.h"
 #include "engine/positioning/sources/TextFeedSource.h"
@@ -15,6 +16,7 @@
 #include "platform/time/Clock.h"
 #include "tests/engine/positioning/support/PosSysFixture.h"
 #include "tests/support/NmeaLogWriter.h"
+#include "tests/support/RealWait.h"
 
 namespace {
 
@@ -168,6 +170,41 @@ TEST_F(ParserSourceTest, DemoFileReplaysAtItsPaceAndLoops) {
     EXPECT_EQ(recorder_.statuses[0], ParserSource::kStatusReconnecting);
     EXPECT_NEAR(recorder_.fixes[4].latitude, 48.1166, 1e-3);  // replay from byte 0
     EXPECT_GE(recorder_.fixTimes[4] - recorder_.fixTimes[3], 2000u);
+}
+
+// Short sentences put two fixes into one 32-byte read. The stop comes while the reader
+// paces the first; the second fix must not start a pacing wait of its own. The clock stays
+// frozen, so a stop that only the runner's repeat completes never ends here.
+TEST_F(ParserSourceTest, DemoStopEndsInTheWaitItInterrupts) {
+    WriteIni(kProgramIni, {"[Default Sensor Gps Parser]", "ParserFormat1=NMEA", "[NMEA]", "Type=NMEA",
+                           "Input1=GPXX,latitude"});
+    std::string log;
+    for (int i = 0; i < 20; ++i) log += testsupport::FrameNmea("GPXX,1");
+    WriteText(L"\\Prog\\demo.txt", log);
+    DemoFileSource source;
+    ASSERT_TRUE(source.Init(kProgramIni));
+    recorder_.Attach(source);
+    source.SetFileName(L"\\Prog\\demo.txt");
+    SensorRunner runner;
+    runner.Attach(&source);
+    ASSERT_TRUE(runner.Start());
+    ASSERT_TRUE(clock_.WaitForWaiters(1));  // pacing the first fix
+    const uint64_t frozen = clock_.Now();
+    std::atomic<bool> stopped{false};
+    std::thread stopper([&] {
+        runner.Stop();
+        stopped = true;
+    });
+    const bool inOneWait = testsupport::WaitReally([&] { return stopped.load(); }, std::chrono::seconds(5));
+    while (!stopped) {
+        if (clock_.WaitForWaiters(1, 50)) clock_.Advance(100);
+    }
+    stopper.join();
+    EXPECT_TRUE(inOneWait);
+    EXPECT_EQ(clock_.Now(), frozen);
+    std::lock_guard lock(recorder_.mutex);
+    ASSERT_FALSE(recorder_.fixes.empty());
+    EXPECT_EQ(recorder_.fixes.back().hdop, GpsFix::kHdopNoData);
 }
 
 TEST_F(ParserSourceTest, MissingDemoFileReportsAboutOnceASecond) {
