@@ -64,6 +64,11 @@ GPSManagerImpl::~GPSManagerImpl() {
     // No position may reach a manager on its way out.
     GetConnectionList().DisconnectAll();
     if (!IsCoreOpen()) return;
+    // The service thread may be handing a position over right now; it must leave
+    // OnPosition before the members it touches are gone.
+    if (IPositioningService::PositionListeners* listeners = Link()->GetServerPositionListeners()) {
+        listeners->AwaitNotifications();
+    }
     if (const IPositioningServicePtr service = Service()) {
         (void)service->StopSourceLog();
         (void)service->DisableMatchedLog();

@@ -60,6 +60,10 @@ public:
         list_->Notify(&pack, lock);
     }
 
+    // Returns once no notification of this event runs: a listener removed while it was being
+    // called may still be inside it until then, and must not go away before.
+    void AwaitNotifications() const { RecursiveLockGuard notifying(notifyLock_); }
+
     // Delegates in the list, those whose removal waits for a notification included.
     size_t Count() const {
         RecursiveLockGuard guard(listLock_);
@@ -67,7 +71,7 @@ public:
     }
 
 private:
-    RecursiveLock notifyLock_;
+    mutable RecursiveLock notifyLock_;
     mutable RecursiveLock listLock_;
     std::unique_ptr<List> list_;
 };

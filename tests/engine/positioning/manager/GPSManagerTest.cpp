@@ -1,6 +1,11 @@
 // The GPS manager over a scripted positioning service: how configurations start the
 // source, port detection, positions and their gradient, and the calculation, map-change and
 // restart operations.
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <gtest/gtest.h>
 
 #include "engine/positioning/config/ConnectionRecord.h"
@@ -295,6 +300,45 @@ TEST_F(GPSManagerTest, AListenerRemovingItselfGetsNoFurtherPositions) {
     Deliver(FixAt(11.5f, 48.2f));
     EXPECT_EQ(once.calls, 1);
     EXPECT_EQ(listener_.PositionCount(), 2u);
+}
+
+// A position on its way through the manager when another thread drops the manager: the
+// manager goes only once the hand-over has left it (under ASan a use after free before).
+TEST_F(GPSManagerTest, DroppingTheManagerWaitsForThePositionBeingHandedOver) {
+    struct Blocking : EventTarget {
+        std::mutex lock;
+        std::condition_variable changed;
+        bool entered = false;
+        bool released = false;
+        void OnPosition(const quor::IntfPtr<IGPSPosition>&) {
+            std::unique_lock<std::mutex> guard(lock);
+            entered = true;
+            changed.notify_all();
+            changed.wait(guard, [&] { return released; });
+        }
+    } blocking;
+    ASSERT_TRUE(Manager().GetPositionListeners().Add(blocking, &Blocking::OnPosition));
+    std::thread service([&] { Deliver(FixAt(11.5f, 48.1f)); });
+    {
+        std::unique_lock<std::mutex> guard(blocking.lock);
+        ASSERT_TRUE(blocking.changed.wait_for(guard, std::chrono::seconds(10), [&] { return blocking.entered; }));
+    }
+    std::atomic<bool> dropped{false};
+    std::thread dropper([&] {
+        manager_.reset();
+        dropped = true;
+    });
+    // The drop must still be waiting; give it a moment to go wrong before releasing.
+    for (int i = 0; i < 50 && !dropped; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_FALSE(dropped.load());
+    {
+        std::lock_guard<std::mutex> guard(blocking.lock);
+        blocking.released = true;
+    }
+    blocking.changed.notify_all();
+    service.join();
+    dropper.join();
+    EXPECT_TRUE(dropped.load());
 }
 
 }  // namespace
