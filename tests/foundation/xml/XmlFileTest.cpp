@@ -195,6 +195,15 @@ TEST(XmlFileEncodingTest, CharactersBesideAsciiRunsAtEveryOffset) {
         {"stray byte as code page 1252", "\x80", L"\u20AC", "\xE2\x82\xAC"},
         {"cut-off sequence", "\xE2\x82", L"\u00E2\u201A", "\xC3\xA2\xE2\x80\x9A"},
         {"encoded surrogate", "\xED\xA0\x80", L"\u00ED\u00A0\u20AC", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
+        {"C0 lead", "\xC0\xAF", L"\u00C0\u00AF", "\xC3\x80\xC2\xAF"},
+        {"F5 lead", "\xF5\x80", L"\u00F5\u20AC", "\xC3\xB5\xE2\x82\xAC"},
+        {"FF", "\xFF", L"\u00FF", "\xC3\xBF"},
+        {"overlong four-byte", "\xF0\x80\x80\xAF", L"\u00F0\u20AC\u20AC\u00AF", "\xC3\xB0\xE2\x82\xAC\xE2\x82\xAC\xC2\xAF"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", L"\u00F4\u0090\u20AC\u20AC", "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"},
+        {"cut four-byte", "\xF0\x9F\x98", L"\u00F0\u0178\u02DC", "\xC3\xB0\xC5\xB8\xCB\x9C"},
+        {"undefined 1252 byte", "\x81", L"\u0081", "\xC2\x81"},
+        {"last before surrogates", "\xED\x9F\xBF", L"\uD7FF", "\xED\x9F\xBF"},
+        {"highest", "\xF4\x8F\xBF\xBF", L"\U0010FFFF", "\xF4\x8F\xBF\xBF"},
     };
     const std::string run = "abcdefghijklmnopq";
     for (const Case& c : cases) {
