@@ -9,6 +9,7 @@
 #include "foundation/xml/XmlDocument.h"
 #include "foundation/xml/XmlElement.h"
 #include "foundation/xml/XmlFile.h"
+#include "platform/text/TextConvert.h"
 #include "foundation/xml/XmlText.h"
 #include "platform/files/File.h"
 #include "tests/foundation/xml/XmlTestHelpers.h"
@@ -225,4 +226,19 @@ TEST(XmlFileEncodingTest, FileBytesAreTheEncodedPrintedForm) {
         L"<?xml version=\"1.0\"?><R a='\u00E9\U0001F600'><\u0416>\u4E2D \u20AC</\u0416><!-- \u00DF --><E/></R>");
     ASSERT_FALSE(document->Error());
     EXPECT_EQ(document->PrintToFileBytes(), XmlEncodeFileText(document->PrintToString()));
+
+    // Large enough that the bytes are gathered in several pieces, with characters of every
+    // length falling across the seams.
+    std::wstring big = L"<R>";
+    for (int i = 0; i < 9000; ++i) {
+        big += L"<E a='" + std::to_wstring(i) + L"\u00E9'>x\u20AC\U0001F600" + std::wstring(static_cast<size_t>(i % 7), L'y') +
+               L"</E>";
+    }
+    big += L"</R>";
+    auto large = xmltest::Parsed(big.c_str());
+    ASSERT_FALSE(large->Error());
+    const std::string bytes = large->PrintToFileBytes();
+    EXPECT_GT(bytes.size(), 3u * 65536);
+    EXPECT_EQ(bytes, XmlFileStart() + platform::WideToUtf8(large->PrintToString()));
+    EXPECT_EQ(XmlEncodeFileText(large->PrintToString()), bytes);
 }
