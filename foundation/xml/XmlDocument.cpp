@@ -61,6 +61,7 @@ std::string XmlDocument::PrintToFileBytes() const {
     std::string bytes = XmlFileStart();
     XmlOutput out(bytes);
     PrintTo(out, 0);
+    out.Flush();
     return bytes;
 }
 

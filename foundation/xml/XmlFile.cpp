@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -19,81 +18,6 @@ constexpr int64_t kMaxReserve = 64ll << 20;  // a hint only; larger files still 
 constexpr wchar_t kTemporarySuffix[] = L".tmp";
 
 std::atomic<XmlRenameHook> g_renameHook{nullptr};
-
-bool IsContinuation(uint8_t b) { return (b & 0xC0) == 0x80; }
-
-// Length of the well-formed UTF-8 sequence at p (n bytes left) and its code point;
-// 0 when the bytes there are not one.
-size_t DecodeUtf8Sequence(const uint8_t* p, size_t n, uint32_t* out) {
-    const uint8_t b0 = p[0];
-    if (b0 < 0x80) {
-        *out = b0;
-        return 1;
-    }
-    size_t length;
-    uint32_t c;
-    uint8_t low = 0x80, high = 0xBF;  // range of the second byte
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        length = 2;
-        c = b0 & 0x1F;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        length = 3;
-        c = b0 & 0x0F;
-        if (b0 == 0xE0) low = 0xA0;   // overlong
-        if (b0 == 0xED) high = 0x9F;  // surrogates
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        length = 4;
-        c = b0 & 0x07;
-        if (b0 == 0xF0) low = 0x90;   // overlong
-        if (b0 == 0xF4) high = 0x8F;  // beyond U+10FFFF
-    } else {
-        return 0;
-    }
-    if (length > n || p[1] < low || p[1] > high) return 0;
-    for (size_t i = 1; i < length; ++i) {
-        if (!IsContinuation(p[i])) return 0;
-        c = (c << 6) | (p[i] & 0x3F);
-    }
-    *out = c;
-    return length;
-}
-
-std::wstring DecodeUtf8WithFallback(const uint8_t* p, size_t n) {
-    // Decoded in place into a buffer of the largest size (one character per byte), cut
-    // to the real size at the end; runs of ASCII go eight bytes at a time.
-    std::wstring out;
-    out.resize(n);
-    wchar_t* const start = out.data();
-    wchar_t* w = start;
-    size_t i = 0;
-    while (i < n) {
-        if (n - i >= 8) {
-            uint64_t word;
-            std::memcpy(&word, p + i, sizeof word);
-            if ((word & 0x8080808080808080ull) == 0) {
-                for (size_t k = 0; k < 8; ++k) w[k] = static_cast<wchar_t>(p[i + k]);
-                w += 8;
-                i += 8;
-                continue;
-            }
-        }
-        if (p[i] < 0x80) {
-            *w++ = static_cast<wchar_t>(p[i++]);
-            continue;
-        }
-        uint32_t c = 0;
-        const size_t length = DecodeUtf8Sequence(p + i, n - i, &c);
-        if (length == 0) {
-            *w++ = platform::Cp1252ToWideChar(p[i]);
-            ++i;
-        } else {
-            *w++ = static_cast<wchar_t>(c);
-            i += length;
-        }
-    }
-    out.resize(static_cast<size_t>(w - start));
-    return out;
-}
 
 template <size_t N>
 bool StartsWith(const uint8_t* bytes, size_t count, const uint8_t (&mark)[N]) {
@@ -115,7 +39,7 @@ bool WriteAll(platform::File& file, const std::string& bytes) {
 
 std::wstring XmlDecodeFileBytes(const uint8_t* bytes, size_t count) {
     using namespace formats;
-    if (StartsWith(bytes, count, kXmlUtf8ByteOrderMark)) return DecodeUtf8WithFallback(bytes + 3, count - 3);
+    if (StartsWith(bytes, count, kXmlUtf8ByteOrderMark)) return platform::Utf8OrCp1252ToWide(bytes + 3, count - 3);
     if (StartsWith(bytes, count, kXmlUtf16LeByteOrderMark)) {
         return platform::Utf16LeToWide(bytes + 2, (count - 2) & ~size_t{1});
     }
@@ -127,7 +51,7 @@ std::wstring XmlDecodeFileBytes(const uint8_t* bytes, size_t count) {
         }
         return platform::Utf16LeToWide(swapped.data(), swapped.size());
     }
-    return DecodeUtf8WithFallback(bytes, count);
+    return platform::Utf8OrCp1252ToWide(bytes, count);
 }
 
 std::string XmlFileStart() {
@@ -142,6 +66,7 @@ std::string XmlEncodeFileText(std::wstring_view text) {
     std::string bytes = XmlFileStart();
     XmlOutput out(bytes);
     out.Put(text);
+    out.Flush();
     return bytes;
 }
 

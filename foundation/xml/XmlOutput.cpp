@@ -1,52 +1,60 @@
 #include "foundation/xml/XmlOutput.h"
 
-#include <cstdint>
+#include <algorithm>
+
+#include "platform/text/TextConvert.h"
 
 namespace {
+// Small enough to come from the heap's free lists again at the next print.
+constexpr size_t kOutputBlockSize = 64 * 1024;
+}  // namespace
 
-// Code points beyond Unicode and lone surrogates cannot be written; they become U+FFFD.
-uint32_t Encodable(wchar_t wc) {
-    const uint32_t c = static_cast<uint32_t>(wc);
-    return (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) ? 0xFFFD : c;
+void XmlOutput::NextBlock() {
+    // A character that did not fit whole leaves the block a few bytes short.
+    if (!blocks_.empty()) blocks_.back().size = static_cast<size_t>(pos_ - blocks_.back().bytes.get());
+    blocks_.push_back({std::make_unique_for_overwrite<char[]>(kOutputBlockSize), 0});
+    pos_ = blocks_.back().bytes.get();
+    end_ = pos_ + kOutputBlockSize;
 }
 
-size_t Utf8Length(uint32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
+void XmlOutput::Flush() {
+    if (utf8_ == nullptr || blocks_.empty()) return;
+    blocks_.back().size = static_cast<size_t>(pos_ - blocks_.back().bytes.get());
+    size_t total = utf8_->size();
+    for (const Block& block : blocks_) total += block.size;
+    utf8_->reserve(total);
+    for (const Block& block : blocks_) utf8_->append(block.bytes.get(), block.size);
+    blocks_.clear();
+    pos_ = end_ = nullptr;
+}
 
-}  // namespace
+void XmlOutput::PutOne(wchar_t c) {
+    if (wide_ != nullptr) {
+        wide_->push_back(c);
+    } else {
+        PutUtf8(std::wstring_view(&c, 1));
+    }
+}
+
+void XmlOutput::PutUtf8(std::wstring_view text) {
+    for (;;) {
+        text.remove_prefix(platform::EncodeUtf8Into(text, pos_, end_));
+        if (text.empty()) return;
+        NextBlock();
+    }
+}
 
 void XmlOutput::Indent(int depth) {
     constexpr std::wstring_view kIndentUnit = L"    ";
     if (wide_ != nullptr) {
         for (int i = 0; i < depth; ++i) wide_->append(kIndentUnit);
-    } else if (depth > 0) {
-        utf8_->append(static_cast<size_t>(depth) * kIndentUnit.size(), ' ');
+        return;
     }
-}
-
-// One pass to size the bytes, one to write them: no growth and no byte-by-byte appends.
-void XmlOutput::PutUtf8(std::wstring_view text) {
-    size_t length = 0;
-    for (const wchar_t c : text) length += Utf8Length(Encodable(c));
-    std::string& out = *utf8_;
-    const size_t start = out.size();
-    out.resize(start + length);
-    char* w = out.data() + start;
-    for (const wchar_t wc : text) {
-        const uint32_t c = Encodable(wc);
-        if (c < 0x80) {
-            *w++ = static_cast<char>(c);
-        } else if (c < 0x800) {
-            *w++ = static_cast<char>(0xC0 | (c >> 6));
-            *w++ = static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            *w++ = static_cast<char>(0xE0 | (c >> 12));
-            *w++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            *w++ = static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            *w++ = static_cast<char>(0xF0 | (c >> 18));
-            *w++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            *w++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            *w++ = static_cast<char>(0x80 | (c & 0x3F));
-        }
+    for (size_t left = depth > 0 ? static_cast<size_t>(depth) * kIndentUnit.size() : 0; left > 0;) {
+        if (pos_ == end_) NextBlock();
+        const size_t count = std::min(left, static_cast<size_t>(end_ - pos_));
+        std::fill_n(pos_, count, ' ');
+        pos_ += count;
+        left -= count;
     }
 }

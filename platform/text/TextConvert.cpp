@@ -105,38 +105,77 @@ void AppendUtf16(std::wstring& out, size_t units, Unit unit) {
     }
 }
 
+// Decodes n bytes of UTF-8; a byte that does not start a well-formed sequence becomes
+// fallback(byte). Goes through a small buffer appended to the result, so that a large
+// text is written once instead of first zero-filled at four bytes per input byte.
+template <class Fallback>
+std::wstring DecodeUtf8Text(const uint8_t* p, size_t n, Fallback fallback) {
+    constexpr size_t kChunk = 2048;
+    std::wstring out;
+    out.reserve(n);  // never more characters than bytes
+    wchar_t chunk[kChunk + 8];
+    size_t i = 0;
+    while (i < n) {
+        wchar_t* o = chunk;
+        for (wchar_t* const full = chunk + kChunk; i < n && o < full;) {
+            if (n - i >= 8 && EightAscii(p + i)) {
+                for (size_t k = 0; k < 8; ++k) o[k] = static_cast<wchar_t>(p[i + k]);
+                o += 8;
+                i += 8;
+                continue;
+            }
+            if (p[i] < 0x80) {
+                *o++ = static_cast<wchar_t>(p[i++]);
+                continue;
+            }
+            uint32_t c = 0;
+            const size_t len = DecodeUtf8(p + i, n - i, &c);
+            if (len == 0) {
+                *o++ = fallback(p[i]);
+                ++i;
+            } else {
+                *o++ = static_cast<wchar_t>(c);
+                i += len;
+            }
+        }
+        out.append(chunk, o);
+    }
+    return out;
+}
+
 }  // namespace
 
 std::wstring Utf8ToWide(const std::string& utf8) {
-    // Never more characters than bytes: written in place, cut to length at the end.
-    const size_t n = utf8.size();
-    std::wstring out(n, L'\0');
-    const auto* p = reinterpret_cast<const uint8_t*>(utf8.data());
-    wchar_t* o = out.data();
+    return DecodeUtf8Text(reinterpret_cast<const uint8_t*>(utf8.data()), utf8.size(),
+                          [](uint8_t) { return kReplacement; });
+}
+
+std::wstring Utf8OrCp1252ToWide(const uint8_t* data, size_t byteCount) {
+    if (data == nullptr) return std::wstring();
+    return DecodeUtf8Text(data, byteCount, Cp1252ToWideChar);
+}
+
+size_t EncodeUtf8Into(std::wstring_view wide, char*& out, char* end) {
+    const wchar_t* const w = wide.data();
+    const size_t n = wide.size();
+    char* o = out;
     size_t i = 0;
     while (i < n) {
-        if (n - i >= 8 && EightAscii(p + i)) {
-            for (size_t k = 0; k < 8; ++k) o[k] = static_cast<wchar_t>(p[i + k]);
-            o += 8;
-            i += 8;
-            continue;
-        }
-        if (p[i] < 0x80) {
-            *o++ = static_cast<wchar_t>(p[i++]);
-            continue;
-        }
-        uint32_t c = 0;
-        const size_t len = DecodeUtf8(p + i, n - i, &c);
-        if (len == 0) {
-            *o++ = kReplacement;
+        const auto code = static_cast<uint32_t>(w[i]);
+        if (code < 0x80) {
+            if (o == end) break;
+            *o++ = static_cast<char>(code);
             ++i;
-        } else {
-            *o++ = static_cast<wchar_t>(c);
-            i += len;
+            continue;
         }
+        const uint32_t c = Encodable(code);
+        const ptrdiff_t length = c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        if (end - o < length) break;
+        o = PutUtf8(o, c);
+        ++i;
     }
-    out.resize(static_cast<size_t>(o - out.data()));
-    return out;
+    out = o;
+    return i;
 }
 
 std::string WideToUtf8(const std::wstring& wide) {

@@ -2,6 +2,7 @@
 // Text conversion by explicit tables, independent of the host locale.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -10,6 +11,12 @@ namespace platform {
 std::wstring Utf8ToWide(const std::string& utf8);
 std::string WideToUtf8(const std::wstring& wide);
 bool IsValidUtf8(const std::string& bytes);
+// Text files of the device may be UTF-8 or Windows-1252: each byte that does not start a
+// well-formed UTF-8 sequence is read as a Windows-1252 character. Never reads past the input.
+std::wstring Utf8OrCp1252ToWide(const uint8_t* data, size_t byteCount);
+// Writes the UTF-8 form of as many leading characters of wide as fit whole into
+// [out, end), U+FFFD for those that have none; moves out past them and returns their count.
+size_t EncodeUtf8Into(std::wstring_view wide, char*& out, char* end);
 
 // UTF-16LE bytes (surrogate pairs combined; a lone surrogate or a dangling odd byte
 // becomes U+FFFD). Reads exactly byteCount bytes; zero units are kept.

@@ -200,7 +200,9 @@ StreetCursorPtr AddressQueries::FindStreetsInPostalArea(uint16_t number, const w
 StreetCursorPtr AddressQueries::FindGlobalPois(const wchar_t* name, uint16_t groupCode, NextLetterSet* nextChars) {
     SharedLockScope lock(database_.GetLock());
     ClearSet(nextChars);
-    if (GlobalPoiCodesUnlocked(groupCode).empty()) return nullptr;
+    if (!StreetCandidateLookup::HasGlobalPoiCodes(database_.GetPlaceIndex().GetGlobalPois().File(), groupCode)) {
+        return nullptr;
+    }
     Plan plan{BaseQuery(StreetQuery::kGlobalPois, GeoRect{}, 0, name)};
     plan.query.poiCode = groupCode;
     plan.query.poiValue = settings_.poiValue;

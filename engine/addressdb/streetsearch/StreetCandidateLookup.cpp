@@ -147,6 +147,31 @@ private:
     std::vector<AreaId> areas_;
 };
 
+// Calls take(member code) for the global POI records of the group, or for every record for
+// group 0, until take returns false. The file is keyed by group, so a group's records are
+// looked up rather than searched for: this runs on every keystroke of a POI search.
+template <class Take>
+void VisitGlobalPoiMembers(const FsrFile& file, uint16_t group, Take take) {
+    if (!file.IsOpen()) return;
+    auto visit = [&](const uint8_t* record, uint32_t size) {
+        ByteReader r(record, size);
+        uint16_t recordGroup = 0;
+        uint16_t member = 0;
+        if (!r.ReadU16LE(recordGroup) || !r.ReadU16LE(member)) return true;
+        if (group != 0 && recordGroup != group) return true;
+        return take(member);
+    };
+    if (group == 0) {
+        for (FsrIterator it = file.GetRecordAt(0); it.IsValid(); it.Next()) {
+            if (!visit(it.Record(), it.RecordSize())) return;
+        }
+        return;
+    }
+    for (FsrCursor it = file.FindByCode(group, false); it.IsValid(); it.Next()) {
+        if (!visit(it.Record(), it.RecordSize())) return;
+    }
+}
+
 void CollectGlobalPois(const FsrFile& file, const StreetQuery& query, std::vector<StreetCandidate>& out) {
     const std::set<uint16_t> members = StreetCandidateLookup::GlobalPoiCodes(file, query.poiCode);
     if (members.empty()) return;
@@ -205,13 +230,18 @@ void StreetCandidateLookup::Collect(AddressDatabaseImpl& database, const StreetQ
 
 std::set<uint16_t> StreetCandidateLookup::GlobalPoiCodes(const FsrFile& file, uint16_t group) {
     std::set<uint16_t> codes;
-    if (!file.IsOpen()) return codes;
-    for (FsrIterator it = file.GetRecordAt(0); it.IsValid(); it.Next()) {
-        ByteReader r(it.Record(), it.RecordSize());
-        uint16_t recordGroup = 0;
-        uint16_t member = 0;
-        if (!r.ReadU16LE(recordGroup) || !r.ReadU16LE(member)) continue;
-        if (group == 0 || recordGroup == group) codes.insert(member);
-    }
+    VisitGlobalPoiMembers(file, group, [&codes](uint16_t member) {
+        codes.insert(member);
+        return true;
+    });
     return codes;
+}
+
+bool StreetCandidateLookup::HasGlobalPoiCodes(const FsrFile& file, uint16_t group) {
+    bool found = false;
+    VisitGlobalPoiMembers(file, group, [&found](uint16_t) {
+        found = true;
+        return false;
+    });
+    return found;
 }

@@ -22,4 +22,6 @@ public:
     // The member codes of the group's global POI records; every member code for group 0.
     // Empty when the file is not open.
     static std::set<uint16_t> GlobalPoiCodes(const FsrFile& file, uint16_t group);
+    // Whether GlobalPoiCodes would be non-empty; stops at the first member.
+    static bool HasGlobalPoiCodes(const FsrFile& file, uint16_t group);
 };

@@ -9,6 +9,7 @@
 #include "foundation/xml/XmlDocument.h"
 #include "foundation/xml/XmlElement.h"
 #include "foundation/xml/XmlFile.h"
+#include "platform/text/TextConvert.h"
 #include "foundation/xml/XmlText.h"
 #include "platform/files/File.h"
 #include "tests/foundation/xml/XmlTestHelpers.h"
@@ -195,6 +196,15 @@ TEST(XmlFileEncodingTest, CharactersBesideAsciiRunsAtEveryOffset) {
         {"stray byte as code page 1252", "\x80", L"\u20AC", "\xE2\x82\xAC"},
         {"cut-off sequence", "\xE2\x82", L"\u00E2\u201A", "\xC3\xA2\xE2\x80\x9A"},
         {"encoded surrogate", "\xED\xA0\x80", L"\u00ED\u00A0\u20AC", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
+        {"C0 lead", "\xC0\xAF", L"\u00C0\u00AF", "\xC3\x80\xC2\xAF"},
+        {"F5 lead", "\xF5\x80", L"\u00F5\u20AC", "\xC3\xB5\xE2\x82\xAC"},
+        {"FF", "\xFF", L"\u00FF", "\xC3\xBF"},
+        {"overlong four-byte", "\xF0\x80\x80\xAF", L"\u00F0\u20AC\u20AC\u00AF", "\xC3\xB0\xE2\x82\xAC\xE2\x82\xAC\xC2\xAF"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", L"\u00F4\u0090\u20AC\u20AC", "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"},
+        {"cut four-byte", "\xF0\x9F\x98", L"\u00F0\u0178\u02DC", "\xC3\xB0\xC5\xB8\xCB\x9C"},
+        {"undefined 1252 byte", "\x81", L"\u0081", "\xC2\x81"},
+        {"last before surrogates", "\xED\x9F\xBF", L"\uD7FF", "\xED\x9F\xBF"},
+        {"highest", "\xF4\x8F\xBF\xBF", L"\U0010FFFF", "\xF4\x8F\xBF\xBF"},
     };
     const std::string run = "abcdefghijklmnopq";
     for (const Case& c : cases) {
@@ -216,4 +226,19 @@ TEST(XmlFileEncodingTest, FileBytesAreTheEncodedPrintedForm) {
         L"<?xml version=\"1.0\"?><R a='\u00E9\U0001F600'><\u0416>\u4E2D \u20AC</\u0416><!-- \u00DF --><E/></R>");
     ASSERT_FALSE(document->Error());
     EXPECT_EQ(document->PrintToFileBytes(), XmlEncodeFileText(document->PrintToString()));
+
+    // Large enough that the bytes are gathered in several pieces, with characters of every
+    // length falling across the seams.
+    std::wstring big = L"<R>";
+    for (int i = 0; i < 9000; ++i) {
+        big += L"<E a='" + std::to_wstring(i) + L"\u00E9'>x\u20AC\U0001F600" + std::wstring(static_cast<size_t>(i % 7), L'y') +
+               L"</E>";
+    }
+    big += L"</R>";
+    auto large = xmltest::Parsed(big.c_str());
+    ASSERT_FALSE(large->Error());
+    const std::string bytes = large->PrintToFileBytes();
+    EXPECT_GT(bytes.size(), 3u * 65536);
+    EXPECT_EQ(bytes, XmlFileStart() + platform::WideToUtf8(large->PrintToString()));
+    EXPECT_EQ(XmlEncodeFileText(large->PrintToString()), bytes);
 }

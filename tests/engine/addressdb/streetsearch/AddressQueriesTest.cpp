@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 #include "engine/addressdb/streetresults/IStreetGroup.h"
 #include "engine/addressdb/streetresults/StreetGroup.h"
@@ -173,6 +174,42 @@ TEST_F(AddressQueriesTest, GlobalPoisByGroupAndClass) {
     EXPECT_EQ(Cached()->entries[0].typeCode, 21);
     adb_.Close();
     EXPECT_TRUE(Search().GetGlobalPoiCodes(0).empty());
+}
+
+// Groups spread over several pages of the file (eight records a page), some members in more
+// than one group: the lookup by group gives what reading every record gave.
+TEST_F(AddressQueriesTest, GlobalPoiGroupsLookedUpAsReadingEveryRecord) {
+    globalPois_.clear();
+    for (uint16_t group : {1, 2, 5, 6, 9, 200, 0xFFFF}) {
+        const uint16_t count = group == 5 ? 19 : group == 6 ? 1 : 7;
+        for (uint16_t i = 0; i < count; ++i) {
+            globalPois_.push_back({group, static_cast<uint16_t>((group * 3 + i) % 40), "Poi", 0, 3});
+        }
+    }
+    OpenAddresses();
+    for (uint16_t key : {0, 1, 2, 3, 5, 6, 7, 9, 10, 199, 200, 201, 0xFFFE, 0xFFFF}) {
+        std::set<uint16_t> expected;
+        for (const testsupport::GlobalPoiSpec& r : globalPois_) {
+            if (key == 0 || r.group == key) expected.insert(r.member);
+        }
+        EXPECT_EQ(Search().GetGlobalPoiCodes(key), expected) << key;
+        EXPECT_EQ(Search().FindGlobalPois(L"", key, nullptr) != nullptr, !expected.empty()) << key;
+    }
+}
+
+TEST_F(AddressQueriesTest, GlobalPoisOfAReopenedMapAreTheNewFiles) {
+    OpenAddresses();
+    ASSERT_NE(Search().FindGlobalPois(L"", 1, nullptr), nullptr);
+    EXPECT_EQ(Cached()->entries.size(), 2u);
+    adb_.Close();
+    root_.WriteFile(kFolder + L"\\GlobalPois.fsr",
+                    testsupport::GlobalPoiFile({{1, 22, "Oper", 0, 3}, {3, 40, "Dom", 0, 3}}).Build());
+    ASSERT_TRUE(adb_.Open(kFolder + L"\\europe.lvl"));
+    EXPECT_EQ(Search().GetGlobalPoiCodes(0), (std::set<uint16_t>{22, 40}));
+    EXPECT_EQ(Search().FindGlobalPois(L"", 2, nullptr), nullptr);
+    ASSERT_NE(Search().FindGlobalPois(L"", 1, nullptr), nullptr);
+    ASSERT_EQ(Cached()->entries.size(), 1u);
+    EXPECT_EQ(Cached()->entries[0].typeCode, 22);
 }
 
 TEST_F(AddressQueriesTest, StreetsAndGroupsById) {
