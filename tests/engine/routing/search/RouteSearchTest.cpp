@@ -183,6 +183,21 @@ protected:
         return total;
     }
 
+    // Closes the link by a traffic mark in its direction away from node k of level 0.
+    void CloseAwayFrom(uint32_t id, int k) {
+        static const uint8_t closed[1] = {0x80};
+        SegmentList list;
+        SegmentEntry e;
+        e.segmentId = static_cast<int32_t>(id);
+        e.x = plan_[0].nodes[k].x;
+        e.y = plan_[0].nodes[k].y;
+        e.levelNodes[0] = SegmentEntry::PackAddress(net_.nodes[0][k]);
+        list.entries.push_back(e);
+        list.value = closed;
+        list.directionType = 1;
+        ASSERT_TRUE(network_->MarkSegmentsAlongRoute(list));
+    }
+
     TempDeviceRoot root_;
     std::vector<PlanLevel> plan_;
     PlannedNetwork net_;
@@ -575,6 +590,56 @@ TEST_F(RouteSearchTest, OneWayStartLinkClosedByTrafficGives17) {
     EXPECT_EQ(calc_.SeedStart(NodeOf(start), start, destination, request_), RouteCalculator::kStartClosed);
     request_.considerTraffic = 0;
     EXPECT_EQ(SearchLevelZero(start, destination), kFound);
+}
+
+TEST_F(RouteSearchTest, TwoWayEndLinksClosedOneWaySeedTheOpenDirection) {
+    Open({GridLevel()});
+    // Start on 0 - 4 and destination on 14 - 15, both two-way, each closed away from its
+    // reference end by traffic.
+    const LinkPosition start = On(2, 100.0f);
+    const LinkPosition destination = On(24, 100.0f);
+    CloseAwayFrom(2, 0);
+    CloseAwayFrom(24, 14);
+    request_.considerTraffic = 1;
+    calc_.SetSearchLevel(0);
+    ASSERT_EQ(calc_.SeedDestination(NodeOf(start), start, NodeOf(destination), destination, request_), kFound);
+    // Only the open ends: the start node for the start, the destination node for the destination.
+    ASSERT_EQ(calc_.StartLinkEnds().size(), 1u);
+    EXPECT_EQ(calc_.StartLinkEnds()[0].node, NodeOf(start));
+    ASSERT_EQ(calc_.Heap(0).Count(), 1u);
+    EXPECT_EQ(calc_.Heap(0).Top()->key, NodeOf(destination));
+    EXPECT_EQ(SearchLevelZero(start, destination), kFound);
+
+    RouteCalculator calc;
+    calc.SetMapDatabase(network_);
+    calc.GetParams()->routeType = RouteSearchParams::kFastest;
+    ASSERT_EQ(calc.Calculate(start, destination, request_), kFound);
+    const RouteElementList* route = calc.GetRouteItems(0, 0, 0);
+    ASSERT_GE(route->size(), 2u);
+    EXPECT_EQ(route->elements.front().linkId, start.linkId);
+    EXPECT_EQ(route->elements.front().length, 100);  // driven towards node 0
+    EXPECT_EQ(route->elements.back().linkId, destination.linkId);
+    EXPECT_EQ(route->elements.back().length, 100);  // entered from node 14
+}
+
+TEST_F(RouteSearchTest, ManoeuvreReachingOverTheMeetingNodeIsNeverAccepted) {
+    // 5 - 0 - 1 - 2 - 4 with the detour 0 - 3 - 2; at node 2 the manoeuvre 0 -> 1 -> 2 -> 4 is
+    // prohibited, its first link flagged so that the destination side honours it. The start
+    // side reaches node 1 from node 0 and the destination side left it towards node 2: the
+    // two meet at node 1 with the manoeuvre split between them.
+    PlanLevel level;
+    level.nodes = {GridPoint(0, 0), GridPoint(1, 0), GridPoint(2, 0), GridPoint(1, 1), GridPoint(3, 0), GridPoint(-1, 0)};
+    level.links = {{0, 1, 2, 5, 1}, {1, 2, 2, 5, 2}, {2, 4, 2, 5, 5}, {0, 3, 2, 5, 3}, {3, 2, 2, 5, 4},
+                   {5, 0, 2, 5, 6}};
+    level.links[0].pathRestriction = true;
+    level.manoeuvres[2] = {testsupport::GraphPathEntry{0, {1, 0, 0}}};
+    Open({level});
+    const LinkPosition start = On(6, 100.0f);
+    const LinkPosition destination = On(5, 100.0f);
+    ASSERT_EQ(SearchLevelZero(start, destination), kFound);
+    const float detour = Reference(start, destination, {2});
+    EXPECT_NEAR(calc_.bestMeetingCost, detour, detour * 1e-5f);
+    EXPECT_NE(calc_.MeetingNode(), net_.Ref(0, 1));
 }
 
 TEST_F(RouteSearchTest, FullUpperHeapDropsTheTransferredLabelAndGoesOn) {
