@@ -14,6 +14,7 @@
 #include "engine/mapdb/zones/search/RouteSearchStep.h"
 #include "engine/routing/search/RouteCalculator.h"
 #include "foundation/sfs/SfsModuleInit.h"
+#include "tests/engine/routing/search/RouteCalculatorTestAccess.h"
 #include "tests/support/RoadNetworkFixture.h"
 #include "tests/support/TempDeviceRoot.h"
 #include "tests/support/ZoneFilesWriter.h"
@@ -276,21 +277,24 @@ TEST_F(RouteSearchTest, ProhibitedManoeuvreOverTwoLinksIsNeverAccepted) {
     EXPECT_NEAR(calc_.bestMeetingCost, detour, detour * 1e-5f);
 }
 
-TEST_F(RouteSearchTest, DestinationSideHonoursAManoeuvreOverThreeLinks) {
-    // 5 - 0 - 1 - 2 - 4 with the detour 0 - 3 - 2; at node 2 the manoeuvre 0 -> 1 -> 2 -> 4 is
-    // prohibited (exit link 1 to node 4, entry link 0 from node 1, node 1 entered over its
-    // link 0 from node 0). The link 0 - 1 carries the path-restriction flag, so the
-    // destination side, coming from node 4, does not go on from node 1 to node 0.
+// 5 - 0 - 1 - 2 - 4 with the detour 0 - 3 - 2 (link ids 6, 1, 2, 5; detour 3, 4). Prohibited:
+// at node 2 the manoeuvre 0 -> 1 -> 2 -> 4 (exit link 1 to node 4, entry link 0 from node 1,
+// node 1 entered over its link 0 from node 0). The link 0 - 1 carries the path-restriction
+// flag, so the destination side, coming from node 4, does not go on from node 1 to node 0.
+PlanLevel ThreeLinkManoeuvreLevel(bool prohibited) {
     PlanLevel level;
     level.nodes = {GridPoint(0, 0), GridPoint(1, 0), GridPoint(2, 0), GridPoint(1, 1), GridPoint(3, 0), GridPoint(-1, 0)};
     level.links = {{0, 1, 2, 5, 1}, {1, 2, 2, 5, 2}, {2, 4, 2, 5, 5}, {0, 3, 2, 5, 3}, {3, 2, 2, 5, 4},
                    {5, 0, 2, 5, 6}};
     level.links[0].pathRestriction = true;
+    if (prohibited) level.manoeuvres[2] = {testsupport::GraphPathEntry{0, {1, 0, 0}}};
+    return level;
+}
+
+TEST_F(RouteSearchTest, DestinationSideHonoursAManoeuvreOverThreeLinks) {
     for (const bool prohibited : {false, true}) {
         SCOPED_TRACE(prohibited);
-        PlanLevel written = level;
-        if (prohibited) written.manoeuvres[2] = {testsupport::GraphPathEntry{0, {1, 0, 0}}};
-        Open({written});
+        Open({ThreeLinkManoeuvreLevel(prohibited)});
         const LinkPosition start = On(6, 100.0f);
         const LinkPosition destination = On(5, 100.0f);
         calc_.SetSearchLevel(0);
@@ -623,23 +627,41 @@ TEST_F(RouteSearchTest, TwoWayEndLinksClosedOneWaySeedTheOpenDirection) {
 }
 
 TEST_F(RouteSearchTest, ManoeuvreReachingOverTheMeetingNodeIsNeverAccepted) {
-    // 5 - 0 - 1 - 2 - 4 with the detour 0 - 3 - 2; at node 2 the manoeuvre 0 -> 1 -> 2 -> 4 is
-    // prohibited, its first link flagged so that the destination side honours it. The start
-    // side reaches node 1 from node 0 and the destination side left it towards node 2: the
-    // two meet at node 1 with the manoeuvre split between them.
-    PlanLevel level;
-    level.nodes = {GridPoint(0, 0), GridPoint(1, 0), GridPoint(2, 0), GridPoint(1, 1), GridPoint(3, 0), GridPoint(-1, 0)};
-    level.links = {{0, 1, 2, 5, 1}, {1, 2, 2, 5, 2}, {2, 4, 2, 5, 5}, {0, 3, 2, 5, 3}, {3, 2, 2, 5, 4},
-                   {5, 0, 2, 5, 6}};
-    level.links[0].pathRestriction = true;
-    level.manoeuvres[2] = {testsupport::GraphPathEntry{0, {1, 0, 0}}};
-    Open({level});
+    // The start side reaches node 1 from node 0 and the destination side left it towards
+    // node 2: the two meet at node 1 with the manoeuvre at node 2 split between them.
+    Open({ThreeLinkManoeuvreLevel(true)});
     const LinkPosition start = On(6, 100.0f);
     const LinkPosition destination = On(5, 100.0f);
     ASSERT_EQ(SearchLevelZero(start, destination), kFound);
     const float detour = Reference(start, destination, {2});
     EXPECT_NEAR(calc_.bestMeetingCost, detour, detour * 1e-5f);
     EXPECT_NE(calc_.MeetingNode(), net_.Ref(0, 1));
+}
+
+TEST_F(RouteSearchTest, TopLevelEntryOfAnEndFollowsItsNodeUpwards) {
+    // Node 0 of level 0 stands for node 1 of level 3 (over node 0 of levels 1 and 2); level 3's
+    // node 0 lies nearer to it but is another place. The query for either end takes the first
+    // link of the counterpart as hint and finds the counterpart.
+    std::vector<PlanLevel> levels(4);
+    levels[0].nodes = {GridPoint(0, 0), GridPoint(1, 0)};
+    levels[0].links = {{0, 1, 2, 5, 1}};
+    for (int k = 1; k < 3; ++k) {
+        levels[k].nodes = {GridPoint(0, 0), GridPoint(1, 0)};
+        levels[k].links = {{0, 1, 2, 5, static_cast<uint32_t>(1000 * k + 1)}};
+    }
+    levels[0].upper = {{0, 0}};
+    levels[1].upper = {{0, 0}};
+    levels[2].upper = {{0, 1}};
+    levels[3].nodes = {GridPoint(0, 1), GridPoint(3, 0), GridPoint(4, 0)};
+    levels[3].links = {{1, 2, 2, 5, 3001}, {0, 2, 2, 5, 3002}};
+    Open(levels);
+    calc_.SetSearchLevel(3);
+    NearestNodeQuery query;
+    ASSERT_TRUE(RouteCalculatorTestAccess(calc_).TopLevelEntryOf(net_.Ref(0, 0), net_.Ref(0, 1), 1, query));
+    EXPECT_EQ(query.address, net_.nodes[3][1]);
+    // Without a counterpart at either end: the nearest node of the level.
+    ASSERT_TRUE(RouteCalculatorTestAccess(calc_).TopLevelEntryOf(net_.Ref(0, 1), net_.Ref(0, 1), 1, query));
+    EXPECT_EQ(query.address, net_.nodes[3][0]);
 }
 
 TEST_F(RouteSearchTest, FullUpperHeapDropsTheTransferredLabelAndGoesOn) {
