@@ -1,22 +1,23 @@
 // Route calculation on a four-level grid of about a million level-0 crossings (1000 x 1000,
-// 300 m apart): routes of 5, 50 and 300 km, and a recalculation towards the same
-// destination that reuses the destination side. The peer is what a caller would pick
-// without the hierarchy: Boost Graph's Dijkstra on the level-0 graph held as an in-memory
-// CSR, stopped once the destination is settled; it also gives the level-0 optimum that
-// the costs of the found routes are printed against, with the label pages used per level.
+// 300 m apart): routes of 5, 50 and 300 km as the server asks for them (traffic messages
+// considered, so at most level 2), the 300 km route once more without traffic (level 3), on
+// a network just opened (cold) and on one that served calculations before (warm), and a
+// recalculation towards the same destination that reuses the destination side. The peers are what a caller would pick without the
+// hierarchy, on the level-0 graph held as an in-memory CSR with the search's own link
+// costs: Boost Graph's Dijkstra and a bidirectional Dijkstra (bench/RoutePeers.h). Before
+// the runs, each found route is measured over its level-0 links with the same link costs
+// as the optimum, and the nodes settled per level are printed.
 #include <benchmark/benchmark.h>
-
-#include <boost/graph/compressed_sparse_row_graph.hpp>
-#include <boost/graph/dijkstra_shortest_paths.hpp>
-#include <boost/property_map/property_map.hpp>
 
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <numbers>
 #include <utility>
 #include <vector>
 
 #include "bench/RatioReporter.h"
+#include "bench/RoutePeers.h"
 #include "engine/mapdb/network/RoutingNetwork.h"
 #include "engine/routing/search/RouteCalculator.h"
 #include "engine/routing/search/RouteStatus.h"
@@ -28,84 +29,112 @@ namespace {
 
 constexpr int kSide = 1000;
 constexpr double kSpacing = 300.0;
-
-struct EdgeCost {
-    double cost = 0.0;
-};
-using Csr = boost::compressed_sparse_row_graph<boost::directedS, boost::no_property, EdgeCost>;
-using Vertex = boost::graph_traits<Csr>::vertex_descriptor;
-
-struct Reached {};
-
-// Ends the search when the target is settled.
-class StopAt : public boost::default_dijkstra_visitor {
-public:
-    explicit StopAt(Vertex target) : target_(target) {}
-    void finish_vertex(Vertex v, const Csr&) const {
-        if (v == target_) throw Reached{};
-    }
-
-private:
-    Vertex target_;
-};
+constexpr GeoPoint kOrigin{8.0f, 48.0f};
+constexpr double kMetresPerDegree = 111320.0;
 
 struct Pair {
     const char* name;
     int from;
     int to;
+    // Traffic messages considered (the default) keep the search at most on level 2.
+    uint8_t considerTraffic = 1;
+    RouteCalcRequest Request() const {
+        RouteCalcRequest request;
+        request.considerTraffic = considerTraffic;
+        return request;
+    }
 };
 
 class Grid {
 public:
     Grid() {
-        grid_ = testsupport::WriteFourLevelGrid(root_, L"\\grid", kSide, kSpacing);
-        network = OpenRoutingDatabase(grid_.files.descriptionPath, nullptr);
-        if (!network) std::abort();
+        grid_ = testsupport::WriteFourLevelGrid(root_, L"\\grid", kSide, kSpacing, kOrigin);
+        network = Open();
         RouteCalculator costs;
         costs.GetParams()->routeType = RouteSearchParams::kFastest;
-        std::vector<std::pair<int, int>> edges;
-        std::vector<EdgeCost> weights;
+        std::vector<bench::PeerEdge> edges;
+        linkCosts_.resize(grid_.links.size());
         for (size_t i = 0; i < grid_.links.size(); ++i) {
             for (const testsupport::GridLink& link : grid_.links[i]) {
                 const auto word = static_cast<uint16_t>(link.roadClass);
-                edges.emplace_back(static_cast<int>(i), link.target);
-                weights.push_back({std::fabs(costs.ExpansionCost(word, link.lengthMetres, nullptr, false, word))});
+                const double cost = std::fabs(costs.ExpansionCost(word, link.lengthMetres, nullptr, false, word));
+                edges.push_back({static_cast<int>(i), link.target, cost});
+                linkCosts_[i].push_back(cost);
             }
         }
-        csr = std::make_unique<Csr>(boost::edges_are_unsorted_multi_pass, edges.begin(), edges.end(),
-                                    weights.begin(), grid_.links.size());
-        distances.resize(grid_.links.size());
-        predecessors.resize(grid_.links.size());
+        peers = std::make_unique<bench::RoutePeers>(static_cast<int>(grid_.links.size()), edges);
     }
 
+    std::shared_ptr<RoutingNetwork> Open() const {
+        std::shared_ptr<RoutingNetwork> opened = OpenRoutingDatabase(grid_.files.descriptionPath, nullptr);
+        if (!opened) std::abort();
+        return opened;
+    }
     int Node(int row, int column) const { return grid_.Node(row, column); }
     LinkPosition At(int node) const {
         LinkPosition p;
         p.matched = grid_.positions[node];
         return p;
     }
-    double Optimum(int from, int to) {
-        try {
-            boost::dijkstra_shortest_paths(
-                *csr, static_cast<Vertex>(from),
-                boost::predecessor_map(boost::make_iterator_property_map(predecessors.begin(),
-                                                                         boost::get(boost::vertex_index, *csr)))
-                    .distance_map(boost::make_iterator_property_map(distances.begin(),
-                                                                    boost::get(boost::vertex_index, *csr)))
-                    .weight_map(boost::get(&EdgeCost::cost, *csr))
-                    .visitor(StopAt(static_cast<Vertex>(to))));
-        } catch (const Reached&) {
+
+    // The cost of a route over its level-0 links, with the link costs of the optimum: its
+    // items begin at crossings, joined by straight runs along rows and columns. Negative when
+    // the items do not make such a route.
+    double Level0Cost(const RouteElementList& route, int to) const {
+        std::vector<int> nodes;
+        for (const RouteElement& item : route.elements) {
+            const int node = NodeAt(item.position);
+            if (node < 0) return -1.0;
+            if (nodes.empty() || nodes.back() != node) nodes.push_back(node);
         }
-        return distances[to];
+        if (nodes.empty() || nodes.back() != to) nodes.push_back(to);
+        double cost = 0.0;
+        for (size_t i = 1; i < nodes.size(); ++i) {
+            int row = nodes[i - 1] / kSide;
+            int column = nodes[i - 1] % kSide;
+            const int endRow = nodes[i] / kSide;
+            const int endColumn = nodes[i] % kSide;
+            if (row != endRow && column != endColumn) return -1.0;
+            while (row != endRow || column != endColumn) {
+                const int here = Node(row, column);
+                row += (endRow > row) - (endRow < row);
+                column += (endColumn > column) - (endColumn < column);
+                const double step = LinkCost(here, Node(row, column));
+                if (step < 0.0) return -1.0;
+                cost += step;
+            }
+        }
+        return cost;
     }
 
-    SfsModuleInit sfs;
+    std::unique_ptr<bench::RoutePeers> peers;
+    std::shared_ptr<RoutingNetwork> network;
+
+private:
+    // The crossing at a position, -1 when none lies within a metre.
+    int NodeAt(GeoPoint p) const {
+        const double dLat = kSpacing / kMetresPerDegree;
+        const double dLon = kSpacing / (kMetresPerDegree * std::cos(50.1 * std::numbers::pi / 180.0));
+        const long row = std::lround((p.y - kOrigin.y) / dLat);
+        const long column = std::lround((p.x - kOrigin.x) / dLon);
+        if (row < 0 || row >= kSide || column < 0 || column >= kSide) return -1;
+        const int node = Node(static_cast<int>(row), static_cast<int>(column));
+        const GeoPoint q = grid_.positions[node];
+        const double dy = (q.y - p.y) * kMetresPerDegree;
+        const double dx = (q.x - p.x) * kMetresPerDegree * std::cos(50.1 * std::numbers::pi / 180.0);
+        return dx * dx + dy * dy < 1.0 ? node : -1;
+    }
+    double LinkCost(int from, int to) const {
+        for (size_t j = 0; j < grid_.links[from].size(); ++j) {
+            if (grid_.links[from][j].target == to) return linkCosts_[from][j];
+        }
+        return -1.0;
+    }
+
+    SfsModuleInit sfs_;
     TempDeviceRoot root_;
     testsupport::GridNetwork grid_;
-    std::shared_ptr<RoutingNetwork> network;
-    std::unique_ptr<Csr> csr;
-    std::vector<double> distances;
-    std::vector<Vertex> predecessors;
+    std::vector<std::vector<double>> linkCosts_;
 };
 
 Grid& TheGrid() {
@@ -119,22 +148,23 @@ Pair RouteOf(int index) {
         {"5km", g.Node(500, 500), g.Node(511, 512)},
         {"50km", g.Node(300, 300), g.Node(420, 415)},
         {"300km", g.Node(150, 140), g.Node(860, 855)},
+        {"300km top", g.Node(150, 140), g.Node(860, 855), 0},
     };
     return pairs[index];
 }
 
-std::unique_ptr<RouteCalculator> NewCalculator() {
+std::unique_ptr<RouteCalculator> NewCalculator(std::shared_ptr<RoutingNetwork> network) {
     auto calc = std::make_unique<RouteCalculator>();
-    calc->SetMapDatabase(TheGrid().network);
+    calc->SetMapDatabase(std::move(network));
     calc->GetParams()->routeType = RouteSearchParams::kFastest;
     return calc;
 }
 
 void BM_Calculate(benchmark::State& state) {
     const Pair pair = RouteOf(static_cast<int>(state.range(0)));
-    std::unique_ptr<RouteCalculator> calc = NewCalculator();
+    std::unique_ptr<RouteCalculator> calc = NewCalculator(TheGrid().network);
     for (auto _ : state) {
-        const int status = calc->Calculate(TheGrid().At(pair.from), TheGrid().At(pair.to), RouteCalcRequest{});
+        const int status = calc->Calculate(TheGrid().At(pair.from), TheGrid().At(pair.to), pair.Request());
         if (status != searchstatus::kRouteFound) {
             state.SkipWithError("no route");
             break;
@@ -144,9 +174,34 @@ void BM_Calculate(benchmark::State& state) {
     state.SetLabel(pair.name);
 }
 
+// Each calculation on a network opened just before (opening not timed).
+void BM_CalculateCold(benchmark::State& state) {
+    const Pair pair = RouteOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<RouteCalculator> calc = NewCalculator(TheGrid().Open());
+        state.ResumeTiming();
+        const int status = calc->Calculate(TheGrid().At(pair.from), TheGrid().At(pair.to), pair.Request());
+        state.PauseTiming();
+        calc.reset();
+        state.ResumeTiming();
+        if (status != searchstatus::kRouteFound) {
+            state.SkipWithError("no route");
+            break;
+        }
+    }
+    state.SetLabel(pair.name);
+}
+
 void BM_Dijkstra(benchmark::State& state) {
     const Pair pair = RouteOf(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(TheGrid().Optimum(pair.from, pair.to));
+    for (auto _ : state) benchmark::DoNotOptimize(TheGrid().peers->Dijkstra(pair.from, pair.to));
+    state.SetLabel(pair.name);
+}
+
+void BM_Bidirectional(benchmark::State& state) {
+    const Pair pair = RouteOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(TheGrid().peers->Bidirectional(pair.from, pair.to));
     state.SetLabel(pair.name);
 }
 
@@ -157,7 +212,7 @@ constexpr int kRecalcTo[2] = {310, 310};
 
 void BM_RecalculateWithReuse(benchmark::State& state) {
     Grid& g = TheGrid();
-    std::unique_ptr<RouteCalculator> calc = NewCalculator();
+    std::unique_ptr<RouteCalculator> calc = NewCalculator(g.network);
     RouteCalcRequest request;
     request.allowReuse = 1;
     const LinkPosition destination = g.At(g.Node(kRecalcTo[0], kRecalcTo[1]));
@@ -179,29 +234,51 @@ void BM_RecalculateDijkstra(benchmark::State& state) {
     Grid& g = TheGrid();
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            g.Optimum(g.Node(kRecalcAgain[0], kRecalcAgain[1]), g.Node(kRecalcTo[0], kRecalcTo[1])));
+            g.peers->Dijkstra(g.Node(kRecalcAgain[0], kRecalcAgain[1]), g.Node(kRecalcTo[0], kRecalcTo[1])));
     }
 }
 
-BENCHMARK(BM_Calculate)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Calculate)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculateCold)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dijkstra)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bidirectional)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecalculateWithReuse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecalculateDijkstra)->Unit(benchmark::kMillisecond);
 
-// The cost of each found route against the level-0 optimum, and the label pages used.
-void PrintCostsAndMemory() {
-    for (int i = 0; i < 3; ++i) {
+// Each found route over its level-0 links against the optimum, with the same link costs;
+// the search's own cost beside them; nodes settled per level by both sides of the search
+// and by the peers; the label pages used against the budgets.
+void PrintCostsAndWork() {
+    Grid& g = TheGrid();
+    for (int i = 0; i < 4; ++i) {
         const Pair pair = RouteOf(i);
-        std::unique_ptr<RouteCalculator> calc = NewCalculator();
-        const int status = calc->Calculate(TheGrid().At(pair.from), TheGrid().At(pair.to), RouteCalcRequest{});
-        const double optimum = TheGrid().Optimum(pair.from, pair.to);
-        std::printf("%-6s status %d level %d cost %.3f optimum %.3f ratio %.4f; pages (budget)", pair.name, status,
-                    calc->GetSearchLevel(), std::fabs(calc->bestMeetingCost), optimum,
-                    std::fabs(calc->bestMeetingCost) / optimum);
+        std::unique_ptr<RouteCalculator> calc = NewCalculator(g.network);
+        const int status = calc->Calculate(g.At(pair.from), g.At(pair.to), pair.Request());
+        const std::array<uint32_t, RouteCalculator::kLevels> settled = calc->SettledPerLevel();
+        std::array<uint32_t, RouteCalculator::kLevels> pages{};
+        std::array<uint32_t, RouteCalculator::kLevels> stored{};
         for (int level = 0; level < RouteCalculator::kLevels; ++level) {
-            const int stored = level < 3 ? calc->StoredTable(level).PagesInUse() : 0;
-            std::printf(" L%d %u+%d (%u)", level, calc->Table(level).PagesInUse(), stored,
-                        calc->GetLevelBudget(level) / 4);
+            pages[level] = calc->Table(level).PagesInUse();
+            stored[level] = level < 3 ? calc->StoredTable(level).PagesInUse() : 0;
+        }
+        RouteElementList route;
+        const bool built = status == searchstatus::kRouteFound && calc->BuildRoute(route);
+        const double found = built ? g.Level0Cost(route, pair.to) : -1.0;
+        const double optimum = g.peers->Dijkstra(pair.from, pair.to);
+        const uint64_t dijkstraSettled = g.peers->LastSettled();
+        const double bidirectional = g.peers->Bidirectional(pair.from, pair.to);
+        char ratio[32] = "no valid route";
+        if (found >= 0.0) std::snprintf(ratio, sizeof ratio, "%.4f", found / optimum);
+        std::printf("%-10s status %d level %d; route over level 0 %.3f, optimum %.3f (bidirectional %.3f): "
+                    "ratio %s; search's own cost %.3f\n           settled per level",
+                    pair.name, status, calc->GetSearchLevel(), found, optimum, bidirectional, ratio,
+                    std::fabs(calc->bestMeetingCost));
+        for (int level = 0; level < RouteCalculator::kLevels; ++level) std::printf(" L%d %u", level, settled[level]);
+        std::printf(" (Dijkstra %llu, bidirectional %llu); pages (budget)",
+                    static_cast<unsigned long long>(dijkstraSettled),
+                    static_cast<unsigned long long>(g.peers->LastSettled()));
+        for (int level = 0; level < RouteCalculator::kLevels; ++level) {
+            std::printf(" L%d %u+%u (%u)", level, pages[level], stored[level], calc->GetLevelBudget(level) / 4);
         }
         std::printf("\n");
     }
@@ -210,11 +287,23 @@ void PrintCostsAndMemory() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    PrintCostsAndMemory();
-    return bench::RunWithRatios(argc, argv,
-                                {{"5 km route vs level-0 Dijkstra", "BM_Calculate/0", "BM_Dijkstra/0"},
-                                 {"50 km route vs level-0 Dijkstra", "BM_Calculate/1", "BM_Dijkstra/1"},
-                                 {"300 km route vs level-0 Dijkstra", "BM_Calculate/2", "BM_Dijkstra/2"},
-                                 {"recalculation with reuse vs Dijkstra", "BM_RecalculateWithReuse",
-                                  "BM_RecalculateDijkstra"}});
+    PrintCostsAndWork();
+    return bench::RunWithRatios(
+        argc, argv,
+        {{"5 km warm vs Dijkstra", "BM_Calculate/0", "BM_Dijkstra/0"},
+         {"5 km warm vs bidirectional", "BM_Calculate/0", "BM_Bidirectional/0"},
+         {"5 km cold vs Dijkstra", "BM_CalculateCold/0", "BM_Dijkstra/0"},
+         {"5 km cold vs bidirectional", "BM_CalculateCold/0", "BM_Bidirectional/0"},
+         {"50 km warm vs Dijkstra", "BM_Calculate/1", "BM_Dijkstra/1"},
+         {"50 km warm vs bidirectional", "BM_Calculate/1", "BM_Bidirectional/1"},
+         {"50 km cold vs Dijkstra", "BM_CalculateCold/1", "BM_Dijkstra/1"},
+         {"50 km cold vs bidirectional", "BM_CalculateCold/1", "BM_Bidirectional/1"},
+         {"300 km warm vs Dijkstra", "BM_Calculate/2", "BM_Dijkstra/2"},
+         {"300 km warm vs bidirectional", "BM_Calculate/2", "BM_Bidirectional/2"},
+         {"300 km cold vs Dijkstra", "BM_CalculateCold/2", "BM_Dijkstra/2"},
+         {"300 km cold vs bidirectional", "BM_CalculateCold/2", "BM_Bidirectional/2"},
+         {"300 km top level warm vs Dijkstra", "BM_Calculate/3", "BM_Dijkstra/2"},
+         {"300 km top level warm vs bidirectional", "BM_Calculate/3", "BM_Bidirectional/2"},
+         {"300 km top level cold vs Dijkstra", "BM_CalculateCold/3", "BM_Dijkstra/2"},
+         {"recalculation with reuse vs Dijkstra", "BM_RecalculateWithReuse", "BM_RecalculateDijkstra"}});
 }

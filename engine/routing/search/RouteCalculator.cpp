@@ -71,6 +71,7 @@ void RouteCalculator::SetMapDatabase(std::shared_ptr<RoutingNetwork> network) {
 }
 
 void RouteCalculator::SetCurrentNode(const NodeRef& key, LabelEntry* entry) {
+    if (key.level < kLevels) ++settledPerLevel_[key.level];
     currentEntry_ = entry;
     if (!network_) {
         currentNode_.reset();

@@ -35,6 +35,7 @@ class LinkCursor;
 class NetworkRoadGraph;
 class NodeCursor;
 class RoutingNetwork;
+struct NearestNodeQuery;
 struct RoutingOptions;
 
 class RouteCalculator;
@@ -248,6 +249,8 @@ public:
     void SetTransitionCount(int count) { transitionCount_ = count; }
     void SetSettledCount(int count) { settledCount_ = count; }
     const NodeRef& MeetingNode() const { return meetingNode; }
+    // Nodes settled on each level by both sides of the last calculation.
+    const std::array<uint32_t, kLevels>& SettledPerLevel() const { return settledPerLevel_; }
 
     // The search state of the steps.
     NodeTableEntry* OwnEntry(int level, uint32_t nodeIndex) override;
@@ -271,6 +274,8 @@ public:
     int ExpansionAccessMode() const override { return AccessMode(); }
     int MeetingAccessMode(bool forward, int level) const override { return GetMeetingAccessMode(forward, level); }
     void RecordMeeting(const LinkIterator& link) override;
+    bool JoinedPathAllowed(int level, const NodeRef& pathEnd, const NodeRef& node, int entryIndex,
+                           int accessMode) override;
 
 private:
     friend class RouteCalculatorTestAccess;
@@ -296,7 +301,11 @@ private:
     // The node's entry in the working table of its level; the exhausted entry when none.
     LabelEntry* EntryOf(const NodeRef& node);
     int SeedEndLabel(const NodeRef& node, float cost, int predecessor);
-    void FindTopLevelEntry(const NodeRef& startNode, const NodeRef& farNode, int32_t startLinkId, int& status);
+    // The node of the search level nearest to an end node, hinted by a link of the node's (else
+    // the far node's) counterpart on that level; false when there is none.
+    bool FindTopLevelEntry(const NodeRef& node, const NodeRef& farNode, int32_t linkId, NearestNodeQuery& query) const;
+    // Within the distance the search level allows between an end node and its entry.
+    bool EntryWithinReach(const NearestNodeQuery& query) const;
     bool TablePagesNearlyUsed(int level) const;
     LabelCursor* SpareCursor(int level);
 
@@ -307,6 +316,8 @@ private:
     void CutRouteEnds(RouteElementList& list);
     void ComputeTotals(const RouteElementList& list);
     void BuildCurrentRoute(int completionWord, int mode);
+    // No list built yet for the last calculation.
+    bool NeedsBuild() const;
     // The item of the level-0 meeting link, from the meeting node.
     RouteElement MeetingLinkItem() const;
     // The store's bookkeeping beside the tables.
@@ -364,6 +375,7 @@ private:
     int retryLevel_ = -1;
     int transitionCount_ = 0;
     int settledCount_ = 0;
+    std::array<uint32_t, kLevels> settledPerLevel_{};
     bool topFlag_ = false;
     bool timeLimit_ = false;
     uint32_t timeLimitTick_ = 0;
@@ -385,6 +397,7 @@ private:
     NodeRef destinationNodeKey_;
     std::array<int32_t, kLevels> greatestDepth_{};
     uint8_t routeValid_ = 0;
+    bool routeBuilt_ = false;  // the current list belongs to the last calculation
 
     // Destination-side store beside the tables.
     uint8_t stale_ = 1;

@@ -83,6 +83,8 @@ int RouteCalculator::Calculate(const LinkPosition& start, const LinkPosition& de
 
     SetRequest(request);
     startEnds_.clear();
+    routeBuilt_ = false;
+    settledPerLevel_ = {};
     notifiedProgress_ = 0;
     NotifyProgress(1);
 

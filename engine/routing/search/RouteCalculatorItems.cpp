@@ -99,6 +99,7 @@ void RouteCalculator::ComputeTotals(const RouteElementList& list) {
 void RouteCalculator::BuildCurrentRoute(int completionWord, int mode) {
     (void)completionWord;  // the completion does not read it
     (void)mode;
+    routeBuilt_ = true;
     if (sameLink) {
         RouteElement item = MakeStartItem(start_.matched);
         routeLength_ = static_cast<float>(item.length);
@@ -159,19 +160,24 @@ RouteElementList* RouteCalculator::GetRouteItems(int ignored, int completionWord
         ReleaseSearchScratch();
         return &current_;
     }
-    if (mode != 0 || current_.empty()) BuildCurrentRoute(completionWord, mode);
+    if (mode != 0 || NeedsBuild()) BuildCurrentRoute(completionWord, mode);
     return &current_;
+}
+
+bool RouteCalculator::NeedsBuild() const {
+    // A list left from an earlier calculation is not this calculation's route.
+    return current_.empty() || !routeBuilt_;
 }
 
 float RouteCalculator::GetTravelTime() {
     if (routeValid_ == 0) return -1.0f;
-    if (current_.empty()) (void)GetRouteItems(0, 0, 0);
+    if (NeedsBuild()) (void)GetRouteItems(0, 0, 0);
     return routeTime_;
 }
 
 float RouteCalculator::GetLength() {
     if (routeValid_ == 0) return -1.0f;
-    if (current_.empty()) (void)GetRouteItems(0, 0, 0);
+    if (NeedsBuild()) (void)GetRouteItems(0, 0, 0);
     return routeLength_;
 }
 

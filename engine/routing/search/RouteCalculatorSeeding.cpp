@@ -190,12 +190,14 @@ int RouteCalculator::SeedDestination(const NodeRef& startNode, const LinkPositio
     }
 
     // Destination labels.
+    NodeRef farDestination = destinationNode;
     if (destination.HasLink()) {
         FoundLink found;
         if (!FindLink(destinationNode, destination.linkId, found)) return kDestinationLinkMissing;
         LinkCursor& link = found.link;
         const float length = static_cast<float>(link.GetLength());
         const NodeRef far = link.GetTargetRef();
+        farDestination = far;
         const int farIndex = link.GetReverseIndex();
         const int nearIndex = link.GetIndex();
         const int direction = link.GetDirection();
@@ -243,53 +245,54 @@ int RouteCalculator::SeedDestination(const NodeRef& startNode, const LinkPositio
     progressShare_ = static_cast<float>(std::clamp(100 - static_cast<int>(std::sqrt(km) + 0.5), 5, 100));
 
     if (retryLevel_ >= 0) searchLevel_ = retryLevel_;
-    FindTopLevelEntry(startNode, farStart, start.linkId, status);
-    if (status != kFound) return status;
+    // From here a direction closed by traffic no longer counts: the other one seeded.
+    hasEntry_ = false;
+    entryKey_ = NodeRef{};
+    NearestNodeQuery entry;
+    if (FindTopLevelEntry(startNode, farStart, start.linkId, entry)) {
+        hasEntry_ = true;
+        entryKey_ = NodeRef{entry.address, -1, static_cast<uint16_t>(entry.level)};
+        entryPosition_ = entry.result;
+        if (!EntryWithinReach(entry)) return kHierarchyUnusable;
+    }
     if (searchLevel_ == 3) {
-        // The destination's entry must lie within reach too.
+        // The destination's entry must lie within reach too, found with its own link hint.
         NearestNodeQuery query;
-        query.position = b;
-        query.radius = kEntryRadius;
-        query.level = static_cast<int16_t>(searchLevel_);
-        if (network_->FindNearestNode(query) && GeoDistanceFlat(query.result, b.x, b.y) > kEntryLimitTop) {
+        if (FindTopLevelEntry(destinationNode, farDestination, destination.linkId, query) &&
+            !EntryWithinReach(query)) {
             return kHierarchyUnusable;
         }
     }
     return kFound;
 }
 
-void RouteCalculator::FindTopLevelEntry(const NodeRef& startNode, const NodeRef& farNode, int32_t startLinkId,
-                                        int& status) {
-    hasEntry_ = false;
-    entryKey_ = NodeRef{};
-    NearestNodeQuery query;
-    query.position = PositionOf(*network_, startNode);
+bool RouteCalculator::EntryWithinReach(const NearestNodeQuery& query) const {
+    const double d = GeoDistanceFlat(query.position, query.result.x, query.result.y);
+    return !((searchLevel_ == 3 && d > kEntryLimitTop) || (searchLevel_ <= 1 && d > kEntryLimitLow));
+}
+
+bool RouteCalculator::FindTopLevelEntry(const NodeRef& node, const NodeRef& farNode, int32_t linkId,
+                                        NearestNodeQuery& query) const {
+    query.position = PositionOf(*network_, node);
     query.radius = kEntryRadius;
     query.level = static_cast<int16_t>(searchLevel_);
-    query.filter = searchLevel_ == 0 ? startLinkId : -1;
+    query.filter = searchLevel_ == 0 ? linkId : -1;
     if (searchLevel_ > 0) {
-        // The link hint: a link of the start node's (else the far node's) counterpart on the
+        // The link hint: a link of the end node's (else the far node's) counterpart on the
         // level, the last one on level 1 and the first one above.
-        for (const NodeRef& from : {startNode, farNode}) {
-            std::unique_ptr<NodeCursor> node = network_->CreateNodeCursor(from);
-            for (int step = 0; node && node->IsValid() && step < searchLevel_; ++step) {
-                node = network_->GetUpperLevelNode(*node);
+        for (const NodeRef& from : {node, farNode}) {
+            std::unique_ptr<NodeCursor> upper = network_->CreateNodeCursor(from);
+            for (int step = 0; upper && upper->IsValid() && step < searchLevel_; ++step) {
+                upper = network_->GetUpperLevelNode(*upper);
             }
-            if (!node || !node->IsValid() || node->GetLinkCount() == 0) continue;
+            if (!upper || !upper->IsValid() || upper->GetLinkCount() == 0) continue;
             LinkCursor link;
-            link.Reset(*node, searchLevel_ == 1 ? node->GetLinkCount() - 1 : 0, AccessMode());
+            link.Reset(*upper, searchLevel_ == 1 ? upper->GetLinkCount() - 1 : 0, AccessMode());
             query.filter = static_cast<int32_t>(link.GetLinkId());
             break;
         }
     }
-    if (!network_->FindNearestNode(query)) return;
-    hasEntry_ = true;
-    entryKey_ = NodeRef{query.address, -1, static_cast<uint16_t>(query.level)};
-    entryPosition_ = query.result;
-    const double d = GeoDistanceFlat(query.position, entryPosition_.x, entryPosition_.y);
-    if ((searchLevel_ == 3 && d > kEntryLimitTop) || (searchLevel_ <= 1 && d > kEntryLimitLow)) {
-        status = kHierarchyUnusable;
-    }
+    return network_->FindNearestNode(query);
 }
 
 int RouteCalculator::SeedStart(const NodeRef& startNode, const LinkPosition& start, const LinkPosition& destination,

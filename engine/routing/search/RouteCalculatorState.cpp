@@ -4,6 +4,7 @@
 #include "engine/mapdb/network/LinkCursor.h"
 #include "engine/mapdb/network/NodeCursor.h"
 #include "engine/mapdb/network/RoutingNetwork.h"
+#include "engine/routing/search/JoinedPath.h"
 #include "engine/routing/search/LabelDepthRegistry.h"
 #include "engine/routing/search/RouteCalculator.h"
 #include "platform/time/Clock.h"
@@ -78,6 +79,64 @@ SearchCost RouteCalculator::StartRemainderCost(const NodeRef& node) {
         }
     }
     return 0.0f;
+}
+
+namespace {
+
+// Whether the restricted cursor from the node, entered over entry, offers the exit link.
+bool Offers(const NodeCursor& node, int entry, int exit, int accessMode, PathSource* path) {
+    LinkCursor link;
+    for (link.ResetRestricted(node, true, entry, accessMode, path); link.IsValid(); link.Next()) {
+        if (link.GetIndex() == exit) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool RouteCalculator::JoinedPathAllowed(int level, const NodeRef& pathEnd, const NodeRef& node, int entryIndex,
+                                        int accessMode) {
+    LabelCursor* tail = level >= 0 && level < kLevels ? SpareCursor(level) : nullptr;
+    if (!network_ || tail == nullptr) return true;
+    const bool linkMeeting = !(pathEnd == node);
+    // The destination side's nodes from the meeting on, as far as a manoeuvre reaches.
+    struct Step {
+        NodeRef node;
+        int entry;
+        int exit;
+    };
+    std::array<Step, JoinedPath::kMaxLinks - 1> steps;
+    int count = 0;
+    NodeCursor cursor(network_.get(), node);
+    NodeRef at = node;
+    int entry = entryIndex;
+    while (count < static_cast<int>(steps.size()) && cursor.IsValid()) {
+        const int32_t number = cursor.GetNodeNumber();
+        const LabelEntry* other = number >= 0 ? OtherEntry(level, true, static_cast<uint32_t>(number)) : nullptr;
+        if (other == nullptr || !other->IsSettled(false) || !other->HasPredecessor()) break;
+        steps[count++] = Step{at, entry, other->Predecessor()};
+        if (other->IsOrigin()) break;  // its exit is the destination link
+        LinkCursor link;
+        link.Reset(cursor, other->Predecessor(), AccessMode());
+        if (!link.IsValid()) break;
+        entry = link.GetReverseIndex();
+        at = link.GetTargetRef();
+        cursor.MoveToLinkTarget(link);
+    }
+    for (int i = 0; i < count; ++i) {
+        const Step& step = steps[i];
+        JoinedPath path(tail);
+        for (int k = i; k > 0; --k) path.Push(static_cast<uint16_t>(steps[k].entry));
+        if (linkMeeting) path.Push(static_cast<uint16_t>(steps[0].entry));
+        tail->SetNode(pathEnd);
+        const NodeCursor here(network_.get(), step.node);
+        // Only what the joined path adds counts: turns and links the sides checked stay theirs.
+        if (Offers(here, step.entry, step.exit, accessMode, nullptr) &&
+            !Offers(here, step.entry, step.exit, accessMode, &path)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void RouteCalculator::RecordMeeting(const LinkIterator&) {

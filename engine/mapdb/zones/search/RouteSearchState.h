@@ -65,6 +65,16 @@ public:
     virtual bool ReportProgress() = 0;
     // Keeps the route core's record of a meeting on the link.
     virtual void RecordMeeting(const LinkIterator& link) = 0;
+    // Whether the route joined at a meeting passes the manoeuvres that reach over the meeting
+    // from the start side into the destination side, which neither side saw whole. The start
+    // side's path ends at pathEnd; the route enters node over its link entryIndex (from
+    // pathEnd, or node's own predecessor when node is pathEnd) and goes on as the destination
+    // side left it.
+    virtual bool JoinedPathAllowed(int level, const NodeRef& pathEnd, const NodeRef& node, int entryIndex,
+                                   int accessMode) {
+        (void)level, (void)pathEnd, (void)node, (void)entryIndex, (void)accessMode;
+        return true;
+    }
 
     // The node being expanded and its entry.
     NodeRef currentNode;

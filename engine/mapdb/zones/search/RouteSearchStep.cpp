@@ -51,18 +51,18 @@ bool SettleForward(RouteSearchState& state, int level) {
     if (other && other->IsSettled(false) && ReachedOverOtherLinks(own, other->Predecessor())) {
         const SearchCost total = MeetingTotal(state, level, *other);
         const int accessMode = state.MeetingAccessMode(true, level);
+        auto connected = [&] {
+            return RouteSearchStep::LevelsConnected(state, state.currentNode, own, other->Predecessor(), accessMode) &&
+                   state.JoinedPathAllowed(level, state.currentNode, state.currentNode, own, accessMode);
+        };
         if (other->IsOrigin()) {
             state.destinationReached = true;
-            if (state.forwardPops == 1 &&
-                RouteSearchStep::LevelsConnected(state, state.currentNode, own, other->Predecessor(), accessMode)) {
+            if (state.forwardPops == 1 && connected()) {
                 RecordNodeMeeting(state, total);
                 return true;
             }
         }
-        if (state.IsCheaper(total, state.bestMeetingCost) &&
-            RouteSearchStep::LevelsConnected(state, state.currentNode, own, other->Predecessor(), accessMode)) {
-            RecordNodeMeeting(state, total);
-        }
+        if (state.IsCheaper(total, state.bestMeetingCost) && connected()) RecordNodeMeeting(state, total);
     }
     return (state.destinationReached || state.forwardPops > RouteSearchStep::kForwardPopsBeforeStop) &&
            state.meetingCount > 0;
@@ -204,7 +204,9 @@ void RouteSearchStep::CheckMeetOnLink(RouteSearchState& state, int level, const 
     // Read before the second iterator moves.
     const int32_t linkId = link.LinkId();
     const NodeRef target = link.TargetNode();
-    if (!LevelsConnected(state, target, arrival, other->Predecessor(), state.MeetingAccessMode(true, level))) return;
+    const int accessMode = state.MeetingAccessMode(true, level);
+    if (!LevelsConnected(state, target, arrival, other->Predecessor(), accessMode)) return;
+    if (!state.JoinedPathAllowed(level, state.currentNode, target, arrival, accessMode)) return;
     state.bestMeetingCost = total;
     state.meetingNode = state.currentNode;
     state.meetingLink = linkId;

@@ -128,6 +128,23 @@ TEST_F(RouteCalculatorNetworkCalculateTest, ShortRouteIsSearchedOnLevelZeroAndCu
     EXPECT_EQ(listener.seen.back(), 100);
 }
 
+TEST_F(RouteCalculatorNetworkCalculateTest, SecondCalculationAnswersWithItsOwnLengthAndTime) {
+    const float length01 = static_cast<float>(Link(0, 1).GetLength());
+    const LinkPosition start = OnLink(0, 1, length01 - 2000.0f);
+    RouteCalcRequest request;
+    request.considerTraffic = 0;
+    ASSERT_EQ(calc_.Calculate(start, OnLink(1, 2, 2000.0f), request), searchstatus::kRouteFound);
+    EXPECT_FLOAT_EQ(calc_.GetLength(), 4000.0f);
+    const float firstTime = calc_.GetTravelTime();
+    // The same calculator, a destination 1000 m nearer: nothing asked for the items between.
+    ASSERT_EQ(calc_.Calculate(start, OnLink(1, 2, 1000.0f), request), searchstatus::kRouteFound);
+    EXPECT_FLOAT_EQ(calc_.GetLength(), 3000.0f);
+    EXPECT_LT(calc_.GetTravelTime(), firstTime);
+    int32_t sum = 0;
+    for (const RouteElement& item : calc_.GetRouteItems(0, 0, 0)->elements) sum += item.length;
+    EXPECT_EQ(sum, 3000);
+}
+
 TEST_F(RouteCalculatorNetworkCalculateTest, ListenerThatCancelsGivesZero) {
     const LinkPosition start = OnLink(0, 1, 100.0f);
     const LinkPosition destination = OnLink(7, 8, 100.0f);

@@ -1,6 +1,7 @@
 #pragma once
 // Sets up what a search leaves in a calculator, so that the route building and the
 // destination-side store can be tested on hand-made label tables.
+#include "engine/mapdb/network/RoutingNetwork.h"
 #include "engine/routing/search/RouteCalculator.h"
 
 class RouteCalculatorTestAccess {
@@ -32,6 +33,9 @@ public:
     float PreviousLength() const { return c_.previousLength_; }
     float PreviousTime() const { return c_.previousTime_; }
     const RouteElementList& Working() const { return c_.working_; }
+    bool TopLevelEntryOf(const NodeRef& node, const NodeRef& far, int32_t linkId, NearestNodeQuery& query) const {
+        return c_.FindTopLevelEntry(node, far, linkId, query);
+    }
 
 private:
     RouteCalculator& c_;

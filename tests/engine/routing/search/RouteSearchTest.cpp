@@ -14,6 +14,7 @@
 #include "engine/mapdb/zones/search/RouteSearchStep.h"
 #include "engine/routing/search/RouteCalculator.h"
 #include "foundation/sfs/SfsModuleInit.h"
+#include "tests/engine/routing/search/RouteCalculatorTestAccess.h"
 #include "tests/support/RoadNetworkFixture.h"
 #include "tests/support/TempDeviceRoot.h"
 #include "tests/support/ZoneFilesWriter.h"
@@ -183,6 +184,21 @@ protected:
         return total;
     }
 
+    // Closes the link by a traffic mark in its direction away from node k of level 0.
+    void CloseAwayFrom(uint32_t id, int k) {
+        static const uint8_t closed[1] = {0x80};
+        SegmentList list;
+        SegmentEntry e;
+        e.segmentId = static_cast<int32_t>(id);
+        e.x = plan_[0].nodes[k].x;
+        e.y = plan_[0].nodes[k].y;
+        e.levelNodes[0] = SegmentEntry::PackAddress(net_.nodes[0][k]);
+        list.entries.push_back(e);
+        list.value = closed;
+        list.directionType = 1;
+        ASSERT_TRUE(network_->MarkSegmentsAlongRoute(list));
+    }
+
     TempDeviceRoot root_;
     std::vector<PlanLevel> plan_;
     PlannedNetwork net_;
@@ -261,21 +277,24 @@ TEST_F(RouteSearchTest, ProhibitedManoeuvreOverTwoLinksIsNeverAccepted) {
     EXPECT_NEAR(calc_.bestMeetingCost, detour, detour * 1e-5f);
 }
 
-TEST_F(RouteSearchTest, DestinationSideHonoursAManoeuvreOverThreeLinks) {
-    // 5 - 0 - 1 - 2 - 4 with the detour 0 - 3 - 2; at node 2 the manoeuvre 0 -> 1 -> 2 -> 4 is
-    // prohibited (exit link 1 to node 4, entry link 0 from node 1, node 1 entered over its
-    // link 0 from node 0). The link 0 - 1 carries the path-restriction flag, so the
-    // destination side, coming from node 4, does not go on from node 1 to node 0.
+// 5 - 0 - 1 - 2 - 4 with the detour 0 - 3 - 2 (link ids 6, 1, 2, 5; detour 3, 4). Prohibited:
+// at node 2 the manoeuvre 0 -> 1 -> 2 -> 4 (exit link 1 to node 4, entry link 0 from node 1,
+// node 1 entered over its link 0 from node 0). The link 0 - 1 carries the path-restriction
+// flag, so the destination side, coming from node 4, does not go on from node 1 to node 0.
+PlanLevel ThreeLinkManoeuvreLevel(bool prohibited) {
     PlanLevel level;
     level.nodes = {GridPoint(0, 0), GridPoint(1, 0), GridPoint(2, 0), GridPoint(1, 1), GridPoint(3, 0), GridPoint(-1, 0)};
     level.links = {{0, 1, 2, 5, 1}, {1, 2, 2, 5, 2}, {2, 4, 2, 5, 5}, {0, 3, 2, 5, 3}, {3, 2, 2, 5, 4},
                    {5, 0, 2, 5, 6}};
     level.links[0].pathRestriction = true;
+    if (prohibited) level.manoeuvres[2] = {testsupport::GraphPathEntry{0, {1, 0, 0}}};
+    return level;
+}
+
+TEST_F(RouteSearchTest, DestinationSideHonoursAManoeuvreOverThreeLinks) {
     for (const bool prohibited : {false, true}) {
         SCOPED_TRACE(prohibited);
-        PlanLevel written = level;
-        if (prohibited) written.manoeuvres[2] = {testsupport::GraphPathEntry{0, {1, 0, 0}}};
-        Open({written});
+        Open({ThreeLinkManoeuvreLevel(prohibited)});
         const LinkPosition start = On(6, 100.0f);
         const LinkPosition destination = On(5, 100.0f);
         calc_.SetSearchLevel(0);
@@ -575,6 +594,74 @@ TEST_F(RouteSearchTest, OneWayStartLinkClosedByTrafficGives17) {
     EXPECT_EQ(calc_.SeedStart(NodeOf(start), start, destination, request_), RouteCalculator::kStartClosed);
     request_.considerTraffic = 0;
     EXPECT_EQ(SearchLevelZero(start, destination), kFound);
+}
+
+TEST_F(RouteSearchTest, TwoWayEndLinksClosedOneWaySeedTheOpenDirection) {
+    Open({GridLevel()});
+    // Start on 0 - 4 and destination on 14 - 15, both two-way, each closed away from its
+    // reference end by traffic.
+    const LinkPosition start = On(2, 100.0f);
+    const LinkPosition destination = On(24, 100.0f);
+    CloseAwayFrom(2, 0);
+    CloseAwayFrom(24, 14);
+    request_.considerTraffic = 1;
+    calc_.SetSearchLevel(0);
+    ASSERT_EQ(calc_.SeedDestination(NodeOf(start), start, NodeOf(destination), destination, request_), kFound);
+    // Only the open ends: the start node for the start, the destination node for the destination.
+    ASSERT_EQ(calc_.StartLinkEnds().size(), 1u);
+    EXPECT_EQ(calc_.StartLinkEnds()[0].node, NodeOf(start));
+    ASSERT_EQ(calc_.Heap(0).Count(), 1u);
+    EXPECT_EQ(calc_.Heap(0).Top()->key, NodeOf(destination));
+    EXPECT_EQ(SearchLevelZero(start, destination), kFound);
+
+    RouteCalculator calc;
+    calc.SetMapDatabase(network_);
+    calc.GetParams()->routeType = RouteSearchParams::kFastest;
+    ASSERT_EQ(calc.Calculate(start, destination, request_), kFound);
+    const RouteElementList* route = calc.GetRouteItems(0, 0, 0);
+    ASSERT_GE(route->size(), 2u);
+    EXPECT_EQ(route->elements.front().linkId, start.linkId);
+    EXPECT_EQ(route->elements.front().length, 100);  // driven towards node 0
+    EXPECT_EQ(route->elements.back().linkId, destination.linkId);
+    EXPECT_EQ(route->elements.back().length, 100);  // entered from node 14
+}
+
+TEST_F(RouteSearchTest, ManoeuvreReachingOverTheMeetingNodeIsNeverAccepted) {
+    // The start side reaches node 1 from node 0 and the destination side left it towards
+    // node 2: the two meet at node 1 with the manoeuvre at node 2 split between them.
+    Open({ThreeLinkManoeuvreLevel(true)});
+    const LinkPosition start = On(6, 100.0f);
+    const LinkPosition destination = On(5, 100.0f);
+    ASSERT_EQ(SearchLevelZero(start, destination), kFound);
+    const float detour = Reference(start, destination, {2});
+    EXPECT_NEAR(calc_.bestMeetingCost, detour, detour * 1e-5f);
+    EXPECT_NE(calc_.MeetingNode(), net_.Ref(0, 1));
+}
+
+TEST_F(RouteSearchTest, TopLevelEntryOfAnEndFollowsItsNodeUpwards) {
+    // Node 0 of level 0 stands for node 1 of level 3 (over node 0 of levels 1 and 2); level 3's
+    // node 0 lies nearer to it but is another place. The query for either end takes the first
+    // link of the counterpart as hint and finds the counterpart.
+    std::vector<PlanLevel> levels(4);
+    levels[0].nodes = {GridPoint(0, 0), GridPoint(1, 0)};
+    levels[0].links = {{0, 1, 2, 5, 1}};
+    for (int k = 1; k < 3; ++k) {
+        levels[k].nodes = {GridPoint(0, 0), GridPoint(1, 0)};
+        levels[k].links = {{0, 1, 2, 5, static_cast<uint32_t>(1000 * k + 1)}};
+    }
+    levels[0].upper = {{0, 0}};
+    levels[1].upper = {{0, 0}};
+    levels[2].upper = {{0, 1}};
+    levels[3].nodes = {GridPoint(0, 1), GridPoint(3, 0), GridPoint(4, 0)};
+    levels[3].links = {{1, 2, 2, 5, 3001}, {0, 2, 2, 5, 3002}};
+    Open(levels);
+    calc_.SetSearchLevel(3);
+    NearestNodeQuery query;
+    ASSERT_TRUE(RouteCalculatorTestAccess(calc_).TopLevelEntryOf(net_.Ref(0, 0), net_.Ref(0, 1), 1, query));
+    EXPECT_EQ(query.address, net_.nodes[3][1]);
+    // Without a counterpart at either end: the nearest node of the level.
+    ASSERT_TRUE(RouteCalculatorTestAccess(calc_).TopLevelEntryOf(net_.Ref(0, 1), net_.Ref(0, 1), 1, query));
+    EXPECT_EQ(query.address, net_.nodes[3][0]);
 }
 
 TEST_F(RouteSearchTest, FullUpperHeapDropsTheTransferredLabelAndGoesOn) {
