@@ -215,8 +215,9 @@ void Texts(seeds::SeedFolder& out) {
     testsupport::NameFileWriter names;
     names.Add("Main Street");
     names.Add({{"Haupt", 1}, {"strasse", 2}, {"B 27", 3}});
-    names.EndBlock();
-    names.Add("Second block", 4);
+    // No second block: the entry reads at every offset of the first, which a full block
+    // makes a minute's work under the sanitizers.
+    names.Add("Fourth", 4);
     names.AddRaw({5, 'A', 'B'});
     out.Add("names_file", "names", Cat({'/', '\\', '~', '|'}, names.Build()));
 
