@@ -4,17 +4,14 @@
 // are loaded, and every event found among the first codes is worded on the first point.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <string>
 
-#include "engine/tmc/TmcConstants.h"
-#include "engine/tmc/rds/RdsTmcRecord.h"
 #include "engine/tmc/service/TmcMessageBuilder.h"
 #include "engine/tmc/tables/TmcEventTable.h"
 #include "engine/tmc/tables/TmcLocationTable.h"
 #include "engine/tmc/tables/TmcTableLoader.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "fuzz/FuzzFileSet.h"
+#include "fuzz/TmcWordingProbe.h"
 
 namespace {
 
@@ -32,21 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         TmcEventTable events;
         if (!loader.LoadEvents(language, events) || !haveLocations) continue;
         const TmcMessageBuilder builder(locations, events);
-        for (uint16_t code = 1; code <= kProbedCodes; ++code) {
-            if (events.FindEvent(code) == nullptr) continue;
-            RdsTmcRecord record;
-            record.countryCode = 1;
-            record.locationTableNumber = 1;
-            record.singleGroup = true;
-            record.extent = static_cast<uint8_t>(code % 8);
-            record.event = code;
-            record.location = static_cast<uint16_t>(1 + code % 3);
-            TmcDecodedMessage message;
-            (void)builder.Build(record, message);
-            for (const std::wstring& text : message.content.texts) {
-                if (text.size() > tmc::kMaxTextLength) std::abort();
-            }
-        }
+        fuzzinput::ProbeEventWording(
+            builder, events, kProbedCodes, [](uint16_t code) { return static_cast<uint16_t>(1 + code % 3); }, false);
     }
     return 0;
 }
