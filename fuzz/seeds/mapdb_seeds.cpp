@@ -344,6 +344,36 @@ void MapFileSets(seeds::SeedFolder& out) {
                                                                       {9, 200, "Museum", 3, 4}, {400, 1, "Fuel", 4, 1}}));
 }
 
+// Place files of the four layouts, as the place view test writes them.
+void PlaceFiles(seeds::SeedFolder& out) {
+    struct Place {
+        uint16_t code;
+        std::string name;
+        int32_t id;
+        int32_t rect[4];
+    };
+    const std::vector<Place> places = {{1, "Bonn", 10, {1, 2, 3, 4}}, {77, "Wien", 11, {5, 6, 7, 8}},
+                                       {77, "Wien", 12, {9, 9, 9, 9}}, {200, "Zug", 13, {0, 0, 1, 1}}};
+    const std::vector<uint16_t> types[] = {{9}, {9, 6, 6, 6, 6}, {3, 9, 6, 6, 6, 6}, {3, 9, 5, 6, 6, 6, 6}};
+    for (int variant = 0; variant < 4; ++variant) {
+        testsupport::FsrFileWriter writer;
+        writer.types = types[variant];
+        writer.keyFields = variant >= 2 ? 2 : 1;
+        writer.recordSize = static_cast<uint16_t>(variant == 0 ? 16 : variant == 1 ? 32 : variant == 2 ? 34 : 38);
+        for (const Place& p : places) {
+            testsupport::ByteWriter w;
+            if (variant >= 2) w.U16(p.code);
+            w.Str(p.name).PadTo(variant >= 2 ? 18 : 16);
+            if (variant == 3) w.I32(p.id);
+            if (variant >= 1) {
+                for (int32_t v : p.rect) w.I32(v);
+            }
+            writer.records.push_back(w.Data());
+        }
+        out.Add("place_view", "variant" + std::to_string(variant), writer.Build());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -355,5 +385,6 @@ int main(int argc, char** argv) {
     Texts(out);
     HouseNumbers(out);
     MapFileSets(out);
+    PlaceFiles(out);
     return out.Finish();
 }
