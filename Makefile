@@ -1,11 +1,11 @@
-# Entry points: make test | make build | make bench | make test-release | make tsan
+# Entry points: make test | make build | make bench | make test-release | make tsan | make fuzz
 # Build notes and measured times: docs/BUILD.md
 JOBS ?= $(shell nproc)
 CMAKE ?= cmake
 SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
 TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 
-.PHONY: all deps test build bench test-release tsan clean
+.PHONY: all deps test build bench test-release tsan fuzz clean
 
 all: build
 
@@ -43,6 +43,12 @@ bench: deps
 	$(CMAKE) -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQELMO_TESTS=OFF -DQELMO_BENCH=ON
 	$(CMAKE) --build build/bench -j $(JOBS)
 	@for b in build/bench/bench/bench_*; do echo "== $$b"; $$b; done
+
+# The fuzz entries built with clang in build/fuzz, each run FUZZ_SECONDS from its seeds
+# (scripts/fuzz-run; FUZZ_SECONDS=600 is the long campaign).
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_BUILD_JOBS=$(JOBS) bash scripts/fuzz-run
 
 clean:
 	rm -rf build

@@ -16,14 +16,25 @@
 
 namespace fuzzinput {
 
-// A fresh temporary folder, made the device root on first use and kept for the whole run.
+// A fresh temporary folder, made the device root on first use and kept for the whole run,
+// removed at a normal exit. It lies in memory (/dev/shm) where there is one: entries
+// write their files for every input, and readers that save sync them.
 inline const std::string& DeviceRoot() {
     static const std::string root = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qelmo-fuzz-XXXXXX").string();
+        std::error_code ignored;
+        const std::filesystem::path shm = "/dev/shm";
+        const std::filesystem::path base =
+            std::filesystem::is_directory(shm, ignored) ? shm : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "qelmo-fuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
         platform::SetDeviceRoot(pattern);
         return pattern;
     }();
+    static const int removeAtExit = std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    });
+    (void)removeAtExit;
     return root;
 }
 

@@ -1,47 +1,24 @@
-// libFuzzer entry for the area database: the input is cut into the E tree, the N tree and
-// the cross index files of a map folder, which is opened (missing files tolerated) and
-// queried from every position the input names, so that record lengths, parents, links,
-// member lists, names and block entries all reach the walks.
+// libFuzzer entry for the area database: the input is a file set (FuzzFileSet.h) of a map
+// folder (the E tree, the N tree, the cross index files, "Info.rte", "MapInfo.txt"), which is
+// opened (missing files tolerated) and queried from every position the input names, so that
+// record lengths, parents, links, member lists, names and block entries all reach the walks.
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
-#include <string>
 #include <vector>
 
 #include "engine/mapdb/areas/AreaDatabase.h"
 #include "engine/mapdb/cache/FileCache.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "fuzz/FuzzInputFiles.h"
+#include "fuzz/FuzzFileSet.h"
 
 namespace {
 
 SfsModuleInit s_sfsModuleInit;
 
-const std::string& MapFolder() {
-    static const std::string folder = [] {
-        std::string map = fuzzinput::MakeDeviceFolder("map");
-        std::ofstream(map + "/Info.rte") << "[AREAS]\r\nNAPAGESIZE=256\r\n";
-        std::ofstream(map + "/MapInfo.txt") << "[FileVersions]\r\nMapAidVersion=1\r\n";
-        return map;
-    }();
-    return folder;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 4) return 0;
-    // Four parts: E tree, N tree, the .aid records (both files), the block index.
-    const size_t quarter = size / 4;
-    const std::string& map = MapFolder();
-    fuzzinput::WriteHostFile(map + "/EAreaI.tre", data, quarter);
-    fuzzinput::WriteHostFile(map + "/NAreaI.tre", data + quarter, quarter);
-    fuzzinput::WriteHostFile(map + "/map.aid", data + 2 * quarter, quarter);
-    fuzzinput::WriteHostFile(map + "/map_nam.aid", data + 2 * quarter, quarter);
-    std::vector<uint8_t> index = {0x08, 0x02, 0x72, 0x19, 0, 0, 0, 0, 0, 0, 0, 0};
-    index.insert(index.end(), data + 3 * quarter, data + size);
-    fuzzinput::WriteHostFile(map + "/mapaid.idx", index.data(), index.size());
-
+    (void)fuzzinput::UnpackFileSet("map", data, size);
     FileCachePtr cache = FileCache::Create(64);
     AreaDatabase db(cache);
     if (!db.Open(L"\\map", false, 0, true)) return 0;

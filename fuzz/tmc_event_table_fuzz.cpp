@@ -3,16 +3,14 @@
 // worded into a message on a small fixed road, whose texts must keep their limit.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
-#include "engine/tmc/TmcConstants.h"
-#include "engine/tmc/rds/RdsTmcRecord.h"
 #include "engine/tmc/service/TmcMessageBuilder.h"
 #include "engine/tmc/tables/TmcEventTable.h"
 #include "engine/tmc/tables/TmcLocationTable.h"
 #include "fuzz/FuzzInputFiles.h"
+#include "fuzz/TmcWordingProbe.h"
 
 namespace {
 
@@ -39,21 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     events.ParsePhrases(fuzzinput::TakeZeroSeparated(rest));
     events.ParseSupplementary(fuzzinput::TakeZeroSeparated(rest));
     const TmcMessageBuilder builder(Road(), events);
-    for (uint16_t code = 1; code <= kProbedCodes; ++code) {
-        if (events.FindEvent(code) == nullptr) continue;
-        RdsTmcRecord record;
-        record.countryCode = 1;
-        record.locationTableNumber = 1;
-        record.singleGroup = true;
-        record.durationPersistence = static_cast<uint8_t>(code % 8);
-        record.extent = 1;
-        record.event = code;
-        record.location = 1;
-        TmcDecodedMessage message;
-        if (builder.Build(record, message) != TmcDecodeResult::Decoded) std::abort();
-        for (const std::wstring& text : message.content.texts) {
-            if (text.size() > tmc::kMaxTextLength) std::abort();
-        }
-    }
+    fuzzinput::ProbeEventWording(builder, events, kProbedCodes, [](uint16_t) -> uint16_t { return 1; }, true);
     return 0;
 }

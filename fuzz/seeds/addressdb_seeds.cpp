@@ -1,0 +1,87 @@
+// Seeds of the address database entries: the sample name indexes and prefix trees, street
+// element files, extended street files and street pages from the writers of tests/support.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz/seeds/SeedFolder.h"
+#include "tests/support/ExStreetFileWriter.h"
+#include "tests/support/PackedIdListWriter.h"
+#include "tests/support/PrefixTreeWriter.h"
+#include "tests/support/SampleNameIndexes.h"
+#include "tests/support/StreetElementFileWriter.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes Cat(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The name index input of WriteNameIndexInput: the index file's length, the index, then
+// the bytes of the data files.
+Bytes IndexInput(const testsupport::NameIndexFiles& files) {
+    const auto n = static_cast<uint32_t>(files.index.size());
+    Bytes bytes = {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n >> 16),
+                   static_cast<uint8_t>(n >> 24)};
+    bytes = Cat(bytes, files.index);
+    return files.data.empty() ? bytes : Cat(bytes, files.data[0]);
+}
+
+void NameIndexes(seeds::SeedFolder& out) {
+    const testsupport::SampleNameIndex cities = testsupport::BuildSampleCities();
+    const testsupport::SampleNameIndex streets = testsupport::BuildSampleStreets();
+    out.Add("name_search", "cities", IndexInput(cities.files));
+    out.Add("name_search", "streets", IndexInput(streets.files));
+    out.Add("name_index", "cities", Cat({0}, IndexInput(cities.files)));
+    out.Add("name_index", "streets", Cat({0}, IndexInput(streets.files)));
+    if (!cities.files.prefixTree.empty()) out.Add("name_index", "cities-trie", Cat({1}, cities.files.prefixTree));
+    testsupport::PrefixTreeOptions options;
+    options.combinations = {{0, 0, 0, 0}, {1, 'A', 'B', 0}};
+    options.truncated = {"BERG"};
+    options.sectionCount = 2;
+    const testsupport::PrefixTreeImage tree =
+        testsupport::BuildPrefixTree({{"BERLIN", 0}, {"BERGEN", 1}, {"BERGHEIM", 0}, {"AACHEN", 1}, {"A", 0}}, options);
+    out.Add("name_index", "trie", Cat({1}, tree.bytes));
+}
+
+void Streets(seeds::SeedFolder& out) {
+    using testsupport::StreetElementEntry;
+    testsupport::StreetElementFileWriter w;
+    w.areas.push_back({7, {StreetElementEntry::Numbered(12, {100, 101, 102}),
+                           StreetElementEntry::Named("MAIN STREET", {200}, {201, 202})}});
+    w.areas.push_back({9, {StreetElementEntry::Numbered(3, {5})}});
+    out.Add("street_element_file", "two-areas", w.Build());
+    w.areas[1].text = "|3@9|x@";
+    w.areas[0].statedDataStart = 1u << 30;
+    out.Add("street_element_file", "damaged", w.Build());
+
+    out.Add("address_places", "exstreet-table", testsupport::ExStreetTableFile({{1, 40}, {5, 80}, {9, 120}}, 16));
+    out.Add("address_places", "exstreet-chain",
+            testsupport::ExStreetChainFile({{0, 1, 10, 16}, {16, 2, 20, 32}, {32, 3, 30, 0}}, 64));
+
+    // The page tail: a format byte, a key, and packed lists the decoders read.
+    testsupport::PackedIdList list = testsupport::RunningIdList({3, 9, 27, 81});
+    const Bytes parallel = testsupport::ChainedParallelList({5, 7, 6, 100});
+    out.Add("street_files", "running-list", Cat({1, 12, 0, 0}, testsupport::WithParallel(list, parallel)));
+    testsupport::PackedIdList centred;
+    centred.count = 3;
+    centred.base = 500;
+    centred.deltas = {1, 2, 3};
+    out.Add("street_files", "centred-list", Cat({0, 7, 1, 0}, centred.Encode()));
+
+    // A name text and a searched name (split by the first byte), then house numbers.
+    out.Add("street_names", "name", std::string("\x0C") + "HAUPTSTR 12~MAIN STREET HAUPT");
+    out.Add("street_names", "numbers", Bytes{2, 1, 2, 1, 1, 0, 0, 0, 0, 9, 0, 0, 0, 'B', 2, 0, 0, 0, 0, 12, 0, 0, 0, 0});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    seeds::SeedFolder out(argc, argv);
+    NameIndexes(out);
+    Streets(out);
+    return out.Finish();
+}

@@ -1,0 +1,390 @@
+// Seeds of the map database entries, from the format writers of tests/support: record
+// files of each kind and layout, element stores, area trees and indexes, road graphs,
+// names, zones and house numbers, each whole and a few damaged.
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "fuzz/FuzzFileSet.h"
+#include "fuzz/seeds/SeedFolder.h"
+#include "tests/support/AreaFilesWriter.h"
+#include "tests/support/AreaPoiIndexWriter.h"
+#include "tests/support/ByteWriter.h"
+#include "tests/support/ElementStoreWriter.h"
+#include "tests/support/ElementTypeFilesWriter.h"
+#include "tests/support/FsrFileWriter.h"
+#include "tests/support/FsxFileWriter.h"
+#include "tests/support/GraphWriter.h"
+#include "tests/support/HouseNumberFilesWriter.h"
+#include "tests/support/NameFileWriter.h"
+#include "tests/support/PoiTypeIndexWriter.h"
+#include "tests/support/RoutingFilesWriter.h"
+#include "tests/support/ZoneFilesWriter.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes Cat(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+Bytes Cut(const Bytes& b, size_t keep) { return Bytes(b.begin(), b.begin() + std::min(keep, b.size())); }
+
+void Records(seeds::SeedFolder& out) {
+    using testsupport::CodeTextRecord;
+    testsupport::FsrFileWriter fsr;
+    fsr.recordSize = 18;
+    fsr.types = {3, 9};
+    for (uint16_t code = 1; code <= 6; ++code) {
+        for (char c = 'A'; c < 'A' + 8; ++c) fsr.records.push_back(CodeTextRecord(code, std::string("NAME") + c));
+    }
+    out.Add("mapdb_records", "fsr", fsr.Build());
+    fsr.scramble = true;
+    out.Add("mapdb_records", "fsr-scrambled", fsr.Build());
+    fsr.scramble = false;
+    fsr.keyFields = 1;
+    fsr.pageSize = 1024;
+    out.Add("mapdb_records", "fsr-one-key-field", fsr.Build());
+    fsr.statedCount = 1000;
+    out.Add("mapdb_records", "fsr-count-too-large", fsr.Build());
+    out.Add("mapdb_records", "fsr-cut", Cut(fsr.Build(), 1500));
+
+    auto rec = [](uint32_t id, const std::string& text) {
+        Bytes r(4);
+        for (int i = 0; i < 4; ++i) r[i] = static_cast<uint8_t>(id >> (8 * i));
+        return Cat(r, Bytes(text.begin(), text.end()));
+    };
+    testsupport::FsxFileWriter fsx;
+    fsx.types = {5};
+    fsx.pageSize = 160;
+    fsx.pages = {{rec(10, "a"), rec(11, "b")}, {rec(20, "c"), rec(21, "d")}, {rec(39, "g"), rec(40, "h1"), rec(40, "h2")},
+                 {rec(40, "h3"), rec(50, "i")}};
+    out.Add("mapdb_records", "fsx", fsx.Build());
+    fsx.terminate = false;
+    out.Add("mapdb_records", "fsx-unterminated", fsx.Build());
+    fsx.terminate = true;
+    fsx.statedPageCount = 1000;
+    out.Add("mapdb_records", "fsx-index-past-end", fsx.Build());
+}
+
+void Elements(seeds::SeedFolder& out) {
+    testsupport::ElementStoreWriter w;
+    w.pageSize = 256;
+    for (int i = 0; i < 40; ++i) {
+        testsupport::ElementSpec e = testsupport::Polyline({{i * 10, i * 5}, {i * 10 + 3, i * 5 + 4}, {i * 10 + 300, i * 5}},
+                                                          static_cast<uint16_t>(1 + i % 3));
+        e.nameRef = i;
+        w.elements.push_back(e);
+    }
+    w.elements.push_back(testsupport::PointElement(7, 9, 5));
+    const testsupport::ElementStoreFiles files = w.Build();
+    // byte 0: keep the magic; bytes 1-2: where the data file begins.
+    auto input = [](const testsupport::ElementStoreFiles& f) {
+        const Bytes head = {0, static_cast<uint8_t>(f.rid.size()), static_cast<uint8_t>(f.rid.size() >> 8)};
+        return Cat(Cat(head, f.rid), f.dat);
+    };
+    out.Add("element_store", "store", input(files));
+    testsupport::ElementStoreWriter odd = w;
+    odd.elements[3].rawGeometry = {0xFF, 0xFF, 0xFF, 0x7F, 1};
+    odd.storeLastLeaf = false;
+    out.Add("element_store", "odd-geometry", input(odd.Build()));
+
+    std::vector<testsupport::SubtypeEntry> types;
+    for (int32_t id = 1; id <= 40; id += 4) types.push_back({id, {id + 1, id + 2, id + 3}});
+    out.Add("element_types", "tree", testsupport::ElementSubtypesFile(types));
+    types.push_back({2, {1}});  // a cycle
+    types.push_back({7, {8}, 300});
+    out.Add("element_types", "cycle-and-count", testsupport::ElementSubtypesFile(types));
+}
+
+void Areas(seeds::SeedFolder& out) {
+    using testsupport::AreaTreeWriter;
+    AreaTreeWriter e(false, 1024);
+    e.Add({99, -1, 0, {}, "dummy", {}});
+    const size_t country = e.Add({10, -1, 0, {-100, -200, 300, 400}, "49", {}});
+    const size_t state = e.Add({8, 0, 0, {1, 2, 3, 4}, "7", {}});
+    const size_t city = e.Add({5, 0, 0, {5, 6, 7, 8}, "Springfield", {0}});
+    const size_t town = e.Add({2, 0, 0, {}, "Old Town", {}});
+    const size_t group = e.Add({21, -1, 0, {}, "Metro", {0}});
+    AreaTreeWriter n(true, 1024);
+    n.Add({99, -1, 0, {}, "dummy", {}});
+    const size_t post = n.Add({3, -1, 0, {9, 9, 9, 9}, "Post city", {}});
+    const size_t code = n.Add({1, 0, 0, {10, 11, 12, 13}, "12345", {}});
+    const std::vector<int32_t> ep = e.Positions();
+    const std::vector<int32_t> np = n.Positions();
+    e.records[state].parent = ep[country];
+    e.records[city].parent = ep[state];
+    e.records[city].members = {static_cast<uint32_t>(ep[town])};
+    e.records[town].parent = ep[city];
+    e.records[group].members = {static_cast<uint32_t>(ep[city])};
+    n.records[post].link = ep[city];
+    n.records[code].parent = np[post];
+    n.records[code].link = ep[town];
+    const std::vector<testsupport::AidRecord> aid = {{static_cast<uint32_t>(ep[city]), static_cast<uint32_t>(np[post]), 0},
+                                                     {static_cast<uint32_t>(ep[town]), static_cast<uint32_t>(np[code]), 1}};
+    fuzzinput::FileSetBuilder set;
+    set.Add("Info.rte", "[AREAS]\r\nNAPAGESIZE=1024\r\n")
+        .Add("MapInfo.txt", "[FileVersions]\r\nMapAidVersion=1\r\n")
+        .Add("EAreaI.tre", e.Build())
+        .Add("NAreaI.tre", n.Build())
+        .Add("map.aid", testsupport::AidFile(aid))
+        .Add("map_nam.aid", testsupport::AidFile(aid))
+        .Add("mapaid.idx", testsupport::AidIndexFile(testsupport::AidBlocks(aid, aid, 1)));
+    out.Add("area_database", "map", set.Bytes());
+    fuzzinput::FileSetBuilder old;
+    old.Add("Info.rte", "[AREAS]\r\nNAPAGESIZE=1024\r\n")
+        .Add("MapInfo.txt", "[FileVersions]\r\nMapAidVersion=0\r\n")
+        .Add("EAreaI.tre", e.Build())
+        .Add("NAreaI.tre", Cut(n.Build(), 40))
+        .Add("map.aid", testsupport::AidFile(aid));
+    out.Add("area_database", "version0-cut-tree", old.Bytes());
+
+    // The state and country names: an E tree read with 256-byte pages, numbers first.
+    AreaTreeWriter names(false, 256);
+    names.Add({10, -1, 0, {1, 2, 3, 4}, "Germany", {1, 2}});
+    names.Add({8, 0, 0, {5, 6, 7, 8}, "Bavaria", {}});
+    names.Add({8, 0, 0, {}, "Hesse", {3}});
+    out.Add("place_entries", "names", Cat({0, 0, 1, 0, 2, 0, 40, 0}, names.Build()));
+
+    testsupport::AreaPoiIndexWriter poi;
+    poi.leadingBytes = 0;
+    poi.AddArea(7, {{0x11, 100, 1, "Cafe Central"}, {0x02, 250, 2, "Museum"}, {0x30, 999, 3, "Station Rd"}});
+    std::map<int32_t, uint32_t> offsets;
+    out.Add("area_poi_index", "block", Cat({2}, poi.Build(offsets)));
+    poi.shortHeader = true;
+    out.Add("area_poi_index", "short-header", Cat({3}, poi.Build(offsets)));
+}
+
+void Graphs(seeds::SeedFolder& out) {
+    using testsupport::GraphLink;
+    using testsupport::GraphNode;
+    testsupport::GraphWriter w(256);
+    const GeoPoint points[] = {{0.1f, 0.1f}, {0.5f, 0.5f}, {0.9f, 0.2f}, {0.3f, 0.8f}};
+    for (const GeoPoint& p : points) {
+        GraphNode node;
+        node.position = p;
+        w.Add(node);
+    }
+    for (int i = 0; i < 4; ++i) {
+        GraphNode& node = w.Node(i);
+        for (int t : {(i + 1) % 4, (i + 3) % 4}) {
+            GraphLink link;
+            link.target = t;
+            link.lengthField = static_cast<uint16_t>(100 + 10 * i);
+            link.attributes = testsupport::GraphLinkAttributes(i % 4, 3 + i, 1);
+            link.id = static_cast<uint32_t>(i * 10 + t);
+            node.links.push_back(link);
+        }
+    }
+    w.Node(1).hasTurnTable = true;
+    w.Node(1).turns = {0x10, 0x01};
+    w.Node(2).hasAttributeBlock = true;
+    w.Node(2).mandatoryTurns = {{1, {0, 1}}};
+    w.Node(2).manoeuvres = {{2, {1, 0}}};
+    w.Node(2).access = {testsupport::GraphCondition(0, 1, 3)};
+    w.Node(2).directions = {testsupport::GraphCondition(1, 2, 5)};
+    w.Node(3).extra = 77;
+    const Bytes graph = w.Graph();
+    const uint8_t offsetBits = static_cast<uint8_t>((w.LastOffset() / 8) & 0x1F);
+    out.Add("graph_records", "plain", Cat({static_cast<uint8_t>(offsetBits << 3)}, graph));
+    out.Add("graph_records", "packed", Cat({static_cast<uint8_t>(offsetBits << 3 | 2)}, w.PackedGraph()));
+    out.Add("graph_records", "separated", Cat({static_cast<uint8_t>(offsetBits << 3 | 4)}, w.Positions()));
+
+    constexpr uint16_t X = 0xFFFF;
+    out.Add("graph_page_index", "tree", testsupport::PageIndexFile({X, X, 1, 2, X, 3, 4, X, X, 5, 6, 7, 8}));
+    out.Add("graph_page_index", "leaf", testsupport::PageIndexFile({3}));
+    out.Add("graph_page_index", "cut", testsupport::PageIndexFile({X, X, 1}));
+
+    using testsupport::F;
+    using testsupport::I;
+    const Bytes o2s = testsupport::LinkRecordFile({5, 5, 6, 6}, {{I(1000), I(1), F(0.1f), F(0.2f)}, {I(1000), I(3), F(0.3f), F(0.4f)}});
+    const std::string rd = "[General]\r\nMaps=1\r\nFormat=0\r\nDeFrag=0\r\nO2SFsr=o2s.fsr\r\nS2OFsr=s2o.fsr\r\n"
+                           "[Preferences]\r\nCacheMaxPercent=40\r\n[Map 0]\r\nName=level0.dat\r\nIndex=\r\n"
+                           "Page Size=256\r\nCrossings=0\r\nSeparated=1\r\n";
+    out.Add("routing_network", "description", Cat(Cat(Bytes(rd.begin(), rd.end()), {0}), o2s));
+    const Bytes pairs = testsupport::LinkRecordFile({5, 5}, {{I(1), I(1000)}, {I(3), I(1000)}, {I(7), I(10)}});
+    out.Add("routing_network", "pairs", Cat(Cat(Bytes(rd.begin(), rd.end()), {0}), pairs));
+}
+
+void Texts(seeds::SeedFolder& out) {
+    testsupport::NameFileWriter names;
+    names.Add("Main Street");
+    names.Add({{"Haupt", 1}, {"strasse", 2}, {"B 27", 3}});
+    // No second block: the entry reads at every offset of the first, which a full block
+    // makes a minute's work under the sanitizers.
+    names.Add("Fourth", 4);
+    names.AddRaw({5, 'A', 'B'});
+    out.Add("names_file", "names", Cat({'/', '\\', '~', '|'}, names.Build()));
+
+    fuzzinput::FileSetBuilder info;
+    info.Add("MapInfo.txt", "[MapImport]\r\nVersion=6.1.3\r\n[PostImport]\r\nVersion=5.0\r\n[General]\r\nName=Europe\r\n"
+                            "MapId=EU-42\r\nProduced=2009-03\r\n[DB]\r\nProvider=Acme\r\nCoord=NA\r\n")
+        .Add("adas/Cookie2Sign.txt", "1200\t5|7|12\r\n  44\t 3\n-7\t65537|2\n")
+        .Add("adas/Sign2Enum.txt", "305\t41|1\n100\t10|2\n200\t20|1\n400\t44\n")
+        .Add("europe.lvl", "[Profile]\r\nIso_Archive=iso.sfs\r\nYLevel_0=europe0.rid\r\nDay_Style_0=day0.sty\r\n"
+                           "Resolution_0=3\r\nYLevel_1=europe1.rid\r\n[SP_Profile]\r\nYLevel_0=sp0.rid\r\n");
+    out.Add("map_info_texts", "map", Cat(info.Bytes(), {44, 20, 1}));
+
+    const std::string zones = testsupport::ZoneDefText({{{0, 0, 1, 1}, {-1, -1, 2, 2}}, {{1, 0, 3, 1}, {0, -1, 4, 2}}},
+                                                       {{0, 1, "0,1,3"}});
+    testsupport::ArsFileWriter ars(4, 2);
+    ars.Cost(0, 1, 10).Cost(1, 0, 12).Tile(0, 9).Tile(1, 3).Tile(1, 31);
+    out.Add("zone_files", "two-zones", Cat(Cat(Bytes(zones.begin(), zones.end()), {0}), ars.Bytes()));
+    testsupport::ArsFileWriter lying(4, 2);
+    lying.StatedHeader(4000, 9);
+    out.Add("zone_files", "stated-too-large", Cat(Cat(Bytes(zones.begin(), zones.end()), {0}), lying.Bytes()));
+
+    for (uint8_t level = 0; level < 5; ++level) {
+        out.Add("stage_matchers", "level" + std::to_string(level),
+                std::string(1, static_cast<char>(level)) + "BER HAU\x01" + "BERLINER HAUPTSTRASSE 12");
+    }
+
+    // An ADAS record: group entries, sign references and texts.
+    out.Add("adas_records", "record", Bytes{3, 0, 1, 0, 40, 0, 2, 0, 5, 'S', 'p', 'e', 'e', 'd', 0, 1, 2, 3});
+}
+
+void HouseNumbers(seeds::SeedFolder& out) {
+    testsupport::DcrFileWriter one(1), two(2), three(3);
+    one.Set(127, 1, {1, 9, 2, 10}).Set(200, 2, {11, 11, 12, 12}).Set(255, 3, {1, 99, 2, 100});
+    two.Set(300, 1, {1000, 1200, 1001, 1201}).MinimumSize(2000);
+    three.Set(757, 5, {100000, 100010, 7, 9}).Set(758, 1, {1, 3, 2, 4});
+    fuzzinput::FileSetBuilder all;
+    all.Add("Hn1Byte.dcr", one.Build()).Add("Hn2Byte.dcr", two.Build()).Add("Hn3Byte.dcr", three.Build());
+    out.Add("house_numbers_dcr", "three-files", Cat(all.Bytes(), {127, 0, 0, 44, 1, 0, 245, 2, 0, 0xFF}));
+    fuzzinput::FileSetBuilder two_only;
+    two_only.Add("Hn1Byte.dcr", one.Build()).Add("Hn2Byte.dcr", Cut(two.Build(), 7));
+    out.Add("house_numbers_dcr", "cut-second", Cat(two_only.Bytes(), {200, 0, 0, 3}));
+}
+
+
+// The optional files of a map folder, laid out as the map file set test lays them out.
+Bytes IdRecord(int32_t id, const Bytes& rest = {}) { return testsupport::ByteWriter().I32(id).Bytes(rest).Data(); }
+
+Bytes KeyedFsx(const std::vector<Bytes>& records) {
+    testsupport::FsxFileWriter writer;
+    writer.types = {5};
+    writer.Pack(records);
+    return writer.Build();
+}
+
+testsupport::FsrFileWriter Keyed(std::vector<uint16_t> types, uint16_t recordSize, std::vector<Bytes> records) {
+    testsupport::FsrFileWriter writer;
+    writer.types = std::move(types);
+    writer.recordSize = recordSize;
+    writer.keyFields = 1;
+    writer.records = std::move(records);
+    return writer;
+}
+
+Bytes PostalCodes() {
+    testsupport::FsrFileWriter writer = Keyed({4, 9, 9, 9, 9, 9, 9}, 100, {});
+    for (const auto& [cookie, codes] : std::vector<std::pair<int32_t, std::vector<std::string>>>{
+             {100, {"10115", "", "", "", "", "80331"}}, {200, {"50667"}}}) {
+        testsupport::ByteWriter w;
+        w.I32(cookie);
+        for (size_t i = 0; i < 6; ++i) {
+            const size_t at = w.Size();
+            if (i < codes.size()) w.Str(codes[i]);
+            w.PadTo(at + 16);
+        }
+        writer.records.push_back(w.Data());
+    }
+    return writer.Build();
+}
+
+Bytes JunctionRecord(int32_t id, const std::string& picture) {
+    testsupport::ByteWriter w;
+    w.I32(id).I32(11).I32(22).I32(33).U32(1);
+    for (size_t i = 0; i < 4; ++i) {
+        const size_t at = w.Size();
+        w.I32(i == 0 ? 3 : -1).Str(i == 0 ? picture : "").PadTo(at + 132).I32(static_cast<int32_t>(i));
+    }
+    return w.Data();
+}
+
+void MapFileSets(seeds::SeedFolder& out) {
+    const std::string versions =
+        "[FileVersions]\r\nMapAidVersion=1\r\nPoiInfoVersion=1\r\nJunctionViewVersion=2\r\nSignPostVersion=1\r\n";
+    const Bytes lane = testsupport::ByteWriter().I32(5).I32(6).I32(3).I32(2).I32(7).I32(7).I32(0).Str("1:1,2;2:2").U8(0).Data();
+    fuzzinput::FileSetBuilder set;
+    set.Add("MapInfo.txt", "[General]\r\nName=Europe\r\nMapId=EU1\r\n" + versions +
+                               "[SEPARATOR]\r\nRouteNameFlag=35\r\n[DB]\r\nCoord=E\r\nProvider=Acme\r\n")
+        .Add("ETypeI.fsr", testsupport::ElementTypeNamesFsr({{1, 0, "type"}, {2, 1, "sub"}}).Build())
+        .Add("ETypeP.fsr", testsupport::ElementSubtypesFile({{1, {2}}}))
+        .Add("Cookie2Plz.fsr", PostalCodes())
+        .Add("Cookie2Country.fsr", Keyed({4, 3, 3}, 8, {IdRecord(1, {49, 0, 0, 0})}).Build())
+        .Add("POIDescription.fsx", KeyedFsx({IdRecord(5, {'p', 0})}))
+        .Add("EntryPoints.fsr", Keyed({4, 6, 6}, 12, {IdRecord(5, {1, 0, 0, 0, 2, 0, 0, 0})}).Build())
+        .Add("HouseNumbers.fsr", testsupport::HouseNumbersFsr({{9, 1, 1, 2, 3, 0, 0}, {9, 2, 2, 10, 11, 'a', 0}}).Build())
+        .Add("SignpostInfo.fsx", KeyedFsx({IdRecord(5, {'A', '1', 0})}))
+        .Add("ADAS.fsx", KeyedFsx({IdRecord(5, {3, 0, 1, 0})}))
+        .Add("LaneConnectivity.fsx", KeyedFsx({lane}))
+        .Add("JunctionView.fsr", Keyed({4, 13, 13, 10, 7, 7}, 564, {JunctionRecord(5, "jv001.png")}).Build())
+        .Add("TimeZone.fsx", KeyedFsx({IdRecord(5, {1, 0, 'C', 'E', 'T', 0})}))
+        .Add("Countries.fsr", testsupport::AreaNameFileWriter(std::map<uint16_t, std::string>{{49, "Germany"}}).Build())
+        .Add("FederalStates.fsr", testsupport::AreaNameFileWriter(std::map<uint16_t, std::string>{{7, "Bavaria"}}).Build())
+        .Add("adas/Cookie2Sign.txt", "5\t1|2\n")
+        .Add("adas/Sign2Enum.txt", "1\t10|1\n");
+    out.Add("map_file_set", "all-files", Cat(set.Bytes(), IdRecord(100)));
+    fuzzinput::FileSetBuilder old;
+    old.Add("MapInfo.txt", "[General]\r\nName=Old\r\n[FileVersions]\r\nJunctionViewVersion=1\r\n")
+        .Add("Cookie2Plz.fsr", PostalCodes())
+        .Add("HouseNumbers.fsr", Cut(testsupport::HouseNumbersFsr({{9, 1, 1, 2, 3, 0, 0}}).Build(), 700));
+    out.Add("map_file_set", "old-versions-cut", Cat(old.Bytes(), IdRecord(200)));
+
+    out.Add("house_numbers_fsr", "pairs",
+            testsupport::HouseNumbersFsr({{9, 1, 1, 2, 3, 0, 0}, {9, 2, 2, 10, 11, 'a', 0}, {12, 5, 3, 1, 99, 0, 'b'}}).Build());
+    out.Add("house_numbers_fsr", "cut", Cut(testsupport::HouseNumbersFsr({{1, 1, 1, 2, 3, 0, 0}}).Build(), 620));
+    out.Add("poi_type_index", "types", testsupport::BuildPoiTypeIndex({{7, 100, "Restaurant", 1, 2}, {7, 101, "Cafe", 2, 2},
+                                                                      {9, 200, "Museum", 3, 4}, {400, 1, "Fuel", 4, 1}}));
+}
+
+// Place files of the four layouts, as the place view test writes them.
+void PlaceFiles(seeds::SeedFolder& out) {
+    struct Place {
+        uint16_t code;
+        std::string name;
+        int32_t id;
+        int32_t rect[4];
+    };
+    const std::vector<Place> places = {{1, "Bonn", 10, {1, 2, 3, 4}}, {77, "Wien", 11, {5, 6, 7, 8}},
+                                       {77, "Wien", 12, {9, 9, 9, 9}}, {200, "Zug", 13, {0, 0, 1, 1}}};
+    const std::vector<uint16_t> types[] = {{9}, {9, 6, 6, 6, 6}, {3, 9, 6, 6, 6, 6}, {3, 9, 5, 6, 6, 6, 6}};
+    for (int variant = 0; variant < 4; ++variant) {
+        testsupport::FsrFileWriter writer;
+        writer.types = types[variant];
+        writer.keyFields = variant >= 2 ? 2 : 1;
+        writer.recordSize = static_cast<uint16_t>(variant == 0 ? 16 : variant == 1 ? 32 : variant == 2 ? 34 : 38);
+        for (const Place& p : places) {
+            testsupport::ByteWriter w;
+            if (variant >= 2) w.U16(p.code);
+            w.Str(p.name).PadTo(variant >= 2 ? 18 : 16);
+            if (variant == 3) w.I32(p.id);
+            if (variant >= 1) {
+                for (int32_t v : p.rect) w.I32(v);
+            }
+            writer.records.push_back(w.Data());
+        }
+        out.Add("place_view", "variant" + std::to_string(variant), writer.Build());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    seeds::SeedFolder out(argc, argv);
+    Records(out);
+    Elements(out);
+    Areas(out);
+    Graphs(out);
+    Texts(out);
+    HouseNumbers(out);
+    MapFileSets(out);
+    PlaceFiles(out);
+    return out.Finish();
+}

@@ -1,0 +1,144 @@
+// Seeds of the platform entries: pictures of each kind and layout made by the image
+// libraries and the BMP writer, wave images, and the texts the platform reads.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz/seeds/SeedFolder.h"
+#include "tests/platform/image/ImageWriters.h"
+#include "tests/support/BmpWriter.h"
+#include "tests/support/WaveImageWriter.h"
+
+namespace {
+
+// A small colourful picture: interleaved RGB.
+std::vector<uint8_t> Rgb(int w, int h) {
+    std::vector<uint8_t> rgb;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            rgb.push_back(static_cast<uint8_t>(x * 255 / w));
+            rgb.push_back(static_cast<uint8_t>(y * 255 / h));
+            rgb.push_back(static_cast<uint8_t>((x ^ y) * 16));
+        }
+    }
+    return rgb;
+}
+
+// The picture, cut short, and with one byte in the middle changed; for its decoder and for
+// the loader that picks the decoder.
+void AddDamaged(seeds::SeedFolder& out, const std::string& entry, const std::string& name, std::vector<uint8_t> bytes) {
+    const std::string kind = entry.substr(0, entry.find('_'));
+    for (const std::string& to : {entry, std::string("kit_image_loader")}) {
+        const std::string as = to == entry ? name : kind + "-" + name;
+        out.Add(to, as, bytes);
+        out.Add(to, as + "-cut", std::vector<uint8_t>(bytes.begin(), bytes.begin() + bytes.size() / 2));
+        std::vector<uint8_t> flipped = bytes;
+        flipped[flipped.size() / 2] ^= 0x5A;
+        out.Add(to, as + "-flipped", flipped);
+    }
+}
+
+void Png(seeds::SeedFolder& out) {
+    struct Kind {
+        const char* name;
+        int colourType;
+        int bitDepth;
+        int channels;
+    };
+    const Kind kinds[] = {{"grey1", 0, 1, 1}, {"grey8", 0, 8, 1}, {"rgb8", 2, 8, 3}, {"rgb16", 2, 16, 3},
+                          {"palette4", 3, 4, 1}, {"greyalpha8", 4, 8, 2}, {"rgba8", 6, 8, 4}};
+    for (const Kind& k : kinds) {
+        imagetest::PngPicture p;
+        p.width = 9;
+        p.height = 7;
+        p.colourType = k.colourType;
+        p.bitDepth = k.bitDepth;
+        const size_t rowBytes = (static_cast<size_t>(p.width) * k.channels * k.bitDepth + 7) / 8;
+        for (size_t i = 0; i < rowBytes * p.height; ++i) p.rows.push_back(static_cast<uint8_t>(i * 37));
+        if (k.colourType == 3) {
+            for (uint32_t c = 0; c < 16; ++c) p.palette.push_back(c * 0x101010u);
+            p.transparency = {0, 128, 255};
+        }
+        AddDamaged(out, "png_decoder", k.name, imagetest::EncodePng(p));
+    }
+}
+
+void Jpeg(seeds::SeedFolder& out) {
+    AddDamaged(out, "jpeg_decoder", "baseline", imagetest::EncodeJpeg(16, 12, Rgb(16, 12), false));
+    AddDamaged(out, "jpeg_decoder", "progressive", imagetest::EncodeJpeg(16, 12, Rgb(16, 12), true));
+    AddDamaged(out, "jpeg_decoder", "grey", imagetest::EncodeJpeg(9, 5, Rgb(9, 5), false, true));
+}
+
+void Gif(seeds::SeedFolder& out) {
+    std::vector<uint8_t> indices;
+    for (int i = 0; i < 10 * 6; ++i) indices.push_back(static_cast<uint8_t>(i % 4));
+    AddDamaged(out, "gif_decoder", "opaque", imagetest::EncodeGif(10, 6, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}, indices, -1));
+    AddDamaged(out, "gif_decoder", "transparent", imagetest::EncodeGif(10, 6, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}, indices, 2));
+}
+
+void Bmp(seeds::SeedFolder& out) {
+    auto picture = [](uint16_t bits, int32_t height) {
+        testsupport::BmpImage b;
+        b.width = 5;
+        b.height = height;
+        b.bits = bits;
+        for (int i = 0; i < 5 * 3; ++i) b.pixels.push_back(bits <= 8 ? static_cast<uint32_t>(i % 2) : 0x123456u * i);
+        if (bits <= 8) b.palette = {0x000000, 0xFFFFFF};
+        return b;
+    };
+    AddDamaged(out, "bmp_decoder", "bits1", testsupport::WriteBmp(picture(1, 3)));
+    AddDamaged(out, "bmp_decoder", "bits8-topdown", testsupport::WriteBmp(picture(8, -3)));
+    AddDamaged(out, "bmp_decoder", "bits24", testsupport::WriteBmp(picture(24, 3)));
+    testsupport::BmpImage fields = picture(16, 3);
+    fields.compression = 3;
+    fields.masks = {0xF800, 0x07E0, 0x001F};
+    AddDamaged(out, "bmp_decoder", "bits16-fields", testsupport::WriteBmp(fields));
+    testsupport::BmpImage v4 = picture(32, 3);
+    v4.headerSize = 108;
+    v4.compression = 3;
+    v4.masks = {0xFF0000, 0x00FF00, 0x0000FF, 0xFF000000};
+    AddDamaged(out, "bmp_decoder", "bits32-v4", testsupport::WriteBmp(v4));
+}
+
+void Wave(seeds::SeedFolder& out) {
+    using testsupport::WaveImageWriter;
+    const std::vector<uint8_t> samples = WaveImageWriter::Pcm16({0, 1000, -1000, 32767, -32768, 5});
+    out.Add("wav_image", "mono16", WaveImageWriter::Simple({}, samples));
+    testsupport::WaveFormatFields stereo8;
+    stereo8.channels = 2;
+    stereo8.bits = 8;
+    stereo8.rate = 11025;
+    out.Add("wav_image", "stereo8", WaveImageWriter::Simple(stereo8, {1, 2, 3, 4, 5, 6}));
+    out.Add("wav_image", "list-before-data",
+            WaveImageWriter().Fmt({}).Chunk("LIST", {'I', 'N', 'F', 'O', 1}).Data(samples).Image());
+    out.Add("wav_image", "data-size-lies", WaveImageWriter().Fmt({}).ChunkDeclaring("data", 4096, samples).Image());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    seeds::SeedFolder out(argc, argv);
+    Png(out);
+    Jpeg(out);
+    Gif(out);
+    Bmp(out);
+    Wave(out);
+    out.Add("input_script", "taps", "# start\n0 tap 10 20\n100 down 5 5\n120 move 6 7\n140 up 6 7\n200 key Return\n"
+                                    "250 key a\n300 text Hello world\n400 snap frame.png\n500 quit\n");
+    out.Add("input_script", "bad-line", "0 tap 10\n10 jump 1 2\nx down 1 1\n");
+    out.Add("phone_script", "two-phones",
+            "; phones\n[Phone]\nName=Demo Phone\nAddress=00 1A 7D DA 71 13\nInRange=1\nPinEntry=device\nPin=1234\n"
+            "AnswerDelayMs=3000\nChunkSize=200\nRingNumber=0301234567\nRingAfterMs=120000\n"
+            "VCard=BEGIN:VCARD\\nVERSION:2.1\\nN:Doe;John\\nTEL:+4930123\\nEND:VCARD\n"
+            "[Phone]\nName=\nAddress=00 00 00 00 00 01\nInRange=0\nPinEntry=phone\nPin=0000\nChunkSize=1\n");
+    out.Add("phone_script", "bad-address", "[Phone]\nName=X\nAddress=00 1A 7D\nPin=\n");
+    out.Add("registry_text", "keys", "; saved\n[\"Time\\\\Zone\"]\n\"Rule\"=sz:\"CET-1CEST\"\n\"Offset\"=qword:3600\n\n"
+                                     "[\"Software\\\\Qelmo\\\\Nav\"]\n\"Count\"=dword:7\n\"Text\"=sz:\"a\\\"b\\\\c\\n\\t\"\n");
+    out.Add("registry_text", "bad-value", "[\"A\"]\n\"x\"=dword:\n");
+    out.Add("host_texts", "switches",
+            "--root\n/tmp/r\n--screen\n320x240\n--bpp\n24\n--display\nheadless\n--scale\n2\n--frames\n/tmp/f\n"
+            "--frame-every\n250\n--input\ns.txt\n--font-engine\nfixed\n-demo\n\n"
+            "3=/dev/ttyUSB0,5=/dev/pts/4:GPS Mouse\n6.2.12\n6.2.9\n");
+    out.Add("host_texts", "bad-values", "--screen\n0x-1\n--bpp\n7\n--serial\n3=\n\n99999999999=/x,=\n6..\n.6\n");
+    return out.Finish();
+}

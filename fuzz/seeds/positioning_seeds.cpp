@@ -1,0 +1,48 @@
+// Seeds of the positioning entries: receiver logs from the NMEA log writer in each layout
+// (with and without faults), and the positioning configuration.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz/seeds/SeedFolder.h"
+#include "tests/support/NmeaLogWriter.h"
+
+int main(int argc, char** argv) {
+    seeds::SeedFolder out(argc, argv);
+    const std::vector<testsupport::TrackPoint> track = testsupport::MakeTrack(6, 1);
+    testsupport::NmeaLogOptions rmc;
+    rmc.layout = testsupport::NmeaLayout::RmcGga;
+    rmc.satelliteSentences = true;
+    testsupport::NmeaLogOptions faults;
+    faults.badChecksumEvery = 3;
+    faults.missingDelimiterEvery = 4;
+    faults.tenthsOfSeconds = true;
+    faults.emptyFields = {{1, 2}};
+    const std::string logs[] = {testsupport::NmeaLogWriter().Write(track), testsupport::NmeaLogWriter(rmc).Write(track),
+                                testsupport::NmeaLogWriter(faults).Write(track)};
+    const char* const names[] = {"gga-vtg", "rmc-gga", "faults"};
+    for (size_t i = 0; i < 3; ++i) {
+        // Byte 0: the format (its value modulo the formats) and the piece size.
+        out.Add("nmea_parser", std::string(names[i]) + "-whole", std::string(1, '\0') + logs[i]);
+        out.Add("nmea_parser", std::string(names[i]) + "-pieces", std::string(1, static_cast<char>(4 * 13 + i)) + logs[i]);
+        // Bytes 0-1: the driver's buffer size.
+        out.Add("gps_text_sources", names[i], std::string("\x08\x00", 2) + logs[i]);
+    }
+    out.Add("nmea_parser", "ifos", std::string(1, static_cast<char>(4 * 7 + 5)) +
+                                       "$IFOS,123519.00,4807.038,01131.000,1,545.4,12.5,270.0*00\r\n");
+    out.Add("gps_text_sources", "small-buffer", std::string("\x00\x10", 2) + logs[0]);
+
+    const std::string config =
+        "; positioning configuration\r\n[PosSys]\r\nIni=spgps.ini\r\nPositioner=Default Positioner\r\n"
+        "MapMatcher=Default MapMatcher\r\nSimulation=Default Simulation\r\nSensor1=Default Sensor Gps\r\n"
+        "[Default Positioner]\r\nMatchedPositionLog1=GPRMC,utctime\r\nMatchedPositionLog2=GPGGA,utctime\r\n"
+        "[Default MapMatcher]\r\nIgnoreOneWay=1\r\nGpsMode=2\r\n[Default Simulation]\r\nSpeed=2.500000\r\n"
+        "[Default Sensor Gps]\r\nDataType=GPS\r\nParser=Default Sensor Gps Parser\r\n"
+        "Connection=Default Sensor Gps Serial\r\n[Default Sensor Gps Parser]\r\nStartDelimiter=$\r\n"
+        "AutoDetectEnabled=0\r\nAutoDetectTimeout=30\r\nInput3=GPRMC,utctime\r\n[Default Sensor Gps Serial]\r\n"
+        "ConnectionType=1\r\nPort=3\r\nBaudRate=9600\r\nTimeOut=2\r\nReadMode=2\r\n[Snaping]\r\nMaxDistance=40\r\n";
+    out.Add("possys_config", "full", config);
+    out.Add("possys_config", "can", "[PosSys]\nSensor1=Default Sensor Gps\n[Default Sensor Gps Serial]\n"
+                                    "ConnectionType=2\nCanId=0x123\nPort=\n" + std::string(300, 'x') + "=1\n");
+    return out.Finish();
+}
