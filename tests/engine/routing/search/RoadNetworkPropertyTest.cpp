@@ -71,7 +71,7 @@ TEST_P(RoadNetworkPropertyTest, RoutesAreValidFoundExactlyWhenReachableAndNearTh
         return static_cast<int>((state >> 33) % static_cast<uint64_t>(nodes));
     };
     std::vector<double> ratios;
-    int routes = 0, unreachable = 0, invalid = 0, missing = 0, phantom = 0, uTurns = 0, notOptimal = 0;
+    int routes = 0, upper = 0, unreachable = 0, invalid = 0, missing = 0, phantom = 0, uTurns = 0, notOptimal = 0;
     std::string firstFaults;
     auto note = [&firstFaults](const std::string& s) {
         if (std::count(firstFaults.begin(), firstFaults.end(), '\n') < 8) firstFaults += s + "\n";
@@ -98,6 +98,7 @@ TEST_P(RoadNetworkPropertyTest, RoutesAreValidFoundExactlyWhenReachableAndNearTh
                 continue;
             }
             ++routes;
+            upper += calc.GetSearchLevel() > 0;
             if (!reachable) {
                 ++phantom;
                 note("route without a connection " + pair);
@@ -121,9 +122,9 @@ TEST_P(RoadNetworkPropertyTest, RoutesAreValidFoundExactlyWhenReachableAndNearTh
         }
     }
     const double median = Percentile(ratios, 0.5), p95 = Percentile(ratios, 0.95), worst = Percentile(ratios, 1.0);
-    std::printf("[%s] %d nodes (levels %d), %d pairs, %d unreachable, %d routes: cost / optimum median %.4f, "
-                "95th %.4f, worst %.4f\n",
-                c.name, nodes, c.levels, c.sources * c.destinations, unreachable, routes, median, p95, worst);
+    std::printf("[%s] %d nodes (levels %d), %d pairs, %d unreachable, %d routes (%d found above level 0): cost / "
+                "optimum median %.4f, 95th %.4f, worst %.4f\n",
+                c.name, nodes, c.levels, c.sources * c.destinations, unreachable, routes, upper, median, p95, worst);
     EXPECT_EQ(invalid, 0) << firstFaults;
     EXPECT_EQ(missing, 0) << firstFaults;
     EXPECT_EQ(phantom, 0) << firstFaults;
