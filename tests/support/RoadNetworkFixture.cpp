@@ -157,7 +157,7 @@ double FixtureMetres(GeoPoint a, GeoPoint b) {
 }
 
 PlannedNetwork WritePlannedNetwork(const TempDeviceRoot& root, const std::wstring& folder,
-                                    const std::vector<PlanLevel>& levels) {
+                                    const std::vector<PlanLevel>& levels, const std::string& generalKeys) {
     constexpr uint32_t kPlanPageSize = 1024;
     // The fixture's rectangle, widened to hold every node of a larger network.
     GeoRect rect = kRect;
@@ -188,12 +188,13 @@ PlannedNetwork WritePlannedNetwork(const TempDeviceRoot& root, const std::wstrin
             int direction;
             const PlanLink* link;
             int reverse;
+            bool atB;
         };
         std::vector<std::vector<Half>> halves(nodes);
         for (const PlanLink& l : level.links) {
             static constexpr int kOpposite[4] = {0, 3, 2, 1};
-            halves.at(l.a).push_back({l.b, l.direction, &l, 0});
-            halves.at(l.b).push_back({l.a, kOpposite[l.direction & 3], &l, 0});
+            halves.at(l.a).push_back({l.b, l.direction, &l, 0, false});
+            halves.at(l.b).push_back({l.a, kOpposite[l.direction & 3], &l, 0, true});
             halves[l.a].back().reverse = static_cast<int>(halves[l.b].size() - 1);
             halves[l.b].back().reverse = static_cast<int>(halves[l.a].size() - 1);
         }
@@ -216,9 +217,9 @@ PlannedNetwork WritePlannedNetwork(const TempDeviceRoot& root, const std::wstrin
                 }
                 link.lengthField = static_cast<uint16_t>(std::lround(metres / 5.0) & 0x7FFF);
                 link.attributes = GraphLinkAttributes(h.direction, l.roadClass, h.reverse, l.pathRestriction);
-                link.id = l.id;
+                link.id = h.atB && l.reverseId != 0xFFFFFFFFu ? l.reverseId : l.id;
                 node.links.push_back(link);
-                out.links[n][i].push_back({l.id, h.target});
+                out.links[n][i].push_back({link.id, h.target});
                 out.lengths[n][i].push_back((link.lengthField & 0x7FFF) * 5);
             }
             if (const auto t = level.turns.find(static_cast<int>(i)); t != level.turns.end()) {
@@ -232,6 +233,9 @@ PlannedNetwork WritePlannedNetwork(const TempDeviceRoot& root, const std::wstrin
             if (const auto u = level.upper.find(static_cast<int>(i)); u != level.upper.end()) {
                 node.upper = out.nodes.at(n + 1).at(u->second);
             }
+            if (const auto u = level.upperAddress.find(static_cast<int>(i)); u != level.upperAddress.end()) {
+                node.upper = u->second;
+            }
             writer.Add(node);
         }
         wchar_t name[32];
@@ -242,7 +246,7 @@ PlannedNetwork WritePlannedNetwork(const TempDeviceRoot& root, const std::wstrin
         for (size_t i = 0; i < nodes; ++i) out.nodes[n].push_back(writer.AddressOf(static_cast<int>(i)));
     }
     std::string text = "[General]\r\nMaps=" + std::to_string(count) +
-                       "\r\nFormat=0\r\nDeFrag=0\r\n[Preferences]\r\nCacheMaxPercent=40\r\n";
+                       "\r\nFormat=0\r\nDeFrag=0\r\n" + generalKeys + "[Preferences]\r\nCacheMaxPercent=40\r\n";
     for (int n = 0; n < count; ++n) {
         char buffer[512];
         std::snprintf(buffer, sizeof buffer,

@@ -56,6 +56,8 @@ struct PlanLink {
     int direction = 2;  // as seen from a: 0 closed, 1 a to b only, 2 both, 3 b to a only
     int roadClass = 5;
     uint32_t id = 0xFFFFFFFFu;
+    // The id of the half at b (a merged link's odd id); none: id.
+    uint32_t reverseId = 0xFFFFFFFFu;
     int lengthMetres = -1;  // -1: from the positions
     bool pathRestriction = false;
     // Page 0xFFFF: none; else the link at a points to this address instead of at b.
@@ -67,6 +69,7 @@ struct PlanLevel {
     std::vector<GeoPoint> nodes;
     std::vector<PlanLink> links;          // link indices at a node follow this order
     std::map<int, int> upper;             // node -> the same place on the next level
+    std::map<int, GraphAddress> upperAddress;  // node -> an address named as is (damaged networks)
     std::map<int, std::vector<uint8_t>> turns;             // turn table bytes by node
     std::map<int, std::vector<GraphPathEntry>> manoeuvres;  // prohibited manoeuvres by node
     int32_t optimizationStart = -1;
@@ -86,9 +89,10 @@ struct PlannedNetwork {
     }
 };
 
-// Writes the levels and their description file below folder.
+// Writes the levels and their description file below folder; generalKeys are further
+// "key=value\r\n" lines of the description's [General] section.
 PlannedNetwork WritePlannedNetwork(const TempDeviceRoot& root, const std::wstring& folder,
-                                   const std::vector<PlanLevel>& levels);
+                                   const std::vector<PlanLevel>& levels, const std::string& generalKeys = "");
 
 // A flat distance in metres between two positions near latitude 50.1, as the fixtures
 // measure link lengths.

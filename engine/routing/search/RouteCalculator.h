@@ -314,6 +314,8 @@ private:
     void ReleaseAllSearchData();
     // The first and last items cut at the start and destination positions.
     void CutRouteEnds(RouteElementList& list);
+    // Drops links driven and straight back where the levels of a route meet.
+    void RemoveLevelCrossingUTurns(RouteElementList& list) const;
     void ComputeTotals(const RouteElementList& list);
     void BuildCurrentRoute(int completionWord, int mode);
     // No list built yet for the last calculation.
@@ -330,6 +332,8 @@ private:
     int RetryLower();
     int SearchDestinationWithRetries(const LinkPosition& start, const LinkPosition& destination,
                                      const RouteCalcRequest& request, float distance);
+    // Seeds and searches the start side.
+    int SearchFromStart(const LinkPosition& start, const LinkPosition& destination, const RouteCalcRequest& request);
     void AddSplicedItems(RouteElementList& list, const RouteElementList& from, size_t first);
     void StepReconstructionProgress();
 

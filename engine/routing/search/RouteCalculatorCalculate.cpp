@@ -76,6 +76,16 @@ int RouteCalculator::SearchDestinationWithRetries(const LinkPosition& start, con
     }
 }
 
+int RouteCalculator::SearchFromStart(const LinkPosition& start, const LinkPosition& destination,
+                                     const RouteCalcRequest& request) {
+    int r = SeedStart(startNodeKey_, start, destination, request);
+    if (r == searchstatus::kRouteFound) {
+        r = SearchStartSide();
+        if (r == searchstatus::kQueueEmpty) r = searchstatus::kNoConnectionFromStart;
+    }
+    return r;
+}
+
 int RouteCalculator::Calculate(const LinkPosition& start, const LinkPosition& destination,
                                const RouteCalcRequest& request) {
     const RecursiveLockGuard hold(lock_);
@@ -135,20 +145,29 @@ int RouteCalculator::Calculate(const LinkPosition& start, const LinkPosition& de
         if (cursor) cursor->GetRestrictionMap().clear();
     }
 
+    int r = searchstatus::kRouteFound;
     if (!reuse) {
-        const int r = SearchDestinationWithRetries(start, destination, request, d);
-        if (r != searchstatus::kRouteFound) {
-            routeValid_ = 0;
-            return r;
-        }
+        r = SearchDestinationWithRetries(start, destination, request, d);
     } else {
         NotifyProgress(std::min({static_cast<int>(progressShare_), 100, storedProgress_}));
     }
-
-    int r = SeedStart(startNodeKey_, start, destination, request);
-    if (r == searchstatus::kRouteFound) {
-        r = SearchStartSide();
-        if (r == searchstatus::kQueueEmpty) r = searchstatus::kNoConnectionFromStart;
+    bool destinationFailed = r != searchstatus::kRouteFound;
+    if (!destinationFailed) r = SearchFromStart(start, destination, request);
+    // The upper levels can end without a meeting while the two places are connected: the
+    // sides climb into separate pieces of a small upper level, or one side's lower levels
+    // reach no node of the next. Search again one level lower; only level 0 tells that no
+    // route exists.
+    while ((r == searchstatus::kNoConnectionFromStart || r == searchstatus::kNoConnectionFromDestination) &&
+           searchLevel_ > 0) {
+        for (LabelHeap& heap : heaps_) heap.Clear();
+        retryLevel_ = searchLevel_ - 1;
+        r = SearchDestinationWithRetries(start, destination, request, d);
+        destinationFailed = r != searchstatus::kRouteFound;
+        if (!destinationFailed) r = SearchFromStart(start, destination, request);
+    }
+    if (destinationFailed) {
+        routeValid_ = 0;
+        return r;
     }
     NotifyProgress(std::min(static_cast<int>(progressShare_), 100));
     routeValid_ = r == searchstatus::kRouteFound ? 1 : 0;

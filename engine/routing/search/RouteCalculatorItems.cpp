@@ -122,6 +122,7 @@ void RouteCalculator::BuildCurrentRoute(int completionWord, int mode) {
                                             request_.passThroughA != 0, request_.passThroughB != 0)) {
         working_.status = kStatusFailed;
     }
+    RemoveLevelCrossingUTurns(working_);
     const bool failed = working_.status == kStatusFailed;
     if (request_.kind != RouteCalcRequest::kLimited && !failed) ComputeTotals(working_);
     if (!failed) NotifyProgress(100);

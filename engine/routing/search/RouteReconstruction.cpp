@@ -191,7 +191,12 @@ bool RouteCalculator::BuildRoute(RouteElementList& target) {
 
     NodeRef key = meetingNode;
     if (searchLevel_ > 0) {
-        // Start side, from the top level down.
+        // Start side, from the top level down. The start side only climbs into the top
+        // level and never searches there: the labels of the top level are the destination
+        // side's, and tracing them as the start side's would drive the destination side's
+        // links backwards (up a chain and back down it). Its path begins where it climbed.
+        NodeRef lower;
+        if (key.level == searchLevel_ && transitions_[kStartSide][kDown].Find(key, lower)) key = lower;
         for (;;) {
             startScratch_.elements.clear();
             const int traced = TracePath(startScratch_, key, tables_[std::min<int>(key.level, kLevels - 1)],
@@ -256,4 +261,28 @@ bool RouteCalculator::BuildRoute(RouteElementList& target) {
     previousLength_ = routeLength_ - lengthBefore;
     target.elements.insert(target.elements.end(), chain.elements.begin(), chain.elements.end());
     return !target.empty();
+}
+
+void RouteCalculator::RemoveLevelCrossingUTurns(RouteElementList& list) const {
+    // A side that climbed at the end of a merged chain can come back down the same chain on
+    // the lower level: the expanded route then drives links of the chain and straight back.
+    // Both halves of such a turn go; partial end links (a start or destination on a link)
+    // stay, as the route may have to turn on them.
+    auto& items = list.elements;
+    const size_t first = start_.HasLink() ? 1 : 0;
+    const size_t end = destination_.HasLink() && !items.empty() ? items.size() - 1 : items.size();
+    if (end < first + 2) return;
+    std::vector<RouteElement> kept;
+    kept.reserve(items.size());
+    for (size_t k = 0; k < items.size(); ++k) {
+        RouteElement& item = items[k];
+        const bool turn = k >= first && k < end && kept.size() > first && item.linkId != -1 &&
+                          kept.back().linkId == item.linkId;
+        if (turn) {
+            kept.pop_back();
+        } else {
+            kept.push_back(std::move(item));
+        }
+    }
+    items = std::move(kept);
 }
