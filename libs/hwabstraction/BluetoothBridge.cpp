@@ -32,9 +32,9 @@ void BluetoothBridge::Stop() {
         if (stopping_) return;
         stopping_ = true;
     }
-    std::unique_ptr<HandsFreeLink> link;
     {
         std::lock_guard startStop(startStopMutex_);
+        std::unique_ptr<HandsFreeLink> link;
         {
             std::lock_guard lock(mutex_);
             running_ = false;
