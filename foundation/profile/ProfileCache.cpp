@@ -35,8 +35,7 @@ struct ProfileCache::Entry {
     // The same device path names another file under another device root.
     std::string root;
     std::wstring path;
-    uint64_t size = 0;
-    uint64_t lastWrite = 0;
+    platform::FileIdentity identity;
     std::unordered_map<std::wstring, Keys> sections;  // folded name -> first section of it
 
     bool Names(const std::string& otherRoot, const std::wstring& otherPath) const {
@@ -88,13 +87,14 @@ ProfileCache::Entry* ProfileCache::Current(const std::wstring& path, Result& fai
 
     // One stat of the name that opens, not a listing of its folder: this runs per key.
     platform::FindData found;
-    if (!platform::GetEntryStatus(path, &found) || found.isDirectory) {
+    platform::FileIdentity identity;
+    if (!platform::GetEntryStatus(path, &found, &identity) || found.isDirectory) {
         if (index < entries_.size()) entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
         failure = Result::Missing;  // as a file that does not open
         return nullptr;
     }
     if (index < entries_.size()) {
-        if (entries_[index]->size == found.size && entries_[index]->lastWrite == found.lastWriteFileTime) {
+        if (entries_[index]->identity == identity) {
             std::rotate(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(index),
                         entries_.begin() + static_cast<std::ptrdiff_t>(index) + 1);
             return entries_.front().get();
@@ -105,9 +105,8 @@ ProfileCache::Entry* ProfileCache::Current(const std::wstring& path, Result& fai
     auto entry = std::make_unique<Entry>();
     entry->root = root;
     entry->path = path;
-    entry->size = found.size;
-    entry->lastWrite = found.lastWriteFileTime;
-    // A change while it is read shows as a newer size or time at the next lookup.
+    entry->identity = identity;
+    // A change while it is read shows in the file's identity at the next lookup.
     if (!entry->Load(path)) {
         failure = Result::Missing;
         return nullptr;

@@ -1,8 +1,8 @@
 #pragma once
 // The parsed contents of the last few profile files read through ProfileFile, so that a
 // caller reading many keys does not scan the file once per key. Each lookup first checks
-// the file's size and last-write time; a file that changed since it was parsed is parsed
-// again. Our own rewrites forget the file. The lookup rules are those of the scan: case-
+// the file's size, last-write and change times and inode; a file that changed since it
+// was parsed is parsed again. Our own rewrites forget the file. The lookup rules are those of the scan: case-
 // blind names, the first section of a name, the first key of a name, pieces of 1023
 // characters, comment and header lines.
 #include <cstddef>

@@ -30,12 +30,11 @@ State& GetState() {
 void ResetState() {
     State& s = GetState();
     if (!s.initialised) return;
+    SetReadErrorCallback(nullptr, nullptr);
     StateLock lock;
     s.entryHandles.clear();
     s.plainHandles.clear();
     s.mounts.clear();
-    s.readErrorCallback = nullptr;
-    s.readErrorContext = nullptr;
     FreePools(s);
     s.initialised = CreatePools(s);
 }
@@ -240,10 +239,7 @@ bool ListArchiveFileNames(const wchar_t* archivePath, std::vector<std::wstring>&
 }
 
 void SFS_SetReadErrorCallback(SfsReadErrorCallback callback, void* context) {
-    State& s = GetState();
-    StateLock lock;
-    s.readErrorCallback = callback;
-    s.readErrorContext = context;
+    SetReadErrorCallback(callback, context);
 }
 
 const wchar_t* SFS_GetErrorName(int code) {

@@ -82,8 +82,10 @@ bool SFS_GetFileNames(const wchar_t* archivePath, std::vector<std::string>& name
 bool ListArchiveFileNames(const wchar_t* archivePath, std::vector<std::wstring>& names);
 
 // code = (low 32 bits of the failing file offset) * 4 + reason; reason 0 the read
-// failed, 1 positioning failed, 2 fewer bytes arrived than asked. Called with the lock
-// held.
+// failed, 1 positioning failed, 2 fewer bytes arrived than asked. Called on the reading
+// thread after the lock is released, before the failed call returns, so it may use the
+// archive file system. Once SFS_SetReadErrorCallback returns, the callback it replaced is
+// not called any more (on other threads: it waits for their calls to end).
 using SfsReadErrorCallback = int (*)(void* context, uint32_t code);
 void SFS_SetReadErrorCallback(SfsReadErrorCallback callback, void* context);
 

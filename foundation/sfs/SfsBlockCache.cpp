@@ -59,8 +59,7 @@ bool AppendBlock(std::list<SfsBlock>& pool, size_t& total, uint32_t size) {
 }
 
 void ReportReadError(uint64_t offset, uint32_t reason) {
-    State& s = GetState();
-    if (s.readErrorCallback) s.readErrorCallback(s.readErrorContext, static_cast<uint32_t>(offset) * 4u + reason);
+    NoteReadError(static_cast<uint32_t>(offset) * 4u + reason);
 }
 
 bool ReadBuffered(SfsMount& mount, uint64_t offset, uint32_t length, uint8_t* buffer) {

@@ -63,7 +63,11 @@ EntryRef SFS_FindEntry(const std::wstring& upperPath) {
     for (const auto& m : GetState().mounts) {
         const std::wstring& point = m->mountPoint;
         if (upperPath.size() <= point.size() || upperPath.compare(0, point.size(), point) != 0) continue;
-        const std::wstring rest = upperPath.substr(point.size());
+        // An archive in the device root has the empty mount point; its entries are named
+        // without the root's backslash.
+        const size_t from = point.empty() && upperPath.front() == L'\\' ? 1 : point.size();
+        if (upperPath.size() <= from) continue;
+        const std::wstring rest = upperPath.substr(from);
         if (rest.size() > kSfsMaxPath) continue;  // no entry name is that long
         const std::string narrow = platform::WideToCp1252(rest);
         uint32_t hash[2] = {0, 0};

@@ -12,6 +12,7 @@
 
 #include "foundation/sfs/SfsArchive.h"
 #include "foundation/sfs/SfsFormat.h"
+#include "foundation/sfs/SfsReadErrors.h"
 #include "platform/threads/Sync.h"
 
 namespace platform {
@@ -89,16 +90,22 @@ struct State {
     uint8_t nameRecord[kSfsNameRecordSize] = {};
     std::unique_ptr<uint8_t[]> sectorBuffer;
     uint32_t sectorBufferSize = 0;
-    SfsReadErrorCallback readErrorCallback = nullptr;
-    void* readErrorContext = nullptr;
 };
 
 State& GetState();
 
+// Read errors noted under the lock reach the callback when the outermost hold ends.
 class StateLock {
 public:
-    StateLock() : state_(GetState()) { state_.lock.Enter(); }
-    ~StateLock() { state_.lock.Leave(); }
+    StateLock() : state_(GetState()) {
+        state_.lock.Enter();
+        ++t_lockHolds.depth;
+    }
+    ~StateLock() {
+        const bool outermost = --t_lockHolds.depth == 0;
+        state_.lock.Leave();
+        if (outermost && t_lockHolds.errorsNoted) DeliverNotedReadErrors();
+    }
     StateLock(const StateLock&) = delete;
     StateLock& operator=(const StateLock&) = delete;
 

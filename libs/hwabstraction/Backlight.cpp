@@ -9,6 +9,8 @@ namespace {
 constexpr unsigned kMaxBrightness = 100;
 }  // namespace
 
+inline namespace hwzorvat {
+
 bool SetBrightness(unsigned percent, unsigned fade) {
     if (percent > kMaxBrightness) return false;
     auto driver = platform::StreamDriverHandle::Open(platform::kBacklightDriverName);
@@ -16,3 +18,5 @@ bool SetBrightness(unsigned percent, unsigned fade) {
     const uint32_t input[2] = {percent, fade};
     return driver->IoControl(platform::kBacklightSetBrightness, input, sizeof input, nullptr, 0);
 }
+
+}  // namespace hwzorvat

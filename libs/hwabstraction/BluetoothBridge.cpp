@@ -25,18 +25,30 @@ void BluetoothBridge::Start(bool hasBluetooth, std::weak_ptr<void> owner) {
 }
 
 void BluetoothBridge::Stop() {
-    std::lock_guard startStop(startStopMutex_);
-    std::unique_ptr<HandsFreeLink> link;
     {
         std::lock_guard lock(mutex_);
-        running_ = false;
-        link.swap(link_);
+        // The stop that runs covers this call. Waiting for it would never end when this
+        // call comes from a listener: that stop waits for the listener's thread.
+        if (stopping_) return;
+        stopping_ = true;
     }
-    if (!link) return;
-    // Not under mutex_: a listener running on the handler may be posting an action.
-    link->StopHandler();
-    link->Detach(this);
-    link->CloseVolume();
+    {
+        std::lock_guard startStop(startStopMutex_);
+        std::unique_ptr<HandsFreeLink> link;
+        {
+            std::lock_guard lock(mutex_);
+            running_ = false;
+            link.swap(link_);
+        }
+        if (link) {
+            // Not under mutex_: a listener running on the handler may be posting an action.
+            link->StopHandler();
+            link->Detach(this);
+            link->CloseVolume();
+        }
+    }
+    std::lock_guard lock(mutex_);
+    stopping_ = false;
 }
 
 bool BluetoothBridge::IsRunning() const {

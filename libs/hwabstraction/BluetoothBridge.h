@@ -24,7 +24,8 @@ public:
     // Nothing on a device without Bluetooth or when already running. Each message holds
     // `owner` (the library) while it is forwarded, so that a listener may free the library.
     void Start(bool hasBluetooth, std::weak_ptr<void> owner);
-    // Once it returns no listener hears from the link.
+    // Once it returns no listener hears from the link, unless another stop was running:
+    // then it returns at once and that stop finishes the job.
     void Stop();
     bool IsRunning() const;
 
@@ -43,9 +44,10 @@ private:
     void Update(const platform::MPMessage& message) override;
 
     std::mutex startStopMutex_;  // one Start or Stop at a time
-    mutable std::mutex mutex_;   // link_ and running_
+    mutable std::mutex mutex_;   // link_, running_ and stopping_
     std::unique_ptr<HandsFreeLink> link_;
     bool running_ = false;
+    bool stopping_ = false;
     std::weak_ptr<void> owner_;
     ListenerSet<IBluetoothListener> listeners_;
 };

@@ -17,6 +17,8 @@ void Post(uint32_t action, const void* data = nullptr, uint32_t length = 0) {
 
 }  // namespace
 
+inline namespace hwzorvat {
+
 bool IsBluetoothRunning() { return HwLibrary::Instance()->Bluetooth().IsRunning(); }
 
 void StartBluetooth() {
@@ -59,3 +61,5 @@ void GetOutVolume(unsigned* volume) {
 }
 
 void SetOutVolume(unsigned volume) { HwLibrary::Instance()->Bluetooth().SetOutVolume(volume); }
+
+}  // namespace hwzorvat

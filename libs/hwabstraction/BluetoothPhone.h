@@ -12,11 +12,14 @@
 #include "libs/hwabstraction/HwZorvatApi.h"
 #include "libs/hwabstraction/IBluetoothListener.h"
 
+inline namespace hwzorvat {
+
 // True between StartBluetooth and StopBluetooth.
 HW_ZORVAT_API bool IsBluetoothRunning();
 // Once; nothing on a device without Bluetooth.
 HW_ZORVAT_API void StartBluetooth();
-// Once it returns no listener gets a message.
+// Once it returns no listener gets a message. A call while another thread is stopping
+// returns at once (a listener may call it while the stop waits for the listener).
 HW_ZORVAT_API void StopBluetooth();
 
 // False for null or a listener already connected. Messages go to the listeners in the
@@ -55,3 +58,5 @@ HW_ZORVAT_API void DelLinkKey(const uint8_t* address);
 HW_ZORVAT_API void GetOutVolume(unsigned* volume);
 // Ignored while Bluetooth is not running, for 0 and above the maximum.
 HW_ZORVAT_API void SetOutVolume(unsigned volume);
+
+}  // namespace hwzorvat

@@ -14,6 +14,8 @@ bool HasFeature(uint32_t bit) { return (HwLibrary::Instance()->Features() & bit)
 
 }  // namespace
 
+inline namespace hwzorvat {
+
 unsigned GetDeviceType() { return HwLibrary::Instance()->DeviceType(); }
 
 bool HasBluetooth() { return HasFeature(platform::kFeatureBluetooth); }
@@ -31,3 +33,5 @@ bool GetProcessorInfo(_PROCESSOR_INFO* info) {
     std::memcpy(info->bytes, library->Record().data(), kProcessorInfoSize);
     return library->HasRecord();
 }
+
+}  // namespace hwzorvat

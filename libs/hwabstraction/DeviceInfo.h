@@ -12,6 +12,8 @@ struct _PROCESSOR_INFO {
 };
 static_assert(sizeof(_PROCESSOR_INFO) == kProcessorInfoSize);
 
+inline namespace hwzorvat {
+
 // The device model code; 65535 when the device could not be identified.
 HW_ZORVAT_API unsigned GetDeviceType();
 HW_ZORVAT_API bool HasBluetooth();
@@ -20,3 +22,5 @@ HW_ZORVAT_API bool HasTMC();
 HW_ZORVAT_API bool HasPosSensor();
 // Fills all 580 bytes; false (record cleared) for a null record or an unidentified device.
 [[nodiscard]] HW_ZORVAT_API bool GetProcessorInfo(_PROCESSOR_INFO* info);
+
+}  // namespace hwzorvat

@@ -23,6 +23,8 @@ bool DisconnectFrom(Listener* listener, hwabstraction::ListenerSet<Listener> Dev
 
 }  // namespace
 
+inline namespace hwzorvat {
+
 bool Connect(IHardwareKeyListener* listener) { return ConnectTo(listener, &DeviceListeners::keys); }
 bool Connect(IPMPowerListener* listener) { return ConnectTo(listener, &DeviceListeners::power); }
 bool Connect(ICardListener* listener) { return ConnectTo(listener, &DeviceListeners::cards); }
@@ -30,3 +32,5 @@ bool Connect(ICardListener* listener) { return ConnectTo(listener, &DeviceListen
 bool Disconnect(IHardwareKeyListener* listener) { return DisconnectFrom(listener, &DeviceListeners::keys); }
 bool Disconnect(IPMPowerListener* listener) { return DisconnectFrom(listener, &DeviceListeners::power); }
 bool Disconnect(ICardListener* listener) { return DisconnectFrom(listener, &DeviceListeners::cards); }
+
+}  // namespace hwzorvat

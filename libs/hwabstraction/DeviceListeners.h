@@ -7,6 +7,8 @@
 #include "foundation/components/IPMPowerListener.h"
 #include "libs/hwabstraction/HwZorvatApi.h"
 
+inline namespace hwzorvat {
+
 // False for null, for a listener already connected, or when the notification thread
 // cannot run.
 HW_ZORVAT_API bool Connect(IHardwareKeyListener* listener);
@@ -18,3 +20,5 @@ HW_ZORVAT_API bool Connect(ICardListener* listener);
 HW_ZORVAT_API bool Disconnect(IHardwareKeyListener* listener);
 HW_ZORVAT_API bool Disconnect(IPMPowerListener* listener);
 HW_ZORVAT_API bool Disconnect(ICardListener* listener);
+
+}  // namespace hwzorvat

@@ -2,6 +2,8 @@
 // The loudspeaker volume, its muting and the radio's audio line.
 #include "libs/hwabstraction/HwZorvatApi.h"
 
+inline namespace hwzorvat {
+
 // Clamped to 100; a volume above 0 ends the muting. True.
 HW_ZORVAT_API bool SetVolume(unsigned percent);
 // The level (clamped to 100) that the next unmute restores.
@@ -11,3 +13,5 @@ HW_ZORVAT_API void SetMutedVolume(unsigned percent);
 HW_ZORVAT_API bool Mute(bool mute);
 HW_ZORVAT_API void MuteRadio(bool mute);
 HW_ZORVAT_API bool IsRadioMuted();
+
+}  // namespace hwzorvat

@@ -110,4 +110,8 @@ bool HwLibrary::ReadDeviceInfo() {
 
 }  // namespace hwabstraction
 
+inline namespace hwzorvat {
+
 void FreeDLL() { hwabstraction::HwLibrary::Free(); }
+
+}  // namespace hwzorvat

@@ -5,3 +5,8 @@
 #else
 #define HW_ZORVAT_API
 #endif
+
+// The library's free functions are declared and defined inside `inline namespace
+// hwzorvat`: callers name them as ever (Reset(), Connect(listener)), while their linker
+// names are the library's own, so a program function of the same name and signature
+// neither replaces the library's nor is replaced by it.

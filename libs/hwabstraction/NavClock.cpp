@@ -19,6 +19,8 @@ bool FromMs(int64_t ms, CNavTime& time) {
 
 }  // namespace
 
+inline namespace hwzorvat {
+
 bool GetLocalNavTime(CNavTime& time) { return FromMs(platform::DeviceLocalMs(), time); }
 
 bool GetGMTNavTime(CNavTime& time) { return FromMs(platform::DeviceUtcMs(), time); }
@@ -32,3 +34,5 @@ bool SetLocalNavTime(const CNavTime& local) {
     if (!text.empty() && !rule.Parse(text)) return false;
     return platform::SetDeviceUtcMs(rule.LocalToUtc(local.GetTime()) * kMsPerSecond);
 }
+
+}  // namespace hwzorvat

@@ -7,6 +7,8 @@
 class CNavTime;
 class CNavTimeZone;
 
+inline namespace hwzorvat {
+
 HW_ZORVAT_API bool GetLocalNavTime(CNavTime& time);
 HW_ZORVAT_API bool GetGMTNavTime(CNavTime& time);
 // False, nothing changed, for an invalid zone or when it cannot be stored.
@@ -14,3 +16,5 @@ HW_ZORVAT_API bool GetGMTNavTime(CNavTime& time);
 // Sets the clock so that the local time now reads `local`. False, clock kept, for an
 // empty time or when it cannot be stored.
 [[nodiscard]] HW_ZORVAT_API bool SetLocalNavTime(const CNavTime& local);
+
+}  // namespace hwzorvat

@@ -3,6 +3,8 @@
 #include "libs/hwabstraction/HwLibrary.h"
 #include "platform/power/PowerSource.h"
 
+inline namespace hwzorvat {
+
 bool PMGetPowerInfo(PMPowerInfo* info) {
     if (!info) return false;
     const platform::PowerSourceStatus status = platform::GetPowerSourceStatus();
@@ -18,3 +20,5 @@ void StopResetIdleTimer() {
     // make a new one.
     if (const auto library = hwabstraction::HwLibrary::Existing()) library->IdleResetter().Stop();
 }
+
+}  // namespace hwzorvat

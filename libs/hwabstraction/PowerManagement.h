@@ -7,6 +7,8 @@
 // included); the same pair the power listeners get.
 using PMPowerInfo = PowerStatus;
 
+inline namespace hwzorvat {
+
 // False for null.
 [[nodiscard]] HW_ZORVAT_API bool PMGetPowerInfo(PMPowerInfo* info);
 
@@ -14,3 +16,5 @@ using PMPowerInfo = PowerStatus;
 HW_ZORVAT_API void StartResetIdleTimer();
 // Stops the resetting; the idle timer then runs out a minute after its last reset.
 HW_ZORVAT_API void StopResetIdleTimer();
+
+}  // namespace hwzorvat

@@ -59,6 +59,8 @@ std::optional<platform::TouchCalibration> FitTouchCalibration(
 
 }  // namespace hwabstraction
 
+inline namespace hwzorvat {
+
 bool CalibrateTouchscreen() {
     const auto targets = hwabstraction::CalibrationTargets();
     std::array<platform::TouchPoint, hwabstraction::kCalibrationTargets> readings{};
@@ -71,3 +73,5 @@ bool CalibrateTouchscreen() {
     const auto calibration = hwabstraction::FitTouchCalibration(targets, readings);
     return calibration && platform::StoreTouchCalibration(*calibration);
 }
+
+}  // namespace hwzorvat

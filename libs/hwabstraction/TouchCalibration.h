@@ -29,7 +29,11 @@ std::optional<platform::TouchCalibration> FitTouchCalibration(
 
 }  // namespace hwabstraction
 
+inline namespace hwzorvat {
+
 // Shows the five targets, reads a touch on each and stores the fitted map. False, with the
 // map before kept, when a target gets no touch in time, the readings cannot give a map or
 // it cannot be stored.
 HW_ZORVAT_API bool CalibrateTouchscreen();
+
+}  // namespace hwzorvat

@@ -557,7 +557,7 @@ std::string ExactLinuxPath(const std::wstring& path) {
 
 }  // namespace
 
-bool GetEntryStatus(const std::wstring& path, FindData* out) {
+bool GetEntryStatus(const std::wstring& path, FindData* out, FileIdentity* identity) {
     struct stat st;
     // Resolving prefers the exact name of every component: when the whole path exists as
     // given, one stat is the answer; otherwise the folders are searched.
@@ -572,6 +572,14 @@ bool GetEntryStatus(const std::wstring& path, FindData* out) {
         out->isDirectory = S_ISDIR(st.st_mode);
         out->size = out->isDirectory ? 0 : static_cast<uint64_t>(st.st_size);
         out->lastWriteFileTime = ToFileTime(st.st_mtim);
+    }
+    if (identity) {
+        constexpr int64_t kNsPerSecond = 1000000000;
+        identity->size = static_cast<uint64_t>(st.st_size);
+        identity->lastWriteNs = static_cast<int64_t>(st.st_mtim.tv_sec) * kNsPerSecond + st.st_mtim.tv_nsec;
+        identity->changeNs = static_cast<int64_t>(st.st_ctim.tv_sec) * kNsPerSecond + st.st_ctim.tv_nsec;
+        identity->device = static_cast<uint64_t>(st.st_dev);
+        identity->inode = static_cast<uint64_t>(st.st_ino);
     }
     return true;
 }

@@ -81,10 +81,22 @@ struct FindData {
     uint64_t lastWriteFileTime = 0;  // 1601-based
 };
 
+// What tells one state of a file from another. Another writer may keep the size and
+// the last-write time; a rewrite in place still moves the change time, a replacement
+// brings another file (inode).
+struct FileIdentity {
+    uint64_t size = 0;
+    int64_t lastWriteNs = 0;
+    int64_t changeNs = 0;
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
 // The status of one entry, its name resolved as File::Open resolves it (the exact name
 // first, else the first case-insensitive match): a stat rather than a folder listing.
 // False (GetLastError tells why) when it is missing.
-bool GetEntryStatus(const std::wstring& path, FindData* out);
+bool GetEntryStatus(const std::wstring& path, FindData* out, FileIdentity* identity = nullptr);
 
 // Find-first/next over one folder with a "*"/"?" pattern in the last component,
 // matched case-insensitively. "." and ".." are not reported.

@@ -136,15 +136,17 @@ TimeZoneRule::YearCache& TimeZoneRule::YearCache::operator=(const YearCache& oth
     return *this;
 }
 
+// A sequence lock without fences, so that the thread checker can follow it: the values
+// are read with acquire and written with release, which orders them against the count as
+// the fences did (on x86 both are plain moves).
 TimeZoneRule::YearSpan TimeZoneRule::YearCache::Read() const {
     YearSpan span;
     const uint32_t before = sequence_.load(std::memory_order_acquire);
     if (before & 1u) return YearSpan{};
-    span.first = first_.load(std::memory_order_relaxed);
-    span.end = end_.load(std::memory_order_relaxed);
-    span.start = start_.load(std::memory_order_relaxed);
-    span.stop = stop_.load(std::memory_order_relaxed);
-    std::atomic_thread_fence(std::memory_order_acquire);
+    span.first = first_.load(std::memory_order_acquire);
+    span.end = end_.load(std::memory_order_acquire);
+    span.start = start_.load(std::memory_order_acquire);
+    span.stop = stop_.load(std::memory_order_acquire);
     if (sequence_.load(std::memory_order_relaxed) != before) return YearSpan{};
     return span;
 }
@@ -160,11 +162,11 @@ bool TimeZoneRule::YearCache::Put(const YearSpan& span) const {
         !sequence_.compare_exchange_strong(current, current + 1, std::memory_order_acquire, std::memory_order_relaxed)) {
         return false;
     }
-    std::atomic_thread_fence(std::memory_order_release);
-    first_.store(span.first, std::memory_order_relaxed);
-    end_.store(span.end, std::memory_order_relaxed);
-    start_.store(span.start, std::memory_order_relaxed);
-    stop_.store(span.stop, std::memory_order_relaxed);
+    // A reader that sees any of these values sees the odd count after them.
+    first_.store(span.first, std::memory_order_release);
+    end_.store(span.end, std::memory_order_release);
+    start_.store(span.start, std::memory_order_release);
+    stop_.store(span.stop, std::memory_order_release);
     sequence_.store(current + 2, std::memory_order_release);
     return true;
 }

@@ -2,7 +2,9 @@
 // and a file changed behind the cache's back is read anew.
 #include "foundation/profile/ProfileCache.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -19,6 +21,8 @@
 namespace {
 
 const std::wstring kIni = L"\\Card\\nav.ini";
+
+int64_t Ns(const struct timespec& t) { return int64_t{t.tv_sec} * 1000000000 + t.tv_nsec; }
 
 // The file scanned line by line, as every read did before there was a cache.
 class ScannedLines final : public ProfileLineSource {
@@ -104,6 +108,40 @@ TEST_F(ProfileCacheTest, AFileChangedBehindItsBackIsReadAnew) {
     ASSERT_TRUE(ProfileSetString(L"S", L"k", L"5", kIni));
     EXPECT_EQ(Read(L"S", L"k"), L"5");
     EXPECT_EQ(ProfileGetInt(L"S", L"k", kIni, -1), 5);
+}
+
+TEST_F(ProfileCacheTest, ARewriteKeepingSizeAndTimeIsReadAnew) {
+    using namespace std::chrono_literals;
+    const std::string linux = root_.LinuxPath("Card/nav.ini");
+    for (const bool inPlace : {true, false}) {
+        SCOPED_TRACE(inPlace ? "rewritten in place" : "replaced by another file");
+        WriteText(kIni, "[S]\r\nk=1\r\n");
+        EXPECT_EQ(Read(L"S", L"k"), L"1");
+        struct stat before {};
+        ASSERT_EQ(::stat(linux.c_str(), &before), 0);
+        if (inPlace) {
+            // The kernel stamps change times from a coarse clock: let it pass the first write.
+            const std::string scratch = root_.LinuxPath("Card/scratch");
+            root_.WriteLinuxFile("Card/scratch", "");
+            struct stat touched {};
+            const auto deadline = std::chrono::steady_clock::now() + 5s;
+            do {
+                ASSERT_EQ(::utimensat(AT_FDCWD, scratch.c_str(), nullptr, 0), 0);
+                ASSERT_EQ(::stat(scratch.c_str(), &touched), 0);
+            } while (Ns(touched.st_ctim) <= Ns(before.st_ctim) && std::chrono::steady_clock::now() < deadline);
+            RewriteText(kIni, "[S]\r\nk=2\r\n");
+        } else {
+            WriteText(L"\\Card\\nav.new", "[S]\r\nk=2\r\n");
+            std::filesystem::rename(root_.LinuxPath("Card/nav.new"), linux);
+        }
+        const struct timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, linux.c_str(), times, 0), 0);
+        struct stat after {};
+        ASSERT_EQ(::stat(linux.c_str(), &after), 0);
+        ASSERT_EQ(after.st_size, before.st_size);
+        ASSERT_EQ(Ns(after.st_mtim), Ns(before.st_mtim));
+        EXPECT_EQ(Read(L"S", L"k"), L"2");
+    }
 }
 
 TEST_F(ProfileCacheTest, KeepsAFewFilesAndTellsDeviceRootsApart) {

@@ -46,6 +46,22 @@ TEST_F(SfsArchiveMountTest, EntriesOpenBelowTheArchivesFolderReadOnly) {
     EXPECT_FALSE(other.IsMounted(L""));
 }
 
+TEST_F(SfsArchiveMountTest, AnArchiveInTheDeviceRootServesRootedPaths) {
+    Write(L"\\Tours.sfs", SfsArchiveWriter().AddFile("Tour.rte", "in root").AddFile("Sub\\deep.txt", "deep").Build());
+    root_.WriteFile(L"\\plain.txt", std::string("plain"));
+    SfsArchiveMount set(L"\\Tours.sfs");
+    ASSERT_TRUE(set.IsMounted(L"\\Tours.sfs"));
+    EXPECT_EQ(set.Folders(), (std::set<std::wstring>{L""}));
+    EXPECT_EQ(ReadFile(L"\\tour.RTE"), (std::vector<uint8_t>{'i', 'n', ' ', 'r', 'o', 'o', 't'}));
+    EXPECT_EQ(ReadFile(L"\\Sub\\Deep.txt"), (std::vector<uint8_t>{'d', 'e', 'e', 'p'}));
+    // What the archive does not hold is a plain file, or nothing.
+    EXPECT_EQ(ReadFile(L"\\plain.txt"), (std::vector<uint8_t>{'p', 'l', 'a', 'i', 'n'}));
+    EXPECT_FALSE(Opens(L"\\"));
+    EXPECT_FALSE(Opens(L"\\Other.rte"));
+    EXPECT_TRUE(set.UnmountAll());
+    EXPECT_FALSE(Opens(L"\\Tour.rte"));
+}
+
 TEST_F(SfsArchiveMountTest, WhatDoesNotMountIsNotCounted) {
     SfsArchiveMount set;
     EXPECT_FALSE(set.Mount(nullptr));

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cwchar>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -505,6 +507,49 @@ TEST_F(SfsArchiveTest, ReadErrorCallbackHearsOfBlocksPastTheFileEnd) {
     // Offset * 4 + 2: fewer bytes arrived than asked.
     EXPECT_EQ(heard.codes, std::vector<uint32_t>{block1At * 4 + 2});
     SFS_Close(h);
+}
+
+TEST_F(SfsArchiveTest, ReadErrorCallbackMayReadArchivesOnItsThreadAndOthers) {
+    using namespace std::chrono_literals;
+    auto broken = SfsArchiveWriter().AddFile("a.txt", SfsSampleText(40000)).Build();
+    DropTail(broken, 1000);
+    ASSERT_TRUE(WriteAndMount(kArchive, broken, L"\\Card"));
+    ASSERT_TRUE(WriteAndMount(L"\\good.sfs", SfsArchiveWriter().AddFile("g.txt", "good").Build(), L"\\Good"));
+    const std::vector<uint8_t> good{'g', 'o', 'o', 'd'};
+
+    struct Heard {
+        int calls = 0;
+        std::vector<uint8_t> here;
+        std::promise<std::vector<uint8_t>> elsewhere;
+        bool elsewhereInTime = false;
+        std::thread reader;
+    } heard;
+    SFS_SetReadErrorCallback(
+        [](void* context, uint32_t) {
+            Heard& h = *static_cast<Heard*>(context);
+            if (h.calls++ > 0) return 0;
+            h.here = ReadFile(L"\\Good\\g.txt");
+            // Another thread reads while this call waits for it.
+            std::future<std::vector<uint8_t>> done = h.elsewhere.get_future();
+            h.reader = std::thread([&h] { h.elsewhere.set_value(ReadFile(L"\\Good\\g.txt")); });
+            h.elsewhereInTime = done.wait_for(5s) == std::future_status::ready;
+            if (h.elsewhereInTime) {
+                EXPECT_EQ(done.get(), (std::vector<uint8_t>{'g', 'o', 'o', 'd'}));
+            }
+            return 0;
+        },
+        &heard);
+    platform::Handle h = OpenRead(L"\\Card\\a.txt");
+    std::vector<uint8_t> buffer(40000);
+    uint32_t got = 0;
+    EXPECT_FALSE(SFS_Read(h, buffer.data(), static_cast<uint32_t>(buffer.size()), &got, nullptr));
+    if (heard.reader.joinable()) heard.reader.join();
+    EXPECT_EQ(heard.calls, 1);
+    EXPECT_EQ(heard.here, good);
+    EXPECT_TRUE(heard.elsewhereInTime);
+    EXPECT_EQ(LastError(), kSfsErrRead);  // the failed read's own error, after the callback
+    EXPECT_TRUE(SFS_Close(h));
+    SFS_SetReadErrorCallback(nullptr, nullptr);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "libs/hwabstraction/DeviceInfo.h"
@@ -582,6 +586,46 @@ TEST_F(BluetoothPhoneTest, StopFromInsideTheCallEndsTheMessages) {
     EXPECT_EQ(messages.front(), BtResult(29, {0, 1, 0, 1, 1}));
     EXPECT_EQ(messages.back().action, 37u);
     EXPECT_EQ(messages.size(), 2u);
+}
+
+TEST_F(BluetoothPhoneTest, StopFromAListenerWhileAnotherThreadStopsReturnsAtOnce) {
+    using namespace std::chrono_literals;
+    Start();
+    std::promise<void> entered;
+    std::promise<void> proceed;
+    std::promise<void> listenerStopped;
+    std::shared_future<void> mayProceed = proceed.get_future().share();
+    std::atomic<bool> first{true};
+    listener_.action = [&](const BluetoothMessage&) {
+        if (!first.exchange(false)) return;
+        entered.set_value();
+        if (mayProceed.wait_for(10s) != std::future_status::ready) return;
+        StopBluetooth();
+        listenerStopped.set_value();
+    };
+    GetPreference();
+    ASSERT_EQ(entered.get_future().wait_for(10s), std::future_status::ready);
+    std::thread stopper([] { StopBluetooth(); });
+    // The stopper is inside the stop once the link no longer counts as running; the stop
+    // then waits for the listener's thread.
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (IsBluetoothRunning() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    proceed.set_value();
+    // Without the fix both stops wait for each other: the test ends here (the stopper
+    // thread cannot be joined).
+    ASSERT_EQ(listenerStopped.get_future().wait_for(10s), std::future_status::ready);
+    stopper.join();
+    listener_.action = nullptr;
+    EXPECT_FALSE(IsBluetoothRunning());
+    EXPECT_FALSE(Link().HandlerRunning());
+    EXPECT_FALSE(Link().VolumeOpen());
+    EXPECT_EQ(listener_.Messages(), (Messages{BtResult(29, {0, 1, 0, 1, 1})}));
+
+    // Stopped for good: a new start works as before.
+    StartBluetooth();
+    GetBTVersion();
+    ASSERT_TRUE(listener_.WaitFor(2));
+    EXPECT_EQ(listener_.Messages().back().action, 37u);
 }
 
 TEST_F(BluetoothPhoneTest, ListenerMayFreeTheLibrary) {

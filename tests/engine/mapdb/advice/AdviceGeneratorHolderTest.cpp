@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 // The holder passes the route through untouched; the test needs only an object of it.
-class RouteResult {};
+#include "engine/routing/result/RouteResult.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "engine/routing/plan/IRouteFileIterator.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "platform/files/File.h"
+#include "platform/text/TextConvert.h"
 #include "tests/engine/routing/plan/RoutePlanFixture.h"
 #include "tests/support/SfsArchiveWriter.h"
 #include "tests/support/TempDeviceRoot.h"
@@ -202,28 +203,34 @@ TEST_F(RouteStorageTest, FirstListingsOnSeveralThreadsScanOnce) {
 }
 
 TEST_F(RouteStorageTest, AnArchiveCatalogueIsReadOnly) {
-    const std::wstring archive = L"\\Card\\Maps\\Europe.map";
-    root_.WriteFile(archive, SfsArchiveWriter()
-                                 .AddFile("y.rte", RouteLine("A"))
-                                 .AddFile("X.RTE", RouteLine("A") + RouteLine("B"))
-                                 .AddFile("notes.txt", std::string("no route"))
-                                 .AddFile("rte", std::string("no extension"))
-                                 .Build());
-    RouteStorage storage(archive.c_str(), link_.Handle());
-    EXPECT_EQ(Listed(storage), (std::vector<std::wstring>{L"X", L"y"}));
-    const IRouteFileIteratorPtr walk = storage.CreateIterator(nullptr, 1);
-    ASSERT_TRUE(walk);
-    EXPECT_EQ(*walk->GetCurrent(), L"X");
-    ITargetPtr invalid;
-    const IRouteManagerPtr plan = storage.LoadRoute(0, &invalid);
-    ASSERT_TRUE(plan);
-    EXPECT_EQ(plan->GetCount(), 2);
+    // In a folder, and in the device root (whose entries are named without its backslash).
+    for (const std::wstring archive : {L"\\Card\\Maps\\Europe.map", L"\\Europe.map"}) {
+        SCOPED_TRACE(platform::WideToUtf8(archive));
+        root_.WriteFile(archive, SfsArchiveWriter()
+                                     .AddFile("y.rte", RouteLine("A"))
+                                     .AddFile("X.RTE", RouteLine("A") + RouteLine("B"))
+                                     .AddFile("notes.txt", std::string("no route"))
+                                     .AddFile("rte", std::string("no extension"))
+                                     .Build());
+        RouteStorage storage(archive.c_str(), link_.Handle());
+        EXPECT_EQ(Listed(storage), (std::vector<std::wstring>{L"X", L"y"}));
+        const IRouteFileIteratorPtr walk = storage.CreateIterator(nullptr, 1);
+        ASSERT_TRUE(walk);
+        EXPECT_EQ(*walk->GetCurrent(), L"X");
+        ITargetPtr invalid;
+        const IRouteManagerPtr plan = storage.LoadRoute(0, &invalid);
+        ASSERT_TRUE(plan);
+        EXPECT_EQ(plan->GetCount(), 2);
+        const IRouteManagerPtr other = storage.LoadRoute(1, &invalid);
+        ASSERT_TRUE(other);
+        EXPECT_EQ(other->GetCount(), 1);
 
-    EXPECT_FALSE(storage.SaveRoute(PlanOf(L"A"), L"Tour", true));
-    EXPECT_FALSE(storage.DeleteRoute(0));
-    EXPECT_FALSE(storage.RenameRoute(0, L"Z", true));
-    EXPECT_EQ(Listed(storage), (std::vector<std::wstring>{L"X", L"y"}));
-    EXPECT_TRUE(platform::FileExists(archive));
+        EXPECT_FALSE(storage.SaveRoute(PlanOf(L"A"), L"Tour", true));
+        EXPECT_FALSE(storage.DeleteRoute(0));
+        EXPECT_FALSE(storage.RenameRoute(0, L"Z", true));
+        EXPECT_EQ(Listed(storage), (std::vector<std::wstring>{L"X", L"y"}));
+        EXPECT_TRUE(platform::FileExists(archive));
+    }
 }
 
 }  // namespace
