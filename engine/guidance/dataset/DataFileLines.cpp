@@ -56,6 +56,12 @@ std::string DataFileLineReader::ReadRawLine() {
     std::string line;
     uint8_t byte = 0;
     for (;;) {
+        // Plain bytes are taken in runs straight from the buffer.
+        const uint8_t* run = buffer_.data() + position_;
+        size_t length = 0;
+        while (position_ + length < filled_ && run[length] != '\r' && run[length] != '\t') ++length;
+        line.append(reinterpret_cast<const char*>(run), length);
+        position_ += length;
         if (!NextByte(byte)) return kEndOfDataFile;
         if (byte == '\t') continue;
         if (byte == '\r') {
@@ -78,21 +84,23 @@ std::string DataFileLineReader::ReadContentLine() {
 
 FieldSplitter::FieldSplitter(const std::string& line, char separator) : line_(line), separator_(separator) {}
 
-std::string FieldSplitter::Next() {
+std::string_view FieldSplitter::NextView() {
     if (position_ > line_.size()) return {};
     size_t end = line_.find(separator_, position_);
     if (end == std::string::npos) end = line_.size();
-    std::string field = line_.substr(position_, end - position_);
+    const std::string_view field(line_.data() + position_, end - position_);
     position_ = end + 1;
     return field;
 }
 
+std::string FieldSplitter::Next() { return std::string(NextView()); }
+
 void FieldSplitter::Skip(int64_t count) {
     // Past the line's end every further field is empty: no need to count on.
-    for (int64_t i = 0; i < count && position_ <= line_.size(); ++i) Next();
+    for (int64_t i = 0; i < count && position_ <= line_.size(); ++i) NextView();
 }
 
-std::wstring FieldSplitter::NextWide() { return AnsiToWide(Next().c_str()); }
+std::wstring FieldSplitter::NextWide() { return AnsiToWide(NextView()); }
 
 bool ParseKeyValueTable(DataFileLineReader& reader, GuidanceTextMap& map, int column) {
     for (std::string line = reader.ReadContentLine(); line != kEndOfDataFile; line = reader.ReadContentLine()) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/guidance/Forward.h"
@@ -53,6 +54,7 @@ class FieldSplitter {
 public:
     FieldSplitter(const std::string& line, char separator = ';');
     std::string Next();
+    std::string_view NextView();
     // The next field as a wide text, converted up to its first zero byte.
     std::wstring NextWide();
     void Skip(int64_t count);

@@ -4,8 +4,6 @@
 #include <cstring>
 #include <limits>
 
-#include "engine/mapdb/shared/MapHelpers.h"
-#include "foundation/memory/MemAlloc.h"
 #include "foundation/sfs/SfsPath.h"
 #include "platform/text/TextConvert.h"
 
@@ -22,12 +20,15 @@ bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
 }  // namespace
 
-std::wstring AnsiToWide(const char* text) {
-    wchar_t* wide = AnsiToWideDup(text, nullptr);
-    if (wide == nullptr) return {};
-    std::wstring result(wide);
-    MemFree(wide);
-    return result;
+std::wstring AnsiToWide(const char* text) { return text ? AnsiToWide(std::string_view(text)) : std::wstring(); }
+
+std::wstring AnsiToWide(std::string_view text) {
+    // As the C library converts: the text ends at a zero byte. Straight into the result,
+    // without the heap copy of AnsiToWideDup, since every field of every table comes here.
+    text = text.substr(0, text.find('\0'));
+    std::wstring wide(text.size(), L'\0');
+    for (size_t i = 0; i < text.size(); ++i) wide[i] = platform::Cp1252ToWideChar(static_cast<uint8_t>(text[i]));
+    return wide;
 }
 
 int32_t ParseInt(const wchar_t* text) {

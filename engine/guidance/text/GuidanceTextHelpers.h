@@ -10,6 +10,8 @@
 
 // The 8-bit (Windows-1252) text up to its terminator as a wide text; empty for null.
 std::wstring AnsiToWide(const char* text);
+// The same for a piece of text, up to its first zero byte.
+std::wstring AnsiToWide(std::string_view text);
 
 // Leading blanks, optional sign, decimal digits; 0 without digits; the rest is ignored.
 // Saturates at the int32 range.
