@@ -37,12 +37,8 @@ bool ZiduvavDataSet::LoadPhraseTables(int column, bool tts) {
 
 bool ZiduvavDataSet::LoadSodTable(int column) {
     ZiduvavDataSetGuard guard;
-    quor::RefCntPtr<IDataFile> file = Open(kSodFile);
-    if (!file) {
-        // The previous texts stay.
-        ReportZiduvavError(kZiduvavErrSod, kZiduvavSeverity, L"", L"", __LINE__);
-        return false;
-    }
+    quor::RefCntPtr<IDataFile> file = OpenOrReport(kSodFile, kZiduvavErrSod);
+    if (!file) return false;  // the previous texts stay
     GuidanceTextMap texts;
     DataFileLineReader reader(std::move(file));
     ParseKeyValueTable(reader, texts, column);
@@ -52,11 +48,8 @@ bool ZiduvavDataSet::LoadSodTable(int column) {
 
 bool ZiduvavDataSet::LoadStreetDirections(int column) {
     ZiduvavDataSetGuard guard;
-    quor::RefCntPtr<IDataFile> file = Open(kStreetDirectionFile);
-    if (!file) {
-        ReportZiduvavError(kZiduvavErrStreetDirections, kZiduvavSeverity, L"", L"", __LINE__);
-        return false;
-    }
+    quor::RefCntPtr<IDataFile> file = OpenOrReport(kStreetDirectionFile, kZiduvavErrStreetDirections);
+    if (!file) return false;
     StreetDirectionList pairs;
     DataFileLineReader reader(std::move(file));
     // Every raw line counts, comment and empty lines too.

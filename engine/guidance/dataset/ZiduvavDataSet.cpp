@@ -84,6 +84,13 @@ quor::RefCntPtr<IDataFile> ZiduvavDataSet::Open(const wchar_t* name) const {
     return OpenDataFile(factory_, directory_, name);
 }
 
+quor::RefCntPtr<IDataFile> ZiduvavDataSet::OpenOrReport(const wchar_t* name, int code) const {
+    quor::RefCntPtr<IDataFile> file = Open(name);
+    // The load's own code replaces the open's code 10.
+    if (!file) ReportZiduvavError(code, kZiduvavSeverity, L"", L"", __LINE__);
+    return file;
+}
+
 quor::RefCntPtr<IDataFile> ZiduvavDataSet::OpenVariant(const wchar_t* plain, const wchar_t* tts, bool useTts) const {
     if (useTts) {
         quor::RefCntPtr<IDataFile> file = Open(tts);
@@ -115,11 +122,8 @@ bool ZiduvavDataSet::LoadGeneral() {
         ReportZiduvavError(kZiduvavErrVersion, kZiduvavSeverity, L"", L"", __LINE__);
         return false;
     }
-    quor::RefCntPtr<IDataFile> file = Open(kGeneralFile);
-    if (!file) {
-        ReportZiduvavError(kZiduvavErrGeneral, kZiduvavSeverity, L"", L"", __LINE__);
-        return false;
-    }
+    quor::RefCntPtr<IDataFile> file = OpenOrReport(kGeneralFile, kZiduvavErrGeneral);
+    if (!file) return false;
     // Only added to: keys already known keep their text.
     GuidanceTextMap properties = *tables_->generalProperties;
     DataFileLineReader reader(std::move(file));

@@ -68,6 +68,8 @@ public:
 
 private:
     quor::RefCntPtr<IDataFile> Open(const wchar_t* name) const;
+    // Empty and the error code recorded when the file does not open.
+    quor::RefCntPtr<IDataFile> OpenOrReport(const wchar_t* name, int code) const;
     // The _TTS file when tts is set and it opens, else the plain one.
     quor::RefCntPtr<IDataFile> OpenVariant(const wchar_t* plain, const wchar_t* tts, bool useTts) const;
     void Publish(ZiduvavTables next);
