@@ -1,5 +1,8 @@
 #include "engine/guidance/dataset/DataFileLines.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "engine/guidance/dataset/ReportZiduvavError.h"
 #include "engine/guidance/text/GuidanceTextHelpers.h"
 #include "foundation/files/IDataFile.h"
@@ -8,7 +11,7 @@
 
 namespace {
 
-constexpr size_t kLineReadBlock = 4096;
+constexpr size_t kLineReadBlock = 16384;
 
 }  // namespace
 
@@ -42,6 +45,7 @@ bool DataFileLineReader::NextByte(uint8_t& byte) {
         filled_ = file_->Read(buffer_.data(), static_cast<uint32_t>(buffer_.size()));
         if (filled_ > buffer_.size()) filled_ = 0;  // a file layer must not claim more than asked
         position_ = 0;
+        crAt_ = SIZE_MAX;
         if (filled_ == 0) {
             ended_ = true;
             return false;
@@ -57,11 +61,18 @@ std::string DataFileLineReader::ReadRawLine() {
     uint8_t byte = 0;
     for (;;) {
         // Plain bytes are taken in runs straight from the buffer.
-        const uint8_t* run = buffer_.data() + position_;
-        size_t length = 0;
-        while (position_ + length < filled_ && run[length] != '\r' && run[length] != '\t') ++length;
-        line.append(reinterpret_cast<const char*>(run), length);
-        position_ += length;
+        if (position_ < filled_) {
+            const char* run = reinterpret_cast<const char*>(buffer_.data()) + position_;
+            // The next CR is searched once per buffer stretch, so runs of TABs stay linear.
+            if (crAt_ < position_ || crAt_ > filled_) {
+                const void* cr = std::memchr(run, '\r', filled_ - position_);
+                crAt_ = cr ? static_cast<size_t>(static_cast<const uint8_t*>(cr) - buffer_.data()) : filled_;
+            }
+            size_t length = crAt_ - position_;
+            if (const void* tab = std::memchr(run, '\t', length)) length = static_cast<const char*>(tab) - run;
+            line.append(run, length);
+            position_ += length;
+        }
         if (!NextByte(byte)) return kEndOfDataFile;
         if (byte == '\t') continue;
         if (byte == '\r') {

@@ -46,6 +46,7 @@ private:
     std::vector<uint8_t> buffer_;
     size_t position_ = 0;
     size_t filled_ = 0;
+    size_t crAt_ = SIZE_MAX;  // the buffer's next CR at or after position_, or filled_
     bool ended_ = false;
 };
 

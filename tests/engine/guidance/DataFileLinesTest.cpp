@@ -33,6 +33,15 @@ TEST_F(DataFileLinesTest, RawAndContentLines) {
     EXPECT_EQ(Lines(std::string("a\0b\r\n", 5), false), L{std::string("a\0b", 3)});
     const std::string longLine(100000, 'x');
     EXPECT_EQ(Lines(longLine + "\r\n", false), L{longLine});
+    // TABs and lone CRs on both sides of the reader's buffer boundaries.
+    std::string bytes;
+    std::string expected;
+    for (int i = 0; i < 40000; ++i) {
+        const char c = "ab\tc\rd"[i % 6];
+        bytes.push_back(c);
+        if (c != '\t' && c != '\r') expected.push_back(c);
+    }
+    EXPECT_EQ(Lines(bytes + "\r\nz\r\n", false), (L{expected, "z"}));
     DataFileLineReader none{quor::RefCntPtr<IDataFile>()};
     EXPECT_EQ(none.ReadRawLine(), "");
     EXPECT_EQ(none.ReadContentLine(), "EOF");
