@@ -3,6 +3,7 @@
 
 namespace errc {
 
+constexpr int kGuidance = 1;
 constexpr int kKeyedRecordFiles = 2;
 constexpr int kParserSources = 6;
 constexpr int kTrafficMessages = 9;

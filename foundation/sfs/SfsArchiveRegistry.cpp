@@ -34,7 +34,7 @@ void SfsArchiveRegistry::Destroy() { Holder().reset(); }
 
 bool SfsArchiveRegistry::Contains(const std::wstring& archivePath) const {
     RegistryLock lock(lock_);
-    return paths_.count(archivePath) != 0;
+    return paths_.count(SfsUpperCase(archivePath)) != 0;
 }
 
 bool SfsArchiveRegistry::IsEmpty() const {
@@ -44,19 +44,20 @@ bool SfsArchiveRegistry::IsEmpty() const {
 
 bool SfsArchiveRegistry::Add(const std::wstring& archivePath) {
     RegistryLock lock(lock_);
-    return paths_.insert(archivePath).second;
+    return paths_.insert(SfsUpperCase(archivePath)).second;
 }
 
 void SfsArchiveRegistry::Remove(const std::wstring& archivePath) {
     RegistryLock lock(lock_);
-    paths_.erase(archivePath);
+    paths_.erase(SfsUpperCase(archivePath));
 }
 
 bool SfsArchiveRegistry::UnmountFolder(const std::wstring& folder) {
     RegistryLock lock(lock_);
     std::vector<std::wstring> inFolder;
+    const std::wstring upperFolder = SfsUpperCase(folder);
     for (const std::wstring& path : paths_) {
-        if (SfsFolderOf(path) == folder) inFolder.push_back(path);
+        if (SfsFolderOf(path) == upperFolder) inFolder.push_back(path);
     }
     for (const std::wstring& path : inFolder) {
         if (!SFS_Unmount(folder.c_str())) return false;

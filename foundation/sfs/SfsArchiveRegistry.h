@@ -1,7 +1,8 @@
 #pragma once
-// The process-wide registry of mounted archives, keyed by the archive path as it was
-// given. It exists from the first SfsModuleInit guard to the last; while it does not
-// exist the archive file system is not set up and nothing can be mounted.
+// The process-wide registry of mounted archives, keyed by the archive path; names compare
+// without regard to letter case, as the file layer resolves them. It exists from the first
+// SfsModuleInit guard to the last; while it does not exist the archive file system is not
+// set up and nothing can be mounted.
 #include <set>
 #include <string>
 #include <vector>

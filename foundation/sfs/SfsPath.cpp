@@ -13,7 +13,8 @@ wchar_t SfsUpperChar(wchar_t c) {
 }
 
 std::wstring SfsUpperCase(std::wstring text) {
-    for (wchar_t& c : text) c = SfsUpperChar(c);
+    // The device takes both separators; "/ConfigFiles/Ziduvav.sfs" names the same entries.
+    for (wchar_t& c : text) c = c == L'/' ? L'\\' : SfsUpperChar(c);
     return text;
 }
 

@@ -7,6 +7,7 @@
 // page (ASCII, Latin-1 letters, and the few Latin Extended-A letters of Windows-1252);
 // every other character is kept.
 wchar_t SfsUpperChar(wchar_t c);
+// The whole text upper-cased, with every "/" turned into "\".
 std::wstring SfsUpperCase(std::wstring text);
 
 // Upper-cased, with a trailing backslash when not empty and not ending in one.
