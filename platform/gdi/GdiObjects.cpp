@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/gdi/Gdi.h"
 #include "platform/text/FixedCellFontEngine.h"
@@ -60,15 +61,22 @@ std::shared_ptr<DcObject> FindDc(HDC dc) {
 }
 
 void SetFontEngine(std::shared_ptr<platform::text::FontEngine> engine) {
-    std::lock_guard<std::recursive_mutex> lock(GdiMutex());
-    if (!engine) engine = std::make_shared<platform::text::FixedCellFontEngine>();
-    TheRegistry().engine = std::move(engine);
-    // Stock fonts follow the engine; fonts the program created keep theirs.
-    for (auto& [value, object] : TheRegistry().objects) {
-        if (object->type != kObjFont || !object->stock) continue;
-        auto& font = static_cast<FontObject&>(*object);
-        std::lock_guard<std::mutex> fontLock(font.mutex);
-        font.face.reset();
+    // Stock fonts follow the engine; fonts the program created keep theirs. Their faces are
+    // dropped after the registry lock is released: a font making its face holds its own lock
+    // and then asks the registry for the engine, so the two locks are never taken the other
+    // way round. A face made meanwhile from the old engine is dropped once its maker is done.
+    std::vector<std::shared_ptr<FontObject>> stockFonts;
+    {
+        std::lock_guard<std::recursive_mutex> lock(GdiMutex());
+        if (!engine) engine = std::make_shared<platform::text::FixedCellFontEngine>();
+        TheRegistry().engine = std::move(engine);
+        for (auto& [value, object] : TheRegistry().objects) {
+            if (object->type == kObjFont && object->stock) stockFonts.push_back(std::static_pointer_cast<FontObject>(object));
+        }
+    }
+    for (const std::shared_ptr<FontObject>& font : stockFonts) {
+        std::lock_guard<std::mutex> fontLock(font->mutex);
+        font->face.reset();
     }
 }
 

@@ -154,14 +154,17 @@ bool Target::IsValid() {
 }
 
 int Target::GetRouteLength() const {
+    std::lock_guard<std::mutex> guard(routeLock_);
     return route_.status == RouteResult::kRouteAvailable ? route_.length : -1;
 }
 
 int Target::GetRouteTime() const {
+    std::lock_guard<std::mutex> guard(routeLock_);
     return route_.status == RouteResult::kRouteAvailable ? route_.duration : -1;
 }
 
 void Target::ResetRoute() {
+    std::lock_guard<std::mutex> guard(routeLock_);
     route_ = RouteResult(RouteResult::kNoRoute);
     side_ = kSideUnknown;
 }
@@ -176,7 +179,10 @@ ITargetPtr Target::Clone() const {
     copy->result_ = result_;
     copy->destination_ = destination_;
     copy->extraText_ = extraText_;
-    copy->route_ = route_;
+    {
+        std::lock_guard<std::mutex> guard(routeLock_);
+        copy->route_ = route_;
+    }
     copy->reached_ = reached_;
     copy->checkState_ = checkState_;
     copy->side_ = side_;
@@ -195,18 +201,21 @@ bool Target::IsEqual(ITargetPtr other) const {
 }
 
 void Target::SetRouteResult(const RouteResult& result, bool detach) {
+    RouteResult kept = result;
     if (detach && result.route) {
         RouteIteratorPtr stored = StoredRouteIterator::Create(result.CreateIterator());
-        route_ = RouteResult(result.status, std::move(stored), result.length, result.duration, result.start,
-                             result.destination);
-    } else {
-        route_ = result;
+        kept = RouteResult(result.status, std::move(stored), result.length, result.duration, result.start,
+                           result.destination);
     }
+    std::lock_guard<std::mutex> guard(routeLock_);
+    route_ = std::move(kept);
     side_ = kSideUnknown;
 }
 
 RouteResult* Target::GetRouteResult(RouteResult* out) const {
-    if (out != nullptr) *out = route_;
+    if (out == nullptr) return out;
+    std::lock_guard<std::mutex> guard(routeLock_);
+    *out = route_;
     return out;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // A destination or stop: its search result, three free texts, the location the router
-// calculates to and the route that leads there. No lock: one thread at a time changes a
-// target; the containers that share targets lock themselves.
+// calculates to and the route that leads there. One thread at a time changes a target's
+// texts and result (the containers that share targets lock themselves); its route has a lock
+// of its own, since the routing thread sets it while the plan's readers copy it.
+#include <mutex>
 #include <string>
 
 #include "engine/routing/location/ILocationPart.h"
@@ -77,6 +79,7 @@ private:
     GeoResultPtr result_;
     ILocationPartPtr destination_;
     std::wstring extraText_;
+    mutable std::mutex routeLock_;  // guards route_
     RouteResult route_;
     bool reached_ = false;
     int checkState_ = kNoResult;
