@@ -1,11 +1,16 @@
-# Entry points: make test | make build | make bench | make test-release | make tsan | make fuzz
+# Entry points: make test | make build | make bench | make test-release | make tsan | make ci | make fuzz
 # Build notes and measured times: docs/BUILD.md
 JOBS ?= $(shell nproc)
 CMAKE ?= cmake
 SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
 TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+# Ninja when installed (scripts/install-deps installs it); a build folder configured
+# before keeps the generator it was made with.
+generator = $(if $(wildcard $(1)/CMakeCache.txt),,$(if $(shell command -v ninja 2>/dev/null),-G Ninja))
+# The fixed seeds of the shuffled passes outside CI; `make test` draws one afresh each run.
+FIXED_SEEDS = QELMO_SHUFFLE_SEEDS="1 2 3"
 
-.PHONY: all deps test build bench test-release tsan fuzz clean
+.PHONY: all deps test build bench test-release tsan tsan-build ci fuzz clean
 
 all: build
 
@@ -13,9 +18,10 @@ deps:
 	@bash scripts/install-deps
 
 build/test/CMakeCache.txt: | deps
-	$(CMAKE) -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQELMO_SANITIZE=ON -DQELMO_TESTS=ON
+	$(CMAKE) $(call generator,build/test) -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQELMO_SANITIZE=ON -DQELMO_TESTS=ON
 
-# CTest (each test on its own), then every suite as one process in shuffled order.
+# CTest (each suite in a few shards), then every suite as one process in shuffled order,
+# under a seed drawn for this run and printed.
 test: deps build/test/CMakeCache.txt
 	$(CMAKE) --build build/test -j $(JOBS)
 	cd build/test && $(SAN_ENV) ctest --output-on-failure -j $(JOBS)
@@ -23,24 +29,30 @@ test: deps build/test/CMakeCache.txt
 
 # The shipped configuration: optimised, the program's own operator new, no sanitizers.
 test-release: deps
-	$(CMAKE) -S . -B build/test-release -DCMAKE_BUILD_TYPE=Release -DQELMO_SANITIZE=OFF -DQELMO_CUSTOM_ALLOCATOR=ON -DQELMO_TESTS=ON
+	$(CMAKE) $(call generator,build/test-release) -S . -B build/test-release -DCMAKE_BUILD_TYPE=Release -DQELMO_SANITIZE=OFF -DQELMO_CUSTOM_ALLOCATOR=ON -DQELMO_TESTS=ON
 	$(CMAKE) --build build/test-release -j $(JOBS)
 	cd build/test-release && ctest --output-on-failure -j $(JOBS)
-	bash scripts/run-shuffled build/test-release
+	$(FIXED_SEEDS) bash scripts/run-shuffled build/test-release
 
 # The suites under ThreadSanitizer.
-tsan: deps
-	$(CMAKE) -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQELMO_TSAN=ON -DQELMO_TESTS=ON
-	$(CMAKE) --build build/tsan -j $(JOBS)
+tsan: tsan-build
 	cd build/tsan && $(TSAN_ENV) ctest --output-on-failure -j $(JOBS)
-	$(TSAN_ENV) bash scripts/run-shuffled build/tsan
+	$(TSAN_ENV) $(FIXED_SEEDS) bash scripts/run-shuffled build/tsan
+
+tsan-build: deps
+	$(CMAKE) $(call generator,build/tsan) -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQELMO_TSAN=ON -DQELMO_TESTS=ON
+	$(CMAKE) --build build/tsan -j $(JOBS)
+
+# What CI runs (.ci/run): the sanitizer suites, the shipped configuration's suites, and the
+# ThreadSanitizer build.
+ci: test test-release tsan-build
 
 build: deps
-	$(CMAKE) -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQELMO_TESTS=OFF
+	$(CMAKE) $(call generator,build/release) -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQELMO_TESTS=OFF
 	$(CMAKE) --build build/release -j $(JOBS)
 
 bench: deps
-	$(CMAKE) -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQELMO_TESTS=OFF -DQELMO_BENCH=ON
+	$(CMAKE) $(call generator,build/bench) -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQELMO_TESTS=OFF -DQELMO_BENCH=ON
 	$(CMAKE) --build build/bench -j $(JOBS)
 	@for b in build/bench/bench/bench_*; do echo "== $$b"; $$b; done
 

@@ -4,6 +4,13 @@
 option(QELMO_UNITY "Compile the sources of each folder in batches (unity build)" ON)
 set(QELMO_UNITY_BATCH 8 CACHE STRING "Most sources in one unity batch")
 option(QELMO_PCH "Precompile GoogleTest and the common standard headers for the test suites" ON)
+# How CTest sees the suites. Each suite runs as QELMO_TEST_SHARDS processes (GoogleTest's
+# own sharding), because a sanitizer test binary costs a noticeable fraction of a second
+# just to start: thousands of one-test processes cost more than running the tests. A
+# failing shard prints GoogleTest's "[  FAILED  ] Suite.Test" lines. For `ctest -R` on
+# single tests, configure with -DQELMO_CTEST_PER_TEST=ON (every test its own CTest test).
+option(QELMO_CTEST_PER_TEST "Register every GoogleTest case as a CTest test of its own" OFF)
+set(QELMO_TEST_SHARDS 4 CACHE STRING "Processes per test suite under CTest (without QELMO_CTEST_PER_TEST)")
 # The test sources themselves are compiled unoptimised: it halves their cost, and the code
 # under test (the libraries) keeps the optimisation and sanitizers of the build type.
 set(QELMO_TEST_OPTIMIZE "-O0" CACHE STRING "Optimisation flag for the test sources; empty keeps the build type's")
@@ -95,7 +102,9 @@ function(qelmo_unity target)
         set(skip TRUE)
       endif()
     endforeach()
-    if(rel MATCHES "^\\.\\./" OR NOT rel MATCHES "\\.cpp$" OR skip)
+    # Generated sources (in the build folder) name it by an absolute path: on their own.
+    string(FIND "${f}" "${CMAKE_BINARY_DIR}/" generated)
+    if(rel MATCHES "^\\.\\./" OR NOT rel MATCHES "\\.cpp$" OR skip OR generated EQUAL 0)
       list(APPEND result "${f}")
       continue()
     endif()
@@ -159,8 +168,33 @@ function(qelmo_test_suite name folder)
       target_compile_options(${name} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
     endif()
   endif()
-  # No unity batches for tests: test files keep many small file-local helpers with common
-  # names (kPath, Load, ...), and engineers add them in parallel; batching them turned every
-  # merge into a hunt for name clashes. The precompiled header carries most of the gain.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
+  # Unity batches as for the libraries: names in anonymous namespaces and file statics must
+  # differ between the test files of one folder (see docs/BUILD.md).
+  qelmo_defer_unity(${name})
+  qelmo_add_gtests(${name})
+endfunction()
+
+# qelmo_add_gtests(<target> [PROPERTIES <name> <value>...])
+# Registers a GoogleTest executable with CTest: as QELMO_TEST_SHARDS shards (named
+# <target>.<i>of<n>), or test by test with QELMO_CTEST_PER_TEST. The properties apply to
+# every test registered; an ENVIRONMENT among them is kept alongside the shard's own.
+function(qelmo_add_gtests target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PROPERTIES")
+  if(QELMO_CTEST_PER_TEST)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300 ${arg_PROPERTIES})
+    return()
+  endif()
+  set(shards ${QELMO_TEST_SHARDS})
+  if(NOT shards GREATER 0)
+    set(shards 1)
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(i RANGE ${last})
+    math(EXPR n "${i} + 1")
+    set(test "${target}.${n}of${shards}")
+    # Brief output: a failing shard shows its failures and the summary, not thousands of OKs.
+    add_test(NAME ${test} COMMAND ${target} --gtest_brief=1)
+    set_tests_properties(${test} PROPERTIES TIMEOUT 1800 LABELS ${target} ${arg_PROPERTIES})
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards}" "GTEST_SHARD_INDEX=${i}")
+  endforeach()
 endfunction()

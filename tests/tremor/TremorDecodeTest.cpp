@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <tremor/ivorbisfile.h>
 
+#include "tests/support/BuildPaths.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -41,9 +43,9 @@ long Tell(void* source) { return static_cast<long>(static_cast<MemorySource*>(so
 
 std::vector<char> Fixture(const std::string& name) {
     // CTest sets the folder; a direct run (the shuffled pass) falls back to the build's own.
-    const char* folder = std::getenv("OGG_FIXTURE_DIR");
-    if (!folder) folder = OGG_FIXTURE_DEFAULT_DIR;
-    std::ifstream in(std::string(folder) + "/" + name, std::ios::binary);
+    const char* env = std::getenv("OGG_FIXTURE_DIR");
+    const std::string folder = env ? std::string(env) : std::string(testsupport::BuildFolder()) + "/tests/ogg_fixtures";
+    std::ifstream in(folder + "/" + name, std::ios::binary);
     return std::vector<char>(std::istreambuf_iterator<char>(in), {});
 }
 

@@ -42,7 +42,7 @@ PackedIdList Running(uint32_t count, uint32_t base, std::vector<uint32_t> deltas
     return list;
 }
 
-std::vector<ListCase> Cases() {
+std::vector<ListCase> ListCases() {
     std::vector<ListCase> cases;
     cases.push_back({"single", Centred(1, 7, {}), PackedList(4, 500, {}, 2), {7}, {{7, 500}, {8, kNotFound}}});
     cases.push_back({"centred even",
@@ -79,7 +79,7 @@ protected:
 
 TEST_F(PackedIdListTest, DecodesAndFindsByTable) {
     StreetListWriter writer;
-    std::vector<ListCase> cases = Cases();
+    std::vector<ListCase> cases = ListCases();
     std::vector<uint32_t> offsets;
     for (const ListCase& c : cases) offsets.push_back(writer.Add(testsupport::WithParallel(c.list, c.parallel)));
     OpenList(L"CStreetCross.lst", writer.Build(), reader_);

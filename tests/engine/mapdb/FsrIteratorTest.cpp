@@ -16,7 +16,7 @@
 namespace {
 
 using testsupport::FsrFileWriter;
-constexpr const wchar_t* kPath = L"\\ids.fsr";
+constexpr const wchar_t* kIteratorPath = L"\\ids.fsr";
 
 // 30 records of one 32-bit id each, 10 to a 600-byte page (60-byte records): 3 pages.
 FsrFileWriter ThreePages(bool scramble) {
@@ -42,11 +42,11 @@ protected:
 };
 
 TEST_F(FsrIteratorTest, NextCrossesPagesAndEndsAfterTheLastRecord) {
-    root_.WriteFile(kPath, ThreePages(false).Build());
+    root_.WriteFile(kIteratorPath, ThreePages(false).Build());
     for (bool archive : {true, false}) {
         FileCachePtr cache = FileCache::Create(64);
         FsrFile file(cache);
-        ASSERT_TRUE(archive ? file.OpenFromArchive(kPath) : file.OpenFromFile(kPath));
+        ASSERT_TRUE(archive ? file.OpenFromArchive(kIteratorPath) : file.OpenFromFile(kIteratorPath));
         FsrIterator it = file.GetRecordAt(9);
         ASSERT_TRUE(it.IsValid());
         EXPECT_EQ(it.PageNumber(), 1u);
@@ -68,11 +68,11 @@ TEST_F(FsrIteratorTest, NextCrossesPagesAndEndsAfterTheLastRecord) {
 }
 
 TEST_F(FsrIteratorTest, ScrambledPagesReadTheSameWhenLoadedAgain) {
-    root_.WriteFile(kPath, ThreePages(true).Build());
-    const auto before = root_.ReadFile(kPath);
+    root_.WriteFile(kIteratorPath, ThreePages(true).Build());
+    const auto before = root_.ReadFile(kIteratorPath);
     for (bool archive : {true, false}) {
         FsrFile file;  // private cache with no room: every unheld page is released at once
-        ASSERT_TRUE(archive ? file.OpenFromArchive(kPath) : file.OpenFromFile(kPath));
+        ASSERT_TRUE(archive ? file.OpenFromArchive(kIteratorPath) : file.OpenFromFile(kIteratorPath));
         for (int pass = 0; pass < 2; ++pass) {
             uint32_t expected = 0;
             for (FsrIterator it = file.GetRecordAt(0); it.IsValid(); it.Next(), ++expected) {
@@ -82,14 +82,14 @@ TEST_F(FsrIteratorTest, ScrambledPagesReadTheSameWhenLoadedAgain) {
             EXPECT_EQ(expected, 30u);
         }
     }
-    EXPECT_EQ(root_.ReadFile(kPath), before);
+    EXPECT_EQ(root_.ReadFile(kIteratorPath), before);
 }
 
 TEST_F(FsrIteratorTest, ReadersOnSeveralThreadsShareOneCache) {
-    root_.WriteFile(kPath, ThreePages(true).Build());
+    root_.WriteFile(kIteratorPath, ThreePages(true).Build());
     FileCachePtr cache = FileCache::Create(1);  // room for one page: constant eviction
     FsrFile file(cache);
-    ASSERT_TRUE(file.OpenFromArchive(kPath));
+    ASSERT_TRUE(file.OpenFromArchive(kIteratorPath));
     std::atomic<int> mismatches{0};
     std::vector<std::thread> readers;
     for (int t = 0; t < 4; ++t) {
@@ -112,13 +112,13 @@ namespace {
 // An iterator may hold the last reference to its file after the reader closed it: its page
 // must go before the file does.
 TEST_F(FsrIteratorTest, OutlivesItsClosedFile) {
-    root_.WriteFile(kPath, ThreePages(false).Build());
+    root_.WriteFile(kIteratorPath, ThreePages(false).Build());
     for (bool archive : {true, false}) {
         FileCachePtr cache = FileCache::Create(64);
         auto it = std::make_unique<FsrIterator>();
         {
             FsrFile file(cache);
-            ASSERT_TRUE(archive ? file.OpenFromArchive(kPath) : file.OpenFromFile(kPath));
+            ASSERT_TRUE(archive ? file.OpenFromArchive(kIteratorPath) : file.OpenFromFile(kIteratorPath));
             *it = file.GetRecordAt(12);
             ASSERT_TRUE(it->IsValid());
         }

@@ -15,7 +15,7 @@
 namespace {
 
 using testsupport::FsxFileWriter;
-constexpr const wchar_t* kPath = L"\\maps\\TimeZone.fsx";
+constexpr const wchar_t* kFsxPath = L"\\maps\\TimeZone.fsx";
 
 // A record keyed by a 32-bit id, with a payload that tells records apart.
 FsxFileWriter::Record Rec(uint32_t id, const std::string& payload) {
@@ -38,8 +38,8 @@ protected:
         ClearThreadErrorInfo();
         writer_.types = {5};
     }
-    void Write() { root_.WriteFile(kPath, writer_.Build()); }
-    bool Open(FsxFile& file) { return GetParam() ? file.Open(kPath) : file.OpenFile(kPath); }
+    void Write() { root_.WriteFile(kFsxPath, writer_.Build()); }
+    bool Open(FsxFile& file) { return GetParam() ? file.Open(kFsxPath) : file.OpenFile(kFsxPath); }
     FsxCursor Find(const FsxFile& file, uint32_t id) {
         return file.Find(reinterpret_cast<const uint8_t*>(&id), 4, false);
     }

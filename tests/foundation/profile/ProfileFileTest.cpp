@@ -12,12 +12,12 @@
 
 namespace {
 
-const std::wstring kIni = L"\\Card\\nav.ini";
+const std::wstring kFileIni = L"\\Card\\nav.ini";
 
 class ProfileFileTest : public ProfileFixture {};
 
 TEST_F(ProfileFileTest, ReadsKeysOfTheFirstSectionOfThatName) {
-    WriteText(kIni,
+    WriteText(kFileIni,
               "Top=before any header\r\n"
               "[ GPS ] trailing text\r\n"
               "; Port=9\r\n"
@@ -29,7 +29,7 @@ TEST_F(ProfileFileTest, ReadsKeysOfTheFirstSectionOfThatName) {
               "Port=6\r\n"
               "[GPS]\r\n"
               "Late=1\r\n");
-    ProfileFile gps(kIni, L"gps");
+    ProfileFile gps(kFileIni, L"gps");
     EXPECT_EQ(gps.GetString(L"port", L"none"), L"4");
     EXPECT_EQ(gps.GetString(L"PORT", nullptr), L"4");
     // Only spaces are trimmed, and a text of spaces alone stays as it is.
@@ -39,29 +39,29 @@ TEST_F(ProfileFileTest, ReadsKeysOfTheFirstSectionOfThatName) {
     EXPECT_EQ(gps.GetString(L"Late", L"none"), L"none");
     EXPECT_EQ(gps.GetString(L"Top", nullptr), L"");
     EXPECT_EQ(gps.GetString(L"", L"none"), L"none");
-    EXPECT_EQ(ProfileFile(kIni, L"Other").GetInt(L"Port", -1), 6);
-    EXPECT_EQ(ProfileFile(kIni, L"").GetString(L"Port", L"none"), L"none");
+    EXPECT_EQ(ProfileFile(kFileIni, L"Other").GetInt(L"Port", -1), 6);
+    EXPECT_EQ(ProfileFile(kFileIni, L"").GetString(L"Port", L"none"), L"none");
     EXPECT_EQ(ProfileFile(L"\\Card\\missing.ini", L"GPS").GetInt(L"Port", -1), -1);
 }
 
 TEST_F(ProfileFileTest, IntegersAreCLiteralsWithAutomaticBase) {
-    WriteText(kIni, "[N]\r\nhex=0x10\r\noct=010\r\nmixed=12abc\r\nword=abc\r\nneg= -0x1F\r\nbig=99999999999\r\n");
+    WriteText(kFileIni, "[N]\r\nhex=0x10\r\noct=010\r\nmixed=12abc\r\nword=abc\r\nneg= -0x1F\r\nbig=99999999999\r\n");
     struct Case {
         const wchar_t* key;
         int32_t expected;
     };
     const Case cases[] = {{L"hex", 16}, {L"oct", 8}, {L"mixed", 12}, {L"word", 0},
                           {L"neg", -31}, {L"big", INT32_MAX}, {L"missing", 77}};
-    for (const Case& c : cases) EXPECT_EQ(ProfileFile(kIni, L"N").GetInt(c.key, 77), c.expected) << c.key;
+    for (const Case& c : cases) EXPECT_EQ(ProfileFile(kFileIni, L"N").GetInt(c.key, 77), c.expected) << c.key;
 }
 
 TEST_F(ProfileFileTest, LongLinesAreReadInPiecesOf1023Characters) {
-    WriteText(kIni, "[S]\r\n" + std::string(1023, 'x') + "Key=5\r\n");
-    EXPECT_EQ(ProfileFile(kIni, L"S").GetString(L"Key", L"none"), L"5");
+    WriteText(kFileIni, "[S]\r\n" + std::string(1023, 'x') + "Key=5\r\n");
+    EXPECT_EQ(ProfileFile(kFileIni, L"S").GetString(L"Key", L"none"), L"5");
 }
 
 TEST_F(ProfileFileTest, WritingReplacesTheKeyInPlaceAndKeepsTheRest) {
-    WriteText(kIni,
+    WriteText(kFileIni,
               "; head comment\r\n"
               "[ First ] junk\r\n"
               "a = 1\r\n"
@@ -73,10 +73,10 @@ TEST_F(ProfileFileTest, WritingReplacesTheKeyInPlaceAndKeepsTheRest) {
               "  c  =  3  \r\n"
               "[Last]\r\n"
               "  d  =  4  \r\n");
-    ASSERT_TRUE(ProfileFile(kIni, L"wanted").SetString(L"KEY", L"new"));
+    ASSERT_TRUE(ProfileFile(kFileIni, L"wanted").SetString(L"KEY", L"new"));
     // Headers before the section are normalised, its lines before the key rewritten from
     // their trimmed parts; the new line takes the old one's place; the rest is copied.
-    EXPECT_EQ(ReadText(kIni),
+    EXPECT_EQ(ReadText(kFileIni),
               "; head comment\r\n"
               "[First]\r\n"
               "a = 1\r\n"
@@ -88,15 +88,15 @@ TEST_F(ProfileFileTest, WritingReplacesTheKeyInPlaceAndKeepsTheRest) {
               "  c  =  3  \r\n"
               "[Last]\r\n"
               "  d  =  4  \r\n");
-    EXPECT_EQ(ProfileFile(kIni, L"Wanted").GetString(L"key", nullptr), L"new");
+    EXPECT_EQ(ProfileFile(kFileIni, L"Wanted").GetString(L"key", nullptr), L"new");
 }
 
 TEST_F(ProfileFileTest, NewKeysEndTheirSectionOrTheFile) {
-    WriteText(kIni, "[A]\r\nx=1\r\n[B]\r\ny=2\r\n");
-    ASSERT_TRUE(ProfileFile(kIni, L"A").SetInt(L"z", -3));
-    EXPECT_EQ(ReadText(kIni), "[A]\r\nx=1\r\nz=-3\r\n[B]\r\ny=2\r\n");
-    ASSERT_TRUE(ProfileFile(kIni, L"C").SetString(L"w", L"v"));
-    EXPECT_EQ(ReadText(kIni), "[A]\r\nx=1\r\nz=-3\r\n[B]\r\ny=2\r\n[C]\r\nw=v\r\n");
+    WriteText(kFileIni, "[A]\r\nx=1\r\n[B]\r\ny=2\r\n");
+    ASSERT_TRUE(ProfileFile(kFileIni, L"A").SetInt(L"z", -3));
+    EXPECT_EQ(ReadText(kFileIni), "[A]\r\nx=1\r\nz=-3\r\n[B]\r\ny=2\r\n");
+    ASSERT_TRUE(ProfileFile(kFileIni, L"C").SetString(L"w", L"v"));
+    EXPECT_EQ(ReadText(kFileIni), "[A]\r\nx=1\r\nz=-3\r\n[B]\r\ny=2\r\n[C]\r\nw=v\r\n");
 
     // A missing file becomes one holding the header and the key.
     const std::wstring fresh = L"\\Card\\fresh.ini";
@@ -104,29 +104,29 @@ TEST_F(ProfileFileTest, NewKeysEndTheirSectionOrTheFile) {
     EXPECT_EQ(ReadText(fresh), "[S]\r\nk=v\r\n");
 
     // Nothing is written without a key or a section.
-    EXPECT_FALSE(ProfileFile(kIni, L"A").SetString(L"", L"v"));
-    EXPECT_FALSE(ProfileFile(kIni, L"").SetString(L"k", L"v"));
-    EXPECT_FALSE(ProfileFile(kIni, L"A").SetString(nullptr, L"v"));
+    EXPECT_FALSE(ProfileFile(kFileIni, L"A").SetString(L"", L"v"));
+    EXPECT_FALSE(ProfileFile(kFileIni, L"").SetString(L"k", L"v"));
+    EXPECT_FALSE(ProfileFile(kFileIni, L"A").SetString(nullptr, L"v"));
 }
 
 TEST_F(ProfileFileTest, TheOriginalSurvivesAFailedRename) {
     const std::string original = "[A]\r\nx=1\r\n";
-    WriteText(kIni, original);
+    WriteText(kFileIni, original);
     {
         // A reader that does not share deleting keeps the file from being replaced.
-        auto holder = platform::File::Open(kIni, platform::kGenericRead, platform::kShareRead,
+        auto holder = platform::File::Open(kFileIni, platform::kGenericRead, platform::kShareRead,
                                            platform::Creation::OpenExisting);
         ASSERT_NE(holder, nullptr);
-        EXPECT_FALSE(ProfileFile(kIni, L"A").SetString(L"x", L"2"));
+        EXPECT_FALSE(ProfileFile(kFileIni, L"A").SetString(L"x", L"2"));
     }
-    EXPECT_EQ(ReadText(kIni), original);
+    EXPECT_EQ(ReadText(kFileIni), original);
     // No temporary file is left behind, here or in the root.
     platform::FindData found;
     EXPECT_EQ(platform::FindHandle::First(L"\\Card\\*.tmp", &found), nullptr);
     EXPECT_EQ(platform::FindHandle::First(L"\\*.tmp", &found), nullptr);
 
-    ASSERT_TRUE(ProfileFile(kIni, L"A").SetString(L"x", L"2"));
-    EXPECT_EQ(ReadText(kIni), "[A]\r\nx=2\r\n");
+    ASSERT_TRUE(ProfileFile(kFileIni, L"A").SetString(L"x", L"2"));
+    EXPECT_EQ(ReadText(kFileIni), "[A]\r\nx=2\r\n");
 }
 
 TEST_F(ProfileFileTest, FileNamesWithoutAFolderLiveBesideTheProgram) {

@@ -17,11 +17,15 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/text/FixedCellFontEngine.h"
 #include "platform/windows/Window.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 
 using namespace platform;
 using namespace platform::gdi;
+
+std::string GoldenListPath() { return std::string(testsupport::SourceFolder()) + "/tests/golden/frames.txt"; }
+std::string ArtifactFolder() { return std::string(testsupport::BuildFolder()) + "/artifacts"; }
 
 struct Golden {
     std::string size;
@@ -30,7 +34,7 @@ struct Golden {
 
 std::map<std::string, Golden> ReadList() {
     std::map<std::string, Golden> list;
-    std::ifstream in(QELMO_GOLDEN_LIST);
+    std::ifstream in(GoldenListPath());
     std::string name, size, digest;
     while (in >> name >> size >> digest) list[name] = Golden{size, digest};
     return list;
@@ -141,14 +145,14 @@ TEST_F(GoldenFrameTest, ScreensMatchTheirDigests) {
         const auto it = list.find(s.name);
         const bool same = it != list.end() && it->second.size == size && it->second.digest == digest;
         if (!same) {
-            std::filesystem::create_directories(QELMO_ARTIFACT_DIR);
-            const std::string path = std::string(QELMO_ARTIFACT_DIR) + "/" + s.name + ".png";
+            std::filesystem::create_directories(ArtifactFolder());
+            const std::string path = ArtifactFolder() + "/" + s.name + ".png";
             EXPECT_TRUE(display::WritePngFile(frame, path));
             ADD_FAILURE() << s.name << " differs from its golden digest; see " << path;
         }
     }
     if (update) {
-        std::ofstream out(QELMO_GOLDEN_LIST);
+        std::ofstream out(GoldenListPath());
         for (const auto& [name, g] : list) out << name << ' ' << g.size << ' ' << g.digest << '\n';
     }
 }

@@ -14,7 +14,7 @@ namespace {
 
 class SampleNameIndexesTest : public NameIndexTestBase {};
 
-NextLetterSet Values(std::initializer_list<uint8_t> values) {
+NextLetterSet LetterValues(std::initializer_list<uint8_t> values) {
     NextLetterSet s;
     for (uint8_t v : values) s.Add(v);
     return s;
@@ -27,9 +27,9 @@ TEST_F(SampleNameIndexesTest, TreesAgreeWithAScanOfTheNames) {
         ASSERT_TRUE(index->Open(kFolder + sample.baseName)) << LastCode();
         EXPECT_EQ(index->GetBlockCount(), sample.options.blocks.size());
         ASSERT_TRUE(index->HasPrefixTree());
-        const NextLetterSet regions = Values({1, 2, 3, 4});
-        const NextLetterSet kinds = Values({10, 11});
-        const NextLetterSet districts = Values({2, 3});
+        const NextLetterSet regions = LetterValues({1, 2, 3, 4});
+        const NextLetterSet kinds = LetterValues({10, 11});
+        const NextLetterSet districts = LetterValues({2, 3});
         for (const std::string key : {"", "B", "BE", "BERL", "KOEN", "MUEZ", "ULMLN W"}) {
             for (bool startsOnly : {false, true}) {
                 std::set<uint8_t> expected;

@@ -27,8 +27,8 @@ namespace {
 using testsupport::ElementSpec;
 using testsupport::MiniMapFolder;
 
-const std::wstring kFolder = L"\\Card\\Maps\\Element";
-const std::wstring kLevelPath = kFolder + L"\\europe.lvl";
+const std::wstring kElementFolder = L"\\Card\\Maps\\Element";
+const std::wstring kElementLevelPath = kElementFolder + L"\\europe.lvl";
 
 // Every element id maps to one country code.
 std::vector<uint8_t> CountryFile(uint16_t country) {
@@ -74,8 +74,8 @@ protected:
     int32_t AddNamed(const std::string& name, uint16_t code = 3) { return map_.AddNamed(name, code); }
     MapElement& Open(int32_t id) {
         if (!db_.IsOpen()) {
-            map_.WriteFolder(root_, kFolder);
-            EXPECT_TRUE(db_.Open(kLevelPath.c_str(), 0));
+            map_.WriteFolder(root_, kElementFolder);
+            EXPECT_TRUE(db_.Open(kElementLevelPath.c_str(), 0));
         }
         held_.push_back(db_.GetElement(id));
         EXPECT_NE(held_.back(), nullptr);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kNo = IStageMatcher::kNoMatch;
+constexpr int kStageNo = IStageMatcher::kNoMatch;
 
 std::vector<int> Marked(const ByteBitSet& set) {
     std::vector<int> out;
@@ -36,23 +36,23 @@ TEST(StageMatcherTest, WordsFoundInAnyOrderAtWordStarts) {
     ASSERT_TRUE(m);
     ByteBitSet highlight;
     const char* name = "STRASSE AM BAHNHOF";
-    EXPECT_EQ(m->MatchPrefix(name, &highlight, nullptr), kNo);
+    EXPECT_EQ(m->MatchPrefix(name, &highlight, nullptr), kStageNo);
     EXPECT_TRUE(highlight.IsEmpty());
 
     int prefix = -1;
     int keyAtStart = -1;
     EXPECT_EQ(m->MatchWordsAtWordStarts(name, prefix, keyAtStart, &highlight, nullptr), 0);
-    EXPECT_EQ(prefix, kNo);
-    EXPECT_EQ(keyAtStart, kNo);
+    EXPECT_EQ(prefix, kStageNo);
+    EXPECT_EQ(keyAtStart, kStageNo);
     EXPECT_EQ(Marked(highlight), Join(Range(0, 3), Range(11, 7)));
 
     // A word inside another word counts only anywhere.
     IStageMatcherPtr hof = CreateStageMatcher("hof", 0);
     int atStarts = -1;
-    EXPECT_EQ(hof->MatchWordStart("BAHNHOF", prefix, &highlight, nullptr), kNo);
-    EXPECT_EQ(hof->MatchWordsAtWordStarts("BAHNHOF", prefix, keyAtStart, &highlight, nullptr), kNo);
+    EXPECT_EQ(hof->MatchWordStart("BAHNHOF", prefix, &highlight, nullptr), kStageNo);
+    EXPECT_EQ(hof->MatchWordsAtWordStarts("BAHNHOF", prefix, keyAtStart, &highlight, nullptr), kStageNo);
     EXPECT_EQ(hof->MatchWordsAnywhere("BAHNHOF", prefix, keyAtStart, atStarts, &highlight, nullptr), 0);
-    EXPECT_EQ(atStarts, kNo);
+    EXPECT_EQ(atStarts, kStageNo);
     EXPECT_EQ(Marked(highlight), Range(4, 3));
 }
 
@@ -68,11 +68,11 @@ TEST(StageMatcherTest, HighlightKeepsTheBestKindOfMatch) {
     EXPECT_EQ(Marked(highlight), Range(0, 7));
     // The key at a word start wins over the words apart.
     EXPECT_EQ(m->MatchWordStart("HALLE AM BAHNHOF", prefix, &highlight, nullptr), 0);
-    EXPECT_EQ(prefix, kNo);
+    EXPECT_EQ(prefix, kStageNo);
     EXPECT_EQ(Marked(highlight), Range(6, 7));
     // Words apart: each marked.
     EXPECT_EQ(m->MatchWordsAtWordStarts("BAHNWEG AM SEE", prefix, keyAtStart, &highlight, nullptr), 0);
-    EXPECT_EQ(keyAtStart, kNo);
+    EXPECT_EQ(keyAtStart, kStageNo);
     EXPECT_EQ(Marked(highlight), Join(Range(0, 4), Range(8, 2)));
 }
 
@@ -84,15 +84,15 @@ TEST(StageMatcherTest, LevelsDecideWhichSpellingsMatch) {
         int quality;
     };
     const Case cases[] = {
-        {"MUNCHEN", 0, "M\xDCNCHEN", kNo},
+        {"MUNCHEN", 0, "M\xDCNCHEN", kStageNo},
         {"MUNCHEN", 3, "M\xDCNCHEN", 2},
         {"MUELLER", 1, "M\xDCLLER", 1},
-        {"MUELLER", 0, "M\xDCLLER", kNo},
+        {"MUELLER", 0, "M\xDCLLER", kStageNo},
         {"m\xFCller", 0, "M\xDCLLER", 0},  // folded to capitals
         {"stra\xDF" "e", 1, "STRASSE", 1},
         {"BER", 0, "BERLIN", 0},
         {"", 2, "ANYTHING", 0},
-        {"   ", 0, "ANYTHING", kNo},  // blanks are part of the prefix
+        {"   ", 0, "ANYTHING", kStageNo},  // blanks are part of the prefix
     };
     for (const Case& c : cases) {
         IStageMatcherPtr m = CreateStageMatcher(c.key, c.level);
@@ -110,10 +110,10 @@ TEST(StageMatcherTest, WordsAnywhereTakeEachLevelsSpellings) {
     };
     const Case cases[] = {
         {"MUELLER", 1, "HANS M\xDCLLER", 1},       {"M\xDCLLER", 1, "HANS MUELLER", 1},
-        {"MULLER", 1, "HANS M\xDCLLER", kNo},      {"MULLER", 2, "HANS M\xDCLLER", 2},
-        {"ECOLE", 2, "GRANDE \xC9" "COLE", 2},     {"ECOLE", 1, "GRANDE \xC9" "COLE", kNo},
+        {"MULLER", 1, "HANS M\xDCLLER", kStageNo},      {"MULLER", 2, "HANS M\xDCLLER", 2},
+        {"ECOLE", 2, "GRANDE \xC9" "COLE", 2},     {"ECOLE", 1, "GRANDE \xC9" "COLE", kStageNo},
         {"STRASSE", 2, "ALTE STRA\xDF" "E", 1},    {"MUNCHEN", 3, "BAD M\xDCNCHEN", 2},
-        {"MUNCHEN", 0, "BAD M\xDCNCHEN", kNo},     {"CHEN", 0, "BAD M\xDCNCHEN", 0},
+        {"MUNCHEN", 0, "BAD M\xDCNCHEN", kStageNo},     {"CHEN", 0, "BAD M\xDCNCHEN", 0},
     };
     for (const Case& c : cases) {
         IStageMatcherPtr m = CreateStageMatcher(c.key, c.level);
@@ -133,7 +133,7 @@ TEST(StageMatcherTest, EmptyKeyMatchesAndMarksNothing) {
         int prefix = -1;
         int keyAtStart = -1;
         int atStarts = -1;
-        EXPECT_EQ(m->MatchPrefix("BERLIN", &highlight, nullptr), key[0] == 0 ? 0 : kNo);
+        EXPECT_EQ(m->MatchPrefix("BERLIN", &highlight, nullptr), key[0] == 0 ? 0 : kStageNo);
         EXPECT_EQ(m->MatchWordStart("BERLIN", prefix, &highlight, nullptr), 0);
         EXPECT_EQ(m->MatchWordsAnywhere("BERLIN", prefix, keyAtStart, atStarts, &highlight, nullptr), 0);
         EXPECT_EQ(m->MatchWordsAnywhere("", prefix, keyAtStart, atStarts, &highlight, nullptr), 0);
@@ -159,7 +159,7 @@ TEST(StageMatcherTest, NextLettersAndTheWordBlank) {
 
     // No match: no blank offered.
     ByteBitSet none;
-    EXPECT_EQ(m->MatchWordsAnywhere("HAMBURG", prefix, keyAtStart, atStarts, nullptr, &none), kNo);
+    EXPECT_EQ(m->MatchWordsAnywhere("HAMBURG", prefix, keyAtStart, atStarts, nullptr, &none), kStageNo);
     EXPECT_FALSE(none.Contains(' '));
 }
 
@@ -187,9 +187,9 @@ TEST(StageMatcherTest, NullMatcherAndNullCandidates) {
         int prefix = 0;
         int keyAtStart = 0;
         int atStarts = 0;
-        EXPECT_EQ(m->MatchPrefix("BERLIN", &highlight, &next), kNo);
-        EXPECT_EQ(m->MatchWordsAnywhere("BERLIN", prefix, keyAtStart, atStarts, &highlight, &next), kNo);
-        EXPECT_EQ(prefix + keyAtStart + atStarts, 3 * kNo);
+        EXPECT_EQ(m->MatchPrefix("BERLIN", &highlight, &next), kStageNo);
+        EXPECT_EQ(m->MatchWordsAnywhere("BERLIN", prefix, keyAtStart, atStarts, &highlight, &next), kStageNo);
+        EXPECT_EQ(prefix + keyAtStart + atStarts, 3 * kStageNo);
         EXPECT_EQ(Marked(highlight), std::vector<int>{3});
         EXPECT_EQ(Marked(next), std::vector<int>{0});
     }
@@ -200,9 +200,9 @@ TEST(StageMatcherTest, NullMatcherAndNullCandidates) {
     int keyAtStart = 0;
     EXPECT_EQ(m->MatchPrefix("X", &highlight, nullptr), 0);  // a null key is empty
     highlight.Add(5);
-    EXPECT_EQ(m->MatchWordsAtWordStarts(std::string_view(), prefix, keyAtStart, &highlight, nullptr), kNo);
+    EXPECT_EQ(m->MatchWordsAtWordStarts(std::string_view(), prefix, keyAtStart, &highlight, nullptr), kStageNo);
     EXPECT_TRUE(highlight.IsEmpty());
-    EXPECT_EQ(prefix, kNo);
+    EXPECT_EQ(prefix, kStageNo);
 }
 
 TEST(StageMatcherTest, LongCandidatesAreCutForTheWordSearch) {
@@ -218,7 +218,7 @@ TEST(StageMatcherTest, LongCandidatesAreCutForTheWordSearch) {
     EXPECT_EQ(Marked(highlight), Range(11, 4));
     // A word past character 256 is not found by the word search, but at a word start it is.
     IStageMatcherPtr hafen = CreateStageMatcher("HAFEN", 0);
-    EXPECT_EQ(hafen->MatchWordsAnywhere(name, prefix, keyAtStart, atStarts, &highlight, nullptr), kNo);
+    EXPECT_EQ(hafen->MatchWordsAnywhere(name, prefix, keyAtStart, atStarts, &highlight, nullptr), kStageNo);
     EXPECT_EQ(hafen->MatchWordStart(name, prefix, &highlight, nullptr), 0);
     EXPECT_EQ(Marked(highlight), Range(281 - 256, 5));  // positions wrap at 256
 }
@@ -229,9 +229,9 @@ TEST(StageMatcherTest, WordsNeverOverlap) {
     int prefix = 0;
     int keyAtStart = 0;
     int atStarts = 0;
-    EXPECT_EQ(m->MatchWordsAnywhere("XAB", prefix, keyAtStart, atStarts, nullptr, nullptr), kNo);
+    EXPECT_EQ(m->MatchWordsAnywhere("XAB", prefix, keyAtStart, atStarts, nullptr, nullptr), kStageNo);
     EXPECT_EQ(m->MatchWordsAnywhere("XAB YAB", prefix, keyAtStart, atStarts, nullptr, nullptr), 0);
-    EXPECT_EQ(atStarts, kNo);
+    EXPECT_EQ(atStarts, kStageNo);
 }
 
 TEST(StageMatcherTest, ManyWordsOnARepetitiveNameEnd) {
@@ -242,7 +242,7 @@ TEST(StageMatcherTest, ManyWordsOnARepetitiveNameEnd) {
     int atStarts = 0;
     for (int level = 0; level < 4; ++level) {
         IStageMatcherPtr m = CreateStageMatcher("A A A A A A A A B", level);
-        EXPECT_EQ(m->MatchWordsAnywhere(name, prefix, keyAtStart, atStarts, nullptr, nullptr), kNo);
+        EXPECT_EQ(m->MatchWordsAnywhere(name, prefix, keyAtStart, atStarts, nullptr, nullptr), kStageNo);
         IStageMatcherPtr found = CreateStageMatcher("A A A A A A A A", level);
         EXPECT_EQ(found->MatchWordsAnywhere(name, prefix, keyAtStart, atStarts, nullptr, nullptr), 0);
     }

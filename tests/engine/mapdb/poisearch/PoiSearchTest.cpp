@@ -21,7 +21,7 @@ GeoRectMicro Around(double lon, double lat, double half) {
     return GeoRectMicro{Micro(lon - half), Micro(lat - half), Micro(lon + half), Micro(lat + half)};
 }
 
-std::vector<std::string> Names(const PoiResultList& list) {
+std::vector<std::string> SearchNames(const PoiResultList& list) {
     std::vector<std::string> out;
     for (const PoiResult& r : list.Results()) out.push_back(r.name != nullptr ? r.name : "(null)");
     return out;
@@ -177,13 +177,13 @@ TEST_F(PoiRunTest, AreaScanTakesOnlyPoiElementsThatPassEveryTest) {
     all.category.lowestCode = 0;
     all.category.endCode = 100;
     PoiSearch::Run(db_, all);
-    EXPECT_EQ(Names(db_.results), (std::vector<std::string>{"Cafe", "Far Cafe", "Line Poi"}));
+    EXPECT_EQ(SearchNames(db_.results), (std::vector<std::string>{"Cafe", "Far Cafe", "Line Poi"}));
     for (const PoiResult& r : db_.results.Results()) EXPECT_NE(r.flags & PoiResult::kFinished, 0);
 
     PoiQuery points = all;
     points.kind = PoiQuery::kPointsInArea;
     PoiSearch::Run(db_, points);
-    EXPECT_EQ(Names(db_.results), (std::vector<std::string>{"Cafe", "Far Cafe"}));
+    EXPECT_EQ(SearchNames(db_.results), (std::vector<std::string>{"Cafe", "Far Cafe"}));
 
     PoiQuery radius = all;
     radius.kind = PoiQuery::kPointsInRadius;
@@ -191,14 +191,14 @@ TEST_F(PoiRunTest, AreaScanTakesOnlyPoiElementsThatPassEveryTest) {
     radius.radius = 1000;
     radius.category.sortByDistance = 1;
     PoiSearch::Run(db_, radius);
-    ASSERT_EQ(Names(db_.results), (std::vector<std::string>{"Cafe"}));
+    ASSERT_EQ(SearchNames(db_.results), (std::vector<std::string>{"Cafe"}));
     EXPECT_EQ(db_.results.Results()[0].id, static_cast<uint32_t>(cafe));
     radius.radius = 5000;
     PoiSearch::Run(db_, radius);  // another centre or radius is not the same query only by kind
     ASSERT_EQ(db_.results.Results().size(), 1u) << "same area: the radius alone does not search again";
     radius.area = Around(8.0, 50.0, 0.06);
     PoiSearch::Run(db_, radius);
-    ASSERT_EQ(Names(db_.results), (std::vector<std::string>{"Cafe", "Far Cafe"}));
+    ASSERT_EQ(SearchNames(db_.results), (std::vector<std::string>{"Cafe", "Far Cafe"}));
     EXPECT_LT(db_.results.Results()[0].distance, 1.0f);
     EXPECT_NEAR(db_.results.Results()[1].distance, 2870.0f, 30.0f);
     EXPECT_EQ(db_.results.Results()[1].id, static_cast<uint32_t>(far));
@@ -217,12 +217,12 @@ TEST_F(PoiRunTest, AreaListAndPostalCodeRestrictTheMap) {
     PoiQuery q = AreaQuery(PoiQuery::kInAdminArea);
     q.areaId = 10;
     PoiSearch::Run(db_, q);
-    EXPECT_EQ(Names(db_.results), (std::vector<std::string>{"In Area", "In Suburb"}));
+    EXPECT_EQ(SearchNames(db_.results), (std::vector<std::string>{"In Area", "In Suburb"}));
 
     q.kind = PoiQuery::kByAreaAndPostalCode;
     q.postalCode = L"60ab";
     PoiSearch::Run(db_, q);
-    EXPECT_EQ(Names(db_.results), (std::vector<std::string>{"In Suburb"}));
+    EXPECT_EQ(SearchNames(db_.results), (std::vector<std::string>{"In Suburb"}));
 }
 
 TEST_F(PoiRunTest, OvermapsAndTheAreaIndexJoinTheMapsResults) {
@@ -233,7 +233,7 @@ TEST_F(PoiRunTest, OvermapsAndTheAreaIndexJoinTheMapsResults) {
 
     PoiQuery q = AreaQuery(PoiQuery::kAllInArea);
     PoiSearch::Run(db_, q);
-    EXPECT_EQ(Names(db_.results), (std::vector<std::string>{"Bft Tank", "Cafe"}));
+    EXPECT_EQ(SearchNames(db_.results), (std::vector<std::string>{"Bft Tank", "Cafe"}));
     EXPECT_EQ(db_.results.Results()[0].code, OvermapCode(1, 5));
 
     // A filter on the overmap's codes leaves the map itself out.
@@ -242,7 +242,7 @@ TEST_F(PoiRunTest, OvermapsAndTheAreaIndexJoinTheMapsResults) {
     onlyFuel.category.endCode = OvermapCode(1, 0) + 2048;
     const int queriesBefore = db_.map.queries;
     PoiSearch::Run(db_, onlyFuel);
-    EXPECT_EQ(Names(db_.results), (std::vector<std::string>{"Bft Tank"}));
+    EXPECT_EQ(SearchNames(db_.results), (std::vector<std::string>{"Bft Tank"}));
     EXPECT_EQ(db_.map.queries, queriesBefore);
 }
 
@@ -258,7 +258,7 @@ TEST_F(PoiRunTest, AlongRouteTakesEachElementOnceWithinTheCorridor) {
     map.AddPoint(7.998, 50.0, 7, L"Before Start");   // ~143 m west of the first point
     q.category.sortByDistance = 1;
     PoiSearch::Run(db_, q);
-    EXPECT_EQ(Names(db_.results), (std::vector<std::string>{"On Shared Point", "Near Start", "Before Start", "Near End"}));
+    EXPECT_EQ(SearchNames(db_.results), (std::vector<std::string>{"On Shared Point", "Near Start", "Before Start", "Near End"}));
     EXPECT_EQ(map.queries, 2);
     EXPECT_EQ(std::count_if(db_.results.Results().begin(), db_.results.Results().end(),
                             [&](const PoiResult& r) { return r.id == static_cast<uint32_t>(shared); }),

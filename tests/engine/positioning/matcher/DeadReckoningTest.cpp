@@ -15,9 +15,6 @@ namespace {
 
 using testsupport::MatchMapFixture;
 
-GeoPoint P(float east, float north) { return Moved(kOrigin, east, north); }
-double Metres(GeoPoint a, GeoPoint b) { return GeoDistance(a.x, a.y, b.x, b.y); }
-
 constexpr float kPoorHdop = 50.0f;
 // Too poor to be matched against the map as well.
 constexpr float kUnusableHdop = 60.0f;

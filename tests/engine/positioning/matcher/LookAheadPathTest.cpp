@@ -14,8 +14,6 @@ namespace {
 
 using testsupport::MatchMapFixture;
 
-GeoPoint P(float east, float north) { return Moved(kOrigin, east, north); }
-
 // Points every step metres from (e0, n0) to (e1, n1).
 std::vector<GeoPoint> Line(float e0, float n0, float e1, float n1, int pieces = 1) {
     std::vector<GeoPoint> points;

@@ -14,8 +14,6 @@ namespace {
 
 using testsupport::MatchMapFixture;
 
-GeoPoint P(float east, float north) { return Moved(kOrigin, east, north); }
-
 class MapMatcherTest : public MetricTest {
 protected:
     // A road east-west through the origin.

@@ -19,9 +19,6 @@ namespace {
 using testsupport::MatchMapFixture;
 using testsupport::TrackPoint;
 
-GeoPoint P(float east, float north) { return Moved(kOrigin, east, north); }
-double Metres(GeoPoint a, GeoPoint b) { return GeoDistance(a.x, a.y, b.x, b.y); }
-
 constexpr double kSpeed = 54.0;  // km/h: 15 m/s
 constexpr double kStep = 15.0;
 constexpr double kStart = -300.0;

@@ -24,6 +24,10 @@ inline const GeoPoint kOrigin{1.5f, 1.5f};
 // east and north in metres from p.
 inline GeoPoint Moved(GeoPoint p, float east, float north) { return GeoOffsetPointF(p, east, north); }
 
+// A point east and north metres from the origin, and the distance between two in metres.
+inline GeoPoint P(float east, float north) { return Moved(kOrigin, east, north); }
+inline double Metres(GeoPoint a, GeoPoint b) { return GeoDistance(a.x, a.y, b.x, b.y); }
+
 inline MatchedPosition At(GeoPoint p) {
     MatchedPosition m;
     m.fix.longitude = p.x;

@@ -18,10 +18,6 @@ namespace {
 
 using testsupport::MatchMapFixture;
 
-GeoPoint P(float east, float north) { return Moved(kOrigin, east, north); }
-
-double Metres(GeoPoint a, GeoPoint b) { return GeoDistance(a.x, a.y, b.x, b.y); }
-
 // A point d metres from p towards the compass heading.
 GeoPoint Towards(GeoPoint p, double heading, float d) {
     const double r = heading * 3.14159265358979323846 / 180.0;

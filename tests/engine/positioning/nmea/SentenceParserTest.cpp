@@ -15,15 +15,15 @@ namespace {
 using namespace nmeatest;
 using testsupport::FrameNmea;
 
-const std::string kGga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
-const std::string kVtg = FrameNmea("GPVTG,054.7,T,034.4,M,005.5,N,010.2,K");
+const std::string kParserGga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
+const std::string kParserVtg = FrameNmea("GPVTG,054.7,T,034.4,M,005.5,N,010.2,K");
 
 class SentenceParserTest : public NmeaTest {
 protected:
     CountedPtr<SentenceParser> parser_ = MakeParser({kGgaTemplate, kVtgTemplate});
 
     GpsFix ParseGga(const std::string& fields) {
-        Feed(*parser_, FrameNmea("GPGGA," + fields) + kVtg);
+        Feed(*parser_, FrameNmea("GPGGA," + fields) + kParserVtg);
         EXPECT_TRUE(parser_->IsComplete()) << fields;
         GpsFix fix;
         parser_->ParseFix(fix);
@@ -34,9 +34,9 @@ protected:
 
 TEST_F(SentenceParserTest, GgaAndVtgGiveTheWholeFix) {
     clock_.Advance(1234);
-    Feed(*parser_, kGga);
+    Feed(*parser_, kParserGga);
     EXPECT_FALSE(parser_->IsComplete());
-    Feed(*parser_, kVtg);
+    Feed(*parser_, kParserVtg);
     ASSERT_TRUE(parser_->IsComplete());
     GpsFix fix;
     fix.distance = 7.0f;  // not a field of the sentences: kept
@@ -94,7 +94,7 @@ TEST_F(SentenceParserTest, EmptyAndJunkFieldsGiveTheUnknownValues) {
     EXPECT_EQ(fix.utcTime, 0u);
     EXPECT_EQ(fix.utcHour, 12);  // the digit pairs read what they can
 
-    Feed(*parser_, kGga + FrameNmea("GPVTG,east,T,,M,,N,fast,K"));
+    Feed(*parser_, kParserGga + FrameNmea("GPVTG,east,T,,M,,N,fast,K"));
     ASSERT_TRUE(parser_->IsComplete());
     parser_->ParseFix(fix);
     EXPECT_EQ(fix.courseState, -1);
@@ -196,7 +196,7 @@ TEST_F(SentenceParserTest, IfosFixesTakeDegreesAndTheDilutionFromQuality) {
 }
 
 TEST_F(SentenceParserTest, LoadingAndSettingAFormatRestartTheCycle) {
-    Feed(*parser_, kGga + "$GPVTG,1");
+    Feed(*parser_, kParserGga + "$GPVTG,1");
     CountedPtr<ParserFormat> shared = parser_->GetFormat();
     EXPECT_EQ(shared->GetProgress(), 1);
     parser_->SetFormat(shared);

@@ -5,18 +5,16 @@
 #include "tests/engine/routing/server/CalculationFakes.h"
 
 using calctest::At;
-using calctest::Item;
-using calctest::MakeRoute;
 
 namespace {
 
 // Five items along the x axis, link i from x = i - 1 to x = i.
 RouteIteratorPtr Straight() {
-    std::vector<Item> items;
+    std::vector<calctest::Item> items;
     for (int i = 1; i <= 5; ++i) {
         items.push_back({i, 100, 10, {{float(i - 1), 0.0f}, {float(i), 0.0f}}});
     }
-    return MakeRoute(items);
+    return calctest::MakeRoute(items);
 }
 
 TEST(TargetReanchorTest, NearestItemAndPoint) {

@@ -20,11 +20,11 @@ namespace {
 
 using namespace targettest;
 
-const std::wstring kFile = L"\\Card\\Favorites.storage";
+const std::wstring kStorageFile = L"\\Card\\Favorites.storage";
 
-std::wstring Text(const wchar_t* text) { return text != nullptr ? std::wstring(text) : std::wstring(); }
+std::wstring StorageText(const wchar_t* text) { return text != nullptr ? std::wstring(text) : std::wstring(); }
 
-std::string Line(const std::string& name) { return "[" + name + "||][1][8]|" + name + "|\n"; }
+std::string StorageLine(const std::string& name) { return "[" + name + "||][1][8]|" + name + "|\n"; }
 
 class TargetStorageTest : public ::testing::Test {
 protected:
@@ -40,10 +40,10 @@ protected:
     }
     static std::vector<std::wstring> Names(ITargetStorage& storage) {
         std::vector<std::wstring> names;
-        for (int i = 0; i < storage.GetCount(); ++i) names.push_back(Text(storage.GetAt(i)->GetName()));
+        for (int i = 0; i < storage.GetCount(); ++i) names.push_back(StorageText(storage.GetAt(i)->GetName()));
         return names;
     }
-    std::string FileText(const std::wstring& path = kFile) const {
+    std::string FileText(const std::wstring& path = kStorageFile) const {
         const std::vector<uint8_t> bytes = root_.ReadFile(path);
         return std::string(bytes.begin(), bytes.end());
     }
@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(TargetStorageTest, InsertPositionsAndDuplicateModes) {
-    TargetStorage storage(kFile.c_str(), nullptr, link_.link);
+    TargetStorage storage(kStorageFile.c_str(), nullptr, link_.link);
     const ITargetPtr a = Named(L"A");
     const ITargetPtr b = Named(L"B");
     const ITargetPtr c = Named(L"C");
@@ -84,9 +84,9 @@ TEST_F(TargetStorageTest, InsertPositionsAndDuplicateModes) {
 
 TEST_F(TargetStorageTest, LoadSkipsGarbageAndSaveWritesOnlyGoodLines) {
     const std::string longName(3000, 'x');
-    root_.WriteFile(kFile, "\xEF\xBB\xBF" + Line("A") + "garbage\n" + Line("B") + "[x][y]\n[[[]]]\r\n" +
-                               Line(longName) + "[C||][1][8]|C|\r\n" + "[M\xFCller||][1][8]|M|\n" + "[][\n");
-    TargetStorage storage(kFile.c_str(), nullptr, link_.link);
+    root_.WriteFile(kStorageFile, "\xEF\xBB\xBF" + StorageLine("A") + "garbage\n" + StorageLine("B") + "[x][y]\n[[[]]]\r\n" +
+                               StorageLine(longName) + "[C||][1][8]|C|\r\n" + "[M\xFCller||][1][8]|M|\n" + "[][\n");
+    TargetStorage storage(kStorageFile.c_str(), nullptr, link_.link);
     std::wstring side = L"stale";
     ASSERT_TRUE(storage.Load(&side));
     EXPECT_EQ(side, L"");
@@ -98,9 +98,9 @@ TEST_F(TargetStorageTest, LoadSkipsGarbageAndSaveWritesOnlyGoodLines) {
     EXPECT_EQ(FileText().substr(0, 3), "\xEF\xBB\xBF");
     ASSERT_TRUE(storage.Save(true));
     const std::string written = FileText();
-    EXPECT_EQ(written, Line("A") + Line("B") + Line(longName) + Line("C") + "[M\xC3\xBCller||][1][8]|M|\n");
+    EXPECT_EQ(written, StorageLine("A") + StorageLine("B") + StorageLine(longName) + StorageLine("C") + "[M\xC3\xBCller||][1][8]|M|\n");
 
-    TargetStorage again(kFile.c_str(), nullptr, link_.link);
+    TargetStorage again(kStorageFile.c_str(), nullptr, link_.link);
     ASSERT_TRUE(again.Load());
     EXPECT_EQ(Names(again), Names(storage));
 
@@ -115,12 +115,12 @@ TEST_F(TargetStorageTest, LoadSkipsGarbageAndSaveWritesOnlyGoodLines) {
 // A file that is UTF-8 throughout is read in one piece, one with a code-page line line by
 // line: both must split and decode the lines alike.
 TEST_F(TargetStorageTest, LinesReadAlikeWithAndWithoutACodePageLine) {
-    const std::string lines = "\xEF\xBB\xBF\r\n" + Line("A") + "\r\n[Stra\xC3\x9F" "e||][1][8]|S|\r\n\n" +
+    const std::string lines = "\xEF\xBB\xBF\r\n" + StorageLine("A") + "\r\n[Stra\xC3\x9F" "e||][1][8]|S|\r\n\n" +
                               "[\xE2\x82\xAC||][1][8]|E|";  // no line end after the last line
     const std::vector<std::wstring> expected{L"A", L"Stra\u00dfe", L"\u20ac"};
     for (const std::string& tail : {std::string(), std::string("\n[\xDF||][1][8]|X|\r\n")}) {
-        root_.WriteFile(kFile, lines + tail);
-        TargetStorage storage(kFile.c_str(), nullptr, link_.link);
+        root_.WriteFile(kStorageFile, lines + tail);
+        TargetStorage storage(kStorageFile.c_str(), nullptr, link_.link);
         ASSERT_TRUE(storage.Load());
         std::vector<std::wstring> names = expected;
         if (!tail.empty()) names.push_back(L"\u00df");
@@ -152,20 +152,20 @@ protected:
 };
 
 TEST_F(TargetStorageTest, AFailedSaveKeepsTheOldFileAndStaysUnsaved) {
-    root_.WriteFile(kFile, Line("Old"));
-    FailingStorage storage(kFile.c_str(), nullptr, link_.link);
+    root_.WriteFile(kStorageFile, StorageLine("Old"));
+    FailingStorage storage(kStorageFile.c_str(), nullptr, link_.link);
     ASSERT_TRUE(storage.Insert(Named(L"A"), -1, 0));
     ASSERT_TRUE(storage.Insert(Named(L"B"), -1, 0));
     EXPECT_FALSE(storage.Save(false));
     EXPECT_FALSE(storage.IsSaved());
-    EXPECT_EQ(FileText(), Line("Old"));
-    EXPECT_FALSE(platform::FileExists(kFile + L".new"));
+    EXPECT_EQ(FileText(), StorageLine("Old"));
+    EXPECT_FALSE(platform::FileExists(kStorageFile + L".new"));
 }
 
 TEST_F(TargetStorageTest, ArchiveStorageLoadsCodePageLinesAndRefusesSaves) {
     const std::wstring archive = L"\\Card\\Routes\\Routes.sfs";
     root_.WriteFile(archive, SfsArchiveWriter()
-                                 .AddFile("Tour.rte", Line("A") + "junk\r\n" + "[M\xFCller||][1][8]|M|\r\n")
+                                 .AddFile("Tour.rte", StorageLine("A") + "junk\r\n" + "[M\xFCller||][1][8]|M|\r\n")
                                  .AddFile("Tour.ext", std::string("Sch\xF6n"))
                                  .Build());
     TargetStorage storage(L"\\Card\\Routes\\Tour.rte", archive.c_str(), link_.link);
@@ -184,7 +184,7 @@ TEST_F(TargetStorageTest, ArchiveStorageLoadsCodePageLinesAndRefusesSaves) {
 
 TEST_F(TargetStorageTest, SideTextBesideTheRouteFile) {
     const std::wstring route = L"\\Card\\My.Routes\\Tour.rte";
-    root_.WriteFile(route, Line("A"));
+    root_.WriteFile(route, StorageLine("A"));
     struct Case {
         std::string bytes;
         std::wstring text;
@@ -217,7 +217,7 @@ public:
 };
 
 TEST_F(TargetStorageTest, IteratorsWalkASortedFilteredSnapshot) {
-    TargetStorage storage(kFile.c_str(), nullptr, link_.link);
+    TargetStorage storage(kStorageFile.c_str(), nullptr, link_.link);
     for (const wchar_t* name : {L"Bonn", L"", L"Berlin", L"Aachen", L"Bremen"}) {
         ASSERT_TRUE(storage.Insert(Named(name), -1, 2));
     }
@@ -236,13 +236,13 @@ TEST_F(TargetStorageTest, IteratorsWalkASortedFilteredSnapshot) {
     EXPECT_EQ(all->GetIndex(), 0);
 
     std::vector<std::wstring> names;
-    for (; sorted->IsValid(); sorted->Next()) names.push_back(Text((*sorted->GetCurrent())->GetName()));
+    for (; sorted->IsValid(); sorted->Next()) names.push_back(StorageText((*sorted->GetCurrent())->GetName()));
     EXPECT_EQ(names, (std::vector<std::wstring>{L"", L"Aachen", L"Berlin", L"Bonn", L"Bremen"}));
 
     // The match information holds the letter that may follow the filter text, and only it.
     names.clear();
     for (; filtered->IsValid(); filtered->Next()) {
-        const std::wstring name = Text((*filtered->GetCurrent())->GetName());
+        const std::wstring name = StorageText((*filtered->GetCurrent())->GetName());
         names.push_back(name);
         const uint32_t* info = filtered->GetMatchInfo();
         const auto next = static_cast<uint32_t>(towupper(name[1]));
@@ -251,11 +251,11 @@ TEST_F(TargetStorageTest, IteratorsWalkASortedFilteredSnapshot) {
     EXPECT_EQ(names, (std::vector<std::wstring>{L"Berlin", L"Bonn", L"Bremen"}));
 
     ReversedNames reversed;
-    TargetStorage other(kFile.c_str(), nullptr, link_.link);
+    TargetStorage other(kStorageFile.c_str(), nullptr, link_.link);
     ASSERT_TRUE(other.Insert(Named(L"ab"), -1, 2));
     ASSERT_TRUE(other.Insert(Named(L"ba"), -1, 2));
     const ITargetIteratorPtr byProvider = other.CreateIterator(nullptr, true, 0, &reversed);
-    EXPECT_EQ(Text((*byProvider->GetCurrent())->GetName()), L"ba");
+    EXPECT_EQ(StorageText((*byProvider->GetCurrent())->GetName()), L"ba");
     EXPECT_EQ(byProvider->GetIndex(), 1);
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 using namespace targettest;
 
-std::wstring Text(const wchar_t* text) { return text != nullptr ? std::wstring(text) : std::wstring(); }
+std::wstring TargetText(const wchar_t* text) { return text != nullptr ? std::wstring(text) : std::wstring(); }
 
 class TargetTest : public ::testing::Test {
 protected:
@@ -77,9 +77,9 @@ TEST_F(TargetTest, ParsingTextForms) {
             continue;
         }
         EXPECT_EQ(target->GetKind(), c.kind);
-        EXPECT_EQ(Text(target->GetName()), c.name);
-        EXPECT_EQ(Text(target->GetComment()), c.comment);
-        EXPECT_EQ(Text(target->GetExtraText()), c.extra);
+        EXPECT_EQ(TargetText(target->GetName()), c.name);
+        EXPECT_EQ(TargetText(target->GetComment()), c.comment);
+        EXPECT_EQ(TargetText(target->GetExtraText()), c.extra);
         EXPECT_EQ(static_cast<bool>(target->GetSearchResult(false)), c.kind != 2);
     }
 }
@@ -98,10 +98,10 @@ TEST_F(TargetTest, TextFormRoundTripsLongNamesAndTheChain) {
 
     auto copy = NewTarget();
     ASSERT_TRUE(copy->FromString(text));
-    EXPECT_EQ(Text(copy->GetName()), longName);
+    EXPECT_EQ(TargetText(copy->GetName()), longName);
     EXPECT_EQ(TextOf(*copy), text);
-    EXPECT_EQ(Text(copy->GetAncestorName(8)), L"Berlin");
-    EXPECT_EQ(Text(copy->GetAncestorSecondText(8)), L"DE");
+    EXPECT_EQ(TargetText(copy->GetAncestorName(8)), L"Berlin");
+    EXPECT_EQ(TargetText(copy->GetAncestorSecondText(8)), L"DE");
     EXPECT_TRUE(copy->HasAncestor(11));
     EXPECT_FALSE(copy->HasAncestor(6));
 }
@@ -125,7 +125,7 @@ TEST_F(TargetTest, SettersTakeNullAsEmptyAndSearchResultsClearTexts) {
     target->SetName(L"n");
     target->SetExtraText(L"e");
     target->SetSearchResult(MakeResult(8, L"B").result);
-    EXPECT_EQ(Text(target->GetName()), L"n");
+    EXPECT_EQ(TargetText(target->GetName()), L"n");
     EXPECT_EQ(target->GetExtraText(), nullptr);
 
     EXPECT_FALSE(target->SetKind(3, nullptr));

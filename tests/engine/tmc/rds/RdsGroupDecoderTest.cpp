@@ -61,7 +61,7 @@ RdsTmcRecord ExpectedSingle() {
     return r;
 }
 
-const std::string kSingleLine = "D249800A18653039\n";
+const std::string kDecoderSingleLine = "D249800A18653039\n";
 
 }  // namespace
 
@@ -72,10 +72,10 @@ TEST(RdsGroupDecoderTest, TextInputsGiveTheirRecords) {
         size_t records;
     };
     const Case cases[] = {
-        {"one line", kSingleLine, 1},
+        {"one line", kDecoderSingleLine, 1},
         {"lower case", "d249800a18653039\n", 1},
         {"other separators", " D249800A18653039\r\n", 1},
-        {"same line twice", kSingleLine + kSingleLine, 1},
+        {"same line twice", kDecoderSingleLine + kDecoderSingleLine, 1},
         {"15 digits", "D249800A1865303\n", 0},
         {"17 digits", "D249800A186530391\n", 0},
         {"G inside the run", "D249800A1865G039\n", 0},
@@ -97,7 +97,7 @@ TEST(RdsGroupDecoderTest, TextInputsGiveTheirRecords) {
 
 TEST(RdsGroupDecoderTest, FeedStopsRightAfterTheCompletingSeparator) {
     RdsGroupDecoder decoder;
-    EXPECT_EQ(FeedOnce(decoder, kSingleLine), 17u);
+    EXPECT_EQ(FeedOnce(decoder, kDecoderSingleLine), 17u);
     EXPECT_TRUE(decoder.IsMessageReady());
     const RdsTmcRecord* first = decoder.TakeMessage();
     ASSERT_NE(first, nullptr);
@@ -299,9 +299,9 @@ TEST(RdsGroupDecoderTest, ResetForgetsTheMessageInProgressAndTheLastGroup) {
     decoder.Reset();
     EXPECT_TRUE(FeedAll(decoder, "D249800144280000\n").empty());
 
-    EXPECT_EQ(FeedAll(decoder, kSingleLine).size(), 1u);
+    EXPECT_EQ(FeedAll(decoder, kDecoderSingleLine).size(), 1u);
     decoder.Reset();
-    EXPECT_EQ(FeedAll(decoder, kSingleLine).size(), 1u) << "a replay after a reset delivers again";
+    EXPECT_EQ(FeedAll(decoder, kDecoderSingleLine).size(), 1u) << "a replay after a reset delivers again";
 
     // Half a line before the reset does not join the text after it.
     FeedOnce(decoder, "D249800A");
@@ -376,7 +376,7 @@ TEST(RdsGroupDecoderTest, HostileTextNeverYieldsARecordTheLayoutForbids) {
         RdsGroupDecoder decoder;
         checkRecords(FeedAll(decoder, c.text), c.name);
         // The parser is not left in a state that swallows good text.
-        EXPECT_EQ(FeedAll(decoder, "\n" + kSingleLine).size(), 1u) << c.name;
+        EXPECT_EQ(FeedAll(decoder, "\n" + kDecoderSingleLine).size(), 1u) << c.name;
     }
 }
 

@@ -8,7 +8,7 @@
 namespace {
 
 using Kind = TmcStoreChange::Kind;
-constexpr uint64_t kMinute = 60000;
+constexpr uint64_t kStoreMinute = 60000;
 
 TmcDecodedMessage Message(uint16_t location, const wchar_t* text, uint8_t persistence = 0, bool cancel = false) {
     TmcDecodedMessage m;
@@ -24,10 +24,10 @@ TEST(TmcMessageStoreTest, AddRefreshChangeCancel) {
     TmcMessageStore store;
     std::vector<TmcStoreChange> changes;
     EXPECT_EQ(store.Apply(Message(1, L"a"), 0, changes), TmcStoreResult::Added);
-    EXPECT_EQ(store.Apply(Message(1, L"a"), kMinute, changes), TmcStoreResult::Refreshed);
-    EXPECT_EQ(store.Apply(Message(1, L"b"), 2 * kMinute, changes), TmcStoreResult::Changed);
-    EXPECT_EQ(store.Apply(Message(1, L"", 0, true), 3 * kMinute, changes), TmcStoreResult::Removed);
-    EXPECT_EQ(store.Apply(Message(1, L"", 0, true), 3 * kMinute, changes), TmcStoreResult::Ignored);
+    EXPECT_EQ(store.Apply(Message(1, L"a"), kStoreMinute, changes), TmcStoreResult::Refreshed);
+    EXPECT_EQ(store.Apply(Message(1, L"b"), 2 * kStoreMinute, changes), TmcStoreResult::Changed);
+    EXPECT_EQ(store.Apply(Message(1, L"", 0, true), 3 * kStoreMinute, changes), TmcStoreResult::Removed);
+    EXPECT_EQ(store.Apply(Message(1, L"", 0, true), 3 * kStoreMinute, changes), TmcStoreResult::Ignored);
     ASSERT_EQ(changes.size(), 3u);
     EXPECT_EQ(changes[0].kind, Kind::Added);
     EXPECT_EQ(changes[0].current->GetId(), 1);
@@ -51,9 +51,9 @@ TEST(TmcMessageStoreTest, LifetimeByPersistence) {
         TmcMessageStore store;
         std::vector<TmcStoreChange> changes;
         ASSERT_EQ(store.Apply(Message(1, L"a", dp), 1000, changes), TmcStoreResult::Added);
-        store.Expire(1000 + minutes[dp] * kMinute - 1, changes);
+        store.Expire(1000 + minutes[dp] * kStoreMinute - 1, changes);
         EXPECT_EQ(store.Size(), 1u) << int(dp);
-        store.Expire(1000 + minutes[dp] * kMinute, changes);
+        store.Expire(1000 + minutes[dp] * kStoreMinute, changes);
         EXPECT_EQ(store.Size(), 0u) << int(dp);
         EXPECT_EQ(changes.back().kind, Kind::Removed);
     }
@@ -63,10 +63,10 @@ TEST(TmcMessageStoreTest, RefreshExtendsTheLifetime) {
     TmcMessageStore store;
     std::vector<TmcStoreChange> changes;
     ASSERT_EQ(store.Apply(Message(1, L"a"), 0, changes), TmcStoreResult::Added);
-    ASSERT_EQ(store.Apply(Message(1, L"a"), 10 * kMinute, changes), TmcStoreResult::Refreshed);
-    store.Expire(20 * kMinute, changes);
+    ASSERT_EQ(store.Apply(Message(1, L"a"), 10 * kStoreMinute, changes), TmcStoreResult::Refreshed);
+    store.Expire(20 * kStoreMinute, changes);
     EXPECT_EQ(store.Size(), 1u);
-    store.Expire(25 * kMinute, changes);
+    store.Expire(25 * kStoreMinute, changes);
     EXPECT_EQ(store.Size(), 0u);
 }
 

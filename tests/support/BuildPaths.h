@@ -1,0 +1,12 @@
+#pragma once
+// Folders of this checkout and of its build, for tests that read files of the source tree
+// or leave files behind for a person to look at. They are compiled into one small source
+// generated in the build folder, so no other object names an absolute path and every
+// other object stays a compiler-cache hit in a clone elsewhere.
+
+namespace testsupport {
+
+const char* SourceFolder();  // the repository root
+const char* BuildFolder();   // the build folder (CMake's binary dir)
+
+}  // namespace testsupport
