@@ -46,7 +46,7 @@ private:
     uint64_t state_;
 };
 
-struct Edge {
+struct NetEdge {
     int a = 0;
     int b = 0;
     int roadClass = kLocal;
@@ -57,14 +57,14 @@ struct Edge {
     uint32_t idB = 0;
 };
 
-bool CanGo(const Edge& e, int from) {
+bool CanGo(const NetEdge& e, int from) {
     return from == e.a ? (e.direction == 1 || e.direction == 2) : (e.direction == 3 || e.direction == 2);
 }
-int Other(const Edge& e, int n) { return e.a == n ? e.b : e.a; }
+int Other(const NetEdge& e, int n) { return e.a == n ? e.b : e.a; }
 
 struct Level {
     std::vector<int> base;  // level-0 node of each node
-    std::vector<Edge> edges;
+    std::vector<NetEdge> edges;
 };
 
 class Level0Builder {
@@ -100,7 +100,7 @@ private:
     }
     void Link(int a, int b, int roadClass, int direction) {
         const double d = std::hypot(x_[a] - x_[b], y_[a] - y_[b]);
-        Edge e;
+        NetEdge e;
         e.a = a;
         e.b = b;
         e.roadClass = roadClass;
@@ -134,7 +134,7 @@ private:
     static constexpr double kCellSize = 10.0;
     std::vector<double> x_, y_;
     std::unordered_map<int64_t, std::vector<int>> cells_;
-    std::vector<Edge> edges_;
+    std::vector<NetEdge> edges_;
     // Per grid point, the node a road leaves by towards east, north, west, south.
     std::vector<std::array<int, 4>> ports_;
 };
@@ -250,7 +250,7 @@ Level Level0Builder::Build(std::vector<double>& xs, std::vector<double>& ys) {
     // Tile by tile, as a compiler stores nearby crossings together; a crossing whose links
     // were all dropped is no crossing.
     std::vector<char> linked(x_.size(), 0);
-    for (const Edge& e : edges_) linked[e.a] = linked[e.b] = 1;
+    for (const NetEdge& e : edges_) linked[e.a] = linked[e.b] = 1;
     std::vector<int> order;
     for (size_t i = 0; i < x_.size(); ++i) {
         if (linked[i]) order.push_back(static_cast<int>(i));
@@ -274,7 +274,7 @@ Level Level0Builder::Build(std::vector<double>& xs, std::vector<double>& ys) {
     level.base.resize(count);
     std::iota(level.base.begin(), level.base.end(), 0);
     int32_t id = 1;
-    for (Edge e : edges_) {
+    for (NetEdge e : edges_) {
         e.a = renumber[e.a];
         e.b = renumber[e.b];
         e.segments = {id};
@@ -301,7 +301,7 @@ Level BuildUpper(const Level& lower, int limit, uint32_t idBase) {
     const size_t nodes = lower.base.size();
     std::vector<std::vector<int>> inc(nodes);
     for (size_t e = 0; e < lower.edges.size(); ++e) {
-        const Edge& edge = lower.edges[e];
+        const NetEdge& edge = lower.edges[e];
         if (edge.roadClass > limit || edge.direction == 0) continue;
         inc[edge.a].push_back(static_cast<int>(e));
         inc[edge.b].push_back(static_cast<int>(e));
@@ -314,8 +314,8 @@ Level BuildUpper(const Level& lower, int limit, uint32_t idBase) {
             junction[n] = 1;
             continue;
         }
-        const Edge& e1 = lower.edges[list[0]];
-        const Edge& e2 = lower.edges[list[1]];
+        const NetEdge& e1 = lower.edges[list[0]];
+        const NetEdge& e2 = lower.edges[list[1]];
         const int n1 = Other(e1, static_cast<int>(n)), n2 = Other(e2, static_cast<int>(n));
         const bool same = CanGo(e1, n1) == CanGo(e2, static_cast<int>(n)) && CanGo(e1, static_cast<int>(n)) == CanGo(e2, n2);
         junction[n] = e1.roadClass != e2.roadClass || !same;
@@ -330,7 +330,7 @@ Level BuildUpper(const Level& lower, int limit, uint32_t idBase) {
             ch.roadClass = lower.edges[first].roadClass;
             int cur = start, e = first;
             for (;;) {
-                const Edge& edge = lower.edges[e];
+                const NetEdge& edge = lower.edges[e];
                 const int next = Other(edge, cur);
                 if (cur == edge.a) {
                     ch.segments.insert(ch.segments.end(), edge.segments.begin(), edge.segments.end());
@@ -358,7 +358,7 @@ Level BuildUpper(const Level& lower, int limit, uint32_t idBase) {
         }
         bool again = false;
         for (size_t e = 0; e < lower.edges.size() && !again; ++e) {
-            const Edge& edge = lower.edges[e];
+            const NetEdge& edge = lower.edges[e];
             if (!used[e] && edge.roadClass <= limit && edge.direction != 0) {
                 junction[edge.a] = 1;  // a ring of degree-2 crossings
                 again = true;
@@ -382,7 +382,7 @@ Level BuildUpper(const Level& lower, int limit, uint32_t idBase) {
     }
     uint32_t next = idBase;
     for (Chain& ch : chains) {
-        Edge e;
+        NetEdge e;
         e.a = index[ch.from];
         e.b = index[ch.to];
         e.roadClass = ch.roadClass;
@@ -437,7 +437,7 @@ GeneratedPlan PlanRoadNetwork(const RoadNetworkOptions& options) {
             out.nodes.push_back(GeoPoint{static_cast<float>(kOriginLon + xs[b] / metresPerLon),
                                          static_cast<float>(kOriginLat + ys[b] / kMetresPerDegree)});
         }
-        for (const Edge& e : level.edges) {
+        for (const NetEdge& e : level.edges) {
             PlanLink link;
             link.a = e.a;
             link.b = e.b;
