@@ -130,9 +130,11 @@ bool TunerSimulator::Open(TmcTunerEvents* events) {
 
 void TunerSimulator::Close() {
     std::unique_ptr<ThreadObject> thread;
+    uint32_t threadId = 0;
     {
         std::lock_guard lock(mutex_);
         if (!open_) return;
+        threadId = threadId_;
         open_ = false;
         stop_ = true;
         events_ = nullptr;
@@ -142,7 +144,7 @@ void TunerSimulator::Close() {
     delivered_.notify_all();
     wake_.Set();
     // Closed from one of our own callbacks: the thread ends by itself after it returns.
-    if (thread && GetCurrentThreadId() != threadId_) (void)WaitForSingleObject(thread.get(), kInfinite);
+    if (thread && GetCurrentThreadId() != threadId) (void)WaitForSingleObject(thread.get(), kInfinite);
 }
 
 bool TunerSimulator::Command(int32_t command, int32_t value) {

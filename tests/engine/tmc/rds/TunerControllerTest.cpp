@@ -66,9 +66,10 @@ protected:
     platform::VirtualClock clock;
     quor::RefCntPtr<FakeTuner> tuner{new FakeTuner(clock)};
     TunerController controller;
-    std::unique_ptr<Worker> worker;  // stopped before the controller goes
     std::mutex mutex;
     std::vector<TunerQuality> qualities;
+    // Last, so the worker stops before the controller and the collected qualities go.
+    std::unique_ptr<Worker> worker;
 };
 
 class PoorHealthTest : public TunerControllerTest, public ::testing::WithParamInterface<bool> {};
