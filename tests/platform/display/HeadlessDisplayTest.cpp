@@ -1,5 +1,9 @@
 #include "platform/display/HeadlessDisplay.h"
 
+#include <unistd.h>
+
+#include <string>
+
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -89,7 +93,7 @@ TEST_F(HeadlessDisplayTest, BlitToTheWindowChangesOnlyItsRectangleAndTheCaptureS
     ReleaseDC(window_, dc);
 
     // The PNG frame is the 565 pixels expanded to 8 bits per channel.
-    const std::string path = (std::filesystem::temp_directory_path() / "headless-frame-test.png").string();
+    const std::string path = (std::filesystem::temp_directory_path() / ("headless-frame-test-" + std::to_string(::getpid()) + ".png")).string();
     ASSERT_TRUE(display.WriteFrame(path));
     png_image image{};
     image.version = PNG_IMAGE_VERSION;

@@ -1,5 +1,9 @@
 #include "platform/host/HostOptions.h"
 
+#include <unistd.h>
+
+#include <string>
+
 #include <filesystem>
 #include <map>
 
@@ -94,7 +98,7 @@ TEST(HostOptions, BadValuesNameTheSwitch) {
 }
 
 TEST(HostOptions, EmptyFontFolderLogsOneErrorAndFallsBack) {
-    const auto dir = std::filesystem::temp_directory_path() / "qelmo-empty-fonts";
+    const auto dir = std::filesystem::temp_directory_path() / ("qelmo-empty-fonts-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     ClearDebugOutput();
     HostOptions o;

@@ -1,5 +1,9 @@
 #include "platform/host/RunHost.h"
 
+#include <unistd.h>
+
+#include <string>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -47,7 +51,7 @@ int TestEntry(Handle, Handle, const wchar_t* commandLine, int) {
 }
 
 TEST(RunHost, ScriptSnapsAFrameAndQuits) {
-    const auto dir = std::filesystem::temp_directory_path() / "qelmo-run-host";
+    const auto dir = std::filesystem::temp_directory_path() / ("qelmo-run-host-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::string script = (dir / "input.txt").string();
@@ -62,7 +66,7 @@ TEST(RunHost, ScriptSnapsAFrameAndQuits) {
 }
 
 TEST(RunHost, BadScriptStopsBeforeTheProgram) {
-    const auto path = std::filesystem::temp_directory_path() / "qelmo-bad-script.txt";
+    const auto path = std::filesystem::temp_directory_path() / ("qelmo-bad-script-" + std::to_string(::getpid()) + ".txt");
     std::ofstream(path) << "0 fly 1 2\n";
     const std::string p = path.string();
     const char* argv[] = {"qelmo", "--display", "headless", "--input", p.c_str()};
