@@ -1,42 +1,36 @@
-// Seeds of the guidance entry: the sample data set's tables joined in the entry's order, the
-// same with the last lines left open, and a set cut inside its decision table.
+// Seeds of the guidance entry: file sets of the sample data set, with the last lines left
+// open, with a wide generated table, and with the decision table cut short.
 #include <string>
 
+#include "fuzz/FuzzFileSet.h"
 #include "fuzz/seeds/SeedFolder.h"
 #include "tests/support/GuidanceDataWriter.h"
 
 namespace {
 
-// The entry's file order; files past the input's end are missing.
-constexpr const char* kGuidanceFiles[] = {
-    "General.properties", "SOA.csv", "SpokenDistances.csv", "RouteNumbers.csv", "SOA_TTS.csv",
-    "SOD.csv", "StreetDirection_TTS.csv", "DecisionTables.csv",
-};
-
-std::string Joined(const GuidanceDataWriter& writer) {
-    std::string input;
-    bool first = true;
-    for (const char* name : kGuidanceFiles) {
-        if (!first) input += '\x1E';
-        first = false;
-        input += writer.Bytes(name);
+std::vector<uint8_t> FileSet(const GuidanceDataWriter& writer) {
+    fuzzinput::FileSetBuilder set;
+    for (const auto& [name, bytes] : writer.Files()) {
+        if (name != "Version.txt") set.Add(name, bytes);  // the entry writes its own
     }
-    return input;
+    return set.Bytes();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     seeds::SeedFolder out(argc, argv);
-    const GuidanceDataWriter sample = GuidanceDataWriter::Sample();
-    out.Add("guidance_tables", "sample", Joined(sample));
+    GuidanceDataWriter sample = GuidanceDataWriter::Sample();
+    out.Add("guidance_tables", "sample", FileSet(sample));
     GuidanceDataWriter open = GuidanceDataWriter::Sample();
-    for (const char* name : kGuidanceFiles) open.LeaveLastLineOpen(name);
-    out.Add("guidance_tables", "open-last-lines", Joined(open));
-    const std::string whole = Joined(sample);
-    out.Add("guidance_tables", "cut", whole.substr(0, whole.size() - whole.size() / 7));
-    GuidanceDataWriter big = GuidanceDataWriter::Sample();
-    big.AddGeneratedTable("SOA.csv", 40, 22);
-    out.Add("guidance_tables", "wide-table", Joined(big));
+    for (const auto& [name, bytes] : sample.Files()) open.LeaveLastLineOpen(name);
+    out.Add("guidance_tables", "open-last-lines", FileSet(open));
+    GuidanceDataWriter wide = GuidanceDataWriter::Sample();
+    wide.AddGeneratedTable("SOA.csv", 40, 22);
+    out.Add("guidance_tables", "wide-table", FileSet(wide));
+    GuidanceDataWriter cut = GuidanceDataWriter::Sample();
+    const std::string decisions = cut.Bytes("DecisionTables.csv");
+    cut.SetFile("DecisionTables.csv", decisions.substr(0, decisions.size() * 2 / 3));
+    out.Add("guidance_tables", "cut-decisions", FileSet(cut));
     return out.Finish();
 }
