@@ -14,7 +14,7 @@
 #include "fuzz/FuzzInputFiles.h"
 
 namespace {
-SfsModuleInit s_sfsModuleInit;
+SfsModuleInit s_addressPlacesSfs;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

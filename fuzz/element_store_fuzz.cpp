@@ -16,7 +16,7 @@
 
 namespace {
 
-SfsModuleInit s_sfsModuleInit;
+SfsModuleInit s_elementStoreSfs;
 
 void Walk(ElementStore& store, const GeoRectMicro& rect) {
     std::unique_ptr<ElementResultSet> set = store.QueryRect(rect);

@@ -15,7 +15,7 @@
 
 namespace {
 
-SfsModuleInit s_sfsModuleInit;
+SfsModuleInit s_elementTypesSfs;
 
 const std::string& MapFolder() {
     static const std::string folder = [] {

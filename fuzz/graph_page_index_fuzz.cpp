@@ -10,7 +10,7 @@
 
 namespace {
 
-SfsModuleInit s_sfsModuleInit;
+SfsModuleInit s_graphPageIndexSfs;
 
 }  // namespace
 

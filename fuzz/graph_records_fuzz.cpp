@@ -21,7 +21,7 @@
 
 namespace {
 
-SfsModuleInit s_sfsModuleInit;
+SfsModuleInit s_graphRecordsSfs;
 
 // Padded to whole pages: a short last page would make the paged store wait out its read
 // retries (seconds of real time per input).

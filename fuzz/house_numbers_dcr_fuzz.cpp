@@ -13,7 +13,7 @@
 
 namespace {
 
-SfsModuleInit s_sfsModuleInit;
+SfsModuleInit s_houseNumbersDcrSfs;
 
 }  // namespace
 

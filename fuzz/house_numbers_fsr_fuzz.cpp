@@ -15,7 +15,7 @@
 
 namespace {
 
-SfsModuleInit s_sfsModuleInit;
+SfsModuleInit s_houseNumbersFsrSfs;
 constexpr int kMaxRecords = 256;
 
 }  // namespace

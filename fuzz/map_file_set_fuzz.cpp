@@ -20,7 +20,7 @@
 
 namespace {
 
-SfsModuleInit s_sfsModuleInit;
+SfsModuleInit s_mapFileSetSfs;
 
 void Lookups(MapFileSet& set, const std::vector<int32_t>& keys) {
     for (int32_t key : keys) {

@@ -15,7 +15,7 @@
 
 namespace {
 
-SfsModuleInit s_sfsModuleInit;
+SfsModuleInit s_mapInfoTextsSfs;
 
 }  // namespace
 

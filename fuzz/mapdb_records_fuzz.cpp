@@ -13,7 +13,7 @@
 
 namespace {
 
-SfsModuleInit s_sfsModuleInit;
+SfsModuleInit s_mapdbRecordsSfs;
 
 void Probe(FsrFile& file, const uint8_t* key, size_t keyLength) {
     int steps = 0;

@@ -19,7 +19,7 @@
 
 namespace {
 
-SfsModuleInit s_sfsModuleInit;
+SfsModuleInit s_nameIndexSfs;
 constexpr uint32_t kMaxGroups = 64;
 constexpr uint32_t kMaxColumns = 64;
 constexpr int kMaxNodes = 4096;

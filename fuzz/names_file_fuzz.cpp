@@ -17,21 +17,12 @@
 #include "engine/mapdb/mapinfo/NameMarkers.h"
 #include "engine/mapdb/names/NameFile.h"
 #include "foundation/sfs/SfsModuleInit.h"
+#include "fuzz/FuzzInputFiles.h"
 #include "platform/files/DevicePath.h"
 
 namespace {
 
-SfsModuleInit s_sfsModuleInit;
-
-const std::string& DeviceRoot() {
-    static const std::string root = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qelmo-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        platform::SetDeviceRoot(pattern);
-        return pattern;
-    }();
-    return root;
-}
+SfsModuleInit s_namesFileSfs;
 
 void ReadAll(NameFile& names, int32_t ref) {
     std::wstring text;
@@ -55,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 4) return 0;
     NameMarkers::Set(data[0], data[1], data[2], data[3]);
     {
-        std::ofstream out(DeviceRoot() + "/names.nam", std::ios::binary | std::ios::trunc);
+        std::ofstream out(fuzzinput::DeviceRoot() + "/names.nam", std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data + 4), static_cast<std::streamsize>(size - 4));
     }
     static FileCachePtr cache = FileCache::Create(256);

@@ -15,7 +15,7 @@
 
 namespace {
 
-SfsModuleInit s_sfsModuleInit;
+SfsModuleInit s_placeEntriesSfs;
 constexpr uint32_t kPageSize = 256;
 
 const std::string& NameFilePath() {

@@ -15,7 +15,7 @@
 
 namespace {
 
-SfsModuleInit s_sfsModuleInit;
+SfsModuleInit s_placeViewSfs;
 constexpr int kMaxRecords = 128;
 
 }  // namespace

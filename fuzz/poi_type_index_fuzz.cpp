@@ -13,7 +13,7 @@
 
 namespace {
 
-SfsModuleInit s_sfsModuleInit;
+SfsModuleInit s_poiTypeIndexSfs;
 constexpr int kMaxRecords = 256;
 
 void Probe(const PoiTypeIndex& index) {

@@ -16,7 +16,7 @@
 
 namespace {
 
-SfsModuleInit s_sfsModuleInit;
+SfsModuleInit s_profileSfs;
 
 void ReadLines(ConfigFile& file, size_t capacity, bool byteMode) {
     std::vector<wchar_t> buffer(capacity);

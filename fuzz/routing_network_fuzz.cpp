@@ -15,26 +15,12 @@
 
 #include "engine/mapdb/network/RoutingNetwork.h"
 #include "foundation/sfs/SfsModuleInit.h"
+#include "fuzz/FuzzInputFiles.h"
 #include "platform/files/DevicePath.h"
 
 namespace {
 
-SfsModuleInit s_sfsModuleInit;
-
-const std::string& DeviceRoot() {
-    static const std::string root = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qelmo-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        platform::SetDeviceRoot(pattern);
-        return pattern;
-    }();
-    return root;
-}
-
-void WriteFile(const std::string& name, const uint8_t* data, size_t size) {
-    std::ofstream out(DeviceRoot() + "/" + name, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-}
+SfsModuleInit s_routingNetworkSfs;
 
 }  // namespace
 
@@ -43,10 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t textSize = zero ? static_cast<size_t>(zero - data) : size;
     const uint8_t* rest = zero ? zero + 1 : data + size;
     const size_t restSize = static_cast<size_t>(data + size - rest);
-    WriteFile("net.rd", data, textSize);
-    WriteFile("o2s.fsr", rest, restSize);
-    WriteFile("s2o.fsr", rest, restSize);
-    WriteFile("c2kwa.tab", rest, restSize);
+    fuzzinput::WriteDeviceFile("net.rd", data, textSize);
+    fuzzinput::WriteDeviceFile("o2s.fsr", rest, restSize);
+    fuzzinput::WriteDeviceFile("s2o.fsr", rest, restSize);
+    fuzzinput::WriteDeviceFile("c2kwa.tab", rest, restSize);
 
     RoutingNetwork network;
     (void)network.Load(L"\\net.rd", nullptr);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "foundation/settings/SettingsStore.h"
+#include "fuzz/FuzzInputFiles.h"
 #include "platform/files/DevicePath.h"
 
 namespace {
@@ -21,28 +22,10 @@ const std::string kValid =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Settings>\n    <Product>WF</Product>\n"
     "    <Version>6.0</Version>\n    <Volume>5</Volume>\n    <Name>A &amp; B</Name>\n</Settings>\n";
 
-// One device root for the whole run, removed at the end; its settings folder is
-// rewritten for every input.
-struct DeviceRoot {
-    std::filesystem::path root;
-    std::filesystem::path settings;
-    DeviceRoot() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "settings_fuzz_XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        platform::SetDeviceRoot(pattern);
-        root = pattern;
-        settings = root / "Qelmo" / "Settings";
-        std::filesystem::create_directories(settings);
-    }
-    ~DeviceRoot() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
-};
-
+// The device root's settings folder, rewritten for every input.
 const std::filesystem::path& SettingsFolder() {
-    static const DeviceRoot deviceRoot;
-    return deviceRoot.settings;
+    static const std::filesystem::path folder = fuzzinput::MakeDeviceFolder("Qelmo/Settings");
+    return folder;
 }
 
 void WriteFile(const std::filesystem::path& path, const char* data, size_t size) {

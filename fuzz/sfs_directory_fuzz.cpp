@@ -18,7 +18,7 @@
 
 namespace {
 
-SfsModuleInit s_sfsModuleInit;
+SfsModuleInit s_sfsDirectorySfs;
 
 void ParseFromMemory(const uint8_t* data, size_t size) {
     SfsHeader header;

@@ -14,7 +14,7 @@
 
 namespace {
 
-SfsModuleInit s_sfsModuleInit;
+SfsModuleInit s_streetElementFileSfs;
 
 // The keys of the entry text ("|key@count..."), at most a few.
 std::vector<std::wstring> EntryKeys(const std::wstring& text) {

@@ -19,7 +19,7 @@
 
 namespace {
 
-SfsModuleInit s_sfsModuleInit;
+SfsModuleInit s_streetFilesSfs;
 constexpr size_t kPage = 32768;
 
 class FuzzAreas final : public ICrossingAreaSource {

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr unsigned kLongestExtent = 31;
-constexpr uint16_t kProbedCodes = 200;
+constexpr uint16_t kLocationProbeCodes = 200;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (uint8_t cc = 1; cc <= 15; ++cc) {
         const TmcLocationTable* table = tables.Find(cc, 0);
         if (table == nullptr) continue;
-        for (uint16_t code = 1; code <= kProbedCodes; ++code) {
+        for (uint16_t code = 1; code <= kLocationProbeCodes; ++code) {
             const TmcPoint* point = table->FindPoint(code);
             if (point == nullptr) continue;
             if (point->positiveLinks.size() > tmc::kMaxLinksPerList || point->negativeLinks.size() > tmc::kMaxLinksPerList) {

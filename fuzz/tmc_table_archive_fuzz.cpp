@@ -15,8 +15,8 @@
 
 namespace {
 
-SfsModuleInit s_sfsModuleInit;
-constexpr uint16_t kProbedCodes = 120;
+SfsModuleInit s_tmcTableArchiveSfs;
+constexpr uint16_t kArchiveProbeCodes = 120;
 
 }  // namespace
 
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!loader.LoadEvents(language, events) || !haveLocations) continue;
         const TmcMessageBuilder builder(locations, events);
         fuzzinput::ProbeEventWording(
-            builder, events, kProbedCodes, [](uint16_t code) { return static_cast<uint16_t>(1 + code % 3); }, false);
+            builder, events, kArchiveProbeCodes, [](uint16_t code) { return static_cast<uint16_t>(1 + code % 3); }, false);
     }
     return 0;
 }
