@@ -1,9 +1,12 @@
 // Route calculation on a generated four-level road network of road classes (about half a
-// million level-0 crossings over a 300 km square): routes of 5, 50 and 300 km, warm (one
-// calculator, network open) and cold (network just opened). Peers on the level-0 graph in
-// memory: Boost Graph's Dijkstra on a CSR and a bidirectional Dijkstra on the same arcs.
-// Before the runs it prints, per route, the found route's cost (its level-0 links summed
-// with the calculator's link costs) against the optimum, and the label pages per level.
+// million level-0 crossings over a 300 km square): routes of 5, 50 and 300 km as the server
+// asks for them (traffic messages considered, so at most level 2), the 300 km route once
+// more without traffic (level 3), warm (one calculator, network open) and cold (network
+// just opened; opening not timed). Peers on the level-0 graph in memory: Boost Graph's
+// Dijkstra on a CSR and a bidirectional Dijkstra on the same arcs. Before the runs it
+// prints, per route, the found route's cost (its level-0 links summed with the calculator's
+// link costs) against the optimum, the nodes settled per level and by the peers, and the
+// label pages per level.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -32,6 +35,13 @@ struct Pair {
     const char* name;
     int from;
     int to;
+    // Traffic messages considered (the default) keep the search at most on level 2.
+    uint8_t considerTraffic = 1;
+    RouteCalcRequest Request() const {
+        RouteCalcRequest request;
+        request.considerTraffic = considerTraffic;
+        return request;
+    }
 };
 
 class RoadNet {
@@ -62,6 +72,7 @@ public:
             const double d = metres / std::sqrt(2.0);
             pairs.push_back({name, start, Nearest(20000.0 + d, 20000.0 + d)});
         }
+        pairs.push_back({"300km top", pairs.back().from, pairs.back().to, 0});
     }
 
     LinkPosition At(int node) const {
@@ -115,7 +126,7 @@ void BM_Warm(benchmark::State& state) {
     const Pair pair = n.pairs[state.range(0)];
     std::unique_ptr<RouteCalculator> calc = NewCalculator(n.network);
     for (auto _ : state) {
-        if (calc->Calculate(n.At(pair.from), n.At(pair.to), RouteCalcRequest{}) != searchstatus::kRouteFound) {
+        if (calc->Calculate(n.At(pair.from), n.At(pair.to), pair.Request()) != searchstatus::kRouteFound) {
             state.SkipWithError("no route");
             break;
         }
@@ -127,9 +138,15 @@ void BM_Cold(benchmark::State& state) {
     RoadNet& n = TheNet();
     const Pair pair = n.pairs[state.range(0)];
     for (auto _ : state) {
-        std::shared_ptr<RoutingNetwork> network = OpenRoutingDatabase(n.net.files.descriptionPath, nullptr);
-        std::unique_ptr<RouteCalculator> calc = NewCalculator(network);
-        if (calc->Calculate(n.At(pair.from), n.At(pair.to), RouteCalcRequest{}) != searchstatus::kRouteFound) {
+        state.PauseTiming();
+        std::unique_ptr<RouteCalculator> calc =
+            NewCalculator(OpenRoutingDatabase(n.net.files.descriptionPath, nullptr));
+        state.ResumeTiming();
+        const int status = calc->Calculate(n.At(pair.from), n.At(pair.to), pair.Request());
+        state.PauseTiming();
+        calc.reset();
+        state.ResumeTiming();
+        if (status != searchstatus::kRouteFound) {
             state.SkipWithError("no route");
             break;
         }
@@ -151,8 +168,8 @@ void BM_Bidirectional(benchmark::State& state) {
     state.SetLabel(pair.name);
 }
 
-BENCHMARK(BM_Warm)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Cold)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Warm)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cold)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dijkstra)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Bidirectional)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
@@ -163,8 +180,9 @@ void PrintCostsAndLabels() {
     std::printf("\n");
     for (const Pair& pair : n.pairs) {
         std::unique_ptr<RouteCalculator> calc = NewCalculator(n.network);
-        const int status = calc->Calculate(n.At(pair.from), n.At(pair.to), RouteCalcRequest{});
+        const int status = calc->Calculate(n.At(pair.from), n.At(pair.to), pair.Request());
         const double optimum = n.peers->Dijkstra(pair.from, pair.to);
+        const uint64_t dijkstraSettled = n.peers->LastSettled();
         const double both = n.peers->Bidirectional(pair.from, pair.to);
         double cost = -1.0;
         const char* validity = "no route";
@@ -172,14 +190,22 @@ void PrintCostsAndLabels() {
             const testsupport::RouteCheckResult check = n.checker->Check(*calc->GetRouteItems(0, 0, 1), pair.from, pair.to);
             cost = check.cost;
             validity = check.valid ? "valid" : check.error.c_str();
-            std::printf("%-6s status %d level %d cost %.2f optimum %.2f (bidirectional %.2f) ratio %.4f %s; pages",
+            std::printf("%-10s status %d level %d cost %.2f optimum %.2f (bidirectional %.2f) ratio %.4f %s\n",
                         pair.name, status, calc->GetSearchLevel(), cost, optimum, both, cost / optimum, validity);
         } else {
-            std::printf("%-6s status %d %s", pair.name, status, validity);
+            std::printf("%-10s status %d %s\n", pair.name, status, validity);
         }
+        std::printf("           settled per level");
+        for (int level = 0; level < RouteCalculator::kLevels; ++level) {
+            std::printf(" L%d %u", level, calc->SettledPerLevel()[level]);
+        }
+        std::printf(" (Dijkstra %llu, bidirectional %llu); pages (budget)",
+                    static_cast<unsigned long long>(dijkstraSettled),
+                    static_cast<unsigned long long>(n.peers->LastSettled()));
         for (int level = 0; level < RouteCalculator::kLevels; ++level) {
             const int stored = level < 3 ? calc->StoredTable(level).PagesInUse() : 0;
-            std::printf(" L%d %u+%d", level, calc->Table(level).PagesInUse(), stored);
+            std::printf(" L%d %u+%d (%u)", level, calc->Table(level).PagesInUse(), stored,
+                        calc->GetLevelBudget(level) / 4);
         }
         std::printf("\n");
     }
@@ -198,5 +224,11 @@ int main(int argc, char** argv) {
                                  {"300 km warm vs bidirectional", "BM_Warm/2", "BM_Bidirectional/2"},
                                  {"5 km cold vs Dijkstra", "BM_Cold/0", "BM_Dijkstra/0"},
                                  {"50 km cold vs Dijkstra", "BM_Cold/1", "BM_Dijkstra/1"},
-                                 {"300 km cold vs Dijkstra", "BM_Cold/2", "BM_Dijkstra/2"}});
+                                 {"300 km cold vs Dijkstra", "BM_Cold/2", "BM_Dijkstra/2"},
+                                 {"5 km cold vs bidirectional", "BM_Cold/0", "BM_Bidirectional/0"},
+                                 {"50 km cold vs bidirectional", "BM_Cold/1", "BM_Bidirectional/1"},
+                                 {"300 km cold vs bidirectional", "BM_Cold/2", "BM_Bidirectional/2"},
+                                 {"300 km top level warm vs Dijkstra", "BM_Warm/3", "BM_Dijkstra/2"},
+                                 {"300 km top level warm vs bidirectional", "BM_Warm/3", "BM_Bidirectional/2"},
+                                 {"300 km top level cold vs Dijkstra", "BM_Cold/3", "BM_Dijkstra/2"}});
 }

@@ -80,8 +80,7 @@ uint32_t GraphWriter::HeaderOf(int index, bool packedLinks) const {
     return header;
 }
 
-std::vector<uint8_t> GraphWriter::Tail(int index) const {
-    const GraphNode& n = nodes_.at(index);
+std::vector<uint8_t> GraphWriter::Tail(const GraphNode& n) {
     ByteWriter w;
     if (n.hasTurnTable) {
         const int k = static_cast<int>(n.turns.size());
@@ -107,6 +106,10 @@ std::vector<uint8_t> GraphWriter::Tail(int index) const {
     return w.Data();
 }
 
+uint32_t GraphWriter::RecordSize(const GraphNode& node) {
+    return static_cast<uint32_t>(4 + 8 * node.links.size() + Tail(node).size());
+}
+
 GraphAddress GraphWriter::TargetOf(const GraphLink& link) const {
     return link.target >= 0 ? addresses_.at(link.target) : link.targetAddress;
 }
@@ -119,7 +122,7 @@ std::vector<uint8_t> GraphWriter::Record(int index) const {
         const GraphAddress t = TargetOf(l);
         w.U16(t.page).U16(t.offset).U16(l.lengthField).U16(l.attributes);
     }
-    w.Bytes(Tail(index));
+    w.Bytes(Tail(n));
     return w.Data();
 }
 
@@ -128,7 +131,7 @@ void GraphWriter::Layout() {
     // First the sizes (targets do not change them), then the places.
     uint32_t page = 0, offset = 0;
     for (size_t i = 0; i < nodes_.size(); ++i) {
-        const uint32_t size = static_cast<uint32_t>(4 + 8 * nodes_[i].links.size() + Tail(static_cast<int>(i)).size());
+        const uint32_t size = RecordSize(nodes_[i]);
         if (size > pageSize_) throw std::invalid_argument("record larger than a page");
         const bool startPage = offset != 0 && (nodes_[i].newPage || offset + 4 >= pageSize_ || offset + size > pageSize_);
         if (startPage) {
@@ -180,7 +183,7 @@ std::vector<uint8_t> GraphWriter::PackedGraph(bool packLinks) {
             }
             w.U16(l.lengthField).U16(l.attributes);
         }
-        w.Bytes(Tail(i));
+        w.Bytes(Tail(nodes_[i]));
         size_t& f = fill[a.page];
         std::memcpy(out.data() + a.page * pageSize_ + f, w.Data().data(), w.Size());
         f += w.Size();

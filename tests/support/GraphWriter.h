@@ -72,6 +72,8 @@ public:
     uint16_t LastOffset() const { return lastOffset_; }
     uint32_t PageSize() const { return pageSize_; }
 
+    // The size of a node's record in unpacked form, wherever its targets lie.
+    static uint32_t RecordSize(const GraphNode& node);
     // The record of one node in unpacked form.
     std::vector<uint8_t> Record(int index) const;
     // (Last page + 1) pages of unpacked records.
@@ -83,7 +85,7 @@ public:
 
 private:
     uint32_t HeaderOf(int index, bool packedLinks) const;
-    std::vector<uint8_t> Tail(int index) const;
+    static std::vector<uint8_t> Tail(const GraphNode& node);
     GraphAddress TargetOf(const GraphLink& link) const;
 
     uint32_t pageSize_;

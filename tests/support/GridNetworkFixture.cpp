@@ -34,6 +34,7 @@ std::vector<PlanLevel> GridLevels(int side, double spacingMetres, GeoPoint origi
     std::vector<std::map<int, int>> index(kGridLevels);  // level-0 node -> node of level k
     for (int k = 0, step = 1; k < kGridLevels; ++k, step *= 4) {
         PlanLevel& level = levels[k];
+        level.pageIndex = true;
         for (int r = 0; r < side; r += step) {
             for (int c = 0; c < side; c += step) {
                 index[k][r * side + c] = static_cast<int>(level.nodes.size());

@@ -4,7 +4,8 @@
 // r * side + c) with links to its four neighbours, both ways. Level k holds the crossings
 // whose row and column are multiples of 4^k, linked along rows and columns by merged links
 // (ids from 10000000 * k). Roads on rows and columns that also belong to higher levels are
-// faster: class 1, 2 or 3 for lines of levels 3, 2 or 1, class 5 elsewhere.
+// faster: class 1, 2 or 3 for lines of levels 3, 2 or 1, class 5 elsewhere. Each level has
+// a page index, as a compiled map does.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <numbers>
+#include <numeric>
+#include <optional>
+#include <string>
 
 #include "tests/support/GraphWriter.h"
+#include "tests/support/PageTreeLayout.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace testsupport {
@@ -150,6 +155,122 @@ RoadNetwork WriteThreeLevelNetwork(const TempDeviceRoot& root, const std::wstrin
 
 namespace testsupport {
 
+namespace {
+
+// A rectangle value as the description file states it: one decimal.
+std::string Decimal(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(v));
+    return text;
+}
+
+// The records of a level's nodes in plan order (targets are plan nodes); links and lengths
+// get (link id, target) and the stored length of each link. upper: the next level's
+// addresses.
+std::vector<GraphNode> PlanRecords(const PlanLevel& level, const std::vector<GraphAddress>* upper,
+                                   std::vector<std::vector<std::pair<uint32_t, int>>>& links,
+                                   std::vector<std::vector<int>>& lengths) {
+    const size_t nodes = level.nodes.size();
+    struct Half {
+        int target;
+        int direction;
+        const PlanLink* link;
+        int reverse;
+        bool atB;
+    };
+    std::vector<std::vector<Half>> halves(nodes);
+    for (const PlanLink& l : level.links) {
+        static constexpr int kOpposite[4] = {0, 3, 2, 1};
+        halves.at(l.a).push_back({l.b, l.direction, &l, 0, false});
+        halves.at(l.b).push_back({l.a, kOpposite[l.direction & 3], &l, 0, true});
+        halves[l.a].back().reverse = static_cast<int>(halves[l.b].size() - 1);
+        halves[l.b].back().reverse = static_cast<int>(halves[l.a].size() - 1);
+    }
+    links.assign(nodes, {});
+    lengths.assign(nodes, {});
+    std::vector<GraphNode> records(nodes);
+    for (size_t i = 0; i < nodes; ++i) {
+        GraphNode& node = records[i];
+        node.position = level.nodes[i];
+        node.newPage = std::find(level.newPages.begin(), level.newPages.end(), static_cast<int>(i)) !=
+                       level.newPages.end();
+        for (const Half& h : halves[i]) {
+            const PlanLink& l = *h.link;
+            const double metres = l.lengthMetres >= 0 ? l.lengthMetres
+                                                      : FixtureMetres(level.nodes[l.a], level.nodes[l.b]);
+            GraphLink link;
+            link.target = h.target;
+            if (l.brokenPage != GraphAddress::kNone && h.target == l.b) {
+                link.target = -1;
+                link.targetAddress = GraphAddress{l.brokenPage, l.brokenOffset};
+            }
+            link.lengthField = static_cast<uint16_t>(std::lround(metres / 5.0) & 0x7FFF);
+            link.attributes = GraphLinkAttributes(h.direction, l.roadClass, h.reverse, l.pathRestriction);
+            link.id = h.atB && l.reverseId != 0xFFFFFFFFu ? l.reverseId : l.id;
+            node.links.push_back(link);
+            links[i].push_back({link.id, h.target});
+            lengths[i].push_back((link.lengthField & 0x7FFF) * 5);
+        }
+        if (const auto t = level.turns.find(static_cast<int>(i)); t != level.turns.end()) {
+            node.hasTurnTable = true;
+            node.turns = t->second;
+        }
+        if (const auto m = level.manoeuvres.find(static_cast<int>(i)); m != level.manoeuvres.end()) {
+            node.hasAttributeBlock = true;
+            node.manoeuvres = m->second;
+        }
+        if (const auto u = level.upper.find(static_cast<int>(i)); u != level.upper.end()) {
+            node.upper = upper->at(u->second);
+        }
+        if (const auto u = level.upperAddress.find(static_cast<int>(i)); u != level.upperAddress.end()) {
+            node.upper = u->second;
+        }
+    }
+    return records;
+}
+
+// Writes a level's graph, position and (when planned) page index files at path (without
+// extension); returns the address of each plan node.
+std::vector<GraphAddress> WriteLevelFiles(const TempDeviceRoot& root, const std::wstring& path,
+                                          const PlanLevel& level, std::vector<GraphNode> records,
+                                          const GeoRect& rect, GraphWriter& writer, GraphLevelFiles& files) {
+    const size_t nodes = records.size();
+    // The writer's node k is the plan's node order[k].
+    std::vector<int> order(nodes);
+    std::iota(order.begin(), order.end(), 0);
+    std::optional<PageTreeLayout> tree;
+    if (level.pageIndex && nodes > 0) {
+        std::vector<uint32_t> sizes;
+        for (const GraphNode& node : records) sizes.push_back(GraphWriter::RecordSize(node));
+        tree.emplace(level.nodes, sizes, rect, writer.PageSize());
+        order = tree->Order();
+    }
+    std::vector<int> rank(nodes);
+    for (size_t k = 0; k < nodes; ++k) rank[order[k]] = static_cast<int>(k);
+    for (size_t k = 0; k < nodes; ++k) {
+        GraphNode node = std::move(records[order[k]]);
+        for (GraphLink& link : node.links) {
+            if (link.target >= 0) link.target = rank[link.target];
+        }
+        if (tree) node.newPage = tree->StartsLeaf(k);
+        writer.Add(std::move(node));
+    }
+    files.graphPath = path + L".dat";
+    root.WriteFile(files.graphPath, writer.Graph());
+    root.WriteFile(path + L".sep", writer.Positions());
+    if (tree) {
+        files.indexPath = path + L".idx";
+        const auto pageAt = [&writer](size_t k) { return writer.AddressOf(static_cast<int>(k)).page; };
+        root.WriteFile(files.indexPath,
+                       PageIndexFile(tree->IndexValues(pageAt, static_cast<uint16_t>(writer.LastPage() + 1))));
+    }
+    std::vector<GraphAddress> addresses;
+    for (size_t i = 0; i < nodes; ++i) addresses.push_back(writer.AddressOf(rank[i]));
+    return addresses;
+}
+
+}  // namespace
+
 double FixtureMetres(GeoPoint a, GeoPoint b) {
     const double dx = (a.x - b.x) * 111320.0 * std::cos(50.1 * std::numbers::pi / 180.0);
     const double dy = (a.y - b.y) * 111320.0;
@@ -169,6 +290,10 @@ PlannedNetwork WritePlannedNetwork(const TempDeviceRoot& root, const std::wstrin
             rect.y1 = std::max(rect.y1, std::ceil(p.y * 10.0f) / 10.0f);
         }
     }
+    // As the reader gets it back from the description's text: the page index splits it.
+    for (float* v : {&rect.x0, &rect.y0, &rect.x1, &rect.y1}) {
+        *v = static_cast<float>(std::strtod(Decimal(*v).c_str(), nullptr));
+    }
     PlannedNetwork out;
     const int count = static_cast<int>(levels.size());
     out.nodes.resize(count);
@@ -179,84 +304,26 @@ PlannedNetwork WritePlannedNetwork(const TempDeviceRoot& root, const std::wstrin
     std::vector<GraphLevelFiles> files(count);
     // Upper levels first: the levels below name their addresses.
     for (int n = count - 1; n >= 0; --n) {
-        const PlanLevel& level = levels[n];
-        GraphWriter& writer = writers[n];
-        writer.firstNodeNumber = level.firstNodeNumber;
-        const size_t nodes = level.nodes.size();
-        struct Half {
-            int target;
-            int direction;
-            const PlanLink* link;
-            int reverse;
-            bool atB;
-        };
-        std::vector<std::vector<Half>> halves(nodes);
-        for (const PlanLink& l : level.links) {
-            static constexpr int kOpposite[4] = {0, 3, 2, 1};
-            halves.at(l.a).push_back({l.b, l.direction, &l, 0, false});
-            halves.at(l.b).push_back({l.a, kOpposite[l.direction & 3], &l, 0, true});
-            halves[l.a].back().reverse = static_cast<int>(halves[l.b].size() - 1);
-            halves[l.b].back().reverse = static_cast<int>(halves[l.a].size() - 1);
-        }
-        out.links[n].resize(nodes);
-        out.lengths[n].resize(nodes);
-        for (size_t i = 0; i < nodes; ++i) {
-            GraphNode node;
-            node.position = level.nodes[i];
-            node.newPage = std::find(level.newPages.begin(), level.newPages.end(), static_cast<int>(i)) !=
-                           level.newPages.end();
-            for (const Half& h : halves[i]) {
-                const PlanLink& l = *h.link;
-                const double metres = l.lengthMetres >= 0 ? l.lengthMetres
-                                                          : FixtureMetres(level.nodes[l.a], level.nodes[l.b]);
-                GraphLink link;
-                link.target = h.target;
-                if (l.brokenPage != GraphAddress::kNone && h.target == l.b) {
-                    link.target = -1;
-                    link.targetAddress = GraphAddress{l.brokenPage, l.brokenOffset};
-                }
-                link.lengthField = static_cast<uint16_t>(std::lround(metres / 5.0) & 0x7FFF);
-                link.attributes = GraphLinkAttributes(h.direction, l.roadClass, h.reverse, l.pathRestriction);
-                link.id = h.atB && l.reverseId != 0xFFFFFFFFu ? l.reverseId : l.id;
-                node.links.push_back(link);
-                out.links[n][i].push_back({link.id, h.target});
-                out.lengths[n][i].push_back((link.lengthField & 0x7FFF) * 5);
-            }
-            if (const auto t = level.turns.find(static_cast<int>(i)); t != level.turns.end()) {
-                node.hasTurnTable = true;
-                node.turns = t->second;
-            }
-            if (const auto m = level.manoeuvres.find(static_cast<int>(i)); m != level.manoeuvres.end()) {
-                node.hasAttributeBlock = true;
-                node.manoeuvres = m->second;
-            }
-            if (const auto u = level.upper.find(static_cast<int>(i)); u != level.upper.end()) {
-                node.upper = out.nodes.at(n + 1).at(u->second);
-            }
-            if (const auto u = level.upperAddress.find(static_cast<int>(i)); u != level.upperAddress.end()) {
-                node.upper = u->second;
-            }
-            writer.Add(node);
-        }
+        const std::vector<GraphAddress>* upper = n + 1 < count ? &out.nodes[n + 1] : nullptr;
+        std::vector<GraphNode> records = PlanRecords(levels[n], upper, out.links[n], out.lengths[n]);
         wchar_t name[32];
         std::swprintf(name, 32, L"\\plan%d", n);
-        files[n].graphPath = folder + name + L".dat";
-        root.WriteFile(files[n].graphPath, writer.Graph());
-        root.WriteFile(folder + name + L".sep", writer.Positions());
-        for (size_t i = 0; i < nodes; ++i) out.nodes[n].push_back(writer.AddressOf(static_cast<int>(i)));
+        writers[n].firstNodeNumber = levels[n].firstNodeNumber;
+        out.nodes[n] = WriteLevelFiles(root, folder + name, levels[n], std::move(records), rect, writers[n], files[n]);
     }
     std::string text = "[General]\r\nMaps=" + std::to_string(count) +
                        "\r\nFormat=0\r\nDeFrag=0\r\n" + generalKeys + "[Preferences]\r\nCacheMaxPercent=40\r\n";
     for (int n = 0; n < count; ++n) {
         char buffer[512];
         std::snprintf(buffer, sizeof buffer,
-                      "[Map %d]\r\nName=plan%d.dat\r\nIndex=\r\nPage Size=%u\r\nCrossings=%d\r\nSeparated=1\r\n"
-                      "Last page=%u\r\nLast offset=%u\r\nx1=%.1f\r\ny1=%.1f\r\nx2=%.1f\r\ny2=%.1f\r\n"
+                      "[Map %d]\r\nName=plan%d.dat\r\nIndex=%s\r\nPage Size=%u\r\nCrossings=%d\r\nSeparated=1\r\n"
+                      "Last page=%u\r\nLast offset=%u\r\nx1=%s\r\ny1=%s\r\nx2=%s\r\ny2=%s\r\n"
                       "Optimization start=%d\r\n",
-                      n, n, kPlanPageSize, levels[n].crossings >= 0 ? levels[n].crossings : writers[n].NodeCount(),
-                      writers[n].LastPage(), writers[n].LastOffset(),
-                      static_cast<double>(rect.x0), static_cast<double>(rect.y0), static_cast<double>(rect.x1),
-                      static_cast<double>(rect.y1), levels[n].optimizationStart);
+                      n, n, files[n].indexPath.empty() ? "" : ("plan" + std::to_string(n) + ".idx").c_str(),
+                      kPlanPageSize, levels[n].crossings >= 0 ? levels[n].crossings : writers[n].NodeCount(),
+                      writers[n].LastPage(), writers[n].LastOffset(), Decimal(rect.x0).c_str(),
+                      Decimal(rect.y0).c_str(), Decimal(rect.x1).c_str(), Decimal(rect.y1).c_str(),
+                      levels[n].optimizationStart);
         text += buffer;
     }
     out.descriptionPath = folder + L"\\plan.rd";

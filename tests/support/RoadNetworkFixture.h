@@ -76,6 +76,9 @@ struct PlanLevel {
     uint32_t firstNodeNumber = 0;
     int crossings = -1;  // -1: the node count
     std::vector<int> newPages;  // nodes that start a fresh page
+    // With a page index: the nodes are stored leaf by leaf of the index (newPages unused),
+    // as a map compiler writes a level; node numbers follow the file order.
+    bool pageIndex = false;
 };
 
 struct PlannedNetwork {

@@ -432,6 +432,7 @@ GeneratedPlan PlanRoadNetwork(const RoadNetworkOptions& options) {
     for (size_t k = 0; k < levels.size(); ++k) {
         const Level& level = levels[k];
         PlanLevel out;
+        out.pageIndex = true;
         out.optimizationStart = k == 0 ? -1 : static_cast<int32_t>(kMergedIdStride * k);
         for (int b : level.base) {
             out.nodes.push_back(GeoPoint{static_cast<float>(kOriginLon + xs[b] / metresPerLon),

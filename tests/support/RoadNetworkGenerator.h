@@ -12,7 +12,8 @@
 // classes, chains of degree-2 crossings become merged links (even id driven from its first
 // node, odd id from its last), the merged-to-segment records go to "O2SFsr" and back to
 // "S2OFsr", and every node names its address on the next level. Nodes are numbered tile by
-// tile, so a search touches few label pages.
+// tile; each level's file stores them leaf by leaf of its page index, as a compiler does,
+// so a search touches few label pages and a link-filtered search finds every node.
 // No GoogleTest here (the road-network benchmark builds its files with it).
 #include <cstdint>
 #include <map>

@@ -1,13 +1,16 @@
-// Small generated networks for two faults of the hierarchical search: the start side's part
+// Small generated networks for faults of the hierarchical search: the start side's part
 // traced on the top level's labels (links driven against their direction, a chain driven up
-// and back down), and a hierarchy that ends without a meeting although the places are
-// connected.
+// and back down), a hierarchy that ends without a meeting although the places are
+// connected, and a start on an upper-level road whose entry to the search level was not
+// found (generated levels without a page index: a link-filtered search looks at the first
+// two pages of a cell only), so that every such route fell back to level 0.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include "engine/mapdb/network/NodeCursor.h"
 #include "engine/mapdb/network/RoutingNetwork.h"
 #include "engine/routing/search/RouteCalculator.h"
 #include "engine/routing/search/RouteStatus.h"
@@ -21,7 +24,12 @@ namespace {
 
 class HierarchyMendsTest : public ::testing::Test {
 protected:
-    void Open(const testsupport::RoadNetworkOptions& options) {
+    void Open(uint32_t seed, int levels, int cells, bool fragmented = false) {
+        testsupport::RoadNetworkOptions options;
+        options.seed = seed;
+        options.levels = levels;
+        options.cells = cells;
+        options.fragmented = fragmented;
         SfsModuleInit::ResetForTesting();
         net_ = testsupport::WriteRoadNetwork(root_, L"\\roads", options);
         network_ = OpenRoutingDatabase(net_.files.descriptionPath, nullptr);
@@ -57,11 +65,7 @@ protected:
 };
 
 TEST_F(HierarchyMendsTest, RoutesOverTheLevelsKeepOneWaysAndNeverTurnBackOnAChain) {
-    testsupport::RoadNetworkOptions options;
-    options.seed = 3;
-    options.levels = 2;
-    options.cells = 12;
-    Open(options);
+    Open(3, 2, 12);
     int routes = 0;
     for (const auto& [from, to] : FarPairs(60)) {
         if (calc_.Calculate(At(from), At(to), RouteCalcRequest{}) != searchstatus::kRouteFound) continue;
@@ -73,13 +77,65 @@ TEST_F(HierarchyMendsTest, RoutesOverTheLevelsKeepOneWaysAndNeverTurnBackOnAChai
     EXPECT_GT(routes, 40);
 }
 
+// The node searches the calculation seeds with: by a link id (the entry to the search
+// level) and by place, on every level of a generated network.
+TEST_F(HierarchyMendsTest, EveryNodeOfEveryLevelIsFoundByItsLinkAndByItsPlace) {
+    Open(9, 4, 24);
+    const testsupport::PlannedNetwork& files = net_.files;
+    for (size_t level = 0; level < files.nodes.size(); ++level) {
+        int missed = 0;
+        for (size_t i = 0; i < files.nodes[level].size(); ++i) {
+            const NodeRef ref = files.Ref(static_cast<int>(level), static_cast<int>(i));
+            const std::unique_ptr<NodeCursor> node = network_->CreateNodeCursor(ref);
+            ASSERT_TRUE(node && node->IsValid());
+            NearestNodeQuery byLink;
+            byLink.position = node->GetPosition();
+            byLink.radius = 1000.0f;
+            byLink.filter = static_cast<int32_t>(files.links[level][i].front().first);
+            byLink.level = static_cast<int16_t>(level);
+            NearestNodeQuery byPlace = byLink;
+            byPlace.radius = 50.0f;
+            byPlace.filter = -1;
+            const bool link = network_->FindNearestNode(byLink) && byLink.address == files.nodes[level][i];
+            const bool place = network_->FindNearestNode(byPlace) && byPlace.address == files.nodes[level][i];
+            if ((!link || !place) && ++missed <= 3) {
+                ADD_FAILURE() << "level " << level << " node " << i << (link ? "" : " by link")
+                              << (place ? "" : " by place");
+            }
+        }
+        EXPECT_EQ(missed, 0) << "level " << level << " of " << files.nodes[level].size() << " nodes";
+    }
+}
+
+TEST_F(HierarchyMendsTest, StartsOnUpperLevelRoadsAreSearchedOverTheLevels) {
+    Open(3, 2, 20);
+    // Starts on a road of level 1 (its nodes have a counterpart there), 5 to 40 km from the
+    // destination: level 1 is the search level.
+    std::vector<int> climbers;
+    for (int n = 0; n < static_cast<int>(net_.positions.size()); ++n) {
+        if (network_->GetUpperLevelNode(*network_->CreateNodeCursor(net_.files.Ref(0, n)))) climbers.push_back(n);
+    }
+    ASSERT_GT(climbers.size(), 100u);
+    const int nodes = static_cast<int>(net_.positions.size());
+    int routes = 0;
+    for (int k = 1; routes < 40 && k < 1000; ++k) {
+        const int from = climbers[(k * 7919) % climbers.size()];
+        const int to = (k * 104729 + 31) % nodes;
+        const GeoPoint a = net_.positions[from], b = net_.positions[to];
+        const double d = GeoDistanceFlat(a, b.x, b.y);
+        if (d < 5000.0 || d >= 40000.0) continue;
+        ASSERT_EQ(calc_.Calculate(At(from), At(to), RouteCalcRequest{}), searchstatus::kRouteFound)
+            << from << " -> " << to;
+        EXPECT_EQ(calc_.GetSearchLevel(), 1) << from << " -> " << to;
+        const testsupport::RouteCheckResult check = checker_->Check(*calc_.GetRouteItems(0, 0, 1), from, to);
+        EXPECT_TRUE(check.valid) << from << " -> " << to << ": " << check.error;
+        ++routes;
+    }
+    EXPECT_GT(routes, 20);
+}
+
 TEST_F(HierarchyMendsTest, FragmentedUpperLevelsStillGiveEveryConnectedRoute) {
-    testsupport::RoadNetworkOptions options;
-    options.seed = 5;
-    options.levels = 3;
-    options.cells = 10;
-    options.fragmented = true;
-    Open(options);
+    Open(5, 3, 10, true);
     int connected = 0;
     for (const auto& [from, to] : FarPairs(60)) {
         const bool reachable = std::isfinite(checker_->Optimum(from)[to]);
