@@ -69,6 +69,9 @@ int main(int argc, char** argv) {
     out.Add("touch_calibration", "panel-mirrored", TouchInput(-4, 4000, 3, 7, 0, "0.125 0 -12.5 0 0.0833 -4.2 "));
     out.Add("touch_calibration", "collinear-huge", TouchInput(0, 5, 1, 0, 0, "1e308 -1e308 1e308 0 1 0"));
     out.Add("touch_calibration", "dropped-bad-text", TouchInput(1, 0, 1, 0, 0x04, "1 2 3 4 5 nan"));
+    // Text the registry file has to escape, and other spellings of numbers.
+    out.Add("touch_calibration", "escaped-text", TouchInput(8, 100, 12, 50, 0x11, "1 \"0\" 0\\ 0\n1\t0 \xC3\xBC\xE2\x82\xAC\xF0\x9D\x84\x9E"));
+    out.Add("touch_calibration", "hex-and-signs", TouchInput(3, -20, -3, 900, 0, "+0x1p3 -1E-3 .5 0X10 -inf 1"));
     out.Add("touch_calibration", "extreme-readings", TouchInput(44739242, 0, -7895160, 0, 0, "1 0 0 0 1 0 7"));
     HandsFree(out);
     return out.Finish();
