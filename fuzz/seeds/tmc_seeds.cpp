@@ -36,6 +36,19 @@ std::string Groups() {
     return w.Str();
 }
 
+// A combined receiver's stream: sentences, group lines and noise between them.
+std::string Recording() {
+    testsupport::GpsTmcRecordingWriter recording;
+    recording.Sentence("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,")
+        .Group(RdsGroupWriter::ServiceInfoLocationTable(kPi, 1))
+        .Group(RdsGroupWriter::SingleGroup(kPi, {2, 0, 1, 3, 101, 1}))
+        .Group(RdsGroupWriter::SingleGroup(kPi, {2, 0, 1, 3, 101, 1}))
+        .Noise("garbage\r\n$GPX")
+        .Sentence("GPVTG,054.7,T,034.4,M,005.5,N,010.2,K")
+        .Sentence("GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W");
+    return recording.Str();
+}
+
 void Tables(seeds::SeedFolder& out) {
     testsupport::TmcTableWriter t;
     t.Table(1, 1, 17, "D", "test").Road(1, 1, 1, 0, "A1", "West", "East");
@@ -73,40 +86,15 @@ void Tables(seeds::SeedFolder& out) {
     out.Add("tmc_table_archive", "german-french", german.Bytes());
 }
 
-// Receiver input: the two receiver kinds' choice byte and pattern byte, then the text. The
-// messages are on the receivers entry's table (country 13, table 1, points 1 to 3).
+// Receiver input: the receiver choice byte and the pattern byte, then the text. The group
+// text's messages are on the receivers entry's table (country 13, table 1, points 1 to 3).
 void Receivers(seeds::SeedFolder& out) {
-    constexpr uint16_t kReceiverPi = 0xD249;
-    RdsGroupWriter w;
-    w.Group(RdsGroupWriter::ServiceInfoLocationTable(kReceiverPi, 1)).Group(RdsGroupWriter::ServiceInfoServiceId(kReceiverPi, 5));
-    w.Group(RdsGroupWriter::SingleGroup(kReceiverPi, {2, 0, 0, 2, 101, 1}));
-    w.Group(RdsGroupWriter::SingleGroup(kReceiverPi, {2, 0, 0, 2, 101, 1}));
-    w.Group(RdsGroupWriter::SingleGroup(kReceiverPi, {1, 0, 1, 1, 108, 3}));
-    testsupport::RdsMultiMessage multi;
-    multi.continuityIndex = 2;
-    multi.event = 101;
-    multi.location = 2;
-    multi.extent = 1;
-    multi.labels = {{0, 5}, {4, 7}, {9, 600}};
-    const std::vector<testsupport::RdsBlocks> groups = RdsGroupWriter::MultiGroup(kReceiverPi, multi);
-    w.Groups(groups).Groups(groups);
-    w.Group(RdsGroupWriter::SingleGroup(kReceiverPi, {0, 0, 0, 2, 401, 1}));
-    w.Group(RdsGroupWriter::SingleGroup(kReceiverPi, {0, 0, 0, 2, 401, 1}));
-    const std::string text = w.Str();
+    const std::string text = Groups() + RdsGroupWriter::Line(RdsGroupWriter::SingleGroup(kPi, {1, 0, 1, 1, 108, 3}));
     out.Add("tmc_receivers", "file", std::string("\x00\x00", 2) + text);
     out.Add("tmc_receivers", "file-crlf-damaged", std::string("\x00\x40", 2) + "D24980\r\nZZZZ\r\n" + text.substr(0, 40));
     out.Add("tmc_receivers", "queue-pieces", std::string("\x01\x02", 2) + text);
     out.Add("tmc_receivers", "queue-empty-failed", std::string("\x01\x37", 2) + text);
-    testsupport::GpsTmcRecordingWriter recording;
-    recording.Sentence("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,")
-        .Group(RdsGroupWriter::ServiceInfoLocationTable(kReceiverPi, 1))
-        .Group(RdsGroupWriter::SingleGroup(kReceiverPi, {2, 0, 0, 2, 101, 1}))
-        .Group(RdsGroupWriter::SingleGroup(kReceiverPi, {2, 0, 0, 2, 101, 1}))
-        .Sentence("GPVTG,054.7,T,034.4,M,005.5,N,010.2,K")
-        .Noise("garbage\r\n$GPX")
-        .Sentence("GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W");
-    for (const testsupport::RdsBlocks& g : groups) recording.Group(g);
-    out.Add("tmc_receivers", "recording", std::string("\x02\x00", 2) + recording.Str());
+    out.Add("tmc_receivers", "recording", std::string("\x02\x00", 2) + Recording());
 }
 
 // Icon folders: pictures of each kind the kit reads, a damaged one, and names as event
@@ -148,12 +136,8 @@ int main(int argc, char** argv) {
     const std::string groups = Groups();
     for (char piece : {0, 7, 15}) out.Add("rds_decoder", "piece" + std::to_string(piece), std::string(1, piece) + groups);
 
-    testsupport::GpsTmcRecordingWriter recording;
-    recording.Sentence("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,")
-        .Group(RdsGroupWriter::SingleGroup(kPi, {1, 0, 0, 1, 101, 1}))
-        .Noise("garbage\r\n$GPX")
-        .Sentence("GPVTG,054.7,T,034.4,M,005.5,N,010.2,K");
-    for (char piece : {0, 5, 63}) out.Add("gps_tmc_lines", "piece" + std::to_string(piece), std::string(1, piece) + recording.Str());
+    const std::string recording = Recording();
+    for (char piece : {0, 5, 63}) out.Add("gps_tmc_lines", "piece" + std::to_string(piece), std::string(1, piece) + recording);
 
     // Free-format bits: the count, then the packed label chunks (28 bits each, 4 bytes here).
     for (const std::vector<std::pair<unsigned, uint32_t>>& labels :
