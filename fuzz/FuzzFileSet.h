@@ -61,20 +61,23 @@ inline std::vector<FileSetEntry> ParseFileSet(const uint8_t* data, size_t size) 
 }
 
 // Empties the folder "folder" under the device root and writes the input's files into it;
-// returns the files written.
+// returns the files written. A file whose folder cannot be made (an earlier file of the set
+// has its folder's name) is left out.
 inline std::vector<FileSetEntry> UnpackFileSet(const std::string& folder, const uint8_t* data, size_t size) {
     const std::string host = DeviceRoot() + "/" + folder;
     std::error_code ignored;
     std::filesystem::remove_all(host, ignored);
     std::filesystem::create_directories(host);
-    std::vector<FileSetEntry> files = ParseFileSet(data, size);
-    for (const FileSetEntry& f : files) {
-        const std::string path = host + "/" + f.name;
+    std::vector<FileSetEntry> written;
+    for (const FileSetEntry& f : ParseFileSet(data, size)) {
         const size_t slash = f.name.rfind('/');
-        if (slash != std::string::npos) std::filesystem::create_directories(host + "/" + f.name.substr(0, slash));
-        WriteHostFile(path, f.data, f.size);
+        std::error_code failed;
+        if (slash != std::string::npos) std::filesystem::create_directories(host + "/" + f.name.substr(0, slash), failed);
+        if (failed) continue;
+        WriteHostFile(host + "/" + f.name, f.data, f.size);
+        written.push_back(f);
     }
-    return files;
+    return written;
 }
 
 // Builds a file-set input (for seed writers and tests).

@@ -2,13 +2,14 @@
 // Shared by the fuzz entries whose readers take files: a device root of the run's own, and
 // the few ways an input is laid out as files there. Entries that use the archive file
 // system still hold their own SfsModuleInit guard.
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -45,10 +46,18 @@ inline std::string MakeDeviceFolder(const std::string& name) {
     return folder;
 }
 
-// Replaces the file at a host path with the given bytes.
+// Replaces the file at a host path with the given bytes. Plain system calls: a stream's
+// buffer costs more than the write for the small files most inputs make.
 inline void WriteHostFile(const std::string& path, const uint8_t* data, size_t size) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n <= 0) break;
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    ::close(fd);
 }
 
 // Replaces the file "name" (relative, '/' separated) under the device root.

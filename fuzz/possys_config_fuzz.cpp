@@ -1,7 +1,9 @@
 // libFuzzer entry for loading a hostile "spgps.ini": the input is the file's text. It is
 // loaded by the configuration service, every default section is fetched, and the whole
 // configuration is saved to a second file, so that every read style, kind and name rule
-// meets lines of any length and content.
+// meets lines of any length and content. A save rewrites the file once for every key, five
+// times the cost of the rest: it runs for one input in kPosSysSaveEvery (by the input's
+// length), so that the entry keeps to several hundred inputs a second.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +20,8 @@
 #include "platform/process/ProgramPath.h"
 
 namespace {
+
+constexpr size_t kPosSysSaveEvery = 4;
 
 const std::string& ConfigRoot() {
     static const std::string root = [] {
@@ -49,6 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)config->Get(*record);
         (void)config->Set(*record);
     }
-    (void)config->Save(L"\\out.ini", L"PosSys");
+    if (size % kPosSysSaveEvery == 0) (void)config->Save(L"\\out.ini", L"PosSys");
     return 0;
 }

@@ -1,6 +1,8 @@
 // Seeds of the platform entries: pictures of each kind and layout made by the image
 // libraries and the BMP writer, wave images, and the texts the platform reads.
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,39 @@ void Wave(seeds::SeedFolder& out) {
     out.Add("wav_image", "data-size-lies", WaveImageWriter().Fmt({}).ChunkDeclaring("data", 4096, samples).Image());
 }
 
+// A real font of the system's font package when there is one (nothing of it is kept in the
+// tree), cut short in its table directory and halfway, and spoilt in its directory and its
+// body; and a bare header, so the entry has seeds on a machine without fonts.
+void Fonts(seeds::SeedFolder& out) {
+    out.Add("font_file", "bare-header", std::vector<uint8_t>{0, 1, 0, 0, 0, 1, 0, 16, 0, 0, 0, 0});
+    std::vector<uint8_t> font;
+    for (const char* path : {"/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
+                             "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}) {
+        std::ifstream in(path, std::ios::binary);
+        font.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!font.empty()) break;
+    }
+    constexpr size_t kDirectory = 12;   // the offset table before the table records
+    constexpr size_t kTableRecord = 16;  // tag, checksum, offset, length
+    if (font.size() < kDirectory + 4 * kTableRecord) return;
+    const auto cut = [&](size_t size) { return std::vector<uint8_t>(font.begin(), font.begin() + static_cast<std::ptrdiff_t>(size)); };
+    out.Add("font_file", "dejavu", font);
+    out.Add("font_file", "cut-in-directory", cut(kDirectory + 3 * kTableRecord + 5));
+    out.Add("font_file", "cut-halfway", cut(font.size() / 2));
+    std::vector<uint8_t> offsets = font;
+    for (size_t record = 0; record < 4; ++record) offsets[kDirectory + record * kTableRecord + 8] ^= 0x40;
+    out.Add("font_file", "table-offsets-past-end", offsets);
+    std::vector<uint8_t> lengths = font;
+    for (size_t record = 1; record < 6; record += 2) {
+        for (size_t i = 12; i < 16; ++i) lengths[kDirectory + record * kTableRecord + i] = 0xFF;
+    }
+    lengths[4] = 0xFF;  // and far more tables than there are
+    out.Add("font_file", "table-lengths-and-count", lengths);
+    std::vector<uint8_t> body = font;
+    for (size_t at = 1024; at < body.size(); at += 997) body[at] ^= 0x5A;
+    out.Add("font_file", "body-spoilt", body);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,6 +158,7 @@ int main(int argc, char** argv) {
     Gif(out);
     Bmp(out);
     Wave(out);
+    Fonts(out);
     out.Add("input_script", "taps", "# start\n0 tap 10 20\n100 down 5 5\n120 move 6 7\n140 up 6 7\n200 key Return\n"
                                     "250 key a\n300 text Hello world\n400 snap frame.png\n500 quit\n");
     out.Add("input_script", "bad-line", "0 tap 10\n10 jump 1 2\nx down 1 1\n");

@@ -32,6 +32,15 @@ int main(int argc, char** argv) {
                                        "$IFOS,123519.00,4807.038,01131.000,1,545.4,12.5,270.0*00\r\n");
     out.Add("gps_text_sources", "small-buffer", std::string("\x00\x10", 2) + logs[0]);
 
+    // Byte 0 even: a demo file (bytes 1-2 the start position + 16, byte 3 the speed * 16).
+    out.Add("gps_byte_sources", "demo-from-start", std::string("\x00\x10\x00\x10", 4) + logs[0]);
+    out.Add("gps_byte_sources", "demo-midway-fast", std::string("\x00\x60\x00\xF0", 4) + logs[1]);
+    out.Add("gps_byte_sources", "demo-faults-past-end", std::string("\x00\xFF\x7F\x01", 4) + logs[2]);
+    // Byte 0 odd: a receiver's answer on the port (byte 1 the baud rate, bit 7 a second port).
+    out.Add("gps_byte_sources", "port-nmea", std::string("\x01\x02", 2) + logs[0].substr(0, 200));
+    out.Add("gps_byte_sources", "port-noise", std::string("\x01\x81", 2) + "\xFF\x56\x56$GN,1*00\r\n$G");
+    out.Add("gps_byte_sources", "port-late-nmea", std::string("\x01\x04", 2) + std::string(100, '\x00') + "$GPGGA");
+
     const std::string config =
         "; positioning configuration\r\n[PosSys]\r\nIni=spgps.ini\r\nPositioner=Default Positioner\r\n"
         "MapMatcher=Default MapMatcher\r\nSimulation=Default Simulation\r\nSensor1=Default Sensor Gps\r\n"

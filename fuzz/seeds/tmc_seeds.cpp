@@ -1,11 +1,14 @@
 // Seeds of the traffic message entries: RDS group text and combined receiver recordings from
-// the group writer, and location and event tables from the table writer.
+// the group writer, location and event tables from the table writer, and icon folders
+// from the picture writers.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "fuzz/FuzzFileSet.h"
 #include "fuzz/seeds/SeedFolder.h"
+#include "tests/platform/image/ImageWriters.h"
+#include "tests/support/BmpWriter.h"
 #include "tests/support/GpsTmcRecordingWriter.h"
 #include "tests/support/RdsGroupWriter.h"
 #include "tests/support/TmcTableWriter.h"
@@ -31,6 +34,19 @@ std::string Groups() {
     w.Groups(groups).Groups(groups);
     w.Text("12G4\nZZZZZZZZZZZZZZZZ\n");
     return w.Str();
+}
+
+// A combined receiver's stream: sentences, group lines and noise between them.
+std::string Recording() {
+    testsupport::GpsTmcRecordingWriter recording;
+    recording.Sentence("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,")
+        .Group(RdsGroupWriter::ServiceInfoLocationTable(kPi, 1))
+        .Group(RdsGroupWriter::SingleGroup(kPi, {2, 0, 1, 3, 101, 1}))
+        .Group(RdsGroupWriter::SingleGroup(kPi, {2, 0, 1, 3, 101, 1}))
+        .Noise("garbage\r\n$GPX")
+        .Sentence("GPVTG,054.7,T,034.4,M,005.5,N,010.2,K")
+        .Sentence("GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W");
+    return recording.Str();
 }
 
 void Tables(seeds::SeedFolder& out) {
@@ -70,6 +86,49 @@ void Tables(seeds::SeedFolder& out) {
     out.Add("tmc_table_archive", "german-french", german.Bytes());
 }
 
+// Receiver input: the receiver choice byte and the pattern byte, then the text. The group
+// text's messages are on the receivers entry's table (country 13, table 1, points 1 to 3).
+void Receivers(seeds::SeedFolder& out) {
+    const std::string text = Groups() + RdsGroupWriter::Line(RdsGroupWriter::SingleGroup(kPi, {1, 0, 1, 1, 108, 3}));
+    out.Add("tmc_receivers", "file", std::string("\x00\x00", 2) + text);
+    out.Add("tmc_receivers", "file-crlf-damaged", std::string("\x00\x40", 2) + "D24980\r\nZZZZ\r\n" + text.substr(0, 40));
+    out.Add("tmc_receivers", "queue-pieces", std::string("\x01\x02", 2) + text);
+    out.Add("tmc_receivers", "queue-empty-failed", std::string("\x01\x37", 2) + text);
+    out.Add("tmc_receivers", "recording", std::string("\x02\x00", 2) + Recording());
+}
+
+// Icon folders: pictures of each kind the kit reads, a damaged one, and names as event
+// tables give them, hostile ones among them.
+void Icons(seeds::SeedFolder& out) {
+    testsupport::BmpImage bmp;
+    bmp.width = 4;
+    bmp.height = 3;
+    for (uint32_t i = 0; i < 12; ++i) bmp.pixels.push_back(i % 2 ? 0xCFFFF1u : 0x123456u * i);
+    const std::vector<uint8_t> jam = testsupport::WriteBmp(bmp);
+    testsupport::BmpImage indexed = bmp;
+    indexed.bits = 4;
+    indexed.palette = {0x000000, 0xFF0000, 0x00FF00};
+    indexed.pixels.assign(12, 2);
+    imagetest::PngPicture png;
+    png.width = 3;
+    png.height = 2;
+    png.colourType = 6;
+    png.bitDepth = 8;
+    for (int i = 0; i < 3 * 2 * 4; ++i) png.rows.push_back(static_cast<uint8_t>(i * 41));
+    const std::string names = "jam.bmp\nclosed.bmp\nJAM.BMP\nmissing.bmp\n..\\Registry.txt\nsub\\a.bmp\nc:x.bmp\n" +
+                              std::string(65, 'n') + ".bmp\n\n";
+    fuzzinput::FileSetBuilder folder;
+    folder.Add("jam.bmp", jam).Add("closed.bmp", testsupport::WriteBmp(indexed)).Add("ahead.png", imagetest::EncodePng(png));
+    folder.Add("names.txt", names);
+    out.Add("tmc_event_icons", "three-icons", folder.Bytes());
+    fuzzinput::FileSetBuilder damaged;
+    damaged.Add("jam.bmp", std::vector<uint8_t>(jam.begin(), jam.begin() + static_cast<std::ptrdiff_t>(jam.size() / 2)));
+    std::vector<uint8_t> huge = jam;
+    huge[testsupport::kBmpOffsetHeight + 2] = 0x7F;
+    damaged.Add("huge.bmp", huge).Add("empty.bmp", std::vector<uint8_t>{}).Add("names.txt", "jam.bmp\nhuge.bmp\n");
+    out.Add("tmc_event_icons", "damaged", damaged.Bytes());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -77,12 +136,8 @@ int main(int argc, char** argv) {
     const std::string groups = Groups();
     for (char piece : {0, 7, 15}) out.Add("rds_decoder", "piece" + std::to_string(piece), std::string(1, piece) + groups);
 
-    testsupport::GpsTmcRecordingWriter recording;
-    recording.Sentence("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,")
-        .Group(RdsGroupWriter::SingleGroup(kPi, {1, 0, 0, 1, 101, 1}))
-        .Noise("garbage\r\n$GPX")
-        .Sentence("GPVTG,054.7,T,034.4,M,005.5,N,010.2,K");
-    for (char piece : {0, 5, 63}) out.Add("gps_tmc_lines", "piece" + std::to_string(piece), std::string(1, piece) + recording.Str());
+    const std::string recording = Recording();
+    for (char piece : {0, 5, 63}) out.Add("gps_tmc_lines", "piece" + std::to_string(piece), std::string(1, piece) + recording);
 
     // Free-format bits: the count, then the packed label chunks (28 bits each, 4 bytes here).
     for (const std::vector<std::pair<unsigned, uint32_t>>& labels :
@@ -103,5 +158,7 @@ int main(int argc, char** argv) {
         out.Add("tmc_free_format", "labels" + std::to_string(labels.size()), bits);
     }
     Tables(out);
+    Receivers(out);
+    Icons(out);
     return out.Finish();
 }
