@@ -16,7 +16,7 @@
 namespace {
 
 SfsModuleInit s_houseNumbersFsrSfs;
-constexpr int kMaxRecords = 256;
+constexpr int kMaxHouseNumberRecords = 256;
 
 }  // namespace
 
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         std::vector<int32_t> ids = {-1, 0, 1, 0x7FFFFFFF};
         int n = 0;
-        for (FsrIterator it = file.GetRecordAt(0); it.IsValid() && n < kMaxRecords; it.Next(), ++n) {
+        for (FsrIterator it = file.GetRecordAt(0); it.IsValid() && n < kMaxHouseNumberRecords; it.Next(), ++n) {
             if (it.RecordSize() < 4) continue;
             const uint8_t* r = it.Record();
             const int32_t id = static_cast<int32_t>(r[0] | r[1] << 8 | r[2] << 16 | static_cast<uint32_t>(r[3]) << 24);

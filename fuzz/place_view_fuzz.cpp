@@ -16,7 +16,7 @@
 namespace {
 
 SfsModuleInit s_placeViewSfs;
-constexpr int kMaxRecords = 128;
+constexpr int kMaxPlaceRecords = 128;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (variant < 0 || !file.IsOpen()) continue;
         std::vector<std::wstring> names = {L"", L"A", L"Wien"};
         int n = 0;
-        for (FsrIterator it = file.GetRecordAt(0); it.IsValid() && n < kMaxRecords; it.Next(), ++n) {
+        for (FsrIterator it = file.GetRecordAt(0); it.IsValid() && n < kMaxPlaceRecords; it.Next(), ++n) {
             const char* text = reinterpret_cast<const char*>(it.Record());
             std::wstring name;
             for (uint32_t i = variant >= 2 ? 2 : 0; i < it.RecordSize() && text[i] != '\0' && name.size() < 16; ++i) {
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (uint16_t code : {0, 1, 77, 65535}) {
                 for (bool secondary : {false, true}) {
                     FsrPlaceView view = FindPlace(file, variant, code, name, secondary);
-                    for (int k = 0; view.IsValid() && k < kMaxRecords; view.Next(), ++k) {
+                    for (int k = 0; view.IsValid() && k < kMaxPlaceRecords; view.Next(), ++k) {
                         (void)view.GetImage();
                         (void)view.GetRect();
                     }

@@ -14,19 +14,19 @@
 namespace {
 
 SfsModuleInit s_poiTypeIndexSfs;
-constexpr int kMaxRecords = 256;
+constexpr int kMaxTypeIndexRecords = 256;
 
 void Probe(const PoiTypeIndex& index) {
     std::vector<uint16_t> numbers = {0, 1, 0xFFFF};
     int n = 0;
-    for (FsrIterator it = index.File().GetRecordAt(0); it.IsValid() && n < kMaxRecords; it.Next(), ++n) {
+    for (FsrIterator it = index.File().GetRecordAt(0); it.IsValid() && n < kMaxTypeIndexRecords; it.Next(), ++n) {
         PoiTypeRecord record;
         if (record.Read(it.Record(), it.RecordSize())) numbers.push_back(record.typeNumber);
     }
     for (uint16_t number : numbers) {
         FsrIterator it;
         if (!index.Find(number, it)) continue;
-        for (int k = 0; it.IsValid() && k < kMaxRecords; it.Next(), ++k) {
+        for (int k = 0; it.IsValid() && k < kMaxTypeIndexRecords; it.Next(), ++k) {
             PoiTypeRecord record;
             if (!record.Read(it.Record(), it.RecordSize()) || record.typeNumber != number) break;
             volatile size_t length = record.name.size();
