@@ -75,7 +75,8 @@ inline std::vector<FileSetEntry> UnpackFileSet(const std::string& folder, const 
     for (const FileSetEntry& f : files) {
         const std::string path = host + "/" + f.name;
         const size_t slash = f.name.rfind('/');
-        if (slash != std::string::npos) std::filesystem::create_directories(host + "/" + f.name.substr(0, slash));
+        // A folder whose name an earlier file took is left out, with the files below it.
+        if (slash != std::string::npos) std::filesystem::create_directories(host + "/" + f.name.substr(0, slash), ignored);
         WriteHostFile(path, f.data, f.size);
     }
     return files;
