@@ -257,27 +257,15 @@ void Texts(seeds::SeedFolder& out) {
 // ADAS records of each layout (attribute word, text block, reference block, all three, and
 // stated block lengths past the record), as the map's ADAS test writes them.
 std::vector<Bytes> AdasRecords() {
-    using Spec = testsupport::AdasRecordSpec;
-    auto record = [](int32_t id, uint32_t presence, uint32_t word, std::vector<Spec::Text> texts,
-                     std::vector<std::pair<uint16_t, uint16_t>> refs, int statedText = -1, int statedRefs = -1) {
-        Spec spec;
-        spec.elementId = id;
-        spec.presence = presence;
-        spec.word = word;
-        spec.texts = std::move(texts);
-        spec.references = std::move(refs);
-        spec.statedTextLength = statedText;
-        spec.statedReferenceLength = statedRefs;
-        return spec.Build();
-    };
+    using testsupport::AdasRecord;
     const uint32_t word = 0x3FFu | 0x5u << 10 | 0x2u << 14 | 0x6u << 16 | 1u << 19 | 100u << 20 | 2u << 28 | 1u << 30;
-    return {record(128, 0, 0, {}, {}),
-            record(129, 7, word, {{0x1u | 0x123u << 2 | 0x5u << 12, "Zone \xe4\x80"}, {0x2u, ""}},
+    return {AdasRecord(128, 0, 0, {}, {}),
+            AdasRecord(129, 7, word, {{0x1u | 0x123u << 2 | 0x5u << 12, "Zone \xe4\x80"}, {0x2u, ""}},
                    {{30, 0x8000u | 12}, {50, 7}}),
-            record(130, 1, 1u << 19, {}, {}),
-            record(131, 2, 0, {{0x7u, "Tunnel"}, {0x3FFFu, "x"}}, {}),
-            record(132, 4, 0, {}, {{80, 3}, {120, 0x8000u | 40}, {0, 0}}),
-            record(133, 6, 0, {{0x1u, "long"}}, {{10, 3}}, 300, 200)};
+            AdasRecord(130, 1, 1u << 19, {}, {}),
+            AdasRecord(131, 2, 0, {{0x7u, "Tunnel"}, {0x3FFFu, "x"}}, {}),
+            AdasRecord(132, 4, 0, {}, {{80, 3}, {120, 0x8000u | 40}, {0, 0}}),
+            AdasRecord(133, 6, 0, {{0x1u, "long"}}, {{10, 3}}, 300, 200)};
 }
 
 void AdasMaps(seeds::SeedFolder& out) {
@@ -340,15 +328,7 @@ void PoiSearches(seeds::SeedFolder& out) {
 
 // Country names in several languages, as the entry names test writes them.
 void PlaceEntryNameFiles(seeds::SeedFolder& out) {
-    const std::string full(64, 'x');
-    const Bytes names = testsupport::AreaNameFileWriter({{40, 1, full},
-                                                        {49, 101, "Germany"},
-                                                        {49, 1, "Deutschland"},
-                                                        {49, 3, "Allemagne"},
-                                                        {50, 2, "\xD6sterreich"},
-                                                        {50, 7, "bosnia and herzegovina"},
-                                                        {51, 4, "Nowhere"}})
-                            .Build();
+    const Bytes names = testsupport::CountryNamesInLanguages().Build();
     out.Add("place_entry_names", "languages", Cat({49, 0, 3, 0}, names));
     out.Add("place_entry_names", "no-wanted-language", Cat({50, 0, 9, 0}, names));
     out.Add("place_entry_names", "cut", Cat({51, 0, 4, 0}, Cut(names, names.size() - 40)));
