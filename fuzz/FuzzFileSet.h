@@ -6,7 +6,11 @@
 // FileSetBuilder; entries unpack them with UnpackFileSet.
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +75,7 @@ inline std::vector<FileSetEntry> UnpackFileSet(const std::string& folder, const 
     std::vector<FileSetEntry> written;
     for (const FileSetEntry& f : ParseFileSet(data, size)) {
         const size_t slash = f.name.rfind('/');
+        // A folder whose name an earlier file took is left out, with the files below it.
         std::error_code failed;
         if (slash != std::string::npos) std::filesystem::create_directories(host + "/" + f.name.substr(0, slash), failed);
         if (failed) continue;
@@ -93,6 +98,26 @@ public:
     }
     FileSetBuilder& Add(const std::string& name, std::string_view text) {
         return Add(name, std::vector<uint8_t>(text.begin(), text.end()));
+    }
+    // Files by name (device-style backslashes become '/').
+    FileSetBuilder& AddFiles(const std::map<std::string, std::vector<uint8_t>>& files) {
+        for (const auto& [name, bytes] : files) {
+            std::string plain = name;
+            std::replace(plain.begin(), plain.end(), '\\', '/');
+            Add(plain, bytes);
+        }
+        return *this;
+    }
+    // Every file below a host folder, named by its path inside it (in name order).
+    FileSetBuilder& AddHostFolder(const std::string& folder) {
+        std::map<std::string, std::vector<uint8_t>> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (!entry.is_regular_file()) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            files[std::filesystem::relative(entry.path(), folder).generic_string()] =
+                std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        return AddFiles(files);
     }
     const std::vector<uint8_t>& Bytes() const { return bytes_; }
 

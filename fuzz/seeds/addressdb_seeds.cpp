@@ -1,12 +1,17 @@
 // Seeds of the address database entries: the sample name indexes and prefix trees, street
 // element files, extended street files and street pages from the writers of tests/support.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "fuzz/FuzzFileSet.h"
 #include "fuzz/seeds/SeedFolder.h"
+#include "tests/support/AddressSearchFiles.h"
 #include "tests/support/ExStreetFileWriter.h"
+#include "tests/support/MiniMapFolder.h"
 #include "tests/support/PackedIdListWriter.h"
+#include "tests/support/PlaceIndexFilesWriter.h"
 #include "tests/support/PrefixTreeWriter.h"
 #include "tests/support/SampleNameIndexes.h"
 #include "tests/support/StreetElementFileWriter.h"
@@ -77,11 +82,51 @@ void Streets(seeds::SeedFolder& out) {
     out.Add("street_names", "numbers", Bytes{2, 1, 2, 1, 1, 0, 0, 0, 0, 9, 0, 0, 0, 'B', 2, 0, 0, 0, 0, 12, 0, 0, 0, 0});
 }
 
+// A small map with its address files: the address search folder's name indexes and street
+// files, postal codes, global POIs and a street element file; then without the street files
+// (an older map), and with files cut or lying about their data.
+void AddressDatabases(seeds::SeedFolder& out) {
+    using testsupport::StreetElementEntry;
+    testsupport::MiniMapFolder map;
+    for (const char* name : {"BERLINER STRASSE", "HAUPTSTRASSE", "BAHNHOFSTRASSE/B 27", "BERGWEG"}) map.AddNamed(name);
+    std::vector<std::string> streetFiles;
+    for (const auto& [name, bytes] : testsupport::BuildAddressSearchFiles().files) {
+        const std::string plain(name.begin(), name.end());
+        map.extraFiles[plain] = bytes;
+        if (plain.rfind("Cities", 0) != 0) streetFiles.push_back(plain);
+    }
+    map.extraFiles["PLZes.fsr"] =
+        testsupport::PostalCodeFile(3, {{1, "60311", -1, {1, 2, 3, 4}}, {1, "60313", 2, {5, 6, 7, 8}}, {2, "61440", -1, {9, 9, 9, 9}}})
+            .Build();
+    map.extraFiles["GlobalPois.fsr"] =
+        testsupport::GlobalPoiFile({{1, 10, "CENTRAL STATION", 129, 2}, {1, 11, "AIRPORT", 130, 1}, {2, 20, "ZOO", 131, 3}})
+            .Build();
+    testsupport::StreetElementFileWriter streets;
+    streets.areas.push_back({7, {StreetElementEntry::Numbered(1, {1}), StreetElementEntry::Named("HAUPTSTRASSE", {128}, {131})}});
+    map.extraFiles["LStreet.stre"] = streets.Build();
+    out.Add("address_database", "all-files", fuzzinput::FileSetBuilder().AddFiles(map.Files()).Bytes());
+
+    testsupport::MiniMapFolder older = map;
+    older.omitted = streetFiles;
+    older.extraFiles["PLZes.fsr"] = testsupport::PostalCodeFile(1, {{0, "60311", -1, {1, 2, 3, 4}}}).Build();
+    out.Add("address_database", "no-street-files", fuzzinput::FileSetBuilder().AddFiles(older.Files()).Bytes());
+
+    std::map<std::string, Bytes> damaged = map.Files();
+    for (const std::string& name : streetFiles) {
+        Bytes& bytes = damaged[name];
+        bytes.resize(bytes.size() / 2);
+    }
+    streets.areas[0].statedDataStart = 1u << 30;
+    damaged["LStreet.stre"] = streets.Build();
+    out.Add("address_database", "cut-street-files", fuzzinput::FileSetBuilder().AddFiles(damaged).Bytes());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     seeds::SeedFolder out(argc, argv);
     NameIndexes(out);
     Streets(out);
+    AddressDatabases(out);
     return out.Finish();
 }

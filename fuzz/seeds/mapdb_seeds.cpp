@@ -2,6 +2,7 @@
 // files of each kind and layout, element stores, area trees and indexes, road graphs,
 // names, zones and house numbers, each whole and a few damaged.
 #include <algorithm>
+#include <filesystem>
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -19,9 +20,14 @@
 #include "tests/support/FsxFileWriter.h"
 #include "tests/support/GraphWriter.h"
 #include "tests/support/HouseNumberFilesWriter.h"
+#include "tests/support/MiniMapFolder.h"
 #include "tests/support/NameFileWriter.h"
 #include "tests/support/PoiTypeIndexWriter.h"
+#include "tests/support/RoadNetworkFixture.h"
+#include "tests/support/RoadNetworkGenerator.h"
 #include "tests/support/RoutingFilesWriter.h"
+#include "tests/support/SfsArchiveWriter.h"
+#include "tests/support/TempDeviceRoot.h"
 #include "tests/support/ZoneFilesWriter.h"
 
 namespace {
@@ -206,9 +212,9 @@ void Graphs(seeds::SeedFolder& out) {
     const std::string rd = "[General]\r\nMaps=1\r\nFormat=0\r\nDeFrag=0\r\nO2SFsr=o2s.fsr\r\nS2OFsr=s2o.fsr\r\n"
                            "[Preferences]\r\nCacheMaxPercent=40\r\n[Map 0]\r\nName=level0.dat\r\nIndex=\r\n"
                            "Page Size=256\r\nCrossings=0\r\nSeparated=1\r\n";
-    out.Add("routing_network", "description", Cat(Cat(Bytes(rd.begin(), rd.end()), {0}), o2s));
     const Bytes pairs = testsupport::LinkRecordFile({5, 5}, {{I(1), I(1000)}, {I(3), I(1000)}, {I(7), I(10)}});
-    out.Add("routing_network", "pairs", Cat(Cat(Bytes(rd.begin(), rd.end()), {0}), pairs));
+    out.Add("routing_network", "side-files-only",
+            fuzzinput::FileSetBuilder().Add("net.rd", rd).Add("o2s.fsr", o2s).Add("s2o.fsr", pairs).Bytes());
 }
 
 void Texts(seeds::SeedFolder& out) {
@@ -248,6 +254,86 @@ void Texts(seeds::SeedFolder& out) {
     out.Add("adas_records", "record", Bytes{3, 0, 1, 0, 40, 0, 2, 0, 5, 'S', 'p', 'e', 'e', 'd', 0, 1, 2, 3});
 }
 
+// ADAS records of each layout (attribute word, text block, reference block, all three, and
+// stated block lengths past the record), as the map's ADAS test writes them.
+std::vector<Bytes> AdasRecords() {
+    using testsupport::AdasRecord;
+    const uint32_t word = 0x3FFu | 0x5u << 10 | 0x2u << 14 | 0x6u << 16 | 1u << 19 | 100u << 20 | 2u << 28 | 1u << 30;
+    return {AdasRecord(128, 0, 0, {}, {}),
+            AdasRecord(129, 7, word, {{0x1u | 0x123u << 2 | 0x5u << 12, "Zone \xe4\x80"}, {0x2u, ""}},
+                   {{30, 0x8000u | 12}, {50, 7}}),
+            AdasRecord(130, 1, 1u << 19, {}, {}),
+            AdasRecord(131, 2, 0, {{0x7u, "Tunnel"}, {0x3FFFu, "x"}}, {}),
+            AdasRecord(132, 4, 0, {}, {{80, 3}, {120, 0x8000u | 40}, {0, 0}}),
+            AdasRecord(133, 6, 0, {{0x1u, "long"}}, {{10, 3}}, 300, 200)};
+}
+
+void AdasMaps(seeds::SeedFolder& out) {
+    const std::vector<Bytes> records = AdasRecords();
+    for (size_t i = 0; i < records.size(); ++i) out.Add("adas_records", "layout" + std::to_string(i), records[i]);
+
+    testsupport::MiniMapFolder map;
+    map.adasRecords = records;
+    map.signLists = "129\t12|7\n132\t3|40|3\n133\t3\n";
+    map.signEnums = "3\t41|1\n7\t10|2\n12\t20|1\n40\t44\n";
+    map.poiDescriptions = {{129, "Open 9-17"}, {130, std::string(200, 'd')}, {5, ""}};
+    out.Add("map_adas_records", "adas-signs-descriptions", fuzzinput::FileSetBuilder().AddFiles(map.Files()).Bytes());
+    testsupport::MiniMapFolder bare = map;
+    bare.signLists.clear();
+    bare.signEnums.clear();
+    bare.poiDescriptions.clear();
+    out.Add("map_adas_records", "adas-only", fuzzinput::FileSetBuilder().AddFiles(bare.Files()).Bytes());
+    std::map<std::string, Bytes> cut = map.Files();
+    cut["ADAS.fsx"] = Cut(cut["ADAS.fsx"], 700);
+    cut["POIDescription.fsx"] = Cut(cut["POIDescription.fsx"], 300);
+    out.Add("map_adas_records", "cut-records", fuzzinput::FileSetBuilder().AddFiles(cut).Bytes());
+}
+
+// The per-area POI index, the type indexes of the map and of an overmap, and the area table
+// of the POI search entry.
+Bytes PoiAreaTable(uint8_t flags, const std::map<int32_t, uint32_t>& offsets) {
+    testsupport::ByteWriter w;
+    w.U8(flags);
+    for (const auto& [area, offset] : offsets) w.I32(area).U32(offset);
+    return w.Data();
+}
+
+void PoiSearches(seeds::SeedFolder& out) {
+    const Bytes own = testsupport::BuildPoiTypeIndex(
+        {{7, 100, "Restaurant", 1, 2}, {7, 101, "Cafe", 2, 120}, {9, 200, "Museum", 3, 4}, {400, 1, "Fuel", 4, 1}});
+    const Bytes overmap = testsupport::BuildPoiTypeIndex({{7, 5, "Airport", 11, 2}, {12, 6, "Harbour", 12, 200}});
+    for (const bool shortHeader : {false, true}) {
+        testsupport::AreaPoiIndexWriter w;
+        w.shortHeader = shortHeader;
+        w.AddArea(10, {{0x00, 7, 501, "Zoo"}, {0x12, 7, 502, "Bahnhof"}, {0x100, 7, 503, "Flagged Out"},
+                       {0x00, 900, 504, "Other Code"}});
+        w.AddArea(20, {{0x00, 7, 601, "Twenty"}});
+        std::map<int32_t, uint32_t> offsets;
+        const Bytes index = w.Build(offsets);
+        const uint8_t flags = static_cast<uint8_t>((shortHeader ? 1 : 0) | (shortHeader ? 0 : 2));
+        fuzzinput::FileSetBuilder set;
+        set.Add("PoiTypes.fsr", own).Add("Overmap.fsr", overmap).Add("AreaPoi.idx", index).Add("AreaPoi.tab",
+                                                                                                PoiAreaTable(flags, offsets));
+        out.Add("poi_search", shortHeader ? "short-headers" : "full-headers", set.Bytes());
+        if (shortHeader) continue;
+        // Damaged: an offset past the end, an index cut inside a block, a cut type index.
+        offsets[30] = static_cast<uint32_t>(index.size() + 8);
+        fuzzinput::FileSetBuilder damaged;
+        damaged.Add("PoiTypes.fsr", Cut(own, 600))
+            .Add("AreaPoi.idx", Cut(index, index.size() - 5))
+            .Add("AreaPoi.tab", PoiAreaTable(flags, offsets));
+        out.Add("poi_search", "damaged", damaged.Bytes());
+    }
+}
+
+// Country names in several languages, as the entry names test writes them.
+void PlaceEntryNameFiles(seeds::SeedFolder& out) {
+    const Bytes names = testsupport::CountryNamesInLanguages().Build();
+    out.Add("place_entry_names", "languages", Cat({49, 0, 3, 0}, names));
+    out.Add("place_entry_names", "no-wanted-language", Cat({50, 0, 9, 0}, names));
+    out.Add("place_entry_names", "cut", Cat({51, 0, 4, 0}, Cut(names, names.size() - 40)));
+}
+
 void HouseNumbers(seeds::SeedFolder& out) {
     testsupport::DcrFileWriter one(1), two(2), three(3);
     one.Set(127, 1, {1, 9, 2, 10}).Set(200, 2, {11, 11, 12, 12}).Set(255, 3, {1, 99, 2, 100});
@@ -261,6 +347,127 @@ void HouseNumbers(seeds::SeedFolder& out) {
     out.Add("house_numbers_dcr", "cut-second", Cat(two_only.Bytes(), {200, 0, 0, 3}));
 }
 
+
+// Routing databases: the three-level fixture network (plain and packed pages, with side
+// files, with its levels in an archive beside the description), a generated network, and
+// the damaged generated networks; each as a folder for routing_network and packed into a
+// map archive for network_archive.
+class NetworkSeeds {
+public:
+    explicit NetworkSeeds(seeds::SeedFolder& out) : out_(out) {}
+
+    void Write() {
+        using testsupport::F;
+        using testsupport::I;
+        for (const bool packed : {false, true}) {
+            const std::wstring folder = packed ? L"\\packed" : L"\\plain";
+            (void)testsupport::WriteThreeLevelNetwork(root_, folder, packed);
+            Add(packed ? "three-level-packed" : "three-level", Folder(folder));
+        }
+        // Side files: merged link 1000 = segments 1 and 3.
+        const testsupport::RoadNetwork net = testsupport::WriteThreeLevelNetwork(root_, L"\\side");
+        std::map<std::string, Bytes> side = Folder(L"\\side");
+        const GeoPoint p = net.levels[0].positions[0];
+        side["o2s.fsr"] = testsupport::LinkRecordFile({5, 5, 6, 6, 5, 6, 5}, {{I(1000), I(1), F(p.x), F(p.y), I(0), F(0.0f), I(0)},
+                                                                              {I(1000), I(3), F(p.x), F(p.y), I(0), F(0.0f), I(0)}});
+        side["s2o.fsr"] = testsupport::LinkRecordFile({5, 5}, {{I(1), I(1000)}, {I(3), I(1000)}, {I(7), I(10)}, {I(7), I(13)}});
+        side["network.rd"] = General(side["network.rd"], "O2SFsr=o2s.fsr\r\nS2OFsr=s2o.fsr\r\n");
+        Add("three-level-side-files", side);
+        // The levels in an archive beside the description, and a second file that is none.
+        SfsArchiveWriter levels;
+        for (const auto& [name, bytes] : side) {
+            if (name != "network.rd") levels.AddFile(name, bytes);
+        }
+        out_.Add("routing_network", "levels-in-archive",
+                 fuzzinput::FileSetBuilder()
+                     .Add("data.sfs", levels.Build())
+                     .Add("broken.sfs", "not an archive")
+                     .Add("network.rd", General(side["network.rd"], "Sfs=1\r\n"))
+                     .Bytes());
+
+        testsupport::RoadNetworkOptions options;
+        options.seed = 3;
+        options.levels = 3;
+        options.cells = 6;
+        options.islands = 1;
+        (void)testsupport::WriteRoadNetwork(root_, L"\\generated", options);
+        Add("generated", Folder(L"\\generated"));
+        using testsupport::NetworkDamage;
+        const std::pair<NetworkDamage, const char*> damages[] = {{NetworkDamage::kMissingUpperNode, "missing-upper-node"},
+                                                                 {NetworkDamage::kBrokenMergedChain, "broken-merged-chain"},
+                                                                 {NetworkDamage::kMergedLinkCycle, "merged-link-cycle"},
+                                                                 {NetworkDamage::kEmptyLevel, "empty-level"}};
+        for (const auto& [damage, name] : damages) {
+            const std::wstring folder = L"\\" + std::wstring(name, name + std::char_traits<char>::length(name));
+            (void)testsupport::WriteGeneratedNetwork(root_, folder, testsupport::DamagedPlan(damage));
+            Add(name, Folder(folder));
+        }
+
+        // Archives that do not load: an import version of another major, and a cut directory.
+        SfsArchiveWriter other;
+        other.AddFile("MapInfo.txt", "[KWAImport]\r\nVersion=7.0\r\n").AddFile("network.rd", side["network.rd"]);
+        out_.Add("network_archive", "other-version", other.Build());
+        Bytes cut = Archive(Folder(L"\\plain"));
+        cut.resize(256);
+        out_.Add("network_archive", "cut-directory", cut);
+    }
+
+private:
+    // The files of a folder written through the device root.
+    std::map<std::string, Bytes> Folder(const std::wstring& folder) {
+        std::map<std::string, Bytes> files;
+        for (const auto& entry : std::filesystem::directory_iterator(root_.Path() + "/" + std::string(folder.begin() + 1, folder.end()))) {
+            const std::string name = entry.path().filename().string();
+            files[name] = root_.ReadFile(folder + L"\\" + std::wstring(name.begin(), name.end()));
+        }
+        return files;
+    }
+    static Bytes General(const Bytes& description, const std::string& lines) {
+        std::string text(description.begin(), description.end());
+        text.insert(text.find("[General]\r\n") + 11, lines);
+        return Bytes(text.begin(), text.end());
+    }
+    static Bytes Archive(const std::map<std::string, Bytes>& files) {
+        SfsArchiveWriter archive;
+        for (const auto& [name, bytes] : files) archive.AddFile(name, bytes);
+        archive.AddFile("MapInfo.txt", "[KWAImport]\r\nVersion=6.2.1\r\n");
+        return archive.Build();
+    }
+    void Add(const std::string& name, const std::map<std::string, Bytes>& files) {
+        out_.Add("routing_network", name, fuzzinput::FileSetBuilder().AddFiles(files).Bytes());
+        out_.Add("network_archive", name, Archive(files));
+    }
+
+    seeds::SeedFolder& out_;
+    TempDeviceRoot root_;
+};
+
+// Where the map data lies: "RariDid.ini" naming a map archive (with ".dat" entries to key)
+// or a data folder, and an INI file naming nothing usable.
+void MapDataPathSets(seeds::SeedFolder& out) {
+    Bytes data(1500);
+    for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i * 7);
+    const Bytes archive = SfsArchiveWriter()
+                              .AddFile("europe.dat", data)
+                              .AddFile("MapInfo.txt", "[General]\r\nName=Europe\r\n")
+                              .AddFile("europe.lvl", "[PDA_Profile]\r\nYLevel_0=europe.rid\r\n")
+                              .Build();
+    fuzzinput::FileSetBuilder archived;
+    archived.Add("RariDid.ini", "[DB]\r\nFileName=\\mdp\\Europe.map\r\n[Sounds]\r\nPath=\\mdp\\sounds\r\n")
+        .Add("Europe.map", archive)
+        .Add("Old.map", Cut(archive, 300));
+    out.Add("map_data_paths", "archive", archived.Bytes());
+    fuzzinput::FileSetBuilder folder;
+    folder.Add("RariDid.ini", "[DB]\r\nFileName=\\mdp\\data\\\r\n")
+        .Add("data/kwa/europe.rd", "[General]\r\nMaps=1\r\n")
+        .Add("data/maps/europe.lvl", "[PDA_Profile]\r\nYLevel_0=europe.rid\r\n")
+        .Add("data/maps/europe.dat", data)
+        .Add("data/db/index", "x")
+        .Add("data/tmc/tables.sfs", archive);
+    out.Add("map_data_paths", "data-folder", folder.Bytes());
+    out.Add("map_data_paths", "nothing-usable",
+            fuzzinput::FileSetBuilder().Add("RariDid.ini", "[DB]\r\nFileName=\\mdp\\kwa\r\n[Sounds\r\n").Add("kwa", data).Bytes());
+}
 
 // The optional files of a map folder, laid out as the map file set test lays them out.
 Bytes IdRecord(int32_t id, const Bytes& rest = {}) { return testsupport::ByteWriter().I32(id).Bytes(rest).Data(); }
@@ -386,5 +593,10 @@ int main(int argc, char** argv) {
     HouseNumbers(out);
     MapFileSets(out);
     PlaceFiles(out);
+    AdasMaps(out);
+    PoiSearches(out);
+    PlaceEntryNameFiles(out);
+    NetworkSeeds(out).Write();
+    MapDataPathSets(out);
     return out.Finish();
 }

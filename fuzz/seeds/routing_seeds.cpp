@@ -1,17 +1,58 @@
-// Seeds of the routing entries: target storage files as the storage writes them.
+// Seeds of the routing entries: target storage files as the storage writes them (with
+// pinned places among them), and route catalogues of route files and archives.
 #include <string>
 
+#include "fuzz/FuzzFileSet.h"
 #include "fuzz/seeds/SeedFolder.h"
+#include "tests/support/SfsArchiveWriter.h"
 
 namespace {
 
-std::string Line(const std::string& name) { return "[" + name + "||][1][8]|" + name + "|\n"; }
+// A stored place whose search result has the type; number: its extra text (a pinned
+// place's number).
+std::string Line(const std::string& name, const std::string& number = "", int type = 8) {
+    return "[" + name + "||" + number + "][1][" + std::to_string(type) + "]|" + name + "|\n";
+}
+
+void TargetStorages(seeds::SeedFolder& out) {
+    out.Add("target_storage", "three", "\xEF\xBB\xBF" + Line("A") + Line("B") + "[Stra\xC3\x9F" "e||][1][8]|S|\r\n");
+    out.Add("target_storage", "damaged", Line("A") + "garbage\n[x][y]\n[[[]]]\r\n[M\xFCller||][1][8]|M|\n[][\n");
+    out.Add("target_storage", "pinned", Line("A", "2") + Line("B") + Line("C", "0") + Line("D", "5") + Line("E"));
+    out.Add("target_storage", "pinned-twice", Line("A", "1") + Line("B", "1") + Line("C", "x7") + Line("D", "99") +
+                                                  Line("E", "100") + Line("F", "-3"));
+}
+
+void RouteCatalogues(seeds::SeedFolder& out) {
+    const std::string archive = [] {
+        const std::vector<uint8_t> bytes = SfsArchiveWriter()
+                                               .AddFile("y.rte", Line("A"))
+                                               .AddFile("X.RTE", Line("A") + Line("B"))
+                                               .AddFile("notes.txt", std::string("no route"))
+                                               .AddFile("rte", std::string("no extension"))
+                                               .Build();
+        return std::string(bytes.begin(), bytes.end());
+    }();
+    fuzzinput::FileSetBuilder folder;
+    folder.Add("a.rte", Line("A"))
+        .Add("B.rte", Line("A") + Line("B"))
+        .Add("c.txt", Line("C"))
+        .Add("Tour.RTE", Line("C") + Line("B", "", 3))
+        .Add("Europe.map", archive);
+    out.Add("route_catalogue", "folder-and-archive", folder.Bytes());
+    fuzzinput::FileSetBuilder damaged;
+    damaged.Add("a.rte", "garbage\n[x][y]\n")
+        .Add(".rte", Line("A"))
+        .Add("sub/d.rte", Line("B"))
+        .Add("Cut.map", archive.substr(0, 200))
+        .Add("Other.map", "not an archive");
+    out.Add("route_catalogue", "damaged", damaged.Bytes());
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     seeds::SeedFolder out(argc, argv);
-    out.Add("target_storage", "three", "\xEF\xBB\xBF" + Line("A") + Line("B") + "[Stra\xC3\x9F" "e||][1][8]|S|\r\n");
-    out.Add("target_storage", "damaged", Line("A") + "garbage\n[x][y]\n[[[]]]\r\n[M\xFCller||][1][8]|M|\n[][\n");
+    TargetStorages(out);
+    RouteCatalogues(out);
     return out.Finish();
 }

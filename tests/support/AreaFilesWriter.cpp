@@ -100,4 +100,14 @@ FsrFileWriter AreaNameFileWriter(const std::vector<AreaNameRecord>& records) {
     return w;
 }
 
+FsrFileWriter CountryNamesInLanguages() {
+    return AreaNameFileWriter({{40, 1, std::string(64, 'x')},
+                               {49, 101, "Germany"},
+                               {49, 1, "Deutschland"},
+                               {49, 3, "Allemagne"},
+                               {50, 2, "\xD6sterreich"},
+                               {50, 7, "bosnia and herzegovina"},
+                               {51, 4, "Nowhere"}});
+}
+
 }  // namespace testsupport

@@ -78,5 +78,8 @@ struct AreaNameRecord {
 };
 // Records in the order given (the caller sorts them by key).
 FsrFileWriter AreaNameFileWriter(const std::vector<AreaNameRecord>& records);
+// Country names in several languages: 40 with a 64-byte name (no terminator), 49 in codes
+// 1 and 3 with its second name (code 101), 50 in codes 2 and 7, 51 in code 4.
+FsrFileWriter CountryNamesInLanguages();
 
 }  // namespace testsupport

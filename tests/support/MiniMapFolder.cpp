@@ -104,6 +104,19 @@ std::vector<uint8_t> AdasRecordSpec::Build() const {
     return w.Data();
 }
 
+std::vector<uint8_t> AdasRecord(int32_t id, uint32_t presence, uint32_t word, std::vector<AdasRecordSpec::Text> texts,
+                                std::vector<std::pair<uint16_t, uint16_t>> refs, int statedText, int statedRefs) {
+    AdasRecordSpec record;
+    record.elementId = id;
+    record.presence = presence;
+    record.word = word;
+    record.texts = std::move(texts);
+    record.references = std::move(refs);
+    record.statedTextLength = statedText;
+    record.statedReferenceLength = statedRefs;
+    return record.Build();
+}
+
 std::vector<int32_t> MiniMapFolder::ExtraAreaPositions(bool nTree) const {
     AreaTreeWriter tree(nTree, nTree ? 4096 : 8192);
     // The default records, as Files() lays them out.

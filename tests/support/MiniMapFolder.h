@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/AreaFilesWriter.h"
@@ -35,6 +36,11 @@ struct AdasRecordSpec {
     // The record bytes, key first; the text block fills its 96-byte room.
     std::vector<uint8_t> Build() const;
 };
+
+// One record's bytes (stated lengths -1: the true block lengths).
+std::vector<uint8_t> AdasRecord(int32_t id, uint32_t presence, uint32_t word, std::vector<AdasRecordSpec::Text> texts,
+                                std::vector<std::pair<uint16_t, uint16_t>> refs, int statedText = -1,
+                                int statedRefs = -1);
 
 // Ids of three elements that meet at one point J: `own` ends at J, `other` starts there and
 // `third` ends there.

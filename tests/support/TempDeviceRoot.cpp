@@ -1,20 +1,30 @@
 #include "tests/support/TempDeviceRoot.h"
 
-#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
+#include <string>
 
 #include "platform/files/DevicePath.h"
 #include "platform/files/File.h"
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Thrown rather than reported through GoogleTest, so that the seed writers of the fuzz
+// build (which has no GoogleTest) can lay out files with it too; a test fails on it all
+// the same.
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error("TempDeviceRoot: " + what); }
+
+}  // namespace
+
 TempDeviceRoot::TempDeviceRoot() {
     std::string pattern = (fs::temp_directory_path() / "qelmo-device-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) {
-        ADD_FAILURE() << "cannot create a temporary device root";
+        Fail("cannot create a temporary device root");
     }
     root_ = pattern;
     previousRoot_ = platform::GetDeviceRoot();
@@ -34,8 +44,7 @@ void TempDeviceRoot::MakeDirectory(const std::wstring& devicePath) const {
     for (const std::wstring& part : platform::SplitDevicePath(devicePath)) {
         path += L"\\" + part;
         if (!platform::DirectoryExists(path) && !platform::CreateDirectory(path)) {
-            ADD_FAILURE() << "cannot create folder, error " << platform::GetLastError();
-            return;
+            Fail("cannot create folder, error " + std::to_string(platform::GetLastError()));
         }
     }
 }
@@ -43,20 +52,18 @@ void TempDeviceRoot::MakeDirectory(const std::wstring& devicePath) const {
 void TempDeviceRoot::WriteFile(const std::wstring& devicePath, const std::vector<uint8_t>& bytes) const {
     std::vector<std::wstring> parts = platform::SplitDevicePath(devicePath);
     if (parts.empty()) {
-        ADD_FAILURE() << "empty device path";
-        return;
+        Fail("empty device path");
     }
     std::wstring folder;
     for (size_t i = 0; i + 1 < parts.size(); ++i) folder += L"\\" + parts[i];
     if (!folder.empty()) MakeDirectory(folder);
     auto file = platform::File::Open(devicePath, platform::kGenericWrite, 0, platform::Creation::CreateAlways);
     if (!file) {
-        ADD_FAILURE() << "cannot create file, error " << platform::GetLastError();
-        return;
+        Fail("cannot create file, error " + std::to_string(platform::GetLastError()));
     }
     uint32_t written = 0;
     if (!file->Write(bytes.data(), static_cast<uint32_t>(bytes.size()), &written) || written != bytes.size()) {
-        ADD_FAILURE() << "cannot write file, error " << platform::GetLastError();
+        Fail("cannot write file, error " + std::to_string(platform::GetLastError()));
     }
 }
 
@@ -68,13 +75,12 @@ std::vector<uint8_t> TempDeviceRoot::ReadFile(const std::wstring& devicePath) co
     auto file = platform::File::Open(devicePath, platform::kGenericRead, platform::kShareRead,
                                      platform::Creation::OpenExisting);
     if (!file) {
-        ADD_FAILURE() << "cannot open file, error " << platform::GetLastError();
-        return {};
+        Fail("cannot open file, error " + std::to_string(platform::GetLastError()));
     }
     std::vector<uint8_t> bytes(static_cast<size_t>(file->Size()));
     uint32_t read = 0;
     if (!file->Read(bytes.data(), static_cast<uint32_t>(bytes.size()), &read) || read != bytes.size()) {
-        ADD_FAILURE() << "cannot read file, error " << platform::GetLastError();
+        Fail("cannot read file, error " + std::to_string(platform::GetLastError()));
     }
     return bytes;
 }
@@ -85,5 +91,5 @@ void TempDeviceRoot::WriteLinuxFile(const std::string& relative, const std::stri
     fs::create_directories(path.parent_path(), ec);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) ADD_FAILURE() << "cannot write " << path;
+    if (!out) Fail("cannot write " + path.string());
 }

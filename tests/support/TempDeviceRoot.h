@@ -18,11 +18,11 @@ public:
     std::string LinuxPath(const std::string& relative) const;
 
     // By device path: missing folders are created with the case given; the file is
-    // replaced when it exists. Fails the current test on error.
+    // replaced when it exists. Throws on error (which fails the current test).
     void WriteFile(const std::wstring& devicePath, const std::vector<uint8_t>& bytes) const;
     void WriteFile(const std::wstring& devicePath, const std::string& text) const;
     void MakeDirectory(const std::wstring& devicePath) const;
-    // Whole contents by device path; empty when missing (fails the test).
+    // Whole contents by device path; throws when missing.
     std::vector<uint8_t> ReadFile(const std::wstring& devicePath) const;
 
     // By exact Linux spelling below the root, bypassing the case-insensitive lookup

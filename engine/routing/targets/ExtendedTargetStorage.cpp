@@ -62,12 +62,14 @@ ITargetPtr ExtendedTargetStorage::PinnedWithNumber(int number) {
     return found;
 }
 
-ITargetPtr ExtendedTargetStorage::LowestPinnedFrom(int number) const {
+// Chosen among the targets not yet placed rather than by number: several targets of a file
+// may share a number, and each must keep a place.
+ITargetPtr ExtendedTargetStorage::LowestUnplacedPinned() const {
     ITargetPtr lowest;
     int lowestNumber = INT_MAX;
     for (const ITargetPtr& target : pinned_) {
         const int n = GetNumber(target);
-        if (n < number || (lowest && n >= lowestNumber)) continue;
+        if ((lowest && n >= lowestNumber) || Contains(order_, target)) continue;
         lowest = target;
         lowestNumber = n;
     }
@@ -100,7 +102,7 @@ void ExtendedTargetStorage::Rebuild() {
             }
             closingUp = true;
         }
-        ITargetPtr next = LowestPinnedFrom(i);
+        ITargetPtr next = LowestUnplacedPinned();
         if (!next) break;
         SetNumber(next, i);
         order_.push_back(next);

@@ -55,8 +55,8 @@ private:
     // The first pinned target with the number; later ones with the same number get fresh
     // numbers past the end of the list.
     ITargetPtr PinnedWithNumber(int number);
-    // The pinned target with the smallest number from number on.
-    ITargetPtr LowestPinnedFrom(int number) const;
+    // The pinned target with the smallest number among those not yet in the order.
+    ITargetPtr LowestUnplacedPinned() const;
     void Rebuild();
     [[nodiscard]] bool MoveAt(unsigned place, int step);
     [[nodiscard]] bool Move(const ITargetPtr& target, int step);

@@ -25,21 +25,7 @@ namespace {
 
 const std::wstring kAdasFolder = L"\\Card\\Maps\\Adas";
 
-using testsupport::AdasRecordSpec;
-
-std::vector<uint8_t> AdasRecord(int32_t id, uint32_t presence, uint32_t word, std::vector<AdasRecordSpec::Text> texts,
-                                std::vector<std::pair<uint16_t, uint16_t>> refs, int statedText = -1,
-                                int statedRefs = -1) {
-    AdasRecordSpec record;
-    record.elementId = id;
-    record.presence = presence;
-    record.word = word;
-    record.texts = std::move(texts);
-    record.references = std::move(refs);
-    record.statedTextLength = statedText;
-    record.statedReferenceLength = statedRefs;
-    return record.Build();
-}
+using testsupport::AdasRecord;
 
 class AdasRecordsTest : public ::testing::Test {
 protected:

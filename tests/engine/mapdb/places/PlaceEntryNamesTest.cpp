@@ -14,15 +14,7 @@ class PlaceEntryNamesTest : public areatest::AreaDatabaseTestBase {
 protected:
     void SetUp() override {
         AreaDatabaseTestBase::SetUp();
-        const std::string full(64, 'x');
-        Write(L"Countries.fsr", testsupport::AreaNameFileWriter({{40, 1, full},
-                                                                {49, 101, "Germany"},
-                                                                {49, 1, "Deutschland"},
-                                                                {49, 3, "Allemagne"},
-                                                                {50, 2, "\xD6sterreich"},
-                                                                {50, 7, "bosnia and herzegovina"},
-                                                                {51, 4, "Nowhere"}})
-                                    .Build());
+        Write(L"Countries.fsr", testsupport::CountryNamesInLanguages().Build());
         ASSERT_TRUE(names_.OpenFromFile((kDir + L"\\Countries.fsr").c_str()));
     }
 

@@ -251,6 +251,18 @@ TEST_F(ExtendedTargetStorageTest, MovesRefusedPastTheLargestNumbers) {
     EXPECT_EQ(Places(storage_), (Strings{L"A@99999999999", L"B@-99999999999"}));
 }
 
+TEST_F(ExtendedTargetStorageTest, ThreePinnedAtOneNumberAllCloseUp) {
+    // Three targets of a file pinned at 2: when the pinned targets close up, every one of
+    // them keeps a place (the third was dropped from the list, and from the saved file).
+    root_.WriteFile(kFile, Line("A", "2") + Line("B", "0") + Line("C", "2") + Line("D", "2"));
+    ASSERT_TRUE(storage_.Load());
+    ASSERT_TRUE(storage_.MoveDownAt(0));
+    EXPECT_EQ(Places(storage_), (Strings{L"B@0", L"A@1", L"C@2", L"D@3"}));
+    ASSERT_TRUE(storage_.Save(false));
+    const std::vector<uint8_t> bytes = root_.ReadFile(kFile);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), Line("B", "0") + Line("A", "1") + Line("C", "2") + Line("D", "3"));
+}
+
 TEST_F(ExtendedTargetStorageTest, AnyExtraTextPins) {
     struct Case {
         const wchar_t* text;
