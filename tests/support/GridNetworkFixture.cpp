@@ -26,7 +26,7 @@ int ClassOfRank(int rank) {
 
 }  // namespace
 
-std::vector<PlanLevel> GridLevels(int side, double spacingMetres, GeoPoint origin) {
+std::vector<PlanLevel> GridLevels(int side, double spacingMetres, GeoPoint origin, bool pageIndex) {
     // The writer measures lengths at latitude 50.1; positions follow the same scale.
     const double dLat = spacingMetres / kMetresPerDegree;
     const double dLon = spacingMetres / (kMetresPerDegree * std::cos(50.1 * std::numbers::pi / 180.0));
@@ -34,7 +34,7 @@ std::vector<PlanLevel> GridLevels(int side, double spacingMetres, GeoPoint origi
     std::vector<std::map<int, int>> index(kGridLevels);  // level-0 node -> node of level k
     for (int k = 0, step = 1; k < kGridLevels; ++k, step *= 4) {
         PlanLevel& level = levels[k];
-        level.pageIndex = true;
+        level.pageIndex = pageIndex;
         for (int r = 0; r < side; r += step) {
             for (int c = 0; c < side; c += step) {
                 index[k][r * side + c] = static_cast<int>(level.nodes.size());
@@ -78,11 +78,11 @@ std::vector<PlanLevel> GridLevels(int side, double spacingMetres, GeoPoint origi
 }
 
 GridNetwork WriteFourLevelGrid(const TempDeviceRoot& root, const std::wstring& folder, int side,
-                               double spacingMetres, GeoPoint origin) {
+                               double spacingMetres, GeoPoint origin, bool pageIndex) {
     GridNetwork grid;
     grid.side = side;
     grid.spacingMetres = spacingMetres;
-    const std::vector<PlanLevel> levels = GridLevels(side, spacingMetres, origin);
+    const std::vector<PlanLevel> levels = GridLevels(side, spacingMetres, origin, pageIndex);
     grid.positions = levels[0].nodes;
     grid.links.resize(levels[0].nodes.size());
     grid.files = WritePlannedNetwork(root, folder, levels);

@@ -32,10 +32,12 @@ struct GridNetwork {
     int Node(int row, int column) const { return row * side + column; }
 };
 
-// The levels of the grid, for a caller that writes them itself.
-std::vector<PlanLevel> GridLevels(int side, double spacingMetres, GeoPoint origin);
+// The levels of the grid, for a caller that writes them itself. pageIndex false leaves the
+// levels without a page index (a walk over a whole level).
+std::vector<PlanLevel> GridLevels(int side, double spacingMetres, GeoPoint origin, bool pageIndex = true);
 
 GridNetwork WriteFourLevelGrid(const TempDeviceRoot& root, const std::wstring& folder, int side,
-                               double spacingMetres, GeoPoint origin = GeoPoint{8.0f, 48.0f});
+                               double spacingMetres, GeoPoint origin = GeoPoint{8.0f, 48.0f},
+                               bool pageIndex = true);
 
 }  // namespace testsupport

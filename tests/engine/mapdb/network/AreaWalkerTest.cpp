@@ -195,7 +195,7 @@ TEST(GridAreaWalkTest, WalksThatPassMeasuredPagesYieldWhatAWholeWalkYields) {
     SfsModuleInit sfs;
     TempDeviceRoot root;
     constexpr int kSide = 96;
-    const testsupport::GridNetwork grid = testsupport::WriteFourLevelGrid(root, L"\\grid", kSide, 300.0);
+    const testsupport::GridNetwork grid = testsupport::WriteFourLevelGrid(root, L"\\grid", kSide, 300.0, GeoPoint{8.0f, 48.0f}, false);
     const auto network = OpenRoutingDatabase(grid.files.descriptionPath, nullptr);
     ASSERT_NE(network, nullptr);
     RoadGraphStore* store = network->GetStore(0);
