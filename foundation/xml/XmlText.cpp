@@ -10,7 +10,10 @@ void XmlText::PrintTo(XmlOutput& out, int /*depth*/) const { out.Put(value_.view
 
 void XmlText::StreamOut(XmlString& target) const { target += value_.view(); }
 
-const wchar_t* XmlText::Parse(const wchar_t* p, XmlParsingData* data) {
+const wchar_t* XmlText::Parse(const wchar_t* p, XmlParsingData* data) { return ParseFrom(p, data); }
+
+template <class Char>
+const Char* XmlText::ParseFrom(const Char* p, XmlParsingDataOf<Char>* data) {
     value_.Clear();
     if (p == nullptr) return nullptr;
     if (data != nullptr) {
@@ -19,3 +22,6 @@ const wchar_t* XmlText::Parse(const wchar_t* p, XmlParsingData* data) {
     }
     return xmlparse::ReadText(p, value_, true, L"<");
 }
+
+template const wchar_t* XmlText::ParseFrom(const wchar_t*, XmlParsingData*);
+template const uint8_t* XmlText::ParseFrom(const uint8_t*, XmlParsingDataOf<uint8_t>*);
