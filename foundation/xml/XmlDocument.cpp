@@ -55,6 +55,7 @@ bool XmlDocument::LoadFile(const std::wstring& path) {
 }
 
 bool XmlDocument::ParseFileBytes(const std::string& bytes) {
+    fileSizeHint_ = bytes.size();
     const auto* start = reinterpret_cast<const uint8_t*>(bytes.c_str());
     const size_t utf8 = XmlUtf8TextStart(start, bytes.size());
     if (utf8 == kXmlNotUtf8) {
@@ -71,8 +72,10 @@ bool XmlDocument::SaveFile(const std::wstring& path) const { return XmlWriteFile
 std::string XmlDocument::PrintToFileBytes() const {
     std::string bytes = XmlFileStart();
     XmlOutput out(bytes);
+    out.Reserve(fileSizeHint_);
     PrintTo(out, 0);
     out.Flush();
+    fileSizeHint_ = bytes.size();
     return bytes;
 }
 

@@ -74,6 +74,7 @@ std::string XmlFileStart() {
 std::string XmlEncodeFileText(std::wstring_view text) {
     std::string bytes = XmlFileStart();
     XmlOutput out(bytes);
+    out.Reserve(text.size());
     out.Put(text);
     out.Flush();
     return bytes;
