@@ -9,7 +9,12 @@ using namespace xmlparse;
 namespace {
 
 // Double quotes unless the value holds one.
-wchar_t QuoteFor(const XmlString& value) { return value.Find(L'"', 0) >= 0 ? L'\'' : L'"'; }
+wchar_t QuoteFor(const XmlString& value) {
+    for (const wchar_t c : value.view()) {
+        if (c == L'"') return L'\'';
+    }
+    return L'"';
+}
 
 void AppendAttribute(XmlOutput& out, const XmlString& name, const XmlString& value) {
     const wchar_t quote = QuoteFor(value);

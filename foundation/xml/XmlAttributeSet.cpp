@@ -33,6 +33,9 @@ std::unique_ptr<XmlAttribute> XmlAttributeSet::Remove(XmlAttribute* attribute) {
 
 XmlAttribute* XmlAttributeSet::Find(std::wstring_view name) const {
     for (XmlAttribute* a = First(); a != nullptr; a = a->Next()) {
+        // Names of one element mostly differ in length or first letter: no call for those.
+        const std::wstring_view candidate = a->name_.view();
+        if (candidate.size() != name.size() || (!name.empty() && candidate[0] != name[0])) continue;
         if (a->name_.Equals(name)) return a;
     }
     return nullptr;

@@ -67,10 +67,12 @@ bool IsAscii(const uint8_t* p, const uint8_t* end) {
 }
 
 // Number of characters in [p, end) of a file's bytes.
+// (Runs of ASCII go eight bytes a step; the step is only tried at an ASCII byte, so
+// text beyond ASCII does not pay for it at every character.)
 size_t CountChars(const uint8_t* p, const uint8_t* end) {
     size_t count = 0;
     while (p < end) {
-        if (end - p >= 8 && (Word(p) & kHighBits) == 0) {
+        if (*p < 0x80 && end - p >= 8 && (Word(p) & kHighBits) == 0) {
             p += 8;
             count += 8;
             continue;
@@ -85,7 +87,7 @@ size_t CountChars(const uint8_t* p, const uint8_t* end) {
 // Writes the characters of [p, end) to out; returns the position after them.
 wchar_t* WidenInto(const uint8_t* p, const uint8_t* end, wchar_t* out) {
     while (p < end) {
-        if (end - p >= 8 && (Word(p) & kHighBits) == 0) {
+        if (*p < 0x80 && end - p >= 8 && (Word(p) & kHighBits) == 0) {
             for (int k = 0; k < 8; ++k) out[k] = static_cast<wchar_t>(p[k]);
             p += 8;
             out += 8;
@@ -97,6 +99,33 @@ wchar_t* WidenInto(const uint8_t* p, const uint8_t* end, wchar_t* out) {
 }
 
 size_t CountChars(const wchar_t* p, const wchar_t* end) { return static_cast<size_t>(end - p); }
+
+// The end of the run at p (before end) of characters above the line-break characters,
+// which take one column each; chars counts them.
+const wchar_t* OrdinaryRunEnd(const wchar_t* p, const wchar_t* end, size_t& chars) {
+    const wchar_t* runEnd = FindAtOrBelow(p, end, L'\r');
+    chars = static_cast<size_t>(runEnd - p);
+    return runEnd;
+}
+const uint8_t* OrdinaryRunEnd(const uint8_t* p, const uint8_t* end, size_t& chars) {
+    size_t count = 0;
+    while (p < end) {
+        if (*p <= L'\r') break;
+        if (*p < 0x80 && end - p >= 8) {
+            const uint64_t word = Word(p);
+            if (((word & kHighBits) | Below(word, L'\r' + 1)) == 0) {
+                p += 8;
+                count += 8;
+                continue;
+            }
+        }
+        wchar_t c;
+        p = ReadChar(p, c);  // every character beyond ASCII is above them
+        ++count;
+    }
+    chars = count;
+    return p;
+}
 wchar_t* WidenInto(const wchar_t* p, const wchar_t* end, wchar_t* out) {
     if (p != end) std::wmemcpy(out, p, static_cast<size_t>(end - p));
     return out + (end - p);
@@ -267,9 +296,9 @@ void XmlParsingDataOf<Char>::Stamp(const Char* p) {
     for (const Char* q = stamp_; q < p;) {
         if (pairEnd == 0) {
             // Ordinary characters take one column each: count the run in one go.
-            const Char* run = q;
-            q = xmlparse::FindAtOrBelow(q, p, L'\r');
-            cursor.col += static_cast<int>(xmlparse::CountChars(run, q));
+            size_t chars = 0;
+            q = xmlparse::OrdinaryRunEnd(q, p, chars);
+            cursor.col += static_cast<int>(chars);
             if (q == p) break;
         }
         wchar_t c;

@@ -61,9 +61,21 @@ inline const wchar_t* ReadChar(const wchar_t* p, wchar_t& c) {
     return p + 1;
 }
 inline const uint8_t* ReadChar(const uint8_t* p, wchar_t& c) {
-    if (*p < 0x80) {
-        c = static_cast<wchar_t>(*p);
+    const uint32_t b0 = *p;
+    if (b0 < 0x80) {
+        c = static_cast<wchar_t>(b0);
         return p + 1;
+    }
+    // Well-formed two- and three-byte characters without range limits on their second byte
+    // take the short way; the decoder gives the same for them.
+    const auto continues = [](uint8_t b) { return (b & 0xC0) == 0x80; };
+    if (b0 - 0xC2 <= 0xDF - 0xC2 && continues(p[1])) {
+        c = static_cast<wchar_t>(((b0 & 0x1F) << 6) | (p[1] & 0x3Fu));
+        return p + 2;
+    }
+    if (b0 - 0xE1 <= 0xEF - 0xE1 && b0 != 0xED && continues(p[1]) && continues(p[2])) {
+        c = static_cast<wchar_t>(((b0 & 0x0F) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu));
+        return p + 3;
     }
     // At most four bytes are looked at, and never past the terminator: it ends every sequence.
     return p + platform::DecodeUtf8OrCp1252(p, 4, &c);
