@@ -1,31 +1,39 @@
 #include "foundation/xml/XmlAttributeSet.h"
 
-XmlAttributeSet::XmlAttributeSet() {
-    sentinel_.sentinel = true;
-    sentinel_.next = &sentinel_;
-    sentinel_.prev = &sentinel_;
-}
-
 XmlAttributeSet::~XmlAttributeSet() {
     while (XmlAttribute* first = First()) Remove(first);  // the returned owner deletes it
 }
 
 void XmlAttributeSet::Add(std::unique_ptr<XmlAttribute> attribute) {
     if (!attribute) return;
-    XmlAttributeLink* a = attribute.release();
-    a->next = &sentinel_;
-    a->prev = sentinel_.prev;
-    sentinel_.prev->next = a;
-    sentinel_.prev = a;
+    XmlAttribute* a = attribute.release();
+    XmlAttributeLink* link = a;
+    link->next = nullptr;
+    link->prev = last_;
+    if (last_ != nullptr) {
+        static_cast<XmlAttributeLink*>(last_)->next = a;
+    } else {
+        first_ = a;
+    }
+    last_ = a;
 }
 
 std::unique_ptr<XmlAttribute> XmlAttributeSet::Remove(XmlAttribute* attribute) {
-    for (XmlAttributeLink* a = sentinel_.next; a != &sentinel_; a = a->next) {
-        if (XmlAttribute::FromLink(a) != attribute) continue;
-        a->prev->next = a->next;
-        a->next->prev = a->prev;
-        a->next = nullptr;
-        a->prev = nullptr;
+    for (XmlAttribute* a = first_; a != nullptr; a = a->Next()) {
+        if (a != attribute) continue;
+        XmlAttributeLink* link = a;
+        if (link->prev != nullptr) {
+            link->prev->next = link->next;
+        } else {
+            first_ = XmlAttribute::FromLink(link->next);
+        }
+        if (link->next != nullptr) {
+            link->next->prev = link->prev;
+        } else {
+            last_ = XmlAttribute::FromLink(link->prev);
+        }
+        link->next = nullptr;
+        link->prev = nullptr;
         return std::unique_ptr<XmlAttribute>(attribute);
     }
     return nullptr;

@@ -171,6 +171,19 @@ void AssignPiece(XmlString& target, const wchar_t* begin, const wchar_t* end) {
 
 void AssignPiece(XmlString& target, const uint8_t* begin, const uint8_t* end) {
     const size_t bytes = static_cast<size_t>(end - begin);
+    if (bytes <= XmlString::kInlineLength) {
+        // Never more characters than bytes, and these fit the string itself: one pass.
+        target.AssignWritten(bytes, [&](wchar_t* out) -> ptrdiff_t {
+            uint8_t any = 0;
+            for (size_t i = 0; i < bytes; ++i) {
+                any |= begin[i];
+                out[i] = static_cast<wchar_t>(begin[i]);
+            }
+            if (any < 0x80) return static_cast<ptrdiff_t>(bytes);
+            return WidenInto(begin, end, out) - out;
+        });
+        return;
+    }
     if (IsAscii(begin, end)) {
         target.AssignWritten(bytes, [&](wchar_t* out) {
             for (size_t i = 0; i < bytes; ++i) out[i] = static_cast<wchar_t>(begin[i]);
