@@ -108,20 +108,19 @@ const wchar_t* OrdinaryRunEnd(const wchar_t* p, const wchar_t* end, size_t& char
     return runEnd;
 }
 const uint8_t* OrdinaryRunEnd(const uint8_t* p, const uint8_t* end, size_t& chars) {
+    const auto ordinary = [](uint64_t word) { return ((word & kHighBits) | Below(word, L'\r' + 1)) == 0; };
     size_t count = 0;
-    while (p < end) {
-        if (*p <= L'\r') break;
-        if (*p < 0x80 && end - p >= 8) {
-            const uint64_t word = Word(p);
-            if (((word & kHighBits) | Below(word, L'\r' + 1)) == 0) {
-                p += 8;
-                count += 8;
-                continue;
-            }
-        }
-        wchar_t c;
-        p = ReadChar(p, c);  // every character beyond ASCII is above them
-        ++count;
+    for (;;) {
+        const uint8_t* const ascii = p;
+        while (end - p >= 8 && ordinary(Word(p))) p += 8;
+        while (p < end && *p > L'\r' && *p < 0x80) ++p;
+        count += static_cast<size_t>(p - ascii);
+        if (p == end || *p <= L'\r') break;
+        do {  // every character beyond ASCII is above them
+            wchar_t c;
+            p = ReadChar(p, c);
+            ++count;
+        } while (p < end && *p >= 0x80);
     }
     chars = count;
     return p;
@@ -133,7 +132,14 @@ wchar_t* WidenInto(const wchar_t* p, const wchar_t* end, wchar_t* out) {
 
 const wchar_t* FindUnit(const wchar_t* p, wchar_t c) { return std::wcschr(p, c); }
 const uint8_t* FindUnit(const uint8_t* p, wchar_t c) {
-    return reinterpret_cast<const uint8_t*>(std::strchr(reinterpret_cast<const char*>(p), static_cast<int>(c)));
+    // Attribute values are mostly short: look at a few bytes before the library's long scan.
+    constexpr int kNearby = 16;
+    for (int i = 0; i < kNearby; ++i) {
+        if (p[i] == c) return p + i;
+        if (p[i] == 0) return nullptr;
+    }
+    return reinterpret_cast<const uint8_t*>(
+        std::strchr(reinterpret_cast<const char*>(p + kNearby), static_cast<int>(c)));
 }
 const wchar_t* TextEnd(const wchar_t* p) { return p + std::wcslen(p); }
 const uint8_t* TextEnd(const uint8_t* p) { return p + std::strlen(reinterpret_cast<const char*>(p)); }
