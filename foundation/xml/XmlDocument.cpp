@@ -55,7 +55,8 @@ bool XmlDocument::LoadFile(const std::wstring& path) {
 }
 
 bool XmlDocument::ParseFileBytes(const std::string& bytes) {
-    fileSizeHint_ = bytes.size();
+    // Files read in are often indented less than the printer does it: some room to spare.
+    fileSizeHint_ = bytes.size() + bytes.size() / 8;
     const auto* start = reinterpret_cast<const uint8_t*>(bytes.c_str());
     const size_t utf8 = XmlUtf8TextStart(start, bytes.size());
     if (utf8 == kXmlNotUtf8) {

@@ -74,7 +74,7 @@ private:
     XmlString errorDesc_;
     int tabSize_ = 4;
     XmlCursor errorLocation_{0, 0};
-    // About how long the file form is (the last one read or printed), reserved ahead of a
-    // print so that its text is allocated once.
+    // About how long the file form is (from the last file read or print), reserved ahead
+    // of a print so that its text is allocated once.
     mutable size_t fileSizeHint_ = 0;
 };
