@@ -4,6 +4,7 @@
 #include "foundation/xml/XmlString.h"
 #include "platform/text/TextConvert.h"
 
+#include <algorithm>
 #include <cstring>
 #include <cwchar>
 
@@ -254,7 +255,7 @@ const Char* ReadName(const Char* p, XmlString& name) {
 }
 
 template <class Char>
-const Char* ReadText(const Char* p, XmlString& target, bool trim, std::wstring_view endMarker) {
+const Char* ReadText(const Char* p, XmlString& target, bool trim, std::wstring_view endMarker, size_t* columns) {
     target.Clear();
     if (p == nullptr) return nullptr;
     const Char* const end = FindMarker(p, endMarker);
@@ -272,6 +273,11 @@ const Char* ReadText(const Char* p, XmlString& target, bool trim, std::wstring_v
     const Char* q = FindCollapse(first, last);
     if (q == last) {
         AssignPiece(target, first, last);
+        // Inside, white space is single spaces now; around it, it may hold line breaks.
+        const auto spaces = [](const Char* from, const Char* to) { return std::all_of(from, to, [](Char c) { return c == L' '; }); };
+        if (columns != nullptr && spaces(p, first) && spaces(last, end)) {
+            *columns = static_cast<size_t>((first - p) + (end - last)) + target.length();
+        }
         return end;
     }
     // Collapsing only shortens the text: its length as it stands bounds the result.
@@ -292,8 +298,8 @@ const Char* ReadText(const Char* p, XmlString& target, bool trim, std::wstring_v
 
 template const wchar_t* ReadName(const wchar_t*, XmlString&);
 template const uint8_t* ReadName(const uint8_t*, XmlString&);
-template const wchar_t* ReadText(const wchar_t*, XmlString&, bool, std::wstring_view);
-template const uint8_t* ReadText(const uint8_t*, XmlString&, bool, std::wstring_view);
+template const wchar_t* ReadText(const wchar_t*, XmlString&, bool, std::wstring_view, size_t*);
+template const uint8_t* ReadText(const uint8_t*, XmlString&, bool, std::wstring_view, size_t*);
 
 }  // namespace xmlparse
 
@@ -342,6 +348,14 @@ void XmlParsingDataOf<Char>::Stamp(const Char* p) {
     cursor_ = cursor;
     pairEnd_ = pairEnd;
     stamp_ = p;
+}
+
+template <class Char>
+void XmlParsingDataOf<Char>::Advance(const Char* from, const Char* to, size_t columns) {
+    if (tabSize_ < 1 || from != stamp_ || from == to) return;
+    cursor_.col += static_cast<int>(columns);
+    pairEnd_ = 0;
+    stamp_ = to;
 }
 
 template class XmlParsingDataOf<wchar_t>;

@@ -101,7 +101,10 @@ bool StringEqual(const Char* p, std::wstring_view tag, bool exact) {
 }
 // Reads text into target up to the end marker (ASCII). Returns the position of the
 // marker, or of the terminator when the marker never comes (the caller tells by *result).
+// When trimmed text stands on one line with single spaces only, *columns (if given) is
+// set to the number of columns from p to the result, which then needs no walk to count.
 template <class Char>
-const Char* ReadText(const Char* p, XmlString& target, bool trim, std::wstring_view endMarker);
+const Char* ReadText(const Char* p, XmlString& target, bool trim, std::wstring_view endMarker,
+                     size_t* columns = nullptr);
 
 }  // namespace xmlparse

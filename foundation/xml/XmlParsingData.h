@@ -12,6 +12,9 @@ public:
     // Advances the cursor to p (tabs to the next multiple of the tab size; CR LF and
     // LF CR count as one line break).
     void Stamp(const Char* p);
+    // Moves the cursor from the stamp at from to to, over this many columns of characters
+    // that hold no tab and no line break (at least one of them).
+    void Advance(const Char* from, const Char* to, size_t columns);
     const XmlCursor& Cursor() const { return cursor_; }
 
 private:
