@@ -166,12 +166,6 @@ const Char* FindMarker(const Char* p, std::wstring_view marker) {
 
 }  // namespace
 
-const uint8_t* FindAtOrBelow(const uint8_t* p, const uint8_t* end, uint32_t limit) {
-    while (end - p >= 8 && Below(Word(p), limit + 1) == 0) p += 8;
-    while (p < end && *p > limit) ++p;
-    return p;
-}
-
 void AssignPiece(XmlString& target, const wchar_t* begin, const wchar_t* end) {
     target.Assign(std::wstring_view(begin, static_cast<size_t>(end - begin)));
 }

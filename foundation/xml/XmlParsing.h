@@ -50,10 +50,9 @@ const Char* SkipWhiteSpace(const Char* p) {
     while (IsWhiteSpace(static_cast<wchar_t>(*p))) ++p;
     return p;
 }
-// First position in [p, end) whose code unit, taken unsigned, is at most limit (below
-// 0x80 for bytes); end when there is none. Looks at several units at a time.
+// First position in [p, end) whose character, taken unsigned, is at most limit; end when
+// there is none. Looks at four characters at a time.
 const wchar_t* FindAtOrBelow(const wchar_t* p, const wchar_t* end, uint32_t limit);
-const uint8_t* FindAtOrBelow(const uint8_t* p, const uint8_t* end, uint32_t limit);
 
 // The character at p (the terminator reads as 0); returns the position after it.
 inline const wchar_t* ReadChar(const wchar_t* p, wchar_t& c) {
