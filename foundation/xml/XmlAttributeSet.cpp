@@ -1,7 +1,10 @@
 #include "foundation/xml/XmlAttributeSet.h"
 
 XmlAttributeSet::~XmlAttributeSet() {
-    while (XmlAttribute* first = First()) Remove(first);  // the returned owner deletes it
+    for (XmlAttribute* a = first_; a != nullptr;) {
+        std::unique_ptr<XmlAttribute> owned(a);  // the list's links are owning
+        a = a->Next();
+    }
 }
 
 void XmlAttributeSet::Add(std::unique_ptr<XmlAttribute> attribute) {

@@ -1,5 +1,6 @@
 #include "foundation/xml/XmlElement.h"
 
+#include <cstdint>
 #include <string>
 
 #include "foundation/xml/XmlAlloc.h"
@@ -139,6 +140,8 @@ const Char* XmlElement::ParseFrom(const Char* p, XmlParsingDataOf<Char>* data) {
         ReportError(kXmlErrorFailedToReadElementName, nameStart, data);
         return nullptr;
     }
+    const bool startedEmpty = attributes_.First() == nullptr;
+    uint64_t namesSeen = 0;
     for (;;) {
         p = SkipWhiteSpace(p);
         if (*p == 0) {
@@ -175,7 +178,12 @@ const Char* XmlElement::ParseFrom(const Char* p, XmlParsingDataOf<Char>* data) {
             ReportError(kXmlErrorParsingElement, attributeStart, data);
             return nullptr;
         }
-        if (XmlAttribute* existing = attributes_.Find(attribute->Name().view())) {
+        // Names seen in this tag, by length and first letter: most new names need no search.
+        const std::wstring_view name = attribute->Name().view();
+        const uint64_t nameBit = uint64_t{1} << ((name.size() * 31 + (name.empty() ? 0u : name[0])) % 64);
+        const bool maySeen = !startedEmpty || (namesSeen & nameBit) != 0;
+        namesSeen |= nameBit;
+        if (XmlAttribute* existing = maySeen ? attributes_.Find(name) : nullptr) {
             // The later value wins, as always; but the tag is malformed, and loading it as
             // a success would let the next save write back a truncated tree.
             existing->SetValue(attribute->Value().view());
