@@ -141,15 +141,12 @@ const Document* Documents() {
 constexpr int kDocumentCount = 4;
 
 const std::string& Bytes(benchmark::State& state) { return Documents()[state.range(0)].bytes; }
-const uint8_t* Data(const std::string& s) { return reinterpret_cast<const uint8_t*>(s.data()); }
 
 void BM_XmlLoad(benchmark::State& state) {
     const std::string& bytes = Bytes(state);
     for (auto _ : state) {
-        const std::wstring text = XmlDecodeFileBytes(Data(bytes), bytes.size());
         XmlDocument document;
-        document.Parse(text.c_str(), nullptr);
-        if (document.Error()) throw std::runtime_error("parse failed");
+        if (!document.ParseFileBytes(bytes)) throw std::runtime_error("parse failed");
         benchmark::DoNotOptimize(document.FirstChild());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
@@ -203,9 +200,8 @@ void BM_PugixmlLoad(benchmark::State& state) {
 
 void BM_XmlPrint(benchmark::State& state) {
     const std::string& bytes = Bytes(state);
-    const std::wstring text = XmlDecodeFileBytes(Data(bytes), bytes.size());
     XmlDocument document;
-    document.Parse(text.c_str(), nullptr);
+    if (!document.ParseFileBytes(bytes)) throw std::runtime_error("parse failed");
     size_t written = 0;
     for (auto _ : state) {
         const std::string file = document.PrintToFileBytes();

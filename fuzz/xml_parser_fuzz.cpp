@@ -1,7 +1,8 @@
 // libFuzzer entry for the XML parser and printer: file bytes are decoded and parsed; what
 // parses without error (and ends with a closed markup) is printed, parsed again, and must
 // give the same tree. The streamed
-// form and a clone are made of every tree, erroneous ones included.
+// form and a clone are made of every tree, erroneous ones included. The bytes parsed in
+// place, as files are loaded, must give the tree, error and positions of the decoded text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -65,6 +66,23 @@ bool SameTree(const XmlNode& a, const XmlNode& b) {
     return x == nullptr && y == nullptr;
 }
 
+bool SamePositions(const XmlNode& a, const XmlNode& b) {
+    if (a.Row() != b.Row() || a.Column() != b.Column()) return false;
+    if (const XmlElement* x = a.ToElement()) {
+        const XmlAttribute* p = x->FirstAttribute();
+        const XmlAttribute* q = b.ToElement()->FirstAttribute();
+        for (; p != nullptr && q != nullptr; p = p->Next(), q = q->Next()) {
+            if (p->Row() != q->Row() || p->Column() != q->Column()) return false;
+        }
+    }
+    const XmlNode* x = a.FirstChild();
+    const XmlNode* y = b.FirstChild();
+    for (; x != nullptr && y != nullptr; x = x->NextSibling(), y = y->NextSibling()) {
+        if (!SamePositions(*x, *y)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -72,6 +90,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     text.resize(std::wcslen(text.c_str()));  // the parser stops at the first zero
     XmlDocument document;
     document.Parse(text.c_str(), nullptr);
+
+    XmlDocument inPlace;
+    inPlace.ParseFileBytes(std::string(reinterpret_cast<const char*>(data), size));
+    if (inPlace.ErrorId() != document.ErrorId() || inPlace.ErrorLocation().row != document.ErrorLocation().row ||
+        inPlace.ErrorLocation().col != document.ErrorLocation().col || !SameTree(document, inPlace) ||
+        !SamePositions(document, inPlace)) {
+        std::abort();
+    }
 
     XmlString compact;
     document.StreamOut(compact);

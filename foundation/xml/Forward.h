@@ -13,7 +13,9 @@ class XmlDeclaration;
 class XmlDocument;
 class XmlAttribute;
 class XmlAttributeSet;
-class XmlParsingData;
+template <class Char>
+class XmlParsingDataOf;
+using XmlParsingData = XmlParsingDataOf<wchar_t>;
 class XmlOutput;
 class XmlPath;
 struct XmlPathStep;

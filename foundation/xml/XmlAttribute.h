@@ -5,11 +5,11 @@
 #include "foundation/xml/XmlBase.h"
 #include "foundation/xml/XmlString.h"
 
-// The links of an attribute in its set's ring; the set's own sentinel is a bare link.
+// The links of an attribute in its set's list, null at either end. No sentinel and no flag:
+// a large tree holds many attributes, and each word of one counts.
 struct XmlAttributeLink {
     XmlAttributeLink* prev = nullptr;
     XmlAttributeLink* next = nullptr;
-    bool sentinel = false;
 };
 
 class XmlAttribute : public XmlBase, private XmlAttributeLink {
@@ -32,12 +32,15 @@ public:
     void PrintTo(XmlOutput& out, int depth) const override;
     void StreamOut(XmlString& target) const override;
     const wchar_t* Parse(const wchar_t* p, XmlParsingData* data) override;
+    // Parse over either kind of text the parser reads (see XmlParsing.h).
+    template <class Char>
+    const Char* ParseFrom(const Char* p, XmlParsingDataOf<Char>* data);
 
 private:
     friend class XmlAttributeSet;
-    // The attribute a link of the ring stands for, or null for the sentinel (or none).
+    // The attribute a link of the list stands for, or null for none.
     static XmlAttribute* FromLink(XmlAttributeLink* link) {
-        return (link == nullptr || link->sentinel) ? nullptr : static_cast<XmlAttribute*>(link);
+        return link == nullptr ? nullptr : static_cast<XmlAttribute*>(link);
     }
 
     XmlDocument* document_ = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
-// The attributes of one element in insertion order: a ring closed by a sentinel.
-// The set owns its attributes.
+// The attributes of one element in insertion order: a doubly linked list. The set owns
+// its attributes.
 #include <memory>
 #include <string_view>
 
@@ -8,7 +8,7 @@
 
 class XmlAttributeSet {
 public:
-    XmlAttributeSet();
+    XmlAttributeSet() = default;
     ~XmlAttributeSet();
     XmlAttributeSet(const XmlAttributeSet&) = delete;
     XmlAttributeSet& operator=(const XmlAttributeSet&) = delete;
@@ -18,10 +18,11 @@ public:
     // Unlinks and hands back; null (and nothing changes) when it is not in this set.
     std::unique_ptr<XmlAttribute> Remove(XmlAttribute* attribute);
 
-    XmlAttribute* First() const { return XmlAttribute::FromLink(sentinel_.next); }  // null when empty
-    XmlAttribute* Last() const { return XmlAttribute::FromLink(sentinel_.prev); }   // null when empty
+    XmlAttribute* First() const { return first_; }  // null when empty
+    XmlAttribute* Last() const { return last_; }    // null when empty
     XmlAttribute* Find(std::wstring_view name) const;
 
 private:
-    XmlAttributeLink sentinel_;
+    XmlAttribute* first_ = nullptr;
+    XmlAttribute* last_ = nullptr;
 };

@@ -25,7 +25,10 @@ void XmlComment::StreamOut(XmlString& target) const {
     target += kCommentEnd;
 }
 
-const wchar_t* XmlComment::Parse(const wchar_t* p, XmlParsingData* data) {
+const wchar_t* XmlComment::Parse(const wchar_t* p, XmlParsingData* data) { return ParseFrom(p, data); }
+
+template <class Char>
+const Char* XmlComment::ParseFrom(const Char* p, XmlParsingDataOf<Char>* data) {
     p = xmlparse::SkipWhiteSpace(p);
     if (p == nullptr) return nullptr;
     if (data != nullptr) {
@@ -37,10 +40,13 @@ const wchar_t* XmlComment::Parse(const wchar_t* p, XmlParsingData* data) {
         if (document != nullptr) document->SetError(kXmlErrorParsingComment, p, data);
         return nullptr;
     }
-    const wchar_t* end = xmlparse::ReadText(p + kCommentStart.size(), value_, false, kCommentEnd);
+    const Char* end = xmlparse::ReadText(p + kCommentStart.size(), value_, false, kCommentEnd);
     if (*end == 0) {  // never closed
         if (document != nullptr) document->SetError(kXmlErrorParsingComment, p, data);
         return nullptr;
     }
     return end + kCommentEnd.size();
 }
+
+template const wchar_t* XmlComment::ParseFrom(const wchar_t*, XmlParsingData*);
+template const uint8_t* XmlComment::ParseFrom(const uint8_t*, XmlParsingDataOf<uint8_t>*);

@@ -48,10 +48,13 @@ void XmlDeclaration::StreamOut(XmlString& target) const {
     target += text;
 }
 
-const wchar_t* XmlDeclaration::Parse(const wchar_t* p, XmlParsingData* data) {
+const wchar_t* XmlDeclaration::Parse(const wchar_t* p, XmlParsingData* data) { return ParseFrom(p, data); }
+
+template <class Char>
+const Char* XmlDeclaration::ParseFrom(const Char* p, XmlParsingDataOf<Char>* data) {
     p = SkipWhiteSpace(p);
     XmlDocument* document = GetDocument();
-    auto fail = [&](const wchar_t* at) -> const wchar_t* {
+    auto fail = [&](const Char* at) -> const Char* {
         if (document != nullptr) document->SetError(kXmlErrorParsingDeclaration, at, at ? data : nullptr);
         return nullptr;
     };
@@ -60,7 +63,7 @@ const wchar_t* XmlDeclaration::Parse(const wchar_t* p, XmlParsingData* data) {
         data->Stamp(p);
         location_ = data->Cursor();
     }
-    const wchar_t* start = p;
+    const Char* start = p;
     p += kDeclarationStart.size();
     version_.Clear();
     encoding_.Clear();
@@ -79,7 +82,7 @@ const wchar_t* XmlDeclaration::Parse(const wchar_t* p, XmlParsingData* data) {
         }
         if (field != nullptr) {
             XmlAttribute attribute;  // no document: its own errors are not reported
-            p = attribute.Parse(p, data);
+            p = attribute.ParseFrom(p, data);
             field->Assign(attribute.Value().view());
         } else {
             while (*p != 0 && !IsWhiteSpace(*p) && *p != L'>') ++p;
@@ -89,3 +92,6 @@ const wchar_t* XmlDeclaration::Parse(const wchar_t* p, XmlParsingData* data) {
     // incomplete, and so is the document.
     return fail(start);
 }
+
+template const wchar_t* XmlDeclaration::ParseFrom(const wchar_t*, XmlParsingData*);
+template const uint8_t* XmlDeclaration::ParseFrom(const uint8_t*, XmlParsingDataOf<uint8_t>*);

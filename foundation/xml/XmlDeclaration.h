@@ -17,6 +17,9 @@ public:
     void PrintTo(XmlOutput& out, int depth) const override;
     void StreamOut(XmlString& target) const override;
     const wchar_t* Parse(const wchar_t* p, XmlParsingData* data) override;
+    // Parse over either kind of text the parser reads (see XmlParsing.h).
+    template <class Char>
+    const Char* ParseFrom(const Char* p, XmlParsingDataOf<Char>* data);
 
 private:
     void AppendTo(XmlOutput& out) const;

@@ -41,8 +41,8 @@ bool XmlDocument::LoadFile(const std::wstring& path) {
     location_.Clear();
     SetValue(path);
 
-    std::wstring text;
-    switch (XmlReadTextFile(path, text)) {
+    std::string bytes;
+    switch (XmlReadFileBytes(path, bytes)) {
         case XmlFileRead::CannotOpen:
             SetError(kXmlErrorOpeningFile, nullptr, nullptr);
             return false;
@@ -51,7 +51,20 @@ bool XmlDocument::LoadFile(const std::wstring& path) {
         case XmlFileRead::Ok:
             break;
     }
-    Parse(text.c_str(), nullptr);
+    return ParseFileBytes(bytes);
+}
+
+bool XmlDocument::ParseFileBytes(const std::string& bytes) {
+    // Files read in are often indented less than the printer does it: some room to spare.
+    fileSizeHint_ = bytes.size() + bytes.size() / 8;
+    const auto* start = reinterpret_cast<const uint8_t*>(bytes.c_str());
+    const size_t utf8 = XmlUtf8TextStart(start, bytes.size());
+    if (utf8 == kXmlNotUtf8) {
+        const std::wstring text = XmlDecodeFileBytes(start, bytes.size());
+        Parse(text.c_str(), nullptr);
+    } else {
+        ParseFrom(start + utf8, XmlCursor{0, 0});
+    }
     return !Error();
 }
 
@@ -60,8 +73,10 @@ bool XmlDocument::SaveFile(const std::wstring& path) const { return XmlWriteFile
 std::string XmlDocument::PrintToFileBytes() const {
     std::string bytes = XmlFileStart();
     XmlOutput out(bytes);
+    out.Reserve(fileSizeHint_);
     PrintTo(out, 0);
     out.Flush();
+    fileSizeHint_ = bytes.size();
     return bytes;
 }
 
@@ -72,20 +87,25 @@ std::wstring XmlDocument::PrintToString() const {
 }
 
 const wchar_t* XmlDocument::Parse(const wchar_t* p, XmlParsingData* previous) {
+    return ParseFrom(p, previous != nullptr ? previous->Cursor() : XmlCursor{0, 0});
+}
+
+template <class Char>
+const Char* XmlDocument::ParseFrom(const Char* p, XmlCursor start) {
     ClearError();
     if (p == nullptr || *p == 0) {
         SetError(kXmlErrorDocumentEmpty, nullptr, nullptr);
         return nullptr;
     }
-    location_ = previous != nullptr ? previous->Cursor() : XmlCursor{0, 0};
-    XmlParsingData data(p, tabSize_, location_.row, location_.col);
+    location_ = start;
+    XmlParsingDataOf<Char> data(p, tabSize_, location_.row, location_.col);
 
     p = xmlparse::SkipWhiteSpace(p);
     while (p != nullptr && *p != 0) {
         std::unique_ptr<XmlNode> node = Identify(p);
         if (!node) break;  // not markup: the rest of the text is ignored
         XmlNode* linked = LinkEndChild(std::move(node));
-        p = xmlparse::SkipWhiteSpace(linked->Parse(p, &data));
+        p = xmlparse::SkipWhiteSpace(ParseIdentified(*linked, p, &data));
     }
     return p;
 }
@@ -114,7 +134,10 @@ void XmlDocument::StreamOut(XmlString& target) const {
     }
 }
 
-void XmlDocument::SetError(int code, const wchar_t* p, XmlParsingData* data) {
+void XmlDocument::SetError(int code, const wchar_t* p, XmlParsingData* data) { SetError<wchar_t>(code, p, data); }
+
+template <class Char>
+void XmlDocument::SetError(int code, const Char* p, XmlParsingDataOf<Char>* data) {
     if (error_) return;
     error_ = true;
     errorId_ = code;
@@ -132,3 +155,6 @@ void XmlDocument::ClearError() {
     errorDesc_.Clear();
     errorLocation_ = XmlCursor{0, 0};
 }
+
+template void XmlDocument::SetError(int, const wchar_t*, XmlParsingData*);
+template void XmlDocument::SetError(int, const uint8_t*, XmlParsingDataOf<uint8_t>*);

@@ -40,6 +40,9 @@ public:
     // Parses a whole zero-terminated text, appending the top-level nodes. previous (may
     // be null) gives the cursor the text starts at.
     const wchar_t* Parse(const wchar_t* p, XmlParsingData* previous) override;
+    // The same for a file's bytes as LoadFile reads them (any encoding it reads; UTF-8
+    // is parsed in place); false when they do not parse.
+    bool ParseFileBytes(const std::string& bytes);
     // The printed form, as SaveFile writes it.
     std::wstring PrintToString() const;
     // The same in the file's bytes (UTF-8, after XmlFileStart).
@@ -52,6 +55,8 @@ public:
     // Only the first error is kept. With both p and data, data is advanced to p and
     // its cursor becomes the error location.
     void SetError(int code, const wchar_t* p, XmlParsingData* data);
+    template <class Char>
+    void SetError(int code, const Char* p, XmlParsingDataOf<Char>* data);
     void ClearError();
     bool Error() const { return error_; }
     int ErrorId() const { return errorId_; }
@@ -61,9 +66,15 @@ public:
     void SetTabSize(int tabSize) { tabSize_ = tabSize; }
 
 private:
+    template <class Char>
+    const Char* ParseFrom(const Char* p, XmlCursor start);
+
     bool error_ = false;
     int errorId_ = kXmlNoError;
     XmlString errorDesc_;
     int tabSize_ = 4;
     XmlCursor errorLocation_{0, 0};
+    // About how long the file form is (from the last file read or print), reserved ahead
+    // of a print so that its text is allocated once.
+    mutable size_t fileSizeHint_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "foundation/xml/XmlElement.h"
 
+#include <cstdint>
 #include <string>
 
 #include "foundation/xml/XmlAlloc.h"
@@ -88,17 +89,21 @@ void XmlElement::StreamOut(XmlString& target) const {
     target += L'>';
 }
 
-const wchar_t* XmlElement::MatchEndTag(const wchar_t* p) const {
+template <class Char>
+const Char* XmlElement::MatchEndTag(const Char* p) const {
     if (p[0] != L'<' || p[1] != L'/') return nullptr;
     p += 2;
     for (const wchar_t c : value_.view()) {
-        if (*p == 0 || !SameIgnoringCase(*p, c)) return nullptr;
-        ++p;
+        wchar_t d;
+        const Char* next = ReadChar(p, d);
+        if (d == 0 || !SameIgnoringCase(d, c)) return nullptr;
+        p = next;
     }
     return *p == L'>' ? p + 1 : nullptr;
 }
 
-void XmlElement::ReportError(int code, const wchar_t* p, XmlParsingData* data) {
+template <class Char>
+void XmlElement::ReportError(int code, const Char* p, XmlParsingDataOf<Char>* data) {
     if (XmlDocument* document = GetDocument()) document->SetError(code, p, data);
 }
 
@@ -108,10 +113,14 @@ int XmlElement::Depth() const {
     return depth;
 }
 
-const wchar_t* XmlElement::Parse(const wchar_t* p, XmlParsingData* data) {
+const wchar_t* XmlElement::Parse(const wchar_t* p, XmlParsingData* data) { return ParseFrom(p, data); }
+
+template <class Char>
+const Char* XmlElement::ParseFrom(const Char* p, XmlParsingDataOf<Char>* data) {
+    constexpr const Char* kNowhere = nullptr;
     p = SkipWhiteSpace(p);
     if (p == nullptr || *p == 0) {
-        ReportError(kXmlErrorParsingElement, nullptr, nullptr);
+        ReportError(kXmlErrorParsingElement, kNowhere, data);
         return nullptr;
     }
     if (data != nullptr) {
@@ -125,12 +134,14 @@ const wchar_t* XmlElement::Parse(const wchar_t* p, XmlParsingData* data) {
 
     p = SkipWhiteSpace(p + 1);
     XmlDocument* const document = GetDocument();
-    const wchar_t* nameStart = p;
+    const Char* nameStart = p;
     p = ReadName(p, value_);
     if (p == nullptr || *p == 0) {
         ReportError(kXmlErrorFailedToReadElementName, nameStart, data);
         return nullptr;
     }
+    const bool startedEmpty = attributes_.First() == nullptr;
+    uint64_t namesSeen = 0;
     for (;;) {
         p = SkipWhiteSpace(p);
         if (*p == 0) {
@@ -150,7 +161,7 @@ const wchar_t* XmlElement::Parse(const wchar_t* p, XmlParsingData* data) {
         if (*p == L'>') {
             p = ReadValue(p + 1, data);
             if (p == nullptr || *p == 0) return nullptr;
-            if (const wchar_t* after = MatchEndTag(p)) return after;
+            if (const Char* after = MatchEndTag(p)) return after;
             ReportError(kXmlErrorReadingEndTag, p, data);
             return nullptr;
         }
@@ -161,13 +172,18 @@ const wchar_t* XmlElement::Parse(const wchar_t* p, XmlParsingData* data) {
             return nullptr;
         }
         attribute->SetDocument(document);
-        const wchar_t* attributeStart = p;
-        p = attribute->Parse(p, data);
+        const Char* attributeStart = p;
+        p = attribute->ParseFrom(p, data);
         if (p == nullptr || *p == 0) {
             ReportError(kXmlErrorParsingElement, attributeStart, data);
             return nullptr;
         }
-        if (XmlAttribute* existing = attributes_.Find(attribute->Name().view())) {
+        // Names seen in this tag, by length and first letter: most new names need no search.
+        const std::wstring_view name = attribute->Name().view();
+        const uint64_t nameBit = uint64_t{1} << ((name.size() * 31 + (name.empty() ? 0u : name[0])) % 64);
+        const bool maySeen = !startedEmpty || (namesSeen & nameBit) != 0;
+        namesSeen |= nameBit;
+        if (XmlAttribute* existing = maySeen ? attributes_.Find(name) : nullptr) {
             // The later value wins, as always; but the tag is malformed, and loading it as
             // a success would let the next save write back a truncated tree.
             existing->SetValue(attribute->Value().view());
@@ -178,26 +194,31 @@ const wchar_t* XmlElement::Parse(const wchar_t* p, XmlParsingData* data) {
     }
 }
 
-const wchar_t* XmlElement::ReadValue(const wchar_t* p, XmlParsingData* data) {
+template <class Char>
+const Char* XmlElement::ReadValue(const Char* p, XmlParsingDataOf<Char>* data) {
+    constexpr const Char* kNowhere = nullptr;
     p = SkipWhiteSpace(p);
     while (p != nullptr && *p != 0) {
         if (*p != L'<') {
             auto text = XmlNew<XmlText>();
             if (!text) {
-                ReportError(kXmlErrorOutOfMemory, nullptr, nullptr);
+                ReportError(kXmlErrorOutOfMemory, kNowhere, data);
                 return nullptr;
             }
-            p = text->Parse(p, data);
+            p = text->ParseFrom(p, data);
             if (!text->Value().empty()) LinkEndChild(std::move(text));
         } else {
             if (p[1] == L'/') return p;  // "</": the end tag
             std::unique_ptr<XmlNode> node = Identify(p);
             if (!node) return nullptr;
-            p = node->Parse(p, data);
+            p = ParseIdentified(*node, p, data);
             LinkEndChild(std::move(node));
         }
         p = SkipWhiteSpace(p);
     }
-    ReportError(kXmlErrorReadingElementValue, nullptr, nullptr);
+    ReportError(kXmlErrorReadingElementValue, kNowhere, data);
     return nullptr;
 }
+
+template const wchar_t* XmlElement::ParseFrom(const wchar_t*, XmlParsingData*);
+template const uint8_t* XmlElement::ParseFrom(const uint8_t*, XmlParsingDataOf<uint8_t>*);

@@ -20,13 +20,19 @@ public:
     void PrintTo(XmlOutput& out, int depth) const override;
     void StreamOut(XmlString& target) const override;
     const wchar_t* Parse(const wchar_t* p, XmlParsingData* data) override;
+    // Parse over either kind of text the parser reads (see XmlParsing.h).
+    template <class Char>
+    const Char* ParseFrom(const Char* p, XmlParsingDataOf<Char>* data);
 
 private:
     // Content after the start tag; returns the position of the end tag, or null.
-    const wchar_t* ReadValue(const wchar_t* p, XmlParsingData* data);
+    template <class Char>
+    const Char* ReadValue(const Char* p, XmlParsingDataOf<Char>* data);
     // The position after "</", the name (ignoring case) and ">" at p, or null.
-    const wchar_t* MatchEndTag(const wchar_t* p) const;
-    void ReportError(int code, const wchar_t* p, XmlParsingData* data);
+    template <class Char>
+    const Char* MatchEndTag(const Char* p) const;
+    template <class Char>
+    void ReportError(int code, const Char* p, XmlParsingDataOf<Char>* data);
     int Depth() const;
 
     XmlAttributeSet attributes_;

@@ -37,21 +37,30 @@ bool WriteAll(platform::File& file, const std::string& bytes) {
 
 }  // namespace
 
+size_t XmlUtf8TextStart(const uint8_t* bytes, size_t count) {
+    using namespace formats;
+    if (StartsWith(bytes, count, kXmlUtf8ByteOrderMark)) return std::size(kXmlUtf8ByteOrderMark);
+    if (StartsWith(bytes, count, kXmlUtf16LeByteOrderMark) || StartsWith(bytes, count, kXmlUtf16BeByteOrderMark)) {
+        return kXmlNotUtf8;
+    }
+    return 0;
+}
+
 std::wstring XmlDecodeFileBytes(const uint8_t* bytes, size_t count) {
     using namespace formats;
-    if (StartsWith(bytes, count, kXmlUtf8ByteOrderMark)) return platform::Utf8OrCp1252ToWide(bytes + 3, count - 3);
+    if (const size_t start = XmlUtf8TextStart(bytes, count); start != kXmlNotUtf8) {
+        return platform::Utf8OrCp1252ToWide(bytes + start, count - start);
+    }
     if (StartsWith(bytes, count, kXmlUtf16LeByteOrderMark)) {
         return platform::Utf16LeToWide(bytes + 2, (count - 2) & ~size_t{1});
     }
-    if (StartsWith(bytes, count, kXmlUtf16BeByteOrderMark)) {
-        std::vector<uint8_t> swapped((count - 2) & ~size_t{1});
-        for (size_t i = 0; i < swapped.size(); i += 2) {
-            swapped[i] = bytes[2 + i + 1];
-            swapped[i + 1] = bytes[2 + i];
-        }
-        return platform::Utf16LeToWide(swapped.data(), swapped.size());
+    // UTF-16 BE, the only bytes left.
+    std::vector<uint8_t> swapped((count - 2) & ~size_t{1});
+    for (size_t i = 0; i < swapped.size(); i += 2) {
+        swapped[i] = bytes[2 + i + 1];
+        swapped[i + 1] = bytes[2 + i];
     }
-    return platform::Utf8OrCp1252ToWide(bytes, count);
+    return platform::Utf16LeToWide(swapped.data(), swapped.size());
 }
 
 std::string XmlFileStart() {
@@ -65,6 +74,7 @@ std::string XmlFileStart() {
 std::string XmlEncodeFileText(std::wstring_view text) {
     std::string bytes = XmlFileStart();
     XmlOutput out(bytes);
+    out.Reserve(text.size());
     out.Put(text);
     out.Flush();
     return bytes;
@@ -72,23 +82,28 @@ std::string XmlEncodeFileText(std::wstring_view text) {
 
 XmlFileRead XmlReadTextFile(const std::wstring& path, std::wstring& text) {
     text.clear();
+    std::string bytes;
+    const XmlFileRead read = XmlReadFileBytes(path, bytes);
+    if (read == XmlFileRead::Ok) text = XmlDecodeFileBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    return read;
+}
+
+XmlFileRead XmlReadFileBytes(const std::wstring& path, std::string& bytes) {
+    bytes.clear();
     std::unique_ptr<platform::File> file =
         platform::File::Open(path, platform::kGenericRead, platform::kShareRead, platform::Creation::OpenExisting);
     if (!file) return XmlFileRead::CannotOpen;
     const int64_t size = file->Size();
     if (size <= 0) return XmlFileRead::Empty;
 
-    std::vector<uint8_t> bytes;
     bytes.reserve(static_cast<size_t>(std::min(size, kMaxReserve)));
-    std::vector<uint8_t> chunk(kReadChunk);
+    std::vector<char> chunk(kReadChunk);
     for (;;) {
         uint32_t read = 0;
         if (!file->Read(chunk.data(), kReadChunk, &read) || read == 0) break;
-        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + read);
+        bytes.append(chunk.data(), read);
     }
-    if (bytes.empty()) return XmlFileRead::Empty;
-    text = XmlDecodeFileBytes(bytes.data(), bytes.size());
-    return XmlFileRead::Ok;
+    return bytes.empty() ? XmlFileRead::Empty : XmlFileRead::Ok;
 }
 
 std::wstring XmlTemporaryPath(const std::wstring& path) { return path + kTemporarySuffix; }

@@ -12,7 +12,13 @@
 enum class XmlFileRead { Ok, CannotOpen, Empty };
 
 XmlFileRead XmlReadTextFile(const std::wstring& path, std::wstring& text);
+// The file's bytes as they are, followed by the string's terminator.
+XmlFileRead XmlReadFileBytes(const std::wstring& path, std::string& bytes);
 std::wstring XmlDecodeFileBytes(const uint8_t* bytes, size_t count);
+// Where the UTF-8 text of a file's bytes starts (after a byte-order mark), or
+// kXmlNotUtf8 when the bytes are UTF-16.
+inline constexpr size_t kXmlNotUtf8 = static_cast<size_t>(-1);
+size_t XmlUtf8TextStart(const uint8_t* bytes, size_t count);
 std::string XmlEncodeFileText(std::wstring_view text);
 // What every file starts with before its text (the byte-order mark, when one is written).
 std::string XmlFileStart();

@@ -1,11 +1,15 @@
 #include "foundation/xml/XmlNode.h"
 
+#include <type_traits>
+
 #include "foundation/xml/XmlAlloc.h"
 #include "foundation/xml/XmlComment.h"
 #include "foundation/xml/XmlDeclaration.h"
 #include "foundation/xml/XmlDocument.h"
 #include "foundation/xml/XmlElement.h"
 #include "foundation/xml/XmlParsing.h"
+#include "foundation/xml/XmlParsingData.h"
+#include "foundation/xml/XmlText.h"
 #include "foundation/xml/XmlUnknown.h"
 
 XmlNode::~XmlNode() { Clear(); }
@@ -111,12 +115,15 @@ bool XmlNode::CloneChildrenInto(XmlNode& target) const {
     return true;
 }
 
-std::unique_ptr<XmlNode> XmlNode::Identify(const wchar_t* p) {
+template <class Char>
+std::unique_ptr<XmlNode> XmlNode::Identify(const Char* p) {
     p = xmlparse::SkipWhiteSpace(p);
     if (p == nullptr || *p != L'<') return nullptr;
     std::unique_ptr<XmlNode> node;
+    wchar_t first;
+    xmlparse::ReadChar(p + 1, first);
     // Elements first, the most common markup; "<?xml" cannot start with a letter.
-    if (xmlparse::IsAlpha(p[1]) || p[1] == L'_') {
+    if (xmlparse::IsAlpha(first) || first == L'_') {
         node = XmlNew<XmlElement>();
     } else if (xmlparse::StringEqual(p, L"<?xml", true)) {
         node = XmlNew<XmlDeclaration>();
@@ -132,3 +139,25 @@ std::unique_ptr<XmlNode> XmlNode::Identify(const wchar_t* p) {
     node->parent_ = this;
     return node;
 }
+
+template <class Char>
+const Char* XmlNode::ParseIdentified(XmlNode& node, const Char* p, XmlParsingDataOf<Char>* data) {
+    if constexpr (std::is_same_v<Char, wchar_t>) {
+        return node.Parse(p, data);
+    } else {
+        switch (node.type_) {
+            case XmlNodeType::Element: return static_cast<XmlElement&>(node).ParseFrom(p, data);
+            case XmlNodeType::Declaration: return static_cast<XmlDeclaration&>(node).ParseFrom(p, data);
+            case XmlNodeType::Comment: return static_cast<XmlComment&>(node).ParseFrom(p, data);
+            case XmlNodeType::Unknown: return static_cast<XmlUnknown&>(node).ParseFrom(p, data);
+            case XmlNodeType::Text: return static_cast<XmlText&>(node).ParseFrom(p, data);
+            case XmlNodeType::Document: break;
+        }
+        return nullptr;
+    }
+}
+
+template std::unique_ptr<XmlNode> XmlNode::Identify(const wchar_t*);
+template std::unique_ptr<XmlNode> XmlNode::Identify(const uint8_t*);
+template const wchar_t* XmlNode::ParseIdentified(XmlNode&, const wchar_t*, XmlParsingData*);
+template const uint8_t* XmlNode::ParseIdentified(XmlNode&, const uint8_t*, XmlParsingDataOf<uint8_t>*);

@@ -60,7 +60,11 @@ protected:
     // The node that starts at p (not linked), or null at the end of the text or when
     // no markup starts there. Its parent is set to this node so that it can reach the
     // document for error reports.
-    std::unique_ptr<XmlNode> Identify(const wchar_t* p);
+    template <class Char>
+    std::unique_ptr<XmlNode> Identify(const Char* p);
+    // Parse of a node that Identify made, for either kind of text (see XmlParsing.h).
+    template <class Char>
+    static const Char* ParseIdentified(XmlNode& node, const Char* p, XmlParsingDataOf<Char>* data);
     // Children cloned into target, in order; false when a clone fails.
     bool CloneChildrenInto(XmlNode& target) const;
 

@@ -4,54 +4,39 @@
 
 #include "platform/text/TextConvert.h"
 
-namespace {
-// Small enough to come from the heap's free lists again at the next print.
-constexpr size_t kOutputBlockSize = 64 * 1024;
-}  // namespace
-
-void XmlOutput::NextBlock() {
-    // A character that did not fit whole leaves the block a few bytes short.
-    if (!blocks_.empty()) blocks_.back().size = static_cast<size_t>(pos_ - blocks_.back().bytes.get());
-    blocks_.push_back({std::make_unique_for_overwrite<char[]>(kOutputBlockSize), 0});
-    pos_ = blocks_.back().bytes.get();
-    end_ = pos_ + kOutputBlockSize;
+void XmlOutput::Reserve(size_t bytes) {
+    if (utf8_ != nullptr) utf8_->reserve(utf8_->size() + static_cast<size_t>(pos_ - buffer_) + bytes);
 }
 
 void XmlOutput::Flush() {
-    if (utf8_ == nullptr || blocks_.empty()) return;
-    blocks_.back().size = static_cast<size_t>(pos_ - blocks_.back().bytes.get());
-    size_t total = utf8_->size();
-    for (const Block& block : blocks_) total += block.size;
-    utf8_->reserve(total);
-    for (const Block& block : blocks_) utf8_->append(block.bytes.get(), block.size);
-    blocks_.clear();
-    pos_ = end_ = nullptr;
+    if (utf8_ == nullptr || pos_ == buffer_) return;
+    utf8_->append(buffer_, pos_);
+    pos_ = buffer_;
 }
 
-void XmlOutput::PutOne(wchar_t c) {
+void XmlOutput::PutOne(wchar_t c) { PutText(std::wstring_view(&c, 1)); }
+
+void XmlOutput::PutText(std::wstring_view text) {
     if (wide_ != nullptr) {
-        wide_->push_back(c);
-    } else {
-        PutUtf8(std::wstring_view(&c, 1));
+        wide_->append(text);
+        return;
     }
-}
-
-void XmlOutput::PutUtf8(std::wstring_view text) {
     for (;;) {
         text.remove_prefix(platform::EncodeUtf8Into(text, pos_, end_));
         if (text.empty()) return;
-        NextBlock();
+        Flush();  // a character that did not fit whole leaves the buffer a few bytes short
     }
 }
 
 void XmlOutput::Indent(int depth) {
-    constexpr std::wstring_view kIndentUnit = L"    ";
+    if (depth <= 0) return;
+    size_t left = static_cast<size_t>(depth) * 4;  // spaces
     if (wide_ != nullptr) {
-        for (int i = 0; i < depth; ++i) wide_->append(kIndentUnit);
+        wide_->append(left, L' ');
         return;
     }
-    for (size_t left = depth > 0 ? static_cast<size_t>(depth) * kIndentUnit.size() : 0; left > 0;) {
-        if (pos_ == end_) NextBlock();
+    while (left > 0) {
+        if (pos_ == end_) Flush();
         const size_t count = std::min(left, static_cast<size_t>(end_ - pos_));
         std::fill_n(pos_, count, ' ');
         pos_ += count;

@@ -1,19 +1,18 @@
 #pragma once
 // Where the indented printer writes: a wide text, or the UTF-8 bytes of a file directly,
-// so that saving never builds the whole document as wide text first. Bytes gather in
-// blocks and go to the file text at Flush (or in the destructor) in one append of the exact
-// size: the printer's many small pieces cost no sizing each, and a large file is not grown
-// and copied step by step.
+// so that saving never builds the whole document as wide text first. Bytes gather in a
+// small buffer inside the output and go to the file text a buffer at a time, so the
+// printer's many small pieces cost no sizing each. A caller that knows about how long the
+// file will be reserves it, and the text is then allocated once and never copied.
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class XmlOutput {
 public:
     explicit XmlOutput(std::wstring& wide) : wide_(&wide) {}
-    explicit XmlOutput(std::string& utf8) : utf8_(&utf8) {}
+    explicit XmlOutput(std::string& utf8) : utf8_(&utf8), pos_(buffer_), end_(buffer_ + kBufferSize) {}
     ~XmlOutput() { Flush(); }
     XmlOutput(const XmlOutput&) = delete;
     XmlOutput& operator=(const XmlOutput&) = delete;
@@ -26,28 +25,34 @@ public:
         }
     }
     void Put(std::wstring_view text) {
-        if (wide_ != nullptr) {
-            wide_->append(text);
-        } else {
-            PutUtf8(text);
-        }
+        if (text.size() <= static_cast<size_t>(end_ - pos_) && PutAscii(text)) return;
+        PutText(text);
     }
     // Four spaces per level.
     void Indent(int depth);
+    // Room for about this many more bytes of file text, allocated at once.
+    void Reserve(size_t bytes);
     void Flush();
 
 private:
+    static constexpr size_t kBufferSize = 4096;
+
+    // Writes text that is all ASCII and fits the buffer; false, and nothing written, else.
+    bool PutAscii(std::wstring_view text) {
+        char* o = pos_;
+        for (const wchar_t c : text) {
+            if (static_cast<uint32_t>(c) >= 0x80) return false;
+            *o++ = static_cast<char>(c);
+        }
+        pos_ = o;
+        return true;
+    }
     void PutOne(wchar_t c);
-    void PutUtf8(std::wstring_view text);
-    void NextBlock();
+    void PutText(std::wstring_view text);
 
     std::wstring* wide_ = nullptr;
     std::string* utf8_ = nullptr;
-    struct Block {
-        std::unique_ptr<char[]> bytes;
-        size_t size = 0;  // of the last block: up to pos_
-    };
-    std::vector<Block> blocks_;
-    char* pos_ = nullptr;  // in the last block; both null for wide output and before the first
+    char* pos_ = nullptr;  // in buffer_; both null for wide output
     char* end_ = nullptr;
+    char buffer_[kBufferSize];
 };

@@ -46,6 +46,16 @@ public:
         length_ = static_cast<uint32_t>(text.size());
         d[length_] = 0;
     }
+    // The text that write puts at the address it is given: at most `most` characters,
+    // write returns how many. Lets a parser decode straight into the string.
+    template <class Write>
+    void AssignWritten(size_t most, Write write) {
+        hasBuffer_ = true;
+        if (most > capacity_) Grow(most, false);
+        wchar_t* d = data();
+        length_ = static_cast<uint32_t>(write(d));
+        d[length_] = 0;
+    }
     // Emptied, but from now on a real (empty) text.
     void Clear() {
         hasBuffer_ = true;

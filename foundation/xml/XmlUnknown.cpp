@@ -11,13 +11,15 @@ constexpr std::wstring_view kDoctype = L"!DOCTYPE";
 constexpr std::wstring_view kCommentStart = L"<!--";
 constexpr std::wstring_view kCommentEnd = L"-->";
 
-const wchar_t* FindTagEnd(const wchar_t* p) {
+template <class Char>
+const Char* FindTagEnd(const Char* p) {
     while (*p != 0 && *p != L'>') ++p;
     return p;
 }
 
 // After a quote: the position after the closing quote, or the terminator.
-const wchar_t* SkipQuoted(const wchar_t* p, wchar_t quote) {
+template <class Char>
+const Char* SkipQuoted(const Char* p, wchar_t quote) {
     while (*p != 0 && *p != quote) ++p;
     return *p == 0 ? p : p + 1;
 }
@@ -26,8 +28,9 @@ const wchar_t* SkipQuoted(const wchar_t* p, wchar_t quote) {
 // holds markup of its own, with ">" inside declarations, quoted literals and comments; all
 // of it belongs to the declaration, so the document goes on after it. A declaration whose
 // subset or literal never closes ends at its first ">", like any other markup.
-const wchar_t* DoctypeEnd(const wchar_t* p) {
-    const wchar_t* const start = p;
+template <class Char>
+const Char* DoctypeEnd(const Char* p) {
+    const Char* const start = p;
     bool inSubset = false;
     while (*p != 0) {
         const wchar_t c = *p;
@@ -67,7 +70,10 @@ void XmlUnknown::StreamOut(XmlString& target) const {
     target += L'>';
 }
 
-const wchar_t* XmlUnknown::Parse(const wchar_t* p, XmlParsingData* data) {
+const wchar_t* XmlUnknown::Parse(const wchar_t* p, XmlParsingData* data) { return ParseFrom(p, data); }
+
+template <class Char>
+const Char* XmlUnknown::ParseFrom(const Char* p, XmlParsingDataOf<Char>* data) {
     p = xmlparse::SkipWhiteSpace(p);
     if (p == nullptr) return nullptr;
     if (data != nullptr) {
@@ -79,8 +85,11 @@ const wchar_t* XmlUnknown::Parse(const wchar_t* p, XmlParsingData* data) {
         return nullptr;
     }
     ++p;
-    const wchar_t* start = p;
+    const Char* start = p;
     p = xmlparse::StringEqual(p, kDoctype, false) ? DoctypeEnd(p + kDoctype.size()) : FindTagEnd(p);
-    value_.Assign(std::wstring_view(start, static_cast<size_t>(p - start)));
+    xmlparse::AssignPiece(value_, start, p);
     return *p == L'>' ? p + 1 : p;
 }
+
+template const wchar_t* XmlUnknown::ParseFrom(const wchar_t*, XmlParsingData*);
+template const uint8_t* XmlUnknown::ParseFrom(const uint8_t*, XmlParsingDataOf<uint8_t>*);

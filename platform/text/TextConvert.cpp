@@ -3,6 +3,8 @@
 #include <array>
 #include <cstring>
 
+#include "platform/text/Utf8Decoding.h"
+
 namespace platform {
 namespace {
 
@@ -10,16 +12,6 @@ constexpr wchar_t kReplacement = 0xFFFD;
 constexpr uint32_t kMaxCodePoint = 0x10FFFF;
 
 bool IsSurrogate(uint32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
-bool IsContinuation(uint8_t b) { return (b & 0xC0) == 0x80; }
-
-// 0x80..0x9F of Windows-1252. The five bytes the code page leaves undefined map to
-// the C1 control with the same number, so every byte survives a round trip.
-constexpr std::array<uint16_t, 32> kCp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
 
 uint32_t Encodable(uint32_t c) { return c > kMaxCodePoint || IsSurrogate(c) ? kReplacement : c; }
 
@@ -48,43 +40,6 @@ bool EightAscii(const uint8_t* p) {
     uint64_t word = 0;
     std::memcpy(&word, p, sizeof word);
     return (word & 0x8080808080808080ull) == 0;
-}
-
-// Decodes one well-formed sequence at p (n bytes available). Returns its length, or 0
-// when the bytes there do not start a well-formed sequence.
-size_t DecodeUtf8(const uint8_t* p, size_t n, uint32_t* out) {
-    const uint8_t b0 = p[0];
-    if (b0 < 0x80) {
-        *out = b0;
-        return 1;
-    }
-    size_t len;
-    uint32_t c;
-    uint8_t lo = 0x80, hi = 0xBF;  // allowed range of the second byte
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        len = 2;
-        c = b0 & 0x1F;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        len = 3;
-        c = b0 & 0x0F;
-        if (b0 == 0xE0) lo = 0xA0;  // overlong
-        if (b0 == 0xED) hi = 0x9F;  // surrogates
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        len = 4;
-        c = b0 & 0x07;
-        if (b0 == 0xF0) lo = 0x90;  // overlong
-        if (b0 == 0xF4) hi = 0x8F;  // above U+10FFFF
-    } else {
-        return 0;
-    }
-    if (len > n) return 0;
-    if (p[1] < lo || p[1] > hi) return 0;
-    for (size_t i = 1; i < len; ++i) {
-        if (!IsContinuation(p[i])) return 0;
-        c = (c << 6) | (p[i] & 0x3F);
-    }
-    *out = c;
-    return len;
 }
 
 // Decodes `units` UTF-16 code units, unit(i) giving the i-th: surrogate pairs combined,
@@ -288,10 +243,7 @@ std::wstring Utf16ToWide(const std::u16string& text) {
     return out;
 }
 
-wchar_t Cp1252ToWideChar(uint8_t byte) {
-    if (byte >= 0x80 && byte <= 0x9F) return static_cast<wchar_t>(kCp1252High[byte - 0x80]);
-    return static_cast<wchar_t>(byte);
-}
+wchar_t Cp1252ToWideChar(uint8_t byte) { return Cp1252Char(byte); }
 
 bool WideCharToCp1252(wchar_t c, uint8_t* byte) {
     const uint32_t u = static_cast<uint32_t>(c);

@@ -242,3 +242,44 @@ TEST(XmlFileEncodingTest, FileBytesAreTheEncodedPrintedForm) {
     EXPECT_EQ(bytes, XmlFileStart() + platform::WideToUtf8(large->PrintToString()));
     EXPECT_EQ(XmlEncodeFileText(large->PrintToString()), bytes);
 }
+
+// Files are parsed in their bytes, decoding only names, stored text and columns: every
+// character of every length or malformation, at every offset of an ASCII run in every
+// place of the markup, must give the tree, error and positions of the decoded text.
+TEST(XmlFileEncodingTest, BytesParsedInPlaceGiveTheTreeOfTheDecodedText) {
+    const std::string inserts[] = {
+        "\xC3\xA9",          "\xC3\x89",     "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\x80", "\xE2\x82", "\xED\xA0\x80",
+        "\xC0\xAF",          "\xF5\x80",     "\xFF",         "\xF0\x9F\x98",     "\xC4", "\xD0\x96", "\xE2\x84\xAA",
+        "\xEF\xBB\xBF",      "\x81",         " \t",          "\r\n",             "&amp;",
+    };
+    // "@" marks where the run with the insert goes; several places in one document share it.
+    const std::string documents[] = {
+        "<R@ a@='x@y'>@</R@>",
+        "<R b=@ c='@' d=\"@\"/>",
+        "<R>  @  \n\t @ <!--@--><!@><?x @?><E>@\r\n@</E></R>",
+        "<@R>@</@r>",
+        "<R>\n\t@</X>",
+        "<R>\n@\t@<",
+        "<R a='@",
+        "<R>@",
+    };
+    const std::string run = "abcdefghij";
+    for (const std::string& document : documents) {
+        for (const std::string& insert : inserts) {
+            for (size_t at = 0; at <= run.size(); at += 3) {
+                std::string bytes;
+                for (char c : document) bytes += c == '@' ? run.substr(0, at) + insert + run.substr(at) : std::string(1, c);
+                SCOPED_TRACE(bytes);
+                xmltest::ParsedBytes(bytes);
+                xmltest::ParsedBytes("\xEF\xBB\xBF" + bytes);
+            }
+        }
+    }
+    // Pieces longer than what is decoded on the stack, with and without runs to collapse.
+    std::string longText;
+    for (int i = 0; i < 200; ++i) longText += i % 9 == 0 ? "\xC3\xA9  \n" : "\xE2\x82\xAC\x80 a";
+    xmltest::ParsedBytes("<R a='" + longText + "'>" + longText + "<!--" + longText + "--></R>");
+    // A zero byte ends the text, as the terminator of the decoded text does.
+    EXPECT_EQ(Compact(*xmltest::ParsedBytes(std::string("<R>a</R>\0<S/>", 13))), L"<R>a</R>");
+    EXPECT_EQ(xmltest::ParsedBytes(std::string("<R>a\0</R>", 9))->ErrorId(), kXmlErrorReadingElementValue);
+}
