@@ -88,15 +88,18 @@ TEST_F(GlobalOperatorsTest, VectorGrowingIntoAShortageThrows) {
     void* guard = MemAlloc(16);
     MemFree(room);
 
+    // Past the heap's whole size growth needs the system, however much of the heap earlier
+    // tests left free.
+    const size_t limit = MemoryManager::Process().Statistics().heapBytes + 8 * 1024 * kKB;
     std::vector<char> grown;
     size_t reached = 0;
     platform::InjectCommitFailure(1, 1 << 30);
     try {
-        for (size_t i = 0; i < 8 * 1024 * kKB; ++i) {
+        for (size_t i = 0; i < limit; ++i) {
             grown.push_back(static_cast<char>(i));
             reached = i + 1;
         }
-        ADD_FAILURE() << "the vector grew to 8 MB without memory from the system";
+        ADD_FAILURE() << "the vector grew past the heap's size without memory from the system";
     } catch (const std::bad_alloc&) {
     }
     platform::ClearInjectedFailures();
