@@ -195,7 +195,11 @@ TEST(GridAreaWalkTest, WalksThatPassMeasuredPagesYieldWhatAWholeWalkYields) {
     SfsModuleInit sfs;
     TempDeviceRoot root;
     constexpr int kSide = 96;
-    const testsupport::GridNetwork grid = testsupport::WriteFourLevelGrid(root, L"\\grid", kSide, 300.0);
+    std::vector<testsupport::PlanLevel> levels = testsupport::GridLevels(kSide, 300.0, GeoPoint{8.0f, 48.0f});
+    for (testsupport::PlanLevel& level : levels) level.pageIndex = false;
+    testsupport::GridNetwork grid;
+    grid.positions = levels[0].nodes;
+    grid.files = testsupport::WritePlannedNetwork(root, L"\\grid", levels);
     const auto network = OpenRoutingDatabase(grid.files.descriptionPath, nullptr);
     ASSERT_NE(network, nullptr);
     RoadGraphStore* store = network->GetStore(0);
