@@ -243,6 +243,10 @@ public:
     [[nodiscard]] int SearchStartSide();
     bool SelectTopLevelMeeting(bool startSide, int level);
     UpperPredecessor UpperPredecessorIndex(const NodeRef& lower, const NodeRef& upper);
+    UpperPredecessor UpperPredecessorIndex(const NodeCursor& lowerNode, const NodeCursor& upperNode);
+    // A cursor at ref kept by the calculator, one per level, moved from call to call: climbing
+    // looks at two nodes for every node settled. Null where CreateNodeCursor gives none.
+    NodeCursor* HeldCursor(const NodeRef& ref);
     void KeepDestinationSide();
     LabelTable& StoredTable(int level) { return stored_[level]; }
     int TransitionCount() const { return transitionCount_; }
@@ -347,6 +351,7 @@ private:
     std::array<LabelHeap, kLevels> heaps_;
     LabelPool labels_;
     std::unique_ptr<NodeCursor> currentNode_;
+    std::array<std::unique_ptr<NodeCursor>, kLevels> heldCursors_;
     LabelEntry* currentEntry_ = nullptr;
     std::array<std::array<LevelTransitionMap, 2>, 3> transitions_;
     LinkPosition start_;
