@@ -122,6 +122,18 @@ NodeCursor* RouteCalculator::HeldCursor(const NodeRef& ref) {
     return held.get();
 }
 
+bool RouteCalculator::IsSegmentOfMergedLink(int32_t segmentId, int32_t linkId) {
+    if (segmentMemo_.empty()) segmentMemo_.resize(kSegmentMemoEntries);
+    const uint64_t key = uint64_t{static_cast<uint32_t>(linkId)} << 32 | static_cast<uint32_t>(segmentId);
+    SegmentMemoEntry& entry = segmentMemo_[(key * 0x9E3779B97F4A7C15ull) >> 52];
+    if (!entry.valid || entry.key != key) {
+        entry.key = key;
+        entry.isSegment = network_->IsSegmentOfLink(segmentId, linkId);
+        entry.valid = true;
+    }
+    return entry.isSegment;
+}
+
 int RouteCalculator::TryLevelUp(bool startSide, int level, int nextLevel) {
     const int settled = PopAndSettle(startSide, level);
     if (settled != kNodeDone) return settled;
@@ -351,7 +363,7 @@ RouteCalculator::UpperPredecessor RouteCalculator::UpperPredecessorIndex(const N
         const int32_t upperId = static_cast<int32_t>(link.GetLinkId());
         const bool same = link.GetClassAndFlags() == attributes && link.GetDirection() == direction &&
                           link.GetLength() == length;
-        const bool shortcut = link.IsMergedLink() && network_->IsSegmentOfLink(id, upperId);
+        const bool shortcut = link.IsMergedLink() && IsSegmentOfMergedLink(id, upperId);
         if (shortcut || (same && (out.index == LabelEntry::kNoPredecessor || upperId == id))) {
             out.index = link.GetIndex();
             if (shortcut || upperId == id) break;
