@@ -17,7 +17,8 @@ RoadGraphStore* StoreOf(const RoadGraphLevels* network, int level) {
 NodeCursor::NodeCursor(const RoadGraphLevels* network, const NodeRef& ref)
     : network_(network),
       position_(std::make_shared<RecordWalker>(StoreOf(network, ref.level), ref.address, false)),
-      level_(static_cast<int16_t>(ref.level)) {}
+      level_(static_cast<int16_t>(ref.level)),
+      recordWalker_(true) {}
 
 NodeCursor::NodeCursor(const RoadGraphLevels* network, int level, std::shared_ptr<NodePosition> position)
     : network_(network), position_(std::move(position)), level_(static_cast<int16_t>(level)) {}
@@ -52,6 +53,16 @@ void NodeCursor::MoveTo(const NodeRef& ref) {
     }
     position_ = std::make_shared<RecordWalker>(StoreOf(network_, ref.level), ref.address, false);
     level_ = static_cast<int16_t>(ref.level);
+    recordWalker_ = true;
+}
+
+bool NodeCursor::Reseat(const NodeRef& ref) {
+    if (!recordWalker_ || !position_ || position_.use_count() != 1 || ref.level != static_cast<uint16_t>(level_) ||
+        position_->Store() != StoreOf(network_, ref.level)) {
+        return false;
+    }
+    position_->MoveTo(ref.address, false);
+    return true;
 }
 
 void NodeCursor::MoveToLinkTarget(const LinkCursor& link) { MoveTo(link.GetTargetRef()); }

@@ -29,6 +29,10 @@ public:
     // a new record walker there.
     void MoveTo(const NodeRef& ref);
     void MoveToLinkTarget(const LinkCursor& link);
+    // Stands on ref as a cursor newly made there would, without a new record walker; false
+    // (unmoved) unless the cursor walks records of ref's level and store and no link cursor
+    // shares its position.
+    bool Reseat(const NodeRef& ref);
     NodeRef GetNodeRef() const;
     // -1 without a record.
     int32_t GetNodeNumber() const;
@@ -56,4 +60,5 @@ private:
     const RoadGraphLevels* network_;
     std::shared_ptr<NodePosition> position_;
     int16_t level_;
+    bool recordWalker_ = false;  // position_ is a record walker of its own
 };

@@ -357,13 +357,19 @@ std::unique_ptr<NodeCursor> RoutingNetwork::CreateAreaCursor(const GeoRect& rect
     return std::make_unique<NodeCursor>(this, level, std::move(walker));
 }
 
-std::unique_ptr<NodeCursor> RoutingNetwork::GetUpperLevelNode(const NodeCursor& node) const {
-    if (!node.IsValid()) return nullptr;
+bool RoutingNetwork::GetUpperLevelRef(const NodeCursor& node, NodeRef& out) const {
+    if (!node.IsValid()) return false;
     const NodeRecord& record = node.Position()->Record();
-    if (!record.HasUpperAddress()) return nullptr;
+    if (!record.HasUpperAddress()) return false;
     const GraphAddress upper = record.UpperAddress();
-    if (upper.IsNone()) return nullptr;
-    return CreateNodeCursor(NodeRef{upper, -1, static_cast<uint16_t>(node.Level() + 1)});
+    if (upper.IsNone()) return false;
+    out = NodeRef{upper, -1, static_cast<uint16_t>(node.Level() + 1)};
+    return true;
+}
+
+std::unique_ptr<NodeCursor> RoutingNetwork::GetUpperLevelNode(const NodeCursor& node) const {
+    NodeRef upper;
+    return GetUpperLevelRef(node, upper) ? CreateNodeCursor(upper) : nullptr;
 }
 
 int RoutingNetwork::SetCacheProfile(int profileType, bool flag) {
@@ -480,18 +486,25 @@ bool RoutingNetwork::IsMergedLink(int32_t linkId) const {
     return false;
 }
 
-std::vector<LinkSegmentView> RoutingNetwork::GetSegmentsOfLink(int32_t linkId) const {
-    std::vector<LinkSegmentView> views;
-    if (!o2s_.IsOpen() || o2sLayout_ == O2sLayout::None) return views;
+template <typename Visit>
+void RoutingNetwork::VisitSegmentRecords(int32_t linkId, Visit&& visit) const {
+    if (!o2s_.IsOpen() || o2sLayout_ == O2sLayout::None) return;
     const int32_t key = linkId & ~1;
     FsrKeyValue value;
     value.SetFrom(&key, sizeof key, 5);
     const uint32_t need = o2sLayout_ == O2sLayout::NoPosition ? 8 : o2sLayout_ == O2sLayout::Position ? 16 : 24;
     // A key can hold no more records than the file; the cap keeps a damaged chain finite.
     const uint32_t cap = o2s_.GetRecordCount();
-    for (FsrRecordCursor c = o2s_.FindRecords(value, false); c.IsValid() && views.size() < cap; c.Next()) {
+    uint32_t seen = 0;
+    for (FsrRecordCursor c = o2s_.FindRecords(value, false); c.IsValid() && seen < cap; c.Next(), ++seen) {
         if (c.RecordSize() < need || c.Record() == nullptr) break;
-        const uint8_t* r = c.Record();
+        if (!visit(c.Record())) break;
+    }
+}
+
+std::vector<LinkSegmentView> RoutingNetwork::GetSegmentsOfLink(int32_t linkId) const {
+    std::vector<LinkSegmentView> views;
+    VisitSegmentRecords(linkId, [&](const uint8_t* r) {
         LinkSegmentView v;
         if (o2sLayout_ == O2sLayout::Full) {
             std::memcpy(&v.linkId, r, 4);
@@ -511,7 +524,8 @@ std::vector<LinkSegmentView> RoutingNetwork::GetSegmentsOfLink(int32_t linkId) c
             std::memset(v.extra, 0xFF, sizeof v.extra);
         }
         views.push_back(v);
-    }
+        return true;
+    });
     if ((linkId & 1) == 0) {
         const auto end = std::find_if(views.begin(), views.end(), [](const LinkSegmentView& v) { return v.segmentId == 0; });
         views.erase(end, views.end());
@@ -530,10 +544,17 @@ int32_t RoutingNetwork::LinkToSegment(int32_t linkId) const {
 
 bool RoutingNetwork::IsSegmentOfLink(int32_t segmentId, int32_t linkId) const {
     if (!IsMergedLink(linkId)) return segmentId == linkId;
-    for (const LinkSegmentView& v : GetSegmentsOfLink(linkId)) {
-        if (v.segmentId == segmentId) return true;
-    }
-    return false;
+    // As GetSegmentsOfLink lists them, without building the list: the records of an even
+    // link end at the first segment 0, an odd link has them all (in reverse order).
+    const bool even = (linkId & 1) == 0;
+    bool found = false;
+    VisitSegmentRecords(linkId, [&](const uint8_t* r) {
+        const int32_t id = ReadInt32(r + 4);
+        if (even && id == 0) return false;
+        found = id == segmentId;
+        return !found;
+    });
+    return found;
 }
 
 void RoutingNetwork::GetLinksOfSegment(std::vector<int32_t>& out, int32_t segmentId) const {

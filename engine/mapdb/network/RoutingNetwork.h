@@ -73,6 +73,8 @@ public:
     [[nodiscard]] bool FindNearestNode(NearestNodeQuery& query) const;
     std::unique_ptr<NodeCursor> CreateAreaCursor(const GeoRect& rect, int level) const;
     std::unique_ptr<NodeCursor> GetUpperLevelNode(const NodeCursor& node) const;
+    // Where GetUpperLevelNode stands; false when it would give none.
+    bool GetUpperLevelRef(const NodeCursor& node, NodeRef& out) const;
     GeoRect GetMapRect(int level) const;
     int GetLevelCount() const { return levelCount_; }
     int GetCrossingCount(int level) const;
@@ -121,6 +123,10 @@ private:
     enum class O2sLayout { Full = 0, NoPosition = 1, Position = 2, None = 3 };
 
     [[nodiscard]] bool LoadLevels(const std::wstring& description, const std::wstring& folder, bool direct, int archiveMode);
+    // Hands the records of a merged link's key in the link-to-segment file to visit(record)
+    // in file order while it returns true; stops at the first short record.
+    template <typename Visit>
+    void VisitSegmentRecords(int32_t linkId, Visit&& visit) const;
     bool ReadC2kwa(int32_t segmentId, GraphAddress& first, GraphAddress& second) const;
     void SetStoreCache(int level, int kilobytes);
 

@@ -9,22 +9,34 @@
 LabelTable::~LabelTable() { Release(); }
 
 bool LabelTable::Init(uint32_t budgetKb, uint32_t entryCount) {
-    Release();
+    FreeAllPages();
     const uint32_t pages = budgetKb / 4;
     budget_ = static_cast<uint16_t>(pages == 0 ? 1 : std::min<uint32_t>(pages, 0xFFFF));
     entryCount_ = entryCount;
     pageCount_ = (entryCount >> kPageShift) + 1;
-    if (entryCount == 0) return true;
+    if (entryCount == 0) {
+        pages_.clear();
+        SyncPageArray();
+        return true;
+    }
+    std::fill(pages_.begin(), pages_.end(), nullptr);
     PageAllocationLock lock;
     try {
         pages_.resize(pageCount_);
     } catch (const std::bad_alloc&) {
+        pages_.clear();
         pageCount_ = 0;
         SyncPageArray();
         return false;
     }
     SyncPageArray();
     return true;
+}
+
+void LabelTable::FreeAllPages() {
+    nextBlock_ = 0;
+    nextPage_ = 0;
+    inUse_ = 0;
 }
 
 LabelEntry* LabelTable::GetEntryOnNewPage(uint32_t index) {
@@ -40,7 +52,11 @@ LabelEntry* LabelTable::GetEntryOnNewPage(uint32_t index) {
 
 LabelEntry* LabelTable::NewPage(uint32_t page) {
     if (inUse_ + 1u > budget_) return nullptr;
-    if (spareCount_ == 0) {
+    while (nextBlock_ < blocks_.size() && nextPage_ == blocks_[nextBlock_].count) {
+        ++nextBlock_;
+        nextPage_ = 0;
+    }
+    if (nextBlock_ == blocks_.size()) {
         PageAllocationLock lock;
         uint32_t count = std::min<uint32_t>(kBlockPages, budget_ - inUse_);
         LabelEntry* block = new (kPageAlignment, std::nothrow) LabelEntry[count * kPageEntries];
@@ -49,20 +65,31 @@ LabelEntry* LabelTable::NewPage(uint32_t page) {
             block = new (kPageAlignment, std::nothrow) LabelEntry[kPageEntries];
         }
         if (block == nullptr) return nullptr;
+        Block owned{std::unique_ptr<LabelEntry[], BlockDelete>(block), count, 0};
         try {
-            blocks_.emplace_back(block);
+            blocks_.push_back(std::move(owned));
         } catch (const std::bad_alloc&) {
-            BlockDelete{}(block);
-            return nullptr;
+            return nullptr;  // owned still holds the block and frees it
         }
-        spare_ = block;
-        spareCount_ = count;
+        nextPage_ = 0;
     }
-    pages_[page] = spare_;
-    spare_ += kPageEntries;
-    --spareCount_;
+    Block& block = blocks_[nextBlock_];
+    LabelEntry* entries = block.entries.get() + size_t{nextPage_} * kPageEntries;
+    if (nextPage_ < block.used) {
+        std::fill_n(entries, kPageEntries, LabelEntry{});
+    } else {
+        block.used = nextPage_ + 1;
+    }
+    ++nextPage_;
+    pages_[page] = entries;
     ++inUse_;
-    return pages_[page];
+    return entries;
+}
+
+void LabelTable::Recycle() {
+    FreeAllPages();
+    pages_.clear();
+    SyncPageArray();
 }
 
 void LabelTable::Release() {
@@ -71,25 +98,21 @@ void LabelTable::Release() {
         pages_.clear();
         blocks_.clear();
     }
-    spare_ = nullptr;
-    spareCount_ = 0;
-    inUse_ = 0;
+    FreeAllPages();
     SyncPageArray();
 }
 
 void LabelTable::MoveTo(LabelTable& target) {
     if (&target == this) return;
-    target.Release();
-    target.pages_ = std::move(pages_);
-    target.blocks_ = std::move(blocks_);
-    target.spare_ = std::exchange(spare_, nullptr);
-    target.spareCount_ = std::exchange(spareCount_, 0);
+    target.Recycle();
+    std::swap(pages_, target.pages_);
+    std::swap(blocks_, target.blocks_);
+    target.nextBlock_ = std::exchange(nextBlock_, 0);
+    target.nextPage_ = std::exchange(nextPage_, 0);
     target.pageCount_ = std::exchange(pageCount_, 0);
     target.entryCount_ = std::exchange(entryCount_, 0);
     target.budget_ = std::exchange(budget_, 1);
     target.inUse_ = std::exchange(inUse_, 0);
-    pages_.clear();
-    blocks_.clear();
     SyncPageArray();
     target.SyncPageArray();
 }

@@ -64,6 +64,8 @@ void RouteCalculator::SetMapDatabase(std::shared_ptr<RoutingNetwork> network) {
     currentNode_.reset();
     for (auto& cursor : cursors_) cursor.reset();
     for (auto& cursor : spareCursors_) cursor.reset();
+    for (auto& cursor : heldCursors_) cursor.reset();
+    segmentMemo_.clear();
     network_ = std::move(network);
     first_.Bind(network_.get());
     second_.Bind(network_.get());

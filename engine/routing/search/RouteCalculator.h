@@ -243,6 +243,13 @@ public:
     [[nodiscard]] int SearchStartSide();
     bool SelectTopLevelMeeting(bool startSide, int level);
     UpperPredecessor UpperPredecessorIndex(const NodeRef& lower, const NodeRef& upper);
+    UpperPredecessor UpperPredecessorIndex(const NodeCursor& lowerNode, const NodeCursor& upperNode);
+    // A cursor at ref kept by the calculator, one per level, moved from call to call: climbing
+    // looks at two nodes for every node settled. Null where CreateNodeCursor gives none.
+    NodeCursor* HeldCursor(const NodeRef& ref);
+    // RoutingNetwork::IsSegmentOfLink through a small cache kept until the map changes: the
+    // same climbs are tried by calculation after calculation.
+    bool IsSegmentOfMergedLink(int32_t segmentId, int32_t linkId);
     void KeepDestinationSide();
     LabelTable& StoredTable(int level) { return stored_[level]; }
     int TransitionCount() const { return transitionCount_; }
@@ -347,6 +354,14 @@ private:
     std::array<LabelHeap, kLevels> heaps_;
     LabelPool labels_;
     std::unique_ptr<NodeCursor> currentNode_;
+    std::array<std::unique_ptr<NodeCursor>, kLevels> heldCursors_;
+    struct SegmentMemoEntry {
+        uint64_t key = 0;  // link << 32 | segment
+        bool valid = false;
+        bool isSegment = false;
+    };
+    static constexpr size_t kSegmentMemoEntries = 4096;  // direct mapped
+    std::vector<SegmentMemoEntry> segmentMemo_;
     LabelEntry* currentEntry_ = nullptr;
     std::array<std::array<LevelTransitionMap, 2>, 3> transitions_;
     LinkPosition start_;

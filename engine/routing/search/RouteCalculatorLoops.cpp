@@ -114,12 +114,32 @@ int RouteCalculator::PopAndSettle(bool startSide, int level) {
     return kNodeDone;
 }
 
+NodeCursor* RouteCalculator::HeldCursor(const NodeRef& ref) {
+    if (ref.level >= kLevels || ref.level >= network_->GetLevelCount()) return nullptr;
+    std::unique_ptr<NodeCursor>& held = heldCursors_[ref.level];
+    if (held && held->Reseat(ref)) return held.get();
+    held = network_->CreateNodeCursor(ref);
+    return held.get();
+}
+
+bool RouteCalculator::IsSegmentOfMergedLink(int32_t segmentId, int32_t linkId) {
+    if (segmentMemo_.empty()) segmentMemo_.resize(kSegmentMemoEntries);
+    const uint64_t key = uint64_t{static_cast<uint32_t>(linkId)} << 32 | static_cast<uint32_t>(segmentId);
+    SegmentMemoEntry& entry = segmentMemo_[(key * 0x9E3779B97F4A7C15ull) >> 52];
+    if (!entry.valid || entry.key != key) {
+        entry.key = key;
+        entry.isSegment = network_->IsSegmentOfLink(segmentId, linkId);
+        entry.valid = true;
+    }
+    return entry.isSegment;
+}
+
 int RouteCalculator::TryLevelUp(bool startSide, int level, int nextLevel) {
     const int settled = PopAndSettle(startSide, level);
     if (settled != kNodeDone) return settled;
     if (!network_ || nextLevel >= kLevels) return kNodeDone;
     if (properties_->IsNoTransfer(currentNode)) return kNodeDone;
-    std::unique_ptr<NodeCursor> node = network_->CreateNodeCursor(currentNode);
+    NodeCursor* node = HeldCursor(currentNode);
     if (!node || !node->IsValid()) return kNodeDone;
     const int predecessor = currentEntry->Predecessor();
     if (predecessor != LabelEntry::kNoPredecessor) {
@@ -132,7 +152,8 @@ int RouteCalculator::TryLevelUp(bool startSide, int level, int nextLevel) {
             if (flagged > 1) return kNodeDone;
         }
     }
-    std::unique_ptr<NodeCursor> upper = network_->GetUpperLevelNode(*node);
+    NodeRef upperRef;
+    NodeCursor* upper = network_->GetUpperLevelRef(*node, upperRef) ? HeldCursor(upperRef) : nullptr;
     if (!upper || !upper->IsValid()) {
         return transitionCount_ > 0 && TablePagesNearlyUsed(level) ? kLevelSwitched : kNodeDone;
     }
@@ -152,13 +173,13 @@ int RouteCalculator::TryLevelUp(bool startSide, int level, int nextLevel) {
                 return kNodeDone;
             }
         } else {
-            const UpperPredecessor up = UpperPredecessorIndex(currentNode, upperKey);
+            const UpperPredecessor up = UpperPredecessorIndex(*node, *upper);
             if (up.exhausted) return kOverBudget;
             if (up.index == LabelEntry::kNoPredecessor || up.index == upperEntry->Predecessor()) return kNodeDone;
         }
     }
     if (!upperEntry->IsSettled(!startSide)) {
-        const UpperPredecessor up = UpperPredecessorIndex(currentNode, upperKey);
+        const UpperPredecessor up = UpperPredecessorIndex(*node, *upper);
         if (up.exhausted) return kOverBudget;
         upperEntry->SetPredecessor(up.index);
     }
@@ -318,25 +339,31 @@ RouteCalculator::UpperPredecessor RouteCalculator::UpperPredecessorIndex(const N
     std::unique_ptr<NodeCursor> lowerNode = network_->CreateNodeCursor(lower);
     std::unique_ptr<NodeCursor> upperNode = network_->CreateNodeCursor(upper);
     if (!lowerNode || !lowerNode->IsValid() || !upperNode || !upperNode->IsValid()) return out;
-    const LabelEntry* entry = tables_[lower.level].GetEntry(static_cast<uint32_t>(lowerNode->GetNodeNumber()));
+    return UpperPredecessorIndex(*lowerNode, *upperNode);
+}
+
+RouteCalculator::UpperPredecessor RouteCalculator::UpperPredecessorIndex(const NodeCursor& lowerNode,
+                                                                         const NodeCursor& upperNode) {
+    UpperPredecessor out;
+    const LabelEntry* entry = tables_[lowerNode.Level()].GetEntry(static_cast<uint32_t>(lowerNode.GetNodeNumber()));
     if (LabelEntry::IsExhausted(entry)) {
         out.exhausted = true;
         return out;
     }
     if (!entry->HasPredecessor()) return out;
     LinkCursor previous;
-    previous.Reset(*lowerNode, entry->Predecessor(), AccessMode());
+    previous.Reset(lowerNode, entry->Predecessor(), AccessMode());
     if (!previous.IsValid()) return out;
     const int attributes = previous.GetClassAndFlags();
     const int direction = previous.GetDirection();
     const int length = previous.GetLength();
     const int32_t id = static_cast<int32_t>(previous.GetLinkId());
     LinkCursor link;
-    for (link.Reset(*upperNode, 0, AccessMode()); link.IsValid(); link.Next()) {
+    for (link.Reset(upperNode, 0, AccessMode()); link.IsValid(); link.Next()) {
         const int32_t upperId = static_cast<int32_t>(link.GetLinkId());
         const bool same = link.GetClassAndFlags() == attributes && link.GetDirection() == direction &&
                           link.GetLength() == length;
-        const bool shortcut = link.IsMergedLink() && network_->IsSegmentOfLink(id, upperId);
+        const bool shortcut = link.IsMergedLink() && IsSegmentOfMergedLink(id, upperId);
         if (shortcut || (same && (out.index == LabelEntry::kNoPredecessor || upperId == id))) {
             out.index = link.GetIndex();
             if (shortcut || upperId == id) break;
@@ -353,7 +380,7 @@ void RouteCalculator::KeepDestinationSide() {
         if (k < storedLevels_) {
             tables_[k].MoveTo(stored_[k]);
         } else {
-            stored_[k].Release();
+            stored_[k].Recycle();
         }
     }
 }

@@ -22,7 +22,7 @@ bool RouteCalculator::CanReuseStore(int level, float distance) const {
 void RouteCalculator::ResetStore(float distance) {
     stale_ = 1;
     storedLevels_ = 0;
-    for (LabelTable& table : stored_) table.Release();
+    for (LabelTable& table : stored_) table.Recycle();
     storedDistance_ = distance;
     storedProgress_ = 0;
     previousMeetingKey_.address = GraphAddress{};
