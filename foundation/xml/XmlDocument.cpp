@@ -156,5 +156,5 @@ void XmlDocument::ClearError() {
     errorLocation_ = XmlCursor{0, 0};
 }
 
-template void XmlDocument::SetError(int, const wchar_t*, XmlParsingData*);
-template void XmlDocument::SetError(int, const uint8_t*, XmlParsingDataOf<uint8_t>*);
+template void XmlDocument::SetError<wchar_t>(int, const wchar_t*, XmlParsingData*);
+template void XmlDocument::SetError<uint8_t>(int, const uint8_t*, XmlParsingDataOf<uint8_t>*);
