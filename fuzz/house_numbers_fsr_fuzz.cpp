@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const uint8_t* r = it.Record();
             const int32_t id = static_cast<int32_t>(r[0] | r[1] << 8 | r[2] << 16 | static_cast<uint32_t>(r[3]) << 24);
             ids.push_back(id);
-            ids.push_back(id + 1);
+            ids.push_back(static_cast<int32_t>(static_cast<uint32_t>(id) + 1u));
         }
         HouseNumberRecord out;
         for (int32_t id : ids) {
