@@ -144,6 +144,9 @@ bool NameSearchIndex::LoadTables() {
     if (!TryAssign(page_, layout_.pageWords)) return nameindex::Fail(nameindex::kErrorLayout);
     if (!LoadBlocks() || !AssignColumnPages()) return false;
     const uint32_t bitmapWords = largestBitmapWords_;
+    // The priority table lies in the index file: a count the file cannot hold is a broken
+    // layout, not buffers to make.
+    if (uint64_t{layout_.priorityCount} * 4 > indexFileSize_) return nameindex::Fail(nameindex::kErrorLayout);
     const bool buffers = TryAssign(groupBuffer_, layout_.maxGroupSize) &&
                          TryAssign(nameBuffer_, size_t{std::min(layout_.maxNameLength, layout_.maxGroupSize)} + 1) &&
                          TryAssign(priorityRecords_, layout_.priorityCount) &&

@@ -74,6 +74,7 @@ TEST_F(CorruptNameIndexTest, BadLayoutsAndTablesFailTheOpen) {
         {"group offset past the data file", {{4 * size_t{header(9)} + 16, 0x100000}}, 17},
         {"priority record past the records", {{4 * size_t{header(11)} + 4, 40}}, 17},
         {"priority table past the file", {{44, 0xFFFFFFF0}}, 17},
+        {"priority count beyond the file", {{NameIndexLayoutByte(13), 0xF0000000}}, 17},
     };
     for (const auto& c : cases) {
         std::vector<uint8_t> bytes = stb;
