@@ -75,7 +75,6 @@ inline std::vector<FileSetEntry> UnpackFileSet(const std::string& folder, const 
     std::vector<FileSetEntry> written;
     for (const FileSetEntry& f : ParseFileSet(data, size)) {
         const size_t slash = f.name.rfind('/');
-        // A folder whose name an earlier file took is left out, with the files below it.
         std::error_code failed;
         if (slash != std::string::npos) std::filesystem::create_directories(host + "/" + f.name.substr(0, slash), failed);
         if (failed) continue;
