@@ -17,37 +17,70 @@ const Char* FindTagEnd(const Char* p) {
     return p;
 }
 
-// After a quote: the position after the closing quote, or the terminator.
+// After an opening quote: the position after the closing quote, or null when the literal
+// runs into a line break or the end of the text.
 template <class Char>
-const Char* SkipQuoted(const Char* p, wchar_t quote) {
-    while (*p != 0 && *p != quote) ++p;
-    return *p == 0 ? p : p + 1;
+const Char* SkipLiteral(const Char* p, wchar_t quote) {
+    while (*p != 0 && *p != quote && *p != L'\n' && *p != L'\r') ++p;
+    return *p == quote ? p + 1 : nullptr;
 }
 
-// The ">" that closes a document type declaration. Its internal subset ("[" to "]")
-// holds markup of its own, with ">" inside declarations, quoted literals and comments; all
-// of it belongs to the declaration, so the document goes on after it. A declaration whose
-// subset or literal never closes ends at its first ">", like any other markup.
+template <class Char>
+const Char* SkipPast(const Char* p, std::wstring_view end) {
+    while (*p != 0 && !xmlparse::StringEqual(p, end, true)) ++p;
+    return *p == 0 ? nullptr : p + end.size();
+}
+
+// The ">" that closes a document type declaration. Its quoted literals may hold ">" and "[",
+// and its internal subset ("[" to "]") holds declarations, processing instructions,
+// comments and parameter-entity references with ">" of their own; all of it belongs to the
+// declaration, so the document goes on after it. Whatever a declaration cannot hold (a
+// literal running past its line, markup or text between the subset's declarations, a
+// subset never closed) ends it at its first ">", like any other markup. The rules look at
+// nothing a broken declaration could borrow from the nodes after it, so a saved document
+// reads back as it was.
 template <class Char>
 const Char* DoctypeEnd(const Char* p) {
     const Char* const start = p;
     bool inSubset = false;
-    while (*p != 0) {
+    bool inDeclaration = false;  // "<!" inside the subset, up to its ">"
+    while (p != nullptr && *p != 0) {
         const wchar_t c = *p;
         if (c == L'"' || c == L'\'') {
-            p = SkipQuoted(p + 1, c);
-        } else if (inSubset && xmlparse::StringEqual(p, kCommentStart, true)) {
-            p += kCommentStart.size();
-            while (*p != 0 && !xmlparse::StringEqual(p, kCommentEnd, true)) ++p;
-            if (*p != 0) p += kCommentEnd.size();
-        } else if (inSubset) {
-            if (c == L']') inSubset = false;
-            ++p;
-        } else if (c == L'>') {
-            return p;
-        } else {
+            if (inSubset && !inDeclaration) break;
+            p = SkipLiteral(p + 1, c);
+        } else if (!inSubset) {
+            if (c == L'>') return p;
             if (c == L'[') inSubset = true;
             ++p;
+        } else if (inDeclaration) {
+            if (c == L'<') break;
+            if (c == L'>') inDeclaration = false;
+            ++p;
+        } else if (xmlparse::StringEqual(p, kCommentStart, true)) {
+            p = SkipPast(p + kCommentStart.size(), kCommentEnd);
+        } else if (c == L'<' && p[1] == L'?') {
+            p = SkipPast(p + 2, L"?>");
+        } else if (c == L'<' && p[1] == L'!') {
+            inDeclaration = true;
+            p += 2;
+        } else if (c == L'%') {
+            // A reference names up to its ";"; the stops are ASCII so that bytes and
+            // decoded text agree.
+            ++p;
+            while (*p != 0 && *p != L';' && !xmlparse::IsWhiteSpace(*p) && *p != L'<' && *p != L'>' && *p != L']' &&
+                   *p != L'"' && *p != L'\'' && *p != L'%') {
+                ++p;
+            }
+            if (*p != L';') break;
+            ++p;
+        } else if (c == L']') {
+            inSubset = false;
+            ++p;
+        } else if (xmlparse::IsWhiteSpace(c)) {
+            ++p;
+        } else {
+            break;
         }
     }
     return FindTagEnd(start);

@@ -281,12 +281,28 @@ TEST(XmlParserTest, DoctypeWithInternalSubsetIsSkippedWhole) {
                   std::wstring(L"<") + c.doctype + L">\n<Settings>\n    <Product>WF</Product>\n</Settings>\n");
     }
 
-    // A subset or literal that never closes ends the declaration at its first ">".
-    for (const wchar_t* text : {L"<!DOCTYPE x [ <!ENTITY a 'b'> <x/>", L"<!DOCTYPE x \"a> <x/>"}) {
+    // What a declaration cannot hold ends it at its first ">": a subset or literal never
+    // closed, a literal running past its line, an element or text inside the subset.
+    for (const wchar_t* text : {L"<!DOCTYPE x [ <!ENTITY a 'b'> <x/>", L"<!DOCTYPE x \"a> <x/>",
+                                L"<!DOCTYPE x 'a>\n<x a='1'/>",
+                                L"<!DOCTYPE x [ text ] > <x/>", L"<!DOCTYPE x [ <!ENTITY a 'b\nc' ] > <x/>"}) {
         auto cut = Parsed(text);
         EXPECT_EQ(cut->FirstChild()->Type(), XmlNodeType::Unknown);
+        EXPECT_EQ(cut->FirstChild()->Value().str().find(L'>'), std::wstring::npos) << text;
         EXPECT_NE(Root(*cut), nullptr) << text;
     }
+    // Such a declaration, saved and loaded again, keeps the nodes after it: the declarations
+    // are written without their stray quotes and brackets, which must not close it later on.
+    auto broken = Parsed(L"<!DOCTYPE a 'b>\n<?xml v[='c'?>\n<!DOCTYPE d 'e' f'>\n<?xml x?>\n<y/>");
+    ASSERT_FALSE(broken->Error());
+    auto again = Parsed(broken->PrintToString());
+    EXPECT_EQ(again->PrintToString(), broken->PrintToString());
+    int nodes = 0;
+    for (const XmlNode* n = again->FirstChild(); n != nullptr; n = n->NextSibling()) ++nodes;
+    EXPECT_EQ(nodes, 5);
+    // Parameter-entity references stand between the subset's declarations.
+    auto references = Parsed(L"<!DOCTYPE x [ %common; <!ENTITY a 'b'> ]>\n<x/>");
+    EXPECT_EQ(references->FirstChild()->Value().str(), L"!DOCTYPE x [ %common; <!ENTITY a 'b'> ]");
 }
 
 TEST(XmlParserTest, TextAfterTheLastNodeEndsTheParseSilently) {
