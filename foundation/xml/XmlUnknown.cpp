@@ -36,9 +36,10 @@ const Char* SkipPast(const Char* p, std::wstring_view end) {
 // comments and parameter-entity references with ">" of their own; all of it belongs to the
 // declaration, so the document goes on after it. Whatever a declaration cannot hold (a
 // literal running past its line, markup or text between the subset's declarations, a
-// subset never closed) ends it at its first ">", like any other markup. The rules look at
-// nothing a broken declaration could borrow from the nodes after it, so a saved document
-// reads back as it was.
+// subset never closed) ends it at its first ">", like any other markup. A saved document
+// puts a line break after it and only markup, never text, between the top-level nodes, so
+// a broken declaration never borrows a closing from the nodes after it: the document reads
+// back as it was.
 template <class Char>
 const Char* DoctypeEnd(const Char* p) {
     const Char* const start = p;
@@ -119,7 +120,10 @@ const Char* XmlUnknown::ParseFrom(const Char* p, XmlParsingDataOf<Char>* data) {
     }
     ++p;
     const Char* start = p;
-    p = xmlparse::StringEqual(p, kDoctype, false) ? DoctypeEnd(p + kDoctype.size()) : FindTagEnd(p);
+    // Only the document's own type declaration, before the root, has a subset to read;
+    // inside an element it is plain markup.
+    const bool inDocument = Parent() != nullptr && Parent()->Type() == XmlNodeType::Document;
+    p = inDocument && xmlparse::StringEqual(p, kDoctype, false) ? DoctypeEnd(p + kDoctype.size()) : FindTagEnd(p);
     xmlparse::AssignPiece(value_, start, p);
     return *p == L'>' ? p + 1 : p;
 }

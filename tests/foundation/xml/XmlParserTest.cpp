@@ -300,6 +300,11 @@ TEST(XmlParserTest, DoctypeWithInternalSubsetIsSkippedWhole) {
     int nodes = 0;
     for (const XmlNode* n = again->FirstChild(); n != nullptr; n = n->NextSibling()) ++nodes;
     EXPECT_EQ(nodes, 5);
+    // Inside an element a document type declaration is plain markup, up to its first ">".
+    auto inner = Parsed(L"<a><!DOCTYPE b 'c>d' [ <!ENTITY e 'f'> ]>g</a>");
+    ASSERT_NE(Root(*inner), nullptr);
+    EXPECT_EQ(Root(*inner)->FirstChild()->Value().str(), L"!DOCTYPE b 'c");
+    EXPECT_EQ(Parsed(inner->PrintToString())->PrintToString(), inner->PrintToString());
     // Parameter-entity references stand between the subset's declarations.
     auto references = Parsed(L"<!DOCTYPE x [ %common; <!ENTITY a 'b'> ]>\n<x/>");
     EXPECT_EQ(references->FirstChild()->Value().str(), L"!DOCTYPE x [ %common; <!ENTITY a 'b'> ]");
