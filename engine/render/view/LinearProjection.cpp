@@ -20,6 +20,13 @@ int64_t WrapMultiply(int64_t a, int64_t b) {
     return static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b));
 }
 
+// n / divisor truncated toward zero, as int64 division gives it. While |n| < 2^53 both are
+// exact doubles and the rounded quotient stays less than 1 / divisor from the true one, so
+// it cannot reach the next integer: the truncation is the same, at a fraction of the cost.
+int64_t DivideExact(int64_t n, int64_t divisor) {
+    return static_cast<int64_t>(static_cast<double>(n) / static_cast<double>(divisor));
+}
+
 int64_t Divisor(double unitsPerPixel) {
     const int32_t divisor = TruncToInt32(unitsPerPixel * 256.0);
     return divisor == 0 ? 1 : divisor;
@@ -80,16 +87,17 @@ void LinearProjection::UpdateDivisors() {
 }
 
 ScreenPoint LinearProjection::GeoToScreen(GeoPointMicro point) const {
-    const int64_t k = unitsPerPixel_;
+    constexpr int64_t k = kUnitsPerPixel;
     const int64_t dx = Wrap(static_cast<int64_t>(point.x) - center_.x);
     const int64_t dy = Wrap(static_cast<int64_t>(point.y) - center_.y);
-    const int64_t x = (dx * 256 * k) / divisorX_ + (screenWidth_ * k) / 2;
-    const int64_t y = (screenHeight_ * k) / 2 - (dy * 256 * k) / divisorY_;
+    // |dx x 256 x k| < 2^31 x 25600 < 2^53.
+    const int64_t x = DivideExact(dx * 256 * k, divisorX_) + (screenWidth_ * k) / 2;
+    const int64_t y = (screenHeight_ * k) / 2 - DivideExact(dy * 256 * k, divisorY_);
     return Rotate(ScreenPoint{Wrap(x), Wrap(y)}, true);
 }
 
 GeoPointMicro LinearProjection::ScreenToGeo(ScreenPoint point) const {
-    const int64_t k = unitsPerPixel_;
+    constexpr int64_t k = kUnitsPerPixel;
     const ScreenPoint q = Rotate(point, false);
     const int64_t offsetX = WrapMultiply(q.x - (screenWidth_ * k) / 2, divisorX_) / k;
     const int64_t offsetY = WrapMultiply((screenHeight_ * k) / 2 - q.y, divisorY_) / k;

@@ -36,6 +36,9 @@ public:
     int64_t GetDivisorY() const { return divisorY_; }
 
 private:
+    // Screen units per pixel: the screen points are in hundredths.
+    static constexpr int64_t kUnitsPerPixel = 100;
+
     void UpdateDivisors();
     // About the screen centre; forward by the rotation, or backward.
     ScreenPoint Rotate(ScreenPoint point, bool forward) const;
@@ -53,5 +56,4 @@ private:
     float sinRotation_ = 0.0f;
     int64_t divisorX_ = 1;
     int64_t divisorY_ = 1;
-    int64_t unitsPerPixel_ = 100;
 };

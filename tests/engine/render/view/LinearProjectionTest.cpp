@@ -67,6 +67,25 @@ TEST(LinearProjectionTest, OnlyAnExactZeroRotationSkipsTheSinglePrecisionStep) {
     EXPECT_NEAR(rounded.x, 16000 + 21432757, 2);
 }
 
+TEST(LinearProjectionTest, FarPointsKeepTheExactFixedPointQuotient) {
+    // The low 32 bits of the int64 transform, for points up to the whole int32 range away.
+    const int32_t offsets[] = {1, -1, 999999, -12345677, 2147483647, -2147483647 - 1, 1073741823};
+    for (const double scale : {0.0001, 0.03, 10.0, 12345.6, 1e6}) {
+        const LinearProjection projection = MakeLinear(scale);
+        for (const int32_t offset : offsets) {
+            // The int32 difference from the centre wraps, as the device's did.
+            const GeoPointMicro p{static_cast<int32_t>(static_cast<uint32_t>(kCenter.x) + static_cast<uint32_t>(offset)),
+                                  static_cast<int32_t>(static_cast<uint32_t>(kCenter.y) + static_cast<uint32_t>(offset))};
+            const int64_t dx = static_cast<int32_t>(static_cast<uint32_t>(p.x) - static_cast<uint32_t>(kCenter.x));
+            const int64_t dy = static_cast<int32_t>(static_cast<uint32_t>(p.y) - static_cast<uint32_t>(kCenter.y));
+            const int64_t x = dx * 25600 / projection.GetDivisorX() + 16000;
+            const int64_t y = 12000 - dy * 25600 / projection.GetDivisorY();
+            EXPECT_EQ(projection.GeoToScreen(p), (ScreenPoint{static_cast<int32_t>(x), static_cast<int32_t>(y)}))
+                << scale << " " << offset;
+        }
+    }
+}
+
 TEST(LinearProjectionTest, RejectedScalesLeaveTheScale) {
     LinearProjection projection = MakeLinear();
     for (const double bad : {0.0, -5.0, std::numeric_limits<double>::quiet_NaN()}) {
