@@ -41,7 +41,7 @@ uint32_t ScrollWord(int64_t position, int64_t extent, int64_t worldExtent) {
 // value + by, kept inside [low, high] (only inside int32 when the bounds are inverted).
 int32_t Shifted(int32_t value, int64_t by, int32_t low, int32_t high) {
     const int64_t moved = static_cast<int64_t>(value) + by;
-    if (low > high) return static_cast<int32_t>(std::clamp<int64_t>(moved, INT32_MIN, INT32_MAX));
+    if (low > high) return ClampToInt32(moved);
     return static_cast<int32_t>(std::clamp<int64_t>(moved, low, high));
 }
 

@@ -16,10 +16,6 @@ constexpr int32_t kNoImage = std::numeric_limits<int32_t>::max();
 constexpr int32_t kCutMargin = 1000;
 constexpr int32_t kHorizonDepth = 200000;
 
-int32_t AddWrapped(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-
 }  // namespace
 
 PerspectiveProjection::PerspectiveProjection(std::unique_ptr<IProjection> inner) : inner_(std::move(inner)) {
@@ -144,13 +140,10 @@ void PerspectiveProjection::Update() {
         return;
     }
     const double cutDepth = static_cast<double>(viewDistance_) + cutOffset_ - kCutMargin;
-    cutRow_ = AddWrapped(cy_, RoundToInt(std::fabs(cutDepth / sinTilt_)));
+    cutRow_ = SaturatingAdd(cy_, RoundToInt(std::fabs(cutDepth / sinTilt_)));
     const int32_t far = RoundToInt((static_cast<double>(kHorizonDepth) - viewDistance_) / sinTilt_);
-    const int64_t farRow = static_cast<int64_t>(cy_) - far;
-    horizonRow_ = RoundHundredths(TiltPoint(ScreenPoint{0, static_cast<int32_t>(std::clamp<int64_t>(
-                                                               farRow, std::numeric_limits<int32_t>::min(),
-                                                               std::numeric_limits<int32_t>::max()))})
-                                      .y);
+    const ScreenPoint farPoint{0, ClampToInt32(static_cast<int64_t>(cy_) - far)};
+    horizonRow_ = RoundHundredths(TiltPoint(farPoint).y);
 }
 
 ScreenPoint PerspectiveProjection::TiltPoint(ScreenPoint point) const {
@@ -163,7 +156,7 @@ ScreenPoint PerspectiveProjection::TiltPoint(ScreenPoint point) const {
     const double d = -static_cast<double>(viewDistance_);
     const int32_t x = RoundToInt((static_cast<double>(point.x) - cx_) * d * q);
     const int32_t y = RoundToInt((point.y * cosTilt_ + negCyCos_) * d * q);
-    return ScreenPoint{AddWrapped(x, cx_), AddWrapped(y, cy_)};
+    return ScreenPoint{SaturatingAdd(x, cx_), SaturatingAdd(y, cy_)};
 }
 
 ScreenPoint PerspectiveProjection::UntiltPoint(ScreenPoint point) const {

@@ -107,6 +107,9 @@ TEST(PerspectiveProjectionTest, SegmentsAreClippedAtTheCutRowBeforeTilting) {
     EXPECT_EQ(a, projection->TiltPoint({500, 50000}));
     // A single point below the cut row has no image.
     EXPECT_EQ(projection->TiltPoint({0, 50001}), (ScreenPoint{kNoImage, kNoImage}));
+    // Near the cut row the picture grows twentyfold: far to the side stays on its side.
+    EXPECT_EQ(projection->TiltPoint({2000000000, 50000}).x, kNoImage);
+    EXPECT_EQ(projection->TiltPoint({-2000000000, 50000}).x, std::numeric_limits<int32_t>::min() + 16000);
 }
 
 TEST(PerspectiveProjectionTest, ProjectSegmentTiltsOnlyWhenAsked) {
