@@ -90,41 +90,41 @@ struct DoubleTransform {
     ScreenPoint Tilted(GeoPointMicro p) const { return Tilt(a * p.x + b * p.y + c, d * p.x + e * p.y + f); }
 };
 
-template <class Transform>
-void Run(benchmark::State& state, const Transform& transform) {
-    const std::vector<GeoPointMicro>& points = Points();
+// Every point through the transform, once per iteration.
+template <class Point, class Transform>
+void Run(benchmark::State& state, const std::vector<Point>& points, const Transform& transform) {
     for (auto _ : state) {
         int64_t sum = 0;
-        for (const GeoPointMicro& p : points) {
+        for (const Point& p : points) {
             const ScreenPoint s = transform(p);
             sum += s.x ^ s.y;
         }
         benchmark::DoNotOptimize(sum);
     }
-    state.SetItemsProcessed(state.iterations() * kPoints);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(points.size()));
 }
 
 void BM_GeoToScreenFlat(benchmark::State& state) {
     const auto projection = MakeFlat(static_cast<double>(state.range(0)));
-    Run(state, [&](GeoPointMicro p) { return projection->GeoToScreen(p); });
+    Run(state, Points(), [&](GeoPointMicro p) { return projection->GeoToScreen(p); });
 }
 BENCHMARK(BM_GeoToScreenFlat)->Arg(0)->Arg(30);
 
 void BM_PeerAffine(benchmark::State& state) {
     const DoubleTransform transform(static_cast<double>(state.range(0)), 0);
-    Run(state, [&](GeoPointMicro p) { return transform.Flat(p); });
+    Run(state, Points(), [&](GeoPointMicro p) { return transform.Flat(p); });
 }
 BENCHMARK(BM_PeerAffine)->Arg(0)->Arg(30);
 
 void BM_GeoToScreenTilted(benchmark::State& state) {
     const auto projection = MakeTilted();
-    Run(state, [&](GeoPointMicro p) { return projection->GeoToScreen(p); });
+    Run(state, Points(), [&](GeoPointMicro p) { return projection->GeoToScreen(p); });
 }
 BENCHMARK(BM_GeoToScreenTilted);
 
 void BM_PeerAffinePerspective(benchmark::State& state) {
     const DoubleTransform transform(0.0, kTilt);
-    Run(state, [&](GeoPointMicro p) { return transform.Tilted(p); });
+    Run(state, Points(), [&](GeoPointMicro p) { return transform.Tilted(p); });
 }
 BENCHMARK(BM_PeerAffinePerspective);
 
@@ -136,29 +136,15 @@ std::vector<ScreenPoint> FlatPoints() {
     return points;
 }
 
-template <class Tilt>
-void RunTilt(benchmark::State& state, const Tilt& tilt) {
-    const std::vector<ScreenPoint> points = FlatPoints();
-    for (auto _ : state) {
-        int64_t sum = 0;
-        for (const ScreenPoint& p : points) {
-            const ScreenPoint s = tilt(p);
-            sum += s.x ^ s.y;
-        }
-        benchmark::DoNotOptimize(sum);
-    }
-    state.SetItemsProcessed(state.iterations() * kPoints);
-}
-
 void BM_TiltPoint(benchmark::State& state) {
     const auto projection = MakeTilted();
-    RunTilt(state, [&](ScreenPoint p) { return projection->TiltPoint(p); });
+    Run(state, FlatPoints(), [&](ScreenPoint p) { return projection->TiltPoint(p); });
 }
 BENCHMARK(BM_TiltPoint);
 
 void BM_PeerPerspective(benchmark::State& state) {
     const DoubleTransform transform(0.0, kTilt);
-    RunTilt(state, [&](ScreenPoint p) { return transform.Tilt(p.x, p.y); });
+    Run(state, FlatPoints(), [&](ScreenPoint p) { return transform.Tilt(p.x, p.y); });
 }
 BENCHMARK(BM_PeerPerspective);
 

@@ -81,6 +81,13 @@ protected:
 
 using Events = std::vector<std::string>;
 
+// The screen size that the view passed to its projection.
+ScreenPoint ProjectionSize(const MapView& view) {
+    ScreenPoint size;
+    view.GetProjection().GetScreenSize(size.x, size.y);
+    return size;
+}
+
 }  // namespace
 
 TEST(MapViewStartTest, ANewViewHasAUnitLinearProjectionAndNoSize) {
@@ -90,9 +97,7 @@ TEST(MapViewStartTest, ANewViewHasAUnitLinearProjectionAndNoSize) {
     view.GetScreenSize(width, height);
     EXPECT_EQ(width, 0);
     EXPECT_EQ(height, 0);
-    view.GetProjection().GetScreenSize(width, height);
-    EXPECT_EQ(width, 1);
-    EXPECT_EQ(height, 1);
+    EXPECT_EQ(ProjectionSize(view), (ScreenPoint{1, 1}));
     EXPECT_NEAR(view.GetScale(), 1.0, 1e-12);
     EXPECT_EQ(view.GetCenter(), (GeoPointMicro{0, 0}));
     EXPECT_EQ(view.GetProjection().GetKind(), kLinearProjectionKind);
@@ -102,9 +107,7 @@ TEST(MapViewStartTest, ANewViewHasAUnitLinearProjectionAndNoSize) {
     view.GetScreenSize(width, height);
     EXPECT_EQ(width, 1);
     EXPECT_EQ(height, 1);
-    view.GetProjection().GetScreenSize(width, height);
-    EXPECT_EQ(width, 1);
-    EXPECT_EQ(height, 1);
+    EXPECT_EQ(ProjectionSize(view), (ScreenPoint{1, 1}));
 }
 
 TEST_F(MapViewTest, PixelsRoundTheProjectionsHundredths) {
@@ -212,11 +215,7 @@ TEST_F(MapViewTest, ANewProjectionTakesScaleCentreAndSizeButNotRotation) {
     EXPECT_EQ(view_.GetCenter(), kWorldMiddle);
     EXPECT_EQ(view_.GetRotation(), 0.0);
     EXPECT_EQ(view_.GetWorldBounds(), kViewWorld);
-    int32_t width = 0;
-    int32_t height = 0;
-    view_.GetProjection().GetScreenSize(width, height);
-    EXPECT_EQ(width, 320);
-    EXPECT_EQ(height, 240);
+    EXPECT_EQ(ProjectionSize(view_), (ScreenPoint{320, 240}));
 }
 
 TEST_F(MapViewTest, PerspectiveSettingsSwitchTheProjection) {
@@ -263,11 +262,7 @@ TEST_F(MapViewTest, PerspectiveSettingsSwitchTheProjection) {
     EXPECT_DOUBLE_EQ(view_.GetScale(), 10.0);
     EXPECT_EQ(view_.GetCenter(), kWorldMiddle);
     EXPECT_EQ(view_.GetRotation(), 0.0);
-    int32_t width = 0;
-    int32_t height = 0;
-    view_.GetProjection().GetScreenSize(width, height);
-    EXPECT_EQ(width, 320);
-    EXPECT_EQ(height, 240);
+    EXPECT_EQ(ProjectionSize(view_), (ScreenPoint{320, 240}));
 }
 
 TEST_F(MapViewTest, ShowAreaCentresAndFitsAFlatArea) {
