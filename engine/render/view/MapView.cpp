@@ -22,7 +22,8 @@ constexpr double kScrollUnits = 32767.0;
 constexpr int32_t kFitMinimumPixels = 3;
 constexpr int kRefinementTrials = 50;
 
-enum FitClass { kOnBorder = 0, kOutside = 1, kInside = 2 };
+// How the corners of an area lie on the screen.
+enum AreaFit { kOnBorder = 0, kOutside = 1, kInside = 2 };
 
 void Configure(PerspectiveProjection& projection, const PerspectiveSettings& settings) {
     (void)projection.SetTilt(settings.tilt);  // an angle out of range leaves the tilt
