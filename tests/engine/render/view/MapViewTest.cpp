@@ -179,6 +179,18 @@ TEST_F(MapViewTest, ScrollingMovesByATenthOfTheVisibleExtent) {
     EXPECT_EQ(view_.GetCenter(), (GeoPointMicro{kWorldMiddle.x, kWorldMiddle.y - (box.y1 - box.y0) / 10}));
 }
 
+TEST_F(MapViewTest, ScrollingFollowsTheTurnedScreen) {
+    // Turned 90 degrees clockwise, north points to the right: a horizontal scroll moves
+    // north, by a tenth of the map's extent along the screen's width.
+    view_.SetRotation(90.0);
+    const GeoRectMicro box = CornerBox();
+    view_.ScrollHorizontal(10, 1);
+    EXPECT_EQ(view_.GetCenter(), (GeoPointMicro{kWorldMiddle.x, kWorldMiddle.y + (box.y1 - box.y0) / 10}));
+    view_.SetCenter(kWorldMiddle);
+    view_.ScrollVertical(10, 1);  // up the screen is west now
+    EXPECT_EQ(view_.GetCenter(), (GeoPointMicro{kWorldMiddle.x - (box.x1 - box.x0) / 10, kWorldMiddle.y}));
+}
+
 TEST_F(MapViewTest, ScrollingTowardAnEdgeInViewMovesNothingButStillNotifies) {
     const GeoPointMicro nearEast{kViewWorld.x1 - 100, kWorldMiddle.y};
     view_.SetCenter(nearEast);
