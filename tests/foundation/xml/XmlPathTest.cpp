@@ -156,6 +156,40 @@ TEST_F(XmlPathTest, IndexedStepsCountEquallyNamedSiblings) {
     EXPECT_FALSE(XmlGetInt(root_, L"/Settings[1]/Display/Brightness", brightness));
 }
 
+TEST_F(XmlPathTest, LastStepsCollectEverySelectedSiblingOnce) {
+    // The three <Item> elements of <List>.
+    XmlPath items;
+    items.Find(root_, L"/Settings/List/Item");
+    ASSERT_EQ(items.Results().size(), 3u);
+    XmlElement* first = items.Results()[0];
+    XmlElement* third = items.Results()[2];
+
+    // A path of one step: the start element and every following sibling of that name.
+    XmlPath one;
+    one.Find(first, L"Item");
+    EXPECT_EQ(one.Results(), items.Results());
+    one.Find(first->NextSiblingElement(), L"Item");
+    EXPECT_EQ(one.Results(), (std::vector<XmlElement*>{items.Results()[1], third}));
+
+    // A last step with position 2: the third of that name only.
+    XmlPath indexed;
+    indexed.Find(root_, L"/Settings/List/Item[2]");
+    EXPECT_EQ(indexed.Results(), std::vector<XmlElement*>{third});
+
+    // Resolving again starts afresh, and a list form whose child is named like its owner
+    // lists each element once.
+    one.Find(first, L"Item");
+    EXPECT_EQ(one.Results().size(), 3u);
+    auto nested = Parsed(L"<S><T ID=\"1\"><T ID=\"2\"/></T><T ID=\"3\"><T/></T></S>");
+    XmlPath list;
+    list.Find(Root(*nested), L"/S/T&@ID&T");
+    const std::vector<XmlElement*>& found = list.Results();
+    ASSERT_EQ(found.size(), 4u);
+    for (size_t i = 0; i < found.size(); ++i) {
+        for (size_t j = i + 1; j < found.size(); ++j) EXPECT_NE(found[i], found[j]) << i << " " << j;
+    }
+}
+
 TEST_F(XmlPathTest, NumberListsRepeatTheLastValueForUnreadableTexts) {
     XmlIntList ints{7};
     EXPECT_TRUE(XmlGetIntList(root_, L"/Settings/List/Item", ints));
