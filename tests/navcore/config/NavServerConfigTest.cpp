@@ -127,21 +127,30 @@ TEST_F(NavServerConfigTest, UsableFolderIsRememberedAndHandedOnce) {
 
 TEST_F(NavServerConfigTest, MapArchiveIsItsOwnDataPathAndRememberedOnRequest) {
     WriteArchive(L"\\Card\\Europe.MAP");
-    for (const bool save : {false, true}) {
-        SCOPED_TRACE(save);
-        WriteText(kKovexIni, "[Properties]\r\nLanguage=1\r\n");
-        Paths().defaultDirectory = L"\\Card\\Europe.MAP";
-        Paths().saveLastLocation = save;
-        Paths().handed.clear();
-        auto config = Make();
-        EXPECT_EQ(config->GetDatabaseLocation(), L"\\Card\\Europe.MAP");
-        EXPECT_TRUE(config->IsLocationArchive());
-        EXPECT_EQ(config->GetKwaFile(), L"\\Card\\Europe.MAP");
-        EXPECT_EQ(config->GetLevelFile(), L"\\Card\\Europe.MAP");
-        EXPECT_EQ(config->GetTmcDirectory(), L"\\Card\\Europe.MAP");
-        EXPECT_EQ(IniValue(kKovexIni, L"Properties", L"Last used database directory"),
-                  save ? L"\\Card\\Europe.MAP" : L"<none>");
-        EXPECT_EQ(Paths().handed, std::vector<std::wstring>{L"\\Card\\Europe.MAP"});
+    for (const bool lastUsed : {true, false}) {
+        for (const bool save : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "last used " << lastUsed << ", save " << save);
+            WriteText(kKovexIni, lastUsed ? "[Properties]\r\nLast used database directory=\\Card\\Europe.MAP\r\n"
+                                          : "[Properties]\r\nLanguage=1\r\n");
+            Paths().defaultDirectory = lastUsed ? L"" : L"\\Card\\Europe.MAP";
+            Paths().saveLastLocation = save;
+            Paths().handed.clear();
+            platform::FileIdentity before;
+            ASSERT_TRUE(platform::GetEntryStatus(kKovexIni, nullptr, &before));
+            auto config = Make();
+            EXPECT_EQ(config->GetDatabaseLocation(), L"\\Card\\Europe.MAP");
+            EXPECT_TRUE(config->IsLocationArchive());
+            EXPECT_EQ(config->GetKwaFile(), L"\\Card\\Europe.MAP");
+            EXPECT_EQ(config->GetLevelFile(), L"\\Card\\Europe.MAP");
+            EXPECT_EQ(config->GetTmcDirectory(), L"\\Card\\Europe.MAP");
+            // The file is rewritten (through a new file) only on request.
+            platform::FileIdentity after;
+            ASSERT_TRUE(platform::GetEntryStatus(kKovexIni, nullptr, &after));
+            EXPECT_EQ(after != before, save);
+            EXPECT_EQ(IniValue(kKovexIni, L"Properties", L"Last used database directory"),
+                      lastUsed || save ? L"\\Card\\Europe.MAP" : L"<none>");
+            EXPECT_EQ(Paths().handed, std::vector<std::wstring>{L"\\Card\\Europe.MAP"});
+        }
     }
 }
 
