@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <memory>
 #include <new>
+#include <optional>
 
 #include "engine/mapdb/functionality/MapDataPaths.h"
 #include "engine/routing/server/ServerFactories.h"
@@ -32,8 +33,6 @@ constexpr wchar_t kFootSuffix[] = L"_FOOT";
 constexpr wchar_t kFseSuffix[] = L"_FSE";
 // The suffixes go before the archive's extension (".SFS").
 constexpr size_t kExtensionChars = 4;
-// A file named by the data sets says which language was meant; one from the registry may
-// be any device's.
 constexpr int32_t kLanguageWithDataSetsFile = 2;
 constexpr int32_t kLanguageWithRegistryFile = 0;
 constexpr int kEnumerationAttempts = 4;
