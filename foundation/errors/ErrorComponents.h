@@ -14,5 +14,6 @@ constexpr int kSfsArchives = 15;
 constexpr int kOnboardServer = 102;
 constexpr int kPositioning = 103;
 constexpr int kPositioningConfig = 403;
+constexpr int kNavServerConfig = 404;
 
 }  // namespace errc

@@ -76,3 +76,13 @@ bool FindFilesWithExtension(const wchar_t* folder, std::vector<std::wstring>& li
 bool FindMapFiles(const wchar_t* folder, std::vector<std::wstring>& list) {
     return FindFilesWithExtension(folder, list, kMapExtension);
 }
+
+std::wstring FindFirstFileWithExtension(const std::wstring& folder, const std::wstring& ext) {
+    platform::FindData found;
+    auto handle = platform::FindHandle::First(folder + L"\\*." + ext, &found);
+    if (!handle) return {};
+    do {
+        if (!found.isDirectory) return folder + L"\\" + found.name;
+    } while (handle->Next(&found));
+    return {};
+}

@@ -16,3 +16,7 @@ bool IsOverviewMapFileName(const std::wstring& path, bool checkArchive);
 // list holds anything afterwards.
 bool FindFilesWithExtension(const wchar_t* folder, std::vector<std::wstring>& list, const std::wstring& ext);
 bool FindMapFiles(const wchar_t* folder, std::vector<std::wstring>& list);
+
+// The folder, a backslash and the first file (not folder) matching "*." + ext in it, in
+// name order; empty when there is none.
+std::wstring FindFirstFileWithExtension(const std::wstring& folder, const std::wstring& ext);

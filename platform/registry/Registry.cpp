@@ -112,6 +112,20 @@ bool RegistrySetDword(const std::wstring& key, const std::wstring& name, uint32_
     return RegistrySetValue(key, name, RegistryValue{RegistryType::Dword, {}, number});
 }
 
+bool RegistryCreateKey(const std::wstring& key) {
+    const std::wstring path = NormaliseRegistryPath(key);
+    if (path.empty()) return false;
+    {
+        std::unique_lock<std::mutex> lock;
+        const RegistryStore& store = LoadedStore(lock);
+        if (store.data.contains(path)) return true;
+    }
+    return ChangeAndSave([&](RegistryData& data) {
+        data[path];
+        return true;
+    });
+}
+
 std::optional<RegistryValue> RegistryGetValue(const std::wstring& key, const std::wstring& name) {
     std::unique_lock<std::mutex> lock;
     const RegistryStore& store = LoadedStore(lock);

@@ -20,6 +20,8 @@ inline constexpr wchar_t kRegistryFile[] = L"\\My Documents\\Registry.txt";
 [[nodiscard]] bool RegistrySetString(const std::wstring& key, const std::wstring& name, const std::wstring& text);
 [[nodiscard]] bool RegistrySetQword(const std::wstring& key, const std::wstring& name, uint64_t number);
 [[nodiscard]] bool RegistrySetDword(const std::wstring& key, const std::wstring& name, uint32_t number);
+// Makes the key (without values) when it is missing. True when it is there afterwards.
+[[nodiscard]] bool RegistryCreateKey(const std::wstring& key);
 
 std::optional<RegistryValue> RegistryGetValue(const std::wstring& key, const std::wstring& name);
 // Empty when missing or of another type.

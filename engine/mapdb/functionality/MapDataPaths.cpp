@@ -16,17 +16,6 @@ constexpr wchar_t kMapFilter[] = L"Maps \0*.map;*.lvl\0";
 
 bool IsMapDataFolder(const std::wstring& folder) { return !LacksMapDataFolders(folder); }
 
-// The first file with the extension in the folder, joined with a backslash; empty for none.
-std::wstring FirstFileWithExtension(const std::wstring& folder, const wchar_t* ext) {
-    platform::FindData found;
-    auto handle = platform::FindHandle::First(folder + L"\\*." + ext, &found);
-    if (!handle) return {};
-    do {
-        if (!found.isDirectory) return folder + L"\\" + found.name;
-    } while (handle->Next(&found));
-    return {};
-}
-
 }  // namespace
 
 MapDataPaths::MapDataPaths(const wchar_t* iniFile, const wchar_t* secondConfigFile)
@@ -61,8 +50,8 @@ bool MapDataPaths::SetMapFile(const wchar_t* path) {
     if (!IsMapDataFolder(mapFile_)) return false;
     // A data folder is written back whatever the write-back flag says.
     (void)ProfileSetString(L"DB", L"FileName", mapFile_, iniFile_);
-    kwaFile_ = FirstFileWithExtension(mapFile_ + L"/kwa", L"rd");
-    levelFile_ = FirstFileWithExtension(mapFile_ + L"/maps", L"lvl");
+    kwaFile_ = FindFirstFileWithExtension(mapFile_ + L"/kwa", L"rd");
+    levelFile_ = FindFirstFileWithExtension(mapFile_ + L"/maps", L"lvl");
     tmcFolder_ = mapFile_ + L"/tmc";
     return true;
 }

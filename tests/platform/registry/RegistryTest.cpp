@@ -59,6 +59,17 @@ TEST_F(RegistryTest, DeletingValuesAndKeys) {
     EXPECT_TRUE(RegistryGetValue(L"AB", L"w").has_value());
 }
 
+TEST_F(RegistryTest, CreatedKeyWithoutValuesSurvivesAReload) {
+    ASSERT_TRUE(RegistryCreateKey(L"Software\\Apps\\Server"));
+    ASSERT_TRUE(RegistrySetString(L"Software\\Apps\\Other", L"x", L"1"));
+    // An existing key keeps its values.
+    EXPECT_TRUE(RegistryCreateKey(L"software\\apps\\other"));
+    EXPECT_FALSE(RegistryCreateKey(L"\\"));
+    ASSERT_TRUE(ReloadRegistry());
+    EXPECT_EQ(RegistrySubKeys(L"Software\\Apps"), (std::vector<std::wstring>{L"Other", L"Server"}));
+    EXPECT_EQ(RegistryGetString(L"Software\\Apps\\Other", L"x"), L"1");
+}
+
 TEST_F(RegistryTest, RefusedChangesLeaveTheStoreAsItWas) {
     EXPECT_FALSE(RegistrySetDword(L"", L"x", 1));
     EXPECT_FALSE(RegistrySetDword(L"A", L"", 1));
