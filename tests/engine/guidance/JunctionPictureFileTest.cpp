@@ -32,7 +32,7 @@ using testsupport::JunctionPictureWriter;
 const std::wstring kPlainPath = L"\\Maps\\JctPngs.bbf";
 
 // RGB or RGBA samples, rows top down, written by libpng.
-std::vector<uint8_t> EncodePng(int32_t width, int32_t height, bool alpha, const std::vector<uint8_t>& samples) {
+std::vector<uint8_t> EncodeJunctionPng(int32_t width, int32_t height, bool alpha, const std::vector<uint8_t>& samples) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(width);
@@ -47,15 +47,15 @@ std::vector<uint8_t> EncodePng(int32_t width, int32_t height, bool alpha, const 
 }
 
 // 24 x 16 RGB: (x * 10, y * 15, 200).
-std::vector<uint8_t> RgbPng() {
+std::vector<uint8_t> JunctionRgbPng() {
     std::vector<uint8_t> samples;
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 24; ++x) samples.insert(samples.end(), {uint8_t(x * 10), uint8_t(y * 15), 200});
-    return EncodePng(24, 16, false, samples);
+    return EncodeJunctionPng(24, 16, false, samples);
 }
 
 // 40 x 30 RGBA in three vertical bands: opaque red, half-transparent green, clear blue.
-std::vector<uint8_t> RgbaPng() {
+std::vector<uint8_t> JunctionRgbaPng() {
     std::vector<uint8_t> samples;
     for (int y = 0; y < 30; ++y) {
         for (int x = 0; x < 40; ++x) {
@@ -64,16 +64,16 @@ std::vector<uint8_t> RgbaPng() {
             else samples.insert(samples.end(), {0, 0, 255, 0});
         }
     }
-    return EncodePng(40, 30, true, samples);
+    return EncodeJunctionPng(40, 30, true, samples);
 }
 
-std::vector<uint8_t> Pattern(size_t size, uint8_t seed) {
+std::vector<uint8_t> PictureBytes(size_t size, uint8_t seed) {
     std::vector<uint8_t> bytes(size);
     for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(seed + i * 7 + (i >> 8));
     return bytes;
 }
 
-std::vector<uint8_t> Build(const JunctionPictureWriter& writer) {
+std::vector<uint8_t> BuildPictureFile(const JunctionPictureWriter& writer) {
     std::vector<uint8_t> out;
     EXPECT_TRUE(writer.Build(out)) << writer.Error();
     return out;
@@ -122,10 +122,10 @@ TEST_F(JunctionPictureFileTest, HeaderIsAcceptedOnlyAsTheFormatSays) {
     };
     for (const Case& c : cases) {
         JunctionPictureWriter writer;
-        const size_t record = writer.AddPicture(Pattern(10, 1));
+        const size_t record = writer.AddPicture(PictureBytes(10, 1));
         for (int i = 0; i < 9; ++i) writer.AddIndex(record);
         c.change(writer);
-        RecordingPictureFile file(Plain(Build(writer)));
+        RecordingPictureFile file(Plain(BuildPictureFile(writer)));
         EXPECT_EQ(file.IsValid(), c.count >= 0) << c.name;
         EXPECT_FALSE(file.GetPicture(-1)) << c.name;
         EXPECT_FALSE(file.GetPicture(c.count < 0 ? 0 : c.count)) << c.name;
@@ -139,7 +139,7 @@ TEST_F(JunctionPictureFileTest, HeaderIsAcceptedOnlyAsTheFormatSays) {
 TEST_F(JunctionPictureFileTest, ShortHeadersAndTablesAreNotValid) {
     JunctionPictureWriter writer;
     writer.AddIndexOffset(100).AddIndexOffset(200).AddIndexOffset(300);
-    const std::vector<uint8_t> bytes = Build(writer);  // 12 + 12 bytes, no records
+    const std::vector<uint8_t> bytes = BuildPictureFile(writer);  // 12 + 12 bytes, no records
     for (size_t cut : {0, 6, 11, 12, 16, 23}) {
         RecordingPictureFile file(Plain(std::vector<uint8_t>(bytes.begin(), bytes.begin() + cut)));
         EXPECT_FALSE(file.IsValid()) << cut;
@@ -155,15 +155,15 @@ TEST_F(JunctionPictureFileTest, ShortHeadersAndTablesAreNotValid) {
 
 TEST_F(JunctionPictureFileTest, RecordsHandOverExactlyTheirImageBytes) {
     JunctionPictureWriter writer;
-    const std::vector<uint8_t> background = Pattern(300, 3), overlay = Pattern(77, 9);
-    const std::vector<uint8_t> largest = Pattern(JunctionPictureFile::kMaxPictureBytes, 5);
+    const std::vector<uint8_t> background = PictureBytes(300, 3), overlay = PictureBytes(77, 9);
+    const std::vector<uint8_t> largest = PictureBytes(JunctionPictureFile::kMaxPictureBytes, 5);
     const size_t plain = writer.AddPicture(background);
     const size_t anchored = writer.AddPicture(overlay, JunctionPictureAnchor{0xFFFF, 7});
     const size_t big = writer.AddPicture(largest);
     const size_t tooBig = writer.AddPictureDeclaring(JunctionPictureFile::kMaxPictureBytes + 1, largest);
     const size_t empty = writer.AddPicture({});
     writer.AddIndex(plain).AddIndex(big).AddIndex(tooBig).AddIndex(empty);
-    const std::vector<uint8_t> bytes = Build(writer);
+    const std::vector<uint8_t> bytes = BuildPictureFile(writer);
     RecordingPictureFile file(Plain(bytes));
     ASSERT_TRUE(file.IsValid());
 
@@ -190,10 +190,10 @@ TEST_F(JunctionPictureFileTest, RecordsHandOverExactlyTheirImageBytes) {
 
 TEST_F(JunctionPictureFileTest, RequestsPastTheEndOrCutShortAreEmpty) {
     JunctionPictureWriter writer;
-    const size_t whole = writer.AddPicture(Pattern(20, 1), JunctionPictureAnchor{3, 4});
-    const size_t cut = writer.AddPictureDeclaring(100, Pattern(50, 2));
+    const size_t whole = writer.AddPicture(PictureBytes(20, 1), JunctionPictureAnchor{3, 4});
+    const size_t cut = writer.AddPictureDeclaring(100, PictureBytes(50, 2));
     writer.AddIndex(whole).AddIndexOffset(0x7FFFFFFF).AddIndexOffset(0xFFFFFFFF).AddIndex(cut);
-    const std::vector<uint8_t> bytes = Build(writer);
+    const std::vector<uint8_t> bytes = BuildPictureFile(writer);
     const auto size = static_cast<uint32_t>(bytes.size());
     RecordingPictureFile file(Plain(bytes));
     ASSERT_TRUE(file.IsValid());
@@ -214,12 +214,12 @@ TEST_F(JunctionPictureFileTest, RequestsPastTheEndOrCutShortAreEmpty) {
 class JunctionBitmapFileTest : public JunctionPictureFileTest {
 protected:
     JunctionBitmapFileTest() {
-        writer_.AddIndex(writer_.AddPicture(RgbPng()));
+        writer_.AddIndex(writer_.AddPicture(JunctionRgbPng()));
         writer_.AddIndex(writer_.AddPicture({'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'}));
-        const std::vector<uint8_t> rgba = RgbaPng();
+        const std::vector<uint8_t> rgba = JunctionRgbaPng();
         writer_.AddIndex(writer_.AddPicture(std::vector<uint8_t>(rgba.begin(), rgba.begin() + rgba.size() / 2)));
         overlay_ = writer_.AddPicture(rgba, JunctionPictureAnchor{120, 45});
-        bytes_ = Build(writer_);
+        bytes_ = BuildPictureFile(writer_);
     }
 
     JunctionPictureWriter writer_;
