@@ -1,10 +1,15 @@
-// Seeds of the guidance entry: file sets of the sample data set, with the last lines left
-// open, with a wide generated table, and with the decision table cut short.
+// Seeds of the guidance entries. Guidance tables: file sets of the sample data set, with
+// the last lines left open, with a wide generated table, and with the decision table cut
+// short. Junction picture file: a background, a BMP and an overlay with its anchor, whole,
+// with the overlay cut short, with a size that lies, and with a table running past the end.
 #include <string>
 
 #include "fuzz/FuzzFileSet.h"
 #include "fuzz/seeds/SeedFolder.h"
+#include "tests/platform/image/ImageWriters.h"
+#include "tests/support/BmpWriter.h"
 #include "tests/support/GuidanceDataWriter.h"
+#include "tests/support/JunctionPictureWriter.h"
 
 namespace {
 
@@ -14,6 +19,54 @@ std::vector<uint8_t> FileSet(const GuidanceDataWriter& writer) {
         if (name != "Version.txt") set.Add(name, bytes);  // the entry writes its own
     }
     return set.Bytes();
+}
+
+// A PNG of the size with a gradient; with alpha, the right half clear.
+std::vector<uint8_t> JunctionPng(int width, int height, bool alpha) {
+    imagetest::PngPicture p;
+    p.width = width;
+    p.height = height;
+    p.colourType = alpha ? 6 : 2;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            p.rows.insert(p.rows.end(), {uint8_t(x * 9), uint8_t(y * 13), 90});
+            if (alpha) p.rows.push_back(x < width / 2 ? 255 : 0);
+        }
+    }
+    return imagetest::EncodePng(p);
+}
+
+void JunctionPictures(seeds::SeedFolder& out) {
+    using testsupport::JunctionPictureWriter;
+    testsupport::BmpImage bmp;
+    bmp.width = 3;
+    bmp.height = 2;
+    bmp.pixels = {0xFF0000, 0x00FF00, 0x0000FF, 0x808000, 0x008080, 0x800080};
+    const std::vector<uint8_t> overlay = JunctionPng(12, 10, true);
+    auto write = [&](const std::string& name, auto change) {
+        JunctionPictureWriter w;
+        const size_t background = w.AddPicture(JunctionPng(20, 14, false));
+        const size_t picture = w.AddPicture(testsupport::WriteBmp(bmp));
+        const size_t anchored = w.AddPicture(overlay, testsupport::JunctionPictureAnchor{30, 20});
+        w.AddIndex(background).AddIndex(picture);
+        change(w, anchored);
+        // The overlay's offset last in the table, where the entry also looks for overlays;
+        // the entry itself moves the records 4 bytes on.
+        w.AddIndexOffset(w.OffsetOf(anchored) + 4);
+        std::vector<uint8_t> bytes;
+        if (w.Build(bytes)) out.Add("junction_picture_file", name, bytes);
+    };
+    write("whole", [](JunctionPictureWriter&, size_t) {});
+    write("size-lies", [&](JunctionPictureWriter& w, size_t) { w.AddPictureDeclaring(5000, overlay); });
+    write("past-the-end", [](JunctionPictureWriter& w, size_t) { w.AddIndexOffset(0x7FFFFFF0); });
+    write("nine", [](JunctionPictureWriter& w, size_t anchored) {
+        for (int i = 0; i < 6; ++i) w.AddIndex(anchored);
+    });
+    JunctionPictureWriter cut;
+    cut.AddIndex(cut.AddPictureDeclaring(static_cast<uint32_t>(overlay.size()),
+                                         std::vector<uint8_t>(overlay.begin(), overlay.begin() + overlay.size() / 2)));
+    std::vector<uint8_t> bytes;
+    if (cut.Build(bytes)) out.Add("junction_picture_file", "overlay-cut", bytes);
 }
 
 }  // namespace
@@ -32,5 +85,6 @@ int main(int argc, char** argv) {
     const std::string decisions = cut.Bytes("DecisionTables.csv");
     cut.SetFile("DecisionTables.csv", decisions.substr(0, decisions.size() * 2 / 3));
     out.Add("guidance_tables", "cut-decisions", FileSet(cut));
+    JunctionPictures(out);
     return out.Finish();
 }
