@@ -48,29 +48,78 @@ void CGUITaggedTextStreamReader::DeleteInstance() { g_taggedReader.reset(); }
 CGUITaggedTextStreamReader::~CGUITaggedTextStreamReader() = default;
 
 // Every scan stops at the end of the stream instead of spinning on failed reads.
+void CGUITaggedTextStreamReader::Refill() {
+    chunkPosition_ = 0;
+    chunkLength_ = currentStream_->ReadBytes(chunk_, kChunkSize);
+    if (chunkLength_ == 0) ThrowStreamingError(kEnded);
+}
+
 char CGUITaggedTextStreamReader::NextByte() {
-    char c;
-    if (currentStream_ == nullptr || currentStream_->ReadBytes(&c, 1) != 1) ThrowStreamingError(kEnded);
+    if (chunkPosition_ == chunkLength_) Refill();
+    const char c = chunk_[chunkPosition_++];
     if (c == kLineFeed) ++line_;
     return c;
 }
 
-void CGUITaggedTextStreamReader::SkipPast(char wanted) {
-    while (NextByte() != wanted) {
+// Consumes the bytes up to and including the next wanted byte and counts their line feeds;
+// with a text, keeps the bytes before it there.
+void CGUITaggedTextStreamReader::ScanTo(char wanted, bool keepText) {
+    while (true) {
+        if (chunkPosition_ == chunkLength_) Refill();
+        const char* begin = chunk_ + chunkPosition_;
+        const char* end = chunk_ + chunkLength_;
+        // Spans are short (tag names, values): a plain loop beats memchr's setup.
+        const char* stop = begin;
+        int32_t lines = 0;
+        for (; stop != end && *stop != wanted; ++stop) lines += *stop == kLineFeed;
+        const bool hit = stop != end;
+        line_ += lines;
+        if (keepText) {
+            const auto n = static_cast<uint32_t>(stop - begin);
+            if (n > kValueBufferSize - 1 - valueLength_) ThrowStreamingError(kTooLong);
+            std::memcpy(value_ + valueLength_, begin, n);
+            valueLength_ += n;
+        }
+        chunkPosition_ = static_cast<uint32_t>(stop - chunk_);
+        if (hit) {
+            ++chunkPosition_;
+            return;
+        }
     }
+}
+
+void CGUITaggedTextStreamReader::SkipPast(char wanted) { ScanTo(wanted, false); }
+
+void CGUITaggedTextStreamReader::GiveBackUnread() {
+    if (chunkPosition_ < chunkLength_) {
+        (void)currentStream_->Seek(-static_cast<int32_t>(chunkLength_ - chunkPosition_), CGUIStream::kFromCurrent);
+    }
+    chunkLength_ = 0;
+    chunkPosition_ = 0;
+}
+
+template <class Scan>
+void CGUITaggedTextStreamReader::Scanning(Scan scan) {
+    try {
+        scan();
+    } catch (...) {
+        value_[valueLength_] = 0;  // the text read so far stays a string
+        GiveBackUnread();
+        throw;
+    }
+    GiveBackUnread();
 }
 
 void CGUITaggedTextStreamReader::ReadElementText() {
     if (currentStream_ == nullptr) return;
-    valueLength_ = 0;
-    SkipPast(kTagOpen);
-    SkipPast(kTagClose);
-    for (char c = NextByte(); c != kTagOpen; c = NextByte()) {
-        if (valueLength_ == kValueBufferSize - 1) ThrowStreamingError(kTooLong);
-        value_[valueLength_++] = c;
-    }
-    value_[valueLength_] = 0;
-    SkipPast(kTagClose);
+    Scanning([this] {
+        valueLength_ = 0;
+        SkipPast(kTagOpen);
+        SkipPast(kTagClose);
+        ScanTo(kTagOpen, true);
+        value_[valueLength_] = 0;
+        SkipPast(kTagClose);
+    });
 }
 
 int32_t CGUITaggedTextStreamReader::ReadInt(const char*) {
@@ -108,6 +157,8 @@ bool CGUITaggedTextStreamReader::ReadBool(const char*) {
 // A tag with nothing between its brackets ends at its second byte.
 void CGUITaggedTextStreamReader::ReadComment(const char*) {
     if (currentStream_ == nullptr) return;
-    SkipPast(kTagOpen);
-    if (NextByte() != kTagClose) SkipPast(kTagClose);
+    Scanning([this] {
+        SkipPast(kTagOpen);
+        if (NextByte() != kTagClose) SkipPast(kTagClose);
+    });
 }

@@ -31,6 +31,19 @@ public:
 private:
     CGUITaggedTextStreamReader() = default;
 
+    // Bytes come from the stream a chunk at a time; what a read leaves unused goes back
+    // before it returns, so between reads the stream stands at the next element.
+    static constexpr uint32_t kChunkSize = 64;
+
+    template <class Scan>
+    void Scanning(Scan scan);
+    void Refill();
     char NextByte();
+    void ScanTo(char wanted, bool keepText);
     void SkipPast(char wanted);
+    void GiveBackUnread();
+
+    char chunk_[kChunkSize] = {};
+    uint32_t chunkLength_ = 0;
+    uint32_t chunkPosition_ = 0;
 };

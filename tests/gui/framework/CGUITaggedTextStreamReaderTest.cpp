@@ -68,6 +68,13 @@ TEST_F(TaggedReaderTest, ConvertsTheValueText) {
     Bind("<f>-2.25e1</f><s> a b\n</s>");
     EXPECT_EQ(reader->ReadFloat(), -22.5f);
     EXPECT_STREQ(reader->ReadString().GetUtf8(), " a b\n");
+
+    // Between reads the stream stands right after the element or tag read.
+    Bind("<a>7</a><b>8</b>rest of the file");
+    EXPECT_EQ(reader->ReadInt(), 7);
+    EXPECT_EQ(stream->file.GetPosition(), 8u);
+    reader->ReadComment();
+    EXPECT_EQ(ReadRest(&stream->file), "8</b>rest of the file");
 }
 
 TEST_F(TaggedReaderTest, CountsEveryLineFeedItConsumes) {
