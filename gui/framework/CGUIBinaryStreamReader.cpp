@@ -7,7 +7,7 @@
 
 namespace {
 
-std::unique_ptr<CGUIBinaryStreamReader> g_binaryReader;
+std::unique_ptr<CGUIStreamReader> g_binaryReader;
 
 constexpr char kCut[] = "CGUIBinaryStreamReader: The stream ends inside a value.\n";
 constexpr char kBinaryLineFeed = '\n';
@@ -16,17 +16,10 @@ constexpr char kBinaryCarriageReturn = '\r';
 }  // namespace
 
 int CGUIBinaryStreamReader::CreateInstance() {
-    if (g_binaryReader) return 0;
-    g_binaryReader.reset(new CGUIBinaryStreamReader());
-    MakeCurrent(g_binaryReader.get());
-    return 1;
+    return CreateIn(g_binaryReader, [] { return Instance(new CGUIBinaryStreamReader()); });
 }
 
-int CGUIBinaryStreamReader::SetAsCurrent() {
-    if (!g_binaryReader) return 0;
-    MakeCurrent(g_binaryReader.get());
-    return 1;
-}
+int CGUIBinaryStreamReader::SetAsCurrent() { return MakeCurrentFrom(g_binaryReader); }
 
 void CGUIBinaryStreamReader::DeleteInstance() { g_binaryReader.reset(); }
 

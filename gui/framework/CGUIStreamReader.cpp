@@ -19,7 +19,18 @@ CGUIStreamReader* CGUIStreamReader::GetInstance() { return g_currentReader; }
 
 CGUIStreamReader::~CGUIStreamReader() { ForgetIfCurrent(this); }
 
-void CGUIStreamReader::MakeCurrent(CGUIStreamReader* reader) { g_currentReader = reader; }
+int CGUIStreamReader::CreateIn(Instance& slot, Instance (*make)()) {
+    if (slot) return 0;
+    slot = make();
+    g_currentReader = slot.get();
+    return 1;
+}
+
+int CGUIStreamReader::MakeCurrentFrom(const Instance& slot) {
+    if (!slot) return 0;
+    g_currentReader = slot.get();
+    return 1;
+}
 
 void CGUIStreamReader::ForgetIfCurrent(const CGUIStreamReader* reader) {
     if (g_currentReader == reader) g_currentReader = nullptr;

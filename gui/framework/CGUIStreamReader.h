@@ -3,6 +3,7 @@
 // file handler opened, read typed values in the order their classes fix, and release it;
 // the reader never opens (except template files) nor closes the main stream.
 #include <cstdint>
+#include <memory>
 
 #include "foundation/strings/CGUIString.h"
 
@@ -45,8 +46,11 @@ public:
 protected:
     CGUIStreamReader() = default;
 
-    // The concrete readers keep their singleton and make it current through these.
-    static void MakeCurrent(CGUIStreamReader* reader);
+    // Each concrete reader keeps its one instance in a slot of its own; its CreateInstance,
+    // SetAsCurrent and DeleteInstance work on that slot through these.
+    using Instance = std::unique_ptr<CGUIStreamReader>;
+    static int CreateIn(Instance& slot, Instance (*make)());
+    static int MakeCurrentFrom(const Instance& slot);
     static void ForgetIfCurrent(const CGUIStreamReader* reader);
 
     // Builds (does not log) the exception of a value the stream ends inside.

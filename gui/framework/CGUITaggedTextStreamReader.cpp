@@ -9,7 +9,7 @@
 
 namespace {
 
-std::unique_ptr<CGUITaggedTextStreamReader> g_taggedReader;
+std::unique_ptr<CGUIStreamReader> g_taggedReader;
 
 constexpr char kTagOpen = '<';
 constexpr char kTagClose = '>';
@@ -31,17 +31,10 @@ int32_t DecimalValue(const char* text) {
 }  // namespace
 
 int CGUITaggedTextStreamReader::CreateInstance() {
-    if (g_taggedReader) return 0;
-    g_taggedReader.reset(new CGUITaggedTextStreamReader());
-    MakeCurrent(g_taggedReader.get());
-    return 1;
+    return CreateIn(g_taggedReader, [] { return Instance(new CGUITaggedTextStreamReader()); });
 }
 
-int CGUITaggedTextStreamReader::SetAsCurrent() {
-    if (!g_taggedReader) return 0;
-    MakeCurrent(g_taggedReader.get());
-    return 1;
-}
+int CGUITaggedTextStreamReader::SetAsCurrent() { return MakeCurrentFrom(g_taggedReader); }
 
 void CGUITaggedTextStreamReader::DeleteInstance() { g_taggedReader.reset(); }
 

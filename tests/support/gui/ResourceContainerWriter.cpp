@@ -37,23 +37,23 @@ std::vector<ResourceContainerWriter::File> ResourceContainerWriter::Sorted() con
     return sorted;
 }
 
-ResourceContainerWriter& ResourceContainerWriter::SetEntrySize(size_t index, uint32_t v) {
+// Kept by name, so that later Adds do not move the override to another entry.
+ResourceContainerWriter& ResourceContainerWriter::Override(size_t index, std::optional<uint32_t> File::*field,
+                                                           uint32_t v) {
     if (index >= files_.size()) return Fail("no entry at that position");
-    // Kept by name, so that later Adds do not move it to another entry.
     const std::string name = Sorted()[index].name;
     for (File& f : files_) {
-        if (f.name == name) f.size = v;
+        if (f.name == name) f.*field = v;
     }
     return *this;
 }
 
+ResourceContainerWriter& ResourceContainerWriter::SetEntrySize(size_t index, uint32_t v) {
+    return Override(index, &File::size, v);
+}
+
 ResourceContainerWriter& ResourceContainerWriter::SetEntryOffset(size_t index, uint32_t v) {
-    if (index >= files_.size()) return Fail("no entry at that position");
-    const std::string name = Sorted()[index].name;
-    for (File& f : files_) {
-        if (f.name == name) f.offset = v;
-    }
-    return *this;
+    return Override(index, &File::offset, v);
 }
 
 size_t ResourceContainerWriter::NameOffset(size_t index) const {

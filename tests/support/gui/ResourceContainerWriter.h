@@ -42,6 +42,7 @@ private:
         std::optional<uint32_t> offset;
     };
     std::vector<File> Sorted() const;
+    ResourceContainerWriter& Override(size_t index, std::optional<uint32_t> File::*field, uint32_t v);
     ResourceContainerWriter& Fail(const std::string& why);
 
     std::vector<File> files_;
