@@ -12,6 +12,8 @@ std::unique_ptr<CGUIStreamReader> g_binaryReader;
 constexpr char kCut[] = "CGUIBinaryStreamReader: The stream ends inside a value.\n";
 constexpr char kBinaryLineFeed = '\n';
 constexpr char kBinaryCarriageReturn = '\r';
+// Most labels fit one chunk.
+constexpr uint32_t kStringChunk = 64;
 
 }  // namespace
 
@@ -61,19 +63,33 @@ bool CGUIBinaryStreamReader::ReadBool(const char*) {
 
 // Of a text longer than the buffer the 1024th byte is read and dropped; the rest starts
 // the next value. CR and LF take exactly one more byte, whatever it is; only a missing
-// byte at the very end is forgiven, since nothing follows that could be misread.
+// byte at the very end is forgiven, since nothing follows that could be misread. The text
+// is taken a chunk at a time and what follows it goes back to the stream.
 CGUIString CGUIBinaryStreamReader::ReadString(const char*) {
     valueLength_ = 0;
-    while (true) {
-        char c;
-        ReadExactly(&c, 1);
-        if (valueLength_ == kValueBufferSize - 1 || c == 0) break;
-        if (c == kBinaryLineFeed || c == kBinaryCarriageReturn) {
-            char second;
-            (void)currentStream_->ReadBytes(&second, 1);
-            break;
+    char chunk[kStringChunk];
+    bool ended = false;
+    while (!ended) {
+        const uint32_t n = currentStream_ != nullptr ? currentStream_->ReadBytes(chunk, sizeof chunk) : 0;
+        if (n == 0) ThrowStreamingError(kCut);
+        uint32_t used = 0;
+        while (used < n && !ended) {
+            const char c = chunk[used++];
+            if (valueLength_ == kValueBufferSize - 1 || c == 0) {
+                ended = true;
+            } else if (c == kBinaryLineFeed || c == kBinaryCarriageReturn) {
+                ended = true;
+                if (used < n) {
+                    ++used;
+                } else {
+                    char second;
+                    (void)currentStream_->ReadBytes(&second, 1);
+                }
+            } else {
+                value_[valueLength_++] = c;
+            }
         }
-        value_[valueLength_++] = c;
+        if (used < n) (void)currentStream_->Seek(-static_cast<int32_t>(n - used), CGUIStream::kFromCurrent);
     }
     value_[valueLength_] = 0;
     return CGUIString(value_, 0, CGUIString::kUtf8);
