@@ -58,6 +58,8 @@ TEST_F(BinaryReaderTest, StringsEndWithZeroOrALineEndAndOneMoreByte) {
         {"abc\rXY", "abc", 5},
         {std::string("\0X", 2), "", 1},
         {"abc\n", "abc", 4},  // the missing byte at the very end is forgiven
+        {std::string(63, 'a') + "\r\nX", std::string(63, 'a'), 65},  // a line end across the read chunks
+        {std::string(64, 'a') + "\nYX", std::string(64, 'a'), 66},
     };
     for (const Case& c : cases) {
         Bind(std::vector<uint8_t>(c.bytes.begin(), c.bytes.end()));
