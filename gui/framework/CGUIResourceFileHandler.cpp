@@ -87,12 +87,13 @@ void CGUIResourceFileHandler::LoadContainerFile(const CGUIString& fileName) {
         throw trace.LogError("ERROR: ", kSetData + ("Could not open resource file '" + containerPath_ + "' from disk.\n"));
     }
     uint8_t header[8];
-    if (file->ReadBytes(header, sizeof header) != sizeof header) ThrowReadError(fileName);
+    if (file->ReadBytes(header, 4) != 4) ThrowReadError(fileName);
     const uint32_t version = WordAt(header, kVersionOffset);
     if (version != kHandlerVersion) {
         throw trace.LogError("ERROR: ", kSetData + ("HandlerVersion (" + Decimal(kHandlerVersion) +
                                                     ") != ResourceFileVersion (" + Decimal(version) + ").\n"));
     }
+    if (file->ReadBytes(header + 4, 4) != 4) ThrowReadError(fileName);
     // The loaded size is checked against the file before anything is allocated for it.
     containerSize_ = file->GetSize();
     loadedSize_ = WordAt(header, 4);
