@@ -1,0 +1,78 @@
+// Seeds of the GUI framework entries: resource containers from the container writer (whole
+// and damaged), and streams and properties files in both GUI stream formats.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz/seeds/SeedFolder.h"
+#include "tests/support/gui/GlobalPropertiesWriter.h"
+#include "tests/support/gui/GuiStreamWriter.h"
+#include "tests/support/gui/ResourceContainerWriter.h"
+
+namespace {
+
+using testsupport::GlobalPropertiesWriter;
+using testsupport::GuiStreamFormat;
+using testsupport::GuiStreamWriter;
+using testsupport::GuiStringEnd;
+using testsupport::ResourceContainerWriter;
+
+ResourceContainerWriter SampleContainer() {
+    ResourceContainerWriter w;
+    w.Add("a.dlg", GuiStreamWriter(GuiStreamFormat::Binary).Int(1).String("dialog").Bytes())
+        .Add("b.dlg", std::string(300, 'b'))
+        .Add("abc", "three")
+        .Add("abcd", "four")
+        .Add("abcdefg", "seven")
+        .Add("Zed", "upper")
+        .Add("e.dlg", "");
+    return w;
+}
+
+void Containers(seeds::SeedFolder& out) {
+    const std::string entry = "gui_resource_container";
+    out.Add(entry, "whole", SampleContainer().Build());
+    out.Add(entry, "one", ResourceContainerWriter().Add("b.dlg", "b").Build());
+    out.Add(entry, "empty-directory", ResourceContainerWriter().Build());
+    out.Add(entry, "version-2", SampleContainer().SetVersion(2).Build());
+    out.Add(entry, "count-too-big", SampleContainer().SetCount(100).Build());
+    out.Add(entry, "loaded-size-cut", SampleContainer().SetLoadedSize(21).Build());
+    out.Add(entry, "offset-past-end", SampleContainer().SetEntryOffset(1, 100000).Build());
+    out.Add(entry, "size-past-end", SampleContainer().SetEntrySize(2, 100000).Build());
+}
+
+std::vector<uint8_t> WithMode(uint8_t mode, const std::vector<uint8_t>& bytes) {
+    std::vector<uint8_t> input{mode};
+    input.insert(input.end(), bytes.begin(), bytes.end());
+    return input;
+}
+
+void Streams(seeds::SeedFolder& out) {
+    const std::string entry = "gui_streams";
+    const GuiStreamFormat formats[] = {GuiStreamFormat::Binary, GuiStreamFormat::TaggedText};
+    for (uint8_t tagged = 0; tagged < 2; ++tagged) {
+        const std::string kind = tagged ? "tagged" : "binary";
+        GuiStreamWriter values(formats[tagged]);
+        values.Tag("Dialog").Int(-5).Hex(0xFF8000).Float(2.5f).String("text", GuiStringEnd::CrLf).Short(-1);
+        values.Bool(true).String("", GuiStringEnd::Lf).Tag("/Dialog");
+        out.Add(entry, kind + "-values", WithMode(tagged, values.Bytes()));
+
+        GlobalPropertiesWriter properties(formats[tagged]);
+        properties.SetFirstID(-21).Integer("font", 3).Integer("size", 14).Float("scale", 1.5f);
+        properties.Text("name", "Gr\xC3\xBC\xC3\x9F" "e").Color("frame", 0x00A0B0C0);
+        out.Add(entry, kind + "-properties", WithMode(tagged | 2, properties.Build()));
+        out.Add(entry, kind + "-properties-version-2",
+                WithMode(tagged | 2, GlobalPropertiesWriter(formats[tagged]).SetVersion(2).Build()));
+    }
+    out.Add(entry, "tagged-overlong", WithMode(1, seeds::Bytes("<a>" + std::string(1100, '7') + "</a>")));
+    out.Add(entry, "tagged-cut", seeds::Bytes("\x01<Dialog>\n<Int>12"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    seeds::SeedFolder out(argc, argv);
+    Containers(out);
+    Streams(out);
+    return out.Finish();
+}
