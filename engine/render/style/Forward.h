@@ -1,0 +1,9 @@
+#pragma once
+// Forward declarations of label placement and line batching.
+struct MapLabel;
+class ILabelLayer;
+class IShieldDrawer;
+class IBatchLayer;
+class LabelPlacer;
+class PolylineAccumulator;
+class BrushCache;
