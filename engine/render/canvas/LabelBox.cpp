@@ -13,11 +13,6 @@ int32_t Offset(int32_t value, int64_t delta) { return ClampToInt32(static_cast<i
 
 ScreenPoint At(ScreenPoint centre, int64_t dx, int64_t dy) { return {Offset(centre.x, dx), Offset(centre.y, dy)}; }
 
-// Whether [a0, a1) and [b0, b1) overlap, in the box test's own terms.
-bool RangesOverlap(int32_t a0, int32_t a1, int32_t b0, int32_t b1) {
-    return (a0 >= b0 && (a0 == b0 || a0 < b1)) || (a0 < b0 && b0 < a1);
-}
-
 // Products of hundredths overflow 32 bits on any real screen: 64-bit sums.
 int Orient(ScreenPoint a, ScreenPoint b, ScreenPoint c) {
     const int64_t v = (int64_t{c.y} - a.y) * b.x + int64_t{c.x} * (int64_t{a.y} - b.y) + (int64_t{b.y} - c.y) * a.x;
@@ -68,10 +63,6 @@ void LabelBox::SetBox(ScreenPoint centre, LabelSize size, double angle) {
                                   std::min(c[2].y, c[3].y)});
 }
 
-bool LabelBox::Overlaps(const LabelRect& r) const {
-    return RangesOverlap(bounds_.x0, bounds_.x1, r.x0, r.x1) && RangesOverlap(bounds_.y0, bounds_.y1, r.y0, r.y1);
-}
-
 bool LabelBox::OverlapsPixels(const LabelRect& p) const {
     return Overlaps(LabelRect{SaturatingMultiply(p.x0, 100), SaturatingMultiply(p.y0, 100),
                               SaturatingMultiply(p.x1, 100), SaturatingMultiply(p.y1, 100)});
@@ -82,8 +73,7 @@ bool LabelBox::Contains(const LabelBox& other) const {
     return o.x0 >= inner_.x0 && o.x1 <= inner_.x1 && o.y0 >= inner_.y0 && o.y1 <= inner_.y1;
 }
 
-bool LabelBox::Intersects(const LabelBox& other) const {
-    if (!Overlaps(other.bounds_)) return false;
+bool LabelBox::EdgesMeet(const LabelBox& other) const {
     const ScreenPoint* e = corners_;
     const ScreenPoint* f = other.corners_;
     for (int i = 0; i < 4; ++i) {

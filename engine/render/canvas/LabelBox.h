@@ -22,10 +22,13 @@ class LabelBox {
 public:
     // Angle in radians, counter-clockwise on the screen.
     void SetBox(ScreenPoint centre, LabelSize size, double angle);
-    // Bounding rectangle against a rectangle, as half-open intervals.
-    bool Overlaps(const LabelRect& rect) const;
+    // Bounding rectangle against a rectangle, as half-open intervals. Inline: placement
+    // runs it against every placed label.
+    bool Overlaps(const LabelRect& r) const {
+        return RangesOverlap(bounds_.x0, bounds_.x1, r.x0, r.x1) && RangesOverlap(bounds_.y0, bounds_.y1, r.y0, r.y1);
+    }
     bool OverlapsPixels(const LabelRect& pixels) const;
-    bool Intersects(const LabelBox& other) const;
+    bool Intersects(const LabelBox& other) const { return Overlaps(other.bounds_) && EdgesMeet(other); }
     // The other's bounding rectangle within this box's inner rectangle (edges may touch).
     bool Contains(const LabelBox& other) const;
     void Move(ScreenPoint delta);
@@ -40,6 +43,12 @@ public:
     LabelSize Size() const { return size_; }
 
 private:
+    // Edges crossing, or one box inside the other.
+    bool EdgesMeet(const LabelBox& other) const;
+    static bool RangesOverlap(int32_t a0, int32_t a1, int32_t b0, int32_t b1) {
+        return (a0 >= b0 && (a0 == b0 || a0 < b1)) || (a0 < b0 && b0 < a1);
+    }
+
     LabelRect bounds_;
     LabelRect inner_;
     ScreenPoint corners_[4];
