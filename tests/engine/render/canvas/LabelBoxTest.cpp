@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/render/canvas/LabelBox.h"
-#include "engine/render/view/LinearProjection.h"
+#include "tests/engine/render/canvas/TestProjection.h"
 
 namespace {
 
@@ -82,14 +82,11 @@ TEST(LabelBoxTest, MoveAndReproject) {
     EXPECT_EQ(box.Corner(3), (ScreenPoint{800, 1300}));
     EXPECT_EQ(box.Centre(), (ScreenPoint{950, 1250}));
 
-    LinearProjection from(GeoRectMicro{7000000, 49000000, 9000000, 51000000});
-    ASSERT_TRUE(from.SetScale(10.0));
-    from.SetCenter({8000000, 50000000});
-    from.SetScreenSize(320, 240);
-    std::unique_ptr<IProjection> to = from.Clone();
-    to->SetCenter(from.ScreenToGeo({16000 + 5000, 12000}));  // 50 pixels to the east
+    const std::unique_ptr<IProjection> from = rendertest::FlatProjection(320, 240);
+    std::unique_ptr<IProjection> to = from->Clone();
+    to->SetCenter(from->ScreenToGeo({16000 + 5000, 12000}));  // 50 pixels to the east
     LabelBox moving = Box({16000, 12000}, {300, 100}, 0.2);
-    moving.Reproject(from, *to);
+    moving.Reproject(*from, *to);
     EXPECT_NEAR(moving.Centre().x, 11000, 2);
     EXPECT_NEAR(moving.Centre().y, 12000, 2);
     EXPECT_EQ(moving.Size(), (LabelSize{300, 100}));

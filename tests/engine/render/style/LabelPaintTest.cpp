@@ -51,6 +51,13 @@ protected:
         return rows;
     }
 
+    int Count(uint16_t pixel) const {
+        int n = 0;
+        for (int32_t y = 0; y < canvas_.height; ++y)
+            for (int32_t x = 0; x < canvas_.width; ++x) n += canvas_.At(x, y) == pixel;
+        return n;
+    }
+
     rendertest::ScreenBinding screen_;
     gditest::TestCanvas canvas_{64, 32};
     CanvasLayer layer_{canvas_.dc};
@@ -95,6 +102,7 @@ TEST_F(LabelPaintTest, ALabelWithHaloIsRingedByItsHaloColour) {
     gditest::TestCanvas plain(64, 32);
     CanvasLayer plainLayer(plain.dc);
     placer_.DrawAll(plainLayer, false);
+    EXPECT_GT(plain.Count(), 0);
     for (int32_t y = 0; y < 32; ++y)
         for (int32_t x = 0; x < 64; ++x) EXPECT_NE(plain.At(x, y), 0x07E0);
 }
@@ -137,11 +145,8 @@ TEST_F(LabelPaintTest, AShieldPictureIsDrawnUnderTheCentredText) {
     ASSERT_EQ(shield.points.size(), 1u);
     EXPECT_EQ(shield.points[0].x, 32);
     EXPECT_EQ(shield.points[0].y, 16);
-    int green = 0, red = 0;
-    for (int32_t y = 0; y < 32; ++y)
-        for (int32_t x = 0; x < 64; ++x) green += canvas_.At(x, y) == 0x07E0, red += canvas_.At(x, y) == 0xF800;
-    EXPECT_EQ(green, 0);  // no box
-    EXPECT_GT(red, 0);
+    EXPECT_EQ(Count(0x07E0), 0);  // no box
+    EXPECT_GT(Count(0xF800), 0);
 }
 
 TEST_F(LabelPaintTest, ABrushThatCannotBeMadeSkipsTheBoxAndPaintsTheRest) {
@@ -153,15 +158,12 @@ TEST_F(LabelPaintTest, ABrushThatCannotBeMadeSkipsTheBoxAndPaintsTheRest) {
     ASSERT_TRUE(placer_.AddPointLabel({5500, 3000}, {}, 0.0, L"I", 2000, nullptr, kRed, kGreen, 0, nullptr, nullptr));
     rendertest::RunAdvancingClock(clock, 1000, [&] { placer_.DrawAll(layer_, true); });
     BrushCache::Shared().SetFactory(nullptr);
-    int green = 0, red = 0;
-    for (int32_t y = 0; y < 32; ++y)
-        for (int32_t x = 0; x < 64; ++x) green += canvas_.At(x, y) == 0x07E0, red += canvas_.At(x, y) == 0xF800;
-    EXPECT_GT(green, 0);  // the plain label's halo
+    EXPECT_GT(Count(0x07E0), 0);  // the plain label's halo
     EXPECT_EQ(failing.brushes.size(), 303u);
     // Only the plain label: its text is all the red there is, right of the shield's place.
     for (int32_t y = 0; y < 32; ++y)
         for (int32_t x = 0; x < 45; ++x) EXPECT_NE(canvas_.At(x, y), 0xF800) << x << "," << y;
-    EXPECT_GT(red, 0);
+    EXPECT_GT(Count(0xF800), 0);
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/render/style/LabelPlacer.h"
-#include "engine/render/view/LinearProjection.h"
 #include "platform/time/Clock.h"
 #include "tests/engine/render/canvas/FailingGdiObjectFactory.h"
 #include "tests/engine/render/canvas/ScreenBinding.h"
+#include "tests/engine/render/canvas/TestProjection.h"
 #include "tests/engine/render/canvas/VirtualClockRunner.h"
 
 namespace {
@@ -127,15 +127,12 @@ TEST_F(LabelPlacerTest, AShieldSitsBoxedAtTheMiddleOfTheLine) {
 }
 
 TEST_F(LabelPlacerTest, ScrollingKeepsAndMovesTheLabelsInTheKeptArea) {
-    LinearProjection from(GeoRectMicro{7000000, 49000000, 9000000, 51000000});
-    ASSERT_TRUE(from.SetScale(10.0));
-    from.SetCenter({8000000, 50000000});
-    from.SetScreenSize(800, 480);
-    std::unique_ptr<IProjection> to = from.Clone();
-    to->SetCenter(from.ScreenToGeo({40000 + 5000, 24000}));
+    const std::unique_ptr<IProjection> from = rendertest::FlatProjection(800, 480);
+    std::unique_ptr<IProjection> to = from->Clone();
+    to->SetCenter(from->ScreenToGeo({40000 + 5000, 24000}));
     ASSERT_TRUE(Point(L"kept", {10000, 10000}, 2000));
     ASSERT_TRUE(Point(L"gone", {60000, 10000}, 2000));
-    placer_.MoveLabels(from, *to, LabelRect{0, 0, 300, 480});
+    placer_.MoveLabels(*from, *to, LabelRect{0, 0, 300, 480});
     ASSERT_EQ(placer_.GetLabelCount(), 1u);
     EXPECT_NEAR(Find(L"kept")->box.Centre().x, 5000, 2);
 }

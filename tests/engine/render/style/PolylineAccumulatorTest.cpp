@@ -5,7 +5,7 @@
 
 #include "engine/render/style/IBatchLayer.h"
 #include "engine/render/style/PolylineAccumulator.h"
-#include "engine/render/view/LinearProjection.h"
+#include "tests/engine/render/canvas/TestProjection.h"
 
 namespace {
 
@@ -90,11 +90,7 @@ TEST(PolylineAccumulatorTest, ASegmentJoinsBackwardsOnlyWithoutDirection) {
 
 TEST(PolylineAccumulatorTest, ElementsAreProjectedAndContinueTheBatch) {
     RecordingLayer layer;
-    auto projection = std::make_unique<LinearProjection>(GeoRectMicro{7000000, 49000000, 9000000, 51000000});
-    ASSERT_TRUE(projection->SetScale(10.0));
-    projection->SetCenter({8000000, 50000000});
-    projection->SetScreenSize(320, 240);
-    layer.projection = std::move(projection);
+    layer.projection = rendertest::FlatProjection(320, 240);
     PolylineAccumulator batch;
     const std::vector<GeoPointMicro> first{{8000000, 50000000}, {8000000, 50000000}, {8000500, 50000000}};
     const std::vector<GeoPointMicro> second{{8000500, 50000000}, {8000500, 50000400}};
