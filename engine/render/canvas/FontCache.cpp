@@ -1,6 +1,7 @@
 #include "engine/render/canvas/FontCache.h"
 
 #include "engine/render/canvas/GdiObjectFactory.h"
+#include "engine/render/view/ScreenRounding.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/text/TextConvert.h"
 
@@ -36,7 +37,7 @@ gdi::HFONT FontCache::MakeFont(const FontKey& key, bool& hopeless) {
     gdi::HDC screen = gdi::GetDC(nullptr);
     const int dpi = gdi::GetDeviceCaps(screen, gdi::kLogPixelsY);
     if (screen != nullptr) gdi::ReleaseDC(nullptr, screen);
-    font.lfHeight = static_cast<int32_t>(static_cast<double>(dpi) * stored->lfHeight / kDesignDpi);
+    font.lfHeight = TruncToInt32(static_cast<double>(dpi) * stored->lfHeight / kDesignDpi);
     font.lfQuality = kFontQuality;
     return factory_.CreateFont(font);
 }

@@ -129,7 +129,7 @@ void LabelPlacer::SetLabelFont(const gdi::LogFont& font, uint32_t textColour, ui
     (void)fonts_.Objects().EvictUnused();
     fonts_.SetLogFont0(font);
     fonts_.CreateDC();
-    defaultHeight0_ = static_cast<int16_t>(-font.lfHeight);
+    defaultHeight0_ = static_cast<int16_t>(-int64_t{font.lfHeight});
 }
 
 void LabelPlacer::GetLabelFont(gdi::LogFont& font, uint32_t& textColour, uint32_t& haloColour) const {

@@ -107,6 +107,17 @@ TEST_F(LabelPaintTest, ALabelWithHaloIsRingedByItsHaloColour) {
         for (int32_t x = 0; x < 64; ++x) EXPECT_NE(plain.At(x, y), 0x07E0);
 }
 
+TEST_F(LabelPaintTest, HugeAndEmptyTextsPaintWithinTheBitmap) {
+    const std::wstring huge(10000, L'W');
+    // Rows 1 to 17, 17 to 33 and 44 to 60.
+    ASSERT_TRUE(placer_.AddPointLabel({3200, 1700}, {}, 0.0, huge, 2000, nullptr, kRed, kGreen, 0, nullptr, nullptr));
+    ASSERT_TRUE(placer_.AddPointLabel({3200, 6000}, {}, 0.0, L"", 2000, nullptr, kRed, kGreen, 0, nullptr, nullptr));
+    const std::vector<ScreenPoint> line{{0, 3300}, {6400, 3300}};
+    ASSERT_TRUE(placer_.AddPolylineLabel(line, huge + L"x", 3000, 0));
+    placer_.DrawAll(layer_, true);
+    EXPECT_GT(Count(0xF800), 0);
+}
+
 TEST_F(LabelPaintTest, AShieldIsARoundedBoxAroundItsText) {
     const std::vector<ScreenPoint> line{{1000, 1600}, {5400, 1600}};
     ASSERT_TRUE(placer_.AddShieldLabel(line, L"7", ShieldColours{kGreen, kRed}, 1010, nullptr, 0));
