@@ -1,7 +1,5 @@
 #pragma once
 // Forward declarations of the map's GDI object caches and label boxes.
-#include <cstdint>
-
 class FontRegistry;
 class GdiObjectRef;
 class IGdiObjectFactory;
@@ -10,3 +8,5 @@ class KeyedObjectCache;
 struct FontKey;
 class FontCache;
 class LabelBox;
+struct LabelRect;
+struct LabelSize;

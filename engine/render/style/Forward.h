@@ -7,3 +7,4 @@ class IBatchLayer;
 class LabelPlacer;
 class PolylineAccumulator;
 class BrushCache;
+struct ShieldColours;
