@@ -1,0 +1,5 @@
+#include "engine/render/map/MapDrawResources.h"
+
+#include "engine/render/view/IProjection.h"
+
+MapDrawResources::MapDrawResources() { labelSet.InitFonts(); }

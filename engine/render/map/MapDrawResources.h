@@ -1,0 +1,34 @@
+#pragma once
+// Frame state and drawing helpers of one map display: written and read by the map layer
+// and the drawing context on the drawing thread.
+#include <cstdint>
+#include <memory>
+
+#include "engine/render/style/LabelPlacer.h"
+#include "engine/render/style/PolylineAccumulator.h"
+#include "foundation/geo/GeoPoint.h"
+#include "foundation/geo/ScreenRect.h"
+#include "platform/gdi/GdiTypes.h"
+
+class IProjection;
+
+struct MapDrawResources {
+    MapDrawResources();
+
+    int32_t drawType = 0;
+    float scale = 0.0f;
+    float rotation = 0.0f;  // degrees
+    int32_t tilt = 0;
+    ScreenPoint center;
+    ScreenRect viewRect;
+    GeoPoint cornerPositions[4];
+    std::shared_ptr<IProjection> previousProjection;
+    ScreenPoint compassOffset;
+    ScreenPoint compassAnchor;
+    ScreenPoint scrollOffset;  // hundredths of a pixel
+    platform::gdi::HRGN clipRegion = nullptr;
+    LabelPlacer labelSet;
+    PolylineAccumulator polylineAccumulator;
+    uint32_t backgroundColour = 0x00FFFFFF;
+    bool trackCorners = true;
+};
