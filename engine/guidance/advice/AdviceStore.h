@@ -18,6 +18,8 @@ public:
     AdviceStore() = default;
     AdviceStore(const AdviceStore&) = default;
     AdviceStore& operator=(const AdviceStore&) = default;
+    AdviceStore(AdviceStore&&) noexcept = default;
+    AdviceStore& operator=(AdviceStore&&) noexcept = default;
     virtual ~AdviceStore() = default;
 
     int Count() const { return static_cast<int>(records_.size()); }

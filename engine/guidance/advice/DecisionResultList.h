@@ -23,6 +23,8 @@ public:
     DecisionResultList() = default;
     DecisionResultList(const DecisionResultList&) = default;
     DecisionResultList& operator=(const DecisionResultList&) = default;
+    DecisionResultList(DecisionResultList&&) noexcept = default;
+    DecisionResultList& operator=(DecisionResultList&&) noexcept = default;
     virtual ~DecisionResultList() = default;
 
     void Append(const DecisionResult& result) { results_.push_back(result); }
