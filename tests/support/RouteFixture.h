@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/routing/location/ILocationPart.h"
+#include "tests/support/FakeLocation.h"
 #include "tests/support/FakeRoute.h"
 
 namespace testsupport {
@@ -23,30 +23,6 @@ struct RouteFixtureItem {
     std::vector<GeoPoint> shape;
     std::list<SideRoadEntry> allowed;
     std::list<SideRoadEntry> forbidden;
-};
-
-// A destination that is only its kind (low byte) and side.
-class RouteFixtureLocation final : public ILocationPart {
-public:
-    RouteFixtureLocation(LocationKind kind, RoadSide side, int32_t linkId) : kind_(kind), side_(side), link_(linkId) {}
-    int32_t GetKind() const override { return static_cast<int32_t>(kind_) | static_cast<int32_t>(side_); }
-    int32_t GetLinkId() const override { return link_; }
-    GeoPoint GetPoint(GeoPoint& out) const override { return out = GeoPoint{}; }
-    int32_t GetTag() const override { return 0; }
-    RoadSide GetSideAlongRoute(size_t, const LocationRoute&) const override { return side_; }
-    RoadSide GetSideOfShape(size_t, const std::vector<GeoPoint>&) const override { return side_; }
-    RoadSide GetFirstSideAlongRoute(const LocationRoute&) const override { return side_; }
-    RoadSide GetFirstSideOfShape(const std::vector<GeoPoint>&) const override { return side_; }
-    RoadSide GetLastSideAlongRoute(const LocationRoute&) const override { return side_; }
-    RoadSide GetLastSideOfShape(const std::vector<GeoPoint>&) const override { return side_; }
-    const LinkPosition* PositionsBegin() const override { return nullptr; }
-    const LinkPosition* PositionsEnd() const override { return nullptr; }
-    size_t GetPositionCount() const override { return 0; }
-
-private:
-    LocationKind kind_;
-    RoadSide side_;
-    int32_t link_;
 };
 
 class RouteFixture {
@@ -99,7 +75,8 @@ public:
         }
         const int32_t last = items_->empty() ? -1 : items_->back().linkId;
         return RouteResult(RouteResult::kRouteAvailable, Iterator(), length, time, ILocationPartPtr(),
-                           ILocationPartPtr(new (std::nothrow) RouteFixtureLocation(kind_, side_, last)));
+                           ILocationPartPtr(new (std::nothrow) FakeLocation(
+                               static_cast<int32_t>(kind_) | static_cast<int32_t>(side_), last, side_)));
     }
 
 private:
