@@ -3,6 +3,7 @@
 // units, always terminated. The cut happens on assignment and never splits a surrogate
 // pair, so what is kept always fits the device's buffer and c_str() is always terminated.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 

@@ -111,3 +111,38 @@ TEST(AdviceStoreTest, NextTwoAdvicesAreCachedPerStore) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fixture the guidance tests walk: branch lists per item and the destination's kind and side.
+TEST(AdviceStoreTest, RouteFixtureCarriesBranchesAndDestination) {
+    testsupport::RouteFixtureItem junction;
+    junction.linkId = 3;
+    junction.attributes = 1u << 11;
+    junction.allowed.push_back(SideRoadEntry{{1.0f, 2.0f}, 40, {0, 0}, 7});
+    junction.forbidden.push_back(SideRoadEntry{{1.0f, 2.0f}, 41, {0, 0}, 0});
+    RouteFixture route = RouteFixture::OfLinks({2});
+    route.Add(junction).Destination(LocationKind::HouseAddress, RoadSide::Left);
+
+    RouteIteratorPtr it = route.Iterator(1);
+    std::list<SideRoadEntry> allowed;
+    std::list<SideRoadEntry> forbidden;
+    it->GetJunctionLinks(allowed, forbidden);
+    ASSERT_EQ(allowed.size(), 1u);
+    EXPECT_EQ(allowed.front().linkId, 40);
+    ASSERT_EQ(forbidden.size(), 1u);
+    EXPECT_EQ(forbidden.front().linkId, 41);
+    EXPECT_EQ(it->Current()->attributes, 1u << 11);
+    it->Previous();
+    it->GetJunctionLinks(allowed, forbidden);
+    EXPECT_TRUE(allowed.empty());
+
+    const RouteResult result = route.Result();
+    EXPECT_EQ(result.length, 100);
+    ASSERT_TRUE(result.destination);
+    EXPECT_EQ(result.destination->GetKind(),
+              static_cast<int32_t>(LocationKind::HouseAddress) | static_cast<int32_t>(RoadSide::Left));
+    EXPECT_EQ(result.destination->GetLinkId(), 3);
+}
+
+}  // namespace
