@@ -79,18 +79,24 @@ private:
     RouteElement empty_;
 };
 
+// An element on the link that starts at its first shape point.
+inline RouteElement MakeFakeElement(int32_t linkId, int32_t length, int32_t time, std::vector<GeoPoint> shape) {
+    RouteElement e;
+    e.linkId = linkId;
+    e.length = length;
+    e.time = time;
+    if (!shape.empty()) e.position = shape.front();
+    e.polyline = std::move(shape);
+    return e;
+}
+
 // A result with status 8 holding a route over the items (each item starts at its first
 // shape point).
 inline RouteResult MakeFakeRouteResult(const std::vector<FakeRouteItem>& items) {
     auto elements = std::make_shared<std::vector<RouteElement>>();
     int32_t total = 0;
     for (const FakeRouteItem& item : items) {
-        RouteElement e;
-        e.linkId = item.linkId;
-        e.length = item.length;
-        e.polyline = item.shape;
-        if (!item.shape.empty()) e.position = item.shape.front();
-        elements->push_back(std::move(e));
+        elements->push_back(MakeFakeElement(item.linkId, item.length, 0, item.shape));
         total += item.length;
     }
     return RouteResult(RouteResult::kRouteAvailable, RouteIteratorPtr(new (std::nothrow) FakeRouteIterator(elements)),

@@ -45,13 +45,8 @@ public:
     }
 
     RouteFixture& Add(RouteFixtureItem item) {
-        RouteElement e;
-        e.linkId = item.linkId;
-        e.length = item.length;
-        e.time = item.time;
+        RouteElement e = MakeFakeElement(item.linkId, item.length, item.time, std::move(item.shape));
         e.attributes = item.attributes;
-        e.polyline = item.shape;
-        if (!item.shape.empty()) e.position = item.shape.front();
         items_->push_back(std::move(e));
         links_->push_back({std::move(item.allowed), std::move(item.forbidden)});
         return *this;
