@@ -1,9 +1,12 @@
-// Seeds of the guidance entry: file sets of the sample data set, with the last lines left
-// open, with a wide generated table, and with the decision table cut short.
+// Seeds of the guidance entries: file sets of the sample data set, with the last lines left
+// open, with a wide generated table, and with the decision table cut short; advice transfer
+// buffers of one and of three advices, and one cut inside its second advice.
 #include <string>
+#include <vector>
 
 #include "fuzz/FuzzFileSet.h"
 #include "fuzz/seeds/SeedFolder.h"
+#include "tests/support/AdviceTransferWriter.h"
 #include "tests/support/GuidanceDataWriter.h"
 
 namespace {
@@ -32,5 +35,16 @@ int main(int argc, char** argv) {
     const std::string decisions = cut.Bytes("DecisionTables.csv");
     cut.SetFile("DecisionTables.csv", decisions.substr(0, decisions.size() * 2 / 3));
     out.Add("guidance_tables", "cut-decisions", FileSet(cut));
+
+    testsupport::AdviceTransferWriter one;
+    (void)one.Add({1, L"Hauptstrasse", L"Bahnhofstrasse A7", 2, L"A7", L"an", L"SlightRight", L"Hw", true, false, 10, 11});
+    out.Add("advice_transfer", "one", one.Bytes());
+    testsupport::AdviceTransferWriter three = one;
+    (void)three.Add({255, L"St. Louis/N. Main", L"I-95 E", 21, L"I-95", L"", L"NW", L"Ac", false, true, 11, 12});
+    (void)three.Add({7, L"", L"(12) Dr. King", 36, L"US-66", L"x", L"Left", L"", true, true, 12, -1});
+    out.Add("advice_transfer", "three", three.Bytes());
+    std::vector<uint8_t> cutShort = three.Bytes();
+    cutShort.resize(one.Bytes().size() + 9);
+    out.Add("advice_transfer", "cut-second", cutShort);
     return out.Finish();
 }
