@@ -18,3 +18,15 @@ using GuidanceTextMap = std::map<std::wstring, std::wstring>;
 // Street-name pattern and its phrase, in file order.
 using StreetDirectionList = std::vector<std::pair<std::wstring, std::wstring>>;
 using DecisionTableList = std::vector<DecisionTable>;
+
+struct AdviceManoeuvre;
+struct AdviceTextPart;
+struct AdviceRecord;
+class AdviceEncodeTable;
+class AdviceStore;
+struct DecisionResult;
+class DecisionResultList;
+class JunctionViewHolder;
+class SpeechTextFormatter;
+class Advice;
+class AdviceListImpl;

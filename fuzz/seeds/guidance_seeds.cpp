@@ -2,11 +2,14 @@
 // the last lines left open, with a wide generated table, and with the decision table cut
 // short. Junction picture file: a background, a BMP and an overlay with its anchor, whole,
 // with the overlay cut short, with a size that lies, and with a table running past the end.
+// Advice transfer: buffers of one and of three advices, and one cut inside its second advice.
 #include <string>
+#include <vector>
 
 #include "fuzz/FuzzFileSet.h"
 #include "fuzz/seeds/SeedFolder.h"
 #include "tests/platform/image/ImageWriters.h"
+#include "tests/support/AdviceTransferWriter.h"
 #include "tests/support/BmpWriter.h"
 #include "tests/support/GuidanceDataWriter.h"
 #include "tests/support/JunctionPictureWriter.h"
@@ -86,5 +89,16 @@ int main(int argc, char** argv) {
     cut.SetFile("DecisionTables.csv", decisions.substr(0, decisions.size() * 2 / 3));
     out.Add("guidance_tables", "cut-decisions", FileSet(cut));
     JunctionPictures(out);
+
+    testsupport::AdviceTransferWriter one;
+    (void)one.Add({1, L"Hauptstrasse", L"Bahnhofstrasse A7", 2, L"A7", L"an", L"SlightRight", L"Hw", true, false, 10, 11});
+    out.Add("advice_transfer", "one", one.Bytes());
+    testsupport::AdviceTransferWriter three = one;
+    (void)three.Add({255, L"St. Louis/N. Main", L"I-95 E", 21, L"I-95", L"", L"NW", L"Ac", false, true, 11, 12});
+    (void)three.Add({7, L"", L"(12) Dr. King", 36, L"US-66", L"x", L"Left", L"", true, true, 12, -1});
+    out.Add("advice_transfer", "three", three.Bytes());
+    std::vector<uint8_t> cutShort = three.Bytes();
+    cutShort.resize(one.Bytes().size() + 9);
+    out.Add("advice_transfer", "cut-second", cutShort);
     return out.Finish();
 }

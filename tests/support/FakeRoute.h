@@ -19,10 +19,18 @@ struct FakeRouteItem {
     std::vector<GeoPoint> shape;
 };
 
+// The two branch lists at one item's junction.
+struct FakeJunctionLinks {
+    std::list<SideRoadEntry> allowed;
+    std::list<SideRoadEntry> forbidden;
+};
+using FakeJunctionList = std::vector<FakeJunctionLinks>;
+
 class FakeRouteIterator final : public IRouteIterator {
 public:
-    explicit FakeRouteIterator(std::shared_ptr<const std::vector<RouteElement>> items, int index = 0)
-        : items_(std::move(items)), index_(index) {}
+    explicit FakeRouteIterator(std::shared_ptr<const std::vector<RouteElement>> items, int index = 0,
+                               std::shared_ptr<const FakeJunctionList> links = {})
+        : items_(std::move(items)), index_(index), links_(std::move(links)) {}
 
     bool Next() override {
         ++index_;
@@ -34,7 +42,15 @@ public:
     }
     const RouteElement* Current() override { return IsValid() ? &(*items_)[static_cast<size_t>(index_)] : &empty_; }
     bool IsValid() const override { return index_ >= 0 && index_ < Count(); }
-    void GetJunctionLinks(std::list<SideRoadEntry>&, std::list<SideRoadEntry>&) override {}
+    // The lists given for the current item; without lists the outputs stay as they are.
+    void GetJunctionLinks(std::list<SideRoadEntry>& allowed, std::list<SideRoadEntry>& forbidden) override {
+        if (!links_) return;
+        allowed.clear();
+        forbidden.clear();
+        if (!IsValid() || static_cast<size_t>(index_) >= links_->size()) return;
+        allowed = (*links_)[static_cast<size_t>(index_)].allowed;
+        forbidden = (*links_)[static_cast<size_t>(index_)].forbidden;
+    }
     bool GetShape(const RouteShapeKey& key, std::vector<GeoPoint>& out) override {
         out.clear();
         for (const RouteElement& item : *items_) {
@@ -45,8 +61,12 @@ public:
         }
         return false;
     }
-    RouteIteratorPtr CreateIterator() override { return RouteIteratorPtr(new (std::nothrow) FakeRouteIterator(items_)); }
-    RouteIteratorPtr Clone() override { return RouteIteratorPtr(new (std::nothrow) FakeRouteIterator(items_, index_)); }
+    RouteIteratorPtr CreateIterator() override {
+        return RouteIteratorPtr(new (std::nothrow) FakeRouteIterator(items_, 0, links_));
+    }
+    RouteIteratorPtr Clone() override {
+        return RouteIteratorPtr(new (std::nothrow) FakeRouteIterator(items_, index_, links_));
+    }
     int Count() const override { return static_cast<int>(items_->size()); }
     const RouteElement* PeekNext() override {
         return index_ + 1 < Count() ? &(*items_)[static_cast<size_t>(index_) + 1] : &empty_;
@@ -55,8 +75,20 @@ public:
 private:
     std::shared_ptr<const std::vector<RouteElement>> items_;
     int index_;
+    std::shared_ptr<const FakeJunctionList> links_;
     RouteElement empty_;
 };
+
+// An element on the link that starts at its first shape point.
+inline RouteElement MakeFakeElement(int32_t linkId, int32_t length, int32_t time, std::vector<GeoPoint> shape) {
+    RouteElement e;
+    e.linkId = linkId;
+    e.length = length;
+    e.time = time;
+    if (!shape.empty()) e.position = shape.front();
+    e.polyline = std::move(shape);
+    return e;
+}
 
 // A result with status 8 holding a route over the items (each item starts at its first
 // shape point).
@@ -64,12 +96,7 @@ inline RouteResult MakeFakeRouteResult(const std::vector<FakeRouteItem>& items) 
     auto elements = std::make_shared<std::vector<RouteElement>>();
     int32_t total = 0;
     for (const FakeRouteItem& item : items) {
-        RouteElement e;
-        e.linkId = item.linkId;
-        e.length = item.length;
-        e.polyline = item.shape;
-        if (!item.shape.empty()) e.position = item.shape.front();
-        elements->push_back(std::move(e));
+        elements->push_back(MakeFakeElement(item.linkId, item.length, 0, item.shape));
         total += item.length;
     }
     return RouteResult(RouteResult::kRouteAvailable, RouteIteratorPtr(new (std::nothrow) FakeRouteIterator(elements)),

@@ -22,9 +22,7 @@ DataFileFactory DefaultDataFileFactory() {
     };
 }
 
-quor::RefCntPtr<IDataFile> OpenDataFile(const DataFileFactory& factory, const std::wstring& directory,
-                                        const wchar_t* name) {
-    const std::wstring path = directory + name;
+quor::RefCntPtr<IDataFile> TryOpenDataFile(const DataFileFactory& factory, const std::wstring& path) {
     // A loose file in the folder wins over the archive's entry of the same path.
     for (DataFileKind kind : {DataFileKind::Plain, DataFileKind::Archive}) {
         std::unique_ptr<IDataFile> file = factory(kind);
@@ -32,8 +30,15 @@ quor::RefCntPtr<IDataFile> OpenDataFile(const DataFileFactory& factory, const st
             return quor::RefCntPtr<IDataFile>(file.release());
         }
     }
-    ReportZiduvavError(kZiduvavErrFileOpen, kZiduvavSeverity, path.c_str(), L"", __LINE__);
     return {};
+}
+
+quor::RefCntPtr<IDataFile> OpenDataFile(const DataFileFactory& factory, const std::wstring& directory,
+                                        const wchar_t* name) {
+    const std::wstring path = directory + name;
+    quor::RefCntPtr<IDataFile> file = TryOpenDataFile(factory, path);
+    if (!file) ReportZiduvavError(kZiduvavErrFileOpen, kZiduvavSeverity, path.c_str(), L"", __LINE__);
+    return file;
 }
 
 DataFileLineReader::DataFileLineReader(quor::RefCntPtr<IDataFile> file) : file_(std::move(file)) {}

@@ -22,8 +22,10 @@ DataFileFactory DefaultDataFileFactory();
 
 inline constexpr const char* kEndOfDataFile = "EOF";
 
-// directory + name, first as a plain file, then as an entry of a mounted archive. Empty
-// when neither opens (error 10 with the full path).
+// The path first as a plain file, then as an entry of a mounted archive; empty when
+// neither opens (nothing recorded).
+quor::RefCntPtr<IDataFile> TryOpenDataFile(const DataFileFactory& factory, const std::wstring& path);
+// directory + name as TryOpenDataFile; error 10 with the full path when neither opens.
 quor::RefCntPtr<IDataFile> OpenDataFile(const DataFileFactory& factory, const std::wstring& directory,
                                         const wchar_t* name);
 

@@ -9,6 +9,8 @@ constexpr int kZiduvavErrUnmount = 4;
 constexpr int kZiduvavErrGeneral = 5;
 constexpr int kZiduvavErrSod = 7;
 constexpr int kZiduvavErrDecisionTables = 8;
+// The advice transfer code table did not open.
+constexpr int kZiduvavErrEncodeTable = 9;
 constexpr int kZiduvavErrFileOpen = 10;
 constexpr int kZiduvavErrStreetDirections = 11;
 constexpr int kZiduvavErrVersion = 12;

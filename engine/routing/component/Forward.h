@@ -13,6 +13,8 @@ class RoutingImpl;
 class RoutingTaskThread;
 class SignPostInfo;
 struct SignpostBlock;
+struct JunctionViewRecord;
+struct Pictogram;
 struct SpeedLimitData;
 struct SpeedLimitInfo;
 

@@ -399,11 +399,30 @@ public:
             hasText_ = true;
         }
     }
+    const wchar_t* GetFromStreet() const override { return L""; }
+    const wchar_t* GetToStreet() const override { return L""; }
+    int32_t GetLegDistance() const override { return 0; }
+    uint32_t GetLegTime() const override { return 0; }
+    int32_t GetManoeuvreCode() const override { return -1; }
+    int32_t GetDistanceToGo() const override { return 0; }
+    uint32_t GetTimeToGo() const override { return 0; }
     const wchar_t* GetDisplayText() const override { return hasText_ ? spoken_.c_str() : nullptr; }
     const wchar_t* GetSpokenText() const override { return hasText_ ? spoken_.c_str() : nullptr; }
+    GeoPoint GetPosition(GeoPoint& out) const override { return out = GeoPoint{}; }
+    const wchar_t* GetStreetName() const override { return L""; }
+    const wchar_t* GetIntersectionName() const override { return L""; }
     void GetCursor(RouteIteratorPtr& out) const override { out = cursor_; }
+    int16_t GetFraction() const override { return 0; }
+    uint8_t IsLinkedNext() const override { return 0; }
+    uint8_t IsRightHandTraffic() const override { return 1; }
+    const PictogramList* GetPictograms() const override { return &pictograms_; }
     const LaneInfo* GetLaneInfo() const override { return &lanes; }
+    int32_t GetLaneDistance() const override { return 0; }
+    int32_t GetLaneTime() const override { return 0; }
     const SignpostBlock* GetSignpost() const override { return &sign; }
+    const JunctionViewRecord* GetJunctionView() const override { return &junctionView_; }
+    const wchar_t* GetToStreetName() const override { return L""; }
+    const wchar_t* GetToRoadNumber() const override { return L""; }
 
     LaneInfo lanes;
     SignpostBlock sign;
@@ -412,6 +431,8 @@ private:
     std::wstring spoken_;
     bool hasText_ = false;
     RouteIteratorPtr cursor_;
+    PictogramList pictograms_;
+    JunctionViewRecord junctionView_;
 };
 
 class FakeAdviceList final : public IAdviceList {
