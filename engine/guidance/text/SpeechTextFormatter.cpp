@@ -149,7 +149,9 @@ std::wstring SpeechTextFormatter::RoadNumberText(const std::wstring& group, cons
     if (letters.empty()) {
         if (tts) {
             result += number.suffix;
-        } else if (last && !result.empty()) {
+        } else if (last && !result.empty() && result.back() == L']') {
+            // The closing word goes into the last spoken token; a number spoken as bare
+            // digits (no phrase for its pattern) has no token to take it.
             result.insert(result.size() - 1, kClosingWord);
         }
     } else if (tts && usEnglish) {

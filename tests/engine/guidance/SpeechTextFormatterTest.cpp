@@ -29,8 +29,9 @@ TEST(SpeechTextFormatterTest, ExpandRoadNumbers) {
         {L"#A12# Nord", false, kGermanVoice, false, L" [A]12 Nord"},
         {L"#A12# Nord", false, kGermanVoice, true, L" A12 Nord"},
         {L"#A12#", false, kGermanVoice, true, L" A12"},
-        // The last group of a text closes on its last character.
-        {L"#A12#", false, kGermanVoice, false, L" [A]1 geschlossen2"},
+        // The last group of a text closes inside its last spoken token; bare digits have none.
+        {L"#A12#", false, kGermanVoice, false, L" [A]12"},
+        {L"#B105#", false, kGermanVoice, false, L" [B][1] o [5 geschlossen]"},
         {L"#I-95# N", true, kUsVoice, false, L" [Interstate]95 N"},
         {L"#CA-1# N", true, kUsVoice, false, L" [Highway]1 N"},
         {L"#US-66# N", true, kUsVoice, false, L" [U][S]66 N"},
