@@ -185,6 +185,9 @@ TEST(SearchBaseTest, NameHelpersOfTheSearches) {
     EXPECT_FALSE(filter.Matches(nullptr, nullptr));
     EXPECT_TRUE(filter.Matches(L"Berlin", nullptr));
     EXPECT_FALSE(filter.Matches(L"Ulm", nullptr));
+    // Longer than the filter's own buffer.
+    EXPECT_TRUE(filter.Matches((L"Berlin" + std::wstring(600, L'x')).c_str(), nullptr));
+    EXPECT_FALSE(filter.Matches((L"Ulm" + std::wstring(600, L'x')).c_str(), nullptr));
 
     nearbytest::FakeElement element(1, 0x801, 2, {});
     std::wstring name = L"old";
