@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/routing/nearby/GeoResult.h"
-#include "platform/threads/Sync.h"
 
 namespace {
 
@@ -13,7 +12,7 @@ uint32_t gLastListId = 0;
 uint32_t gLastSequence = 0;
 
 struct Singleton {
-    platform::CriticalSection lock;
+    RecursiveLock lock;
     GeoResultProxyPtr instance;
     bool shutDown = false;
 };
@@ -22,17 +21,6 @@ Singleton& TheSingleton() {
     static Singleton singleton;
     return singleton;
 }
-
-class SectionGuard {
-public:
-    explicit SectionGuard(platform::CriticalSection& section) : section_(section) { section_.Enter(); }
-    ~SectionGuard() { section_.Leave(); }
-    SectionGuard(const SectionGuard&) = delete;
-    SectionGuard& operator=(const SectionGuard&) = delete;
-
-private:
-    platform::CriticalSection& section_;
-};
 
 uint32_t NextSequence() {
     ++gLastSequence;
@@ -44,7 +32,7 @@ uint32_t NextSequence() {
 
 GeoResultProxyPtr GeoResultProxy::GetInstance() {
     Singleton& s = TheSingleton();
-    SectionGuard guard(s.lock);
+    RecursiveLockGuard guard(s.lock);
     if (s.shutDown) return GeoResultProxyPtr();
     if (!s.instance) s.instance = GeoResultProxyPtr(new (std::nothrow) GeoResultProxy());
     return s.instance;
@@ -54,7 +42,7 @@ void GeoResultProxy::Shutdown() {
     Singleton& s = TheSingleton();
     GeoResultProxyPtr dropped;
     {
-        SectionGuard guard(s.lock);
+        RecursiveLockGuard guard(s.lock);
         s.shutDown = true;
         dropped = std::move(s.instance);
     }
@@ -162,7 +150,7 @@ namespace geo_result_proxy_testing {
 void Reset() {
     Singleton& s = TheSingleton();
     GeoResultProxyPtr dropped;
-    SectionGuard guard(s.lock);
+    RecursiveLockGuard guard(s.lock);
     dropped = std::move(s.instance);
     s.shutDown = false;
     gLastListId = 0;

@@ -35,7 +35,7 @@ void AppendKeyText(std::wstring& key, const std::wstring& text) {
     }
 }
 
-int ReadKindCode(const std::wstring& text) {
+int ReadKindCode(std::wstring_view text) {
     size_t i = 0;
     while (i < text.size() && (text[i] == L' ' || text[i] == L'\t')) ++i;
     bool negative = false;

@@ -1,6 +1,7 @@
 #pragma once
 // Text routines of the result key texts.
 #include <string>
+#include <string_view>
 
 // Reads out what lies between the first opening character (0: the start of text) and the
 // next closing character, and returns the position of that closing character. Without a
@@ -12,6 +13,7 @@ const wchar_t* ExtractDelimited(const wchar_t* text, std::wstring& out, wchar_t 
 // ("|" by "/", "[" by "("), so that what is stored reads back as it was written.
 void AppendKeyText(std::wstring& key, const std::wstring& text);
 
-// The number at the start of text as a kind code: optional blanks and sign, then digits; 0
-// without digits. Values beyond the int range saturate.
-int ReadKindCode(const std::wstring& text);
+// The number at the start of text as a kind code, as the C runtime reads an integer:
+// optional blanks and sign, then digits; 0 without digits. Values beyond the int range
+// saturate.
+int ReadKindCode(std::wstring_view text);

@@ -29,7 +29,7 @@ GeoResultPtr GeoResult::ParseChain(quor::IntfPtr<RariDidCoreLink> link, const wc
         if (open == std::wstring_view::npos) break;
         const size_t close = all.find(L']', open + 1);
         if (close == std::wstring_view::npos || close == open + 1) break;
-        const int kind = ReadKindCode(std::wstring(all.substr(open + 1, close - open - 1)));
+        const int kind = ReadKindCode(all.substr(open + 1, close - open - 1));
         if (kind < 0 || kind >= kKindCount) break;
         const size_t next = all.find(L'[', close + 1);
         const size_t end = next == std::wstring_view::npos ? all.size() : next;
