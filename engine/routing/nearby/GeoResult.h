@@ -19,11 +19,10 @@ public:
     // Kind codes 0 to 17 exist; a parent's code is always lower than its child's.
     static constexpr int kCountry = 0;
     static constexpr int kFederalState = 2;
+    static constexpr int kStreetElement = 8;
+    static constexpr int kStreet = 9;
     static constexpr int kPoi = 15;
     static constexpr int kKindCount = 18;
-    // The kinds the routing side tells apart.
-    static constexpr int kCity = 8;
-    static constexpr int kCityPart = 9;
 
     explicit GeoResult(int kind = kCountry, int32_t reserved = 0);
     ~GeoResult() override;
