@@ -1,5 +1,6 @@
 // Seeds of the routing entries: target storage files as the storage writes them (with
-// pinned places among them), and route catalogues of route files and archives.
+// pinned places among them), route catalogues of route files and archives, and the chain
+// texts of stored search results.
 #include <string>
 
 #include "fuzz/FuzzFileSet.h"
@@ -48,11 +49,21 @@ void RouteCatalogues(seeds::SeedFolder& out) {
     out.Add("route_catalogue", "damaged", damaged.Bytes());
 }
 
+void ResultChains(seeds::SeedFolder& out) {
+    out.Add("result_chain", "street", "[9]|Hauptstr.||9.50000|48.25000[6]|Ulm|89073[2]|BW|[0]|D|");
+    out.Add("result_chain", "poi", "[15]|Caf\xC3\xA9 am Markt|phone=1|8.12345|-47.00001[13]|Essen|[5]|K\xC3\xB6ln|[0]|D|");
+    out.Add("result_chain", "cut", "[6]|Ulm|[2]|A|[5]|B|[18]|C|[0]|D|");
+    out.Add("result_chain", "damaged", "[[5]|x|[]|y|[-1]|z|[99999999999999999999]|w|[ab]|v||||");
+    out.Add("result_chain", "positions", "[10]|a||1e50|2[8]|b||0|5.0[6]|c||-0.5|nan[0]|d|");
+    out.Add("result_chain", "long", "[6]|" + std::string(3000, 'a') + "|[0]|" + std::string(300, '|') + "[");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     seeds::SeedFolder out(argc, argv);
     TargetStorages(out);
     RouteCatalogues(out);
+    ResultChains(out);
     return out.Finish();
 }

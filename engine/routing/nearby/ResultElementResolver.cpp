@@ -34,9 +34,9 @@ SearchKey KeyOf(const GeoResultPtr& result) {
             key = {NameOf(*result), 1, 31};
             break;
         case 8: case 9: case 10: case 11: case 16: case 17: {
-            GeoResultPtr place = GeoResult::FindAncestor(result, GeoResult::kCity);
-            if (!place) place = GeoResult::FindAncestor(result, GeoResult::kCityPart);
-            if (place) key = {NameOf(*place), 1001, 1091};
+            GeoResultPtr street = GeoResult::FindAncestor(result, GeoResult::kStreetElement);
+            if (!street) street = GeoResult::FindAncestor(result, GeoResult::kStreet);
+            if (street) key = {NameOf(*street), 1001, 1091};
             break;
         }
         case GeoResult::kPoi: {

@@ -1,9 +1,9 @@
 // The text form of a target: "[name|comment|extra][kind]" followed, for places, by the
 // search result's chain. Nothing is escaped, as stored files expect.
-#include <climits>
 #include <string_view>
 
 #include "engine/routing/nearby/IResultChainParser.h"
+#include "engine/routing/nearby/KeyText.h"
 #include "engine/routing/targets/Target.h"
 #include "engine/routing/targets/TargetCoreLink.h"
 
@@ -19,20 +19,6 @@ bool BracketGroup(std::wstring_view text, size_t from, std::wstring_view& group,
     group = text.substr(open + 1, close - open - 1);
     next = close + 1;
     return true;
-}
-
-// Leading sign and digits as a decimal integer, as the C runtime reads it; saturates
-// instead of overflowing.
-long long ReadInteger(std::wstring_view text) {
-    size_t i = 0;
-    while (i < text.size() && (text[i] == L' ' || text[i] == L'\t')) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == L'-' || text[i] == L'+')) negative = text[i++] == L'-';
-    long long value = 0;
-    for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i) {
-        if (value < INT_MAX) value = value * 10 + (text[i] - L'0');
-    }
-    return negative ? -value : value;
 }
 
 // Views into the first group; they live as long as the text they were cut from.
@@ -101,7 +87,7 @@ bool Target::FromString(const std::wstring& text) {
     const FirstGroup texts = SplitGroup(group);
     std::wstring_view kindGroup;
     if (!BracketGroup(text, next, kindGroup, next)) return false;
-    const long long kind = ReadInteger(kindGroup);
+    const int kind = ReadKindCode(kindGroup);
     if (kind < kPlace || kind > kCurrentPosition) return false;
     if (kind == kCurrentPosition) {
         kind_ = kCurrentPosition;

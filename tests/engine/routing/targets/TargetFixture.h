@@ -71,7 +71,7 @@ public:
         std::wstring key = L"[" + std::to_wstring(type_) + L"]|" + name_ + L"|" + info_;
         return parent_ ? key + parent_->GetChainKey() : key;
     }
-    bool IsEqual(GeoResult& other) override {
+    bool IsEqual(ISearchResult& other) override {
         auto* o = dynamic_cast<FakeResult*>(&other);
         return o != nullptr && o->type_ == type_ && o->name_ == name_ && o->info_ == info_;
     }

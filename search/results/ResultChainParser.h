@@ -1,0 +1,9 @@
+#pragma once
+// Restores a stored destination's chain for the targets: the chain text read with the result
+// kinds registered at start-up.
+#include "engine/routing/nearby/IResultChainParser.h"
+
+class ResultChainParser final : public IResultChainParser {
+public:
+    GeoResultPtr ParseChain(const std::wstring& text, const quor::IntfPtr<RariDidCoreLink>& coreLink) override;
+};
