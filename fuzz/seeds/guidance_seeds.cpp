@@ -4,7 +4,7 @@
 
 #include "fuzz/FuzzFileSet.h"
 #include "fuzz/seeds/SeedFolder.h"
-#include "tests/support/GuidanceDataWriter.h"
+#include "tests/support/writers/GuidanceDataWriter.h"
 
 namespace {
 

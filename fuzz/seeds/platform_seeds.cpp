@@ -8,8 +8,8 @@
 
 #include "fuzz/seeds/SeedFolder.h"
 #include "tests/platform/image/ImageWriters.h"
-#include "tests/support/BmpWriter.h"
-#include "tests/support/WaveImageWriter.h"
+#include "tests/support/writers/BmpWriter.h"
+#include "tests/support/writers/WaveImageWriter.h"
 
 namespace {
 

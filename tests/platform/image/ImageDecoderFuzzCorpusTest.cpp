@@ -6,7 +6,7 @@
 
 #include "fuzz/ImageDecoderFuzz.h"
 #include "tests/platform/image/ImageWriters.h"
-#include "tests/support/BmpWriter.h"
+#include "tests/support/writers/BmpWriter.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "platform/threads/Sync.h"
 #include "tests/engine/positioning/support/PosSysFixture.h"
 #include "tests/support/MatchMapFixture.h"
-#include "tests/support/NmeaLogWriter.h"
+#include "tests/support/writers/NmeaLogWriter.h"
 #include "tests/support/RealWait.h"
 
 namespace {
