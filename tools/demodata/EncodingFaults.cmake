@@ -1,4 +1,5 @@
 cmake_policy(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/ExpectRun.cmake")
 # cmake -DTOOL=<demodata> -DWORK=<scratch> -P EncodingFaults.cmake
 # The encoding check fails for a NUL byte and for text that is not UTF-8, unless the list
 # names the file (a NUL byte fails even then), and for a listed file that is not there.
@@ -21,7 +22,6 @@ set(cases
   "overlong form|\\300\\257\\n|data/good.txt UTF-8|1|not UTF-8"
   "listed file missing||data/none.txt Windows-1252|1|list\\.txt:2: data/none\\.txt does not exist"
 )
-set(failures "")
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" fields "${case}")
   list(GET fields 0 name)
@@ -34,13 +34,6 @@ foreach(case IN LISTS cases)
     write_bytes(x.txt "${bytes}")
   endif()
   file(WRITE "${WORK}/list.txt" "# path encoding\n${listed}\n")
-  execute_process(COMMAND "${TOOL}" encodings "${WORK}" "${WORK}/list.txt" data RESULT_VARIABLE rc ERROR_VARIABLE err)
-  if(NOT rc EQUAL expected_rc OR NOT err MATCHES "${expected}")
-    string(APPEND failures "${name}: exit ${rc}, said \"${err}\"\n")
-  endif()
+  expect_run("${name}" ${expected_rc} "${expected}" "${TOOL}" encodings "${WORK}" "${WORK}/list.txt" data)
 endforeach()
-file(REMOVE_RECURSE "${WORK}")
-if(failures)
-  message(FATAL_ERROR "${failures}")
-endif()
-message(STATUS "encoding faults found")
+expect_run_report("${WORK}" "encoding faults found")

@@ -1,4 +1,5 @@
 cmake_policy(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/ExpectRun.cmake")
 # cmake -DTOOL=<demodata> -DWORK=<scratch> -P ToolErrors.cmake
 # Each malformed source or missing input makes the tool exit with 1 and "file:line: message",
 # and leaves no target file.
@@ -27,20 +28,15 @@ set(cases
   "unknown profile|profiles\\.txt:0: no profile \"other\"|settings,${in}/good.xml,${out},${in}/profiles.txt,other"
   "manifest names a missing file|manifest:0: \\\\Qelmo\\\\gone\\.ini: missing|readback,${in}/root,${in}/manifest,${in}/profiles.txt,${in}/profiles.txt,demo"
 )
-set(failures "")
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" fields "${case}")
   list(GET fields 0 name)
   list(GET fields 1 expected)
   list(GET fields 2 arguments)
   string(REPLACE "," ";" arguments "${arguments}")
-  execute_process(COMMAND "${TOOL}" ${arguments} RESULT_VARIABLE rc ERROR_VARIABLE err)
-  if(NOT rc EQUAL 1 OR NOT err MATCHES "${expected}" OR EXISTS "${out}" OR EXISTS "${out}.part")
-    string(APPEND failures "${name}: exit ${rc}, said \"${err}\"\n")
+  expect_run("${name}" 1 "${expected}" "${TOOL}" ${arguments})
+  if(EXISTS "${out}" OR EXISTS "${out}.part")
+    expect_run_failed("${name}" "left ${out}")
   endif()
 endforeach()
-file(REMOVE_RECURSE "${WORK}")
-if(failures)
-  message(FATAL_ERROR "${failures}")
-endif()
-message(STATUS "every bad input refused with its file and line")
+expect_run_report("${WORK}" "every bad input refused with its file and line")
