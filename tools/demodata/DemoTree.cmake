@@ -59,6 +59,11 @@ if(QELMO_TESTS)
            COMMAND "${CMAKE_COMMAND}" "-DTOOL=$<TARGET_FILE:demodata>" "-DDATA=${demo_data}"
                    "-DBUILD=${CMAKE_BINARY_DIR}" "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/reproducible"
                    -P "${CMAKE_CURRENT_LIST_DIR}/Reproducible.cmake")
+  # The read-back's archive row, on a tree of its own (the demo tree holds no archive yet).
+  add_test(NAME demo_data_readback_archive
+           COMMAND "${CMAKE_COMMAND}" "-DTOOL=$<TARGET_FILE:demodata>" "-DDATA=${demo_data}"
+                   "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/archive_readback"
+                   -P "${CMAKE_CURRENT_LIST_DIR}/ArchiveReadback.cmake")
   # Malformed sources and missing inputs: "file:line: message", exit code 1, no target file.
   add_test(NAME demo_data_tool_errors
            COMMAND "${CMAKE_COMMAND}" "-DTOOL=$<TARGET_FILE:demodata>" "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/tool_errors"

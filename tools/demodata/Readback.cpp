@@ -15,6 +15,7 @@
 #include "foundation/settings/SettingsStore.h"
 #include "foundation/sfs/SfsArchive.h"
 #include "foundation/sfs/SfsArchiveMount.h"
+#include "foundation/sfs/SfsModuleInit.h"
 #include "platform/files/DevicePath.h"
 #include "platform/files/File.h"
 #include "platform/text/TextConvert.h"
@@ -194,7 +195,7 @@ size_t ReadBack(const ReadbackInputs& in) {
     }
     TreeCopy copy(in.root);
     platform::SetDeviceRoot(copy.Path());
-    (void)SFS_Init();
+    const SfsModuleInit archives;
     bool settingsRead = false;
     for (const ManifestEntry& entry : entries) {
         const std::string lower = Lower(entry.path);
@@ -209,7 +210,6 @@ size_t ReadBack(const ReadbackInputs& in) {
             throw SourceError(in.manifest, 0, entry.path + ": no reader for this kind of file");
         }
     }
-    SFS_Shutdown();
     return entries.size();
 }
 
