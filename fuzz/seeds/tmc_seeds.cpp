@@ -7,7 +7,7 @@
 
 #include "fuzz/FuzzFileSet.h"
 #include "fuzz/seeds/SeedFolder.h"
-#include "tests/platform/image/ImageWriters.h"
+#include "tests/support/writers/ImageWriters.h"
 #include "tests/support/writers/BmpWriter.h"
 #include "tests/support/writers/GpsTmcRecordingWriter.h"
 #include "tests/support/writers/RdsGroupWriter.h"

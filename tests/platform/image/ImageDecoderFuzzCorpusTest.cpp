@@ -5,7 +5,7 @@
 #include <png.h>
 
 #include "fuzz/ImageDecoderFuzz.h"
-#include "tests/platform/image/ImageWriters.h"
+#include "tests/support/writers/ImageWriters.h"
 #include "tests/support/writers/BmpWriter.h"
 
 namespace {

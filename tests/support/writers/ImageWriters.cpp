@@ -1,4 +1,4 @@
-#include "tests/platform/image/ImageWriters.h"
+#include "tests/support/writers/ImageWriters.h"
 
 #include <gif_lib.h>
 #include <png.h>
