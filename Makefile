@@ -1,4 +1,4 @@
-# Entry points: make test | make build | make bench | make test-release | make tsan | make ci | make fuzz
+# Entry points: make test | make build | make run | make demo-data | make bench | make test-release | make tsan | make ci | make fuzz
 # Build notes and measured times: docs/BUILD.md
 JOBS ?= $(shell nproc)
 CMAKE ?= cmake
@@ -10,7 +10,7 @@ generator = $(if $(wildcard $(1)/CMakeCache.txt),,$(if $(shell command -v ninja 
 # The fixed seeds of the shuffled passes outside CI; `make test` draws one afresh each run.
 FIXED_SEEDS = QELMO_SHUFFLE_SEEDS="1 2 3"
 
-.PHONY: all deps test build bench test-release tsan tsan-build ci fuzz clean
+.PHONY: all deps test build run demo-data bench test-release tsan tsan-build ci fuzz clean
 
 all: build
 
@@ -50,6 +50,22 @@ ci: test test-release tsan-build
 build: deps
 	$(CMAKE) $(call generator,build/release) -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQELMO_TESTS=OFF
 	$(CMAKE) --build build/release -j $(JOBS)
+
+# The demo data tree of the release build: build/release/demo-root and its manifest.
+demo-data: build
+	$(CMAKE) --build build/release --target demo-data -j $(JOBS)
+
+# The program on the demo tree: a window when there is a display; without one, headless with
+# a frame a second and the sound in a WAV file under build/release/run/. Fails with a note
+# while the program target does not exist yet.
+RUN_HEADLESS = $(if $(DISPLAY),,--frames build/release/run --frame-every 1000 --audio wav:build/release/run/sound.wav)
+run: demo-data
+	@if [ ! -x build/release/qelmo ]; then \
+	  echo "make run: the demo tree is in build/release/demo-root, but the program (target qelmo) is not built yet" >&2; \
+	  exit 1; \
+	fi
+	$(if $(DISPLAY),,mkdir -p build/release/run)
+	build/release/qelmo --root build/release/demo-root --scale 2 $(RUN_HEADLESS)
 
 bench: deps
 	$(CMAKE) $(call generator,build/bench) -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQELMO_TESTS=OFF -DQELMO_BENCH=ON

@@ -12,7 +12,7 @@
 #include "engine/mapdb/cache/FileCache.h"
 #include "engine/mapdb/database/MapDatabase.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "tests/support/ElementStoreWriter.h"
+#include "tests/support/writers/ElementStoreWriter.h"
 
 namespace benchfiles {
 

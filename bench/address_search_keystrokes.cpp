@@ -19,8 +19,8 @@
 #include "engine/addressdb/streets/ICrossingAreaSource.h"
 #include "engine/mapdb/namematch/NextLetterSet.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "tests/support/NameIndexWriter.h"
-#include "tests/support/WordStartPrefixTree.h"
+#include "tests/support/writers/NameIndexWriter.h"
+#include "tests/support/writers/WordStartPrefixTree.h"
 
 namespace {
 

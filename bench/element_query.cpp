@@ -24,7 +24,7 @@
 #include "foundation/geo/GeoRectMicro.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "platform/files/DevicePath.h"
-#include "tests/support/ElementStoreWriter.h"
+#include "tests/support/writers/ElementStoreWriter.h"
 
 namespace {
 

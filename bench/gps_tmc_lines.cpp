@@ -14,7 +14,7 @@
 #include "bench/RatioReporter.h"
 #include "engine/tmc/device/GpsTmcLineSplitter.h"
 #include "engine/tmc/device/TmcLineQueue.h"
-#include "tests/support/NmeaLogWriter.h"
+#include "tests/support/writers/NmeaLogWriter.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "engine/mapdb/network/PagedRoadGraphStore.h"
 #include "engine/mapdb/network/RoadGraphLevels.h"
 #include "platform/files/DevicePath.h"
-#include "tests/support/GraphWriter.h"
+#include "tests/support/writers/GraphWriter.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "gui/framework/CGUIBinaryStreamReader.h"
 #include "gui/framework/CGUIResourceFileHandler.h"
 #include "platform/files/DevicePath.h"
-#include "tests/support/gui/GuiStreamWriter.h"
-#include "tests/support/gui/ResourceContainerWriter.h"
+#include "tests/support/writers/GuiStreamWriter.h"
+#include "tests/support/writers/ResourceContainerWriter.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "bench/RatioReporter.h"
 #include "gui/framework/CGUIResourceFileHandler.h"
-#include "tests/support/gui/ResourceContainerWriter.h"
+#include "tests/support/writers/ResourceContainerWriter.h"
 
 namespace {
 

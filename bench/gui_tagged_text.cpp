@@ -12,7 +12,7 @@
 #include "bench/RatioReporter.h"
 #include "foundation/streams/CGUIMemoryFile.h"
 #include "gui/framework/CGUITaggedTextStreamReader.h"
-#include "tests/support/gui/GuiStreamWriter.h"
+#include "tests/support/writers/GuiStreamWriter.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/guidance/dataset/ZiduvavDataSet.h"
 #include "engine/guidance/decisions/DecisionTable.h"
 #include "platform/text/TextConvert.h"
-#include "tests/support/GuidanceDataWriter.h"
+#include "tests/support/writers/GuidanceDataWriter.h"
 
 namespace {
 

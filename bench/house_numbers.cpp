@@ -21,7 +21,7 @@
 #include "engine/mapdb/records/FsrFile.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "platform/files/DevicePath.h"
-#include "tests/support/HouseNumberFilesWriter.h"
+#include "tests/support/writers/HouseNumberFilesWriter.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "platform/kit/ImageSource.h"
 #include "platform/kit/KitBitmap.h"
 #include "platform/kit/KitImageLoader.h"
-#include "tests/support/JunctionPictureWriter.h"
+#include "tests/support/writers/JunctionPictureWriter.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include "foundation/geo/GeoRect.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "platform/files/DevicePath.h"
-#include "tests/support/ElementStoreWriter.h"
-#include "tests/support/NameFileWriter.h"
+#include "tests/support/writers/ElementStoreWriter.h"
+#include "tests/support/writers/NameFileWriter.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/addressdb/nameindex/PrefixTreeSection.h"
 #include "foundation/files/DataFileSelectors.h"
 #include "foundation/files/Win32File.h"
-#include "tests/support/PrefixTreeWriter.h"
+#include "tests/support/writers/PrefixTreeWriter.h"
 
 namespace {
 

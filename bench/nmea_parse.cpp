@@ -11,7 +11,7 @@
 #include "engine/positioning/nmea/SentenceParser.h"
 #include "engine/positioning/nmea/detect/FormatDetector.h"
 #include "engine/routing/position/GpsFix.h"
-#include "tests/support/NmeaLogWriter.h"
+#include "tests/support/writers/NmeaLogWriter.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "engine/mapdb/places/PlaceResult.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "platform/ByteReader.h"
-#include "tests/support/PlaceIndexFilesWriter.h"
+#include "tests/support/writers/PlaceIndexFilesWriter.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "engine/mapdb/network/RoutingNetwork.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "platform/files/DevicePath.h"
-#include "tests/support/GraphWriter.h"
+#include "tests/support/writers/GraphWriter.h"
 
 namespace {
 

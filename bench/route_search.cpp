@@ -22,7 +22,7 @@
 #include "engine/mapdb/network/RoutingNetwork.h"
 #include "engine/routing/search/RouteCalculator.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "tests/support/GraphWriter.h"
+#include "tests/support/writers/GraphWriter.h"
 
 namespace {
 

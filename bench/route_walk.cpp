@@ -20,8 +20,8 @@
 #include "engine/routing/result/IRouteCalculation.h"
 #include "engine/routing/result/RouteItemIterator.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "tests/support/ElementStoreWriter.h"
-#include "tests/support/NameFileWriter.h"
+#include "tests/support/writers/ElementStoreWriter.h"
+#include "tests/support/writers/NameFileWriter.h"
 
 namespace {
 

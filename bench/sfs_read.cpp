@@ -19,7 +19,7 @@
 #include "foundation/sfs/SfsModuleInit.h"
 #include "platform/files/DevicePath.h"
 #include "platform/files/File.h"
-#include "tests/support/SfsArchiveWriter.h"
+#include "tests/support/writers/SfsArchiveWriter.h"
 
 namespace {
 

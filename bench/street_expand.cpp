@@ -21,8 +21,8 @@
 #include "engine/mapdb/cache/FileCache.h"
 #include "engine/mapdb/database/MapDatabase.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "tests/support/ElementStoreWriter.h"
-#include "tests/support/NameFileWriter.h"
+#include "tests/support/writers/ElementStoreWriter.h"
+#include "tests/support/writers/NameFileWriter.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "engine/addressdb/streets/PackedIdList.h"
 #include "foundation/files/PagedDataFile.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "tests/support/PackedIdListWriter.h"
-#include "tests/support/StreetListWriter.h"
+#include "tests/support/writers/PackedIdListWriter.h"
+#include "tests/support/writers/StreetListWriter.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/mapdb/elementtypes/ElementTypeIndex.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "fuzz/FuzzInputFiles.h"
-#include "tests/support/ElementTypeFilesWriter.h"
+#include "tests/support/writers/ElementTypeFilesWriter.h"
 
 namespace {
 

@@ -36,7 +36,7 @@
 #include "fuzz/FuzzClockDrive.h"
 #include "fuzz/FuzzInputFiles.h"
 #include "platform/time/Clock.h"
-#include "tests/support/TmcTableWriter.h"
+#include "tests/support/writers/TmcTableWriter.h"
 
 namespace {
 

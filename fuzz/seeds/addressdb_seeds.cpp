@@ -8,13 +8,13 @@
 #include "fuzz/FuzzFileSet.h"
 #include "fuzz/seeds/SeedFolder.h"
 #include "tests/support/AddressSearchFiles.h"
-#include "tests/support/ExStreetFileWriter.h"
+#include "tests/support/writers/ExStreetFileWriter.h"
 #include "tests/support/MiniMapFolder.h"
-#include "tests/support/PackedIdListWriter.h"
-#include "tests/support/PlaceIndexFilesWriter.h"
-#include "tests/support/PrefixTreeWriter.h"
+#include "tests/support/writers/PackedIdListWriter.h"
+#include "tests/support/writers/PlaceIndexFilesWriter.h"
+#include "tests/support/writers/PrefixTreeWriter.h"
 #include "tests/support/SampleNameIndexes.h"
-#include "tests/support/StreetElementFileWriter.h"
+#include "tests/support/writers/StreetElementFileWriter.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "fuzz/seeds/SeedFolder.h"
-#include "tests/support/LzssEncoder.h"
-#include "tests/support/PagedDataWriter.h"
-#include "tests/support/SfsArchiveWriter.h"
+#include "tests/support/writers/LzssEncoder.h"
+#include "tests/support/writers/PagedDataWriter.h"
+#include "tests/support/writers/SfsArchiveWriter.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include "fuzz/FuzzFileSet.h"
 #include "fuzz/seeds/SeedFolder.h"
-#include "tests/platform/image/ImageWriters.h"
-#include "tests/support/AdviceTransferWriter.h"
-#include "tests/support/BmpWriter.h"
-#include "tests/support/GuidanceDataWriter.h"
-#include "tests/support/JunctionPictureWriter.h"
+#include "tests/support/writers/AdviceTransferWriter.h"
+#include "tests/support/writers/BmpWriter.h"
+#include "tests/support/writers/GuidanceDataWriter.h"
+#include "tests/support/writers/ImageWriters.h"
+#include "tests/support/writers/JunctionPictureWriter.h"
 
 namespace {
 

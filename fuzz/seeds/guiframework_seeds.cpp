@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "fuzz/seeds/SeedFolder.h"
-#include "tests/support/gui/GlobalPropertiesWriter.h"
-#include "tests/support/gui/GuiStreamWriter.h"
-#include "tests/support/gui/ResourceContainerWriter.h"
+#include "tests/support/writers/GlobalPropertiesWriter.h"
+#include "tests/support/writers/GuiStreamWriter.h"
+#include "tests/support/writers/ResourceContainerWriter.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "fuzz/seeds/SeedFolder.h"
-#include "tests/platform/image/ImageWriters.h"
-#include "tests/support/BmpWriter.h"
-#include "tests/support/WaveImageWriter.h"
+#include "tests/support/writers/ImageWriters.h"
+#include "tests/support/writers/BmpWriter.h"
+#include "tests/support/writers/WaveImageWriter.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fuzz/seeds/SeedFolder.h"
-#include "tests/support/NmeaLogWriter.h"
+#include "tests/support/writers/NmeaLogWriter.h"
 
 int main(int argc, char** argv) {
     seeds::SeedFolder out(argc, argv);

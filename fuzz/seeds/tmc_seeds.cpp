@@ -7,11 +7,11 @@
 
 #include "fuzz/FuzzFileSet.h"
 #include "fuzz/seeds/SeedFolder.h"
-#include "tests/platform/image/ImageWriters.h"
-#include "tests/support/BmpWriter.h"
-#include "tests/support/GpsTmcRecordingWriter.h"
-#include "tests/support/RdsGroupWriter.h"
-#include "tests/support/TmcTableWriter.h"
+#include "tests/support/writers/ImageWriters.h"
+#include "tests/support/writers/BmpWriter.h"
+#include "tests/support/writers/GpsTmcRecordingWriter.h"
+#include "tests/support/writers/RdsGroupWriter.h"
+#include "tests/support/writers/TmcTableWriter.h"
 
 namespace {
 

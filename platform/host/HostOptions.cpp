@@ -24,7 +24,7 @@ constexpr Switch kSwitches[] = {
     {"--frame-every", "QELMO_FRAME_EVERY"}, {"--input", "QELMO_INPUT"},
     {"--record-input", "QELMO_RECORD_INPUT"}, {"--audio", "QELMO_AUDIO"},
     {"--font-dir", "QELMO_FONT_DIR"},  {"--font-engine", "QELMO_FONT_ENGINE"},
-    {"--serial-ports", "QELMO_SERIAL_PORTS"},
+    {"--serial-ports", "QELMO_SERIAL_PORTS"}, {"--module", "QELMO_MODULE"},
 };
 
 bool ReadNumber(const std::string& text, int64_t low, int64_t high, int64_t& out) {
@@ -81,6 +81,11 @@ bool Apply(const std::string& name, const std::string& value, HostOptions& o, st
         std::map<int, SerialPortEntry> ports;
         if (!ParseSerialPortTable(value, ports)) return bad();
         o.serialPorts = value;
+    } else if (name == "--module") {
+        // A rooted device path with a file name: "\Qelmo\qelmo".
+        if (value.size() < 2 || value.front() != '\\' || value.back() == '\\' || value.find('/') != std::string::npos)
+            return bad();
+        o.module = value;
     }
     return true;
 }

@@ -32,6 +32,8 @@ struct HostOptions {
     FontEngineKind fontEngine = FontEngineKind::FreeType;
     // The COM port table, "3=/dev/ttyUSB0,5=/dev/pts/4:GPS Mouse"; empty keeps none.
     std::string serialPorts;
+    // The program file's device path; its folder is the application folder.
+    std::string module = "\\Qelmo\\qelmo";
     std::vector<std::string> programArguments;  // everything that is not a host switch
 };
 

@@ -18,6 +18,7 @@
 #include "platform/files/DevicePath.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/host/HostOptions.h"
+#include "platform/process/ProgramPath.h"
 #include "platform/serial/SerialPortTable.h"
 #include "platform/text/TextConvert.h"
 #include "platform/windows/Window.h"
@@ -104,6 +105,9 @@ int RunHost(int argc, const char* const* argv, HostEntry entry) {
         return 2;
     }
     if (!options.root.empty()) SetDeviceRoot(options.root);
+    // The program file lies outside the device root on Linux: its device path comes from
+    // the options, and with it the application folder.
+    SetProgramDevicePath(Utf8ToWide(options.module));
     // After the root: the ports' driver entries go into the device's registry.
     if (!options.serialPorts.empty()) (void)SetSerialPortTableFromText(options.serialPorts);
     if (!options.audio.empty() && !SelectAudioOutput(options.audio)) {
@@ -141,6 +145,7 @@ int RunHost(int argc, const char* const* argv, HostEntry entry) {
     loop.Stop();
     x11.reset();
     display::WindowSurface::Bind(nullptr, nullptr);
+    SetProgramDevicePath(L"");
     return result;
 }
 

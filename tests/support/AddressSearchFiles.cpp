@@ -1,7 +1,7 @@
 #include "tests/support/AddressSearchFiles.h"
 
 #include "tests/support/SampleStreetFiles.h"
-#include "tests/support/WordStartPrefixTree.h"
+#include "tests/support/writers/WordStartPrefixTree.h"
 
 namespace testsupport {
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/NameIndexWriter.h"
-#include "tests/support/WordStartPrefixTree.h"
+#include "tests/support/writers/NameIndexWriter.h"
+#include "tests/support/writers/WordStartPrefixTree.h"
 
 namespace testsupport {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "tests/support/AreaFilesWriter.h"
-#include "tests/support/ByteWriter.h"
-#include "tests/support/ElementTypeFilesWriter.h"
-#include "tests/support/FsrFileWriter.h"
-#include "tests/support/FsxFileWriter.h"
-#include "tests/support/SfsArchiveWriter.h"
+#include "tests/support/writers/AreaFilesWriter.h"
+#include "tests/support/writers/ByteWriter.h"
+#include "tests/support/writers/ElementTypeFilesWriter.h"
+#include "tests/support/writers/FsrFileWriter.h"
+#include "tests/support/writers/FsxFileWriter.h"
+#include "tests/support/writers/SfsArchiveWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace testsupport {

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/AreaFilesWriter.h"
-#include "tests/support/ElementStoreWriter.h"
-#include "tests/support/NameFileWriter.h"
+#include "tests/support/writers/AreaFilesWriter.h"
+#include "tests/support/writers/ElementStoreWriter.h"
+#include "tests/support/writers/NameFileWriter.h"
 
 class TempDeviceRoot;
 

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "tests/support/GraphWriter.h"
-#include "tests/support/PageTreeLayout.h"
+#include "tests/support/writers/GraphWriter.h"
+#include "tests/support/writers/PageTreeLayout.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace testsupport {

@@ -21,7 +21,7 @@
 
 #include "engine/mapdb/network/GraphAddress.h"
 #include "engine/mapdb/network/RoadGraphStore.h"
-#include "tests/support/GraphWriter.h"
+#include "tests/support/writers/GraphWriter.h"
 #include "foundation/geo/GeoPoint.h"
 
 class TempDeviceRoot;

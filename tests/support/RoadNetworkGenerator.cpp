@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "tests/support/RoutingFilesWriter.h"
+#include "tests/support/writers/RoutingFilesWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace testsupport {

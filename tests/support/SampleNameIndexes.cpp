@@ -4,7 +4,7 @@
 #include <set>
 #include <tuple>
 
-#include "tests/support/PrefixTreeWriter.h"
+#include "tests/support/writers/PrefixTreeWriter.h"
 
 namespace testsupport {
 

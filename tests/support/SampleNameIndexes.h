@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/NameIndexWriter.h"
+#include "tests/support/writers/NameIndexWriter.h"
 
 namespace testsupport {
 

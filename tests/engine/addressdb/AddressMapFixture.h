@@ -12,7 +12,7 @@
 #include "engine/addressdb/streetresults/IStreetResultOwner.h"
 #include "foundation/errors/ErrorInfo.h"
 #include "tests/engine/addressdb/StreetMapTestBase.h"
-#include "tests/support/StreetElementFileWriter.h"
+#include "tests/support/writers/StreetElementFileWriter.h"
 
 class AddressMapFixture : public StreetMapTestBase, public IStreetResultOwner {
 protected:

@@ -2,7 +2,7 @@
 
 #include "engine/addressdb/streets/AreaRecordTable.h"
 #include "tests/engine/addressdb/StreetFilesTestBase.h"
-#include "tests/support/AreaRecordsWriter.h"
+#include "tests/support/writers/AreaRecordsWriter.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include "engine/addressdb/streets/ICrossingAreaSource.h"
 #include "engine/addressdb/streets/PackedIdList.h"
 #include "tests/engine/addressdb/StreetFilesTestBase.h"
-#include "tests/support/AreaRecordsWriter.h"
-#include "tests/support/ByteWriter.h"
-#include "tests/support/CrossingRecordWriter.h"
-#include "tests/support/HouseNumberRecordWriter.h"
-#include "tests/support/PackedIdListWriter.h"
-#include "tests/support/StreetListWriter.h"
+#include "tests/support/writers/AreaRecordsWriter.h"
+#include "tests/support/writers/ByteWriter.h"
+#include "tests/support/writers/CrossingRecordWriter.h"
+#include "tests/support/writers/HouseNumberRecordWriter.h"
+#include "tests/support/writers/PackedIdListWriter.h"
+#include "tests/support/writers/StreetListWriter.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "engine/addressdb/streets/CrossingRepresentatives.h"
 #include "engine/addressdb/streets/ICrossingAreaSource.h"
 #include "tests/engine/addressdb/StreetFilesTestBase.h"
-#include "tests/support/AreaRecordsWriter.h"
-#include "tests/support/CrossingRecordWriter.h"
-#include "tests/support/StreetListWriter.h"
+#include "tests/support/writers/AreaRecordsWriter.h"
+#include "tests/support/writers/CrossingRecordWriter.h"
+#include "tests/support/writers/StreetListWriter.h"
 
 namespace {
 

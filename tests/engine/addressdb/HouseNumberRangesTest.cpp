@@ -5,9 +5,9 @@
 #include "engine/addressdb/streets/AreaRecordTable.h"
 #include "engine/addressdb/streets/HouseNumberRanges.h"
 #include "tests/engine/addressdb/StreetFilesTestBase.h"
-#include "tests/support/AreaRecordsWriter.h"
-#include "tests/support/HouseNumberRecordWriter.h"
-#include "tests/support/StreetListWriter.h"
+#include "tests/support/writers/AreaRecordsWriter.h"
+#include "tests/support/writers/HouseNumberRecordWriter.h"
+#include "tests/support/writers/StreetListWriter.h"
 
 namespace {
 

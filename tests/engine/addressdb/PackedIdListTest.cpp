@@ -3,10 +3,10 @@
 #include "engine/addressdb/streets/AreaRecordTable.h"
 #include "engine/addressdb/streets/PackedIdList.h"
 #include "tests/engine/addressdb/StreetFilesTestBase.h"
-#include "tests/support/AreaRecordsWriter.h"
-#include "tests/support/PackedIdListWriter.h"
-#include "tests/support/PagedDataWriter.h"
-#include "tests/support/StreetListWriter.h"
+#include "tests/support/writers/AreaRecordsWriter.h"
+#include "tests/support/writers/PackedIdListWriter.h"
+#include "tests/support/writers/PagedDataWriter.h"
+#include "tests/support/writers/StreetListWriter.h"
 
 namespace {
 

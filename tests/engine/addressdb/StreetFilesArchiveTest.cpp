@@ -10,7 +10,7 @@
 #include "engine/addressdb/streets/StreetIndexTable.h"
 #include "tests/engine/addressdb/StreetFilesTestBase.h"
 #include "tests/support/SampleStreetFiles.h"
-#include "tests/support/SfsArchiveWriter.h"
+#include "tests/support/writers/SfsArchiveWriter.h"
 
 namespace {
 

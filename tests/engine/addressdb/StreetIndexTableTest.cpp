@@ -4,7 +4,7 @@
 #include "engine/addressdb/streets/StreetIndexTable.h"
 #include "platform/ByteReader.h"
 #include "tests/engine/addressdb/StreetFilesTestBase.h"
-#include "tests/support/StreetIndexTableWriter.h"
+#include "tests/support/writers/StreetIndexTableWriter.h"
 
 namespace {
 

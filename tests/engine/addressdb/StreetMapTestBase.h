@@ -14,7 +14,7 @@
 #include "engine/mapdb/shared/MapHelpers.h"
 #include "foundation/sfs/SfsArchiveMount.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "tests/support/ElementStoreWriter.h"
+#include "tests/support/writers/ElementStoreWriter.h"
 #include "tests/support/MiniMapFolder.h"
 #include "tests/support/TempDeviceRoot.h"
 

@@ -11,7 +11,7 @@
 
 #include "engine/guidance/advice/AdviceStore.h"
 #include "tests/engine/guidance/GuidanceTestFixture.h"
-#include "tests/support/AdviceTransferWriter.h"
+#include "tests/support/writers/AdviceTransferWriter.h"
 #include "tests/support/RouteFixture.h"
 
 namespace {

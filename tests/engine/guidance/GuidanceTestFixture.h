@@ -10,7 +10,7 @@
 #include "foundation/errors/ErrorInfo.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "tests/support/CountingFile.h"
-#include "tests/support/GuidanceDataWriter.h"
+#include "tests/support/writers/GuidanceDataWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 class GuidanceFixture : public ::testing::Test {

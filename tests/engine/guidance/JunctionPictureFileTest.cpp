@@ -20,8 +20,8 @@
 #include "foundation/sfs/SfsModuleInit.h"
 #include "platform/gfx/PixelFormat.h"
 #include "platform/kit/KitBitmap.h"
-#include "tests/support/JunctionPictureWriter.h"
-#include "tests/support/SfsArchiveWriter.h"
+#include "tests/support/writers/JunctionPictureWriter.h"
+#include "tests/support/writers/SfsArchiveWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace {

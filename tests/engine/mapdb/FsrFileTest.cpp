@@ -11,7 +11,7 @@
 #include "engine/mapdb/records/FsrKeyValue.h"
 #include "foundation/errors/ErrorInfo.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "tests/support/FsrFileWriter.h"
+#include "tests/support/writers/FsrFileWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace {

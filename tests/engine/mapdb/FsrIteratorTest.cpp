@@ -10,7 +10,7 @@
 #include "engine/mapdb/cache/FileCache.h"
 #include "engine/mapdb/records/FsrFile.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "tests/support/FsrFileWriter.h"
+#include "tests/support/writers/FsrFileWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/mapdb/cache/FileCache.h"
 #include "foundation/errors/ErrorInfo.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "tests/support/FsxFileWriter.h"
+#include "tests/support/writers/FsxFileWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace {

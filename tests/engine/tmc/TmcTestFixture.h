@@ -13,9 +13,9 @@
 #include "engine/tmc/rds/RdsTmcRecord.h"
 #include "engine/tmc/tables/TmcEventTable.h"
 #include "engine/tmc/tables/TmcLocationTable.h"
-#include "tests/support/RdsGroupWriter.h"
+#include "tests/support/writers/RdsGroupWriter.h"
 #include "tests/support/TempDeviceRoot.h"
-#include "tests/support/TmcTableWriter.h"
+#include "tests/support/writers/TmcTableWriter.h"
 
 namespace tmctest {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/foundation/files/CountingDataFile.h"
-#include "tests/support/ByteWriter.h"
+#include "tests/support/writers/ByteWriter.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "foundation/files/SfsFile.h"
 #include "tests/foundation/files/CountingDataFile.h"
 #include "tests/foundation/sfs/SfsTestFixture.h"
-#include "tests/support/PagedDataWriter.h"
+#include "tests/support/writers/PagedDataWriter.h"
 
 namespace {
 

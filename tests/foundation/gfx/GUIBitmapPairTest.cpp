@@ -7,7 +7,7 @@
 
 #include "foundation/streams/CGUIMemoryFile.h"
 #include "platform/kit/KitBitmap.h"
-#include "tests/support/BmpWriter.h"
+#include "tests/support/writers/BmpWriter.h"
 
 namespace {
 

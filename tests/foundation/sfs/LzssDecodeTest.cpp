@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/sfs/SfsDecoders.h"
-#include "tests/support/LzssEncoder.h"
+#include "tests/support/writers/LzssEncoder.h"
 
 namespace {
 

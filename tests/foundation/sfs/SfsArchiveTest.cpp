@@ -15,7 +15,7 @@
 #include "foundation/errors/ErrorComponents.h"
 #include "foundation/sfs/SfsArchive.h"
 #include "tests/foundation/sfs/SfsTestFixture.h"
-#include "tests/support/LzssEncoder.h"
+#include "tests/support/writers/LzssEncoder.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "foundation/sfs/SfsModuleInit.h"
 #include "platform/files/File.h"
 #include "tests/support/LastErrorCode.h"
-#include "tests/support/SfsArchiveWriter.h"
+#include "tests/support/writers/SfsArchiveWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 class SfsFixture : public ::testing::Test {

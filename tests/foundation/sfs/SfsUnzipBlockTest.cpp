@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "foundation/sfs/SfsDecoders.h"
-#include "tests/support/DeflateBitWriter.h"
-#include "tests/support/SfsArchiveWriter.h"
+#include "tests/support/writers/DeflateBitWriter.h"
+#include "tests/support/writers/SfsArchiveWriter.h"
 
 // Named, so that its helpers do not meet a neighbour's of the same name in a unity batch.
 namespace sfs_unzip_block_test {

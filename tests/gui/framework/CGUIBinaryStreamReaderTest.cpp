@@ -6,7 +6,7 @@
 
 #include "foundation/errors/CGUIStreamingException.h"
 #include "tests/gui/framework/GuiFilesFixture.h"
-#include "tests/support/gui/GuiStreamWriter.h"
+#include "tests/support/writers/GuiStreamWriter.h"
 
 namespace {
 

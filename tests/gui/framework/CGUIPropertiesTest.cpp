@@ -6,8 +6,8 @@
 
 #include "foundation/errors/CGUIException.h"
 #include "tests/gui/framework/GuiFilesFixture.h"
-#include "tests/support/gui/GlobalPropertiesWriter.h"
-#include "tests/support/gui/ResourceContainerWriter.h"
+#include "tests/support/writers/GlobalPropertiesWriter.h"
+#include "tests/support/writers/ResourceContainerWriter.h"
 
 namespace {
 

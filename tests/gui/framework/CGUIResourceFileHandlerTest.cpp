@@ -5,7 +5,7 @@
 #include "foundation/errors/CGUIException.h"
 #include "foundation/streams/CGUIStream.h"
 #include "tests/gui/framework/GuiFilesFixture.h"
-#include "tests/support/gui/ResourceContainerWriter.h"
+#include "tests/support/writers/ResourceContainerWriter.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "foundation/errors/CGUIException.h"
 #include "tests/gui/framework/GuiFilesFixture.h"
-#include "tests/support/gui/GuiStreamWriter.h"
-#include "tests/support/gui/ResourceContainerWriter.h"
+#include "tests/support/writers/GuiStreamWriter.h"
+#include "tests/support/writers/ResourceContainerWriter.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "platform/audio/WaveImage.h"
 #include "tests/platform/audio/WaveOutFixture.h"
-#include "tests/support/WaveImageWriter.h"
+#include "tests/support/writers/WaveImageWriter.h"
 
 extern "C" int wav_image_fuzz_entry(const uint8_t* data, size_t size);
 

@@ -75,6 +75,19 @@ TEST(HostOptions, SerialPortTableFromTheCommandLineOrTheEnvironment) {
     EXPECT_NE(error.find("QELMO_SERIAL_PORTS"), std::string::npos);
 }
 
+TEST(HostOptions, ModulePathFromTheCommandLineOrTheEnvironment) {
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({}, o, error));
+    EXPECT_EQ(o.module, "\\Qelmo\\qelmo");
+    ASSERT_TRUE(Parse({}, o, error, Env({{"QELMO_MODULE", "\\Nav\\qelmo.exe"}})));
+    EXPECT_EQ(o.module, "\\Nav\\qelmo.exe");
+    for (const char* bad : {"qelmo", "\\Nav\\", "/Nav/qelmo", "\\"}) {
+        EXPECT_FALSE(Parse({"--module", bad}, o, error)) << bad;
+        EXPECT_EQ(error, "bad value \"" + std::string(bad) + "\" for --module");
+    }
+}
+
 TEST(HostOptions, BadValuesNameTheSwitch) {
     struct Case {
         std::vector<const char*> args;

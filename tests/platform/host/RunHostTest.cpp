@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi/Gdi.h"
+#include "platform/process/ProgramPath.h"
 #include "platform/registry/Registry.h"
 #include "platform/serial/SerialPortTable.h"
 #include "platform/windows/Window.h"
@@ -94,6 +95,21 @@ TEST(RunHost, SerialPortTableReachesTheProgramAndItsRegistry) {
                           "--serial-ports", "3=/dev/pts/9:GPS Mouse"};
     EXPECT_EQ(RunHost(static_cast<int>(std::size(argv)), argv, &SerialEntry), 0);
     (void)SetSerialPortTable({});
+}
+
+// The program's device path: "\Qelmo\qelmo" unless --module or QELMO_MODULE names another.
+int ModuleEntry(Handle, Handle, const wchar_t* commandLine, int) {
+    return GetProgramDevicePath() == commandLine ? 0 : 30;
+}
+
+TEST(RunHost, ModulePathIsTheDefaultOrTheOneGiven) {
+    const char* plain[] = {"qelmo", "--display", "headless", "--font-engine", "fixed", "\\Qelmo\\qelmo"};
+    EXPECT_EQ(RunHost(static_cast<int>(std::size(plain)), plain, &ModuleEntry), 0);
+    const char* given[] = {"qelmo", "--display", "headless", "--font-engine", "fixed",
+                           "--module", "\\Storage Card\\Nav\\qelmo.exe", "\\Storage Card\\Nav\\qelmo.exe"};
+    EXPECT_EQ(RunHost(static_cast<int>(std::size(given)), given, &ModuleEntry), 0);
+    // Afterwards the program path follows the running file again.
+    EXPECT_NE(GetProgramDevicePath(), L"\\Storage Card\\Nav\\qelmo.exe");
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "platform/kit/ImageSource.h"
 #include "platform/kit/KitBitmap.h"
 #include "platform/kit/KitImageLoader.h"
-#include "tests/support/BmpWriter.h"
-#include "tests/support/ByteWriter.h"
+#include "tests/support/writers/BmpWriter.h"
+#include "tests/support/writers/ByteWriter.h"
 
 using gfx::PixelFormat;
 using kit::ImageSource;

@@ -5,7 +5,7 @@
 #include "platform/kit/ImageSource.h"
 #include "platform/kit/KitBitmap.h"
 #include "platform/kit/KitImageLoader.h"
-#include "tests/platform/image/ImageWriters.h"
+#include "tests/support/writers/ImageWriters.h"
 
 namespace gif_decoder_test {
 

@@ -5,8 +5,8 @@
 #include <png.h>
 
 #include "fuzz/ImageDecoderFuzz.h"
-#include "tests/platform/image/ImageWriters.h"
-#include "tests/support/BmpWriter.h"
+#include "tests/support/writers/ImageWriters.h"
+#include "tests/support/writers/BmpWriter.h"
 
 namespace {
 

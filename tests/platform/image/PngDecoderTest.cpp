@@ -7,8 +7,8 @@
 #include "platform/kit/ImageSource.h"
 #include "platform/kit/KitBitmap.h"
 #include "platform/kit/KitImageLoader.h"
-#include "tests/platform/image/ImageWriters.h"
-#include "tests/support/ByteWriter.h"
+#include "tests/support/writers/ImageWriters.h"
+#include "tests/support/writers/ByteWriter.h"
 
 namespace png_decoder_test {
 

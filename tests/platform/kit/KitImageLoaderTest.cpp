@@ -8,7 +8,7 @@
 #include "platform/kit/ImageDecoder.h"
 #include "platform/kit/ImageSource.h"
 #include "platform/kit/KitBitmap.h"
-#include "tests/support/BmpWriter.h"
+#include "tests/support/writers/BmpWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 using gfx::PixelFormat;

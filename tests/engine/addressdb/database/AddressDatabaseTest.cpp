@@ -18,9 +18,9 @@
 #include "foundation/files/Win32File.h"
 #include "platform/threads/Sync.h"
 #include "tests/engine/addressdb/StreetMapTestBase.h"
-#include "tests/support/ExStreetFileWriter.h"
-#include "tests/support/PlaceIndexFilesWriter.h"
-#include "tests/support/StreetElementFileWriter.h"
+#include "tests/support/writers/ExStreetFileWriter.h"
+#include "tests/support/writers/PlaceIndexFilesWriter.h"
+#include "tests/support/writers/StreetElementFileWriter.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/addressdb/nameindex/NameIndexErrors.h"
 #include "engine/addressdb/nameindex/NameSearchIndex.h"
 #include "tests/engine/addressdb/nameindex/NameIndexTestBase.h"
-#include "tests/support/ByteWriter.h"
+#include "tests/support/writers/ByteWriter.h"
 
 using testsupport::NameIndexLayoutByte;
 

@@ -11,7 +11,7 @@
 #include "foundation/sfs/SfsArchiveMount.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "tests/support/LastErrorCode.h"
-#include "tests/support/NameIndexWriter.h"
+#include "tests/support/writers/NameIndexWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 class NameIndexTestBase : public ::testing::Test {

@@ -5,7 +5,7 @@
 #include "engine/addressdb/nameindex/NameGroupRecord.h"
 #include "engine/addressdb/nameindex/NameIndexErrors.h"
 #include "tests/engine/addressdb/nameindex/NameIndexTestBase.h"
-#include "tests/support/SfsArchiveWriter.h"
+#include "tests/support/writers/SfsArchiveWriter.h"
 
 using testsupport::BuildNameIndex;
 using testsupport::NameIndexOptions;

@@ -11,7 +11,7 @@
 #include "foundation/files/DataFileSelectors.h"
 #include "foundation/files/Win32File.h"
 #include "tests/engine/addressdb/nameindex/NameIndexTestBase.h"
-#include "tests/support/PrefixTreeWriter.h"
+#include "tests/support/writers/PrefixTreeWriter.h"
 
 using testsupport::BuildPrefixTree;
 using testsupport::PrefixTreeImage;

@@ -16,7 +16,7 @@
 #include "foundation/errors/ErrorInfo.h"
 #include "foundation/sfs/SfsArchiveMount.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "tests/support/FsrFileWriter.h"
+#include "tests/support/writers/FsrFileWriter.h"
 #include "tests/support/MiniMapFolder.h"
 #include "tests/support/TempDeviceRoot.h"
 

@@ -14,8 +14,8 @@
 #include "foundation/errors/ErrorInfo.h"
 #include "foundation/geo/GeoRectMicro.h"
 #include "tests/engine/addressdb/StreetMapTestBase.h"
-#include "tests/support/ByteWriter.h"
-#include "tests/support/PlaceIndexFilesWriter.h"
+#include "tests/support/writers/ByteWriter.h"
+#include "tests/support/writers/PlaceIndexFilesWriter.h"
 
 namespace {
 

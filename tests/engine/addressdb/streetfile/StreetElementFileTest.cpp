@@ -6,8 +6,8 @@
 
 #include "foundation/errors/ErrorInfo.h"
 #include "tests/engine/addressdb/StreetFilesTestBase.h"
-#include "tests/support/SfsArchiveWriter.h"
-#include "tests/support/StreetElementFileWriter.h"
+#include "tests/support/writers/SfsArchiveWriter.h"
+#include "tests/support/writers/StreetElementFileWriter.h"
 
 namespace {
 

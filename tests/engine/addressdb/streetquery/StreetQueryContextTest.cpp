@@ -8,7 +8,7 @@
 #include "engine/addressdb/streetquery/StreetPositionResult.h"
 #include "engine/addressdb/streetquery/StreetQueryContext.h"
 #include "tests/engine/addressdb/StreetMapTestBase.h"
-#include "tests/support/HouseNumberFilesWriter.h"
+#include "tests/support/writers/HouseNumberFilesWriter.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "engine/addressdb/streetresults/StreetGroup.h"
 #include "engine/addressdb/streetresults/StreetHouseNumberRange.h"
 #include "tests/engine/addressdb/AddressMapFixture.h"
-#include "tests/support/FsrFileWriter.h"
-#include "tests/support/HouseNumberFilesWriter.h"
+#include "tests/support/writers/FsrFileWriter.h"
+#include "tests/support/writers/HouseNumberFilesWriter.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "engine/addressdb/streetsearch/StreetCandidate.h"
 #include "engine/addressdb/streetsearch/StreetCandidateSet.h"
 #include "tests/engine/addressdb/StreetMapTestBase.h"
-#include "tests/support/PlaceIndexFilesWriter.h"
-#include "tests/support/StreetElementFileWriter.h"
+#include "tests/support/writers/PlaceIndexFilesWriter.h"
+#include "tests/support/writers/StreetElementFileWriter.h"
 
 class StreetSearchTestBase : public StreetMapTestBase {
 protected:

@@ -9,13 +9,13 @@
 #include "engine/addressdb/view/PlaceObject.h"
 #include "engine/mapdb/overlay/IMapElement.h"
 #include "tests/engine/addressdb/AddressMapFixture.h"
-#include "tests/support/AreaRecordsWriter.h"
-#include "tests/support/CrossingRecordWriter.h"
-#include "tests/support/HouseNumberFilesWriter.h"
-#include "tests/support/HouseNumberRecordWriter.h"
-#include "tests/support/PackedIdListWriter.h"
-#include "tests/support/StreetIndexTableWriter.h"
-#include "tests/support/StreetListWriter.h"
+#include "tests/support/writers/AreaRecordsWriter.h"
+#include "tests/support/writers/CrossingRecordWriter.h"
+#include "tests/support/writers/HouseNumberFilesWriter.h"
+#include "tests/support/writers/HouseNumberRecordWriter.h"
+#include "tests/support/writers/PackedIdListWriter.h"
+#include "tests/support/writers/StreetIndexTableWriter.h"
+#include "tests/support/writers/StreetListWriter.h"
 
 namespace {
 

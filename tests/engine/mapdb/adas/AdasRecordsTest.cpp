@@ -16,8 +16,8 @@
 #include "foundation/errors/ErrorInfo.h"
 #include "foundation/sfs/SfsArchiveMount.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "tests/support/ByteWriter.h"
-#include "tests/support/FsxFileWriter.h"
+#include "tests/support/writers/ByteWriter.h"
+#include "tests/support/writers/FsxFileWriter.h"
 #include "tests/support/MiniMapFolder.h"
 #include "tests/support/TempDeviceRoot.h"
 

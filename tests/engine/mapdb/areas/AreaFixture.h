@@ -17,7 +17,7 @@
 #include "engine/mapdb/cache/FileCache.h"
 #include "foundation/errors/ErrorInfo.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "tests/support/AreaFilesWriter.h"
+#include "tests/support/writers/AreaFilesWriter.h"
 #include "tests/support/LastErrorCode.h"
 #include "tests/support/TempDeviceRoot.h"
 

@@ -3,7 +3,7 @@
 #include "engine/mapdb/areas/AreaTree.h"
 #include "engine/mapdb/cache/FileCache.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "tests/support/AreaFilesWriter.h"
+#include "tests/support/writers/AreaFilesWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace {

@@ -26,9 +26,9 @@
 #include "foundation/records/LaneConnectivityRecord.h"
 #include "foundation/sfs/SfsArchiveMount.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "tests/support/ByteWriter.h"
+#include "tests/support/writers/ByteWriter.h"
 #include "tests/support/StubMapElement.h"
-#include "tests/support/FsxFileWriter.h"
+#include "tests/support/writers/FsxFileWriter.h"
 #include "tests/support/MiniMapFolder.h"
 #include "tests/support/TempDeviceRoot.h"
 

@@ -16,9 +16,9 @@
 #include "foundation/sfs/SfsArchiveMount.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "platform/threads/Sync.h"
-#include "tests/support/ByteWriter.h"
-#include "tests/support/FsrFileWriter.h"
-#include "tests/support/FsxFileWriter.h"
+#include "tests/support/writers/ByteWriter.h"
+#include "tests/support/writers/FsrFileWriter.h"
+#include "tests/support/writers/FsxFileWriter.h"
 #include "tests/support/MiniMapFolder.h"
 #include "tests/support/TempDeviceRoot.h"
 

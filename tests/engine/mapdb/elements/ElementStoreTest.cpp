@@ -11,7 +11,7 @@
 #include "foundation/errors/ErrorComponents.h"
 #include "foundation/errors/ErrorInfo.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "tests/support/ElementStoreWriter.h"
+#include "tests/support/writers/ElementStoreWriter.h"
 #include "tests/support/LastErrorCode.h"
 #include "tests/support/TempDeviceRoot.h"
 

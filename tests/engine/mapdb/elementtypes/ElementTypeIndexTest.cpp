@@ -7,9 +7,9 @@
 #include "foundation/errors/ErrorInfo.h"
 #include "foundation/sfs/SfsArchiveMount.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "tests/support/ElementTypeFilesWriter.h"
+#include "tests/support/writers/ElementTypeFilesWriter.h"
 #include "tests/support/LastErrorCode.h"
-#include "tests/support/SfsArchiveWriter.h"
+#include "tests/support/writers/SfsArchiveWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace {

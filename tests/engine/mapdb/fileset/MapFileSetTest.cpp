@@ -14,11 +14,11 @@
 #include "foundation/sfs/SfsArchiveMount.h"
 #include "platform/files/File.h"
 #include "tests/engine/mapdb/areas/AreaFixture.h"
-#include "tests/support/ByteWriter.h"
-#include "tests/support/ElementTypeFilesWriter.h"
-#include "tests/support/FsxFileWriter.h"
-#include "tests/support/HouseNumberFilesWriter.h"
-#include "tests/support/SfsArchiveWriter.h"
+#include "tests/support/writers/ByteWriter.h"
+#include "tests/support/writers/ElementTypeFilesWriter.h"
+#include "tests/support/writers/FsxFileWriter.h"
+#include "tests/support/writers/HouseNumberFilesWriter.h"
+#include "tests/support/writers/SfsArchiveWriter.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/mapdb/records/FsrFile.h"
 #include "foundation/errors/ErrorInfo.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "tests/support/HouseNumberFilesWriter.h"
+#include "tests/support/writers/HouseNumberFilesWriter.h"
 #include "tests/support/LastErrorCode.h"
 #include "tests/support/TempDeviceRoot.h"
 

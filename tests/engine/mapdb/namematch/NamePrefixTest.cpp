@@ -10,7 +10,7 @@
 #include "foundation/errors/ErrorComponents.h"
 #include "foundation/threads/ReadWriteLock.h"
 #include "tests/support/FakePoiDatabase.h"
-#include "tests/support/FsrFileWriter.h"
+#include "tests/support/writers/FsrFileWriter.h"
 #include "tests/support/LastErrorCode.h"
 #include "tests/support/TempDeviceRoot.h"
 

@@ -12,8 +12,8 @@
 #include "foundation/errors/ErrorInfo.h"
 #include "foundation/sfs/SfsArchiveMount.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "tests/support/NameFileWriter.h"
-#include "tests/support/SfsArchiveWriter.h"
+#include "tests/support/writers/NameFileWriter.h"
+#include "tests/support/writers/SfsArchiveWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace {

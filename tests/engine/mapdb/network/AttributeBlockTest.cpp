@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tests/support/ByteWriter.h"
+#include "tests/support/writers/ByteWriter.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/time/Clock.h"
 #include "tests/engine/mapdb/network/GraphTestLevel.h"
 #include "tests/support/RoadNetworkFixture.h"
-#include "tests/support/SfsArchiveWriter.h"
+#include "tests/support/writers/SfsArchiveWriter.h"
 
 namespace {
 

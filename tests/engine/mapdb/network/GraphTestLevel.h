@@ -11,7 +11,7 @@
 #include "engine/mapdb/network/PagedRoadGraphStore.h"
 #include "engine/mapdb/network/RoadGraphLevels.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "tests/support/GraphWriter.h"
+#include "tests/support/writers/GraphWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace graphtest {

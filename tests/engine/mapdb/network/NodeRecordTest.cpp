@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/mapdb/network/UnpackGraphPage.h"
-#include "tests/support/ByteWriter.h"
-#include "tests/support/GraphWriter.h"
+#include "tests/support/writers/ByteWriter.h"
+#include "tests/support/writers/GraphWriter.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/mapdb/network/SfsBufferStream.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "tests/support/GraphWriter.h"
+#include "tests/support/writers/GraphWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/mapdb/network/LinkCursor.h"
 #include "engine/mapdb/network/NodeCursor.h"
 #include "tests/engine/mapdb/network/GraphTestLevel.h"
-#include "tests/support/ByteWriter.h"
+#include "tests/support/writers/ByteWriter.h"
 #include "tests/support/FakeGeometryProvider.h"
 
 namespace {

@@ -21,8 +21,8 @@
 #include "platform/time/Clock.h"
 #include "tests/engine/mapdb/network/GraphTestLevel.h"
 #include "tests/support/RoadNetworkFixture.h"
-#include "tests/support/RoutingFilesWriter.h"
-#include "tests/support/SfsArchiveWriter.h"
+#include "tests/support/writers/RoutingFilesWriter.h"
+#include "tests/support/writers/SfsArchiveWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/mapdb/places/PlaceResult.h"
 #include "engine/mapdb/records/FsrFile.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "tests/support/ByteWriter.h"
-#include "tests/support/FsrFileWriter.h"
+#include "tests/support/writers/ByteWriter.h"
+#include "tests/support/writers/FsrFileWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace {

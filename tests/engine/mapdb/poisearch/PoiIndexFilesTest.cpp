@@ -13,9 +13,9 @@
 #include "foundation/sfs/SfsArchiveMount.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "tests/support/FakePoiDatabase.h"
-#include "tests/support/AreaPoiIndexWriter.h"
-#include "tests/support/PoiTypeIndexWriter.h"
-#include "tests/support/SfsArchiveWriter.h"
+#include "tests/support/writers/AreaPoiIndexWriter.h"
+#include "tests/support/writers/PoiTypeIndexWriter.h"
+#include "tests/support/writers/SfsArchiveWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace {

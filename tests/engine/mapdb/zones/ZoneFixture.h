@@ -8,7 +8,7 @@
 #include "foundation/sfs/SfsModuleInit.h"
 #include "platform/debug/DebugOutput.h"
 #include "tests/support/TempDeviceRoot.h"
-#include "tests/support/ZoneFilesWriter.h"
+#include "tests/support/writers/ZoneFilesWriter.h"
 
 class ZoneFixture : public ::testing::Test {
 protected:

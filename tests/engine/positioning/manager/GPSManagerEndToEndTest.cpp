@@ -19,7 +19,7 @@
 #include "tests/engine/positioning/manager/ManagerFixture.h"
 #include "tests/support/MatchMapFixture.h"
 #include "tests/support/MiniMapFolder.h"
-#include "tests/support/NmeaLogWriter.h"
+#include "tests/support/writers/NmeaLogWriter.h"
 #include "tests/support/PtyReceiver.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/positioning/matcher/MapMatcher.h"
 #include "tests/engine/positioning/matcher/MatcherTestSupport.h"
 #include "tests/support/MatchMapFixture.h"
-#include "tests/support/NmeaLogWriter.h"
+#include "tests/support/writers/NmeaLogWriter.h"
 
 namespace matcher_test {
 namespace {

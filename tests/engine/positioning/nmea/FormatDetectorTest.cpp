@@ -8,7 +8,7 @@
 #include "engine/positioning/nmea/detect/FormatDetector.h"
 #include "engine/routing/position/GpsFix.h"
 #include "tests/engine/positioning/support/PosSysFixture.h"
-#include "tests/support/NmeaLogWriter.h"
+#include "tests/support/writers/NmeaLogWriter.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/engine/positioning/nmea/NmeaTestFixture.h"
-#include "tests/support/NmeaLogWriter.h"
+#include "tests/support/writers/NmeaLogWriter.h"
 
 extern "C" int nmea_parser_fuzz_entry(const uint8_t* data, size_t size);
 

@@ -10,7 +10,7 @@
 
 #include "engine/positioning/nmea/detect/FormatDetector.h"
 #include "tests/engine/positioning/nmea/NmeaTestFixture.h"
-#include "tests/support/NmeaLogWriter.h"
+#include "tests/support/writers/NmeaLogWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tests/engine/positioning/nmea/NmeaTestFixture.h"
-#include "tests/support/NmeaLogWriter.h"
+#include "tests/support/writers/NmeaLogWriter.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "engine/routing/position/PositionInfo.h"
 #include "tests/engine/positioning/nmea/NmeaTestFixture.h"
-#include "tests/support/NmeaLogWriter.h"
+#include "tests/support/writers/NmeaLogWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace {

@@ -24,8 +24,9 @@
 #include "platform/threads/Sync.h"
 #include "tests/engine/positioning/support/PosSysFixture.h"
 #include "tests/support/MatchMapFixture.h"
-#include "tests/support/NmeaLogWriter.h"
+#include "tests/support/writers/NmeaLogWriter.h"
 #include "tests/support/RealWait.h"
+#include "tests/support/SourceTree.h"
 
 namespace {
 
@@ -355,6 +356,39 @@ TEST_F(PositioningServiceTest, ReceivedFixesArriveMatchedToTheRoad) {
     EXPECT_EQ(position.segmentId, road);
     EXPECT_NEAR(position.matchedPoint.y, 48.10f, 1e-5);
     EXPECT_NEAR(position.latitude, 48.10005f, 1e-5);
+}
+
+// The demo tree's spgps.ini: a receiver that sends GN-talker sentences only, as
+// multi-system receivers do, gives fixes through the format detection (the built-in
+// formats know the GP talker only).
+TEST_F(PositioningServiceTest, ShippedConfigurationGivesFixesFromGnTalkerReceivers) {
+    std::ifstream shipped(testsupport::SourceFile("data/ini/spgps.ini"), std::ios::binary);
+    ASSERT_TRUE(shipped);
+    WriteText(kProgramIni, std::string(std::istreambuf_iterator<char>(shipped), std::istreambuf_iterator<char>()));
+    PositioningService& service = Make();
+    UseSource(service, IPositioningService::kTextFeedSource);
+    Published published;
+    published.Attach(service);
+    ASSERT_TRUE(service.Command(IPositioningService::kStart));
+    std::string log;
+    for (int second = 1; second <= 3; ++second) {
+        char rmc[96];
+        char vtg[64];
+        char gga[96];
+        std::snprintf(rmc, sizeof rmc, "GNRMC,12000%d.00,A,4806.003,N,01131.000,E,10.0,90.0,181226,,,A", second);
+        std::snprintf(vtg, sizeof vtg, "GNVTG,90.0,T,,M,10.0,N,18.5,K,A");
+        std::snprintf(gga, sizeof gga, "GNGGA,12000%d.00,4806.003,N,01131.000,E,1,12,0.8,545.4,M,46.9,M,,", second);
+        log += testsupport::FrameNmea(rmc) + testsupport::FrameNmea(vtg) + testsupport::FrameNmea(gga);
+    }
+    ASSERT_TRUE(service.PushSourceText(Widen(log).c_str()));
+    ASSERT_TRUE(published.WaitForPositions(1));
+    EXPECT_TRUE(service.Command(IPositioningService::kStop));
+    const PositionInfo position = published.PositionList()[0];
+    EXPECT_EQ(position.GetFixState(), PositionInfo::kFixStateFix);
+    EXPECT_NEAR(position.latitude, 48.0 + 6.003 / 60.0, 1e-4);
+    EXPECT_NEAR(position.longitude, 11.0 + 31.0 / 60.0, 1e-4);
+    // 18.5 km/h from VTG, or 10 knots from RMC: the format picked converts either way.
+    EXPECT_NEAR(position.speed, 18, 1);
 }
 
 TEST_F(PositioningServiceTest, StatusCodesReachTheListenersWithoutAnyFix) {

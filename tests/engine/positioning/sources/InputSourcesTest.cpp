@@ -20,7 +20,7 @@
 #include "platform/serial/SerialPortTable.h"
 #include "platform/time/Clock.h"
 #include "tests/engine/positioning/support/PosSysFixture.h"
-#include "tests/support/NmeaLogWriter.h"
+#include "tests/support/writers/NmeaLogWriter.h"
 #include "tests/support/PtyReceiver.h"
 
 namespace {

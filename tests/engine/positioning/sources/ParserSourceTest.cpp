@@ -15,7 +15,7 @@
 #include "foundation/errors/ErrorInfo.h"
 #include "platform/time/Clock.h"
 #include "tests/engine/positioning/support/PosSysFixture.h"
-#include "tests/support/NmeaLogWriter.h"
+#include "tests/support/writers/NmeaLogWriter.h"
 #include "tests/support/RealWait.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "foundation/sfs/SfsModuleInit.h"
 #include "platform/files/File.h"
 #include "tests/engine/routing/plan/RoutePlanFixture.h"
-#include "tests/support/SfsArchiveWriter.h"
+#include "tests/support/writers/SfsArchiveWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace {

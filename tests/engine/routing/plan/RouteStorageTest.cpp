@@ -14,7 +14,7 @@
 #include "platform/files/File.h"
 #include "platform/text/TextConvert.h"
 #include "tests/engine/routing/plan/RoutePlanFixture.h"
-#include "tests/support/SfsArchiveWriter.h"
+#include "tests/support/writers/SfsArchiveWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace {

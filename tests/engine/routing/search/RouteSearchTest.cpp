@@ -17,7 +17,7 @@
 #include "tests/engine/routing/search/RouteCalculatorTestAccess.h"
 #include "tests/support/RoadNetworkFixture.h"
 #include "tests/support/TempDeviceRoot.h"
-#include "tests/support/ZoneFilesWriter.h"
+#include "tests/support/writers/ZoneFilesWriter.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "tests/engine/routing/server/FakeTmcComponent.h"
 #include "tests/engine/routing/server/OnboardServerFakes.h"
 #include "tests/engine/tmc/TmcTestFixture.h"
-#include "tests/support/SfsArchiveWriter.h"
+#include "tests/support/writers/SfsArchiveWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace {

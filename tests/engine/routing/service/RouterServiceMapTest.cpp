@@ -13,7 +13,7 @@
 #include "foundation/sfs/SfsModuleInit.h"
 #include "tests/engine/routing/service/ScriptedRouteCore.h"
 #include "tests/support/RoadNetworkFixture.h"
-#include "tests/support/SfsArchiveWriter.h"
+#include "tests/support/writers/SfsArchiveWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 using namespace routertest;

@@ -9,7 +9,7 @@
 #include "platform/serial/SerialPortTable.h"
 #include "platform/time/Clock.h"
 #include "tests/engine/tmc/rds/RdsTestListeners.h"
-#include "tests/support/GpsTmcRecordingWriter.h"
+#include "tests/support/writers/GpsTmcRecordingWriter.h"
 #include "tests/support/PtyReceiver.h"
 #include "tests/support/TempDeviceRoot.h"
 

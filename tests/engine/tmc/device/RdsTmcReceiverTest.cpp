@@ -14,7 +14,7 @@
 #include "platform/time/Clock.h"
 #include "platform/tuner/TunerSimulator.h"
 #include "tests/engine/tmc/rds/RdsTestListeners.h"
-#include "tests/support/RdsGroupWriter.h"
+#include "tests/support/writers/RdsGroupWriter.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "foundation/util/ByteReader.h"
 #include "platform/files/File.h"
 #include "platform/text/TextConvert.h"
-#include "tests/support/ByteWriter.h"
+#include "tests/support/writers/ByteWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/files/File.h"
-#include "tests/support/RdsGroupWriter.h"
+#include "tests/support/writers/RdsGroupWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);

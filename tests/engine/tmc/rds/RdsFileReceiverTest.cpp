@@ -8,7 +8,7 @@
 #include "platform/files/File.h"
 #include "platform/time/Clock.h"
 #include "tests/engine/tmc/rds/RdsTestListeners.h"
-#include "tests/support/RdsGroupWriter.h"
+#include "tests/support/writers/RdsGroupWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace {

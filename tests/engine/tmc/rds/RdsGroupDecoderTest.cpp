@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/RdsGroupWriter.h"
+#include "tests/support/writers/RdsGroupWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "foundation/pointers/RefCntPtr.h"
 #include "platform/time/Clock.h"
 #include "tests/engine/tmc/rds/RdsTestListeners.h"
-#include "tests/support/RdsGroupWriter.h"
+#include "tests/support/writers/RdsGroupWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace {

@@ -1,0 +1,24 @@
+#pragma once
+// The lists that describe the settings of the demo tree: keys.txt (every key shipped:
+// document | path | value | meaning) and profiles.txt (profile, then per line the document,
+// path and value it puts over the sources).
+#include <string>
+#include <vector>
+
+namespace demodata {
+
+struct SettingsKey {
+    std::string document;  // file name, "UserSettings.default"
+    std::string path;      // "/Settings/Language"
+    std::string value;
+};
+
+std::vector<SettingsKey> ReadKeyList(const std::string& file);
+
+// The values the profile puts over the sources; an unknown profile is an error.
+std::vector<SettingsKey> ReadProfile(const std::string& file, const std::string& profile);
+
+// The keys with the profile's values in place of the shipped ones.
+std::vector<SettingsKey> KeysOfProfile(std::vector<SettingsKey> keys, const std::vector<SettingsKey>& overrides);
+
+}  // namespace demodata

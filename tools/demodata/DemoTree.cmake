@@ -1,0 +1,71 @@
+# The demo-data target: every file of data/tree.txt made by its step from its source, one
+# build rule per file (a changed source remakes only its files), for every profile of
+# data/settings/profiles.txt, and a manifest per tree (<tree>.manifest beside it). Each file
+# step first removes the manifest, which is written again only when every file is in place,
+# so a failed step leaves a tree without a manifest.
+include("${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake")
+set(demo_data "${PROJECT_SOURCE_DIR}/data")
+demo_tree_rows("${demo_data}/tree.txt" demo_rows)
+demo_tree_profiles("${demo_data}/settings/profiles.txt" demo_profiles)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             "${demo_data}/tree.txt" "${demo_data}/settings/profiles.txt")
+set(demo_manifests "")
+foreach(profile IN LISTS demo_profiles)
+  demo_tree_root("${CMAKE_BINARY_DIR}" "${profile}" root)
+  set(manifest "${root}.manifest")
+  set(outputs "")
+  foreach(row IN LISTS demo_rows)
+    string(REPLACE "|" ";" fields "${row}")
+    list(GET fields 0 relative)
+    list(GET fields 1 step)
+    list(GET fields 2 source)
+    demo_step_command("$<TARGET_FILE:demodata>" "${demo_data}" "${step}" "${source}" "${root}/${relative}"
+                      "${profile}" command)
+    if(step STREQUAL "sfs")
+      file(GLOB_RECURSE inputs CONFIGURE_DEPENDS "${demo_data}/${source}/*")
+    else()
+      set(inputs "${demo_data}/${source}")
+    endif()
+    if(step STREQUAL "settings")
+      list(APPEND inputs "${demo_data}/settings/profiles.txt")
+    endif()
+    add_custom_command(OUTPUT "${root}/${relative}"
+                       COMMAND "${CMAKE_COMMAND}" -E rm -f "${manifest}"
+                       COMMAND ${command}
+                       DEPENDS demodata ${inputs}
+                       COMMENT "Demo tree ${profile}: /${relative}"
+                       VERBATIM)
+    list(APPEND outputs "${root}/${relative}")
+  endforeach()
+  add_custom_command(OUTPUT "${manifest}"
+                     COMMAND "${CMAKE_COMMAND}" "-DROOT=${root}" "-DOUT=${manifest}"
+                             -P "${CMAKE_CURRENT_LIST_DIR}/Manifest.cmake"
+                     DEPENDS ${outputs} "${CMAKE_CURRENT_LIST_DIR}/Manifest.cmake"
+                     COMMENT "Demo tree ${profile}: manifest"
+                     VERBATIM)
+  list(APPEND demo_manifests "${manifest}")
+endforeach()
+add_custom_target(demo-data ALL DEPENDS ${demo_manifests})
+
+if(QELMO_TESTS)
+  foreach(profile IN LISTS demo_profiles)
+    demo_tree_root("${CMAKE_BINARY_DIR}" "${profile}" root)
+    add_test(NAME demo_data_readback.${profile}
+             COMMAND demodata readback "${root}" "${root}.manifest" "${demo_data}/settings/keys.txt"
+                     "${demo_data}/settings/profiles.txt" "${profile}")
+  endforeach()
+  # Two clean builds of every tree give the same manifest, and the same as the build's own.
+  add_test(NAME demo_data_reproducible
+           COMMAND "${CMAKE_COMMAND}" "-DTOOL=$<TARGET_FILE:demodata>" "-DDATA=${demo_data}"
+                   "-DBUILD=${CMAKE_BINARY_DIR}" "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/reproducible"
+                   -P "${CMAKE_CURRENT_LIST_DIR}/Reproducible.cmake")
+  # The read-back's archive row, on a tree of its own (the demo tree holds no archive yet).
+  add_test(NAME demo_data_readback_archive
+           COMMAND "${CMAKE_COMMAND}" "-DTOOL=$<TARGET_FILE:demodata>" "-DDATA=${demo_data}"
+                   "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/archive_readback"
+                   -P "${CMAKE_CURRENT_LIST_DIR}/ArchiveReadback.cmake")
+  # Malformed sources and missing inputs: "file:line: message", exit code 1, no target file.
+  add_test(NAME demo_data_tool_errors
+           COMMAND "${CMAKE_COMMAND}" "-DTOOL=$<TARGET_FILE:demodata>" "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/tool_errors"
+                   -P "${CMAKE_CURRENT_LIST_DIR}/ToolErrors.cmake")
+endif()

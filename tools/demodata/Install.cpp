@@ -1,0 +1,106 @@
+#include "tools/demodata/Install.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "foundation/profile/ProfileSyntax.h"
+#include "foundation/settings/SettingsStore.h"
+#include "foundation/xml/XmlAccess.h"
+#include "foundation/xml/XmlDocument.h"
+#include "foundation/xml/XmlElement.h"
+#include "platform/text/TextConvert.h"
+#include "tests/support/writers/SfsArchiveWriter.h"
+#include "tools/demodata/DemoProfiles.h"
+#include "tools/demodata/SourceText.h"
+
+namespace demodata {
+
+using platform::Utf8ToWide;
+using platform::WideToUtf8;
+
+namespace {
+
+constexpr wchar_t kProductPath[] = L"/Settings/Product";
+constexpr wchar_t kVersionPath[] = L"/Settings/Version";
+
+void RequireText(const std::string& file, XmlElement* root, const wchar_t* path, const wchar_t* expected) {
+    std::wstring value;
+    if (!XmlGetString(root, path, value) || value != expected) {
+        throw SourceError(file, 0,
+                          WideToUtf8(path) + " must be \"" + WideToUtf8(expected) + "\" (the settings store refuses others)");
+    }
+}
+
+}  // namespace
+
+void InstallSettings(const std::string& source, const std::string& target, const std::string& profiles,
+                     const std::string& profile) {
+    std::string bytes = ReadUtf8Source(source);
+    XmlDocument document;
+    if (!document.ParseFileBytes(bytes)) {
+        const int row = document.ErrorLocation().row;
+        throw SourceError(source, row < 0 ? 0 : static_cast<size_t>(row) + 1, WideToUtf8(document.ErrorDesc().str()));
+    }
+    XmlElement* root = document.FirstChildElement();
+    if (root == nullptr || root->Value().view() != L"Settings") throw SourceError(source, 0, "root element is not Settings");
+    RequireText(source, root, kProductPath, SettingsStore::kProductCode);
+    RequireText(source, root, kVersionPath, SettingsStore::kProductVersion);
+
+    const std::string name = std::filesystem::path(source).filename().string();
+    bool changed = false;
+    for (const SettingsKey& key : ReadProfile(profiles, profile)) {
+        if (key.document != name) continue;
+        if (!XmlSetString(root, Utf8ToWide(key.path), Utf8ToWide(key.value))) {
+            throw SourceError(profiles, 0, "cannot set " + key.path + " in " + name);
+        }
+        changed = true;
+    }
+    if (changed) bytes = document.PrintToFileBytes();
+    WriteAtomically(target, bytes);
+}
+
+void InstallProfileFile(const std::string& source, const std::string& target) {
+    const std::string bytes = ReadUtf8Source(source);
+    const std::vector<std::string> lines = SplitLines(source, bytes, true);
+    bool inSection = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::wstring line = Utf8ToWide(lines[i]);
+        std::wstring name;
+        std::wstring key;
+        std::wstring value;
+        if (line.empty() || IsProfileComment(line)) continue;
+        if (StartsProfileSection(line)) {
+            if (!ParseProfileHeader(line, name) || name.empty()) throw SourceError(source, i + 1, "bad section header");
+            inSection = true;
+        } else if (ParseProfileKeyLine(line, key, value) && !key.empty()) {
+            if (!inSection) throw SourceError(source, i + 1, "key before any section");
+        } else {
+            throw SourceError(source, i + 1, "neither a section, a key=value line nor a comment");
+        }
+    }
+    WriteAtomically(target, bytes);
+}
+
+void InstallCopy(const std::string& source, const std::string& target) { WriteAtomically(target, ReadBytes(source)); }
+
+void InstallArchive(const std::string& folder, const std::string& target) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) throw SourceError(folder, 0, "not a folder");
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    SfsArchiveWriter archive;
+    for (const std::filesystem::path& file : files) {
+        std::string name = std::filesystem::relative(file, folder).generic_string();
+        std::replace(name.begin(), name.end(), '/', '\\');
+        const std::string bytes = ReadBytes(file.string());
+        archive.AddFile(name, std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    }
+    const std::vector<uint8_t> built = archive.Build();
+    WriteAtomically(target, std::string(built.begin(), built.end()));
+}
+
+}  // namespace demodata

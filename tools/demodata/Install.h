@@ -1,0 +1,25 @@
+#pragma once
+// The steps that put one file of the demo tree in place, each from its source after checking
+// it the way the program will read it. A failed step throws SourceError and leaves the
+// target as it was.
+#include <string>
+
+namespace demodata {
+
+// A settings document (UTF-8 XML): it must parse, have the root "Settings" and name the
+// product and version the settings store accepts. The profile's values for this document
+// (by file name) are put over it; without any, the source is copied byte for byte.
+void InstallSettings(const std::string& source, const std::string& target, const std::string& profiles,
+                     const std::string& profile);
+
+// An INI-style profile file: UTF-8, CR LF line ends, every line a section header, a
+// "key=value" line inside a section, a ";" comment or empty. Copied byte for byte.
+void InstallProfileFile(const std::string& source, const std::string& target);
+
+// Any file, copied byte for byte.
+void InstallCopy(const std::string& source, const std::string& target);
+
+// The folder packed into one SFS archive, entries in sorted order.
+void InstallArchive(const std::string& folder, const std::string& target);
+
+}  // namespace demodata

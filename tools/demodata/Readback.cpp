@@ -1,0 +1,216 @@
+#include "tools/demodata/Readback.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cwctype>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "foundation/profile/ProfileFile.h"
+#include "foundation/profile/ProfileSyntax.h"
+#include "foundation/settings/SettingsStore.h"
+#include "foundation/sfs/SfsArchive.h"
+#include "foundation/sfs/SfsArchiveMount.h"
+#include "foundation/sfs/SfsModuleInit.h"
+#include "platform/files/DevicePath.h"
+#include "platform/files/File.h"
+#include "platform/text/TextConvert.h"
+#include "tools/demodata/DemoProfiles.h"
+#include "tools/demodata/SourceText.h"
+
+namespace demodata {
+
+using platform::Utf8ToWide;
+using platform::WideToUtf8;
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr wchar_t kBasePath[] = L"\\Qelmo\\";
+constexpr char kSettingsFolder[] = "\\qelmo\\settings\\";
+
+struct ManifestEntry {
+    std::string path;  // device path
+    uintmax_t size = 0;
+};
+
+std::vector<ManifestEntry> ReadManifest(const std::string& file) {
+    const std::vector<std::string> lines = SplitLines(file, ReadUtf8Source(file), false);
+    std::vector<ManifestEntry> entries;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const size_t tab1 = lines[i].find('\t');
+        const size_t tab2 = tab1 == std::string::npos ? tab1 : lines[i].find('\t', tab1 + 1);
+        if (tab2 == std::string::npos || lines[i][0] != '\\') {
+            throw SourceError(file, i + 1, "expected \"device path<TAB>size<TAB>SHA-256\"");
+        }
+        ManifestEntry entry;
+        entry.path = lines[i].substr(0, tab1);
+        const std::string size = lines[i].substr(tab1 + 1, tab2 - tab1 - 1);
+        if (size.empty() || !std::all_of(size.begin(), size.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+            throw SourceError(file, i + 1, "bad size");
+        }
+        entry.size = std::stoull(size);
+        entries.push_back(entry);
+    }
+    if (entries.empty()) throw SourceError(file, 0, "names no file");
+    return entries;
+}
+
+std::string HostPath(const std::string& root, const std::string& devicePath) {
+    std::string relative = devicePath.substr(1);
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    return (fs::path(root) / relative).string();
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Section and key names compare ignoring case, as the profile reader compares them.
+std::wstring LowerWide(std::wstring text) {
+    for (wchar_t& c : text) c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+    return text;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The temporary copy, removed again however the check ends.
+class TreeCopy {
+public:
+    explicit TreeCopy(const std::string& root) {
+        std::string pattern = (fs::temp_directory_path() / "demodata-readback-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw SourceError(pattern, 0, "cannot make a temporary folder");
+        path_ = pattern;
+        fs::copy(root, path_, fs::copy_options::recursive);
+    }
+    ~TreeCopy() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+int DocumentIndex(const std::string& file, const std::string& name) {
+    static const std::map<std::string, int> kDocuments = {
+        {"ApplicationSettings.xml", SettingsStore::kApplicationSettings},
+        {"UserSettings.default", SettingsStore::kUserSettings},
+        {"UserSettingsLanguage.default", SettingsStore::kUserSettingsLanguage},
+    };
+    const auto found = kDocuments.find(name);
+    if (found == kDocuments.end()) throw SourceError(file, 0, "no settings document \"" + name + "\"");
+    return found->second;
+}
+
+// The settings store loads the folder as the program does, and every listed key reads the
+// profile's value.
+void ReadSettings(const ReadbackInputs& in) {
+    SettingsStore store;
+    store.SetBasePath(kBasePath);
+    const int result = store.Load();
+    if (result != SettingsStore::kLoadOk) {
+        throw SourceError(in.root, 0, "SettingsStore::Load gives " + std::to_string(result));
+    }
+    for (const SettingsKey& key : KeysOfProfile(ReadKeyList(in.keys), ReadProfile(in.profiles, in.profile))) {
+        std::wstring value;
+        if (!store.GetString(DocumentIndex(in.keys, key.document), Utf8ToWide(key.path), value) ||
+            WideToUtf8(value) != key.value) {
+            throw SourceError(in.keys, 0,
+                              key.document + " " + key.path + " reads \"" + WideToUtf8(value) + "\", not \"" + key.value + "\"");
+        }
+    }
+}
+
+// Every key of the file reads back through ProfileFile as the file states it (the first
+// section of a name and the first key of a section count, as for the reader).
+void ReadProfileFile(const std::string& hostPath, const std::string& devicePath) {
+    const std::vector<std::string> lines = SplitLines(devicePath, ReadBytes(hostPath), true);
+    std::set<std::wstring> sectionsSeen;
+    std::set<std::wstring> keysSeen;
+    std::wstring section;
+    bool counts = false;
+    for (const std::string& text : lines) {
+        const std::wstring line = Utf8ToWide(text);
+        std::wstring name;
+        std::wstring key;
+        std::wstring value;
+        if (StartsProfileSection(line) && ParseProfileHeader(line, name)) {
+            counts = sectionsSeen.insert(LowerWide(name)).second;
+            section = name;
+            keysSeen.clear();
+        } else if (counts && !IsProfileComment(line) && ParseProfileKeyLine(line, key, value) &&
+                   keysSeen.insert(LowerWide(key)).second) {
+            ProfileFile file(Utf8ToWide(devicePath), section);
+            const std::wstring read = file.GetString(key.c_str(), L"\x1F");
+            if (read != value) {
+                throw SourceError(devicePath, 0, "[" + WideToUtf8(section) + "] " + WideToUtf8(key) + " reads \"" +
+                                                     WideToUtf8(read) + "\", not \"" + WideToUtf8(value) + "\"");
+            }
+        }
+    }
+}
+
+// Mounted, and every entry read to its end.
+void ReadArchive(const std::string& devicePath) {
+    const std::wstring archive = Utf8ToWide(devicePath);
+    SfsArchiveMount mount(archive.c_str());
+    if (!mount.IsMounted(archive)) throw SourceError(devicePath, 0, "does not mount");
+    std::vector<std::string> names;
+    if (!SFS_GetFileNames(archive.c_str(), names)) throw SourceError(devicePath, 0, "entries cannot be listed");
+    const std::wstring folder = archive.substr(0, archive.find_last_of(L'\\') + 1);
+    for (const std::string& name : names) {
+        const std::wstring entry = folder + Utf8ToWide(name);
+        platform::Handle handle = SFS_OpenFile(entry.c_str(), platform::kGenericRead, platform::kShareRead, nullptr,
+                                               static_cast<uint32_t>(platform::Creation::OpenExisting), 0, nullptr);
+        if (handle == kSfsInvalidHandle) throw SourceError(devicePath, 0, "entry " + name + " does not open");
+        uint8_t buffer[4096];
+        uint32_t count = 0;
+        bool ok = true;
+        do {
+            ok = SFS_Read(handle, buffer, sizeof buffer, &count, nullptr);
+        } while (ok && count > 0);
+        SFS_Close(handle);
+        if (!ok) throw SourceError(devicePath, 0, "entry " + name + " cannot be read to its end");
+    }
+}
+
+}  // namespace
+
+size_t ReadBack(const ReadbackInputs& in) {
+    const std::vector<ManifestEntry> entries = ReadManifest(in.manifest);
+    for (const ManifestEntry& entry : entries) {
+        std::error_code ec;
+        const std::string host = HostPath(in.root, entry.path);
+        if (!fs::is_regular_file(host, ec)) throw SourceError(in.manifest, 0, entry.path + ": missing");
+        if (fs::file_size(host, ec) != entry.size) throw SourceError(in.manifest, 0, entry.path + ": size differs");
+    }
+    TreeCopy copy(in.root);
+    platform::SetDeviceRoot(copy.Path());
+    const SfsModuleInit archives;
+    bool settingsRead = false;
+    for (const ManifestEntry& entry : entries) {
+        const std::string lower = Lower(entry.path);
+        if (lower.rfind(kSettingsFolder, 0) == 0 && (EndsWith(lower, ".xml") || EndsWith(lower, ".default"))) {
+            if (!settingsRead) ReadSettings(in);
+            settingsRead = true;
+        } else if (EndsWith(lower, ".ini")) {
+            ReadProfileFile(HostPath(copy.Path(), entry.path), entry.path);
+        } else if (EndsWith(lower, ".sfs")) {
+            ReadArchive(entry.path);
+        } else {
+            throw SourceError(in.manifest, 0, entry.path + ": no reader for this kind of file");
+        }
+    }
+    return entries.size();
+}
+
+}  // namespace demodata

@@ -1,0 +1,42 @@
+cmake_policy(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/ExpectRun.cmake")
+# cmake -DTOOL=<demodata> -DWORK=<scratch> -P ToolErrors.cmake
+# Each malformed source or missing input makes the tool exit with 1 and "file:line: message",
+# and leaves no target file.
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/in")
+set(in "${WORK}/in")
+set(out "${WORK}/out/file")
+file(WRITE "${in}/lf.ini" "[A]\nk=v\n")
+file(WRITE "${in}/early.ini" "; comment\r\nk=v\r\n[A]\r\n")
+file(WRITE "${in}/junk.ini" "[A]\r\nk=v\r\njunk\r\n")
+file(WRITE "${in}/profiles.txt" "demo\n")
+file(WRITE "${in}/old.xml" "<?xml version=\"1.0\" ?>\n<Settings>\n<Product>WF</Product>\n<Version>5.9</Version>\n</Settings>\n")
+file(WRITE "${in}/good.xml" "<?xml version=\"1.0\" ?>\n<Settings>\n<Product>WF</Product>\n<Version>6.0</Version>\n</Settings>\n")
+file(WRITE "${in}/broken.xml" "<?xml version=\"1.0\" ?>\n<Settings>\n<Product>WF</Product\n</Settings>\n")
+file(WRITE "${in}/manifest" "\\Qelmo\\gone.ini\t3\t00\n")
+file(MAKE_DIRECTORY "${in}/root")
+
+# name | expected message (regular expression) | arguments, separated by commas
+set(cases
+  "missing source|missing\\.ini:0: cannot be read|ini,${in}/missing.ini,${out}"
+  "LF line ends|lf\\.ini:1: line does not end in CR LF|ini,${in}/lf.ini,${out}"
+  "key before a section|early\\.ini:2: key before any section|ini,${in}/early.ini,${out}"
+  "neither key nor section|junk\\.ini:3: neither|ini,${in}/junk.ini,${out}"
+  "foreign version|old\\.xml:0: /Settings/Version must be \"6\\.0\"|settings,${in}/old.xml,${out},${in}/profiles.txt,demo"
+  "unparsable XML|broken\\.xml:[1-9][0-9]*: |settings,${in}/broken.xml,${out},${in}/profiles.txt,demo"
+  "unknown profile|profiles\\.txt:0: no profile \"other\"|settings,${in}/good.xml,${out},${in}/profiles.txt,other"
+  "manifest names a missing file|manifest:0: \\\\Qelmo\\\\gone\\.ini: missing|readback,${in}/root,${in}/manifest,${in}/profiles.txt,${in}/profiles.txt,demo"
+)
+foreach(case IN LISTS cases)
+  string(REPLACE "|" ";" fields "${case}")
+  list(GET fields 0 name)
+  list(GET fields 1 expected)
+  list(GET fields 2 arguments)
+  string(REPLACE "," ";" arguments "${arguments}")
+  expect_run("${name}" 1 "${expected}" "${TOOL}" ${arguments})
+  if(EXISTS "${out}" OR EXISTS "${out}.part")
+    expect_run_failed("${name}" "left ${out}")
+  endif()
+endforeach()
+expect_run_report("${WORK}" "every bad input refused with its file and line")
