@@ -86,7 +86,7 @@ SettingsStore::SettingsStore() {
     for (auto& document : documents_) document = std::make_unique<XmlDocument>();
 }
 
-SettingsStore::~SettingsStore() = default;
+SettingsStore::~SettingsStore() { DropTrafficListener(); }
 
 void SettingsStore::SetBasePath(std::wstring_view basePath) {
     RecursiveLockGuard guard(lock_);
