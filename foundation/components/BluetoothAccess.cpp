@@ -1,17 +1,14 @@
 #include "foundation/components/BluetoothAccess.h"
 
-#include <atomic>
+#include "foundation/components/RegisteredProvider.h"
 
 namespace {
 
 // Asked from the GUI thread and the library's threads.
-std::atomic<BluetoothAccessProvider> gBluetoothProvider{nullptr};
+RegisteredProvider<BluetoothAccess> gBluetoothProvider;
 
 }  // namespace
 
-void SetBluetoothAccessProvider(BluetoothAccessProvider provider) { gBluetoothProvider.store(provider); }
+void SetBluetoothAccessProvider(BluetoothAccessProvider provider) { gBluetoothProvider.Set(provider); }
 
-CountedPtr<BluetoothAccess> GetBluetoothAccess() {
-    BluetoothAccessProvider provider = gBluetoothProvider.load();
-    return provider ? provider() : CountedPtr<BluetoothAccess>();
-}
+CountedPtr<BluetoothAccess> GetBluetoothAccess() { return gBluetoothProvider.Get(); }

@@ -12,6 +12,7 @@
 #include "foundation/settings/CSettingsListEntry.h"
 #include "foundation/settings/SettingsStore.h"
 #include "platform/files/File.h"
+#include "tests/support/SettingsDocuments.h"
 #include "tests/support/TempDeviceRoot.h"
 #include "tests/support/TestSettingsPages.h"
 
@@ -21,11 +22,6 @@ constexpr wchar_t kPageBase[] = L"\\Qelmo\\";
 constexpr wchar_t kPageUserSettings[] = L"\\Qelmo\\Settings\\UserSettings.xml";
 constexpr wchar_t kIntKey[] = L"/Settings/Test/Int";
 constexpr wchar_t kMultiKey[] = L"/Settings/Test/Multi";
-
-std::string PageSettingsXml(const std::string& body) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Settings>\n<Product>WF</Product>\n<Version>6.0</Version>\n" +
-           body + "</Settings>\n";
-}
 
 std::vector<TestOption> Selected(std::vector<TestOption> options, const std::vector<int>& chosen) {
     for (int index : chosen) options[static_cast<size_t>(index)].selected = true;
@@ -52,10 +48,7 @@ protected:
         SettingsStore::ResetInstanceForTesting();
         store = SettingsStore::GetInstance();
         store->SetBasePath(kPageBase);
-        root.WriteFile(L"\\Qelmo\\Settings\\ApplicationSettings.xml", PageSettingsXml(""));
-        root.WriteFile(L"\\Qelmo\\Settings\\UserData.xml", PageSettingsXml(""));
-        root.WriteFile(kPageUserSettings, PageSettingsXml("<Test><Int>1</Int></Test>\n"));
-        root.WriteFile(L"\\Qelmo\\Settings\\UserSettingsLanguage.xml", PageSettingsXml(""));
+        WriteSettingsDocuments(root, L"\\Qelmo\\Settings", {.user = "<Test><Int>1</Int></Test>\n"});
         ASSERT_EQ(store->Load(), SettingsStore::kLoadOk);
     }
     void TearDown() override {

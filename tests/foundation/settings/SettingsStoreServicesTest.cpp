@@ -11,6 +11,7 @@
 #include "platform/drivers/BacklightSimulator.h"
 #include "tests/support/FakeBluetoothAccess.h"
 #include "tests/support/RecordingSettingsHost.h"
+#include "tests/support/SettingsDocuments.h"
 #include "tests/support/TempDeviceRoot.h"
 #include "tests/support/TestSettingsPages.h"
 
@@ -20,11 +21,6 @@ using Calls = std::vector<std::string>;
 using Queued = std::vector<std::pair<CGUICommand*, bool>>;
 
 constexpr wchar_t kServicesBase[] = L"\\Qelmo\\";
-
-std::string ServicesXml(const std::string& body) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Settings>\n<Product>WF</Product>\n<Version>6.0</Version>\n" +
-           body + "</Settings>\n";
-}
 
 // The driver calls as (code, 32-bit input).
 std::vector<std::pair<uint32_t, uint32_t>> DriverCalls(const platform::BacklightSimulator& driver) {
@@ -65,10 +61,8 @@ protected:
     // The user's settings hold `userBody`; the application settings `applicationBody`.
     void Load(const std::string& userBody, const std::string& applicationBody = "",
               const std::string& languageBody = "<Language>2</Language>\n") {
-        root.WriteFile(L"\\Qelmo\\Settings\\ApplicationSettings.xml", ServicesXml(applicationBody));
-        root.WriteFile(L"\\Qelmo\\Settings\\UserData.xml", ServicesXml(""));
-        root.WriteFile(L"\\Qelmo\\Settings\\UserSettings.xml", ServicesXml(userBody));
-        root.WriteFile(L"\\Qelmo\\Settings\\UserSettingsLanguage.xml", ServicesXml(languageBody));
+        WriteSettingsDocuments(root, L"\\Qelmo\\Settings",
+                               {.application = applicationBody, .user = userBody, .language = languageBody});
         ASSERT_EQ(store->Load(), SettingsStore::kLoadOk);
     }
 
@@ -330,14 +324,22 @@ TEST_F(SettingsStoreServicesTest, TrafficNotificationsQueueTheTrafficListOnly) {
     host->Clear();
 
     std::thread manager([this] {
-        for (int i = 0; i < 3; ++i) host->NotifyTraffic();
+        for (int i = 0; i < 3; ++i) {
+            host->NotifyTraffic();
+            SettingsStore::RequestPageRefresh();
+        }
     });
-    // The GUI thread works the lists meanwhile.
+    // The GUI thread works the lists and the flags meanwhile.
+    int refreshes = 0;
     for (int i = 0; i < 50; ++i) {
         ASSERT_TRUE(store->AddUpdateCommand(1, settingsCommand));
         ASSERT_TRUE(store->RemoveUpdateCommand(settingsCommand));
+        if (SettingsStore::TakePageRefresh()) ++refreshes;
     }
     manager.join();
+    if (SettingsStore::TakePageRefresh()) ++refreshes;
+    EXPECT_GE(refreshes, 1);
+    EXPECT_LE(refreshes, 3);
     EXPECT_EQ(host->Queued(), (Queued(3, {trafficCommand, false})));
 
     // Releasing the store takes its listener off the manager's list.
@@ -366,6 +368,22 @@ TEST_F(SettingsStoreServicesTest, UnregisteringDuringANotificationWaitsForItsEnd
     host->Clear();
     host->NotifyTraffic();
     EXPECT_TRUE(host->Queued().empty());
+    host->RemoveTrafficListeners(&token);
+}
+
+TEST_F(SettingsStoreServicesTest, AStoreGoneDuringANotificationIsNotReached) {
+    ASSERT_TRUE(store->AddUpdateCommand(2, RecordingSettingsHost::Token(2)));
+    int token = 0;
+    // Listed before the store's: the store goes while the walk still has its delegate ahead.
+    ASSERT_TRUE(host->AddTrafficListener(&token, [this] {
+        store = nullptr;
+        SettingsStore::ResetInstanceForTesting();
+    }));
+    ASSERT_TRUE(store->RegisterTrafficListener());
+    host->Clear();
+    host->NotifyTraffic();
+    EXPECT_TRUE(host->Queued().empty());
+    EXPECT_EQ(host->TrafficListenerCount(), 1u);
     host->RemoveTrafficListeners(&token);
 }
 
