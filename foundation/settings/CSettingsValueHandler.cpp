@@ -5,8 +5,6 @@
 #include "foundation/settings/CSelectEntry.h"
 #include "foundation/settings/CSettingsItem.h"
 
-int CSettingsItem::GetSelectionKind() { return GetValueHandler().GetSelectionKind(); }
-
 namespace {
 
 bool ApplySingle(CSettingsValueHandler& handler, const CSelectEntry& entry) {

@@ -215,7 +215,3 @@ private:
     std::shared_ptr<TrafficRelay> trafficRelay_;
     bool trafficRegistered_ = false;
 };
-
-// Colour text "RRGGBB": the pairs of hexadecimal digits go to the low, middle and high
-// byte of value. False (value unchanged) unless the text has 6 characters that scan.
-[[nodiscard]] bool ParseHexColour(std::wstring_view text, int32_t& value);

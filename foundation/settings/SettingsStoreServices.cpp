@@ -2,7 +2,6 @@
 // the update-command lists and the flags the GUI and the traffic manager exchange.
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
 #include <mutex>
 #include <utility>
 
@@ -49,8 +48,6 @@ constexpr int kTunerStation = 80;
 constexpr int kTunerStop = 0;
 constexpr int kTunerRequest = 1;
 constexpr int kNoStation = -1;
-
-constexpr size_t kHexColourLength = 6;
 
 // Written by the GUI thread and read by the traffic manager's thread (and back).
 std::atomic<bool> g_refreshRequested{false};
@@ -343,17 +340,4 @@ bool SettingsStore::GetCachedInt(int document, std::wstring_view path, int32_t& 
 void SettingsStore::ResetCachedInt() {
     RecursiveLockGuard guard(lock_);
     cachedInt_ = kNoCachedInt;
-}
-
-bool ParseHexColour(std::wstring_view text, int32_t& value) {
-    if (text.size() != kHexColourLength) return false;
-    uint32_t parts[3] = {};
-    for (size_t part = 0; part < 3; ++part) {
-        const std::wstring pair(text.substr(part * 2, 2));
-        unsigned scanned = 0;
-        if (std::swscanf(pair.c_str(), L"%x", &scanned) != 1) return false;
-        parts[part] = scanned;
-    }
-    value = static_cast<int32_t>(parts[0] + parts[1] * 256u + parts[2] * 65536u);
-    return true;
 }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "foundation/settings/CSettingsListEntry.h"
+#include "foundation/settings/ParseHexColour.h"
 #include "foundation/settings/SettingsStore.h"
 #include "foundation/settings/SettingsStoreHost.h"
 #include "platform/drivers/BacklightSimulator.h"
