@@ -246,6 +246,23 @@ TEST_F(SettingsPageTest, SaveGoesOnWhenAnItemCannotBeStored) {
     EXPECT_EQ(value, 0);
 }
 
+TEST_F(SettingsPageTest, FailedStoreWritesAreAnsweredFalseAndSaveGoesOn) {
+    // A store without documents: every write fails, nothing reaches the files.
+    store = nullptr;
+    SettingsStore::ResetInstanceForTesting();
+    SettingsStore::GetInstance()->SetBasePath(kPageBase);
+    ASSERT_TRUE(platform::DeleteFile(kPageUserSettings));
+    const auto options = Selected(TestIntOptions({L"a", L"b"}), {1});
+    TestSettingsItem* first = page.Add(MakeTestIntItem(kIntKey, options));
+    TestSettingsItem* second = page.Add(MakeTestMultiItem(kMultiKey, options));
+    EXPECT_FALSE(first->GetValueHandler().Save());
+    page.ApplyRows({});
+    EXPECT_TRUE(page.Save());
+    EXPECT_EQ(first->SaveCount(), 2);
+    EXPECT_EQ(second->SaveCount(), 1);
+    EXPECT_FALSE(platform::FileExists(kPageUserSettings));
+}
+
 TEST_F(SettingsPageTest, TextsComeFromTheLocalisationHandler) {
     EXPECT_EQ(CSettingsPage::GetText(12), L"");  // no handler
     CGUILocalisationHandler::CreateInstance();
