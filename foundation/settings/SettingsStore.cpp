@@ -3,6 +3,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "foundation/settings/CSettingsPage.h"
 #include "foundation/xml/XmlDocument.h"
 #include "foundation/xml/XmlElement.h"
 #include "foundation/xml/XmlPath.h"
