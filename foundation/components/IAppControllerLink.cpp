@@ -1,17 +1,14 @@
 #include "foundation/components/IAppControllerLink.h"
 
-#include <atomic>
+#include "foundation/components/RegisteredProvider.h"
 
 namespace {
 
 // Read on the hardware library's threads.
-std::atomic<AppControllerLinkProvider> gProvider{nullptr};
+RegisteredProvider<IAppControllerLink> gProvider;
 
 }  // namespace
 
-void SetAppControllerLinkProvider(AppControllerLinkProvider provider) { gProvider.store(provider); }
+void SetAppControllerLinkProvider(AppControllerLinkProvider provider) { gProvider.Set(provider); }
 
-CountedPtr<IAppControllerLink> GetAppControllerLink() {
-    AppControllerLinkProvider provider = gProvider.load();
-    return provider ? provider() : CountedPtr<IAppControllerLink>();
-}
+CountedPtr<IAppControllerLink> GetAppControllerLink() { return gProvider.Get(); }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "foundation/settings/CSettingsPage.h"
 #include "foundation/xml/XmlDocument.h"
 #include "foundation/xml/XmlElement.h"
 #include "foundation/xml/XmlPath.h"
@@ -86,7 +87,7 @@ SettingsStore::SettingsStore() {
     for (auto& document : documents_) document = std::make_unique<XmlDocument>();
 }
 
-SettingsStore::~SettingsStore() = default;
+SettingsStore::~SettingsStore() { DropTrafficListener(); }
 
 void SettingsStore::SetBasePath(std::wstring_view basePath) {
     RecursiveLockGuard guard(lock_);

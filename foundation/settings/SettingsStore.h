@@ -13,14 +13,21 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/pointers/CountedPtr.h"
+#include "foundation/settings/Forward.h"
+#include "foundation/strings/CGUIString.h"
 #include "foundation/threads/RecursiveLock.h"
 #include "foundation/xml/Forward.h"
 #include "foundation/xml/XmlAccess.h"
 
+class CGUICommand;
+
 class SettingsStore {
 public:
+    // What the application services reach above the foundation (SettingsStoreHost.h).
+    class Host;
     static constexpr int kUserData = 0;
     static constexpr int kUserSettings = 1;
     static constexpr int kUserSettingsLanguage = 2;
@@ -105,7 +112,79 @@ public:
     static bool IsSettingsChanged();
     static void ClearSettingsChanged();
 
+    // --- Application services. GUI thread, except QueueTrafficUpdateCommands, which the
+    // traffic-message manager's thread runs.
+
+    // Null unregisters; the store holds what it got until the next call.
+    static void SetHost(std::shared_ptr<Host> host);
+    static std::shared_ptr<Host> GetHost();
+
+    // Flags exchanged between the GUI thread and the traffic manager's thread.
+    static void RequestPageRefresh();
+    // Returns the refresh request and clears it.
+    static bool TakePageRefresh();
+    static void SetVolumeZeroFlag(bool zero);
+    static bool IsVolumeZeroFlag();
+    static void SetMuteFlag(bool mute);
+    static bool IsMuteFlag();
+    static void SetLanguageAppliedFlag(bool applied);
+    static bool IsLanguageAppliedFlag();
+
+    // Marks the settings changed; applies the backlight when the device wants it, then
+    // what the current page edits: volume, mute (and with applyLanguage the pending
+    // language) for the main settings, the scan mode for the traffic page.
+    void ApplyDeviceSettings(bool applyLanguage);
+    // Without usePending: stores the language and has the controller switch to it. With it:
+    // the same with the pending language, only when it differs from the stored one. Then
+    // the language-applied flag is set.
+    void ApplyLanguage(int language, bool usePending);
+    void SetPendingLanguage(int language);
+    int GetPendingLanguage();
+    // Day and night levels and the mode to the backlight driver; nothing without it.
+    void ApplyBrightness();
+    // Tunes by the stored scan mode: 0 station search, 1 stay on the current station, 2 stop.
+    void ApplyTrafficScanMode();
+    void SelectTrafficStation(int mode);
+
+    // A new page of the type becomes current. False (nothing changes) when the current page
+    // has that type and the settings did not change. An unknown type leaves no page.
+    bool SelectSettingsPage(int type);
+    // When the settings changed: a fresh page of the current page's type fills the rows;
+    // true. False when they did not change or there is no page.
+    bool UpdateSettingsPage(SettingsRowList& rows);
+    // Empty when there is none.
+    CountedPtr<CSettingsPage> GetSettingsPage();
+
+    // Update commands (not owned): list 1 is queued when settings change, list 2 when
+    // traffic data changes; a command added to list 2 is queued at once. False for a null
+    // command or another list.
+    bool AddUpdateCommand(int list, CGUICommand* command);
+    // Erases the first occurrence, searching list 1, then list 2; true when found.
+    virtual bool RemoveUpdateCommand(CGUICommand* command);
+    void QueueUpdateCommands();
+    void QueueTrafficUpdateCommands();
+    // Has the traffic manager's notifications queue list 2; undone when the store goes.
+    [[nodiscard]] bool RegisterTrafficListener();
+    // Removes every traffic listener of the owner (the store's own: this).
+    void UnregisterTrafficListener(const void* owner);
+
+    // The text of the file "/Settings/DisclaimerInfoFile/" names (a leading "." stands for
+    // the base path); empty when the key is empty or the file cannot be read.
+    CGUIString GetDisclaimerText();
+
+    // One cached integer, whatever the path: the first read is kept until ResetCachedInt.
+    bool GetCachedInt(int document, std::wstring_view path, int32_t& value);
+    void ResetCachedInt();
+
 private:
+    class TrafficRelay;
+    static constexpr int kUpdateListCount = 3;
+    static constexpr int32_t kNoCachedInt = -1;
+
+    void QueueList(int list);
+    // The destructor's half of RegisterTrafficListener.
+    void DropTrafficListener();
+
     XmlDocument* Document(int document);
     XmlElement* RootElement(int document);
     // Runs op on the document's root element under the lock; false without a root.
@@ -127,4 +206,12 @@ private:
     RecursiveLock lock_;
     std::wstring basePath_;
     std::wstring userFolder_;
+
+    // Guarded by lock_.
+    std::array<std::vector<CGUICommand*>, kUpdateListCount> updateLists_;
+    int32_t cachedInt_ = kNoCachedInt;
+    int pendingLanguage_ = 0;
+    CountedPtr<CSettingsPage> page_;
+    std::shared_ptr<TrafficRelay> trafficRelay_;
+    bool trafficRegistered_ = false;
 };
