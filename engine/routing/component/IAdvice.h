@@ -19,6 +19,9 @@ struct SignpostBlock {
 
 class IAdvice {
 public:
+    // Marks the arrival at a target in an advice's texts.
+    static constexpr wchar_t kArrivalMark = L'@';
+
     virtual ~IAdvice() = default;
     // Texts may be null. A "@" marks the arrival at a target; only what stands before the
     // first one is shown or spoken.
