@@ -2,11 +2,22 @@
 // Forward declarations of the routing component and the services it calls.
 #include <memory>
 
+class AnimatedRouteCalculationDrawer;
 class IAdvice;
 class IAppFunctionality;
+class IDrawingContext;
+class IDrawingSurface;
 class IMapControl;
+class IMapControlManager;
+class INavAppController;
 class IRouteCalculationDrawer;
+class IRouteCalculationProgress;
 class IRouting;
+class MapControlListener;
+class RouteAdviceList;
+struct RouteAdviceEntry;
+struct ViewPoint;
+struct VoiceInfo;
 class RoutingCoreLink;
 class RoutingEvents;
 class RoutingImpl;

@@ -27,6 +27,9 @@ struct SignpostBlock {
 
 class IAdvice {
 public:
+    // Marks the arrival at a target in an advice's texts.
+    static constexpr wchar_t kArrivalMark = L'@';
+
     virtual ~IAdvice() = default;
     // Texts are terminated and live as long as the advice. A "@" in the display and spoken
     // texts marks the arrival at a target; only what stands before the first one is shown

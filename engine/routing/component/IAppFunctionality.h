@@ -4,6 +4,8 @@
 // reached through the core link.
 #include <string>
 
+struct VoiceInfo;
+
 class IAppFunctionality {
 public:
     virtual ~IAppFunctionality() = default;
@@ -16,4 +18,11 @@ public:
     virtual void SetRouteType(int vehicleType) = 0;
     // The running program's folder, with its trailing backslash.
     virtual std::wstring GetProgramDirectory() = 0;
+    // The current voice's language id.
+    virtual int GetVoiceLanguageId() = 0;
+    // The voice-language index of a language id (the advices' language), with its voice name.
+    virtual int VoiceLanguage(int languageId, std::wstring& name) = 0;
+    // The alternative units (miles and yards).
+    virtual bool IsImperialUnits() = 0;
+    virtual void GetVoice(VoiceInfo& out) = 0;
 };

@@ -11,6 +11,7 @@ class IAdvice;
 class ILaneInfoHolder;
 class IRouteCalculationDrawer;
 class IRouteManager;
+class RouteAdviceList;
 
 class IRouting {
 public:
@@ -52,4 +53,9 @@ public:
     virtual bool RemoveAvoidances(bool queryOnly) = 0;
     virtual void RequestAdvices(bool force) = 0;
     virtual void StopSimulation() = 0;
+    // The advices of every calculated leg of the plan, the cursor on the first; empty for an
+    // empty plan, a plan without targets or a closed core.
+    virtual void GetRouteAdviceList(std::unique_ptr<RouteAdviceList>& out, const quor::IntfPtr<IRouteManager>& plan) = 0;
+    // The same for the current plan.
+    virtual void GetCurrentRouteAdviceList(std::unique_ptr<RouteAdviceList>& out) = 0;
 };

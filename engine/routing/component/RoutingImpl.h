@@ -22,6 +22,8 @@
 #include "foundation/threads/RecursiveLock.h"
 
 class IAdviceList;
+class IAppFunctionality;
+struct AdviceParams;
 class IRouteIterator;
 class IServerObject;
 class RouteResult;
@@ -70,6 +72,8 @@ public:
     bool RemoveAvoidances(bool queryOnly) override;
     void RequestAdvices(bool force) override;
     void StopSimulation() override;
+    void GetRouteAdviceList(std::unique_ptr<RouteAdviceList>& out, const quor::IntfPtr<IRouteManager>& plan) override;
+    void GetCurrentRouteAdviceList(std::unique_ptr<RouteAdviceList>& out) override;
 
     // The traffic manager's recalculation of an active route after traffic messages changed.
     void RecalculateForTraffic(IRouteCalculationDrawer* drawer);
@@ -97,6 +101,9 @@ private:
     ILocationPartPtr RelocatePedestrianDestination(const ILocationPartPtr& destination);
     void AnnouncePedestrianZone(ITarget& target);
     void HandleTargetReached();
+
+    // The advice parameters of the route description.
+    AdviceParams RouteDescriptionParams(IAppFunctionality& app);
 
     // Display records.
     void UpdateSpeedLimit(const PositionInfo& position);

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr wchar_t kArrivalMark = L'@';
 constexpr float kRelocationMargin = 0.0001f;
 // Pedestrian zones are what the relocation looks past.
 const IntKeyMap kPedestrianZoneClasses = {1005, 1007};
@@ -75,7 +74,7 @@ void RoutingImpl::OnAdvices(std::shared_ptr<IAdviceList> advices) {
     if (!advice) return;
     const wchar_t* spoken = advice->GetSpokenText();
     std::wstring text = spoken != nullptr ? spoken : L"";
-    const size_t mark = text.find(kArrivalMark);
+    const size_t mark = text.find(IAdvice::kArrivalMark);
     const bool reached = mark != std::wstring::npos;
     if (reached) text.resize(mark);
     if (!text.empty()) {

@@ -21,6 +21,9 @@
 #include "engine/routing/component/IMapControl.h"
 #include "engine/routing/component/IRouteCalculationDrawer.h"
 #include "engine/routing/component/RoutingCoreLink.h"
+#include "engine/routing/component/VoiceInfo.h"
+#include "foundation/geo/ScreenRect.h"
+#include "foundation/gfx/IBitmapContext.h"
 #include "engine/routing/location/IServerObject.h"
 #include "engine/routing/position/IGPSManager.h"
 #include "engine/routing/position/PositionInfo.h"
@@ -52,6 +55,13 @@ public:
     void ReleaseMapData() override { ++releases; }
     void SetRouteType(int type) override { routeTypes.push_back(type); }
     std::wstring GetProgramDirectory() override { return directory; }
+    int GetVoiceLanguageId() override { return voice.languageId; }
+    int VoiceLanguage(int languageId, std::wstring& name) override {
+        name = L"voice";
+        return languageId * 10;
+    }
+    bool IsImperialUnits() override { return imperial; }
+    void GetVoice(VoiceInfo& out) override { out = voice; }
     std::vector<SpeakCall> Spoken() const {
         std::lock_guard guard(lock_);
         return spoken_;
@@ -60,16 +70,51 @@ public:
     int releases = 0;
     std::vector<int> routeTypes;
     std::wstring directory = L"\\Program\\";
+    bool imperial = false;
+    VoiceInfo voice;
 
 private:
     mutable std::mutex lock_;
     std::vector<SpeakCall> spoken_;
 };
 
+// Records what the drawers ask of it into a shared log; hands out a real bitmap.
 class FakeMapControl final : public IMapControl {
 public:
     void SetHighlightedElements(const std::vector<RouteBlockEntry>& links) override { highlighted.push_back(links); }
+    void Redraw(bool immediate) override {
+        Log("redraw " + std::to_string(immediate) + " listeners " + std::to_string(listeners.Count()));
+    }
+    IBitmapContextFPtr LockMapBitmap() override {
+        ++locks;
+        return bitmap;
+    }
+    void UnlockMapBitmap() override { ++unlocks; }
+    GeoRect GetVisibleArea() override { return view; }
+    bool ShowAreaInScreenRect(const GeoRect& area, const ScreenRect* screen) override {
+        shown.emplace_back(area, screen != nullptr ? std::optional<ScreenRect>(*screen) : std::nullopt);
+        Log("show");
+        return true;
+    }
+    quor::IntfPtr<IDrawingSurface> CreateDrawingSurface(int width, int height) override {
+        surfaceSizes.emplace_back(width, height);
+        return surface;
+    }
+    MapListeners& GetMapListeners() override { return listeners; }
+    void Log(const std::string& entry) {
+        if (log != nullptr) log->push_back(entry);
+    }
+
     std::vector<std::vector<RouteBlockEntry>> highlighted;
+    MapListeners listeners;
+    IBitmapContextFPtr bitmap;
+    GeoRect view;
+    quor::IntfPtr<IDrawingSurface> surface;
+    std::vector<std::pair<GeoRect, std::optional<ScreenRect>>> shown;
+    std::vector<std::pair<int, int>> surfaceSizes;
+    int locks = 0;
+    int unlocks = 0;
+    std::vector<std::string>* log = nullptr;
 };
 
 class FakeTraffic final : public ITMCManager {
@@ -351,7 +396,7 @@ public:
     RouterServicePtr GetRouterService() override { return withRouter ? router : RouterServicePtr(); }
     IGPSManager* GetGPSManager() override { return withGps ? &gps : nullptr; }
     ITMCManager* GetTMCManager() override { return withTraffic ? &traffic : nullptr; }
-    IMapControl* GetMapControl() override { return &map; }
+    IMapControl* GetMapControl() override { return withMapControl ? &map : nullptr; }
     IAppFunctionality* GetAppFunctionality() override { return &app; }
     bool GetSpeedLimitData(int32_t linkId, SpeedLimitData& out) override {
         const auto it = limits.find(linkId);
@@ -366,6 +411,7 @@ public:
     bool withRouter = true;
     bool withGps = true;
     bool withTraffic = true;
+    bool withMapControl = true;
     FakeOnboardServer server;
     RouterServicePtr router{new FakeRouter()};
     FakeGpsManager gps;
@@ -387,6 +433,9 @@ public:
     }
     void SetLegCount(int count) override { calls.push_back("count " + std::to_string(count)); }
     void SetCurrentLeg(int leg) override { calls.push_back("current " + std::to_string(leg)); }
+    void ShowPlanArea() override {}
+    void ZoomToPosition() override {}
+    void Redraw() override {}
     std::vector<std::string> calls;
     std::vector<std::pair<ITarget*, ITarget*>> legs;
 };

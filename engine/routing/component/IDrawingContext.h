@@ -1,0 +1,28 @@
+#pragma once
+// The drawing operations of the map renderer's drawing context that routing's pictures use.
+// Points are in hundredths of a pixel.
+#include <cstdint>
+
+#include "foundation/geo/GeoPoint.h"
+#include "foundation/gfx/Forward.h"
+
+struct ViewPoint {
+    int32_t x = 0;
+    int32_t y = 0;
+
+    bool operator==(const ViewPoint&) const = default;
+};
+
+class IDrawingContext {
+public:
+    virtual ~IDrawingContext() = default;
+    virtual bool SetLineColor(uint32_t colour) = 0;
+    // Pixels.
+    virtual bool SetLineWidth(int32_t width) = 0;
+    virtual bool DrawPolyline(const ViewPoint* points, int32_t count, int32_t flags) = 0;
+    // The image stretched to width x height pixels, centred at the point.
+    virtual bool DrawBitmapScaled(const ViewPoint& centre, const IBitmapContextFPtr& image, int32_t width,
+                                  int32_t height, int32_t mode) = 0;
+    // With the view's projection; false when the point has no place on the screen.
+    [[nodiscard]] virtual bool ProjectPoint(const GeoPoint& point, ViewPoint& out) = 0;
+};

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "tests/engine/routing/component/DrawerFixture.h"
+
+namespace routingtest {
+namespace {
+
+using MapControlListenerTest = DrawerFixture;
+
+TEST_F(MapControlListenerTest, EachConnectAddsADelegateAndDisconnectRemovesThemAll) {
+    CountingListener listener(*link_);
+    EXPECT_FALSE(listener.IsConnected());
+    listener.Connect();
+    listener.Connect();
+    EXPECT_TRUE(listener.IsConnected());
+    EXPECT_EQ(Map().listeners.Count(), 2u);
+    Map().listeners.Raise(7);
+    EXPECT_EQ(listener.events, (std::vector<int>{7, 7}));
+
+    listener.Disconnect();
+    EXPECT_EQ(Map().listeners.Count(), 0u);
+    EXPECT_TRUE(listener.IsConnected());  // left as it is
+    Map().listeners.Raise(8);
+    EXPECT_EQ(listener.events.size(), 2u);
+}
+
+TEST_F(MapControlListenerTest, WithoutMapControlNothingIsConnected) {
+    link_->withMapControl = false;
+    CountingListener listener(*link_);
+    listener.Connect();
+    listener.Disconnect();
+    EXPECT_FALSE(listener.IsConnected());
+}
+
+}  // namespace
+}  // namespace routingtest
