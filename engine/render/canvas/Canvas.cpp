@@ -80,20 +80,12 @@ bool Canvas::SelectStyle(uint32_t styleClass) {
     return true;
 }
 
-const ILineStyle* Canvas::TakeLineStyle() {
-    if (styleKind_ != SelectedStyleKind::Line) return nullptr;
-    const auto* line = static_cast<const ILineStyle*>(style_);
+const void* Canvas::TakeStyle(SelectedStyleKind kind) {
+    if (styleKind_ != kind) return nullptr;
+    const void* style = style_;
     style_ = nullptr;
     styleKind_ = SelectedStyleKind::None;
-    return line;
-}
-
-const IAreaStyle* Canvas::TakeAreaStyle() {
-    if (styleKind_ != SelectedStyleKind::Area) return nullptr;
-    const auto* area = static_cast<const IAreaStyle*>(style_);
-    style_ = nullptr;
-    styleKind_ = SelectedStyleKind::None;
-    return area;
+    return style;
 }
 
 uint32_t Canvas::ViewFlags(uint32_t flags) { return (flags & DrawFlagScreen) != 0 ? flags : flags | DrawFlagFlat; }

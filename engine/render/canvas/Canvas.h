@@ -122,8 +122,8 @@ protected:
         return clipper_.Clip(points, closed);
     }
     // The selected style of a kind, dropping it; null when another kind (or none) is selected.
-    const ILineStyle* TakeLineStyle();
-    const IAreaStyle* TakeAreaStyle();
+    const ILineStyle* TakeLineStyle() { return static_cast<const ILineStyle*>(TakeStyle(SelectedStyleKind::Line)); }
+    const IAreaStyle* TakeAreaStyle() { return static_cast<const IAreaStyle*>(TakeStyle(SelectedStyleKind::Area)); }
 
     MapDrawOptionsPtr options_;
     MapDrawResources* resources_ = nullptr;
@@ -147,6 +147,7 @@ private:
     template <class Point, class Segment>
     static bool BuildRuns(const Point* points, size_t count, ViewPoint* out, size_t& outCount, Segment segment);
     platform::gdi::LogFont TextFont(int32_t size, int32_t bold) const;
+    const void* TakeStyle(SelectedStyleKind kind);
 
     const void* style_ = nullptr;
     SelectedStyleKind styleKind_ = SelectedStyleKind::None;

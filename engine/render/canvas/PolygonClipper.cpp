@@ -52,8 +52,8 @@ std::span<const ViewPoint> PolygonClipper::Clip(std::span<const ViewPoint> point
     a_.reserve(points.size() * 2);
     b_.reserve(points.size() * 2);
     a_.assign(points.begin(), points.end());
-    const ClipEdge edges[] = {{true, true, rect_.y0}, {true, false, rect_.y1}, {false, true, rect_.x0},
-                              {false, false, rect_.x1}};
+    const ClipEdge edges[] = {{true, true, rect_.top}, {true, false, rect_.bottom}, {false, true, rect_.left},
+                              {false, false, rect_.right}};
     ClipPass(a_, b_, closed, edges[0]);
     ClipPass(b_, a_, closed, edges[1]);
     ClipPass(a_, b_, closed, edges[2]);
