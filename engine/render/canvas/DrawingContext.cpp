@@ -370,7 +370,9 @@ void DrawingContext::UpdateResources(const ScreenRect& viewRect) {
 bool DrawingContext::BeginDraw(const MapDrawOptionsPtr& options, const ScreenRect& viewRect,
                                const IProjection& projection) {
     if (!Canvas::BeginDraw(options, viewRect, projection)) return false;
-    if (bitmap_->GetKitImage() != target_) {
+    // A new target has a camera of its own to set up.
+    const bool newTarget = bitmap_->GetKitImage() != target_;
+    if (newTarget) {
         target_ = bitmap_->GetKitImage();
         vertexBuffer_.reset();
         if (target_ != nullptr) vertexBuffer_ = vertexBufferFactory_();
@@ -378,7 +380,7 @@ bool DrawingContext::BeginDraw(const MapDrawOptionsPtr& options, const ScreenRec
             SetThreadErrorInfo(kRenderComponent, kNoVertexBufferCode, kNoVertexBufferSeverity, L"", L"", -1);
     }
     if (target_ == nullptr) return false;
-    if (CameraOutdated(*projection_)) {
+    if (newTarget || CameraOutdated(*projection_)) {
         if (resources_ != nullptr) resources_->labelSet.Clear();
         int32_t distance = kFlatViewDistance;
         if (Is3D())
