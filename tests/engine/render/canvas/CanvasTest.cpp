@@ -5,6 +5,7 @@
 #include "engine/render/canvas/DrawingContext.h"
 #include "engine/render/view/ScreenRounding.h"
 #include "foundation/gfx/IBitmapContext.h"
+#include "platform/kit/KitVertexBuffer.h"
 #include "tests/engine/render/canvas/CanvasFixture.h"
 #include "tests/engine/render/canvas/StubStyleSheet.h"
 
@@ -161,6 +162,17 @@ TEST_F(CanvasTest, GeographicFormsDrawFlatThroughTheViewForm) {
     context_.DrawPolygon(square, 4, 0);
     EXPECT_EQ(Frame().GetPixel(16, 12), Native(0x0000FF));
     EXPECT_EQ(Frame().GetPixel(1, 1), Native(0xFFFFFF));
+
+    // A rectangle in millionths reaches east and south of its corner, rounded to pixels.
+    const GeoPointMicro corner{8000000, 50000000};
+    context_.DrawRectangle(corner, 500, 300, 0);
+    const ScreenPoint a = context_.GetProjection()->GeoToScreen(corner);
+    const ScreenPoint b = context_.GetProjection()->GeoToScreen({8000500, 49999700});
+    const kit::KitVertexBuffer& buffer = *context_.GetVertexBuffer();
+    ASSERT_EQ(buffer.Committed(), 4u);
+    EXPECT_EQ(buffer.Vertices()[2].x - buffer.Vertices()[0].x, RoundHundredths(b.x - a.x) << 16);
+    EXPECT_EQ(buffer.Vertices()[2].y - buffer.Vertices()[0].y, RoundHundredths(b.y - a.y) << 16);
+    EXPECT_GT(b.y, a.y);
 }
 
 }  // namespace

@@ -58,6 +58,40 @@ TEST_F(DrawingContextTest, ArcsStepFiveDegreesFromAfterTheStartToTheEnd) {
             << start << ".." << end;
 }
 
+TEST_F(DrawingContextTest, AFlatPolylineLeavingTheViewRunsTenPixelsOutsideIt) {
+    ASSERT_TRUE(BeginFlat(320, 240));
+    const ViewPoint out[] = {{5000, 5000}, {5000, -5000}, {8000, -5000}, {8000, 5000}};
+    context_.DrawPolyline(out, 4, 0);
+    const auto v = Vertices();
+    ASSERT_EQ(v.size(), 4u);
+    const int32_t expected[][2] = {{50, 50}, {50, -10}, {80, -10}, {80, 50}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(v[i].x, expected[i][0] << 16) << i;
+        EXPECT_EQ(v[i].y, static_cast<int32_t>(static_cast<uint32_t>(expected[i][1]) << 16)) << i;
+    }
+}
+
+TEST_F(DrawingContextTest, TiltedPointsAreUntiltedAndHiddenOnesSkipped) {
+    const auto projection = rendertest::TiltedProjection(320, 240, 30);
+    ASSERT_TRUE(Begin(*projection));
+    // Off the tilted screen: nothing.
+    EXPECT_TRUE(KitCalls([&] { context_.DrawCircle(ViewPoint{-2000, 12000}, 5, 0); }).empty());
+    // On it: drawn through the camera around the untilted, rounded centre.
+    const ViewPoint at{10000, 20000};
+    EXPECT_EQ(KitCalls([&] { context_.DrawCircle(at, 5, DrawFlagFixedWidth); }),
+              (std::vector<std::wstring>{L"DrawBuffer(72 vertices, 0x800104)"}));
+    const ScreenPoint flat = projection->UntiltPoint(at);
+    const auto v = Vertices();
+    EXPECT_EQ(v[0].x, ((flat.x + 50) / 100 << 16) + (5 << 16));
+    EXPECT_EQ(v[0].y, (flat.y + 50) / 100 << 16);
+    // Screen positions are drawn directly, flat positions through the camera as given.
+    EXPECT_EQ(KitCalls([&] { context_.DrawLine(at, ViewPoint{12000, 20000}, DrawFlagScreen); }),
+              (std::vector<std::wstring>{L"DrawBuffer(2 vertices, 0x1812)"}));
+    EXPECT_EQ(KitCalls([&] { context_.DrawLine(at, ViewPoint{12000, 20000}, DrawFlagFlat); }),
+              (std::vector<std::wstring>{L"DrawBuffer(2 vertices, 0x801812)"}));
+    EXPECT_EQ(Vertices()[0].x, 100 << 16);
+}
+
 TEST_F(DrawingContextTest, OpacitySwitchesBlendingOnlyWhenItChanges) {
     EXPECT_FALSE(context_.SetOpacity(128));  // no target yet
     ASSERT_TRUE(BeginFlat(32, 24));
@@ -216,6 +250,19 @@ TEST_F(DrawingContextTest, LongPolygonsDrawWhole) {
     context_.DrawPolygon(ring.data(), ring.size(), 0);
     EXPECT_EQ(context_.GetVertexBuffer()->Committed(), 5000u);
     EXPECT_NEAR(testsupport::CountPixels(Frame(), Native(0x0000FF)), M_PI * 80 * 80, 300);
+
+    // 2,000 teeth poking out of the top of the clip: clipping makes 6,002 points of 4,002.
+    std::vector<ViewPoint> comb;
+    for (int32_t i = 0; i < 2000; ++i) {
+        comb.push_back({i * 15, 12000});
+        comb.push_back({i * 15, -5000});
+    }
+    comb.push_back({30000, 20000});
+    comb.push_back({0, 20000});
+    Target().Clear(0);
+    context_.DrawPolygon(comb.data(), comb.size(), 0);
+    EXPECT_EQ(context_.GetVertexBuffer()->Committed(), 6002u);
+    EXPECT_EQ(Frame().GetPixel(150, 150), Native(0x0000FF));
 }
 
 TEST_F(DrawingContextTest, WithoutAVertexBufferTheErrorIsRecordedAndNothingIsDrawn) {
