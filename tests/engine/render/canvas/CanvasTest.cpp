@@ -22,6 +22,12 @@ TEST_F(CanvasTest, TheClipLiesTenPixelsOutsideAFlatView) {
     EXPECT_EQ(context_.GetClipRect(), (ClipRect{1000, 2000, 11000, 10000}));
     // The kit takes the corners inclusive.
     EXPECT_EQ(Target().Clip(), (gfx::IntRect{20, 30, 101, 91}));
+    // Opening only the kit's clip leaves the canvas's; resetting to the target sets both.
+    ASSERT_TRUE(context_.ResetClip(false));
+    EXPECT_EQ(Target().Clip(), (gfx::IntRect{0, 0, 320, 240}));
+    EXPECT_EQ(context_.GetClipRect(), (ClipRect{1000, 2000, 11000, 10000}));
+    ASSERT_TRUE(context_.ResetClip(true));
+    EXPECT_EQ(context_.GetClipRect(), (ClipRect{-1000, -1000, 33000, 25000}));
 }
 
 TEST_F(CanvasTest, TheTiltedClipIsTheUntiltedAreaFromTheHorizonToBelowTheView) {
