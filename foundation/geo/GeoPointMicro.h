@@ -12,4 +12,9 @@ struct GeoPointMicro {
 
     // Each value times 0.000001 in double precision, narrowed to float.
     GeoPoint ToGeoPoint() const;
+    // Each value times 1,000,000, rounded half away from zero.
+    static GeoPointMicro FromGeoPoint(GeoPoint point);
 };
+
+// Degrees to millionths, rounded half away from zero.
+int32_t DegreesToMicro(float degrees);

@@ -2,18 +2,8 @@
 
 #include <utility>
 
+#include "foundation/geo/GeoPointMicro.h"
 #include "foundation/geo/GeoRectMicro.h"
-
-namespace {
-
-constexpr double kMicrosPerDegree = 1000000.0;
-
-int32_t ToMicro(float degrees) {
-    const double scaled = static_cast<double>(degrees) * kMicrosPerDegree;
-    return static_cast<int32_t>(degrees < 0.0f ? scaled - 0.5 : scaled + 0.5);
-}
-
-}  // namespace
 
 GeoPoint GeoRect::Center() const { return GeoPoint{(x0 + x1) * 0.5f, (y0 + y1) * 0.5f}; }
 
@@ -31,7 +21,7 @@ void GeoRect::Inflate(float dx, float dy) {
     y1 += dy;
 }
 
-GeoRectMicro GeoRect::ToMicroDegrees() const { return GeoRectMicro{ToMicro(x0), ToMicro(y0), ToMicro(x1), ToMicro(y1)}; }
+GeoRectMicro GeoRect::ToMicroDegrees() const { return GeoRectMicro{DegreesToMicro(x0), DegreesToMicro(y0), DegreesToMicro(x1), DegreesToMicro(y1)}; }
 
 bool GeoRect::IsZero() const { return x0 == 0.0f && y0 == 0.0f && x1 == 0.0f && y1 == 0.0f; }
 

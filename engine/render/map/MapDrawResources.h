@@ -8,6 +8,7 @@
 #include "engine/render/style/PolylineAccumulator.h"
 #include "foundation/geo/GeoPoint.h"
 #include "foundation/geo/ScreenRect.h"
+#include "foundation/gfx/Forward.h"
 #include "platform/gdi/GdiTypes.h"
 
 class IProjection;
@@ -30,5 +31,7 @@ struct MapDrawResources {
     LabelPlacer labelSet;
     PolylineAccumulator polylineAccumulator;
     uint32_t backgroundColour = 0x00FFFFFF;
+    // The frame's finished off-screen bitmap, which the drawing engine hands out.
+    IBitmapContextFPtr currentBitmap;
     bool trackCorners = true;
 };

@@ -8,3 +8,7 @@ class LabelPlacer;
 class PolylineAccumulator;
 class BrushCache;
 struct ShieldColours;
+class IMapStyleSheet;
+class ILineStyle;
+class IIconStyle;
+class IAreaStyle;

@@ -2,53 +2,19 @@
 // their 565 pixels with tests/golden/frames.txt ("name WxH digest" per line). A mismatch
 // writes the frame as PNG to the build's artifacts folder; QELMO_UPDATE_GOLDENS=1
 // rewrites the list after the frames were looked at.
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
-#include <vector>
-
 #include <gtest/gtest.h>
-#include <openssl/sha.h>
 
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/display/WindowSurface.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/text/FixedCellFontEngine.h"
 #include "platform/windows/Window.h"
-#include "tests/support/BuildPaths.h"
+#include "tests/support/FrameCheck.h"
 
 namespace {
 
 using namespace platform;
 using namespace platform::gdi;
-
-std::string GoldenListPath() { return std::string(testsupport::SourceFolder()) + "/tests/golden/frames.txt"; }
-std::string ArtifactFolder() { return std::string(testsupport::BuildFolder()) + "/artifacts"; }
-
-struct Golden {
-    std::string size;
-    std::string digest;
-};
-
-std::map<std::string, Golden> ReadList() {
-    std::map<std::string, Golden> list;
-    std::ifstream in(GoldenListPath());
-    std::string name, size, digest;
-    while (in >> name >> size >> digest) list[name] = Golden{size, digest};
-    return list;
-}
-
-std::string Digest(const gfx::Surface& s) {
-    std::vector<unsigned char> pixels;
-    for (int32_t y = 0; y < s.Height(); ++y) pixels.insert(pixels.end(), s.Row(y), s.Row(y) + s.Width() * 2);
-    unsigned char out[SHA256_DIGEST_LENGTH];
-    SHA256(pixels.data(), pixels.size(), out);
-    std::ostringstream hex;
-    for (unsigned char c : out) hex << std::hex << (c >> 4) << (c & 15);
-    return hex.str();
-}
 
 // Draws a screen with one window DC, as a program frame would.
 void DrawLabels(HDC dc, int32_t width, int32_t height) {
@@ -125,8 +91,6 @@ TEST_F(GoldenFrameTest, ScreensMatchTheirDigests) {
         int32_t width, height;
     };
     const Screen screens[] = {{"labels-480x272", 480, 272}, {"labels-320x240", 320, 240}, {"labels-240x320", 240, 320}};
-    const bool update = std::getenv("QELMO_UPDATE_GOLDENS") && std::string(std::getenv("QELMO_UPDATE_GOLDENS")) == "1";
-    std::map<std::string, Golden> list = ReadList();
     for (const Screen& s : screens) {
         auto surface = display::WindowSurface::Create(s.width, s.height, 16);
         display::WindowSurface::Bind(window_, surface);
@@ -136,24 +100,7 @@ TEST_F(GoldenFrameTest, ScreensMatchTheirDigests) {
         ReleaseDC(window_, dc);
         gfx::Surface frame;
         ASSERT_TRUE(display::HeadlessDisplay(surface).Capture(frame));
-        const std::string size = std::to_string(s.width) + "x" + std::to_string(s.height);
-        const std::string digest = Digest(frame);
-        if (update) {
-            list[s.name] = Golden{size, digest};
-            continue;
-        }
-        const auto it = list.find(s.name);
-        const bool same = it != list.end() && it->second.size == size && it->second.digest == digest;
-        if (!same) {
-            std::filesystem::create_directories(ArtifactFolder());
-            const std::string path = ArtifactFolder() + "/" + s.name + ".png";
-            EXPECT_TRUE(display::WritePngFile(frame, path));
-            ADD_FAILURE() << s.name << " differs from its golden digest; see " << path;
-        }
-    }
-    if (update) {
-        std::ofstream out(GoldenListPath());
-        for (const auto& [name, g] : list) out << name << ' ' << g.size << ' ' << g.digest << '\n';
+        EXPECT_EQ(testsupport::CheckGoldenFrame(s.name, frame), "");
     }
 }
 

@@ -1,0 +1,155 @@
+#include "tests/support/FrameCheck.h"
+
+#include <openssl/sha.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <sstream>
+
+#include "platform/display/HeadlessDisplay.h"
+#include "platform/gfx/PixelFormat.h"
+#include "tests/support/BuildPaths.h"
+#include "tests/support/SurfaceArt.h"
+
+namespace testsupport {
+
+namespace {
+
+struct GoldenEntry {
+    std::string size;
+    std::string digest;
+};
+
+std::map<std::string, GoldenEntry> ReadManifest() {
+    std::map<std::string, GoldenEntry> list;
+    std::ifstream in(GoldenManifestPath());
+    std::string name, size, digest;
+    while (in >> name >> size >> digest) list[name] = GoldenEntry{size, digest};
+    return list;
+}
+
+bool WriteManifest(const std::map<std::string, GoldenEntry>& list) {
+    const std::string path = GoldenManifestPath();
+    const std::string temporary = path + ".new";
+    {
+        std::ofstream out(temporary);
+        for (const auto& [name, entry] : list) out << name << ' ' << entry.size << ' ' << entry.digest << '\n';
+        if (!out) return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    return !error;
+}
+
+bool UpdateRequested() {
+    const char* value = std::getenv("QELMO_UPDATE_GOLDENS");
+    return value != nullptr && std::string(value) == "1";
+}
+
+std::string Join(const std::vector<std::string>& rows) {
+    std::string text;
+    for (const std::string& row : rows) text += row + '\n';
+    return text;
+}
+
+}  // namespace
+
+std::string GoldenManifestPath() { return std::string(SourceFolder()) + "/tests/golden/frames.txt"; }
+std::string FrameArtifactFolder() { return std::string(BuildFolder()) + "/artifacts"; }
+
+std::vector<std::string> FrameArt(const gfx::Surface& frame, const std::vector<FrameLegend>& legend) {
+    return SurfaceArt(frame, [&legend](uint32_t value) {
+        for (const FrameLegend& entry : legend)
+            if (entry.native == value) return entry.glyph;
+        return '?';
+    });
+}
+
+std::string FrameDigest(const gfx::Surface& frame) {
+    const size_t rowBytes = static_cast<size_t>(frame.Width()) * frame.BytesPerPixel();
+    std::vector<unsigned char> pixels;
+    pixels.reserve(rowBytes * static_cast<size_t>(frame.Height()));
+    for (int32_t y = 0; y < frame.Height(); ++y) pixels.insert(pixels.end(), frame.Row(y), frame.Row(y) + rowBytes);
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(pixels.data(), pixels.size(), digest);
+    std::ostringstream hex;
+    for (unsigned char c : digest) hex << std::hex << (c >> 4) << (c & 15);
+    return hex.str();
+}
+
+std::string CheckGoldenFrame(const std::string& name, const gfx::Surface& frame) {
+    const std::string size = std::to_string(frame.Width()) + "x" + std::to_string(frame.Height());
+    const std::string digest = FrameDigest(frame);
+    std::map<std::string, GoldenEntry> list = ReadManifest();
+    if (UpdateRequested()) {
+        list[name] = GoldenEntry{size, digest};
+        return WriteManifest(list) ? std::string() : "cannot rewrite " + GoldenManifestPath();
+    }
+    const auto it = list.find(name);
+    if (it != list.end() && it->second.size == size && it->second.digest == digest) return {};
+    std::filesystem::create_directories(FrameArtifactFolder());
+    const std::string path = FrameArtifactFolder() + "/" + name + ".png";
+    const bool written = platform::display::WritePngFile(frame, path);
+    return name + " (" + size + " " + digest + ") differs from its golden entry; " +
+           (written ? "see " + path : "the PNG could not be written");
+}
+
+std::vector<std::string> CoarseFrameArt(const gfx::Surface& frame, const std::vector<FrameLegend>& legend) {
+    std::vector<gfx::Rgba> colours;
+    for (const FrameLegend& entry : legend) colours.push_back(gfx::UnpackColour(frame.Format(), entry.native));
+    std::vector<std::string> rows;
+    for (int32_t cy = 0; cy < frame.Height(); cy += kCoarseCell) {
+        std::string row;
+        for (int32_t cx = 0; cx < frame.Width(); cx += kCoarseCell) {
+            int64_t r = 0, g = 0, b = 0, n = 0;
+            for (int32_t y = cy; y < std::min(cy + kCoarseCell, frame.Height()); ++y)
+                for (int32_t x = cx; x < std::min(cx + kCoarseCell, frame.Width()); ++x) {
+                    const gfx::Rgba c = gfx::UnpackColour(frame.Format(), frame.GetPixel(x, y));
+                    r += c.r;
+                    g += c.g;
+                    b += c.b;
+                    ++n;
+                }
+            char glyph = '?';
+            int64_t best = std::numeric_limits<int64_t>::max();
+            for (size_t i = 0; i < colours.size(); ++i) {
+                const int64_t dr = r - n * colours[i].r, dg = g - n * colours[i].g, db = b - n * colours[i].b;
+                const int64_t distance = dr * dr + dg * dg + db * db;
+                if (distance < best) {
+                    best = distance;
+                    glyph = legend[i].glyph;
+                }
+            }
+            row += glyph;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::string CheckCoarseFrame(const gfx::Surface& frame, const std::vector<FrameLegend>& legend,
+                             const std::vector<std::string>& expected, int allowedCells) {
+    const std::vector<std::string> actual = CoarseFrameArt(frame, legend);
+    int differing = 0;
+    bool shapeDiffers = actual.size() != expected.size();
+    for (size_t y = 0; !shapeDiffers && y < actual.size(); ++y) {
+        if (actual[y].size() != expected[y].size()) {
+            shapeDiffers = true;
+            break;
+        }
+        for (size_t x = 0; x < actual[y].size(); ++x) differing += actual[y][x] != expected[y][x];
+    }
+    if (!shapeDiffers && differing <= allowedCells) return {};
+    std::ostringstream message;
+    if (shapeDiffers)
+        message << "the coarse picture has another shape";
+    else
+        message << differing << " cells differ, " << allowedCells << " allowed";
+    message << "; actual:\n" << Join(actual) << "expected:\n" << Join(expected);
+    return message.str();
+}
+
+}  // namespace testsupport
