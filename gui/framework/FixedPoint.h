@@ -7,3 +7,7 @@
 constexpr int32_t FixMul(int32_t a, int32_t b) { return gfx::Mul16(a, b); }
 // b != 0; callers guarantee it.
 constexpr int32_t FixDiv(int32_t a, int32_t b) { return gfx::Div16(a, b); }
+
+// A stream's floating-point value as 16.16 (times 65536, truncated). Values beyond the
+// 32-bit range saturate and NaN gives 0, so file data cannot make the conversion undefined.
+int32_t FloatToFixed(float value);
