@@ -26,9 +26,9 @@ void CGUICompositeObject::ReadFromStream() {
 }
 
 CGUIObject* CGUICompositeObject::GetObjectAtPoint(const int32_t& x, const int32_t& y) {
-    const int32_t x1 = GetDrawnX() + parentOriginX_;
-    const int32_t y1 = GetDrawnY() + parentOriginY_;
-    if (x < x1 || y < y1 || x > x1 + GetDrawnWidth() || y > y1 + GetDrawnHeight()) return nullptr;
+    const int32_t x1 = FixAdd(GetDrawnX(), parentOriginX_);
+    const int32_t y1 = FixAdd(GetDrawnY(), parentOriginY_);
+    if (x < x1 || y < y1 || x > FixAdd(x1, GetDrawnWidth()) || y > FixAdd(y1, GetDrawnHeight())) return nullptr;
     for (auto* node = drawingOrder_.GetLast(); node; node = node->previous) {
         CGUIObject* child = node->element;
         const int32_t cx1 = child->GetAbsXPos();

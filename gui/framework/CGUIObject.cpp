@@ -83,9 +83,9 @@ void CGUIObject::SetParent(CGUICompositeObject* parent) {
 
 CGUIObject* CGUIObject::GetObjectAtPoint(const int32_t& x, const int32_t& y) {
     if (invisible_) return nullptr;
-    const int32_t x1 = drawnX_ + parentOriginX_;
-    const int32_t y1 = drawnY_ + parentOriginY_;
-    const CGUIRect drawn(x1, y1, x1 + drawnWidth_, y1 + drawnHeight_);
+    const int32_t x1 = FixAdd(drawnX_, parentOriginX_);
+    const int32_t y1 = FixAdd(drawnY_, parentOriginY_);
+    const CGUIRect drawn(x1, y1, FixAdd(x1, drawnWidth_), FixAdd(y1, drawnHeight_));
     if (!drawn.IsValid()) return nullptr;
     const bool inside = x >= drawn.GetX1() && x <= drawn.GetX2() && y >= drawn.GetY1() && y <= drawn.GetY2();
     return inside ? this : nullptr;
@@ -215,13 +215,15 @@ bool CGUIObject::IsCompositeObject() { return false; }
 void CGUIObject::FocusGained() { InvalidateArea(); }
 
 CGUIRect CGUIObject::GetAbsoluteRect() const {
-    const int32_t x1 = GetAbsXPos();
-    const int32_t y1 = GetAbsoluteY();
-    return CGUIRect(x1, y1, x1 + width_, y1 + height_);
+    return CGUIRect(GetAbsXPos(), GetAbsoluteY(), GetAbsXPosREdge(), GetAbsoluteBottom());
 }
 
-int32_t CGUIObject::GetCenterX() const { return drawnX_ + parentOriginX_ + FixDiv(drawnWidth_, kFixedTwo); }
-int32_t CGUIObject::GetCenterY() const { return drawnY_ + parentOriginY_ + FixDiv(drawnHeight_, kFixedTwo); }
+int32_t CGUIObject::GetCenterX() const {
+    return FixAdd(FixAdd(drawnX_, parentOriginX_), FixDiv(drawnWidth_, kFixedTwo));
+}
+int32_t CGUIObject::GetCenterY() const {
+    return FixAdd(FixAdd(drawnY_, parentOriginY_), FixDiv(drawnHeight_, kFixedTwo));
+}
 
 bool CGUIObject::IsDescendantOf(const CGUIObject* object) const {
     if (!object) return false;
@@ -240,8 +242,8 @@ void CGUIObject::SetBehaviour(CGUIAttachedBehaviour* behaviour) {
 
 void CGUIObject::UpdateAbsolutePosition() {
     if (!parent_) return;
-    parentOriginX_ = parent_->parentOriginX_ + parent_->x_;
-    parentOriginY_ = parent_->parentOriginY_ + parent_->y_;
+    parentOriginX_ = parent_->GetAbsXPos();
+    parentOriginY_ = parent_->GetAbsoluteY();
 }
 
 void CGUIObject::InvalidateArea() {

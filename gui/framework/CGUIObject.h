@@ -6,6 +6,7 @@
 
 #include "gui/framework/CGUIBehaviour.h"
 #include "gui/framework/CGUIRect.h"
+#include "gui/framework/FixedPoint.h"
 
 class CGUIAttachedBehaviour;
 class CGUICompositeObject;
@@ -71,10 +72,10 @@ public:
     int32_t GetHeight() const { return height_; }
     virtual void SetWidth(const int32_t& width) { width_ = width; }
     virtual void SetHeight(const int32_t& height) { height_ = height; }
-    int32_t GetAbsXPos() const { return parentOriginX_ + x_; }
-    int32_t GetAbsoluteY() const { return parentOriginY_ + y_; }
-    int32_t GetAbsXPosREdge() const { return GetAbsXPos() + width_; }
-    int32_t GetAbsoluteBottom() const { return GetAbsoluteY() + height_; }
+    int32_t GetAbsXPos() const { return FixAdd(parentOriginX_, x_); }
+    int32_t GetAbsoluteY() const { return FixAdd(parentOriginY_, y_); }
+    int32_t GetAbsXPosREdge() const { return FixAdd(GetAbsXPos(), width_); }
+    int32_t GetAbsoluteBottom() const { return FixAdd(GetAbsoluteY(), height_); }
     // The absolute rectangle from the cached parent origin and the current geometry.
     CGUIRect GetAbsoluteRect() const;
     int32_t GetCenterX() const;

@@ -14,8 +14,9 @@ public:
     void Normalise();
     bool IsNormalised() const { return x2_ >= x1_ && y2_ >= y1_; }
     bool IsValid() const { return valid_; }
-    int32_t GetWidth() const { return x2_ - x1_; }
-    int32_t GetHeight() const { return y2_ - y1_; }
+    // Differences wrap at 32 bits as on the device.
+    int32_t GetWidth() const { return Difference(x2_, x1_); }
+    int32_t GetHeight() const { return Difference(y2_, y1_); }
     int32_t GetX1() const { return x1_; }
     int32_t GetY1() const { return y1_; }
     int32_t GetX2() const { return x2_; }
@@ -30,6 +31,10 @@ public:
     bool operator==(const CGUIRect& other) const = default;
 
 private:
+    static int32_t Difference(int32_t a, int32_t b) {
+        return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+    }
+
     bool valid_ = false;
     int32_t x1_ = 0;
     int32_t y1_ = 0;

@@ -108,13 +108,13 @@ void CGfxWrap::BlitImg(const int32_t& imageId, const int32_t& x, const int32_t& 
 }
 
 CGfxWrap::FontEntry* CGfxWrap::CheckedFont(int32_t fontId, const char* message) {
-    if (fontId < -1 || fontId + 1 >= kFontTableSize) throw GfxError(message + CGUIString(fontId) + ".\n");
+    if (fontId < -1 || fontId >= kFontTableSize - 1) throw GfxError(message + CGUIString(fontId) + ".\n");
     return fonts_[fontId + 1].get();
 }
 
 bool CGfxWrap::RegisterFont(const int32_t& fontId, const char* path, const int32_t& size, const int32_t& style) {
     // Outside the table there is no entry to build.
-    if (fontId < -1 || fontId + 1 >= kFontTableSize || !path) {
+    if (fontId < -1 || fontId >= kFontTableSize - 1 || !path) {
         throw GfxError("CGfxWrap: Could not instantiate font table.\n");
     }
     fonts_[fontId + 1] = std::make_unique<FontEntry>(FontEntry{path, fontId, size, style});

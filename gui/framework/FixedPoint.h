@@ -5,6 +5,10 @@
 #include "platform/gfx/Fixed16.h"
 
 constexpr int32_t FixMul(int32_t a, int32_t b) { return gfx::Mul16(a, b); }
+// 32-bit sums of coordinates wrap as on the device rather than overflow.
+constexpr int32_t FixAdd(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
 // b != 0; callers guarantee it.
 constexpr int32_t FixDiv(int32_t a, int32_t b) { return gfx::Div16(a, b); }
 
