@@ -34,6 +34,7 @@ public:
         Expect(')');
         CGUIObject* object = kind == 'C' ? new CGUICompositeObject(x, y, w, h, parent, id)
                                          : new CGUIObject(x, y, w, h, parent, id);
+        if (!root_) root_.reset(object);
         if (Peek() == '!') {
             Take();
             while (std::isalpha(static_cast<unsigned char>(Peek()))) Flag(object, Take());
@@ -50,6 +51,9 @@ public:
         }
         return object;
     }
+
+    // The whole tree; deleting it on a failure takes every node built so far with it.
+    std::unique_ptr<CGUIObject> root_;
 
     void End() {
         Skip();
@@ -139,9 +143,9 @@ void Dump(CGUIObject* object, int depth, std::string& out) {
 
 std::unique_ptr<CGUIObject> BuildGuiTree(const std::string& description, CGUICompositeObject* parent) {
     TreeParser parser(description);
-    std::unique_ptr<CGUIObject> root(parser.Node(parent));
+    parser.Node(parent);
     parser.End();
-    return root;
+    return std::move(parser.root_);
 }
 
 std::string DumpGuiTree(CGUIObject* root) {
