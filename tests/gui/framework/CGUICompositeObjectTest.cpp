@@ -203,15 +203,8 @@ protected:
     }
     // Binds the bytes to the format's reader and loads one element.
     std::unique_ptr<CGUIObject> Load(GuiStreamFormat format, const std::vector<uint8_t>& bytes) {
-        if (format == GuiStreamFormat::Binary) {
-            CGUIBinaryStreamReader::CreateInstance();
-            CGUIBinaryStreamReader::SetAsCurrent();
-        } else {
-            CGUITaggedTextStreamReader::CreateInstance();
-            CGUITaggedTextStreamReader::SetAsCurrent();
-        }
         BytesStream stream(bytes);
-        CGUIStreamReader::GetInstance()->SetStream(&stream.file);
+        UseReader(format).SetStream(&stream.file);
         std::unique_ptr<CGUIObject> loaded;
         try {
             loaded.reset(CGUIFactory::GetInstance()->LoadDialogFromStream());

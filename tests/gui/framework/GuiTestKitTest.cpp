@@ -24,15 +24,8 @@ TEST(GuiTestKitTest, ValuesReadBackEqualInBothFormats) {
         out.Int(-123456).Hex(0x00FF8040u).Float(-2.75f).Float(1.0f / 3).Short(300).Bool(true).Bool(false);
         out.String("Straße");
         ASSERT_EQ(out.Error(), "");
-        if (format == GuiStreamFormat::Binary) {
-            CGUIBinaryStreamReader::CreateInstance();
-            CGUIBinaryStreamReader::SetAsCurrent();
-        } else {
-            CGUITaggedTextStreamReader::CreateInstance();
-            CGUITaggedTextStreamReader::SetAsCurrent();
-        }
         BytesStream stream(out.Bytes());
-        CGUIStreamReader& reader = *CGUIStreamReader::GetInstance();
+        CGUIStreamReader& reader = UseReader(format);
         reader.SetStream(&stream.file);
         EXPECT_EQ(reader.ReadInt(), -123456);
         EXPECT_EQ(reader.ReadHex(), 0x00FF8040u);
