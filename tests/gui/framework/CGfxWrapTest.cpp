@@ -69,7 +69,8 @@ TEST_F(GfxWrapTest, LineWidthColourSplitAndTextMeasure) {
     EXPECT_EQ(width, 0);
     EXPECT_GT(height, 0);
     gfx->GetTextDimensions(CGUIString("abc"), width, height);
-    EXPECT_EQ(width, 3 * RecordingGfxWrap::kCellWidth << 16);
+    EXPECT_EQ(width, 3 * gfx->CellWidth() << 16);
+    EXPECT_EQ(height, RecordingGfxWrap::kCellHeight << 16);
 }
 
 TEST_F(GfxWrapTest, InvalidatedRectNormalisesAndIsCutToTheRoot) {
@@ -114,6 +115,33 @@ TEST_F(GfxWrapTest, ImageBlitsGoThroughTheExtendedBlit) {
                                 "BlitImgExt 7,0,0,40,30,5,6,20,100,255",
                             }));
     EXPECT_EQ(gfx->GetImage(7), nullptr);
+}
+
+TEST_F(GfxWrapTest, FrameIsPaintedInsideTheClipOnly) {
+    ASSERT_TRUE(gfx->EnableFrame());
+    gfx->SetForegroundColor(0xFFFFFFu);
+    gfx->SetInvalidatedRect(Px(0), Px(0), Px(480), Px(272));
+    gfx->SetCliprect(CGUIRect(Px(10), Px(10), Px(20), Px(20)));
+    gfx->FilledRect(Px(0), Px(0), Px(15), Px(15));
+    gfx->Text(Px(100), Px(100), CGUIString("I"));  // outside the clip
+    const gfx::Surface& frame = gfx->Frame();
+    EXPECT_EQ(frame.GetPixel(10, 10), 0xFFFFu);
+    EXPECT_EQ(frame.GetPixel(14, 14), 0xFFFFu);
+    EXPECT_EQ(frame.GetPixel(15, 15), 0u);
+    EXPECT_EQ(frame.GetPixel(9, 10), 0u);
+    int lit = 0;
+    gfx->SetCliprect(CGUIRect(Px(0), Px(0), Px(480), Px(272)));
+    for (int pass = 0; pass < 2; ++pass) {
+        lit = 0;
+        for (int32_t y = 100; y < 100 + RecordingGfxWrap::kCellHeight; ++y) {
+            for (int32_t x = 100; x < 100 + gfx->CellWidth(); ++x) lit += frame.GetPixel(x, y) != 0;
+        }
+        if (pass == 0) {
+            EXPECT_EQ(lit, 0);
+            gfx->Text(Px(100), Px(100), CGUIString("I"));
+        }
+    }
+    EXPECT_GT(lit, 0);
 }
 
 TEST_F(GfxWrapTest, InstanceLifecycle) {

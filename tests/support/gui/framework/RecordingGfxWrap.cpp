@@ -1,9 +1,12 @@
 #include "tests/support/gui/framework/RecordingGfxWrap.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
 #include "foundation/strings/CGUIString.h"
+#include "platform/gfx/PixelFormat.h"
+#include "platform/text/FixedCellFontEngine.h"
 
 namespace testsupport {
 
@@ -25,7 +28,24 @@ RecordingGfxWrap* RecordingGfxWrap::CreateInstance(int32_t screenWidth, int32_t 
 }
 
 RecordingGfxWrap::RecordingGfxWrap(int32_t screenWidth, int32_t screenHeight)
-    : screenWidth_(screenWidth), screenHeight_(screenHeight) {}
+    : screenWidth_(screenWidth), screenHeight_(screenHeight) {
+    platform::text::FontRequest request;
+    request.height = kCellHeight;
+    request.quality = platform::text::kQualityMonochrome;
+    font_ = platform::text::FixedCellFontEngine().Open(request);
+}
+
+int32_t RecordingGfxWrap::CellWidth() const { return font_->GetGlyph(U'I')->advance; }
+
+bool RecordingGfxWrap::EnableFrame() { return frame_.Allocate(gfx::PixelFormat::RGB565, screenWidth_, screenHeight_); }
+
+void RecordingGfxWrap::Paint(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    const CGUIRect clip = GetCliprect();
+    if (!frame_.IsValid() || !clip.IsValid()) return;
+    const gfx::IntRect box{std::max(x1, clip.GetX1() >> 16), std::max(y1, clip.GetY1() >> 16),
+                           std::min(x2, clip.GetX2() >> 16), std::min(y2, clip.GetY2() >> 16)};
+    if (box.right > box.left && box.bottom > box.top) frame_.Fill(box, colour_);
+}
 
 std::vector<std::string> RecordingGfxWrap::CallsStartingWith(const std::string& prefix) const {
     std::vector<std::string> out;
@@ -87,6 +107,7 @@ void RecordingGfxWrap::SetForegroundColor(const uint8_t& red, const uint8_t& gre
     char text[32];
     std::snprintf(text, sizeof text, "SetForegroundColor %u,%u,%u", red, green, blue);
     calls_.push_back(text);
+    colour_ = gfx::Pack565(red, green, blue);
 }
 
 void RecordingGfxWrap::Line(const int32_t& x1, const int32_t& y1, const int32_t& x2, const int32_t& y2) {
@@ -94,9 +115,15 @@ void RecordingGfxWrap::Line(const int32_t& x1, const int32_t& y1, const int32_t&
 }
 void RecordingGfxWrap::Rect(const int32_t& x1, const int32_t& y1, int32_t x2, int32_t y2) {
     Log("Rect", {x1, y1, x2, y2});
+    const int32_t l = x1 >> 16, t = y1 >> 16, r = x2 >> 16, b = y2 >> 16;
+    Paint(l, t, r, t + 1);
+    Paint(l, b - 1, r, b);
+    Paint(l, t, l + 1, b);
+    Paint(r - 1, t, r, b);
 }
 void RecordingGfxWrap::FilledRect(const int32_t& x1, const int32_t& y1, const int32_t& x2, const int32_t& y2) {
     Log("FilledRect", {x1, y1, x2, y2});
+    Paint(x1 >> 16, y1 >> 16, x2 >> 16, y2 >> 16);
 }
 void RecordingGfxWrap::Ellipse(const int32_t& x1, const int32_t& y1, const int32_t& x2, const int32_t& y2,
                                bool filled) {
@@ -104,6 +131,20 @@ void RecordingGfxWrap::Ellipse(const int32_t& x1, const int32_t& y1, const int32
 }
 void RecordingGfxWrap::Text(const int32_t& x, const int32_t& y, const CGUIString& text) {
     Log("Text", {x, y}, text.GetUtf8());
+    int32_t penX = x >> 16;
+    const int32_t top = y >> 16;
+    for (const char* c = text.GetUtf8(); *c; ++c) {
+        const auto glyph = font_->GetGlyph(static_cast<unsigned char>(*c));
+        for (int32_t row = 0; row < glyph->height; ++row) {
+            for (int32_t column = 0; column < glyph->width; ++column) {
+                if (glyph->coverage[static_cast<size_t>(row * glyph->width + column)] == 0) continue;
+                const int32_t px = penX + glyph->left + column;
+                const int32_t py = top + glyph->top + row;
+                Paint(px, py, px + 1, py + 1);
+            }
+        }
+        penX += glyph->advance;
+    }
 }
 
 void RecordingGfxWrap::SetCliprect(const CGUIRect& rect) {
@@ -145,8 +186,8 @@ int32_t RecordingGfxWrap::GetImgHeight(const int32_t& imageId) {
 }
 
 void RecordingGfxWrap::GetTextDimensions(const CGUIString& text, int32_t& width, int32_t& height) {
-    width = static_cast<int32_t>(text.GetLength()) * kCellWidth << 16;
-    height = kCellHeight << 16;
+    width = static_cast<int32_t>(text.GetLength()) * CellWidth() << 16;
+    height = font_->Metrics().height << 16;
 }
 
 void RecordingGfxWrap::LoadFont(const int32_t& fontId) { Log("LoadFont", {fontId << 16}); }

@@ -1,19 +1,23 @@
 #pragma once
 // A graphics wrapper for tests: logs every call as a line ("FilledRect 0,0,10,10" with
 // 16.16 values in whole pixels where they are whole, else in hex), keeps image sizes and
-// load counts per image ID, and measures text in fixed cells (the height is never 0).
+// load counts per image ID, and measures text in the fixed cells of the platform's
+// fixed-cell font (the height is never 0). With EnableFrame it also draws rectangles and
+// text into a 565 frame, inside the clip rectangle, for golden-frame comparisons.
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "gui/framework/CGfxWrap.h"
+#include "platform/gfx/Surface.h"
+#include "platform/text/FontEngine.h"
 
 namespace testsupport {
 
 class RecordingGfxWrap : public CGfxWrap {
 public:
-    static constexpr int32_t kCellWidth = 8;
+    // The cell height of the measuring and drawing font, in pixels.
     static constexpr int32_t kCellHeight = 16;
 
     // Installs a new instance as the active wrapper with a screen of that size; null when
@@ -30,6 +34,11 @@ public:
     void SetImageSize(int32_t imageId, int32_t width, int32_t height);
     int32_t LoadCount(int32_t imageId) const;
     bool IsLoaded(int32_t imageId) const;
+    // Pixels of one character cell.
+    int32_t CellWidth() const;
+    // A screen-sized 565 frame (black) that the drawing calls paint from now on.
+    [[nodiscard]] bool EnableFrame();
+    const gfx::Surface& Frame() const { return frame_; }
 
     bool Init() override;
     bool DeInit() override;
@@ -67,11 +76,16 @@ private:
         bool loaded = false;
     };
     void Log(const std::string& name, std::initializer_list<int32_t> values, const std::string& text = "");
+    // Fills whole pixels [x1, x2) x [y1, y2) cut to the clip rectangle, when a frame is on.
+    void Paint(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
     int32_t screenWidth_;
     int32_t screenHeight_;
     std::vector<std::string> calls_;
     std::map<int32_t, Image> images_;
+    std::shared_ptr<platform::text::FontFace> font_;
+    gfx::Surface frame_;
+    uint32_t colour_ = 0;
 };
 
 // "12" for a whole 16.16 value, "0x18000" otherwise.
