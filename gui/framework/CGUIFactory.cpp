@@ -1,6 +1,7 @@
 #include "gui/framework/CGUIFactory.h"
 
 #include <memory>
+#include <type_traits>
 
 #include "foundation/errors/CGUIStreamingException.h"
 #include "foundation/errors/CGUITrace.h"
@@ -40,7 +41,14 @@ T* LoadElement(T* (CGUIFactory::*load)(int32_t), const char* invalidText, FailTe
                 }
             }
         }
-        Reader().ReadComment();
+        try {
+            Reader().ReadComment();
+        } catch (...) {
+            // Behaviours and layouters are ours until handed out; commands belong to
+            // the command handler from their construction on.
+            if constexpr (!std::is_same_v<T, CGUICommand>) delete made;
+            throw;
+        }
         return made;
     } catch (CGUIStreamingException&) {
         throw;

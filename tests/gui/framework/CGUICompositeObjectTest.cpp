@@ -8,6 +8,7 @@
 
 #include "foundation/errors/CGUIException.h"
 #include "foundation/errors/CGUIStreamingException.h"
+#include "gui/framework/CGUIAttachedBehaviour.h"
 #include "gui/framework/CGUILayouter.h"
 #include "tests/gui/framework/GuiFilesFixture.h"
 #include "tests/gui/framework/GuiObjectFixture.h"
@@ -264,6 +265,27 @@ TEST_F(CompositeStreamTest, UnknownControlIdFailsWithOneLinePerEnclosingElement)
                   "CGUIFactory::LoadControl: Exception while reading attributes of control with ID -21.\n",
                   "CGUIFactory::LoadDialogFromStream: Could not load dialog from streaming file.\n",
               }));
+}
+
+class BehaviourFactory : public CGUIFactory {
+public:
+    CGUIAttachedBehaviour* LoadBehaviour(int32_t id) override { return id == 5 ? new CGUIAttachedBehaviour() : nullptr; }
+};
+
+TEST_F(CompositeStreamTest, UserFactoryBehaviourIsAttachedOrFreedWhenItsElementIsCut) {
+    CGUIFactory::SetUserFactory(new BehaviourFactory());
+    testsupport::GuiObjectSpec spec = testsupport::GuiPlain(0, 0, 10, 10, 3);
+    spec.behaviourId = 5;
+    const std::vector<uint8_t> full = Write(GuiStreamFormat::TaggedText, spec);
+    auto object = Load(GuiStreamFormat::TaggedText, full);
+    ASSERT_NE(object->GetBehaviour(), nullptr);
+    EXPECT_EQ(object->GetBehaviour()->GetOwner(), object.get());
+
+    // Cut inside the behaviour's closing tag: the behaviour made so far is freed.
+    const std::string text(full.begin(), full.end());
+    const size_t cut = text.find("</Behaviour>") + 3;
+    EXPECT_THROW(Load(GuiStreamFormat::TaggedText, std::vector<uint8_t>(full.begin(), full.begin() + cut)),
+                 CGUIStreamingException);
 }
 
 TEST_F(CompositeStreamTest, StreamCutAnywhereIsAStreamingError) {
