@@ -144,6 +144,23 @@ TEST_F(CompositeTest, RecursiveSettersReachTheWholeSubtreeAndSetTheOwnValueLast)
     EXPECT_FALSE(root->GetObjectByID(4)->IsInvisible());
 }
 
+TEST_F(CompositeTest, RecursiveSetterReachesTheChildrenBeforeTheComposite) {
+    struct Watcher : CGUIObject {
+        using CGUIObject::CGUIObject;
+        void SetGrayedOut(bool value) override {
+            parentAlreadyGrayed = GetParent()->IsGrayedOut();
+            CGUIObject::SetGrayedOut(value);
+        }
+        bool parentAlreadyGrayed = true;
+    };
+    CGUICompositeObject top(0, 0, Px(10), Px(10), nullptr, 1);
+    Watcher child(0, 0, Px(5), Px(5), &top, 2);
+    top.SetGrayedOut(true, true);
+    EXPECT_FALSE(child.parentAlreadyGrayed);
+    EXPECT_TRUE(child.IsGrayedOut());
+    EXPECT_TRUE(top.IsGrayedOut());
+}
+
 TEST_F(CompositeTest, SearchByIdWalksTheSubtree) {
     auto root = BuildGuiTree("C#1(0,0,100,100) [ O(0,0,10,10) C#3(0,0,50,50) [ O#4(0,0,10,10) ] O#4(0,0,5,5) ]");
     EXPECT_EQ(root->GetObjectByID(1), root.get());
