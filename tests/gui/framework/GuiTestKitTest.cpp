@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "foundation/errors/CGUIStreamingException.h"
+#include "foundation/errors/DebugTrace.h"
 #include "gui/framework/CGUIObject.h"
 #include "tests/gui/framework/GuiFilesFixture.h"
+#include "tests/support/gui/DebugTraceCapture.h"
 #include "tests/support/gui/GuiStreamWriter.h"
 #include "tests/support/gui/framework/GuiTree.h"
 #include "tests/support/gui/framework/RecordingSndWrap.h"
@@ -80,6 +82,17 @@ TEST(GuiTestKitTest, RecordingSoundWrapperLogsLoadsAndUnloads) {
                                                         "UnloadSnd 2"}));
     CSndWrap::DeleteInstance();
     EXPECT_EQ(CSndWrap::GetInstance(), nullptr);
+}
+
+TEST(GuiTestKitTest, DebugTraceCaptureSeesTheFormatTextsWhileItLives) {
+    DebugTrace(L"before\n");
+    {
+        testsupport::DebugTraceCapture capture;
+        DebugTrace(L"Created %ls\n", L"Routing");
+        DebugTrace(L"Opened RariDidCoreImpl\n");
+        EXPECT_EQ(capture.Lines(), (std::vector<std::wstring>{L"Created %ls\n", L"Opened RariDidCoreImpl\n"}));
+    }
+    EXPECT_EQ(GetDebugTraceSink(), nullptr);
 }
 
 }  // namespace
