@@ -13,6 +13,7 @@
 #include "gui/framework/CGUITaggedTextStreamReader.h"
 #include "tests/support/TempDeviceRoot.h"
 #include "tests/support/gui/ErrorCapture.h"
+#include "tests/support/writers/GuiStreamWriter.h"
 
 // A read stream over bytes the test owns.
 struct BytesStream {
@@ -28,6 +29,18 @@ inline std::string ReadRest(CGUIStream* stream) {
     char c;
     while (stream->ReadBytes(&c, 1) == 1) text += c;
     return text;
+}
+
+// Creates the format's reader (if need be) and makes it the current one.
+inline CGUIStreamReader& UseReader(testsupport::GuiStreamFormat format) {
+    if (format == testsupport::GuiStreamFormat::Binary) {
+        CGUIBinaryStreamReader::CreateInstance();
+        CGUIBinaryStreamReader::SetAsCurrent();
+    } else {
+        CGUITaggedTextStreamReader::CreateInstance();
+        CGUITaggedTextStreamReader::SetAsCurrent();
+    }
+    return *CGUIStreamReader::GetInstance();
 }
 
 class GuiFilesTest : public ::testing::Test {

@@ -1,0 +1,177 @@
+#include "gui/framework/CGUICompositeObject.h"
+
+#include "foundation/errors/CGUITrace.h"
+#include "gui/framework/CGUIEventHandler.h"
+#include "gui/framework/CGUIFactory.h"
+#include "gui/framework/CGUIStreamReader.h"
+#include "gui/framework/CGfxWrap.h"
+#include "gui/framework/ClassVersion.h"
+
+CGUICompositeObject::CGUICompositeObject(const int32_t& x, const int32_t& y, const int32_t& width,
+                                         const int32_t& height, CGUICompositeObject* parent,
+                                         const int32_t& objectId)
+    : CGUIObject(x, y, width, height, parent, objectId) {
+    SetFocussable(false, false);
+    SetDisabled(true, true);
+}
+
+CGUICompositeObject::~CGUICompositeObject() { Exit(); }
+
+void CGUICompositeObject::ReadFromStream() {
+    CGUIStreamReader& reader = *CGUIStreamReader::GetInstance();
+    CheckClassVersion("CGUICompositeObject::ReadFromStream", reader.ReadInt());
+    CGUIObject::ReadFromStream();
+    const int32_t count = reader.ReadInt();
+    for (int32_t i = 0; i < count; ++i) AddObject(CGUIFactory::GetInstance()->LoadDialogFromStream());
+}
+
+CGUIObject* CGUICompositeObject::GetObjectAtPoint(const int32_t& x, const int32_t& y) {
+    const int32_t x1 = FixAdd(GetDrawnX(), parentOriginX_);
+    const int32_t y1 = FixAdd(GetDrawnY(), parentOriginY_);
+    if (x < x1 || y < y1 || x > FixAdd(x1, GetDrawnWidth()) || y > FixAdd(y1, GetDrawnHeight())) return nullptr;
+    for (auto* node = drawingOrder_.GetLast(); node; node = node->previous) {
+        CGUIObject* child = node->element;
+        const int32_t cx1 = child->GetAbsXPos();
+        const int32_t cy1 = child->GetAbsoluteY();
+        if (x < cx1 || y < cy1 || x > child->GetAbsXPosREdge() || y > child->GetAbsoluteBottom() ||
+            child->IsInvisible()) {
+            continue;
+        }
+        if (CGUIObject* hit = child->GetObjectAtPoint(x, y)) return hit;
+        if (child->IsCompositeObject() && !static_cast<CGUICompositeObject*>(child)->clickThrough_) return child;
+    }
+    return (IsInvisible() || clickThrough_) ? nullptr : this;
+}
+
+bool CGUICompositeObject::FocusFirstObject() {
+    if (RequestFocus()) return true;
+    for (auto it = children_.Begin(); it.IsValid(); it.Next()) {
+        if (it.Get()->FocusFirstObject()) return true;
+    }
+    return false;
+}
+
+bool CGUICompositeObject::HandleDraw(const CGUIRect& area) {
+    if (!PrepareDraw()) return true;
+    CGUIRect clip;
+    if (!ClipForDraw(area, clip)) return false;
+    DoDraw();
+    for (auto it = drawingOrder_.Begin(); it.IsValid(); it.Next()) it.Get()->HandleDraw(clip);
+    return true;
+}
+
+bool CGUICompositeObject::DoDraw() { return false; }
+
+CGUIObject* CGUICompositeObject::GetObjectByID(const int32_t& id) {
+    if (id == 0) return nullptr;
+    if (id == GetID()) return this;
+    for (auto it = children_.Begin(); it.IsValid(); it.Next()) {
+        if (CGUIObject* found = it.Get()->GetObjectByID(id)) return found;
+    }
+    return nullptr;
+}
+
+void CGUICompositeObject::UpdateLayout() {
+    for (auto it = children_.Begin(); it.IsValid(); it.Next()) it.Get()->UpdateLayout();
+}
+
+bool CGUICompositeObject::IsCompositeObject() { return true; }
+
+void CGUICompositeObject::SetWidth(const int32_t& width) {
+    CGUIObject::SetWidth(width);
+    UpdateLayout();
+}
+
+void CGUICompositeObject::SetHeight(const int32_t& height) {
+    CGUIObject::SetHeight(height);
+    UpdateLayout();
+}
+
+void CGUICompositeObject::AddObject(CGUIObject* object) {
+    if (!object) {
+        throw CGUITrace::GetInstance().LogError("ERROR: ",
+                                                "CGUICompositeObject::AddObject: Trying to add NULL-pointer.\n");
+    }
+    if (children_.Contains(object)) return;
+    children_.PushBack(object);
+    drawingOrder_.PushBack(object);
+    object->SetParent(this);
+}
+
+bool CGUICompositeObject::RemoveObject(CGUIObject* object) {
+    const auto position = children_.Find(object);
+    if (!position.IsValid()) return false;
+    if (object->IsFocussed()) static_cast<void>(object->ReleaseFocus());
+    children_.Remove(position);
+    drawingOrder_.Remove(drawingOrder_.Find(object));
+    object->SetParent(nullptr);
+    return true;
+}
+
+void CGUICompositeObject::SetChildrenRecursively(bool children, void (CGUIObject::*plain)(bool),
+                                                 void (CGUICompositeObject::*recursive)(bool, bool)) {
+    for (auto it = children_.Begin(); it.IsValid(); it.Next()) {
+        CGUIObject* child = it.Get();
+        if (child->IsCompositeObject()) {
+            (static_cast<CGUICompositeObject*>(child)->*recursive)(children, children);
+        } else {
+            (child->*plain)(children);
+        }
+    }
+}
+
+// The own flag goes last, through CGUIObject's setter rather than a derived override.
+void CGUICompositeObject::SetDisabled(bool own, bool children) {
+    SetChildrenRecursively(children, &CGUIObject::SetDisabled, &CGUICompositeObject::SetDisabled);
+    CGUIObject::SetDisabled(own);
+}
+void CGUICompositeObject::SetInvisible(bool own, bool children) {
+    SetChildrenRecursively(children, &CGUIObject::SetInvisible, &CGUICompositeObject::SetInvisible);
+    CGUIObject::SetInvisible(own);
+}
+void CGUICompositeObject::SetGrayedOut(bool own, bool children) {
+    SetChildrenRecursively(children, &CGUIObject::SetGrayedOut, &CGUICompositeObject::SetGrayedOut);
+    CGUIObject::SetGrayedOut(own);
+}
+void CGUICompositeObject::SetFocussable(bool own, bool children) {
+    SetChildrenRecursively(children, &CGUIObject::SetFocussable, &CGUICompositeObject::SetFocussable);
+    CGUIObject::SetFocussable(own);
+}
+
+CGUIObject* CGUICompositeObject::GetChild(int32_t index) {
+    CGUIObject* const* child = children_.At(index);
+    return child ? *child : nullptr;
+}
+
+CGUIObject* CGUICompositeObject::GetChildInDrawingOrder(int32_t index) {
+    CGUIObject* const* child = drawingOrder_.At(index);
+    return child ? *child : nullptr;
+}
+
+void CGUICompositeObject::Exit() {
+    // Each child's destructor takes it out of both lists.
+    while (CGUIObject* child = GetChild(0)) delete child;
+    children_.RemoveAll();
+    drawingOrder_.RemoveAll();
+}
+
+int32_t CGUICompositeObject::GetChildIndex(CGUIObject* object) { return children_.IndexOf(object); }
+int32_t CGUICompositeObject::GetDrawingOrderIndex(CGUIObject* object) { return drawingOrder_.IndexOf(object); }
+int32_t CGUICompositeObject::GetNumberOfChildren() { return children_.GetCount(); }
+
+void CGUICompositeObject::BringObjectToFront(CGUIObject* child) {
+    if (!child) return;
+    drawingOrder_.Remove(drawingOrder_.Find(child));
+    drawingOrder_.PushBack(child);
+    child->InvalidateArea();
+}
+
+bool CGUICompositeObject::ContainsObject(CGUIObject* object) {
+    if (object == this) return true;
+    for (auto it = children_.Begin(); it.IsValid(); it.Next()) {
+        CGUIObject* child = it.Get();
+        if (child == object) return true;
+        if (child->IsCompositeObject() && static_cast<CGUICompositeObject*>(child)->ContainsObject(object)) return true;
+    }
+    return false;
+}

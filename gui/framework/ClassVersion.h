@@ -1,0 +1,7 @@
+#pragma once
+// The check every streamable GUI class makes of the class version it reads first.
+#include <cstdint>
+
+// Versions up to 1 are read (negative ones too); a greater one logs
+// "<where>: Incompatible class version! ..." and throws CGUIException.
+void CheckClassVersion(const char* where, int32_t version);

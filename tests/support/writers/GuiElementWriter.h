@@ -1,0 +1,55 @@
+#pragma once
+// Writes the elements of GUI objects, composites and commands onto a GuiStreamWriter, in
+// the order their classes read them, in either format.
+#include <cstdint>
+#include <vector>
+
+#include "tests/support/writers/GuiStreamWriter.h"
+
+namespace testsupport {
+
+// Control IDs of the framework's plain object and composite.
+constexpr int32_t kGuiCompositeControlId = -21;
+constexpr int32_t kGuiObjectControlId = -22;
+
+struct GuiObjectSpec {
+    int32_t controlId = kGuiObjectControlId;
+    int32_t compositeVersion = 1;  // composites only
+    int32_t version = 1;
+    float x = 0, y = 0, width = 0, height = 0;  // pixels
+    int32_t id = 0;
+    bool focussable = true, invisible = false, grayedOut = false, disabled = false;
+    bool hasNeighbours = false;
+    int32_t right = 0, left = 0, up = 0, down = 0;
+    int32_t behaviourId = 0;
+    int32_t layouterId = 0;
+    std::vector<GuiObjectSpec> children;  // composites only
+    // The child count written; -1 writes children.size().
+    int32_t childCount = -1;
+};
+
+// Tag, control ID, attributes (a composite's version and children included), tag.
+void WriteGuiElement(GuiStreamWriter& out, const GuiObjectSpec& spec);
+// The CGUIObject part alone: version, geometry, ID, flags, neighbours, behaviour, layouter.
+void WriteGuiObjectAttributes(GuiStreamWriter& out, const GuiObjectSpec& spec);
+// A behaviour, layouter or command element: tag, ID, tag (ID 0 = none).
+void WriteGuiIdElement(GuiStreamWriter& out, int32_t id, const char* tag = "Element");
+// A dialog file: tag, file version, the root element.
+void WriteGuiDialogFile(GuiStreamWriter& out, const GuiObjectSpec& root, int32_t fileVersion = 1);
+
+inline GuiObjectSpec GuiComposite(float x, float y, float width, float height, int32_t id,
+                                  std::vector<GuiObjectSpec> children = {}) {
+    GuiObjectSpec spec;
+    spec.controlId = kGuiCompositeControlId;
+    spec.x = x, spec.y = y, spec.width = width, spec.height = height, spec.id = id;
+    spec.children = std::move(children);
+    return spec;
+}
+
+inline GuiObjectSpec GuiPlain(float x, float y, float width, float height, int32_t id) {
+    GuiObjectSpec spec;
+    spec.x = x, spec.y = y, spec.width = width, spec.height = height, spec.id = id;
+    return spec;
+}
+
+}  // namespace testsupport
