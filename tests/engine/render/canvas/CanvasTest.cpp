@@ -134,7 +134,9 @@ TEST_F(CanvasTest, TextGoesToTheLabelPlacerWithItsWeightAndOffset) {
 
 TEST_F(CanvasTest, ASmallerViewKeepsTheLargerBitmap) {
     ASSERT_TRUE(BeginFlat(320, 240));
-    const IBitmapContext* first = context_.GetOffscreenBitmap().Get();
+    // Held, so that a replacement cannot be made at the freed address.
+    const IBitmapContextFPtr held = context_.GetOffscreenBitmap();
+    const IBitmapContext* first = held.Get();
     ASSERT_TRUE(BeginFlat(160, 120));
     EXPECT_EQ(context_.GetOffscreenBitmap().Get(), first);
     EXPECT_EQ(context_.GetWidth(), 160);
