@@ -8,7 +8,7 @@ namespace testsupport {
 
 namespace {
 constexpr uint32_t kVersion = 1;
-constexpr size_t kHeaderSize = 16;
+constexpr size_t kContainerHeaderSize = 16;
 constexpr size_t kSizeAndOffset = 8;
 }  // namespace
 
@@ -58,7 +58,7 @@ ResourceContainerWriter& ResourceContainerWriter::SetEntryOffset(size_t index, u
 
 size_t ResourceContainerWriter::NameOffset(size_t index) const {
     const std::vector<File> sorted = Sorted();
-    size_t at = kHeaderSize;
+    size_t at = kContainerHeaderSize;
     for (size_t i = 0; i < index && i < sorted.size(); ++i) at += NameBytes(sorted[i].name) + kSizeAndOffset;
     return at;
 }
