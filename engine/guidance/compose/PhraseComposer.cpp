@@ -1,7 +1,6 @@
 #include "engine/guidance/compose/PhraseComposer.h"
 
 #include <cmath>
-#include <limits>
 #include <utility>
 
 #include "engine/guidance/advice/AdviceStore.h"
@@ -15,14 +14,11 @@ namespace {
 // Metres before the end of a stretch within which the idle phrase may start.
 constexpr int32_t kIdleLead = 200;
 
-// trunc(part / whole x 100) in single precision; a stage window without width counts as
-// done (the data may give d2 = d3).
+// trunc(part / whole x 100) in single precision. The stage rows before it keep the window
+// wide and the part within it; a window without width counts as done.
 int16_t StageFraction(int32_t part, int32_t whole) {
     if (whole <= 0) return 100;
-    const float f = static_cast<float>(part) / static_cast<float>(whole) * 100.0f;
-    if (!(f > static_cast<float>(std::numeric_limits<int16_t>::min()))) return std::numeric_limits<int16_t>::min();
-    if (f >= static_cast<float>(std::numeric_limits<int16_t>::max())) return std::numeric_limits<int16_t>::max();
-    return static_cast<int16_t>(std::trunc(f));
+    return static_cast<int16_t>(std::trunc(static_cast<float>(part) / static_cast<float>(whole) * 100.0f));
 }
 
 void EraseFirst(std::wstring& text, const std::wstring& part) {

@@ -194,3 +194,21 @@ TEST_F(PhraseComposerTest, StaticTextsOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhraseComposerTest, SignpostAttachedWithinTheFirstStage) {
+    Stages(800, 300, 50);
+    Phrases({{L"Turn.A1", L"[A1]"}, {L"Turn.A2b", L"[Then]"}});
+    Load();
+    Ready();
+    SignpostBlock block;
+    block.found = true;
+    block.text = L"Ulm";
+    advice_.AssignSignpost(block, 0);
+    EXPECT_FALSE(Record(At(900)).manoeuvre.signpost->found);
+    const AdviceStore near = At(700);
+    EXPECT_EQ(*Record(near).manoeuvre.signpost, block);
+}
+
+}  // namespace
