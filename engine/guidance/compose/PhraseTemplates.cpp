@@ -178,6 +178,13 @@ std::wstring PhraseTemplates::FollowDistance(int32_t stretch) const {
     }
 }
 
+void PhraseTemplates::ExpandFirstWord(std::wstring& text) const {
+    const size_t blank = std::min(text.find(L' '), text.size());
+    std::wstring word = text.substr(0, blank);
+    speech_.ExpandDirection(word);
+    text = word + text.substr(blank);
+}
+
 std::wstring PhraseTemplates::FilledPhrase(const wchar_t* key, const wchar_t* placeholder, const std::wstring& value,
                                            const PlaceholderOptions& options) const {
     std::wstring text = Phrase(key);
@@ -220,12 +227,7 @@ std::wstring PhraseTemplates::SignPhrase(const AdviceRecord& advice, const Advic
                               : (flags & ZiduvavParams::kReadSignposts) != 0;
         if (read) {
             std::wstring sign = block.text;
-            if (usa) {
-                const size_t blank = std::min(sign.find(L' '), sign.size());
-                std::wstring word = sign.substr(0, blank);
-                speech_.ExpandDirection(word);
-                sign = word + sign.substr(blank);
-            }
+            if (usa) ExpandFirstWord(sign);
             if (advice.text.decision.str() == L"LeavingHighway") {
                 phrase = Phrase(L"SI_Exit_No");
                 const PlaceholderOptions exact{false, false, country, params_.language};
@@ -242,12 +244,7 @@ std::wstring PhraseTemplates::SignPhrase(const AdviceRecord& advice, const Advic
         if (usa) {
             const bool keepWhole = std::any_of(std::begin(kUsaStreetsKeptWhole), std::end(kUsaStreetsKeptWhole),
                                                [&](const wchar_t* s) { return candidate == s; });
-            if (!keepWhole) {
-                const size_t blank = std::min(candidate.find(L' '), candidate.size());
-                std::wstring word = candidate.substr(0, blank);
-                speech_.ExpandDirection(word);
-                candidate = word + candidate.substr(blank);
-            }
+            if (!keepWhole) ExpandFirstWord(candidate);
             SpeechTextFormatter::SpaceWords(candidate);
         }
         if (!ReplacePlaceholder(phrase, L"#<ToStreet>#", candidate, {true, true, country, params_.language})) {

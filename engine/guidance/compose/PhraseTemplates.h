@@ -64,6 +64,8 @@ private:
     // A phrase with one placeholder filled; empty when the phrase is missing or the fill fails.
     std::wstring FilledPhrase(const wchar_t* key, const wchar_t* placeholder, const std::wstring& value,
                               const PlaceholderOptions& options) const;
+    // The first word (up to the first blank) lower-cased, a compass abbreviation spelled out.
+    void ExpandFirstWord(std::wstring& text) const;
     void ReplaceProducts(std::wstring& text) const;
     void ReplaceBraces(std::wstring& text) const;
     void ReplaceParentheses(std::wstring& text) const;

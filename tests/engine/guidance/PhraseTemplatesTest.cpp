@@ -185,3 +185,37 @@ TEST_F(PhraseTemplatesTest, SignPhrasesForTextToSpeech) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhraseTemplatesTest, UnitedStatesSignsSpellOutTheirCompassWord) {
+    Phrases({{L"SI_RealSignpost", L"towards #<Sign>#"}});
+    Directions({{L"*", L"onto #<ToStreet>#"}});
+    PhraseTemplates t = Templates(true);
+    ZiduvavParams params;
+    params.tts = 1;
+    params.announceFlags = ZiduvavParams::kReadSignposts | ZiduvavParams::kReadStreetNames;
+    t.SetParams(params);
+    AdviceRecord advice;
+    advice.phraseKey = L"Turn";
+    SignpostBlock block;
+    block.found = true;
+    block.text = L"N Main";
+    advice.AssignSignpost(block, 0);
+    GuidanceTextMap values;
+    for (const wchar_t* country : {L"USA", L"Germany"}) {
+        advice.manoeuvre.country = country;
+        t.BuildAdviceValues(values, advice, nullptr, 0, 0, 0);
+        EXPECT_EQ(values[L"SI"].find(L"north") != std::wstring::npos, country == std::wstring(L"USA")) << values[L"SI"];
+    }
+    advice.AssignSignpost(SignpostBlock{}, -1);
+    advice.manoeuvre.country = L"USA";
+    advice.manoeuvre.toRoadNumber = L"N St";
+    t.BuildAdviceValues(values, advice, nullptr, 0, 0, 0);
+    EXPECT_EQ(values[L"SI"].find(L"north"), std::wstring::npos) << values[L"SI"];
+    advice.manoeuvre.toRoadNumber = L"N Oak";
+    t.BuildAdviceValues(values, advice, nullptr, 0, 0, 0);
+    EXPECT_NE(values[L"SI"].find(L"north"), std::wstring::npos) << values[L"SI"];
+}
+
+}  // namespace
