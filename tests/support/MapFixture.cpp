@@ -23,6 +23,12 @@ public:
         return all;
     }
     std::wstring GetName() override { return data_.displayName; }
+    std::vector<GuidanceLanguageName> GetLanguageNames() override { return data_.languageNames; }
+    std::vector<GeoPoint> GetShape() override { return data_.shape; }
+    bool GetSignposts(std::list<SignpostEntry>& out) override {
+        out = data_.signposts;
+        return !out.empty();
+    }
 
 private:
     FakeGuidanceElement data_;
@@ -53,6 +59,11 @@ public:
         }
         return found;
     }
+    bool GetJunctionViewEntries(int32_t elementId, std::vector<JunctionViewEntry>& out) override {
+        const auto it = content_->junctionViews.find(elementId);
+        out = it != content_->junctionViews.end() ? it->second : std::vector<JunctionViewEntry>{};
+        return !out.empty();
+    }
 
 private:
     std::shared_ptr<MapFixture::Content> content_;
@@ -70,3 +81,7 @@ FakeGuidanceElement& MapFixture::Add(int32_t id, uint16_t type, uint16_t country
 }
 
 void MapFixture::SetNameText(int32_t nameId, const std::wstring& text) { content_->nameTexts[nameId] = text; }
+
+void MapFixture::SetJunctionViews(int32_t elementId, std::vector<JunctionViewEntry> entries) {
+    content_->junctionViews[elementId] = std::move(entries);
+}

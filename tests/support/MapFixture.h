@@ -1,7 +1,9 @@
 #pragma once
 // A small fake map for guidance tests: elements with type, country, names, name ids by
-// kind, attributes and box; name texts by id; rectangle queries by box overlap and type.
+// kind, language names, attributes, box, shape and signposts; name texts by id; junction-view
+// entries by element; rectangle queries by box overlap and type.
 #include <cstdint>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +20,9 @@ struct FakeGuidanceElement {
     std::vector<std::wstring> names;
     std::map<int, std::vector<int32_t>> nameIds;  // kind to ids
     std::wstring displayName;
+    std::vector<GuidanceLanguageName> languageNames;
+    std::vector<GeoPoint> shape;
+    std::list<SignpostEntry> signposts;
 };
 
 class MapFixture {
@@ -29,6 +34,7 @@ public:
     MapFixture();
     FakeGuidanceElement& Add(int32_t id, uint16_t type, uint16_t country = kGermany);
     void SetNameText(int32_t nameId, const std::wstring& text);
+    void SetJunctionViews(int32_t elementId, std::vector<JunctionViewEntry> entries);
     // The handle the code under test gets.
     GuidanceMapPtr Map() const { return map_; }
 
@@ -36,6 +42,7 @@ private:
     struct Content {
         std::map<int32_t, FakeGuidanceElement> elements;
         std::map<int32_t, std::wstring> nameTexts;
+        std::map<int32_t, std::vector<JunctionViewEntry>> junctionViews;
     };
     std::shared_ptr<Content> content_;
     GuidanceMapPtr map_;

@@ -3,11 +3,23 @@
 // analyser and the collectors ask. Guidance owns this seam so that its tests run on a small
 // fake map; the real one sits over the map database's elements.
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/mapdb/database/SignpostEntry.h"
+#include "engine/mapdb/fileset/JunctionViewEntry.h"
+#include "foundation/geo/GeoPoint.h"
 #include "foundation/geo/GeoRect.h"
+
+// One name of an element with the code of its language.
+struct GuidanceLanguageName {
+    std::wstring name;
+    uint16_t language = 0;
+
+    bool operator==(const GuidanceLanguageName&) const = default;
+};
 
 class IGuidanceElement {
 public:
@@ -23,6 +35,11 @@ public:
     virtual std::vector<int32_t> GetNameIds(int kind) = 0;
     // The element's display name.
     virtual std::wstring GetName() = 0;
+    virtual std::vector<GuidanceLanguageName> GetLanguageNames() = 0;
+    // Shape points in digitisation order.
+    virtual std::vector<GeoPoint> GetShape() = 0;
+    // Empties the list first; false when there are none.
+    [[nodiscard]] virtual bool GetSignposts(std::list<SignpostEntry>& out) = 0;
 };
 
 using GuidanceElementPtr = std::shared_ptr<IGuidanceElement>;
@@ -41,4 +58,6 @@ public:
     virtual std::wstring GetNameText(int32_t nameId) = 0;
     // Elements of a type in [firstType, lastType] within the rectangle, in the map's order.
     virtual std::vector<GuidanceElementPtr> FindElements(const GeoRect& rect, int firstType, int lastType) = 0;
+    // False when the map has none for the element (or no junction views at all).
+    [[nodiscard]] virtual bool GetJunctionViewEntries(int32_t elementId, std::vector<JunctionViewEntry>& out) = 0;
 };

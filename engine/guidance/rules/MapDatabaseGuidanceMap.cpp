@@ -5,6 +5,7 @@
 #include "engine/mapdb/database/MapDatabase.h"
 #include "engine/mapdb/database/MapElement.h"
 #include "engine/mapdb/names/NameFile.h"
+#include "engine/mapdb/names/NamePart.h"
 #include "engine/mapdb/overlay/IElementIterator.h"
 
 namespace {
@@ -41,6 +42,25 @@ public:
         const wchar_t* name = element_->GetName();
         return name ? name : L"";
     }
+    // The name parts with their kind as the language code.
+    std::vector<GuidanceLanguageName> GetLanguageNames() override {
+        std::vector<GuidanceLanguageName> names;
+        auto* own = dynamic_cast<MapElement*>(element_.Get());
+        std::list<NamePart> parts;
+        if (own == nullptr || !own->QueryNameParts(parts, false, false)) return names;
+        for (const NamePart& part : parts) names.push_back({part.text, static_cast<uint16_t>(part.kind)});
+        return names;
+    }
+    std::vector<GeoPoint> GetShape() override {
+        std::vector<GeoPoint> points;
+        (void)element_->GetPoints(points);
+        return points;
+    }
+    bool GetSignposts(std::list<SignpostEntry>& out) override {
+        out.clear();
+        auto* own = dynamic_cast<MapElement*>(element_.Get());
+        return own != nullptr && own->GetSignposts(out);
+    }
 
 private:
     IMapElementPtr element_;
@@ -76,4 +96,9 @@ std::vector<GuidanceElementPtr> MapDatabaseGuidanceMap::FindElements(const GeoRe
         found.push_back(std::make_shared<MapDatabaseGuidanceElement>(element));
     }
     return found;
+}
+
+bool MapDatabaseGuidanceMap::GetJunctionViewEntries(int32_t elementId, std::vector<JunctionViewEntry>& out) {
+    out.clear();
+    return database_ && database_->GetJunctionViews(elementId, out);
 }

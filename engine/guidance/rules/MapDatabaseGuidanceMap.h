@@ -11,6 +11,7 @@ public:
     GuidanceElementPtr GetElement(int32_t elementId) override;
     std::wstring GetNameText(int32_t nameId) override;
     std::vector<GuidanceElementPtr> FindElements(const GeoRect& rect, int firstType, int lastType) override;
+    bool GetJunctionViewEntries(int32_t elementId, std::vector<JunctionViewEntry>& out) override;
 
 private:
     MapDatabasePtr database_;
