@@ -130,7 +130,8 @@ TEST_F(PhraseComposerTest, DriverRequest) {
     Module("driverRequest", {"StreetType", "RN_Changes", "IsDistanceMoreThanRange"},
            {{L"A.No.No", L"Req"}, {L"A.Yes.No", L"ReqChange"}, {L"A.No.Yes", L"ReqFar"}});
     Phrases({{L"Turn.A2b", L"[Then]"}, {L"Last.A2b", L"[End]@"}, {L"Req", L"[Req <distance_of_next_action>]"},
-             {L"ReqChange", L"[Change]"}, {L"ReqFar", L"[Far]"}, {L"DestinationAdvice", L"[Dest]"}});
+             {L"ReqChange", L"[Change]"}, {L"ReqFar", L"[Far]"}, {L"DestinationAdvice", L"[Dest]"},
+             {L"Alone.A1", L"[Alone]"}});
     Load();
     Ready();
     EXPECT_EQ(Text(At(500, true)), L"[Req 500]");
@@ -140,6 +141,9 @@ TEST_F(PhraseComposerTest, DriverRequest) {
     EXPECT_EQ(Text(At(500, true)), L"[Change]");
     advice_.phraseKey = L"Last";
     advice_.text.itemIndex = 3;
+    EXPECT_EQ(Text(At(500, true)), L"[Dest]");
+    advice_.phraseKey = L"Alone";  // no second announcement at all
+    advice_.text.itemIndex = 4;
     EXPECT_EQ(Text(At(500, true)), L"[Dest]");
 }
 
