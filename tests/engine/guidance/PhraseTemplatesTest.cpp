@@ -14,6 +14,15 @@ protected:
         t.SetTables(Load(tts));
         return t;
     }
+    // A text-to-speech voice that reads sign posts and street names.
+    PhraseTemplates SpeakingTemplates() {
+        PhraseTemplates t = Templates(true);
+        ZiduvavParams params;
+        params.tts = 1;
+        params.announceFlags = ZiduvavParams::kReadSignposts | ZiduvavParams::kReadStreetNames;
+        t.SetParams(params);
+        return t;
+    }
     static std::wstring Substituted(const PhraseTemplates& t, std::wstring text, GuidanceTextMap values = {}) {
         t.Substitute(std::move(values), text);
         return text;
@@ -153,11 +162,7 @@ TEST_F(PhraseTemplatesTest, SignPhrasesForTextToSpeech) {
              {L"SI_Exit", L"exit towards #<Sign>#"},
              {L"SI_Exit_No", L"exit #<HwyExitNo># towards #<Sign>#"}});
     Directions({{L"*street", L"onto #<ToStreet>#"}});
-    PhraseTemplates t = Templates(true);
-    ZiduvavParams params;
-    params.tts = 1;
-    params.announceFlags = ZiduvavParams::kReadSignposts | ZiduvavParams::kReadStreetNames;
-    t.SetParams(params);
+    const PhraseTemplates t = SpeakingTemplates();
 
     AdviceRecord advice;
     advice.phraseKey = L"Exit";
@@ -191,11 +196,7 @@ namespace {
 TEST_F(PhraseTemplatesTest, UnitedStatesSignsSpellOutTheirCompassWord) {
     Phrases({{L"SI_RealSignpost", L"towards #<Sign>#"}});
     Directions({{L"*", L"onto #<ToStreet>#"}});
-    PhraseTemplates t = Templates(true);
-    ZiduvavParams params;
-    params.tts = 1;
-    params.announceFlags = ZiduvavParams::kReadSignposts | ZiduvavParams::kReadStreetNames;
-    t.SetParams(params);
+    const PhraseTemplates t = SpeakingTemplates();
     AdviceRecord advice;
     advice.phraseKey = L"Turn";
     SignpostBlock block;
