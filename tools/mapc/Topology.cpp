@@ -171,6 +171,8 @@ void MapCollector::Finish() {
     for (PendingWay& p : pending_) {
         std::vector<MicroPoint> pts;
         bool complete = p.way.refs.size() >= 2;
+        if (!complete)
+            diag_.Warning(file_ + ":" + std::to_string(p.line) + ": way " + std::to_string(p.way.id) + " has fewer than two nodes: skipped");
         for (int64_t ref : p.way.refs) {
             auto it = nodes.find(ref);
             if (it == nodes.end()) {
