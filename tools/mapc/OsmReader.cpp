@@ -128,6 +128,8 @@ void AppendUtf8(std::string& out, uint32_t c) {
     }
 }
 
+}  // namespace
+
 bool ParseId(const std::string& text, int64_t& out) {
     if (text.empty() || text.size() > 19) return false;
     size_t i = text[0] == '-' ? 1 : 0;
@@ -141,8 +143,6 @@ bool ParseId(const std::string& text, int64_t& out) {
     return true;
 }
 
-// Decimal degrees to ten-millionths, digits past the seventh rounded half away from zero;
-// false for anything but [-]digits[.digits] or a value beyond limit degrees.
 bool ParseDegrees7(const std::string& text, int32_t limit, int32_t& out) {
     size_t i = 0;
     const bool negative = !text.empty() && text[0] == '-';
@@ -174,6 +174,8 @@ bool ParseDegrees7(const std::string& text, int32_t limit, int32_t& out) {
     out = static_cast<int32_t>(negative ? -v : v);
     return true;
 }
+
+namespace {
 
 using Attributes = std::vector<std::pair<std::string, std::string>>;
 

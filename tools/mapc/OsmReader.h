@@ -59,6 +59,12 @@ inline constexpr size_t kMaxTagValueBytes = 4096;
 // type, a missing id) are skipped with a warning.
 bool ReadOsm(ByteSource& source, const std::string& fileName, OsmHandler& handler, Diagnostics& diag);
 
+// "-123" and the like (at most 19 characters, no sign but a leading "-").
+bool ParseId(const std::string& text, int64_t& out);
+// Decimal degrees to ten-millionths, digits past the seventh rounded half away from zero;
+// false for anything but [-]digits[.digits] or a value beyond limit degrees.
+bool ParseDegrees7(const std::string& text, int32_t limit, int32_t& out);
+
 // Counts by element kind; the reader tests and mapc's summary use it.
 struct OsmCounts {
     size_t nodes = 0, ways = 0, relations = 0;

@@ -1,5 +1,7 @@
 #include "tools/regiongen/RegionGen.h"
 
+#include "tools/mapc/OsmReader.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -32,32 +34,9 @@ std::vector<std::string> SplitBars(const std::string& text) {
     return out;
 }
 
-bool ToInt(const std::string& text, int64_t& out) {
-    if (text.empty() || text.size() > 18) return false;
-    size_t i = text[0] == '-' ? 1 : 0;
-    if (i == text.size()) return false;
-    int64_t v = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9') return false;
-        v = v * 10 + (text[i] - '0');
-    }
-    out = text[0] == '-' ? -v : v;
-    return true;
-}
+bool ToInt(const std::string& text, int64_t& out) { return mapc::ParseId(text, out) && text.size() <= 18; }
 
-// "48.1000000" -> 481000000: up to 7 decimals, no exponent.
-bool ToDegrees7(const std::string& text, int32_t& out) {
-    const size_t dot = text.find('.');
-    const std::string whole = text.substr(0, dot);
-    std::string frac = dot == std::string::npos ? "" : text.substr(dot + 1);
-    if (frac.size() > 7) return false;
-    frac.append(7 - frac.size(), '0');
-    int64_t w = 0, f = 0;
-    if (!ToInt(whole, w) || !ToInt(frac, f) || f < 0 || w < -180 || w > 180) return false;
-    const int64_t v = w * 10000000 + (text[0] == '-' ? -f : f);
-    out = static_cast<int32_t>(v);
-    return true;
-}
+bool ToDegrees7(const std::string& text, int32_t& out) { return mapc::ParseDegrees7(text, 180, out); }
 
 // ---- determinism helpers -----------------------------------------------------------
 
