@@ -67,6 +67,8 @@ TEST(RegionGen, SameBytesEveryRunAndReadsBackWithItsCounts) {
     auto run = maptoolstest::CollectText(first);
     ASSERT_TRUE(run->ok);
     EXPECT_EQ(run->diag.messages.size(), 0u);
+    EXPECT_EQ(run->names.replaced(), 0u);  // every name fits Windows-1252
+    EXPECT_GT(run->collector->features.size(), Demo().counts.pois);
     const regiongen::Counts& c = Demo().counts;
     EXPECT_EQ(run->collector->counts.nodes, c.nodes);
     EXPECT_EQ(run->collector->counts.ways, c.ways);
