@@ -124,7 +124,7 @@ TEST(OsmReader, DecodesEntitiesAndCharacterReferences) {
         void OnNode(const osmxml::Node& n, size_t) override { value = n.tags.at(0).second; }
     } rec;
     const std::string text =
-        "<?xml version='1.0'?>\n<!-- c --><osm version='0.6'><node id='1' lat='1' lon='2'>"
+        "<?xml version='1.0'?>\n<!-- c ---><osm version='0.6'><node id='1' lat='1' lon='2'>"
         "<tag k='n' v='&amp;&lt;&gt;&quot;&apos;&#223;&#xE4;'/></node></osm>";
     auto source = mapc::MemorySource(text);
     mapc::Diagnostics diag;

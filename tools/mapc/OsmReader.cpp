@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 namespace mapc {
@@ -252,12 +253,13 @@ private:
 };
 
 bool Parser::SkipPast(const char* end) {
-    const size_t n = std::strlen(end);
-    size_t matched = 0;
-    while (matched < n) {
+    const std::string_view wanted(end);
+    std::string window;
+    while (window != wanted) {
         const int c = Get();
         if (c < 0) return Fail(std::string("file ends before \"") + end + "\"");
-        matched = c == end[matched] ? matched + 1 : (c == end[0] ? 1 : 0);
+        window.push_back(static_cast<char>(c));
+        if (window.size() > wanted.size()) window.erase(window.begin());
     }
     return true;
 }
