@@ -18,7 +18,15 @@ execute_process(COMMAND apt-get download -o APT::Sandbox::User=root ${packages}
                 WORKING_DIRECTORY "${DIR}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err
                 TIMEOUT 600)
 if(NOT rc EQUAL 0)
-  set(reason "apt-get download ${packages} failed (${rc}): ${err}")
+  # A machine whose package lists were never fetched knows no package yet: fetch them once.
+  execute_process(COMMAND apt-get update RESULT_VARIABLE update_rc OUTPUT_QUIET ERROR_QUIET TIMEOUT 600)
+  execute_process(COMMAND apt-get download -o APT::Sandbox::User=root ${packages}
+                  WORKING_DIRECTORY "${DIR}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err
+                  TIMEOUT 600)
+endif()
+if(NOT rc EQUAL 0)
+  string(JOIN " " names ${packages})
+  set(reason "apt-get download ${names} failed (${rc}): ${err}")
 else()
   file(GLOB debs "${DIR}/*.deb")
   foreach(deb IN LISTS debs)
