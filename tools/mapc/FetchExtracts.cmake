@@ -16,13 +16,13 @@ file(MAKE_DIRECTORY "${DIR}")
 file(REMOVE "${DIR}/unavailable.txt")
 execute_process(COMMAND apt-get download -o APT::Sandbox::User=root ${packages}
                 WORKING_DIRECTORY "${DIR}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err
-                TIMEOUT 600)
+                TIMEOUT 180)
 if(NOT rc EQUAL 0)
   # A machine whose package lists were never fetched knows no package yet: fetch them once.
-  execute_process(COMMAND apt-get update RESULT_VARIABLE update_rc OUTPUT_QUIET ERROR_QUIET TIMEOUT 600)
+  execute_process(COMMAND apt-get update RESULT_VARIABLE update_rc OUTPUT_QUIET ERROR_QUIET TIMEOUT 180)
   execute_process(COMMAND apt-get download -o APT::Sandbox::User=root ${packages}
                   WORKING_DIRECTORY "${DIR}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err
-                  TIMEOUT 600)
+                  TIMEOUT 180)
 endif()
 if(NOT rc EQUAL 0)
   string(JOIN " " names ${packages})
