@@ -40,6 +40,7 @@ bool LoggingObject::ReleaseFocus() {
 
 bool LoggingObject::RequestFocus() {
     if (script.throwOnRequestFocus) throw std::runtime_error("focus failed");
+    if (script.refuseFocus) return false;
     return CGUIObject::RequestFocus();
 }
 

@@ -48,6 +48,7 @@ struct ReactionScript {
     bool refuseRelease = false;    // ReleaseFocus answers false
     bool throwOnReaction = false;  // every reaction throws std::runtime_error
     bool throwOnRequestFocus = false;
+    bool refuseFocus = false;      // RequestFocus answers false
     bool logUserEvents = false;    // DoUserEvent is logged only when asked
     // Called inside every reaction but DoUserEvent after logging (may delete the object).
     std::function<void()> onReaction;
