@@ -1,7 +1,8 @@
 #include "gui/framework/CGUICompositeObject.h"
 
+#include <optional>
+
 #include "foundation/errors/CGUITrace.h"
-#include "gui/framework/CGUI.h"
 #include "gui/framework/CGUIEventHandler.h"
 #include "gui/framework/CGUIFactory.h"
 #include "gui/framework/CGUIStreamReader.h"
@@ -204,18 +205,10 @@ bool CGUICompositeObject::Walk(CGUIObject* child, bool descend, const WalkDirect
     CGUICompositeObject* parent = GetParent();
     const bool isScope = focuswalk::GetScope() == this;
     if (!child) {
-        focuswalk::ClearGuard();
-        CGUIEventHandler* handler = CGUIEventHandler::GetInstance();
-        CGUIObject* focused = handler ? handler->GetFocussedObject() : nullptr;
-        if (!focused) {
-            CGUI* root = CGUI::GetInstance();
-            return root && root->FocusFirstObject();
-        }
-        if (focused != this) return false;
-        focuswalk::DetermineScope(this);
+        if (const std::optional<bool> decided = focuswalk::Begin(this)) return *decided;
         if (!children_.IsEmpty()) return (this->*way.step)();
         if (parent && !IsFocusStop() && !cyclicFocus_) return (parent->*way.after)(this, true);
-        if (!parent && !IsFocussable()) handler->SetFocussedObject(nullptr);
+        if (!parent && !IsFocussable()) CGUIEventHandler::GetInstance()->SetFocussedObject(nullptr);
         return false;
     }
     if (!children_.IsEmpty()) {

@@ -1,5 +1,6 @@
 #include "gui/framework/CGUIObject.h"
 
+#include <optional>
 #include <string>
 
 #include "foundation/errors/CGUITrace.h"
@@ -297,19 +298,9 @@ bool WalkPlain(CGUIObject* self, CGUIObject* object, FocusAfter after) {
         if (parent && (focuswalk::GetScope() != self || !self->IsFocusStop())) return (parent->*after)(self, true);
         return false;
     }
-    focuswalk::ClearGuard();
-    CGUIEventHandler* handler = CGUIEventHandler::GetInstance();
-    CGUIObject* focused = handler ? handler->GetFocussedObject() : nullptr;
-    if (!focused) {
-        CGUI* root = CGUI::GetInstance();
-        return root && root->FocusFirstObject();
-    }
-    if (focused != self) return false;
-    if (parent) {
-        focuswalk::DetermineScope(self);
-        return !self->IsFocusStop() && (parent->*after)(self, true);
-    }
-    if (!self->IsFocussable()) handler->SetFocussedObject(nullptr);
+    if (const std::optional<bool> decided = focuswalk::Begin(self)) return *decided;
+    if (parent) return !self->IsFocusStop() && (parent->*after)(self, true);
+    if (!self->IsFocussable()) CGUIEventHandler::GetInstance()->SetFocussedObject(nullptr);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "gui/framework/FocusWalk.h"
 
+#include "gui/framework/CGUI.h"
 #include "gui/framework/CGUICompositeObject.h"
 #include "gui/framework/CGUIEventHandler.h"
 
@@ -21,6 +22,19 @@ void DetermineScope(CGUIObject* focused) {
             return;
         }
     }
+}
+
+std::optional<bool> Begin(CGUIObject* self) {
+    g_guard = nullptr;
+    CGUIEventHandler* handler = CGUIEventHandler::GetInstance();
+    CGUIObject* focused = handler ? handler->GetFocussedObject() : nullptr;
+    if (!focused) {
+        CGUI* root = CGUI::GetInstance();
+        return root && root->FocusFirstObject();
+    }
+    if (focused != self) return false;
+    DetermineScope(self);
+    return std::nullopt;
 }
 
 Try TryObject(CGUIObject* object) {
