@@ -239,3 +239,28 @@ TEST_F(EventHandlerTest, ReactionExceptionsReachTheCaller) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EventHandlerTest, ScriptedSourceFeedsTheHandlerAndASecondRootIsRefused) {
+    Add("A", 0, 0, 50, 50, 2);
+    {
+        testsupport::ScriptedEventSource source;
+        EXPECT_EQ(CGUIEventSource::GetInstance(), &source);
+        source.Push(PressEvent(10, 10));
+        source.Push(ReleaseEvent(10, 10));
+        while (CGUIEvent* event = CGUIEventSource::GetInstance()->GetNextEvent()) {
+            handler->HandleEvent(event);
+            delete event;
+        }
+        EXPECT_EQ(source.Pending(), 0u);
+    }
+    EXPECT_EQ(CGUIEventSource::GetInstance(), nullptr);
+    EXPECT_EQ(log, (ReactionLog{"A FocusGained", "A ButtonDown 655360,655360", "A Click 655360,655360"}));
+
+    EXPECT_THROW(CGUI(0, 0, Px(10), Px(10), 5), CGUIException);
+    EXPECT_EQ(errors.Last(), "Trying to create a second instance of CGUI!\n");
+    EXPECT_EQ(CGUI::GetInstance(), root.get());
+}
+
+}  // namespace
