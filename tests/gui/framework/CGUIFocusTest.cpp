@@ -100,7 +100,9 @@ TEST_F(FocusTest, ExactDiagonalsBelongToOneDirection) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
         testsupport::LoggingObject candidate(log, "C", c.x, c.y, 10, 10, nullptr, 9);
         handler->SetFocussedObject(nullptr);
-        EXPECT_FALSE(candidate.IsInDirection(CGUI::kLeft));
+        for (int32_t direction = CGUI::kLeft; direction <= CGUI::kDown; ++direction) {
+            EXPECT_FALSE(candidate.IsInDirection(direction));
+        }
         handler->SetFocussedObject(focused);
         EXPECT_EQ(candidate.IsInDirection(CGUI::kLeft), c.left);
         EXPECT_EQ(candidate.IsInDirection(CGUI::kRight), c.right);
