@@ -1,11 +1,14 @@
 #include "gui/framework/CGUICompositeObject.h"
 
+#include <optional>
+
 #include "foundation/errors/CGUITrace.h"
 #include "gui/framework/CGUIEventHandler.h"
 #include "gui/framework/CGUIFactory.h"
 #include "gui/framework/CGUIStreamReader.h"
 #include "gui/framework/CGfxWrap.h"
 #include "gui/framework/ClassVersion.h"
+#include "gui/framework/FocusWalk.h"
 
 CGUICompositeObject::CGUICompositeObject(const int32_t& x, const int32_t& y, const int32_t& width,
                                          const int32_t& height, CGUICompositeObject* parent,
@@ -174,4 +177,87 @@ bool CGUICompositeObject::ContainsObject(CGUIObject* object) {
         if (child->IsCompositeObject() && static_cast<CGUICompositeObject*>(child)->ContainsObject(object)) return true;
     }
     return false;
+}
+
+struct CGUICompositeObject::WalkDirection {
+    bool (CGUIObject::*step)();
+    bool (CGUICompositeObject::*after)(CGUIObject*, bool);
+    // The first child in walking order and the one after a given node.
+    CGUIObjectListNode<CGUIObject*>* (*first)(const CGUIObjectList<CGUIObject*>&);
+    CGUIObjectListNode<CGUIObject*>* (*following)(CGUIObjectListNode<CGUIObject*>*);
+};
+
+
+bool CGUICompositeObject::FocusNext() { return Step(Forward()); }
+bool CGUICompositeObject::FocusPrevious() { return Step(Backward()); }
+bool CGUICompositeObject::FocusNextAfter(CGUIObject* child, bool descend) { return Walk(child, descend, Forward()); }
+bool CGUICompositeObject::FocusPreviousBefore(CGUIObject* child, bool descend) {
+    return Walk(child, descend, Backward());
+}
+
+bool CGUICompositeObject::Step(const WalkDirection& way) {
+    if (auto* node = way.first(children_)) return (node->element->*way.step)();
+    return way.step == &CGUIObject::FocusNext ? CGUIObject::FocusNext() : CGUIObject::FocusPrevious();
+}
+
+bool CGUICompositeObject::Walk(CGUIObject* child, bool descend, const WalkDirection& way) {
+    using focuswalk::Try;
+    CGUICompositeObject* parent = GetParent();
+    const bool isScope = focuswalk::GetScope() == this;
+    if (!child) {
+        if (const std::optional<bool> decided = focuswalk::Begin(this)) return *decided;
+        if (!children_.IsEmpty()) return (this->*way.step)();
+        if (parent && !IsFocusStop() && !cyclicFocus_) return (parent->*way.after)(this, true);
+        if (!parent && !IsFocussable()) CGUIEventHandler::GetInstance()->SetFocussedObject(nullptr);
+        return false;
+    }
+    if (!children_.IsEmpty()) {
+        CGUIObjectListNode<CGUIObject*>* node = children_.Find(child).GetNode();
+        if (!node) return false;
+        if (!descend) return (child->*way.step)();
+        if (CGUIObjectListNode<CGUIObject*>* next = way.following(node)) return (this->*way.after)(next->element, false);
+        const bool hadFocus = IsFocussed();
+        const Try tried = focuswalk::TryObject(this);
+        if ((isScope && cyclicFocus_) || !parent) {
+            if (tried != Try::kRefused) return tried == Try::kTaken;
+            return (this->*way.step)();
+        }
+        if (!isScope || !IsFocusStop()) {
+            if (tried != Try::kRefused) return tried == Try::kTaken;
+            return (parent->*way.after)(this, true);
+        }
+        return tried == Try::kTaken && !hadFocus;
+    }
+    if (isScope && (IsFocusStop() || cyclicFocus_)) return focuswalk::TryObject(this) == Try::kTaken;
+    if (!parent) return false;
+    switch (focuswalk::TryObject(this)) {
+        case Try::kTaken: return true;
+        case Try::kGiveUp: return false;
+        case Try::kRefused: break;
+    }
+    return (parent->*way.after)(this, true);
+}
+
+void CGUICompositeObject::CollectFocusCandidate(int32_t direction) {
+    CGUIObject::CollectFocusCandidate(direction);
+    for (auto it = children_.Begin(); it.IsValid(); it.Next()) it.Get()->CollectFocusCandidate(direction);
+}
+
+namespace {
+using Node = CGUIObjectListNode<CGUIObject*>;
+}
+
+const CGUICompositeObject::WalkDirection& CGUICompositeObject::Forward() {
+    static const CGUICompositeObject::WalkDirection way{
+        &CGUIObject::FocusNext, &CGUICompositeObject::FocusNextAfter,
+        [](const CGUIObjectList<CGUIObject*>& list) { return list.GetFirst(); }, [](Node* node) { return node->next; }};
+    return way;
+}
+
+const CGUICompositeObject::WalkDirection& CGUICompositeObject::Backward() {
+    static const CGUICompositeObject::WalkDirection way{
+        &CGUIObject::FocusPrevious, &CGUICompositeObject::FocusPreviousBefore,
+        [](const CGUIObjectList<CGUIObject*>& list) { return list.GetLast(); },
+        [](Node* node) { return node->previous; }};
+    return way;
 }

@@ -26,6 +26,15 @@ public:
     // Passes the call to every child; its own layouter is not consulted.
     void UpdateLayout() override;
     bool IsCompositeObject() override;
+    // Into the first (last) child, or on as a plain object when there is none.
+    bool FocusNext() override;
+    bool FocusPrevious() override;
+    // The composite's part of a focus walk after (before) the given child; none starts the
+    // walk here. Wraps round when this composite is the scope and cycles.
+    bool FocusNextAfter(CGUIObject* child, bool descend) override;
+    bool FocusPreviousBefore(CGUIObject* child, bool descend) override;
+    // Offers itself, then every child depth first.
+    void CollectFocusCandidate(int32_t direction) override;
 
     // Store the size, then lay the children out again.
     void SetWidth(const int32_t& width) override;
@@ -63,6 +72,13 @@ public:
     bool IsClickThrough() const { return clickThrough_; }
 
 private:
+    // Forward and backward walks share one body; these name the direction's steps.
+    struct WalkDirection;
+    static const WalkDirection& Forward();
+    static const WalkDirection& Backward();
+    bool Step(const WalkDirection& way);
+    bool Walk(CGUIObject* child, bool descend, const WalkDirection& way);
+
     // A composite child gets the children's value for both arguments, any other child
     // the plain setter.
     void SetChildrenRecursively(bool children, void (CGUIObject::*plain)(bool),

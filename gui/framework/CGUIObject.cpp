@@ -1,5 +1,10 @@
 #include "gui/framework/CGUIObject.h"
 
+#include <optional>
+#include <string>
+
+#include "foundation/errors/CGUITrace.h"
+#include "gui/framework/CGUI.h"
 #include "gui/framework/CGUIAttachedBehaviour.h"
 #include "gui/framework/CGUICompositeObject.h"
 #include "gui/framework/CGUIEventHandler.h"
@@ -9,6 +14,7 @@
 #include "gui/framework/CGfxWrap.h"
 #include "gui/framework/ClassVersion.h"
 #include "gui/framework/FixedPoint.h"
+#include "gui/framework/FocusWalk.h"
 
 namespace {
 constexpr int32_t kFixedTwo = 0x20000;
@@ -254,4 +260,103 @@ void CGUIObject::InvalidateArea() {
     CGUIRect invalidated = gfx->GetInvalidatedRect();
     invalidated.Union(area);
     gfx->SetInvalidatedRect(invalidated);
+}
+
+namespace {
+
+using FocusStep = bool (CGUIObject::*)();
+using FocusAfter = bool (CGUICompositeObject::*)(CGUIObject*, bool);
+
+// Logs a failure escaping a focus walk the way the device's module did.
+bool FocusWalkFailed(int line) {
+    const std::string text = "General Exception caught in module core\\guiobject, line number " + std::to_string(line) + "!";
+    CGUITrace::GetInstance().LogError("ERROR: ", text.c_str());
+    return false;
+}
+
+// FocusNext or FocusPrevious of a plain object.
+bool StepPlain(CGUIObject* self, FocusAfter after) {
+    CGUICompositeObject* parent = self->GetParent();
+    if (!parent) return false;
+    switch (focuswalk::TryObject(self)) {
+        case focuswalk::Try::kTaken: return true;
+        case focuswalk::Try::kGiveUp: return false;
+        case focuswalk::Try::kRefused: break;
+    }
+    return (parent->*after)(self, true);
+}
+
+// FocusNextAfter or FocusPreviousBefore of a plain object.
+bool WalkPlain(CGUIObject* self, CGUIObject* object, FocusAfter after) {
+    CGUICompositeObject* parent = self->GetParent();
+    if (object) {
+        switch (focuswalk::TryObject(self)) {
+            case focuswalk::Try::kTaken: return true;
+            case focuswalk::Try::kGiveUp: return false;
+            case focuswalk::Try::kRefused: break;
+        }
+        if (parent && (focuswalk::GetScope() != self || !self->IsFocusStop())) return (parent->*after)(self, true);
+        return false;
+    }
+    if (const std::optional<bool> decided = focuswalk::Begin(self)) return *decided;
+    if (parent) return !self->IsFocusStop() && (parent->*after)(self, true);
+    if (!self->IsFocussable()) CGUIEventHandler::GetInstance()->SetFocussedObject(nullptr);
+    return false;
+}
+
+}  // namespace
+
+bool CGUIObject::FocusNext() { return StepPlain(this, &CGUICompositeObject::FocusNextAfter); }
+bool CGUIObject::FocusPrevious() { return StepPlain(this, &CGUICompositeObject::FocusPreviousBefore); }
+
+bool CGUIObject::FocusNextAfter(CGUIObject* object, bool) {
+    try {
+        return WalkPlain(this, object, &CGUICompositeObject::FocusNextAfter);
+    } catch (...) {
+        return FocusWalkFailed(686);
+    }
+}
+
+bool CGUIObject::FocusPreviousBefore(CGUIObject* object, bool) {
+    try {
+        return WalkPlain(this, object, &CGUICompositeObject::FocusPreviousBefore);
+    } catch (...) {
+        return FocusWalkFailed(812);
+    }
+}
+
+bool CGUIObject::IsInDirection(int32_t direction) {
+    CGUIEventHandler* handler = CGUIEventHandler::GetInstance();
+    CGUIObject* focused = handler ? handler->GetFocussedObject() : nullptr;
+    if (!focused) {
+        if (CGUI* root = CGUI::GetInstance()) root->ClearBestCandidate();
+        return false;
+    }
+    // Whole pixels, rounded down; 64 bits so far-apart centres do not overflow.
+    const int64_t dx = (int64_t{GetCenterX()} - focused->GetCenterX()) >> 16;
+    const int64_t dy = (int64_t{focused->GetCenterY()} - GetCenterY()) >> 16;
+    switch (direction) {
+        case CGUI::kLeft: return dx < 0 && (dy > 0 ? -dx >= dy : -dx > -dy);
+        case CGUI::kRight: return dx > 0 && (dy >= 0 ? dx > dy : dx >= -dy);
+        case CGUI::kUp: return dy > 0 && (dx > 0 ? dx <= dy : -dx < dy);
+        case CGUI::kDown: return dy < 0 && (dx >= 0 ? dx < -dy : -dx <= -dy);
+        default: return false;
+    }
+}
+
+void CGUIObject::CollectFocusCandidate(int32_t direction) {
+    CGUI* root = CGUI::GetInstance();
+    CGUIEventHandler* handler = CGUIEventHandler::GetInstance();
+    if (!root || !handler || handler->GetFocussedObject() == this || !IsFocussable() || !IsInDirection(direction)) {
+        return;
+    }
+    CGUIObject* focused = handler->GetFocussedObject();
+    const auto dx = static_cast<uint32_t>((int64_t{GetCenterX()} - focused->GetCenterX()) >> 16);
+    const auto dy = static_cast<uint32_t>((int64_t{focused->GetCenterY()} - GetCenterY()) >> 16);
+    // Unsigned 32-bit like the device: comparisons with the root's bounds stay the same.
+    const uint32_t distance = dx * dx + dy * dy;
+    if (distance > root->GetBestDistance() || distance < root->GetLowerBound() || root->IsRefusedCandidate(this)) {
+        return;
+    }
+    root->SetBestCandidate(this, distance);
 }

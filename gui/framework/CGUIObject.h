@@ -64,6 +64,19 @@ public:
     virtual bool IsCompositeObject();
     virtual void FocusGained();
 
+    // Focus walks in child order: the walk starts with FocusNextAfter(none) on the focused
+    // object and is passed between the objects.
+    virtual bool FocusNext();
+    virtual bool FocusPrevious();
+    bool FocusNextAfter(CGUIObject* object, bool descend) override;
+    bool FocusPreviousBefore(CGUIObject* object, bool descend) override;
+    // Directional search (CGUI::Direction): whether this object's centre lies in the
+    // direction seen from the focused object's centre; each exact diagonal belongs to one
+    // direction.
+    bool IsInDirection(int32_t direction);
+    // Offers this object to the root's search as the nearest candidate in the direction.
+    virtual void CollectFocusCandidate(int32_t direction);
+
     int32_t GetRelativeX() const { return x_; }
     int32_t GetRelativeY() const { return y_; }
     void SetRelativeX(const int32_t& x) { x_ = x; }
