@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int32_t kOne = 0x10000;
+using gfxtest::kOne;
 
 class GfxWrapeGMLTest : public ::testing::Test {
 protected:

@@ -16,6 +16,8 @@
 
 namespace gfxtest {
 
+constexpr int32_t kOne = 0x10000;  // 1.0 in 16.16
+
 // A 10 x 10 picture, RGBA (half transparent) or RGB.
 inline std::vector<uint8_t> TestPng(bool alpha) {
     imagetest::PngPicture picture;
