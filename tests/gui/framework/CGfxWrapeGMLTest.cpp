@@ -239,6 +239,24 @@ TEST_F(GfxWrapeGMLTest, ClipFollowsTheInvalidatedArea) {
     EXPECT_EQ(gfx->ScreenTarget()->Clip(), (gfx::IntRect{10, 20, 30, 40})) << "kit clip (10, 20, 29, 39)";
 }
 
+TEST_F(GfxWrapeGMLTest, ImageBlitsHonourTheClip) {
+    gfx->LoadImg(CGUIString("plain.png"), 2);
+    gfx->LoadImg(CGUIString("alpha.png"), 1);
+    gfx->SetCliprect(CGUIRect(0, 0, 5 * kOne, 5 * kOne));
+    const gfx::Surface& pixels = gfx->ScreenTarget()->Bitmap().Pixels();
+    for (int32_t id : {1, 2}) {
+        gfx->BlitImgExt(id, 0, 0, 10, 10, 0, 0, 10 * kOne, 10 * kOne, 255);
+        gfx->BlitImgExt(id, 0, 0, 10, 10, 0, 0, 20 * kOne, 20 * kOne, 255);
+    }
+    EXPECT_NE(pixels.GetPixel(2, 2), 0u);
+    for (int32_t y = 0; y < 20; ++y) {
+        for (int32_t x = 0; x < 20; ++x) {
+            if (x < 5 && y < 5) continue;
+            EXPECT_EQ(pixels.GetPixel(x, y), 0u) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(GfxWrapeGMLTest, EightThreadsDecodeWhileTheGuiThreadLoads) {
     const std::vector<uint8_t> png = gfxtest::TestPng(true);
     std::atomic<int> decoded{0};
