@@ -176,29 +176,27 @@ void CGfxWrapeGMLwin::UpdateDrawingEnvironment() {
     brush_ = brush;
 }
 
+// Selects the initial object back and deletes the wrapper's; an unexpected object coming
+// back is logged and deleted too.
+void CGfxWrapeGMLwin::ReleaseSelected(gdi::HGDIOBJ initial, gdi::HGDIOBJ& current, const char* message) {
+    if (initial) {
+        gdi::HGDIOBJ returned = gdi::SelectObject(memoryDc_, initial);
+        if (returned != current) {
+            WinLog(message);
+            if (returned) (void)gdi::DeleteObject(returned);
+        }
+    }
+    if (current) (void)gdi::DeleteObject(current);
+    current = nullptr;
+}
+
 void CGfxWrapeGMLwin::ReleaseDrawingEnviroment() {
-    if (initialPen_) {
-        gdi::HGDIOBJ returned = gdi::SelectObject(memoryDc_, initialPen_);
-        if (returned != pen_) {
-            WinLog(
-                "CGfxWrapeGMLwin::ReleaseDrawingEnviroment: Something wrong with the pen releasing. There may be some "
-                "leaks.\n");
-            if (returned) (void)gdi::DeleteObject(returned);
-        }
-    }
-    if (pen_) (void)gdi::DeleteObject(pen_);
-    pen_ = nullptr;
-    if (initialBrush_) {
-        gdi::HGDIOBJ returned = gdi::SelectObject(memoryDc_, initialBrush_);
-        if (returned != brush_) {
-            WinLog(
-                "CGfxWrapeGMLwin::ReleaseDrawingEnviroment: Something wrong with the brush releasing. There may be "
-                "some leaks.\n");
-            if (returned) (void)gdi::DeleteObject(returned);
-        }
-    }
-    if (brush_) (void)gdi::DeleteObject(brush_);
-    brush_ = nullptr;
+    ReleaseSelected(initialPen_, pen_,
+                    "CGfxWrapeGMLwin::ReleaseDrawingEnviroment: Something wrong with the pen releasing. There may be "
+                    "some leaks.\n");
+    ReleaseSelected(initialBrush_, brush_,
+                    "CGfxWrapeGMLwin::ReleaseDrawingEnviroment: Something wrong with the brush releasing. There may be "
+                    "some leaks.\n");
 }
 
 void CGfxWrapeGMLwin::Text(const int32_t& x, const int32_t& y, const CGUIString& text) {

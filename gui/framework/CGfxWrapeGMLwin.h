@@ -50,6 +50,7 @@ private:
     void CreateMemoryDC(int32_t width, int32_t height);
     void UpdateDrawingEnvironment();
     void ReleaseDrawingEnviroment();
+    void ReleaseSelected(platform::gdi::HGDIOBJ initial, platform::gdi::HGDIOBJ& current, const char* message);
 
     platform::gdi::HDC memoryDc_ = nullptr;
     platform::gdi::HBITMAP dib_ = nullptr;
