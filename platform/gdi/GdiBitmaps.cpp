@@ -113,6 +113,7 @@ HBITMAP CreateBitmap(int32_t width, int32_t height, uint32_t planes, uint32_t bi
 HBITMAP CreateDIBSection(HDC dc, const BitmapInfo* info, uint32_t usage, void** bits, Handle section,
                          uint32_t offset) {
     if (bits) *bits = nullptr;
+    if (TakeGdiFailure(GdiFault::CreateDIBSection)) return nullptr;
     if (!info || usage != kDibRgbColors || section || offset != 0) return nullptr;
     if (dc && !FindDc(dc)) return nullptr;
     const BitmapInfoHeader& h = info->bmiHeader;
@@ -210,6 +211,7 @@ COLORREF GetPixel(HDC dc, int32_t x, int32_t y) {
 
 bool BitBlt(HDC dest, int32_t x, int32_t y, int32_t width, int32_t height, HDC source, int32_t sx, int32_t sy,
             uint32_t rop) {
+    if (TakeGdiFailure(GdiFault::BitBlt)) return false;
     return StretchBlt(dest, x, y, width, height, source, sx, sy, width, height, rop);
 }
 
