@@ -212,6 +212,7 @@ Canvas::Canvas(DcObject& dc) {
         window_ = dc.window.get();
         lock_ = std::unique_lock<std::mutex>(window_->Mutex());
         surface_ = &window_->Pixels();
+        if (!window_->Palette().empty()) table_ = &window_->Palette();
     } else {
         if (!dc.bitmap) return;
         surface_ = &dc.bitmap->surface;

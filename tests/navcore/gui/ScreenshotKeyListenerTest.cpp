@@ -72,10 +72,11 @@ protected:
     }
 
     // The main window with bands of colour and marked corners.
-    void OpenWindow(int32_t width, int32_t height) {
+    void OpenWindow(int32_t width, int32_t height, int32_t bits = 16) {
         window_ = CreateWindow(kMain, kMain, 0, 0, 0, width, height);
-        surface_ = display::WindowSurface::Create(width, height, 16);
+        surface_ = display::WindowSurface::Create(width, height, bits);
         ASSERT_NE(surface_, nullptr);
+        if (bits == 8) surface_->SetPalette(Palette());
         display::WindowSurface::Bind(window_, surface_);
         HDC dc = GetDC(window_);
         ASSERT_NE(dc, nullptr);
@@ -94,6 +95,14 @@ protected:
         display::WindowSurface::Bind(nullptr, nullptr);
         DestroyWindow(window_);
         window_ = nullptr;
+    }
+
+    // 256 distinct colours; the bands and corners below use some of them exactly.
+    static std::vector<RgbQuad> Palette() {
+        std::vector<RgbQuad> p(256);
+        for (int i = 0; i < 256; ++i)
+            p[size_t(i)] = RgbQuad{uint8_t(i), uint8_t(255 - i), uint8_t((i * 7) & 0xFF), 0};
+        return p;
     }
 
     std::string Folder() const { return root_.LinuxPath("Wayfarix/NaviShots"); }
@@ -196,6 +205,35 @@ TEST_F(ScreenshotTest, OddWidthRowsArePaddedInSizesAndData) {
     EXPECT_EQ(bmp.rowBytes, 484u);  // 482 bytes of pixels
     EXPECT_EQ(bmp.bytes.size(), 54u + 484u * 3u);
     ExpectRowsEqualWindow(bmp);
+}
+
+TEST_F(ScreenshotTest, EightBitWindowGivesItsPaletteAndPaddedIndexRows) {
+    OpenWindow(241, 3, 8);
+    {
+        HDC dc = GetDC(window_);
+        for (int32_t x = 0; x < 241; ++x) {
+            const RgbQuad q = Palette()[size_t(x % 256)];
+            SetPixel(dc, x, 1, Rgb(q.rgbRed, q.rgbGreen, q.rgbBlue));
+        }
+        ReleaseDC(window_, dc);
+    }
+    ASSERT_TRUE(listener_.TakeScreenshot());
+    const Bmp bmp = ReadBmp(Read(L"NaviShot001.bmp"));
+    EXPECT_EQ(bmp.bits, 8);
+    EXPECT_EQ(bmp.colours, 256u);
+    EXPECT_EQ(bmp.offset, 54u + 1024u);
+    EXPECT_EQ(bmp.rowBytes, 244u);
+    EXPECT_EQ(bmp.bytes.size(), 54u + 1024u + 244u * 3u);
+    const std::vector<RgbQuad> palette = Palette();
+    for (size_t i = 0; i < 256; ++i) {
+        const uint8_t* q = bmp.bytes.data() + 54 + 4 * i;
+        ASSERT_EQ((RgbQuad{q[0], q[1], q[2], q[3]}), palette[i]) << i;
+    }
+    std::lock_guard<std::mutex> lock(surface_->Mutex());
+    for (int32_t y = 0; y < 3; ++y) {
+        for (int32_t x = 0; x < 241; ++x) ASSERT_EQ(bmp.Row(y)[x], surface_->Pixels().GetPixel(x, y)) << x << "," << y;
+    }
+    EXPECT_EQ(bmp.Row(1)[200], 200);
 }
 
 TEST_F(ScreenshotTest, DrawingFailuresWriteNothingAndReleaseEverything) {
