@@ -52,6 +52,11 @@ function(qelmo_collect out folder)
       list(APPEND result "${f}")
     endif()
   endforeach()
+  # A caller may set QELMO_COLLECT_EXCLUDE (a regex) to leave out a subfolder that is a
+  # target of its own.
+  if(QELMO_COLLECT_EXCLUDE AND result)
+    list(FILTER result EXCLUDE REGEX "${QELMO_COLLECT_EXCLUDE}")
+  endif()
   set(${out} "${result}" PARENT_SCOPE)
 endfunction()
 

@@ -17,6 +17,7 @@ Binding& TheBinding() {
 
 gfx::PixelFormat FormatFor(int32_t bitsPerPixel) {
     switch (bitsPerPixel) {
+        case 8: return gfx::PixelFormat::Indexed8;
         case 24: return gfx::PixelFormat::RGB888;
         case 32: return gfx::PixelFormat::XRGB8888;
         default: return gfx::PixelFormat::RGB565;
@@ -26,10 +27,23 @@ gfx::PixelFormat FormatFor(int32_t bitsPerPixel) {
 }  // namespace
 
 std::shared_ptr<WindowSurface> WindowSurface::Create(int32_t width, int32_t height, int32_t bitsPerPixel) {
-    if (bitsPerPixel != 16 && bitsPerPixel != 24 && bitsPerPixel != 32) return nullptr;
+    if (bitsPerPixel != 8 && bitsPerPixel != 16 && bitsPerPixel != 24 && bitsPerPixel != 32) return nullptr;
     auto s = std::make_shared<WindowSurface>();
     if (!s->surface_.Allocate(FormatFor(bitsPerPixel), width, height)) return nullptr;
+    if (bitsPerPixel == 8) {
+        s->palette_.resize(256);
+        for (int i = 0; i < 256; ++i) {
+            const auto v = static_cast<uint8_t>(i);
+            s->palette_[static_cast<size_t>(i)] = gdi::RgbQuad{v, v, v, 0};
+        }
+    }
     return s;
+}
+
+void WindowSurface::SetPalette(const std::vector<gdi::RgbQuad>& palette) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (palette_.empty()) return;  // not an indexed surface
+    std::copy_n(palette.begin(), std::min(palette.size(), palette_.size()), palette_.begin());
 }
 
 void WindowSurface::Bind(WindowHandle window, std::shared_ptr<WindowSurface> surface) {

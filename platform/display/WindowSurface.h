@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <vector>
 
+#include "platform/gdi/GdiTypes.h"
 #include "platform/gfx/IntRect.h"
 #include "platform/gfx/Surface.h"
 #include "platform/windows/Window.h"
@@ -14,7 +16,8 @@ namespace platform::display {
 
 class WindowSurface {
 public:
-    // Null for a size or depth the layer cannot allocate.
+    // Null for a size or depth the layer cannot allocate. 8 bits per pixel are palette
+    // indices (256 greys until SetPalette).
     static std::shared_ptr<WindowSurface> Create(int32_t width, int32_t height, int32_t bitsPerPixel);
 
     // The surface bound to the main window; a later bind replaces it, null unbinds. Bound
@@ -29,6 +32,9 @@ public:
     // Under Mutex().
     const gfx::Surface& Pixels() const { return surface_; }
     void AddDirty(const gfx::IntRect& rect);
+    // The colours of an 8-bit surface's indices; empty for the others.
+    const std::vector<gdi::RgbQuad>& Palette() const { return palette_; }
+    void SetPalette(const std::vector<gdi::RgbQuad>& palette);
     // The dirty rectangle since the last call (empty when nothing changed), taken.
     gfx::IntRect TakeDirty();
     int32_t Width() const { return surface_.Width(); }
@@ -38,6 +44,7 @@ private:
     std::mutex mutex_;
     gfx::Surface surface_;
     gfx::IntRect dirty_;
+    std::vector<gdi::RgbQuad> palette_;
 };
 
 }  // namespace platform::display

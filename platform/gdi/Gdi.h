@@ -101,4 +101,10 @@ struct GdiCounts {
 };
 GdiCounts LiveGdiObjects();  // stock objects not counted
 
+// Tests: the next call of the named function fails as on a device short of memory
+// (null or false), once per injection.
+enum class GdiFault { CreateCompatibleDC, CreateDIBSection, SelectObject, BitBlt };
+void InjectGdiFailure(GdiFault call);
+void ClearGdiFailures();
+
 }  // namespace platform::gdi

@@ -113,6 +113,7 @@ HBITMAP CreateBitmap(int32_t width, int32_t height, uint32_t planes, uint32_t bi
 HBITMAP CreateDIBSection(HDC dc, const BitmapInfo* info, uint32_t usage, void** bits, Handle section,
                          uint32_t offset) {
     if (bits) *bits = nullptr;
+    if (TakeGdiFailure(GdiFault::CreateDIBSection)) return nullptr;
     if (!info || usage != kDibRgbColors || section || offset != 0) return nullptr;
     if (dc && !FindDc(dc)) return nullptr;
     const BitmapInfoHeader& h = info->bmiHeader;
@@ -174,14 +175,24 @@ int GetObject(HGDIOBJ object, int size, void* out) {
     return sizeof(Bitmap);
 }
 
-uint32_t GetDIBColorTable(HDC dc, uint32_t start, uint32_t count, RgbQuad* out) {
-    auto d = FindDc(dc);
-    if (!d || !d->bitmap || !out) return 0;
-    const std::vector<RgbQuad>& table = d->bitmap->table;
+namespace {
+uint32_t CopyTable(const std::vector<RgbQuad>& table, uint32_t start, uint32_t count, RgbQuad* out) {
     if (start >= table.size()) return 0;
     const uint32_t n = std::min<uint32_t>(count, static_cast<uint32_t>(table.size()) - start);
     std::memcpy(out, table.data() + start, n * sizeof(RgbQuad));
     return n;
+}
+}  // namespace
+
+uint32_t GetDIBColorTable(HDC dc, uint32_t start, uint32_t count, RgbQuad* out) {
+    auto d = FindDc(dc);
+    if (!d || !out) return 0;
+    if (d->kind == DcKind::Window && d->window) {
+        // The screen's palette, where it has one.
+        std::lock_guard<std::mutex> lock(d->window->Mutex());
+        return CopyTable(d->window->Palette(), start, count, out);
+    }
+    return d->bitmap ? CopyTable(d->bitmap->table, start, count, out) : 0;
 }
 
 kit::KitBitmap* GetDibKitBitmap(HBITMAP bitmap) {
@@ -210,6 +221,7 @@ COLORREF GetPixel(HDC dc, int32_t x, int32_t y) {
 
 bool BitBlt(HDC dest, int32_t x, int32_t y, int32_t width, int32_t height, HDC source, int32_t sx, int32_t sy,
             uint32_t rop) {
+    if (TakeGdiFailure(GdiFault::BitBlt)) return false;
     return StretchBlt(dest, x, y, width, height, source, sx, sy, width, height, rop);
 }
 

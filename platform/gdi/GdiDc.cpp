@@ -135,6 +135,7 @@ bool EndPaint(WindowHandle window, const PaintStruct* paint) {
 }
 
 HDC CreateCompatibleDC(HDC dc) {
+    if (TakeGdiFailure(GdiFault::CreateCompatibleDC)) return nullptr;
     if (dc && !FindDc(dc)) return nullptr;
     return NewDc(DcKind::Memory, nullptr);
 }
@@ -205,6 +206,7 @@ int SelectClipRgn(HDC dc, HRGN region) {
 }
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
+    if (TakeGdiFailure(GdiFault::SelectObject)) return nullptr;
     auto d = FindDc(dc);
     auto o = Find(object);
     if (!d || !o) return nullptr;

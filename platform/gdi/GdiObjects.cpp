@@ -1,6 +1,7 @@
 #include "platform/gdi/GdiObjects.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <unordered_map>
 #include <vector>
@@ -83,6 +84,25 @@ void SetFontEngine(std::shared_ptr<platform::text::FontEngine> engine) {
 std::shared_ptr<platform::text::FontEngine> GetFontEngine() {
     std::lock_guard<std::recursive_mutex> lock(GdiMutex());
     return TheRegistry().engine;
+}
+
+namespace {
+std::atomic<int> gFailures[4];
+}
+
+void InjectGdiFailure(GdiFault call) { ++gFailures[static_cast<int>(call)]; }
+
+void ClearGdiFailures() {
+    for (auto& f : gFailures) f = 0;
+}
+
+bool TakeGdiFailure(GdiFault call) {
+    std::atomic<int>& f = gFailures[static_cast<int>(call)];
+    int n = f.load();
+    while (n > 0) {
+        if (f.compare_exchange_weak(n, n - 1)) return true;
+    }
+    return false;
 }
 
 GdiCounts LiveGdiObjects() {
@@ -192,6 +212,7 @@ Canvas::Canvas(DcObject& dc) {
         window_ = dc.window.get();
         lock_ = std::unique_lock<std::mutex>(window_->Mutex());
         surface_ = &window_->Pixels();
+        if (!window_->Palette().empty()) table_ = &window_->Palette();
     } else {
         if (!dc.bitmap) return;
         surface_ = &dc.bitmap->surface;

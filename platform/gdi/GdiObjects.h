@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/display/WindowSurface.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gfx/Surface.h"
 #include "platform/kit/KitBitmap.h"
@@ -129,5 +130,8 @@ COLORREF ColourOfNative(gfx::PixelFormat format, const std::vector<RgbQuad>* tab
 uint32_t NativeOfColour(gfx::PixelFormat format, const std::vector<RgbQuad>* table, COLORREF colour);
 uint32_t ReadNative(const gfx::Surface& s, int32_t x, int32_t y);
 void WriteNative(const gfx::Surface& s, int32_t x, int32_t y, uint32_t native);
+
+// True (and the injection used up) when a test made this call fail.
+bool TakeGdiFailure(GdiFault call);
 
 }  // namespace platform::gdi

@@ -360,12 +360,31 @@ void ClearInjectedFailures() {
     g_state.processHeap = {};
 }
 
+namespace {
+std::mutex g_statusMutex;
+bool g_statusOverridden = false;
+MemoryStatus g_statusOverride;
+}  // namespace
+
+void SetMemoryStatusForTesting(const MemoryStatus* status) {
+    std::lock_guard<std::mutex> lock(g_statusMutex);
+    g_statusOverridden = status != nullptr;
+    if (status) g_statusOverride = *status;
+}
+
 MemoryStatus GlobalMemoryStatus() {
+    {
+        std::lock_guard<std::mutex> lock(g_statusMutex);
+        if (g_statusOverridden) return g_statusOverride;
+    }
     MemoryStatus status;
     struct sysinfo info {};
     if (::sysinfo(&info) == 0) {
         status.totalPhys = static_cast<uint64_t>(info.totalram) * info.mem_unit;
         status.availPhys = static_cast<uint64_t>(info.freeram + info.bufferram) * info.mem_unit;
+        if (status.availPhys > status.totalPhys) status.availPhys = status.totalPhys;
+        if (status.totalPhys > 0)
+            status.memoryLoad = static_cast<uint32_t>((status.totalPhys - status.availPhys) * 100 / status.totalPhys);
     }
     status.totalVirtual = kHostVirtualSize;
     struct rlimit limit {};

@@ -43,7 +43,10 @@ struct MemoryStatus {
     uint64_t availPhys = 0;
     uint64_t totalVirtual = 0;
     uint64_t availVirtual = 0;
+    uint32_t memoryLoad = 0;  // percent of physical memory in use
 };
 MemoryStatus GlobalMemoryStatus();
+// Tests: GlobalMemoryStatus answers this from now on; null goes back to the host's figures.
+void SetMemoryStatusForTesting(const MemoryStatus* status);
 
 }  // namespace platform

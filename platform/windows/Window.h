@@ -85,6 +85,11 @@ uint32_t GetWindowThreadId(WindowHandle window);  // 0 for no window
 bool ShowWindow(WindowHandle window, int command);
 bool IsWindowVisible(WindowHandle window);
 std::wstring GetWindowText(WindowHandle window);
+// The rectangle given at creation; false for no window.
+struct WindowRect {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
+bool GetWindowRect(WindowHandle window, WindowRect* out);
 
 // Extra words; 0 with kErrorInvalidIndex when out of range. Set returns the old value.
 intptr_t GetWindowLong(WindowHandle window, int index);

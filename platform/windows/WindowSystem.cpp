@@ -55,6 +55,7 @@ struct WindowData {
     WindowHandle parent = nullptr;
     std::shared_ptr<ThreadQueue> queue;  // of the owning thread
     std::vector<intptr_t> extra;
+    WindowRect rect;  // as created; nothing moves windows here
     bool visible = false;
     bool destroying = false;
 };
@@ -277,6 +278,7 @@ WindowHandle CreateWindow(const std::wstring& className, const std::wstring& tit
         data->cls = *cls;
         data->title = title;
         data->parent = parent;
+        data->rect = WindowRect{x, y, x + width, y + height};
         data->queue = CurrentQueue();
         data->extra.assign(static_cast<size_t>(cls->windowExtraWords), 0);
         s.windows.emplace(data->id, data);
@@ -366,6 +368,13 @@ bool IsWindowVisible(WindowHandle window) {
 std::wstring GetWindowText(WindowHandle window) {
     auto w = LookUp(window);
     return w ? w->title : std::wstring();
+}
+
+bool GetWindowRect(WindowHandle window, WindowRect* out) {
+    auto w = LookUp(window);
+    if (!w || !out) return false;
+    *out = w->rect;
+    return true;
 }
 
 namespace {

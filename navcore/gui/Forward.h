@@ -1,0 +1,6 @@
+#pragma once
+// Forward declarations of the navigation core's GUI-side classes.
+
+class IDeviceKeyActions;
+class MemoryInfoKeyListener;
+class ScreenshotKeyListener;
