@@ -108,6 +108,10 @@ int RunHost(int argc, const char* const* argv, HostEntry entry) {
     // The program file lies outside the device root on Linux: its device path comes from
     // the options, and with it the application folder.
     SetProgramDevicePath(Utf8ToWide(options.module));
+    // Cleared on every way out, so that a refused start leaves no program path behind.
+    struct ProgramPathReset {
+        ~ProgramPathReset() { SetProgramDevicePath(L""); }
+    } programPathReset;
     // After the root: the ports' driver entries go into the device's registry.
     if (!options.serialPorts.empty()) (void)SetSerialPortTableFromText(options.serialPorts);
     if (!options.audio.empty() && !SelectAudioOutput(options.audio)) {
@@ -145,7 +149,6 @@ int RunHost(int argc, const char* const* argv, HostEntry entry) {
     loop.Stop();
     x11.reset();
     display::WindowSurface::Bind(nullptr, nullptr);
-    SetProgramDevicePath(L"");
     return result;
 }
 
