@@ -19,11 +19,8 @@ bool StyleFileFails(int code, int severity) {
 
 // Every length-prefixed block of the file lies inside it.
 bool SkipStyleBlock(IDataFile& file) {
-    uint32_t length = 0;
-    const uint32_t at = file.Seek(0, 1);
-    if (at == kDataFileSeekFailed || !stylefile_io::ReadU32(file, length)) return false;
-    const uint64_t end = uint64_t{at} + 4 + length;
-    return end <= file.GetSize() && file.Seek(static_cast<int32_t>(end), 0) == end;
+    uint32_t at = 0, end = 0;
+    return stylefile_io::ReadBlockSpan(file, at, end) && file.Seek(static_cast<int32_t>(end), 0) == end;
 }
 
 uint32_t IndexBound(const StyleRecordList& list) { return list.Count() ? list.MaxId() + 1 : 1; }

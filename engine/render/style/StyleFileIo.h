@@ -33,6 +33,19 @@ inline bool ReadI16(IDataFile& file, int16_t& v) {
     return true;
 }
 
+// Reads the 32-bit length of a block at the file's position: the block's start and the end
+// after it, false when the length runs past the file.
+inline bool ReadBlockSpan(IDataFile& file, uint32_t& start, uint32_t& end) {
+    const uint32_t at = file.Seek(0, 1);
+    uint32_t length = 0;
+    if (at == kDataFileSeekFailed || !ReadU32(file, length)) return false;
+    const uint64_t last = uint64_t{at} + 4 + length;
+    if (last > file.GetSize()) return false;
+    start = at;
+    end = static_cast<uint32_t>(last);
+    return true;
+}
+
 inline bool WriteU8(IDataFile& file, uint8_t v) { return file.Write(&v, 1) == 1; }
 inline bool WriteU16(IDataFile& file, uint16_t v) {
     const uint8_t b[2] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)};

@@ -27,12 +27,9 @@ void RecordStyleError(int code, int severity) {
 // One length-prefixed block at the file's position, decoded as a packed DIB in the given
 // format; the file is left after the block. False when the length runs past the file.
 bool ReadIconBlock(IDataFile& file, gfx::PixelFormat format, std::unique_ptr<kit::KitBitmap>& out, bool& empty) {
-    const uint32_t at = file.Seek(0, 1);
-    uint32_t length = 0;
-    if (at == kDataFileSeekFailed || !ReadU32(file, length)) return false;
-    const uint64_t end = uint64_t{at} + 4 + length;
-    if (end > file.GetSize()) return false;
-    empty = length == 0;
+    uint32_t at = 0, end = 0;
+    if (!ReadBlockSpan(file, at, end)) return false;
+    empty = end - at == 4;
     if (!empty) {
         file.Seek(static_cast<int32_t>(at), 0);
         DataFileStream stream(file, true);

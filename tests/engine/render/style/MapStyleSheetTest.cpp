@@ -206,6 +206,14 @@ TEST_F(MapStyleSheetTest, HighlightsMoveTheClassAndKeepTheirOwnStyles) {
     // The next load drops them.
     LoadSheet(mpl);
     EXPECT_EQ(sheet.FindLineStyle(2000), nullptr);
+
+    // A table without records takes the highlight class as its only one.
+    LoadSheet(MplFile{});
+    uint16_t alone = 1170;
+    ASSERT_TRUE(sheet.AddHighlightStyle(alone, 'l', 255, 16));
+    ASSERT_NE(sheet.FindLineStyle(2000), nullptr);
+    EXPECT_EQ(sheet.FindLineStyle(2000)->GetInnerColour(), 255u);
+    EXPECT_EQ(sheet.FindLineStyle(1999), nullptr);
 }
 
 TEST_F(MapStyleSheetTest, LabelAndLimitRules) {
