@@ -22,6 +22,22 @@ uint32_t DibColours(uint16_t bits, uint32_t used) {
 
 int64_t DibStride(int64_t width, uint16_t bits) { return ((bits * width + 31) >> 5) * 4; }
 
+// The table a new block's indices refer to: a 3-3-2 colour cube at 8 bits, at fewer bits
+// evenly spaced greys (black and white among them).
+void FillDibTable(platform::gdi::RgbQuad* table, uint16_t depth) {
+    const uint32_t n = 1u << depth;
+    for (uint32_t i = 0; i < n; ++i) {
+        if (depth == 8) {
+            table[i].rgbRed = static_cast<uint8_t>(((i >> 5) & 7) * 255 / 7);
+            table[i].rgbGreen = static_cast<uint8_t>(((i >> 2) & 7) * 255 / 7);
+            table[i].rgbBlue = static_cast<uint8_t>((i & 3) * 255 / 3);
+        } else {
+            const auto grey = static_cast<uint8_t>(i * 255 / (n - 1));
+            table[i].rgbRed = table[i].rgbGreen = table[i].rgbBlue = grey;
+        }
+    }
+}
+
 }  // namespace
 
 PackedDib::PackedDib(PackedDib&& other) noexcept : block_(other.block_), borrowed_(other.borrowed_) {
@@ -99,6 +115,7 @@ PackedDib PackedDib::FromBitmap(platform::gdi::HBITMAP bitmap, int bits) {
     info.header.biHeight = height;
     info.header.biPlanes = 1;
     info.header.biBitCount = depth;
+    if (entries) FillDibTable(info.colours, depth);
     std::memcpy(block, &info.header, sizeof(info.header));
 
     gdi::HDC source = gdi::CreateCompatibleDC(nullptr);

@@ -7,8 +7,10 @@
 #include "engine/render/canvas/BmpImageDecoder.h"
 #include "foundation/streams/CGUIMemoryFile.h"
 #include "foundation/streams/CGUIStream.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/kit/KitBitmap.h"
 #include "platform/kit/KitImageLoader.h"
+#include "tests/engine/render/canvas/ScreenBinding.h"
 #include "tests/support/writers/PackedDibWriter.h"
 
 namespace {
@@ -63,6 +65,39 @@ TEST(PackedDibTest, SizesPixelsAndColourCounts) {
     dib.Free();
     EXPECT_EQ(dib.Size(), 0);
     EXPECT_EQ(dib.Pixels(), nullptr);
+}
+
+TEST(PackedDibTest, FromBitmapRoundTripsThroughTheDecoder) {
+    namespace gdi = platform::gdi;
+    rendertest::ScreenBinding screen;
+    EXPECT_TRUE(PackedDib::FromBitmap(nullptr, 24).IsEmpty());
+    gdi::BitmapInfo info{};
+    info.bmiHeader.biWidth = 3;
+    info.bmiHeader.biHeight = -2;
+    info.bmiHeader.biBitCount = 24;
+    void* bits = nullptr;
+    gdi::HBITMAP source = gdi::CreateDIBSection(nullptr, &info, 0, &bits, {}, 0);
+    ASSERT_NE(source, nullptr);
+    const uint32_t colours[2][3] = {{0xFF0000, 0x00FF00, 0x0000FF}, {0xFFFFFF, 0x000000, 0xFF00FF}};
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            uint8_t* p = static_cast<uint8_t*>(bits) + y * 12 + x * 3;
+            p[0] = static_cast<uint8_t>(colours[y][x]);
+            p[1] = static_cast<uint8_t>(colours[y][x] >> 8);
+            p[2] = static_cast<uint8_t>(colours[y][x] >> 16);
+        }
+    }
+    for (int depth : {24, 8}) {
+        PackedDib dib = PackedDib::FromBitmap(source, depth);
+        ASSERT_FALSE(dib.IsEmpty()) << depth;
+        EXPECT_EQ(dib.Size(), 40 + 4 * dib.ColourCount() + 2 * (depth == 24 ? 12 : 4));
+        auto bitmap = DecodeDib(std::vector<uint8_t>(dib.Data(), dib.Data() + dib.Size()));
+        ASSERT_TRUE(bitmap) << depth;
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x)
+                EXPECT_EQ(bitmap->Pixels().GetPixel(x, y), To565(colours[y][x])) << depth << " " << x << "," << y;
+    }
+    gdi::DeleteObject(source);
 }
 
 TEST(BmpImageDecoderTest, FourBitOddWidthReadsPaddingAndWritesThreePixels) {
