@@ -140,6 +140,18 @@ TEST(StyleFileTest, TruncatedFilesAndBadBlocksFail) {
         EXPECT_EQ(info->GetComponent(), 8);
         EXPECT_EQ(info->GetCode(), 8) << size;
     }
+    // A file block longer than the file fails after the styles.
+    MplFile blocks;
+    blocks.version = 7;
+    blocks.hasBlocks = 1;
+    blocks.block1 = {1, 2, 3, 4};
+    std::vector<uint8_t> bytes = WriteMpl(blocks);
+    // Block 1's length: before its 4 bytes, block 2's length, the background, the area list.
+    const size_t blockAt = bytes.size() - 24 - 4 - 4 - 4 - 4;
+    ASSERT_EQ(bytes[blockAt], 4);
+    bytes[blockAt + 3] = 0x7F;
+    EXPECT_FALSE(ReadStyle(style, bytes));
+    ExpectError(8, 1);
     // An icon block longer than the file fails the list.
     mpl.icons.records[0].imageLength = 100000;
     EXPECT_FALSE(ReadStyle(style, WriteMpl(mpl)));
@@ -260,6 +272,38 @@ TEST(StyleRecordListTest, WriteGivesTheWritersBytes) {
         // The background colour and the empty area list follow.
         EXPECT_EQ(kept.size(), at + out.Bytes().size() + (version >= 7 ? 1 : 0) + 4 + 24) << version;
     }
+}
+
+TEST(StyleRecordListTest, VersionOneTextsAndEarlyAreas) {
+    MplFile mpl;
+    mpl.version = 1;
+    mpl.texts.records.resize(1);
+    mpl.texts.records[0].id = 20;
+    mpl.texts.records[0].styleBits = 3;
+    mpl.texts.records[0].value2 = 5;
+    mpl.texts.records[0].textColour = 0x0A0B0C;
+    mpl.areas.records.resize(1);
+    mpl.areas.records[0].id = 2130;
+    mpl.areas.records[0].colour = 0x0D0E0F;
+    mpl.areas.records[0].extra = 1;  // not written below version 4
+    const std::vector<uint8_t> bytes = WriteMpl(mpl);
+    // A version 1 file stops at its icons; its text list starts after the header, the empty
+    // line list (an 18-byte record and the count) and the empty icon list (6 and 2 bytes).
+    MemoryDataFile file(bytes);
+    ASSERT_EQ(file.Seek(4 + 20 + 8, 0), 32u);
+    TextStyleRecordList texts;
+    ASSERT_TRUE(texts.Read(file, 1));
+    const TextStyleRecord& text = texts.Find(20);
+    EXPECT_EQ(text.styleBits, 3);
+    EXPECT_EQ(text.value2, 1);
+    EXPECT_EQ(text.textColour, 0x0A0B0Cu);
+    EXPECT_EQ(text.haloColour, 0xFFFFFFu);
+    uint32_t background = 0;
+    ASSERT_EQ(file.Read(&background, 4), 4u);
+    AreaStyleRecordList areas;
+    ASSERT_TRUE(areas.Read(file, 1));
+    EXPECT_EQ(areas.Find(2130).colour, 0x0D0E0Fu);
+    EXPECT_EQ(file.Seek(0, 1), bytes.size());
 }
 
 TEST(StyleRecordListTest, SetIdInsertsAndRemoveRebuilds) {
