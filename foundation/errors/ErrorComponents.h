@@ -5,6 +5,7 @@ namespace errc {
 
 constexpr int kGuidance = 1;
 constexpr int kKeyedRecordFiles = 2;
+constexpr int kMapRendering = 8;
 constexpr int kParserSources = 6;
 constexpr int kTrafficMessages = 9;
 constexpr int kMapDatabase = 11;

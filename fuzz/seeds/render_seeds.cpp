@@ -1,0 +1,82 @@
+// Seeds of the map rendering entries: MPL style files of each version layout the MPL
+// writer makes, with icon pictures, text and area records.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz/seeds/SeedFolder.h"
+#include "tests/support/writers/MplWriter.h"
+#include "tests/support/writers/PackedDibWriter.h"
+
+namespace {
+
+std::vector<uint8_t> SeedIcon(uint16_t bits) {
+    testsupport::BmpImage image;
+    image.width = 3;
+    image.height = bits == 24 ? -2 : 2;
+    image.bits = bits;
+    if (bits <= 8) {
+        image.palette = {0x808000, 0xFF0000, 0x00FF00, 0x0000FF};
+        image.coloursUsed = 4;
+        image.pixels = {0, 1, 2, 3, 2, 1};
+    } else {
+        image.pixels = {0x808000, 0xFF0000, 0x00FF00, 0x0000FF, 0x123456, 0x808000};
+    }
+    return testsupport::WritePackedDib(image);
+}
+
+testsupport::MplFile SeedStyle(uint32_t version, uint8_t hasBlocks) {
+    testsupport::MplFile mpl;
+    mpl.version = version;
+    mpl.hasBlocks = hasBlocks;
+    mpl.block1 = {1, 2, 3};
+    mpl.block2 = {4};
+    mpl.backgroundColour = 0x00E0F0F0;
+    for (uint16_t id : {1010, 1020, 1100, 1400}) {
+        testsupport::MplLineRecord line;
+        line.id = id;
+        line.width = 5;
+        line.colour = 0x0000FF * id;
+        line.innerWidth = id == 1100 ? 3 : 0;
+        line.detailLimit = 2.0f;
+        line.displayLimit = id == 1400 ? 0.0f : 400.0f;
+        mpl.lines.records.push_back(line);
+    }
+    for (uint16_t id : {1020, 3000, 3001}) {
+        testsupport::MplIconRecord icon;
+        icon.id = id;
+        icon.detailLimit = 3.0f;
+        icon.image = SeedIcon(id == 3000 ? 4 : id == 3001 ? 8 : 24);
+        if (id == 3001) icon.mask = SeedIcon(8);
+        mpl.icons.records.push_back(icon);
+    }
+    testsupport::MplTextRecord text;
+    text.id = 3000;
+    text.faceName = u"Tahoma";
+    text.count = 12;
+    text.size = -12.0f;
+    text.styleBits = 3;
+    mpl.texts.records = {text};
+    testsupport::MplAreaRecord area;
+    area.id = 2130;
+    area.colour = 0xFF8000;
+    area.extra = 1;
+    mpl.areas.records = {area};
+    return mpl;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    seeds::SeedFolder out(argc, argv);
+    for (uint32_t version : {6u, 7u, 8u, 9u}) {
+        for (uint8_t hasBlocks : {0, 1}) {
+            if (version < 7 && hasBlocks) continue;
+            const std::vector<uint8_t> bytes = testsupport::WriteMpl(SeedStyle(version, hasBlocks));
+            const std::string name = "v" + std::to_string(version) + "-blocks" + std::to_string(hasBlocks);
+            out.Add("style_file", name, bytes);
+            out.Add("style_file", name + "-cut", std::vector<uint8_t>(bytes.begin(), bytes.begin() + bytes.size() / 2));
+        }
+    }
+    return out.Finish();
+}
