@@ -38,6 +38,11 @@ void ReadAll(NameFile& names, int32_t ref) {
     }
     std::vector<uint8_t> raw;
     (void)names.GetRawName(ref, raw);
+    for (const bool routeOnly : {false, true}) {
+        for (const bool withAlternates : {false, true}) {
+            (void)names.GetNameEx(ref, text, routeOnly, withAlternates, routeOnly != withAlternates);
+        }
+    }
 }
 
 }  // namespace
