@@ -16,12 +16,13 @@
 #include "engine/tmc/service/TmcMessageBuilder.h"
 #include "engine/tmc/tables/TmcEventTable.h"
 #include "engine/tmc/tables/TmcLocationTable.h"
+#include "fuzz/TmcWordingProbe.h"
 #include "tests/support/TmcTableWriter.h"
 
 namespace {
 
-// Country 1, table 1: a road of four points in a row and an area point; events 101 (with
-// a quantifier), 108, 401 (cancelling) and 500 (both directions); supplementary 5 and 7.
+// Country 1, table 1: a road of four points in a row and an area point; the wording events
+// and 500 (both directions, blocking); supplementary 5 and 7.
 testsupport::TmcTableWriter FreeFormatTables() {
     testsupport::TmcTableWriter t;
     t.Table(1, 1, 17, "D", "test").Road(1, 1, 1, 0, "A1", "West", "East");
@@ -30,27 +31,13 @@ testsupport::TmcTableWriter FreeFormatTables() {
     t.AddPoint({1, 1, 3, 1, "c", "area", 4, 2, 1200000, 2200000, {{3, 1}}, {{3, 2}}});
     t.AddPoint({1, 1, 4, 1, "d", "area", 0, 3, 1300000, 2300000, {}, {{4, 2}}});
     t.AddPoint({1, 1, 9, 0, "e", "town", 0, 0, 1400000, 2400000, {}, {}});
-    testsupport::TmcTableWriter::Event jam;
-    jam.code = 101;
-    jam.text = "stationary traffic";
-    jam.quantifierType = 1;
-    jam.quantifiedText = "stationary traffic for (Q) km";
-    testsupport::TmcTableWriter::Event queue = jam;
-    queue.code = 108;
-    queue.text = "queuing traffic";
-    queue.quantifiedText.clear();
-    testsupport::TmcTableWriter::Event cleared;
-    cleared.code = 401;
-    cleared.category = 'I';
-    cleared.cancel = true;
-    cleared.text = "traffic problem cleared";
-    testsupport::TmcTableWriter::Event closed = cleared;
+    testsupport::TmcTableWriter::Event closed;
     closed.code = 500;
-    closed.cancel = false;
+    closed.category = 'I';
     closed.avoid = true;
     closed.directions = 2;
     closed.text = "closed";
-    t.AddEvent(jam).AddEvent(queue).AddEvent(cleared).AddEvent(closed);
+    fuzzinput::AddWordingEvents(t).AddEvent(closed);
     t.Phrase("between", "between %1 and %2").Phrase("direction", "towards %1").Phrase("divert", "follow diversion");
     for (int d = 0; d < 8; ++d) t.Phrase("dur" + std::to_string(d), "for " + std::to_string(d));
     t.Supplementary(5, "take care").Supplementary(7, "heavy rain");
