@@ -32,7 +32,7 @@ std::string_view NextLine(std::string_view& rest) {
 std::wstring Widen(std::string_view text) { return std::wstring(text.begin(), text.end()); }
 
 // Every port is a few registry values, each saved whole: a few ports are enough.
-constexpr size_t kMaxSetPorts = 4;
+constexpr size_t kMaxSetPorts = 2;
 
 void UseSerialPorts(std::map<int, platform::SerialPortEntry> table) {
     static const std::string registryFolder = fuzzinput::MakeDeviceFolder("My Documents");

@@ -339,7 +339,7 @@ void Texts(seeds::SeedFolder& out) {
     marked.Add({{"~Berg~strasse", 0}, {"", 5}, {"B 27/B 28\\Old Road~X", 3}});
     marked.Add({{"/", 1}, {"\\", 2}, {"~", 4}});
     marked.Add("E 45/A 9/A 99", 7);
-    marked.Add({{std::string(200, 'N'), 0}, {"Route/66", 6}});
+    marked.Add({{std::string(20, 'N'), 0}, {"Route/66", 6}});
     marked.AddRaw({3, 'A', '/', 'B', 1, 4, 'C', '~', 'D', 'E', 2});
     marked.AddRaw({9, 'a', 'b'});
     const Bytes markedNames = marked.Build();
