@@ -1,6 +1,7 @@
 #pragma once
-// Shared by the traffic table entries: every event found among the first codes is worded
-// into a single-group message on a location of the first table; no text may pass its limit.
+// Shared by the traffic table and message entries: the events they word messages with, and
+// every event found among the first codes worded into a single-group message on a location
+// of the first table; no text may pass its limit.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -9,8 +10,29 @@
 #include "engine/tmc/rds/RdsTmcRecord.h"
 #include "engine/tmc/service/TmcMessageBuilder.h"
 #include "engine/tmc/tables/TmcEventTable.h"
+#include "tests/support/writers/TmcTableWriter.h"
 
 namespace fuzzinput {
+
+// 101 stationary traffic (with a quantifier and an icon), 108 queuing traffic, 401 traffic
+// problem cleared (cancelling).
+inline testsupport::TmcTableWriter& AddWordingEvents(testsupport::TmcTableWriter& t) {
+    testsupport::TmcTableWriter::Event jam;
+    jam.code = 101;
+    jam.text = "stationary traffic";
+    jam.quantifierType = 1;
+    jam.quantifiedText = "stationary traffic for (Q) km";
+    jam.icon = "jam.bmp";
+    testsupport::TmcTableWriter::Event queue = jam;
+    queue.code = 108;
+    queue.text = "queuing traffic";
+    testsupport::TmcTableWriter::Event cleared;
+    cleared.code = 401;
+    cleared.category = 'I';
+    cleared.cancel = true;
+    cleared.text = "traffic problem cleared";
+    return t.AddEvent(jam).AddEvent(queue).AddEvent(cleared);
+}
 
 // location(code) picks the message's location; requireDecoded: a message that does not
 // decode is a finding (the entry's tables always hold the location).

@@ -1,20 +1,73 @@
 // libFuzzer entry for the page index reader: the input is a page index file, loaded as the
 // stores load it (whole, through the archive file system) and queried with a few rectangles.
+// It is then the index of a real level (the grid level of the test network, written once,
+// both plain and packed): both stores open the level with it, and walks over areas of the
+// level go cell by cell through the pages its leaves name, as the route search and the
+// nearest-node search walk them.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <vector>
 
+#include "engine/mapdb/network/AreaWalker.h"
+#include "engine/mapdb/network/LoadedRoadGraphStore.h"
 #include "engine/mapdb/network/PageIndexTree.h"
+#include "engine/mapdb/network/PagedRoadGraphStore.h"
 #include "engine/mapdb/network/SfsBufferStream.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "fuzz/FuzzInputFiles.h"
+#include "tests/support/RoadNetworkFixture.h"
+#include "tests/support/TempDeviceRoot.h"
 
 namespace {
 
 SfsModuleInit s_graphPageIndexSfs;
+constexpr int kMaxWalkedNodes = 64;
+
+// The grid level, plain and packed, copied from a temporary root into the entry's own.
+std::vector<GraphLevelFiles> GridLevels() {
+    const std::string& root = fuzzinput::DeviceRoot();
+    std::vector<GraphLevelFiles> levels;
+    for (const bool packed : {false, true}) {
+        const std::wstring folder = packed ? L"\\packedgrid" : L"\\grid";
+        TempDeviceRoot temp;
+        const testsupport::RoadNetwork net = testsupport::WriteThreeLevelNetwork(temp, folder, packed);
+        const std::string name(folder.begin() + 1, folder.end());
+        std::filesystem::copy(
+            temp.Path() + "/" + name, root + "/" + name,
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        GraphLevelFiles files = net.levels[0].files;
+        files.indexPath = L"\\index.idx";
+        levels.push_back(files);
+    }
+    return levels;
+}
+
+void WalkLevel(RoadGraphStore& store) {
+    const GeoRect level = store.Rect();
+    const float w = level.x1 - level.x0, h = level.y1 - level.y0;
+    const GeoRect queries[] = {level, GeoRect{level.x0 + w / 2, level.y0 + h / 2, level.x1, level.y1},
+                               GeoRect{level.x0 + w / 8, level.y0, level.x0 + w / 4, level.y1},
+                               GeoRect{level.x0 - w, level.y0 - h, level.x0 + w / 16, level.y0 + h / 16}};
+    for (const GeoRect& q : queries) {
+        for (const int filter : {-1, -2, 5}) {
+            AreaWalker walker(&store, q, GraphAddress{0, 0}, filter, false);
+            for (int n = 0; walker.Record().IsValid() && n < kMaxWalkedNodes; walker.Next(), ++n) {
+                (void)walker.Address();
+            }
+        }
+    }
+    GraphAddress out;
+    GeoPoint p{level.x0 + w * 0.6f, level.y0 + h * 0.6f};
+    (void)store.FindNearestNode(out, p, 5000, -1);
+    p = GeoPoint{level.x0 + w * 0.6f, level.y0 + h * 0.25f};
+    (void)store.FindNearestNode(out, p, 5000, 1);
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const std::vector<GraphLevelFiles> levels = GridLevels();
     fuzzinput::WriteDeviceFile("index.idx", data, size);
     SfsBufferStream stream;
     if (!OpenPath(stream, L"\\index.idx", 0)) return 0;
@@ -23,6 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const GeoRect level{0.0f, 0.0f, 8.0f, 8.0f};
     for (const GeoRect& q : {level, GeoRect{1.0f, 1.0f, 2.0f, 2.0f}, GeoRect{4.0f, 0.0f, 8.0f, 4.0f}}) {
         (void)tree.CollectCells(q, level);
+    }
+    for (const GraphLevelFiles& files : levels) {
+        LoadedRoadGraphStore loaded;
+        if (loaded.Open(files)) WalkLevel(loaded);
+        PagedRoadGraphStore paged;
+        if (paged.Open(files)) WalkLevel(paged);
     }
     return 0;
 }

@@ -1,16 +1,22 @@
 // libFuzzer entry for the texts the program takes from its start and its map data: the
 // input's lines are the command line (a line per argument, up to an empty line), then the
 // serial port table, then two dotted map versions to compare. Switches also come from the
-// environment lookup, which answers every variable with the port table line.
+// environment lookup, which answers every variable with the port table line. A port table
+// that parses is then set as the start-up sets it (its first ports, into the registry's
+// active drivers), and the ports are found again as the GPS port search finds them.
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/mapdb/functionality/MapVersion.h"
+#include "engine/positioning/ports/ComPortMap.h"
+#include "fuzz/FuzzInputFiles.h"
 #include "platform/host/HostOptions.h"
 #include "platform/serial/SerialPortTable.h"
 
@@ -24,6 +30,24 @@ std::string_view NextLine(std::string_view& rest) {
 }
 
 std::wstring Widen(std::string_view text) { return std::wstring(text.begin(), text.end()); }
+
+// Every port is a few registry values, each saved whole: a few ports are enough.
+constexpr size_t kMaxSetPorts = 2;
+
+void UseSerialPorts(std::map<int, platform::SerialPortEntry> table) {
+    static const std::string registryFolder = fuzzinput::MakeDeviceFolder("My Documents");
+    (void)registryFolder;
+    while (table.size() > kMaxSetPorts) table.erase(std::prev(table.end()));
+    (void)platform::SetSerialPortTable(table);
+    ComPortMap ports;
+    EnumerateComPorts(ports);
+    for (ports.Rewind(); ports.GetPort() >= 0; (void)ports.Next()) {
+        (void)ports.GetFriendlyName();
+        (void)platform::ResolveSerialDeviceName(L"COM" + std::to_wstring(ports.GetPort()) + L":");
+        (void)platform::ResolveSerialDeviceName(L"com" + std::to_wstring(ports.GetPort()) + L":x");
+    }
+    (void)platform::SetSerialPortTable({});
+}
 
 }  // namespace
 
@@ -45,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                            [&](const char*) { return std::optional<std::string>(ports); }, options,
                                            error);
     std::map<int, platform::SerialPortEntry> table;
-    (void)platform::ParseSerialPortTable(ports, table);
+    if (platform::ParseSerialPortTable(ports, table)) UseSerialPorts(std::move(table));
     (void)IsVersionAbove(mapVersion, version);
     (void)IsVersionAbove(version, mapVersion);
     return 0;

@@ -1,7 +1,8 @@
 // libFuzzer entry for the names file: the input after a 4-byte prefix is the ".nam" file;
 // the prefix sets the marker characters. Every reference into the first blocks and a few
 // past the file go through every reader, so that lengths, kinds and missing end markers
-// reach the code that walks them.
+// reach the code that walks them. Then the records are taken one after another from the
+// start, as the element search reads them, and each name is matched against typed texts.
 #include <stdlib.h>
 
 #include <cstddef>
@@ -15,8 +16,11 @@
 
 #include "engine/mapdb/cache/FileCache.h"
 #include "engine/mapdb/mapinfo/NameMarkers.h"
+#include "engine/mapdb/namematch/NameMatcher.h"
+#include "engine/mapdb/namematch/NextLetterSet.h"
 #include "engine/mapdb/names/NameFile.h"
 #include "foundation/sfs/SfsModuleInit.h"
+#include "foundation/text/CharTables.h"
 #include "fuzz/FuzzInputFiles.h"
 #include "platform/files/DevicePath.h"
 
@@ -38,6 +42,38 @@ void ReadAll(NameFile& names, int32_t ref) {
     }
     std::vector<uint8_t> raw;
     (void)names.GetRawName(ref, raw);
+    for (const bool routeOnly : {false, true}) {
+        for (const bool withAlternates : {false, true}) {
+            (void)names.GetNameEx(ref, text, routeOnly, withAlternates, routeOnly != withAlternates);
+        }
+    }
+}
+
+constexpr int kMaxMatchedNameRecords = 64;
+
+// Record by record from the start of the file; each name against a few typed texts.
+void MatchNameRecords(NameFile& names, size_t length) {
+    static const std::vector<NameMatcher> typed = [] {
+        CharTables::Init();
+        std::vector<NameMatcher> matchers;
+        for (const wchar_t* text : {L"MAIN ST", L"HAUPT", L"A 7", L"B 27 OLD"}) {
+            for (const int mode : {0, 1}) matchers.emplace_back(std::wstring_view(text), mode, mode == 0);
+        }
+        return matchers;
+    }();
+    size_t ref = 0;
+    for (int n = 0; n < kMaxMatchedNameRecords && ref < length; ++n) {
+        std::vector<uint8_t> raw;
+        std::wstring text;
+        if (!names.GetRawName(static_cast<int32_t>(ref), raw) || raw.empty()) break;
+        if (names.GetName(static_cast<int32_t>(ref), text, true)) {
+            std::string name;
+            for (const wchar_t c : text) name.push_back(static_cast<char>(c));
+            NextLetterSet next;
+            for (const NameMatcher& m : typed) (void)m.Match(name, &next, nullptr);
+        }
+        ref += raw.size();
+    }
 }
 
 }  // namespace
@@ -65,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             ReadAll(names, static_cast<int32_t>(length));
             ReadAll(names, -1);
             ReadAll(names, static_cast<int32_t>(0x80000000u));
+            MatchNameRecords(names, length);
             names.Close();
         }
     }

@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr size_t kMaxAskedHouseNumbers = 16;
+
 std::wstring Widen(const uint8_t* data, size_t size) {
     std::wstring text;
     for (size_t i = 0; i < size; ++i) text.push_back(static_cast<wchar_t>(data[i]));
@@ -52,11 +54,24 @@ void MatchNumbers(const uint8_t* data, size_t size) {
         const HouseNumberListEntry entry{number, static_cast<int16_t>(static_cast<int8_t>(suffix))};
         (leftSide ? record.left : record.right).push_back(entry);
     }
+    static_cast<void>(HouseNumberSpanOk(record.left, record.leftScheme, 100));
+    static_cast<void>(HouseNumberSpanOk(record.right, record.rightScheme, 100));
     const HouseNumberRanges ranges = HouseNumberRanges::FromRecord(record);
     for (const uint32_t wanted : {1u, 2u, 7u, 12u, 0xFFFFFFFFu}) {
         HouseNumberPosition at;
         static_cast<void>(ranges.Match(HouseNumber{wanted, 0}, at));
         static_cast<void>(ranges.Match(HouseNumber{wanted, 'B'}, at));
+    }
+    // The numbers the street lists and their neighbours, as a user picks them from the list.
+    size_t asked = 0;
+    for (const std::vector<HouseNumber>* side : {&ranges.left, &ranges.right}) {
+        for (const HouseNumber& n : *side) {
+            if (++asked > kMaxAskedHouseNumbers) break;
+            HouseNumberPosition at;
+            static_cast<void>(ranges.Match(n, at));
+            static_cast<void>(ranges.Match(HouseNumber{n.number + 1, 0}, at));
+            static_cast<void>(ranges.Match(HouseNumber{n.number + 2, 'A'}, at));
+        }
     }
     std::vector<std::wstring> texts;
     static_cast<void>(ranges.ListNumbers(texts));

@@ -35,6 +35,7 @@
 #include "foundation/sfs/SfsModuleInit.h"
 #include "fuzz/FuzzClockDrive.h"
 #include "fuzz/FuzzInputFiles.h"
+#include "fuzz/TmcWordingProbe.h"
 #include "platform/time/Clock.h"
 #include "tests/support/writers/TmcTableWriter.h"
 
@@ -51,21 +52,7 @@ void WriteReceiverTables() {
         t.AddPoint({13, 1, 1, 8, "a", "area", 2, 0, 8400000, 48900000, {{1001, 1}}, {}});
         t.AddPoint({13, 1, 2, 8, "b", "area", 3, 1, 8500000, 48950000, {}, {{1001, 3}}});
         t.AddPoint({13, 1, 3, 8, "c", "area", 0, 2, 8600000, 48850000, {}, {}});
-        testsupport::TmcTableWriter::Event jam;
-        jam.code = 101;
-        jam.text = "stationary traffic";
-        jam.quantifierType = 1;
-        jam.quantifiedText = "stationary traffic for (Q) km";
-        jam.icon = "jam.bmp";
-        testsupport::TmcTableWriter::Event queue = jam;
-        queue.code = 108;
-        queue.text = "queuing traffic";
-        testsupport::TmcTableWriter::Event cleared;
-        cleared.code = 401;
-        cleared.category = 'I';
-        cleared.cancel = true;
-        cleared.text = "traffic problem cleared";
-        t.AddEvent(jam).AddEvent(queue).AddEvent(cleared).Phrase("between", "between %1 and %2").Supplementary(7, "x");
+        fuzzinput::AddWordingEvents(t).Phrase("between", "between %1 and %2").Supplementary(7, "x");
         const std::vector<uint8_t> locations = t.LocationArchive();
         const std::vector<uint8_t> events = t.EventArchive();
         fuzzinput::MakeDeviceFolder("tmcdata");

@@ -108,6 +108,8 @@ void Elements(seeds::SeedFolder& out) {
     out.Add("element_types", "cycle-and-count", testsupport::ElementSubtypesFile(types));
 }
 
+void AreaPoiBlocks(seeds::SeedFolder& out);
+
 void Areas(seeds::SeedFolder& out) {
     using testsupport::AreaTreeWriter;
     AreaTreeWriter e(false, 1024);
@@ -157,13 +159,100 @@ void Areas(seeds::SeedFolder& out) {
     names.Add({8, 0, 0, {}, "Hesse", {3}});
     out.Add("place_entries", "names", Cat({0, 0, 1, 0, 2, 0, 40, 0}, names.Build()));
 
+    AreaPoiBlocks(out);
+}
+
+// One area's POI block (the entry's control byte first: header, filter, base-name and
+// alternate choices, searched name, match mode): names the searched texts match at each
+// level, base-name marks on codes 1000 to 1999, alternates, unusable flags, and cut blocks.
+void AreaPoiBlocks(seeds::SeedFolder& out) {
     testsupport::AreaPoiIndexWriter poi;
     poi.leadingBytes = 0;
-    poi.AddArea(7, {{0x11, 100, 1, "Cafe Central"}, {0x02, 250, 2, "Museum"}, {0x30, 999, 3, "Station Rd"}});
+    poi.AddArea(7, {{0x11, 100, 1, "Cafe Central"},
+                    {0x02, 250, 2, "Museum"},
+                    {0x30, 999, 3, "Station Rd"},
+                    {0x00, 1200, 4, "CAFE AM MARKT"},
+                    {0x02, 1300, 5, "Cafe~Museum Central"},
+                    {0x03, 1300, 6, "St~Rd"},
+                    {0x04, 40, 7, "Caffe"},
+                    {0x140, 41, 8, "CAFE"},
+                    {0x21, 2100, 9, "MUSEUM CENTRAL STATION"},
+                    {0x00, 5, 10, ""},
+                    {0x00, 6, 11, "\xC4RZTE CAF\xC9"}});
     std::map<int32_t, uint32_t> offsets;
-    out.Add("area_poi_index", "block", Cat({2}, poi.Build(offsets)));
+    const Bytes block = poi.Build(offsets);
+    // Each searched name (bits 4-5) and match mode (bits 6-7), with and without the filter.
+    for (const uint8_t control : {0x02, 0x10, 0x12, 0x14, 0x18, 0x20, 0x30, 0x32, 0x50, 0x90, 0xD0, 0x3E}) {
+        out.Add("area_poi_index", "control" + std::to_string(control), Cat({control}, block));
+    }
     poi.shortHeader = true;
-    out.Add("area_poi_index", "short-header", Cat({3}, poi.Build(offsets)));
+    out.Add("area_poi_index", "short-header", Cat({0x13}, poi.Build(offsets)));
+    out.Add("area_poi_index", "cut", Cat({0x10}, Cut(block, block.size() - 7)));
+    Bytes counted = block;
+    counted[0] = 0xFF;  // more entries than the block holds
+    out.Add("area_poi_index", "count-too-large", Cat({0x30}, counted));
+}
+
+// A larger level for the graph record entry: nodes over several pages (of 256 and of 64
+// bytes), every link direction and type, path restrictions and extra flags, turn tables,
+// attribute blocks with each section and a stated header, upper-level addresses, extra
+// values, and links to addresses outside the level; plain, packed (both link forms) and
+// with its position file, and with the cache off.
+void GraphRecordSeeds(seeds::SeedFolder& out) {
+    using testsupport::GraphLink;
+    using testsupport::GraphNode;
+    for (const uint32_t pageSize : {256u, 64u}) {
+        testsupport::GraphWriter w(pageSize);
+        constexpr int kNodes = 10;
+        for (int i = 0; i < kNodes; ++i) {
+            GraphNode node;
+            node.position = GeoPoint{0.05f + 0.09f * static_cast<float>(i), 0.9f - 0.08f * static_cast<float>(i)};
+            node.newPage = i == 6;
+            for (int k = 1; k <= 1 + i % 3; ++k) {
+                GraphLink link;
+                link.target = (i + k) % kNodes;
+                link.lengthField = static_cast<uint16_t>(50 * k + i);
+                link.attributes =
+                    testsupport::GraphLinkAttributes(k % 4, (i * 3) % 32, k - 1, i % 4 == 1, i % 5 == 2, i % 8);
+                link.id = static_cast<uint32_t>(100 + i * 4 + k);
+                node.links.push_back(link);
+            }
+            w.Add(node);
+        }
+        GraphLink outside;
+        outside.targetAddress = GraphAddress{900, 12};
+        outside.attributes = testsupport::GraphLinkAttributes(2, 4);
+        w.Node(0).links.push_back(outside);
+        w.Node(1).hasTurnTable = true;
+        w.Node(1).turns = {0x10, 0x01, 0x11, 0x00};
+        w.Node(3).hasAttributeBlock = true;
+        w.Node(3).mandatoryTurns = {{1, {0, 1}}, {3, {1}}};
+        w.Node(3).manoeuvres = {{2, {1, 0}}, {0, {0, 0, 0}}};
+        w.Node(3).access = {testsupport::GraphCondition(0, 1, 3), testsupport::GraphCondition(1, 0, 5, 9, false)};
+        w.Node(3).directions = {testsupport::GraphCondition(1, 2, 5), testsupport::GraphCondition(0, 3, 12, 1)};
+        w.Node(4).hasAttributeBlock = true;
+        w.Node(4).directions = {testsupport::GraphCondition(0, 1, 2)};
+        w.Node(5).hasAttributeBlock = true;
+        w.Node(5).attributeHeader = 0xFFFFFFFFu;
+        w.Node(6).upper = GraphAddress{0, 8};
+        w.Node(7).extra = 0x12345678u;
+        w.Node(8).hasTurnTable = true;
+        w.Node(8).turns = {0x21, 0x12};
+        const Bytes graph = w.Graph();
+        const uint8_t offset = static_cast<uint8_t>((w.LastOffset() / 8) & 0x1F);
+        const uint8_t small = pageSize == 64 ? 1 : 0;
+        const std::string name = "level" + std::to_string(pageSize);
+        out.Add("graph_records", name, Cat({static_cast<uint8_t>(offset << 3 | small)}, graph));
+        out.Add("graph_records", name + "-packed",
+                Cat({static_cast<uint8_t>(offset << 3 | small | 2)}, w.PackedGraph()));
+        out.Add("graph_records", name + "-packed-long-links",
+                Cat({static_cast<uint8_t>(offset << 3 | small | 2)}, w.PackedGraph(false)));
+        out.Add("graph_records", name + "-separated",
+                Cat({static_cast<uint8_t>(offset << 3 | small | 4)}, w.Positions()));
+        out.Add("graph_records", name + "-no-cache", Cat({static_cast<uint8_t>(offset << 3 | small | 8)}, graph));
+        out.Add("graph_records", name + "-cut",
+                Cat({static_cast<uint8_t>(offset << 3 | small)}, Cut(graph, graph.size() * 2 / 3)));
+    }
 }
 
 void Graphs(seeds::SeedFolder& out) {
@@ -200,11 +289,27 @@ void Graphs(seeds::SeedFolder& out) {
     out.Add("graph_records", "plain", Cat({static_cast<uint8_t>(offsetBits << 3)}, graph));
     out.Add("graph_records", "packed", Cat({static_cast<uint8_t>(offsetBits << 3 | 2)}, w.PackedGraph()));
     out.Add("graph_records", "separated", Cat({static_cast<uint8_t>(offsetBits << 3 | 4)}, w.Positions()));
+    GraphRecordSeeds(out);
 
     constexpr uint16_t X = 0xFFFF;
     out.Add("graph_page_index", "tree", testsupport::PageIndexFile({X, X, 1, 2, X, 3, 4, X, X, 5, 6, 7, 8}));
     out.Add("graph_page_index", "leaf", testsupport::PageIndexFile({3}));
     out.Add("graph_page_index", "cut", testsupport::PageIndexFile({X, X, 1}));
+    // The entry's grid level keeps its nodes on pages 0 to 2 (west column, south-east pair,
+    // north-east four): its own index, finer and coarser trees over the same pages, leaves
+    // out of page order, an empty leaf, and pages past the level's end.
+    const std::pair<const char*, std::vector<uint16_t>> gridIndexes[] = {
+        {"grid", {X, 0, X, 1, 2}},
+        {"grid-finer", {X, X, 0, 0, X, X, 1, 1, X, 2, 2}},
+        {"grid-coarse", {X, 0, 1}},
+        {"grid-one-leaf", {0}},
+        {"grid-out-of-order", {X, 2, X, 0, 1}},
+        {"grid-empty-leaf", {X, 0, X, 1, 1}},
+        {"grid-past-end", {X, 0, X, 3, 400}},
+        {"grid-deep", {X, X, X, X, 0, 0, 0, 0, X, X, 1, 2, X, 2, 2}}};
+    for (const auto& [name, values] : gridIndexes) {
+        out.Add("graph_page_index", name, testsupport::PageIndexFile(values));
+    }
 
     using testsupport::F;
     using testsupport::I;
@@ -226,6 +331,24 @@ void Texts(seeds::SeedFolder& out) {
     names.Add("Fourth", 4);
     names.AddRaw({5, 'A', 'B'});
     out.Add("names_file", "names", Cat({'/', '\\', '~', '|'}, names.Build()));
+    // Names split by the markers (route '/', alternate '\\', base '~'), segments of each
+    // kind, an empty segment and records without their end marker; then the same names under
+    // other markers, so that the old ones are plain text, and another end marker.
+    testsupport::NameFileWriter marked;
+    marked.Add({{"A 7/Autobahn", 1}, {"Main St\\Hauptstr", 2}});
+    marked.Add({{"~Berg~strasse", 0}, {"", 5}, {"B 27/B 28\\Old Road~X", 3}});
+    marked.Add({{"/", 1}, {"\\", 2}, {"~", 4}});
+    marked.Add("E 45/A 9/A 99", 7);
+    marked.Add({{std::string(20, 'N'), 0}, {"Route/66", 6}});
+    marked.AddRaw({3, 'A', '/', 'B', 1, 4, 'C', '~', 'D', 'E', 2});
+    marked.AddRaw({9, 'a', 'b'});
+    const Bytes markedNames = marked.Build();
+    out.Add("names_file", "markers", Cat({'/', '\\', '~', '|'}, markedNames));
+    out.Add("names_file", "other-markers", Cat({'#', '^', '@', '|'}, markedNames));
+    testsupport::NameFileWriter ends;
+    ends.endFlag = '!';
+    ends.Add({{"Ring/R 1", 1}, {"Alt\\Name", 2}});
+    out.Add("names_file", "end-marker", Cat({'/', '\\', '~', '!'}, ends.Build()));
 
     fuzzinput::FileSetBuilder info;
     info.Add("MapInfo.txt", "[MapImport]\r\nVersion=6.1.3\r\n[PostImport]\r\nVersion=5.0\r\n[General]\r\nName=Europe\r\n"
@@ -249,9 +372,6 @@ void Texts(seeds::SeedFolder& out) {
         out.Add("stage_matchers", "level" + std::to_string(level),
                 std::string(1, static_cast<char>(level)) + "BER HAU\x01" + "BERLINER HAUPTSTRASSE 12");
     }
-
-    // An ADAS record: group entries, sign references and texts.
-    out.Add("adas_records", "record", Bytes{3, 0, 1, 0, 40, 0, 2, 0, 5, 'S', 'p', 'e', 'e', 'd', 0, 1, 2, 3});
 }
 
 // ADAS records of each layout (attribute word, text block, reference block, all three, and
@@ -270,12 +390,31 @@ std::vector<Bytes> AdasRecords() {
 
 void AdasMaps(seeds::SeedFolder& out) {
     const std::vector<Bytes> records = AdasRecords();
-    for (size_t i = 0; i < records.size(); ++i) out.Add("adas_records", "layout" + std::to_string(i), records[i]);
+    const std::string signLists = "129\t12|7\n132\t3|40|3\n133\t3\n";
+    const std::string signEnums = "3\t41|1\n7\t10|2\n12\t20|1\n40\t44\n";
+    // The record's length, the record, then the sign tables.
+    auto adas = [](const Bytes& record, const std::string& tables) {
+        const Bytes length = {static_cast<uint8_t>(record.size()), static_cast<uint8_t>(record.size() >> 8)};
+        return Cat(Cat(length, record), Bytes(tables.begin(), tables.end()));
+    };
+    const std::string tables = signLists + '\0' + signEnums;
+    for (size_t i = 0; i < records.size(); ++i) {
+        out.Add("adas_records", "layout" + std::to_string(i), adas(records[i], tables));
+    }
+    out.Add("adas_records", "no-tables", adas(records[1], ""));
+    out.Add("adas_records", "odd-tables",
+            adas(records[4], "132\t3|x|70000|40\n\t\n132\t7\n-5\t1\n" + std::string(300, '1') +
+                                 "\t2\n\0"
+                                 "3\t41\n40\t44|1|9\n7\tx|1\n2147483648\t1|1\n"));
+    out.Add("adas_records", "cut-record", adas(Cut(records[1], records[1].size() - 9), tables));
+    Bytes lying = adas(records[5], tables);
+    lying[0] = 0xFF;  // a length past the input
+    out.Add("adas_records", "length-past-end", lying);
 
     testsupport::MiniMapFolder map;
     map.adasRecords = records;
-    map.signLists = "129\t12|7\n132\t3|40|3\n133\t3\n";
-    map.signEnums = "3\t41|1\n7\t10|2\n12\t20|1\n40\t44\n";
+    map.signLists = signLists;
+    map.signEnums = signEnums;
     map.poiDescriptions = {{129, "Open 9-17"}, {130, std::string(200, 'd')}, {5, ""}};
     out.Add("map_adas_records", "adas-signs-descriptions", fuzzinput::FileSetBuilder().AddFiles(map.Files()).Bytes());
     testsupport::MiniMapFolder bare = map;

@@ -1,14 +1,18 @@
 // Seeds of the platform entries: pictures of each kind and layout made by the image
 // libraries and the BMP writer, wave images, and the texts the platform reads.
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fuzz/seeds/SeedFolder.h"
-#include "tests/support/writers/ImageWriters.h"
 #include "tests/support/writers/BmpWriter.h"
+#include "tests/support/writers/ByteWriter.h"
+#include "tests/support/writers/ImageWriters.h"
 #include "tests/support/writers/WaveImageWriter.h"
 
 namespace {
@@ -78,6 +82,8 @@ void Gif(seeds::SeedFolder& out) {
     AddDamaged(out, "gif_decoder", "transparent", imagetest::EncodeGif(10, 6, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}, indices, 2));
 }
 
+void BmpIcons(seeds::SeedFolder& out);
+
 void Bmp(seeds::SeedFolder& out) {
     auto picture = [](uint16_t bits, int32_t height) {
         testsupport::BmpImage b;
@@ -100,6 +106,82 @@ void Bmp(seeds::SeedFolder& out) {
     v4.compression = 3;
     v4.masks = {0xFF0000, 0x00FF00, 0x0000FF, 0xFF000000};
     AddDamaged(out, "bmp_decoder", "bits32-v4", testsupport::WriteBmp(v4));
+    BmpIcons(out);
+}
+
+// Pictures as the kit's icon sets hold them, for the decoder entry alone: each depth with
+// the magenta key and with the corner colour as key, 16 and 32 bits without fields, alpha
+// in its own field kind and in a 56-byte header, a short palette, a core header, sizes
+// that scale oddly, and a few single spoilt fields.
+void BmpIcons(seeds::SeedFolder& out) {
+    auto icon = [](uint16_t bits, int32_t w, int32_t h) {
+        testsupport::BmpImage b;
+        b.width = w;
+        b.height = h;
+        b.bits = bits;
+        for (int32_t i = 0; i < w * std::abs(h); ++i) {
+            const bool key = i % 3 == 0;
+            if (bits <= 8) {
+                b.pixels.push_back(key ? 1u : static_cast<uint32_t>(i % (1 << std::min<int>(bits, 3))));
+            } else if (bits == 16) {
+                b.pixels.push_back(key ? 0x7C1Fu : 0x1234u * static_cast<uint32_t>(i));
+            } else {
+                b.pixels.push_back(key ? 0xFF00FFu : 0x010203u * static_cast<uint32_t>(i));
+            }
+        }
+        if (bits <= 8) b.palette = {0x000000, 0xFF00FF, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x808080, 0x102030, 0xFFFF00};
+        if (bits == 1) b.palette.resize(2);
+        return b;
+    };
+    const std::pair<const char*, testsupport::BmpImage> plain[] = {
+        {"icon1", icon(1, 9, 4)},         {"icon4", icon(4, 7, 5)},       {"icon8-topdown", icon(8, 6, -6)},
+        {"icon16-555", icon(16, 5, 3)},   {"icon24", icon(24, 16, 16)},   {"icon32-plain", icon(32, 3, 7)},
+        {"icon24-line", icon(24, 33, 1)}, {"icon8-column", icon(8, 1, 9)}};
+    for (const auto& [name, b] : plain) out.Add("bmp_decoder", name, testsupport::WriteBmp(b));
+    testsupport::BmpImage few = icon(8, 4, 4);
+    few.coloursUsed = 3;
+    few.palette.resize(3);
+    for (uint32_t& p : few.pixels) p %= 3;
+    out.Add("bmp_decoder", "icon8-three-colours", testsupport::WriteBmp(few));
+    testsupport::BmpImage alpha = icon(32, 6, 4);
+    alpha.compression = 6;
+    alpha.masks = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
+    for (size_t i = 0; i < alpha.pixels.size(); ++i) alpha.pixels[i] |= static_cast<uint32_t>(i * 40) << 24;
+    out.Add("bmp_decoder", "icon32-alpha-fields", testsupport::WriteBmp(alpha));
+    testsupport::BmpImage v3 = alpha;
+    v3.compression = 3;
+    v3.headerSize = 56;
+    out.Add("bmp_decoder", "icon32-header56", testsupport::WriteBmp(v3));
+    testsupport::BmpImage argb = icon(16, 4, 4);
+    argb.compression = 3;
+    argb.headerSize = 108;
+    argb.masks = {0x0F00, 0x00F0, 0x000F, 0xF000};
+    out.Add("bmp_decoder", "icon16-argb4444", testsupport::WriteBmp(argb));
+
+    // A core header (12 bytes, 3-byte palette entries) written by hand.
+    testsupport::ByteWriter core;
+    core.Str("BM").U32(14 + 12 + 6 + 4 * 2).U16(0).U16(0).U32(14 + 12 + 6);
+    core.U32(12).U16(3).U16(2).U16(1).U16(1).U8(0).U8(0).U8(0).U8(0xFF).U8(0).U8(0xFF);
+    core.U32(0xA0000000u).U32(0x40000000u);
+    out.Add("bmp_decoder", "core-header", core.Data());
+
+    const std::vector<uint8_t> good = testsupport::WriteBmp(icon(24, 4, 3));
+    const std::pair<const char*, std::pair<size_t, uint8_t>> spoilt[] = {
+        {"spoilt-bits", {28, 7}},
+        {"spoilt-planes", {26, 2}},
+        {"spoilt-compression", {testsupport::kBmpOffsetCompression, 1}},
+        {"spoilt-offset", {10, 0xF0}},
+        {"spoilt-header-size", {14, 41}},
+        {"spoilt-width", {21, 0x80}}};
+    for (const auto& [name, change] : spoilt) {
+        std::vector<uint8_t> bytes = good;
+        bytes[change.first] = change.second;
+        out.Add("bmp_decoder", name, bytes);
+    }
+    std::vector<uint8_t> paletteShort = testsupport::WriteBmp(icon(8, 2, 2));
+    paletteShort[testsupport::kBmpOffsetColoursUsed] = 0;
+    paletteShort.resize(14 + 40 + 20);
+    out.Add("bmp_decoder", "palette-cut", paletteShort);
 }
 
 void Wave(seeds::SeedFolder& out) {
@@ -176,5 +258,20 @@ int main(int argc, char** argv) {
             "--frame-every\n250\n--input\ns.txt\n--font-engine\nfixed\n-demo\n\n"
             "3=/dev/ttyUSB0,5=/dev/pts/4:GPS Mouse\n6.2.12\n6.2.9\n");
     out.Add("host_texts", "bad-values", "--screen\n0x-1\n--bpp\n7\n--serial\n3=\n\n99999999999=/x,=\n6..\n.6\n");
+    // Every other switch and value, and port tables of more ports than the entry sets, with
+    // friendly names, and broken ones; versions equal, longer and shorter.
+    out.Add("host_texts", "other-switches",
+            "--display\nx11\n--font-engine\nfreetype\n--serial-ports\n1=/dev/ttyS0\n--audio\nnone\n--record-input\n"
+            "r.txt\n--font-dir\n/f\n--scale\n3\n--bpp\n16\n--screen\n800x480\n--display\nauto\nrest\n-x\n\n"
+            "1=/dev/ttyS0:COM One,2=/dev/ttyS1,7=/dev/pts/9:Bluetooth GPS,12=/dev/ttyACM0,3=/dev/null,99=/dev/zero:Z\n"
+            "6.10\n6.9.9\n");
+    out.Add("host_texts", "environment-only", "\n4=/dev/ttyUSB1:Mouse\n6.2\n6.2\n");
+    const char* const brokenPorts[] = {
+        "0=/dev/x", "3=/dev/a,3=/dev/b",  "x=/dev/a",  "3=:name",    "3=/dev/a:",
+        ",",        "3=/dev/a,,4=/dev/b", "-2=/dev/a", "3 = /dev/a", "2147483648=/dev/a"};
+    for (size_t i = 0; i < std::size(brokenPorts); ++i) {
+        out.Add("host_texts", "ports" + std::to_string(i),
+                std::string("--root\n/r\n\n") + brokenPorts[i] + "\n1.2.3.4.5\n1.2.3.4\n");
+    }
     return out.Finish();
 }

@@ -1,6 +1,7 @@
 // Seeds of the traffic message entries: RDS group text and combined receiver recordings from
 // the group writer, location and event tables from the table writer, and icon folders
 // from the picture writers.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,6 +47,36 @@ std::string Recording() {
         .Noise("garbage\r\n$GPX")
         .Sentence("GPVTG,054.7,T,034.4,M,005.5,N,010.2,K")
         .Sentence("GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W");
+    return recording.Str();
+}
+
+// A longer stream for the line splitter entry: fixes of each sentence kind the parser reads
+// (with south and west, no fix, empty fields), a multi-group message among the groups, a
+// sentence longer than a line may be, broken group lines and bare line ends.
+std::string LongRecording() {
+    testsupport::RdsMultiMessage multi;
+    multi.continuityIndex = 2;
+    multi.event = 108;
+    multi.location = 3;
+    multi.extent = 1;
+    multi.labels = {{0, 3}, {9, 401}, {6, 5}, {14, 0}, {9, 101}, {4, 9}};
+    const std::vector<testsupport::RdsBlocks> groups = RdsGroupWriter::MultiGroup(kPi, multi);
+    testsupport::GpsTmcRecordingWriter recording;
+    auto message = [&] {
+        for (const testsupport::RdsBlocks& g : groups) recording.Group(g);
+    };
+    recording.Group(RdsGroupWriter::ServiceInfoLocationTable(kPi, 1))
+        .Sentence("GPGGA,000001,5130.000,S,00010.500,W,2,12,1.5,-12.0,M,0.0,M,,")
+        .Sentence("GPVTG,359.9,T,,M,120.0,N,222.2,K");
+    message();
+    recording.Sentence("GPRMC,235959,V,,,,,,,311299,,")
+        .Sentence("GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1")
+        .Sentence("GPGSV,2,1,08,01,40,083,46,02,17,308,41,12,07,344,39,14,22,228,45")
+        .Noise("\n\r\n0123456789ABCDEFG\n012345\n")
+        .Sentence("GPGGA,1235," + std::string(120, '9') + ",N");
+    message();
+    recording.Group(RdsGroupWriter::SingleGroup(kPi, {2, 0, 1, 3, 101, 1}))
+        .Sentence("GPRMC,010203.45,A,0000.000,N,17959.999,E,0.0,0.0,010100,,");
     return recording.Str();
 }
 
@@ -138,12 +169,29 @@ int main(int argc, char** argv) {
 
     const std::string recording = Recording();
     for (char piece : {0, 5, 63}) out.Add("gps_tmc_lines", "piece" + std::to_string(piece), std::string(1, piece) + recording);
+    const std::string longer = LongRecording();
+    for (char piece : {1, 16, 127}) {
+        out.Add("gps_tmc_lines", "long" + std::to_string(piece), std::string(1, piece) + longer);
+    }
+    out.Add("gps_tmc_lines", "long-cut", std::string(1, '\x07') + longer.substr(0, longer.size() * 2 / 3));
 
     // Free-format bits: the count, then the packed label chunks (28 bits each, 4 bytes here).
-    for (const std::vector<std::pair<unsigned, uint32_t>>& labels :
-         {std::vector<std::pair<unsigned, uint32_t>>{{0, 5}, {4, 7}}, {{9, 600}, {5, 12}, {1, 3}, {2, 2}}}) {
+    // The entry words them with a primary event of its tables (events 101, 108, 401, 500,
+    // supplementary 5 and 7): durations, control codes, extents, quantifiers of both sizes,
+    // additional events after separators, supplementary texts, unknown codes, and a list
+    // longer than a message holds.
+    using Labels = std::vector<std::pair<unsigned, uint32_t>>;
+    const Labels freeFormats[] = {
+        {{0, 5}, {4, 7}},
+        {{9, 600}, {5, 12}, {1, 3}, {2, 2}},
+        {{9, 108}, {4, 3}, {6, 5}, {14, 0}, {9, 401}, {6, 7}},
+        {{1, 1}, {1, 2}, {1, 5}, {1, 6}, {1, 7}, {0, 7}},
+        {{1, 0}, {1, 4}, {6, 99}, {9, 500}, {5, 255}},
+        {{14, 0}, {9, 101}, {5, 0}, {14, 0}, {9, 108}, {6, 5}, {14, 0}, {9, 2047}},
+        {{9, 108}, {9, 401}, {9, 500}, {9, 101}, {9, 108}, {9, 401}, {9, 500}, {9, 101}, {6, 5}}};
+    for (const Labels& labels : freeFormats) {
         const std::vector<uint32_t> chunks = RdsGroupWriter::PackFreeFormat(labels);
-        std::vector<uint8_t> bits = {static_cast<uint8_t>(chunks.size() * 28)};
+        std::vector<uint8_t> bits = {static_cast<uint8_t>(std::min<size_t>(chunks.size() * 28, 255))};
         uint64_t acc = 0;
         int have = 0;
         for (uint32_t c : chunks) {
@@ -155,7 +203,7 @@ int main(int argc, char** argv) {
             }
         }
         if (have > 0) bits.push_back(static_cast<uint8_t>(acc << (8 - have)));
-        out.Add("tmc_free_format", "labels" + std::to_string(labels.size()), bits);
+        out.Add("tmc_free_format", "labels" + std::to_string(&labels - freeFormats), bits);
     }
     Tables(out);
     Receivers(out);

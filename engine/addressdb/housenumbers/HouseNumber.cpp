@@ -1,5 +1,7 @@
 #include "engine/addressdb/housenumbers/HouseNumber.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cwchar>
 #include <cwctype>
 
@@ -24,9 +26,10 @@ int32_t HouseNumber::Difference(const HouseNumber& a, const HouseNumber& b) {
         if (a.HasSuffix() && b.HasSuffix()) return static_cast<int32_t>(a.suffix) - static_cast<int32_t>(b.suffix);
         return (a.HasSuffix() || b.HasSuffix()) ? 1 : 0;
     }
-    int32_t d = static_cast<int32_t>(a.number - b.number);
+    // A card's numbers and letters may be anything: the sum is taken wide and held to 32 bits.
+    int64_t d = static_cast<int32_t>(a.number - b.number);
     if (a.HasSuffix()) d += static_cast<int32_t>(a.suffix) - 64;
-    return d;
+    return static_cast<int32_t>(std::clamp<int64_t>(d, INT32_MIN, INT32_MAX));
 }
 
 std::wstring HouseNumber::Format() const {

@@ -1,6 +1,7 @@
 #include "engine/addressdb/housenumbers/HouseNumberRanges.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/mapdb/housenumbers/HouseNumberRecord.h"
 
@@ -67,7 +68,7 @@ bool Interpolate(const HouseNumber& wanted, const std::vector<HouseNumber>& numb
         const int32_t steps =
             ascending ? HouseNumber::Difference(wanted, low) : HouseNumber::Difference(high, wanted);
         out.index = static_cast<uint32_t>(steps / stride);
-        out.count = static_cast<uint32_t>(HouseNumber::Difference(high, low) / stride + 1);
+        out.count = static_cast<uint32_t>(int64_t{HouseNumber::Difference(high, low)} / stride + 1);
         return true;
     }
     for (size_t i = 1; i < numbers.size(); ++i) {

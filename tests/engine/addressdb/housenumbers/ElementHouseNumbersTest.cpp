@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ TEST(HouseNumberTest, OrderDifferenceAndText) {
     EXPECT_EQ(HouseNumber::Difference(N(11), N(12, 'A')), -1);
     EXPECT_EQ(N(12, 'A').Format(), L"12A");
     EXPECT_EQ(N(4000000000u).Format(), L"4000000000");
+    // Numbers and letters as a damaged card may give them: held to 32 bits, no overflow.
+    EXPECT_EQ(HouseNumber::Difference(HouseNumber{0x7FFFFF00u, 0xFFFF}, N(1)), INT32_MAX);
+    EXPECT_EQ(HouseNumber::Difference(HouseNumber{0x80000000u, 1}, N(0)), INT32_MIN);
 }
 
 HouseNumberRanges Side(int32_t leftScheme, std::vector<HouseNumber> left, int32_t rightScheme = 0,
