@@ -2,12 +2,12 @@
 // 565 screen sizes, and its thread-safe image decoding beside a plain libpng decode.
 #include <benchmark/benchmark.h>
 #include <pixman.h>
-#include <png.h>
 
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "bench/PngRows.h"
 #include "foundation/gfx/GUIBitmapPair.h"
 #include "foundation/streams/CGUIMemoryFile.h"
 #include "foundation/strings/CGUIString.h"
@@ -187,29 +187,14 @@ void DecodeLibpng(benchmark::State& state) {
     std::vector<uint16_t> image(kImageSide * kImageSide);
     std::vector<uint8_t> alpha(kImageSide * kImageSide);
     for (auto _ : state) {
-        png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-        png_infop info = png_create_info_struct(png);
-        struct Reader {
-            const std::vector<uint8_t>* data;
-            size_t pos;
-        } reader{&file, 0};
-        png_set_read_fn(png, &reader, [](png_structp p, png_bytep dst, png_size_t n) {
-            auto* r = static_cast<Reader*>(png_get_io_ptr(p));
-            std::memcpy(dst, r->data->data() + r->pos, n);
-            r->pos += n;
-        });
-        png_read_info(png, info);
-        std::vector<uint8_t> row(png_get_rowbytes(png, info));
-        for (int y = 0; y < kImageSide; ++y) {
-            png_read_row(png, row.data(), nullptr);
+        benchpng::ReadPngRows(file, kImageSide, [&](int y, const uint8_t* row) {
             for (int x = 0; x < kImageSide; ++x) {
                 const uint8_t* p = &row[static_cast<size_t>(x * 4)];
                 image[static_cast<size_t>(y * kImageSide + x)] =
                     static_cast<uint16_t>(((p[0] >> 3) << 11) | ((p[1] >> 2) << 5) | (p[2] >> 3));
                 alpha[static_cast<size_t>(y * kImageSide + x)] = p[3];
             }
-        }
-        png_destroy_read_struct(&png, &info, nullptr);
+        });
         benchmark::DoNotOptimize(image.data());
     }
     state.SetItemsProcessed(state.iterations());

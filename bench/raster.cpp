@@ -14,6 +14,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/PngRows.h"
 #include "platform/gfx/PngWriter.h"
 #include "platform/gfx/Stroker.h"
 #include "platform/gfx/Surface.h"
@@ -295,24 +296,11 @@ void PngLibpng(benchmark::State& state) {
     const auto& file = PngFile();
     std::vector<uint16_t> out(256 * 256);
     for (auto _ : state) {
-        png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-        png_infop info = png_create_info_struct(png);
-        struct Reader {
-            const std::vector<uint8_t>* data;
-            size_t pos;
-        } reader{&file, 0};
-        png_set_read_fn(png, &reader, [](png_structp p, png_bytep dst, png_size_t n) {
-            auto* r = static_cast<Reader*>(png_get_io_ptr(p));
-            std::memcpy(dst, r->data->data() + r->pos, n);
-            r->pos += n;
+        benchpng::ReadPngRows(file, 256, [&](int y, const uint8_t* row) {
+            for (uint32_t x = 0; x < 256; ++x) {
+                out[static_cast<uint32_t>(y) * 256 + x] = gfx::Pack565(row[x * 3], row[x * 3 + 1], row[x * 3 + 2]);
+            }
         });
-        png_read_info(png, info);
-        std::vector<uint8_t> row(png_get_rowbytes(png, info));
-        for (uint32_t y = 0; y < 256; ++y) {
-            png_read_row(png, row.data(), nullptr);
-            for (uint32_t x = 0; x < 256; ++x) out[y * 256 + x] = gfx::Pack565(row[x * 3], row[x * 3 + 1], row[x * 3 + 2]);
-        }
-        png_destroy_read_struct(&png, &info, nullptr);
         benchmark::DoNotOptimize(out.data());
     }
     state.SetItemsProcessed(state.iterations() * 256 * 256);
