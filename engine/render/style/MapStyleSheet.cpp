@@ -5,6 +5,7 @@
 
 #include "engine/render/style/StyleFile.h"
 #include "engine/render/style/StyleRecordList.h"
+#include "engine/render/view/ScreenRounding.h"
 #include "foundation/gfx/IBitmapContext.h"
 #include "platform/kit/KitBitmap.h"
 #include "platform/kit/KitTarget.h"
@@ -46,7 +47,8 @@ void IconStyle::Assign(const IconStyleRecord& from) {
 }
 
 void TextStyle::Assign(const TextStyleRecord& from) {
-    font.lfHeight = from.size > 0.0f ? 0 : static_cast<int32_t>(from.size);
+    // The size comes from the file: a value beyond the int range saturates.
+    font.lfHeight = from.size > 0.0f ? 0 : TruncToInt32(from.size);
     font.lfWeight = (from.styleBits & 1) ? 700 : 400;
     font.lfItalic = (from.styleBits >> 1) & 1;
     const std::u16string face = platform::WideToUtf16(from.faceName);

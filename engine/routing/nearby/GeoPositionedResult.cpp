@@ -62,6 +62,8 @@ const wchar_t* GeoPositionedResult::ParseKey(const wchar_t* text) {
     float x = 0.0f;
     float y = 0.0f;
     if (!ReadCoordinate(xText, x) || !ReadCoordinate(yText, y)) return end;
+    // No place on earth lies there; such a position would not survive the key text's width.
+    if (std::fabs(x) > 180.0f || std::fabs(y) > 90.0f) return end;
     if (x != 0.0f && y != 0.0f) SetPosition(x, y);
     return end;
 }

@@ -90,7 +90,13 @@ TEST_F(MapStyleSheetTest, TextStylesBecomeFonts) {
     mpl.texts.records[1].id = 11;
     mpl.texts.records[1].size = -12.0f;
     mpl.texts.records[1].styleBits = 2;
+    // A size from the file far beyond the int range saturates.
+    mpl.texts.records.resize(3);
+    mpl.texts.records[2].id = 12;
+    mpl.texts.records[2].size = -1.7e38f;
     LoadSheet(mpl);
+    ASSERT_NE(sheet.FindTextStyle(12), nullptr);
+    EXPECT_EQ(sheet.FindTextStyle(12)->font.lfHeight, INT32_MIN);
     const TextStyle* big = sheet.FindTextStyle(10);
     ASSERT_NE(big, nullptr);
     EXPECT_EQ(big->font.lfHeight, 0);

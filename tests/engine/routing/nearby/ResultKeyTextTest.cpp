@@ -140,6 +140,10 @@ TEST(ResultKeyTextTest, PositionedKeyReadsBothCoordinates) {
         {L"|Ulm||abc|def", false, {}, nullptr},
         {L"|Ulm||1e50|2", false, {}, nullptr},
         {L"|Ulm||nan|inf", false, {}, nullptr},
+        // Off the earth: such a position would not survive the key text's 24 characters.
+        {L"|Ulm||1e14|2", false, {}, nullptr},
+        {L"|Ulm||180|-90", true, {180.0f, -90.0f}, nullptr},
+        {L"|Ulm||9.99|90.5", false, {}, nullptr},
     };
     for (const PositionCase& c : cases) {
         PositionedKind r(10);
