@@ -19,7 +19,7 @@
 #include "engine/render/canvas/PolygonClipper.h"
 #include "engine/render/map/MapDrawOptions.h"
 #include "engine/render/view/LinearProjection.h"
-#include "engine/render/view/PerspectiveProjection.h"
+#include "engine/render/view/TiltedProjection.h"
 #include "platform/display/WindowSurface.h"
 
 namespace {

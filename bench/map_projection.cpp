@@ -13,7 +13,7 @@
 
 #include "bench/RatioReporter.h"
 #include "engine/render/view/LinearProjection.h"
-#include "engine/render/view/PerspectiveProjection.h"
+#include "engine/render/view/TiltedProjection.h"
 
 namespace {
 

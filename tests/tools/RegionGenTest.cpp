@@ -8,16 +8,16 @@
 
 namespace {
 
-regiongen::RegionSpec DemoSpec() {
-    regiongen::RegionSpec spec;
+regiongen::RegionPlan DemoPlan() {
+    regiongen::RegionPlan plan;
     std::string error;
     const std::string path = maptoolstest::DataPath("region/demo.region");
-    EXPECT_TRUE(regiongen::ParseRegion(maptoolstest::ReadAll(path), path, spec, error)) << error;
-    return spec;
+    EXPECT_TRUE(regiongen::ParseRegion(maptoolstest::ReadAll(path), path, plan, error)) << error;
+    return plan;
 }
 
 const regiongen::Region& Demo() {
-    static const regiongen::Region region = regiongen::Generate(DemoSpec(), 1);
+    static const regiongen::Region region = regiongen::Generate(DemoPlan(), 1);
     return region;
 }
 
@@ -60,7 +60,7 @@ struct Index {
 
 TEST(RegionGen, SameBytesEveryRunAndReadsBackWithItsCounts) {
     const std::string first = osmxml::WriteOsmXml(Demo().doc, "regiongen");
-    const regiongen::Region again = regiongen::Generate(DemoSpec(), 1);
+    const regiongen::Region again = regiongen::Generate(DemoPlan(), 1);
     EXPECT_EQ(osmxml::WriteOsmXml(again.doc, "regiongen"), first);
     EXPECT_EQ(again.manifest, Demo().manifest);
 
@@ -181,7 +181,7 @@ TEST(RegionGen, ManifestAddressesLieNearTheirStreet) {
 }
 
 TEST(RegionGen, ScaledGridIsLargeAndEveryRoadReachesEveryOther) {
-    const regiongen::Region big = regiongen::Generate(DemoSpec(), 8);
+    const regiongen::Region big = regiongen::Generate(DemoPlan(), 8);
     EXPECT_GE(big.counts.nodes, 100000u);
     auto run = maptoolstest::CollectText(osmxml::WriteOsmXml(big.doc));
     ASSERT_TRUE(run->ok);
@@ -219,9 +219,9 @@ TEST(RegionGen, RefusesBadDescriptions) {
         const size_t at = text.find(from);
         ASSERT_NE(at, std::string::npos) << from;
         text.replace(at, from.size(), to);
-        regiongen::RegionSpec spec;
+        regiongen::RegionPlan plan;
         std::string error;
-        EXPECT_FALSE(regiongen::ParseRegion(text, "r.region", spec, error)) << to;
+        EXPECT_FALSE(regiongen::ParseRegion(text, "r.region", plan, error)) << to;
         EXPECT_EQ(error.rfind("r.region:", 0), 0u) << error;
     }
 }

@@ -74,7 +74,7 @@ struct Street {
 };
 
 struct TownLayout {
-    const TownSpec* spec = nullptr;
+    const TownPlan* plan = nullptr;
     std::vector<int64_t> hy, vx;  // positions of the horizontal and vertical streets
     std::vector<Street> streets;  // horizontal first
     int64_t left = 0, bottom = 0;
@@ -82,7 +82,7 @@ struct TownLayout {
 
 class Builder {
 public:
-    Builder(const RegionSpec& spec) : spec_(spec) {}
+    Builder(const RegionPlan& plan) : plan_(plan) {}
 
     osmxml::Document doc;
     std::ostringstream manifest;
@@ -158,31 +158,31 @@ private:
     }
 
     int32_t Lat7(int64_t y) const {
-        return static_cast<int32_t>(spec_.originLat7 + DivRound(y * 10000000, spec_.metresPerDegreeLat));
+        return static_cast<int32_t>(plan_.originLat7 + DivRound(y * 10000000, plan_.metresPerDegreeLat));
     }
     int32_t Lon7(int64_t x) const {
-        return static_cast<int32_t>(spec_.originLon7 + DivRound(x * 10000000, spec_.metresPerDegreeLon));
+        return static_cast<int32_t>(plan_.originLon7 + DivRound(x * 10000000, plan_.metresPerDegreeLon));
     }
     std::string Where(P p) const { return osmxml::FormatDegrees7(Lat7(p.y)) + "\t" + osmxml::FormatDegrees7(Lon7(p.x)); }
 
     std::vector<std::string> StreetNames(SplitMix& rng, size_t count);
-    TownLayout Town(const TownSpec& town, P off, std::vector<std::string>& names, bool first);
-    void Houses(Street& street, const TownSpec& town, bool horizontal);
-    void Interpolation(Street& street, const TownSpec& town);
+    TownLayout Town(const TownPlan& town, P off, std::vector<std::string>& names, bool first);
+    void Houses(Street& street, const TownPlan& town, bool horizontal);
+    void Interpolation(Street& street, const TownPlan& town);
     void Pois(TownLayout& layout, SplitMix& rng, int streetsOfTown);
 
-    const RegionSpec& spec_;
+    const RegionPlan& plan_;
     std::map<std::pair<int64_t, int64_t>, int64_t> roadNodes_;
     std::vector<TownLayout> towns_;
     bool manifestOn_ = false;
 };
 
 std::vector<std::string> Builder::StreetNames(SplitMix& rng, size_t count) {
-    std::vector<std::string> names = spec_.fixedStreets;
+    std::vector<std::string> names = plan_.fixedStreets;
     std::set<std::string> used(names.begin(), names.end());
     std::vector<std::string> pool;
-    for (const auto& s : spec_.stems)
-        for (const auto& e : spec_.endings) pool.push_back(s + e);
+    for (const auto& s : plan_.stems)
+        for (const auto& e : plan_.endings) pool.push_back(s + e);
     for (size_t i = pool.size(); i > 1; --i) std::swap(pool[i - 1], pool[static_cast<size_t>(rng.Below(static_cast<int64_t>(i)))]);
     for (const auto& n : pool) {
         if (names.size() >= count) break;
@@ -193,7 +193,7 @@ std::vector<std::string> Builder::StreetNames(SplitMix& rng, size_t count) {
     return names;
 }
 
-void Builder::Houses(Street& street, const TownSpec& town, bool horizontal) {
+void Builder::Houses(Street& street, const TownPlan& town, bool horizontal) {
     // A pair of houses in every fifth block, odd numbers on the left, even on the right,
     // 12 m off the street's line.
     for (size_t b = 2; b + 1 < street.line.size(); b += 5) {
@@ -218,7 +218,7 @@ void Builder::Houses(Street& street, const TownSpec& town, bool horizontal) {
 
 // Two more houses in the street's last block, with the odd numbers between them
 // interpolated.
-void Builder::Interpolation(Street& street, const TownSpec& town) {
+void Builder::Interpolation(Street& street, const TownPlan& town) {
     const P a = street.line[street.line.size() - 2], c = street.line.back();
     std::vector<int64_t> refs;
     for (int i = 0; i < 2; ++i) {
@@ -235,9 +235,9 @@ void Builder::Interpolation(Street& street, const TownSpec& town) {
     AddWay(refs, {{"addr:interpolation", "odd"}, {"addr:street", street.name}});
 }
 
-TownLayout Builder::Town(const TownSpec& town, P off, std::vector<std::string>& names, bool first) {
+TownLayout Builder::Town(const TownPlan& town, P off, std::vector<std::string>& names, bool first) {
     TownLayout t;
-    t.spec = &town;
+    t.plan = &town;
     const int n = town.streets / 2;
     if (town.size / (n + 1) < 60) throw std::invalid_argument("regiongen: town " + town.name + " too small for its streets");
     t.left = off.x + town.cx - town.size / 2;
@@ -262,7 +262,7 @@ TownLayout Builder::Town(const TownSpec& town, P off, std::vector<std::string>& 
             }
             osmxml::Tags tags;
             if (dir == 0 && k == n / 2) {
-                tags = {{"highway", "primary"}, {"maxspeed", "50"}, {"ref", spec_.mainRoadRef}};
+                tags = {{"highway", "primary"}, {"maxspeed", "50"}, {"ref", plan_.mainRoadRef}};
             } else if (dir == 1 && k == n / 2) {
                 tags = {{"highway", "tertiary"}, {"maxspeed", "50"}};
             } else if (first && dir == 0 && k == n / 2 + 1) {
@@ -284,7 +284,7 @@ TownLayout Builder::Town(const TownSpec& town, P off, std::vector<std::string>& 
 }
 
 void Builder::Pois(TownLayout& layout, SplitMix& rng, int streetsOfTown) {
-    for (const PoiSpec& poi : spec_.pois) {
+    for (const PoiPlan& poi : plan_.pois) {
         const int count = std::max(1, poi.count * streetsOfTown / 40);
         for (int i = 0; i < count; ++i) {
             Street& s = layout.streets[static_cast<size_t>(rng.Below(static_cast<int64_t>(layout.streets.size())))];
@@ -301,13 +301,13 @@ void Builder::Pois(TownLayout& layout, SplitMix& rng, int streetsOfTown) {
             int& next = left ? s.nextOdd : s.nextEven;
             const std::string number = std::to_string(next);
             next += 2;
-            const std::string name = poi.name + " " + spec_.poiNames[static_cast<size_t>(rng.Below(static_cast<int64_t>(spec_.poiNames.size())))];
+            const std::string name = poi.name + " " + plan_.poiNames[static_cast<size_t>(rng.Below(static_cast<int64_t>(plan_.poiNames.size())))];
             char phone[16];
             std::snprintf(phone, sizeof phone, "%05lld", static_cast<long long>(rng.Below(100000)));
-            const std::string phoneText = spec_.phonePrefix + " " + phone;
-            FreeNode(at, {{"addr:city", layout.spec->name},
+            const std::string phoneText = plan_.phonePrefix + " " + phone;
+            FreeNode(at, {{"addr:city", layout.plan->name},
                           {"addr:housenumber", number},
-                          {"addr:postcode", layout.spec->postcode},
+                          {"addr:postcode", layout.plan->postcode},
                           {"addr:street", s.name},
                           {poi.key, poi.value},
                           {"name", name},
@@ -325,22 +325,22 @@ void Builder::Pois(TownLayout& layout, SplitMix& rng, int streetsOfTown) {
 void Builder::Region(int gx, int gy, int scale, bool writeManifest) {
     manifestOn_ = writeManifest;
     towns_.clear();
-    const P off{gx * spec_.width, gy * spec_.height};
-    SplitMix rng{spec_.seed ^ (static_cast<uint64_t>(gy * 64 + gx) * 0x2545F4914F6CDD1Dull)};
+    const P off{gx * plan_.width, gy * plan_.height};
+    SplitMix rng{plan_.seed ^ (static_cast<uint64_t>(gy * 64 + gx) * 0x2545F4914F6CDD1Dull)};
     auto at = [&](int64_t x, int64_t y) { return P{off.x + x, off.y + y}; };
 
     size_t streetCount = 0;
-    for (const auto& t : spec_.towns) streetCount += static_cast<size_t>(t.streets / 2 * 2);
+    for (const auto& t : plan_.towns) streetCount += static_cast<size_t>(t.streets / 2 * 2);
     std::vector<std::string> names = StreetNames(rng, streetCount);
     std::reverse(names.begin(), names.end());
 
     // Administrative areas first: country and state over the whole box.
-    const int64_t box = Box(off.x, off.y, off.x + spec_.width, off.y + spec_.height, {{"boundary", "administrative"}});
-    Boundary(box, 2, spec_.country, {{"ISO3166-1", spec_.countryCode}, {"country_number", spec_.countryNumber}});
-    Boundary(box, 4, spec_.state);
+    const int64_t box = Box(off.x, off.y, off.x + plan_.width, off.y + plan_.height, {{"boundary", "administrative"}});
+    Boundary(box, 2, plan_.country, {{"ISO3166-1", plan_.countryCode}, {"country_number", plan_.countryNumber}});
+    Boundary(box, 4, plan_.state);
 
-    for (size_t i = 0; i < spec_.towns.size(); ++i) {
-        const TownSpec& town = spec_.towns[i];
+    for (size_t i = 0; i < plan_.towns.size(); ++i) {
+        const TownPlan& town = plan_.towns[i];
         towns_.push_back(Town(town, off, names, i == 0));
         TownLayout& t = towns_.back();
         const int64_t margin = 300;
@@ -370,7 +370,7 @@ void Builder::Region(int gx, int gy, int scale, bool writeManifest) {
             }
         }
     }
-    for (size_t i = 0; i < towns_.size(); ++i) Pois(towns_[i], rng, spec_.towns[i].streets);
+    for (size_t i = 0; i < towns_.size(); ++i) Pois(towns_[i], rng, plan_.towns[i].streets);
 
     // Turn restrictions: a left turn forbidden in the first town, straight on only in the second.
     if (towns_.size() >= 2) {
@@ -388,9 +388,9 @@ void Builder::Region(int gx, int gy, int scale, bool writeManifest) {
         AddRelation({{"way", fromB.way, "from"}, {"node", viaB, "via"}, {"way", fromB.way, "to"}},
                     {{"restriction", "only_straight_on"}, {"type", "restriction"}});
         if (writeManifest) {
-            manifest << "restriction\tno_left_turn\t" << a.spec->name << "\t" << fromA.name << "\t" << toA.name << "\t"
+            manifest << "restriction\tno_left_turn\t" << a.plan->name << "\t" << fromA.name << "\t" << toA.name << "\t"
                      << Where({a.vx[6], a.hy[6]}) << "\n";
-            manifest << "restriction\tonly_straight_on\t" << b.spec->name << "\t" << fromB.name << "\t" << fromB.name << "\t"
+            manifest << "restriction\tonly_straight_on\t" << b.plan->name << "\t" << fromB.name << "\t" << fromB.name << "\t"
                      << Where({b.vx[4], b.hy[2]}) << "\n";
         }
     }
@@ -399,7 +399,7 @@ void Builder::Region(int gx, int gy, int scale, bool writeManifest) {
     if (towns_.size() >= 2) {
         const TownLayout& a = towns_[0];
         const TownLayout& b = towns_[1];
-        const P aEnd{a.left + a.spec->size, a.hy[a.hy.size() / 2]};
+        const P aEnd{a.left + a.plan->size, a.hy[a.hy.size() / 2]};
         const P bEnd{b.left, b.hy[b.hy.size() / 2]};
         const P c{(aEnd.x + bEnd.x) / 2, (aEnd.y + bEnd.y) / 2};
         const int64_t r = 40;
@@ -411,8 +411,8 @@ void Builder::Region(int gx, int gy, int scale, bool writeManifest) {
             if (k % 3 == 0) exits[k / 3] = p;
         }
         ring.push_back(ring.front());
-        AddWay(ring, {{"highway", "primary"}, {"junction", "roundabout"}, {"maxspeed", "50"}, {"ref", spec_.mainRoadRef}});
-        const osmxml::Tags main = {{"highway", "primary"}, {"maxspeed", "100"}, {"ref", spec_.mainRoadRef}};
+        AddWay(ring, {{"highway", "primary"}, {"junction", "roundabout"}, {"maxspeed", "50"}, {"ref", plan_.mainRoadRef}});
+        const osmxml::Tags main = {{"highway", "primary"}, {"maxspeed", "100"}, {"ref", plan_.mainRoadRef}};
         std::vector<int64_t> westIds, eastIds;
         Road({aEnd, exits[2]}, 250, main, &westIds);
         Road({exits[0], bEnd}, 250, main, &eastIds);
@@ -422,7 +422,7 @@ void Builder::Region(int gx, int gy, int scale, bool writeManifest) {
                 osmxml::Node& n = NodeById((*ids)[ids->size() / 2]);
                 n.tags = {{"highway", "speed_camera"}, {"maxspeed", "100"}};
                 ++counts.pois;
-                if (writeManifest) manifest << "poi\tspeed_camera\t\t" << spec_.mainRoadRef << "\t" << osmxml::FormatDegrees7(n.lat7) << "\t" << osmxml::FormatDegrees7(n.lon7) << "\n";
+                if (writeManifest) manifest << "poi\tspeed_camera\t\t" << plan_.mainRoadRef << "\t" << osmxml::FormatDegrees7(n.lat7) << "\t" << osmxml::FormatDegrees7(n.lon7) << "\n";
             }
         }
         std::string northTo = "";
@@ -431,13 +431,13 @@ void Builder::Region(int gx, int gy, int scale, bool writeManifest) {
             const P vEnd{v.vx[v.vx.size() / 2], v.bottom};
             Road({exits[1], {exits[1].x, (exits[1].y + vEnd.y) / 2}, {vEnd.x, (exits[1].y + vEnd.y) / 2}, vEnd}, 250,
                  {{"highway", "secondary"}, {"maxspeed", "70"}, {"ref", "K 7311"}});
-            northTo = v.spec->name;
+            northTo = v.plan->name;
         }
-        const P southEnd{exits[3].x, spec_.motorwayY + off.y + 1500};
+        const P southEnd{exits[3].x, plan_.motorwayY + off.y + 1500};
         Road({exits[3], southEnd}, 250, {{"highway", "tertiary"}, {"maxspeed", "50"}, {"name", "Industriestraße"}});
         if (writeManifest) {
             const char* dirs[4] = {"east", "north", "west", "south"};
-            const std::string to[4] = {b.spec->name, northTo, a.spec->name, "Industriestraße"};
+            const std::string to[4] = {b.plan->name, northTo, a.plan->name, "Industriestraße"};
             for (int k = 0; k < 4; ++k)
                 manifest << "roundabout-exit\t" << k + 1 << "\t" << dirs[k] << "\t" << to[k] << "\t" << Where(exits[k]) << "\n";
         }
@@ -445,10 +445,10 @@ void Builder::Region(int gx, int gy, int scale, bool writeManifest) {
 
     // The motorway: two carriageways, a junction towards each of the first two towns.
     {
-        const int64_t y0 = off.y + spec_.motorwayY, y1 = y0 + 30;
+        const int64_t y0 = off.y + plan_.motorwayY, y1 = y0 + 30;
         std::set<int64_t> xs;
-        for (int64_t x = 0; x <= spec_.width; x += 1000) xs.insert(off.x + x);
-        xs.insert(off.x + spec_.width);
+        for (int64_t x = 0; x <= plan_.width; x += 1000) xs.insert(off.x + x);
+        xs.insert(off.x + plan_.width);
         xs.insert(off.x + 600);
         std::vector<int64_t> jx;
         for (size_t i = 0; i < 2 && i < towns_.size(); ++i) {
@@ -460,7 +460,7 @@ void Builder::Region(int gx, int gy, int scale, bool writeManifest) {
         std::vector<P> east, west;
         for (int64_t x : xs) east.push_back({x, y0});
         for (auto it = xs.rbegin(); it != xs.rend(); ++it) west.push_back({*it, y1});
-        const osmxml::Tags mw = {{"highway", "motorway"}, {"maxspeed", "120"}, {"oneway", "yes"}, {"ref", spec_.motorwayRef}};
+        const osmxml::Tags mw = {{"highway", "motorway"}, {"maxspeed", "120"}, {"oneway", "yes"}, {"ref", plan_.motorwayRef}};
         Road(east, 0, mw);
         Road(west, 0, mw);
         for (size_t i = 0; i < jx.size(); ++i) {
@@ -469,49 +469,49 @@ void Builder::Region(int gx, int gy, int scale, bool writeManifest) {
             const P top{x, t.bottom}, foot{x, y1 + 70};
             const std::string connectorRef = "K " + std::to_string(7310 + 2 * i);
             Road({foot, top}, 250, {{"highway", "secondary"}, {"maxspeed", "70"}, {"ref", connectorRef}});
-            const std::string& ref = spec_.junctionRefs[i];
+            const std::string& ref = plan_.junctionRefs[i];
             const P exitE{x - 300, y0}, exitW{x + 300, y1};
-            NodeById(RoadNode(exitE)).tags = {{"highway", "motorway_junction"}, {"name", t.spec->name}, {"ref", ref}};
-            NodeById(RoadNode(exitW)).tags = {{"highway", "motorway_junction"}, {"name", t.spec->name}, {"ref", ref}};
-            const std::string other = towns_[1 - i].spec->name;
+            NodeById(RoadNode(exitE)).tags = {{"highway", "motorway_junction"}, {"name", t.plan->name}, {"ref", ref}};
+            NodeById(RoadNode(exitW)).tags = {{"highway", "motorway_junction"}, {"name", t.plan->name}, {"ref", ref}};
+            const std::string other = towns_[1 - i].plan->name;
             auto slip = [&](std::vector<P> pts, const std::string& dest, const std::string& destRef, const std::string& lanes) {
                 Road(pts, 0, {{"destination", dest}, {"destination:ref", destRef}, {"highway", "motorway_link"},
                               {"maxspeed", "60"}, {"oneway", "yes"}, {"turn:lanes", lanes}});
             };
-            slip({exitE, {x - 150, y0 + 60}, foot}, t.spec->name, connectorRef, "left|right");
-            slip({exitW, {x + 150, y1 + 50}, foot}, t.spec->name, connectorRef, "left|right");
-            slip({foot, {x + 150, y0 + 40}, {x + 300, y0}}, i == 0 ? other : "", spec_.motorwayRef, "through");
-            slip({foot, {x - 150, y1 + 40}, {x - 300, y1}}, i == 1 ? other : "", spec_.motorwayRef, "through");
+            slip({exitE, {x - 150, y0 + 60}, foot}, t.plan->name, connectorRef, "left|right");
+            slip({exitW, {x + 150, y1 + 50}, foot}, t.plan->name, connectorRef, "left|right");
+            slip({foot, {x + 150, y0 + 40}, {x + 300, y0}}, i == 0 ? other : "", plan_.motorwayRef, "through");
+            slip({foot, {x - 150, y1 + 40}, {x - 300, y1}}, i == 1 ? other : "", plan_.motorwayRef, "through");
             if (writeManifest)
                 for (const P& e : {exitE, exitW})
-                    manifest << "motorway-exit\t" << spec_.motorwayRef << "\t" << ref << "\t" << t.spec->name << "\t"
-                             << "destination=" << t.spec->name << "\tdestination:ref=" << connectorRef << "\tturn:lanes=left|right\t"
+                    manifest << "motorway-exit\t" << plan_.motorwayRef << "\t" << ref << "\t" << t.plan->name << "\t"
+                             << "destination=" << t.plan->name << "\tdestination:ref=" << connectorRef << "\tturn:lanes=left|right\t"
                              << Where(e) << "\n";
         }
         // The rows of the grid are joined by a motorway at x = 600.
         if (gy + 1 < scale)
-            Road({{off.x + 600, y0}, {off.x + 600, y1}, {off.x + 600, y0 + spec_.height}}, 1000,
+            Road({{off.x + 600, y0}, {off.x + 600, y1}, {off.x + 600, y0 + plan_.height}}, 1000,
                  {{"highway", "motorway"}, {"maxspeed", "120"}, {"oneway", "no"}, {"ref", "A 7"}});
     }
 
     // Waters and land.
     {
         std::vector<int64_t> refs;
-        for (int64_t y = 0; y <= spec_.height; y += 500)
-            refs.push_back(FreeNode(at(spec_.riverX + rng.Below(401) - 200, y), {}));
-        AddWay(refs, {{"name", spec_.river}, {"waterway", "river"}});
+        for (int64_t y = 0; y <= plan_.height; y += 500)
+            refs.push_back(FreeNode(at(plan_.riverX + rng.Below(401) - 200, y), {}));
+        AddWay(refs, {{"name", plan_.river}, {"waterway", "river"}});
         std::vector<P> lake;
         for (int k = 0; k < 12; ++k)
-            lake.push_back(at(spec_.lakeX + spec_.lakeRadius * kCos30[k] / 1000, spec_.lakeY + spec_.lakeRadius * Sin30(k) / 1000));
-        Ring(lake, {{"name", spec_.lake}, {"natural", "water"}});
-        Box(off.x + spec_.forest[0], off.y + spec_.forest[1], off.x + spec_.forest[2], off.y + spec_.forest[3], {{"landuse", "forest"}});
-        Box(off.x + spec_.farmland[0], off.y + spec_.farmland[1], off.x + spec_.farmland[2], off.y + spec_.farmland[3], {{"landuse", "farmland"}});
+            lake.push_back(at(plan_.lakeX + plan_.lakeRadius * kCos30[k] / 1000, plan_.lakeY + plan_.lakeRadius * Sin30(k) / 1000));
+        Ring(lake, {{"name", plan_.lake}, {"natural", "water"}});
+        Box(off.x + plan_.forest[0], off.y + plan_.forest[1], off.x + plan_.forest[2], off.y + plan_.forest[3], {{"landuse", "forest"}});
+        Box(off.x + plan_.farmland[0], off.y + plan_.farmland[1], off.x + plan_.farmland[2], off.y + plan_.farmland[3], {{"landuse", "farmland"}});
     }
 }
 
 }  // namespace
 
-bool ParseRegion(const std::string& text, const std::string& file, RegionSpec& spec, std::string& error) {
+bool ParseRegion(const std::string& text, const std::string& file, RegionPlan& plan, std::string& error) {
     std::istringstream in(text);
     std::string line;
     int lineNo = 0;
@@ -529,33 +529,33 @@ bool ParseRegion(const std::string& text, const std::string& file, RegionSpec& s
         auto need = [&](size_t n) { return w.size() == n; };
         int64_t a = 0, b = 0, c = 0, d = 0;
         if (key == "seed" && need(2) && ToInt(w[1], a)) {
-            spec.seed = static_cast<uint64_t>(a);
-        } else if (key == "origin" && need(3) && ToDegrees7(w[1], spec.originLat7) && ToDegrees7(w[2], spec.originLon7)) {
-            haveOrigin = spec.originLat7 >= -900000000 && spec.originLat7 <= 900000000;
+            plan.seed = static_cast<uint64_t>(a);
+        } else if (key == "origin" && need(3) && ToDegrees7(w[1], plan.originLat7) && ToDegrees7(w[2], plan.originLon7)) {
+            haveOrigin = plan.originLat7 >= -900000000 && plan.originLat7 <= 900000000;
             if (!haveOrigin) return fail("origin outside +-90 degrees");
         } else if (key == "metres-per-degree" && need(3) && ToInt(w[1], a) && ToInt(w[2], b) && a > 0 && b > 0) {
-            spec.metresPerDegreeLat = a;
-            spec.metresPerDegreeLon = b;
+            plan.metresPerDegreeLat = a;
+            plan.metresPerDegreeLon = b;
             haveScale = true;
         } else if (key == "size" && need(3) && ToInt(w[1], a) && ToInt(w[2], b) && a > 0 && b > 0 && a <= 100000 && b <= 100000) {
-            spec.width = a;
-            spec.height = b;
+            plan.width = a;
+            plan.height = b;
             haveSize = true;
         } else if (key == "country" && need(4)) {
-            spec.country = w[1];
-            spec.countryNumber = w[2];
-            spec.countryCode = w[3];
+            plan.country = w[1];
+            plan.countryNumber = w[2];
+            plan.countryCode = w[3];
         } else if (key == "state" && need(2)) {
-            spec.state = w[1];
+            plan.state = w[1];
         } else if (key == "motorway" && need(6) && ToInt(w[3], a)) {
-            spec.motorwayRef = w[1] + " " + w[2];
-            spec.motorwayY = a;
-            spec.junctionRefs[0] = w[4];
-            spec.junctionRefs[1] = w[5];
+            plan.motorwayRef = w[1] + " " + w[2];
+            plan.motorwayY = a;
+            plan.junctionRefs[0] = w[4];
+            plan.junctionRefs[1] = w[5];
         } else if (key == "mainroad" && need(3)) {
-            spec.mainRoadRef = w[1] + " " + w[2];
+            plan.mainRoadRef = w[1] + " " + w[2];
         } else if (key == "town" && need(10) && ToInt(w[3], a) && ToInt(w[4], b) && ToInt(w[5], c) && ToInt(w[6], d)) {
-            TownSpec t;
+            TownPlan t;
             t.kind = w[1];
             t.name = w[2];
             t.cx = a;
@@ -566,30 +566,30 @@ bool ParseRegion(const std::string& text, const std::string& file, RegionSpec& s
             if (!ToInt(w[8], t.population)) return fail("bad population");
             t.districts = SplitBars(w[9]);
             if (t.streets < 16 || t.streets > 400 || t.size < 500) return fail("town needs 16-400 streets and 500 m");
-            spec.towns.push_back(std::move(t));
+            plan.towns.push_back(std::move(t));
         } else if (key == "streets-fixed" && need(2)) {
-            spec.fixedStreets = SplitBars(w[1]);
+            plan.fixedStreets = SplitBars(w[1]);
         } else if (key == "streets-stems" && need(2)) {
-            spec.stems = SplitBars(w[1]);
+            plan.stems = SplitBars(w[1]);
         } else if (key == "streets-endings" && need(2)) {
-            spec.endings = SplitBars(w[1]);
+            plan.endings = SplitBars(w[1]);
         } else if (key == "poi" && need(5) && ToInt(w[3], a) && w[2].find('=') != std::string::npos && a > 0 && a < 1000) {
             const size_t eq = w[2].find('=');
-            spec.pois.push_back({w[1], w[2].substr(0, eq), w[2].substr(eq + 1), w[4], static_cast<int>(a)});
+            plan.pois.push_back({w[1], w[2].substr(0, eq), w[2].substr(eq + 1), w[4], static_cast<int>(a)});
         } else if (key == "poi-names" && need(2)) {
-            spec.poiNames = SplitBars(w[1]);
+            plan.poiNames = SplitBars(w[1]);
         } else if (key == "phone-prefix" && need(3)) {
-            spec.phonePrefix = w[1] + " " + w[2];
+            plan.phonePrefix = w[1] + " " + w[2];
         } else if (key == "river" && need(3) && ToInt(w[2], a)) {
-            spec.river = w[1];
-            spec.riverX = a;
+            plan.river = w[1];
+            plan.riverX = a;
         } else if (key == "lake" && need(5) && ToInt(w[2], a) && ToInt(w[3], b) && ToInt(w[4], c)) {
-            spec.lake = w[1];
-            spec.lakeX = a;
-            spec.lakeY = b;
-            spec.lakeRadius = c;
+            plan.lake = w[1];
+            plan.lakeX = a;
+            plan.lakeY = b;
+            plan.lakeRadius = c;
         } else if ((key == "forest" || key == "farmland") && need(5)) {
-            int64_t* box = key == "forest" ? spec.forest : spec.farmland;
+            int64_t* box = key == "forest" ? plan.forest : plan.farmland;
             for (int i = 0; i < 4; ++i)
                 if (!ToInt(w[static_cast<size_t>(i) + 1], box[i])) return fail("bad " + key + " box");
         } else {
@@ -598,23 +598,23 @@ bool ParseRegion(const std::string& text, const std::string& file, RegionSpec& s
     }
     ++lineNo;
     if (!haveOrigin || !haveScale || !haveSize) return fail("origin, metres-per-degree and size are needed");
-    if (spec.towns.size() < 3) return fail("three towns are needed");
-    if (spec.pois.empty() || spec.poiNames.empty()) return fail("points of interest are needed");
+    if (plan.towns.size() < 3) return fail("three towns are needed");
+    if (plan.pois.empty() || plan.poiNames.empty()) return fail("points of interest are needed");
     return true;
 }
 
-Region Generate(const RegionSpec& spec, int scale) {
+Region Generate(const RegionPlan& plan, int scale) {
     if (scale < 1 || scale > 64) throw std::invalid_argument("regiongen: scale must be 1-64");
-    Builder builder(spec);
+    Builder builder(plan);
     for (int gy = 0; gy < scale; ++gy)
         for (int gx = 0; gx < scale; ++gx) builder.Region(gx, gy, scale, gx == 0 && gy == 0);
     Region region;
     region.doc = std::move(builder.doc);
     region.doc.bounds.present = true;
-    region.doc.bounds.minLat7 = spec.originLat7;
-    region.doc.bounds.minLon7 = spec.originLon7;
-    region.doc.bounds.maxLat7 = static_cast<int32_t>(spec.originLat7 + DivRound(scale * spec.height * 10000000, spec.metresPerDegreeLat));
-    region.doc.bounds.maxLon7 = static_cast<int32_t>(spec.originLon7 + DivRound(scale * spec.width * 10000000, spec.metresPerDegreeLon));
+    region.doc.bounds.minLat7 = plan.originLat7;
+    region.doc.bounds.minLon7 = plan.originLon7;
+    region.doc.bounds.maxLat7 = static_cast<int32_t>(plan.originLat7 + DivRound(scale * plan.height * 10000000, plan.metresPerDegreeLat));
+    region.doc.bounds.maxLon7 = static_cast<int32_t>(plan.originLon7 + DivRound(scale * plan.width * 10000000, plan.metresPerDegreeLon));
     region.manifest = builder.manifest.str();
     region.counts = builder.counts;
     region.counts.nodes = region.doc.nodes.size();

@@ -10,7 +10,7 @@
 
 namespace regiongen {
 
-struct TownSpec {
+struct TownPlan {
     std::string kind;  // town, village
     std::string name;
     int64_t cx = 0, cy = 0, size = 0;
@@ -20,12 +20,12 @@ struct TownSpec {
     std::vector<std::string> districts;
 };
 
-struct PoiSpec {
+struct PoiPlan {
     std::string kind, key, value, name;
     int count = 0;
 };
 
-struct RegionSpec {
+struct RegionPlan {
     uint64_t seed = 0;
     int32_t originLat7 = 0, originLon7 = 0;
     int64_t metresPerDegreeLat = 0, metresPerDegreeLon = 0;
@@ -35,9 +35,9 @@ struct RegionSpec {
     int64_t motorwayY = 0;
     std::string junctionRefs[2];
     std::string mainRoadRef;
-    std::vector<TownSpec> towns;
+    std::vector<TownPlan> towns;
     std::vector<std::string> fixedStreets, stems, endings;
-    std::vector<PoiSpec> pois;
+    std::vector<PoiPlan> pois;
     std::vector<std::string> poiNames;
     std::string phonePrefix;
     std::string river;
@@ -48,7 +48,7 @@ struct RegionSpec {
 };
 
 // Parses the description; on failure false with "file:line: message" in error.
-bool ParseRegion(const std::string& text, const std::string& file, RegionSpec& spec, std::string& error);
+bool ParseRegion(const std::string& text, const std::string& file, RegionPlan& plan, std::string& error);
 
 struct Counts {
     size_t nodes = 0, ways = 0, relations = 0;
@@ -64,6 +64,6 @@ struct Region {
 // scale N lays the region out N x N times, the copies joined by motorways. Throws
 // std::invalid_argument when the description cannot be laid out (a town too small for its
 // streets, too few street names, scale outside 1-64).
-Region Generate(const RegionSpec& spec, int scale);
+Region Generate(const RegionPlan& plan, int scale);
 
 }  // namespace regiongen

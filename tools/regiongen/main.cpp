@@ -36,14 +36,14 @@ int main(int argc, char** argv) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    regiongen::RegionSpec spec;
+    regiongen::RegionPlan plan;
     std::string error;
-    if (!regiongen::ParseRegion(text.str(), argv[1], spec, error)) {
+    if (!regiongen::ParseRegion(text.str(), argv[1], plan, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
     try {
-        const regiongen::Region region = regiongen::Generate(spec, scale);
+        const regiongen::Region region = regiongen::Generate(plan, scale);
         if (!WriteFile(argv[2], osmxml::WriteOsmXml(region.doc, "regiongen")) || !WriteFile(argv[3], region.manifest)) {
             std::fprintf(stderr, "regiongen: cannot write %s or %s\n", argv[2], argv[3]);
             return 1;

@@ -8,7 +8,7 @@
 #include "engine/render/canvas/FixVector.h"
 #include "engine/render/style/IMapStyleSheet.h"
 #include "engine/render/view/IProjection.h"
-#include "engine/render/view/PerspectiveProjection.h"
+#include "engine/render/view/TiltedProjection.h"
 #include "engine/render/view/ScreenRounding.h"
 #include "foundation/errors/ErrorInfo.h"
 #include "foundation/gfx/IBitmapContext.h"

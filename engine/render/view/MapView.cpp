@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/render/view/LinearProjection.h"
-#include "engine/render/view/PerspectiveProjection.h"
+#include "engine/render/view/TiltedProjection.h"
 #include "engine/render/view/ScreenRounding.h"
 
 namespace {

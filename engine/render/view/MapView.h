@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/render/view/IProjection.h"
-#include "engine/render/view/PerspectiveSettings.h"
+#include "engine/render/view/TiltSettings.h"
 #include "engine/render/view/ViewScrollInfo.h"
 #include "engine/routing/events/EventSource.h"
 #include "foundation/components/ListenerList.h"

@@ -202,18 +202,18 @@ protected:
         CGUITaggedTextStreamReader::DeleteInstance();
         CompositeTest::TearDown();
     }
-    static testsupport::GuiObjectSpec SampleTree() {
+    static testsupport::GuiObjectDesc SampleTree() {
         using testsupport::GuiComposite;
         using testsupport::GuiPlain;
-        testsupport::GuiObjectSpec leaf = GuiPlain(1.5f, 2, 30, 40, 7);
+        testsupport::GuiObjectDesc leaf = GuiPlain(1.5f, 2, 30, 40, 7);
         leaf.hasNeighbours = true;
         leaf.right = 1, leaf.left = 2, leaf.up = 3, leaf.down = -4;
         leaf.grayedOut = true;
-        testsupport::GuiObjectSpec hidden = GuiPlain(0, 0, 5, 5, 8);
+        testsupport::GuiObjectDesc hidden = GuiPlain(0, 0, 5, 5, 8);
         hidden.invisible = true;
         return GuiComposite(0, 0, 480, 272, 1, {GuiComposite(10, 20, 100, 50, 2, {leaf}), hidden});
     }
-    static std::vector<uint8_t> Write(GuiStreamFormat format, const testsupport::GuiObjectSpec& tree) {
+    static std::vector<uint8_t> Write(GuiStreamFormat format, const testsupport::GuiObjectDesc& tree) {
         GuiStreamWriter out(format);
         testsupport::WriteGuiElement(out, tree);
         EXPECT_EQ(out.Error(), "");
@@ -249,7 +249,7 @@ TEST_F(CompositeStreamTest, TreeLoadsToTheSameDumpInBothFormats) {
 }
 
 TEST_F(CompositeStreamTest, ChildCountZeroReadsNoChildren) {
-    testsupport::GuiObjectSpec empty = testsupport::GuiComposite(0, 0, 10, 10, 5);
+    testsupport::GuiObjectDesc empty = testsupport::GuiComposite(0, 0, 10, 10, 5);
     GuiStreamWriter out(GuiStreamFormat::Binary);
     testsupport::WriteGuiElement(out, empty);
     out.Int(12345);  // not read
@@ -258,16 +258,16 @@ TEST_F(CompositeStreamTest, ChildCountZeroReadsNoChildren) {
 }
 
 TEST_F(CompositeStreamTest, NewerCompositeVersionIsRefused) {
-    testsupport::GuiObjectSpec spec = testsupport::GuiComposite(0, 0, 10, 10, 5);
-    spec.compositeVersion = 2;
-    EXPECT_THROW(Load(GuiStreamFormat::Binary, Write(GuiStreamFormat::Binary, spec)), CGUIException);
+    testsupport::GuiObjectDesc desc = testsupport::GuiComposite(0, 0, 10, 10, 5);
+    desc.compositeVersion = 2;
+    EXPECT_THROW(Load(GuiStreamFormat::Binary, Write(GuiStreamFormat::Binary, desc)), CGUIException);
     EXPECT_EQ(errors.Errors().front(), "CGUICompositeObject::ReadFromStream: Incompatible class version! Current "
                                        "version is 1, read version is 2.\n");
     EXPECT_EQ(errors.Last(), "CGUIFactory::LoadDialogFromStream: Could not load dialog from streaming file.\n");
 }
 
 TEST_F(CompositeStreamTest, UnknownControlIdFailsWithOneLinePerEnclosingElement) {
-    testsupport::GuiObjectSpec tree = SampleTree();
+    testsupport::GuiObjectDesc tree = SampleTree();
     tree.children[0].children[0].controlId = 99;
     EXPECT_THROW(Load(GuiStreamFormat::Binary, Write(GuiStreamFormat::Binary, tree)), CGUIException);
     EXPECT_EQ(errors.Errors(),
@@ -291,9 +291,9 @@ public:
 
 TEST_F(CompositeStreamTest, UserFactoryBehaviourIsAttachedOrFreedWhenItsElementIsCut) {
     CGUIFactory::SetUserFactory(new BehaviourFactory());
-    testsupport::GuiObjectSpec spec = testsupport::GuiPlain(0, 0, 10, 10, 3);
-    spec.behaviourId = 5;
-    const std::vector<uint8_t> full = Write(GuiStreamFormat::TaggedText, spec);
+    testsupport::GuiObjectDesc desc = testsupport::GuiPlain(0, 0, 10, 10, 3);
+    desc.behaviourId = 5;
+    const std::vector<uint8_t> full = Write(GuiStreamFormat::TaggedText, desc);
     auto object = Load(GuiStreamFormat::TaggedText, full);
     ASSERT_NE(object->GetBehaviour(), nullptr);
     EXPECT_EQ(object->GetBehaviour()->GetOwner(), object.get());

@@ -12,7 +12,7 @@ namespace testsupport {
 constexpr int32_t kGuiCompositeControlId = -21;
 constexpr int32_t kGuiObjectControlId = -22;
 
-struct GuiObjectSpec {
+struct GuiObjectDesc {
     int32_t controlId = kGuiObjectControlId;
     int32_t compositeVersion = 1;  // composites only
     int32_t version = 1;
@@ -23,33 +23,33 @@ struct GuiObjectSpec {
     int32_t right = 0, left = 0, up = 0, down = 0;
     int32_t behaviourId = 0;
     int32_t layouterId = 0;
-    std::vector<GuiObjectSpec> children;  // composites only
+    std::vector<GuiObjectDesc> children;  // composites only
     // The child count written; -1 writes children.size().
     int32_t childCount = -1;
 };
 
 // Tag, control ID, attributes (a composite's version and children included), tag.
-void WriteGuiElement(GuiStreamWriter& out, const GuiObjectSpec& spec);
+void WriteGuiElement(GuiStreamWriter& out, const GuiObjectDesc& desc);
 // The CGUIObject part alone: version, geometry, ID, flags, neighbours, behaviour, layouter.
-void WriteGuiObjectAttributes(GuiStreamWriter& out, const GuiObjectSpec& spec);
+void WriteGuiObjectAttributes(GuiStreamWriter& out, const GuiObjectDesc& desc);
 // A behaviour, layouter or command element: tag, ID, tag (ID 0 = none).
 void WriteGuiIdElement(GuiStreamWriter& out, int32_t id, const char* tag = "Element");
 // A dialog file: tag, file version, the root element.
-void WriteGuiDialogFile(GuiStreamWriter& out, const GuiObjectSpec& root, int32_t fileVersion = 1);
+void WriteGuiDialogFile(GuiStreamWriter& out, const GuiObjectDesc& root, int32_t fileVersion = 1);
 
-inline GuiObjectSpec GuiComposite(float x, float y, float width, float height, int32_t id,
-                                  std::vector<GuiObjectSpec> children = {}) {
-    GuiObjectSpec spec;
-    spec.controlId = kGuiCompositeControlId;
-    spec.x = x, spec.y = y, spec.width = width, spec.height = height, spec.id = id;
-    spec.children = std::move(children);
-    return spec;
+inline GuiObjectDesc GuiComposite(float x, float y, float width, float height, int32_t id,
+                                  std::vector<GuiObjectDesc> children = {}) {
+    GuiObjectDesc desc;
+    desc.controlId = kGuiCompositeControlId;
+    desc.x = x, desc.y = y, desc.width = width, desc.height = height, desc.id = id;
+    desc.children = std::move(children);
+    return desc;
 }
 
-inline GuiObjectSpec GuiPlain(float x, float y, float width, float height, int32_t id) {
-    GuiObjectSpec spec;
-    spec.x = x, spec.y = y, spec.width = width, spec.height = height, spec.id = id;
-    return spec;
+inline GuiObjectDesc GuiPlain(float x, float y, float width, float height, int32_t id) {
+    GuiObjectDesc desc;
+    desc.x = x, desc.y = y, desc.width = width, desc.height = height, desc.id = id;
+    return desc;
 }
 
 }  // namespace testsupport

@@ -10,7 +10,7 @@
 #include "engine/render/canvas/DrawingContext.h"
 #include "engine/render/map/MapDrawOptions.h"
 #include "engine/render/view/LinearProjection.h"
-#include "engine/render/view/PerspectiveProjection.h"
+#include "engine/render/view/TiltedProjection.h"
 #include "platform/debug/DebugOutput.h"
 #include "platform/kit/KitBitmap.h"
 #include "platform/kit/KitTarget.h"

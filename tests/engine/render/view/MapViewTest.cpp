@@ -8,7 +8,7 @@
 
 #include "engine/render/view/LinearProjection.h"
 #include "engine/render/view/MapView.h"
-#include "engine/render/view/PerspectiveProjection.h"
+#include "engine/render/view/TiltedProjection.h"
 #include "engine/render/view/ScreenRounding.h"
 #include "engine/routing/events/ConnectionList.h"
 #include "foundation/components/FunctionListenerDelegate.h"

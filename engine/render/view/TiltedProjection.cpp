@@ -1,4 +1,4 @@
-#include "engine/render/view/PerspectiveProjection.h"
+#include "engine/render/view/TiltedProjection.h"
 
 #include <algorithm>
 #include <cmath>

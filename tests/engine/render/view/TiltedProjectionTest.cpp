@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/render/view/LinearProjection.h"
-#include "engine/render/view/PerspectiveProjection.h"
+#include "engine/render/view/TiltedProjection.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ std::unique_ptr<PerspectiveProjection> MakePerspective(int32_t tilt) {
 
 }  // namespace
 
-TEST(PerspectiveProjectionTest, ThirtyDegrees) {
+TEST(TiltedProjectionTest, ThirtyDegrees) {
     const auto projection = MakePerspective(30);
     EXPECT_EQ(projection->GetCutRow(), 50000);
     EXPECT_EQ(projection->GetHorizonRow(), -192);
@@ -43,7 +43,7 @@ TEST(PerspectiveProjectionTest, ThirtyDegrees) {
     EXPECT_EQ(projection->ScreenToGeo({16000, 12000}), kViewCenter);
 }
 
-TEST(PerspectiveProjectionTest, HorizonRowsAndTheVisibleRows) {
+TEST(TiltedProjectionTest, HorizonRowsAndTheVisibleRows) {
     struct Case {
         int32_t tilt;
         int32_t horizon;
@@ -60,7 +60,7 @@ TEST(PerspectiveProjectionTest, HorizonRowsAndTheVisibleRows) {
     EXPECT_FALSE(steep->IsOnScreen({100, 240}));
 }
 
-TEST(PerspectiveProjectionTest, DetailBandsDivideTheRowsBelowTheHorizon) {
+TEST(TiltedProjectionTest, DetailBandsDivideTheRowsBelowTheHorizon) {
     const auto projection = MakePerspective(70);
     projection->SetDetailBandCount(4);
     projection->SetDetailBandCount(0);  // ignored
@@ -69,7 +69,7 @@ TEST(PerspectiveProjectionTest, DetailBandsDivideTheRowsBelowTheHorizon) {
     for (int32_t band = 0; band < 7; ++band) EXPECT_EQ(projection->GetDetailBandTop(band), tops[band]) << band;
 }
 
-TEST(PerspectiveProjectionTest, TiltLimits) {
+TEST(TiltedProjectionTest, TiltLimits) {
     const auto projection = MakePerspective(70);
     EXPECT_FALSE(projection->TiltUp());
     EXPECT_FALSE(projection->SetTilt(71));
@@ -95,7 +95,7 @@ TEST(PerspectiveProjectionTest, TiltLimits) {
     EXPECT_EQ(b, (ScreenPoint{2, 800000}));
 }
 
-TEST(PerspectiveProjectionTest, SegmentsAreClippedAtTheCutRowBeforeTilting) {
+TEST(TiltedProjectionTest, SegmentsAreClippedAtTheCutRowBeforeTilting) {
     const auto projection = MakePerspective(30);  // cut row 50000
     ScreenPoint a, b;
     EXPECT_FALSE(projection->ClipAndTiltSegment({0, 60000}, {100, 50001}, a, b));
@@ -112,7 +112,7 @@ TEST(PerspectiveProjectionTest, SegmentsAreClippedAtTheCutRowBeforeTilting) {
     EXPECT_EQ(projection->TiltPoint({-2000000000, 50000}).x, std::numeric_limits<int32_t>::min() + 16000);
 }
 
-TEST(PerspectiveProjectionTest, ProjectSegmentTiltsOnlyWhenAsked) {
+TEST(TiltedProjectionTest, ProjectSegmentTiltsOnlyWhenAsked) {
     const auto projection = MakePerspective(30);
     const GeoPointMicro from{8001000, 50001000};
     const GeoPointMicro to{7999000, 50002000};
@@ -125,7 +125,7 @@ TEST(PerspectiveProjectionTest, ProjectSegmentTiltsOnlyWhenAsked) {
     EXPECT_EQ(tiltedB, projection->TiltPoint(b));
 }
 
-TEST(PerspectiveProjectionTest, TheTrueHorizonRowUntiltsToADefinedPoint) {
+TEST(TiltedProjectionTest, TheTrueHorizonRowUntiltsToADefinedPoint) {
     // With view distance 0 the true horizon is the centre row itself.
     const auto projection = MakePerspective(30);
     projection->SetViewDistance(0);
@@ -134,7 +134,7 @@ TEST(PerspectiveProjectionTest, TheTrueHorizonRowUntiltsToADefinedPoint) {
     EXPECT_NE(below.y, kNoImage);
 }
 
-TEST(PerspectiveProjectionTest, CloneCopiesTheTiltAndOwnsItsOwnInner) {
+TEST(TiltedProjectionTest, CloneCopiesTheTiltAndOwnsItsOwnInner) {
     const auto projection = MakePerspective(45);
     projection->SetDetailBandCount(3);
     const auto copy = projection->Clone();
