@@ -3,6 +3,7 @@
 // short. Junction picture file: a background, a BMP and an overlay with its anchor, whole,
 // with the overlay cut short, with a size that lies, and with a table running past the end.
 // Advice transfer: buffers of one and of three advices, and one cut inside its second advice.
+// Advice code table: a plain table, codes beyond a byte and negative, a line over the limit.
 #include <string>
 #include <vector>
 
@@ -100,5 +101,9 @@ int main(int argc, char** argv) {
     std::vector<uint8_t> cutShort = three.Bytes();
     cutShort.resize(one.Bytes().size() + 9);
     out.Add("advice_transfer", "cut-second", cutShort);
+
+    out.Add("advice_encode_table", "plain", std::string_view("TurnLeft=1\r\nTurnRight=2\nkey =12\nk=x\nk=3 # c\nTurnLeft=9\n"));
+    out.Add("advice_encode_table", "wide-codes", std::string_view("a.b.c=300\nabc=-1\na.b=255\n\n=7\nlast=4"));
+    out.Add("advice_encode_table", "long-line", std::string(600, 'k') + "=5\nnext=6\n");
     return out.Finish();
 }
