@@ -68,7 +68,7 @@ public:
             const int32_t x = static_cast<int32_t>(cx) * kCell;
             const int32_t y = static_cast<int32_t>(cy) * kCell;
             const auto code = static_cast<uint16_t>(1 + (cx * 7 + cy * 3) % kCodes);
-            testsupport::ElementSpec e =
+            testsupport::ElementDef e =
                 testsupport::Polyline({{x + 10, y + 10}, {x + kSpan, y + 120}, {x + 60, y + kSpan}}, code);
             e.nameRef = name;
             const bool typed = (cx + cy) % 2 == 0;

@@ -40,14 +40,14 @@ std::string CodeText(int i) {
 struct Fixture {
     Fixture() {
         const std::string root = benchfiles::MakeDeviceRoot();
-        std::vector<testsupport::PostalCodeSpec> specs;
+        std::vector<testsupport::PostalCodeDef> defs;
         for (int i = 0; i < kCodes; ++i) {
-            specs.push_back({0, CodeText(i), -1, {i, i, i + 1, i + 1}});
+            defs.push_back({0, CodeText(i), -1, {i, i, i + 1, i + 1}});
             inMemory.emplace(CodeText(i), std::array<int32_t, 4>{i, i, i + 1, i + 1});
         }
         std::filesystem::create_directories(root + "/map");
-        benchfiles::WriteBytes(root + "/map/PLZes.fsr", testsupport::PostalCodeFile(1, specs).Build());
-        std::vector<testsupport::GlobalPoiSpec> pois;
+        benchfiles::WriteBytes(root + "/map/PLZes.fsr", testsupport::PostalCodeFile(1, defs).Build());
+        std::vector<testsupport::GlobalPoiDef> pois;
         for (uint16_t group = 1; group <= kPoiGroups; ++group) {
             for (uint16_t i = 0; i < kPoisPerGroup; ++i) {
                 pois.push_back({group, static_cast<uint16_t>(group * kPoisPerGroup + i), "Tankstelle", 0, 3});

@@ -64,12 +64,12 @@ public:
                 // A slight zigzag, so that boxes are not degenerate.
                 const int32_t y0 = y + (i % 2) * 20;
                 const int32_t y1 = y + ((i + 1) % 2) * 20;
-                testsupport::ElementSpec road = testsupport::Polyline({{x, y0}, {x + kStep, y1}}, 1050);
+                testsupport::ElementDef road = testsupport::Polyline({{x, y0}, {x + kStep, y1}}, 1050);
                 road.roadClass = 3;
                 road.nameRef = nameRef;
                 w.elements.push_back(road);
                 street.ids.push_back(nextId());
-                testsupport::ElementSpec side = testsupport::Polyline({{x, y0}, {x, y0 + 300}}, 1050);
+                testsupport::ElementDef side = testsupport::Polyline({{x, y0}, {x, y0 + 300}}, 1050);
                 side.roadClass = 3;
                 side.nameRef = sideName;
                 w.elements.push_back(side);

@@ -20,7 +20,7 @@ SfsModuleInit s_elementTypesSfs;
 const std::string& MapFolder() {
     static const std::string folder = [] {
         std::string map = fuzzinput::MakeDeviceFolder("map");
-        std::vector<testsupport::ElementTypeSpec> types;
+        std::vector<testsupport::ElementTypeDef> types;
         for (int16_t id = 1; id <= 40; ++id) {
             types.push_back({id, static_cast<int16_t>(id % 4 == 1 ? 0 : id - 1), "type " + std::to_string(id)});
         }

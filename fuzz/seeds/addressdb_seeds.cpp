@@ -120,8 +120,8 @@ void Streets(seeds::SeedFolder& out) {
 // extended street index in its two layouts; then a map whose version keys turn the files
 // away, and files cut short or lying about their records.
 void PlaceFiles(seeds::SeedFolder& out) {
-    using testsupport::PostalCodeSpec;
-    const std::vector<PostalCodeSpec> codes = {{0, "10115", -1, {1, 2, 3, 4}},       {0, "10117", 3, {5, 6, 7, 8}},
+    using testsupport::PostalCodeDef;
+    const std::vector<PostalCodeDef> codes = {{0, "10115", -1, {1, 2, 3, 4}},       {0, "10117", 3, {5, 6, 7, 8}},
                                                {1, "60311", -1, {9, 9, 9, 9}},       {1, "60311", 2, {10, 11, 12, 13}},
                                                {1, "60313", 2, {-5, -6, 7, 8}},      {2, "61440", -1, {0, 0, 1, 1}},
                                                {2, "80331", 7, {100, 100, 200, 200}}};

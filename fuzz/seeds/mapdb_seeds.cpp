@@ -82,7 +82,7 @@ void Elements(seeds::SeedFolder& out) {
     testsupport::ElementStoreWriter w;
     w.pageSize = 256;
     for (int i = 0; i < 40; ++i) {
-        testsupport::ElementSpec e = testsupport::Polyline({{i * 10, i * 5}, {i * 10 + 3, i * 5 + 4}, {i * 10 + 300, i * 5}},
+        testsupport::ElementDef e = testsupport::Polyline({{i * 10, i * 5}, {i * 10 + 3, i * 5 + 4}, {i * 10 + 300, i * 5}},
                                                           static_cast<uint16_t>(1 + i % 3));
         e.nameRef = i;
         w.elements.push_back(e);

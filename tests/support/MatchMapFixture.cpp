@@ -253,7 +253,7 @@ void MatchMapFixture::WriteInto(MiniMapFolder& map) const {
     for (const MatchMapElement& e : *elements_) {
         std::vector<std::pair<int32_t, int32_t>> points;
         for (const GeoPoint& p : e.points) points.emplace_back(FileUnits(p.x), FileUnits(p.y));
-        ElementSpec written = Polyline(points, e.typeCode);
+        ElementDef written = Polyline(points, e.typeCode);
         written.flags = FlagsForDirection(e.attributes >> 9);
         map.elements.elements.push_back(written);
     }

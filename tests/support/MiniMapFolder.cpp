@@ -55,14 +55,14 @@ std::vector<uint8_t> FsxOf(const std::vector<std::vector<uint8_t>>& records, uin
 
 // The default areas: dummy, country "49", state "7" and the city in the E tree; dummy and
 // one postal area in the N tree.
-AreaRecordSpec DefaultArea(bool nTree, size_t i, int32_t cityType) {
-    const std::vector<AreaRecordSpec> eAreas = {
+AreaRecordDef DefaultArea(bool nTree, size_t i, int32_t cityType) {
+    const std::vector<AreaRecordDef> eAreas = {
         {99, -1, 0, {}, "dummy", {}},
         {10, -1, 0, {8490000, 49490000, 8510000, 49510000}, "49", {}},
         {8, 0, 0, {8490000, 49490000, 8510000, 49510000}, "7", {}},
         {cityType, 0, 0, {8495000, 49495000, 8505000, 49505000}, "Heidelberg", {}},
     };
-    const std::vector<AreaRecordSpec> nAreas = {
+    const std::vector<AreaRecordDef> nAreas = {
         {99, -1, 0, {}, "dummy", {}},
         {1, -1, 0, {8495000, 49495000, 8505000, 49505000}, "69117", {}},
     };
@@ -71,7 +71,7 @@ AreaRecordSpec DefaultArea(bool nTree, size_t i, int32_t cityType) {
 
 }  // namespace
 
-std::vector<uint8_t> AdasRecordSpec::Build() const {
+std::vector<uint8_t> AdasRecordDef::Build() const {
     ByteWriter w;
     w.U32(static_cast<uint32_t>(elementId));
     w.U32(presence);
@@ -104,9 +104,9 @@ std::vector<uint8_t> AdasRecordSpec::Build() const {
     return w.Data();
 }
 
-std::vector<uint8_t> AdasRecord(int32_t id, uint32_t presence, uint32_t word, std::vector<AdasRecordSpec::Text> texts,
+std::vector<uint8_t> AdasRecord(int32_t id, uint32_t presence, uint32_t word, std::vector<AdasRecordDef::Text> texts,
                                 std::vector<std::pair<uint16_t, uint16_t>> refs, int statedText, int statedRefs) {
-    AdasRecordSpec record;
+    AdasRecordDef record;
     record.elementId = id;
     record.presence = presence;
     record.word = word;
@@ -121,9 +121,9 @@ std::vector<int32_t> MiniMapFolder::ExtraAreaPositions(bool nTree) const {
     AreaTreeWriter tree(nTree, nTree ? 4096 : 8192);
     // The default records, as Files() lays them out.
     const size_t defaults = nTree ? 2 : 4;
-    const std::vector<AreaRecordSpec>& extra = nTree ? extraNAreas : extraEAreas;
+    const std::vector<AreaRecordDef>& extra = nTree ? extraNAreas : extraEAreas;
     for (size_t i = 0; i < defaults; ++i) tree.Add(DefaultArea(nTree, i, cityType));
-    for (const AreaRecordSpec& r : extra) tree.Add(r);
+    for (const AreaRecordDef& r : extra) tree.Add(r);
     const std::vector<int32_t> all = tree.Positions();
     return std::vector<int32_t>(all.begin() + static_cast<std::ptrdiff_t>(defaults), all.end());
 }
@@ -131,12 +131,12 @@ std::vector<int32_t> MiniMapFolder::ExtraAreaPositions(bool nTree) const {
 MiniMapFolder::MiniMapFolder() {
     mainStreetName = names.Add("Hauptstr./B27");
     marketName = names.Add("~Am Markt");
-    ElementSpec street = Polyline({{850000, 4950000}, {850100, 4950050}, {850200, 4950000}}, 3);
+    ElementDef street = Polyline({{850000, 4950000}, {850100, 4950050}, {850200, 4950000}}, 3);
     street.nameRef = mainStreetName;
     street.flags = 0x183;
-    ElementSpec point = PointElement(850050, 4950020, 7);
+    ElementDef point = PointElement(850050, 4950020, 7);
     point.nameRef = marketName;
-    ElementSpec area = Polyline({{849900, 4949900}, {850300, 4949900}, {850300, 4950300}, {849900, 4949900}}, 12);
+    ElementDef area = Polyline({{849900, 4949900}, {850300, 4949900}, {850300, 4950300}, {849900, 4949900}}, 12);
     area.letter = 'y';
     elements.elements = {street, point, area};
     mapInfo =
@@ -148,13 +148,13 @@ MiniMapFolder::MiniMapFolder() {
     levels = "[PDA_Profile]\r\nYLevel_0=" + baseName + ".rid\r\nRid_Cache_0=8\r\nDat_Cache_0=4\r\n";
 }
 
-int32_t MiniMapFolder::Add(const ElementSpec& element) {
+int32_t MiniMapFolder::Add(const ElementDef& element) {
     elements.elements.push_back(element);
     return static_cast<int32_t>(127 + elements.elements.size());
 }
 
 int32_t MiniMapFolder::AddNamed(const std::string& name, uint16_t code) {
-    ElementSpec e = Polyline({{851000, 4951000}, {851100, 4951000}}, code);
+    ElementDef e = Polyline({{851000, 4951000}, {851100, 4951000}}, code);
     e.nameRef = names.Add(name);
     return Add(e);
 }
@@ -163,14 +163,14 @@ JunctionIds MiniMapFolder::AddJunction(std::pair<int32_t, int32_t> j, int kind, 
                                        uint32_t otherGroup, uint32_t thirdGroup, uint8_t thirdLetter) {
     const int shift = kJunctionGroupShift[kind];
     const auto street = [shift](std::pair<int32_t, int32_t> from, std::pair<int32_t, int32_t> to, uint32_t group) {
-        ElementSpec e = Polyline({from, to}, 3);
+        ElementDef e = Polyline({from, to}, 3);
         e.flags = group << shift;
         return e;
     };
     JunctionIds ids;
     ids.own = Add(street({j.first - 200, j.second}, j, ownGroup));
     ids.other = Add(street(j, {j.first + 200, j.second}, otherGroup));
-    ElementSpec third = street({j.first, j.second - 200}, j, thirdGroup);
+    ElementDef third = street({j.first, j.second - 200}, j, thirdGroup);
     third.letter = thirdLetter;
     ids.third = Add(third);
     return ids;
@@ -196,8 +196,8 @@ std::map<std::string, std::vector<uint8_t>> MiniMapFolder::Files() const {
     const size_t city = e.Add(DefaultArea(false, 3, cityType));
     n.Add(DefaultArea(true, 0, cityType));
     const size_t postcode = n.Add(DefaultArea(true, 1, cityType));
-    for (const AreaRecordSpec& r : extraEAreas) e.Add(r);
-    for (const AreaRecordSpec& r : extraNAreas) n.Add(r);
+    for (const AreaRecordDef& r : extraEAreas) e.Add(r);
+    for (const AreaRecordDef& r : extraNAreas) n.Add(r);
     const std::vector<int32_t> ep = e.Positions();
     const std::vector<int32_t> np = n.Positions();
     e.records[state].parent = ep[country];

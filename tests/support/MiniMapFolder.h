@@ -19,7 +19,7 @@ namespace testsupport {
 
 // One "ADAS.fsx" record: presence flags (bit 0 attribute word, bit 1 text block, bit 2
 // reference block), attribute word, text entries and 6-byte sign references.
-struct AdasRecordSpec {
+struct AdasRecordDef {
     struct Text {
         uint32_t word = 0;
         std::string text;
@@ -38,7 +38,7 @@ struct AdasRecordSpec {
 };
 
 // One record's bytes (stated lengths -1: the true block lengths).
-std::vector<uint8_t> AdasRecord(int32_t id, uint32_t presence, uint32_t word, std::vector<AdasRecordSpec::Text> texts,
+std::vector<uint8_t> AdasRecord(int32_t id, uint32_t presence, uint32_t word, std::vector<AdasRecordDef::Text> texts,
                                 std::vector<std::pair<uint16_t, uint16_t>> refs, int statedText = -1,
                                 int statedRefs = -1);
 
@@ -72,8 +72,8 @@ public:
     // POI id -> 8-bit description text; written as "POIDescription.fsx" when not empty.
     std::map<int32_t, std::string> poiDescriptions;
     // Further area records, after the default ones of each tree.
-    std::vector<AreaRecordSpec> extraEAreas;
-    std::vector<AreaRecordSpec> extraNAreas;
+    std::vector<AreaRecordDef> extraEAreas;
+    std::vector<AreaRecordDef> extraNAreas;
     // Their positions in the tree files.
     std::vector<int32_t> ExtraAreaPositions(bool nTree) const;
     // Area type of the city that holds every element (5: a city).
@@ -88,7 +88,7 @@ public:
     MiniMapFolder();
 
     // Appends an element to the default three (ids 128 to 130); returns its id.
-    int32_t Add(const ElementSpec& element);
+    int32_t Add(const ElementDef& element);
     // A two-point street of the code whose name is given with its markers ("Hauptstr.\\Main
     // Street/B 27"), away from the default elements.
     int32_t AddNamed(const std::string& name, uint16_t code = 3);

@@ -36,7 +36,7 @@ GeoPoint RouteBuilder::Rounded(GeoPoint p) {
 int32_t RouteBuilder::AddLink(const std::vector<GeoPoint>& points, uint32_t flags) {
     std::vector<std::pair<int32_t, int32_t>> units;
     for (const GeoPoint& p : points) units.push_back(Units(p));
-    ElementSpec written = Polyline(units, 3);
+    ElementDef written = Polyline(units, 3);
     written.flags = flags;
     map.elements.elements.push_back(written);
     return ElementId(map.elements.elements.size() - 1);

@@ -26,7 +26,7 @@ SampleNameIndex Build(const std::wstring& base, const std::vector<uint32_t>& blo
     uint32_t record = 0;
     uint32_t n = 0;
     for (size_t b = 0; b < blockSizes.size(); ++b) {
-        NameIndexBlockSpec block{firstId + static_cast<uint32_t>(b), record, record + blockSizes[b], 0, 0};
+        NameIndexBlockDef block{firstId + static_cast<uint32_t>(b), record, record + blockSizes[b], 0, 0};
         for (uint32_t i = 0; i < blockSizes[b]; ++i, ++n) {
             std::string name = std::string(kStarts[n % 20]) + kEnds[(n / 20 + n) % 20];
             if (streets) name += std::string(" ") + kStreetKinds[n % 8];

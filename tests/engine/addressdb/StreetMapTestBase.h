@@ -38,7 +38,7 @@ protected:
                  uint8_t roadClass = kRoadClass, uint8_t letter = 'l') {
         Points points;
         for (const auto& [x, y] : relative) points.emplace_back(kX + x, kY + y);
-        testsupport::ElementSpec e = letter == 't' ? testsupport::PointElement(points[0].first, points[0].second, code)
+        testsupport::ElementDef e = letter == 't' ? testsupport::PointElement(points[0].first, points[0].second, code)
                                                    : testsupport::Polyline(points, code);
         e.roadClass = roadClass;
         if (letter != 't') e.letter = letter;

@@ -6,7 +6,7 @@
 
 namespace testsupport {
 
-std::vector<uint8_t> AreaTreeWriter::Encode(const AreaRecordSpec& entry) const {
+std::vector<uint8_t> AreaTreeWriter::Encode(const AreaRecordDef& entry) const {
     ByteWriter w;
     const size_t length = (nTree_ ? 34 : 30) + entry.name.size() + 1 + 4 * entry.members.size();
     w.U16(entry.statedLength != 0 ? entry.statedLength : static_cast<uint16_t>(length));
@@ -21,7 +21,7 @@ std::vector<uint8_t> AreaTreeWriter::Encode(const AreaRecordSpec& entry) const {
 std::vector<int32_t> AreaTreeWriter::Positions() const {
     std::vector<int32_t> out;
     size_t at = 0;
-    for (const AreaRecordSpec& r : records) {
+    for (const AreaRecordDef& r : records) {
         const size_t size = Encode(r).size();
         const size_t inPage = at % pageSize_;
         if ((r.newPage && inPage != 0) || inPage + size > pageSize_) at += pageSize_ - inPage;

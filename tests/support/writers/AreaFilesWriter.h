@@ -11,7 +11,7 @@
 
 namespace testsupport {
 
-struct AreaRecordSpec {
+struct AreaRecordDef {
     int32_t type = 0;
     int32_t parent = -1;
     int32_t link = 0;
@@ -30,15 +30,15 @@ class AreaTreeWriter {
 public:
     AreaTreeWriter(bool nTree, uint32_t pageSize) : nTree_(nTree), pageSize_(pageSize) {}
 
-    std::vector<AreaRecordSpec> records;
+    std::vector<AreaRecordDef> records;
 
-    size_t Add(const AreaRecordSpec& entry) {
+    size_t Add(const AreaRecordDef& entry) {
         records.push_back(entry);
         return records.size() - 1;
     }
     std::vector<int32_t> Positions() const;
     std::vector<uint8_t> Build() const;
-    std::vector<uint8_t> Encode(const AreaRecordSpec& entry) const;
+    std::vector<uint8_t> Encode(const AreaRecordDef& entry) const;
 
 private:
     bool nTree_;

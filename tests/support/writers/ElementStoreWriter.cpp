@@ -26,7 +26,7 @@ struct Box {
     uint32_t child;
 };
 
-Box BoundsOf(const ElementSpec& e) {
+Box BoundsOf(const ElementDef& e) {
     Box b{0, 0, 0, 0, 0};
     bool first = true;
     for (auto [x, y] : e.points) {
@@ -55,7 +55,7 @@ Box Union(const std::vector<Box>& boxes, size_t from, size_t to) {
 
 }  // namespace
 
-std::vector<uint8_t> ElementStoreWriter::Geometry(const ElementSpec& e) {
+std::vector<uint8_t> ElementStoreWriter::Geometry(const ElementDef& e) {
     if (!e.rawGeometry.empty()) return e.rawGeometry;
     ByteWriter w;
     if (e.letter == 't') {
@@ -77,7 +77,7 @@ ElementStoreFiles ElementStoreWriter::Build() const {
     ElementStoreFiles out;
     // Geometry first: it never crosses a data page end.
     ByteWriter dat;
-    for (const ElementSpec& e : elements) {
+    for (const ElementDef& e : elements) {
         const std::vector<uint8_t> g = Geometry(e);
         const size_t inPage = dat.Size() % kDataPage;
         if (inPage + g.size() > kDataPage) dat.PadTo(dat.Size() + kDataPage - inPage);
@@ -96,7 +96,7 @@ ElementStoreFiles ElementStoreWriter::Build() const {
         rid.U8('E').Zeros(3).U16(static_cast<uint16_t>(count)).Zeros(2);
         std::vector<Box> boxes;
         for (size_t i = first; i < first + count; ++i) {
-            const ElementSpec& e = elements[i];
+            const ElementDef& e = elements[i];
             rid.U32(e.flags).U32(out.dataOffsets[i]).U16(e.typeCode).U8(e.roadClass).U8(e.letter).I32(e.nameRef);
             boxes.push_back(BoundsOf(e));
         }
@@ -140,8 +140,8 @@ ElementStoreFiles ElementStoreWriter::Build() const {
     return out;
 }
 
-ElementSpec Polyline(const std::vector<std::pair<int32_t, int32_t>>& points, uint16_t typeCode) {
-    ElementSpec e;
+ElementDef Polyline(const std::vector<std::pair<int32_t, int32_t>>& points, uint16_t typeCode) {
+    ElementDef e;
     e.typeCode = typeCode;
     e.points = points;
     e.deltaWidth = 1;
@@ -153,8 +153,8 @@ ElementSpec Polyline(const std::vector<std::pair<int32_t, int32_t>>& points, uin
     return e;
 }
 
-ElementSpec PointElement(int32_t x, int32_t y, uint16_t typeCode) {
-    ElementSpec e;
+ElementDef PointElement(int32_t x, int32_t y, uint16_t typeCode) {
+    ElementDef e;
     e.typeCode = typeCode;
     e.letter = 't';
     e.points = {{x, y}};

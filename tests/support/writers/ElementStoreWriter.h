@@ -8,7 +8,7 @@
 
 namespace testsupport {
 
-struct ElementSpec {
+struct ElementDef {
     uint32_t flags = 0;
     uint16_t typeCode = 0;
     uint8_t roadClass = 0;  // the byte after the type code
@@ -40,17 +40,17 @@ public:
     uint32_t storeWord = 0;
     bool storeLastLeaf = true;  // false: 0 at offset 32
     uint8_t internalKind = 'I';
-    std::vector<ElementSpec> elements;
+    std::vector<ElementDef> elements;
 
     ElementStoreFiles Build() const;
 
     // The geometry bytes of one element.
-    static std::vector<uint8_t> Geometry(const ElementSpec& e);
+    static std::vector<uint8_t> Geometry(const ElementDef& e);
     static uint32_t EncodeDelta(int32_t d) { return d >= 0 ? 2u * d : 2u * static_cast<uint32_t>(-d) + 1; }
 };
 
 // A polyline of the given points with 1-byte deltas (3 bytes when a step needs them).
-ElementSpec Polyline(const std::vector<std::pair<int32_t, int32_t>>& points, uint16_t typeCode = 1);
-ElementSpec PointElement(int32_t x, int32_t y, uint16_t typeCode = 1);
+ElementDef Polyline(const std::vector<std::pair<int32_t, int32_t>>& points, uint16_t typeCode = 1);
+ElementDef PointElement(int32_t x, int32_t y, uint16_t typeCode = 1);
 
 }  // namespace testsupport

@@ -4,12 +4,12 @@
 
 namespace testsupport {
 
-FsrFileWriter ElementTypeNamesFsr(const std::vector<ElementTypeSpec>& types) {
+FsrFileWriter ElementTypeNamesFsr(const std::vector<ElementTypeDef>& types) {
     FsrFileWriter writer;
     writer.recordSize = 68;
     writer.types = {2, 2, 11};
     writer.keyFields = 1;
-    for (const ElementTypeSpec& t : types) {
+    for (const ElementTypeDef& t : types) {
         ByteWriter w;
         w.U16(static_cast<uint16_t>(t.id)).U16(static_cast<uint16_t>(t.secondField)).Str(t.name.substr(0, 63));
         w.PadTo(68);

@@ -10,14 +10,14 @@
 
 namespace testsupport {
 
-struct ElementTypeSpec {
+struct ElementTypeDef {
     int16_t id = 0;
     int16_t secondField = 0;
     std::string name;  // Windows-1252
 };
 
 // Records in the order given (the caller sorts them by id).
-FsrFileWriter ElementTypeNamesFsr(const std::vector<ElementTypeSpec>& types);
+FsrFileWriter ElementTypeNamesFsr(const std::vector<ElementTypeDef>& types);
 
 struct SubtypeEntry {
     int32_t typeId = 0;

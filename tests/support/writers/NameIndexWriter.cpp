@@ -213,7 +213,7 @@ namespace {
 
 // Groups (header, names, values) placed in their data files.
 void WriteDataFiles(const std::vector<NameIndexRecord>& records, const NameIndexOptions& o,
-                    const std::vector<NameIndexBlockSpec>& blocks, const std::vector<std::set<uint32_t>>& columnsOf,
+                    const std::vector<NameIndexBlockDef>& blocks, const std::vector<std::set<uint32_t>>& columnsOf,
                     NameIndexFiles& out) {
     const auto n = static_cast<uint32_t>(records.size());
     const uint32_t g = o.groupSize;
@@ -225,7 +225,7 @@ void WriteDataFiles(const std::vector<NameIndexRecord>& records, const NameIndex
     for (uint32_t gi = 0; gi < groupCount; ++gi) {
         const uint32_t first = gi * g;
         uint32_t end = n;
-        for (const NameIndexBlockSpec& b : blocks) {
+        for (const NameIndexBlockDef& b : blocks) {
             if (first >= b.firstRecord && first < b.endRecord) end = b.endRecord;
         }
         end = std::min(end, first + g);
@@ -275,7 +275,7 @@ void WriteDataFiles(const std::vector<NameIndexRecord>& records, const NameIndex
 
 }
 
-void WriteIndexFile(uint32_t n, const NameIndexOptions& o, const std::vector<NameIndexBlockSpec>& blocks,
+void WriteIndexFile(uint32_t n, const NameIndexOptions& o, const std::vector<NameIndexBlockDef>& blocks,
                     const FeatureSet& features, NameIndexFiles& out) {
     const uint32_t g = o.groupSize;
     const uint32_t m = out.featureCount;
@@ -305,7 +305,7 @@ void WriteIndexFile(uint32_t n, const NameIndexOptions& o, const std::vector<Nam
     std::copy(layout.begin(), layout.end(), hw.begin() + kNameIndexLayoutWord);
     if (!o.blocks.empty()) {
         std::vector<uint32_t> table = {static_cast<uint32_t>(blocks.size())};
-        for (const NameIndexBlockSpec& b : blocks) {
+        for (const NameIndexBlockDef& b : blocks) {
             table.insert(table.end(), {b.id, b.firstRecord, b.endRecord, b.firstPriority, b.endPriority});
         }
         hw[4] = image.PlaceWhole(table);
@@ -355,7 +355,7 @@ void WriteIndexFile(uint32_t n, const NameIndexOptions& o, const std::vector<Nam
 NameIndexFiles BuildNameIndex(const std::vector<NameIndexRecord>& records, const NameIndexOptions& o) {
     const auto n = static_cast<uint32_t>(records.size());
     const uint32_t g = o.groupSize;
-    std::vector<NameIndexBlockSpec> blocks = o.blocks;
+    std::vector<NameIndexBlockDef> blocks = o.blocks;
     if (blocks.empty()) blocks.push_back({0, 0, n, 0, static_cast<uint32_t>(o.priorities.size())});
     for (size_t i = 0; i < blocks.size(); ++i) {
         const bool last = i + 1 == blocks.size();
@@ -379,7 +379,7 @@ NameIndexFiles BuildNameIndex(const std::vector<NameIndexRecord>& records, const
 
     // Bitmaps per block and column.
     uint32_t largest = 0;
-    for (const NameIndexBlockSpec& b : blocks) {
+    for (const NameIndexBlockDef& b : blocks) {
         const uint32_t words = CeilDiv(CeilDiv(b.endRecord - b.firstRecord, o.bucketSize), 32);
         largest = std::max(largest, words);
         std::vector<std::vector<uint32_t>> cols(m, std::vector<uint32_t>(words, 0));

@@ -22,7 +22,7 @@ struct NameIndexRecord {
     bool escapedLength = false;  // store the length behind a 0 byte even when short
 };
 
-struct NameIndexBlockSpec {
+struct NameIndexBlockDef {
     uint32_t id = 0;
     uint32_t firstRecord = 0;
     uint32_t endRecord = 0;
@@ -44,7 +44,7 @@ struct NameIndexOptions {
     // Give every name also the features of a word start at its first character (blank, first
     // character and blank, first, second), as the name search looks them up for every word.
     bool nameStartIsWordStart = false;
-    std::vector<NameIndexBlockSpec> blocks;  // empty: no block table
+    std::vector<NameIndexBlockDef> blocks;  // empty: no block table
     std::vector<uint32_t> priorities;         // record numbers
     uint32_t dataFileSlack = 0;  // bytes behind the size each data file states
 };

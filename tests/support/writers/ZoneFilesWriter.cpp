@@ -38,7 +38,7 @@ std::vector<uint8_t> ArsFileWriter::Bytes() const {
     return w.Data();
 }
 
-std::string ZoneDefText(const std::vector<ZoneRectSpec>& zones, const std::vector<SwitchLineSpec>& lines,
+std::string ZoneDefText(const std::vector<ZoneRectDef>& zones, const std::vector<SwitchLineDef>& lines,
                         const std::string& header) {
     std::string text = std::to_string(zones.size()) + "\r\n";
     char value[64];
@@ -54,7 +54,7 @@ std::string ZoneDefText(const std::vector<ZoneRectSpec>& zones, const std::vecto
         }
     }
     text += header + "\r\n" + std::to_string(lines.size()) + "\r\n";
-    for (const SwitchLineSpec& line : lines)
+    for (const SwitchLineDef& line : lines)
         text += std::to_string(line.from) + " " + std::to_string(line.to) + " " + line.items + "\r\n";
     return text;
 }

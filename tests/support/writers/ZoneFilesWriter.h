@@ -29,19 +29,19 @@ private:
     std::vector<uint8_t> sets_;
 };
 
-struct ZoneRectSpec {
+struct ZoneRectDef {
     float inner[4] = {0, 0, 0, 0};  // x0, y0, x1, y1
     float outer[4] = {0, 0, 0, 0};
 };
 
-struct SwitchLineSpec {
+struct SwitchLineDef {
     int from = 0;
     int to = 0;
     std::string items;  // "0,1,3"
 };
 
 // One value per line, as the map data lay it out.
-std::string ZoneDefText(const std::vector<ZoneRectSpec>& zones, const std::vector<SwitchLineSpec>& lines,
+std::string ZoneDefText(const std::vector<ZoneRectDef>& zones, const std::vector<SwitchLineDef>& lines,
                         const std::string& header = "S:");
 
 }  // namespace testsupport

@@ -137,7 +137,7 @@ protected:
         map.elements.elements.clear();
         map.elements.storeWord = storeWord;
         for (int i = 0; i < 3; ++i) {
-            testsupport::ElementSpec e = i < 2 ? testsupport::PointElement(kFarX + 10 * i, kFarY + 10 * i, 0)
+            testsupport::ElementDef e = i < 2 ? testsupport::PointElement(kFarX + 10 * i, kFarY + 10 * i, 0)
                                                : testsupport::PointElement(kNearX, kNearY, 0);
             e.typeCode = static_cast<uint16_t>(firstCode + i);
             // Searchable by type.
@@ -153,7 +153,7 @@ protected:
         ClearThreadErrorInfo();
         testsupport::MiniMapFolder main;
         // A box around the near point: a lookup at a point needs an element box that holds it.
-        testsupport::ElementSpec named =
+        testsupport::ElementDef named =
             testsupport::Polyline({{kNearX - 20, kNearY - 20}, {kNearX + 20, kNearY + 20}}, 8);
         named.flags = main.elements.elements[1].flags;
         named.nameRef = main.names.Add("Rathaus");

@@ -19,9 +19,9 @@
 
 namespace {
 
-using testsupport::FullPostalCodeSpec;
-using testsupport::GlobalPoiSpec;
-using testsupport::PostalCodeSpec;
+using testsupport::FullPostalCodeDef;
+using testsupport::GlobalPoiDef;
+using testsupport::PostalCodeDef;
 
 const std::wstring kDir = L"\\Card\\Maps\\Places";
 const std::wstring kMapPath = kDir + L"\\europe.lvl";
@@ -53,7 +53,7 @@ protected:
     PlaceIndex index_{cache_};
 };
 
-const std::vector<PostalCodeSpec> kCodes = {
+const std::vector<PostalCodeDef> kCodes = {
     {7, "60311", 1, {10, 20, 30, 40}},
     {7, "60311", 2, {5, 25, 35, 45}},
     {7, "60313", 1, {1, 1, 2, 2}},
@@ -214,13 +214,13 @@ TEST_F(PlaceRecordTest, OddAndEvenCodesReadTheirTreesRecords) {
     map_.extraEAreas.push_back({1, -1, road, {1, 2, 3, 4}, "Dorf", {}});
     map_.extraEAreas.push_back({5, -1, road, {1, 2, 3, 4}, "Stadt", {}});
     map_.extraEAreas.push_back({2, -1, 0, {1, 2, 3, 4}, "Leer", {}});
-    testsupport::AreaRecordSpec hamlet{20, -1, 0, {5, 6, 7, 8}, "Weiler", {}};
+    testsupport::AreaRecordDef hamlet{20, -1, 0, {5, 6, 7, 8}, "Weiler", {}};
     hamlet.element = road;
     map_.extraNAreas.push_back(hamlet);
-    testsupport::AreaRecordSpec other{21, -1, 0, {5, 6, 7, 8}, "Gruppe", {}};
+    testsupport::AreaRecordDef other{21, -1, 0, {5, 6, 7, 8}, "Gruppe", {}};
     other.element = road;
     map_.extraNAreas.push_back(other);
-    testsupport::AreaRecordSpec longName{20, -1, 0, {5, 6, 7, 8}, std::string(300, 'x'), {}};
+    testsupport::AreaRecordDef longName{20, -1, 0, {5, 6, 7, 8}, std::string(300, 'x'), {}};
     longName.element = road;
     map_.extraNAreas.push_back(longName);
     const std::vector<int32_t> e = map_.ExtraAreaPositions(false);

@@ -11,14 +11,14 @@
 
 namespace {
 
-using testsupport::ElementSpec;
+using testsupport::ElementDef;
 using testsupport::StreetElementEntry;
 
 class StreetTest : public AddressMapFixture {
 protected:
     // A road segment of the code from (x, y) to (x + 100, y), named.
     int32_t Segment(int32_t name, int32_t x, int32_t y, uint16_t code, uint32_t flags = 0) {
-        ElementSpec e = testsupport::Polyline({{x, 4951500}, {x + 100, 4951500 + y}}, code);
+        ElementDef e = testsupport::Polyline({{x, 4951500}, {x + 100, 4951500 + y}}, code);
         e.nameRef = name;
         e.flags = flags;
         return map_.Add(e);
@@ -81,7 +81,7 @@ TEST_F(StreetTest, SegmentsOfOneStreetShareTheRepresentativesId) {
 TEST_F(StreetTest, CrossingsNeedANamedStreetOfACrossingCode) {
     const int32_t linden = map_.names.Add("~Lindenweg");
     const int32_t a = Segment(linden, 852000, 0, 1010, 0x4000);
-    ElementSpec ring = testsupport::Polyline({{852100, 4951500}, {852100, 4951600}}, 1010);
+    ElementDef ring = testsupport::Polyline({{852100, 4951500}, {852100, 4951600}}, 1010);
     ring.nameRef = map_.names.Add("~Ring");
     const int32_t r = map_.Add(ring);
     OpenMap();

@@ -38,7 +38,7 @@ protected:
     int32_t Representative(const std::string& name, const Points& relative) {
         Points points;
         for (const auto& [x, y] : relative) points.emplace_back(kX + x, kY + y);
-        testsupport::ElementSpec e = testsupport::Polyline(points, kRoadCode);
+        testsupport::ElementDef e = testsupport::Polyline(points, kRoadCode);
         e.roadClass = kRoadClass;
         e.flags = 0x4000;
         e.nameRef = map_.names.Add(name);
@@ -189,7 +189,7 @@ TEST_F(AddressQueriesTest, GlobalPoiGroupsLookedUpAsReadingEveryRecord) {
     OpenAddresses();
     for (uint16_t key : {0, 1, 2, 3, 5, 6, 7, 9, 10, 199, 200, 201, 0xFFFE, 0xFFFF}) {
         std::set<uint16_t> expected;
-        for (const testsupport::GlobalPoiSpec& r : globalPois_) {
+        for (const testsupport::GlobalPoiDef& r : globalPois_) {
             if (key == 0 || r.group == key) expected.insert(r.member);
         }
         EXPECT_EQ(Search().GetGlobalPoiCodes(key), expected) << key;

@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         OvermapTestBase::SetUp();
         testsupport::MiniMapFolder streets;
-        testsupport::ElementSpec road = testsupport::Polyline({{kFarX, kFarY}, {kFarX + 100, kFarY}}, 1050);
+        testsupport::ElementDef road = testsupport::Polyline({{kFarX, kFarY}, {kFarX + 100, kFarY}}, 1050);
         road.nameRef = streets.names.Add("~Seeweg");
         road.flags = 0x4000;
         overmapRoad_ = streets.Add(road);

@@ -67,7 +67,7 @@ protected:
 
     StreetCandidateSetPtr Cached() { return adb_.GetSearchCache().Current(); }
 
-    std::vector<testsupport::GlobalPoiSpec> globalPois_;
-    std::vector<testsupport::PostalCodeSpec> postalCodes_;
+    std::vector<testsupport::GlobalPoiDef> globalPois_;
+    std::vector<testsupport::PostalCodeDef> postalCodes_;
     AddressDatabaseImpl adb_{&db_};
 };

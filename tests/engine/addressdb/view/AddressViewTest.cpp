@@ -20,7 +20,7 @@
 namespace {
 
 using testsupport::CrossingPoint;
-using testsupport::ElementSpec;
+using testsupport::ElementDef;
 using testsupport::StreetListWriter;
 
 // Street records of the street files: 0 "Lindenweg" (elements a, b in area 1, house numbers
@@ -40,7 +40,7 @@ protected:
     }
 
     int32_t Road(int32_t name, const std::vector<std::pair<int32_t, int32_t>>& points) {
-        ElementSpec e = testsupport::Polyline(points, 1010);
+        ElementDef e = testsupport::Polyline(points, 1010);
         e.nameRef = name;
         return map_.Add(e);
     }
@@ -100,7 +100,7 @@ protected:
 TEST_F(AddressViewTest, PlacesComeFromTheAreaTreesOrTheElement) {
     map_.extraEAreas.push_back({5, -1, a_, {1, 2, 3, 4}, "Dorf", {}});
     map_.extraEAreas.push_back({5, -1, a_, {0, 0, 0, 0}, "Ohne", {}});
-    testsupport::AreaRecordSpec hamlet{20, -1, 0, {5, 6, 7, 8}, "Weiler", {}};
+    testsupport::AreaRecordDef hamlet{20, -1, 0, {5, 6, 7, 8}, "Weiler", {}};
     hamlet.element = b_;
     map_.extraNAreas.push_back(hamlet);
     const std::vector<int32_t> e = map_.ExtraAreaPositions(false);

@@ -24,7 +24,7 @@
 namespace areatest {
 
 using testsupport::AidRecord;
-using testsupport::AreaRecordSpec;
+using testsupport::AreaRecordDef;
 using testsupport::AreaTreeWriter;
 using testsupport::LastErrorCode;
 

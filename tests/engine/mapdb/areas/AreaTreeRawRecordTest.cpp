@@ -8,7 +8,7 @@
 
 namespace {
 
-using testsupport::AreaRecordSpec;
+using testsupport::AreaRecordDef;
 using testsupport::AreaTreeWriter;
 
 TEST(AreaTreeRawRecordTest, RecordsAreBoundedByTheirLengthAndTheirPage) {
@@ -16,11 +16,11 @@ TEST(AreaTreeRawRecordTest, RecordsAreBoundedByTheirLengthAndTheirPage) {
     TempDeviceRoot root;
     constexpr uint32_t kPage = 256;
     AreaTreeWriter writer(true, kPage);
-    AreaRecordSpec plain{20, -1, 0, {1, 2, 3, 4}, "Weiler", {}};
+    AreaRecordDef plain{20, -1, 0, {1, 2, 3, 4}, "Weiler", {}};
     plain.element = 77;
     writer.Add(plain);
     // States more bytes than its page holds, and its name runs to the page end.
-    AreaRecordSpec overlong{20, -1, 0, {}, std::string(200, 'x'), {}};
+    AreaRecordDef overlong{20, -1, 0, {}, std::string(200, 'x'), {}};
     overlong.statedLength = 60000;
     overlong.newPage = true;
     writer.Add(overlong);

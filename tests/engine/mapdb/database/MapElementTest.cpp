@@ -24,7 +24,7 @@
 
 namespace {
 
-using testsupport::ElementSpec;
+using testsupport::ElementDef;
 using testsupport::MiniMapFolder;
 
 const std::wstring kElementFolder = L"\\Card\\Maps\\Element";
@@ -70,7 +70,7 @@ protected:
         static_cast<void>(GetSharedArchiveMount()->UnmountAll());
         NameMarkers::Set('/', '\\', '~', '|');
     }
-    int32_t Add(const ElementSpec& entry) { return map_.Add(entry); }
+    int32_t Add(const ElementDef& entry) { return map_.Add(entry); }
     int32_t AddNamed(const std::string& name, uint16_t code = 3) { return map_.AddNamed(name, code); }
     MapElement& Open(int32_t id) {
         if (!db_.IsOpen()) {
@@ -130,7 +130,7 @@ TEST_F(MapElementTest, RoadNumbersFollowTheCountrysPreferredPrefixes) {
 }
 
 TEST_F(MapElementTest, NamelessElementsCacheTheEmptyName) {
-    ElementSpec e = testsupport::Polyline({{851000, 4951000}, {851100, 4951000}}, 3);
+    ElementDef e = testsupport::Polyline({{851000, 4951000}, {851100, 4951000}}, 3);
     e.nameRef = 0x00FFFFF0;  // past the names file
     MapElement& element = Open(Add(e));
     EXPECT_STREQ(element.GetName(), L"");

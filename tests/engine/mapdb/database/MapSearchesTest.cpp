@@ -22,7 +22,7 @@
 
 namespace {
 
-using testsupport::ElementSpec;
+using testsupport::ElementDef;
 
 const std::wstring kSearchFolder = L"\\Card\\Maps\\Search";
 const GeoRect kEverything{-180.0f, -90.0f, 180.0f, 90.0f};
@@ -36,7 +36,7 @@ protected:
     }
     // File units of 0.00001 degree; returns the element's id.
     int32_t AddBox(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint16_t code, bool named) {
-        ElementSpec e = testsupport::Polyline({{x0, y0}, {x1, y1}}, code);
+        ElementDef e = testsupport::Polyline({{x0, y0}, {x1, y1}}, code);
         if (named) e.nameRef = map_.mainStreetName;
         map_.elements.elements.push_back(e);
         return static_cast<int32_t>(127 + map_.elements.elements.size());
@@ -72,7 +72,7 @@ TEST_F(MapSearchesTest, FindElementAtSkipsReservedCodesAndStopsWhenClose) {
 
 // Only typed elements whose area is the area or one of its related areas count.
 TEST_F(MapSearchesTest, AreaTypeCodesComeFromTheAreaAndItsRelatedAreas) {
-    ElementSpec unassigned = testsupport::PointElement(850010, 4950010, 20);  // in the box, in no area
+    ElementDef unassigned = testsupport::PointElement(850010, 4950010, 20);  // in the box, in no area
     unassigned.nameRef = map_.marketName;
     map_.Add(unassigned);
     OpenMap();
@@ -185,10 +185,10 @@ TEST_F(MapSearchesTest, OverlayCodesAndElementsJoinTheSearches) {
 }
 
 TEST_F(MapSearchesTest, TypeCodesInARectangleAndByPostalCode) {
-    ElementSpec flagged = testsupport::Polyline({{860000, 4960000}, {860100, 4960100}}, 22);
+    ElementDef flagged = testsupport::Polyline({{860000, 4960000}, {860100, 4960100}}, 22);
     flagged.flags = 0x4000;  // typed by its flag, unnamed
     map_.Add(flagged);
-    ElementSpec area = flagged;
+    ElementDef area = flagged;
     area.typeCode = 23;
     area.letter = 'z';  // shape class 2 is never typed
     map_.Add(area);
@@ -289,10 +289,10 @@ TEST_F(MapSearchesTest, FindAlongRouteKeepsTheWidthExactly) {
 // An element whose geometry does not fit its page is reported by every search that passes
 // it, even one that skips it by its record, and the searches go on past it.
 TEST_F(MapSearchesTest, SearchesReportUnreadableElementsTheyPassOver) {
-    ElementSpec broken = testsupport::Polyline({{881000, 4980000}}, 31);  // neither typed nor wanted
+    ElementDef broken = testsupport::Polyline({{881000, 4980000}}, 31);  // neither typed nor wanted
     broken.rawGeometry = {0x01, 0, 0, 0, 0, 0, 0, 0};                    // a polyline of no points
     map_.Add(broken);
-    ElementSpec flagged = testsupport::PointElement(881000, 4980000, 20);
+    ElementDef flagged = testsupport::PointElement(881000, 4980000, 20);
     flagged.flags = 0x4000;  // typed, unnamed
     const int32_t point = map_.Add(flagged);
     OpenMap();

@@ -17,7 +17,7 @@
 
 namespace {
 
-using testsupport::ElementSpec;
+using testsupport::ElementDef;
 using testsupport::ElementStoreFiles;
 using testsupport::ElementStoreWriter;
 using testsupport::LastErrorCode;
@@ -36,8 +36,8 @@ void PatchU32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
 }
 
 // n points in a row, every element in its own small square near (x, y).
-std::vector<ElementSpec> Grid(size_t n, int32_t x, int32_t y) {
-    std::vector<ElementSpec> out;
+std::vector<ElementDef> Grid(size_t n, int32_t x, int32_t y) {
+    std::vector<ElementDef> out;
     for (size_t i = 0; i < n; ++i) {
         const auto d = static_cast<int32_t>(i);
         out.push_back(Polyline({{x + d, y}, {x + d + 2, y + 3}}, static_cast<uint16_t>(i)));

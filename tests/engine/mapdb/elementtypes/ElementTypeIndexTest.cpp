@@ -14,7 +14,7 @@
 
 namespace {
 
-using testsupport::ElementTypeSpec;
+using testsupport::ElementTypeDef;
 using testsupport::LastErrorCode;
 using testsupport::SubtypeEntry;
 
@@ -42,7 +42,7 @@ protected:
         SfsModuleInit::ResetForTesting();
         ClearThreadErrorInfo();
     }
-    void WriteTypes(const std::vector<ElementTypeSpec>& types) {
+    void WriteTypes(const std::vector<ElementTypeDef>& types) {
         root_.WriteFile(kDir + L"\\ETypeI.fsr", testsupport::ElementTypeNamesFsr(types).Build());
     }
     void WriteSubtypes(const std::vector<SubtypeEntry>& entries) {

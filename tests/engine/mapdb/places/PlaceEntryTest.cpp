@@ -16,7 +16,7 @@ namespace {
 
 using areatest::kDir;
 
-using testsupport::AreaRecordSpec;
+using testsupport::AreaRecordDef;
 using testsupport::AreaTreeWriter;
 
 constexpr uint32_t kPageSize = 128;
@@ -53,8 +53,8 @@ struct NameTree {
         ADD_FAILURE() << name;
         return -1;
     }
-    AreaRecordSpec& Record(const std::string& name) {
-        for (AreaRecordSpec& r : w.records) {
+    AreaRecordDef& Record(const std::string& name) {
+        for (AreaRecordDef& r : w.records) {
             if (r.name == name) return r;
         }
         throw std::out_of_range(name);

@@ -50,20 +50,20 @@ protected:
 
 TEST_F(MapDatabasePoiSourceTest, SearchesTheMapAndItsOvermap) {
     testsupport::MiniMapFolder map;
-    testsupport::ElementSpec split = testsupport::PointElement(850010, 4950010, 5);
+    testsupport::ElementDef split = testsupport::PointElement(850010, 4950010, 5);
     split.nameRef = map.names.Add("~Main/Old Road");
     map.elements.elements.push_back(split);
-    testsupport::ElementSpec far = testsupport::PointElement(870000, 4970000, 5);
+    testsupport::ElementDef far = testsupport::PointElement(870000, 4970000, 5);
     far.nameRef = map.names.Add("Far Away");
     map.elements.elements.push_back(far);
-    testsupport::ElementSpec hidden = testsupport::PointElement(850020, 4950020, 5);
+    testsupport::ElementDef hidden = testsupport::PointElement(850020, 4950020, 5);
     hidden.nameRef = map.names.Add("Hidden");
     hidden.flags = 0x80000000u;
     map.elements.elements.push_back(hidden);
     map.WriteFolder(root_, kMapFolder);
 
     testsupport::MiniMapFolder fuel;
-    testsupport::ElementSpec station = testsupport::PointElement(850030, 4950030, 9);
+    testsupport::ElementDef station = testsupport::PointElement(850030, 4950030, 9);
     station.nameRef = fuel.names.Add("Tank/A5");
     fuel.elements.elements.push_back(station);
     fuel.WriteFolder(root_, kOvermapFolder);

@@ -6,14 +6,14 @@
 
 namespace {
 
-using testsupport::SwitchLineSpec;
+using testsupport::SwitchLineDef;
 using testsupport::ZoneDefText;
-using testsupport::ZoneRectSpec;
+using testsupport::ZoneRectDef;
 
 class ZoneMatrixTest : public ZoneFixture {};
 
-std::vector<ZoneRectSpec> FourZones() {
-    std::vector<ZoneRectSpec> zones(4);
+std::vector<ZoneRectDef> FourZones() {
+    std::vector<ZoneRectDef> zones(4);
     for (int i = 0; i < 4; ++i) {
         zones[i].inner[0] = static_cast<float>(i);
         zones[i].inner[1] = 0.0f;
@@ -41,8 +41,8 @@ TEST_F(ZoneMatrixTest, SwitchLineMarksBothDirections) {
 }
 
 TEST_F(ZoneMatrixTest, RectanglesAreNormalised) {
-    std::vector<ZoneRectSpec> zones(1);
-    zones[0] = ZoneRectSpec{{5.0f, 8.0f, 1.0f, 2.0f}, {9.0f, 9.0f, -1.0f, -1.0f}};
+    std::vector<ZoneRectDef> zones(1);
+    zones[0] = ZoneRectDef{{5.0f, 8.0f, 1.0f, 2.0f}, {9.0f, 9.0f, -1.0f, -1.0f}};
     root_.WriteFile(kZoneDefPath, ZoneDefText(zones, {}));
     ZoneMatrix m;
     ASSERT_TRUE(m.Load(kZoneDefPath));

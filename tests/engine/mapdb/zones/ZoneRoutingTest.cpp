@@ -9,15 +9,15 @@
 namespace {
 
 using testsupport::ArsFileWriter;
-using testsupport::SwitchLineSpec;
+using testsupport::SwitchLineDef;
 using testsupport::ZoneDefText;
-using testsupport::ZoneRectSpec;
+using testsupport::ZoneRectDef;
 
 // Zones of one degree side by side along the equator: zone i covers x in [i, i + 1).
-std::vector<ZoneRectSpec> StripZones(int count) {
-    std::vector<ZoneRectSpec> zones(static_cast<size_t>(count));
+std::vector<ZoneRectDef> StripZones(int count) {
+    std::vector<ZoneRectDef> zones(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        ZoneRectSpec& z = zones[static_cast<size_t>(i)];
+        ZoneRectDef& z = zones[static_cast<size_t>(i)];
         z.inner[0] = static_cast<float>(i);
         z.inner[1] = 0.0f;
         z.inner[2] = static_cast<float>(i + 1);
@@ -39,7 +39,7 @@ ArsFileWriter StripTiles(int count) {
 
 class ZoneRoutingTest : public ZoneFixture {
 protected:
-    void WriteZones(const std::vector<ZoneRectSpec>& zones, const std::vector<SwitchLineSpec>& lines,
+    void WriteZones(const std::vector<ZoneRectDef>& zones, const std::vector<SwitchLineDef>& lines,
                     const ArsFileWriter& ars) {
         root_.WriteFile(kZoneDefPath, ZoneDefText(zones, lines));
         root_.WriteFile(kArsPath, ars.Bytes());
@@ -107,7 +107,7 @@ TEST_F(ZoneRoutingTest, EastAndNorthEdgesBelongToTheNeighbour) {
 
 TEST_F(ZoneRoutingTest, FirstCheapestPairWins) {
     // Zone 5 widened to [2, 6): the start at x = 2.5 lies in zones 2 and 5.
-    std::vector<ZoneRectSpec> rects = StripZones(8);
+    std::vector<ZoneRectDef> rects = StripZones(8);
     rects[5].inner[0] = 2.0f;
     ArsFileWriter ars = StripTiles(8);
     ars.Cost(2, 7, 40).Cost(5, 7, 40);
@@ -135,8 +135,8 @@ TEST_F(ZoneRoutingTest, FirstCheapestPairWins) {
 }
 
 TEST_F(ZoneRoutingTest, AtMostFiveZonesAtEachEnd) {
-    std::vector<ZoneRectSpec> rects(7);
-    for (auto& r : rects) r = ZoneRectSpec{{0, 0, 1, 1}, {0, 0, 1, 1}};
+    std::vector<ZoneRectDef> rects(7);
+    for (auto& r : rects) r = ZoneRectDef{{0, 0, 1, 1}, {0, 0, 1, 1}};
     // Only the pair through the sixth zone has a cost: it is never considered.
     WriteZones(rects, {{5, 5, "5"}}, ArsFileWriter(1, 7).Cost(5, 5, 1));
     ZoneRouting zones;
@@ -149,7 +149,7 @@ TEST_F(ZoneRoutingTest, AtMostFiveZonesAtEachEnd) {
 }
 
 TEST_F(ZoneRoutingTest, TileNineIsBitSixOfByteOne) {
-    std::vector<ZoneRectSpec> rects = StripZones(2);
+    std::vector<ZoneRectDef> rects = StripZones(2);
     ArsFileWriter ars(2, 2);
     ars.Cost(0, 1, 3).Tile(1, 9);
     std::vector<uint8_t> bytes = ars.Bytes();

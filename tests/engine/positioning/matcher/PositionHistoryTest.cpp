@@ -10,7 +10,7 @@
 namespace matcher_test {
 namespace {
 
-struct EntrySpec {
+struct EntryDef {
     bool matched = true;
     int16_t course = 0;
     int16_t speed = 50;
@@ -21,7 +21,7 @@ struct EntrySpec {
     bool drApplies = false;
 };
 
-MatchedPosition Entry(const EntrySpec& entry) {
+MatchedPosition Entry(const EntryDef& entry) {
     MatchedPosition e;
     e.matched = entry.matched;
     e.drApplies = entry.drApplies;
@@ -42,9 +42,9 @@ MatchedPosition Entry(const EntrySpec& entry) {
 MatchedPosition Numbered(uint32_t n) { return Entry({.utcTime = n}); }
 
 // Pushes oldest first.
-PositionHistory Of(const std::vector<EntrySpec>& oldestFirst) {
+PositionHistory Of(const std::vector<EntryDef>& oldestFirst) {
     PositionHistory h;
-    for (const EntrySpec& s : oldestFirst) h.Push(Entry(s));
+    for (const EntryDef& s : oldestFirst) h.Push(Entry(s));
     return h;
 }
 
@@ -112,7 +112,7 @@ TEST(PositionHistoryTest, LatestMatchedSkipsUnmatchedEntries) {
 TEST(PositionHistoryTest, HeadingChange) {
     struct Case {
         const char* what;
-        std::vector<EntrySpec> oldestFirst;
+        std::vector<EntryDef> oldestFirst;
         int count;
         int expected;
         int expectedSum;
@@ -134,11 +134,11 @@ TEST(PositionHistoryTest, HeadingChange) {
 }
 
 TEST(PositionHistoryTest, OnAndNearRoadAndSpeeds) {
-    const EntrySpec near{.distance = 10.0f};
-    const EntrySpec far{.distance = 80.0f};
-    const EntrySpec raw{.distance = -1.0f, .onMapPiece = false};
-    const EntrySpec unmatched{.matched = false, .distance = -1.0f, .onMapPiece = false};
-    const EntrySpec noCandidate{.hasCandidate = false};
+    const EntryDef near{.distance = 10.0f};
+    const EntryDef far{.distance = 80.0f};
+    const EntryDef raw{.distance = -1.0f, .onMapPiece = false};
+    const EntryDef unmatched{.matched = false, .distance = -1.0f, .onMapPiece = false};
+    const EntryDef noCandidate{.hasCandidate = false};
 
     EXPECT_TRUE(Of({}).AllNearRoad(3, 70.0f));
     EXPECT_TRUE(Of({far, near, near, near}).AllNearRoad(3, 70.0f));

@@ -764,9 +764,9 @@ TEST_F(RouteSearchTest, LevelTwoStaysInsideTheSelectedZones) {
     level.links = {{0, 1, 2, 5, 1}, {1, 2, 2, 5, 2}};
     level.newPages = {1};
     Open({level, level, level});
-    std::vector<testsupport::ZoneRectSpec> rects(2);
-    rects[0] = testsupport::ZoneRectSpec{{0, 0, 1, 1}, {0, 0, 1, 1}};
-    rects[1] = testsupport::ZoneRectSpec{{1, 0, 2, 1}, {1, 0, 2, 1}};
+    std::vector<testsupport::ZoneRectDef> rects(2);
+    rects[0] = testsupport::ZoneRectDef{{0, 0, 1, 1}, {0, 0, 1, 1}};
+    rects[1] = testsupport::ZoneRectDef{{1, 0, 2, 1}, {1, 0, 2, 1}};
     root_.WriteFile(L"\\net\\zonedef.zdf", testsupport::ZoneDefText(rects, {{0, 1, "0"}}));
     root_.WriteFile(L"\\net\\2.ars", testsupport::ArsFileWriter(1, 2).Cost(0, 1, 1).Tile(0, 1).Tile(1, 5).Bytes());
     SfsModuleInit sfs;

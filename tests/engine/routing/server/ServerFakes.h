@@ -40,7 +40,7 @@ inline RouteResult MakeRoute(const std::vector<Item>& items, int status = RouteR
                        0, ILocationPartPtr(), ILocationPartPtr());
 }
 
-struct MessageSpec {
+struct MessageDef {
     int32_t id = 1;
     std::vector<RouteBlockEntry> locations;
     GeoRect rect;
@@ -48,7 +48,7 @@ struct MessageSpec {
     TmcEventInfo info{-1, 10, 31};
 };
 
-inline TmcMessagePtr MakeMessage(const MessageSpec& made) {
+inline TmcMessagePtr MakeMessage(const MessageDef& made) {
     TmcMessageContent content;
     content.events.push_back(TmcEvent(1, made.info, L""));
     content.locations = made.locations;

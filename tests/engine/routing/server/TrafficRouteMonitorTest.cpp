@@ -28,14 +28,14 @@ protected:
     void SetRoute() {
         ASSERT_TRUE(monitor->OnRoute(MakeRoute({{10, 0, 0}, {11, 1, 0, true}, {12, 2, 1}}), false, true));
     }
-    TmcMessagePtr Add(MessageSpec made) {
+    TmcMessagePtr Add(MessageDef made) {
         TmcMessagePtr message = MakeMessage(made);
         store.Put(message);
         monitor->OnMessageAdded(message);
         return message;
     }
-    static MessageSpec OnLink(int32_t id, uint32_t link, uint32_t direction, bool blocking = false) {
-        MessageSpec made;
+    static MessageDef OnLink(int32_t id, uint32_t link, uint32_t direction, bool blocking = false) {
+        MessageDef made;
         made.id = id;
         made.locations = {RouteBlockEntry::Make(link, direction)};
         made.rect = GeoRect{0.5f, 0.5f, 1.5f, 0.5f};
@@ -62,10 +62,10 @@ TEST_F(TrafficRouteMonitorTest, RouteRectangleCoversItemsAndClearsWithoutRoute) 
 TEST_F(TrafficRouteMonitorTest, RectangleTouchingAtEdgeOverlaps) {
     SetRoute();
     monitor->SetMode(TrafficRouteMonitor::kModeOnRequest);
-    MessageSpec touching = OnLink(1, 12, kEither);
+    MessageDef touching = OnLink(1, 12, kEither);
     touching.rect = GeoRect{2, 1, 3, 4};
     Add(touching);
-    MessageSpec apart = OnLink(2, 12, kEither);
+    MessageDef apart = OnLink(2, 12, kEither);
     apart.rect = GeoRect{2.01f, 0, 3, 1};
     Add(apart);
     EXPECT_EQ(recorder.reports, (std::vector<std::pair<int32_t, bool>>{{1, false}}));
@@ -88,7 +88,7 @@ TEST_F(TrafficRouteMonitorTest, DirectionBitsSelectItems) {
     int32_t id = 0;
     for (const Case& c : cases) {
         ++id;
-        MessageSpec made = OnLink(id, 0, 0);
+        MessageDef made = OnLink(id, 0, 0);
         made.locations[0].linkAndDirection = (c.link & 0x3FFFFFFFu) | (c.direction << 30);
         const size_t before = recorder.reports.size();
         Add(made);
@@ -134,9 +134,9 @@ TEST_F(TrafficRouteMonitorTest, ApplyAndLiftOnlyOnRequest) {
 }
 
 TEST_F(TrafficRouteMonitorTest, EventInfoChoosesBlockKind) {
-    MessageSpec closed = OnLink(1, 10, kAlong);
+    MessageDef closed = OnLink(1, 10, kAlong);
     closed.info = TmcEventInfo{5, 0, 0};
-    MessageSpec slowed = OnLink(2, 11, kAlong);
+    MessageDef slowed = OnLink(2, 11, kAlong);
     slowed.info = TmcEventInfo{-1, 10, 31};
     store.Put(MakeMessage(closed));
     store.Put(MakeMessage(slowed));

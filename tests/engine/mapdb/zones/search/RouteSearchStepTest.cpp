@@ -13,7 +13,7 @@ using searchfake::FakeLink;
 using searchfake::FakeSearchState;
 using testsupport::ArsFileWriter;
 using testsupport::ZoneDefText;
-using testsupport::ZoneRectSpec;
+using testsupport::ZoneRectDef;
 
 constexpr int kFull = RouteSearchStep::kTableFull;
 constexpr int kDone = RouteSearchStep::kNodeDone;
@@ -29,9 +29,9 @@ class ZoneBoundExpansionTest : public ZoneFixture {};
 
 TEST_F(ZoneBoundExpansionTest, TopLevelStaysInsideTheZoneTiles) {
     // Zone 0 holds tile 1 only; a route from zone 0 to zone 1 may use zone 0 alone.
-    std::vector<ZoneRectSpec> rects(2);
-    rects[0] = ZoneRectSpec{{0, 0, 1, 1}, {0, 0, 1, 1}};
-    rects[1] = ZoneRectSpec{{1, 0, 2, 1}, {1, 0, 2, 1}};
+    std::vector<ZoneRectDef> rects(2);
+    rects[0] = ZoneRectDef{{0, 0, 1, 1}, {0, 0, 1, 1}};
+    rects[1] = ZoneRectDef{{1, 0, 2, 1}, {1, 0, 2, 1}};
     root_.WriteFile(kZoneDefPath, ZoneDefText(rects, {{0, 1, "0"}}));
     root_.WriteFile(kArsPath, ArsFileWriter(1, 2).Cost(0, 1, 1).Tile(0, 1).Tile(1, 5).Bytes());
     ZoneRouting zones;
