@@ -74,6 +74,8 @@ public:
 
     void OnCoreOpened();
     void OnCoreClosed();
+    // The POI category table, created through the core on first use; null without a core.
+    PoiCategoryTable* GetPoiCategories();
 
     MapClosedListeners& GetMapClosedListeners() { return mapClosed_; }
     OtherListeners& GetSecondListeners() { return second_; }
@@ -87,7 +89,6 @@ private:
     static int OnArchiveReadError(void* context, uint32_t code);
     bool CoreOpen() const;
     void ReadMapVersion(const std::wstring& mapPath);
-    PoiCategoryTable* GetPoiCategories();
 
     MapClosedListeners mapClosed_;
     OtherListeners second_;
