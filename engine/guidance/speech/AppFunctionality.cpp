@@ -91,6 +91,10 @@ void AppFunctionality::ApplyAutoVolume() {
     const GPSPositionData* data = position->GetData();
     if (data == nullptr) return;
     const int speed = static_cast<int16_t>(data->speed);
+    // Without a base volume each announcement would add its step to the last raised
+    // volume and climb to the maximum; the player's volume before the first raise is the
+    // base.
+    if (baseVolume_ < 0) baseVolume_ = GetVolume();
     SetPlayerVolume(GetVolume() + autoVolumeTable_.GetVolumeForSpeed(speed));
 }
 
@@ -105,7 +109,7 @@ bool AppFunctionality::PlaySoundFile(const wchar_t* file, const wchar_t* secondT
     RecursiveLockGuard guard(lock_);
     IAudioPlayer* player = Player();
     if (player == nullptr || voiceReady_ == 0 || mute_ != 0) return false;
-    if (params_.fse != 0) (void)player->PlayPhrases(std::wstring(kBeep) + kEndOfText);
+    if (params_.fse != 0) Speak(L"", false, false, false);
     return secondText != nullptr ? player->PlayArchiveFile(file, secondText) : player->PlayFile(file);
 }
 

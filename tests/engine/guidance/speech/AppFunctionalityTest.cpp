@@ -187,6 +187,21 @@ TEST_F(AppFunctionalityTest, AutomaticVolumeAddsTheStepOfTheSpeedToTheBaseVolume
     EXPECT_EQ(player_.volume, 50);
 }
 
+TEST_F(AppFunctionalityTest, AutomaticVolumeSwitchedOnAfterTheVolumeKeepsThePlayersVolumeAsBase) {
+    OpenVoice();
+    CAutoVolumeTable table;
+    table.SetSteps(L"80-20");
+    app_->SetAutoVolumeTable(table);
+    app_->SetVolume(50);
+    app_->SetAutoVolume(1);
+    link_.gps.position = quor::RefCntPtr<speechtest::FakePosition>(new speechtest::FakePosition(2, 100));
+    for (int announcement = 0; announcement < 3; ++announcement) {
+        app_->Speak(L"[TurnLeft]", false, false, false);
+        EXPECT_EQ(player_.volume, 70) << announcement;
+    }
+    EXPECT_EQ(app_->GetVolume(), 50);
+}
+
 TEST_F(AppFunctionalityTest, VolumeModeGoesToThePlayerOnlyWithAVoice) {
     OpenVoice();
     EXPECT_TRUE(app_->SetVolumeMode(1));
