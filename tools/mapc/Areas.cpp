@@ -291,7 +291,15 @@ AreaModel BuildAreas(const AreaSource& source, const NodeTable& nodes, const Map
     if (!has(4) && !has(2)) model.areas.push_back(fallback(4, names.Encode(desc.stateName)));
     for (Area& a : found)
         if (a.level <= 4) model.areas.push_back(std::move(a));
-    if (!has(4) && has(2)) model.areas.push_back(fallback(4, names.Encode(desc.stateName)));
+    if (!has(4) && has(2)) {
+        // The state of a country without states covers the country, not the extent: what
+        // lies outside every boundary stays with the country.
+        Area state = fallback(4, names.Encode(desc.stateName));
+        state.rings = model.areas.front().rings;
+        state.size = model.areas.front().size;
+        Bound(state);
+        model.areas.push_back(std::move(state));
+    }
     if (!has(8)) {
         // Named after the most frequent addr:city, else the largest place, else the map.
         std::string name;
