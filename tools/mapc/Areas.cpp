@@ -267,11 +267,11 @@ AreaModel BuildAreas(const AreaSource& source, const NodeTable& nodes, const Map
     }
     std::stable_sort(found.begin(), found.end(), [](const Area& x, const Area& y) { return x.level < y.level; });
 
-    // The whole extent: the file's bounds, else the box of its nodes.
+    // The whole extent: the file's bounds and every node (ways reach past the bounds).
     MicroPoint low = source.low, high = source.high;
     if (source.bounds.present) {
-        low = {ToMicro(source.bounds.minLat7), ToMicro(source.bounds.minLon7)};
-        high = {ToMicro(source.bounds.maxLat7), ToMicro(source.bounds.maxLon7)};
+        low = {std::min(low.lat, ToMicro(source.bounds.minLat7)), std::min(low.lon, ToMicro(source.bounds.minLon7))};
+        high = {std::max(high.lat, ToMicro(source.bounds.maxLat7)), std::max(high.lon, ToMicro(source.bounds.maxLon7))};
     }
     if (low.lat > high.lat) low = high = MicroPoint{};
     auto fallback = [&](int level, const std::string& name) {
