@@ -113,6 +113,7 @@ TEST_F(MapcBadInput, MoreThan64PostalCodesSplitTheRunAndLongNamesAreCut) {
     for (int i = 0; i < 70; ++i) d.Road(i, 0, i, 1, {{"name", "Weg " + std::to_string(i)}, {"tiger:zip_left", std::to_string(10000 + i)}});
     const std::string longName(300, 'x');
     d.Road(0, 5, 1, 5, {{"name", longName}});
+    d.Road(0, 7, 1, 7, {{"name", "Alt|Neu"}});
     std::unique_ptr<maptoolstest::Compiled> c;
     const auto ids = CompileAndOpen(d, c);
     EXPECT_TRUE(HasMessage(c->diag, "bytes: cut"));
@@ -130,6 +131,37 @@ TEST_F(MapcBadInput, MoreThan64PostalCodesSplitTheRunAndLongNamesAreCut) {
     const ElementType type = db_.ReadElementType(ids.at(longName.substr(0, mapc::kMaxNameBytes)));
     ASSERT_TRUE(db_.GetNames().GetName(type.nameRef, name, false));
     EXPECT_EQ(name, std::wstring(mapc::kMaxNameBytes, L'x'));
+    ASSERT_TRUE(db_.GetNames().GetName(db_.ReadElementType(ids.at("Alt Neu")).nameRef, name, false));
+    EXPECT_EQ(name, L"Alt Neu");
+}
+
+TEST(MapcDesc, RefusesDescriptionsItCannotUse) {
+    struct Case {
+        const char* text;
+        const char* error;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"map-name A\nmap-id A1\ncountry X 17 XX\n", ""},
+        {"map-name A\ncountry X 17 XX\n", "map-id, map-name and country are needed"},
+        {"map-name A\nmap-id A-1\ncountry X 17 XX\n", "map-id needs letters and digits"},
+        {"map-name A\nmap-id A1\ncoord W\ncountry X 17 XX\n", "coord is E, NA or EA"},
+        {"map-name A\nmap-id A1\ncountry X seventeen XX\n", "country NAME NUMBER"},
+        {"map-name A\nmap-id A1\ncountry X 17 XX\nstate S 0\n", "state NAME [NUMBER]"},
+    };
+    for (const Case& c : cases) {
+        mapc::MapDesc desc;
+        std::string error;
+        EXPECT_EQ(mapc::ParseMapDesc(c.text, "t.desc", desc, error), *c.error == '\0') << c.text;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+    // The region generator's lines are passed over; the state defaults to the country.
+    mapc::MapDesc desc;
+    std::string error;
+    ASSERT_TRUE(mapc::ParseMapDesc("seed 1\nmap-name Demo Land\nmap-id D\ncountry Land 49 US\n", "t.desc", desc, error));
+    EXPECT_EQ(desc.mapName, "Demo Land");
+    EXPECT_EQ(desc.countryNumber, 49);
+    EXPECT_EQ(desc.stateName, "Land");
+    EXPECT_EQ(desc.coord, "E");
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ TEST_F(MapcDemoMap, OpensAsFolderAndAsArchiveWithTheDescriptionsIdentity) {
                                     filemask::kTimeZones;
         EXPECT_EQ(mask & notWritten, 0u);
         EXPECT_TRUE(db_.HasAreaDatabase());
+        EXPECT_EQ(db_.GetTypeName(1070), L"Residential Street");
         const MapInfoRecord info = db_.GetMapInfo(nullptr);
         EXPECT_EQ(info.name, L"Demo Land Tavo");
         EXPECT_EQ(info.mapId, L"DemoLandTavo");

@@ -216,6 +216,8 @@ CompiledMap CompileMap(const MapSources& s) {
                            " points: simplified");
             e.points = FitPoints(e.points);
         }
+        // The end marker never stands inside a name: raw reads stop at the first one.
+        std::replace(e.name.begin(), e.name.end(), '|', ' ');
         if (e.name.size() > kMaxNameBytes) {
             s.diag.Warning("name \"" + Utf8(e.name.substr(0, 40)) + "...\" is longer than " + std::to_string(kMaxNameBytes) + " bytes: cut");
             e.name.resize(kMaxNameBytes);
