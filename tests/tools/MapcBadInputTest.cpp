@@ -62,15 +62,8 @@ protected:
         }
         WriteFolder(out->map);
         EXPECT_TRUE(db_.Open(LevelPath(out->desc).c_str(), 0));
-        std::istringstream in(out->map.manifest);
-        std::string line;
-        while (std::getline(in, line)) {
-            std::vector<std::string> f;
-            size_t start = 0;
-            for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1) f.push_back(line.substr(start, tab - start));
-            f.push_back(line.substr(start));
+        for (const auto& f : maptoolstest::ManifestRows(out->map.manifest))
             if (f[0] != "admin" && f.size() > 3) ids[f[3]] = std::stoi(f[1]);
-        }
         return ids;
     }
     std::wstring AreaOf(int32_t id) { return db_.GetAreaName(db_.GetElementAreaId(id)); }

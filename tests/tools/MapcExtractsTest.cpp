@@ -9,19 +9,7 @@
 namespace {
 
 
-std::vector<std::vector<std::string>> ManifestRows(const std::string& text) {
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::vector<std::string> f;
-        size_t start = 0;
-        for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1) f.push_back(line.substr(start, tab - start));
-        f.push_back(line.substr(start));
-        rows.push_back(f);
-    }
-    return rows;
-}
+using maptoolstest::ManifestRows;
 
 class MapcExtracts : public maptoolstest::MapDeviceFixture {
 protected:

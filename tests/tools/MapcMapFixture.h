@@ -3,6 +3,7 @@
 // and small texts, written into a device root and opened by the map database.
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,22 @@ inline const Compiled& Demo() {
         return CompileSource(mapc::MemorySource(ReadAll(DemoOsmPath())), DemoOsmPath(), ReadAll(region), region);
     }();
     return *demo;
+}
+
+// The tab-separated fields of every line of a manifest.
+inline std::vector<std::vector<std::string>> ManifestRows(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::vector<std::string> fields;
+        size_t start = 0;
+        for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+            fields.push_back(line.substr(start, tab - start));
+        fields.push_back(line.substr(start));
+        rows.push_back(fields);
+    }
+    return rows;
 }
 
 inline std::map<std::string, std::vector<uint8_t>> FileMap(const mapc::CompiledMap& map) {

@@ -21,20 +21,7 @@ namespace {
 
 using maptoolstest::Demo;
 
-std::vector<std::vector<std::string>> Rows(const std::string& text) {
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::vector<std::string> fields;
-        size_t start = 0;
-        for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-            fields.push_back(line.substr(start, tab - start));
-        fields.push_back(line.substr(start));
-        rows.push_back(fields);
-    }
-    return rows;
-}
+using maptoolstest::ManifestRows;
 
 std::wstring W(const std::string& utf8) { return platform::Utf8ToWide(utf8); }
 
@@ -46,7 +33,7 @@ struct SegmentRow {
 
 std::vector<SegmentRow> Segments(const std::string& manifest) {
     std::vector<SegmentRow> out;
-    for (const auto& r : Rows(manifest))
+    for (const auto& r : ManifestRows(manifest))
         if (r.size() == 6 && r[0] == "segment") out.push_back({std::stoi(r[1]), std::stoi(r[2]), r[3], r[4], r[5]});
     return out;
 }
@@ -103,7 +90,7 @@ TEST_F(MapcDemoMap, OpensAsFolderAndAsArchiveWithTheDescriptionsIdentity) {
 
 TEST_F(MapcDemoMap, EveryStreetReadsBackWithCodesNamesAreasAndPostalCodes) {
     OpenFolder();
-    const auto region = Rows(maptoolstest::ReadAll(maptoolstest::DemoManifestPath()));
+    const auto region = ManifestRows(maptoolstest::ReadAll(maptoolstest::DemoManifestPath()));
     std::map<std::string, std::string> postcodes;  // town -> code
     std::vector<std::pair<std::string, std::string>> streets;
     for (const auto& r : region) {
@@ -114,7 +101,7 @@ TEST_F(MapcDemoMap, EveryStreetReadsBackWithCodesNamesAreasAndPostalCodes) {
     const std::vector<SegmentRow> segments = Segments(Demo().map.manifest);
     std::map<std::string, int32_t> stateOf;  // municipality name -> its parent's id
     std::map<int32_t, std::string> adminNames;
-    for (const auto& r : Rows(Demo().map.manifest))
+    for (const auto& r : ManifestRows(Demo().map.manifest))
         if (r.size() == 6 && r[0] == "admin") adminNames[std::stoi(r[1])] = r[3];
     for (const auto& [town, street] : streets) {
         SCOPED_TRACE(town + " " + street);
