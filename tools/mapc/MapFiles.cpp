@@ -204,12 +204,9 @@ std::vector<uint8_t> U32Record(uint32_t key, size_t size) {
     return w.Data();
 }
 
-}  // namespace
-
-CompiledMap CompileMap(const MapSources& s) {
-    CompiledMap map;
-    std::vector<Element> elements = CollectElements(s, map.roads);
-    if (map.roads == 0) s.diag.Warning("the map has no roads");
+// Shapes fitted to a data page, names to the names file, and each element's area and
+// postal code.
+void PrepareElements(std::vector<Element>& elements, const MapSources& s) {
     for (Element& e : elements) {
         if (e.points.size() > kMaxElementPoints) {
             s.diag.Warning("an element of code " + std::to_string(e.code) + " has " + std::to_string(e.points.size()) +
@@ -219,7 +216,8 @@ CompiledMap CompileMap(const MapSources& s) {
         // The end marker never stands inside a name: raw reads stop at the first one.
         std::replace(e.name.begin(), e.name.end(), '|', ' ');
         if (e.name.size() > kMaxNameBytes) {
-            s.diag.Warning("name \"" + Utf8(e.name.substr(0, 40)) + "...\" is longer than " + std::to_string(kMaxNameBytes) + " bytes: cut");
+            s.diag.Warning("name \"" + Utf8(e.name.substr(0, 40)) + "...\" is longer than " + std::to_string(kMaxNameBytes) +
+                           " bytes: cut");
             e.name.resize(kMaxNameBytes);
         }
         const MicroPoint c = Centre(e.points);
@@ -227,76 +225,98 @@ CompiledMap CompileMap(const MapSources& s) {
         if (e.postcode.empty()) e.postcode = s.areas.PostcodeAt(c);
         if (e.postcode.size() > kPostalSlotBytes) e.postcode.resize(kPostalSlotBytes);
     }
-    uint32_t mode = 0;
-    if (!ChooseCoordinateMode(elements, mode, s.diag)) return map;
-    map.elements = elements.size();
+}
 
-    // Area trees: a dummy record at position 0 (no area has id 0), then the model's areas.
-    AreaTreeWriter eTree(false, kAreaPageSize);
-    eTree.Add({kDummyAreaType, -1, 0, {}, "dummy", {}});
-    for (const Area& a : s.areas.areas) {
-        AreaRecordDef r;
-        r.type = AreaType(a.level);
-        r.rect[0] = a.low.lon, r.rect[1] = a.low.lat, r.rect[2] = a.high.lon, r.rect[3] = a.high.lat;
-        r.name = a.level <= 4 ? std::to_string(a.number) : a.name.substr(0, 200);
-        eTree.Add(r);
-    }
-    const std::vector<int32_t> ePos = eTree.Positions();
-    auto areaPos = [&](int index) { return ePos[static_cast<size_t>(index) + 1]; };
-    auto areaId = [&](int index) { return static_cast<int32_t>(static_cast<uint32_t>(areaPos(index)) << 1); };
-    for (size_t i = 0; i < s.areas.areas.size(); ++i) {
-        const int parent = s.areas.areas[i].parent;
-        eTree.records[i + 1].parent = parent >= 0 ? areaPos(parent) : -1;
-    }
-    // Postal areas: one N record per municipality and code its elements carry.
-    std::set<std::pair<int, std::string>> postal;
-    for (const Element& e : elements)
-        if (!e.postcode.empty()) postal.insert({e.area, e.postcode});
-    for (size_t i = 0; i < s.areas.areas.size(); ++i)
-        if (!s.areas.areas[i].postcode.empty()) postal.insert({static_cast<int>(i), s.areas.areas[i].postcode});
-    AreaTreeWriter nTree(true, kAreaPageSize);
-    nTree.Add({kDummyAreaType, -1, 0, {}, "dummy", {}});
-    std::vector<std::pair<int, std::string>> postalList(postal.begin(), postal.end());
-    for (const auto& [area, code] : postalList) {
-        const Area& a = s.areas.areas[static_cast<size_t>(area)];
-        AreaRecordDef r;
-        r.type = kPostalAreaType;
-        r.link = areaPos(area);
-        r.rect[0] = a.low.lon, r.rect[1] = a.low.lat, r.rect[2] = a.high.lon, r.rect[3] = a.high.lat;
-        r.name = code;
-        nTree.Add(r);
-    }
-    const std::vector<int32_t> nPos = nTree.Positions();
+AreaRecordDef AreaRecord(int32_t type, const Area& a, const std::string& name) {
+    AreaRecordDef r;
+    r.type = type;
+    r.rect[0] = a.low.lon, r.rect[1] = a.low.lat, r.rect[2] = a.high.lon, r.rect[3] = a.high.lat;
+    r.name = name;
+    return r;
+}
+
+struct AreaTrees {
+    AreaTreeWriter e{false, kAreaPageSize};
+    AreaTreeWriter n{true, kAreaPageSize};
+    std::vector<int32_t> ePos;  // of each area of the model
     std::vector<testsupport::AidRecord> byE, byN;
-    for (size_t k = 0; k < postalList.size(); ++k)
-        byE.push_back({static_cast<uint32_t>(areaPos(postalList[k].first)), static_cast<uint32_t>(nPos[k + 1]), 0});
-    byN = byE;
-    std::stable_sort(byE.begin(), byE.end(), [](const auto& x, const auto& y) { return x.e < y.e; });
-    std::stable_sort(byN.begin(), byN.end(), [](const auto& x, const auto& y) { return x.n < y.n; });
+    int32_t Id(int area) const { return static_cast<int32_t>(static_cast<uint32_t>(ePos[static_cast<size_t>(area)]) << 1); }
+};
 
-    // Elements, names, cookies, postal-code runs and countries.
+// The E tree holds the model's areas, the N tree one postal record per municipality and
+// code; both start with a dummy record at position 0, so no area has id 0.
+AreaTrees BuildAreaTrees(const AreaModel& model, const std::vector<Element>& elements) {
+    AreaTrees t;
+    const AreaRecordDef dummy{kDummyAreaType, -1, 0, {}, "dummy", {}};
+    t.e.Add(dummy);
+    for (const Area& a : model.areas)
+        t.e.Add(AreaRecord(AreaType(a.level), a, a.level <= 4 ? std::to_string(a.number) : a.name.substr(0, 200)));
+    const std::vector<int32_t> positions = t.e.Positions();
+    t.ePos.assign(positions.begin() + 1, positions.end());
+    for (size_t i = 0; i < model.areas.size(); ++i) {
+        const int parent = model.areas[i].parent;
+        t.e.records[i + 1].parent = parent >= 0 ? t.ePos[static_cast<size_t>(parent)] : -1;
+    }
+    std::set<std::pair<int, std::string>> postal;
+    for (const Element& el : elements)
+        if (!el.postcode.empty()) postal.insert({el.area, el.postcode});
+    for (size_t i = 0; i < model.areas.size(); ++i)
+        if (!model.areas[i].postcode.empty()) postal.insert({static_cast<int>(i), model.areas[i].postcode});
+    t.n.Add(dummy);
+    for (const auto& [area, code] : postal) {
+        AreaRecordDef r = AreaRecord(kPostalAreaType, model.areas[static_cast<size_t>(area)], code);
+        r.link = t.ePos[static_cast<size_t>(area)];
+        t.n.Add(r);
+    }
+    const std::vector<int32_t> nPos = t.n.Positions();
+    size_t k = 1;
+    for (const auto& [area, code] : postal)
+        t.byE.push_back({static_cast<uint32_t>(t.ePos[static_cast<size_t>(area)]), static_cast<uint32_t>(nPos[k++]), 0});
+    t.byN = t.byE;
+    std::stable_sort(t.byE.begin(), t.byE.end(), [](const auto& x, const auto& y) { return x.e < y.e; });
+    std::stable_sort(t.byN.begin(), t.byN.end(), [](const auto& x, const auto& y) { return x.n < y.n; });
+    return t;
+}
+
+struct PostalRun {
+    uint32_t first = 0;
+    std::vector<std::string> codes;
+};
+
+struct ElementFiles {
+    testsupport::ElementStoreFiles store;
+    std::vector<uint8_t> names;
+    std::map<uint32_t, std::map<uint32_t, int32_t>> cookies;
+    std::vector<PostalRun> runs;
+    std::vector<std::pair<uint32_t, int>> countryRuns;  // last id, country number
+    uint32_t lastId = kFirstElementId;
+};
+
+// The number of the country above an area.
+int CountryOf(const AreaModel& model, int area) {
+    for (int guard = 0; guard < 16 && model.areas[static_cast<size_t>(area)].level != 2; ++guard)
+        area = std::max(0, model.areas[static_cast<size_t>(area)].parent);
+    return model.areas[static_cast<size_t>(area)].number;
+}
+
+ElementFiles BuildElementFiles(const std::vector<Element>& elements, const AreaModel& model, const AreaTrees& trees,
+                               uint32_t mode, std::string& manifest) {
+    ElementFiles out;
     testsupport::ElementStoreWriter store;
     store.pageSize = kIndexPageSize;
     store.coordinateMode = mode;
     store.mapKind = kMapKindWithAreas;
     testsupport::NameFileWriter names;
     std::map<std::string, int32_t> nameRefs;
-    std::map<uint32_t, std::map<uint32_t, int32_t>> cookies;
-    struct PostalRun {
-        uint32_t first = 0;
-        std::vector<std::string> codes;
-    };
-    std::vector<PostalRun> runs;
-    std::vector<std::pair<uint32_t, int>> countryRuns;  // last id, country number
-    uint32_t lastId = kFirstElementId;
     for (size_t i = 0; i < elements.size(); ++i) {
         const Element& e = elements[i];
         const auto id = static_cast<uint32_t>(kFirstElementId + (i / 127) * 128 + i % 127);
-        lastId = id;
+        out.lastId = id;
         std::vector<std::pair<int32_t, int32_t>> pts;
         for (const MicroPoint& p : e.points) pts.emplace_back(ToFileUnits(p.lon), ToFileUnits(p.lat));
-        ElementDef def = e.letter == 't' ? testsupport::PointElement(pts.front().first, pts.front().second, static_cast<uint16_t>(e.code))
-                                         : testsupport::Polyline(pts, static_cast<uint16_t>(e.code));
+        const auto code = static_cast<uint16_t>(e.code);
+        ElementDef def = e.letter == 't' ? testsupport::PointElement(pts.front().first, pts.front().second, code)
+                                         : testsupport::Polyline(pts, code);
         def.letter = e.letter;
         if (!e.name.empty()) {
             auto [it, added] = nameRefs.emplace(e.name, 0);
@@ -304,34 +324,36 @@ CompiledMap CompileMap(const MapSources& s) {
             def.nameRef = it->second;
         }
         // One postal-code run holds up to 64 codes; the element's flags name its slot.
-        if (runs.empty() || (std::find(runs.back().codes.begin(), runs.back().codes.end(), e.postcode) == runs.back().codes.end() &&
-                             runs.back().codes.size() == kMaxPostalSlots))
-            runs.push_back({id, {}});
-        auto& codes = runs.back().codes;
-        auto slot = std::find(codes.begin(), codes.end(), e.postcode);
-        if (slot == codes.end()) slot = codes.insert(codes.end(), e.postcode);
-        def.flags = static_cast<uint32_t>(slot - codes.begin()) << 8;  // area slot 0
+        std::vector<std::string>* codes = out.runs.empty() ? nullptr : &out.runs.back().codes;
+        if (codes == nullptr || (std::find(codes->begin(), codes->end(), e.postcode) == codes->end() &&
+                                 codes->size() == kMaxPostalSlots)) {
+            out.runs.push_back({id, {}});
+            codes = &out.runs.back().codes;
+        }
+        auto slot = std::find(codes->begin(), codes->end(), e.postcode);
+        if (slot == codes->end()) slot = codes->insert(codes->end(), e.postcode);
+        def.flags = static_cast<uint32_t>(slot - codes->begin()) << 8;  // area slot 0
         store.elements.push_back(def);
-        cookies[id][0] = areaId(e.area);
-        // The country of the element's area chain.
-        int country = e.area;
-        for (int guard = 0; guard < 16 && s.areas.areas[static_cast<size_t>(country)].level != 2; ++guard)
-            country = std::max(0, s.areas.areas[static_cast<size_t>(country)].parent);
-        const int number = s.areas.areas[static_cast<size_t>(country)].number;
-        if (countryRuns.empty() || countryRuns.back().second != number) countryRuns.push_back({id, number});
-        else countryRuns.back().first = id;
-
-        map.manifest += e.kind + "\t" + std::to_string(id) + "\t" + std::to_string(e.code) + "\t" + Utf8(e.name) + "\t" +
-                        Utf8(s.areas.areas[static_cast<size_t>(e.area)].name) + "\t" + Utf8(e.postcode) + "\n";
+        out.cookies[id][0] = trees.Id(e.area);
+        const int country = CountryOf(model, e.area);
+        if (out.countryRuns.empty() || out.countryRuns.back().second != country) out.countryRuns.push_back({id, country});
+        else out.countryRuns.back().first = id;
+        manifest += e.kind + "\t" + std::to_string(id) + "\t" + std::to_string(e.code) + "\t" + Utf8(e.name) + "\t" +
+                    Utf8(model.areas[static_cast<size_t>(e.area)].name) + "\t" + Utf8(e.postcode) + "\n";
     }
-    for (size_t i = 0; i < s.areas.areas.size(); ++i) {
-        const Area& a = s.areas.areas[i];
-        map.manifest += "admin\t" + std::to_string(areaId(static_cast<int>(i))) + "\t" + std::to_string(a.level) + "\t" +
-                        Utf8(a.name) + "\t" + (a.parent >= 0 ? std::to_string(areaId(a.parent)) : "-1") + "\t" +
-                        Utf8(a.postcode) + "\n";
+    for (size_t i = 0; i < model.areas.size(); ++i) {
+        const Area& a = model.areas[i];
+        manifest += "admin\t" + std::to_string(trees.Id(static_cast<int>(i))) + "\t" + std::to_string(a.level) + "\t" +
+                    Utf8(a.name) + "\t" + (a.parent >= 0 ? std::to_string(trees.Id(a.parent)) : "-1") + "\t" +
+                    Utf8(a.postcode) + "\n";
     }
-    const testsupport::ElementStoreFiles storeFiles = store.Build();
+    out.store = store.Build();
+    out.names = names.Build();
+    return out;
+}
 
+// Runs keyed by their first element id, the record size fitted to the largest run.
+std::vector<uint8_t> PostalCodeFile(const std::vector<PostalRun>& runs, uint32_t lastId) {
     testsupport::FsrFileWriter plz;
     size_t slots = 1;
     for (const PostalRun& r : runs) slots = std::max(slots, r.codes.size());
@@ -349,27 +371,51 @@ CompiledMap CompileMap(const MapSources& s) {
     // The floor lookup finds no record at or above the file's last key, so the last run is
     // closed by an empty record one past the last element.
     plz.records.push_back(U32Record(lastId + 1, plz.recordSize));
+    return plz.Build();
+}
+
+// Runs of one country keyed by their last element id.
+std::vector<uint8_t> CookieCountryFile(const std::vector<std::pair<uint32_t, int>>& runs) {
     testsupport::FsrFileWriter countries;
     countries.pageSize = kFsrPageSize;
     countries.recordSize = 8;
     countries.types = {4, 3, 3};
     countries.keyFields = 1;
-    for (const auto& [last, number] : countryRuns) {
+    for (const auto& [last, number] : runs) {
         std::vector<uint8_t> record = U32Record(last, 8);
         record[4] = static_cast<uint8_t>(number);
         record[5] = static_cast<uint8_t>(number >> 8);
         countries.records.push_back(record);
     }
+    return countries.Build();
+}
+
+std::vector<uint8_t> NameFile(const std::map<uint16_t, std::string>& names) {
+    testsupport::FsrFileWriter file = testsupport::AreaNameFileWriter(names);
+    file.pageSize = kFsrPageSize;
+    return file.Build();
+}
+
+}  // namespace
+
+CompiledMap CompileMap(const MapSources& s) {
+    CompiledMap map;
+    std::vector<Element> elements = CollectElements(s, map.roads);
+    if (map.roads == 0) s.diag.Warning("the map has no roads");
+    PrepareElements(elements, s);
+    uint32_t mode = 0;
+    if (!ChooseCoordinateMode(elements, mode, s.diag)) return map;
+    map.elements = elements.size();
+
+    const AreaTrees trees = BuildAreaTrees(s.areas, elements);
+    const ElementFiles el = BuildElementFiles(elements, s.areas, trees, mode, map.manifest);
     std::map<uint16_t, std::string> countryNames, stateNames;
     for (const Area& a : s.areas.areas) {
         if (a.level == 2) countryNames.emplace(static_cast<uint16_t>(a.number), a.fallback ? s.names.Encode(s.desc.countryName) : a.name);
         if (a.level == 4) stateNames.emplace(static_cast<uint16_t>(a.number), a.name);
     }
-    testsupport::FsrFileWriter cookieFile = testsupport::CookieFileWriter(cookies);
+    testsupport::FsrFileWriter cookieFile = testsupport::CookieFileWriter(el.cookies);
     cookieFile.pageSize = kFsrPageSize;
-    testsupport::FsrFileWriter countryFile = testsupport::AreaNameFileWriter(countryNames);
-    testsupport::FsrFileWriter stateFile = testsupport::AreaNameFileWriter(stateNames);
-    countryFile.pageSize = stateFile.pageSize = kFsrPageSize;
     std::vector<uint8_t> typeFile, parentFile;
     ElementTypeFiles(s.table, s.names, typeFile, parentFile);
 
@@ -377,22 +423,22 @@ CompiledMap CompileMap(const MapSources& s) {
     auto& f = map.files;
     f.emplace_back("MapInfo.txt", Bytes(MapInfoText(s.desc, s.names)));
     f.emplace_back(base + ".lvl", Bytes(LevelText(s.desc)));
-    f.emplace_back(base + ".rid", storeFiles.rid);
-    f.emplace_back(base + ".dat", storeFiles.dat);
-    f.emplace_back(base + ".nam", names.Build());
+    f.emplace_back(base + ".rid", el.store.rid);
+    f.emplace_back(base + ".dat", el.store.dat);
+    f.emplace_back(base + ".nam", el.names);
     f.emplace_back("ETypeI.fsr", typeFile);
     f.emplace_back("ETypeP.fsr", parentFile);
     f.emplace_back("Info.rte", Bytes("[AREAS]\r\nNAPAGESIZE=" + std::to_string(kAreaPageSize) + "\r\n[MAPINFO]\r\nGEOSTREETS=1\r\n"));
-    f.emplace_back("EAreaI.tre", eTree.Build());
-    f.emplace_back("NAreaI.tre", nTree.Build());
-    f.emplace_back("map.aid", testsupport::AidFile(byE));
-    f.emplace_back("map_nam.aid", testsupport::AidFile(byN));
-    f.emplace_back("mapaid.idx", testsupport::AidIndexFile(testsupport::AidBlocks(byE, byN, kAidBlockRecords)));
+    f.emplace_back("EAreaI.tre", trees.e.Build());
+    f.emplace_back("NAreaI.tre", trees.n.Build());
+    f.emplace_back("map.aid", testsupport::AidFile(trees.byE));
+    f.emplace_back("map_nam.aid", testsupport::AidFile(trees.byN));
+    f.emplace_back("mapaid.idx", testsupport::AidIndexFile(testsupport::AidBlocks(trees.byE, trees.byN, kAidBlockRecords)));
     f.emplace_back("Cookie2AreaId.fsr", cookieFile.Build());
-    f.emplace_back("Cookie2Plz.fsr", plz.Build());
-    f.emplace_back("Cookie2Country.fsr", countries.Build());
-    f.emplace_back("Countries.fsr", countryFile.Build());
-    f.emplace_back("FederalStates.fsr", stateFile.Build());
+    f.emplace_back("Cookie2Plz.fsr", PostalCodeFile(el.runs, el.lastId));
+    f.emplace_back("Cookie2Country.fsr", CookieCountryFile(el.countryRuns));
+    f.emplace_back("Countries.fsr", NameFile(countryNames));
+    f.emplace_back("FederalStates.fsr", NameFile(stateNames));
     map.ok = true;
     return map;
 }
