@@ -231,6 +231,43 @@ int Smallest(const std::vector<Area>& areas, MicroPoint p, Pick pick) {
     return best;
 }
 
+// The fallback municipality's name: the most frequent addr:city, else the largest place,
+// else the map's.
+std::string FallbackName(const AreaSource& source, const MapDesc& desc) {
+    std::string name;
+    size_t best = 0;
+    for (const auto& [city, count] : source.cities)
+        if (count > best) best = count, name = city;
+    if (!name.empty()) return name;
+    const AreaSource::Place* top = nullptr;
+    for (const AreaSource::Place& pl : source.places)
+        if (top == nullptr || pl.rank > top->rank || (pl.rank == top->rank && pl.population > top->population)) top = &pl;
+    return top != nullptr ? top->name : desc.mapName;
+}
+
+// Parents: the smallest area of a higher rank that holds the area's own point.
+void LinkParents(AreaModel& model) {
+    for (Area& a : model.areas) {
+        if (a.level == 2) continue;
+        const int level = a.level;
+        const int parent = Smallest(model.areas, Representative(a), [level](const Area& c) { return c.level < level; });
+        a.parent = parent >= 0 ? parent : 0;
+    }
+}
+
+// A municipality without a code of its own takes the most frequent one of its addresses.
+void FillPostcodes(AreaModel& model, const AreaSource& source, NameEncoder& names) {
+    std::vector<std::map<std::string, size_t>> counts(model.areas.size());
+    for (const AreaSource::Address& ad : source.addresses) ++counts[static_cast<size_t>(model.Locate(ad.at))][ad.postcode];
+    for (size_t i = 0; i < model.areas.size(); ++i) {
+        Area& a = model.areas[i];
+        if (a.level != 8 || !a.postcode.empty()) continue;
+        size_t best = 0;
+        for (const auto& [code, count] : counts[i])
+            if (count > best) best = count, a.postcode = names.Encode(code);
+    }
+}
+
 }  // namespace
 
 int AreaModel::Locate(MicroPoint p, int maxLevel) const {
@@ -301,19 +338,7 @@ AreaModel BuildAreas(const AreaSource& source, const NodeTable& nodes, const Map
         model.areas.push_back(std::move(state));
     }
     if (!has(8)) {
-        // Named after the most frequent addr:city, else the largest place, else the map.
-        std::string name;
-        size_t best = 0;
-        for (const auto& [city, count] : source.cities)
-            if (count > best) best = count, name = city;
-        if (name.empty()) {
-            const AreaSource::Place* top = nullptr;
-            for (const AreaSource::Place& pl : source.places)
-                if (top == nullptr || pl.rank > top->rank || (pl.rank == top->rank && pl.population > top->population)) top = &pl;
-            if (top != nullptr) name = top->name;
-        }
-        if (name.empty()) name = desc.mapName;
-        model.areas.push_back(fallback(8, names.Encode(name)));
+        model.areas.push_back(fallback(8, names.Encode(FallbackName(source, desc))));
     }
     for (Area& a : found)
         if (a.level > 4) model.areas.push_back(std::move(a));
@@ -333,28 +358,8 @@ AreaModel BuildAreas(const AreaSource& source, const NodeTable& nodes, const Map
                 break;
             }
     }
-    // Parents: the smallest area of a higher rank that holds the area's own point.
-    for (size_t i = 0; i < model.areas.size(); ++i) {
-        Area& a = model.areas[i];
-        if (a.level == 2) continue;
-        const MicroPoint p = Representative(a);
-        const int level = a.level;
-        const int parent = Smallest(model.areas, p, [level](const Area& c) { return c.level < level; });
-        a.parent = parent >= 0 ? parent : 0;
-    }
-    // A municipality without a code of its own takes the most frequent one of its addresses.
-    std::vector<std::map<std::string, size_t>> counts(model.areas.size());
-    for (const AreaSource::Address& ad : source.addresses) {
-        const int at = model.Locate(ad.at);
-        ++counts[static_cast<size_t>(at)][ad.postcode];
-    }
-    for (size_t i = 0; i < model.areas.size(); ++i) {
-        Area& a = model.areas[i];
-        if (a.level != 8 || !a.postcode.empty()) continue;
-        size_t best = 0;
-        for (const auto& [code, count] : counts[i])
-            if (count > best) best = count, a.postcode = names.Encode(code);
-    }
+    LinkParents(model);
+    FillPostcodes(model, source, names);
     return model;
 }
 
