@@ -5,6 +5,7 @@
 #include "engine/mapdb/names/NameFile.h"
 #include "engine/mapdb/overlay/IMapElement.h"
 #include "engine/mapdb/records/FsrFile.h"
+#include "platform/text/TextConvert.h"
 #include "tests/tools/MapcMapFixture.h"
 
 namespace {
@@ -126,6 +127,32 @@ TEST_F(MapcBadInput, MoreThan64PostalCodesSplitTheRunAndLongNamesAreCut) {
     EXPECT_EQ(name, std::wstring(mapc::kMaxNameBytes, L'x'));
     ASSERT_TRUE(db_.GetNames().GetName(db_.ReadElementType(ids.at("Alt Neu")).nameRef, name, false));
     EXPECT_EQ(name, L"Alt Neu");
+}
+
+TEST_F(MapcBadInput, FallbackMunicipalityIsNamedByCityTagsThenPlacesThenTheMap) {
+    struct Case {
+        bool cities, places;
+        const wchar_t* name;
+    };
+    const Case cases[] = {{true, true, L"Adressstadt"}, {false, true, L"Grossdorf"}, {false, false, L"Test Map"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(platform::WideToUtf8(c.name));
+        Doc d;
+        d.Road(0, 0, 1, 1, {{"name", "Dorfstraße"}});
+        if (c.cities) {
+            d.Node(2, 2, {{"addr:city", "Adressstadt"}, {"addr:postcode", "12345"}});
+            d.Node(3, 2, {{"addr:city", "Adressstadt"}});
+            d.Node(4, 2, {{"addr:city", "Nebenort"}});
+        }
+        if (c.places) {
+            d.Node(5, 5, {{"name", "Kleinweiler"}, {"place", "hamlet"}, {"population", "90000"}});
+            d.Node(6, 6, {{"name", "Grossdorf"}, {"place", "village"}, {"population", "900"}});
+        }
+        std::unique_ptr<maptoolstest::Compiled> compiled;
+        const auto ids = CompileAndOpen(d, compiled);
+        EXPECT_EQ(AreaOf(ids.at("Dorfstraße")), c.name);
+        db_.Close();
+    }
 }
 
 TEST(MapcDesc, RefusesDescriptionsItCannotUse) {
