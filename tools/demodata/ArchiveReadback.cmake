@@ -1,8 +1,9 @@
 cmake_policy(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/ExpectRun.cmake")
 # cmake -DTOOL=<demodata> -DDATA=<data folder> -DWORK=<scratch> -P ArchiveReadback.cmake
-# The archive row of the read-back: a tree holding an archive packed by the tool reads back
-# (mounted, every entry read to its end); a damaged one fails naming the archive.
+# The archive rows of the read-back: a tree holding an archive packed by the tool reads back
+# (mounted, every entry read to its end), and one holding the compiled demo map (opened by
+# the map database); damaged ones fail naming the archive.
 file(REMOVE_RECURSE "${WORK}")
 set(root "${WORK}/root")
 set(archive "${root}/Qelmo/ConfigFiles/Test.sfs")
@@ -16,14 +17,23 @@ endfunction()
 set(readback "${TOOL}" readback "${root}" "${root}.manifest" "${DATA}/settings/keys.txt"
              "${DATA}/settings/profiles.txt" demo)
 
-expect_run("pack" 0 "" "${TOOL}" sfs "${DATA}/ini" "${archive}")
-make_manifest()
-expect_run("packed archive" 0 "" ${readback})
+# check_archive(<name> <file> <expected stderr of the damaged one> <command that makes it...>):
+# made, read back, cut short, refused.
+function(check_archive name file damaged)
+  file(REMOVE_RECURSE "${root}")
+  expect_run("make ${name}" 0 "" ${ARGN})
+  make_manifest()
+  expect_run("${name}" 0 "" ${readback})
+  execute_process(COMMAND truncate -s 200 "${file}" RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "truncate failed")
+  endif()
+  make_manifest()
+  expect_run("damaged ${name}" 1 "${damaged}" ${readback})
+endfunction()
 
-execute_process(COMMAND truncate -s 200 "${archive}" RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "truncate failed")
-endif()
-make_manifest()
-expect_run("damaged archive" 1 "Test\\.sfs" ${readback})
-expect_run_report("${WORK}" "archives read back, a damaged one refused")
+check_archive("packed archive" "${archive}" "Test\\.sfs" "${TOOL}" sfs "${DATA}/ini" "${archive}")
+# A map archive is opened by the map database.
+set(map "${root}/Card/Maps/DemoLandTavo.map")
+check_archive("map archive" "${map}" "DemoLandTavo\\.map" "${TOOL}" map "${DATA}/region/demo.region" "${map}")
+expect_run_report("${WORK}" "archives and maps read back, damaged ones refused")

@@ -28,6 +28,8 @@ foreach(profile IN LISTS demo_profiles)
     endif()
     if(step STREQUAL "settings")
       list(APPEND inputs "${demo_data}/settings/profiles.txt")
+    elseif(step STREQUAL "map")
+      list(APPEND inputs "${demo_data}/map/mapping.txt" "${demo_data}/map/translit.txt")
     endif()
     add_custom_command(OUTPUT "${root}/${relative}"
                        COMMAND "${CMAKE_COMMAND}" -E rm -f "${manifest}"
@@ -59,7 +61,7 @@ if(QELMO_TESTS)
            COMMAND "${CMAKE_COMMAND}" "-DTOOL=$<TARGET_FILE:demodata>" "-DDATA=${demo_data}"
                    "-DBUILD=${CMAKE_BINARY_DIR}" "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/reproducible"
                    -P "${CMAKE_CURRENT_LIST_DIR}/Reproducible.cmake")
-  # The read-back's archive row, on a tree of its own (the demo tree holds no archive yet).
+  # The read-back's archive row, on a tree of its own (a packed folder, then damaged).
   add_test(NAME demo_data_readback_archive
            COMMAND "${CMAKE_COMMAND}" "-DTOOL=$<TARGET_FILE:demodata>" "-DDATA=${demo_data}"
                    "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/archive_readback"

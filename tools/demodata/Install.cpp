@@ -13,6 +13,8 @@
 #include "tests/support/writers/SfsArchiveWriter.h"
 #include "tools/demodata/DemoProfiles.h"
 #include "tools/demodata/SourceText.h"
+#include "tools/mapc/MapFiles.h"
+#include "tools/regiongen/RegionGen.h"
 
 namespace demodata {
 
@@ -100,6 +102,30 @@ void InstallArchive(const std::string& folder, const std::string& target) {
         archive.AddFile(name, std::vector<uint8_t>(bytes.begin(), bytes.end()));
     }
     const std::vector<uint8_t> built = archive.Build();
+    WriteAtomically(target, std::string(built.begin(), built.end()));
+}
+
+void InstallMap(const std::string& region, const std::string& target) {
+    const std::string description = ReadUtf8Source(region);
+    regiongen::RegionPlan plan;
+    std::string error;
+    if (!regiongen::ParseRegion(description, region, plan, error)) throw SourceError(region, 0, error);
+    const std::string osm = osmxml::WriteOsmXml(regiongen::Generate(plan, 1).doc);
+    mapc::MapDesc desc;
+    if (!mapc::ParseMapDesc(description, region, desc, error)) throw SourceError(region, 0, error);
+    // The mapping tables lie in data/map beside data/region.
+    const std::filesystem::path data = std::filesystem::path(region).parent_path().parent_path() / "map";
+    const std::string mappingPath = (data / "mapping.txt").string();
+    const std::string translitPath = (data / "translit.txt").string();
+    mapc::MappingTable table;
+    mapc::NameEncoder names;
+    if (!mapc::ParseMapping(ReadUtf8Source(mappingPath), mappingPath, table, error)) throw SourceError(mappingPath, 0, error);
+    if (!names.LoadTransliterations(ReadUtf8Source(translitPath), translitPath, error)) throw SourceError(translitPath, 0, error);
+    mapc::Diagnostics diag;
+    auto source = mapc::MemorySource(osm);
+    const mapc::CompiledMap map = mapc::CompileFromOsm(*source, region, desc, table, names, diag);
+    if (!map.ok || diag.errors != 0) throw SourceError(region, 0, diag.messages.empty() ? "the map does not compile" : diag.messages.front());
+    const std::vector<uint8_t> built = mapc::PackMap(map);
     WriteAtomically(target, std::string(built.begin(), built.end()));
 }
 

@@ -22,4 +22,8 @@ void InstallCopy(const std::string& source, const std::string& target);
 // The folder packed into one SFS archive, entries in sorted order.
 void InstallArchive(const std::string& folder, const std::string& target);
 
+// The demo map: the region description (data/region/demo.region) generated into OSM data
+// and compiled with the mapping tables of data/map into one ".map" archive.
+void InstallMap(const std::string& region, const std::string& target);
+
 }  // namespace demodata

@@ -10,6 +10,10 @@
 #include <set>
 #include <vector>
 
+#include "engine/mapdb/cache/FileCache.h"
+#include "engine/mapdb/database/MapDatabase.h"
+#include "engine/mapdb/shared/MapHelpers.h"
+#include "foundation/errors/ErrorInfo.h"
 #include "foundation/profile/ProfileFile.h"
 #include "foundation/profile/ProfileSyntax.h"
 #include "foundation/settings/SettingsStore.h"
@@ -183,6 +187,24 @@ void ReadArchive(const std::string& devicePath) {
     }
 }
 
+// Opened by the map database as the program mounts it, with the identity its name gives.
+void ReadMap(const std::string& devicePath) {
+    const std::wstring path = Utf8ToWide(devicePath);
+    MapDatabase database(FileCache::Create(512));
+    if (!database.Open(path.c_str(), 0)) {
+        const IErrorInfo* info = MapDatabase::GetErrorInfo();
+        throw SourceError(devicePath, 0, "the map database does not open it (error " +
+                                             std::to_string(info != nullptr ? info->GetCode() : 0) + ")");
+    }
+    const std::wstring name = path.substr(path.find_last_of(L'\\') + 1);
+    const std::wstring mapId = database.GetMapInfo(nullptr).mapId;
+    database.Close();
+    static_cast<void>(GetSharedArchiveMount()->UnmountAll());
+    if (LowerWide(name) != LowerWide(mapId + L".map")) {
+        throw SourceError(devicePath, 0, "names the map \"" + WideToUtf8(mapId) + "\"");
+    }
+}
+
 }  // namespace
 
 size_t ReadBack(const ReadbackInputs& in) {
@@ -206,6 +228,8 @@ size_t ReadBack(const ReadbackInputs& in) {
             ReadProfileFile(HostPath(copy.Path(), entry.path), entry.path);
         } else if (EndsWith(lower, ".sfs")) {
             ReadArchive(entry.path);
+        } else if (EndsWith(lower, ".map")) {
+            ReadMap(entry.path);
         } else {
             throw SourceError(in.manifest, 0, entry.path + ": no reader for this kind of file");
         }

@@ -188,7 +188,11 @@ void MapCollector::Finish() {
             continue;
         }
         const MappingRule& main = *p.main;
-        if (main.type == 'L') lines.push_back({p.way.id, main.code, p.way.refs});
+        if (main.type == 'L') {
+            lines.push_back({p.way.id, main.code, p.way.refs});
+            // Non-routable lines are named as features.
+            if (main.routing >= 0) lineNames[p.way.id] = names_.NameText(p.way.tags, main.names);
+        }
         for (const MappingRule* also : p.also)
             if (also->type == 'L') lines.push_back({p.way.id, also->code, p.way.refs});
         if (main.type == 'A' || main.routing < 0)

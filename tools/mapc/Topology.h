@@ -86,6 +86,7 @@ public:
     std::vector<Feature> features;   // points, lines and areas, named
     std::vector<Segment> segments;   // after Finish, in Hilbert order
     size_t skippedWays = 0;
+    std::unordered_map<int64_t, std::string> lineNames;  // name text of each mapped line way
 
 private:
     struct PendingWay {

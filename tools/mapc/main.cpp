@@ -1,14 +1,19 @@
-// mapc [--mapping FILE] [--translit FILE] INPUT.osm[.bz2]: reads an OpenStreetMap extract,
-// maps its tags and builds the road topology; prints what it found. The map files are
-// written by later stages.
+// mapc [--mapping FILE] [--translit FILE] [--region DESC --out FOLDER [--archive FILE]
+//      [--manifest FILE]] INPUT.osm[.bz2]: reads an OpenStreetMap extract, maps its tags and
+// builds the road topology; with a region description it compiles the map: its files into
+// FOLDER, packed into the archive FILE, and the element ids into the manifest.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include "tools/mapc/Topology.h"
+#include "tools/mapc/MapFiles.h"
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: mapc [--mapping FILE] [--translit FILE] [--region DESC --out FOLDER [--archive FILE] [--manifest FILE]] "
+    "INPUT.osm[.bz2]\n";
 
 bool ReadText(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
@@ -19,34 +24,65 @@ bool ReadText(const std::string& path, std::string& text) {
     return true;
 }
 
+bool WriteBytes(const std::string& path, const void* data, size_t size) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+    return static_cast<bool>(out);
+}
+
+int Summary(const std::string& input, mapc::ByteSource& source, const mapc::MappingTable& table, mapc::NameEncoder& names) {
+    mapc::Diagnostics diag;
+    mapc::MapCollector collector(table, names, input, diag);
+    const bool ok = mapc::ReadOsm(source, input, collector, diag);
+    if (ok) collector.Finish();
+    for (const std::string& m : diag.messages) std::fprintf(stderr, "%s\n", m.c_str());
+    if (!ok) return 1;
+    std::printf("nodes %zu\nways %zu\nrelations %zu\n", collector.counts.nodes, collector.counts.ways, collector.counts.relations);
+    std::printf("segments %zu\nfeatures %zu\nskipped-ways %zu\n", collector.segments.size(), collector.features.size(),
+                collector.skippedWays);
+    std::printf("names-replaced %zu\nnames-transliterated %zu\n", names.replaced(), names.transliterated());
+    for (const auto& [tag, count] : collector.unknown) std::printf("unknown %s %zu\n", tag.c_str(), count);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string mapping = QELMO_MAP_DATA "/mapping.txt";
     std::string translit = QELMO_MAP_DATA "/translit.txt";
-    std::string input;
+    std::string input, region, out, archive, manifest;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--mapping" && i + 1 < argc) mapping = argv[++i];
-        else if (a == "--translit" && i + 1 < argc) translit = argv[++i];
-        else if (input.empty() && a[0] != '-') input = a;
+        const bool value = i + 1 < argc;
+        if (a == "--mapping" && value) mapping = argv[++i];
+        else if (a == "--translit" && value) translit = argv[++i];
+        else if (a == "--region" && value) region = argv[++i];
+        else if (a == "--out" && value) out = argv[++i];
+        else if (a == "--archive" && value) archive = argv[++i];
+        else if (a == "--manifest" && value) manifest = argv[++i];
+        else if (input.empty() && !a.empty() && a[0] != '-') input = a;
         else {
-            std::fprintf(stderr, "usage: mapc [--mapping FILE] [--translit FILE] INPUT.osm[.bz2]\n");
+            std::fputs(kUsage, stderr);
             return 2;
         }
     }
-    if (input.empty()) {
-        std::fprintf(stderr, "usage: mapc [--mapping FILE] [--translit FILE] INPUT.osm[.bz2]\n");
+    if (input.empty() || region.empty() != out.empty() || (out.empty() && !(archive.empty() && manifest.empty()))) {
+        std::fputs(kUsage, stderr);
         return 2;
     }
     std::string text, error;
     mapc::MappingTable table;
     mapc::NameEncoder names;
+    mapc::MapDesc desc;
     if (!ReadText(mapping, text)) error = mapping + ": cannot open";
     else mapc::ParseMapping(text, mapping, table, error);
     if (error.empty()) {
         if (!ReadText(translit, text)) error = translit + ": cannot open";
         else names.LoadTransliterations(text, translit, error);
+    }
+    if (error.empty() && !region.empty()) {
+        if (!ReadText(region, text)) error = region + ": cannot open";
+        else mapc::ParseMapDesc(text, region, desc, error);
     }
     if (!error.empty()) {
         std::fprintf(stderr, "%s\n", error.c_str());
@@ -57,16 +93,27 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
+    if (region.empty()) return Summary(input, *source, table, names);
+
     mapc::Diagnostics diag;
-    mapc::MapCollector collector(table, names, input, diag);
-    const bool ok = mapc::ReadOsm(*source, input, collector, diag);
-    if (ok) collector.Finish();
+    const mapc::CompiledMap map = mapc::CompileFromOsm(*source, input, desc, table, names, diag);
     for (const std::string& m : diag.messages) std::fprintf(stderr, "%s\n", m.c_str());
-    if (!ok) return 1;
-    std::printf("nodes %zu\nways %zu\nrelations %zu\n", collector.counts.nodes, collector.counts.ways, collector.counts.relations);
-    std::printf("segments %zu\nfeatures %zu\nskipped-ways %zu\n", collector.segments.size(), collector.features.size(),
-                collector.skippedWays);
-    std::printf("names-replaced %zu\nnames-transliterated %zu\n", names.replaced(), names.transliterated());
-    for (const auto& [tag, count] : collector.unknown) std::printf("unknown %s %zu\n", tag.c_str(), count);
+    if (!map.ok || diag.errors != 0) return 1;
+    if (!mapc::WriteMapFolder(map, out, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    if (!archive.empty()) {
+        const std::vector<uint8_t> bytes = mapc::PackMap(map);
+        if (!WriteBytes(archive, bytes.data(), bytes.size())) {
+            std::fprintf(stderr, "%s: cannot write\n", archive.c_str());
+            return 1;
+        }
+    }
+    if (!manifest.empty() && !WriteBytes(manifest, map.manifest.data(), map.manifest.size())) {
+        std::fprintf(stderr, "%s: cannot write\n", manifest.c_str());
+        return 1;
+    }
+    std::printf("elements %zu\nroads %zu\nfiles %zu\n", map.elements, map.roads, map.files.size());
     return 0;
 }

@@ -511,6 +511,9 @@ void Builder::Region(int gx, int gy, int scale, bool writeManifest) {
 
 }  // namespace
 
+// Lines of the description that only the map compiler reads.
+const std::set<std::string> kMapKeys = {"map-name", "map-id", "produced", "provider", "coord", "time-zone"};
+
 bool ParseRegion(const std::string& text, const std::string& file, RegionPlan& plan, std::string& error) {
     std::istringstream in(text);
     std::string line;
@@ -528,6 +531,7 @@ bool ParseRegion(const std::string& text, const std::string& file, RegionPlan& p
         const std::string& key = w[0];
         auto need = [&](size_t n) { return w.size() == n; };
         int64_t a = 0, b = 0, c = 0, d = 0;
+        if (kMapKeys.count(key) != 0) continue;  // the map compiler's lines
         if (key == "seed" && need(2) && ToInt(w[1], a)) {
             plan.seed = static_cast<uint64_t>(a);
         } else if (key == "origin" && need(3) && ToDegrees7(w[1], plan.originLat7) && ToDegrees7(w[2], plan.originLon7)) {

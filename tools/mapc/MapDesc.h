@@ -1,0 +1,28 @@
+#pragma once
+// What a compiled map takes from its region description beside the OSM data: identity,
+// projection, country and state. The demo's "demo.region" and the small ".desc" files of
+// the test extracts share these lines; lines for the region generator are passed over.
+#include <string>
+
+namespace mapc {
+
+struct MapDesc {
+    std::string mapName;       // "General" Name
+    std::string mapId;         // "General" MapId; also the file names of the map
+    std::string produced;      // "General" Produced
+    std::string provider;      // "DB" Provider
+    std::string coord = "E";   // "DB" Coord
+    std::string timeZone;      // informative
+    std::string countryName;   // UTF-8
+    int countryNumber = 0;     // country code number (17 D, 49 USA)
+    std::string stateName;     // UTF-8; the state used when the data has none
+    int stateNumber = 1;
+};
+
+// "map-name", "map-id", "produced", "provider", "coord", "time-zone", "country NAME NUMBER
+// [CODE]", "state NAME [NUMBER]"; any other line is passed over. False with
+// "file:line: message" for a line of these keys it cannot read or a missing map-id,
+// map-name or country.
+bool ParseMapDesc(const std::string& text, const std::string& file, MapDesc& desc, std::string& error);
+
+}  // namespace mapc

@@ -1,0 +1,61 @@
+#pragma once
+// The map database stage of the map compiler: element store, names, element types, area
+// database, postal codes, countries, "MapInfo.txt" and the level file, as the files of one
+// map folder in a fixed order, and the same files packed as one ".map" archive. The bytes
+// come from the format writers; this stage decides the content.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tools/mapc/Areas.h"
+#include "tools/mapc/MapDesc.h"
+#include "tools/mapc/Mapping.h"
+#include "tools/mapc/Names.h"
+#include "tools/mapc/OsmReader.h"
+#include "tools/mapc/Topology.h"
+
+namespace mapc {
+
+// The longest name segment the names file holds (its length is one byte).
+inline constexpr size_t kMaxNameBytes = 255;
+// Postal-code slots of one record of "Cookie2Plz.fsr".
+inline constexpr size_t kMaxPostalSlots = 64;
+// Points of one element: its geometry must fit a 32768-byte data page.
+inline constexpr size_t kMaxElementPoints = 5000;
+
+struct CompiledMap {
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> files;  // in archive order
+    // One line per element and per administrative area, UTF-8:
+    // "segment|poi|line|area TAB id TAB code TAB name TAB municipality TAB postcode" and
+    // "admin TAB area id TAB level TAB name TAB parent id TAB postcode".
+    std::string manifest;
+    size_t elements = 0;
+    size_t roads = 0;
+    bool ok = false;
+};
+
+struct MapSources {
+    const MapCollector& collector;
+    const AreaSource& areaSource;
+    const AreaModel& areas;
+    const MapDesc& desc;
+    const MappingTable& table;
+    NameEncoder& names;
+    Diagnostics& diag;
+};
+
+// Builds every file. Failure (ok false, an error in diag) for coordinates the element
+// store cannot hold.
+CompiledMap CompileMap(const MapSources& sources);
+
+// The folder's files (the folder is created); false with a message on a write failure.
+bool WriteMapFolder(const CompiledMap& map, const std::string& folder, std::string& error);
+// Every file as a flat entry, in the map's order.
+std::vector<uint8_t> PackMap(const CompiledMap& map);
+
+// Reads the OSM input, maps, builds topology and areas and compiles: the whole of mapc.
+CompiledMap CompileFromOsm(ByteSource& input, const std::string& inputName, const MapDesc& desc,
+                           const MappingTable& table, NameEncoder& names, Diagnostics& diag);
+
+}  // namespace mapc
