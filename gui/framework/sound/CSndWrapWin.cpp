@@ -53,11 +53,6 @@ CSndWrapWin::~CSndWrapWin() {
     }
 }
 
-bool CSndWrapWin::DeInit() {
-    for (int32_t id = 0; id < kSoundCount; ++id) UnloadSnd(id, 1);
-    return true;
-}
-
 // The per-ID tables exist from construction on; they start empty.
 bool CSndWrapWin::Init() { return true; }
 

@@ -25,8 +25,6 @@ public:
     CSndWrapWin();
     ~CSndWrapWin() override;
 
-    // Unloads every sound.
-    bool DeInit() override;
     bool Init() override;
     // 0..15 from the first loaded sound's device, -1 when the device fails.
     int32_t GetVolume() override;
