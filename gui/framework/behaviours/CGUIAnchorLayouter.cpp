@@ -51,7 +51,8 @@ void CGUIAnchorLayouter::ReadFromStream() {
 }
 
 void CGUIAnchorLayouter::SetAnchors(bool top, bool bottom, bool left, bool right) {
-    anchors_ = static_cast<uint8_t>((top ? kTop : 0) | (bottom ? kBottom : 0) | (left ? kLeft : 0) | (right ? kRight : 0));
+    anchors_ = static_cast<uint8_t>((top ? kTop : 0) | (bottom ? kBottom : 0) | (left ? kLeft : 0) |
+                                    (right ? kRight : 0));
     TakeMargins();
 }
 

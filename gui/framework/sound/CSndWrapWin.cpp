@@ -83,59 +83,64 @@ void CSndWrapWin::LoadSnd(const CGUIString& fileName, const int32_t& soundId, in
     CGUIResourceFileHandler* files = CGUIResourceFileHandler::GetInstance();
     CGUIStream* stream = files ? files->Open(fileName) : nullptr;
     if (!stream) return;
-
-    uint8_t header[kWaveHeaderBytes] = {};
-    platform::WaveFormat format;
-    stream->Seek(0, CGUIStream::kFromStart);
-    const uint32_t headerRead = stream->ReadBytes(header, kWaveHeaderBytes);
-    bool failed = false;
-    if (!ReadWaveFormat(header, headerRead, format)) {
-        // Shorter than its header: nothing to play and no sample count to trust.
-        LogSoundError("CSndWrapWin::LoadSnd: Sound file '" + fileName + "' is shorter than its header.\n");
-        failed = true;
-    } else {
-        if (format.formatTag != platform::kWaveFormatPcm) {
-            LogSoundError("CSndWrapWin::LoadSnd: Invalid wave format " + CGUIString(unsigned{format.formatTag}) + ".\n");
-            failed = true;
-        }
-        if (static_cast<uint32_t>(deviceId) >= platform::waveOutGetNumDevs()) {
-            LogSoundError("CSndWrapWin::LoadSnd: Invalid device ID " + CGUIString(deviceId) + ".\n");
-            failed = true;
-        }
-    }
-    if (!failed) {
-        format.extraSize = 0;
-        handles_[soundId] = std::make_unique<platform::HWaveOut>(nullptr);
-        if (platform::waveOutOpen(handles_[soundId].get(), static_cast<uint32_t>(deviceId), &format, 0, 0,
-                                  platform::kCallbackNull) != platform::kMmNoError) {
-            LogSoundError("CSndWrapWin::LoadSnd: Could not open device.\n");
-            handles_[soundId].reset();
-            failed = true;
-        }
-    }
-    if (failed) {
+    if (!OpenDevice(*stream, fileName, soundId, deviceId)) {
         GiveBack(stream);
         return;
     }
-
     try {
-        paused_[soundId] = std::make_unique<uint8_t>(0);
-        auto sound = std::make_unique<Sound>();
-        stream->Seek(0, CGUIStream::kFromEnd);
-        const uint32_t end = stream->GetPosition();
-        sound->samples.resize(end > kWaveHeaderBytes ? end - kWaveHeaderBytes : 0);
-        stream->Seek(static_cast<int32_t>(kWaveHeaderBytes), CGUIStream::kFromStart);
-        const uint32_t read = stream->ReadBytes(sound->samples.data(), static_cast<uint32_t>(sound->samples.size()));
-        sound->samples.resize(read);
-        sound->header.data = sound->samples.empty() ? nullptr : sound->samples.data();
-        sound->header.bufferLength = read;
-        sounds_[soundId] = std::move(sound);
+        ReadSamples(*stream, soundId);
     } catch (const std::bad_alloc&) {
         GiveBack(stream);
         UnloadSnd(soundId, 1);
         throw SoundError("CSndWrapWin::LoadSnd: Could not load sound '" + fileName + "'.\n");
     }
     GiveBack(stream);
+}
+
+bool CSndWrapWin::OpenDevice(CGUIStream& stream, const CGUIString& fileName, int32_t soundId, int32_t deviceId) {
+    uint8_t header[kWaveHeaderBytes] = {};
+    stream.Seek(0, CGUIStream::kFromStart);
+    const uint32_t headerRead = stream.ReadBytes(header, kWaveHeaderBytes);
+    platform::WaveFormat format;
+    if (!ReadWaveFormat(header, headerRead, format)) {
+        // Shorter than its header: nothing to play and no sample count to trust.
+        LogSoundError("CSndWrapWin::LoadSnd: Sound file '" + fileName + "' is shorter than its header.\n");
+        return false;
+    }
+    bool valid = true;
+    if (format.formatTag != platform::kWaveFormatPcm) {
+        const auto tag = static_cast<unsigned>(format.formatTag);
+        LogSoundError("CSndWrapWin::LoadSnd: Invalid wave format " + CGUIString(tag) + ".\n");
+        valid = false;
+    }
+    if (static_cast<uint32_t>(deviceId) >= platform::waveOutGetNumDevs()) {
+        LogSoundError("CSndWrapWin::LoadSnd: Invalid device ID " + CGUIString(deviceId) + ".\n");
+        valid = false;
+    }
+    if (!valid) return false;
+    format.extraSize = 0;
+    handles_[soundId] = std::make_unique<platform::HWaveOut>(nullptr);
+    if (platform::waveOutOpen(handles_[soundId].get(), static_cast<uint32_t>(deviceId), &format, 0, 0,
+                              platform::kCallbackNull) != platform::kMmNoError) {
+        LogSoundError("CSndWrapWin::LoadSnd: Could not open device.\n");
+        handles_[soundId].reset();
+        return false;
+    }
+    return true;
+}
+
+void CSndWrapWin::ReadSamples(CGUIStream& stream, int32_t soundId) {
+    paused_[soundId] = std::make_unique<uint8_t>(0);
+    auto sound = std::make_unique<Sound>();
+    stream.Seek(0, CGUIStream::kFromEnd);
+    const uint32_t end = stream.GetPosition();
+    sound->samples.resize(end > kWaveHeaderBytes ? end - kWaveHeaderBytes : 0);
+    stream.Seek(static_cast<int32_t>(kWaveHeaderBytes), CGUIStream::kFromStart);
+    const uint32_t read = stream.ReadBytes(sound->samples.data(), static_cast<uint32_t>(sound->samples.size()));
+    sound->samples.resize(read);
+    sound->header.data = sound->samples.empty() ? nullptr : sound->samples.data();
+    sound->header.bufferLength = read;
+    sounds_[soundId] = std::move(sound);
 }
 
 void CSndWrapWin::UnloadSnd(const int32_t& soundId, const int32_t&) {
@@ -151,7 +156,9 @@ void CSndWrapWin::UnloadSnd(const int32_t& soundId, const int32_t&) {
 
 bool CSndWrapWin::Play(const int32_t& soundId, const int32_t& flags) {
     platform::WaveHeader& header = LoadedSound("Play", soundId).header;
-    const auto queued = [&header] { return (platform::LoadWaveHeaderFlags(header) & platform::kWaveHeaderInQueue) != 0; };
+    const auto queued = [&header] {
+        return (platform::LoadWaveHeaderFlags(header) & platform::kWaveHeaderInQueue) != 0;
+    };
     if (!(flags & kRestartAtOnce)) {
         if ((flags & kKeepPlaying) && queued()) return true;
         if (flags & kWaitQueued) {

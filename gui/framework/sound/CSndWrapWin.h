@@ -10,6 +10,8 @@
 #include "platform/audio/WaveHeader.h"
 #include "platform/audio/WaveOut.h"
 
+class CGUIStream;
+
 class CSndWrapWin : public CSndWrap {
 public:
     // Play flags.
@@ -47,6 +49,11 @@ private:
         std::vector<uint8_t> samples;
     };
 
+    // Checks the header and opens the ID's device for its format; false (logged) when the
+    // file cannot be played.
+    bool OpenDevice(CGUIStream& stream, const CGUIString& fileName, int32_t soundId, int32_t deviceId);
+    // The samples after the header, as many as the stream gives.
+    void ReadSamples(CGUIStream& stream, int32_t soundId);
     // The sound of a loaded ID; logs and throws "<operation>: Invalid sound ID <id>.\n".
     Sound& LoadedSound(const char* operation, int32_t soundId);
     // The lowest loaded ID, or -1.
