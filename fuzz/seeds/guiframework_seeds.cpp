@@ -1,5 +1,6 @@
 // Seeds of the GUI framework entries: resource containers from the container writer (whole
-// and damaged), and streams and properties files in both GUI stream formats.
+// and damaged), streams and properties files in both GUI stream formats, and wave files for
+// the sound wrapper.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "tests/support/writers/GlobalPropertiesWriter.h"
 #include "tests/support/writers/GuiStreamWriter.h"
 #include "tests/support/writers/ResourceContainerWriter.h"
+#include "tests/support/writers/WaveImageWriter.h"
 
 namespace {
 
@@ -68,11 +70,39 @@ void Streams(seeds::SeedFolder& out) {
     out.Add(entry, "tagged-cut", seeds::Bytes("\x01<Dialog>\n<Int>12"));
 }
 
+void Sounds(seeds::SeedFolder& out) {
+    using testsupport::WaveFormatFields;
+    using testsupport::WaveImageWriter;
+    const std::string entry = "gui_sound";
+    WaveFormatFields mono8;
+    mono8.bits = 8;
+    mono8.rate = 8000;
+    WaveFormatFields stereo16;
+    stereo16.channels = 2;
+    WaveFormatFields tag2 = mono8;
+    tag2.tag = 2;
+    WaveFormatFields lyingAlign = stereo16;
+    lyingAlign.blockAlign = 3;
+    const std::vector<uint8_t> pcm = WaveImageWriter::Pcm16({0, 1000, -1000, 32767, -32768, 5, 7, 9});
+    out.Add(entry, "mono8", WaveImageWriter::Simple(mono8, {128, 200, 56, 128}));
+    out.Add(entry, "stereo16", WaveImageWriter::Simple(stereo16, pcm));
+    out.Add(entry, "tag-2", WaveImageWriter::Simple(tag2, {1, 2}));
+    out.Add(entry, "header-only", WaveImageWriter::Simple(mono8, {}));
+    std::vector<uint8_t> cut = WaveImageWriter::Simple(mono8, {1, 2});
+    cut.resize(30);
+    out.Add(entry, "cut-30", cut);
+    out.Add(entry, "block-align-lies", WaveImageWriter::Simple(lyingAlign, pcm));
+    // Another chunk before the samples: the loader takes the canonical layout only.
+    out.Add(entry, "list-before-data",
+            WaveImageWriter().Fmt(stereo16).Chunk("LIST", {'I', 'N', 'F', 'O'}).Data(pcm).Image());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     seeds::SeedFolder out(argc, argv);
     Containers(out);
     Streams(out);
+    Sounds(out);
     return out.Finish();
 }

@@ -10,6 +10,8 @@
 #include "gui/framework/CGUICompositeObject.h"
 #include "gui/framework/CGUILayouter.h"
 #include "gui/framework/CGUIStreamReader.h"
+#include "gui/framework/behaviours/CGUIAnchorLayouter.h"
+#include "gui/framework/behaviours/CGUIHotkeysBehaviour.h"
 
 namespace {
 
@@ -96,9 +98,26 @@ CGUIObject* CGUIFactory::LoadControl(int32_t controlId) {
     return control.release();
 }
 
-// The framework's layouter and behaviour (ID -1) come with their classes.
-CGUILayouter* CGUIFactory::LoadLayouter(int32_t) { return nullptr; }
-CGUIAttachedBehaviour* CGUIFactory::LoadBehaviour(int32_t) { return nullptr; }
+namespace {
+// The framework's own layouter and behaviour.
+constexpr int32_t kAnchorLayouterId = -1;
+constexpr int32_t kHotkeysBehaviourId = -1;
+
+template <typename T>
+T* MadeAndRead() {
+    auto made = std::make_unique<T>();
+    made->ReadFromStream();
+    return made.release();
+}
+}  // namespace
+
+CGUILayouter* CGUIFactory::LoadLayouter(int32_t layouterId) {
+    return layouterId == kAnchorLayouterId ? MadeAndRead<CGUIAnchorLayouter>() : nullptr;
+}
+
+CGUIAttachedBehaviour* CGUIFactory::LoadBehaviour(int32_t behaviourId) {
+    return behaviourId == kHotkeysBehaviourId ? MadeAndRead<CGUIHotkeysBehaviour>() : nullptr;
+}
 CGUICommand* CGUIFactory::LoadCommand(int32_t) { return nullptr; }
 
 CGUIObject* CGUIFactory::LoadDialogFromStream() {

@@ -28,5 +28,10 @@ const char* CSndWrap::GetSoundFile(int32_t soundId) const {
     return sounds_[soundId]->c_str();
 }
 
+bool CSndWrap::DeInit() {
+    for (int32_t id = 0; id < kSoundCount; ++id) UnloadSnd(id, 1);
+    return true;
+}
+
 void CSndWrap::LoadSnd(const CGUIString&, const int32_t&, int32_t) {}
 void CSndWrap::UnloadSnd(const int32_t&, const int32_t&) {}

@@ -24,7 +24,8 @@ public:
     // The registered file name, or null.
     const char* GetSoundFile(int32_t soundId) const;
 
-    virtual bool DeInit() = 0;
+    // Unloads every sound ID.
+    virtual bool DeInit();
     virtual bool Init() = 0;
     virtual int32_t GetVolume() = 0;
     virtual bool PauseSnd(const int32_t& soundId) = 0;

@@ -358,6 +358,14 @@ void CatchUpWaveOut() {
     CatchUpLocked(s);
 }
 
+std::vector<uint32_t> WaveOutOpenVolumes() {
+    WaveOutState& s = S();
+    std::lock_guard lock(s.mutex);
+    std::vector<uint32_t> volumes;
+    for (const auto& [key, h] : s.handles) volumes.push_back(h->volume);
+    return volumes;
+}
+
 void ResetWaveOut() {
     WaveOutState& s = S();
     std::lock_guard lock(s.mutex);

@@ -4,6 +4,7 @@
 // platform clock, so tests drive playback with the virtual clock.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/audio/Forward.h"
 
@@ -73,6 +74,9 @@ std::unique_ptr<AudioSink> SetAudioSink(std::unique_ptr<AudioSink> sink);
 // Mixes up to the clock's present on the calling thread, as the mixer thread would once it
 // noticed the clock move: tests call it after advancing a virtual clock.
 void CatchUpWaveOut();
+// The volume word of every open handle, in no particular order: how many are open and
+// what their owners set.
+[[nodiscard]] std::vector<uint32_t> WaveOutOpenVolumes();
 // Closes every open handle (its headers marked done) and restores the default device
 // count, pacing and sink: for a clean state between tests and at shutdown.
 void ResetWaveOut();

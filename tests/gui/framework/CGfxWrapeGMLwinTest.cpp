@@ -9,6 +9,8 @@
 #include "foundation/strings/CGUIString.h"
 #include "platform/display/WindowSurface.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/kit/KitBitmap.h"
+#include "platform/kit/KitTarget.h"
 #include "tests/gui/framework/GfxWrapFixture.h"
 #include "tests/support/gui/ErrorCapture.h"
 #include "tests/support/gui/framework/HeadlessGfxWrap.h"

@@ -12,11 +12,6 @@ RecordingSndWrap* RecordingSndWrap::CreateInstance() {
     return Install(std::move(wrapper)) ? raw : nullptr;
 }
 
-bool RecordingSndWrap::DeInit() {
-    for (int32_t id = 0; id < kSoundCount; ++id) UnloadSnd(id, 1);
-    return true;
-}
-
 bool RecordingSndWrap::Play(const int32_t& soundId, const int32_t& flags) {
     calls_.push_back("Play " + std::to_string(soundId) + " " + std::to_string(flags));
     return true;

@@ -15,7 +15,6 @@ public:
 
     const std::vector<std::string>& Calls() const { return calls_; }
 
-    bool DeInit() override;
     bool Init() override { return true; }
     int32_t GetVolume() override { return 0; }
     bool PauseSnd(const int32_t&) override { return true; }
