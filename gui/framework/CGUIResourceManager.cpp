@@ -40,9 +40,37 @@ void CheckListVersion(const char* function, int32_t version) {
                         ".\n");
 }
 
-void LogSkippedEntry(const char* function, const char* kind, int64_t id) {
+// True for an ID of the table; any other is logged as skipped.
+bool IsTableEntry(const char* function, const char* kind, int64_t id, int32_t first, int32_t last) {
+    if (id >= first && id <= last) return true;
     static_cast<void>(ResourceError(CGUIString("CGUIResourceManager::") + function + ": Skipped the entry of " + kind +
                                     " ID " + IdText(id) + ", which lies outside the table.\n"));
+    return false;
+}
+
+// The header of the font and sound lists: tag, version, first ID, count; the IDs to read
+// as [first, end).
+struct CountedRange {
+    int64_t first;
+    int64_t end;
+};
+CountedRange ReadCountedHeader(const char* function, int32_t most) {
+    CGUIStreamReader& reader = ListReader();
+    reader.ReadComment();
+    CheckListVersion(function, reader.ReadInt());
+    const int64_t first = reader.ReadInt();
+    return {first, first + EntryCount(reader.ReadInt(), most)};
+}
+
+// One use less; the last use of a resource that is not kept loaded unloads it.
+template <typename Entry, typename Unload>
+void GiveBackUse(Entry& entry, Unload unload) {
+    if (entry.uses == 1 && !entry.keepLoaded) {
+        unload();
+        entry.uses = 0;
+    } else if (entry.uses > 0) {
+        --entry.uses;
+    }
 }
 
 constexpr char kImageList[] = "RegisterImageResourcesFromFile";
@@ -140,10 +168,7 @@ void CGUIResourceManager::ReadImageList() {
         const int32_t attribute = reader.ReadInt();
         (void)reader.ReadString();
         reader.ReadComment();
-        if (id < kFirstImageID || id > kLastImageID) {
-            LogSkippedEntry(kImageList, "image", id);
-            continue;
-        }
+        if (!IsTableEntry(kImageList, "image", id, kFirstImageID, kLastImageID)) continue;
         ImageEntry& entry = Image(static_cast<int32_t>(id));
         entry.path = path;
         entry.keepLoaded = keepLoaded;
@@ -155,21 +180,15 @@ void CGUIResourceManager::ReadImageList() {
 
 void CGUIResourceManager::ReadFontList() {
     CGUIStreamReader& reader = ListReader();
-    reader.ReadComment();
-    CheckListVersion(kFontList, reader.ReadInt());
-    const int64_t first = reader.ReadInt();
-    const int32_t count = EntryCount(reader.ReadInt(), kMostFontEntries);
-    for (int64_t id = first; id < first + count; ++id) {
+    const CountedRange range = ReadCountedHeader(kFontList, kMostFontEntries);
+    for (int64_t id = range.first; id < range.end; ++id) {
         reader.ReadComment();
         const CGUIString path = reader.ReadString();
         const int32_t size = reader.ReadInt();
         const int32_t style = reader.ReadInt();
         (void)reader.ReadString();
         reader.ReadComment();
-        if (id < kFirstFontID || id > kLastFontID) {
-            LogSkippedEntry(kFontList, "font", id);
-            continue;
-        }
+        if (!IsTableEntry(kFontList, "font", id, kFirstFontID, kLastFontID)) continue;
         const auto fontId = static_cast<int32_t>(id);
         if (path.IsEmpty()) {
             if (fontId == 0) continue;
@@ -185,20 +204,14 @@ void CGUIResourceManager::ReadFontList() {
 
 void CGUIResourceManager::ReadSoundList() {
     CGUIStreamReader& reader = ListReader();
-    reader.ReadComment();
-    CheckListVersion(kSoundList, reader.ReadInt());
-    const int64_t first = reader.ReadInt();
-    const int32_t count = EntryCount(reader.ReadInt(), kMostSoundEntries);
-    for (int64_t id = first; id < first + count; ++id) {
+    const CountedRange range = ReadCountedHeader(kSoundList, kMostSoundEntries);
+    for (int64_t id = range.first; id < range.end; ++id) {
         reader.ReadComment();
         const CGUIString path = reader.ReadString();
         const bool keepLoaded = reader.ReadBool();
         (void)reader.ReadString();
         reader.ReadComment();
-        if (id < kFirstSoundID || id > kLastSoundID) {
-            LogSkippedEntry(kSoundList, "sound", id);
-            continue;
-        }
+        if (!IsTableEntry(kSoundList, "sound", id, kFirstSoundID, kLastSoundID)) continue;
         const auto soundId = static_cast<int32_t>(id);
         SoundEntry& entry = sounds_[Index(soundId, kFirstSoundID)];
         entry.path = path;
@@ -229,13 +242,9 @@ void CGUIResourceManager::FreeImageResource(const int32_t& imageId) {
     if (!IsImageID(imageId)) {
         throw ResourceError("CGUIResourceManager::FreeImageResource: Invalid image ID " + IdText(imageId) + ".\n");
     }
-    ImageEntry& entry = Image(imageId);
-    if (entry.uses == 1 && !entry.keepLoaded) {
+    GiveBackUse(Image(imageId), [&] {
         if (CGfxWrap* gfx = CGfxWrap::GetInstance()) gfx->UnloadImg(imageId);
-        entry.uses = 0;
-    } else if (entry.uses > 0) {
-        --entry.uses;
-    }
+    });
 }
 
 int32_t CGUIResourceManager::RequestFontResource(const int32_t& fontId) {
@@ -255,13 +264,9 @@ void CGUIResourceManager::FreeFontResource(const int32_t& fontId) {
     if (fontId < kFirstFontID || fontId > kLastFontID) {
         throw ResourceError("CGUIResourceManager::FreeFontResource: Invalid font ID.\n");
     }
-    FontEntry& entry = fonts_[Index(fontId, kFirstFontID)];
-    if (entry.uses == 1 && !entry.keepLoaded) {
+    GiveBackUse(fonts_[Index(fontId, kFirstFontID)], [&] {
         if (CGfxWrap* gfx = CGfxWrap::GetInstance()) gfx->UnloadFont(fontId);
-        entry.uses = 0;
-    } else if (entry.uses > 0) {
-        --entry.uses;
-    }
+    });
 }
 
 int32_t CGUIResourceManager::RequestSoundResource(const int32_t& soundId) {
@@ -281,13 +286,9 @@ void CGUIResourceManager::FreeSoundResource(const int32_t& soundId) {
     if (soundId < kFirstSoundID || soundId > kLastSoundID) {
         throw ResourceError("CGUIResourceManager::FreeSoundResource: Invalid sound ID " + IdText(soundId) + ".\n");
     }
-    SoundEntry& entry = sounds_[Index(soundId, kFirstSoundID)];
-    if (entry.uses == 1 && !entry.keepLoaded) {
+    GiveBackUse(sounds_[Index(soundId, kFirstSoundID)], [&] {
         if (CSndWrap* sound = CSndWrap::GetInstance()) sound->UnloadSnd(soundId, 1);
-        entry.uses = 0;
-    } else if (entry.uses > 0) {
-        --entry.uses;
-    }
+    });
 }
 
 void CGUIResourceManager::SetImageFile(const CGUIString& path, const int32_t& imageId, bool keepLoaded) {

@@ -68,6 +68,20 @@ int32_t RoundUpToPixel(int32_t value) {
     return static_cast<int32_t>((static_cast<uint32_t>(value) + 0xFFFFu) & 0xFFFF0000u);
 }
 
+// Where text of the given extent starts along one axis: at the start, centred or at the end
+// of the area after the owner's origin and the offset, moved by the wrapper's correction,
+// rounded up to a whole pixel and shifted.
+int32_t AlignedStart(int32_t origin, int32_t offset, int32_t alignment, int32_t area, int32_t extent,
+                     int32_t correction, int32_t shift) {
+    int32_t start = FixAdd(origin, offset);
+    if (alignment == CGUIText::kCentred) {
+        start = FixAdd(start, FixDiv(area, kTextTwo) - FixDiv(extent, kTextTwo));
+    } else if (alignment != CGUIText::kLeft) {
+        start = FixAdd(start, area - extent);
+    }
+    return FixAdd(RoundUpToPixel(FixAdd(start, correction)), shift);
+}
+
 std::vector<std::string> SplitParagraphs(const std::string& text) {
     std::vector<std::string> paragraphs;
     size_t start = 0;
@@ -445,29 +459,17 @@ void CGUIText::GetTextExtent(int32_t& width, int32_t& height) {
 }
 
 int32_t CGUIText::GetStartX(const CGUIString& line) {
-    const int32_t width = Measure(line.GetUtf8());
-    int32_t x = FixAdd(owner_ ? owner_->GetAbsXPos() : 0, xOffset_);
-    if (horizontalAlignment_ == kCentred) {
-        x = FixAdd(x, FixDiv(textWidth_, kTextTwo) - FixDiv(width, kTextTwo));
-    } else if (horizontalAlignment_ != kLeft) {
-        x = FixAdd(x, textWidth_ - width);
-    }
-    x = FixAdd(x, TextGfx().GetHorizontalTextOffset(horizontalAlignment_));
-    return FixAdd(RoundUpToPixel(x), extraShiftX_);
+    return AlignedStart(owner_ ? owner_->GetAbsXPos() : 0, xOffset_, horizontalAlignment_, textWidth_,
+                        Measure(line.GetUtf8()), TextGfx().GetHorizontalTextOffset(horizontalAlignment_),
+                        extraShiftX_);
 }
 
 int32_t CGUIText::GetStartY() {
     int32_t width = 0;
     int32_t height = 0;
     GetTextExtent(width, height);
-    int32_t y = FixAdd(owner_ ? owner_->GetAbsoluteY() : 0, yOffset_);
-    if (verticalAlignment_ == kCentred) {
-        y = FixAdd(y, FixDiv(textHeight_, kTextTwo) - FixDiv(height, kTextTwo));
-    } else if (verticalAlignment_ != kTop) {
-        y = FixAdd(y, textHeight_ - height);
-    }
-    y = FixAdd(y, TextGfx().GetVerticalTextOffset(verticalAlignment_));
-    return FixAdd(RoundUpToPixel(y), extraShiftY_);
+    return AlignedStart(owner_ ? owner_->GetAbsoluteY() : 0, yOffset_, verticalAlignment_, textHeight_, height,
+                        TextGfx().GetVerticalTextOffset(verticalAlignment_), extraShiftY_);
 }
 
 void CGUIText::ApplyStateColor() {
