@@ -1,5 +1,6 @@
 // Seeds of the GUI framework entries: resource containers from the container writer (whole
 // and damaged), and streams and properties files in both GUI stream formats.
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -99,6 +100,9 @@ void LanguagesAndLists(seeds::SeedFolder& out) {
         out.Add(entry, kind + "-images-last",
                 WithMode(mode(1, false), ResourceListWriter(ResourceListKind::Images, format)
                                              .SetFirstID(1702).Image("a.png").Image("b.png").Image("c.png").Build()));
+        out.Add(entry, kind + "-images-every-id",
+                WithMode(mode(1, false), ResourceListWriter(ResourceListKind::Images, format)
+                                             .SetFirstID(INT32_MIN).SetLastID(INT32_MAX).Image("a.png").Build()));
         ResourceListWriter fonts(ResourceListKind::Fonts, format);
         fonts.SetFirstID(-1).Font("small.ttf", 10, 1).Font("", 0).Font("big.ttf", 20).SetCount(40);
         out.Add(entry, kind + "-fonts", WithMode(mode(2, true), fonts.Build()));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 #include <vector>
 
@@ -168,6 +170,15 @@ TEST_P(ResourceListFormatTest, CountsBeyondTheTableReadNoMoreEntries) {
     Register(sounds, ResourceListKind::Sounds, format);
     EXPECT_EQ(Resources().GetSoundPath(2), CGUIString("s2"));
     EXPECT_TRUE(errors.Errors().empty());
+
+    // A range over every ID ends where the file ends.
+    WriteDisk("all.res", ResourceListWriter(ResourceListKind::Images, format)
+                             .SetFirstID(INT32_MIN)
+                             .SetLastID(INT32_MAX)
+                             .Image("a.png")
+                             .Build());
+    const std::string text = ThrownText([] { Resources().RegisterImageResourcesFromFile(CGUIString("all.res")); });
+    EXPECT_NE(text.find("Could not stream GUIImages.\n"), std::string::npos) << text;
 }
 
 TEST_P(ResourceListFormatTest, ListsOfAnotherVersionAreRefused) {
