@@ -205,6 +205,18 @@ TEST_F(TextTest, AlignmentPlacesTheLinesInTheArea) {
     }
 }
 
+TEST_F(TextTest, LinesFollowEachOtherByTheLineHeight) {
+    auto* owner = new CGUIObject(Px(10), Px(20), Px(100), Px(100), root.get(), 0);
+    CGUIText text(owner, CGUIString("ab\nc"), 0, 0, false);
+    text.SetAlignment(CGUIText::kBottom, CGUIText::kRight);
+    gfx->ClearCalls();
+    text.Draw();
+    const int top = 20 + 100 - 2 * lineHeight;
+    EXPECT_EQ(gfx->CallsStartingWith("Text"),
+              (Lines{"Text " + std::to_string(110 - 2 * cell) + "," + std::to_string(top) + " \"ab\"",
+                     "Text " + std::to_string(110 - cell) + "," + std::to_string(top + lineHeight) + " \"c\""}));
+}
+
 class TextStreamTest : public TextTest, public ::testing::WithParamInterface<GuiStreamFormat> {
 protected:
     void SetUp() override {
