@@ -73,9 +73,9 @@ void GiveBackUse(Entry& entry, Unload unload) {
     }
 }
 
-constexpr char kImageList[] = "RegisterImageResourcesFromFile";
-constexpr char kFontList[] = "RegisterFontResourcesFromFile";
-constexpr char kSoundList[] = "RegisterSoundResourcesFromFile";
+constexpr char kImageListName[] = "RegisterImageResourcesFromFile";
+constexpr char kFontListName[] = "RegisterFontResourcesFromFile";
+constexpr char kSoundListName[] = "RegisterSoundResourcesFromFile";
 
 }  // namespace
 
@@ -97,21 +97,21 @@ void CGUIResourceManager::DeleteInstance() { g_resourceManager.reset(); }
 CGUIResourceManager::~CGUIResourceManager() = default;
 
 bool CGUIResourceManager::RegisterImageResourcesFromFile(const CGUIString& fileName) {
-    static const ListKind kind{kImageList, CGUIStreamingException::kImageList,
+    static const ListKind kind{kImageListName, CGUIStreamingException::kImageList,
                                "CGUIResourceManager::RegisterImageResourcesFromFile: Some error occured.",
                                &CGUIResourceManager::ReadImageList};
     return RegisterList(fileName, kind);
 }
 
 bool CGUIResourceManager::RegisterFontResourcesFromFile(const CGUIString& fileName) {
-    static const ListKind kind{kFontList, CGUIStreamingException::kFontList,
+    static const ListKind kind{kFontListName, CGUIStreamingException::kFontList,
                                "CGUIResourceManager::RegisterFontResourcesFromFile: Could not read font resources.",
                                &CGUIResourceManager::ReadFontList};
     return RegisterList(fileName, kind);
 }
 
 bool CGUIResourceManager::RegisterSoundResourcesFromFile(const CGUIString& fileName) {
-    static const ListKind kind{kSoundList, CGUIStreamingException::kSoundList,
+    static const ListKind kind{kSoundListName, CGUIStreamingException::kSoundList,
                                "CGUIResourceManager::RegisterSoundResourcesFromFile: Could not read sound resources.",
                                &CGUIResourceManager::ReadSoundList};
     return RegisterList(fileName, kind);
@@ -156,7 +156,7 @@ bool CGUIResourceManager::RegisterList(const CGUIString& fileName, const ListKin
 void CGUIResourceManager::ReadImageList() {
     CGUIStreamReader& reader = ListReader();
     reader.ReadComment();
-    CheckListVersion(kImageList, reader.ReadInt());
+    CheckListVersion(kImageListName, reader.ReadInt());
     const int64_t first = reader.ReadInt();
     const int64_t last = reader.ReadInt();
     (void)reader.ReadInt();
@@ -168,7 +168,7 @@ void CGUIResourceManager::ReadImageList() {
         const int32_t attribute = reader.ReadInt();
         (void)reader.ReadString();
         reader.ReadComment();
-        if (!IsTableEntry(kImageList, "image", id, kFirstImageID, kLastImageID)) continue;
+        if (!IsTableEntry(kImageListName, "image", id, kFirstImageID, kLastImageID)) continue;
         ImageEntry& entry = Image(static_cast<int32_t>(id));
         entry.path = path;
         entry.keepLoaded = keepLoaded;
@@ -180,7 +180,7 @@ void CGUIResourceManager::ReadImageList() {
 
 void CGUIResourceManager::ReadFontList() {
     CGUIStreamReader& reader = ListReader();
-    const CountedRange range = ReadCountedHeader(kFontList, kMostFontEntries);
+    const CountedRange range = ReadCountedHeader(kFontListName, kMostFontEntries);
     for (int64_t id = range.first; id < range.end; ++id) {
         reader.ReadComment();
         const CGUIString path = reader.ReadString();
@@ -188,7 +188,7 @@ void CGUIResourceManager::ReadFontList() {
         const int32_t style = reader.ReadInt();
         (void)reader.ReadString();
         reader.ReadComment();
-        if (!IsTableEntry(kFontList, "font", id, kFirstFontID, kLastFontID)) continue;
+        if (!IsTableEntry(kFontListName, "font", id, kFirstFontID, kLastFontID)) continue;
         const auto fontId = static_cast<int32_t>(id);
         if (path.IsEmpty()) {
             if (fontId == 0) continue;
@@ -204,14 +204,14 @@ void CGUIResourceManager::ReadFontList() {
 
 void CGUIResourceManager::ReadSoundList() {
     CGUIStreamReader& reader = ListReader();
-    const CountedRange range = ReadCountedHeader(kSoundList, kMostSoundEntries);
+    const CountedRange range = ReadCountedHeader(kSoundListName, kMostSoundEntries);
     for (int64_t id = range.first; id < range.end; ++id) {
         reader.ReadComment();
         const CGUIString path = reader.ReadString();
         const bool keepLoaded = reader.ReadBool();
         (void)reader.ReadString();
         reader.ReadComment();
-        if (!IsTableEntry(kSoundList, "sound", id, kFirstSoundID, kLastSoundID)) continue;
+        if (!IsTableEntry(kSoundListName, "sound", id, kFirstSoundID, kLastSoundID)) continue;
         const auto soundId = static_cast<int32_t>(id);
         SoundEntry& entry = sounds_[Index(soundId, kFirstSoundID)];
         entry.path = path;

@@ -18,7 +18,7 @@ namespace {
 using testsupport::GuiStreamFormat;
 using testsupport::GuiStreamWriter;
 using testsupport::LanguageFileWriter;
-using Lines = std::vector<std::string>;
+using TextLines = std::vector<std::string>;
 
 class TextTest : public RootTest {
 protected:
@@ -39,8 +39,8 @@ protected:
         return std::make_unique<CGUIText>(Owner(chars, lines), CGUIString(utf8.c_str(), 0, CGUIString::kUtf8), 0, 0,
                                           singleLine);
     }
-    static Lines LinesOf(const CGUIText& text) {
-        Lines lines;
+    static TextLines LinesOf(const CGUIText& text) {
+        TextLines lines;
         for (auto* node = text.GetLines().GetFirst(); node; node = node->next) lines.emplace_back(node->element.GetUtf8());
         return lines;
     }
@@ -51,20 +51,20 @@ protected:
 
 TEST_F(TextTest, WrapsAtSpacesAndEndsTheLastLineThatFitsWithDots) {
     auto text = Literal("aaaa bbbb cccc dddd eeee", 10, 2.5);
-    EXPECT_EQ(LinesOf(*text), (Lines{"aaaa bbbb ", "cccc dd..."}));
+    EXPECT_EQ(LinesOf(*text), (TextLines{"aaaa bbbb ", "cccc dd..."}));
     EXPECT_TRUE(text->IsTruncated());
 
     text = Literal("aaaa bbbb", 10, 2.5);
-    EXPECT_EQ(LinesOf(*text), (Lines{"aaaa bbbb"}));
+    EXPECT_EQ(LinesOf(*text), (TextLines{"aaaa bbbb"}));
     EXPECT_FALSE(text->IsTruncated());
 }
 
 TEST_F(TextTest, ASingleLineTooWideEndsInDotsAtTheWidestPrefixThatFits) {
     auto text = Literal("abcdefghijklmnop", 10, 1, true);
-    EXPECT_EQ(LinesOf(*text), (Lines{"abcdefg..."}));
+    EXPECT_EQ(LinesOf(*text), (TextLines{"abcdefg..."}));
     EXPECT_TRUE(text->IsTruncated());
     text = Literal("ab\\-cd-\\-ef", 10, 1, true);
-    EXPECT_EQ(LinesOf(*text), (Lines{"abcd-ef"}));
+    EXPECT_EQ(LinesOf(*text), (TextLines{"abcd-ef"}));
     EXPECT_FALSE(text->IsTruncated());
 }
 
@@ -72,7 +72,7 @@ TEST_F(TextTest, HyphenMarksAndLongWordsBreakLines) {
     const struct {
         const char* text;
         double chars;
-        Lines lines;
+        TextLines lines;
     } cases[] = {
         {"Wasser\\-fall", 7, {"Wasser-", "fall"}},  // a soft hyphen shows where it breaks
         {"Wasser\\-fall", 10, {"Wasserfall"}},      // and vanishes where the word fits
@@ -92,7 +92,7 @@ TEST_F(TextTest, HyphenMarksAndLongWordsBreakLines) {
 
 TEST_F(TextTest, AnAreaUnderTwoLinesShowsTheFirstParagraphOnly) {
     auto text = Literal("first\nsecond", 10, 1.5);
-    EXPECT_EQ(LinesOf(*text), (Lines{"first"}));
+    EXPECT_EQ(LinesOf(*text), (TextLines{"first"}));
     EXPECT_TRUE(text->IsTruncated());
 }
 
@@ -101,7 +101,7 @@ TEST_F(TextTest, ALineHeightOfZeroCountsAsOnePixel) {
     auto text = Literal("a b c d e f g h", 1, 0);
     text->SetTextHeight(Px(4));
     EXPECT_EQ(text->GetLineHeight(), Px(1));
-    EXPECT_EQ(LinesOf(*text), (Lines{"a ", "b ", "c ", "..."}));
+    EXPECT_EQ(LinesOf(*text), (TextLines{"a ", "b ", "c ", "..."}));
     EXPECT_TRUE(text->IsTruncated());
 }
 
@@ -111,9 +111,9 @@ TEST_F(TextTest, AreaSettersClampAndReanalyseOnChange) {
     EXPECT_EQ(text->GetTextWidth(), 0);
     text->SetTextHeight(-1);
     EXPECT_EQ(text->GetTextHeight(), 0);
-    EXPECT_EQ(LinesOf(*text), (Lines{"..."}));
+    EXPECT_EQ(LinesOf(*text), (TextLines{"..."}));
     text->SetTextWidth(Px(3 * cell));
-    EXPECT_EQ(LinesOf(*text), (Lines{"abc"}));
+    EXPECT_EQ(LinesOf(*text), (TextLines{"abc"}));
 }
 
 TEST_F(TextTest, TextIdZeroDrawsNothingAndTheStateChoosesTheColour) {
@@ -159,12 +159,12 @@ TEST_F(TextTest, LocalisedTextsFollowLanguageChangesLiteralOnesDoNot) {
     CGUIText copy(localised);
     LoadLanguage(LanguageFileWriter().Line("Hallo"));
     EXPECT_STREQ(localised.GetTextString().GetUtf8(), "Hallo");
-    EXPECT_EQ(LinesOf(copy), (Lines{"Hallo"}));
+    EXPECT_EQ(LinesOf(copy), (TextLines{"Hallo"}));
     EXPECT_STREQ(literal.GetTextString().GetUtf8(), "fixed");
     EXPECT_FALSE(literal.HasTextID());
     literal.SetTextID(1);
     LoadLanguage(LanguageFileWriter().Line("Bonjour"));
-    EXPECT_EQ(LinesOf(literal), (Lines{"Bonjour"}));
+    EXPECT_EQ(LinesOf(literal), (TextLines{"Bonjour"}));
     EXPECT_EQ(literal.GetTextID(), 1);
 }
 
@@ -177,7 +177,7 @@ TEST_F(TextTest, IdsOutsideTheTableAreRefused) {
     EXPECT_EQ(text.GetTextID(), 1);
 }
 
-// Lines are placed by the alignment formulas, rounded up to whole pixels, plus the extra
+// TextLines are placed by the alignment formulas, rounded up to whole pixels, plus the extra
 // shift.
 TEST_F(TextTest, AlignmentPlacesTheLinesInTheArea) {
     auto* owner = new CGUIObject(Px(10), Px(20), Px(101), Px(51), root.get(), 0);
@@ -201,7 +201,7 @@ TEST_F(TextTest, AlignmentPlacesTheLinesInTheArea) {
         text.Draw();
         const std::string expected = "Text " + std::to_string(static_cast<int>(c.x) + 2) + "," +
                                      std::to_string(static_cast<int>(c.y) + 3) + " \"abc\"";
-        EXPECT_EQ(gfx->CallsStartingWith("Text"), Lines{expected}) << c.vertical << "," << c.horizontal;
+        EXPECT_EQ(gfx->CallsStartingWith("Text"), TextLines{expected}) << c.vertical << "," << c.horizontal;
     }
 }
 
@@ -213,7 +213,7 @@ TEST_F(TextTest, LinesFollowEachOtherByTheLineHeight) {
     text.Draw();
     const int top = 20 + 100 - 2 * lineHeight;
     EXPECT_EQ(gfx->CallsStartingWith("Text"),
-              (Lines{"Text " + std::to_string(110 - 2 * cell) + "," + std::to_string(top) + " \"ab\"",
+              (TextLines{"Text " + std::to_string(110 - 2 * cell) + "," + std::to_string(top) + " \"ab\"",
                      "Text " + std::to_string(110 - cell) + "," + std::to_string(top + lineHeight) + " \"c\""}));
 }
 
@@ -274,7 +274,7 @@ TEST_P(TextStreamTest, ATemplateGivesColoursAndFontTheDialogStreamTheRest) {
     EXPECT_EQ(text.GetXOffset(), Px(4));
     EXPECT_EQ(text.GetYOffset(), 0x28000);
     EXPECT_EQ(text.GetTextWidth(), Px(100));
-    EXPECT_EQ(LinesOf(text), (Lines{"Guten Tag"}));
+    EXPECT_EQ(LinesOf(text), (TextLines{"Guten Tag"}));
 
     desc.templatePath = testsupport::kGuiNoTemplate;
     desc.style.colours = {7, 7, 7, 7};
@@ -282,7 +282,7 @@ TEST_P(TextStreamTest, ATemplateGivesColoursAndFontTheDialogStreamTheRest) {
     desc.literal = "Literal";
     EXPECT_EQ(Read(desc, text), "");
     EXPECT_EQ(text.GetTextID(), -1);
-    EXPECT_EQ(LinesOf(text), (Lines{"Literal"}));
+    EXPECT_EQ(LinesOf(text), (TextLines{"Literal"}));
     text.GetTextColors(colours[0], colours[1], colours[2], colours[3]);
     EXPECT_EQ(colours[1], 7u);
 }
