@@ -20,7 +20,7 @@ constexpr size_t kTextLength = 1000;
 constexpr int32_t Px(int32_t pixels) { return pixels << 16; }
 
 std::string SampleText() {
-    static const char* const kWords[] = {"Route", "Ziel\\-f\xC3\xBChrung", "an", "der", "n\xC3\xA4" "chsten",
+    static const char* const kWords[] = {"Route", "Ziel\\-f\303\274hrung", "an", "der", "n\303\244chsten",
                                          "Kreuzung", "rechts", "Nord-\\-Ost", "abbiegen", "dann"};
     std::string text;
     for (size_t i = 0; text.size() < kTextLength; ++i) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/errors/CGUIException.h"
 #include "foundation/localisation/CGUILocalisationHandler.h"
 #include "gui/framework/CGUI.h"
 #include "gui/framework/CGUIBinaryStreamReader.h"
