@@ -30,6 +30,10 @@ public:
     // Replaces the table by one the language file loader has filled; does not notify.
     void InstallTexts(std::unique_ptr<TextTable> table);
     bool HasTexts() const { return texts_ != nullptr; }
+    // Replaces the table by the texts of a language file and notifies the observers; a
+    // file that does not open logs, throws CGUIException and leaves no table. Defined by
+    // the GUI framework, which opens the file through its resource file handler.
+    void LoadTexts(const CGUIString& fileName);
 
     // The text of an id from 0 to 1046, valid until the table is replaced or freed. Logs
     // and throws CGUIException when no texts are loaded or the id is out of range.

@@ -1,6 +1,7 @@
 // Seeds of the GUI framework entries: resource containers from the container writer (whole
-// and damaged), streams and properties files in both GUI stream formats, and wave files for
-// the sound wrapper.
+// and damaged), streams and properties files in both GUI stream formats, wave files for the
+// sound wrapper, language files and resource lists.
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,8 +9,10 @@
 #include "fuzz/seeds/SeedFolder.h"
 #include "tests/support/writers/GlobalPropertiesWriter.h"
 #include "tests/support/writers/GuiStreamWriter.h"
+#include "tests/support/writers/LanguageFileWriter.h"
 #include "tests/support/writers/ResourceContainerWriter.h"
 #include "tests/support/writers/WaveImageWriter.h"
+#include "tests/support/writers/ResourceListWriter.h"
 
 namespace {
 
@@ -97,6 +100,52 @@ void Sounds(seeds::SeedFolder& out) {
             WaveImageWriter().Fmt(stereo16).Chunk("LIST", {'I', 'N', 'F', 'O'}).Data(pcm).Image());
 }
 
+// Mode byte: bits 0-1 the file (0 language, 1 images, 2 fonts, 3 sounds), bit 2 tagged
+// text, bit 3 preloading.
+void LanguagesAndLists(seeds::SeedFolder& out) {
+    using testsupport::LanguageFileWriter;
+    using testsupport::LanguageLineEnd;
+    using testsupport::ResourceListKind;
+    using testsupport::ResourceListWriter;
+    const std::string entry = "gui_language_lists";
+    out.Add(entry, "language-crlf", WithMode(0, LanguageFileWriter().NumberedLines("Text ", 10).Build()));
+    out.Add(entry, "language-lf-no-mark",
+            WithMode(0, LanguageFileWriter().SetByteOrderMark(false).SetLineEnd(LanguageLineEnd::Lf)
+                            .Line("a\nb").Line("").Line("Gr\xC3\xBC\xC3\x9F" "e").SetLastLineEnded(false).Build()));
+    out.Add(entry, "language-1100", WithMode(0, LanguageFileWriter().NumberedLines("L", 1100).Build()));
+    for (const char* tiny : {"", "a", "ab", "abc"}) {
+        out.Add(entry, "language-" + std::to_string(std::string(tiny).size()) + "-bytes", WithMode(0, seeds::Bytes(tiny)));
+    }
+    const GuiStreamFormat formats[] = {GuiStreamFormat::Binary, GuiStreamFormat::TaggedText};
+    for (uint8_t tagged = 0; tagged < 2; ++tagged) {
+        const std::string kind = tagged ? "tagged" : "binary";
+        const GuiStreamFormat format = formats[tagged];
+        const auto mode = [tagged](uint8_t list, bool preload) {
+            return static_cast<uint8_t>(list | (tagged ? 4 : 0) | (preload ? 8 : 0));
+        };
+        ResourceListWriter images(ResourceListKind::Images, format);
+        images.SetFirstID(-48).Image("edge.png", true, 3).Image("first.png").Image("");
+        out.Add(entry, kind + "-images", WithMode(mode(1, true), images.Build()));
+        out.Add(entry, kind + "-images-last",
+                WithMode(mode(1, false), ResourceListWriter(ResourceListKind::Images, format)
+                                             .SetFirstID(1702).Image("a.png").Image("b.png").Image("c.png").Build()));
+        out.Add(entry, kind + "-images-every-id",
+                WithMode(mode(1, false), ResourceListWriter(ResourceListKind::Images, format)
+                                             .SetFirstID(INT32_MIN).SetLastID(INT32_MAX).Image("a.png").Build()));
+        ResourceListWriter fonts(ResourceListKind::Fonts, format);
+        fonts.SetFirstID(-1).Font("small.ttf", 10, 1).Font("", 0).Font("big.ttf", 20).SetCount(40);
+        out.Add(entry, kind + "-fonts", WithMode(mode(2, true), fonts.Build()));
+        out.Add(entry, kind + "-fonts-empty-path",
+                WithMode(mode(2, false),
+                         ResourceListWriter(ResourceListKind::Fonts, format).SetFirstID(3).Font("", 9).Build()));
+        ResourceListWriter sounds(ResourceListKind::Sounds, format);
+        sounds.SetFirstID(1).Sound("click.wav", true).Sound("").Sound("beep.wav");
+        out.Add(entry, kind + "-sounds", WithMode(mode(3, true), sounds.Build()));
+        out.Add(entry, kind + "-sounds-version-2",
+                WithMode(mode(3, false), ResourceListWriter(ResourceListKind::Sounds, format).SetVersion(2).Build()));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,5 +153,6 @@ int main(int argc, char** argv) {
     Containers(out);
     Streams(out);
     Sounds(out);
+    LanguagesAndLists(out);
     return out.Finish();
 }

@@ -1,27 +1,137 @@
 #include "gui/framework/CGUI.h"
 
+#include <memory>
+
 #include "foundation/errors/CGUITrace.h"
+#include "foundation/localisation/CGUILocalisationHandler.h"
+#include "gui/framework/CGUICommandHandler.h"
+#include "gui/framework/CGUIEvent.h"
 #include "gui/framework/CGUIEventHandler.h"
+#include "gui/framework/CGUIProperties.h"
+#include "gui/framework/CGUIResourceFileHandler.h"
+#include "gui/framework/CGUIResourceManager.h"
+#include "gui/framework/CGUIRootArea.h"
+#include "gui/framework/CGUITimer.h"
+#include "gui/framework/CGfxWrap.h"
+#include "gui/framework/CGfxWrapeGMLwin.h"
+#include "gui/framework/input/CGUIEventSource.h"
 
 namespace {
+
 CGUI* g_root = nullptr;
-}
+CGUI::CreationHook g_creationHook = nullptr;
+
+CGUIException RootError(const char* message) { return CGUITrace::GetInstance().LogError("ERROR: ", message); }
+
+// The services in the order of creation, each with the text of its failure.
+struct ServiceStep {
+    void (*create)();
+    const char* failure;
+};
+constexpr ServiceStep kServiceSteps[] = {
+    {[] { CGUITimer::CreateInstance(); }, "CGUI: Could not create timer.\n"},
+    {[] { CGUICommandHandler::CreateInstance(); }, "CGUI: Could not create command handler.\n"},
+    {[] { CGUIResourceManager::CreateInstance(); }, "CGUI: Could not create resource manager.\n"},
+    {[] { CGUIEventHandler::CreateInstance(); }, "CGUI: Could not create event handler.\n"},
+    {[] { CGUIProperties::CreateInstance(); }, "CGUI: Could not create properties.\n"},
+    {[] { CGUIResourceFileHandler::CreateInstance(); }, "CGUI: Could not create resource file handler.\n"},
+    {[] { CGUILocalisationHandler::CreateInstance(); }, "CGUI: Could not create localisation handler.\n"},
+};
+
+// The whole area: the root's drawing is cut to the invalidated area only.
+const CGUIRect kWholeArea(0, 0, 0x7FFFFFFF, 0x7FFFFFFF);
+
+}  // namespace
 
 CGUI::CGUI(const int32_t& x, const int32_t& y, const int32_t& width, const int32_t& height, const int32_t& objectId)
     : CGUICompositeObject(x, y, width, height, nullptr, objectId) {
-    if (g_root) throw CGUITrace::GetInstance().LogError("ERROR: ", "Trying to create a second instance of CGUI!\n");
-    suspended_ = false;
-    g_root = this;
+    if (g_root) throw RootError("Trying to create a second instance of CGUI!\n");
+    try {
+        suspended_ = false;
+        g_root = this;
+        SetGUIRootObject(this);
+        CreateServices();
+    } catch (...) {
+        CGUI::Exit();
+        // No root is left behind: a pointer to this half-made object would refuse every later root.
+        g_root = nullptr;
+        SetGUIRootObject(nullptr);
+        throw;
+    }
     running_ = true;
 }
 
+void CGUI::CreateServices() {
+    int order = 0;
+    for (const ServiceStep& step : kServiceSteps) {
+        ++order;
+        try {
+            if (g_creationHook) g_creationHook(order);
+            step.create();
+        } catch (...) {
+            throw RootError(step.failure);
+        }
+    }
+}
+
 CGUI::~CGUI() {
+    CGUI::Exit();
     refused_.RemoveAll();
     // Cleared so that a later root can be made (tests make one per case).
-    if (g_root == this) g_root = nullptr;
+    if (g_root == this) {
+        g_root = nullptr;
+        SetGUIRootObject(nullptr);
+    }
 }
 
 CGUI* CGUI::GetInstance() { return g_root; }
+
+void CGUI::SetCreationHookForTesting(CreationHook hook) { g_creationHook = hook; }
+
+void CGUI::Exit() {
+    CGUIResourceFileHandler::DeleteInstance();
+    CGUIProperties::DeleteInstance();
+    CGUIEventHandler::DeleteInstance();
+    CGUIResourceManager::DeleteInstance();
+    CGUICommandHandler::DeleteInstance();
+    CGUITimer::DeleteInstance();
+    CGUILocalisationHandler::DeleteInstance();
+}
+
+void CGUI::Init() {}
+void CGUI::Suspend() { suspended_ = true; }
+void CGUI::Resume() { suspended_ = false; }
+
+bool CGUI::Run() {
+    while (running_) {
+        RunOnce();
+        CGUISleep(kLoopSleepMs);
+    }
+    return running_;
+}
+
+void CGUI::RunOnce() {
+    CGUIEventSource* source = CGUIEventSource::GetInstance();
+    // Deleted at the end of the iteration, also while suspended or when handling fails.
+    const std::unique_ptr<CGUIEvent> event(source ? source->GetNextEvent() : nullptr);
+    if (suspended_) return;
+    try {
+        if (CGUIEventHandler* handler = CGUIEventHandler::GetInstance()) handler->HandleEvent(event.get());
+        if (CGUICommandHandler* commands = CGUICommandHandler::GetInstance()) commands->Process();
+        if (CGUITimer* timer = CGUITimer::GetInstance()) timer->Process();
+    } catch (...) {
+        throw RootError("CGUI::Run: Problem with event handling.\n");
+    }
+    CGfxWrap* gfx = CGfxWrap::GetInstance();
+    if (!gfx || !gfx->GetInvalidatedRect().IsValid()) return;
+    try {
+        HandleDraw(kWholeArea);
+        gfx->Refresh();
+        gfx->ResetInvalidatedRect();
+    } catch (...) {
+        throw RootError("CGUI::Run: Problem with handle draw.\n");
+    }
+}
 
 bool CGUI::FocusFirstObject() {
     if (CGUICompositeObject::FocusFirstObject()) return true;

@@ -1,7 +1,8 @@
 #pragma once
-// The root of the GUI object tree. This part holds what input handling needs of it: the
-// one instance, the quit request, the first focus and the directional focus move with
-// the state of its search; the services and the main loop build on it.
+// The root of the GUI object tree and the owner of the framework's services: it creates
+// them, runs the main loop on the GUI thread (events, commands, animations, redraw of the
+// invalidated area) and deletes them again. It also carries out the first focus and the
+// directional focus move.
 #include <cstdint>
 
 #include "foundation/lists/CGUIObjectList.h"
@@ -12,8 +13,14 @@ public:
     // Directions of MoveFocus and of the directional search.
     enum Direction : int32_t { kLeft = 0, kRight = 1, kUp = 2, kDown = 3 };
 
-    // No parent. A second root logs and throws.
+    // Milliseconds the main loop sleeps after each iteration.
+    static constexpr uint32_t kLoopSleepMs = 10;
+
+    // No parent; creates the framework's services that do not exist yet. A second root logs
+    // and throws, leaving the first one's services; a service that cannot be created logs
+    // and throws after every service is deleted again.
     CGUI(const int32_t& x, const int32_t& y, const int32_t& width, const int32_t& height, const int32_t& objectId);
+    // Exit, then the children are deleted.
     ~CGUI() override;
 
     // The one root, or none.
@@ -21,9 +28,26 @@ public:
 
     // The composite's first focus; when nothing took it, the handler's focus is cleared.
     bool FocusFirstObject() override;
+    // Deletes the framework's services; the children stay.
+    void Exit() override;
+    // Start-up hook of the application; nothing here.
+    virtual void Init();
     // Ends the main loop after the iteration in progress.
     virtual void Quit();
+    // The main loop: iterations with a sleep after each until Quit; returns false. An
+    // exception in handling or drawing ends it with a logged CGUIException.
+    virtual bool Run();
+    virtual void Resume();
+    // While suspended the loop takes and deletes events and does nothing else.
+    virtual void Suspend();
+    // One iteration of the main loop without its sleep.
+    void RunOnce();
     bool IsRunning() const { return running_; }
+    bool IsSuspended() const { return suspended_; }
+    // Tests make a service's creation fail: the hook runs before each creation with its
+    // number (1 timer ... 7 localisation handler) and may throw. Null removes it.
+    using CreationHook = void (*)(int order);
+    static void SetCreationHookForTesting(CreationHook hook);
     // True when an object took the focus: the neighbour ID first, then the nearest
     // candidate in the direction that accepts it.
     bool MoveFocus(int32_t direction);
@@ -38,6 +62,7 @@ public:
 
 private:
     void ResetSearch();
+    void CreateServices();
 
     bool running_ = false;
     bool suspended_ = false;

@@ -187,7 +187,7 @@ int32_t RecordingGfxWrap::GetImgHeight(const int32_t& imageId) {
 
 void RecordingGfxWrap::GetTextDimensions(const CGUIString& text, int32_t& width, int32_t& height) {
     width = static_cast<int32_t>(text.GetLength()) * CellWidth() << 16;
-    height = font_->Metrics().height << 16;
+    height = (textHeight_ >= 0 ? textHeight_ : font_->Metrics().height) << 16;
 }
 
 void RecordingGfxWrap::LoadFont(const int32_t& fontId) { Log("LoadFont", {fontId << 16}); }

@@ -2,7 +2,7 @@
 // A graphics wrapper for tests: logs every call as a line ("FilledRect 0,0,10,10" with
 // 16.16 values in whole pixels where they are whole, else in hex), keeps image sizes and
 // load counts per image ID, and measures text in the fixed cells of the platform's
-// fixed-cell font (the height is never 0). With EnableFrame it also draws rectangles and
+// fixed-cell font (the height is never 0 unless a test sets it). With EnableFrame it also draws rectangles and
 // text into a 565 frame, inside the clip rectangle, for golden-frame comparisons.
 #include <cstdint>
 #include <map>
@@ -36,6 +36,8 @@ public:
     bool IsLoaded(int32_t imageId) const;
     // Pixels of one character cell.
     int32_t CellWidth() const;
+    // The text height measured from now on, in pixels (the font's cell height until set).
+    void SetTextHeight(int32_t pixels) { textHeight_ = pixels; }
     // A screen-sized 565 frame (black) that the drawing calls paint from now on.
     [[nodiscard]] bool EnableFrame();
     const gfx::Surface& Frame() const { return frame_; }
@@ -86,6 +88,7 @@ private:
     std::shared_ptr<platform::text::FontFace> font_;
     gfx::Surface frame_;
     uint32_t colour_ = 0;
+    int32_t textHeight_ = -1;
 };
 
 // "12" for a whole 16.16 value, "0x18000" otherwise.

@@ -1,0 +1,103 @@
+#include "gui/framework/CGUIImage.h"
+
+#include "foundation/errors/CGUITrace.h"
+#include "gui/framework/CGUIResourceManager.h"
+#include "gui/framework/CGUIStreamReader.h"
+#include "gui/framework/CGfxWrap.h"
+#include "gui/framework/ClassVersion.h"
+
+namespace {
+
+constexpr int32_t kImageOpaque = 255;
+constexpr int32_t kFixedHalfDivisor = 0x20000;  // 2.0
+
+CGUIResourceManager& ImageResources() { return *CGUIResourceManager::GetInstance(); }
+
+}  // namespace
+
+CGUIImage::CGUIImage() { RefuseInput(); }
+
+CGUIImage::CGUIImage(const int32_t& x, const int32_t& y, const int32_t& width, const int32_t& height,
+                     CGUICompositeObject* parent, const int32_t& objectId, const bool& scale)
+    : CGUIObject(x, y, width, height, parent, objectId), scale_(scale) {
+    RefuseInput();
+}
+
+CGUIImage::CGUIImage(const int32_t& x, const int32_t& y, const int32_t& width, const int32_t& height,
+                     const int32_t& imageId, CGUICompositeObject* parent, const int32_t& objectId, const bool& scale)
+    : CGUIObject(x, y, width, height, parent, objectId), scale_(scale) {
+    RefuseInput();
+    ImageResources().RequestImageResource(imageId);
+    imageId_ = imageId;
+}
+
+CGUIImage::CGUIImage(const int32_t& x, const int32_t& y, const int32_t& imageId, CGUICompositeObject* parent,
+                     const int32_t& objectId, const bool& scale)
+    : CGUIObject(x, y, 0, 0, parent, objectId), scale_(scale) {
+    RefuseInput();
+    ImageResources().RequestImageResource(imageId);
+    imageId_ = imageId;
+    TakeImageSize();
+}
+
+// The root frees the resource manager before it deletes its children: without one there
+// is no use left to give back.
+CGUIImage::~CGUIImage() {
+    if (CGUIResourceManager* resources = CGUIResourceManager::GetInstance()) {
+        try {
+            resources->FreeImageResource(imageId_);
+        } catch (...) {
+            // Only a valid ID is ever held.
+        }
+    }
+}
+
+void CGUIImage::RefuseInput() {
+    SetFocussable(false);
+    SetDisabled(true);
+}
+
+void CGUIImage::TakeImageSize() {
+    CGfxWrap& gfx = *CGfxWrap::GetInstance();
+    SetWidth(gfx.GetImgWidth(imageId_) << 16);
+    SetHeight(gfx.GetImgHeight(imageId_) << 16);
+}
+
+void CGUIImage::SetImage(const int32_t& imageId, bool resize) {
+    if (imageId == imageId_) return;
+    CGUIResourceManager& resources = ImageResources();
+    resources.FreeImageResource(imageId_);
+    imageId_ = 0;
+    resources.RequestImageResource(imageId);
+    imageId_ = imageId;
+    if (resize) TakeImageSize();
+}
+
+bool CGUIImage::DoDraw() {
+    CGfxWrap& gfx = *CGfxWrap::GetInstance();
+    try {
+        if (scale_) {
+            gfx.BlitImg(imageId_, GetAbsXPos(), GetAbsoluteY(), GetWidth(), GetHeight(), true, kImageOpaque);
+        } else {
+            const int32_t x = GetAbsXPos() + FixDiv(GetWidth() - (gfx.GetImgWidth(imageId_) << 16), kFixedHalfDivisor);
+            const int32_t y =
+                GetAbsoluteY() + FixDiv(GetHeight() - (gfx.GetImgHeight(imageId_) << 16), kFixedHalfDivisor);
+            gfx.BlitImg(imageId_, x, y);
+        }
+    } catch (...) {
+        static_cast<void>(CGUITrace::GetInstance().LogError(
+            "ERROR: ", "CGUIImage::DoDraw: Problem with blitting the image with ID " + CGUIString(imageId_) + ".\n"));
+    }
+    return true;
+}
+
+void CGUIImage::ReadFromStream() {
+    CGUIStreamReader& reader = *CGUIStreamReader::GetInstance();
+    CheckClassVersion("CGUIImage::ReadFromStream", reader.ReadInt());
+    const int32_t imageId = reader.ReadInt();
+    scale_ = reader.ReadBool();
+    // A streamed image holds none before, so nothing is freed.
+    ImageResources().RequestImageResource(imageId);
+    imageId_ = imageId;
+    CGUIObject::ReadFromStream();
+}
