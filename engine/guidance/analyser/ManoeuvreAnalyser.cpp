@@ -88,6 +88,16 @@ void ManoeuvreAnalyser::LoadSettings(const CountryRules& rules) {
     for (size_t i = 0; i < std::size(kAnalyserGsKeys); ++i) gs_[i] = ParseIntAsFloat(text(kAnalyserGsKeys[i]));
     const std::wstring* signPost = Property(L"SignPostInfo");
     signPostInfo_ = signPost != nullptr && *signPost == L"yes";
+    // The properties do not change after this, so the settings read where they are used are
+    // read once here.
+    speedIndexTolerance_ = PropertyDecimal(L"SpeedIndexTolerance", 0.0f);
+    bifurcationFrom_ = PropertyDecimal(L"LookLikeBifurcation_AngleRange_From", -40.0f);
+    bifurcationTo_ = PropertyDecimal(L"LookLikeBifurcation_AngleRange_To", 40.0f);
+    bifurcationInBetween_ = PropertyDecimal(L"LookLikeBifurcation_AngleInBetween", 30.0f);
+    const std::wstring* tStreet = Property(L"T-Street_Angle");
+    tStreetAngle_ = tStreet ? ParseInt(tStreet->c_str()) : kAnalyserDefaultTStreetAngle;
+    const float uTurn = PropertyDecimal(L"MinIgnoreUTurnLength", kAnalyserDefaultMinIgnoreUTurnLength);
+    minIgnoreUTurnLength_ = uTurn < 0.0f ? 0.0f : uTurn;
 }
 
 const std::wstring* ManoeuvreAnalyser::Property(const wchar_t* key) const {
@@ -99,16 +109,6 @@ const std::wstring* ManoeuvreAnalyser::Property(const wchar_t* key) const {
 float ManoeuvreAnalyser::PropertyDecimal(const wchar_t* key, float fallback) const {
     const std::wstring* value = Property(key);
     return value ? ParseFloat(value->c_str()) : fallback;
-}
-
-int32_t ManoeuvreAnalyser::GetTStreetAngle() const {
-    const std::wstring* value = Property(L"T-Street_Angle");
-    return value ? ParseInt(value->c_str()) : kAnalyserDefaultTStreetAngle;
-}
-
-float ManoeuvreAnalyser::GetMinIgnoreUTurnLength() const {
-    const float length = PropertyDecimal(L"MinIgnoreUTurnLength", kAnalyserDefaultMinIgnoreUTurnLength);
-    return length < 0.0f ? 0.0f : length;
 }
 
 int32_t ManoeuvreAnalyser::GetMaxSignPostBackwardsSearchDistance() const {

@@ -80,8 +80,8 @@ public:
     float MinGS2() const { return gs_[2]; }
     float MaxGS2() const { return gs_[3]; }
     // Read where they are used.
-    int32_t GetTStreetAngle() const;
-    float GetMinIgnoreUTurnLength() const;
+    int32_t GetTStreetAngle() const { return tStreetAngle_; }
+    float GetMinIgnoreUTurnLength() const { return minIgnoreUTurnLength_; }
     int32_t GetMaxSignPostBackwardsSearchDistance() const;
 
     JunctionState& Junction() { return junction_; }
@@ -200,6 +200,12 @@ private:
     bool signPostInfo_ = true;
     SectorBounds sectors_;
     float gs_[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    int32_t tStreetAngle_ = 30;
+    float minIgnoreUTurnLength_ = 33.0f;
+    float speedIndexTolerance_ = 0.0f;
+    float bifurcationFrom_ = -40.0f;
+    float bifurcationTo_ = 40.0f;
+    float bifurcationInBetween_ = 30.0f;
     ZiduvavParams params_;
     uint32_t destinationSide_ = 0;
     // First route index of each element, so that placing a cursor needs no walk from the start.

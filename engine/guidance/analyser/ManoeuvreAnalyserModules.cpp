@@ -185,8 +185,7 @@ bool ManoeuvreAnalyser::CompareSpeedIndex(const RouteItem& p, const RouteItem& q
     int s2 = 0;
     (void)GetSpeedIndex(p, s1);
     (void)GetSpeedIndex(q, s2);
-    const float tolerance = PropertyDecimal(L"SpeedIndexTolerance", 0.0f);
-    if (static_cast<float>(std::abs(s1 - s2)) <= tolerance) {
+    if (static_cast<float>(std::abs(s1 - s2)) <= speedIndexTolerance_) {
         code = 0;
     } else {
         code = s2 < s1 ? 1 : 2;
@@ -377,9 +376,9 @@ bool ManoeuvreAnalyser::DecideFromOtherStreet(const RouteItem& item, std::wstrin
     if (!j.hasNext) return false;
     if (j.otherStreets.size() == 1) {
         const RouteItem other = j.otherStreets.front();
-        const float from = PropertyDecimal(L"LookLikeBifurcation_AngleRange_From", -40.0f);
-        const float to = PropertyDecimal(L"LookLikeBifurcation_AngleRange_To", 40.0f);
-        const float inBetween = PropertyDecimal(L"LookLikeBifurcation_AngleInBetween", 30.0f);
+        const float from = bifurcationFrom_;
+        const float to = bifurcationTo_;
+        const float inBetween = bifurcationInBetween_;
         float a1 = 0.0f;
         float a2 = 0.0f;
         const bool measured = AngleTo(item, j.next, a1) && AngleTo(item, other, a2);

@@ -68,30 +68,43 @@ int ClassifySector(const SectorBounds& bounds, float angle, const std::wstring& 
     using S = SectorBounds;
     const auto& b = bounds.sectors;
     const auto within = [angle](float low, float high) { return low <= angle && angle <= high; };
-    const std::wstring slight = std::wstring(ZiduvavKeywords::Slight) + side;
-    const std::wstring hard = uTurn ? std::wstring(ZiduvavKeywords::UTurn) : std::wstring(ZiduvavKeywords::Hard) + side;
-    struct Row {
-        bool match;
-        const std::wstring* text;
-        int code;
+    const auto prefixed = [&word, &side](std::wstring_view prefix) {
+        word = prefix;
+        word += side;
     };
-    const std::wstring straight(ZiduvavKeywords::StraightAhead);
-    const std::wstring uturn(ZiduvavKeywords::UTurn);
-    const Row rows[] = {
-        {within(b[S::StraightAhead].min, b[S::StraightAhead].max), &straight, 3},
-        {within(b[S::SlightRight].min, b[S::SlightRight].max), &slight, 6},
-        {within(b[S::ToTheRight].min, b[S::ToTheRight].max), &side, 2},
-        {within(b[S::HardRight].min, b[S::HardRight].max), &hard, uTurn ? 8 : 7},
-        {within(b[S::HardLeft].max, b[S::HardLeft].min), &hard, uTurn ? 8 : 5},
-        {within(b[S::ToTheLeft].max, b[S::ToTheLeft].min), &side, 1},
-        {within(b[S::SlightLeft].max, b[S::SlightLeft].min), &slight, 4},
-        {within(-180.0f, b[S::Return].min) || within(b[S::Return].max, 180.0f), &uturn, 8},
-    };
-    for (const Row& row : rows) {
-        if (row.match) {
-            word = *row.text;
-            return row.code;
+    if (within(b[S::StraightAhead].min, b[S::StraightAhead].max)) {
+        word = ZiduvavKeywords::StraightAhead;
+        return 3;
+    }
+    if (within(b[S::SlightRight].min, b[S::SlightRight].max)) {
+        prefixed(ZiduvavKeywords::Slight);
+        return 6;
+    }
+    if (within(b[S::ToTheRight].min, b[S::ToTheRight].max)) {
+        word = side;
+        return 2;
+    }
+    // The caller decides whether a hard turn counts as turning back.
+    const bool hardRight = within(b[S::HardRight].min, b[S::HardRight].max);
+    if (hardRight || within(b[S::HardLeft].max, b[S::HardLeft].min)) {
+        if (uTurn) {
+            word = ZiduvavKeywords::UTurn;
+            return 8;
         }
+        prefixed(ZiduvavKeywords::Hard);
+        return hardRight ? 7 : 5;
+    }
+    if (within(b[S::ToTheLeft].max, b[S::ToTheLeft].min)) {
+        word = side;
+        return 1;
+    }
+    if (within(b[S::SlightLeft].max, b[S::SlightLeft].min)) {
+        prefixed(ZiduvavKeywords::Slight);
+        return 4;
+    }
+    if (within(-180.0f, b[S::Return].min) || within(b[S::Return].max, 180.0f)) {
+        word = ZiduvavKeywords::UTurn;
+        return 8;
     }
     return -1;
 }
