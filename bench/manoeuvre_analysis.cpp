@@ -20,6 +20,7 @@
 #include "bench/RatioReporter.h"
 #include "engine/guidance/analyser/ManoeuvreAnalyser.h"
 #include "engine/guidance/rules/CountryRules.h"
+#include "tests/support/AnalyserSettings.h"
 #include "tests/support/FakeLocation.h"
 
 namespace {
@@ -192,15 +193,9 @@ BenchSetup BuildRoute(int count) {
 }
 
 GuidanceTextMap BenchProperties() {
-    return {
-        {L"minAngleStraightAhead", L"-10"}, {L"maxAngleStraightAhead", L"10"}, {L"minAngleSlightRight", L"10"},
-        {L"maxAngleSlightRight", L"45"},    {L"minAngleToTheRight", L"45"},    {L"maxAngleToTheRight", L"120"},
-        {L"minAngleHardRight", L"120"},     {L"maxAngleHardRight", L"170"},    {L"minAngleReturn", L"-170"},
-        {L"maxAngleReturn", L"170"},        {L"minAngleHardLeft", L"-120"},    {L"maxAngleHardLeft", L"-170"},
-        {L"minAngleToTheLeft", L"-45"},     {L"maxAngleToTheLeft", L"-120"},   {L"minAngleSlightLeft", L"-10"},
-        {L"maxAngleSlightLeft", L"-45"},    {L"minAngleGS1", L"-30"},          {L"maxAngleGS1", L"30"},
-        {L"minAngleGS2", L"-60"},           {L"maxAngleGS2", L"60"},           {L"Germany.RoadA", L"A"},
-    };
+    GuidanceTextMap properties = testsupport::AnalyserSectorSettings();
+    properties[L"Germany.RoadA"] = L"A";
+    return properties;
 }
 
 const wchar_t* const kBenchConditions[] = {

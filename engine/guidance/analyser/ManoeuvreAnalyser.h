@@ -140,6 +140,8 @@ public:
     std::wstring GetRoadNumber(const RouteItem& item) const;
     std::wstring GetRoadNumberAhead() const;
     std::wstring GetRoadNumberFor(const RouteItem& item, bool lookAhead) const;
+    // A branch record of a junction read as a route item (position, element, attributes).
+    static RouteItem ItemOfBranch(const SideRoadEntry& entry);
     static bool IsMinorRoadItem(const RouteItem& item) { return (item.attributes & RouteItemBits::MinorRoad) != 0; }
     std::wstring GetDestinationStreet(uint32_t& kind);
     void CollectDestinationStreetItems();

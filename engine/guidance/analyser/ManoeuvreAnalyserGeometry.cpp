@@ -14,19 +14,19 @@ namespace KG = ZiduvavKeywords;
 constexpr double kUTurnKilometresPerDegree = 116.0;
 constexpr double kUTurnDegToRad = 3.14159265359 / 180.0;
 
-RouteItem ItemOfBranch(const SideRoadEntry& entry) {
+bool SameItem(const RouteItem& a, const RouteItem& b) {
+    return a.linkId == b.linkId && a.position == b.position && a.attributes == b.attributes;
+}
+
+}  // namespace
+
+RouteItem ManoeuvreAnalyser::ItemOfBranch(const SideRoadEntry& entry) {
     RouteItem item;
     item.position = entry.position;
     item.linkId = entry.linkId;
     item.attributes = entry.attributes;
     return item;
 }
-
-bool SameItem(const RouteItem& a, const RouteItem& b) {
-    return a.linkId == b.linkId && a.position == b.position && a.attributes == b.attributes;
-}
-
-}  // namespace
 
 bool ManoeuvreAnalyser::Shape(const RouteIteratorPtr& cursor, const RouteItem& item, std::vector<GeoPoint>& out) const {
     out.clear();

@@ -41,14 +41,6 @@ int SpeedIndexOfType(uint16_t type) {
     return 8 - (type - kFastest) / kStep;
 }
 
-RouteItem ModItemOfBranch(const SideRoadEntry& entry) {
-    RouteItem item;
-    item.position = entry.position;
-    item.linkId = entry.linkId;
-    item.attributes = entry.attributes;
-    return item;
-}
-
 }  // namespace
 
 bool ManoeuvreAnalyser::StepCursorOn() {
@@ -78,8 +70,8 @@ std::wstring ManoeuvreAnalyser::AnalyseJunction(const RouteItem& item) {
         std::list<SideRoadEntry> first;
         std::list<SideRoadEntry> second;
         cursor_->GetJunctionLinks(first, second);
-        for (const SideRoadEntry& entry : first) j.otherStreets.push_back(ModItemOfBranch(entry));
-        for (const SideRoadEntry& entry : second) j.secondBranches.push_back(ModItemOfBranch(entry));
+        for (const SideRoadEntry& entry : first) j.otherStreets.push_back(ItemOfBranch(entry));
+        for (const SideRoadEntry& entry : second) j.secondBranches.push_back(ItemOfBranch(entry));
     } else {
         j.hasNext = false;
     }

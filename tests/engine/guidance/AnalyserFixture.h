@@ -11,6 +11,7 @@
 
 #include "engine/guidance/analyser/ManoeuvreAnalyser.h"
 #include "engine/guidance/rules/CountryRules.h"
+#include "tests/support/AnalyserSettings.h"
 #include "tests/support/MapFixture.h"
 #include "tests/support/RouteFixture.h"
 
@@ -73,17 +74,6 @@ inline testsupport::RouteFixtureBranch Branch(int32_t id, double bearing, uint32
 // A road the route may not take, which keeps a junction from being ignored.
 inline testsupport::RouteFixtureBranch Forbidden(int32_t id = 99) { return Branch(id, 180.0, 0, true); }
 
-inline GuidanceTextMap SectorProperties() {
-    return {
-        {L"minAngleStraightAhead", L"-10"}, {L"maxAngleStraightAhead", L"10"}, {L"minAngleSlightRight", L"10"},
-        {L"maxAngleSlightRight", L"45"},    {L"minAngleToTheRight", L"45"},    {L"maxAngleToTheRight", L"120"},
-        {L"minAngleHardRight", L"120"},     {L"maxAngleHardRight", L"170"},    {L"minAngleReturn", L"-170"},
-        {L"maxAngleReturn", L"170"},        {L"minAngleHardLeft", L"-120"},    {L"maxAngleHardLeft", L"-170"},
-        {L"minAngleToTheLeft", L"-45"},     {L"maxAngleToTheLeft", L"-120"},   {L"minAngleSlightLeft", L"-10"},
-        {L"maxAngleSlightLeft", L"-45"},    {L"minAngleGS1", L"-30"},          {L"maxAngleGS1", L"30"},
-        {L"minAngleGS2", L"-60"},           {L"maxAngleGS2", L"60"},
-    };
-}
 
 class AnalyserTest : public ::testing::Test {
 protected:
@@ -94,7 +84,7 @@ protected:
     // A fresh analyser on the route, with the sector bounds and the extra properties.
     ManoeuvreAnalyser Bound(const testsupport::RouteFixture& route, GuidanceTextMap extra = {},
                             bool walkFromStart = false) const {
-        GuidanceTextMap properties = SectorProperties();
+        GuidanceTextMap properties = testsupport::AnalyserSectorSettings();
         for (auto& [key, value] : extra) properties[key] = value;
         CountryRules rules;
         rules.SetMapDatabase(map_.Map());
