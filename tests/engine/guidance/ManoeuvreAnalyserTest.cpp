@@ -64,6 +64,17 @@ TEST(ManoeuvreAnalyserSettingsTest, ConditionsAnswerOnlyForTheirModule) {
     EXPECT_EQ(analyser.GetConditionValue(L"DrivingSide_Of_Road"), L"Left");
 }
 
+TEST(ManoeuvreAnalyserSettingsTest, WithoutARouteNothingIsAnalysed) {
+    ManoeuvreAnalyser analyser = Loaded({});
+    analyser.SetRoute(RouteResult());
+    EXPECT_FALSE(analyser.Junction().hasNext);
+    RouteItem item;
+    item.linkId = 5;
+    EXPECT_EQ(analyser.AnalyseJunction(item), L"");
+    EXPECT_EQ(analyser.DestinationStreetName(), L"");
+    EXPECT_EQ(analyser.GetRoadNumberAhead(), L"");
+}
+
 // --- geometry on routes
 
 class AnalyserGeometryTest : public AnalyserTest {};
@@ -92,6 +103,30 @@ TEST_F(AnalyserGeometryTest, ClassifyTurnFindsTheJunctionPointInEveryOrientation
     EXPECT_EQ(text, L"Left");
     // Not on an item.
     EXPECT_EQ(analyser_.ClassifyTurn(Item(0), Item(1), route_.Iterator(7), angle, text, false), 0);
+    // A hard turn is never a U-turn here.
+    Bind(RouteFixture({arrive, Leave(2, 150.0), After(leave, 3)}));
+    EXPECT_EQ(analyser_.ClassifyTurn(Item(0), Item(1), cursor, angle, text, false), 7);
+    EXPECT_EQ(text, L"HardRight");
+}
+
+TEST_F(AnalyserGeometryTest, RefinementLooksBehindAJunctionComplex) {
+    map_.Add(1, 1050);
+    testsupport::RouteFixtureItem connector = Leave(2, 0.0, RouteItemBits::PluralJunction);
+    connector.shape = {kJunction, Toward(kJunction, 0.0, 20.0)};
+    testsupport::RouteFixtureItem out = After(connector, 3);
+    Bind(RouteFixture({Arrive(1), connector, out, After(out, 4)}));
+    float angle = 0.0f;
+    std::wstring word;
+    // The stretch back to the connector has no length: the turn into the connector decides.
+    EXPECT_TRUE(analyser_.RefineStraightOrUTurn(Item(0), Item(2), route_.Iterator(2), angle, word));
+    EXPECT_EQ(word, L"StraightAhead");
+    // A turn that is neither straight on nor back is taken as classified.
+    testsupport::RouteFixtureItem right = Leave(3, 90.0, 0, {}, connector.shape.back());
+    Bind(RouteFixture({Arrive(1), connector, right, After(right, 4)}));
+    EXPECT_TRUE(analyser_.RefineStraightOrUTurn(Item(0), Item(2), route_.Iterator(2), angle, word));
+    EXPECT_EQ(word, L"Right");
+    // Nothing before the iterator.
+    EXPECT_FALSE(analyser_.RefineStraightOrUTurn(Item(0), Item(0), route_.Iterator(0), angle, word));
 }
 
 TEST_F(AnalyserGeometryTest, DegenerateShapesAreIgnoredJunctions) {
