@@ -1,5 +1,5 @@
-// The module decision of the manoeuvre analyser: destination and U-turn, highways,
-// roundabouts, priority manoeuvres, forks, junction complexes and the geometric settings.
+// The module decision of the manoeuvre analyser: destination and U-turn, roundabouts,
+// priority manoeuvres, forks, junction complexes and the geometric settings.
 #include <cmath>
 #include <limits>
 #include <list>
@@ -13,10 +13,6 @@ namespace KM = ZiduvavKeywords;
 
 constexpr wchar_t kModTrue[] = L"True";
 constexpr wchar_t kModFalse[] = L"False";
-constexpr wchar_t kModYes[] = L"Yes";
-constexpr wchar_t kModNo[] = L"No";
-constexpr wchar_t kModHighway[] = L"Highway";
-constexpr wchar_t kModConnectingHighway[] = L"ConnectingHighway";
 constexpr uint16_t kModHighwayType = 1010;
 constexpr uint16_t kModMainRoadType = 1020;
 constexpr uint16_t kModFirstRoadType = 1030;
@@ -195,80 +191,6 @@ bool ManoeuvreAnalyser::IsFork(const RouteItem& item) {
         return false;
     }
     junction_.values.forkType = GetForkType(item);
-    return true;
-}
-
-bool ManoeuvreAnalyser::DecideHighway(const RouteItem& item, std::wstring& module) {
-    const JunctionState& j = junction_;
-    if (!currentElement_ || currentElement_->GetElementType() != kModHighwayType || !j.hasNext) return false;
-    const GuidanceElementPtr next = ElementOf(j.next);
-    const uint16_t nextType = next ? next->GetElementType() : 0;
-    if (nextType == kModHighwayType || nextType == kModMainRoadType) return CheckHighwayCrossing(item, module);
-    if (j.otherStreets.empty()) return false;
-    for (const RouteItem& other : j.otherStreets) {
-        if (other.linkId == j.next.linkId) continue;
-        const GuidanceElementPtr element = FetchElement(other.linkId);
-        const bool highway = element && element->GetElementType() == kModHighwayType;
-        if (!highway && (other.attributes & RouteItemBits::SlipRoad) == 0) return false;
-    }
-    if ((j.next.attributes & RouteItemBits::SlipRoad) != 0) {
-        RouteIteratorPtr walk;
-        if (!PositionCursor(walk, j.next.linkId)) return false;
-        while ((walk->Current()->attributes & RouteItemBits::SlipRoad) != 0) {
-            if (!walk->Next()) return false;
-        }
-        const GuidanceElementPtr after = FetchElement(walk->Current()->linkId);
-        if (after && after->GetElementType() == kModHighwayType) return CheckHighwayCrossing(item, module);
-    }
-    module = KM::LeavingHighway;
-    junction_.values.relativeDirection = GetDirectionAgainstStreet(item, j.otherStreets.front());
-    return true;
-}
-
-bool ManoeuvreAnalyser::CheckHighwayCrossing(const RouteItem& item, std::wstring& module) {
-    using namespace RouteItemBits;
-    JunctionState& j = junction_;
-    ConditionValues& v = j.values;
-    const bool fork = IsFork(item);
-    if (j.otherStreets.empty()) return false;
-    int highways = 0;
-    bool allMinor = true;
-    const RouteItem* lastHighway = nullptr;
-    for (const RouteItem& other : j.otherStreets) {
-        const GuidanceElementPtr element = FetchElement(other.linkId);
-        if (element && element->GetElementType() == kModHighwayType) {
-            ++highways;
-            lastHighway = &other;
-        }
-        if ((other.attributes & MinorRoad) == 0) allMinor = false;
-    }
-    if (allMinor && highways == 0) {
-        module = KM::IgnoreJunction;
-        return true;
-    }
-    v.reserved.clear();
-    v.kindOfTargetStreet = (j.next.attributes & (SlipRoad | ParallelRoad)) != 0 ? kModConnectingHighway : kModHighway;
-    v.highwayBifurcation = fork ? kModYes : kModNo;
-    const RouteItem* reference = &j.otherStreets.front();
-    if ((item.attributes & (SlipRoad | ParallelRoad)) != 0) {
-        v.relativeDirection = GetDirectionByAngle(j.turnAngle);
-        v.secondRelativeDirection = GetDirectionAgainstStreet(item, *reference);
-        v.streetType = L"A";
-        v.highwayBifurcation = kModYes;
-        module = KM::HighwayCrossings2;
-        return true;
-    }
-    module = KM::HighwayCrossings1;
-    if (j.otherStreets.size() > 1) {
-        if (lastHighway != nullptr) reference = lastHighway;
-        v.highwayBifurcation = kModYes;
-    } else if (highways == 1) {
-        v.highwayBifurcation = kModYes;
-    }
-    v.relativeDirection = GetDirectionAgainstStreet(item, *reference);
-    v.kindOfTargetStreet = (j.next.attributes & MinorRoad) != 0 ? kModConnectingHighway : kModHighway;
-    j.roadNumber = GetRoadNumberAhead();
-    v.streetType = L"A";
     return true;
 }
 

@@ -2,10 +2,9 @@
 // The signpost and lane collectors that the analyser rebuilds for every route. They gather
 // nothing yet: the analyser already calls them at the points where they take part (reset,
 // then once per route item from the pass's start), so filling them in changes no caller.
-#include "engine/mapdb/route/IRouteIterator.h"
+#include "engine/guidance/Forward.h"
 #include "engine/guidance/rules/GuidanceMap.h"
-
-class ManoeuvreAnalyser;
+#include "engine/mapdb/route/IRouteIterator.h"
 
 class SignpostCollector {
 public:
