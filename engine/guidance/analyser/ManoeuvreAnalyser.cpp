@@ -120,7 +120,8 @@ int32_t ManoeuvreAnalyser::GetMaxSignPostBackwardsSearchDistance() const {
 void ManoeuvreAnalyser::SetRoute(const RouteResult& route) {
     route_ = route;
     cursor_ = route_.CreateIterator();
-    cursorIndex_ = 0;
+    anchor_ = cursor_ ? cursor_->Clone() : RouteIteratorPtr();
+    anchorIndex_ = 0;
     signpostTexts_.clear();
     IndexRoute();
     if (cursor_) {
@@ -153,35 +154,31 @@ void ManoeuvreAnalyser::PrecomputeRouteInfo(const RouteIteratorPtr& cursor) {
 }
 
 bool ManoeuvreAnalyser::PositionCursor(RouteIteratorPtr& cursor, int32_t element) const {
-    int index = -1;
-    return PlaceCursor(cursor, element, index);
-}
-
-bool ManoeuvreAnalyser::PlaceCursor(RouteIteratorPtr& cursor, int32_t element, int& index) const {
-    const int count = cursor_ ? cursor_->Count() : 0;
-    index = -1;
-    if (walkFromStart_ || !cursor_ || cursorIndex_ < 0 || cursorIndex_ > count) {
+    const auto found = firstIndex_.find(element);
+    if (walkFromStart_ || !anchor_) {
         cursor = route_.CreateIterator();
         if (!cursor) return false;
-        for (int i = 0; cursor->IsValid(); ++i, cursor->Next()) {
-            if (cursor->Current()->linkId == element) {
-                index = i;
-                return true;
-            }
+        for (; cursor->IsValid(); cursor->Next()) {
+            if (cursor->Current()->linkId == element) return true;
         }
-        index = count;
         return false;
     }
-    // From the main cursor, which stands close to every item the analysis asks about; the
-    // first item of the element is the one a walk from the route start would stop at.
-    const auto found = firstIndex_.find(element);
-    const int target = found != firstIndex_.end() ? found->second : count;
-    const RouteIteratorPtr from = cursor_;
-    cursor = from->Clone();
-    for (int i = cursorIndex_; i < target; ++i) cursor->Next();
-    for (int i = cursorIndex_; i > target; --i) cursor->Previous();
-    index = target;
-    return found != firstIndex_.end() && cursor->IsValid();
+    if (found == firstIndex_.end()) {
+        // Left invalid, as a walk that ran out would be.
+        cursor = anchor_->CreateIterator();
+        cursor->Previous();
+        return false;
+    }
+    // From the last place, which lies close to the items the analysis asks about; the first
+    // item of the element is the one a walk from the route start would stop at. The anchor
+    // itself is never moved, only cloned, so copies of the analyser cannot disturb it.
+    cursor = anchor_->Clone();
+    for (int i = anchorIndex_; i < found->second; ++i) cursor->Next();
+    for (int i = anchorIndex_; i > found->second; --i) cursor->Previous();
+    if (!cursor->IsValid()) return false;
+    anchor_ = cursor->Clone();
+    anchorIndex_ = found->second;
+    return true;
 }
 
 GuidanceElementPtr ManoeuvreAnalyser::FetchElement(int32_t id) const {

@@ -159,7 +159,6 @@ public:
     void SetWalkFromRouteStart(bool on) { walkFromStart_ = on; }
 
 private:
-    bool PlaceCursor(RouteIteratorPtr& cursor, int32_t element, int& index) const;
     GuidanceElementPtr FetchElement(int32_t id) const;
     GuidanceElementPtr ElementOf(const RouteItem& item) const;
     const std::wstring* Property(const wchar_t* key) const;
@@ -173,7 +172,6 @@ private:
     bool DecideComplex(const RouteItem& item, std::wstring& module);
     bool DecideUnique(const RouteItem& item, std::wstring& module);
     void SetStraightAheadValue(const RouteItem& item, const RouteItem& next);
-    bool StepCursorOn();
     void IndexRoute();
     // The element whose names are read, after a junction complex with look-ahead; null with
     // runOut set when the route ends inside the complex.
@@ -183,7 +181,6 @@ private:
     LaneInfoCollector lanes_;
     RouteResult route_;
     RouteIteratorPtr cursor_;
-    int cursorIndex_ = -1;  // of cursor_ on the route, -1 when not known
     GuidanceElementPtr currentElement_;
     CountryRules rules_;
     GuidanceMapPtr map_;
@@ -210,7 +207,10 @@ private:
     float bifurcationInBetween_ = 30.0f;
     ZiduvavParams params_;
     uint32_t destinationSide_ = 0;
-    // First route index of each element, so that placing a cursor needs no walk from the start.
+    // First route index of each element and a cursor at a known index, so that placing a
+    // cursor needs no walk from the route start.
     std::unordered_map<int32_t, int> firstIndex_;
+    mutable RouteIteratorPtr anchor_;
+    mutable int anchorIndex_ = 0;
     bool walkFromStart_ = false;
 };

@@ -39,12 +39,6 @@ int SpeedIndexOfType(uint16_t type) {
 
 }  // namespace
 
-bool ManoeuvreAnalyser::StepCursorOn() {
-    cursor_->Next();
-    ++cursorIndex_;
-    return cursor_->IsValid();
-}
-
 std::wstring ManoeuvreAnalyser::AnalyseJunction(const RouteItem& item) {
     JunctionState& j = junction_;
     j.current = item;
@@ -52,12 +46,10 @@ std::wstring ManoeuvreAnalyser::AnalyseJunction(const RouteItem& item) {
     if (!cursor_ || !cursor_->IsValid()) return L"";
     if (cursor_->Current()->linkId != item.linkId) {
         RouteIteratorPtr placed;
-        int index = -1;
-        (void)PlaceCursor(placed, item.linkId, index);
+        (void)PositionCursor(placed, item.linkId);
         cursor_ = placed;
-        cursorIndex_ = index;
     }
-    if (cursor_ && cursor_->IsValid() && StepCursorOn()) {
+    if (cursor_ && cursor_->IsValid() && cursor_->Next()) {
         j.next = *cursor_->Current();
         j.hasNext = true;
         j.otherStreets.clear();
