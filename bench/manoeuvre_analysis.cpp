@@ -1,10 +1,10 @@
 // The manoeuvre analysis of a whole route: for every junction of a route of 500 and of
 // 2,000 items, AnalyseJunction, the conditions of the module it names and the two street
-// names of the advice. The route mixes plain turns, junction complexes and highway exits
-// with slip roads and roads without names, whose rules place new cursors on the route. Ours places them from the
-// analyser's own cursor; the peer is the same analyser walking every new cursor from the
-// route's first item, so the ratio shows the work that grows with the route length.
-// Nanoseconds per junction.
+// names of the advice. The route mixes plain turns, junction complexes, highway exits with
+// slip roads and roads without names, whose rules place new cursors on the route. Ours
+// steps them from the last place it put one; the peer is the same analyser walking every
+// new cursor from the route's first item, so the ratio shows the work that grows with the
+// route length. Nanoseconds per junction.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
