@@ -171,7 +171,9 @@ private:
     void SetLookLikeBifurcation(const RouteItem& street, float angle);
     bool DecideComplex(const RouteItem& item, std::wstring& module);
     bool DecideUnique(const RouteItem& item, std::wstring& module);
-    void SetStraightAheadValue(const RouteItem& item, const RouteItem& next);
+    void SetStraightAheadValue();
+    // The driving side and dead-end values of a U-turn; false when the side is not known.
+    bool SetUTurnValues(const RouteItem& item);
     void IndexRoute();
     // The element whose names are read, after a junction complex with look-ahead; null with
     // runOut set when the route ends inside the complex.

@@ -78,7 +78,15 @@ std::wstring ManoeuvreAnalyser::AnalyseJunction(const RouteItem& item) {
     return module;
 }
 
-void ManoeuvreAnalyser::SetStraightAheadValue(const RouteItem& /*item*/, const RouteItem& /*next*/) {
+bool ManoeuvreAnalyser::SetUTurnValues(const RouteItem& item) {
+    std::wstring side;
+    if (item.linkId == 0 || item.linkId == -1 || !rules_.GetDrivingSide(item.linkId, side)) return false;
+    junction_.drivingSide = side;
+    junction_.values.deadEnd = TrueFalse(IsDeadEndTurn(item));
+    return true;
+}
+
+void ManoeuvreAnalyser::SetStraightAheadValue() {
     junction_.values.straightAhead = TrueFalse(IsStraightAhead(junction_.values.relativeDirection));
 }
 
@@ -97,10 +105,7 @@ bool ManoeuvreAnalyser::CheckDestinationOrUTurn(const RouteItem& item) {
         return true;
     }
     if (j.next.linkId == item.linkId) {
-        std::wstring side;
-        if (item.linkId == 0 || item.linkId == -1 || !rules_.GetDrivingSide(item.linkId, side)) return false;
-        j.drivingSide = side;
-        v.deadEnd = TrueFalse(IsDeadEndTurn(item));
+        if (!SetUTurnValues(item)) return false;
         v.moduleName = KM::UTurn;
         return true;
     }
@@ -110,7 +115,7 @@ bool ManoeuvreAnalyser::CheckDestinationOrUTurn(const RouteItem& item) {
             v.moduleName = KM::IgnoreJunction;
         } else {
             v.moduleName = KM::Geometric_Setting_3;
-            SetStraightAheadValue(item, j.next);
+            SetStraightAheadValue();
         }
         return true;
     };
@@ -216,7 +221,7 @@ bool ManoeuvreAnalyser::DecideSpecialJunction(const RouteItem& item, std::wstrin
             module = KM::IgnoreJunction;
         } else {
             module = KM::Geometric_Setting_3;
-            SetStraightAheadValue(item, j.next);
+            SetStraightAheadValue();
         }
         return true;
     }
@@ -245,10 +250,7 @@ bool ManoeuvreAnalyser::DecideComplex(const RouteItem& item, std::wstring& modul
     if (uTurn) {
         float gapAngle = 0.0f;
         if (IsUTurn(walk, cursor_, after, item, gapAngle)) {
-            std::wstring side;
-            if (item.linkId == 0 || item.linkId == -1 || !rules_.GetDrivingSide(item.linkId, side)) return false;
-            j.drivingSide = side;
-            v.deadEnd = TrueFalse(IsDeadEndTurn(item));
+            if (!SetUTurnValues(item)) return false;
             module = KM::UTurn;
             return true;
         }
@@ -333,7 +335,7 @@ bool ManoeuvreAnalyser::DecideUnique(const RouteItem& item, std::wstring& module
         SetLookLikeBifurcation(street, angle);
         module = KM::Look_Like_Bifurcation;
     } else {
-        SetStraightAheadValue(item, junction_.next);
+        SetStraightAheadValue();
         module = KM::Geometric_Setting_3;
     }
     return true;

@@ -195,6 +195,29 @@ TEST_F(ManoeuvreModulesTest, PriorityManoeuvre) {
     EXPECT_EQ(Value(L"Absolute_Direction_Of_TS_Is_StraightAhead"), L"True");
 }
 
+TEST_F(ManoeuvreModulesTest, JunctionComplexIsMeasuredToTheRoadAfterIt) {
+    Types(1050, 1050);
+    const uint32_t complex = RouteItemBits::PluralJunction;
+    // Through a connector 20 m to the west, then on to the north or back to the south.
+    const auto route = [complex](double bearing) {
+        RouteFixtureItem connector = Leave(2, 270.0, complex, {Branch(4, 90.0), Forbidden()});
+        connector.shape = {kJunction, Toward(kJunction, 270.0, 20.0)};
+        RouteFixtureItem after = Leave(3, bearing, 0, {}, connector.shape.back());
+        return RouteFixture({Arrive(1), connector, after, After(after, 5)});
+    };
+    Bind(route(0.0));
+    EXPECT_EQ(Analyse(0), L"Geometric_Setting_3");
+    EXPECT_EQ(Value(L"Absolute_Direction_Of_TS_Is_StraightAhead"), L"True");
+    Bind(route(180.0));
+    EXPECT_EQ(Analyse(0), L"UTurn");
+    EXPECT_EQ(Value(L"DrivingSide_Of_Road"), L"Right");
+    EXPECT_EQ(Value(L"TS_Is_DeadEndStreet"), L"False");
+    // The carriageways lie farther apart than the U-turn rule allows.
+    Bind(route(180.0), {{L"MinIgnoreUTurnLength", L"10"}});
+    EXPECT_EQ(Analyse(0), L"Geometric_Setting_3");
+    EXPECT_EQ(Value(L"Absolute_Direction_Of_TS_Is_StraightAhead"), L"False");
+}
+
 TEST_F(ManoeuvreModulesTest, MissingElementsAndNoIdsNeverReachTheMap) {
     // Nothing of the route is in the map.
     Bind(Junction(90.0, {Branch(4, -90.0), Branch(0, 10.0), Branch(-1, -10.0)}));
