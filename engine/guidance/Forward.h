@@ -30,3 +30,6 @@ class JunctionViewHolder;
 class SpeechTextFormatter;
 class Advice;
 class AdviceListImpl;
+class ManoeuvreAnalyser;
+class SignpostCollector;
+class LaneInfoCollector;

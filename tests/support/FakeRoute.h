@@ -28,9 +28,11 @@ using FakeJunctionList = std::vector<FakeJunctionLinks>;
 
 class FakeRouteIterator final : public IRouteIterator {
 public:
+    // Link shapes answer GetShape for the other roads of junctions, after the items.
     explicit FakeRouteIterator(std::shared_ptr<const std::vector<RouteElement>> items, int index = 0,
-                               std::shared_ptr<const FakeJunctionList> links = {})
-        : items_(std::move(items)), index_(index), links_(std::move(links)) {}
+                               std::shared_ptr<const FakeJunctionList> links = {},
+                               std::shared_ptr<const std::vector<RouteElement>> linkShapes = {})
+        : items_(std::move(items)), index_(index), links_(std::move(links)), linkShapes_(std::move(linkShapes)) {}
 
     bool Next() override {
         ++index_;
@@ -53,19 +55,22 @@ public:
     }
     bool GetShape(const RouteShapeKey& key, std::vector<GeoPoint>& out) override {
         out.clear();
-        for (const RouteElement& item : *items_) {
-            if (item.linkId == key.linkId && item.position == key.point) {
-                out = item.polyline;
-                return true;
+        for (const auto* list : {items_.get(), linkShapes_.get()}) {
+            if (list == nullptr) continue;
+            for (const RouteElement& item : *list) {
+                if (item.linkId == key.linkId && item.position == key.point) {
+                    out = item.polyline;
+                    return true;
+                }
             }
         }
         return false;
     }
     RouteIteratorPtr CreateIterator() override {
-        return RouteIteratorPtr(new (std::nothrow) FakeRouteIterator(items_, 0, links_));
+        return RouteIteratorPtr(new (std::nothrow) FakeRouteIterator(items_, 0, links_, linkShapes_));
     }
     RouteIteratorPtr Clone() override {
-        return RouteIteratorPtr(new (std::nothrow) FakeRouteIterator(items_, index_, links_));
+        return RouteIteratorPtr(new (std::nothrow) FakeRouteIterator(items_, index_, links_, linkShapes_));
     }
     int Count() const override { return static_cast<int>(items_->size()); }
     const RouteElement* PeekNext() override {
@@ -76,6 +81,7 @@ private:
     std::shared_ptr<const std::vector<RouteElement>> items_;
     int index_;
     std::shared_ptr<const FakeJunctionList> links_;
+    std::shared_ptr<const std::vector<RouteElement>> linkShapes_;
     RouteElement empty_;
 };
 

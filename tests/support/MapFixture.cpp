@@ -13,6 +13,7 @@ public:
     uint32_t GetAttributes() override { return data_.attributes; }
     GeoRect GetBoundingBox() override { return data_.box; }
     std::vector<std::wstring> GetNames() override { return data_.names; }
+    std::vector<std::wstring> GetStreetNames() override { return data_.streetNames; }
     std::vector<int32_t> GetNameIds(int kind) override {
         if (kind != -1) {
             const auto it = data_.nameIds.find(kind);
@@ -42,6 +43,7 @@ public:
 
     GuidanceMapPtr Clone() override { return std::make_shared<FakeGuidanceMap>(content_); }
     GuidanceElementPtr GetElement(int32_t id) override {
+        content_->requests.push_back(id);
         const auto it = content_->elements.find(id);
         if (id == 0 || id == -1 || it == content_->elements.end()) return nullptr;
         return std::make_shared<FakeElement>(it->second);

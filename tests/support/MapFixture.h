@@ -18,6 +18,7 @@ struct FakeGuidanceElement {
     uint32_t attributes = 0;
     GeoRect box{0.0f, 0.0f, 1.0f, 1.0f};
     std::vector<std::wstring> names;
+    std::vector<std::wstring> streetNames;
     std::map<int, std::vector<int32_t>> nameIds;  // kind to ids
     std::wstring displayName;
     std::vector<GuidanceLanguageName> languageNames;
@@ -35,6 +36,8 @@ public:
     FakeGuidanceElement& Add(int32_t id, uint16_t type, uint16_t country = kGermany);
     void SetNameText(int32_t nameId, const std::wstring& text);
     void SetJunctionViews(int32_t elementId, std::vector<JunctionViewEntry> entries);
+    // Every id asked of the map, in order.
+    const std::vector<int32_t>& Requests() const { return content_->requests; }
     // The handle the code under test gets.
     GuidanceMapPtr Map() const { return map_; }
 
@@ -43,6 +46,7 @@ private:
         std::map<int32_t, FakeGuidanceElement> elements;
         std::map<int32_t, std::wstring> nameTexts;
         std::map<int32_t, std::vector<JunctionViewEntry>> junctionViews;
+        std::vector<int32_t> requests;
     };
     std::shared_ptr<Content> content_;
     GuidanceMapPtr map_;

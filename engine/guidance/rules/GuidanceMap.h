@@ -31,6 +31,8 @@ public:
     virtual GeoRect GetBoundingBox() = 0;
     // Street names and road numbers, ordered for the element's country.
     virtual std::vector<std::wstring> GetNames() = 0;
+    // The street names of the element's stored name text, without road numbers.
+    virtual std::vector<std::wstring> GetStreetNames() = 0;
     // Name identifiers of the kind (-1: every kind), in the map's order.
     virtual std::vector<int32_t> GetNameIds(int kind) = 0;
     // The element's display name.

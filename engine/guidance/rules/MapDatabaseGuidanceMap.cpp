@@ -31,6 +31,11 @@ public:
         names.insert(names.end(), numbers.begin(), numbers.end());
         return names;
     }
+    std::vector<std::wstring> GetStreetNames() override {
+        std::vector<std::wstring> names;
+        (void)element_->GetDisplayNames(names);
+        return names;
+    }
     std::vector<int32_t> GetNameIds(int kind) override {
         const auto* own = dynamic_cast<const MapElement*>(element_.Get());
         if (own == nullptr || (kind != -1 && kind != kStreetNameKind)) return {};

@@ -45,6 +45,7 @@ TEST_F(MapDatabaseGuidanceMapTest, ElementsNamesAndSearches) {
     EXPECT_EQ(element->GetId(), id);
     EXPECT_EQ(element->GetElementType(), 1030);
     EXPECT_EQ(element->GetNames(), (std::vector<std::wstring>{L"Hauptstr.", L"Main Street", L"B 27"}));
+    EXPECT_EQ(element->GetStreetNames(), (std::vector<std::wstring>{L"Hauptstr.", L"Main Street"}));
     const std::vector<int32_t> ids = element->GetNameIds(1);
     ASSERT_EQ(ids.size(), 1u);
     EXPECT_EQ(element->GetNameIds(-1), ids);
