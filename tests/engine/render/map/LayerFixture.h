@@ -1,0 +1,186 @@
+#pragma once
+// A map layer over real drawing options, a style sheet from an MPL file, fake names and
+// fake elements, for the layer, styled drawing and element routine tests.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/mapdb/database/MapShapeView.h"
+#include "engine/mapdb/elements/ElementShape.h"
+#include "engine/render/map/MapLayer.h"
+#include "engine/render/style/MapStyleSheet.h"
+#include "engine/render/style/StyleFile.h"
+#include "foundation/gfx/IBitmapContext.h"
+#include "platform/kit/KitBitmap.h"
+#include "platform/kit/KitTarget.h"
+#include "tests/engine/render/canvas/CanvasFixture.h"
+#include "tests/support/MemoryDataFile.h"
+#include "tests/support/writers/MplWriter.h"
+#include "tests/support/writers/PackedDibWriter.h"
+
+namespace rendertest {
+
+// Names by id: the display text and the full text with every route number.
+class FakeNames final : public IMapDataAccess {
+public:
+    void Add(int32_t id, std::wstring name, std::wstring full) { names_[id] = {std::move(name), std::move(full)}; }
+    bool GetName(int32_t id, std::wstring& out, bool) override {
+        const auto it = names_.find(id);
+        if (it == names_.end()) return false;
+        out = it->second.first;
+        return true;
+    }
+    bool GetFullName(int32_t id, std::wstring& out) override {
+        const auto it = names_.find(id);
+        if (it == names_.end()) return false;
+        out = it->second.second;
+        return true;
+    }
+
+private:
+    std::map<int32_t, std::pair<std::wstring, std::wstring>> names_;
+};
+
+// One element as the drawing pass hands it over: the 16-byte type record (flag word, type
+// code, type letter, name id) and its points.
+class FakeElement {
+public:
+    FakeElement(char letter, uint16_t typeCode, std::vector<GeoPointMicro> points, int32_t nameId = -1,
+                uint32_t flags = 0) {
+        uint8_t record[ElementType::kSize] = {};
+        auto put32 = [&](size_t at, uint32_t v) {
+            for (size_t i = 0; i < 4; ++i) record[at + i] = static_cast<uint8_t>(v >> (8 * i));
+        };
+        put32(0, flags);
+        record[8] = static_cast<uint8_t>(typeCode);
+        record[9] = static_cast<uint8_t>(typeCode >> 8);
+        record[11] = static_cast<uint8_t>(letter);
+        put32(12, static_cast<uint32_t>(nameId));
+        shape_.Adopt(record, std::move(points), 1, GeoRectMicro{});
+    }
+    FakeElement(const FakeElement&) = delete;
+    FakeElement& operator=(const FakeElement&) = delete;
+    const IMapShape& Shape() const { return view_; }
+
+private:
+    ElementShape shape_;
+    MapShapeView view_{&shape_};
+};
+
+// Style classes of the test sheet (colours 0x00BBGGRR).
+constexpr uint32_t kMotorwayCasing = 0x202020, kMotorwayInner = 0x0080FF;  // 1010, casing with inner line
+constexpr uint32_t kMainRoad = 0x00A0A0;                                    // 1020, 5 pixels
+constexpr uint32_t kOneWayRoad = 0x404040, kOneWayInner = 0xE0E0E0;        // 1030
+constexpr uint32_t kRouteLine = 0xFF4000, kRouteInner = 0x00FFFF;          // 1100
+constexpr uint32_t kParkArea = 0x40C040;                                    // 2130
+constexpr uint32_t kBackground = 0xF0F0F0;
+constexpr uint16_t kPoiClass = 20;
+constexpr uint16_t kBigIconClass = 40;
+
+inline testsupport::MplLineRecord SheetLine(uint16_t id, int16_t width, uint32_t colour, int16_t inner = 0,
+                                            uint32_t innerColour = 0, float display = 100.0f) {
+    testsupport::MplLineRecord r;
+    r.id = id;
+    r.width = width;
+    r.colour = colour;
+    r.innerWidth = inner;
+    r.innerColour = innerColour;
+    r.detailLimit = 1.0f;
+    r.displayLimit = display;
+    return r;
+}
+
+// A square icon of one colour (0x00RRGGBB) as a packed DIB.
+inline std::vector<uint8_t> SquareIcon(int32_t size, uint32_t rgb) {
+    testsupport::BmpImage image;
+    image.width = size;
+    image.height = size;
+    image.bits = 24;
+    image.pixels.assign(static_cast<size_t>(size * size), rgb);
+    return testsupport::WritePackedDib(image);
+}
+
+// Lines 1010-1100 (1100 with an inner line unless asked), icon class 20 (16 x 16) and 40
+// (24 x 24), area class 2130.
+inline testsupport::MplFile TestStyle(bool routeInner = true) {
+    testsupport::MplFile mpl;
+    mpl.version = 7;
+    mpl.lines.records = {SheetLine(1010, 6, kMotorwayCasing, 4, kMotorwayInner),
+                         SheetLine(1020, 5, kMainRoad),
+                         SheetLine(1030, 4, kOneWayRoad, 2, kOneWayInner),
+                         SheetLine(1100, 5, kRouteLine, routeInner ? 3 : 0, kRouteInner),
+                         SheetLine(1200, 3, kMainRoad, 0, 0, 5.0f)};
+    testsupport::MplIconRecord poi;
+    poi.id = kPoiClass;
+    poi.detailLimit = 1.0f;
+    poi.displayLimit = 100.0f;
+    poi.image = SquareIcon(16, 0xFF0000);
+    testsupport::MplIconRecord big = poi;
+    big.id = kBigIconClass;
+    big.image = SquareIcon(24, 0x0000FF);
+    mpl.icons.records = {poi, big};
+    testsupport::MplTextRecord text;
+    text.id = kPoiClass;
+    text.faceName = u"Fixed";
+    text.size = -13.0f;
+    text.textColour = 0x000000;
+    text.haloColour = 0xFFFFFF;
+    mpl.texts.records = {text};
+    testsupport::MplAreaRecord park;
+    park.id = 2130;
+    park.colour = kParkArea;
+    park.displayLimit = 100.0f;
+    mpl.areas.records = {park};
+    mpl.backgroundColour = kBackground;
+    return mpl;
+}
+
+inline void LoadSheet(MapStyleSheet& sheet, const testsupport::MplFile& mpl) {
+    StyleFile style;
+    MemoryDataFile file(testsupport::WriteMpl(mpl));
+    ASSERT_TRUE(style.Read(file));
+    sheet.LoadFrom(style);
+}
+
+// Millionths of a degree at a pixel of the flat test projection (10 m per pixel around
+// (8, 50)).
+inline GeoPointMicro GeoAt(const IProjection& projection, int32_t x, int32_t y) {
+    return projection.ScreenToGeo(ScreenPoint{x * 100, y * 100});
+}
+
+class LayerFixture : public ::testing::Test {
+protected:
+    LayerFixture() {
+        LoadSheet(sheet_, TestStyle());
+        names_ = IMapDataAccessPtr(fakeNames_ = new FakeNames());
+    }
+
+    int Begin(const IProjection& projection, bool forceComplex = false) {
+        int32_t w = 0, h = 0;
+        projection.GetScreenSize(w, h);
+        const int result = layer_.BeginDraw(options_, ScreenRect{0, 0, w, h}, projection, forceComplex);
+        layer_.SetStyleSheet(&sheet_);
+        layer_.SetNameSource(names_);
+        return result;
+    }
+    MapDrawResources& Resources() { return *options_->GetResources(); }
+    kit::KitTarget& Target() { return *layer_.GetKitTarget(); }
+    const gfx::Surface& Frame() { return Target().Bitmap().Pixels(); }
+    uint32_t Native(uint32_t bgr) {
+        return Target().MakeColour(static_cast<uint8_t>(bgr), static_cast<uint8_t>(bgr >> 8),
+                                   static_cast<uint8_t>(bgr >> 16));
+    }
+
+    ScreenBinding screen_;
+    MapDrawOptionsPtr options_ = CreateMapDrawOptions();
+    MapStyleSheet sheet_;
+    FakeNames* fakeNames_ = nullptr;
+    IMapDataAccessPtr names_;
+    MapLayer layer_;
+};
+
+}  // namespace rendertest
