@@ -78,8 +78,11 @@ constexpr uint32_t kOneWayRoad = 0x404040, kOneWayInner = 0xE0E0E0;        // 10
 constexpr uint32_t kRouteLine = 0xFF4000, kRouteInner = 0x00FFFF;          // 1100
 constexpr uint32_t kParkArea = 0x40C040;                                    // 2130
 constexpr uint32_t kBackground = 0xF0F0F0;
-constexpr uint16_t kPoiClass = 20;
-constexpr uint16_t kBigIconClass = 40;
+constexpr uint16_t kTextOnlyClass = 10;
+constexpr uint16_t kPoiClass = 20;  // 16 x 16, red
+constexpr uint16_t kBigIconClass = 40;  // 24 x 24, blue
+constexpr uint16_t kPlainIconClass = 50;  // 16 x 16, green
+constexpr uint16_t kNoDetailClass = 51;   // 16 x 16, detail limit 0
 
 inline testsupport::MplLineRecord SheetLine(uint16_t id, int16_t width, uint32_t colour, int16_t inner = 0,
                                             uint32_t innerColour = 0, float display = 100.0f) {
@@ -104,8 +107,8 @@ inline std::vector<uint8_t> SquareIcon(int32_t size, uint32_t rgb) {
     return testsupport::WritePackedDib(image);
 }
 
-// Lines 1010-1100 (1100 with an inner line unless asked), icon class 20 (16 x 16) and 40
-// (24 x 24), area class 2130.
+// Lines 1010-1100 (1100 with an inner line unless asked) and 1200 (shown below 5 m per
+// pixel), icon classes 10, 20, 40, 50 and 51, area class 2130.
 inline testsupport::MplFile TestStyle(bool routeInner = true) {
     testsupport::MplFile mpl;
     mpl.version = 7;
@@ -113,7 +116,7 @@ inline testsupport::MplFile TestStyle(bool routeInner = true) {
                          SheetLine(1020, 5, kMainRoad),
                          SheetLine(1030, 4, kOneWayRoad, 2, kOneWayInner),
                          SheetLine(1100, 5, kRouteLine, routeInner ? 3 : 0, kRouteInner),
-                         SheetLine(1200, 3, kMainRoad, 0, 0, 5.0f)};
+                         SheetLine(1200, 3, kMainRoad, 1, kOneWayInner, 5.0f)};
     testsupport::MplIconRecord poi;
     poi.id = kPoiClass;
     poi.detailLimit = 1.0f;
@@ -122,7 +125,17 @@ inline testsupport::MplFile TestStyle(bool routeInner = true) {
     testsupport::MplIconRecord big = poi;
     big.id = kBigIconClass;
     big.image = SquareIcon(24, 0x0000FF);
-    mpl.icons.records = {poi, big};
+    testsupport::MplIconRecord plain = poi;
+    plain.id = kPlainIconClass;
+    plain.displayLimit = 1.0f;  // no labels at the test scales
+    plain.image = SquareIcon(16, 0x00FF00);
+    testsupport::MplIconRecord noDetail = plain;
+    noDetail.id = kNoDetailClass;
+    noDetail.detailLimit = 0.0f;
+    testsupport::MplIconRecord textOnly;  // a class of higher rank with labels and no image
+    textOnly.id = kTextOnlyClass;
+    textOnly.displayLimit = 100.0f;
+    mpl.icons.records = {textOnly, poi, big, plain, noDetail};
     testsupport::MplTextRecord text;
     text.id = kPoiClass;
     text.faceName = u"Fixed";
