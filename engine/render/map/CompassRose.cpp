@@ -1,6 +1,7 @@
 #include "engine/render/map/CompassRose.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/render/view/IProjection.h"
 #include "engine/render/view/ScreenRounding.h"
@@ -20,6 +21,8 @@ constexpr double kArrowSpread = 0.15;
 constexpr int32_t kAnchorInset = 7500;  // hundredths: 75 pixels
 constexpr int32_t kCirclePoints = 360;
 constexpr int kPenWidth = 2;
+// Beyond this the GDI's wide pens leave their 16.16 range; nothing so far off is on a screen.
+constexpr int32_t kFarthestPixel = 16383;
 
 int32_t RoundAway(double v) { return TruncToInt32(v < 0.0 ? v - 0.5 : v + 0.5); }
 
@@ -85,11 +88,24 @@ std::vector<std::vector<gdi::Point>> CompassRoseStrokes(gdi::Point anchor, doubl
         circle.push_back({c.x + p.y, c.y - p.x});
     }
     strokes.push_back(std::move(circle));
-    // On the ground plane: every point through the tilt.
-    for (auto& stroke : strokes)
-        for (gdi::Point& p : stroke)
-            p = Pixel(projection.TiltPoint(ScreenPoint{SaturatingMultiply(p.x, 100), SaturatingMultiply(p.y, 100)}));
-    return strokes;
+    // On the ground plane: every point through the tilt. A point the tilt cannot show (behind
+    // the viewer, or thrown far off the screen near the cut row) splits its stroke there.
+    std::vector<std::vector<gdi::Point>> tilted;
+    for (const auto& stroke : strokes) {
+        std::vector<gdi::Point> run;
+        for (const gdi::Point& p : stroke) {
+            const gdi::Point t =
+                Pixel(projection.TiltPoint(ScreenPoint{SaturatingMultiply(p.x, 100), SaturatingMultiply(p.y, 100)}));
+            if (std::abs(t.x) <= kFarthestPixel && std::abs(t.y) <= kFarthestPixel) {
+                run.push_back(t);
+                continue;
+            }
+            if (run.size() >= 2) tilted.push_back(std::move(run));
+            run.clear();
+        }
+        if (run.size() >= 2) tilted.push_back(std::move(run));
+    }
+    return tilted;
 }
 
 void DrawCompassRose(gdi::HDC dc, gdi::Point anchor, double rotation, const IProjection& projection) {

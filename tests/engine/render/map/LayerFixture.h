@@ -71,6 +71,9 @@ private:
     MapShapeView view_{&shape_};
 };
 
+// The frames of the layer tests, in pixels.
+constexpr int32_t kFrameWidth = 160, kFrameHeight = 120;
+
 // Style classes of the test sheet (colours 0x00BBGGRR).
 constexpr uint32_t kMotorwayCasing = 0x202020, kMotorwayInner = 0x0080FF;  // 1010, casing with inner line
 constexpr uint32_t kMainRoad = 0x00A0A0;                                    // 1020, 5 pixels

@@ -16,9 +16,8 @@ namespace {
 
 using namespace rendertest;
 
-constexpr int32_t kWidth = 160, kHeight = 120;
 
-std::unique_ptr<IProjection> Flat() { return FlatProjection(kWidth, kHeight); }
+std::unique_ptr<IProjection> Flat() { return FlatProjection(kFrameWidth, kFrameHeight); }
 
 class MapLayerTest : public LayerFixture {
 protected:
@@ -28,7 +27,7 @@ protected:
                                                        0, 0xFFFFFF, 0, nullptr, nullptr));
     }
     void EndFrame() {
-        IBitmapContextFPtr target = CreateBitmapContext(kWidth, kHeight);
+        IBitmapContextFPtr target = CreateBitmapContext(kFrameWidth, kFrameHeight);
         ASSERT_TRUE(target);
         (void)layer_.EndDraw(*target);
     }
@@ -86,11 +85,11 @@ TEST_F(MapLayerTest, ClipTiltForcedAndUntrackedFrames) {
     EXPECT_EQ(layer_.GetDrawType(), eDT_Complex);
     EndFrame();
     // Tilted: a changed tilt, and then a rotation alone, are both complex.
-    const auto tilted = TiltedProjection(kWidth, kHeight, 30);
+    const auto tilted = TiltedProjection(kFrameWidth, kFrameHeight, 30);
     (void)Begin(*tilted);
     EXPECT_EQ(layer_.GetDrawType(), eDT_Complex);
     EndFrame();
-    auto tiltedTurned = TiltedProjection(kWidth, kHeight, 30);
+    auto tiltedTurned = TiltedProjection(kFrameWidth, kFrameHeight, 30);
     tiltedTurned->SetRotation(20.0);
     (void)Begin(*tiltedTurned);
     EXPECT_EQ(layer_.GetDrawType(), eDT_Complex);
@@ -132,7 +131,7 @@ TEST_F(MapLayerTest, EmptyViewRectangleIsDrawnAsTwoPixels) {
 }
 
 TEST_F(MapLayerTest, DaySkyGradientAndOncePerFrame) {
-    const HorizonProjection tilted(kWidth, kHeight, 51);
+    const HorizonProjection tilted(kFrameWidth, kFrameHeight, 51);
     (void)Begin(tilted);
     layer_.ClearBackground();
     EXPECT_EQ(Frame().GetPixel(100, 100), Native(kBackground));
@@ -188,7 +187,7 @@ TEST_F(MapLayerTest, PanoramaCrossingItsEdgeIsDrawnInTwoPieces) {
     layer_.SetSkyPanorama(panorama);
     // At rotation 50 the visible quarter starts at column 620: 100 columns of blue, then
     // 80 of red from the panorama's start.
-    HorizonProjection tilted(kWidth, kHeight, 40);
+    HorizonProjection tilted(kFrameWidth, kFrameHeight, 40);
     tilted.SetRotation(50.0);
     (void)Begin(tilted);
     Target().Clear(Native(0x123456));
@@ -199,7 +198,7 @@ TEST_F(MapLayerTest, PanoramaCrossingItsEdgeIsDrawnInTwoPieces) {
         EXPECT_EQ(Frame().GetPixel(0, row), blue) << row;
         EXPECT_EQ(Frame().GetPixel(80, row), blue) << row;
         EXPECT_EQ(Frame().GetPixel(95, row), red) << row;
-        EXPECT_EQ(Frame().GetPixel(kWidth - 1, row), red) << row;
+        EXPECT_EQ(Frame().GetPixel(kFrameWidth - 1, row), red) << row;
     }
     EXPECT_EQ(Frame().GetPixel(10, 41), Native(0x123456));
 }
@@ -232,7 +231,7 @@ TEST_F(MapLayerTest, LabelTextsComeFromTheNameSource) {
 
 TEST_F(MapLayerTest, ShieldsInTheTiltedViewNeedTwoProjectedPoints) {
     fakeNames_->Add(7, L"A 8", L"A 8");
-    const auto tilted = TiltedProjection(kWidth, kHeight, 40);
+    const auto tilted = TiltedProjection(kFrameWidth, kFrameHeight, 40);
     (void)Begin(*tilted);
     // Far beyond the view's cut row nothing of the road is left.
     const ScreenPoint behind[] = {{8000, 900000}, {9000, 900000}};

@@ -17,25 +17,24 @@ namespace {
 
 using namespace rendertest;
 
-constexpr int32_t kWidth = 160, kHeight = 120;
 
 class StyledDrawingTest : public LayerFixture {
 protected:
     void BeginFlat() {
-        projection_ = FlatProjection(kWidth, kHeight);
+        projection_ = FlatProjection(kFrameWidth, kFrameHeight);
         ASSERT_EQ(Begin(*projection_), 1);
         Target().Clear(Native(kBackground));
     }
     void BeginTilted(int32_t tilt) {
-        projection_ = TiltedProjection(kWidth, kHeight, tilt);
+        projection_ = TiltedProjection(kFrameWidth, kFrameHeight, tilt);
         ASSERT_EQ(Begin(*projection_), 1);
         Target().Clear(Native(kBackground));
     }
     GeoPointMicro At(int32_t x, int32_t y) const { return GeoAt(*projection_, x, y); }
     int Count(uint32_t bgr) {
         int n = 0;
-        for (int32_t y = 0; y < kHeight; ++y)
-            for (int32_t x = 0; x < kWidth; ++x) n += Frame().GetPixel(x, y) == Native(bgr);
+        for (int32_t y = 0; y < kFrameHeight; ++y)
+            for (int32_t x = 0; x < kFrameWidth; ++x) n += Frame().GetPixel(x, y) == Native(bgr);
         return n;
     }
     // The kit's drawing calls that draw() makes.
@@ -63,7 +62,7 @@ TEST_F(StyledDrawingTest, PlainIconIsDrawnUnscaledWithoutShadowInBothViews) {
         const FakeElement poi('t', kPlainIconClass, {At(80, 100)});
         EXPECT_FALSE(DrawPointElement(poi.Shape(), layer_));
         EXPECT_EQ(Count(0x00FF00), 16 * 16) << tilt;
-        EXPECT_EQ(Count(kBackground), kWidth * kHeight - 16 * 16) << tilt;
+        EXPECT_EQ(Count(kBackground), kFrameWidth * kFrameHeight - 16 * 16) << tilt;
     }
 }
 
@@ -83,7 +82,7 @@ TEST_F(StyledDrawingTest, DetailLimitZeroShowsNoIconInThreeD) {
     BeginTilted(40);
     const FakeElement hidden('t', kNoDetailClass, {At(80, 100)});
     (void)DrawPointElement(hidden.Shape(), layer_);
-    EXPECT_EQ(Count(kBackground), kWidth * kHeight);
+    EXPECT_EQ(Count(kBackground), kFrameWidth * kFrameHeight);
 }
 
 TEST_F(StyledDrawingTest, PerspectiveIconScaleFromHorizonToBottom) {
