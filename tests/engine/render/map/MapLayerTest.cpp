@@ -155,6 +155,20 @@ TEST_F(MapLayerTest, DaySkyGradientAndOncePerFrame) {
     EXPECT_EQ(Frame().GetPixel(10, 51), Target().MakeColour(0, 0, 150));
 }
 
+TEST_F(MapLayerTest, ReliefLeftInPlaceAndHandlesShareTheLayer) {
+    const auto flat = Flat();
+    (void)Begin(*flat);
+    Target().Clear(Native(0x123456));
+    layer_.SetBackgroundPending(false);
+    layer_.ClearBackground();
+    EXPECT_EQ(Frame().GetPixel(100, 100), Native(0x123456));
+    const quor::IntfPtr<IMapLayer> handle = CreateMapLayer();
+    ASSERT_TRUE(handle);
+    const quor::IntfPtr<IMapLayer> copy = handle;
+    EXPECT_EQ(copy.Get(), handle.Get());
+    EXPECT_NE(handle->GetDrawingContext(), nullptr);
+}
+
 TEST_F(MapLayerTest, FlatViewHasNoSky) {
     const auto flat = Flat();
     (void)Begin(*flat);

@@ -186,6 +186,9 @@ TEST_F(StyledDrawingTest, AreasFillInTheirClassColour) {
     EXPECT_FALSE(DrawAreaElement(park.Shape(), layer_));
     EXPECT_EQ(Frame().GetPixel(40, 35), Native(kParkArea));
     EXPECT_EQ(Frame().GetPixel(70, 35), Native(kBackground));
+    EXPECT_TRUE(sheet_.DrawCircleMarker(layer_, At(100, 80), 4, 0x0000FF));
+    EXPECT_EQ(Frame().GetPixel(100, 80), Native(0x0000FF));
+    EXPECT_EQ(Frame().GetPixel(110, 80), Native(kBackground));
 }
 
 TEST_F(StyledDrawingTest, DeferredIconsFollowTheirLabels) {
