@@ -16,7 +16,6 @@
 #include "engine/render/canvas/DrawingContext.h"
 #include "engine/render/canvas/PolygonClipper.h"
 #include "engine/render/map/MapDrawResources.h"
-#include "engine/render/map/MapElementRoutines.h"
 #include "engine/render/map/MapLayer.h"
 #include "engine/render/view/LinearProjection.h"
 #include "engine/render/view/TiltedProjection.h"
@@ -68,8 +67,7 @@ struct Scene {
             std::vector<ScreenPoint> line{p};
             for (int s = 0; s < kRoadSegments; ++s) {
                 const ScreenPoint q{p.x + step(random), p.y + step(random)};
-                lines.push_back(std::make_unique<FakeElement>('l', cls, std::vector<GeoPointMicro>{at(p.x, p.y), at(q.x, q.y)},
-                                                              -1, oneWay));
+                lines.push_back(Own('l', cls, {at(p.x, p.y), at(q.x, q.y)}, -1, oneWay));
                 line.push_back(q);
                 p = q;
             }
@@ -79,23 +77,28 @@ struct Scene {
             const bool motorway = r % 2 == 0;
             const std::wstring name = motorway ? L"A " + std::to_wstring(r) : L"Street " + std::to_wstring(r);
             fakeNames->Add(100 + r, name, name);
-            std::vector<GeoPointMicro> points;
+            std::vector<GeoPointMicro> road;
             int32_t px = x(random), py = y(random);
-            for (int s = 0; s < 6; ++s, px += step(random) * 3, py += step(random)) points.push_back(at(px, py));
-            named.push_back(std::make_unique<FakeElement>('p', motorway ? 1010 : 1100, std::move(points), 100 + r));
+            for (int s = 0; s < 6; ++s, px += step(random) * 3, py += step(random)) road.push_back(at(px, py));
+            lines.push_back(Own('p', motorway ? 1010 : 1100, std::move(road), 100 + r));
         }
         for (int a = 0; a < kAreas; ++a) {
             const int32_t ax = x(random), ay = y(random);
-            areas.push_back(std::make_unique<FakeElement>(
-                'y', 2130, std::vector<GeoPointMicro>{at(ax, ay), at(ax + 1500, ay), at(ax + 1800, ay + 1200), at(ax, ay + 1400)}));
+            areas.push_back(Own('y', 2130, {at(ax, ay), at(ax + 1500, ay), at(ax + 1800, ay + 1200), at(ax, ay + 1400)}));
         }
         for (int i = 0; i < kPoints; ++i) {
             const std::wstring name = L"P" + std::to_wstring(i);
             fakeNames->Add(1000 + i, name, name);
-            points.push_back(std::make_unique<FakeElement>('t', i % 3 == 0 ? rendertest::kBigIconClass : rendertest::kPoiClass,
-                                                           std::vector<GeoPointMicro>{at(x(random), y(random))}, 1000 + i));
+            points.push_back(Own('t', i % 3 == 0 ? rendertest::kBigIconClass : rendertest::kPoiClass,
+                                 {at(x(random), y(random))}, 1000 + i));
         }
         target = CreateBitmapContext(kWidth, kHeight);
+    }
+
+    const FakeElement* Own(char letter, uint16_t cls, std::vector<GeoPointMicro> pts, int32_t name = -1,
+                           uint32_t flags = 0) {
+        owned.push_back(std::make_unique<FakeElement>(letter, cls, std::move(pts), name, flags));
+        return owned.back().get();
     }
 
     // One frame as the drawing pass makes it; labels cleared first (a complex frame).
@@ -106,25 +109,7 @@ struct Scene {
         layer.SetDayMode(true);
         layer.ClearBackground();
         layer.DrawSky();
-        for (const auto& area : areas) (void)DrawAreaElement(area->Shape(), layer);
-        again.clear();
-        sheet.ResetPenCache();
-        for (const auto& line : lines)
-            if (DrawLineElement(line->Shape(), layer, 0, kGermany)) again.push_back(line.get());
-        for (const auto& road : named)
-            if (DrawPolylineElement(road->Shape(), layer, 0, kGermany)) again.push_back(road.get());
-        layer.DrawPendingPolyline(0, true);
-        sheet.ResetPenCache();
-        for (const FakeElement* e : again) {
-            if (e->Shape().GetAttributes()[11] == 'p') {
-                (void)DrawPolylineElement(e->Shape(), layer, 1, kGermany);
-            } else {
-                (void)DrawLineElement(e->Shape(), layer, 1, kGermany);
-            }
-        }
-        layer.DrawPendingPolyline(1, true);
-        for (const auto& point : points) (void)DrawPointElement(point->Shape(), layer);
-        sheet.DrawDeferredIcons(layer);
+        rendertest::DrawElementPasses(layer, sheet, areas, lines, points, kGermany, again);
         (void)layer.EndDraw(*target);
     }
 
@@ -134,7 +119,8 @@ struct Scene {
     MapDrawOptionsPtr options = CreateMapDrawOptions();
     MapLayer layer;
     IBitmapContextFPtr target;
-    std::vector<std::unique_ptr<FakeElement>> lines, named, areas, points;
+    std::vector<std::unique_ptr<FakeElement>> owned;
+    std::vector<const FakeElement*> lines, areas, points;  // named roads among the lines
     std::vector<const FakeElement*> again;
     std::vector<std::vector<ScreenPoint>> polylines;  // the roads' points, flat view
 };
@@ -160,15 +146,20 @@ BENCHMARK(BM_LayerFrame)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond);
 void BM_LayerFrameNoLabels(benchmark::State& state) { Frame(state, false); }
 BENCHMARK(BM_LayerFrameNoLabels)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond);
 
+// A drawing context begun on a frame of the benchmark's tilt; false (the run skipped) when
+// it cannot be.
+bool BeginContext(benchmark::State& state, DrawingContext& context) {
+    const auto projection = Projection(static_cast<int32_t>(state.range(0)));
+    if (context.BeginDraw(TheScene().options, ScreenRect{0, 0, kWidth, kHeight}, *projection)) return true;
+    state.SkipWithError("no frame");
+    return false;
+}
+
 // The roads' polylines, 3 pixels wide, as the style sheet strokes its batches.
 void BM_PolylinesContext(benchmark::State& state) {
     Scene& scene = TheScene();
-    const auto projection = Projection(static_cast<int32_t>(state.range(0)));
     DrawingContext context;
-    if (!context.BeginDraw(scene.options, ScreenRect{0, 0, kWidth, kHeight}, *projection)) {
-        state.SkipWithError("no frame");
-        return;
-    }
+    if (!BeginContext(state, context)) return;
     (void)context.SetLineColor(0x3060C0);
     (void)context.SetLineWidth(3);
     for (auto _ : state)
@@ -193,12 +184,8 @@ BENCHMARK(BM_PolylinesClipOnly)->Unit(benchmark::kMillisecond);
 // with the same mode (through the camera when tilted).
 void BM_PolylinesKitPlain(benchmark::State& state) {
     Scene& scene = TheScene();
-    const auto projection = Projection(static_cast<int32_t>(state.range(0)));
     DrawingContext context;
-    if (!context.BeginDraw(scene.options, ScreenRect{0, 0, kWidth, kHeight}, *projection)) {
-        state.SkipWithError("no frame");
-        return;
-    }
+    if (!BeginContext(state, context)) return;
     kit::KitTarget& target = *context.GetRenderTarget();
     kit::KitVertexBuffer buffer;
     const bool camera = state.range(0) != 0;

@@ -10,6 +10,8 @@
 #include "engine/mapdb/database/MapShapeView.h"
 #include "engine/mapdb/elements/ElementShape.h"
 #include "engine/render/map/IMapDataAccess.h"
+#include "engine/render/map/IMapLayer.h"
+#include "engine/render/map/MapElementRoutines.h"
 #include "engine/render/style/MapStyleSheet.h"
 #include "engine/render/style/StyleFile.h"
 #include "tests/support/MemoryDataFile.h"
@@ -147,6 +149,30 @@ inline testsupport::MplFile TestStyle(bool routeInner = true) {
     mpl.areas.records = {park};
     mpl.backgroundColour = kBackground;
     return mpl;
+}
+
+// The elements of one frame as the drawing pass draws them: areas, lines and polylines in
+// the first pass (flushed), again in the second those that asked for it, then the points
+// and their deferred icons. labelClass is the country of the roads.
+inline void DrawElementPasses(IMapLayer& layer, MapStyleSheet& sheet, const std::vector<const FakeElement*>& areas,
+                              const std::vector<const FakeElement*>& lines,
+                              const std::vector<const FakeElement*>& points, uint32_t labelClass,
+                              std::vector<const FakeElement*>& again) {
+    auto drawLine = [&](const FakeElement& e, uint32_t pass) {
+        return e.Shape().GetAttributes()[11] == 'p' ? DrawPolylineElement(e.Shape(), layer, pass, labelClass)
+                                                    : DrawLineElement(e.Shape(), layer, pass, labelClass);
+    };
+    for (const FakeElement* area : areas) (void)DrawAreaElement(area->Shape(), layer);
+    again.clear();
+    sheet.ResetPenCache();
+    for (const FakeElement* line : lines)
+        if (drawLine(*line, 0)) again.push_back(line);
+    layer.DrawPendingPolyline(0, true);
+    sheet.ResetPenCache();
+    for (const FakeElement* line : again) (void)drawLine(*line, 1);
+    layer.DrawPendingPolyline(1, true);
+    for (const FakeElement* point : points) (void)DrawPointElement(point->Shape(), layer);
+    sheet.DrawDeferredIcons(layer);
 }
 
 // False when the file does not read.

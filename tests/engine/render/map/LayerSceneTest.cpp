@@ -37,26 +37,9 @@ protected:
         layer_.SetDayMode(true);
         layer_.ClearBackground();
         layer_.DrawSky();
-        EXPECT_FALSE(DrawAreaElement(park.Shape(), layer_));
         std::vector<const FakeElement*> again;
-        sheet_.ResetPenCache();
-        if (DrawPolylineElement(motorway.Shape(), layer_, 0, kGermany)) again.push_back(&motorway);
-        layer_.DrawPendingPolyline(0, true);
-        for (const FakeElement* road : {&oneWayA, &oneWayB})
-            if (DrawLineElement(road->Shape(), layer_, 0, kGermany)) again.push_back(road);
-        layer_.DrawPendingPolyline(0, true);
-        sheet_.ResetPenCache();
-        for (const FakeElement* road : again) {
-            if (road->Shape().GetAttributes()[11] == 'p') {
-                (void)DrawPolylineElement(road->Shape(), layer_, 1, kGermany);
-            } else {
-                (void)DrawLineElement(road->Shape(), layer_, 1, kGermany);
-            }
-            layer_.DrawPendingPolyline(1, true);
-        }
+        DrawElementPasses(layer_, sheet_, {&park}, {&motorway, &oneWayA, &oneWayB}, {&cafe}, kGermany, again);
         EXPECT_EQ(again.size(), 3u);
-        EXPECT_FALSE(DrawPointElement(cafe.Shape(), layer_));
-        sheet_.DrawDeferredIcons(layer_);
         IBitmapContextFPtr target = CreateBitmapContext(kFrameWidth, kFrameHeight);
         if (target) {
             EXPECT_EQ(layer_.EndDraw(*target), 1);

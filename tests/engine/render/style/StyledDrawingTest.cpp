@@ -37,16 +37,11 @@ protected:
             for (int32_t x = 0; x < kFrameWidth; ++x) n += Frame().GetPixel(x, y) == Native(bgr);
         return n;
     }
-    // The kit's drawing calls that draw() makes.
+    // The kit buffers that draw() draws.
     template <class Draw>
     std::vector<std::wstring> KitCalls(Draw draw) {
-        platform::ClearDebugOutput();
-        kit::KitTrace::SetEnabled(true);
-        draw();
-        kit::KitTrace::SetEnabled(false);
-        std::vector<std::wstring> calls;
-        for (const std::wstring& line : platform::DebugOutputLines())
-            if (line.rfind(L"Kit: DrawBuffer", 0) == 0) calls.push_back(line.substr(5));
+        std::vector<std::wstring> calls = TracedKitCalls(draw);
+        std::erase_if(calls, [](const std::wstring& call) { return call.rfind(L"DrawBuffer", 0) != 0; });
         return calls;
     }
 
