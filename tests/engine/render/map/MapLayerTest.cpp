@@ -237,6 +237,13 @@ TEST_F(MapLayerTest, LabelTextsComeFromTheNameSource) {
     EXPECT_EQ(layer_.DrawPointLabel(99, {8000, 4000}, {}, 20, nullptr, 0, 0xFFFFFF, &texts, &same), 0);
     EXPECT_EQ(layer_.DrawRouteNumberShield(99, road, 2, 17, 1010), 0);
     EXPECT_EQ(Resources().labelSet.GetLabelCount(), 2u);
+    // A shield text of a thousand characters is boxed like any other.
+    std::wstring routes;
+    while (routes.size() < 1000) routes += L"A 1" + std::to_wstring(routes.size()) + L"/";
+    fakeNames_->Add(4, L"A 1", routes);
+    const ScreenPoint motorway[] = {{1000, 11000}, {15000, 11000}};
+    EXPECT_EQ(layer_.DrawRouteNumberShield(4, motorway, 2, 17, 1010), 1);
+    EXPECT_GT(Resources().labelSet.Labels().back().text.size(), 900u);
     // Street names off: no line labels.
     options_->showStreetNames = false;
     const ScreenPoint other[] = {{1000, 10000}, {15000, 10000}};

@@ -125,8 +125,12 @@ TEST_F(StyledDrawingTest, PolylineElementsJoinInOneBatchAndAskForTheInnerPass) {
     EXPECT_TRUE(DrawPolylineElement(a.Shape(), layer_, 0, 0));
     EXPECT_TRUE(DrawPolylineElement(b.Shape(), layer_, 0, 0));
     EXPECT_EQ(Resources().polylineAccumulator.Points().size(), 4u);
+    // Drawn and kept, then drawn and emptied.
+    EXPECT_EQ(KitCalls([&] { layer_.DrawPendingPolyline(0, false); }).size(), 1u);
+    EXPECT_EQ(Resources().polylineAccumulator.Points().size(), 4u);
     const auto calls = KitCalls([&] { layer_.DrawPendingPolyline(0, true); });
     ASSERT_EQ(calls.size(), 1u);
+    EXPECT_TRUE(Resources().polylineAccumulator.Points().empty());
     EXPECT_EQ(Frame().GetPixel(30, 60), Native(kMotorwayCasing));
     (void)DrawPolylineElement(a.Shape(), layer_, 1, 0);
     layer_.DrawPendingPolyline(1, true);
