@@ -1,9 +1,10 @@
 // Map frames through the map layer: an 800 x 480 view with 10,000 line elements (1,000
 // roads of 10 segments, some one-way, some with inner lines), 300 named roads (shields
 // and street names), 2,000 areas and 1,000 named points with icons, flat and tilted 50
-// degrees. The frame runs with and without labels (the difference is the labels' share);
-// the roads' polylines are also drawn alone through the drawing context (clip and
-// rasterise), clipped alone, and, as the plain peer, handed to the kit unclipped.
+// degrees. The frame runs with and without labels (the difference is the labels' share)
+// and with the roads alone; the roads' polylines are also drawn alone through the drawing
+// context (clip and rasterise), clipped alone, and, as the plain peer, handed to the kit
+// unclipped.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -102,14 +103,15 @@ struct Scene {
     }
 
     // One frame as the drawing pass makes it; labels cleared first (a complex frame).
-    void Draw(const IProjection& projection) {
+    void Draw(const IProjection& projection, bool linesOnly = false) {
         (void)layer.BeginDraw(options, ScreenRect{0, 0, kWidth, kHeight}, projection, true);
         layer.SetStyleSheet(&sheet);
         layer.SetNameSource(names);
         layer.SetDayMode(true);
         layer.ClearBackground();
         layer.DrawSky();
-        rendertest::DrawElementPasses(layer, sheet, areas, lines, points, kGermany, again);
+        rendertest::DrawElementPasses(layer, sheet, linesOnly ? none : areas, lines, linesOnly ? none : points, kGermany,
+                                      again);
         (void)layer.EndDraw(*target);
     }
 
@@ -121,6 +123,7 @@ struct Scene {
     IBitmapContextFPtr target;
     std::vector<std::unique_ptr<FakeElement>> owned;
     std::vector<const FakeElement*> lines, areas, points;  // named roads among the lines
+    const std::vector<const FakeElement*> none;
     std::vector<const FakeElement*> again;
     std::vector<std::vector<ScreenPoint>> polylines;  // the roads' points, flat view
 };
@@ -130,12 +133,12 @@ Scene& TheScene() {
     return scene;
 }
 
-void Frame(benchmark::State& state, bool labels) {
+void Frame(benchmark::State& state, bool labels, bool linesOnly = false) {
     Scene& scene = TheScene();
     const auto projection = Projection(static_cast<int32_t>(state.range(0)));
     scene.options->showLabels = labels;
     scene.options->showCompass = true;
-    for (auto _ : state) scene.Draw(*projection);
+    for (auto _ : state) scene.Draw(*projection, linesOnly);
     state.counters["labels"] = static_cast<double>(scene.options->GetResources()->labelSet.GetLabelCount());
     scene.options->showLabels = true;
 }
@@ -145,6 +148,10 @@ BENCHMARK(BM_LayerFrame)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond);
 
 void BM_LayerFrameNoLabels(benchmark::State& state) { Frame(state, false); }
 BENCHMARK(BM_LayerFrameNoLabels)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond);
+
+// Background, sky, the roads and their labels, the compass: no areas, no points.
+void BM_LayerFrameLinesOnly(benchmark::State& state) { Frame(state, true, true); }
+BENCHMARK(BM_LayerFrameLinesOnly)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond);
 
 // A drawing context begun on a frame of the benchmark's tilt; false (the run skipped) when
 // it cannot be.
@@ -219,5 +226,7 @@ int main(int argc, char** argv) {
          {"Road polylines: drawing context (clip + raster) vs plain kit, tilted 50", "BM_PolylinesContext/50",
           "BM_PolylinesKitPlain/50"},
          {"Frame without labels vs with labels, flat", "BM_LayerFrameNoLabels/0", "BM_LayerFrame/0"},
-         {"Frame without labels vs with labels, tilted 50", "BM_LayerFrameNoLabels/50", "BM_LayerFrame/50"}});
+         {"Frame without labels vs with labels, tilted 50", "BM_LayerFrameNoLabels/50", "BM_LayerFrame/50"},
+         {"Frame of roads alone vs whole frame, flat", "BM_LayerFrameLinesOnly/0", "BM_LayerFrame/0"},
+         {"Frame of roads alone vs whole frame, tilted 50", "BM_LayerFrameLinesOnly/50", "BM_LayerFrame/50"}});
 }
