@@ -85,7 +85,8 @@ struct Scene {
         }
         for (int a = 0; a < kAreas; ++a) {
             const int32_t ax = x(random), ay = y(random);
-            areas.push_back(Own('y', 2130, {at(ax, ay), at(ax + 1500, ay), at(ax + 1800, ay + 1200), at(ax, ay + 1400)}));
+            areas.push_back(
+                Own('y', 2130, {at(ax, ay), at(ax + 1500, ay), at(ax + 1800, ay + 1200), at(ax, ay + 1400)}));
         }
         for (int i = 0; i < kPoints; ++i) {
             const std::wstring name = L"P" + std::to_wstring(i);
@@ -110,8 +111,8 @@ struct Scene {
         layer.SetDayMode(true);
         layer.ClearBackground();
         layer.DrawSky();
-        rendertest::DrawElementPasses(layer, sheet, linesOnly ? none : areas, lines, linesOnly ? none : points, kGermany,
-                                      again);
+        rendertest::DrawElementPasses(layer, sheet, linesOnly ? none : areas, lines, linesOnly ? none : points,
+                                      kGermany, again);
         (void)layer.EndDraw(*target);
     }
 

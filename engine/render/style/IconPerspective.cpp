@@ -67,7 +67,8 @@ IconPerspectiveResult PerspectiveIconScale(ScreenPoint centre, int32_t width, in
     double t = 0.0;
     if (py > c.fadeRow) t += kBottomFade * std::pow(std::abs(py - c.fadeRow) / (kFadeDepth * c.depth), 0.5);
     const uint32_t halfWidth = static_cast<uint32_t>(view.width) / 2;
-    if (halfWidth != 0) t += kSideFade * std::abs(px - static_cast<int64_t>(halfWidth)) / static_cast<double>(halfWidth);
+    if (halfWidth != 0)
+        t += kSideFade * static_cast<double>(std::abs(px - static_cast<int64_t>(halfWidth))) / halfWidth;
     out.transparency = static_cast<float>(t);
     return out;
 }

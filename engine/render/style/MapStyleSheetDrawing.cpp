@@ -207,7 +207,8 @@ void MapStyleSheet::DrawPoint(IMapLayer& layer, const IMapShape& element) {
     const IconStyle& icon = iconStyles_->Resolve(c);
     if (dc->Is3D()) {
         const IProjection* projection = layer.GetProjection();
-        const int32_t top = projection ? projection->GetDetailBandTop(TruncToInt32(visibility_.Entry(c).detailLimit)) : 0;
+        const int32_t band = TruncToInt32(visibility_.Entry(c).detailLimit);
+        const int32_t top = projection ? projection->GetDetailBandTop(band) : 0;
         ScreenPoint s;
         if (!ProjectFirst(*dc, element, s) || s.y <= SaturatingMultiply(top, 100)) return;
     }
@@ -249,7 +250,8 @@ void MapStyleSheet::DrawDeferred(IMapLayer& layer, const IMapShape& element, con
 
 void MapStyleSheet::DrawDeferredIcons(IMapLayer& layer) {
     if (iconStyles_)
-        for (const DeferredIcon& d : deferredIcons_) (void)iconStyles_->Resolve(d.styleClass).DrawAt(layer, PixelOf(d.position));
+        for (const DeferredIcon& d : deferredIcons_)
+            (void)iconStyles_->Resolve(d.styleClass).DrawAt(layer, PixelOf(d.position));
     deferredIcons_.clear();
 }
 
@@ -283,7 +285,8 @@ bool MapStyleSheet::DrawLine(IMapLayer& layer, const IMapShape& element, uint32_
     if (p0 == nullptr || p1 == nullptr || !projection->ProjectSegment(*p0, *p1, s[0], s[1], false) || s[0] == s[1])
         return true;
     const uint16_t c = element.GetTypeCode();
-    batch->AppendSegment(layer, (element.GetAttributeWord() & kBatchKindMask) | (pass << kBatchPassShift), s[0], s[1], c);
+    const uint32_t key = (element.GetAttributeWord() & kBatchKindMask) | (pass << kBatchPassShift);
+    batch->AppendSegment(layer, key, s[0], s[1], c);
     if (pass != 0) return true;
     return LineLabelsAndAnswer(layer, element, s, 2, pass, labelClass);
 }
@@ -296,8 +299,8 @@ bool MapStyleSheet::DrawPolyline(IMapLayer& layer, const IMapShape& element, Ele
     for (; cursor.HasMore(); cursor.Next()) elementPoints_.push_back(cursor.Current());
     const uint16_t c = element.GetTypeCode();
     size_t first = 0, count = 0;
-    const bool appended = batch->AppendPolyline(
-        layer, (element.GetAttributeWord() & kBatchKindMask) | (pass << kBatchPassShift), elementPoints_, c, first, count);
+    const uint32_t key = (element.GetAttributeWord() & kBatchKindMask) | (pass << kBatchPassShift);
+    const bool appended = batch->AppendPolyline(layer, key, elementPoints_, c, first, count);
     const ScreenPoint* points = appended ? batch->Points().data() + first : nullptr;
     return LineLabelsAndAnswer(layer, element, points, count, pass, labelClass);
 }
