@@ -351,8 +351,7 @@ void DrawingContext::UpdateResources(const ScreenRect& viewRect) {
     r.scale = static_cast<float>(projection_->GetScale());
     r.rotation = static_cast<float>(projection_->GetRotation());
     r.tilt = projection_->GetTilt();
-    const GeoPointMicro centre = projection_->GetCenter();
-    r.center = ScreenPoint{centre.x, centre.y};
+    r.center = projection_->GetCenter();
     r.viewRect = viewRect;
     const ScreenPoint corners[] = {{viewRect.left, viewRect.top},
                                    {viewRect.right, viewRect.top},
@@ -361,8 +360,7 @@ void DrawingContext::UpdateResources(const ScreenRect& viewRect) {
     for (size_t i = 0; i < 4; ++i)
         r.cornerPositions[i] = projection_
                                    ->ScreenToGeo(ScreenPoint{SaturatingMultiply(corners[i].x, 100),
-                                                             SaturatingMultiply(corners[i].y, 100)})
-                                   .ToGeoPoint();
+                                                             SaturatingMultiply(corners[i].y, 100)});
     r.previousProjection = std::shared_ptr<IProjection>(projection_->Clone());
     r.compassAnchor = ScreenPoint{r.compassOffset.x + width_, r.compassOffset.y + height_};
 }

@@ -6,7 +6,7 @@
 
 #include "engine/render/style/LabelPlacer.h"
 #include "engine/render/style/PolylineAccumulator.h"
-#include "foundation/geo/GeoPoint.h"
+#include "foundation/geo/GeoPointMicro.h"
 #include "foundation/geo/ScreenRect.h"
 #include "foundation/gfx/Forward.h"
 #include "platform/gdi/GdiTypes.h"
@@ -20,9 +20,9 @@ struct MapDrawResources {
     float scale = 0.0f;
     float rotation = 0.0f;  // degrees
     int32_t tilt = 0;
-    ScreenPoint center;
+    GeoPointMicro center;
     ScreenRect viewRect;
-    GeoPoint cornerPositions[4];
+    GeoPointMicro cornerPositions[4];  // top-left, top-right, bottom-right, bottom-left
     std::shared_ptr<IProjection> previousProjection;
     ScreenPoint compassOffset;
     ScreenPoint compassAnchor;

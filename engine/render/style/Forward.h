@@ -12,3 +12,8 @@ class IMapStyleSheet;
 class ILineStyle;
 class IIconStyle;
 class IAreaStyle;
+class MapStyleSheet;
+class IconStyle;
+struct DeferredIcon;
+struct RoadShieldStyle;
+class RouteNumberTokenizer;

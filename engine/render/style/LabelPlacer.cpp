@@ -1,4 +1,5 @@
 #include "engine/render/style/LabelPlacer.h"
+#include "engine/render/style/StyleUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,7 +101,6 @@ void StandOnAnchor(LabelBox& box) {
                          static_cast<int32_t>((int64_t{c0.y} - c3.y) / 2)});
 }
 
-gdi::Point PixelOf(ScreenPoint p) { return gdi::Point{RoundHundredths(p.x), RoundHundredths(p.y)}; }
 
 void WriteText(gdi::HDC dc, int32_t x, int32_t y, const std::u16string& text) {
     (void)gdi::ExtTextOut(dc, x, y, 0, nullptr, text.data(), static_cast<uint32_t>(text.size()), nullptr);

@@ -39,6 +39,7 @@ public:
     void GetLabelFont(platform::gdi::LogFont& font, uint32_t& textColour, uint32_t& haloColour) const;
     void Clear() { labels_.clear(); }
     void SetDayMode(bool day);
+    bool IsDayMode() const { return dayMode_; }
     size_t GetLabelCount() const { return labels_.size(); }
     // Pixels; none when the font cannot be made.
     std::optional<platform::gdi::Size> MeasureText(const std::wstring& text, const platform::gdi::LogFont& font);

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "engine/render/style/StyleFile.h"
+#include "engine/render/style/StyleUnits.h"
 #include "engine/render/style/StyleRecordList.h"
 #include "engine/render/view/ScreenRounding.h"
 #include "foundation/gfx/IBitmapContext.h"
@@ -24,7 +25,6 @@ IBitmapContextFPtr& SharedBitmap() {
     return bitmap;
 }
 
-uint32_t KitRgb(uint32_t c) { return (c & 0xFF) << 16 | ((c >> 8) & 0xFF) << 8 | ((c >> 16) & 0xFF); }
 
 constexpr float kHighlightLimit = 10000.0f;
 

@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "engine/render/style/IMapStyleSheet.h"
+#include "engine/render/style/IShieldDrawer.h"
 #include "engine/render/style/StyleRecords.h"
 #include "engine/render/style/VisibilityTable.h"
+#include "foundation/geo/GeoPointMicro.h"
+#include "foundation/geo/ScreenRect.h"
 #include "foundation/gfx/Forward.h"
 #include "foundation/pointers/RefCntPtr.h"
 #include "platform/gdi/GdiTypes.h"
@@ -23,6 +26,9 @@ class KitTexture;
 
 class StyleFile;
 class StyleRecordList;
+class IMapLayer;
+class IMapShape;
+class ElementPointIterator;
 
 class LineStyle final : public ILineStyle {
 public:
@@ -37,11 +43,15 @@ public:
     LineStyleRecord record;
 };
 
-class IconStyle final : public IIconStyle {
+class IconStyle final : public IIconStyle, public IShieldDrawer {
 public:
     void Assign(const IconStyleRecord& from);
     int32_t GetWidth() const override { return width; }
     int32_t GetHeight() const override { return height; }
+    // The image at its own size centred on the pixel; answers the pixel.
+    platform::gdi::Point DrawAt(IMapLayer& layer, platform::gdi::Point pixel) const;
+    // As a shield picture: nothing unless the label layer is a map layer.
+    void DrawAt(ILabelLayer& layer, platform::gdi::Point pixel) override;
 
     int32_t width = 1;
     int32_t height = 1;
@@ -93,6 +103,13 @@ public:
     uint32_t maxId = 0;
 };
 
+// An icon waiting for its point label; drawn only while that label stays placed.
+struct DeferredIcon {
+    uint16_t styleClass = 0;
+    ScreenPoint position;  // hundredths of a pixel
+    std::wstring text;
+};
+
 class MapStyleSheet final : public IMapStyleSheet {
 public:
     MapStyleSheet();
@@ -114,6 +131,24 @@ public:
     const VisibilityTable& GetVisibilityTable() const { return visibility_; }
     void ResetPenCache() { penClass_ = 0; }
     void ResetPen() { ResetPenCache(); }
+
+    // Drawing onto a map layer. Line elements go through the layer's polyline accumulator,
+    // which hands finished batches to DrawBatch; DrawLine and DrawPolyline answer false
+    // when the element must be drawn again in the second pass (its inner line).
+    void DrawPoint(IMapLayer& layer, const IMapShape& element);
+    bool DrawLine(IMapLayer& layer, const IMapShape& element, uint32_t pass, uint16_t labelClass);
+    bool DrawPolyline(IMapLayer& layer, const IMapShape& element, ElementPointIterator& cursor, uint32_t pass,
+                      uint16_t labelClass);
+    void DrawArea(IMapLayer& layer, const IMapShape& element);
+    bool DrawCircleMarker(IMapLayer& layer, GeoPointMicro point, int32_t radius, uint32_t colour);
+    // One batch (hundredths of a pixel) of a line class and direction kind.
+    void DrawBatch(IMapLayer& layer, uint16_t lineClass, uint32_t pass, uint16_t kind,
+                   const std::vector<ScreenPoint>& points);
+    void DrawDeferredIcons(IMapLayer& layer);
+    const std::vector<DeferredIcon>& DeferredIcons() const { return deferredIcons_; }
+    int32_t PenWidth() const { return penWidth_; }
+    // The icon of a class as a shield picture; null outside the icon table.
+    IconStyle* FindShieldPicture(uint32_t styleClass) { return iconStyles_ ? iconStyles_->Find(styleClass) : nullptr; }
 
     uint32_t GetBackgroundColour() const override { return backgroundColour_; }
     const IIconStyle* FindIconStyle(uint32_t styleClass) const override;
@@ -140,6 +175,15 @@ public:
     static IBitmapContextFPtr SharedStyleBitmap();
 
 private:
+    void DrawDeferred(IMapLayer& layer, const IMapShape& element, const IconStyle& icon);
+    // The width and colour of a class's main line at the layer's scale.
+    void LineWidth(IMapLayer& layer, uint16_t lineClass, int32_t& width, uint32_t& colour) const;
+    void DrawMainLine(IMapLayer& layer, uint16_t lineClass, const std::vector<ScreenPoint>& points);
+    bool DrawInnerLine(IMapLayer& layer, uint16_t lineClass, const std::vector<ScreenPoint>& points);
+    // The labels of a line element's points in the first pass, and the pass answer.
+    bool LineLabelsAndAnswer(IMapLayer& layer, const IMapShape& element, const ScreenPoint* points, size_t count,
+                             uint32_t pass, uint16_t labelClass);
+
     std::unique_ptr<StyleTable<LineStyle>> lineStyles_;
     std::unique_ptr<StyleTable<IconStyle>> iconStyles_;
     std::unique_ptr<StyleTable<TextStyle>> textStyles_;
@@ -153,6 +197,8 @@ private:
     IBitmapContextFPtr styleBitmap_;
     std::unique_ptr<kit::KitTexture> ramp1100_;
     std::unique_ptr<kit::KitTexture> ramp1400_;
+    std::vector<DeferredIcon> deferredIcons_;
+    std::vector<GeoPointMicro> elementPoints_;  // a polyline element's points, reused
 };
 
 using MapStyleSheetPtr = quor::RefCntPtr<MapStyleSheet>;

@@ -3,24 +3,17 @@
 #include "engine/render/style/IBatchLayer.h"
 #include "engine/render/view/IProjection.h"
 
-namespace {
-
-constexpr uint32_t kKindMask = 3;
-constexpr uint32_t kPassShift = 2;
-
-}  // namespace
-
 PolylineAccumulator::PolylineAccumulator() { points_.reserve(kBatchPoints); }
 
 uint16_t PolylineAccumulator::KindOf(const IBatchLayer& layer, uint32_t key) {
-    return layer.AreArrowsEnabled() ? static_cast<uint16_t>(key & kKindMask) : 0;
+    return layer.AreArrowsEnabled() ? static_cast<uint16_t>(key & kBatchKindMask) : 0;
 }
 
 void PolylineAccumulator::AppendSegment(IBatchLayer& layer, uint32_t key, ScreenPoint s0, ScreenPoint s1,
                                         uint16_t lineClass) {
     const uint16_t kind = KindOf(layer, key);
     // Two more points must still fit.
-    if (lineClass != class_ || kind != kind_ || points_.size() >= kBatchPoints - 2) Flush(layer, key >> kPassShift);
+    if (lineClass != class_ || kind != kind_ || points_.size() >= kBatchPoints - 2) Flush(layer, key >> kBatchPassShift);
     if (points_.empty()) {
         points_.push_back(s0);
         points_.push_back(s1);
@@ -37,7 +30,7 @@ void PolylineAccumulator::AppendSegment(IBatchLayer& layer, uint32_t key, Screen
         points_.push_back(s0);
         return;
     }
-    Flush(layer, key >> kPassShift);
+    Flush(layer, key >> kBatchPassShift);
     points_.push_back(s0);
     points_.push_back(s1);
 }
@@ -61,7 +54,7 @@ bool PolylineAccumulator::AppendPolyline(IBatchLayer& layer, uint32_t key, std::
                points_.size() + element.size() < kBatchPoints) {
         continues = true;
     } else {
-        Flush(layer, key >> kPassShift);
+        Flush(layer, key >> kBatchPassShift);
         kind_ = kind;
         class_ = lineClass;
     }

@@ -13,6 +13,9 @@
 class IBatchLayer;
 
 constexpr size_t kBatchPoints = 1024;
+// A batch key: the direction kind in its low bits, the pass above them.
+constexpr uint32_t kBatchKindMask = 3;
+constexpr uint32_t kBatchPassShift = 2;
 
 class PolylineAccumulator {
 public:

@@ -20,6 +20,19 @@
 
 namespace rendertest {
 
+// The kit's drawing calls that `draw` makes, as the kit traces them (without "Kit: ").
+template <class Draw>
+std::vector<std::wstring> TracedKitCalls(Draw draw) {
+    platform::ClearDebugOutput();
+    kit::KitTrace::SetEnabled(true);
+    draw();
+    kit::KitTrace::SetEnabled(false);
+    std::vector<std::wstring> calls;
+    for (const std::wstring& line : platform::DebugOutputLines())
+        if (line.rfind(L"Kit: ", 0) == 0) calls.push_back(line.substr(5));
+    return calls;
+}
+
 // 10 metres per pixel around (8, 50), tilted, with the view distance in hundredths.
 inline std::unique_ptr<PerspectiveProjection> TiltedProjection(int32_t width, int32_t height, int32_t tilt,
                                                                int32_t distance = 20000) {
@@ -81,17 +94,9 @@ protected:
         return Target().MakeColour(static_cast<uint8_t>(bgr), static_cast<uint8_t>(bgr >> 8),
                                    static_cast<uint8_t>(bgr >> 16));
     }
-    // The kit's drawing calls that `draw` makes, as the kit traces them.
     template <class Draw>
     std::vector<std::wstring> KitCalls(Draw draw) {
-        platform::ClearDebugOutput();
-        kit::KitTrace::SetEnabled(true);
-        draw();
-        kit::KitTrace::SetEnabled(false);
-        std::vector<std::wstring> calls;
-        for (const std::wstring& line : platform::DebugOutputLines())
-            if (line.rfind(L"Kit: ", 0) == 0) calls.push_back(line.substr(5));
-        return calls;
+        return TracedKitCalls(draw);
     }
 
     ScreenBinding screen_;
