@@ -106,6 +106,7 @@ std::vector<uint8_t> EncodeBmp(const Picture& picture, const std::string& file) 
             bmp.palette.push_back(colour);
         }
         for (uint32_t& p : bmp.pixels) p = index[p];
+        bmp.coloursUsed = static_cast<uint32_t>(bmp.palette.size());
         bmp.bits = 8;
     } else {
         bmp.bits = 24;
