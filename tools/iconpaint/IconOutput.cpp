@@ -19,7 +19,7 @@ namespace {
 constexpr int kPngCompressionLevel = 9;
 constexpr int32_t kSheetGap = 8;
 constexpr int32_t kSheetLabelHeight = 10;
-constexpr int32_t kSheetWidth = 640;
+constexpr int32_t kSheetWidth = 1024;
 constexpr int32_t kSheetMinColumn = 120;  // room for most names
 constexpr uint8_t kBmpAlphaThreshold = 128;
 
@@ -123,14 +123,42 @@ std::vector<uint8_t> Encode(const Picture& picture, const std::string& file) {
     return bytes;
 }
 
-std::unique_ptr<IconCanvas> ContactSheet(const std::vector<Picture>& pictures) {
+namespace {
+
+std::unique_ptr<IconCanvas> Zoomed(const IconCanvas& c, int32_t zoom) {
+    auto out = IconCanvas::Create(c.Width() * zoom, c.Height() * zoom, gfx::Rgba{0, 0, 0, 0});
+    if (!out) return nullptr;
+    for (int32_t y = 0; y < out->Height(); ++y) {
+        for (int32_t x = 0; x < out->Width(); ++x) {
+            const gfx::Rgba p = c.Get(x / zoom, y / zoom);
+            out->Mask(x, y, 1, 1, std::vector<uint8_t>{p.a}, gfx::Rgba{p.r, p.g, p.b, 255});
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::unique_ptr<IconCanvas> ContactSheet(const std::vector<Picture>& originals, int32_t zoom) {
+    zoom = std::clamp(zoom, 1, 16);
+    std::vector<std::unique_ptr<IconCanvas>> zoomed;
+    for (const Picture& p : originals) {
+        zoomed.push_back(Zoomed(*p.canvas, zoom));
+        if (!zoomed.back()) return nullptr;
+    }
+    struct Item {
+        const IconCanvas* canvas;
+        const std::string& name;
+    };
+    std::vector<Item> pictures;
+    for (size_t i = 0; i < originals.size(); ++i) pictures.push_back(Item{zoomed[i].get(), originals[i].name});
     // Row layout first, to know the height.
     struct Place {
         int32_t x, y;
     };
     std::vector<Place> places;
     int32_t x = kSheetGap, y = kSheetGap, rowHeight = 0, width = kSheetGap;
-    for (const Picture& p : pictures) {
+    for (const Item& p : pictures) {
         const int32_t w = p.canvas->Width();
         if (x > kSheetGap && x + w + kSheetGap > kSheetWidth) {
             x = kSheetGap;

@@ -21,8 +21,9 @@ std::vector<uint32_t> FlattenForBmp(const Picture& picture);
 std::string FileNameOf(const Picture& picture);  // name and extension
 std::vector<uint8_t> Encode(const Picture& picture, const std::string& file);
 
-// Every picture with its name below, on a grey checkerboard, in rows.
-std::unique_ptr<IconCanvas> ContactSheet(const std::vector<Picture>& pictures);
+// Every picture with its name below, on a grey checkerboard, in rows; zoom repeats each
+// pixel zoom x zoom times, for looking at small pictures.
+std::unique_ptr<IconCanvas> ContactSheet(const std::vector<Picture>& pictures, int32_t zoom = 1);
 
 // "<path>.part" renamed over the target; makes the folders. Throws IconError.
 void WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
