@@ -138,6 +138,20 @@ TEST(IconFamiliesTest, ButtonStatesShareASizeAndGrayedHasLessContrast) {
     }
 }
 
+TEST(IconFamiliesTest, MapStyleIconsAreSixteenPixelEightBitBmps) {
+    size_t count = 0;
+    for (const iconpaint::Picture& p : PaintFamily("poi")) {
+        if (p.format != "bmp8") continue;
+        ++count;
+        EXPECT_EQ(p.canvas->Width(), 16) << p.name;
+        EXPECT_EQ(p.canvas->Height(), 16) << p.name;
+        EXPECT_EQ(p.key, (gfx::Rgba{128, 128, 0, 255}));
+        const std::vector<uint8_t> bmp = iconpaint::Encode(p, "poi.txt");
+        EXPECT_EQ(bmp[28], 8) << p.name;
+    }
+    EXPECT_EQ(count, 5u);
+}
+
 std::string PixelDigest(const iconpaint::IconCanvas& c) {
     std::vector<unsigned char> rgba;
     for (int32_t y = 0; y < c.Height(); ++y) {
