@@ -12,11 +12,16 @@ namespace iconpaint {
 
 namespace {
 
+// Far enough outside any canvas that clamping changes no pixel, near enough that 16.16
+// values and the rasteriser's sums stay in range.
+constexpr double kFarOutside = 16384;
+
 // Our coordinates run along pixel edges; the rasteriser's integers are pixel centres.
-gfx::Point16 ToRaster(Point p) {
-    return gfx::Point16{static_cast<int32_t>(std::lround((p.x - 0.5) * 65536.0)),
-                        static_cast<int32_t>(std::lround((p.y - 0.5) * 65536.0))};
+int32_t ToFixed(double v) {
+    return static_cast<int32_t>(std::lround((std::clamp(v, -kFarOutside, kFarOutside) - 0.5) * 65536.0));
 }
+
+gfx::Point16 ToRaster(Point p) { return gfx::Point16{ToFixed(p.x), ToFixed(p.y)}; }
 
 std::vector<gfx::Point16> ToRaster(const Polygon& polygon) {
     std::vector<gfx::Point16> out;
@@ -135,7 +140,7 @@ void IconCanvas::Stroke(const Polygon& line, bool closed, const StrokeDef& strok
     if (line.empty() || stroke.width <= 0) return;
     const std::vector<gfx::Point16> points = ToRaster(line);
     gfx::StrokeStyle style;
-    style.halfWidth = style.endHalfWidth = static_cast<int32_t>(std::lround(stroke.width * 32768.0));
+    style.halfWidth = style.endHalfWidth = static_cast<int32_t>(std::lround(std::min(stroke.width, kFarOutside) * 32768.0));
     style.roundCaps = stroke.roundCaps;
     style.roundJoins = stroke.roundJoins;
     style.closed = closed;

@@ -14,6 +14,9 @@ namespace iconpaint {
 namespace {
 
 constexpr int kMaxUseDepth = 16;
+// Bounds on what one description may ask for, so a slip cannot make the build run away.
+constexpr size_t kMaxPictures = 4096;
+constexpr size_t kMaxStatementsPerPicture = 50000;
 constexpr double kFlatness = 1.0 / 16;  // pixels an arc's chords may stray from it
 
 class ExpressionReader {
@@ -230,6 +233,13 @@ std::vector<PictureJob> IconPainter::Jobs() const {
             continue;
         }
         // The cross product of the lists, the first parameter varying slowest.
+        size_t members = 1;
+        for (const FamilyParam& p : block.params) {
+            members *= p.values.size();
+            if (jobs.size() + members > kMaxPictures) {
+                throw IconError(source_.file, block.line, "more than " + std::to_string(kMaxPictures) + " pictures");
+            }
+        }
         std::vector<size_t> at(block.params.size(), 0);
         while (true) {
             PictureJob job{"", &block, {}};
@@ -257,6 +267,7 @@ Picture IconPainter::Paint(const PictureJob& job) {
     context.vars = job.bindings;
     context.picture = &picture;
     useStack_.assign(1, job.block->name);
+    statements_ = 0;
     Run(*job.block, context, 0);
     if (!picture.canvas) throw IconError(source_.file, job.block->line, job.name + " has no canvas");
     return picture;
@@ -273,6 +284,9 @@ void IconPainter::Run(const Block& block, Context& context, int depth) {
 }
 
 void IconPainter::Statement(const SourceLine& line, Context& context, int depth) {
+    if (++statements_ > kMaxStatementsPerPicture) {
+        throw IconError(source_.file, line.number, "more than " + std::to_string(kMaxStatementsPerPicture) + " statements for one picture");
+    }
     std::vector<std::string> tokens;
     for (const std::string& token : line.tokens) tokens.push_back(Substitute(source_, line.number, token, context.vars));
     Args args(source_.file, line, tokens);

@@ -64,6 +64,7 @@ private:
     bool freeTypeTried_ = false;
     std::set<std::string> warned_;
     std::vector<std::string> useStack_;
+    size_t statements_ = 0;
 };
 
 // Parameters put in: "${name}" by a binding, or by a table keyed by a binding.

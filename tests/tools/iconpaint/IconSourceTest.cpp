@@ -36,6 +36,16 @@ TEST(IconSourceTest, BadInputNamesFileAndLine) {
         {"bad number", "picture a\n canvas 4 4\n circle 2 2 1x fill #000000\nend\n", "t.txt:3: \"1x\" is not a number"},
         {"missing end", "picture a\n canvas 4 4\n", "t.txt:1: a has no \"end\""},
         {"family names clash", "family a\n param k 1 2\n canvas 4 4\nend\n", "t.txt:1: picture a made twice"},
+        {"family too large", "family a_${x}_${y}\n param x 0..99\n param y 0..99\n canvas 1 1\nend\n", "t.txt:1: more than 4096 pictures"},
+        {"uses fanning out", "symbol s0\n set v 1\nend\n"
+                             "symbol s1\n use s0\n use s0\n use s0\n use s0\n use s0\n use s0\n use s0\n use s0\n use s0\n use s0\nend\n"
+                             "symbol s2\n use s1\n use s1\n use s1\n use s1\n use s1\n use s1\n use s1\n use s1\n use s1\n use s1\nend\n"
+                             "symbol s3\n use s2\n use s2\n use s2\n use s2\n use s2\n use s2\n use s2\n use s2\n use s2\n use s2\nend\n"
+                             "symbol s4\n use s3\n use s3\n use s3\n use s3\n use s3\n use s3\n use s3\n use s3\n use s3\n use s3\nend\n"
+                             "symbol s5\n use s4\n use s4\n use s4\n use s4\n use s4\n use s4\n use s4\n use s4\n use s4\n use s4\nend\n"
+                             "picture a\n canvas 1 1\n use s5\nend\n",
+         "t.txt:2: more than 50000 statements for one picture"},
+        {"coordinates far outside", "picture a\n canvas 4 4\n rect -99999999999 0 999999999999 2 fill #000000 stroke #000000 99999999999\nend\n", ""},
         {"nothing to draw", "picture a\n canvas 4 4\n rect 0 0 1 1\nend\n", "t.txt:3: rect with neither fill nor stroke"},
     };
     for (const BadCase& c : cases) EXPECT_EQ(ErrorOf(c.text), c.error) << c.what;
