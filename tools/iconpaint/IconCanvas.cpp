@@ -107,6 +107,18 @@ void IconCanvas::Blend(int32_t x, int32_t y, gfx::Rgba s, uint32_t coverage) {
     alpha_->Pixels().SetPixel(x, y, (out255 + 127) / 255);
 }
 
+void IconCanvas::PaintRaster(gfx::Rasterizer& raster, const Paint& paint) {
+    // The shape's coverage first, then the paint through it: shapes may overlap themselves
+    // (a stroke's joins), yet each pixel is blended once.
+    gfx::SpanPainter painter(coverage_->Pixels());
+    painter.SetSolid(255);
+    if (antiAlias_)
+        raster.FillAntiAliased(coverage_->Pixels().Bounds(), painter);
+    else
+        raster.Fill(coverage_->Pixels().Bounds(), painter);
+    PaintCoverage(paint);
+}
+
 void IconCanvas::PaintCoverage(const Paint& paint) {
     const gfx::Surface& cover = coverage_->Pixels();
     for (int32_t y = 0; y < Height(); ++y) {
@@ -127,13 +139,7 @@ void IconCanvas::Fill(const std::vector<Polygon>& polygons, const Paint& paint) 
         const std::vector<gfx::Point16> points = ToRaster(polygon);
         raster.AddPolygon(points.data(), points.size());
     }
-    gfx::SpanPainter painter(coverage_->Pixels());
-    painter.SetSolid(255);
-    if (antiAlias_)
-        raster.FillAntiAliased(coverage_->Pixels().Bounds(), painter);
-    else
-        raster.Fill(coverage_->Pixels().Bounds(), painter);
-    PaintCoverage(paint);
+    PaintRaster(raster, paint);
 }
 
 void IconCanvas::Stroke(const Polygon& line, bool closed, const StrokeDef& stroke) {
@@ -147,16 +153,10 @@ void IconCanvas::Stroke(const Polygon& line, bool closed, const StrokeDef& strok
     gfx::Rasterizer raster;
     gfx::Stroker::Stroke(points.data(), points.size(), style,
                          [&raster](const gfx::Point16* shape, size_t n) { raster.AddPolygon(shape, n); });
-    gfx::SpanPainter painter(coverage_->Pixels());
-    painter.SetSolid(255);
-    if (antiAlias_)
-        raster.FillAntiAliased(coverage_->Pixels().Bounds(), painter);
-    else
-        raster.Fill(coverage_->Pixels().Bounds(), painter);
     iconpaint::Paint paint;
     paint.kind = Paint::Kind::Solid;
     paint.c0 = stroke.colour;
-    PaintCoverage(paint);
+    PaintRaster(raster, paint);
 }
 
 void IconCanvas::Mask(int32_t x0, int32_t y0, int32_t width, int32_t height, const std::vector<uint8_t>& coverage,

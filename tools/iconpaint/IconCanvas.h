@@ -10,6 +10,10 @@
 #include "platform/gfx/PixelFormat.h"
 #include "platform/kit/KitBitmap.h"
 
+namespace gfx {
+class Rasterizer;
+}
+
 namespace iconpaint {
 
 struct Point {
@@ -69,6 +73,7 @@ public:
 private:
     IconCanvas() = default;
     void Blend(int32_t x, int32_t y, gfx::Rgba source, uint32_t coverage);
+    void PaintRaster(gfx::Rasterizer& raster, const Paint& paint);
     void PaintCoverage(const Paint& paint);
 
     std::unique_ptr<kit::KitBitmap> colour_;

@@ -11,6 +11,7 @@
 #include "platform/text/TextConvert.h"
 #include "platform/text/TextRun.h"
 #include "tests/support/writers/BmpWriter.h"
+#include "tests/support/writers/ImageWriters.h"
 
 namespace iconpaint {
 
@@ -30,47 +31,21 @@ uint32_t Rgb(gfx::Rgba c) { return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) 
 std::vector<uint8_t> EncodePng(const IconCanvas& canvas) {
     const bool opaque = canvas.IsOpaque();
     const int channels = opaque ? 3 : 4;
-    const auto w = static_cast<size_t>(canvas.Width());
-    std::vector<uint8_t> rows(w * canvas.Height() * channels);
+    imagetest::PngPicture png;
+    png.width = canvas.Width();
+    png.height = canvas.Height();
+    png.colourType = opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA;
+    png.compressionLevel = kPngCompressionLevel;
+    png.filters = PNG_FILTER_NONE;
+    png.rows.reserve(static_cast<size_t>(canvas.Width()) * canvas.Height() * channels);
     for (int32_t y = 0; y < canvas.Height(); ++y) {
         for (int32_t x = 0; x < canvas.Width(); ++x) {
             const gfx::Rgba c = canvas.Get(x, y);
-            uint8_t* p = &rows[(y * w + x) * channels];
-            p[0] = c.r;
-            p[1] = c.g;
-            p[2] = c.b;
-            if (!opaque) p[3] = c.a;
+            png.rows.insert(png.rows.end(), {c.r, c.g, c.b});
+            if (!opaque) png.rows.push_back(c.a);
         }
     }
-    std::vector<uint8_t> out;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        return out;
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        out.clear();
-        return out;
-    }
-    png_set_write_fn(
-        png, &out,
-        [](png_structp p, png_bytep data, png_size_t n) {
-            auto* v = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(p));
-            v->insert(v->end(), data, data + n);
-        },
-        nullptr);
-    png_set_compression_level(png, kPngCompressionLevel);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(canvas.Width()), static_cast<png_uint_32>(canvas.Height()), 8,
-                 opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
-                 PNG_FILTER_TYPE_BASE);
-    png_write_info(png, info);
-    for (int32_t y = 0; y < canvas.Height(); ++y) png_write_row(png, &rows[y * w * channels]);
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return out;
+    return imagetest::EncodePng(png);
 }
 
 std::vector<uint32_t> FlattenForBmp(const Picture& picture) {

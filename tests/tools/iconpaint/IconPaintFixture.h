@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the icon painter tests: painting a description written in the test,
+// Shared helpers of the icon painter tests: painting a description written in the test,
 // alpha as ASCII art, and the committed descriptions of data/gui/icons.
 #include <gtest/gtest.h>
 
