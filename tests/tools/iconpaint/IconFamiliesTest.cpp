@@ -5,9 +5,6 @@
 #include <cmath>
 #include <fstream>
 
-#include "platform/kit/ImageSource.h"
-#include "platform/kit/KitBitmap.h"
-#include "platform/kit/KitImageLoader.h"
 #include "tests/support/FrameCheck.h"
 #include "tests/tools/iconpaint/IconPaintFixture.h"
 
@@ -150,6 +147,17 @@ TEST(IconFamiliesTest, MapStyleIconsAreSixteenPixelEightBitBmps) {
         EXPECT_EQ(bmp[28], 8) << p.name;
     }
     EXPECT_EQ(count, 5u);
+}
+
+TEST(IconFamiliesTest, EveryPictureReadsBackThroughTheKitsLoader) {
+    for (const std::string& family : Families()) {
+        for (const iconpaint::Picture& picture : PaintFamily(family)) {
+            const std::vector<uint8_t> bytes = iconpaint::Encode(picture, family);
+            const std::string result =
+                picture.format == "png" ? ComparePng(*picture.canvas, bytes) : CompareBmp565(picture, bytes);
+            EXPECT_EQ(result, "") << family << "/" << picture.name;
+        }
+    }
 }
 
 std::string PixelDigest(const iconpaint::IconCanvas& c) {

@@ -1,7 +1,4 @@
 // Pictures written as PNG and BMP read back through the kit's image loader.
-#include "platform/kit/ImageSource.h"
-#include "platform/kit/KitBitmap.h"
-#include "platform/kit/KitImageLoader.h"
 #include "tests/tools/iconpaint/IconPaintFixture.h"
 
 namespace iconpainttest {
@@ -12,25 +9,6 @@ constexpr char kPoiIcon[] =
     "picture poi_fuel\n canvas 16 16\n"
     " circle 8 8 7 fill #1e5aa8 stroke #ffffff 1\n"
     " rect 5 4 4 8 fill #ffffff\n rect 6 5 2 2 fill #1e5aa8\nend\n";
-
-// Colour and alpha of a loaded PNG against the painter's canvas; "" when equal.
-std::string ComparePng(const iconpaint::IconCanvas& canvas, const std::vector<uint8_t>& png) {
-    const kit::ImageSource source(png.data(), png.size());
-    const gfx::PixelFormat alphaFormat = gfx::PixelFormat::A8;
-    kit::LoadedImage loaded;
-    if (!kit::KitImageLoader::Load(source, gfx::PixelFormat::XRGB8888, &alphaFormat, 0, 0, loaded)) return "does not load";
-    if (loaded.image->Width() != canvas.Width() || loaded.image->Height() != canvas.Height()) return "size differs";
-    for (int32_t y = 0; y < canvas.Height(); ++y) {
-        for (int32_t x = 0; x < canvas.Width(); ++x) {
-            gfx::Rgba c = gfx::UnpackColour(gfx::PixelFormat::XRGB8888, loaded.image->Pixels().GetPixel(x, y));
-            c.a = loaded.alpha ? static_cast<uint8_t>(loaded.alpha->Pixels().GetPixel(x, y)) : 255;
-            const gfx::Rgba want = canvas.Get(x, y);
-            // Fully transparent pixels keep no colour worth comparing.
-            if (want.a == 0 ? c.a != 0 : !(c == want)) return "pixel " + std::to_string(x) + "," + std::to_string(y) + " differs";
-        }
-    }
-    return "";
-}
 
 TEST(IconOutputTest, PngDecodesToThePaintersPixelsAndIsRgbWhenOpaque) {
     const auto pictures = PaintText(
@@ -63,23 +41,14 @@ TEST(IconOutputTest, PoiIconAsEightBitBmpKeysItsTransparentPixels) {
     ASSERT_GT(bmp.size(), kBitsOffset + 1);
     EXPECT_EQ(bmp[kBitsOffset] | (bmp[kBitsOffset + 1] << 8), 8);
 
-    const kit::ImageSource source(bmp.data(), bmp.size());
-    kit::LoadedImage loaded;
-    ASSERT_TRUE(kit::KitImageLoader::Load(source, gfx::PixelFormat::RGB565, nullptr, 0, 0, loaded));
-    ASSERT_EQ(loaded.image->Width(), 16);
-    ASSERT_EQ(loaded.image->Height(), 16);
-    const uint32_t key565 = gfx::Pack565(128, 128, 0);
+    EXPECT_EQ(CompareBmp565(icon, bmp), "");
     int transparent = 0;
+    const std::vector<uint32_t> flat = iconpaint::FlattenForBmp(icon);
     for (int32_t y = 0; y < 16; ++y) {
         for (int32_t x = 0; x < 16; ++x) {
-            const gfx::Rgba painted = icon.canvas->Get(x, y);
-            const uint32_t decoded = loaded.image->Pixels().GetPixel(x, y);
-            if (painted.a < 128) {
-                ++transparent;
-                EXPECT_EQ(decoded, key565) << x << "," << y;
-            } else {
-                EXPECT_EQ(decoded, gfx::Pack565(painted.r, painted.g, painted.b)) << x << "," << y;
-            }
+            if (icon.canvas->Get(x, y).a >= 128) continue;
+            ++transparent;
+            EXPECT_EQ(flat[static_cast<size_t>(y) * 16 + x], 0x808000u) << x << "," << y;
         }
     }
     EXPECT_GT(transparent, 20);  // the corners around the disc
