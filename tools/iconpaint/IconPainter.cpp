@@ -64,11 +64,16 @@ private:
         const size_t start = pos_;
         while (pos_ < text_.size() && (std::isdigit(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '.')) ++pos_;
         if (start == pos_) Fail();
+        const std::string number = text_.substr(start, pos_ - start);
+        size_t used = 0;
+        double v = 0;
         try {
-            return std::stod(text_.substr(start, pos_ - start));
+            v = std::stod(number, &used);
         } catch (const std::exception&) {
             Fail();
         }
+        if (used != number.size()) Fail();
+        return v;
     }
 
     const std::string& file_;
@@ -134,7 +139,9 @@ void AddArc(Polygon& out, Point c, double rx, double ry, double start, double sw
 }
 
 Polygon RoundedRect(double x, double y, double w, double h, double r, double scale) {
-    r = std::clamp(r, 0.0, std::min(w, h) / 2);
+    if (w < 0) x += w, w = -w;
+    if (h < 0) y += h, h = -h;
+    r = std::max(0.0, std::min(r, std::min(w, h) / 2));
     Polygon p;
     if (r == 0) return Polygon{{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
     AddArc(p, {x + w - r, y + r}, r, r, 0, 90, scale, true);
@@ -170,7 +177,9 @@ struct IconPainter::Context {
 };
 
 double Evaluate(const std::string& file, size_t line, const std::string& expression) {
-    return ExpressionReader(file, line, expression).Whole();
+    const double v = ExpressionReader(file, line, expression).Whole();
+    if (!std::isfinite(v)) throw IconError(file, line, "\"" + expression + "\" is out of range");
+    return v;
 }
 
 gfx::Rgba ParseColour(const std::string& file, size_t line, const std::string& text) {

@@ -6,8 +6,8 @@ namespace {
 
 struct BadCase {
     const char* what;
-    const char* text;
-    const char* error;
+    std::string text;
+    std::string error;
 };
 
 TEST(IconSourceTest, BadInputNamesFileAndLine) {
@@ -46,6 +46,10 @@ TEST(IconSourceTest, BadInputNamesFileAndLine) {
                              "picture a\n canvas 1 1\n use s5\nend\n",
          "t.txt:2: more than 50000 statements for one picture"},
         {"coordinates far outside", "picture a\n canvas 4 4\n rect -99999999999 0 999999999999 2 fill #000000 stroke #000000 99999999999\nend\n", ""},
+        {"two points in a number", "picture a\n canvas 4 4\n circle 2 2 1.5.3 fill #000000\nend\n", "t.txt:3: \"1.5.3\" is not a number"},
+        {"number out of range", "picture a\n canvas 4 4\n circle 2 2 1" + std::string(400, '0') + " fill #000000\nend\n",
+         "t.txt:3: \"1" + std::string(400, '0') + "\" is not a number"},
+        {"negative rounded rectangle", "picture a\n canvas 4 4\n rrect 4 4 -4 -4 9 fill #000000\nend\n", ""},
         {"nothing to draw", "picture a\n canvas 4 4\n rect 0 0 1 1\nend\n", "t.txt:3: rect with neither fill nor stroke"},
     };
     for (const BadCase& c : cases) EXPECT_EQ(ErrorOf(c.text), c.error) << c.what;
