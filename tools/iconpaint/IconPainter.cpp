@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "tools/iconpaint/IconValues.h"
+
 #include "platform/text/FixedCellFontEngine.h"
 #include "platform/text/FreeTypeFontEngine.h"
 #include "platform/text/TextConvert.h"
@@ -18,69 +20,6 @@ constexpr int kMaxUseDepth = 16;
 constexpr size_t kMaxPictures = 4096;
 constexpr size_t kMaxStatementsPerPicture = 50000;
 constexpr double kFlatness = 1.0 / 16;  // pixels an arc's chords may stray from it
-
-class ExpressionReader {
-public:
-    ExpressionReader(const std::string& file, size_t line, const std::string& text) : file_(file), line_(line), text_(text) {}
-    double Whole() {
-        const double v = Sum();
-        if (pos_ != text_.size()) Fail();
-        return v;
-    }
-
-private:
-    [[noreturn]] void Fail() const { throw IconError(file_, line_, "\"" + text_ + "\" is not a number"); }
-    double Sum() {
-        double v = Product();
-        while (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) {
-            const char op = text_[pos_++];
-            const double r = Product();
-            v = op == '+' ? v + r : v - r;
-        }
-        return v;
-    }
-    double Product() {
-        double v = Unary();
-        while (pos_ < text_.size() && (text_[pos_] == '*' || text_[pos_] == '/' || text_[pos_] == '%')) {
-            const char op = text_[pos_++];
-            const double r = Unary();
-            if (op != '*' && r == 0) throw IconError(file_, line_, "division by zero in \"" + text_ + "\"");
-            v = op == '*' ? v * r : op == '/' ? v / r : std::fmod(v, r);
-        }
-        return v;
-    }
-    double Unary() {
-        if (pos_ < text_.size() && text_[pos_] == '-') {
-            ++pos_;
-            return -Unary();
-        }
-        if (pos_ < text_.size() && text_[pos_] == '(') {
-            ++pos_;
-            const double v = Sum();
-            if (pos_ >= text_.size() || text_[pos_] != ')') Fail();
-            ++pos_;
-            return v;
-        }
-        const size_t start = pos_;
-        while (pos_ < text_.size() && (std::isdigit(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '.')) ++pos_;
-        if (start == pos_) Fail();
-        const std::string number = text_.substr(start, pos_ - start);
-        size_t used = 0;
-        double v = 0;
-        try {
-            v = std::stod(number, &used);
-        } catch (const std::exception&) {
-            Fail();
-        }
-        if (used != number.size()) Fail();
-        return v;
-    }
-
-    const std::string& file_;
-    size_t line_;
-    const std::string& text_;
-    size_t pos_ = 0;
-};
 
 bool IsOptionWord(const std::string& word) {
     return word == "fill" || word == "stroke" || word == "cap" || word == "join" || word == "face" || word == "size" ||
@@ -167,6 +106,84 @@ bool IsPictureName(const std::string& name) {
     return true;
 }
 
+// A shape statement: geometry, then fill and stroke, placed by the transform.
+void DrawShape(Args& args, const std::string& word, const Affine& transform, Picture& picture) {
+    const std::vector<double> n = args.Numbers();
+    const double scale = transform.Scale();
+    Polygon outline;
+    bool closed = true;
+    if (word == "rect") {
+        args.Expect(4, n, "rect X Y W H");
+        outline = RoundedRect(n[0], n[1], n[2], n[3], 0, scale);
+    } else if (word == "rrect") {
+        args.Expect(5, n, "rrect X Y W H RADIUS");
+        outline = RoundedRect(n[0], n[1], n[2], n[3], n[4], scale);
+    } else if (word == "circle") {
+        args.Expect(3, n, "circle CX CY R");
+        AddArc(outline, {n[0], n[1]}, n[2], n[2], 0, 360, scale, false);
+    } else if (word == "ellipse") {
+        args.Expect(4, n, "ellipse CX CY RX RY");
+        AddArc(outline, {n[0], n[1]}, n[2], n[3], 0, 360, scale, false);
+    } else if (word == "arc") {
+        args.Expect(5, n, "arc CX CY R START SWEEP");
+        AddArc(outline, {n[0], n[1]}, n[2], n[2], n[3], n[4], scale, true);
+        closed = false;
+    } else if (word == "polygon" || word == "polyline") {
+        closed = word == "polygon";
+        if (n.size() % 2 != 0 || n.size() < (closed ? 6u : 4u)) {
+            args.Fail(word + " needs pairs of coordinates, at least " + (closed ? "three" : "two"));
+        }
+        for (size_t i = 0; i < n.size(); i += 2) outline.push_back(Point{n[i], n[i + 1]});
+    }
+    struct Paint fill;
+    StrokeDef stroke;
+    bool stroked = false;
+    while (!args.Done()) {
+        const std::string option = args.Word("option");
+        if (option == "fill") {
+            const std::string kind = args.Word("paint");
+            if (kind == "linear") {
+                fill.kind = Paint::Kind::Linear;
+                fill.p0 = Point{args.Number("x0"), args.Number("y0")};
+                fill.p1 = Point{args.Number("x1"), args.Number("y1")};
+            } else if (kind == "radial") {
+                fill.kind = Paint::Kind::Radial;
+                fill.p0 = Point{args.Number("cx"), args.Number("cy")};
+                fill.radius = args.Number("radius");
+            } else {
+                fill.kind = Paint::Kind::Solid;
+                fill.c0 = ParseColour(args.File(), args.Line(), kind);
+                continue;
+            }
+            fill.c0 = args.Colour("first colour");
+            fill.c1 = args.Colour("second colour");
+            fill.toLocal = transform.Inverse();
+        } else if (option == "stroke") {
+            stroked = true;
+            stroke.colour = args.Colour("stroke colour");
+            stroke.width = args.Number("stroke width") * scale;
+        } else if (option == "cap" || option == "join") {
+            const std::string v = args.Word("style");
+            const bool round = v == "round";
+            if (!round && v != (option == "cap" ? "butt" : "bevel")) {
+                args.Fail(option == "cap" ? "expected \"cap butt|round\"" : "expected \"join bevel|round\"");
+            }
+            (option == "cap" ? stroke.roundCaps : stroke.roundJoins) = round;
+        } else {
+            args.Fail("unknown key \"" + option + "\" for " + word);
+        }
+    }
+    if (!closed && fill.kind != Paint::Kind::None && word != "arc") args.Fail("a polyline is not filled; use polygon");
+    if (fill.kind == Paint::Kind::None && !stroked) args.Fail(word + " with neither fill nor stroke");
+    const Polygon placed = Transformed(outline, transform);
+    if (fill.kind != Paint::Kind::None) {
+        Polygon area = placed;
+        if (word == "arc") area.push_back(transform.Apply(Point{n[0], n[1]}));  // a filled arc is a pie
+        picture.canvas->Fill({area}, fill);
+    }
+    if (stroked) picture.canvas->Stroke(placed, closed, stroke);
+}
+
 }  // namespace
 
 struct IconPainter::Context {
@@ -175,25 +192,6 @@ struct IconPainter::Context {
     Picture* picture = nullptr;
     bool antiAlias = true;
 };
-
-double Evaluate(const std::string& file, size_t line, const std::string& expression) {
-    const double v = ExpressionReader(file, line, expression).Whole();
-    if (!std::isfinite(v)) throw IconError(file, line, "\"" + expression + "\" is out of range");
-    return v;
-}
-
-gfx::Rgba ParseColour(const std::string& file, size_t line, const std::string& text) {
-    const auto bad = [&] { return IconError(file, line, "\"" + text + "\" is not a colour (#RRGGBB or #RRGGBBAA)"); };
-    if (text.size() != 7 && text.size() != 9) throw bad();
-    if (text[0] != '#') throw bad();
-    uint8_t v[4] = {0, 0, 0, 255};
-    for (size_t i = 1; i < text.size(); i += 2) {
-        const std::string pair = text.substr(i, 2);
-        if (!std::isxdigit(static_cast<unsigned char>(pair[0])) || !std::isxdigit(static_cast<unsigned char>(pair[1]))) throw bad();
-        v[i / 2] = static_cast<uint8_t>(std::stoul(pair, nullptr, 16));
-    }
-    return gfx::Rgba{v[0], v[1], v[2], v[3]};
-}
 
 std::string Substitute(const IconSource& source, size_t line, const std::string& token,
                        const std::map<std::string, std::string>& bindings) {
@@ -342,81 +340,7 @@ void IconPainter::Statement(const SourceLine& line, Context& context, int depth)
     if (word == "use") return Use(line, context, depth);
     if (word == "text") return Text(line, context);
 
-    // Shapes: geometry, then fill and stroke.
-    const std::vector<double> n = args.Numbers();
-    const double scale = context.transform.Scale();
-    Polygon outline;
-    bool closed = true;
-    if (word == "rect") {
-        args.Expect(4, n, "rect X Y W H");
-        outline = RoundedRect(n[0], n[1], n[2], n[3], 0, scale);
-    } else if (word == "rrect") {
-        args.Expect(5, n, "rrect X Y W H RADIUS");
-        outline = RoundedRect(n[0], n[1], n[2], n[3], n[4], scale);
-    } else if (word == "circle") {
-        args.Expect(3, n, "circle CX CY R");
-        AddArc(outline, {n[0], n[1]}, n[2], n[2], 0, 360, scale, false);
-    } else if (word == "ellipse") {
-        args.Expect(4, n, "ellipse CX CY RX RY");
-        AddArc(outline, {n[0], n[1]}, n[2], n[3], 0, 360, scale, false);
-    } else if (word == "arc") {
-        args.Expect(5, n, "arc CX CY R START SWEEP");
-        AddArc(outline, {n[0], n[1]}, n[2], n[2], n[3], n[4], scale, true);
-        closed = false;
-    } else if (word == "polygon" || word == "polyline") {
-        closed = word == "polygon";
-        if (n.size() % 2 != 0 || n.size() < (closed ? 6u : 4u)) {
-            args.Fail(word + " needs pairs of coordinates, at least " + (closed ? "three" : "two"));
-        }
-        for (size_t i = 0; i < n.size(); i += 2) outline.push_back(Point{n[i], n[i + 1]});
-    }
-    struct Paint fill;
-    StrokeDef stroke;
-    bool stroked = false;
-    while (!args.Done()) {
-        const std::string option = args.Word("option");
-        if (option == "fill") {
-            const std::string kind = args.Word("paint");
-            if (kind == "linear") {
-                fill.kind = Paint::Kind::Linear;
-                fill.p0 = Point{args.Number("x0"), args.Number("y0")};
-                fill.p1 = Point{args.Number("x1"), args.Number("y1")};
-            } else if (kind == "radial") {
-                fill.kind = Paint::Kind::Radial;
-                fill.p0 = Point{args.Number("cx"), args.Number("cy")};
-                fill.radius = args.Number("radius");
-            } else {
-                fill.kind = Paint::Kind::Solid;
-                fill.c0 = ParseColour(source_.file, line.number, kind);
-                continue;
-            }
-            fill.c0 = args.Colour("first colour");
-            fill.c1 = args.Colour("second colour");
-            fill.toLocal = context.transform.Inverse();
-        } else if (option == "stroke") {
-            stroked = true;
-            stroke.colour = args.Colour("stroke colour");
-            stroke.width = args.Number("stroke width") * scale;
-        } else if (option == "cap" || option == "join") {
-            const std::string v = args.Word("style");
-            const bool round = v == "round";
-            if (!round && v != (option == "cap" ? "butt" : "bevel")) {
-                args.Fail(option == "cap" ? "expected \"cap butt|round\"" : "expected \"join bevel|round\"");
-            }
-            (option == "cap" ? stroke.roundCaps : stroke.roundJoins) = round;
-        } else {
-            args.Fail("unknown key \"" + option + "\" for " + word);
-        }
-    }
-    if (!closed && fill.kind != Paint::Kind::None && word != "arc") args.Fail("a polyline is not filled; use polygon");
-    if (fill.kind == Paint::Kind::None && !stroked) args.Fail(word + " with neither fill nor stroke");
-    const Polygon placed = Transformed(outline, context.transform);
-    if (fill.kind != Paint::Kind::None) {
-        Polygon area = placed;
-        if (word == "arc") area.push_back(context.transform.Apply(Point{n[0], n[1]}));  // a filled arc is a pie
-        picture.canvas->Fill({area}, fill);
-    }
-    if (stroked) picture.canvas->Stroke(placed, closed, stroke);
+    DrawShape(args, word, context.transform, picture);
 }
 
 platform::text::FontEngine& IconPainter::EngineFor(const std::string& face, size_t line) {

@@ -70,8 +70,5 @@ private:
 // Parameters put in: "${name}" by a binding, or by a table keyed by a binding.
 std::string Substitute(const IconSource& source, size_t line, const std::string& token,
                        const std::map<std::string, std::string>& bindings);
-// + - * / % and parentheses over decimal numbers.
-double Evaluate(const std::string& file, size_t line, const std::string& expression);
-gfx::Rgba ParseColour(const std::string& file, size_t line, const std::string& text);
 
 }  // namespace iconpaint
