@@ -23,16 +23,15 @@ struct GoldenEntry {
     std::string digest;
 };
 
-std::map<std::string, GoldenEntry> ReadManifest() {
+std::map<std::string, GoldenEntry> ReadManifest(const std::string& path) {
     std::map<std::string, GoldenEntry> list;
-    std::ifstream in(GoldenManifestPath());
+    std::ifstream in(path);
     std::string name, size, digest;
     while (in >> name >> size >> digest) list[name] = GoldenEntry{size, digest};
     return list;
 }
 
-bool WriteManifest(const std::map<std::string, GoldenEntry>& list) {
-    const std::string path = GoldenManifestPath();
+bool WriteManifest(const std::string& path, const std::map<std::string, GoldenEntry>& list) {
     const std::string temporary = path + ".new";
     {
         std::ofstream out(temporary);
@@ -82,19 +81,24 @@ std::string FrameDigest(const gfx::Surface& frame) {
 
 std::string CheckGoldenFrame(const std::string& name, const gfx::Surface& frame) {
     const std::string size = std::to_string(frame.Width()) + "x" + std::to_string(frame.Height());
-    const std::string digest = FrameDigest(frame);
-    std::map<std::string, GoldenEntry> list = ReadManifest();
+    return CheckGoldenDigest(GoldenManifestPath(), name, size, FrameDigest(frame),
+                             [&frame](const std::string& path) { return platform::display::WritePngFile(frame, path); });
+}
+
+std::string CheckGoldenDigest(const std::string& manifest, const std::string& name, const std::string& size,
+                              const std::string& digest, const std::function<bool(const std::string&)>& writePng) {
+    std::map<std::string, GoldenEntry> list = ReadManifest(manifest);
     if (UpdateRequested()) {
         list[name] = GoldenEntry{size, digest};
-        return WriteManifest(list) ? std::string() : "cannot rewrite " + GoldenManifestPath();
+        return WriteManifest(manifest, list) ? std::string() : "cannot rewrite " + manifest;
     }
     const auto it = list.find(name);
     if (it != list.end() && it->second.size == size && it->second.digest == digest) return {};
-    std::filesystem::create_directories(FrameArtifactFolder());
-    const std::string path = FrameArtifactFolder() + "/" + name + ".png";
-    const bool written = platform::display::WritePngFile(frame, path);
+    const std::filesystem::path path = FrameArtifactFolder() + "/" + name + ".png";
+    std::filesystem::create_directories(path.parent_path());
+    const bool written = writePng(path.string());
     return name + " (" + size + " " + digest + ") differs from its golden entry; " +
-           (written ? "see " + path : "the PNG could not be written");
+           (written ? "see " + path.string() : "the PNG could not be written");
 }
 
 std::vector<std::string> CoarseFrameArt(const gfx::Surface& frame, const std::vector<FrameLegend>& legend) {

@@ -6,6 +6,7 @@
 // break it. No GoogleTest here: the checks answer an empty string when the frame matches
 // and a message otherwise.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ std::string FrameDigest(const gfx::Surface& frame);
 // Against the manifest entry of `name`. On a mismatch the frame is written as PNG under the
 // build folder's artifacts; with QELMO_UPDATE_GOLDENS=1 the entry is rewritten instead.
 std::string CheckGoldenFrame(const std::string& name, const gfx::Surface& frame);
+// The same for pictures that are not surfaces, against another list: the caller gives the
+// size ("WxH") and digest, and on a mismatch writes the picture as PNG to the path given
+// (true when written).
+std::string CheckGoldenDigest(const std::string& manifest, const std::string& name, const std::string& size,
+                              const std::string& digest, const std::function<bool(const std::string&)>& writePng);
 
 constexpr int32_t kCoarseCell = 4;
 // One glyph per cell (partial cells at the right and bottom edges count too).

@@ -41,12 +41,31 @@ function(demo_tree_root build profile out)
   endif()
 endfunction()
 
-# demo_step_command(<tool> <data folder> <step> <source> <target> <profile> <out-var>)
-function(demo_step_command tool data step source target profile out)
+# demo_step_output(<root> <relative> <step> <source> <out-var>): the file a step makes. An
+# icons step paints a folder of pictures; its stamp beside the tree lists them.
+function(demo_step_output root relative step source out)
+  if(step STREQUAL "icons")
+    string(REGEX REPLACE "[/.]" "_" stamp "${source}")
+    set(${out} "${root}.stamps/${stamp}" PARENT_SCOPE)
+  else()
+    set(${out} "${root}/${relative}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# demo_step_command(<tool> <data folder> <step> <source> <root> <relative> <profile> <out-var>);
+# the icons step runs the icon painter named by DEMO_ICONPAINT.
+function(demo_step_command tool data step source root relative profile out)
+  set(target "${root}/${relative}")
   if(step STREQUAL "settings")
     set(command "${tool}" settings "${data}/${source}" "${target}" "${data}/settings/profiles.txt" "${profile}")
   elseif(step STREQUAL "ini" OR step STREQUAL "copy" OR step STREQUAL "sfs" OR step STREQUAL "map")
     set(command "${tool}" ${step} "${data}/${source}" "${target}")
+  elseif(step STREQUAL "icons")
+    if(NOT DEMO_ICONPAINT)
+      message(FATAL_ERROR "data/tree.txt: the icons step needs DEMO_ICONPAINT")
+    endif()
+    demo_step_output("${root}" "${relative}" "${step}" "${source}" stamp)
+    set(command "${DEMO_ICONPAINT}" "${data}/${source}" "${target}" --stamp "${stamp}")
   else()
     message(FATAL_ERROR "data/tree.txt: unknown step \"${step}\"")
   endif()

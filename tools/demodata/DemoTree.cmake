@@ -4,6 +4,7 @@
 # step first removes the manifest, which is written again only when every file is in place,
 # so a failed step leaves a tree without a manifest.
 include("${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake")
+set(DEMO_ICONPAINT "$<TARGET_FILE:iconpaint>")
 set(demo_data "${PROJECT_SOURCE_DIR}/data")
 demo_tree_rows("${demo_data}/tree.txt" demo_rows)
 demo_tree_profiles("${demo_data}/settings/profiles.txt" demo_profiles)
@@ -19,8 +20,9 @@ foreach(profile IN LISTS demo_profiles)
     list(GET fields 0 relative)
     list(GET fields 1 step)
     list(GET fields 2 source)
-    demo_step_command("$<TARGET_FILE:demodata>" "${demo_data}" "${step}" "${source}" "${root}/${relative}"
+    demo_step_command("$<TARGET_FILE:demodata>" "${demo_data}" "${step}" "${source}" "${root}" "${relative}"
                       "${profile}" command)
+    demo_step_output("${root}" "${relative}" "${step}" "${source}" output)
     if(step STREQUAL "sfs")
       file(GLOB_RECURSE inputs CONFIGURE_DEPENDS "${demo_data}/${source}/*")
     else()
@@ -31,13 +33,13 @@ foreach(profile IN LISTS demo_profiles)
     elseif(step STREQUAL "map")
       list(APPEND inputs "${demo_data}/map/mapping.txt" "${demo_data}/map/translit.txt")
     endif()
-    add_custom_command(OUTPUT "${root}/${relative}"
+    add_custom_command(OUTPUT "${output}"
                        COMMAND "${CMAKE_COMMAND}" -E rm -f "${manifest}"
                        COMMAND ${command}
-                       DEPENDS demodata ${inputs}
+                       DEPENDS demodata iconpaint ${inputs}
                        COMMENT "Demo tree ${profile}: /${relative}"
                        VERBATIM)
-    list(APPEND outputs "${root}/${relative}")
+    list(APPEND outputs "${output}")
   endforeach()
   add_custom_command(OUTPUT "${manifest}"
                      COMMAND "${CMAKE_COMMAND}" "-DROOT=${root}" "-DOUT=${manifest}"
@@ -58,7 +60,7 @@ if(QELMO_TESTS)
   endforeach()
   # Two clean builds of every tree give the same manifest, and the same as the build's own.
   add_test(NAME demo_data_reproducible
-           COMMAND "${CMAKE_COMMAND}" "-DTOOL=$<TARGET_FILE:demodata>" "-DDATA=${demo_data}"
+           COMMAND "${CMAKE_COMMAND}" "-DTOOL=$<TARGET_FILE:demodata>" "-DICONPAINT=$<TARGET_FILE:iconpaint>" "-DDATA=${demo_data}"
                    "-DBUILD=${CMAKE_BINARY_DIR}" "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/reproducible"
                    -P "${CMAKE_CURRENT_LIST_DIR}/Reproducible.cmake")
   # The read-back's archive row, on a tree of its own (a packed folder, then damaged).

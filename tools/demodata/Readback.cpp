@@ -22,6 +22,8 @@
 #include "foundation/sfs/SfsModuleInit.h"
 #include "platform/files/DevicePath.h"
 #include "platform/files/File.h"
+#include "platform/kit/KitBitmap.h"
+#include "platform/kit/KitImageLoader.h"
 #include "platform/text/TextConvert.h"
 #include "tools/demodata/DemoProfiles.h"
 #include "tools/demodata/SourceText.h"
@@ -205,6 +207,15 @@ void ReadMap(const std::string& devicePath) {
     }
 }
 
+// Decoded by the kit's image loader, as the program loads its pictures.
+void ReadPicture(const std::string& devicePath) {
+    const gfx::PixelFormat alpha = gfx::PixelFormat::A8;
+    kit::LoadedImage image;
+    if (!kit::KitImageLoader::LoadFile(devicePath, gfx::PixelFormat::XRGB8888, &alpha, image)) {
+        throw SourceError(devicePath, 0, "the image loader does not decode it");
+    }
+}
+
 }  // namespace
 
 size_t ReadBack(const ReadbackInputs& in) {
@@ -230,6 +241,8 @@ size_t ReadBack(const ReadbackInputs& in) {
             ReadArchive(entry.path);
         } else if (EndsWith(lower, ".map")) {
             ReadMap(entry.path);
+        } else if (EndsWith(lower, ".png") || EndsWith(lower, ".bmp")) {
+            ReadPicture(entry.path);
         } else {
             throw SourceError(in.manifest, 0, entry.path + ": no reader for this kind of file");
         }

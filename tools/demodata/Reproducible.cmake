@@ -1,8 +1,9 @@
 cmake_policy(VERSION 3.25)
-# cmake -DTOOL=<demodata> -DDATA=<data folder> -DBUILD=<build folder> -DWORK=<scratch> -P Reproducible.cmake
+# cmake -DTOOL=<demodata> -DICONPAINT=<iconpaint> -DDATA=<data folder> -DBUILD=<build folder> -DWORK=<scratch> -P Reproducible.cmake
 # Builds every profile's tree twice from nothing with the same steps as the demo-data target
 # and fails unless both manifests are identical to each other and to the build's manifest.
 include("${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake")
+set(DEMO_ICONPAINT "${ICONPAINT}")
 demo_tree_rows("${DATA}/tree.txt" rows)
 demo_tree_profiles("${DATA}/settings/profiles.txt" profiles)
 file(REMOVE_RECURSE "${WORK}")
@@ -14,7 +15,7 @@ foreach(profile IN LISTS profiles)
       list(GET fields 0 relative)
       list(GET fields 1 step)
       list(GET fields 2 source)
-      demo_step_command("${TOOL}" "${DATA}" "${step}" "${source}" "${root}/${relative}" "${profile}" command)
+      demo_step_command("${TOOL}" "${DATA}" "${step}" "${source}" "${root}" "${relative}" "${profile}" command)
       execute_process(COMMAND ${command} RESULT_VARIABLE rc)
       if(NOT rc EQUAL 0)
         message(FATAL_ERROR "step ${step} for /${relative} failed")

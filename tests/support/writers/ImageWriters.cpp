@@ -26,6 +26,8 @@ std::vector<uint8_t> EncodePng(const PngPicture& picture) {
             v->insert(v->end(), data, data + n);
         },
         nullptr);
+    if (picture.compressionLevel >= 0) png_set_compression_level(png, picture.compressionLevel);
+    if (picture.filters >= 0) png_set_filter(png, PNG_FILTER_TYPE_BASE, picture.filters);
     png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height), picture.bitDepth,
                  picture.colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     std::vector<png_color> palette;

@@ -14,6 +14,8 @@ struct PngPicture {
     std::vector<uint8_t> rows;        // packed rows as libpng takes them (16-bit big-endian)
     std::vector<uint32_t> palette;    // 0x00RRGGBB
     std::vector<uint8_t> transparency;  // tRNS alphas of palette entries
+    int compressionLevel = -1;  // zlib level 0..9; -1 leaves libpng's default
+    int filters = -1;           // PNG_FILTER_* flags; -1 leaves libpng's adaptive choice
 };
 std::vector<uint8_t> EncodePng(const PngPicture& picture);
 
