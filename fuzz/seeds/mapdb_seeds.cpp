@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <utility>
 #include <string>
 #include <vector>
 
 #include "fuzz/FuzzFileSet.h"
+#include "fuzz/PageIndexPlan.h"
 #include "fuzz/seeds/SeedFolder.h"
 #include "tests/support/writers/AreaFilesWriter.h"
 #include "tests/support/writers/AreaPoiIndexWriter.h"
@@ -33,6 +36,34 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+
+// The large level's own index as the entry's level was laid out by it, and the same tree
+// with its leaves one page on, in reverse page order, and cut in half.
+void PlanIndexSeeds(seeds::SeedFolder& out) {
+    TempDeviceRoot root;
+    (void)testsupport::WritePlannedNetwork(root, L"\\plan", {fuzzinput::PageIndexPlanLevel()});
+    std::ifstream in(root.LinuxPath("plan/plan0.idx"), std::ios::binary);
+    const Bytes own((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    out.Add("graph_page_index", "plan", own);
+    std::vector<uint16_t> values;
+    for (size_t i = 0; i + 1 < own.size(); i += 2) values.push_back(static_cast<uint16_t>(own[i] | own[i + 1] << 8));
+    std::vector<uint16_t> later = values;
+    std::vector<uint16_t> leaves;
+    for (uint16_t& v : later) {
+        if (v == 0xFFFF) continue;
+        leaves.push_back(v);
+        ++v;
+    }
+    out.Add("graph_page_index", "plan-later-pages", testsupport::PageIndexFile(later));
+    std::vector<uint16_t> reversed = values;
+    for (uint16_t& v : reversed) {
+        if (v == 0xFFFF) continue;
+        v = leaves.back();
+        leaves.pop_back();
+    }
+    out.Add("graph_page_index", "plan-reversed", testsupport::PageIndexFile(reversed));
+    out.Add("graph_page_index", "plan-cut", Bytes(own.begin(), own.begin() + static_cast<std::ptrdiff_t>(own.size() / 2)));
+}
 
 Bytes Cat(Bytes a, const Bytes& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -310,6 +341,20 @@ void Graphs(seeds::SeedFolder& out) {
     for (const auto& [name, values] : gridIndexes) {
         out.Add("graph_page_index", name, testsupport::PageIndexFile(values));
     }
+    PlanIndexSeeds(out);
+    // Damaged trees: none, a first value that is a leaf, an inner root without its high
+    // child, an odd byte at the end, values after a whole tree, a chain of inner nodes the
+    // file ends in, only inner nodes, and leaves naming the highest pages.
+    out.Add("graph_page_index", "empty", Bytes{});
+    out.Add("graph_page_index", "leaf-first", testsupport::PageIndexFile({3, 4}));
+    out.Add("graph_page_index", "high-missing", testsupport::PageIndexFile({X, 0}));
+    Bytes odd = testsupport::PageIndexFile({X, 0, X, 1, 2});
+    odd.push_back(0x07);
+    out.Add("graph_page_index", "odd-length", odd);
+    out.Add("graph_page_index", "values-after-tree", testsupport::PageIndexFile({X, 0, X, 1, 2, 0x0765, X, 0x24}));
+    out.Add("graph_page_index", "inner-chain-cut", testsupport::PageIndexFile({X, X, X, X, X, X, X, 0}));
+    out.Add("graph_page_index", "only-inner", testsupport::PageIndexFile({X, X, X, X, X, X, X, X, X, X}));
+    out.Add("graph_page_index", "highest-pages", testsupport::PageIndexFile({X, 0xFFFE, X, 0x8000, 0x7FFF}));
 
     using testsupport::F;
     using testsupport::I;
