@@ -3,10 +3,10 @@
 // environment ("NAME=value" lines up to an empty line; the lookup answers the variables
 // named there), the serial port table, then two dotted map versions to compare. Options
 // that parse are used as the start-up uses them (the audio output named, the program's
-// device path). A port table that parses is set as the start-up sets it (its first ports,
+// device path). A port table that parses is set as the start-up sets it (its first port,
 // into the registry's active drivers), the registry is read back from its file as the
-// next start reads it, and the ports must be found again with their friendly names, as
-// the GPS port search finds them.
+// next start reads it, and the port must be found again with its friendly name, as the
+// GPS port search finds it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -38,8 +38,9 @@ std::string_view NextLine(std::string_view& rest) {
 
 std::wstring Widen(std::string_view text) { return std::wstring(text.begin(), text.end()); }
 
-// Every port is a few registry values, each saved whole: a few ports are enough.
-constexpr size_t kMaxSetPorts = 2;
+// Every port is a few registry values, each saved whole, and taken out again: one port is
+// enough (two halved the entry's rate).
+constexpr size_t kMaxSetPorts = 1;
 
 void UseSerialPorts(std::map<int, platform::SerialPortEntry> table) {
     static const std::string registryFolder = fuzzinput::MakeDeviceFolder("My Documents");

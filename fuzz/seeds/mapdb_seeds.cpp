@@ -38,7 +38,8 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 // The large level's own index as the entry's level was laid out by it, and the same tree
-// with its leaves one page on, in reverse page order, and cut in half.
+// with its leaves one page on, in reverse page order, and cut in half; coarse trees over the
+// same pages.
 void PlanIndexSeeds(seeds::SeedFolder& out) {
     TempDeviceRoot root;
     (void)testsupport::WritePlannedNetwork(root, L"\\plan", {fuzzinput::PageIndexPlanLevel()});
@@ -55,6 +56,7 @@ void PlanIndexSeeds(seeds::SeedFolder& out) {
         ++v;
     }
     out.Add("graph_page_index", "plan-later-pages", testsupport::PageIndexFile(later));
+    const uint16_t middlePage = static_cast<uint16_t>(leaves.size() / 2);
     std::vector<uint16_t> reversed = values;
     for (uint16_t& v : reversed) {
         if (v == 0xFFFF) continue;
@@ -63,6 +65,10 @@ void PlanIndexSeeds(seeds::SeedFolder& out) {
     }
     out.Add("graph_page_index", "plan-reversed", testsupport::PageIndexFile(reversed));
     out.Add("graph_page_index", "plan-cut", Bytes(own.begin(), own.begin() + static_cast<std::ptrdiff_t>(own.size() / 2)));
+    // Coarse trees over the same pages: two halves whose cells hold whole spans of pages
+    // (the east one starting in the middle, or past the level's end).
+    out.Add("graph_page_index", "plan-halves", testsupport::PageIndexFile({0xFFFF, 0, middlePage}));
+    out.Add("graph_page_index", "plan-halves-past-end", testsupport::PageIndexFile({0xFFFF, 8, 0x400}));
 }
 
 Bytes Cat(Bytes a, const Bytes& b) {
