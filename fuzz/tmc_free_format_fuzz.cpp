@@ -1,8 +1,13 @@
-// libFuzzer entry for the free-format content of multi-group traffic messages. The first
-// input byte is the bit count; the rest are the bits, copied to an exactly sized buffer so
-// that the sanitizer sees any read past them. The content is then worded as the message
-// service words it: the bits as a multi-group message's later groups, against a small table
-// set whose events, supplementary texts and phrases the labels can name.
+// libFuzzer entry for the free-format content of multi-group traffic messages. The input
+// starts with the rest of the message as the decoder delivers it: a flags byte (bits 0-2
+// extent, bit 3 direction, bit 4 diversion, bit 5 single group), the duration and
+// persistence, the event and the location (16 bits each, low byte first); then the bit
+// count and the bits, copied to an exactly sized buffer so that the sanitizer sees any read
+// past them. The content is worded as the message service words it, against a small table
+// set whose events, supplementary texts and phrases the labels can name: the bits in that
+// message, and as the later groups of each primary event of the tables on a road point and
+// the area. A message of the input that decodes is then kept as the service keeps it: stored,
+// repeated, changed, found and listed, and expired when its lifetime ends.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +19,7 @@
 #include "engine/tmc/rds/RdsTmcRecord.h"
 #include "engine/tmc/service/TmcFreeFormat.h"
 #include "engine/tmc/service/TmcMessageBuilder.h"
+#include "engine/tmc/service/TmcMessageStore.h"
 #include "engine/tmc/tables/TmcEventTable.h"
 #include "engine/tmc/tables/TmcLocationTable.h"
 #include "fuzz/TmcWordingProbe.h"
@@ -58,20 +64,58 @@ struct FreeFormatWording {
     }
 };
 
-// The bits as a multi-group message of each primary event on a road point and the area.
-void WordFreeFormat(const std::vector<uint8_t>& bits, size_t count) {
+constexpr size_t kFreeFormatHeader = 6;
+
+void CheckTexts(const TmcDecodedMessage& message) {
+    for (const std::wstring& text : message.content.texts) {
+        if (text.size() > tmc::kMaxTextLength) std::abort();
+    }
+}
+
+void KeepMessage(const TmcDecodedMessage& message) {
+    TmcMessageStore store;
+    std::vector<TmcStoreChange> changes;
+    (void)store.Apply(message, 0, changes);
+    (void)store.Apply(message, 1000, changes);
+    TmcDecodedMessage changed = message;
+    changed.content.blocking = !changed.content.blocking;
+    (void)store.Apply(changed, 1000, changes);
+    for (const TmcMessagePtr& kept : store.Snapshot()) {
+        if (!store.Find(kept->GetId())) std::abort();
+    }
+    store.Expire(1000 + TmcMessageStore::LifetimeMs(message.persistence) + 1, changes);
+    if (store.Size() != 0) std::abort();
+}
+
+// The bits in the input's message, then as a multi-group message of each primary event on
+// a road point and the area.
+void WordFreeFormat(const uint8_t* header, const std::vector<uint8_t>& bits, size_t count) {
     static const FreeFormatWording tables;
     const TmcMessageBuilder builder(tables.locations, tables.events);
     RdsTmcRecord record;
     record.countryCode = 1;
     record.locationTableNumber = 1;
-    record.singleGroup = false;
-    record.extent = 1;
     record.freeFormatBitCount = static_cast<uint8_t>(std::min(count, tmc::kMaxFreeFormatBits));
     // As the decoder keeps them: the bits past the count are zero.
     for (size_t i = 0; i < record.freeFormatBitCount; ++i) {
         if ((bits[i / 8] >> (7 - i % 8)) & 1) record.freeFormatBits[i / 8] |= static_cast<uint8_t>(0x80u >> (i % 8));
     }
+    record.extent = header[0] & 7;
+    record.direction = (header[0] >> 3) & 1;
+    record.diversion = (header[0] >> 4) & 1;
+    record.singleGroup = (header[0] >> 5) & 1;
+    record.durationPersistence = header[1];
+    record.event = static_cast<uint16_t>(header[2] | header[3] << 8);
+    record.location = static_cast<uint16_t>(header[4] | header[5] << 8);
+    TmcDecodedMessage own;
+    if (builder.Build(record, own) == TmcDecodeResult::Decoded) {
+        CheckTexts(own);
+        KeepMessage(own);
+    }
+
+    record.singleGroup = false;
+    record.extent = 1;
+    record.diversion = 0;
     for (const uint16_t event : {101, 500}) {
         for (const uint16_t location : {2, 9}) {
             record.event = event;
@@ -79,9 +123,7 @@ void WordFreeFormat(const std::vector<uint8_t>& bits, size_t count) {
             record.direction = location == 9;
             TmcDecodedMessage message;
             if (builder.Build(record, message) != TmcDecodeResult::Decoded) std::abort();
-            for (const std::wstring& text : message.content.texts) {
-                if (text.size() > tmc::kMaxTextLength) std::abort();
-            }
+            CheckTexts(message);
         }
     }
 }
@@ -89,7 +131,10 @@ void WordFreeFormat(const std::vector<uint8_t>& bits, size_t count) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size == 0) return 0;
+    if (size <= kFreeFormatHeader) return 0;
+    const uint8_t* header = data;
+    data += kFreeFormatHeader;
+    size -= kFreeFormatHeader;
     const std::vector<uint8_t> bits(data + 1, data + size);
     const size_t count = data[0] < bits.size() * 8 ? data[0] : bits.size() * 8;
     const TmcFreeFormat f = TmcFreeFormat::Parse(bits.empty() ? nullptr : bits.data(), count);
@@ -104,6 +149,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const TmcFreeFormat::Supplementary& s : f.supplementary) {
         if (s.subMessage >= f.subMessages) std::abort();
     }
-    WordFreeFormat(bits, count);
+    WordFreeFormat(header, bits, count);
     return 0;
 }

@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <utility>
 #include <string>
 #include <vector>
 
 #include "fuzz/FuzzFileSet.h"
+#include "fuzz/PageIndexPlan.h"
 #include "fuzz/seeds/SeedFolder.h"
 #include "tests/support/writers/AreaFilesWriter.h"
 #include "tests/support/writers/AreaPoiIndexWriter.h"
@@ -33,6 +36,40 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+
+// The large level's own index as the entry's level was laid out by it, and the same tree
+// with its leaves one page on, in reverse page order, and cut in half; coarse trees over the
+// same pages.
+void PlanIndexSeeds(seeds::SeedFolder& out) {
+    TempDeviceRoot root;
+    (void)testsupport::WritePlannedNetwork(root, L"\\plan", {fuzzinput::PageIndexPlanLevel()});
+    std::ifstream in(root.LinuxPath("plan/plan0.idx"), std::ios::binary);
+    const Bytes own((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    out.Add("graph_page_index", "plan", own);
+    std::vector<uint16_t> values;
+    for (size_t i = 0; i + 1 < own.size(); i += 2) values.push_back(static_cast<uint16_t>(own[i] | own[i + 1] << 8));
+    std::vector<uint16_t> later = values;
+    std::vector<uint16_t> leaves;
+    for (uint16_t& v : later) {
+        if (v == 0xFFFF) continue;
+        leaves.push_back(v);
+        ++v;
+    }
+    out.Add("graph_page_index", "plan-later-pages", testsupport::PageIndexFile(later));
+    const uint16_t middlePage = static_cast<uint16_t>(leaves.size() / 2);
+    std::vector<uint16_t> reversed = values;
+    for (uint16_t& v : reversed) {
+        if (v == 0xFFFF) continue;
+        v = leaves.back();
+        leaves.pop_back();
+    }
+    out.Add("graph_page_index", "plan-reversed", testsupport::PageIndexFile(reversed));
+    out.Add("graph_page_index", "plan-cut", Bytes(own.begin(), own.begin() + static_cast<std::ptrdiff_t>(own.size() / 2)));
+    // Coarse trees over the same pages: two halves whose cells hold whole spans of pages
+    // (the east one starting in the middle, or past the level's end).
+    out.Add("graph_page_index", "plan-halves", testsupport::PageIndexFile({0xFFFF, 0, middlePage}));
+    out.Add("graph_page_index", "plan-halves-past-end", testsupport::PageIndexFile({0xFFFF, 8, 0x400}));
+}
 
 Bytes Cat(Bytes a, const Bytes& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -310,6 +347,20 @@ void Graphs(seeds::SeedFolder& out) {
     for (const auto& [name, values] : gridIndexes) {
         out.Add("graph_page_index", name, testsupport::PageIndexFile(values));
     }
+    PlanIndexSeeds(out);
+    // Damaged trees: none, a first value that is a leaf, an inner root without its high
+    // child, an odd byte at the end, values after a whole tree, a chain of inner nodes the
+    // file ends in, only inner nodes, and leaves naming the highest pages.
+    out.Add("graph_page_index", "empty", Bytes{});
+    out.Add("graph_page_index", "leaf-first", testsupport::PageIndexFile({3, 4}));
+    out.Add("graph_page_index", "high-missing", testsupport::PageIndexFile({X, 0}));
+    Bytes odd = testsupport::PageIndexFile({X, 0, X, 1, 2});
+    odd.push_back(0x07);
+    out.Add("graph_page_index", "odd-length", odd);
+    out.Add("graph_page_index", "values-after-tree", testsupport::PageIndexFile({X, 0, X, 1, 2, 0x0765, X, 0x24}));
+    out.Add("graph_page_index", "inner-chain-cut", testsupport::PageIndexFile({X, X, X, X, X, X, X, 0}));
+    out.Add("graph_page_index", "only-inner", testsupport::PageIndexFile({X, X, X, X, X, X, X, X, X, X}));
+    out.Add("graph_page_index", "highest-pages", testsupport::PageIndexFile({X, 0xFFFE, X, 0x8000, 0x7FFF}));
 
     using testsupport::F;
     using testsupport::I;

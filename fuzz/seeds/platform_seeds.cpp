@@ -253,25 +253,41 @@ int main(int argc, char** argv) {
     out.Add("registry_text", "keys", "; saved\n[\"Time\\\\Zone\"]\n\"Rule\"=sz:\"CET-1CEST\"\n\"Offset\"=qword:3600\n\n"
                                      "[\"Software\\\\Qelmo\\\\Nav\"]\n\"Count\"=dword:7\n\"Text\"=sz:\"a\\\"b\\\\c\\n\\t\"\n");
     out.Add("registry_text", "bad-value", "[\"A\"]\n\"x\"=dword:\n");
+    // Lines: the command line, an empty line, the environment, an empty line, the port
+    // table, two versions.
     out.Add("host_texts", "switches",
             "--root\n/tmp/r\n--screen\n320x240\n--bpp\n24\n--display\nheadless\n--scale\n2\n--frames\n/tmp/f\n"
-            "--frame-every\n250\n--input\ns.txt\n--font-engine\nfixed\n-demo\n\n"
+            "--frame-every\n250\n--input\ns.txt\n--font-engine\nfixed\n--audio\nwav:/tmp/s.wav\n"
+            "--module\n\\Storage Card\\Qelmo\\qelmo.exe\n-demo\n\n\n"
             "3=/dev/ttyUSB0,5=/dev/pts/4:GPS Mouse\n6.2.12\n6.2.9\n");
-    out.Add("host_texts", "bad-values", "--screen\n0x-1\n--bpp\n7\n--serial\n3=\n\n99999999999=/x,=\n6..\n.6\n");
-    // Every other switch and value, and port tables of more ports than the entry sets, with
-    // friendly names, and broken ones; versions equal, longer and shorter.
+    out.Add("host_texts", "bad-values", "--screen\n0x-1\n--bpp\n7\n--serial\n3=\n\n\n99999999999=/x,=\n6..\n.6\n");
+    // Every other switch and value, the environment under the command line, port tables of
+    // more ports than the entry sets, with friendly names, and broken ones; versions
+    // equal, longer and shorter.
     out.Add("host_texts", "other-switches",
-            "--display\nx11\n--font-engine\nfreetype\n--serial-ports\n1=/dev/ttyS0\n--audio\nnone\n--record-input\n"
-            "r.txt\n--font-dir\n/f\n--scale\n3\n--bpp\n16\n--screen\n800x480\n--display\nauto\nrest\n-x\n\n"
+            "--display\nx11\n--font-engine\nfreetype\n--serial-ports\n1=/dev/ttyS0:Port \"one\"\\x\n--audio\nalsa:hw:1\n"
+            "--record-input\nr.txt\n--font-dir\n/f\n--scale\n3\n--bpp\n16\n--screen\n800x480\n--display\nauto\n"
+            "rest\n-x\n\nQELMO_AUDIO=null\nQELMO_SCREEN=480x272\nQELMO_MODULE=\\qelmo\n\n"
             "1=/dev/ttyS0:COM One,2=/dev/ttyS1,7=/dev/pts/9:Bluetooth GPS,12=/dev/ttyACM0,3=/dev/null,99=/dev/zero:Z\n"
             "6.10\n6.9.9\n");
-    out.Add("host_texts", "environment-only", "\n4=/dev/ttyUSB1:Mouse\n6.2\n6.2\n");
+    out.Add("host_texts", "environment-only",
+            "\nQELMO_ROOT=/r\nQELMO_SCREEN=640x480\nQELMO_BPP=32\nQELMO_DISPLAY=headless\nQELMO_SCALE=1\n"
+            "QELMO_FRAMES=/f\nQELMO_FRAME_EVERY=1000\nQELMO_INPUT=i.txt\nQELMO_RECORD_INPUT=o.txt\n"
+            "QELMO_AUDIO=auto\nQELMO_FONT_DIR=/fonts\nQELMO_FONT_ENGINE=fixed\n"
+            "QELMO_SERIAL_PORTS=4=/dev/ttyUSB1:Mouse\nQELMO_MODULE=\\Qelmo\\qelmo\n\n"
+            "4=/dev/ttyUSB1:Mouse\n6.2\n6.2\n");
+    out.Add("host_texts", "environment-refused",
+            "--screen\n320x240\n\nQELMO_BPP=15\nQELMO_MODULE=\\Qelmo\\\n\n\n1.0\n1\n");
+    out.Add("host_texts", "refused-values",
+            "--module\nQelmo/qelmo\n--audio\nwav:\n--scale\n9\n--frame-every\n3600001\n--screen\n8193x1\n--font-engine\nx\n"
+            "--serial-ports\n0=/dev/x\n--root\n\n\n\n\n\n");
+    out.Add("host_texts", "missing-value", "--root\n/r\n--display\n\n\n2=/dev/ttyS2:Name with \\ and \"\n3\n2.99\n");
     const char* const brokenPorts[] = {
         "0=/dev/x", "3=/dev/a,3=/dev/b",  "x=/dev/a",  "3=:name",    "3=/dev/a:",
         ",",        "3=/dev/a,,4=/dev/b", "-2=/dev/a", "3 = /dev/a", "2147483648=/dev/a"};
     for (size_t i = 0; i < std::size(brokenPorts); ++i) {
         out.Add("host_texts", "ports" + std::to_string(i),
-                std::string("--root\n/r\n\n") + brokenPorts[i] + "\n1.2.3.4.5\n1.2.3.4\n");
+                std::string("--root\n/r\n\n\n") + brokenPorts[i] + "\n1.2.3.4.5\n1.2.3.4\n");
     }
     return out.Finish();
 }

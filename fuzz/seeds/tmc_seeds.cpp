@@ -3,6 +3,7 @@
 // from the picture writers.
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,24 @@ void Icons(seeds::SeedFolder& out) {
     out.Add("tmc_event_icons", "damaged", damaged.Bytes());
 }
 
+// The message a free-format seed is worded in: flags, duration, event, location.
+struct FreeFormatHead {
+    uint8_t flags;
+    uint8_t duration;
+    uint16_t event;
+    uint16_t location;
+};
+
+std::vector<uint8_t> FreeFormatMessage(const FreeFormatHead& head) {
+    return {head.flags, head.duration, static_cast<uint8_t>(head.event), static_cast<uint8_t>(head.event >> 8),
+            static_cast<uint8_t>(head.location), static_cast<uint8_t>(head.location >> 8)};
+}
+
+std::vector<uint8_t> Cat(std::vector<uint8_t> head, const std::vector<uint8_t>& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -175,11 +194,14 @@ int main(int argc, char** argv) {
     }
     out.Add("gps_tmc_lines", "long-cut", std::string(1, '\x07') + longer.substr(0, longer.size() * 2 / 3));
 
-    // Free-format bits: the count, then the packed label chunks (28 bits each, 4 bytes here).
-    // The entry words them with a primary event of its tables (events 101, 108, 401, 500,
-    // supplementary 5 and 7): durations, control codes, extents, quantifiers of both sizes,
-    // additional events after separators, supplementary texts, unknown codes, and a list
-    // longer than a message holds.
+    // Free-format bits: the message (flags: extent, direction, diversion, single group; the
+    // duration; event and location), the count, then the packed label chunks (28 bits
+    // each, 4 bytes here). The entry's tables hold events 101, 108, 401 and 500, road points
+    // 1 to 4 and the area 9, supplementary 5 and 7. The labels: durations, control codes,
+    // extents, quantifiers of both sizes, additional events after separators, supplementary
+    // texts, unknown codes, and a list longer than a message holds; the messages: every
+    // event, along the road both ways with extents up to its ends and past them, the area,
+    // single-group and diverted ones, and an unknown event and location.
     using Labels = std::vector<std::pair<unsigned, uint32_t>>;
     const Labels freeFormats[] = {
         {{0, 5}, {4, 7}},
@@ -188,7 +210,15 @@ int main(int argc, char** argv) {
         {{1, 1}, {1, 2}, {1, 5}, {1, 6}, {1, 7}, {0, 7}},
         {{1, 0}, {1, 4}, {6, 99}, {9, 500}, {5, 255}},
         {{14, 0}, {9, 101}, {5, 0}, {14, 0}, {9, 108}, {6, 5}, {14, 0}, {9, 2047}},
-        {{9, 108}, {9, 401}, {9, 500}, {9, 101}, {9, 108}, {9, 401}, {9, 500}, {9, 101}, {6, 5}}};
+        {{9, 108}, {9, 401}, {9, 500}, {9, 101}, {9, 108}, {9, 401}, {9, 500}, {9, 101}, {6, 5}},
+        {{4, 0}, {5, 0}, {0, 3}, {0, 5}, {9, 101}, {4, 0}},
+        {{1, 6}, {1, 6}, {1, 7}, {1, 7}, {1, 2}, {1, 2}},
+        {{6, 5}, {6, 7}, {6, 5}, {6, 7}, {6, 5}, {14, 0}, {6, 7}},
+        {{0, 2}, {15, 0}, {9, 101}}};
+    const FreeFormatHead freeFormatMessages[] = {
+        {0x01, 0, 101, 2}, {0x0B, 0, 108, 3}, {0x12, 0, 401, 1}, {0x25, 5, 500, 4}, {0x00, 0, 101, 9},
+        {0x07, 0, 500, 2}, {0x0C, 0, 108, 1}, {0x08, 0, 999, 2}, {0x00, 0, 101, 77}, {0x33, 7, 401, 9},
+        {0x00, 0, 500, 2}, {0x08, 0, 500, 4}};
     for (const Labels& labels : freeFormats) {
         const std::vector<uint32_t> chunks = RdsGroupWriter::PackFreeFormat(labels);
         std::vector<uint8_t> bits = {static_cast<uint8_t>(std::min<size_t>(chunks.size() * 28, 255))};
@@ -203,8 +233,21 @@ int main(int argc, char** argv) {
             }
         }
         if (have > 0) bits.push_back(static_cast<uint8_t>(acc << (8 - have)));
-        out.Add("tmc_free_format", "labels" + std::to_string(&labels - freeFormats), bits);
+        const size_t index = static_cast<size_t>(&labels - freeFormats);
+        out.Add("tmc_free_format", "labels" + std::to_string(index),
+                Cat(FreeFormatMessage(freeFormatMessages[index % std::size(freeFormatMessages)]), bits));
+        if (index == 0) {
+            for (size_t m = 1; m < std::size(freeFormatMessages); ++m) {
+                out.Add("tmc_free_format", "message" + std::to_string(m), Cat(FreeFormatMessage(freeFormatMessages[m]), bits));
+            }
+        }
     }
+    // An event label whose code the count cuts, and a message without bits.
+    const std::vector<uint32_t> cutChunks = RdsGroupWriter::PackFreeFormat({{9, 101}, {9, 108}});
+    const std::vector<uint8_t> cut = {static_cast<uint8_t>(cutChunks[0] >> 20), static_cast<uint8_t>(cutChunks[0] >> 12),
+                                      static_cast<uint8_t>(cutChunks[0] >> 4), static_cast<uint8_t>(cutChunks[0] << 4)};
+    out.Add("tmc_free_format", "cut-value", Cat(FreeFormatMessage(freeFormatMessages[0]), Cat({10}, cut)));
+    out.Add("tmc_free_format", "no-bits", Cat(FreeFormatMessage(freeFormatMessages[3]), {0}));
     Tables(out);
     Receivers(out);
     Icons(out);
