@@ -147,6 +147,8 @@ void LanguagesAndLists(seeds::SeedFolder& out) {
         out.Add(entry, kind + "-sounds", WithMode(mode(3, true), sounds.Build()));
         out.Add(entry, kind + "-sounds-version-2",
                 WithMode(mode(3, false), ResourceListWriter(ResourceListKind::Sounds, format).SetVersion(2).Build()));
+    }
+}
 
 GuiObjectDesc Neighboured(GuiObjectDesc desc, int32_t right, int32_t left, int32_t up, int32_t down) {
     desc.hasNeighbours = true;
