@@ -21,10 +21,11 @@ bool StyleRecordList::Read(IDataFile& file, uint32_t version) {
         return false;
     }
     records_.clear();
-    records_.reserve(count);
-    for (uint16_t i = 0; i < count; ++i) records_.push_back(NewRecord());
-    for (auto& record : records_)
-        if (!record->Read(file, version)) return false;
+    // Each record is made as it is read: a count the file does not back costs nothing.
+    for (uint16_t i = 0; i < count; ++i) {
+        records_.push_back(NewRecord());
+        if (!records_.back()->Read(file, version)) return false;
+    }
     RebuildIndex();
     return true;
 }
