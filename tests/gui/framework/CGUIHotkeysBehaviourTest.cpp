@@ -33,14 +33,16 @@ GuiStreamWriter HotkeyStream(int32_t version, int32_t count, const std::vector<H
     return w;
 }
 
-// Sets a flag when deleted.
+// Sets a flag when deleted; the flag outlives the test body, since the root deletes what
+// its objects still hold at tear-down.
 class WatchedBehaviour : public CGUIAttachedBehaviour {
 public:
-    WatchedBehaviour(CGUIObject* owner, bool& deleted) : CGUIAttachedBehaviour(owner), deleted_(deleted) {}
-    ~WatchedBehaviour() override { deleted_ = true; }
+    WatchedBehaviour(CGUIObject* owner, std::shared_ptr<bool> deleted)
+        : CGUIAttachedBehaviour(owner), deleted_(std::move(deleted)) {}
+    ~WatchedBehaviour() override { *deleted_ = true; }
 
 private:
-    bool& deleted_;
+    std::shared_ptr<bool> deleted_;
 };
 
 class HotkeysTest : public InputTest {
@@ -84,12 +86,12 @@ protected:
 };
 
 TEST_F(HotkeysTest, BehaviourBuiltWithAnOwnerReplacesTheOwnersBehaviour) {
-    bool firstDeleted = false;
-    bool secondDeleted = false;
+    auto firstDeleted = std::make_shared<bool>(false);
+    auto secondDeleted = std::make_shared<bool>(false);
     auto* first = new WatchedBehaviour(back, firstDeleted);
     EXPECT_EQ(back->GetBehaviour(), first);
     auto* second = new WatchedBehaviour(back, secondDeleted);
-    EXPECT_TRUE(firstDeleted);
+    EXPECT_TRUE(*firstDeleted);
     EXPECT_EQ(back->GetBehaviour(), second);
     EXPECT_EQ(second->GetOwner(), back);
     // SetOwner only stores: the object keeps its behaviour.
@@ -97,7 +99,7 @@ TEST_F(HotkeysTest, BehaviourBuiltWithAnOwnerReplacesTheOwnersBehaviour) {
     EXPECT_EQ(second->GetOwner(), ok);
     EXPECT_EQ(back->GetBehaviour(), second);
     EXPECT_EQ(ok->GetBehaviour(), nullptr);
-    EXPECT_FALSE(secondDeleted);
+    EXPECT_FALSE(*secondDeleted);
 }
 
 TEST_F(HotkeysTest, AttachedBehaviourHandlesNothing) {
