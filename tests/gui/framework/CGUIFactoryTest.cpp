@@ -111,6 +111,27 @@ TEST_F(FactoryTest, DialogOfEveryClassLoadsToTheSameTreeInBothFormats) {
     EXPECT_EQ(Resources().GetImageUseCount(5), 0);
 }
 
+TEST_F(FactoryTest, CutFileHandsOutNothingAndFreesWhatWasBuilt) {
+    InstallUserFactory();
+    for (GuiStreamFormat format : kFormats) {
+        const std::vector<uint8_t> full = DialogBytes(format, EveryClassDialog());
+        // The text form may lose the root's closing tags without losing anything.
+        const size_t closingTags = format == GuiStreamFormat::TaggedText ? std::string("</Control>\n</Dialog>\n").size() : 0;
+        // About 200 cuts per format, spread over every element (an odd stride).
+        const size_t stride = full.size() / 200 | 1;
+        for (size_t cut = 0; cut < full.size(); cut += stride) {
+            const std::vector<uint8_t> part(full.begin(), full.begin() + static_cast<long>(cut));
+            try {
+                auto dialog = LoadDialog(format, part, "cut.dlg");
+                EXPECT_GE(cut, full.size() - closingTags) << cut;
+            } catch (const CGUIException&) {
+            }
+        }
+        EXPECT_EQ(Resources().GetImageUseCount(5), 0);
+        EXPECT_EQ(Resources().GetImageUseCount(6), 0);
+    }
+}
+
 TEST_F(FactoryTest, WrongFileVersionAndMissingFileThrowTheirMessages) {
     for (GuiStreamFormat format : kFormats) {
         EXPECT_EQ(ThrownText([&] { LoadDialog(format, DialogBytes(format, GuiPlain(0, 0, 1, 1, 1), 2)); }),
