@@ -9,6 +9,7 @@
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGfxWrap.h"
 #include "gui/framework/ClassVersion.h"
+#include "gui/framework/ControlLabel.h"
 
 namespace {
 
@@ -96,29 +97,19 @@ void CGUIButton::SetLabel(const int32_t& textId) {
     if (textId < kLowestLabelTextID) {
         throw CGUITrace::GetInstance().LogError("ERROR: ", "CGUIButton::SetLabel: The given text ID is out of range.\n");
     }
-    if (label_) {
-        label_->SetTextID(textId);
-    } else {
-        label_ = std::make_unique<CGUIText>(this, textId, 0, 0, true);
-    }
+    SetOrMakeLabel(label_, this, textId);
     InvalidateArea();
 }
 
 void CGUIButton::SetLabelText(const CGUIString& text) {
-    if (label_) {
-        label_->SetText(text);
-    } else {
-        label_ = std::make_unique<CGUIText>(this, text, 0, 0, true);
-    }
+    SetOrMakeLabel(label_, this, text);
     InvalidateArea();
 }
 
 void CGUIButton::ReadFromStream() {
     CheckClassVersion("CGUIButton::ReadFromStream", CGUIStreamReader::GetInstance()->ReadInt());
     SetCommand(CGUIFactory::LoadCommandFromStream());
-    std::unique_ptr<CGUIText> label(CGUIFactory::GetInstance()->LoadTextFromStream());
-    if (label) label->SetOwner(this);
-    label_ = std::move(label);
+    label_ = LoadOwnedLabel(this);
     CGUIObject::ReadFromStream();
 }
 

@@ -23,15 +23,7 @@ CGUIImageButton::CGUIImageButton(const int32_t& x, const int32_t& y, const int32
     : CGUIButton(x, y, width, height, label, parent, objectId, command) {}
 
 CGUIImageButton::~CGUIImageButton() {
-    // The root frees the resource manager before it deletes its children: then there is no
-    // use left to give back.
-    if (CGUIResourceManager::GetInstance()) {
-        try {
-            FreeImages();
-        } catch (...) {
-            // Only valid IDs are ever held.
-        }
-    }
+    for (int32_t image : {pressed_, highlighted_, standard_, grayedOut_, focused_}) CGUIResourceManager::GiveBackImageUse(image);
 }
 
 void CGUIImageButton::FreeImages() {

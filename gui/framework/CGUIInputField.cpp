@@ -11,6 +11,7 @@
 #include "gui/framework/CGUITimer.h"
 #include "gui/framework/CGfxWrap.h"
 #include "gui/framework/ClassVersion.h"
+#include "gui/framework/ControlLabel.h"
 #include "gui/framework/controls/CGUICursor.h"
 
 namespace {
@@ -309,9 +310,7 @@ bool CGUIInputField::Edit(int32_t keyCode, int32_t character) {
 void CGUIInputField::ReadFromStream() {
     CGUIStreamReader& reader = *CGUIStreamReader::GetInstance();
     CheckClassVersionWithText(kInputVersionText, reader.ReadInt());
-    std::unique_ptr<CGUIText> text(CGUIFactory::GetInstance()->LoadTextFromStream());
-    if (text) text->SetOwner(this);
-    text_ = std::move(text);
+    text_ = LoadOwnedLabel(this);
     editable_ = reader.ReadBool();
     normalColour_ = static_cast<uint32_t>(reader.ReadInt());
     highlightColour_ = static_cast<uint32_t>(reader.ReadInt());

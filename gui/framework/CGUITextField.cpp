@@ -1,12 +1,12 @@
 #include "gui/framework/CGUITextField.h"
 
 #include "foundation/errors/CGUITrace.h"
-#include "gui/framework/CGUIFactory.h"
 #include "gui/framework/CGUIResourceManager.h"
 #include "gui/framework/CGUIStreamReader.h"
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGfxWrap.h"
 #include "gui/framework/ClassVersion.h"
+#include "gui/framework/ControlLabel.h"
 
 namespace {
 constexpr int32_t kTextFieldOpaque = 255;
@@ -32,15 +32,7 @@ CGUITextField::CGUITextField(const int32_t& x, const int32_t& y, const int32_t& 
     SetBackgroundImage(backgroundImageId);
 }
 
-CGUITextField::~CGUITextField() {
-    if (CGUIResourceManager* resources = CGUIResourceManager::GetInstance()) {
-        try {
-            resources->FreeImageResource(backgroundImage_);
-        } catch (...) {
-            // Only a valid ID is ever held.
-        }
-    }
-}
+CGUITextField::~CGUITextField() { CGUIResourceManager::GiveBackImageUse(backgroundImage_); }
 
 void CGUITextField::Create(const int32_t& x, const int32_t& y, const int32_t& width, const int32_t& height,
                            CGUICompositeObject* parent) {
@@ -66,20 +58,12 @@ void CGUITextField::SetLabel(const int32_t& textId) {
         throw CGUITrace::GetInstance().LogError("ERROR: ",
                                                 "CGUITextField::SetLabel: The given text ID is out of range.\n");
     }
-    if (label_) {
-        label_->SetTextID(textId);
-    } else {
-        label_ = std::make_unique<CGUIText>(this, textId, 0, 0, true);
-    }
+    SetOrMakeLabel(label_, this, textId);
     InvalidateArea();
 }
 
 void CGUITextField::SetLabelText(const CGUIString& text) {
-    if (label_) {
-        label_->SetText(text);
-    } else {
-        label_ = std::make_unique<CGUIText>(this, text, 0, 0, true);
-    }
+    SetOrMakeLabel(label_, this, text);
     InvalidateArea();
 }
 
@@ -95,9 +79,7 @@ void CGUITextField::SetBackgroundImage(const int32_t& imageId) {
 void CGUITextField::ReadFromStream() {
     CGUIStreamReader& reader = *CGUIStreamReader::GetInstance();
     CheckClassVersion("CGUITextField::ReadFromStream", reader.ReadInt());
-    std::unique_ptr<CGUIText> label(CGUIFactory::GetInstance()->LoadTextFromStream());
-    if (label) label->SetOwner(this);
-    label_ = std::move(label);
+    label_ = LoadOwnedLabel(this);
     SetBackgroundImage(reader.ReadInt());
     CGUIObject::ReadFromStream();
 }
