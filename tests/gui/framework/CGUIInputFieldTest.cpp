@@ -69,6 +69,29 @@ TEST_F(InputFieldTest, KeysEditTheTextAtTheCursor) {
     }
 }
 
+TEST_F(InputFieldTest, CursorFollowsTheAlignmentOfTheText) {
+    struct Case {
+        int32_t vertical, horizontal;
+        int32_t x, y;  // pixels, cursor behind "a" of "ab" in a 200 x 24 field
+    };
+    const int32_t cell = gfx->CellWidth();
+    const int32_t height = testsupport::RecordingGfxWrap::kCellHeight;
+    const Case cases[] = {
+        {0, 0, cell, 0},
+        {1, 1, 100 - cell + cell, 12 - height / 2},
+        {2, 2, 200 - 2 * cell + cell, 24 - height},
+    };
+    for (const Case& c : cases) {
+        CGUIInputField field(0, 0, Px(200), Px(24), CGUIString("ab"), root.get(), 5);
+        EXPECT_TRUE(Offer(field, std::make_unique<CGUIEvent>(CGUIEvent::kKeyPressed, 0, CGUIEvent::kLeft)));
+        field.SetTextAlignment(c.vertical, c.horizontal);
+        EXPECT_EQ(field.GetCursor()->GetRelativeX(), Px(c.x)) << c.horizontal;
+        EXPECT_EQ(field.GetCursor()->GetRelativeY(), Px(c.y)) << c.vertical;
+        EXPECT_EQ(field.GetCursor()->GetHeight(), Px(height));
+        EXPECT_EQ(field.GetText()->GetTextWidth(), Px(2 * cell));
+    }
+}
+
 TEST_F(InputFieldTest, HandledEditRedrawsTheField) {
     auto* field = new CGUIInputField(Px(10), Px(10), Px(100), Px(24), CGUIString("ab"), root.get(), 5);
     gfx->ResetInvalidatedRect();
