@@ -9,6 +9,7 @@
 #include "gui/framework/CGUIInputField.h"
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGUITextField.h"
+#include "gui/framework/controls/CGUICursor.h"
 #include "tests/gui/framework/ControlsFixture.h"
 #include "tests/support/gui/framework/GuiTree.h"
 #include "tests/support/writers/GuiImageWriter.h"
@@ -46,6 +47,9 @@ GuiObjectDesc EveryClassDialog() {
     inputField.cursorPosition = 2;
     inputField.object = GuiPlain(10, 90, 200, 24, 14);
     inputField.cursor->object = GuiPlain(0, 0, 1, 16, 0);
+    inputField.cursor->colour = 0xABCDEF;
+    inputField.cursor->blinkInterval = 250;
+    inputField.cursor->onPhase = true;
     testsupport::GuiImageDesc image;
     image.imageId = 6;
     image.object = GuiPlain(300, 10, 20, 20, 15);
@@ -88,7 +92,10 @@ TEST_F(FactoryTest, DialogOfEveryClassLoadsToTheSameTreeInBothFormats) {
 
         auto* inputField = dynamic_cast<CGUIInputField*>(composite->GetChild(3));
         ASSERT_NE(inputField, nullptr);
-        EXPECT_EQ(inputField->GetCursor(), inputField->GetChild(0));
+        ASSERT_EQ(inputField->GetCursor(), inputField->GetChild(0));
+        EXPECT_EQ(inputField->GetCursor()->GetColor(), 0xABCDEFu);
+        EXPECT_EQ(inputField->GetCursor()->GetBlinkInterval(), 250);
+        EXPECT_TRUE(inputField->GetCursor()->IsOnPhase());
         EXPECT_EQ(inputField->GetCursorPosition(), 2u);
         EXPECT_TRUE(inputField->IsEditable());
         uint32_t normal = 0, highlight = 0, pressed = 0;
@@ -107,8 +114,10 @@ TEST_F(FactoryTest, DialogOfEveryClassLoadsToTheSameTreeInBothFormats) {
         EXPECT_EQ(dump, firstDump);
     }
     EXPECT_EQ(errors.Errors(), std::vector<std::string>{});
-    // Everything given back with the dialogs.
+    // Everything given back with the dialogs, the buttons' commands included.
     EXPECT_EQ(Resources().GetImageUseCount(5), 0);
+    EXPECT_TRUE(probe.Deleted("command 700"));
+    EXPECT_TRUE(probe.In(CGUICommandHandler::Queue::Idle).empty());
 }
 
 TEST_F(FactoryTest, CutFileHandsOutNothingAndFreesWhatWasBuilt) {
