@@ -40,14 +40,18 @@ struct Capsule {
     }
 };
 
+// The rectangle from (x + half, y) to (x + w - half, y + h), its circles one pixel wider.
 Capsule OuterCapsule(int32_t x, int32_t y, int32_t w, int32_t h, int32_t half) {
-    return {x + half,      y,           x + w - half,  y + h, x - kButtonPixel, y - kButtonPixel, x + h, y + h,
-            x + w - h,     y - kButtonPixel, x + w + kButtonPixel, y + h};
+    return {x + half, y, x + w - half, y + h,
+            x - kButtonPixel, y - kButtonPixel, x + h, y + h,
+            x + w - h, y - kButtonPixel, x + w + kButtonPixel, y + h};
 }
 
+// The capsule with inset d.
 Capsule InsetCapsule(int32_t x, int32_t y, int32_t w, int32_t h, int32_t half, int32_t d) {
-    return {x + half + d, y + d, x + w - half - d, y + h - d, x + d, y + d, x + h - d, y + h - d,
-            x + w - h + d, y + d, x + w - d,      y + h - d};
+    return {x + half + d, y + d, x + w - half - d, y + h - d,
+            x + d, y + d, x + h - d, y + h - d,
+            x + w - h + d, y + d, x + w - d, y + h - d};
 }
 
 }  // namespace
