@@ -16,17 +16,17 @@ using InputFieldTest = ControlsTest;
 
 // One key press: the character and the key code (0 a character, 4 left, 5 right, 8 a
 // tentative character).
-struct Key {
+struct KeyPress {
     int32_t character;
     int32_t code;
 };
-constexpr Key kLeftKey{0, CGUIEvent::kLeft};
-constexpr Key kRightKey{0, CGUIEvent::kRight};
-constexpr Key kBackspaceKey{8, 0};
+constexpr KeyPress kLeftKey{0, CGUIEvent::kLeft};
+constexpr KeyPress kRightKey{0, CGUIEvent::kRight};
+constexpr KeyPress kBackspaceKey{8, 0};
 
 struct EditCase {
     const char* name;
-    std::vector<Key> keys;  // all but the last must be handled
+    std::vector<KeyPress> keys;  // all but the last must be handled
     bool lastHandled;
     const char* text;
     uint32_t cursor;
