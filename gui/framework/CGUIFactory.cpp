@@ -6,10 +6,17 @@
 #include "foundation/errors/CGUIStreamingException.h"
 #include "foundation/errors/CGUITrace.h"
 #include "gui/framework/CGUIAttachedBehaviour.h"
+#include "gui/framework/CGUIButton.h"
 #include "gui/framework/CGUICommand.h"
 #include "gui/framework/CGUICompositeObject.h"
+#include "gui/framework/CGUIImage.h"
+#include "gui/framework/CGUIImageButton.h"
+#include "gui/framework/CGUIInputField.h"
 #include "gui/framework/CGUILayouter.h"
+#include "gui/framework/CGUIResourceFileHandler.h"
 #include "gui/framework/CGUIStreamReader.h"
+#include "gui/framework/CGUIText.h"
+#include "gui/framework/CGUITextField.h"
 #include "gui/framework/behaviours/CGUIAnchorLayouter.h"
 #include "gui/framework/behaviours/CGUIHotkeysBehaviour.h"
 
@@ -74,14 +81,42 @@ void CGUIFactory::DeleteUserFactory() { g_userFactory.reset(); }
 
 CGUIFactory::~CGUIFactory() = default;
 
+namespace {
+
+// One row per framework control: its ID and its default construction.
+struct ControlRow {
+    int32_t id;
+    std::unique_ptr<CGUIObject> (*make)();
+};
+
+template <typename T>
+std::unique_ptr<CGUIObject> MakeControl() {
+    return std::make_unique<T>();
+}
+
+std::unique_ptr<CGUIObject> MakeComposite() { return std::make_unique<CGUICompositeObject>(0, 0, 0, 0, nullptr, 0); }
+
+constexpr ControlRow kControlRows[] = {
+    {CGUIFactory::kInputFieldId, &MakeControl<CGUIInputField>},
+    {CGUIFactory::kTextFieldId, &MakeControl<CGUITextField>},
+    {CGUIFactory::kImageId, &MakeControl<CGUIImage>},
+    {CGUIFactory::kImageButtonId, &MakeControl<CGUIImageButton>},
+    {CGUIFactory::kButtonId, &MakeControl<CGUIButton>},
+    {CGUIFactory::kCompositeObjectId, &MakeComposite},
+    {CGUIFactory::kObjectId, &MakeControl<CGUIObject>},
+};
+
+}  // namespace
+
 CGUIObject* CGUIFactory::LoadControl(int32_t controlId) {
+    const ControlRow* row = nullptr;
+    for (const ControlRow& candidate : kControlRows) {
+        if (candidate.id == controlId) row = &candidate;
+    }
+    if (!row) return nullptr;
     std::unique_ptr<CGUIObject> control;
     try {
-        switch (controlId) {
-            case kCompositeObjectId: control = std::make_unique<CGUICompositeObject>(0, 0, 0, 0, nullptr, 0); break;
-            case kObjectId: control = std::make_unique<CGUIObject>(); break;
-            default: return nullptr;
-        }
+        control = row->make();
     } catch (...) {
         throw FactoryError("CGUIFactory::LoadControl: Can not construct control. ControlID " + CGUIString(controlId) +
                            ". ID is valid, but default constructor failed.\n");
@@ -174,4 +209,80 @@ CGUICommand* CGUIFactory::LoadCommandFromStream() {
                            return "CGUIFactory::LoadCommandFromStream: Could not load command with ID (" +
                                   CGUIString(id) + ") from streaming file.\n";
                        });
+}
+
+CGUIText* CGUIFactory::LoadTextFromStream() {
+    CGUIStreamReader& reader = Reader();
+    reader.ReadComment();
+    std::unique_ptr<CGUIText> text;
+    if (reader.ReadInt() != 0) {
+        text = std::make_unique<CGUIText>(nullptr, 0, 0, 0, true);
+        text->ReadFromStream();
+    }
+    reader.ReadComment();
+    return text.release();
+}
+
+namespace {
+
+// Called inside a catch: the failure of a dialog file as the caller sees it.
+[[noreturn]] void ThrowDialogFileFailure(const CGUIString& fileName, int32_t line) {
+    try {
+        throw;
+    } catch (CGUIStreamingException& e) {
+        e.SetFileName(fileName);
+        e.SetLineNumber(line);
+        e.SetErrorKind(CGUIStreamingException::kControlAttributes);
+        CGUIString message;
+        e.GetErrorMessage(message);
+        throw FactoryError(message);
+    } catch (...) {
+        throw FactoryError("CGUIFactory::LoadDialogFromFile: LoadDialogFromStream: Failed while processing file '" +
+                           fileName + "'.\n");
+    }
+}
+
+}  // namespace
+
+CGUIObject* CGUIFactory::LoadDialogFromFile(const CGUIString& fileName) {
+    CGUIResourceFileHandler* files = CGUIResourceFileHandler::GetInstance();
+    CGUIStream* stream = files ? files->Open(fileName) : nullptr;
+    if (!stream) throw FactoryError("CGUIFactory::LoadDialogFromFile: Could not open file '" + fileName + "'.\n");
+    CGUIStreamReader* reader = CGUIStreamReader::GetInstance();
+    // Every way out unbinds the stream and gives it back.
+    const auto release = [&] {
+        if (reader) reader->ReleaseStream();
+        static_cast<void>(files->Close(stream));
+    };
+    int32_t version = kDialogFileVersion;
+    std::unique_ptr<CGUIObject> root;
+    try {
+        if (!reader) throw FactoryError("CGUIFactory::LoadDialogFromFile: There is no stream reader.\n");
+        reader->SetStream(stream);
+        reader->ReadComment();
+        version = reader->ReadInt();
+        if (version == kDialogFileVersion) root.reset(LoadDialogFromStream());
+    } catch (...) {
+        const int32_t line = reader ? reader->GetLineNumber() : 0;
+        release();
+        ThrowDialogFileFailure(fileName, line);
+    }
+    release();
+    if (version != kDialogFileVersion) {
+        throw FactoryError("CGUIFactory::LoadDialogFromFile: Invalid file version " + CGUIString(version) + ".\n");
+    }
+    return root.release();
+}
+
+void CGUIFactory::LoadChildrenOfDialogFromFile(const CGUIString& fileName, CGUICompositeObject* target) {
+    std::unique_ptr<CGUIObject> loaded(LoadDialogFromFile(fileName));
+    if (!loaded || !loaded->IsCompositeObject()) {
+        throw FactoryError("CGUIFactory::LoadChildrenOfDialogFromFile: The container is not a composite object.\n");
+    }
+    auto* container = static_cast<CGUICompositeObject*>(loaded.get());
+    while (container->GetNumberOfChildren() > 0) {
+        CGUIObject* child = container->GetChild(0);
+        static_cast<void>(container->RemoveObject(child));
+        target->AddObject(child);
+    }
 }

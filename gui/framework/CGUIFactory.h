@@ -6,14 +6,25 @@
 
 class CGUIAttachedBehaviour;
 class CGUICommand;
+class CGUICompositeObject;
 class CGUILayouter;
 class CGUIObject;
+class CGUIString;
+class CGUIText;
 
 class CGUIFactory {
 public:
     // Control IDs of the framework's own classes.
+    static constexpr int32_t kInputFieldId = -7;
+    static constexpr int32_t kCursorId = -9;
+    static constexpr int32_t kTextFieldId = -13;
+    static constexpr int32_t kImageId = -18;
+    static constexpr int32_t kImageButtonId = -19;
+    static constexpr int32_t kButtonId = -20;
     static constexpr int32_t kCompositeObjectId = -21;
     static constexpr int32_t kObjectId = -22;
+    // The only dialog file version read.
+    static constexpr int32_t kDialogFileVersion = 1;
 
     // The existing factory or a new one.
     static CGUIFactory* CreateInstance();
@@ -26,6 +37,9 @@ public:
 
     CGUIFactory(const CGUIFactory&) = delete;
     CGUIFactory& operator=(const CGUIFactory&) = delete;
+    // Tag, presence flag (0 = none, nothing more read), the text's attributes, tag. The
+    // text is single-line, without owner.
+    virtual CGUIText* LoadTextFromStream();
     virtual ~CGUIFactory();
 
     // Constructs the control for the ID and lets it read its attributes; none for an
@@ -42,6 +56,12 @@ public:
     static CGUILayouter* LoadLayouterFromStream();
     static CGUIAttachedBehaviour* LoadBehaviourFromStream();
     static CGUICommand* LoadCommandFromStream();
+
+    // The root object of the dialog in the file, owned by the caller. Every failure throws
+    // after logging; nothing built is handed out and the file is given back.
+    CGUIObject* LoadDialogFromFile(const CGUIString& fileName);
+    // Loads the file and moves the root composite's children, in order, into target.
+    void LoadChildrenOfDialogFromFile(const CGUIString& fileName, CGUICompositeObject* target);
 
     int32_t GetControlID() const { return controlId_; }
 

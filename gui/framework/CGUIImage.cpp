@@ -40,17 +40,7 @@ CGUIImage::CGUIImage(const int32_t& x, const int32_t& y, const int32_t& imageId,
     TakeImageSize();
 }
 
-// The root frees the resource manager before it deletes its children: without one there
-// is no use left to give back.
-CGUIImage::~CGUIImage() {
-    if (CGUIResourceManager* resources = CGUIResourceManager::GetInstance()) {
-        try {
-            resources->FreeImageResource(imageId_);
-        } catch (...) {
-            // Only a valid ID is ever held.
-        }
-    }
-}
+CGUIImage::~CGUIImage() { CGUIResourceManager::GiveBackImageUse(imageId_); }
 
 void CGUIImage::RefuseInput() {
     SetFocussable(false);

@@ -247,6 +247,16 @@ void CGUIResourceManager::FreeImageResource(const int32_t& imageId) {
     });
 }
 
+void CGUIResourceManager::GiveBackImageUse(int32_t imageId) {
+    CGUIResourceManager* resources = GetInstance();
+    if (!resources) return;
+    try {
+        resources->FreeImageResource(imageId);
+    } catch (...) {
+        // Only valid IDs are ever held.
+    }
+}
+
 int32_t CGUIResourceManager::RequestFontResource(const int32_t& fontId) {
     if (fontId < kFirstFontID || fontId > kLastFontID) {
         throw ResourceError("CGUIResourceManager::RequestFontResource: Invalid font ID " + IdText(fontId) + ".\n");

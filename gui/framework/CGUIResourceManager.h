@@ -39,6 +39,9 @@ public:
     // ID 0 does nothing; an ID outside the table logs and throws.
     void RequestImageResource(const int32_t& imageId);
     void FreeImageResource(const int32_t& imageId);
+    // For destructors: gives one use back when a manager exists (the root deletes it before
+    // its children); never throws.
+    static void GiveBackImageUse(int32_t imageId);
     // The use count before the request.
     int32_t RequestFontResource(const int32_t& fontId);
     void FreeFontResource(const int32_t& fontId);

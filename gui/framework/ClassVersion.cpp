@@ -8,7 +8,13 @@ constexpr int32_t kCurrentClassVersion = 1;
 
 void CheckClassVersion(const char* where, int32_t version) {
     if (version <= kCurrentClassVersion) return;
-    throw CGUITrace::GetInstance().LogError(
-        "ERROR: ", CGUIString(where) + ": Incompatible class version! Current version is " +
-                       CGUIString(kCurrentClassVersion) + ", read version is " + CGUIString(version) + ".\n");
+    const CGUIString text = CGUIString(where) + ": Incompatible class version! Current version is ";
+    CheckClassVersionWithText(text.GetUtf8(), version);
+}
+
+void CheckClassVersionWithText(const char* textBeforeCurrent, int32_t version) {
+    if (version <= kCurrentClassVersion) return;
+    throw CGUITrace::GetInstance().LogError("ERROR: ", CGUIString(textBeforeCurrent) +
+                                                           CGUIString(kCurrentClassVersion) + ", read version is " +
+                                                           CGUIString(version) + ".\n");
 }

@@ -5,3 +5,6 @@
 // Versions up to 1 are read (negative ones too); a greater one logs
 // "<where>: Incompatible class version! ..." and throws CGUIException.
 void CheckClassVersion(const char* where, int32_t version);
+// The same with the whole text before the current version given by the class, for classes
+// whose message is worded apart.
+void CheckClassVersionWithText(const char* textBeforeCurrent, int32_t version);

@@ -21,6 +21,10 @@ void WriteGuiObjectAttributes(GuiStreamWriter& out, const GuiObjectDesc& desc) {
 }
 
 void WriteGuiElement(GuiStreamWriter& out, const GuiObjectDesc& desc) {
+    if (desc.element) {
+        desc.element(out);
+        return;
+    }
     out.Tag("Control").Int(desc.controlId, "ControlID");
     const bool composite = desc.controlId == kGuiCompositeControlId;
     if (composite) out.Int(desc.compositeVersion, "Version");

@@ -2,6 +2,7 @@
 // Writes the elements of GUI objects, composites and commands onto a GuiStreamWriter, in
 // the order their classes read them, in either format.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "tests/support/writers/GuiStreamWriter.h"
@@ -26,6 +27,9 @@ struct GuiObjectDesc {
     std::vector<GuiObjectDesc> children;  // composites only
     // The child count written; -1 writes children.size().
     int32_t childCount = -1;
+    // An element of another class written by its own writer; when set, it is written in
+    // place of everything above.
+    std::function<void(GuiStreamWriter&)> element;
 };
 
 // Tag, control ID, attributes (a composite's version and children included), tag.

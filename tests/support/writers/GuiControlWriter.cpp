@@ -1,0 +1,63 @@
+#include "tests/support/writers/GuiControlWriter.h"
+
+namespace testsupport {
+
+void WriteGuiTextElement(GuiStreamWriter& out, const std::optional<GuiTextDesc>& text) {
+    out.Tag("Text").Int(text ? 1 : 0, "Present");
+    if (text) WriteGuiTextAttributes(out, *text);
+    out.Tag("/Text");
+}
+
+void WriteGuiButtonAttributes(GuiStreamWriter& out, const GuiButtonDesc& desc) {
+    out.Int(desc.version, "Version");
+    WriteGuiIdElement(out, desc.commandId, "Command");
+    WriteGuiTextElement(out, desc.label);
+    WriteGuiObjectAttributes(out, desc.object);
+}
+
+void WriteGuiButtonElement(GuiStreamWriter& out, const GuiButtonDesc& desc) {
+    out.Tag("Control").Int(kGuiButtonControlId, "ControlID");
+    WriteGuiButtonAttributes(out, desc);
+    out.Tag("/Control");
+}
+
+void WriteGuiImageButtonElement(GuiStreamWriter& out, const GuiImageButtonDesc& desc) {
+    out.Tag("Control").Int(kGuiImageButtonControlId, "ControlID").Int(desc.version, "Version");
+    out.Int(desc.standard, "StandardImage").Int(desc.highlighted, "HighlightedImage");
+    out.Int(desc.pressed, "PressedImage").Int(desc.grayedOut, "GrayedOutImage").Int(desc.focused, "FocusedImage");
+    WriteGuiButtonAttributes(out, desc.button);
+    out.Tag("/Control");
+}
+
+void WriteGuiTextFieldElement(GuiStreamWriter& out, const GuiTextFieldDesc& desc) {
+    out.Tag("Control").Int(kGuiTextFieldControlId, "ControlID").Int(desc.version, "Version");
+    WriteGuiTextElement(out, desc.label);
+    out.Int(desc.backgroundImage, "BackgroundImage");
+    WriteGuiObjectAttributes(out, desc.object);
+    out.Tag("/Control");
+}
+
+void WriteGuiCursorElement(GuiStreamWriter& out, const GuiCursorDesc& desc) {
+    out.Tag("Control").Int(kGuiCursorControlId, "ControlID").Int(desc.version, "Version");
+    out.Int(desc.blinkInterval, "BlinkInterval").Int(static_cast<int32_t>(desc.colour), "Color");
+    out.Bool(desc.onPhase, "OnPhase");
+    WriteGuiObjectAttributes(out, desc.object);
+    out.Tag("/Control");
+}
+
+void WriteGuiInputFieldElement(GuiStreamWriter& out, const GuiInputFieldDesc& desc) {
+    out.Tag("Control").Int(kGuiInputFieldControlId, "ControlID").Int(desc.version, "Version");
+    WriteGuiTextElement(out, desc.text);
+    out.Bool(desc.editable, "Editable");
+    out.Int(static_cast<int32_t>(desc.normal), "NormalColor").Int(static_cast<int32_t>(desc.highlight), "HighlightColor");
+    out.Int(static_cast<int32_t>(desc.pressed), "PressedColor").Int(desc.cursorPosition, "CursorPosition");
+    out.Int(desc.compositeVersion, "Version");
+    WriteGuiObjectAttributes(out, desc.object);
+    const auto count = static_cast<int32_t>(desc.otherChildren.size() + (desc.cursor ? 1 : 0));
+    out.Int(count, "Children");
+    if (desc.cursor) WriteGuiCursorElement(out, *desc.cursor);
+    for (const GuiObjectDesc& child : desc.otherChildren) WriteGuiElement(out, child);
+    out.Tag("/Control");
+}
+
+}  // namespace testsupport
