@@ -83,6 +83,7 @@ public:
     uint16_t GetCountryCode() override { return 17; }
     uint32_t GetAttributes() override { return 0; }
     GeoRect GetBoundingBox() override { return GeoRect{}; }
+    double GetLength() override { return 100.0; }
     std::vector<std::wstring> GetNames() override { return data_->names; }
     std::vector<std::wstring> GetStreetNames() override { return data_->streetNames; }
     std::vector<int32_t> GetNameIds(int) override { return {}; }

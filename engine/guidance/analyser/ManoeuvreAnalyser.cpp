@@ -153,6 +153,13 @@ void ManoeuvreAnalyser::PrecomputeRouteInfo(const RouteIteratorPtr& cursor) {
     }
 }
 
+bool ManoeuvreAnalyser::FindSignpostsBehind(SignpostBlock& block, int32_t& language) {
+    constexpr int32_t kSignpostRejectLimit = 5;
+    block = signposts_.FindSignpost(map_, cursor_ ? cursor_->Clone() : RouteIteratorPtr(), kSignpostRejectLimit,
+                                    GetMaxSignPostBackwardsSearchDistance(), language);
+    return block.found;
+}
+
 bool ManoeuvreAnalyser::PositionCursor(RouteIteratorPtr& cursor, int32_t element) const {
     const auto found = firstIndex_.find(element);
     if (walkFromStart_ || !anchor_) {

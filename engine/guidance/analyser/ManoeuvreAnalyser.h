@@ -71,6 +71,10 @@ public:
     void SetParams(const ZiduvavParams& params) { params_ = params; }
     void SetRoute(const RouteResult& route);
     void PrecomputeRouteInfo(const RouteIteratorPtr& cursor);
+    // The signpost behind the junction at the analyser's cursor; its found flag.
+    bool FindSignpostsBehind(SignpostBlock& block, int32_t& language);
+    SignpostCollector& Signposts() { return signposts_; }
+    const SignpostCollector& Signposts() const { return signposts_; }
     std::wstring GetConditionValue(const std::wstring& condition) const;
 
     const SectorBounds& Sectors() const { return sectors_; }
