@@ -160,6 +160,12 @@ bool ManoeuvreAnalyser::FindSignpostsBehind(SignpostBlock& block, int32_t& langu
     return block.found;
 }
 
+bool ManoeuvreAnalyser::GetLaneInfo(const RouteIteratorPtr& cursor, LaneInfo& out) {
+    if (lanes_.IsIncomplete()) PrecomputeRouteInfo(cursor);
+    out = lanes_.GetLaneInfo(cursor ? cursor->Clone() : RouteIteratorPtr());
+    return out.fromElement != -1;
+}
+
 bool ManoeuvreAnalyser::PositionCursor(RouteIteratorPtr& cursor, int32_t element) const {
     const auto found = firstIndex_.find(element);
     if (walkFromStart_ || !anchor_) {

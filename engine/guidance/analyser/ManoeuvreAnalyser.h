@@ -74,6 +74,11 @@ public:
     // The signpost behind the junction at the analyser's cursor; its found flag.
     bool FindSignpostsBehind(SignpostBlock& block, int32_t& language);
     SignpostCollector& Signposts() { return signposts_; }
+    // The lanes of the next junction with lane data from the cursor on; true when the
+    // result names a from element.
+    bool GetLaneInfo(const RouteIteratorPtr& cursor, LaneInfo& out);
+    LaneInfoCollector& Lanes() { return lanes_; }
+    const LaneInfoCollector& Lanes() const { return lanes_; }
     const SignpostCollector& Signposts() const { return signposts_; }
     std::wstring GetConditionValue(const std::wstring& condition) const;
 
