@@ -4,6 +4,7 @@
 // street names and road numbers of the advice. It keeps the state of the junction under
 // analysis between those questions; the generator always analyses a junction first.
 #include <cstdint>
+#include <list>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -81,6 +82,16 @@ public:
     const LaneInfoCollector& Lanes() const { return lanes_; }
     const SignpostCollector& Signposts() const { return signposts_; }
     std::wstring GetConditionValue(const std::wstring& condition) const;
+    // A named fact of the advice at the cursor's item; empty for an unknown name.
+    std::wstring GetAttribute(RouteIteratorPtr cursor, std::wstring name) const;
+    // The roundabout exit the route takes at the item: 0 off roundabouts, -1 when the route
+    // stays in the roundabout or the item is not on the route.
+    int32_t GetExitNumber(const RouteItem& item) const;
+    bool HasStreetBranch(const std::list<SideRoadEntry>& branches) const;
+    // Nothing in the route data fills the signpost texts; tests do.
+    void SetSignpostTexts(uint32_t element, std::wstring first, std::wstring second, std::wstring key) {
+        signpostTexts_[element] = SignpostTexts{std::move(first), std::move(second), std::move(key)};
+    }
 
     const SectorBounds& Sectors() const { return sectors_; }
     bool SignPostInfo() const { return signPostInfo_; }
@@ -169,6 +180,10 @@ public:
 
 private:
     GuidanceElementPtr FetchElement(int32_t id) const;
+    // A text in brackets as a whole stays; otherwise its first bracketed block and the blank
+    // that then takes its place go.
+    static std::wstring WithoutBracketedBlock(std::wstring text);
+    std::wstring NextDirection(const RouteItem& item) const;
     GuidanceElementPtr ElementOf(const RouteItem& item) const;
     const std::wstring* Property(const wchar_t* key) const;
     float PropertyDecimal(const wchar_t* key, float fallback) const;
