@@ -137,9 +137,13 @@ void ManoeuvreAnalyser::SetRoute(const RouteResult& route) {
 
 void ManoeuvreAnalyser::IndexRoute() {
     firstIndex_.clear();
+    lastIndex_.clear();
     RouteIteratorPtr walk = route_.CreateIterator();
     if (!walk) return;
-    for (int index = 0; walk->IsValid(); ++index, walk->Next()) firstIndex_.try_emplace(walk->Current()->linkId, index);
+    for (int index = 0; walk->IsValid(); ++index, walk->Next()) {
+        firstIndex_.try_emplace(walk->Current()->linkId, index);
+        lastIndex_[walk->Current()->linkId] = index;
+    }
 }
 
 void ManoeuvreAnalyser::PrecomputeRouteInfo(const RouteIteratorPtr& cursor) {

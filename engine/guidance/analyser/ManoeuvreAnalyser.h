@@ -133,6 +133,9 @@ public:
                  const RouteItem& itemB, float& angle) const;
     static bool CountItemsToElement(int32_t element, const RouteIteratorPtr& iterator, bool& passedStart,
                                     int32_t& count);
+    // Whether an item after the iterator's lies on the element: CountItemsToElement's
+    // answer, from the route index where that decides it without a walk.
+    bool IsElementAhead(int32_t element, const RouteIteratorPtr& iterator) const;
     bool IsIgnorableJunction() const;
 
     // --- module decision
@@ -175,7 +178,8 @@ public:
     const std::vector<uint32_t>& DestinationStreetItems() const { return destinationItems_; }
 
     // The reference behaviour that places every new cursor by walking from the route's
-    // first item; the benchmark and the equivalence tests compare against it.
+    // first item and walks for every route test of a signpost; the benchmark and the
+    // equivalence tests compare against it.
     void SetWalkFromRouteStart(bool on) { walkFromStart_ = on; }
 
 private:
@@ -236,6 +240,7 @@ private:
     // First route index of each element and a cursor at a known index, so that placing a
     // cursor needs no walk from the route start.
     std::unordered_map<int32_t, int> firstIndex_;
+    std::unordered_map<int32_t, int> lastIndex_;
     mutable RouteIteratorPtr anchor_;
     mutable int anchorIndex_ = 0;
     bool walkFromStart_ = false;

@@ -52,9 +52,7 @@ void SignpostCollector::InsertSignposts(const GuidanceMapPtr& map, const RouteIt
     bool separatorPending = false;
     std::vector<uint32_t> accepted;
     for (const SignpostEntry& signpost : signposts) {
-        bool passedStart = false;
-        int32_t count = 0;
-        if (!owner.CountItemsToElement(signpost.toId, walk, passedStart, count)) continue;
+        if (!owner.IsElementAhead(signpost.toId, walk)) continue;
         DebugTrace(L"trying to insert sign post for %d: toid %d, text %ls", element, signpost.toId,
                    signpost.text.c_str());
         const auto [it, inserted] =

@@ -208,4 +208,38 @@ TEST_F(SignpostAnalyserTest, ANegativeBackwardLimitSearchesWithZero) {
     }
 }
 
+TEST_F(SignpostAnalyserTest, TheIndexedRouteTestAnswersAsTheWalk) {
+    const RouteFixture route = RouteFixture::OfLinks({1, 2, 1, 3, 2, 4, 3});
+    Bind(route);
+    for (int index = -1; index <= 7; ++index) {
+        for (int32_t element : {0, 1, 2, 3, 4, 9}) {
+            SCOPED_TRACE(::testing::Message() << index << " " << element);
+            const RouteIteratorPtr at = route.Iterator(index);
+            bool passedStart = false;
+            int32_t count = 0;
+            EXPECT_EQ(analyser_.IsElementAhead(element, at),
+                      ManoeuvreAnalyser::CountItemsToElement(element, at, passedStart, count));
+        }
+    }
+    // The collection on the bound route equals one by walks.
+    map_.Add(1, 1040).signposts = {Sign(1, L"a", L"", L"1;One1234"), Sign(2, L"b", L"", L"1;Two1234"),
+                                   Sign(9, L"c", L"", L"1;Nine1234")};
+    map_.Add(2, 1040).signposts = {Sign(1, L"d", L"", L"1;One1234"), Sign(4, L"e", L"", L"1;Four1234")};
+    map_.Add(3, 1040).signposts = {Sign(1, L"f", L"", L"1;One1234"), Sign(3, L"g", L"", L"1;Three1234")};
+    Bind(route);
+    SignpostCollector walked;
+    const ManoeuvreAnalyser unbound;
+    for (RouteIteratorPtr it = route.Iterator(); it->IsValid(); it->Next()) {
+        walked.InsertSignposts(map_.Map(), it, unbound);
+    }
+    const SignpostCollector& indexed = analyser_.Signposts();
+    EXPECT_EQ(indexed.ToIdMap(), walked.ToIdMap());
+    ASSERT_EQ(indexed.SiMap().size(), walked.SiMap().size());
+    for (const auto& [key, entry] : walked.SiMap()) {
+        EXPECT_EQ(indexed.SiMap().at(key).text, entry.text);
+        EXPECT_EQ(indexed.SiMap().at(key).shortText, entry.shortText);
+    }
+    EXPECT_EQ(walked.ToIdMap().at(3), (std::vector<uint32_t>{3}));
+}
+
 }  // namespace
