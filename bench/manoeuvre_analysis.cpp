@@ -221,9 +221,8 @@ const wchar_t* const kBenchConditions[] = {
     L"TS_Has_Bigger_Angle_To_SAD", L"Absolute_Direction_Of_TS_Is_StraightAhead", L"Kind_Of_Approaching_Destination",
 };
 
-void AnalyseRoute(benchmark::State& state, bool walkFromStart) {
-    const int count = static_cast<int>(state.range(0));
-    const BenchSetup setup = BuildRoute(count);
+// An analyser bound to the route, with the destination on the route's last element.
+ManoeuvreAnalyser BoundAnalyser(const BenchSetup& setup, bool walkFromStart) {
     const auto route = std::shared_ptr<const BenchRoute>(setup.route);
     CountryRules rules;
     rules.SetMapDatabase(std::make_shared<BenchGuidanceMap>(setup.elements));
@@ -231,11 +230,19 @@ void AnalyseRoute(benchmark::State& state, bool walkFromStart) {
     ManoeuvreAnalyser analyser;
     analyser.LoadSettings(rules);
     analyser.SetWalkFromRouteStart(walkFromStart);
-    const int32_t last = count;
+    const auto last = static_cast<int32_t>(route->items.size());
     analyser.SetRoute(RouteResult(RouteResult::kRouteAvailable,
                                   RouteIteratorPtr(new (std::nothrow) BenchRouteIterator(route, 0)), 0, 0,
                                   ILocationPartPtr(),
                                   ILocationPartPtr(new (std::nothrow) testsupport::FakeLocation(1, last))));
+    return analyser;
+}
+
+void AnalyseRoute(benchmark::State& state, bool walkFromStart) {
+    const int count = static_cast<int>(state.range(0));
+    const BenchSetup setup = BuildRoute(count);
+    const auto route = std::shared_ptr<const BenchRoute>(setup.route);
+    ManoeuvreAnalyser analyser = BoundAnalyser(setup, walkFromStart);
     size_t answers = 0;
     // Up to the item before the last, so that the analyser's cursor stays on the route and
     // the next pass starts by placing it on the first item again.
@@ -260,15 +267,7 @@ void PrecomputeRoute(benchmark::State& state, bool walk) {
     const int count = static_cast<int>(state.range(0));
     const BenchSetup setup = BuildRoute(count);
     const auto route = std::shared_ptr<const BenchRoute>(setup.route);
-    CountryRules rules;
-    rules.SetMapDatabase(std::make_shared<BenchGuidanceMap>(setup.elements));
-    rules.SetProperties(BenchProperties());
-    ManoeuvreAnalyser analyser;
-    analyser.LoadSettings(rules);
-    analyser.SetWalkFromRouteStart(walk);
-    analyser.SetRoute(RouteResult(RouteResult::kRouteAvailable,
-                                  RouteIteratorPtr(new (std::nothrow) BenchRouteIterator(route, 0)), 0, 0,
-                                  ILocationPartPtr(), ILocationPartPtr()));
+    ManoeuvreAnalyser analyser = BoundAnalyser(setup, walk);
     const RouteIteratorPtr start(new (std::nothrow) BenchRouteIterator(route, 0));
     for (auto _ : state) analyser.PrecomputeRouteInfo(start);
     benchmark::DoNotOptimize(analyser.Signposts().SiMap().size());
