@@ -11,22 +11,22 @@ constexpr int kLaneStartSearchItems = 10;
 constexpr int kLaneSlots = 9;
 
 // 0 for a mask of 0, so that no count runs on without end.
-uint8_t LowZeroBits(uint32_t mask) { return mask == 0 ? 0 : static_cast<uint8_t>(std::countr_zero(mask)); }
+uint8_t LaneLowZeroBits(uint32_t mask) { return mask == 0 ? 0 : static_cast<uint8_t>(std::countr_zero(mask)); }
 
-int SetBits(uint32_t mask) { return std::popcount(mask); }
+int LaneSetBits(uint32_t mask) { return std::popcount(mask); }
 
 int32_t LaneElementOf(const RouteIteratorPtr& it) { return it->Current()->linkId; }
 
 // One entry per lane of the mask (shifted down by its low zero bits), recommended when the
 // lane leads anywhere.
 void AppendLanes(LaneInfo& info, const LaneConnectivityRecordPtr& record, uint32_t lanes, uint8_t shift) {
-    for (int g = 0; g < SetBits(lanes); ++g) {
+    for (int g = 0; g < LaneSetBits(lanes); ++g) {
         info.lanes.push_back(LaneEntry{0, static_cast<uint8_t>(record.Connections(g + shift + 1) != 0 ? 1 : 0)});
     }
 }
 
 // The smallest d >= 1 with value * 2^d >= bound (value is odd, so not 0).
-int DoublingsToReach(uint32_t value, uint32_t bound) {
+int LaneDoublingsToReach(uint32_t value, uint32_t bound) {
     int d = 1;
     while ((uint64_t{value} << d) < bound) ++d;
     return d;
@@ -172,16 +172,16 @@ LaneInfo LaneInfoCollector::ComputeLanes(const RouteIteratorPtr& it, int32_t toI
             }
             atStep = record;
             kept = record.FromLaneMask();
-            shift = LowZeroBits(kept);
+            shift = LaneLowZeroBits(kept);
             kept >>= shift;
             AppendLanes(lanes, record, kept, shift);
             lanes.toElement = static_cast<int32_t>(record.ToId());
         } else {
             previous = atStep;
             atStep = Record(fromIds_[step], toIds_[step]);
-            if (SetBits(kept) != SetBits(atStep.ToLaneMask())) continue;
+            if (LaneSetBits(kept) != LaneSetBits(atStep.ToLaneMask())) continue;
             kept = atStep.FromLaneMask();
-            shift = LowZeroBits(kept);
+            shift = LaneLowZeroBits(kept);
             kept >>= shift;
             LaneInfo earlier;
             AppendLanes(earlier, atStep, kept, shift);
@@ -196,7 +196,7 @@ LaneInfo LaneInfoCollector::ComputeLanes(const RouteIteratorPtr& it, int32_t toI
 LaneInfo LaneInfoCollector::CombineLanes(const LaneInfo& earlier, const LaneConnectivityRecordPtr& earlierRecord,
                                          const LaneInfo& later, const LaneConnectivityRecordPtr& laterRecord,
                                          uint8_t shift, uint8_t laterShift) {
-    if (SetBits(earlierRecord.ToLaneMask()) != SetBits(laterRecord.FromLaneMask())) return LaneInfo();
+    if (LaneSetBits(earlierRecord.ToLaneMask()) != LaneSetBits(laterRecord.FromLaneMask())) return LaneInfo();
     LaneInfo combined;
     combined.fromElement = earlier.fromElement;
     combined.toElement = earlier.toElement;
@@ -246,22 +246,22 @@ LaneInfoCollector::LaneOffsets LaneInfoCollector::AlignLanes(const LaneConnectiv
             if (!met) ++o[3];
         } else if (!met) {
             met = true;
-            if (SetBits(mask) > 1) o[2] += static_cast<uint8_t>(SetBits(mask) - 1);
-        } else if (SetBits(mask) > 1) {
-            o[1] += static_cast<uint8_t>(SetBits(mask) - 1);
+            if (LaneSetBits(mask) > 1) o[2] += static_cast<uint8_t>(LaneSetBits(mask) - 1);
+        } else if (LaneSetBits(mask) > 1) {
+            o[1] += static_cast<uint8_t>(LaneSetBits(mask) - 1);
         }
     }
     const bool even = sum % 2 == 0;
     if (toMask > fromMask) {
         if (even) {
-            o[2] += LowZeroBits(sum);
+            o[2] += LaneLowZeroBits(sum);
         } else if (sum != toMask) {
-            o[1] += static_cast<uint8_t>(DoublingsToReach(sum, toMask) - 1);
+            o[1] += static_cast<uint8_t>(LaneDoublingsToReach(sum, toMask) - 1);
         }
     } else if (even) {
-        if (o[3] + shift == 0) o[3] += LowZeroBits(sum);
+        if (o[3] + shift == 0) o[3] += LaneLowZeroBits(sum);
     } else if (sum != toMask) {
-        o[0] += static_cast<uint8_t>(DoublingsToReach(sum, fromMask) - 1);
+        o[0] += static_cast<uint8_t>(LaneDoublingsToReach(sum, fromMask) - 1);
     }
     return o;
 }
