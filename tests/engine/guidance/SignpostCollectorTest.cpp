@@ -172,16 +172,18 @@ TEST_F(SignpostCollectorTest, MergedSignpostsWithoutDestinationConsumeNothing) {
 TEST_F(SignpostCollectorTest, TextsAreCutOnlyIntoTheBlock) {
     const RouteFixture route = Straight();
     const std::wstring longName(100, L'M');
-    const std::wstring joinedShort = L"AAAAAAAAAA;BBBBBBBBBB;CCCCCCCC";  // 30
     const std::wstring longItem(30, L'X');
-    map_.Add(11, 1040).signposts = {Sign(13, joinedShort, longItem, L"1;" + longName + L"1234")};
+    map_.Add(11, 1040).signposts = {Sign(13, longItem, longItem, L"1;" + longName + L"1234"),
+                                    Sign(13, L"B", L"C", L"")};
     InsertAll(route);
-    EXPECT_EQ(collector_.SiMap().at(Key{11, 13}).shortText.size(), 30u);
-    EXPECT_EQ(collector_.SiMap().at(Key{11, 13}).text.size(), 106u);
+    const SignpostEntry& stored = collector_.SiMap().at(Key{11, 13});
+    EXPECT_EQ(stored.shortText, longItem + L";B");
+    EXPECT_EQ(stored.extraText, longItem + L"/C");
+    EXPECT_EQ(stored.text, L"1;" + longName + L"1234;");
     int32_t language = -1;
     const SignpostBlock block = Find(route, 2, 300, language);
     EXPECT_EQ(block.text.str(), longName.substr(0, 63));
-    EXPECT_EQ(block.shortText.str(), L"AAAAAAAAAA");
+    EXPECT_EQ(block.shortText.str(), longItem.substr(0, 15));
     EXPECT_EQ(block.extraText.str(), longItem.substr(0, 15));
 }
 
