@@ -48,7 +48,7 @@ TEST(SignpostDestinationsTest, DestinationTextsParseSafely) {
     EXPECT_EQ(SignpostCollector::ParseDestinations(many).size(), 1000u);
 }
 
-TEST(SignpostDestinationsTest, SplitKeepsEveryPieceAndIntersectKeepsOrderAndRepeats) {
+TEST(SignpostDestinationsTest, SplitKeepsEveryItemAndIntersectKeepsOrderAndRepeats) {
     EXPECT_EQ(SignpostCollector::SplitShortText(L""), (SignpostTextList{L""}));
     EXPECT_EQ(SignpostCollector::SplitShortText(L"A5;B3;"), (SignpostTextList{L"A5", L"B3", L""}));
     EXPECT_EQ(SignpostCollector::SplitExtraText(L"Nord/Sued;x"), (SignpostTextList{L"Nord", L"Sued;x"}));
