@@ -5,6 +5,10 @@
 // steps them from the last place it put one; the peer is the same analyser walking every
 // new cursor from the route's first item, so the ratio shows the work that grows with the
 // route length. Nanoseconds per junction.
+// Beside it, the pass that collects the signposts of routes of 1,000 to 10,000 items with a
+// signpost every 20 items (one pointing further along the route, two off it), in
+// nanoseconds per item: its route test must not grow with the route length. The peer is
+// the same pass answering every route test by a walk to the target or the route end.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -73,6 +77,7 @@ struct BenchElement {
     uint16_t type = 1050;
     std::vector<std::wstring> names;
     std::vector<std::wstring> streetNames;
+    std::list<SignpostEntry> signposts;
 };
 
 class BenchGuidanceElement final : public IGuidanceElement {
@@ -83,6 +88,7 @@ public:
     uint16_t GetCountryCode() override { return 17; }
     uint32_t GetAttributes() override { return 0; }
     GeoRect GetBoundingBox() override { return GeoRect{}; }
+    double GetLength() override { return 100.0; }
     std::vector<std::wstring> GetNames() override { return data_->names; }
     std::vector<std::wstring> GetStreetNames() override { return data_->streetNames; }
     std::vector<int32_t> GetNameIds(int) override { return {}; }
@@ -90,8 +96,8 @@ public:
     std::vector<GuidanceLanguageName> GetLanguageNames() override { return {}; }
     std::vector<GeoPoint> GetShape() override { return {}; }
     bool GetSignposts(std::list<SignpostEntry>& out) override {
-        out.clear();
-        return false;
+        out = data_->signposts;
+        return !out.empty();
     }
 
 private:
@@ -137,6 +143,8 @@ struct BenchSetup {
 // Every tenth item starts a junction complex of two connectors, every fifteenth a highway
 // stretch left by a slip road, every fourth road has no name (its advice names the road
 // after it); the junctions turn by one of a few angles.
+constexpr int kSignpostEvery = 20;
+
 BenchSetup BuildRoute(int count) {
     constexpr uint32_t kComplex = 1u << 11;
     constexpr uint32_t kSlip = 1u << 8;
@@ -157,6 +165,16 @@ BenchSetup BuildRoute(int count) {
         if (i % 15 == 13) {
             element.type = 1040;
             attributes = kSlip;
+        }
+        if (i % kSignpostEvery == 0) {
+            const auto sign = [](int32_t toId, const std::wstring& name) {
+                SignpostEntry entry;
+                entry.toId = toId;
+                entry.shortText = L"A5";
+                entry.text = L"1;" + name + L"0000";
+                return entry;
+            };
+            element.signposts = {sign(id + 2, L"Mannheim"), sign(200000 + i, L"Speyer"), sign(300000 + i, L"Ulm")};
         }
         heading += kTurns[static_cast<size_t>(i) % std::size(kTurns)];
         const GeoPoint end = Step(at, heading, 300.0);
@@ -203,9 +221,8 @@ const wchar_t* const kBenchConditions[] = {
     L"TS_Has_Bigger_Angle_To_SAD", L"Absolute_Direction_Of_TS_Is_StraightAhead", L"Kind_Of_Approaching_Destination",
 };
 
-void AnalyseRoute(benchmark::State& state, bool walkFromStart) {
-    const int count = static_cast<int>(state.range(0));
-    const BenchSetup setup = BuildRoute(count);
+// An analyser bound to the route, with the destination on the route's last element.
+ManoeuvreAnalyser BoundAnalyser(const BenchSetup& setup, bool walkFromStart) {
     const auto route = std::shared_ptr<const BenchRoute>(setup.route);
     CountryRules rules;
     rules.SetMapDatabase(std::make_shared<BenchGuidanceMap>(setup.elements));
@@ -213,11 +230,19 @@ void AnalyseRoute(benchmark::State& state, bool walkFromStart) {
     ManoeuvreAnalyser analyser;
     analyser.LoadSettings(rules);
     analyser.SetWalkFromRouteStart(walkFromStart);
-    const int32_t last = count;
+    const auto last = static_cast<int32_t>(route->items.size());
     analyser.SetRoute(RouteResult(RouteResult::kRouteAvailable,
                                   RouteIteratorPtr(new (std::nothrow) BenchRouteIterator(route, 0)), 0, 0,
                                   ILocationPartPtr(),
                                   ILocationPartPtr(new (std::nothrow) testsupport::FakeLocation(1, last))));
+    return analyser;
+}
+
+void AnalyseRoute(benchmark::State& state, bool walkFromStart) {
+    const int count = static_cast<int>(state.range(0));
+    const BenchSetup setup = BuildRoute(count);
+    const auto route = std::shared_ptr<const BenchRoute>(setup.route);
+    ManoeuvreAnalyser analyser = BoundAnalyser(setup, walkFromStart);
     size_t answers = 0;
     // Up to the item before the last, so that the analyser's cursor stays on the route and
     // the next pass starts by placing it on the first item again.
@@ -238,11 +263,28 @@ void AnalyseRoute(benchmark::State& state, bool walkFromStart) {
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+void PrecomputeRoute(benchmark::State& state, bool walk) {
+    const int count = static_cast<int>(state.range(0));
+    const BenchSetup setup = BuildRoute(count);
+    const auto route = std::shared_ptr<const BenchRoute>(setup.route);
+    ManoeuvreAnalyser analyser = BoundAnalyser(setup, walk);
+    const RouteIteratorPtr start(new (std::nothrow) BenchRouteIterator(route, 0));
+    for (auto _ : state) analyser.PrecomputeRouteInfo(start);
+    benchmark::DoNotOptimize(analyser.Signposts().SiMap().size());
+    state.counters["ns_per_item"] =
+        benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_PrecomputeRouteInfo(benchmark::State& state) { PrecomputeRoute(state, false); }
+void BM_PrecomputeRouteInfoWalk(benchmark::State& state) { PrecomputeRoute(state, true); }
 void BM_AnalyseRoute(benchmark::State& state) { AnalyseRoute(state, false); }
 void BM_AnalyseRouteWalkFromStart(benchmark::State& state) { AnalyseRoute(state, true); }
 
 BENCHMARK(BM_AnalyseRoute)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalyseRouteWalkFromStart)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrecomputeRouteInfo)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrecomputeRouteInfoWalk)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -250,5 +292,8 @@ int main(int argc, char** argv) {
     return bench::RunWithRatios(
         argc, argv,
         {{"manoeuvre analysis, 500 items", "BM_AnalyseRoute/500", "BM_AnalyseRouteWalkFromStart/500"},
-         {"manoeuvre analysis, 2,000 items", "BM_AnalyseRoute/2000", "BM_AnalyseRouteWalkFromStart/2000"}});
+         {"manoeuvre analysis, 2,000 items", "BM_AnalyseRoute/2000", "BM_AnalyseRouteWalkFromStart/2000"},
+         {"signpost collection, 1,000 items", "BM_PrecomputeRouteInfo/1000", "BM_PrecomputeRouteInfoWalk/1000"},
+         {"signpost collection, 5,000 items", "BM_PrecomputeRouteInfo/5000", "BM_PrecomputeRouteInfoWalk/5000"},
+         {"signpost collection, 10,000 items", "BM_PrecomputeRouteInfo/10000", "BM_PrecomputeRouteInfoWalk/10000"}});
 }

@@ -61,6 +61,7 @@ public:
     const LaneConnectivityRecord* Get() const { return record_; }
 
     // Accessors through the handle; a null handle reads as an empty record.
+    uint32_t FromId() const { return record_ ? record_->fields_.fromId : 0; }
     uint32_t ToId() const { return record_ ? record_->fields_.toId : 0; }
     int16_t Span() const { return record_ ? record_->fields_.span : 0; }
     int16_t FromLaneCount() const { return record_ ? record_->fields_.fromLaneCount : 0; }

@@ -12,6 +12,7 @@ public:
     uint16_t GetCountryCode() override { return data_.country; }
     uint32_t GetAttributes() override { return data_.attributes; }
     GeoRect GetBoundingBox() override { return data_.box; }
+    double GetLength() override { return data_.length; }
     std::vector<std::wstring> GetNames() override { return data_.names; }
     std::vector<std::wstring> GetStreetNames() override { return data_.streetNames; }
     std::vector<int32_t> GetNameIds(int kind) override {

@@ -17,6 +17,7 @@ struct FakeGuidanceElement {
     uint16_t country = 17;
     uint32_t attributes = 0;
     GeoRect box{0.0f, 0.0f, 1.0f, 1.0f};
+    double length = 100.0;  // metres
     std::vector<std::wstring> names;
     std::vector<std::wstring> streetNames;
     std::map<int, std::vector<int32_t>> nameIds;  // kind to ids

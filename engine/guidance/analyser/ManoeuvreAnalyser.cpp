@@ -137,9 +137,13 @@ void ManoeuvreAnalyser::SetRoute(const RouteResult& route) {
 
 void ManoeuvreAnalyser::IndexRoute() {
     firstIndex_.clear();
+    lastIndex_.clear();
     RouteIteratorPtr walk = route_.CreateIterator();
     if (!walk) return;
-    for (int index = 0; walk->IsValid(); ++index, walk->Next()) firstIndex_.try_emplace(walk->Current()->linkId, index);
+    for (int index = 0; walk->IsValid(); ++index, walk->Next()) {
+        firstIndex_.try_emplace(walk->Current()->linkId, index);
+        lastIndex_[walk->Current()->linkId] = index;
+    }
 }
 
 void ManoeuvreAnalyser::PrecomputeRouteInfo(const RouteIteratorPtr& cursor) {
@@ -151,6 +155,19 @@ void ManoeuvreAnalyser::PrecomputeRouteInfo(const RouteIteratorPtr& cursor) {
         signposts_.InsertSignposts(map_, walk, *this);
         lanes_.CollectRouteItem(map_, walk, *this);
     }
+}
+
+bool ManoeuvreAnalyser::FindSignpostsBehind(SignpostBlock& block, int32_t& language) {
+    constexpr int32_t kSignpostRejectLimit = 5;
+    block = signposts_.FindSignpost(map_, cursor_ ? cursor_->Clone() : RouteIteratorPtr(), kSignpostRejectLimit,
+                                    GetMaxSignPostBackwardsSearchDistance(), language);
+    return block.found;
+}
+
+bool ManoeuvreAnalyser::GetLaneInfo(const RouteIteratorPtr& cursor, LaneInfo& out) {
+    if (lanes_.IsIncomplete()) PrecomputeRouteInfo(cursor);
+    out = lanes_.GetLaneInfo(cursor ? cursor->Clone() : RouteIteratorPtr());
+    return out.fromElement != -1;
 }
 
 bool ManoeuvreAnalyser::PositionCursor(RouteIteratorPtr& cursor, int32_t element) const {

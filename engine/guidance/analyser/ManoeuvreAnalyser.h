@@ -4,6 +4,7 @@
 // street names and road numbers of the advice. It keeps the state of the junction under
 // analysis between those questions; the generator always analyses a junction first.
 #include <cstdint>
+#include <list>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -71,7 +72,26 @@ public:
     void SetParams(const ZiduvavParams& params) { params_ = params; }
     void SetRoute(const RouteResult& route);
     void PrecomputeRouteInfo(const RouteIteratorPtr& cursor);
+    // The signpost behind the junction at the analyser's cursor; its found flag.
+    bool FindSignpostsBehind(SignpostBlock& block, int32_t& language);
+    SignpostCollector& Signposts() { return signposts_; }
+    // The lanes of the next junction with lane data from the cursor on; true when the
+    // result names a from element.
+    bool GetLaneInfo(const RouteIteratorPtr& cursor, LaneInfo& out);
+    LaneInfoCollector& Lanes() { return lanes_; }
+    const LaneInfoCollector& Lanes() const { return lanes_; }
+    const SignpostCollector& Signposts() const { return signposts_; }
     std::wstring GetConditionValue(const std::wstring& condition) const;
+    // A named fact of the advice at the cursor's item; empty for an unknown name.
+    std::wstring GetAttribute(RouteIteratorPtr cursor, std::wstring name) const;
+    // The roundabout exit the route takes at the item: 0 off roundabouts, -1 when the route
+    // stays in the roundabout or the item is not on the route.
+    int32_t GetExitNumber(const RouteItem& item) const;
+    bool HasStreetBranch(const std::list<SideRoadEntry>& branches) const;
+    // Nothing in the route data fills the signpost texts; tests do.
+    void SetSignpostTexts(uint32_t element, std::wstring first, std::wstring second, std::wstring key) {
+        signpostTexts_[element] = SignpostTexts{std::move(first), std::move(second), std::move(key)};
+    }
 
     const SectorBounds& Sectors() const { return sectors_; }
     bool SignPostInfo() const { return signPostInfo_; }
@@ -113,6 +133,9 @@ public:
                  const RouteItem& itemB, float& angle) const;
     static bool CountItemsToElement(int32_t element, const RouteIteratorPtr& iterator, bool& passedStart,
                                     int32_t& count);
+    // Whether an item after the iterator's lies on the element: CountItemsToElement's
+    // answer, from the route index where that decides it without a walk.
+    bool IsElementAhead(int32_t element, const RouteIteratorPtr& iterator) const;
     bool IsIgnorableJunction() const;
 
     // --- module decision
@@ -155,11 +178,16 @@ public:
     const std::vector<uint32_t>& DestinationStreetItems() const { return destinationItems_; }
 
     // The reference behaviour that places every new cursor by walking from the route's
-    // first item; the benchmark and the equivalence tests compare against it.
+    // first item and walks for every route test of a signpost; the benchmark and the
+    // equivalence tests compare against it.
     void SetWalkFromRouteStart(bool on) { walkFromStart_ = on; }
 
 private:
     GuidanceElementPtr FetchElement(int32_t id) const;
+    // A text in brackets as a whole stays; otherwise its first bracketed block and the blank
+    // that then takes its place go.
+    static std::wstring WithoutBracketedBlock(std::wstring text);
+    std::wstring NextDirection(const RouteItem& item) const;
     GuidanceElementPtr ElementOf(const RouteItem& item) const;
     const std::wstring* Property(const wchar_t* key) const;
     float PropertyDecimal(const wchar_t* key, float fallback) const;
@@ -212,6 +240,7 @@ private:
     // First route index of each element and a cursor at a known index, so that placing a
     // cursor needs no walk from the route start.
     std::unordered_map<int32_t, int> firstIndex_;
+    std::unordered_map<int32_t, int> lastIndex_;
     mutable RouteIteratorPtr anchor_;
     mutable int anchorIndex_ = 0;
     bool walkFromStart_ = false;

@@ -278,6 +278,23 @@ bool ManoeuvreAnalyser::CountItemsToElement(int32_t element, const RouteIterator
     return met;
 }
 
+bool ManoeuvreAnalyser::IsElementAhead(int32_t element, const RouteIteratorPtr& iterator) const {
+    if (!iterator) return false;
+    const int32_t here = iterator->Current()->linkId;
+    const auto first = firstIndex_.find(here);
+    const auto last = lastIndex_.find(here);
+    // The iterator stands somewhere between the first and the last item of its element, so
+    // the index decides unless the target's last item lies between those two.
+    if (!walkFromStart_ && first != firstIndex_.end() && last != lastIndex_.end()) {
+        const auto target = lastIndex_.find(element);
+        if (target == lastIndex_.end() || target->second <= first->second) return false;
+        if (target->second > last->second) return true;
+    }
+    bool passedStart = false;
+    int32_t count = 0;
+    return CountItemsToElement(element, iterator, passedStart, count);
+}
+
 bool ManoeuvreAnalyser::IsIgnorableJunction() const {
     using namespace RouteItemBits;
     const JunctionState& j = junction_;

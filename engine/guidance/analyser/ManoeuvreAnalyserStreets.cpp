@@ -25,9 +25,11 @@ std::wstring CleanStreetText(const std::wstring& text) {
     return WithoutFirstParentheses(first == std::wstring::npos ? std::wstring() : text.substr(first));
 }
 
+}  // namespace
+
 // A text in brackets as a whole stays; otherwise its first bracketed block and the blank
 // that then takes its place go.
-std::wstring WithoutBracketedBlock(std::wstring text) {
+std::wstring ManoeuvreAnalyser::WithoutBracketedBlock(std::wstring text) {
     if (!text.empty() && text.front() == L'[' && text.back() == L']') return text;
     const size_t open = text.find(L'[');
     if (open == std::wstring::npos) return text;
@@ -37,8 +39,6 @@ std::wstring WithoutBracketedBlock(std::wstring text) {
     if (open < text.size() && text[open] == L' ') text.erase(open, 1);
     return text;
 }
-
-}  // namespace
 
 std::wstring ManoeuvreAnalyser::GetRoadNumber(const RouteItem& item) const {
     const GuidanceElementPtr element = ElementOf(item);

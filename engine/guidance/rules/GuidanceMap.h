@@ -29,6 +29,8 @@ public:
     virtual uint16_t GetCountryCode() = 0;
     virtual uint32_t GetAttributes() = 0;
     virtual GeoRect GetBoundingBox() = 0;
+    // metres
+    virtual double GetLength() = 0;
     // Street names and road numbers, ordered for the element's country.
     virtual std::vector<std::wstring> GetNames() = 0;
     // The street names of the element's stored name text, without road numbers.

@@ -23,6 +23,7 @@ public:
     uint16_t GetCountryCode() override { return element_->GetCountryCode(); }
     uint32_t GetAttributes() override { return element_->GetAttributes(); }
     GeoRect GetBoundingBox() override { return element_->GetBounds(); }
+    double GetLength() override { return element_->GetLength(); }
     std::vector<std::wstring> GetNames() override {
         std::vector<std::wstring> names;
         std::vector<std::wstring> numbers;

@@ -421,10 +421,10 @@ bool MapDatabase::GetSignposts(int32_t elementId, std::list<SignpostEntry>& out)
         const uint32_t size = cursor.Length();
         ByteReader reader(record, size);
         SignpostEntry entry;
-        if (!reader.Seek(4) || !reader.ReadI32LE(entry.a)) continue;
-        if (!first && !reader.ReadI32LE(entry.b)) continue;
-        entry.text1 = RecordText(record, std::min(size, 18 + shift), 8 + shift, kSignpostShortText);
-        entry.text2 = RecordText(record, std::min(size, 28 + shift), 18 + shift, kSignpostShortText);
+        if (!reader.Seek(4) || !reader.ReadI32LE(entry.toId)) continue;
+        if (!first && !reader.ReadI32LE(entry.auxValue)) continue;
+        entry.shortText = RecordText(record, std::min(size, 18 + shift), 8 + shift, kSignpostShortText);
+        entry.extraText = RecordText(record, std::min(size, 28 + shift), 18 + shift, kSignpostShortText);
         entry.text = RecordText(record, size, 28 + shift, size);
         out.push_back(std::move(entry));
     }

@@ -490,10 +490,10 @@ TEST_F(MapDatabaseTest, SignpostsInBothLayoutsStayInsideTheirRecords) {
         ASSERT_TRUE(db_.GetSignposts(128, out));
         ASSERT_EQ(out.size(), 2u);
         const SignpostEntry& e = out.front();
-        EXPECT_EQ(e.a, c.expected.a);
-        EXPECT_EQ(e.b, c.expected.b);
-        EXPECT_EQ(e.text1, c.expected.text1);
-        EXPECT_EQ(e.text2, c.expected.text2);
+        EXPECT_EQ(e.toId, c.expected.toId);
+        EXPECT_EQ(e.auxValue, c.expected.auxValue);
+        EXPECT_EQ(e.shortText, c.expected.shortText);
+        EXPECT_EQ(e.extraText, c.expected.extraText);
         EXPECT_EQ(e.text, c.expected.text);
         EXPECT_FALSE(db_.GetSignposts(129, out));
         EXPECT_TRUE(out.empty());
