@@ -1,0 +1,29 @@
+#pragma once
+// A federal state (kind 2): its 16-bit code is attribute 1; its name follows the interface
+// language, in the state's own language where that is the interface language.
+#include <cstdint>
+
+#include "engine/routing/nearby/GeoResult.h"
+#include "search/address/AddressRecords.h"
+
+class GeoFederalStateResult : public GeoResult {
+public:
+    GeoFederalStateResult() : GeoResult(kFederalState) {}
+
+    void SetRecord(StateRecordPtr record);
+    void SetCode(uint16_t code);
+    // 65535 when none is set.
+    uint16_t GetCode();
+
+    bool IsEqual(ISearchResult& other) override;
+    const wchar_t* GetName() override;
+    // Adds the state's name in its own language as attribute 3.
+    ResultAttributes* GetAttributes() override;
+    void GetKey(std::wstring& out) override;
+    const wchar_t* ParseKey(const wchar_t* text) override;
+    GeoResult* Duplicate() override;
+
+private:
+    StateRecordPtr record_;
+    int32_t language_ = -1;
+};
