@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/mapdb/overlay/IMapElement.h"
 #include "foundation/pointers/IntfPtr.h"
@@ -21,6 +22,10 @@ public:
     PointElement(int32_t id, GeoPoint point) : StubMapElement(id), point_(point) {}
     int GetPointCount() const override { return 1; }
     GeoPoint GetPoint(int) const override { return point_; }
+    bool GetPoints(std::vector<GeoPoint>& out) override {
+        out.assign(1, point_);
+        return true;
+    }
 
 private:
     GeoPoint point_;
