@@ -360,7 +360,16 @@ void PoiCategoryTableImpl::FilterAvailable(PoiCategoryEntrySet& out, const std::
         const PoiCategoryRecord& category = it->second;
         bool taken = false;
         PoiCategoryEntry subset{node.key, {}};
-        for (const int32_t code : codes) {
+        // Codes outside the span of the category's own codes cannot match unless it has a range.
+        auto from = codes.begin();
+        auto to = codes.end();
+        if (category.RangeFirst() == -1 || category.RangeLast() == -1) {
+            if (category.Types().empty()) continue;
+            from = codes.lower_bound(*category.Types().begin());
+            to = codes.upper_bound(*category.Types().rbegin());
+        }
+        for (auto at = from; at != to; ++at) {
+            const int32_t code = *at;
             if (!category.Contains(code)) continue;
             taken = true;
             if (!children || node.children.empty()) break;
