@@ -10,7 +10,9 @@ class GeoAreaLevelResult : public GeoResult {
 public:
     static constexpr int kKind = Kind;
     GeoAreaLevelResult() : GeoResult(Kind) {}
+    // Chains are duplicated through the areas of levels 20 and 1 only.
     GeoResult* Duplicate() override {
+        if (Kind != 4 && Kind != 7) return nullptr;
         auto* copy = new (std::nothrow) GeoAreaLevelResult();
         if (copy != nullptr) copy->Assign(*this);
         return copy;

@@ -1,7 +1,6 @@
 #include "search/results/GeoCountryResult.h"
 
 #include <cwchar>
-#include <new>
 
 #include "engine/routing/nearby/KeyText.h"
 #include "engine/routing/nearby/ResultAttributes.h"
@@ -74,13 +73,4 @@ const wchar_t* GeoCountryResult::ParseKey(const wchar_t* text) {
     const wchar_t* end = ReadCodeField(GeoResult::ParseKey(text), code);
     if (end != nullptr) SetCode(code);
     return end;
-}
-
-GeoResult* GeoCountryResult::Duplicate() {
-    auto* copy = new (std::nothrow) GeoCountryResult();
-    if (copy == nullptr) return nullptr;
-    copy->Assign(*this);
-    copy->record_ = record_;
-    copy->language_ = language_;
-    return copy;
 }

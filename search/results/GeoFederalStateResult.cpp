@@ -1,6 +1,5 @@
 #include "search/results/GeoFederalStateResult.h"
 
-#include <new>
 
 #include "engine/routing/nearby/ResultAttributes.h"
 #include "foundation/paths/CountryCodes.h"
@@ -101,13 +100,4 @@ const wchar_t* GeoFederalStateResult::ParseKey(const wchar_t* text) {
     const wchar_t* end = ReadCodeField(GeoResult::ParseKey(text), code);
     if (end != nullptr) SetCode(static_cast<uint16_t>(code));
     return end;
-}
-
-GeoResult* GeoFederalStateResult::Duplicate() {
-    auto* copy = new (std::nothrow) GeoFederalStateResult();
-    if (copy == nullptr) return nullptr;
-    copy->Assign(*this);
-    copy->record_ = record_;
-    copy->language_ = language_;
-    return copy;
 }

@@ -21,7 +21,6 @@ public:
     ResultAttributes* GetAttributes() override;
     void GetKey(std::wstring& out) override;
     const wchar_t* ParseKey(const wchar_t* text) override;
-    GeoResult* Duplicate() override;
 
 private:
     StateRecordPtr record_;

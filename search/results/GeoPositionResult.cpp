@@ -1,7 +1,6 @@
 #include "search/results/GeoPositionResult.h"
 
 #include <cstdio>
-#include <new>
 
 namespace {
 // The coordinate name is at most this long.
@@ -18,11 +17,6 @@ void GeoPositionResult::SetPosition(float x, float y) {
     SetName(name.c_str());
 }
 
-GeoResult* GeoPositionResult::Duplicate() {
-    auto* copy = new (std::nothrow) GeoPositionResult();
-    if (copy != nullptr) copy->Assign(*this);
-    return copy;
-}
 
 void GeoNamedPositionResult::SetRecord(PositionRecordPtr record) {
     record_ = std::move(record);
@@ -35,12 +29,4 @@ void GeoNamedPositionResult::SetRecord(PositionRecordPtr record) {
         SetInfoText(nullptr);
         SetPosition(0.0f, 0.0f);
     }
-}
-
-GeoResult* GeoNamedPositionResult::Duplicate() {
-    auto* copy = new (std::nothrow) GeoNamedPositionResult();
-    if (copy == nullptr) return nullptr;
-    copy->Assign(*this);
-    copy->record_ = record_;
-    return copy;
 }

@@ -9,7 +9,6 @@ public:
     GeoPositionResult() : GeoPositionedResult(kKind) {}
     // A result without name is named after its coordinates.
     void SetPosition(float x, float y) override;
-    GeoResult* Duplicate() override;
 };
 
 class GeoNamedPositionResult : public GeoPositionedResult {
@@ -17,7 +16,6 @@ public:
     static constexpr int kKind = 12;
     GeoNamedPositionResult() : GeoPositionedResult(kKind) {}
     void SetRecord(PositionRecordPtr record);
-    GeoResult* Duplicate() override;
 
 private:
     PositionRecordPtr record_;

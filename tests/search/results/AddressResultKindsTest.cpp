@@ -260,15 +260,18 @@ TEST_F(AddressResultKindsTest, PositionIsNamedAfterItsFirstCoordinates) {
     EXPECT_EQ(named.GetPosition(), (GeoPoint{}));
 }
 
-TEST_F(AddressResultKindsTest, EveryKindIsMadeAndDuplicatedWithItsData) {
+TEST_F(AddressResultKindsTest, EveryKindIsMadeAndAreasCitiesAndPlacesAreDuplicated) {
     for (const int kind : {0, 1, 2, 3, 4, 5, 6, 7, 10, 12}) {
         GeoResultPtr made = GeoResult::Create(kind, 0);
         ASSERT_TRUE(made) << kind;
         EXPECT_EQ(made->GetKind(), kind);
         made->SetName(L"N");
         std::unique_ptr<GeoResult> copy(made->Duplicate());
-        ASSERT_NE(copy, nullptr) << kind;
-        EXPECT_TRUE(copy->IsEqual(*made)) << kind;
+        const bool duplicated = kind >= 4 && kind <= 7;
+        ASSERT_EQ(copy != nullptr, duplicated) << kind;
+        if (duplicated) {
+            EXPECT_TRUE(copy->IsEqual(*made)) << kind;
+        }
     }
     GeoResultPtr holder;
     GeoPlaceResult& place = Make<GeoPlaceResult>(holder);
