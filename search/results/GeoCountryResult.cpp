@@ -8,34 +8,11 @@
 #include "search/results/OpenRecordLink.h"
 #include "search/results/ResultKeyFields.h"
 
-void GeoCountryResult::SetRecord(CountryRecordPtr record) {
-    ResultAttributes& attributes = *GeoResult::GetAttributes();
-    record_ = std::move(record);
-    attributes.Remove(ResultAttributes::kVehicleCode);
-    if (record_) {
-        attributes.SetInt(ResultAttributes::kCountryCode, record_->code);
-        SetName(record_->name.c_str());
-    } else {
-        attributes.Remove(ResultAttributes::kCountryCode);
-        SetName(nullptr);
-        language_ = -1;
-    }
-}
-
-void GeoCountryResult::SetCode(int32_t code) {
-    ResultAttributes& attributes = *GeoResult::GetAttributes();
-    attributes.SetInt(ResultAttributes::kCountryCode, code);
-    attributes.Remove(ResultAttributes::kVehicleCode);
-    if (record_ && record_->code != code) {
-        record_.reset();
-        SetName(nullptr);
-        language_ = -1;
-    }
-}
+void GeoCountryResult::SetCode(int32_t code) { SetCodeValue(code); }
 
 int32_t GeoCountryResult::GetCode() {
     int32_t code = 0;
-    return GeoResult::GetAttributes()->GetInt(ResultAttributes::kCountryCode, code) ? code : 0;
+    return GetCodeValue(code) ? code : 0;
 }
 
 bool GeoCountryResult::IsEqual(ISearchResult& other) {
@@ -46,8 +23,7 @@ bool GeoCountryResult::IsEqual(ISearchResult& other) {
 const wchar_t* GeoCountryResult::GetName() {
     if (AddressRecordLink* link = OpenRecordLink(*this)) {
         const int32_t language = NormalizeCountryId(link->GetCurrentLanguage());
-        if (language != language_) {
-            language_ = language;
+        if (LanguageChanged(language)) {
             if (CountryRecordPtr record = link->GetCountryRecord(GetCode(), language)) SetRecord(std::move(record));
         }
     }

@@ -2,14 +2,14 @@
 // A country (kind 0): its code is attribute 0; its name follows the interface language.
 #include <cstdint>
 
-#include "engine/routing/nearby/GeoResult.h"
 #include "search/address/AddressRecords.h"
+#include "search/results/GeoCodedResult.h"
 
-class GeoCountryResult : public GeoResult {
+class GeoCountryResult : public GeoCodedResult<CountryRecord> {
 public:
-    GeoCountryResult() : GeoResult(kCountry) {}
+    GeoCountryResult()
+        : GeoCodedResult(kCountry, ResultAttributes::kCountryCode, ResultAttributes::kVehicleCode) {}
 
-    void SetRecord(CountryRecordPtr record);
     void SetCode(int32_t code);
     // 0 when none is set.
     int32_t GetCode();
@@ -21,8 +21,4 @@ public:
     ResultAttributes* GetAttributes() override;
     void GetKey(std::wstring& out) override;
     const wchar_t* ParseKey(const wchar_t* text) override;
-
-private:
-    CountryRecordPtr record_;
-    int32_t language_ = -1;
 };

@@ -24,35 +24,11 @@ StateRecordPtr StateRecordLookup(AddressRecordLink& link, uint16_t code, int32_t
 
 }  // namespace
 
-void GeoFederalStateResult::SetRecord(StateRecordPtr record) {
-    ResultAttributes& attributes = *GeoResult::GetAttributes();
-    record_ = std::move(record);
-    attributes.Remove(ResultAttributes::kLocalStateName);
-    if (record_) {
-        attributes.SetInt(ResultAttributes::kFederalStateCode, record_->code);
-        SetName(record_->name.c_str());
-    } else {
-        attributes.Remove(ResultAttributes::kFederalStateCode);
-        SetName(nullptr);
-        language_ = -1;
-    }
-}
-
-void GeoFederalStateResult::SetCode(uint16_t code) {
-    ResultAttributes& attributes = *GeoResult::GetAttributes();
-    attributes.SetInt(ResultAttributes::kFederalStateCode, code);
-    attributes.Remove(ResultAttributes::kLocalStateName);
-    if (record_ && record_->code != code) {
-        record_.reset();
-        SetName(nullptr);
-        language_ = -1;
-    }
-}
+void GeoFederalStateResult::SetCode(uint16_t code) { SetCodeValue(code); }
 
 uint16_t GeoFederalStateResult::GetCode() {
     int32_t code = 0;
-    if (!GeoResult::GetAttributes()->GetInt(ResultAttributes::kFederalStateCode, code)) return kNoState;
-    return static_cast<uint16_t>(code);
+    return GetCodeValue(code) ? static_cast<uint16_t>(code) : kNoState;
 }
 
 bool GeoFederalStateResult::IsEqual(ISearchResult& other) {
@@ -63,8 +39,7 @@ bool GeoFederalStateResult::IsEqual(ISearchResult& other) {
 const wchar_t* GeoFederalStateResult::GetName() {
     if (AddressRecordLink* link = OpenRecordLink(*this)) {
         const int32_t language = NormalizeCountryId(link->GetCurrentLanguage());
-        if (language != language_) {
-            language_ = language;
+        if (LanguageChanged(language)) {
             const uint16_t code = GetCode();
             if (code == 0) {
                 SetName(nullptr);

@@ -3,14 +3,14 @@
 // language, in the state's own language where that is the interface language.
 #include <cstdint>
 
-#include "engine/routing/nearby/GeoResult.h"
 #include "search/address/AddressRecords.h"
+#include "search/results/GeoCodedResult.h"
 
-class GeoFederalStateResult : public GeoResult {
+class GeoFederalStateResult : public GeoCodedResult<StateRecord> {
 public:
-    GeoFederalStateResult() : GeoResult(kFederalState) {}
+    GeoFederalStateResult()
+        : GeoCodedResult(kFederalState, ResultAttributes::kFederalStateCode, ResultAttributes::kLocalStateName) {}
 
-    void SetRecord(StateRecordPtr record);
     void SetCode(uint16_t code);
     // 65535 when none is set.
     uint16_t GetCode();
@@ -21,8 +21,4 @@ public:
     ResultAttributes* GetAttributes() override;
     void GetKey(std::wstring& out) override;
     const wchar_t* ParseKey(const wchar_t* text) override;
-
-private:
-    StateRecordPtr record_;
-    int32_t language_ = -1;
 };
