@@ -54,7 +54,9 @@ const PoiCategoryEntrySet& PoiCategoryAvailability::ForScope(const GeoResultPtr&
         }
         return citySet_;
     }
+    // The emptied set no longer belongs to the cached place: the next place asks again.
     placeSet_.clear();
+    placeId_ = -1;
     return placeSet_;
 }
 

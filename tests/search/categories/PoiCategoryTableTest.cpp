@@ -264,6 +264,10 @@ TEST_F(PoiCategoryAvailabilityTest, ScopeSetFollowsThePlaceElseTheCityElseIsEmpt
     iterator->Next();
     EXPECT_FALSE(iterator->IsValid());
     EXPECT_EQ(iterator->Current().GetKey().number, 0);
+
+    // A scope without place or city empties the set; the same place then fills it again.
+    EXPECT_TRUE(table.Availability().ForScope(country).empty());
+    EXPECT_EQ(Numbers(table.Availability().ForScope(placeHandle)), (std::vector<int32_t>{1}));
 }
 
 TEST_F(PoiCategoryAvailabilityTest, ClosedCoreGivesNoIteratorAndEmptySets) {
