@@ -68,6 +68,10 @@ public:
     void SetRouteType(int routeType) override;
     int VoiceLanguage(int languageId, std::wstring& name) override;
 
+    // The interface language (not the voice's), set by the shell; -1 until then.
+    int GetCurrentLanguage() const { return currentLanguage_.load(); }
+    void SetCurrentLanguage(int language) { currentLanguage_.store(language); }
+
     // Called by the navigation core at the end of its opening.
     void OnCoreOpened();
     // Replaces the process-wide program folder (with its trailing backslash); the sound
@@ -96,6 +100,7 @@ private:
     PlayerEventListeners playerEventListeners_;
     // Delegates of ours on the player's list; they count themselves out when detached.
     std::atomic<int> playerDelegates_{0};
+    std::atomic<int> currentLanguage_{-1};
     // Callers come from the GUI thread and routing's task thread.
     mutable RecursiveLock lock_;
     uint8_t voiceReady_ = 0;

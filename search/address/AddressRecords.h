@@ -1,0 +1,54 @@
+#pragma once
+// The records of the address database that the search results and the category table
+// read, as plain values shared by reference.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "foundation/geo/GeoPoint.h"
+#include "foundation/geo/GeoRect.h"
+
+struct CountryRecord {
+    std::wstring name;
+    int32_t code = 0;
+    GeoRect bounds;
+};
+
+struct StateRecord {
+    std::wstring name;
+    // The language the state's own names are written in.
+    int32_t language = 0;
+    uint16_t code = 0;
+};
+
+struct CityRecord {
+    // The postal code of the city's element.
+    std::wstring text;
+    int32_t cityId = -1;
+    // The map element that stands for the city; -1 for none.
+    int32_t mapObjectId = -1;
+};
+
+struct PlaceRecord {
+    std::wstring name;
+    int32_t placeId = -1;
+    int32_t elementId = -1;
+    std::wstring info;
+    uint8_t flags = 0;
+};
+
+struct AreaRecord {
+    std::wstring name;
+};
+
+struct PositionRecord {
+    std::wstring text;
+    GeoPoint position;
+};
+
+using CountryRecordPtr = std::shared_ptr<const CountryRecord>;
+using StateRecordPtr = std::shared_ptr<const StateRecord>;
+using CityRecordPtr = std::shared_ptr<const CityRecord>;
+using PlaceRecordPtr = std::shared_ptr<const PlaceRecord>;
+using AreaRecordPtr = std::shared_ptr<const AreaRecord>;
+using PositionRecordPtr = std::shared_ptr<const PositionRecord>;

@@ -1,0 +1,9 @@
+#include "search/categories/MakePoiCategoryTable.h"
+
+#include "search/categories/PoiCategoryTableImpl.h"
+
+std::shared_ptr<PoiCategoryTable> MakePoiCategoryTable(quor::IntfPtr<RariDidCoreLink> link) {
+    auto table = std::make_shared<PoiCategoryTableImpl>();
+    table->SetCoreLink(std::move(link));
+    return table;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// What the navigation core's map link hands the map functionality when it first asks for
+// the category table.
+#include <memory>
+
+#include "foundation/components/RariDidCoreLink.h"
+#include "foundation/pointers/IntfPtr.h"
+
+class PoiCategoryTable;
+
+std::shared_ptr<PoiCategoryTable> MakePoiCategoryTable(quor::IntfPtr<RariDidCoreLink> link);

@@ -1,0 +1,74 @@
+#include "search/categories/PoiCategoryAvailability.h"
+
+#include "engine/routing/nearby/GeoResult.h"
+#include "engine/routing/nearby/ResultAttributes.h"
+#include "search/address/AddressRecordLink.h"
+#include "search/categories/PoiCategoryTableImpl.h"
+#include "search/results/GeoCityResult.h"
+#include "search/results/GeoPlaceResult.h"
+
+AddressRecordLink* PoiCategoryAvailability::Link() {
+    auto* link = dynamic_cast<AddressRecordLink*>(table_.GetCoreLink().Get());
+    return link != nullptr && link->IsCoreOpen() ? link : nullptr;
+}
+
+const PoiCategoryEntrySet& PoiCategoryAvailability::ForCountry(const GeoResultPtr& scope) {
+    int32_t country = kNoCountry;
+    if (const GeoResultPtr owner = GeoResult::FindAncestor(scope, GeoResult::kCountry)) {
+        if (ResultAttributes* attributes = owner->GetAttributes()) {
+            if (!attributes->GetInt(ResultAttributes::kCountryCode, country)) country = kNoCountry;
+        }
+    }
+    if (country != country_) {
+        country_ = country;
+        std::set<int32_t> codes;
+        if (AddressRecordLink* link = Link()) (void)link->GetCountryTypeCodes(country, codes);
+        table_.FilterAvailable(countrySet_, codes, true);
+    }
+    return countrySet_;
+}
+
+const PoiCategoryEntrySet& PoiCategoryAvailability::ForScope(const GeoResultPtr& scope) {
+    if (const GeoResultPtr found = GeoResult::FindAncestor(scope, GeoPlaceResult::kKind)) {
+        auto* place = dynamic_cast<GeoPlaceResult*>(found.Get());
+        const int32_t placeId = place != nullptr ? place->GetPlaceId() : -1;
+        if (placeId != placeId_) {
+            placeId_ = placeId;
+            std::set<int32_t> codes;
+            if (AddressRecordLink* link = Link()) (void)link->GetPlaceTypeCodes(placeId, codes);
+            table_.FilterAvailable(placeSet_, codes, false);
+        }
+        return placeSet_;
+    }
+    if (const GeoResultPtr found = GeoResult::FindAncestor(scope, GeoCityResult::kKind)) {
+        auto* city = dynamic_cast<GeoCityResult*>(found.Get());
+        const std::wstring name = found->Name();
+        if (name != cityName_) {
+            cityName_ = name;
+            std::set<int32_t> codes;
+            AddressRecordLink* link = Link();
+            if (city != nullptr && city->GetRecord() && link != nullptr) {
+                (void)link->GetCityTypeCodes(*city->GetRecord(), codes);
+            }
+            table_.FilterAvailable(citySet_, codes, false);
+        }
+        return citySet_;
+    }
+    // The emptied set no longer belongs to the cached place: the next place asks again.
+    placeSet_.clear();
+    placeId_ = -1;
+    return placeSet_;
+}
+
+void PoiCategoryAvailability::ResetScopes() {
+    placeSet_.clear();
+    citySet_.clear();
+    placeId_ = -1;
+    cityName_.clear();
+}
+
+void PoiCategoryAvailability::ResetAll() {
+    ResetScopes();
+    countrySet_.clear();
+    country_ = kNoCountry;
+}

@@ -1,0 +1,52 @@
+#include "search/results/ResultKeyFields.h"
+
+#include <climits>
+#include <cstdio>
+#include <cwchar>
+
+#include "engine/routing/nearby/KeyText.h"
+
+namespace {
+constexpr wchar_t kFieldBar = L'|';
+}
+
+void AppendCodeField(std::wstring& key, int32_t value) {
+    key += kFieldBar;
+    key += std::to_wstring(value);
+}
+
+const wchar_t* ReadCodeField(const wchar_t* at, int32_t& value) {
+    if (at == nullptr) return nullptr;
+    std::wstring field;
+    (void)ExtractDelimited(at, field, kFieldBar, kFieldBar);
+    if (field.empty()) return nullptr;
+    const long long parsed = std::wcstoll(field.c_str(), nullptr, 10);
+    value = parsed > INT32_MAX ? INT32_MAX : parsed < INT32_MIN ? INT32_MIN : static_cast<int32_t>(parsed);
+    return at + 1 + field.size();
+}
+
+namespace {
+// The point part of a key text is at most this long.
+constexpr size_t kPointFieldLength = 24;
+
+float ReadFloat(const std::wstring& text) { return static_cast<float>(std::wcstod(text.c_str(), nullptr)); }
+}  // namespace
+
+void AppendPointField(std::wstring& key, const GeoPoint& point) {
+    char part[kPointFieldLength + 1];
+    std::snprintf(part, sizeof part, "%c%.5f%c%.5f", '|', static_cast<double>(point.x), '|', static_cast<double>(point.y));
+    for (const char* c = part; *c != 0; ++c) key += static_cast<wchar_t>(static_cast<unsigned char>(*c));
+}
+
+const wchar_t* ReadPointField(const wchar_t* at, GeoPoint& point) {
+    if (at == nullptr) return nullptr;
+    std::wstring x;
+    const wchar_t* yStart = ExtractDelimited(at, x, kFieldBar, kFieldBar);
+    if (yStart == nullptr || x.empty()) return nullptr;
+    std::wstring y;
+    (void)ExtractDelimited(yStart, y, kFieldBar, kFieldBar);
+    if (y.empty()) return nullptr;
+    point.x = ReadFloat(x);
+    point.y = ReadFloat(y);
+    return yStart + 1 + y.size();
+}
