@@ -24,6 +24,9 @@ std::mutex& InstanceMutex() {
     return m;
 }
 CountedPtr<ProfileReader>& InstanceSlot() {
+    // The reader's destructor takes the file lock: make that lock first, so that it is
+    // destroyed after the slot at exit.
+    FilesLock();
     static CountedPtr<ProfileReader> instance;
     return instance;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "tests/foundation/profile/ProfileTestFixture.h"
@@ -16,6 +17,22 @@ TEST_F(ProfileReaderTest, OneInstancePerProcess) {
     CountedPtr<ProfileReader> b = ProfileReader::GetInstance();
     ASSERT_TRUE(a);
     EXPECT_EQ(a.Get(), b.Get());
+}
+
+// The reader the process still holds is released by the exit handlers, after its file lock
+// would be gone if that lock were made later than the reader's slot.
+TEST_F(ProfileReaderTest, AProgramHoldingTheReaderAtExitEnds) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    WriteText(L"\\Prog\\spgps.ini", "[GPS]\r\nPort=3\r\n");
+    EXPECT_EXIT(
+        {
+            ProfileReader::ResetForTesting();
+            static CountedPtr<ProfileReader> held = ProfileReader::GetInstance();
+            if (!held->OpenFile(L"spgps.ini", L"")) std::exit(3);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, "fast");
 }
 
 TEST_F(ProfileReaderTest, UsesKeepAPlainFileOpen) {
