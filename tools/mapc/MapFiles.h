@@ -32,6 +32,7 @@ struct CompiledMap {
     std::string manifest;
     size_t elements = 0;
     size_t roads = 0;
+    std::vector<uint32_t> segmentIds;  // element id of each collector segment, 0 for none
     bool ok = false;
 };
 
@@ -44,6 +45,9 @@ struct MapSources {
     NameEncoder& names;
     Diagnostics& diag;
 };
+
+// The element id of the element at index i of the store.
+uint32_t ElementIdAt(size_t i);
 
 // Builds every file. Failure (ok false, an error in diag) for coordinates the element
 // store cannot hold.
