@@ -27,11 +27,11 @@ std::unique_ptr<SourceSegments> ReadSource(const std::string& osm, const mapc::C
     return out;
 }
 
-void RoutingFixture::OpenRouter(const mapc::CompiledMap& map) {
-    root_.WriteFile(kArchive, mapc::PackMap(map));
+void RoutingFixture::OpenRouter(const mapc::CompiledMap& map, const std::wstring& archive) {
+    root_.WriteFile(archive, mapc::PackMap(map));
     CreateRouterService(router_, MapDatabasePtr());
     ASSERT_TRUE(router_);
-    ASSERT_TRUE(router_->OpenMap(kArchive));
+    ASSERT_TRUE(router_->OpenMap(archive.c_str()));
 }
 
 Route RoutingFixture::Calculate(GeoPoint from, GeoPoint to) {

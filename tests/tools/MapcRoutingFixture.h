@@ -42,7 +42,7 @@ GeoPoint ToGeo(mapc::MicroPoint p);
 class RoutingFixture : public MapDeviceFixture {
 protected:
     // Writes the map's archive and opens the router service on it.
-    void OpenRouter(const mapc::CompiledMap& map);
+    void OpenRouter(const mapc::CompiledMap& map, const std::wstring& archive = kArchive);
     Route Calculate(GeoPoint from, GeoPoint to);
 
     platform::VirtualClock clock_;

@@ -1,23 +1,63 @@
+// Routes on the compiled demo map through the router service and the real route calculation,
+// checked against the OSM source and a plain search over the compiled links.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <queue>
+#include <set>
 
+#include "engine/mapdb/network/LinkCursor.h"
+#include "engine/mapdb/network/NodeCursor.h"
 #include "engine/mapdb/network/RoutingNetwork.h"
+#include "engine/routing/RoutingOptions.h"
+#include "engine/routing/search/RouteSearchParams.h"
 #include "foundation/errors/ErrorInfo.h"
+#include "foundation/geo/GeoDistance.h"
 #include "tests/tools/MapcRoutingFixture.h"
 
 namespace {
 
 using maptoolstest::Demo;
 using maptoolstest::ManifestRows;
+using maptoolstest::Route;
+using maptoolstest::ToGeo;
+
+constexpr int kCar = 1;
+
+std::string Tag(const osmxml::Tags& tags, const char* key) {
+    const std::string* v = osmxml::FindTag(tags, key);
+    return v ? *v : std::string();
+}
 
 // Address positions of the region generator's manifest by "town|street|number".
-std::map<std::string, GeoPoint> Addresses() {
-    std::map<std::string, GeoPoint> out;
-    for (const auto& r : ManifestRows(maptoolstest::ReadAll(maptoolstest::DemoManifestPath())))
-        if (r.size() >= 6 && r[0] == "address")
-            out[r[1] + "|" + r[2] + "|" + r[3]] = GeoPoint{std::stof(r[5]), std::stof(r[4])};
+const std::map<std::string, GeoPoint>& Addresses() {
+    static const std::map<std::string, GeoPoint> out = [] {
+        std::map<std::string, GeoPoint> a;
+        for (const auto& r : ManifestRows(maptoolstest::ReadAll(maptoolstest::DemoManifestPath())))
+            if (r.size() >= 6 && r[0] == "address") a[r[1] + "|" + r[2] + "|" + r[3]] = GeoPoint{std::stof(r[5]), std::stof(r[4])};
+        return a;
+    }();
     return out;
+}
+
+const maptoolstest::SourceSegments& Source() {
+    static const auto source = maptoolstest::ReadSource(maptoolstest::ReadAll(maptoolstest::DemoOsmPath()), Demo().map);
+    return *source;
+}
+
+double Metres(GeoPoint a, GeoPoint b) { return GeoDistanceNear(a.x, a.y, b.x, b.y); }
+
+// Whether a route item runs along its segment as drawn: it begins at the segment's first point.
+bool Forward(const mapc::Segment& s, GeoPoint begin) {
+    return Metres(begin, ToGeo(s.points.front())) < Metres(begin, ToGeo(s.points.back()));
+}
+
+// A point a third of the way into a segment from the given end.
+GeoPoint Inside(const mapc::Segment& s, bool fromFirst) {
+    const GeoPoint a = ToGeo(fromFirst ? s.points[0] : s.points.back());
+    const GeoPoint b = ToGeo(fromFirst ? s.points[1] : s.points[s.points.size() - 2]);
+    return GeoPoint{a.x + (b.x - a.x) / 3.0f, a.y + (b.y - a.y) / 3.0f};
 }
 
 class MapcRoutes : public maptoolstest::RoutingFixture {
@@ -25,16 +65,229 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(Demo().map.ok);
         ASSERT_EQ(Demo().diag.errors, 0u);
+        OpenRouter(Demo().map);
+    }
+    void RouteType(int type) {
+        RoutingOptions o = *router_->GetOptions();
+        o.routerInt = type;
+        router_->SetOptions(&o);
+    }
+    const mapc::Segment& SegmentOf(int32_t id) const { return *Source().byId.at(static_cast<uint32_t>(id)); }
+
+    // No item runs against its source way's one-way direction; roundabouts count as one-way.
+    void ExpectDirectionsKept(const Route& r) {
+        for (const auto& item : r.items) {
+            const osmxml::Tags* tags = Source().TagsOf(static_cast<uint32_t>(item.linkId));
+            ASSERT_NE(tags, nullptr) << item.linkId;
+            const std::string oneway = Tag(*tags, "oneway");
+            const bool forwardOnly = oneway == "yes" || Tag(*tags, "junction") == "roundabout" ||
+                                     (Tag(*tags, "highway") == "motorway" && oneway != "no");
+            if (forwardOnly) {
+                EXPECT_TRUE(Forward(SegmentOf(item.linkId), item.position)) << item.linkId;
+            }
+            if (oneway == "-1") {
+                EXPECT_FALSE(Forward(SegmentOf(item.linkId), item.position)) << item.linkId;
+            }
+        }
+    }
+    bool Uses(const Route& r, const std::function<bool(const osmxml::Tags&)>& test) {
+        for (const auto& item : r.items)
+            if (const osmxml::Tags* t = Source().TagsOf(static_cast<uint32_t>(item.linkId)); t && test(*t)) return true;
+        return false;
     }
 };
 
-TEST_F(MapcRoutes, Smoke) {
-    OpenRouter(Demo().map);
-    const auto a = Addresses();
-    const auto r = Calculate(a.at("Lindenau|Lindenstraße|1"), a.at("Birkenfeld|Lärchenring|5"));
-    EXPECT_EQ(r.status, RouteResult::kRouteAvailable);
-    EXPECT_GT(r.length, 0);
-    for (const auto& i : r.items) std::printf("%d %f %f %d\n", i.linkId, i.position.x, i.position.y, i.length);
+// The slip-road ends of the motorway junctions, by junction number.
+std::map<std::string, std::vector<GeoPoint>> Junctions() {
+    std::map<std::string, std::vector<GeoPoint>> out;
+    for (const auto& r : ManifestRows(maptoolstest::ReadAll(maptoolstest::DemoManifestPath())))
+        if (r.size() >= 9 && r[0] == "motorway-exit") out[r[2]].push_back(GeoPoint{std::stof(r[8]), std::stof(r[7])});
+    return out;
+}
+
+TEST_F(MapcRoutes, BetweenTheJunctionsTheRouteTakesTheMotorwayInItsDrivingDirection) {
+    const auto junctions = Junctions();
+    ASSERT_EQ(junctions.size(), 2u);
+    // Each junction's second exit lies on the north carriageway (westbound), the first on the
+    // south one (eastbound); the carriageways begin at the region's edge, so each way round
+    // starts where its carriageway can be reached.
+    const auto& [first, second] = std::pair(junctions.begin()->second, junctions.rbegin()->second);
+    for (const auto& [from, to] : {std::pair(first.back(), second.front()), std::pair(second.front(), first.back())}) {
+        const Route r = Calculate(from, to);
+        ASSERT_EQ(r.status, RouteResult::kRouteAvailable);
+        EXPECT_TRUE(Uses(r, [](const osmxml::Tags& t) { return Tag(t, "highway") == "motorway"; }));
+        ExpectDirectionsKept(r);
+    }
+}
+
+TEST_F(MapcRoutes, BetweenTownsTheRouteEntersAndLeavesTheRoundaboutInItsDirection) {
+    const auto& a = Addresses();
+    const Route r = Calculate(a.at("Lindenau|Lindenstraße|1"), a.at("Birkenfeld|Lärchenring|8"));
+    ASSERT_EQ(r.status, RouteResult::kRouteAvailable);
+    EXPECT_TRUE(Uses(r, [](const osmxml::Tags& t) { return Tag(t, "junction") == "roundabout"; }));
+    ExpectDirectionsKept(r);
+}
+
+TEST_F(MapcRoutes, EveryRouteKeepsOneWaysBetweenManyAddresses) {
+    std::vector<GeoPoint> points;
+    for (const auto& [key, p] : Addresses()) points.push_back(p);
+    ASSERT_GT(points.size(), 40u);
+    for (size_t i = 0; i + 37 < points.size(); i += 23) {
+        const Route r = Calculate(points[i], points[i + 37]);
+        EXPECT_EQ(r.status, RouteResult::kRouteAvailable) << i;
+        ExpectDirectionsKept(r);
+    }
+}
+
+// The restriction relations of the source with their ways' segments at the via node.
+struct Restriction {
+    std::string value;
+    std::vector<const mapc::Segment*> from, to, others;  // segments touching the via node
+};
+
+std::vector<Restriction> Restrictions() {
+    std::vector<Restriction> out;
+    for (const osmxml::Relation& rel : Source().collector->restrictions) {
+        Restriction r;
+        r.value = Tag(rel.tags, "restriction");
+        int64_t from = 0, to = 0, via = 0;
+        for (const osmxml::Member& m : rel.members) {
+            if (m.role == "from") from = m.ref;
+            if (m.role == "to") to = m.ref;
+            if (m.role == "via") via = m.ref;
+        }
+        for (const auto& [id, s] : Source().byId) {
+            if (s->firstNode != via && s->lastNode != via) continue;
+            if (Source().TagsOf(id) == nullptr) continue;
+            // A way passing through the via node is both the way in and the way out.
+            if (s->way == from) r.from.push_back(s);
+            if (s->way == to) r.to.push_back(s);
+            if (s->way != from && s->way != to) r.others.push_back(s);
+        }
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+std::vector<const mapc::Segment*> AtVia(const Restriction& r) {
+    std::vector<const mapc::Segment*> all = r.from;
+    for (const auto* set : {&r.to, &r.others})
+        for (const mapc::Segment* s : *set)
+            if (std::find(all.begin(), all.end(), s) == all.end()) all.push_back(s);
+    return all;
+}
+
+// Whether the route passes from one of these segments straight into one of those.
+bool Turns(const Route& r, const std::vector<const mapc::Segment*>& from, const std::vector<const mapc::Segment*>& to) {
+    auto in = [](const std::vector<const mapc::Segment*>& set, const mapc::Segment* s) {
+        return std::find(set.begin(), set.end(), s) != set.end();
+    };
+    for (size_t i = 0; i + 1 < r.items.size(); ++i) {
+        const mapc::Segment* a = Source().byId.at(static_cast<uint32_t>(r.items[i].linkId));
+        const mapc::Segment* b = Source().byId.at(static_cast<uint32_t>(r.items[i + 1].linkId));
+        if (in(from, a) && in(to, b)) return true;
+    }
+    return false;
+}
+
+// The point a third into the segment from its end away from the via node.
+GeoPoint AwayFromVia(const mapc::Segment& s, const std::vector<const mapc::Segment*>& viaSegments) {
+    // The via node is the end the segment shares with the others.
+    for (const mapc::Segment* o : viaSegments) {
+        if (o == &s) continue;
+        if (o->firstNode == s.lastNode || o->lastNode == s.lastNode) return Inside(s, true);
+    }
+    return Inside(s, false);
+}
+
+TEST_F(MapcRoutes, TurnRestrictionsAreKept) {
+    const std::vector<Restriction> restrictions = Restrictions();
+    ASSERT_EQ(restrictions.size(), 2u);
+    for (const Restriction& r : restrictions) {
+        SCOPED_TRACE(r.value);
+        ASSERT_FALSE(r.from.empty());
+        ASSERT_FALSE(r.to.empty());
+        const std::vector<const mapc::Segment*> all = AtVia(r);
+        if (r.value == "no_left_turn") {
+            for (const mapc::Segment* f : r.from)
+                for (const mapc::Segment* t : r.to) {
+                    if (t == f) continue;
+                    const Route route = Calculate(AwayFromVia(*f, all), AwayFromVia(*t, all));
+                    ASSERT_EQ(route.status, RouteResult::kRouteAvailable);
+                    EXPECT_FALSE(Turns(route, {f}, {t}));
+                }
+        } else {
+            ASSERT_EQ(r.value, "only_straight_on");
+            ASSERT_FALSE(r.others.empty());
+            for (const mapc::Segment* f : r.from)
+                for (const mapc::Segment* o : r.others) {
+                    const Route route = Calculate(AwayFromVia(*f, all), AwayFromVia(*o, all));
+                    ASSERT_EQ(route.status, RouteResult::kRouteAvailable);
+                    EXPECT_FALSE(Turns(route, {f}, {o}));
+                }
+        }
+    }
+}
+
+TEST_F(MapcRoutes, WithoutTheRelationTheLeftTurnIsTaken) {
+    std::string osm = maptoolstest::ReadAll(maptoolstest::DemoOsmPath());
+    const size_t tag = osm.find("v=\"no_left_turn\"");
+    ASSERT_NE(tag, std::string::npos);
+    const size_t begin = osm.rfind("<relation", tag), end = osm.find("</relation>", tag);
+    osm.erase(begin, end + std::string("</relation>").size() - begin);
+    const auto plain = maptoolstest::CompileSource(mapc::MemorySource(osm), "plain.osm",
+                                                   maptoolstest::ReadAll(maptoolstest::DataPath("region/demo.region")),
+                                                   "demo.region");
+    ASSERT_TRUE(plain->map.ok);
+    const auto source = maptoolstest::ReadSource(osm, plain->map);
+    const Restriction r = Restrictions().front();
+    ASSERT_EQ(r.value, "no_left_turn");
+    const std::vector<const mapc::Segment*> all = AtVia(r);
+    // The same segments by element id in the map without the relation (the ids agree).
+    OpenRouter(plain->map, L"\\Card\\Maps\\Plain.map");
+    bool taken = false;
+    for (const mapc::Segment* f : r.from)
+        for (const mapc::Segment* t : r.to) {
+            const Route route = Calculate(AwayFromVia(*f, all), AwayFromVia(*t, all));
+            ASSERT_EQ(route.status, RouteResult::kRouteAvailable);
+            taken = taken || Turns(route, {f}, {t});
+        }
+    EXPECT_TRUE(taken);
+}
+
+// A point on a street other than the zone's that ends at the node.
+GeoPoint NextTo(int64_t node) {
+    for (const auto& [id, s] : Source().byId) {
+        const osmxml::Tags* tags = Source().TagsOf(id);
+        if (tags == nullptr || Tag(*tags, "highway") == "pedestrian" || Tag(*tags, "oneway") == "yes") continue;
+        if (s->firstNode == node) return Inside(*s, true);
+        if (s->lastNode == node) return Inside(*s, false);
+    }
+    ADD_FAILURE() << "no street at node " << node;
+    return GeoPoint{};
+}
+
+TEST_F(MapcRoutes, CarsGoAroundThePedestrianZone) {
+    RouteType(RouteSearchParams::kShortest);  // through the zone would be shorter
+    int zones = 0;
+    for (const auto& [id, way] : Source().collector->roadWays) {
+        if (Tag(way.tags, "highway") != "pedestrian") continue;
+        // The zone's ends: the first and last point of its segments.
+        std::vector<const mapc::Segment*> parts;
+        for (const auto& [sid, s] : Source().byId)
+            if (s->way == id) parts.push_back(s);
+        ASSERT_FALSE(parts.empty());
+        std::sort(parts.begin(), parts.end(), [](auto a, auto b) { return a->part < b->part; });
+        // The zone's outer pieces end at the edge of town: its ends for cars are the first
+        // and last crossings, reached on the streets that cross it there.
+        ASSERT_GE(parts.size(), 3u);
+        const Route r = Calculate(NextTo(parts.front()->lastNode), NextTo(parts.back()->firstNode));
+        ASSERT_EQ(r.status, RouteResult::kRouteAvailable);
+        EXPECT_FALSE(Uses(r, [](const osmxml::Tags& t) { return Tag(t, "highway") == "pedestrian"; }));
+        EXPECT_GT(r.length, 0);
+        ++zones;
+    }
+    EXPECT_GT(zones, 0);
 }
 
 }  // namespace

@@ -225,7 +225,7 @@ testsupport::GraphNode NodeRecord(const RoadGraph& g, int n) {
     for (size_t k = 0; k < at.size(); ++k) {
         if (!g.links[static_cast<size_t>(at[k])].carsForbidden) continue;
         node.hasAttributeBlock = true;
-        node.access.push_back(testsupport::GraphCondition(static_cast<int>(k), kAccessForbidden, kAllVehicles, 0, false));
+        node.access.push_back(testsupport::GraphCondition(static_cast<int>(k), kAccessForbidden, kAllVehicles, 0, true));
     }
     return node;
 }
