@@ -290,4 +290,106 @@ TEST_F(MapcRoutes, CarsGoAroundThePedestrianZone) {
     EXPECT_GT(zones, 0);
 }
 
+// The compiled graph's nodes as the manifest names them: address and position.
+struct GraphNodeRow {
+    GraphAddress address;
+    GeoPoint position;
+};
+std::vector<GraphNodeRow> GraphNodes(const std::string& manifest) {
+    std::vector<GraphNodeRow> out;
+    for (const auto& r : ManifestRows(manifest))
+        if (r.size() == 6 && r[0] == "node")
+            out.push_back({GraphAddress{static_cast<uint16_t>(std::stoi(r[2])), static_cast<uint16_t>(std::stoi(r[3]))},
+                           ToGeo(mapc::MicroPoint{std::stoi(r[4]), std::stoi(r[5])})});
+    return out;
+}
+
+// A plain Dijkstra over the compiled links as the reader gives them to a car: a state is a
+// node and the link it was entered by, so that turn tables count. -1 without a route.
+int64_t PlainShortest(const RoutingNetwork& net, GraphAddress from, GraphAddress to) {
+    using State = std::pair<GraphAddress, int>;
+    std::map<State, int64_t> best;
+    std::priority_queue<std::pair<int64_t, State>, std::vector<std::pair<int64_t, State>>, std::greater<>> open;
+    open.push({0, {from, LinkCursor::kNoEntry}});
+    best[{from, LinkCursor::kNoEntry}] = 0;
+    while (!open.empty()) {
+        const auto [cost, state] = open.top();
+        open.pop();
+        if (best[state] < cost) continue;
+        if (state.first == to) return cost;
+        const std::unique_ptr<NodeCursor> node = net.CreateNodeCursor(NodeRef{state.first, -1, 0});
+        LinkCursor link;
+        for (link.ResetRestricted(*node, true, state.second, kCar, nullptr); link.IsValid(); link.Next()) {
+            const State next{link.GetTargetRef().address, link.GetReverseIndex()};
+            const int64_t c = cost + link.GetLength();
+            auto [it, added] = best.emplace(next, c);
+            if (!added && it->second <= c) continue;
+            it->second = c;
+            open.push({c, next});
+        }
+    }
+    return -1;
+}
+
+TEST_F(MapcRoutes, ShortestRoutesMeasureWhatAPlainSearchOverTheLinksFinds) {
+    const std::shared_ptr<RoutingNetwork> net = OpenRoutingDatabase(kArchive, nullptr);
+    ASSERT_NE(net, nullptr);
+    const std::vector<GraphNodeRow> nodes = GraphNodes(Demo().map.manifest);
+    ASSERT_GT(nodes.size(), 500u);
+    int compared = 0;
+    for (size_t i = 0; i + 311 < nodes.size(); i += 97) {
+        const GraphNodeRow& a = nodes[i];
+        const GraphNodeRow& b = nodes[i + 311];
+        const int64_t plain = PlainShortest(*net, a.address, b.address);
+        RouteType(RouteSearchParams::kShortest);
+        const Route shortest = Calculate(a.position, b.position);
+        ASSERT_EQ(shortest.status, RouteResult::kRouteAvailable) << i;
+        EXPECT_EQ(shortest.length, plain) << i;
+        // The quickest route is never shorter than the shortest.
+        RouteType(RouteSearchParams::kFastest);
+        const Route quickest = Calculate(a.position, b.position);
+        ASSERT_EQ(quickest.status, RouteResult::kRouteAvailable) << i;
+        EXPECT_GE(quickest.length, plain) << i;
+        ++compared;
+    }
+    EXPECT_GE(compared, 8);
+}
+
+// The archive's routing description with one line replaced.
+mapc::CompiledMap WithDescriptionLine(const mapc::CompiledMap& map, const std::string& from, const std::string& to) {
+    mapc::CompiledMap copy = map;
+    for (auto& [name, bytes] : copy.files) {
+        if (name.size() < 3 || name.compare(name.size() - 3, 3, ".rd") != 0) continue;
+        std::string text(bytes.begin(), bytes.end());
+        const size_t at = text.find(from);
+        if (at == std::string::npos) ADD_FAILURE() << from;
+        else text.replace(at, from.size(), to);
+        bytes.assign(text.begin(), text.end());
+    }
+    return copy;
+}
+
+TEST_F(MapcRoutes, TheArchiveOpensAsARoutingNetworkOfOneLevel) {
+    const std::shared_ptr<RoutingNetwork> net = OpenRoutingDatabase(kArchive, nullptr);
+    ASSERT_NE(net, nullptr);
+    EXPECT_EQ(net->GetLevelCount(), 1);
+    EXPECT_EQ(net->GetCrossingCount(0), static_cast<int>(GraphNodes(Demo().map.manifest).size()));
+    const struct {
+        const char* from;
+        const char* to;
+        int code;
+    } cases[] = {{"Format=0", "Format=1", 12}, {"Maps=1", "Maps=5", 34}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        const std::wstring path = L"\\Card\\Maps\\Copy" + std::to_wstring(n++) + L".map";
+        root_.WriteFile(path, mapc::PackMap(WithDescriptionLine(Demo().map, c.from, c.to)));
+        EXPECT_EQ(OpenRoutingDatabase(path, nullptr), nullptr);
+        const IErrorInfo* error = GetThreadErrorInfo();
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->GetComponent(), 13);
+        EXPECT_EQ(error->GetCode(), c.code);
+    }
+}
+
 }  // namespace

@@ -179,6 +179,16 @@ RoadGraph BuildRoadGraph(const MapCollector& collector, const MappingTable& tabl
         b.linksOfWay[seg.way].push_back(index);
         g.links.push_back(std::move(l));
     }
+    // Cursors stop at the first link they cannot leave (forward) or enter (backward): a
+    // record lists its links leaving only first, both ways next, arriving only last.
+    for (size_t n = 0; n < g.linksAt.size(); ++n) {
+        auto directionHere = [&](int index) {
+            const RoadLink& l = g.links[static_cast<size_t>(index)];
+            return l.from == static_cast<int>(n) ? l.direction : 4 - l.direction;
+        };
+        std::stable_sort(g.linksAt[n].begin(), g.linksAt[n].end(),
+                         [&](int a, int c) { return directionHere(a) < directionHere(c); });
+    }
     for (const osmxml::Relation& r : collector.restrictions) AddRestriction(b, r, diag);
     return g;
 }
