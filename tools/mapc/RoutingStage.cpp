@@ -131,6 +131,38 @@ void AddRestriction(Builder& b, const osmxml::Relation& r, Diagnostics& diag) {
         }
 }
 
+// A record holds 15 links: a node with more keeps 14 and passes the rest to a twin at the
+// same place, joined by a link of no length (carrying the first moved link's element id).
+void SplitCrowdedNodes(RoadGraph& g, Diagnostics& diag) {
+    for (size_t n = 0; n < g.linksAt.size(); ++n) {
+        if (g.linksAt[n].size() <= kMaxNodeLinks) continue;
+        diag.Warning("node " + std::to_string(g.osmNodes[n]) + " has " + std::to_string(g.linksAt[n].size()) +
+                     " links: split in two records");
+        const int twin = static_cast<int>(g.nodes.size());
+        g.nodes.push_back(g.nodes[n]);
+        g.osmNodes.push_back(g.osmNodes[n]);
+        g.forbidden.emplace_back();
+        std::vector<int> moved(g.linksAt[n].begin() + (kMaxNodeLinks - 1), g.linksAt[n].end());
+        g.linksAt[n].resize(kMaxNodeLinks - 1);
+        for (const int index : moved) {
+            RoadLink& l = g.links[static_cast<size_t>(index)];
+            (l.from == static_cast<int>(n) ? l.from : l.to) = twin;
+        }
+        RoadLink joint = g.links[static_cast<size_t>(moved.front())];
+        joint.from = static_cast<int>(n);
+        joint.to = twin;
+        joint.metres = 0;
+        joint.direction = kBothWays;
+        joint.carsForbidden = false;
+        joint.points = {g.nodes[n], g.nodes[n]};
+        const int jointIndex = static_cast<int>(g.links.size());
+        g.links.push_back(std::move(joint));
+        g.linksAt[n].push_back(jointIndex);
+        moved.push_back(jointIndex);
+        g.linksAt.push_back(std::move(moved));  // the twin may need splitting in turn
+    }
+}
+
 }  // namespace
 
 int ParseMaxSpeed(const std::string& text, int classDefault) {
@@ -179,6 +211,7 @@ RoadGraph BuildRoadGraph(const MapCollector& collector, const MappingTable& tabl
         b.linksOfWay[seg.way].push_back(index);
         g.links.push_back(std::move(l));
     }
+    SplitCrowdedNodes(g, diag);
     // Cursors stop at the first link they cannot leave (forward) or enter (backward): a
     // record lists its links leaving only first, both ways next, arriving only last.
     for (size_t n = 0; n < g.linksAt.size(); ++n) {

@@ -1,0 +1,147 @@
+// The routing stage on small maps built in code: crowded nodes, long ways, bad restrictions
+// and speeds, a network in two parts, and identical bytes from two compilations.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/tools/MapcRoutingFixture.h"
+#include "tools/mapc/RoutingStage.h"
+
+namespace {
+
+using maptoolstest::Route;
+
+constexpr int32_t kLat = 480000000, kLon = 100000000;  // ten-millionths
+constexpr int32_t kStep = 10000;                        // 0.001 degree
+constexpr const char* kDesc = "map-name Test Map\nmap-id TestMap\ncountry Testland 17 TL\nstate Teststaat 3\n";
+
+struct Net {
+    osmxml::Document doc;
+    int64_t Node(int x, int y) {
+        doc.nodes.push_back({static_cast<int64_t>(doc.nodes.size()) + 1, kLat + y * kStep, kLon + x * kStep, {}});
+        return doc.nodes.back().id;
+    }
+    int64_t Way(std::vector<int64_t> refs, osmxml::Tags tags = {{"highway", "residential"}}) {
+        doc.ways.push_back({static_cast<int64_t>(doc.ways.size()) + 1, std::move(refs), std::move(tags)});
+        return doc.ways.back().id;
+    }
+    void Restriction(const std::string& value, std::vector<osmxml::Member> members) {
+        doc.relations.push_back({static_cast<int64_t>(doc.relations.size()) + 1, std::move(members),
+                                 {{"restriction", value}, {"type", "restriction"}}});
+    }
+    std::string Text() const { return osmxml::WriteOsmXml(doc); }
+};
+
+GeoPoint At(int x, int y) {
+    return GeoPoint{static_cast<float>((kLon + x * kStep) / 1e7), static_cast<float>((kLat + y * kStep) / 1e7)};
+}
+
+bool HasMessage(const mapc::Diagnostics& diag, const std::string& part) {
+    return std::any_of(diag.messages.begin(), diag.messages.end(),
+                       [&](const std::string& m) { return m.find(part) != std::string::npos; });
+}
+
+const std::vector<uint8_t>* FileOf(const mapc::CompiledMap& map, const std::string& name) {
+    for (const auto& [n, bytes] : map.files)
+        if (n == name) return &bytes;
+    return nullptr;
+}
+
+class MapcRoutingGraph : public maptoolstest::RoutingFixture {
+protected:
+    std::unique_ptr<maptoolstest::Compiled> Compile(const Net& net) {
+        auto c = maptoolstest::CompileText(net.Text(), kDesc);
+        EXPECT_TRUE(c->map.ok);
+        return c;
+    }
+};
+
+TEST_F(MapcRoutingGraph, ANodeWithSixteenLinksCompilesAndRoutes) {
+    Net net;
+    const int64_t centre = net.Node(0, 0);
+    // Sixteen spokes of two nodes each around the centre.
+    const int dx[16] = {4, 4, 4, 2, 0, -2, -4, -4, -4, -4, -4, -2, 0, 2, 4, 4};
+    const int dy[16] = {0, 2, 4, 4, 4, 4, 4, 2, 0, -2, -4, -4, -4, -4, -4, -2};
+    for (int k = 0; k < 16; ++k) net.Way({centre, net.Node(dx[k], dy[k])});
+    const auto c = Compile(net);
+    EXPECT_TRUE(HasMessage(c->diag, "has 16 links"));
+    OpenRouter(c->map);
+    for (int k = 1; k < 16; k += 7) {
+        SCOPED_TRACE(k);
+        const Route r = Calculate(At(dx[0], dy[0]), At(dx[k], dy[k]));
+        ASSERT_EQ(r.status, RouteResult::kRouteAvailable);
+        EXPECT_GT(r.length, 0);
+    }
+}
+
+TEST_F(MapcRoutingGraph, AWayOfTwoThousandSegmentsCompilesAndRoutes) {
+    Net net;
+    std::vector<int64_t> refs;
+    for (int i = 0; i <= 2000; ++i) refs.push_back(net.Node(i % 2 == 0 ? i / 2 : i / 2, i % 2));
+    net.Way(refs);
+    // A second way through every node cuts the first at each one.
+    net.Way(refs, {{"highway", "service"}});
+    const auto c = Compile(net);
+    size_t segments = 0;
+    for (const uint32_t id : c->map.segmentIds) segments += id != 0;
+    EXPECT_EQ(segments, 4000u);
+    OpenRouter(c->map);
+    const Route r = Calculate(At(0, 0), At(1000, 0));
+    ASSERT_EQ(r.status, RouteResult::kRouteAvailable);
+    EXPECT_GE(r.items.size(), 1000u);
+}
+
+TEST_F(MapcRoutingGraph, BadRestrictionsAreSkippedWithAMessage) {
+    Net net;
+    const int64_t a = net.Node(0, 0), via = net.Node(2, 0), b = net.Node(4, 0), far = net.Node(8, 8), c = net.Node(2, 2);
+    const int64_t in = net.Way({a, via}), out = net.Way({via, b}), side = net.Way({via, c});
+    const int64_t away = net.Way({far, net.Node(9, 9)});
+    net.Restriction("no_left_turn", {{"way", in, "from"}, {"node", 999, "via"}, {"way", out, "to"}});
+    net.Restriction("no_left_turn", {{"way", in, "from"}, {"way", side, "via"}, {"way", out, "to"}});
+    net.Restriction("no_left_turn", {{"way", away, "from"}, {"node", via, "via"}, {"way", out, "to"}});
+    net.Restriction("maybe_turn", {{"way", in, "from"}, {"node", via, "via"}, {"way", out, "to"}});
+    const auto compiled = Compile(net);
+    for (const char* m : {"via node missing", "via way is not supported", "does not touch the via node",
+                          "unknown restriction \"maybe_turn\""})
+        EXPECT_TRUE(HasMessage(compiled->diag, m)) << m;
+    OpenRouter(compiled->map);
+    EXPECT_EQ(Calculate(At(1, 0), At(3, 0)).status, RouteResult::kRouteAvailable);
+}
+
+TEST(MapcMaxSpeed, TextsGiveKilometresPerHourOrTheClassDefault) {
+    const struct {
+        const char* text;
+        int speed;
+    } cases[] = {{"50", 50}, {"50 mph", 80}, {"30 km/h", 30}, {"walk", 7}, {"none", 7},
+                 {"garbage", 7}, {"-20", 7}, {"100000", 7}, {"", 7}, {"60;80", 7}};
+    for (const auto& c : cases) EXPECT_EQ(mapc::ParseMaxSpeed(c.text, 7), c.speed) << c.text;
+}
+
+TEST_F(MapcRoutingGraph, ANetworkInTwoPartsRoutesInsideEachAndNotBetween) {
+    Net net;
+    net.Way({net.Node(0, 0), net.Node(2, 0), net.Node(4, 0)});
+    net.Way({net.Node(0, 20), net.Node(2, 20), net.Node(4, 20)});
+    const auto c = Compile(net);
+    OpenRouter(c->map);
+    EXPECT_EQ(Calculate(At(0, 0), At(4, 0)).status, RouteResult::kRouteAvailable);
+    EXPECT_EQ(Calculate(At(0, 20), At(4, 20)).status, RouteResult::kRouteAvailable);
+    const Route between = Calculate(At(0, 0), At(4, 20));
+    EXPECT_NE(between.status, RouteResult::kRouteAvailable);
+    EXPECT_TRUE(between.items.empty());
+}
+
+TEST(MapcRoutingBytes, TwoCompilationsGiveIdenticalGraphAndIndexBytes) {
+    const std::string osm = maptoolstest::ReadAll(maptoolstest::DemoOsmPath());
+    const std::string region = maptoolstest::DataPath("region/demo.region");
+    const auto again = maptoolstest::CompileSource(mapc::MemorySource(osm), "again.osm", maptoolstest::ReadAll(region), region);
+    for (const char* name : {"DemoLandTavo0.gra", "DemoLandTavo0.idx", "DemoLandTavo0.sep", "DemoLandTavo.rd"}) {
+        SCOPED_TRACE(name);
+        const auto* first = FileOf(maptoolstest::Demo().map, name);
+        const auto* second = FileOf(again->map, name);
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        EXPECT_TRUE(*first == *second);
+    }
+}
+
+}  // namespace
