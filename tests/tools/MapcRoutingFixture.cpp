@@ -1,6 +1,6 @@
 #include "tests/tools/MapcRoutingFixture.h"
 
-#include "foundation/sfs/SfsModuleInit.h"
+#include "foundation/geo/GeoDistance.h"
 
 namespace maptoolstest {
 
@@ -13,13 +13,28 @@ const osmxml::Tags* SourceSegments::TagsOf(uint32_t id) const {
     return way == collector->roadWays.end() ? nullptr : &way->second.tags;
 }
 
-std::unique_ptr<SourceSegments> ReadSource(const std::string& osm, const mapc::CompiledMap& map) {
+std::string Tag(const osmxml::Tags& tags, const char* key) {
+    const std::string* v = osmxml::FindTag(tags, key);
+    return v ? *v : std::string();
+}
+
+bool Forward(const mapc::Segment& s, GeoPoint begin) {
+    auto metres = [](GeoPoint a, GeoPoint b) { return GeoDistanceNear(a.x, a.y, b.x, b.y); };
+    return metres(begin, ToGeo(s.points.front())) < metres(begin, ToGeo(s.points.back()));
+}
+
+GeoPoint Inside(const mapc::Segment& s, bool fromFirst) {
+    const GeoPoint a = ToGeo(fromFirst ? s.points[0] : s.points.back());
+    const GeoPoint b = ToGeo(fromFirst ? s.points[1] : s.points[s.points.size() - 2]);
+    return GeoPoint{a.x + (b.x - a.x) / 3.0f, a.y + (b.y - a.y) / 3.0f};
+}
+
+std::unique_ptr<SourceSegments> ReadSource(std::unique_ptr<mapc::ByteSource> osm, const mapc::CompiledMap& map) {
     auto out = std::make_unique<SourceSegments>();
     static mapc::NameEncoder names = Encoder();
     mapc::Diagnostics diag;
     out->collector = std::make_unique<mapc::MapCollector>(Table(), names, "source.osm", diag);
-    auto source = mapc::MemorySource(osm);
-    if (!mapc::ReadOsm(*source, "source.osm", *out->collector, diag)) ADD_FAILURE() << "source unreadable";
+    if (!mapc::ReadOsm(*osm, "source.osm", *out->collector, diag)) ADD_FAILURE() << "source unreadable";
     out->collector->Finish();
     const auto& segments = out->collector->segments;
     for (size_t i = 0; i < segments.size() && i < map.segmentIds.size(); ++i)
@@ -49,6 +64,29 @@ Route RoutingFixture::Calculate(GeoPoint from, GeoPoint to) {
         out.items.push_back({e->linkId, e->position, e->length});
     }
     return out;
+}
+
+void RoutingFixture::ExpectDirectionsKept(const Route& r, const SourceSegments& source) {
+    for (const auto& item : r.items) {
+        const osmxml::Tags* tags = source.TagsOf(static_cast<uint32_t>(item.linkId));
+        ASSERT_NE(tags, nullptr) << item.linkId;
+        const mapc::Segment& s = *source.byId.at(static_cast<uint32_t>(item.linkId));
+        const std::string oneway = Tag(*tags, "oneway");
+        const bool forwardOnly = oneway == "yes" || Tag(*tags, "junction") == "roundabout" ||
+                                 (Tag(*tags, "highway") == "motorway" && oneway != "no");
+        if (forwardOnly) {
+            EXPECT_TRUE(Forward(s, item.position)) << item.linkId;
+        }
+        if (oneway == "-1") {
+            EXPECT_FALSE(Forward(s, item.position)) << item.linkId;
+        }
+    }
+}
+
+bool RoutingFixture::Uses(const Route& r, const SourceSegments& source, const std::function<bool(const osmxml::Tags&)>& test) {
+    for (const auto& item : r.items)
+        if (const osmxml::Tags* t = source.TagsOf(static_cast<uint32_t>(item.linkId)); t && test(*t)) return true;
+    return false;
 }
 
 }  // namespace maptoolstest

@@ -1,6 +1,7 @@
 #pragma once
 // Routes on compiled maps: the archive on a device root, the router service with the real
 // route calculation behind it, and the source's segments by element id for checking items.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,16 +35,25 @@ struct SourceSegments {
     const osmxml::Tags* TagsOf(uint32_t id) const;
 };
 
-// Re-reads the OSM text of a compiled map and ties its segments to the map's element ids.
-std::unique_ptr<SourceSegments> ReadSource(const std::string& osm, const mapc::CompiledMap& map);
+// Re-reads the OSM source of a compiled map and ties its segments to the map's element ids.
+std::unique_ptr<SourceSegments> ReadSource(std::unique_ptr<mapc::ByteSource> osm, const mapc::CompiledMap& map);
 
 GeoPoint ToGeo(mapc::MicroPoint p);
+std::string Tag(const osmxml::Tags& tags, const char* key);
+// Whether a route item runs along its segment as drawn: it begins nearer the first point.
+bool Forward(const mapc::Segment& s, GeoPoint begin);
+// A point a third of the way into a segment from the given end.
+GeoPoint Inside(const mapc::Segment& s, bool fromFirst);
 
 class RoutingFixture : public MapDeviceFixture {
 protected:
     // Writes the map's archive and opens the router service on it.
     void OpenRouter(const mapc::CompiledMap& map, const std::wstring& archive = kArchive);
     Route Calculate(GeoPoint from, GeoPoint to);
+    // No item runs against its source way's one-way direction; roundabouts and motorways
+    // without oneway=no count as one-way.
+    static void ExpectDirectionsKept(const Route& r, const SourceSegments& source);
+    static bool Uses(const Route& r, const SourceSegments& source, const std::function<bool(const osmxml::Tags&)>& test);
 
     platform::VirtualClock clock_;
     RouterServicePtr router_;

@@ -145,3 +145,82 @@ TEST(MapcRoutingBytes, TwoCompilationsGiveIdenticalGraphAndIndexBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+class MapcRoutingExtracts : public maptoolstest::RoutingFixture {
+protected:
+    std::unique_ptr<maptoolstest::Compiled> Compile(const std::string& path, const std::string& descName) {
+        std::string error;
+        auto source = mapc::OpenOsmInput(path, error);
+        EXPECT_NE(source, nullptr) << error;
+        const std::string desc = maptoolstest::DataPath("region/tests/" + descName);
+        return maptoolstest::CompileSource(std::move(source), path, maptoolstest::ReadAll(desc), desc);
+    }
+    // The source segments of the map and the element ids of the streets by name.
+    std::unique_ptr<maptoolstest::SourceSegments> Source(const std::string& path, const mapc::CompiledMap& map) {
+        std::string error;
+        return maptoolstest::ReadSource(mapc::OpenOsmInput(path, error), map);
+    }
+    static std::vector<uint32_t> Street(const mapc::CompiledMap& map, const std::string& name) {
+        std::vector<uint32_t> ids;
+        for (const auto& r : maptoolstest::ManifestRows(map.manifest))
+            if (r.size() == 6 && r[0] == "segment" && r[3] == name) ids.push_back(static_cast<uint32_t>(std::stoul(r[1])));
+        return ids;
+    }
+    // The route from the middle of the first street's first segment to the second's.
+    Route Between(const maptoolstest::SourceSegments& source, uint32_t from, uint32_t to) {
+        return Calculate(maptoolstest::Inside(*source.byId.at(from), true), maptoolstest::Inside(*source.byId.at(to), true));
+    }
+};
+
+TEST_F(MapcRoutingExtracts, OaklandRoutesFromSeventhStreetToCampbellStreetAlongItsOneWay) {
+    MAPTOOLS_EXTRACT(path, maptoolstest::kOakland);
+    const auto c = Compile(path, "oakland.desc");
+    ASSERT_TRUE(c->map.ok);
+    ASSERT_EQ(c->diag.errors, 0u);
+    const auto source = Source(path, c->map);
+    const std::vector<uint32_t> seventh = Street(c->map, "7th Street"), campbell = Street(c->map, "Campbell Street");
+    ASSERT_FALSE(seventh.empty());
+    ASSERT_FALSE(campbell.empty());
+    OpenRouter(c->map);
+    int routed = 0, alongOneWay = 0;
+    for (const uint32_t from : seventh) {
+        const Route r = Between(*source, from, campbell.front());
+        if (r.status != RouteResult::kRouteAvailable) continue;
+        ++routed;
+        ExpectDirectionsKept(r, *source);
+        alongOneWay += Uses(r, *source, [](const osmxml::Tags& t) {
+            return maptoolstest::Tag(t, "name") == "7th Street" && maptoolstest::Tag(t, "oneway") == "yes";
+        });
+    }
+    EXPECT_GT(routed, 0);
+    EXPECT_GT(alongOneWay, 0);
+}
+
+TEST_F(MapcRoutingExtracts, BavarianVillageRoutesFromGoethestrasseToHaydnstrasse) {
+    MAPTOOLS_EXTRACT(path, maptoolstest::kBavaria);
+    const auto c = Compile(path, "bavaria.desc");
+    ASSERT_TRUE(c->map.ok);
+    ASSERT_EQ(c->diag.errors, 0u);
+    const auto source = Source(path, c->map);
+    const std::vector<uint32_t> goethe = Street(c->map, "Goethestraße"), haydn = Street(c->map, "Haydnstraße");
+    ASSERT_FALSE(goethe.empty());
+    ASSERT_FALSE(haydn.empty());
+    OpenRouter(c->map);
+    const Route r = Between(*source, goethe.front(), haydn.front());
+    ASSERT_EQ(r.status, RouteResult::kRouteAvailable);
+    EXPECT_GT(r.length, 0);
+    ExpectDirectionsKept(r, *source);
+}
+
+TEST_F(MapcRoutingExtracts, KarlsruheFailsTheRoutingStageForWantOfRoads) {
+    MAPTOOLS_EXTRACT(path, maptoolstest::kKarlsruhe);
+    const auto c = Compile(path, "karlsruhe.desc");
+    // mapc exits non-zero on any error; the map database files are still there.
+    EXPECT_GT(c->diag.errors, 0u);
+    EXPECT_TRUE(HasMessage(c->diag, "the routing stage: the map has no roads"));
+    EXPECT_EQ(FileOf(c->map, "KarlsruheTest.rd"), nullptr);
+}
+
+}  // namespace

@@ -25,10 +25,6 @@ using maptoolstest::ToGeo;
 
 constexpr int kCar = 1;
 
-std::string Tag(const osmxml::Tags& tags, const char* key) {
-    const std::string* v = osmxml::FindTag(tags, key);
-    return v ? *v : std::string();
-}
 
 // Address positions of the region generator's manifest by "town|street|number".
 const std::map<std::string, GeoPoint>& Addresses() {
@@ -42,23 +38,12 @@ const std::map<std::string, GeoPoint>& Addresses() {
 }
 
 const maptoolstest::SourceSegments& Source() {
-    static const auto source = maptoolstest::ReadSource(maptoolstest::ReadAll(maptoolstest::DemoOsmPath()), Demo().map);
+    static const auto source = maptoolstest::ReadSource(mapc::MemorySource(maptoolstest::ReadAll(maptoolstest::DemoOsmPath())), Demo().map);
     return *source;
 }
 
-double Metres(GeoPoint a, GeoPoint b) { return GeoDistanceNear(a.x, a.y, b.x, b.y); }
-
-// Whether a route item runs along its segment as drawn: it begins at the segment's first point.
-bool Forward(const mapc::Segment& s, GeoPoint begin) {
-    return Metres(begin, ToGeo(s.points.front())) < Metres(begin, ToGeo(s.points.back()));
-}
-
-// A point a third of the way into a segment from the given end.
-GeoPoint Inside(const mapc::Segment& s, bool fromFirst) {
-    const GeoPoint a = ToGeo(fromFirst ? s.points[0] : s.points.back());
-    const GeoPoint b = ToGeo(fromFirst ? s.points[1] : s.points[s.points.size() - 2]);
-    return GeoPoint{a.x + (b.x - a.x) / 3.0f, a.y + (b.y - a.y) / 3.0f};
-}
+using maptoolstest::Inside;
+using maptoolstest::Tag;
 
 class MapcRoutes : public maptoolstest::RoutingFixture {
 protected:
@@ -71,29 +56,6 @@ protected:
         RoutingOptions o = *router_->GetOptions();
         o.routerInt = type;
         router_->SetOptions(&o);
-    }
-    const mapc::Segment& SegmentOf(int32_t id) const { return *Source().byId.at(static_cast<uint32_t>(id)); }
-
-    // No item runs against its source way's one-way direction; roundabouts count as one-way.
-    void ExpectDirectionsKept(const Route& r) {
-        for (const auto& item : r.items) {
-            const osmxml::Tags* tags = Source().TagsOf(static_cast<uint32_t>(item.linkId));
-            ASSERT_NE(tags, nullptr) << item.linkId;
-            const std::string oneway = Tag(*tags, "oneway");
-            const bool forwardOnly = oneway == "yes" || Tag(*tags, "junction") == "roundabout" ||
-                                     (Tag(*tags, "highway") == "motorway" && oneway != "no");
-            if (forwardOnly) {
-                EXPECT_TRUE(Forward(SegmentOf(item.linkId), item.position)) << item.linkId;
-            }
-            if (oneway == "-1") {
-                EXPECT_FALSE(Forward(SegmentOf(item.linkId), item.position)) << item.linkId;
-            }
-        }
-    }
-    bool Uses(const Route& r, const std::function<bool(const osmxml::Tags&)>& test) {
-        for (const auto& item : r.items)
-            if (const osmxml::Tags* t = Source().TagsOf(static_cast<uint32_t>(item.linkId)); t && test(*t)) return true;
-        return false;
     }
 };
 
@@ -115,8 +77,8 @@ TEST_F(MapcRoutes, BetweenTheJunctionsTheRouteTakesTheMotorwayInItsDrivingDirect
     for (const auto& [from, to] : {std::pair(first.back(), second.front()), std::pair(second.front(), first.back())}) {
         const Route r = Calculate(from, to);
         ASSERT_EQ(r.status, RouteResult::kRouteAvailable);
-        EXPECT_TRUE(Uses(r, [](const osmxml::Tags& t) { return Tag(t, "highway") == "motorway"; }));
-        ExpectDirectionsKept(r);
+        EXPECT_TRUE(Uses(r, Source(), [](const osmxml::Tags& t) { return Tag(t, "highway") == "motorway"; }));
+        ExpectDirectionsKept(r, Source());
     }
 }
 
@@ -124,8 +86,8 @@ TEST_F(MapcRoutes, BetweenTownsTheRouteEntersAndLeavesTheRoundaboutInItsDirectio
     const auto& a = Addresses();
     const Route r = Calculate(a.at("Lindenau|Lindenstraße|1"), a.at("Birkenfeld|Lärchenring|8"));
     ASSERT_EQ(r.status, RouteResult::kRouteAvailable);
-    EXPECT_TRUE(Uses(r, [](const osmxml::Tags& t) { return Tag(t, "junction") == "roundabout"; }));
-    ExpectDirectionsKept(r);
+    EXPECT_TRUE(Uses(r, Source(), [](const osmxml::Tags& t) { return Tag(t, "junction") == "roundabout"; }));
+    ExpectDirectionsKept(r, Source());
 }
 
 TEST_F(MapcRoutes, EveryRouteKeepsOneWaysBetweenManyAddresses) {
@@ -135,7 +97,7 @@ TEST_F(MapcRoutes, EveryRouteKeepsOneWaysBetweenManyAddresses) {
     for (size_t i = 0; i + 37 < points.size(); i += 23) {
         const Route r = Calculate(points[i], points[i + 37]);
         EXPECT_EQ(r.status, RouteResult::kRouteAvailable) << i;
-        ExpectDirectionsKept(r);
+        ExpectDirectionsKept(r, Source());
     }
 }
 
@@ -239,7 +201,7 @@ TEST_F(MapcRoutes, WithoutTheRelationTheLeftTurnIsTaken) {
                                                    maptoolstest::ReadAll(maptoolstest::DataPath("region/demo.region")),
                                                    "demo.region");
     ASSERT_TRUE(plain->map.ok);
-    const auto source = maptoolstest::ReadSource(osm, plain->map);
+    const auto source = maptoolstest::ReadSource(mapc::MemorySource(osm), plain->map);
     const Restriction r = Restrictions().front();
     ASSERT_EQ(r.value, "no_left_turn");
     const std::vector<const mapc::Segment*> all = AtVia(r);
@@ -283,7 +245,7 @@ TEST_F(MapcRoutes, CarsGoAroundThePedestrianZone) {
         ASSERT_GE(parts.size(), 3u);
         const Route r = Calculate(NextTo(parts.front()->lastNode), NextTo(parts.back()->firstNode));
         ASSERT_EQ(r.status, RouteResult::kRouteAvailable);
-        EXPECT_FALSE(Uses(r, [](const osmxml::Tags& t) { return Tag(t, "highway") == "pedestrian"; }));
+        EXPECT_FALSE(Uses(r, Source(), [](const osmxml::Tags& t) { return Tag(t, "highway") == "pedestrian"; }));
         EXPECT_GT(r.length, 0);
         ++zones;
     }
