@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "tests/tools/MapcRoutingFixture.h"
+#include "tools/mapc/RouteReport.h"
 #include "tools/mapc/RoutingStage.h"
 
 namespace {
@@ -221,6 +222,39 @@ TEST_F(MapcRoutingExtracts, KarlsruheFailsTheRoutingStageForWantOfRoads) {
     EXPECT_GT(c->diag.errors, 0u);
     EXPECT_TRUE(HasMessage(c->diag, "the routing stage: the map has no roads"));
     EXPECT_EQ(FileOf(c->map, "KarlsruheTest.rd"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// West to east along Ost, then left into Nord; with the left turn forbidden the report goes
+// on, turns back at the dead end beyond and comes back to turn right.
+TEST(MapcRouteReport, NamesLengthsAndTurnsOfTheShortestRoute) {
+    for (const bool restricted : {false, true}) {
+        SCOPED_TRACE(restricted);
+        Net net;
+        const int64_t w = net.Node(0, 0), via = net.Node(1, 0), e = net.Node(2, 0), n = net.Node(1, 1);
+        const int64_t west = net.Way({w, via}, {{"highway", "residential"}, {"name", "Ost"}});
+        net.Way({via, e}, {{"highway", "residential"}, {"name", "Ende"}});
+        const int64_t north = net.Way({via, n}, {{"highway", "residential"}, {"name", "Nord"}});
+        if (restricted) net.Restriction("no_left_turn", {{"way", west, "from"}, {"node", via, "via"}, {"way", north, "to"}});
+        const auto c = maptoolstest::CompileText(net.Text(), kDesc);
+        ASSERT_NE(c->map.roadGraph, nullptr);
+        const auto& g = *c->map.roadGraph;
+        const auto a = mapc::FindPlace(g, "48.0,10.0"), b = mapc::FindPlace(g, "48.001,10.001");
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(mapc::FindPlace(g, "Nord"), mapc::FindPlace(g, "48.0,10.001"));
+        EXPECT_FALSE(mapc::FindPlace(g, "Nirgends"));
+        const auto steps = mapc::ShortestRoute(g, *a, *b);
+        ASSERT_TRUE(steps);
+        const std::string report = mapc::FormatRoute(g, *steps);
+        if (!restricted) {
+            EXPECT_EQ(report, "Ost\t74\t0\nNord\t111\t-90\ntotal\t185\n");
+        } else {
+            EXPECT_EQ(report, "Ost\t74\t0\nEnde\t74\t0\nEnde\t74\t180\nNord\t111\t90\ntotal\t333\n");
+        }
+    }
 }
 
 }  // namespace

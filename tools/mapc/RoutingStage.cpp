@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <numeric>
 #include <set>
 #include <unordered_map>
@@ -335,12 +336,13 @@ RoutingFiles WriteRoutingFiles(const RoadGraph& g, const MapDesc& desc) {
 }
 
 void AddRoutingStage(const MapSources& s, CompiledMap& map) {
-    const RoadGraph graph = BuildRoadGraph(s.collector, s.table, map.segmentIds, s.diag);
-    if (graph.links.empty()) {
+    auto graph = std::make_shared<const RoadGraph>(BuildRoadGraph(s.collector, s.table, map.segmentIds, s.diag));
+    if (graph->links.empty()) {
         s.diag.Error("the routing stage: the map has no roads to route on");
         return;
     }
-    RoutingFiles routing = WriteRoutingFiles(graph, s.desc);
+    map.roadGraph = graph;
+    RoutingFiles routing = WriteRoutingFiles(*graph, s.desc);
     for (auto& file : routing.files) map.files.push_back(std::move(file));
     map.manifest += routing.manifest;
 }
