@@ -24,6 +24,7 @@ constexpr int kMaxLengthField = 0x7FFF;
 constexpr int kAccessForbidden = 1;
 constexpr int kAllVehicles = 0;
 constexpr double kKmhPerMph = 1.609344;
+constexpr int kFerryClass = 16;  // the search prices ferries by this class
 
 std::string Tag(const osmxml::Tags& tags, const char* key) {
     const std::string* v = osmxml::FindTag(tags, key);
@@ -256,7 +257,10 @@ testsupport::GraphNode NodeRecord(const RoadGraph& g, int n) {
         testsupport::GraphLink link;
         link.target = other;
         link.lengthField = static_cast<uint16_t>(std::min<long>(std::lround(l.metres / kMetresPerLengthUnit), kMaxLengthField));
-        link.attributes = testsupport::GraphLinkAttributes(direction, l.roadClass, reverse);
+        // Toll rides in the extra flag, which the search reads once the description declares
+        // additional street attributes.
+        link.attributes = testsupport::GraphLinkAttributes(direction, l.ferry ? kFerryClass : l.roadClass, reverse,
+                                                           false, l.toll);
         link.id = l.elementId;
         node.links.push_back(link);
     }
