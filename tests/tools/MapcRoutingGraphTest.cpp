@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
+#include "engine/mapdb/network/LinkCursor.h"
+#include "engine/mapdb/network/NodeCursor.h"
+#include "engine/mapdb/network/RoutingNetwork.h"
 #include "tests/tools/MapcRoutingFixture.h"
 #include "tools/mapc/RouteReport.h"
 #include "tools/mapc/RoutingStage.h"
@@ -107,6 +111,39 @@ TEST_F(MapcRoutingGraph, BadRestrictionsAreSkippedWithAMessage) {
         EXPECT_TRUE(HasMessage(compiled->diag, m)) << m;
     OpenRouter(compiled->map);
     EXPECT_EQ(Calculate(At(1, 0), At(3, 0)).status, RouteResult::kRouteAvailable);
+}
+
+// Ferries in the search's ferry class; toll in the extra flag, read once the description
+// declares additional street attributes.
+TEST_F(MapcRoutingGraph, FerryAndTollReachTheLinkAttributes) {
+    Net net;
+    const int64_t a = net.Node(0, 0), b = net.Node(2, 0), c = net.Node(4, 0), d = net.Node(6, 0);
+    net.Way({a, b});
+    net.Way({b, c}, {{"highway", "primary"}, {"toll", "yes"}});
+    net.Way({c, d}, {{"route", "ferry"}});
+    auto compiled = Compile(net);
+    for (auto& [name, bytes] : compiled->map.files) {
+        if (name != "TestMap.rd") continue;
+        std::string text(bytes.begin(), bytes.end());
+        text.insert(text.find("Maps="), "Additional street attributes=1\r\n");
+        bytes.assign(text.begin(), text.end());
+    }
+    root_.WriteFile(kArchive, mapc::PackMap(compiled->map));
+    const std::shared_ptr<RoutingNetwork> network = OpenRoutingDatabase(kArchive, nullptr);
+    ASSERT_NE(network, nullptr);
+    std::map<int, std::set<int>> classes;  // class and flags of each way's links (ways 1-3)
+    const auto source = maptoolstest::ReadSource(mapc::MemorySource(net.Text()), compiled->map);
+    for (const auto& r : maptoolstest::ManifestRows(compiled->map.manifest)) {
+        if (r[0] != "node") continue;
+        const GraphAddress at{static_cast<uint16_t>(std::stoi(r[2])), static_cast<uint16_t>(std::stoi(r[3]))};
+        const auto node = network->CreateNodeCursor(NodeRef{at, -1, 0});
+        LinkCursor link;
+        for (link.Reset(*node, 0, 0); link.IsValid(); link.Next())
+            classes[static_cast<int>(source->byId.at(link.GetLinkId())->way)].insert(link.GetClassAndFlags());
+    }
+    EXPECT_EQ(classes[1], std::set<int>{5});
+    EXPECT_EQ(classes[2], std::set<int>{2 | 0x20});
+    EXPECT_EQ(classes[3], std::set<int>{16});
 }
 
 TEST(MapcMaxSpeed, TextsGiveKilometresPerHourOrTheClassDefault) {
