@@ -195,10 +195,27 @@ protected:
         const std::string desc = maptoolstest::DataPath("region/tests/" + descName);
         return maptoolstest::CompileSource(std::move(source), path, maptoolstest::ReadAll(desc), desc);
     }
-    // The source segments of the map and the element ids of the streets by name.
-    std::unique_ptr<maptoolstest::SourceSegments> Source(const std::string& path, const mapc::CompiledMap& map) {
+    // An extract compiled without errors and routed on, its source segments and the element
+    // ids of two streets by name.
+    struct Opened {
+        std::unique_ptr<maptoolstest::Compiled> compiled;
+        std::unique_ptr<maptoolstest::SourceSegments> source;
+        std::vector<uint32_t> first, second;
+    };
+    Opened Open(const std::string& path, const std::string& descName, const std::string& first, const std::string& second) {
+        Opened o;
+        o.compiled = Compile(path, descName);
+        const mapc::CompiledMap& map = o.compiled->map;
+        EXPECT_TRUE(map.ok);
+        EXPECT_EQ(o.compiled->diag.errors, 0u);
         std::string error;
-        return maptoolstest::ReadSource(mapc::OpenOsmInput(path, error), map);
+        o.source = maptoolstest::ReadSource(mapc::OpenOsmInput(path, error), map);
+        o.first = Street(map, first);
+        o.second = Street(map, second);
+        EXPECT_FALSE(o.first.empty());
+        EXPECT_FALSE(o.second.empty());
+        OpenRouter(map);
+        return o;
     }
     static std::vector<uint32_t> Street(const mapc::CompiledMap& map, const std::string& name) {
         std::vector<uint32_t> ids;
@@ -214,17 +231,12 @@ protected:
 
 TEST_F(MapcRoutingExtracts, OaklandRoutesFromSeventhStreetToCampbellStreetAlongItsOneWay) {
     MAPTOOLS_EXTRACT(path, maptoolstest::kOakland);
-    const auto c = Compile(path, "oakland.desc");
-    ASSERT_TRUE(c->map.ok);
-    ASSERT_EQ(c->diag.errors, 0u);
-    const auto source = Source(path, c->map);
-    const std::vector<uint32_t> seventh = Street(c->map, "7th Street"), campbell = Street(c->map, "Campbell Street");
-    ASSERT_FALSE(seventh.empty());
-    ASSERT_FALSE(campbell.empty());
-    OpenRouter(c->map);
+    const Opened o = Open(path, "oakland.desc", "7th Street", "Campbell Street");
+    ASSERT_FALSE(HasFailure());
+    const auto& source = o.source;
     int routed = 0, alongOneWay = 0;
-    for (const uint32_t from : seventh) {
-        const Route r = Between(*source, from, campbell.front());
+    for (const uint32_t from : o.first) {
+        const Route r = Between(*source, from, o.second.front());
         if (r.status != RouteResult::kRouteAvailable) continue;
         ++routed;
         ExpectDirectionsKept(r, *source);
@@ -238,18 +250,12 @@ TEST_F(MapcRoutingExtracts, OaklandRoutesFromSeventhStreetToCampbellStreetAlongI
 
 TEST_F(MapcRoutingExtracts, BavarianVillageRoutesFromGoethestrasseToHaydnstrasse) {
     MAPTOOLS_EXTRACT(path, maptoolstest::kBavaria);
-    const auto c = Compile(path, "bavaria.desc");
-    ASSERT_TRUE(c->map.ok);
-    ASSERT_EQ(c->diag.errors, 0u);
-    const auto source = Source(path, c->map);
-    const std::vector<uint32_t> goethe = Street(c->map, "Goethestraße"), haydn = Street(c->map, "Haydnstraße");
-    ASSERT_FALSE(goethe.empty());
-    ASSERT_FALSE(haydn.empty());
-    OpenRouter(c->map);
-    const Route r = Between(*source, goethe.front(), haydn.front());
+    const Opened o = Open(path, "bavaria.desc", "Goethestraße", "Haydnstraße");
+    ASSERT_FALSE(HasFailure());
+    const Route r = Between(*o.source, o.first.front(), o.second.front());
     ASSERT_EQ(r.status, RouteResult::kRouteAvailable);
     EXPECT_GT(r.length, 0);
-    ExpectDirectionsKept(r, *source);
+    ExpectDirectionsKept(r, *o.source);
 }
 
 TEST_F(MapcRoutingExtracts, KarlsruheFailsTheRoutingStageForWantOfRoads) {
