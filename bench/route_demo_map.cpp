@@ -3,9 +3,11 @@
 // distance through the real route calculation (shortest distance, network open), beside
 // Boost Graph's Dijkstra and a bidirectional Dijkstra on an in-memory CSR of the same
 // level-0 links with the same 5 m lengths. Before the runs it prints each route's length
-// against the optimum. QELMO_BENCH_SCALE overrides the scale.
+// against the peers' optimum, a lower bound: the peers know no turn tables (no turning back,
+// the region's turn restrictions). QELMO_BENCH_SCALE overrides the scale.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -87,7 +89,7 @@ public:
         const int start = Nearest(2000.0, 2000.0);
         for (const auto& [name, metres] : {std::pair{"2km", 2000.0}, {"20km", 20000.0}, {"100km", 100000.0}}) {
             const double d = metres / std::sqrt(2.0);
-            pairs.push_back({name, start, Nearest(2000.0 + d, 2000.0 + d)});
+            pairs.push_back({name, start, Nearest(2000.0 + d, 2000.0 + d, start)});
         }
     }
 
@@ -104,21 +106,23 @@ public:
     std::vector<Pair> pairs;
 
 private:
-    // The graph node nearest to a point given in metres north-east of the graph's south-west.
-    int Nearest(double east, double north) const {
+    // The graph node nearest to a point given in metres north-east of the graph's south-west
+    // (with from: the nearest that a car can reach from there).
+    int Nearest(double east, double north, int from = -1) const {
         const auto& nodes = map.roadGraph->nodes;
         int32_t lat0 = nodes[0].lat, lon0 = nodes[0].lon;
         for (const auto& p : nodes) lat0 = std::min(lat0, p.lat), lon0 = std::min(lon0, p.lon);
         const double lat = lat0 / 1e6 + north / 111320.0;
         const double lon = lon0 / 1e6 + east / (111320.0 * std::cos(lat * 3.14159265358979 / 180.0));
-        int best = 0;
-        double bestD = 1e300;
+        std::vector<std::pair<double, int>> byDistance;
         for (size_t i = 0; i < nodes.size(); ++i) {
             const GeoPoint p = Degrees(nodes[i]);
-            const double d = GeoDistanceNear(p.x, p.y, lon, lat);
-            if (d < bestD) bestD = d, best = static_cast<int>(i);
+            byDistance.push_back({GeoDistanceNear(p.x, p.y, lon, lat), static_cast<int>(i)});
         }
-        return best;
+        std::sort(byDistance.begin(), byDistance.end());
+        for (const auto& [metres, node] : byDistance)
+            if (from < 0 || peers->Dijkstra(from, node) != bench::RoutePeers::kUnreachable) return node;
+        return byDistance.front().second;
     }
 };
 
