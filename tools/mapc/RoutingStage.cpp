@@ -179,9 +179,7 @@ int ParseMaxSpeed(const std::string& text, int classDefault) {
     return classDefault;
 }
 
-RoadGraph BuildRoadGraph(const MapCollector& collector, const MappingTable& table,
-                         const std::vector<uint32_t>& segmentIds, Diagnostics& diag) {
-    (void)table;
+RoadGraph BuildRoadGraph(const MapCollector& collector, const std::vector<uint32_t>& segmentIds, Diagnostics& diag) {
     RoadGraph g;
     Builder b{g, {}, {}};
     for (size_t i = 0; i < collector.segments.size(); ++i) {
@@ -340,7 +338,7 @@ RoutingFiles WriteRoutingFiles(const RoadGraph& g, const MapDesc& desc) {
 }
 
 void AddRoutingStage(const MapSources& s, CompiledMap& map) {
-    auto graph = std::make_shared<const RoadGraph>(BuildRoadGraph(s.collector, s.table, map.segmentIds, s.diag));
+    auto graph = std::make_shared<const RoadGraph>(BuildRoadGraph(s.collector, map.segmentIds, s.diag));
     if (graph->links.empty()) {
         s.diag.Error("the routing stage: the map has no roads to route on");
         return;

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "tools/mapc/MapDesc.h"
-#include "tools/mapc/Mapping.h"
 #include "tools/mapc/OsmReader.h"
 #include "tools/mapc/Topology.h"
 
@@ -40,10 +39,10 @@ struct RoadGraph {
     std::vector<std::vector<std::pair<int, int>>> forbidden;  // per node: (entry, exit) link positions
 };
 
-// Builds the graph from the collector's routable segments; segmentIds gives each segment's
-// element id (0: not an element). Skipped restrictions and odd speeds are reported in diag.
-RoadGraph BuildRoadGraph(const MapCollector& collector, const MappingTable& table,
-                         const std::vector<uint32_t>& segmentIds, Diagnostics& diag);
+// Builds the graph from the collector's routable segments (each way's main rule gives class
+// and default speed); segmentIds gives each segment's element id (0: not an element).
+// Skipped restrictions and split nodes are reported in diag.
+RoadGraph BuildRoadGraph(const MapCollector& collector, const std::vector<uint32_t>& segmentIds, Diagnostics& diag);
 
 // "50", "50 mph", "walk", "none": km/h, else classDefault.
 int ParseMaxSpeed(const std::string& text, int classDefault);
