@@ -12,6 +12,7 @@
 
 #include "engine/mapdb/cache/FileCache.h"
 #include "engine/mapdb/database/MapDatabase.h"
+#include "engine/mapdb/network/RoutingNetwork.h"
 #include "engine/mapdb/shared/MapHelpers.h"
 #include "foundation/errors/ErrorInfo.h"
 #include "foundation/profile/ProfileFile.h"
@@ -201,6 +202,16 @@ void ReadMap(const std::string& devicePath) {
     const std::wstring name = path.substr(path.find_last_of(L'\\') + 1);
     const std::wstring mapId = database.GetMapInfo(nullptr).mapId;
     database.Close();
+    // The road graph as the route calculation loads it: at least one level.
+    {
+        const std::shared_ptr<RoutingNetwork> network = OpenRoutingDatabase(path, nullptr);
+        if (network == nullptr || network->GetLevelCount() < 1) {
+            const IErrorInfo* info = GetThreadErrorInfo();
+            static_cast<void>(GetSharedArchiveMount()->UnmountAll());
+            throw SourceError(devicePath, 0, "the routing network does not open it (error " +
+                                                 std::to_string(info != nullptr ? info->GetCode() : 0) + ")");
+        }
+    }
     static_cast<void>(GetSharedArchiveMount()->UnmountAll());
     if (LowerWide(name) != LowerWide(mapId + L".map")) {
         throw SourceError(devicePath, 0, "names the map \"" + WideToUtf8(mapId) + "\"");

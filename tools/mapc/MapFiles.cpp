@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/text/TextConvert.h"
+#include "tools/mapc/RoutingStage.h"
 #include "tests/support/writers/AreaFilesWriter.h"
 #include "tests/support/writers/ByteWriter.h"
 #include "tests/support/writers/ElementStoreWriter.h"
@@ -67,7 +68,7 @@ struct Element {
     int area = 0;          // index into the area model
 };
 
-std::vector<Element> CollectElements(const MapSources& s, size_t& roads) {
+std::vector<Element> CollectElements(const MapSources& s, size_t& roads, std::vector<uint32_t>& segmentIds) {
     // Codes of lines whose main rule has no routing: they come as features, not segments.
     std::set<int> featureLines;
     std::set<int> routable;
@@ -77,8 +78,11 @@ std::vector<Element> CollectElements(const MapSources& s, size_t& roads) {
     }
     std::vector<Element> out;
     roads = 0;
-    for (const Segment& seg : s.collector.segments) {
+    segmentIds.assign(s.collector.segments.size(), 0);
+    for (size_t k = 0; k < s.collector.segments.size(); ++k) {
+        const Segment& seg = s.collector.segments[k];
         if (featureLines.count(seg.code) != 0) continue;
+        segmentIds[k] = ElementIdAt(out.size());
         Element e;
         e.kind = "segment";
         e.code = seg.code;
@@ -310,7 +314,7 @@ ElementFiles BuildElementFiles(const std::vector<Element>& elements, const AreaM
     std::map<std::string, int32_t> nameRefs;
     for (size_t i = 0; i < elements.size(); ++i) {
         const Element& e = elements[i];
-        const auto id = static_cast<uint32_t>(kFirstElementId + (i / 127) * 128 + i % 127);
+        const uint32_t id = ElementIdAt(i);
         out.lastId = id;
         std::vector<std::pair<int32_t, int32_t>> pts;
         for (const MicroPoint& p : e.points) pts.emplace_back(ToFileUnits(p.lon), ToFileUnits(p.lat));
@@ -398,9 +402,11 @@ std::vector<uint8_t> NameFile(const std::map<uint16_t, std::string>& names) {
 
 }  // namespace
 
+uint32_t ElementIdAt(size_t i) { return static_cast<uint32_t>(kFirstElementId + (i / 127) * 128 + i % 127); }
+
 CompiledMap CompileMap(const MapSources& s) {
     CompiledMap map;
-    std::vector<Element> elements = CollectElements(s, map.roads);
+    std::vector<Element> elements = CollectElements(s, map.roads, map.segmentIds);
     if (map.roads == 0) s.diag.Warning("the map has no roads");
     PrepareElements(elements, s);
     uint32_t mode = 0;
@@ -439,6 +445,7 @@ CompiledMap CompileMap(const MapSources& s) {
     f.emplace_back("Cookie2Country.fsr", CookieCountryFile(el.countryRuns));
     f.emplace_back("Countries.fsr", NameFile(countryNames));
     f.emplace_back("FederalStates.fsr", NameFile(stateNames));
+    AddRoutingStage(s, map);
     map.ok = true;
     return map;
 }

@@ -4,6 +4,7 @@
 // map folder in a fixed order, and the same files packed as one ".map" archive. The bytes
 // come from the format writers; this stage decides the content.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "tools/mapc/Topology.h"
 
 namespace mapc {
+
+struct RoadGraph;
 
 // The longest name segment the names file holds (its length is one byte).
 inline constexpr size_t kMaxNameBytes = 255;
@@ -32,6 +35,8 @@ struct CompiledMap {
     std::string manifest;
     size_t elements = 0;
     size_t roads = 0;
+    std::vector<uint32_t> segmentIds;  // element id of each collector segment, 0 for none
+    std::shared_ptr<const RoadGraph> roadGraph;  // null when the map has no roads
     bool ok = false;
 };
 
@@ -44,6 +49,9 @@ struct MapSources {
     NameEncoder& names;
     Diagnostics& diag;
 };
+
+// The element id of the element at index i of the store.
+uint32_t ElementIdAt(size_t i);
 
 // Builds every file. Failure (ok false, an error in diag) for coordinates the element
 // store cannot hold.

@@ -165,7 +165,11 @@ void MapCollector::OnWay(const osmxml::Way& way, size_t line) {
     pending_.push_back({way, line, r.main, r.also});
 }
 
-void MapCollector::OnRelation(const osmxml::Relation&, size_t) { ++counts.relations; }
+void MapCollector::OnRelation(const osmxml::Relation& relation, size_t) {
+    ++counts.relations;
+    const std::string* type = osmxml::FindTag(relation.tags, "type");
+    if (type != nullptr && *type == "restriction") restrictions.push_back(relation);
+}
 
 void MapCollector::Finish() {
     for (PendingWay& p : pending_) {
@@ -191,7 +195,10 @@ void MapCollector::Finish() {
         if (main.type == 'L') {
             lines.push_back({p.way.id, main.code, p.way.refs});
             // Non-routable lines are named as features.
-            if (main.routing >= 0) lineNames[p.way.id] = names_.NameText(p.way.tags, main.names);
+            if (main.routing >= 0) {
+                lineNames[p.way.id] = names_.NameText(p.way.tags, main.names);
+                roadWays[p.way.id] = {p.way.tags, &main};
+            }
         }
         for (const MappingRule* also : p.also)
             if (also->type == 'L') lines.push_back({p.way.id, also->code, p.way.refs});

@@ -87,6 +87,14 @@ public:
     std::vector<Segment> segments;   // after Finish, in Hilbert order
     size_t skippedWays = 0;
     std::unordered_map<int64_t, std::string> lineNames;  // name text of each mapped line way
+    // The routing stage's source: tags and main rule of each routable way, and the
+    // type=restriction relations.
+    struct RoadWay {
+        osmxml::Tags tags;
+        const MappingRule* rule = nullptr;
+    };
+    std::unordered_map<int64_t, RoadWay> roadWays;
+    std::vector<osmxml::Relation> restrictions;
 
 private:
     struct PendingWay {

@@ -1,19 +1,21 @@
 // mapc [--mapping FILE] [--translit FILE] [--region DESC --out FOLDER [--archive FILE]
 //      [--manifest FILE]] INPUT.osm[.bz2]: reads an OpenStreetMap extract, maps its tags and
 // builds the road topology; with a region description it compiles the map: its files into
-// FOLDER, packed into the archive FILE, and the element ids into the manifest.
+// FOLDER, packed into the archive FILE, and the element ids into the manifest. --route A B
+// prints the shortest car route between two places ("lat,lon" or a street name).
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "tools/mapc/MapFiles.h"
+#include "tools/mapc/RouteReport.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: mapc [--mapping FILE] [--translit FILE] [--region DESC --out FOLDER [--archive FILE] [--manifest FILE]] "
-    "INPUT.osm[.bz2]\n";
+    "usage: mapc [--mapping FILE] [--translit FILE] [--region DESC --out FOLDER [--archive FILE] [--manifest FILE] "
+    "[--route A B]] INPUT.osm[.bz2]\n";
 
 bool ReadText(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
@@ -45,12 +47,27 @@ int Summary(const std::string& input, mapc::ByteSource& source, const mapc::Mapp
     return 0;
 }
 
+int PrintRoute(const mapc::CompiledMap& map, const std::string& from, const std::string& to) {
+    const auto a = mapc::FindPlace(*map.roadGraph, from), b = mapc::FindPlace(*map.roadGraph, to);
+    if (!a || !b) {
+        std::fprintf(stderr, "%s: no such place\n", (!a ? from : to).c_str());
+        return 1;
+    }
+    const auto steps = mapc::ShortestRoute(*map.roadGraph, *a, *b);
+    if (!steps) {
+        std::printf("no route\n");
+        return 1;
+    }
+    std::fputs(mapc::FormatRoute(*map.roadGraph, *steps).c_str(), stdout);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string mapping = QELMO_MAP_DATA "/mapping.txt";
     std::string translit = QELMO_MAP_DATA "/translit.txt";
-    std::string input, region, out, archive, manifest;
+    std::string input, region, out, archive, manifest, routeFrom, routeTo;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool value = i + 1 < argc;
@@ -60,13 +77,14 @@ int main(int argc, char** argv) {
         else if (a == "--out" && value) out = argv[++i];
         else if (a == "--archive" && value) archive = argv[++i];
         else if (a == "--manifest" && value) manifest = argv[++i];
+        else if (a == "--route" && i + 2 < argc) routeFrom = argv[++i], routeTo = argv[++i];
         else if (input.empty() && !a.empty() && a[0] != '-') input = a;
         else {
             std::fputs(kUsage, stderr);
             return 2;
         }
     }
-    if (input.empty() || region.empty() != out.empty() || (out.empty() && !(archive.empty() && manifest.empty()))) {
+    if (input.empty() || region.empty() != out.empty() || (out.empty() && !(archive.empty() && manifest.empty() && routeFrom.empty()))) {
         std::fputs(kUsage, stderr);
         return 2;
     }
@@ -115,5 +133,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("elements %zu\nroads %zu\nfiles %zu\n", map.elements, map.roads, map.files.size());
-    return 0;
+    return routeFrom.empty() ? 0 : PrintRoute(map, routeFrom, routeTo);
 }
