@@ -52,10 +52,6 @@ private:
     size_t index_ = 0;
 };
 
-bool Intersects(const GeoRect& a, const GeoRect& b) {
-    return a.x0 <= b.x1 && a.x1 >= b.x0 && a.y0 <= b.y1 && a.y1 >= b.y0;
-}
-
 }  // namespace
 
 TMCManagerImpl::TMCManagerImpl(const quor::IntfPtr<TmcCoreLink>& coreLink, std::wstring iniPath)
@@ -212,7 +208,7 @@ std::unique_ptr<TmcMessageIterator> TMCManagerImpl::FindMessages(const GeoRect& 
                                                                  const std::vector<uint16_t>& events) {
     std::vector<TmcMessagePtr> found;
     for (const TmcMessagePtr& message : entries_.Messages()) {
-        if (!Intersects(message->GetBoundingRect(), area)) continue;
+        if (!message->GetBoundingRect().Intersects(area)) continue;
         for (const TmcEvent& event : message->GetEvents()) {
             if (std::find(events.begin(), events.end(), event.GetCode()) != events.end()) {
                 found.push_back(message);

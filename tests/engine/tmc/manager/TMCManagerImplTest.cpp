@@ -14,6 +14,9 @@
 #include "platform/serial/SerialPortTable.h"
 #include "platform/tuner/TunerSimulator.h"
 #include "tests/engine/tmc/manager/TmcManagerFakes.h"
+#include "engine/routing/position/PositionInfo.h"
+#include "engine/tmc/manager/TmcMessageEntry.h"
+#include "tests/support/FakeRoute.h"
 #include "tests/support/PtyReceiver.h"
 #include "tests/support/RealWait.h"
 #include "tests/support/TempDeviceRoot.h"
@@ -366,6 +369,30 @@ TEST_F(TMCManagerTest, MessageListFiltersSortsAndFinds) {
     link->server.service->RemovedListeners().Notify(MakeMessage(99, 1477));  // unknown
     link->server.TrafficChangedListeners().Raise(99);
     EXPECT_EQ(m.GetStatus().count, 4);
+}
+
+TEST_F(TMCManagerTest, DistanceFollowsTheFinalRouteAndTheVehicle) {
+    TMCManagerImpl& m = Make();
+    Add(MakeMessage(5, 101, false, {3003}));
+    TmcMessageRef entry;
+    ASSERT_TRUE(m.GetMessage(5, entry));
+    auto& record = static_cast<TmcMessageEntry&>(*entry);
+    EXPECT_EQ(record.GetPosition(true), -1);  // no route yet
+
+    const RouteResult preliminary = testsupport::MakeFakeRouteResult({{3003, 10, {}}});
+    link->server.RouteResultListeners().Raise(&preliminary, false);  // not final: ignored
+    EXPECT_EQ(record.GetPosition(true), -1);
+    const RouteResult route = testsupport::MakeFakeRouteResult({{1001, 500, {}}, {2002, 700, {}}, {3003, 300, {}}});
+    link->server.RouteResultListeners().Raise(&route, true);
+    PositionInfo position;
+    position.segmentId = 1001;
+    position.matchFlag = 1;
+    link->server.PositionListeners().Raise(position);
+    EXPECT_EQ(record.GetPosition(true), 1200);
+    position.segmentId = 2002;
+    link->server.PositionListeners().Raise(position);
+    EXPECT_EQ(record.GetPosition(false), 1200);  // cached
+    EXPECT_EQ(record.GetPosition(true), 700);
 }
 
 TEST_F(TMCManagerTest, LanguageAndPause) {
