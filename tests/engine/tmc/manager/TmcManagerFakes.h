@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/routing/component/IAppFunctionality.h"
-#include "engine/routing/server/IOnboardServer.h"
+#include "tests/support/NullOnboardServer.h"
 #include "engine/tmc/TmcMessage.h"
 #include "foundation/components/FunctionListenerDelegate.h"
 #include "engine/tmc/device/GpsTmcReceiver.h"
@@ -67,7 +67,7 @@ public:
     std::vector<Sent> commands;
 };
 
-class FakeOnboardServer final : public Onboard::IOnboardServer {
+class FakeOnboardServer final : public testsupport::NullOnboardServer {
 public:
     FakeOnboardServer()
         : service(TmcMessageService::Create()),
@@ -77,35 +77,10 @@ public:
           auxiliary(quor::RefCntPtr<TmcComponent>(control)) {}
     ~FakeOnboardServer() override { auxiliary = nullptr; }
 
-    const wchar_t* GetVersion() const override { return L"6.2.10"; }
-    const IErrorInfo* GetErrorInfo() const override { return nullptr; }
-    bool OpenMap(const wchar_t*) override { return false; }
-    bool CloseMap() override { return false; }
-    RetrievalEnginePtr GetRetrievalEngine() override { return {}; }
-    void GetMapList(std::vector<std::wstring>& paths, bool) override { paths.clear(); }
-    bool IsMapOpen() override { return true; }
-    void* Reserved6() override { return nullptr; }
-    quor::RefCntPtr<IAddressDatabase> GetAddressDatabase() override { return {}; }
-    quor::RefCntPtr<RouterService> GetRouter() override { return {}; }
-    IPositioningServicePtr GetPositioningService() override { return {}; }
     quor::RefCntPtr<TmcMessageService> GetTmcMessageService() override { return service; }
-    std::shared_ptr<IAdviceList> GetCurrentAdvices() override { return nullptr; }
     quor::RefCntPtr<TmcComponent> GetTmcReplayComponent() override { return replay; }
     quor::RefCntPtr<TmcComponent> GetTmcLiveComponent() override { return live; }
     quor::RefCntPtr<TmcComponent> GetTmcAuxComponent() override { return auxiliary; }
-    std::vector<RouteBlockEntry> BlockRouteAhead(int32_t, ICalculationProgress*, bool) override { return {}; }
-    bool RefreshRoute(ICalculationProgress*) override { return false; }
-    int GetLanguage() override { return 0; }
-    bool SetAdviceParams(const AdviceParams*) override { return false; }
-    RouteResult& CalculateRouteToTargets(RouteResult& out, const PositionInfo*, const std::vector<ILocationPartPtr>&,
-                                         uint8_t, int*, ICalculationProgress*, uint8_t) override {
-        return out;
-    }
-    RouteResult& CalculateRoute(RouteResult& out, const PositionInfo*, ILocationPartPtr, uint8_t, ICalculationProgress*,
-                                uint8_t, uint8_t, uint8_t) override {
-        return out;
-    }
-    void CancelRouteCalculation() override {}
     void SetTrafficMode(int mode) override { Log(L"SetTrafficMode(" + std::to_wstring(mode) + L")"); }
     bool ApplyTrafficMessage(int32_t id) override {
         Log(L"Apply(" + std::to_wstring(id) + L")");
@@ -115,16 +90,10 @@ public:
         Log(L"Lift(" + std::to_wstring(id) + L")");
         return true;
     }
-    bool SetAdviceLanguage(const int*) override { return false; }
     bool SetTmcLanguage(int index) override {
         Log(L"SetTmcLanguage(" + std::to_wstring(index) + L")");
         return true;
     }
-    int GetAdviceLanguage() override { return -1; }
-    int GetTmcLanguage() override { return -1; }
-    bool Close(bool) override { return true; }
-    bool GetRouterCalculationFlag() override { return false; }
-    void SetRouterCalculationFlag(bool) override {}
 
     std::vector<std::wstring> TakeCalls() {
         std::lock_guard guard(mutex);
