@@ -71,6 +71,16 @@ void TmcEntryList::Replace(Slot& slot, const TmcMessageEntry& entry) {
 
 void TmcEntryList::Add(const TmcMessagePtr& message) {
     if (!message) return;
+    {
+        // Another component's enumeration reaches us too: a known message keeps its note.
+        std::lock_guard guard(mutex_);
+        const auto found = slots_.find(message->GetId());
+        if (found != slots_.end()) {
+            const TmcMessagePtr previous = found->second.message;
+            (void)Change(previous, message);
+            return;
+        }
+    }
     TmcMessageEntry entry = MakeEntry(*message, GroupOf(*message), 2);
     entry.owner = this;
     TmcMessageRef ref = MakeRef(entry);

@@ -32,6 +32,7 @@ public:
     TmcEntryList(const TmcEntryList&) = delete;
     TmcEntryList& operator=(const TmcEntryList&) = delete;
 
+    // A message already listed is replaced as by Change.
     void Add(const TmcMessagePtr& message);
     // The successor keeps the kind and the route note under its own key. The new entry when
     // it is noted with kind 1 (the driver hears of it), else null.

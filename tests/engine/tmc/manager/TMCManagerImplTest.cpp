@@ -285,6 +285,12 @@ TEST_F(TMCManagerTest, RouteMessagesAreNotedAvoidedAndReleased) {
     ASSERT_TRUE(recorder.WaitChanges(2));
     EXPECT_EQ(recorder.Changes(), (std::vector<std::pair<int32_t, int>>{{7, 0}, {7, 0}}));
 
+    // Enumerated again for another listener of the service: the note stays.
+    link->server.service->EnumerationListeners().Notify(MakeMessage(7, 101));
+    ASSERT_TRUE(m.GetMessage(7, entry));
+    EXPECT_EQ(entry->GetAvoidKind(), 0);
+    EXPECT_TRUE(entry->IsOnRoute());
+
     link->server.TrafficChangedListeners().Raise(7);
     ASSERT_TRUE(m.GetMessage(7, entry));
     EXPECT_EQ(entry->GetAvoidKind(), 2);
