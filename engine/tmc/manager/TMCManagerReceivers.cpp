@@ -51,6 +51,8 @@ bool TMCManagerImpl::OpenReceiver(const std::wstring& port, const std::wstring& 
 
 bool TMCManagerImpl::ConnectReceiver(const std::wstring& port, bool logRawData, const std::wstring& portPrefix) {
     DisconnectReceiver();
+    // The server stops the replay component when the live one is asked for.
+    StopReplay();
     Onboard::IOnboardServer* server = Server();
     if (server == nullptr) return false;
     quor::IntfPtr<RdsByteSource> source;

@@ -216,8 +216,12 @@ TEST_F(TMCManagerTest, StatusFollowsTheSourceOnTheManagersThread) {
     ASSERT_TRUE(recorder.WaitState(0));
     EXPECT_FALSE(m.StartReplay(L"\\missing.rds"));
     EXPECT_EQ(m.GetStatus().state, 0);
+    ASSERT_TRUE(m.StartReplay(L"\\replay.rds"));
+    auto& replay = static_cast<RdsFileReceiver&>(*link->server.replay);
+    EXPECT_GE(replay.Tell(), 0);
 
     ASSERT_TRUE(m.ConnectReceiver(L"0", false, L"COM"));
+    EXPECT_EQ(replay.Tell(), -1);  // the replay stopped
     EXPECT_EQ(m.GetStatus(), (TmcStatus{1, 2}));
     Control().RaiseQuality({8, 2});
     EXPECT_EQ(m.GetStatus(), (TmcStatus{2, 2}));
