@@ -10,6 +10,7 @@
 
 #include "engine/tmc/icons/TmcEventIconStore.h"
 #include "engine/tmc/manager/TmcIniValues.h"
+#include "engine/tmc/rds/TunerController.h"
 #include "foundation/errors/DebugTrace.h"
 #include "platform/serial/SerialPortTable.h"
 #include "platform/tuner/TunerSimulator.h"
@@ -208,5 +209,15 @@ TEST_F(TMCManagerTest, ListenerRemovingItselfIsCalledToTheEnd) {
     EXPECT_EQ(calls, 1);
 }
 
+
+TEST_F(TMCManagerTest, TheServersTunerControllerTunesTheCombinedReceiver) {
+    link->server.auxiliary = quor::RefCntPtr<TmcComponent>(new TunerController);
+    TMCManagerImpl& m = Make();
+    ASSERT_TRUE(m.ConnectReceiver(L"0", false, L"COM"));
+    EXPECT_TRUE(m.ControlTuner(1, 0, 1015));
+    EXPECT_EQ(link->gps->TuneRequests(), (std::vector<GpsTmcReceiver::TuneRequest>{{1, 1015}}));
+    m.DisconnectReceiver();
+    EXPECT_FALSE(m.ControlTuner(1, 0, 1043));  // kept: no tuner
+}
 
 }  // namespace
