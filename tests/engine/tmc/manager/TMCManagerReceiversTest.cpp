@@ -18,6 +18,7 @@
 #include "engine/routing/position/PositionInfo.h"
 #include "engine/tmc/manager/TmcMessageEntry.h"
 #include "tests/support/FakeRoute.h"
+#include "tests/engine/tmc/rds/RdsTestListeners.h"
 #include "tests/support/PtyReceiver.h"
 #include "tests/support/RealWait.h"
 #include "tests/support/TempDeviceRoot.h"
@@ -218,6 +219,26 @@ TEST_F(TMCManagerTest, TheServersTunerControllerTunesTheCombinedReceiver) {
     EXPECT_EQ(link->gps->TuneRequests(), (std::vector<GpsTmcReceiver::TuneRequest>{{1, 1015}}));
     m.DisconnectReceiver();
     EXPECT_FALSE(m.ControlTuner(1, 0, 1043));  // kept: no tuner
+}
+
+TEST_F(TMCManagerTest, RawLogGetsTheLinesTheLiveComponentReads) {
+    testsupport::GpsTmcRecordingWriter recording;
+    recording.Sentence("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,")
+        .Group({0xD249, 0x8000, 0x1234, 0x5678})
+        .Group({0xD249, 0x8001, 0x9ABC, 0xDEF0});
+    root.WriteFile(TMCManagerImpl::kRecordingPath, recording.Str());
+    root.MakeDirectory(L"\\Mounted Volume");
+    TMCManagerImpl& m = Make();
+    ASSERT_TRUE(m.ConnectReceiver(L"0", true, L"COM"));
+    {
+        rdstest::Worker worker(*link->server.live);
+        ASSERT_TRUE(rdstest::WaitUntil([&] { return link->gps->HasRdsData() && link->gps->QueuedRdsBytes() == 0; }));
+        worker.StopAndJoin();
+    }
+    m.DisconnectReceiver();  // closes the log
+    const std::vector<uint8_t> log = root.ReadFile(TMCManagerImpl::kRawLogPath);
+    EXPECT_NE(std::string(log.begin(), log.end()).find(recording.Groups()), std::string::npos)
+        << std::string(log.begin(), log.end());
 }
 
 }  // namespace
