@@ -62,8 +62,10 @@ public:
     std::vector<int32_t> GetRestricted() const;
     std::vector<int32_t> GetKnownMessages() const;
 
-private:
+    // A location of a message lies on the route item (the traffic manager measures with it too).
     static bool Matches(const RouteBlockEntry& entry, const RouteElement& item);
+
+private:
     static bool Overlaps(const GeoRect& message, const GeoRect& route);
     // Walks a clone of the remaining route; true at the first item one of the entries matches.
     bool LiesOnRoute(const TmcMessage& message) const;

@@ -14,12 +14,13 @@
 
 #include "engine/tmc/TmcComponent.h"
 #include "engine/tmc/rds/ITmcTuner.h"
+#include "engine/tmc/rds/TmcTunerControl.h"
 #include "engine/tmc/rds/TunerEventSource.h"
 #include "foundation/pointers/IntfPtr.h"
 #include "foundation/threads/RecursiveLock.h"
 #include "platform/threads/Sync.h"
 
-class TunerController final : public TmcComponent, public TunerEventSource {
+class TunerController final : public TmcComponent, public TunerEventSource, public TmcTunerControl {
 public:
     // Command codes (the mode).
     static constexpr int32_t kModeStay = 0;
@@ -58,12 +59,13 @@ public:
     // The tuner's answers, 0 without a tuner.
     int32_t GetHealth();
     int32_t GetStatus();
-    bool IsTunerReady();
+    bool IsTunerReady() override;
 
     // False without a tuner.
-    [[nodiscard]] bool Command(int32_t mode, bool automatic, int32_t value);
+    [[nodiscard]] bool Command(int32_t mode, bool automatic, int32_t value) override;
     // Replaces the tuner (null: none), moving the five subscriptions to the new one.
-    void SetTuner(quor::IntfPtr<ITmcTuner> tuner);
+    void SetTuner(quor::IntfPtr<ITmcTuner> tuner) override;
+    TunerEventSource& TunerEvents() override { return *this; }
     void SetAutomatic(bool automatic);
     // Searches a new station at the next evaluation (ignored while a search is pending).
     void RequestSearch();
