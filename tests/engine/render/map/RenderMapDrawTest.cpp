@@ -12,11 +12,11 @@ using namespace rendertest;
 
 namespace {
 
-constexpr int32_t kWidth = 160, kHeight = 120;
+constexpr int32_t kDrawWidth = 160, kDrawHeight = 120;
 
 class RenderMapDrawTest : public RenderMapFixture {
 protected:
-    std::unique_ptr<IProjection> projection_ = MiniMapProjection(kWidth, kHeight, 5.0);
+    std::unique_ptr<IProjection> projection_ = MiniMapProjection(kDrawWidth, kDrawHeight, 5.0);
 };
 
 TEST_F(RenderMapDrawTest, DrawingNothingStillSetsStyleAndNames) {
@@ -131,7 +131,7 @@ TEST_F(RenderMapDrawTest, FilterDrawingDuringThePass) {
     EXPECT_TRUE(shape);
     EXPECT_TRUE(elements);
     EXPECT_FALSE(empty);
-    IBitmapContextFPtr frame = CreateBitmapContext(kWidth, kHeight);
+    IBitmapContextFPtr frame = CreateBitmapContext(kDrawWidth, kDrawHeight);
     ASSERT_TRUE(frame);
     ASSERT_EQ(layer_.EndDraw(*frame), 1);
     const kit::KitTarget& t = *frame->GetKitImage();
