@@ -33,18 +33,6 @@ constexpr float kArrowResolution = 4.0f;
 constexpr uint8_t kSkyClass = 10;
 constexpr uint8_t kLastPlainClass = 6;
 
-// The drawing pass takes the map lock shared; a filter's callbacks may enter again.
-class SharedScope {
-public:
-    explicit SharedScope(ReadWriteLock& lock) : lock_(lock) { lock_.LockShared(platform::kInfinite); }
-    ~SharedScope() { lock_.UnlockShared(); }
-    SharedScope(const SharedScope&) = delete;
-    SharedScope& operator=(const SharedScope&) = delete;
-
-private:
-    ReadWriteLock& lock_;
-};
-
 ScreenRect DrawnArea(const ScreenRect& view, const IProjection& projection) {
     ScreenRect area{view.left - kAreaMargin, view.top - kAreaMargin, view.right + kAreaMargin,
                     view.bottom + kAreaMargin};
@@ -101,7 +89,7 @@ uint32_t RenderMapImpl::LabelClass(const ElementType& type, uint32_t code, float
 bool RenderMapImpl::Draw(IMapLayer& target, float resolution, DrawFilter* filter) {
     DrawFilter defaultFilter;
     DrawFilter& f = filter != nullptr ? *filter : defaultFilter;
-    SharedScope guard(lock_);
+    SharedLockScope guard(lock_);
     if (!levels_->IsOpen()) return false;
     lastTarget_ = &target;
     const std::shared_ptr<MapStyleSheet> style = levels_->GetStyle(resolution);
@@ -220,7 +208,7 @@ bool RenderMapImpl::DrawClasses(IMapLayer& target, MapLevel& level, float resolu
 }
 
 bool RenderMapImpl::DrawShape(const std::vector<GeoPointMicro>& points, uint16_t typeCode) {
-    SharedScope guard(lock_);
+    SharedLockScope guard(lock_);
     if (lastTarget_ == nullptr) return false;
     constexpr uint8_t kShapeClass = 6;
     uint8_t record[ElementType::kSize] = {};
@@ -246,7 +234,7 @@ bool RenderMapImpl::DrawShape(const std::vector<GeoPointMicro>& points, uint16_t
 }
 
 bool RenderMapImpl::DrawElements(const int32_t* ids, int count, uint32_t width, uint32_t colour) {
-    SharedScope guard(lock_);
+    SharedLockScope guard(lock_);
     if (lastTarget_ == nullptr || ids == nullptr || count <= 0) return false;
     MapStyleSheet* sheet = lastTarget_->GetStyleSheet();
     const MapDatabasePtr& db = levels_->Level(0).Database();

@@ -28,17 +28,6 @@ namespace {
 constexpr const wchar_t* kLevelPrefix = L"Level_";
 constexpr const wchar_t* kStyleSetSection = L"LevelConfiguration";
 
-class ExclusiveScope {
-public:
-    explicit ExclusiveScope(ReadWriteLock& lock) : lock_(lock) { lock_.LockExclusive(platform::kInfinite); }
-    ~ExclusiveScope() { lock_.UnlockExclusive(); }
-    ExclusiveScope(const ExclusiveScope&) = delete;
-    ExclusiveScope& operator=(const ExclusiveScope&) = delete;
-
-private:
-    ReadWriteLock& lock_;
-};
-
 void RecordCacheOutcome(const FileCachePtr& cache) {
     if (cache) {
         RecordRenderMapError(kRenderMapOk, 0);
@@ -75,7 +64,7 @@ size_t RenderMapImpl::LevelCount() const { return levels_->Count(); }
 bool RenderMapImpl::Open(const wchar_t* path, int profile) {
     bool opened = false;
     {
-        ExclusiveScope guard(lock_);
+        ExclusiveLockScope guard(lock_);
         if (path == nullptr) return false;
         if (levels_->Count() > 1 && platform::EqualsNoCase(path, levels_->levelFilePath)) return true;
         opened = OpenLocked(path, profile);
@@ -136,7 +125,7 @@ bool RenderMapImpl::IsOpen() {
 
 void RenderMapImpl::Close() {
     {
-        ExclusiveScope guard(lock_);
+        ExclusiveLockScope guard(lock_);
         CloseLocked();
     }
     NotifyClosed(nullptr);
@@ -153,7 +142,7 @@ void RenderMapImpl::CloseLocked() {
 }
 
 bool RenderMapImpl::LoadLandmarks(const wchar_t* mapPath) {
-    ExclusiveScope guard(lock_);
+    ExclusiveLockScope guard(lock_);
     if (!levels_->IsOpen() || mapPath == nullptr) return false;
     // The information record has no landmark flag of its own here: every map may have some.
     return landmarks_.Load(mapPath);
@@ -165,7 +154,7 @@ bool RenderMapImpl::HasLandmarks() {
 }
 
 void RenderMapImpl::ClearLandmarks() {
-    ExclusiveScope guard(lock_);
+    ExclusiveLockScope guard(lock_);
     landmarks_.Clear();
 }
 
@@ -186,7 +175,7 @@ const wchar_t* RenderMapImpl::GetLevelStylePath(float resolution, bool night) {
 
 bool RenderMapImpl::SetNightMode(float resolution, bool night) {
     // Exclusive: the sheet is replaced while drawing threads might read it.
-    ExclusiveScope guard(lock_);
+    ExclusiveLockScope guard(lock_);
     if (!levels_->IsOpen()) return false;
     if (!levels_->FindLevel(resolution).SetNight(night)) return false;
     levels_->SetNight(night);
@@ -194,7 +183,7 @@ bool RenderMapImpl::SetNightMode(float resolution, bool night) {
 }
 
 bool RenderMapImpl::ApplyStyleSet(const wchar_t* archivePath) {
-    ExclusiveScope guard(lock_);
+    ExclusiveLockScope guard(lock_);
     if (archivePath == nullptr) return RestoreStyles();
     return ApplyStyleSetLocked(archivePath);
 }
