@@ -101,6 +101,26 @@ TEST_F(RenderMapDrawTest, ACancelledPassReturnsFalseAndEndsThePass) {
     EXPECT_EQ(again.cancelChecks, 0);
 }
 
+TEST_F(RenderMapDrawTest, ElementsThatAskForItAreDrawnAgainAfterTheirClass) {
+    // The street's style decides whether its routine asks for the second pass (with an
+    // inner line it does); each drawing there is followed by a cancel check like the first.
+    for (const bool inner : {true, false}) {
+        SCOPED_TRACE(inner);
+        testsupport::MplFile style = MiniMapStyle();
+        if (!inner) style.lines.records[0].innerWidth = 0;
+        map_.extraFiles["day.mpl"] = testsupport::WriteMpl(style);
+        ASSERT_TRUE(OpenMap());
+        RecordingFilter filter;
+        EXPECT_TRUE(DrawFrame(*projection_, &filter));
+        EXPECT_EQ(filter.cancelChecks, inner ? 4 : 3);
+        // Cancelled during the second pass.
+        RecordingFilter cancel;
+        cancel.cancelAfter = 3;
+        EXPECT_EQ(DrawFrame(*projection_, &cancel), !inner);
+        render_->Close();
+    }
+}
+
 TEST_F(RenderMapDrawTest, ResolutionsAtOrBeyondTheStyleLimitDrawNoElements) {
     ASSERT_TRUE(OpenMap());
     for (const float resolution : {100.0f, 200.0f}) {
