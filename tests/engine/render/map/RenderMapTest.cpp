@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engine/mapdb/database/MapDatabase.h"
 #include "engine/render/map/MapLevel.h"
 #include "engine/render/style/MapStyleSheet.h"
@@ -180,6 +182,24 @@ TEST_F(RenderMapTest, StyleSetsReplaceAndRestoreTheStyles) {
     EXPECT_EQ(SheetBackground(5.0f), kBackground);
     EXPECT_EQ(SheetBackground(50.0f), kBackground);
     EXPECT_EQ(render_->GetLevelStylePath(5.0f, false), kMapFolder + L"\\day.mpl");
+}
+
+TEST_F(RenderMapTest, StyleChangesWhileAnotherThreadDrawsAndQueries) {
+    ASSERT_TRUE(OpenMap());
+    const auto projection = MiniMapProjection(160, 120, 50.0);
+    std::thread drawer([&] {
+        for (int i = 0; i < 20; ++i) {
+            RecordingFilter filter;
+            (void)layer_.BeginDraw(options_, ScreenRect{0, 0, 160, 120}, *projection, false);
+            EXPECT_TRUE(render_->Draw(layer_, 50.0f, &filter));
+        }
+    });
+    // The night switch of level 0 sets the mode the drawer's level follows lazily.
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_TRUE(render_->SetNightMode(5.0f, i % 2 == 0));
+        (void)render_->FindNearestElement(GeoRect{8.5f, 49.5f, 8.502f, 49.502f}, 50.0f, 100);
+    }
+    drawer.join();
 }
 
 TEST_F(RenderMapTest, TheSkyBitmapReloadsOnlyWhenDayOrNightChanges) {
