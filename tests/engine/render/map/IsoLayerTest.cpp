@@ -4,6 +4,7 @@
 #include "engine/render/map/IsoLayer.h"
 #include "engine/render/map/IsoLayerList.h"
 #include "engine/render/map/MapLayer.h"
+#include "engine/render/view/TiltedProjection.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "platform/kit/KitBitmap.h"
 #include "platform/kit/KitTarget.h"
@@ -97,6 +98,25 @@ TEST_F(IsoLayerTest, TheLastLayerBelowTheResolutionIsPainted) {
     EXPECT_EQ(PixelAt(110, 20), Native(kIsoInner));
     list.Erase();
     EXPECT_EQ(Paint(list, 1000.0f), 0);
+}
+
+TEST_F(IsoLayerTest, TheBackgroundFillsTheTiltedViewBelowTheHorizon) {
+    auto tilted = std::make_unique<PerspectiveProjection>(MiniMapProjection(kIsoWidth, kIsoHeight, 5.0));
+    tilted->SetScreenSize(kIsoWidth, kIsoHeight);
+    tilted->SetViewDistance(3000);
+    ASSERT_TRUE(tilted->SetTilt(50));
+    const int32_t horizon = tilted->GetHorizonRow();
+    ASSERT_GT(horizon, 0);
+    (void)layer_.BeginDraw(options_, ScreenRect{0, 0, kIsoWidth, kIsoHeight}, *tilted, false);
+    IsoLayerDef def = ScreenLayer();
+    def.tiles = {};
+    IsoLayerList list(cache_);
+    ASSERT_TRUE(list.Add(WriteLayer(L"t.iso", def), 1.0f, false));
+    EXPECT_EQ(list.Draw(*layer_.GetDrawingContext(), ScreenRect{0, 0, kIsoWidth, kIsoHeight}, 5.0f, *tilted, false),
+              1);
+    for (const int32_t y : {horizon + 1, kIsoHeight - 1})
+        for (const int32_t x : {0, kIsoWidth / 2, kIsoWidth - 1}) EXPECT_EQ(PixelAt(x, y), Native(kIsoBackground)) << x << "," << y;
+    EXPECT_NE(PixelAt(kIsoWidth / 2, horizon - 2), Native(kIsoBackground));
 }
 
 TEST_F(IsoLayerTest, ColourTablesAndTheColourFile) {
