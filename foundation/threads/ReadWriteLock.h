@@ -46,3 +46,15 @@ public:
 private:
     ReadWriteLock& lock_;
 };
+
+// Holds a lock exclusively (waiting as long as it takes) for the lifetime of the object.
+class ExclusiveLockScope {
+public:
+    explicit ExclusiveLockScope(ReadWriteLock& lock) : lock_(lock) { lock_.LockExclusive(platform::kInfinite); }
+    ~ExclusiveLockScope() { lock_.UnlockExclusive(); }
+    ExclusiveLockScope(const ExclusiveLockScope&) = delete;
+    ExclusiveLockScope& operator=(const ExclusiveLockScope&) = delete;
+
+private:
+    ReadWriteLock& lock_;
+};

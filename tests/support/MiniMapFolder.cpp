@@ -145,7 +145,9 @@ MiniMapFolder::MiniMapFolder() {
         "[Import]\r\nBytes=LittleEndian\r\n"
         "[MapImport]\r\nVersion=6.3.1\r\n[PostImport]\r\nVersion=6.3.2\r\n"
         "[FileVersions]\r\nMapAidVersion=1\r\n";
-    levels = "[PDA_Profile]\r\nYLevel_0=" + baseName + ".rid\r\nRid_Cache_0=8\r\nDat_Cache_0=4\r\n";
+    // Both level keys: the map database reads "YLevel_", the renderer "Level_".
+    levels = "[PDA_Profile]\r\nYLevel_0=" + baseName + ".rid\r\nLevel_0=" + baseName +
+             ".rid\r\nRid_Cache_0=8\r\nDat_Cache_0=4\r\n";
 }
 
 int32_t MiniMapFolder::Add(const ElementDef& element) {

@@ -20,11 +20,11 @@ bool EndsWithExactly(const std::wstring& name, const std::wstring& suffix) {
 
 }  // namespace
 
-LevelProfile::LevelProfile(const wchar_t* path, int profileKind, const quor::RefCntPtr<SfsArchiveMount>& mount)
-    : profileKind_(profileKind) {
+LevelProfile::LevelProfile(const wchar_t* path, int profileKind, const quor::RefCntPtr<SfsArchiveMount>& mount,
+                           const wchar_t* levelPrefix)
+    : profileKind_(profileKind), levelPrefix_(levelPrefix != nullptr ? levelPrefix : L"YLevel_") {
     const std::wstring levelPath = path != nullptr ? path : L"";
-    const size_t separator = levelPath.rfind(L'\\');
-    folder_ = separator == std::wstring::npos ? levelPath : levelPath.substr(0, separator + 1);
+    folder_ = FolderOf(levelPath);
 
     if (mount) {
         std::vector<std::string> names;
@@ -44,10 +44,44 @@ LevelProfile::LevelProfile(const wchar_t* path, int profileKind, const quor::Ref
     if (!levelFile_.empty() && platform::FileExists(levelFile_)) location_ = 0;
     if (levelFile_.empty()) return;
 
-    auto absolute = [this](const std::wstring& value) { return value.empty() ? value : folder_ + value; };
-    if (Section() != nullptr) archivePath_ = absolute(GetString(Section(), L"Iso_Archive"));
-    dayBitmap_ = absolute(GetString(kSkySection, L"Day_Bitmap"));
-    nightBitmap_ = absolute(GetString(kSkySection, L"Night_Bitmap"));
+    if (Section() != nullptr) archivePath_ = Absolute(GetString(Section(), L"Iso_Archive"));
+    dayBitmap_ = Absolute(GetString(kSkySection, L"Day_Bitmap"));
+    nightBitmap_ = Absolute(GetString(kSkySection, L"Night_Bitmap"));
+}
+
+std::wstring LevelProfile::FolderOf(const std::wstring& path) {
+    const size_t separator = path.find_last_of(L"\\/");
+    return separator == std::wstring::npos ? path : path.substr(0, separator + 1);
+}
+
+bool LevelProfile::IsSafeRelativeName(const std::wstring& name) {
+    if (name.empty() || name[0] == L'\\' || name[0] == L'/') return false;
+    if (name.size() >= 2 && name[1] == L':') return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find_first_of(L"\\/", start);
+        if (end == std::wstring::npos) end = name.size();
+        if (name.compare(start, end - start, L"..") == 0) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::wstring LevelProfile::Absolute(const std::wstring& name) const {
+    return IsSafeRelativeName(name) ? folder_ + name : std::wstring();
+}
+
+std::wstring LevelProfile::StylePath(const std::wstring& name) const {
+    // An empty style stays the folder itself, which no style reader opens.
+    return name.empty() ? folder_ : Absolute(name);
+}
+
+bool LevelProfile::IsoLevel(int n, std::wstring& file, int& resolution) const {
+    if (levelFile_.empty() || Section() == nullptr) return false;
+    file = Absolute(GetString(Section(), Key(L"Iso_Level_", n)));
+    if (file.empty()) return false;
+    resolution = GetInt(Key(L"Iso_Resolution_", n), 0);
+    return true;
 }
 
 const wchar_t* LevelProfile::Section() const {
@@ -69,11 +103,12 @@ int LevelProfile::GetInt(const std::wstring& key, int defaultValue) const {
 
 bool LevelProfile::NextLevel() {
     if (levelFile_.empty() || Section() == nullptr) return false;
-    const std::wstring map = GetString(Section(), Key(L"YLevel_", levelIndex_));
+    // Names that would leave the map folder end the levels like a missing one.
+    const std::wstring map = Absolute(GetString(Section(), Key(levelPrefix_.c_str(), levelIndex_)));
     if (map.empty()) return false;
-    mapFile_ = folder_ + map;
-    dayStyle_ = folder_ + GetString(Section(), Key(L"Day_Style_", levelIndex_));
-    nightStyle_ = folder_ + GetString(Section(), Key(L"Night_Style_", levelIndex_));
+    mapFile_ = map;
+    dayStyle_ = StylePath(GetString(Section(), Key(L"Day_Style_", levelIndex_)));
+    nightStyle_ = StylePath(GetString(Section(), Key(L"Night_Style_", levelIndex_)));
     resolution_ = GetInt(Key(L"Resolution_", levelIndex_), kDefaultResolution);
     ridCache_ = GetInt(Key(L"Rid_Cache_", levelIndex_), kDefaultRidCache);
     datCache_ = GetInt(Key(L"Dat_Cache_", levelIndex_), kDefaultDatCache);

@@ -146,6 +146,9 @@ bool DrawingContext::PrepareArray(const ViewPoint* points, size_t count, bool cl
         (void)UntiltPoints(points, count, lease->Data(), untilted);
         input = std::span<const ViewPoint>(lease->Data(), untilted);
     }
+    // The clip rectangle of the tilted view lies in the flat plane: points that are not
+    // to be clipped go as they are.
+    if ((flags & DrawFlagNoClip) != 0) return SetVertices(input);
     return SetVertices(ClipPoints(input, closed));
 }
 

@@ -1,0 +1,83 @@
+#include "engine/render/map/ElementDrawList.h"
+
+#include "engine/mapdb/database/MapDatabase.h"
+#include "engine/mapdb/elements/ElementResultSet.h"
+#include "engine/mapdb/names/NameFile.h"
+#include "engine/render/map/MapLevel.h"
+#include "engine/render/map/MapLevelList.h"
+#include "engine/render/map/RenderMapErrors.h"
+#include "engine/render/style/VisibilityTable.h"
+#include "engine/render/view/IProjection.h"
+
+namespace {
+
+constexpr size_t kClassRoom = 1000;
+
+}  // namespace
+
+ElementDrawList::ElementDrawList() = default;
+
+ElementDrawList::~ElementDrawList() = default;
+
+void ElementDrawList::Clear() {
+    results_.reset();
+    classes_.clear();
+    total_ = 0;
+    gathered_ = false;
+    access_ = nullptr;
+    database_ = nullptr;
+}
+
+void ElementDrawList::Update(const Query& query) {
+    if (levels_ == nullptr) return;
+    MapLevel& level = levels_->FindLevel(query.resolution);
+    if (database_.Get() != level.Database().Get()) {
+        results_.reset();
+        database_ = level.Database();
+        access_ = database_ && database_->IsOpen()
+                      ? IMapDataAccessPtr(new NameFileAccess(database_->GetNames()))
+                      : IMapDataAccessPtr();
+        // A new level always gathers: the old indices belong to the old store.
+        gathered_ = false;
+    }
+    if (gathered_ && query.rect == lastRect_) return;
+    lastRect_ = query.rect;
+    gathered_ = true;
+    classes_.clear();
+    total_ = 0;
+    results_.reset();
+    if (!database_ || !database_->IsOpen() || query.visibility == nullptr) return;
+    results_ = database_->GetElementStore().QueryRect(query.rect);
+    if (!results_) return;
+    const int count = results_->GetCount();
+    for (int i = 0; i < count; ++i) {
+        const uint8_t* record = results_->GetElementType(i);
+        if (record == nullptr) {
+            RecordRenderMapError(kRenderMapMissingElement, 1);
+            continue;
+        }
+        const ElementType type = ElementType::FromBytes(record);
+        if (!(query.visibility->Entry(type.typeCode).displayLimit > query.resolution)) continue;
+        GeoRectMicro box;
+        if (!results_->GetElementBox(type, &box)) {
+            RecordRenderMapError(kRenderMapMissingElement, 1);
+            continue;
+        }
+        if (!BoxesMeet(box, query.rect)) continue;
+        std::vector<int32_t>& indices = classes_[type.reserved];
+        if (indices.capacity() == 0) indices.reserve(kClassRoom);
+        indices.push_back(i);
+    }
+    for (const auto& entry : classes_) total_ += entry.second.size();
+}
+
+const ElementShape* ElementDrawList::Deliver(int32_t index, const IProjection& projection) {
+    if (!results_) return nullptr;
+    const ElementShape* shape = results_->GetElement(index);
+    if (shape == nullptr) return nullptr;
+    if (shape->GetElementType().GetShapeClass() == 0) return shape;
+    const GeoRectMicro& box = shape->GetRect();
+    ScreenPoint a, b;
+    (void)projection.ProjectSegment(GeoPointMicro{box.x0, box.y0}, GeoPointMicro{box.x1, box.y1}, a, b, false);
+    return a == b ? nullptr : shape;
+}
