@@ -1,5 +1,7 @@
 #include "tools/mapc/MapFiles.h"
 
+#include "tools/mapc/AddressStage.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +10,7 @@
 
 #include "platform/text/TextConvert.h"
 #include "tests/support/writers/AreaFilesWriter.h"
+
 #include "tests/support/writers/ByteWriter.h"
 #include "tests/support/writers/ElementStoreWriter.h"
 #include "tests/support/writers/ElementTypeFilesWriter.h"
@@ -65,6 +68,8 @@ struct Element {
     std::string name;      // Windows-1252
     std::string postcode;  // its own, else from the areas
     int area = 0;          // index into the area model
+    bool road = false;     // a routable segment
+    int64_t firstNode = 0, lastNode = 0;
 };
 
 std::vector<Element> CollectElements(const MapSources& s, size_t& roads) {
@@ -87,7 +92,9 @@ std::vector<Element> CollectElements(const MapSources& s, size_t& roads) {
         if (name != s.collector.lineNames.end()) e.name = name->second;
         auto pc = s.areaSource.wayPostcodes.find(seg.way);
         if (pc != s.areaSource.wayPostcodes.end()) e.postcode = s.names.Encode(pc->second);
-        if (routable.count(seg.code) != 0) ++roads;
+        e.firstNode = seg.firstNode, e.lastNode = seg.lastNode;
+        e.road = routable.count(seg.code) != 0;
+        if (e.road) ++roads;
         out.push_back(std::move(e));
     }
     for (const Feature& f : s.collector.features) {
@@ -299,8 +306,10 @@ int CountryOf(const AreaModel& model, int area) {
     return model.areas[static_cast<size_t>(area)].number;
 }
 
+uint32_t ElementId(size_t index) { return static_cast<uint32_t>(kFirstElementId + (index / 127) * 128 + index % 127); }
+
 ElementFiles BuildElementFiles(const std::vector<Element>& elements, const AreaModel& model, const AreaTrees& trees,
-                               uint32_t mode, std::string& manifest) {
+                               uint32_t mode, const AddressStage& address, std::string& manifest) {
     ElementFiles out;
     testsupport::ElementStoreWriter store;
     store.pageSize = kIndexPageSize;
@@ -310,7 +319,7 @@ ElementFiles BuildElementFiles(const std::vector<Element>& elements, const AreaM
     std::map<std::string, int32_t> nameRefs;
     for (size_t i = 0; i < elements.size(); ++i) {
         const Element& e = elements[i];
-        const auto id = static_cast<uint32_t>(kFirstElementId + (i / 127) * 128 + i % 127);
+        const uint32_t id = ElementId(i);
         out.lastId = id;
         std::vector<std::pair<int32_t, int32_t>> pts;
         for (const MicroPoint& p : e.points) pts.emplace_back(ToFileUnits(p.lon), ToFileUnits(p.lat));
@@ -333,6 +342,7 @@ ElementFiles BuildElementFiles(const std::vector<Element>& elements, const AreaM
         auto slot = std::find(codes->begin(), codes->end(), e.postcode);
         if (slot == codes->end()) slot = codes->insert(codes->end(), e.postcode);
         def.flags = static_cast<uint32_t>(slot - codes->begin()) << 8;  // area slot 0
+        if (address.IsRepresentative(id)) def.flags |= kRepresentativeFlag;
         store.elements.push_back(def);
         out.cookies[id][0] = trees.Id(e.area);
         const int country = CountryOf(model, e.area);
@@ -408,7 +418,14 @@ CompiledMap CompileMap(const MapSources& s) {
     map.elements = elements.size();
 
     const AreaTrees trees = BuildAreaTrees(s.areas, elements);
-    const ElementFiles el = BuildElementFiles(elements, s.areas, trees, mode, map.manifest);
+    AddressStage address(s.areas, trees.ePos, s.diag);
+    std::vector<AddressRoad> roads;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const Element& e = elements[i];
+        if (e.road) roads.push_back({ElementId(i), e.name, s.areas.Locate(Centre(e.points), 10), e.points, e.firstNode, e.lastNode});
+    }
+    address.BuildStreets(roads, s.collector.nodes);
+    const ElementFiles el = BuildElementFiles(elements, s.areas, trees, mode, address, map.manifest);
     std::map<uint16_t, std::string> countryNames, stateNames;
     for (const Area& a : s.areas.areas) {
         if (a.level == 2) countryNames.emplace(static_cast<uint16_t>(a.number), a.fallback ? s.names.Encode(s.desc.countryName) : a.name);
@@ -439,6 +456,7 @@ CompiledMap CompileMap(const MapSources& s) {
     f.emplace_back("Cookie2Country.fsr", CookieCountryFile(el.countryRuns));
     f.emplace_back("Countries.fsr", NameFile(countryNames));
     f.emplace_back("FederalStates.fsr", NameFile(stateNames));
+    address.AddFiles(f, map.manifest);
     map.ok = true;
     return map;
 }

@@ -1,0 +1,160 @@
+// The address stage of the map compiler, read back through the address index: streets
+// grouped from their segments, crossings, cities, and the files' stability.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/addressdb/index/AddressIndexImpl.h"
+#include "engine/addressdb/results/IAddressEntry.h"
+#include "engine/addressdb/results/IAddressResultList.h"
+#include "engine/addressdb/streets/ICrossingAreaSource.h"
+#include "engine/mapdb/namematch/NextLetterSet.h"
+#include "platform/text/TextConvert.h"
+#include "tests/tools/MapcMapFixture.h"
+#include "tests/tools/OsmSnippet.h"
+
+namespace {
+
+using maptoolstest::Doc;
+using Strings = std::vector<std::wstring>;
+
+constexpr const char* kDesc = "map-name Test Map\nmap-id TestMap\ncountry Testland 17 TL\nstate Teststaat 3\n";
+constexpr uint32_t kCountry = 17;
+constexpr uint32_t kRegion = 17 << 8 | 3;
+
+// The crossing records carry their areas: the map is never asked.
+class NoAreas final : public ICrossingAreaSource {
+public:
+    int32_t GetElementAreaId(int32_t) override { return -1; }
+    std::vector<int32_t> GetAreasOfType(int32_t, int) override { return {}; }
+};
+
+struct Entry {
+    std::wstring name;
+    uint32_t key[2];
+};
+
+std::vector<Entry> Entries(const AddressResultListPtr& list) {
+    std::vector<Entry> out;
+    if (!list) return out;
+    for (bool more = list->HasCurrent(); more; more = list->Next()) {
+        const uint32_t* id = list->Current()->Id();
+        out.push_back({list->Current()->Name(), {id[0], id[1]}});
+    }
+    return out;
+}
+
+Strings Names(const AddressResultListPtr& list) {
+    if (!list) return {L"<null>"};
+    Strings out;
+    for (const Entry& e : Entries(list)) out.push_back(e.name);
+    return out;
+}
+
+// One municipality: Hauptstraße in two pieces 1.3 km apart, Bahnhofstraße crossing its
+// western piece at B, a road named only by its route number.
+Doc Village(int64_t& crossingNode) {
+    Doc d;
+    d.Boundary({d.Ring({{-5, -5}, {30, -5}, {30, 5}, {-5, 5}})}, 8, "Kirchdorf");
+    const int64_t a = d.Node(0, 0), b = d.Node(2, 0), c = d.Node(4, 0);
+    d.Street({a, b}, "Hauptstraße");
+    d.Street({b, c}, "Hauptstraße");
+    d.Street({d.Node(22, 0), d.Node(24, 0)}, "Hauptstraße");
+    d.Street({d.Node(2, -2), b, d.Node(2, 2)}, "Bahnhofstraße");
+    d.Street({d.Node(10, -3), d.Node(10, 3)}, "", {{"ref", "K 12"}});
+    crossingNode = b;
+    return d;
+}
+
+class MapcAddress : public maptoolstest::MapDeviceFixture {
+protected:
+    void Compile(const Doc& doc) {
+        compiled_ = maptoolstest::CompileText(doc.Text(), kDesc);
+        ASSERT_TRUE(compiled_->map.ok);
+        WriteFolder(compiled_->map);
+        index_ = std::make_unique<AddressIndexImpl>(kFolder, areas_);
+        SearchRequestInfo r;
+        r.countryCode = kCountry;
+        r.regionCode = kRegion;
+        r.kindMode = 2;
+        r.maskA = 1;
+        r.matcherFlag = 1;
+        index_->SetSearchRequest(r);
+    }
+    std::vector<std::vector<std::string>> Rows(const std::string& kind) const {
+        std::vector<std::vector<std::string>> out;
+        for (auto& r : maptoolstest::ManifestRows(compiled_->map.manifest))
+            if (r[0] == kind) out.push_back(r);
+        return out;
+    }
+
+    NoAreas areas_;
+    std::unique_ptr<maptoolstest::Compiled> compiled_;
+    std::unique_ptr<AddressIndexImpl> index_;
+};
+
+TEST_F(MapcAddress, SegmentsOfOneNameFormOneStreetAndAGapMakesASecondOfTheGroup) {
+    int64_t node = 0;
+    Compile(Village(node));
+    NextLetterSet next;
+    // Bahnhofstraße has two segments (B cuts it) and is listed once.
+    EXPECT_EQ(Names(index_->FindStreets(L"BAHNH", &next)), Strings{L"BAHNHOFSTRAßE"});
+    EXPECT_TRUE(next.Contains('O'));
+    // Typed as in the source, lower case and sharp s.
+    EXPECT_EQ(Names(index_->FindStreets(L"bahnhofstraß", nullptr)), Strings{L"BAHNHOFSTRAßE"});
+    // The two pieces of Hauptstraße: two streets of one group.
+    EXPECT_EQ(Names(index_->FindStreets(L"HAUPT", nullptr)), (Strings{L"HAUPTSTRAßE", L"HAUPTSTRAßE"}));
+    std::set<std::string> groups;
+    size_t named = 0;
+    for (const auto& r : Rows("street")) {
+        ++named;
+        if (r[3] == "Hauptstraße") groups.insert(r[6]);
+    }
+    EXPECT_EQ(named, 3u);  // the road named by its route number alone is no street
+    EXPECT_EQ(groups.size(), 1u);
+
+    NextLetterSet cityNext;
+    EXPECT_EQ(Names(index_->FindCities(L"KIRCH", &cityNext)), Strings{L"KIRCHDORF"});
+    EXPECT_TRUE(cityNext.Contains('D'));
+    const std::vector<Entry> bahnhof = Entries(index_->FindStreets(L"BAHNH", nullptr));
+    ASSERT_EQ(bahnhof.size(), 1u);
+    uint32_t count = 0;
+    EXPECT_EQ(Names(index_->FindCitiesOfStreet(bahnhof[0].key, L"", &count, nullptr)), Strings{L"KIRCHDORF"});
+}
+
+TEST_F(MapcAddress, ACrossingIsFoundFromEitherStreetAtTheSharedNode) {
+    int64_t node = 0;
+    Compile(Village(node));
+    const std::vector<Entry> bahnhof = Entries(index_->FindStreets(L"BAHNH", nullptr));
+    const std::vector<Entry> haupt = Entries(index_->FindStreets(L"HAUPT", nullptr));
+    ASSERT_EQ(bahnhof.size(), 1u);
+    ASSERT_EQ(haupt.size(), 2u);
+    EXPECT_EQ(Names(index_->FindCrossingStreets(bahnhof[0].key, L"", nullptr)), Strings{L"HAUPTSTRAßE"});
+    const std::vector<Entry> crossing = Entries(index_->FindCrossingStreets(bahnhof[0].key, L"H", nullptr));
+    ASSERT_EQ(crossing.size(), 1u);
+    EXPECT_EQ(Names(index_->FindCrossingStreets(crossing[0].key, L"", nullptr)), Strings{L"BAHNHOFSTRAßE"});
+    const Entry& far = haupt[0].key[1] == crossing[0].key[1] ? haupt[1] : haupt[0];
+    EXPECT_EQ(Names(index_->FindCrossingStreets(far.key, L"", nullptr)), Strings{});
+    uint32_t count = 0;
+    EXPECT_EQ(Names(index_->FindCitiesOfCrossing(bahnhof[0].key, crossing[0].key, L"", &count, nullptr)),
+              Strings{L"KIRCHDORF"});
+
+    const auto rows = Rows("crossing");
+    ASSERT_EQ(rows.size(), 1u);
+    const osmxml::Node at = Village(node).doc.nodes[static_cast<size_t>(node - 1)];
+    EXPECT_EQ(std::stoi(rows[0][3]), mapc::ToMicro(at.lat7));
+    EXPECT_EQ(std::stoi(rows[0][4]), mapc::ToMicro(at.lon7));
+}
+
+TEST_F(MapcAddress, TwoCompilationsGiveTheSameStreetFiles) {
+    int64_t node = 0;
+    const std::string text = Village(node).Text();
+    const auto one = maptoolstest::CompileText(text, kDesc);
+    const auto two = maptoolstest::CompileText(text, kDesc);
+    ASSERT_TRUE(one->map.ok && two->map.ok);
+    EXPECT_EQ(maptoolstest::FileMap(one->map), maptoolstest::FileMap(two->map));
+    for (const char* name : {"CStreets.itbl", "CStreets.stb", "Cities.stb", "CStreetCross.lst", "LStreet.stre"})
+        EXPECT_EQ(maptoolstest::FileMap(one->map).count(name), 1u) << name;
+}
+
+}  // namespace
