@@ -12,6 +12,7 @@
 #include "platform/text/TextConvert.h"
 #include "tests/tools/MapcMapFixture.h"
 #include "tests/tools/OsmSnippet.h"
+#include "tools/mapc/AddressStage.h"
 
 namespace {
 
@@ -155,6 +156,67 @@ TEST_F(MapcAddress, TwoCompilationsGiveTheSameStreetFiles) {
     EXPECT_EQ(maptoolstest::FileMap(one->map), maptoolstest::FileMap(two->map));
     for (const char* name : {"CStreets.itbl", "CStreets.stb", "Cities.stb", "CStreetCross.lst", "LStreet.stre"})
         EXPECT_EQ(maptoolstest::FileMap(one->map).count(name), 1u) << name;
+}
+
+}  // namespace
+
+namespace {
+
+// The demo map's towns and streets as the region manifest lists them.
+class MapcDemoAddresses : public maptoolstest::MapDeviceFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(maptoolstest::Demo().map.ok);
+        WriteFolder(maptoolstest::Demo().map);
+        index_ = std::make_unique<AddressIndexImpl>(kFolder, areas_);
+        SearchRequestInfo r;
+        r.countryCode = kCountry;
+        r.regionCode = kCountry << 8 | 1;
+        r.kindMode = 2;
+        r.maskA = 1;
+        r.matcherFlag = 1;
+        index_->SetSearchRequest(r);
+        region_ = maptoolstest::ManifestRows(maptoolstest::ReadAll(maptoolstest::DemoManifestPath()));
+    }
+    // The name as the index holds it.
+    static std::wstring Folded(const std::string& utf8) {
+        mapc::NameEncoder names;
+        std::wstring out;
+        for (const char c : mapc::FoldName(names.Encode(utf8))) out.push_back(platform::Cp1252ToWideChar(static_cast<uint8_t>(c)));
+        return out;
+    }
+
+    NoAreas areas_;
+    std::unique_ptr<AddressIndexImpl> index_;
+    std::vector<std::vector<std::string>> region_;
+};
+
+TEST_F(MapcDemoAddresses, EveryTownIsFoundByItsFirstLettersAndEveryStreetOnceInItsTown) {
+    size_t towns = 0, streets = 0;
+    for (const auto& row : region_) {
+        if (row[0] != "town") continue;
+        ++towns;
+        const std::wstring name = Folded(row[1]);
+        NextLetterSet next;
+        const Strings hits = Names(index_->FindCities(platform::Utf8ToWide(row[1]).substr(0, 3), &next));
+        EXPECT_NE(std::find(hits.begin(), hits.end(), name), hits.end()) << row[1];
+        EXPECT_TRUE(next.Contains(static_cast<uint8_t>(name[3]))) << row[1];
+    }
+    for (const auto& row : region_) {
+        if (row[0] != "street") continue;
+        ++streets;
+        const std::wstring town = Folded(row[1]), name = Folded(row[2]);
+        size_t inTown = 0;
+        for (const Entry& e : Entries(index_->FindStreets(platform::Utf8ToWide(row[2]).substr(0, 5), nullptr))) {
+            if (e.name != name) continue;
+            uint32_t count = 0;
+            const Strings cities = Names(index_->FindCitiesOfStreet(e.key, L"", &count, nullptr));
+            inTown += std::count(cities.begin(), cities.end(), town);
+        }
+        EXPECT_EQ(inTown, 1u) << row[1] << " " << row[2];
+    }
+    EXPECT_EQ(towns, 3u);
+    EXPECT_EQ(streets, 100u);
 }
 
 }  // namespace

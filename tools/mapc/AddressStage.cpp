@@ -159,7 +159,9 @@ void AddressStage::BuildStreets(const std::vector<AddressRoad>& roads, const Nod
             Street& s = streets_[it->second];
             const AddressRoad& r = roads[members[k]];
             s.elements.push_back(r.id);
-            s.byArea[AreaNumber(r.area)].push_back(r.id);
+            // A street lies in its municipality and in each district it touches.
+            s.byArea[AreaNumber(key.first)].push_back(r.id);
+            if (r.area != key.first) s.byArea[AreaNumber(r.area)].push_back(r.id);
             streetOfRoad.emplace_back(members[k], it->second);
         }
         ++group;
@@ -225,7 +227,10 @@ void AddressStage::BuildStreets(const std::vector<AddressRoad>& roads, const Nod
                 if (streets_[a->first].block != streets_[b->first].block) continue;
                 Crossing& c = pairs[{a->first, b->first}];
                 c.first = a->first, c.second = b->first;
-                c.points.push_back({a->second->id, b->second->id, AreaNumber(a->second->area), where->second});
+                const int area = a->second->area, muni = Municipality(area);
+                std::vector<uint32_t> numbers{static_cast<uint32_t>(AreaNumber(muni))};
+                if (area != muni) numbers.push_back(static_cast<uint32_t>(AreaNumber(area)));
+                c.points.push_back({a->second->id, b->second->id, numbers, where->second});
             }
     }
     for (auto& [key, c] : pairs) crossings_.push_back(std::move(c));
@@ -256,17 +261,12 @@ void AddressStage::AddFiles(std::vector<std::pair<std::string, std::vector<uint8
         cities.push_back(r);
         manifest += "city\t" + std::to_string(cities.size() - 1) + "\t" + std::to_string(r.value) + "\t" + Utf8Of(a.name) + "\n";
     }
-    // An area's cities: its own and, for a district, its municipality's.
-    std::map<int32_t, std::vector<uint32_t>> areaCities;
-    for (size_t area : cityAreas) {
-        std::vector<uint32_t>& list = areaCities[AreaNumber(static_cast<int>(area))];
-        list.push_back(cityRecord[area]);
-        const int muni = Municipality(static_cast<int>(area));
-        if (muni != static_cast<int>(area) && cityRecord.count(static_cast<size_t>(muni)) != 0)
-            list.push_back(cityRecord[static_cast<size_t>(muni)]);
-    }
+    // An area's city is itself: streets list their municipality beside their districts, so
+    // no city comes twice from one street.
+    std::map<int32_t, uint32_t> areaCity;
+    for (size_t area : cityAreas) areaCity[AreaNumber(static_cast<int>(area))] = cityRecord[area];
     testsupport::AreaRecordsWriter areaRecords;
-    for (const auto& [number, list] : areaCities) areaRecords.Add(static_cast<uint32_t>(number), list);
+    for (const auto& [number, city] : areaCity) areaRecords.Add(static_cast<uint32_t>(number), {city});
 
     // Street lists.
     StreetListWriter areaReps(1), areaLists, crossReps, crossLists, numbers;
@@ -291,7 +291,7 @@ void AddressStage::AddFiles(std::vector<std::pair<std::string, std::vector<uint8
                 q.deltaWidth = static_cast<int>(DeltaWidth(q.delta));
                 q.firstBelowSecond = lowFirst;
                 q.firstNotBelowSecond = !lowFirst;
-                q.areaWords = testsupport::AreaListWords({static_cast<uint32_t>(p.area)});
+                q.areaWords = testsupport::AreaListWords(p.areas);
                 points.push_back(q);
             }
             manifest += "crossing\t" + std::to_string(streets_[c.first].record) + "\t" + std::to_string(streets_[c.second].record) +

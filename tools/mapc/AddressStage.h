@@ -44,7 +44,7 @@ struct Crossing {
     size_t first = 0, second = 0;  // street indexes, first < second
     struct Point {
         uint32_t firstElement = 0, secondElement = 0;
-        int area = 0;  // area number
+        std::vector<uint32_t> areas;  // area numbers: the municipality, and a district
         MicroPoint at;
     };
     std::vector<Point> points;
