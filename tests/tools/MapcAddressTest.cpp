@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 #include "engine/addressdb/index/AddressIndexImpl.h"
 #include "engine/addressdb/results/IAddressEntry.h"
@@ -217,6 +219,50 @@ TEST_F(MapcDemoAddresses, EveryTownIsFoundByItsFirstLettersAndEveryStreetOnceInI
     }
     EXPECT_EQ(towns, 3u);
     EXPECT_EQ(streets, 100u);
+}
+
+}  // namespace
+
+namespace {
+
+double Metres(int32_t lat1, int32_t lon1, int32_t lat2, int32_t lon2) {
+    const double dy = (lat1 - lat2) * 0.1112, dx = (lon1 - lon2) * 0.1112 * 0.667;  // near 48 N
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+int32_t Micro(const std::string& degrees) { return static_cast<int32_t>(std::lround(std::stod(degrees) * 1e6)); }
+
+TEST_F(MapcDemoAddresses, EveryAddressIsListedAndPlacedOnItsSide) {
+    // The compiled numbers by street record and number.
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> placed;
+    std::map<std::string, std::pair<std::string, std::string>> streetOf;  // record -> town, name
+    for (const auto& r : maptoolstest::ManifestRows(maptoolstest::Demo().map.manifest)) {
+        if (r[0] == "number") placed[{r[1], r[2]}] = r;
+        if (r[0] == "street") streetOf[r[1]] = {r[4], r[3]};
+    }
+    size_t checked = 0;
+    for (const auto& row : region_) {
+        if (row[0] != "address") continue;
+        const std::wstring town = Folded(row[1]), name = Folded(row[2]);
+        // The street in its town, and its numbers as typed.
+        std::vector<std::wstring> numbers;
+        for (const Entry& e : Entries(index_->FindStreets(platform::Utf8ToWide(row[2]).substr(0, 5), nullptr))) {
+            if (e.name != name) continue;
+            uint32_t count = 0;
+            const Strings cities = Names(index_->FindCitiesOfStreet(e.key, L"", &count, nullptr));
+            if (std::find(cities.begin(), cities.end(), town) == cities.end()) continue;
+            const Strings listed = Names(index_->FindHouseNumbers(e.key, platform::Utf8ToWide(row[3]), nullptr));
+            numbers.insert(numbers.end(), listed.begin(), listed.end());
+            auto p = placed.find({std::to_string(e.key[1]), row[3]});
+            ASSERT_NE(p, placed.end()) << row[1] << " " << row[2] << " " << row[3];
+            const auto& n = p->second;
+            EXPECT_LT(Metres(std::stoi(n[5]), std::stoi(n[6]), Micro(row[4]), Micro(row[5])), 30.0) << row[2] << " " << row[3];
+            EXPECT_EQ(n[3], std::stoi(row[3]) % 2 == 0 ? "right" : "left") << row[2] << " " << row[3];
+            ++checked;
+        }
+        EXPECT_NE(std::find(numbers.begin(), numbers.end(), platform::Utf8ToWide(row[3])), numbers.end()) << row[2] << " " << row[3];
+    }
+    EXPECT_EQ(checked, 300u);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tests/support/writers/AreaRecordsWriter.h"
 #include "tests/support/writers/CrossingRecordWriter.h"
 #include "tests/support/writers/ExStreetFileWriter.h"
+#include "tests/support/writers/HouseNumberRecordWriter.h"
 #include "tests/support/writers/NameIndexWriter.h"
 #include "tests/support/writers/PackedIdListWriter.h"
 #include "tests/support/writers/StreetElementFileWriter.h"
@@ -122,7 +123,8 @@ int AddressStage::BlockOf(int area) const {
     return (country & 0xFF) << 8 | (state & 0xFF);
 }
 
-void AddressStage::BuildStreets(const std::vector<AddressRoad>& roads, const NodeTable& nodes) {
+void AddressStage::BuildStreets(const std::vector<AddressRoad>& roads, const NodeTable& nodes,
+                                const std::vector<PlacedNumber>& numbers) {
     // Roads of one municipality and name, in element order.
     std::map<std::pair<int, std::string>, std::vector<size_t>> byName;
     for (size_t i = 0; i < roads.size(); ++i) {
@@ -234,6 +236,56 @@ void AddressStage::BuildStreets(const std::vector<AddressRoad>& roads, const Nod
             }
     }
     for (auto& [key, c] : pairs) crossings_.push_back(std::move(c));
+    AttachNumbers(roads, numbers);
+}
+
+void AddressStage::AttachNumbers(const std::vector<AddressRoad>& roads, const std::vector<PlacedNumber>& numbers) {
+    std::map<uint32_t, const AddressRoad*> byId;
+    for (const AddressRoad& r : roads) byId.emplace(r.id, &r);
+    std::map<std::pair<int, std::string>, std::vector<size_t>> byName;
+    for (size_t k = 0; k < streets_.size(); ++k) byName[{streets_[k].municipality, streets_[k].name}].push_back(k);
+    size_t unmatched = 0;
+    for (const PlacedNumber& n : numbers) {
+        const int muni = Municipality(areas_.Locate(n.at, 10));
+        auto candidates = byName.find({muni, n.street});
+        if (candidates == byName.end()) {
+            ++unmatched;
+            continue;
+        }
+        // The nearest segment of the street's pieces, and the side of it the number lies on.
+        double best = 1e300;
+        size_t street = 0;
+        const AddressRoad* road = nullptr;
+        double cross = 0;
+        MicroPoint foot;
+        for (size_t k : candidates->second)
+            for (uint32_t id : streets_[k].elements) {
+                const AddressRoad& r = *byId.at(id);
+                for (size_t i = 0; i + 1 < r.points.size(); ++i) {
+                    const double ax = r.points[i].lon, ay = r.points[i].lat;
+                    const double scale = std::cos(ay * 1e-6 * M_PI / 180.0);
+                    const double dx = (r.points[i + 1].lon - ax) * scale, dy = r.points[i + 1].lat - ay;
+                    const double px = (n.at.lon - ax) * scale, py = n.at.lat - ay;
+                    const double length = dx * dx + dy * dy;
+                    const double t = length > 0 ? std::clamp((px * dx + py * dy) / length, 0.0, 1.0) : 0.0;
+                    const double ex = px - t * dx, ey = py - t * dy;
+                    const double d = std::sqrt(ex * ex + ey * ey);
+                    if (d < best) {
+                        best = d, street = k, road = &r, cross = dx * py - dy * px;
+                        foot = {static_cast<int32_t>(ay + t * dy), static_cast<int32_t>(ax + t * dx / (scale > 0 ? scale : 1))};
+                    }
+                }
+            }
+        if (road == nullptr) continue;
+        Street& s = streets_[street];
+        s.numbers[AreaNumber(s.municipality)].insert(n.number);
+        if (road->area != s.municipality) s.numbers[AreaNumber(road->area)].insert(n.number);
+        numberLines_ += "number\t" + std::to_string(s.record) + "\t" + std::to_string(n.number) + (n.letter != 0 ? std::string(1, n.letter) : "") +
+                        "\t" + (cross > 0 ? "left" : "right") + "\t" + std::to_string(road->id) + "\t" + std::to_string(foot.lat) + "\t" +
+                        std::to_string(foot.lon) + "\n";
+    }
+    if (unmatched != 0)
+        diag_.Warning(std::to_string(unmatched) + " house numbers name no street of their municipality: kept out of the street files");
 }
 
 void AddressStage::AddFiles(std::vector<std::pair<std::string, std::vector<uint8_t>>>& files, std::string& manifest) const {
@@ -308,7 +360,27 @@ void AddressStage::AddFiles(std::vector<std::pair<std::string, std::vector<uint8
         crossOffset[k] = crossLists.Add(ListWithOffsets(ids, offsets));
     }
     testsupport::StreetIndexTableWriter table(kOffsetField, kOffsetField, kOffsetField);
-    for (size_t k = 0; k < streets_.size(); ++k) table.Add(areaOffset[k], crossOffset[k], 0);
+    for (size_t k = 0; k < streets_.size(); ++k) {
+        std::vector<testsupport::HouseNumberGroup> groups;
+        for (const auto& [area, set] : streets_[k].numbers) {
+            testsupport::HouseNumberGroup g;
+            g.area = static_cast<uint32_t>(area);
+            g.areaWidth = static_cast<int>(DeltaWidth(g.area));
+            for (const bool odd : {true, false}) {
+                std::vector<uint32_t> list;
+                for (uint32_t n : set)
+                    if ((n % 2 == 1) == odd) list.push_back(n);
+                if (list.empty()) continue;
+                testsupport::HouseNumberSubBlock block = testsupport::HouseNumbers(odd, list);
+                if (block.count > 0xFF) block.countWidth = 2;
+                g.subBlocks.push_back(block);
+            }
+            groups.push_back(g);
+        }
+        const uint32_t numbersAt = groups.empty() ? 0 : numbers.Add(testsupport::EncodeHouseNumberRecord(groups));
+        table.Add(areaOffset[k], crossOffset[k], numbersAt);
+    }
+    manifest += numberLines_;
 
     // The street name index: one block per country and state.
     std::vector<testsupport::NameIndexRecord> streetRecords;

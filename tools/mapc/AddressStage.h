@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tools/mapc/Areas.h"
+#include "tools/mapc/HouseNumbers.h"
 #include "tools/mapc/Topology.h"
 
 namespace mapc {
@@ -38,6 +39,7 @@ struct Street {
     std::map<int, std::vector<uint32_t>> byArea;  // area number -> elements, ascending
     uint32_t representative = 0;
     uint32_t record = 0;  // record number in the street index (also within its block)
+    std::map<int32_t, std::set<uint32_t>> numbers;  // area number -> house numbers
 };
 
 struct Crossing {
@@ -63,7 +65,8 @@ public:
 
     // Groups the roads into streets and finds their crossings; before the element files,
     // which carry the representative flag.
-    void BuildStreets(const std::vector<AddressRoad>& roads, const NodeTable& nodes);
+    // numbers: street names in Windows-1252.
+    void BuildStreets(const std::vector<AddressRoad>& roads, const NodeTable& nodes, const std::vector<PlacedNumber>& numbers);
     bool IsRepresentative(uint32_t element) const { return representatives_.count(element) != 0; }
 
     // The street files and name indexes, appended in a fixed order; their lines to the manifest.
@@ -76,6 +79,7 @@ private:
     int Municipality(int area) const;
     int BlockOf(int area) const;
     int32_t AreaNumber(int area) const { return areaNumbers_[static_cast<size_t>(area)]; }
+    void AttachNumbers(const std::vector<AddressRoad>& roads, const std::vector<PlacedNumber>& numbers);
 
     const AreaModel& areas_;
     std::vector<int32_t> areaNumbers_;
@@ -83,6 +87,7 @@ private:
     std::vector<Street> streets_;  // in record order
     std::vector<Crossing> crossings_;
     std::set<uint32_t> representatives_;
+    std::string numberLines_;  // manifest lines of the placed house numbers
 };
 
 }  // namespace mapc

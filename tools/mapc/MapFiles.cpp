@@ -424,7 +424,10 @@ CompiledMap CompileMap(const MapSources& s) {
         const Element& e = elements[i];
         if (e.road) roads.push_back({ElementId(i), e.name, s.areas.Locate(Centre(e.points), 10), e.points, e.firstNode, e.lastNode});
     }
-    address.BuildStreets(roads, s.collector.nodes);
+    std::vector<PlacedNumber> numbers;
+    if (s.addresses != nullptr) numbers = PlaceNumbers(*s.addresses, s.collector.nodes, s.diag);
+    for (PlacedNumber& n : numbers) n.street = s.names.Encode(n.street);
+    address.BuildStreets(roads, s.collector.nodes, numbers);
     const ElementFiles el = BuildElementFiles(elements, s.areas, trees, mode, address, map.manifest);
     std::map<uint16_t, std::string> countryNames, stateNames;
     for (const Area& a : s.areas.areas) {
@@ -486,11 +489,13 @@ CompiledMap CompileFromOsm(ByteSource& input, const std::string& inputName, cons
                            const MappingTable& table, NameEncoder& names, Diagnostics& diag) {
     MapCollector collector(table, names, inputName, diag);
     AreaSource areaSource;
+    AddressSource addresses;
     TeeHandler both(collector, areaSource);
-    if (!ReadOsm(input, inputName, both, diag)) return {};
+    TeeHandler all(both, addresses);
+    if (!ReadOsm(input, inputName, all, diag)) return {};
     collector.Finish();
     const AreaModel areas = BuildAreas(areaSource, collector.nodes, desc, names, inputName, diag);
-    return CompileMap({collector, areaSource, areas, desc, table, names, diag});
+    return CompileMap({collector, areaSource, areas, desc, table, names, diag, &addresses});
 }
 
 }  // namespace mapc

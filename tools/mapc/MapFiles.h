@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/mapc/Areas.h"
+#include "tools/mapc/HouseNumbers.h"
 #include "tools/mapc/MapDesc.h"
 #include "tools/mapc/Mapping.h"
 #include "tools/mapc/Names.h"
@@ -43,6 +44,7 @@ struct MapSources {
     const MappingTable& table;
     NameEncoder& names;
     Diagnostics& diag;
+    const AddressSource* addresses = nullptr;  // house numbers, when read
 };
 
 // Builds every file. Failure (ok false, an error in diag) for coordinates the element
