@@ -266,3 +266,64 @@ TEST_F(MapcDemoAddresses, EveryAddressIsListedAndPlacedOnItsSide) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MapcHouseNumberText, BaseNumberLetterAndRange) {
+    struct Case {
+        const char* text;
+        bool ok, exact;
+        uint32_t first, last;
+        char letter;
+    };
+    const Case cases[] = {
+        {"12", true, true, 12, 12, 0},       {"12a", true, true, 12, 12, 'a'},   {"12 B", true, true, 12, 12, 'b'},
+        {"12-14", true, true, 12, 14, 0},    {"12 1/2", true, false, 12, 12, 0}, {"99999", true, true, 99999, 99999, 0},
+        {"0", false, true, 0, 0, 0},         {"", false, true, 0, 0, 0},         {"abc", false, true, 0, 0, 0},
+        {"999999999999", false, true, 0, 0, 0}, {"14-12", true, false, 14, 14, 0},
+    };
+    for (const Case& c : cases) {
+        mapc::HouseNumberText n;
+        bool exact = true;
+        EXPECT_EQ(mapc::ParseHouseNumber(c.text, n, exact), c.ok) << c.text;
+        if (!c.ok) continue;
+        EXPECT_EQ(exact, c.exact) << c.text;
+        EXPECT_EQ(n.first, c.first) << c.text;
+        EXPECT_EQ(n.last, c.last) << c.text;
+        EXPECT_EQ(n.letter, c.letter) << c.text;
+    }
+}
+
+TEST_F(MapcAddress, OddNumbersAndInterpolationsAreListedAndBadOnesReported) {
+    int64_t node = 0;
+    Doc d = Village(node);
+    auto number = [&](int x, int y, const std::string& n, const std::string& street = "Bahnhofstraße") {
+        return d.Node(x, y, {{"addr:housenumber", n}, {"addr:street", street}});
+    };
+    number(1, -1, "12a");
+    number(3, -1, "20-22");
+    number(1, 1, "0");
+    number(1, 1, "");
+    number(3, 1, "7 1/2");
+    number(1, 1, "5", "Nirgendweg");  // no such street: counted, not indexed
+    const int64_t low = number(1, -2, "31"), high = number(1, 2, "39");
+    d.Way({low, d.Node(1, 0), high}, {{"addr:interpolation", "odd"}});
+    const int64_t lone = number(3, -2, "40");
+    d.Way({lone, d.Node(3, 2)}, {{"addr:interpolation", "even"}});
+    Compile(d);
+    const std::vector<Entry> street = Entries(index_->FindStreets(L"BAHNH", nullptr));
+    ASSERT_EQ(street.size(), 1u);
+    EXPECT_EQ(Names(index_->FindHouseNumbers(street[0].key, L"", nullptr)),
+              (Strings{L"7", L"12", L"20", L"22", L"31", L"33", L"35", L"37", L"39", L"40"}));
+    const auto& diag = compiled_->diag;
+    auto said = [&](const std::string& part) {
+        return std::any_of(diag.messages.begin(), diag.messages.end(), [&](const std::string& m) { return m.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(said("\"0\" passed over"));
+    EXPECT_TRUE(said("\"7 1/2\" kept as 7"));
+    EXPECT_TRUE(said("fewer than two numbered ends"));
+    EXPECT_TRUE(said("1 house numbers name no street"));
+    EXPECT_EQ(diag.errors, 0u);
+}
+
+}  // namespace
