@@ -7,6 +7,8 @@
 #include <map>
 
 #include "engine/addressdb/index/AddressIndexImpl.h"
+#include "engine/addressdb/places/PlaceIndex.h"
+#include "engine/mapdb/places/PlaceResult.h"
 #include "engine/addressdb/results/IAddressEntry.h"
 #include "engine/addressdb/results/IAddressResultList.h"
 #include "engine/addressdb/streets/ICrossingAreaSource.h"
@@ -324,6 +326,46 @@ TEST_F(MapcAddress, OddNumbersAndInterpolationsAreListedAndBadOnesReported) {
     EXPECT_TRUE(said("fewer than two numbered ends"));
     EXPECT_TRUE(said("1 house numbers name no street"));
     EXPECT_EQ(diag.errors, 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapcDemoAddresses, TheTownsPostalCodeFindsTheTown) {
+    PlaceIndex places(cache_);
+    uint8_t available[PlaceIndex::kAvailabilityBytes] = {};
+    ASSERT_TRUE(places.Open(std::wstring(kFolder) + L"\\DemoLandTavo.lvl", available));
+    EXPECT_EQ(available[1], 1);
+    EXPECT_EQ(available[3], 1);
+    std::map<int32_t, std::string> cityOfArea;
+    for (const auto& r : maptoolstest::ManifestRows(maptoolstest::Demo().map.manifest))
+        if (r[0] == "city") cityOfArea[std::stoi(r[2]) >> 1] = r[3];
+    size_t towns = 0;
+    for (const auto& row : region_) {
+        if (row[0] != "town") continue;
+        ++towns;
+        const std::wstring code = platform::Utf8ToWide(row[2]);
+        std::vector<std::string> found;
+        for (PlaceResultEnumerator cursor = *places.FindPostalCodes(code, kCountry); cursor.IsValid(); cursor.Next()) {
+            const PlaceResultPtr item = cursor.MakeResult();
+            ASSERT_TRUE(item);
+            EXPECT_EQ(item->name, row[2]);
+            found.push_back(cityOfArea[item->id]);
+            const int32_t lat = Micro(row[3]), lon = Micro(row[4]);
+            EXPECT_TRUE(item->rect[0] <= lon && lon <= item->rect[2] && item->rect[1] <= lat && lat <= item->rect[3]) << row[1];
+        }
+        EXPECT_NE(std::find(found.begin(), found.end(), row[1]), found.end()) << row[1];
+        FullPostalCodeCursorPtr full = places.FindFullPostalCodes(code, kCountry);
+        ASSERT_TRUE(full);
+        ASSERT_TRUE(full->IsValid()) << row[1];
+        const PlaceCodeResultPtr item = full->MakeResult();
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->name, row[2]);
+        EXPECT_LT(Metres(item->values[1], item->values[0], Micro(row[3]), Micro(row[4])), 3000.0) << row[1];
+    }
+    EXPECT_EQ(towns, 3u);
+    places.Close();
 }
 
 }  // namespace
