@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
+#include <sstream>
 
 #include "engine/addressdb/index/AddressIndexImpl.h"
 #include "engine/addressdb/places/PlaceIndex.h"
 #include "engine/mapdb/places/PlaceResult.h"
+#include "engine/mapdb/adas/PoiDescription.h"
 #include "engine/addressdb/results/IAddressEntry.h"
 #include "engine/addressdb/results/IAddressResultList.h"
 #include "engine/addressdb/streets/ICrossingAreaSource.h"
@@ -366,6 +369,46 @@ TEST_F(MapcDemoAddresses, TheTownsPostalCodeFindsTheTown) {
     }
     EXPECT_EQ(towns, 3u);
     places.Close();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapcDemoAddresses, AFuelStationsDescriptionGivesItsPhoneNumber) {
+    ASSERT_TRUE(db_.Open(LevelPath(maptoolstest::Demo().desc).c_str(), 0));
+    // The phone numbers of the source, by station name.
+    std::map<std::string, std::set<std::string>> phones;  // names repeat between towns
+    {
+        std::istringstream osm(maptoolstest::ReadAll(maptoolstest::DemoOsmPath()));
+        std::string line, name;
+        while (std::getline(osm, line)) {
+            if (line.find("<node") != std::string::npos) name.clear();
+            const auto value = [&](const char* key) {
+                const std::string k = std::string("k=\"") + key + "\" v=\"";
+                const size_t at = line.find(k);
+                return at == std::string::npos ? std::string() : line.substr(at + k.size(), line.find('"', at + k.size()) - at - k.size());
+            };
+            if (!value("name").empty()) name = value("name");
+            if (!value("phone").empty() && !name.empty()) phones[name].insert(value("phone"));
+        }
+    }
+    size_t stations = 0;
+    for (const auto& r : maptoolstest::ManifestRows(maptoolstest::Demo().map.manifest)) {
+        if (r[0] != "poi" || r[2] != "3001") continue;
+        ++stations;
+        const PoiDescriptionPtr d = db_.GetPoiDescription(std::stoi(r[1]));
+        ASSERT_NE(d, nullptr) << r[3];
+        const std::wstring text = d->GetText();
+        EXPECT_EQ(text.substr(0, text.find(L"\r\n")), platform::Utf8ToWide(r[3]));
+        ASSERT_EQ(phones.count(r[3]), 1u) << r[3];
+        const size_t phoneLine = 3;
+        std::wstring line = text;
+        for (size_t k = 0; k < phoneLine; ++k) line = line.substr(std::min(line.size(), line.find(L"\r\n") + 2));
+        line = line.substr(0, line.find(L"\r\n"));
+        EXPECT_EQ(phones[r[3]].count(platform::WideToUtf8(line)), 1u) << platform::WideToUtf8(text);
+    }
+    EXPECT_GT(stations, 0u);
 }
 
 }  // namespace

@@ -25,6 +25,24 @@ void SkipBlanks(const std::string& text, size_t& at) {
     while (at < text.size() && text[at] == ' ') ++at;
 }
 
+// The details of an object that has any.
+void KeepDetails(const osmxml::Tags& tags, int64_t id, std::map<int64_t, AddressSource::Details>& out) {
+    AddressSource::Details d;
+    bool any = false;
+    const std::pair<const char*, std::string AddressSource::Details::*> keys[] = {
+        {"addr:street", &AddressSource::Details::street},   {"addr:housenumber", &AddressSource::Details::number},
+        {"addr:postcode", &AddressSource::Details::postcode}, {"addr:city", &AddressSource::Details::city},
+        {"phone", &AddressSource::Details::phone},           {"contact:phone", &AddressSource::Details::phone},
+        {"website", &AddressSource::Details::website},       {"opening_hours", &AddressSource::Details::hours},
+    };
+    for (const auto& [key, field] : keys)
+        if (const std::string* v = TagValue(tags, key); v != nullptr && (d.*field).empty()) {
+            d.*field = *v;
+            any = true;
+        }
+    if (any && (!d.phone.empty() || !d.website.empty() || !d.hours.empty() || !d.street.empty())) out[id] = d;
+}
+
 }  // namespace
 
 bool ParseHouseNumber(const std::string& text, HouseNumberText& out, bool& exact) {
@@ -53,12 +71,14 @@ bool ParseHouseNumber(const std::string& text, HouseNumberText& out, bool& exact
 }
 
 void AddressSource::OnNode(const osmxml::Node& node, size_t line) {
+    if (!node.tags.empty()) KeepDetails(node.tags, node.id, nodeDetails);
     const std::string* number = TagValue(node.tags, "addr:housenumber");
     const std::string* street = TagValue(node.tags, "addr:street");
     if (number != nullptr && street != nullptr) addresses.push_back({*number, *street, node.id, {}, line});
 }
 
 void AddressSource::OnWay(const osmxml::Way& way, size_t line) {
+    if (!way.tags.empty()) KeepDetails(way.tags, way.id, wayDetails);
     if (const std::string* scheme = TagValue(way.tags, "addr:interpolation")) {
         interpolations.push_back({*scheme, way.refs, line});
         return;

@@ -2,6 +2,7 @@
 // House numbers of the map compiler: addresses of nodes and buildings and interpolation
 // ways, as the reader streams them, and the numbers they give.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,14 @@ public:
     void OnNode(const osmxml::Node& node, size_t line) override;
     void OnWay(const osmxml::Way& way, size_t line) override;
 
+    // What a point of interest's description shows, UTF-8 (empty: not given).
+    struct Details {
+        std::string street, number, postcode, city, phone, website, hours;
+    };
+
     std::vector<Address> addresses;
     std::vector<Interpolation> interpolations;
+    std::map<int64_t, Details> nodeDetails, wayDetails;
 };
 
 // One number at one place, for a street name.

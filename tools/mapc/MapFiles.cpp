@@ -1,6 +1,7 @@
 #include "tools/mapc/MapFiles.h"
 
 #include "tools/mapc/AddressStage.h"
+#include "tools/mapc/PoiStage.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -69,6 +70,7 @@ struct Element {
     std::string postcode;  // its own, else from the areas
     int area = 0;          // index into the area model
     bool road = false;     // a routable segment
+    int64_t source = 0;    // the feature's node or way
     int64_t firstNode = 0, lastNode = 0;
 };
 
@@ -104,6 +106,7 @@ std::vector<Element> CollectElements(const MapSources& s, size_t& roads) {
         e.letter = f.type == 'P' ? 't' : f.type == 'A' ? 'y' : 'l';
         e.points = f.points;
         e.name = f.name;
+        e.source = f.id;
         const auto& own = f.type == 'P' ? s.areaSource.nodePostcodes : s.areaSource.wayPostcodes;
         auto pc = own.find(f.id);
         if (pc != own.end()) e.postcode = s.names.Encode(pc->second);
@@ -161,7 +164,8 @@ std::string MapInfoText(const MapDesc& desc, NameEncoder& names) {
     t += "[PostImport]" + nl + "Version=6.0.1" + nl + "ProjectName=" + nl;
     t += "[KWAImport]" + nl + "Version=6.0.1" + nl + "Project=" + nl;
     // Versions of exactly the files this compilation writes.
-    t += "[FileVersions]" + nl + "CountriesVersion=0" + nl + "FederalStatesVersion=0" + nl + "MapAidVersion=1" + nl;
+    t += "[FileVersions]" + nl + "CountriesVersion=0" + nl + "FederalStatesVersion=0" + nl + "MapAidVersion=1" + nl +
+         "ExStreetsVersion=1" + nl + "PoiInfoVersion=1" + nl;
     return t;
 }
 
@@ -307,6 +311,26 @@ int CountryOf(const AreaModel& model, int area) {
 }
 
 uint32_t ElementId(size_t index) { return static_cast<uint32_t>(kFirstElementId + (index / 127) * 128 + index % 127); }
+
+// Points and areas of a category rule, with the details their source gives.
+std::vector<PoiSource> PoiSources(const std::vector<Element>& elements, const MapSources& s) {
+    std::set<int> categories;
+    for (const MappingRule& r : s.table.rules)
+        if (!r.category.empty()) categories.insert(r.code);
+    std::vector<PoiSource> out;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const Element& e = elements[i];
+        if ((e.kind != "poi" && e.kind != "area") || categories.count(e.code) == 0) continue;
+        PoiSource p{ElementId(i), e.name, {}};
+        if (s.addresses != nullptr) {
+            const auto& details = e.kind == "poi" ? s.addresses->nodeDetails : s.addresses->wayDetails;
+            auto found = details.find(e.source);
+            if (found != details.end()) p.details = found->second;
+        }
+        out.push_back(p);
+    }
+    return out;
+}
 
 ElementFiles BuildElementFiles(const std::vector<Element>& elements, const AreaModel& model, const AreaTrees& trees,
                                uint32_t mode, const AddressStage& address, std::string& manifest) {
@@ -460,6 +484,7 @@ CompiledMap CompileMap(const MapSources& s) {
     f.emplace_back("Countries.fsr", NameFile(countryNames));
     f.emplace_back("FederalStates.fsr", NameFile(stateNames));
     address.AddFiles(f, map.manifest);
+    f.emplace_back("POIDescription.fsx", PoiDescriptionFile(PoiSources(elements, s), s.names));
     map.ok = true;
     return map;
 }
