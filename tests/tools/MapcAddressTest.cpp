@@ -412,3 +412,70 @@ TEST_F(MapcDemoAddresses, AFuelStationsDescriptionGivesItsPhoneNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+// The test extracts compiled and searched by street and number.
+class MapcExtractAddresses : public maptoolstest::MapDeviceFixture {
+protected:
+    void Compile(const std::string& path, const std::string& descName, uint32_t country, uint32_t state) {
+        std::string error;
+        auto source = mapc::OpenOsmInput(path, error);
+        ASSERT_NE(source, nullptr) << error;
+        const std::string desc = maptoolstest::DataPath("region/tests/" + descName);
+        compiled_ = maptoolstest::CompileSource(std::move(source), path, maptoolstest::ReadAll(desc), desc);
+        ASSERT_TRUE(compiled_->map.ok);
+        WriteFolder(compiled_->map);
+        index_ = std::make_unique<AddressIndexImpl>(kFolder, areas_);
+        SearchRequestInfo r;
+        r.countryCode = country;
+        r.regionCode = country << 8 | state;
+        r.kindMode = 2;
+        r.maskA = 1;
+        r.matcherFlag = 1;
+        index_->SetSearchRequest(r);
+    }
+    // The numbers listed for every street of the name.
+    Strings Numbers(const std::wstring& street) {
+        Strings out;
+        for (const Entry& e : Entries(index_->FindStreets(street, nullptr))) {
+            const AddressResultListPtr list = index_->FindHouseNumbers(e.key, L"", nullptr);
+            EXPECT_TRUE(list) << platform::WideToUtf8(street);
+            const Strings listed = Names(list);
+            if (list) out.insert(out.end(), listed.begin(), listed.end());
+        }
+        return out;
+    }
+
+    NoAreas areas_;
+    std::unique_ptr<maptoolstest::Compiled> compiled_;
+    std::unique_ptr<AddressIndexImpl> index_;
+};
+
+TEST_F(MapcExtractAddresses, BavarianNumbersOfNodesAndBuildings) {
+    MAPTOOLS_EXTRACT(path, maptoolstest::kBavaria);
+    Compile(path, "bavaria.desc", 17, 2);
+    uint32_t count = 0;
+    const std::vector<Entry> goethe = Entries(index_->FindStreets(L"Goethestraße", nullptr));
+    ASSERT_EQ(goethe.size(), 1u);
+    EXPECT_EQ(Names(index_->FindCitiesOfStreet(goethe[0].key, L"", &count, nullptr)), Strings{L"KIRCHBERG AN DER ILLER"});
+    const Strings goetheNumbers = Numbers(L"Goethestraße");
+    EXPECT_NE(std::find(goetheNumbers.begin(), goetheNumbers.end(), L"12"), goetheNumbers.end());
+    EXPECT_EQ(Numbers(L"Haydnstraße"), (Strings{L"1", L"3", L"4", L"5", L"6", L"7"}));
+    const Strings wagner = Numbers(L"Richard-Wagner-Straße");
+    for (const wchar_t* n : {L"19", L"20"}) EXPECT_NE(std::find(wagner.begin(), wagner.end(), n), wagner.end()) << n;
+}
+
+TEST_F(MapcExtractAddresses, OaklandStreetsWithAndWithoutNumbers) {
+    MAPTOOLS_EXTRACT(path, maptoolstest::kOakland);
+    Compile(path, "oakland.desc", 49, 6);
+    // The extract's only two numbers are on 7th Street (a node and a building).
+    const std::pair<const wchar_t*, Strings> cases[] = {{L"7TH STREET", {L"1612", L"1666"}}, {L"CAMPBELL STREET", {}}};
+    for (const auto& [name, numbers] : cases) {
+        const Strings found = Names(index_->FindStreets(name, nullptr));
+        EXPECT_NE(std::find(found.begin(), found.end(), name), found.end()) << platform::WideToUtf8(name);
+        EXPECT_EQ(Numbers(name), numbers) << platform::WideToUtf8(name);
+    }
+}
+
+}  // namespace
