@@ -70,6 +70,7 @@ Doc Village(int64_t& crossingNode) {
     d.Street({d.Node(22, 0), d.Node(24, 0)}, "Hauptstraße");
     d.Street({d.Node(2, -2), b, d.Node(2, 2)}, "Bahnhofstraße");
     d.Street({d.Node(10, -3), d.Node(10, 3)}, "", {{"ref", "K 12"}});
+    d.Street({d.Node(14, -3), d.Node(14, 3)}, "Lindenallee", {{"old_name", "Adolfstraße"}, {"alt_name", "Allee"}});
     crossingNode = b;
     return d;
 }
@@ -118,7 +119,14 @@ TEST_F(MapcAddress, SegmentsOfOneNameFormOneStreetAndAGapMakesASecondOfTheGroup)
         ++named;
         if (r[3] == "Hauptstraße") groups.insert(r[6]);
     }
-    EXPECT_EQ(named, 3u);  // the road named by its route number alone is no street
+    EXPECT_EQ(named, 4u);  // the road named by its route number alone is no street
+    // Alternate names find the street too.
+    for (const wchar_t* typed : {L"ADOLF", L"ALLEE", L"LINDEN"}) {
+        const std::vector<Entry> found = Entries(index_->FindStreets(typed, nullptr));
+        ASSERT_EQ(found.size(), 1u) << platform::WideToUtf8(typed);
+        uint32_t count = 0;
+        EXPECT_EQ(Names(index_->FindCitiesOfStreet(found[0].key, L"", &count, nullptr)), Strings{L"KIRCHDORF"});
+    }
     EXPECT_EQ(groups.size(), 1u);
 
     NextLetterSet cityNext;

@@ -152,6 +152,16 @@ std::string FoldName(const std::string& cp1252) {
 
 std::string BaseName(const std::string& nameText) { return nameText.substr(0, nameText.find_first_of("/\\")); }
 
+std::vector<std::string> AlternateNames(const std::string& nameText) {
+    std::vector<std::string> out;
+    for (size_t at = nameText.find('\\'); at != std::string::npos;) {
+        const size_t next = nameText.find('\\', at + 1);
+        out.push_back(nameText.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1));
+        at = next;
+    }
+    return out;
+}
+
 int AddressStage::Municipality(int area) const {
     for (int guard = 0; guard < 16 && area > 0 && areas_.areas[static_cast<size_t>(area)].level > kMunicipalityLevel; ++guard)
         area = std::max(0, areas_.areas[static_cast<size_t>(area)].parent);
@@ -207,6 +217,8 @@ void AddressStage::BuildStreets(const std::vector<AddressRoad>& roads, const Nod
             Street& s = streets_[it->second];
             const AddressRoad& r = roads[members[k]];
             s.elements.push_back(r.id);
+            for (const std::string& alternate : AlternateNames(r.name))
+                if (const std::string key = FoldName(alternate); !key.empty() && key != s.key) s.alternates.insert(key);
             // A street lies in its municipality and in each district it touches.
             s.byArea[AreaNumber(key.first)].push_back(r.id);
             if (r.area != key.first) s.byArea[AreaNumber(r.area)].push_back(r.id);
@@ -405,7 +417,7 @@ void AddressStage::AddFiles(std::vector<std::pair<std::string, std::vector<uint8
         for (const auto& [id, at] : crossing[k]) ids.push_back(id), offsets.push_back(at);
         crossOffset[k] = crossLists.Add(ListWithOffsets(ids, offsets));
     }
-    testsupport::StreetIndexTableWriter table(kOffsetField, kOffsetField, kOffsetField);
+    std::vector<uint32_t> numbersOffset(streets_.size(), 0);
     for (size_t k = 0; k < streets_.size(); ++k) {
         std::vector<testsupport::HouseNumberGroup> groups;
         for (const auto& [area, set] : streets_[k].numbers) {
@@ -423,18 +435,33 @@ void AddressStage::AddFiles(std::vector<std::pair<std::string, std::vector<uint8
             }
             groups.push_back(g);
         }
-        const uint32_t numbersAt = groups.empty() ? 0 : numbers.Add(testsupport::EncodeHouseNumberRecord(groups));
-        table.Add(areaOffset[k], crossOffset[k], numbersAt);
+        numbersOffset[k] = groups.empty() ? 0 : numbers.Add(testsupport::EncodeHouseNumberRecord(groups));
     }
     manifest += numberLines_;
 
     // The street name index: one block per country and state.
+    // Each block holds its streets (record within the block = street id), then their
+    // alternate names, which share the street's lists.
+    std::vector<std::pair<size_t, std::string>> entries;
+    for (size_t k = 0; k < streets_.size();) {
+        size_t end = k;
+        std::set<std::pair<std::string, size_t>> alternates;
+        for (; end < streets_.size() && streets_[end].block == streets_[k].block; ++end) {
+            entries.emplace_back(end, streets_[end].key);
+            for (const std::string& a : streets_[end].alternates) alternates.insert({a, end});
+        }
+        for (const auto& [name, street] : alternates) entries.emplace_back(street, name);
+        k = end;
+    }
+    testsupport::StreetIndexTableWriter table(kOffsetField, kOffsetField, kOffsetField);
     std::vector<testsupport::NameIndexRecord> streetRecords;
     testsupport::NameIndexOptions streetOptions = IndexOptions();
-    for (size_t k = 0; k < streets_.size(); ++k) {
-        const Street& s = streets_[k];
+    for (size_t k = 0; k < entries.size(); ++k) {
+        const size_t street = entries[k].first;
+        const Street& s = streets_[street];
+        table.Add(areaOffset[street], crossOffset[street], numbersOffset[street]);
         testsupport::NameIndexRecord r;
-        r.name = s.key;
+        r.name = entries[k].second;
         r.first = static_cast<uint8_t>(s.block >> 8);
         r.second = static_cast<uint8_t>(s.block);
         r.noThird = true;
@@ -443,6 +470,7 @@ void AddressStage::AddFiles(std::vector<std::pair<std::string, std::vector<uint8
             streetOptions.blocks.push_back({static_cast<uint32_t>(s.block), static_cast<uint32_t>(k), static_cast<uint32_t>(k), 0, 0});
         streetOptions.blocks.back().endRecord = static_cast<uint32_t>(k + 1);
         streetRecords.push_back(r);
+        if (r.name != s.key) continue;
         manifest += "street\t" + std::to_string(s.record) + "\t" + std::to_string(k) + "\t" + Utf8Of(s.name) + "\t" +
                     Utf8Of(areas_.areas[static_cast<size_t>(s.municipality)].name) + "\t" + std::to_string(s.representative) +
                     "\t" + std::to_string(s.group) + "\n";
@@ -476,8 +504,10 @@ void AddressStage::AddFiles(std::vector<std::pair<std::string, std::vector<uint8
     // The extended street table: each street to the first street of its group.
     std::vector<std::pair<uint32_t, uint32_t>> groups;
     std::map<int, uint32_t> groupLeader;
-    for (size_t k = 0; k < streets_.size(); ++k) groupLeader.emplace(streets_[k].group, static_cast<uint32_t>(k));
-    for (size_t k = 0; k < streets_.size(); ++k) groups.emplace_back(static_cast<uint32_t>(k), groupLeader[streets_[k].group]);
+    for (size_t k = 0; k < entries.size(); ++k)
+        if (entries[k].second == streets_[entries[k].first].key) groupLeader.emplace(streets_[entries[k].first].group, static_cast<uint32_t>(k));
+    for (size_t k = 0; k < entries.size(); ++k)
+        groups.emplace_back(static_cast<uint32_t>(k), groupLeader[streets_[entries[k].first].group]);
     std::sort(groups.begin(), groups.end());
 
     std::vector<int> countryOf;

@@ -40,6 +40,7 @@ struct Street {
     uint32_t representative = 0;
     uint32_t record = 0;  // record number in the street index (also within its block)
     std::map<int32_t, std::set<uint32_t>> numbers;  // area number -> house numbers
+    std::set<std::string> alternates;               // folded alt_name and old_name
 };
 
 struct Crossing {
@@ -56,6 +57,8 @@ struct Crossing {
 std::string FoldName(const std::string& cp1252);
 // The name before the route numbers and alternates of a name text.
 std::string BaseName(const std::string& nameText);
+// The alternate names of a name text.
+std::vector<std::string> AlternateNames(const std::string& nameText);
 
 class AddressStage {
 public:
