@@ -216,6 +216,10 @@ TEST_F(MapcDemoAddresses, EveryTownIsFoundByItsFirstLettersAndEveryStreetOnceInI
         const Strings hits = Names(index_->FindCities(platform::Utf8ToWide(row[1]).substr(0, 3), &next));
         EXPECT_NE(std::find(hits.begin(), hits.end(), name), hits.end()) << row[1];
         EXPECT_TRUE(next.Contains(static_cast<uint8_t>(name[3]))) << row[1];
+        // Towns from 10000 inhabitants are priority records: of the demo's, Lindenau (12400).
+        const AddressResultListPtr list = index_->FindCities(name, nullptr);
+        ASSERT_TRUE(list && list->HasCurrent()) << row[1];
+        EXPECT_EQ(list->Current()->AttributeC(), row[1] == "Lindenau" ? 1 : 0) << row[1];
     }
     for (const auto& row : region_) {
         if (row[0] != "street") continue;

@@ -29,6 +29,9 @@ constexpr uint8_t kOffsetField = 0x14;        // up to 31 bits, the first byte f
 constexpr uint8_t kTownKind = 1;
 constexpr uint8_t kDistrictKind = 2;
 constexpr int kMunicipalityLevel = 8;
+// Priority records of the name indexes: towns from this population, streets of these classes.
+constexpr int64_t kPriorityPopulation = 10000;
+constexpr int kPriorityRoadClass = 2;
 
 std::string Utf8Of(const std::string& cp1252) {
     std::wstring wide;
@@ -217,6 +220,7 @@ void AddressStage::BuildStreets(const std::vector<AddressRoad>& roads, const Nod
             Street& s = streets_[it->second];
             const AddressRoad& r = roads[members[k]];
             s.elements.push_back(r.id);
+            s.roadClass = std::min(s.roadClass, r.roadClass);
             for (const std::string& alternate : AlternateNames(r.name))
                 if (const std::string key = FoldName(alternate); !key.empty() && key != s.key) s.alternates.insert(key);
             // A street lies in its municipality and in each district it touches.
@@ -357,6 +361,7 @@ void AddressStage::AddFiles(std::vector<std::pair<std::string, std::vector<uint8
                std::make_pair(FoldName(areas_.areas[b].name), AreaNumber(static_cast<int>(b)));
     });
     std::vector<testsupport::NameIndexRecord> cities;
+    std::vector<uint32_t> cityPriorities;
     std::map<size_t, uint32_t> cityRecord;
     for (size_t area : cityAreas) {
         const Area& a = areas_.areas[area];
@@ -368,6 +373,9 @@ void AddressStage::AddFiles(std::vector<std::pair<std::string, std::vector<uint8
         r.third = a.level == kMunicipalityLevel ? kTownKind : kDistrictKind;
         r.value = static_cast<uint32_t>(AreaNumber(static_cast<int>(area))) << 1;
         cityRecord[area] = static_cast<uint32_t>(cities.size());
+        auto population = populations_.find(a.name);
+        if (a.level == kMunicipalityLevel && population != populations_.end() && population->second >= kPriorityPopulation)
+            cityPriorities.push_back(static_cast<uint32_t>(cities.size()));
         cities.push_back(r);
         manifest += "city\t" + std::to_string(cities.size() - 1) + "\t" + std::to_string(r.value) + "\t" + Utf8Of(a.name) + "\n";
     }
@@ -466,9 +474,14 @@ void AddressStage::AddFiles(std::vector<std::pair<std::string, std::vector<uint8
         r.second = static_cast<uint8_t>(s.block);
         r.noThird = true;
         r.value = s.representative;
+        const auto priorities = static_cast<uint32_t>(streetOptions.priorities.size());
         if (streetOptions.blocks.empty() || streetOptions.blocks.back().id != static_cast<uint32_t>(s.block))
-            streetOptions.blocks.push_back({static_cast<uint32_t>(s.block), static_cast<uint32_t>(k), static_cast<uint32_t>(k), 0, 0});
+            streetOptions.blocks.push_back({static_cast<uint32_t>(s.block), static_cast<uint32_t>(k), static_cast<uint32_t>(k), priorities, priorities});
         streetOptions.blocks.back().endRecord = static_cast<uint32_t>(k + 1);
+        if (s.roadClass <= kPriorityRoadClass && r.name == s.key) {
+            streetOptions.priorities.push_back(static_cast<uint32_t>(k));
+            streetOptions.blocks.back().endPriority = priorities + 1;
+        }
         streetRecords.push_back(r);
         if (r.name != s.key) continue;
         manifest += "street\t" + std::to_string(s.record) + "\t" + std::to_string(k) + "\t" + Utf8Of(s.name) + "\t" +
@@ -520,7 +533,9 @@ void AddressStage::AddFiles(std::vector<std::pair<std::string, std::vector<uint8
     std::vector<uint8_t> plz, full;
     PostalFiles(areas_, areaNumbers_, countryOf, plz, full, manifest);
 
-    AddIndex("Cities", cities, IndexOptions(), files);
+    testsupport::NameIndexOptions cityOptions = IndexOptions();
+    cityOptions.priorities = cityPriorities;
+    AddIndex("Cities", cities, cityOptions, files);
     AddIndex("CStreets", streetRecords, streetOptions, files);
     files.emplace_back("CStreets.itbl", table.Build());
     files.emplace_back("AreaRecsFull.bin", areaRecords.Build());

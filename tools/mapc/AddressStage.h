@@ -27,6 +27,7 @@ struct AddressRoad {
     int area = 0;          // model index of the smallest area (districts included)
     std::vector<MicroPoint> points;
     int64_t firstNode = 0, lastNode = 0;
+    int roadClass = 6;     // 0 fastest
 };
 
 struct Street {
@@ -38,6 +39,7 @@ struct Street {
     std::vector<uint32_t> elements;       // ascending
     std::map<int, std::vector<uint32_t>> byArea;  // area number -> elements, ascending
     uint32_t representative = 0;
+    int roadClass = 6;  // the best of its elements
     uint32_t record = 0;  // record number in the street index (also within its block)
     std::map<int32_t, std::set<uint32_t>> numbers;  // area number -> house numbers
     std::set<std::string> alternates;               // folded alt_name and old_name
@@ -71,6 +73,8 @@ public:
     // numbers: street names in Windows-1252.
     void BuildStreets(const std::vector<AddressRoad>& roads, const NodeTable& nodes, const std::vector<PlacedNumber>& numbers);
     bool IsRepresentative(uint32_t element) const { return representatives_.count(element) != 0; }
+    // Populations of places by name (Windows-1252): larger towns come first in city searches.
+    void SetPopulations(std::map<std::string, int64_t> populations) { populations_ = std::move(populations); }
 
     // The street files and name indexes, appended in a fixed order; their lines to the manifest.
     void AddFiles(std::vector<std::pair<std::string, std::vector<uint8_t>>>& files, std::string& manifest) const;
@@ -90,7 +94,8 @@ private:
     std::vector<Street> streets_;  // in record order
     std::vector<Crossing> crossings_;
     std::set<uint32_t> representatives_;
-    std::string numberLines_;  // manifest lines of the placed house numbers
+    std::string numberLines_;
+    std::map<std::string, int64_t> populations_;  // manifest lines of the placed house numbers
 };
 
 }  // namespace mapc

@@ -443,11 +443,21 @@ CompiledMap CompileMap(const MapSources& s) {
 
     const AreaTrees trees = BuildAreaTrees(s.areas, elements);
     AddressStage address(s.areas, trees.ePos, s.diag);
+    std::map<int, int> roadClass;
+    for (const MappingRule& r : s.table.rules)
+        if (!r.also && r.routing >= 0) roadClass.emplace(r.code, r.routing);
     std::vector<AddressRoad> roads;
     for (size_t i = 0; i < elements.size(); ++i) {
         const Element& e = elements[i];
-        if (e.road) roads.push_back({ElementId(i), e.name, s.areas.Locate(Centre(e.points), 10), e.points, e.firstNode, e.lastNode});
+        if (e.road) roads.push_back({ElementId(i), e.name, s.areas.Locate(Centre(e.points), 10), e.points, e.firstNode, e.lastNode,
+                                     roadClass[e.code]});
     }
+    std::map<std::string, int64_t> populations;
+    for (const AreaSource::Place& p : s.areaSource.places) {
+        int64_t& known = populations[s.names.Encode(p.name)];
+        known = std::max(known, p.population);
+    }
+    address.SetPopulations(std::move(populations));
     std::vector<PlacedNumber> numbers;
     if (s.addresses != nullptr) numbers = PlaceNumbers(*s.addresses, s.collector.nodes, s.diag);
     for (PlacedNumber& n : numbers) n.street = s.names.Encode(n.street);
