@@ -20,6 +20,7 @@
 #include "tests/tools/MapcMapFixture.h"
 #include "tests/tools/OsmSnippet.h"
 #include "tools/mapc/AddressStage.h"
+#include "tools/mapc/PoiStage.h"
 
 namespace {
 
@@ -487,6 +488,39 @@ TEST_F(MapcExtractAddresses, OaklandStreetsWithAndWithoutNumbers) {
         const Strings found = Names(index_->FindStreets(name, nullptr));
         EXPECT_NE(std::find(found.begin(), found.end(), name), found.end()) << platform::WideToUtf8(name);
         EXPECT_EQ(Numbers(name), numbers) << platform::WideToUtf8(name);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MapcPoiCategories, EveryCategoryCodeWithEnglishAndGermanNames) {
+    const std::string path = maptoolstest::DataPath("map/poi-categories.txt");
+    std::string out, error;
+    ASSERT_TRUE(mapc::PoiCategoryFile(maptoolstest::ReadAll(path), path, maptoolstest::Table(), out, error)) << error;
+    EXPECT_NE(out.find("[General]\r\nNumCat=5\r\nCat_1=3001|\r\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("[1]\r\nCat_1=Fuel station\r\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("[2]\r\nCat_1=Tankstelle\r\n"), std::string::npos) << out;
+    // Every code of a category rule is listed (the loader would miss its points otherwise).
+    for (const mapc::MappingRule& r : maptoolstest::Table().rules) {
+        if (!r.category.empty()) {
+            EXPECT_NE(out.find("=" + std::to_string(r.code) + "|"), std::string::npos) << r.code;
+        }
+    }
+
+    const struct {
+        const char* text;
+        const char* message;
+    } bad[] = {
+        {"language 1 English\ncategory 3001,3002,3003,3004,3005,9999\tAll\n", "\"9999\" is no code of a category rule"},
+        {"language 1 English\ncategory 3001,3002,3003\tSome\n", "3004 is in no category"},
+        {"language 1 English\ncategory 3001,3002,3003,3004,3005\n", "a name for each language"},
+        {"language English\n", "needs its number"},
+    };
+    for (const auto& b : bad) {
+        EXPECT_FALSE(mapc::PoiCategoryFile(b.text, "cat.txt", maptoolstest::Table(), out, error)) << b.text;
+        EXPECT_NE(error.find(b.message), std::string::npos) << error;
     }
 }
 

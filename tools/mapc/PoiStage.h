@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/mapc/HouseNumbers.h"
+#include "tools/mapc/Mapping.h"
 #include "tools/mapc/Names.h"
 
 namespace mapc {
@@ -25,5 +26,12 @@ std::string PoiDescriptionText(const PoiSource& poi, NameEncoder& names);
 
 // Records keyed by element id, ascending.
 std::vector<uint8_t> PoiDescriptionFile(std::vector<PoiSource> pois, NameEncoder& names);
+
+// The program's category file from data/map/poi-categories.txt: section "General" with
+// NumCat and Cat_N (the codes, then "|"), one section of UTF-8 names per language. False with
+// "file:line: message" for a line it cannot read, a code that no category rule of the
+// mapping table has, or a category rule's code that no category lists.
+bool PoiCategoryFile(const std::string& text, const std::string& file, const MappingTable& table, std::string& out,
+                     std::string& error);
 
 }  // namespace mapc

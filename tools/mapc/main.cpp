@@ -2,18 +2,20 @@
 //      [--manifest FILE]] INPUT.osm[.bz2]: reads an OpenStreetMap extract, maps its tags and
 // builds the road topology; with a region description it compiles the map: its files into
 // FOLDER, packed into the archive FILE, and the element ids into the manifest.
+// mapc [--mapping FILE] [--categories FILE] --poi-cat OUT: the program's POI category file.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "tools/mapc/MapFiles.h"
+#include "tools/mapc/PoiStage.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: mapc [--mapping FILE] [--translit FILE] [--region DESC --out FOLDER [--archive FILE] [--manifest FILE]] "
-    "INPUT.osm[.bz2]\n";
+    "INPUT.osm[.bz2]\n       mapc [--mapping FILE] [--categories FILE] --poi-cat OUT\n";
 
 bool ReadText(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
@@ -50,7 +52,8 @@ int Summary(const std::string& input, mapc::ByteSource& source, const mapc::Mapp
 int main(int argc, char** argv) {
     std::string mapping = QELMO_MAP_DATA "/mapping.txt";
     std::string translit = QELMO_MAP_DATA "/translit.txt";
-    std::string input, region, out, archive, manifest;
+    std::string categories = QELMO_MAP_DATA "/poi-categories.txt";
+    std::string input, region, out, archive, manifest, poiCat;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool value = i + 1 < argc;
@@ -60,13 +63,15 @@ int main(int argc, char** argv) {
         else if (a == "--out" && value) out = argv[++i];
         else if (a == "--archive" && value) archive = argv[++i];
         else if (a == "--manifest" && value) manifest = argv[++i];
+        else if (a == "--categories" && value) categories = argv[++i];
+        else if (a == "--poi-cat" && value) poiCat = argv[++i];
         else if (input.empty() && !a.empty() && a[0] != '-') input = a;
         else {
             std::fputs(kUsage, stderr);
             return 2;
         }
     }
-    if (input.empty() || region.empty() != out.empty() || (out.empty() && !(archive.empty() && manifest.empty()))) {
+    if (!poiCat.empty() != input.empty() || region.empty() != out.empty() || (out.empty() && !(archive.empty() && manifest.empty()))) {
         std::fputs(kUsage, stderr);
         return 2;
     }
@@ -83,6 +88,13 @@ int main(int argc, char** argv) {
     if (error.empty() && !region.empty()) {
         if (!ReadText(region, text)) error = region + ": cannot open";
         else mapc::ParseMapDesc(text, region, desc, error);
+    }
+    if (error.empty() && !poiCat.empty()) {
+        std::string file;
+        if (!ReadText(categories, text)) error = categories + ": cannot open";
+        else if (mapc::PoiCategoryFile(text, categories, table, file, error) && !WriteBytes(poiCat, file.data(), file.size()))
+            error = poiCat + ": cannot write";
+        if (error.empty()) return 0;
     }
     if (!error.empty()) {
         std::fprintf(stderr, "%s\n", error.c_str());
