@@ -12,6 +12,7 @@
 #include "engine/addressdb/places/PlaceIndex.h"
 #include "engine/mapdb/places/PlaceResult.h"
 #include "engine/mapdb/adas/PoiDescription.h"
+#include "engine/mapdb/housenumbers/HouseNumberRecord.h"
 #include "engine/addressdb/results/IAddressEntry.h"
 #include "engine/addressdb/results/IAddressResultList.h"
 #include "engine/addressdb/streets/ICrossingAreaSource.h"
@@ -522,6 +523,27 @@ TEST(MapcPoiCategories, EveryCategoryCodeWithEnglishAndGermanNames) {
         EXPECT_FALSE(mapc::PoiCategoryFile(b.text, "cat.txt", maptoolstest::Table(), out, error)) << b.text;
         EXPECT_NE(error.find(b.message), std::string::npos) << error;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapcDemoAddresses, EachElementListsItsNumbersOnTheirSide) {
+    ASSERT_TRUE(db_.Open(LevelPath(maptoolstest::Demo().desc).c_str(), 0));
+    size_t checked = 0;
+    for (const auto& r : maptoolstest::ManifestRows(maptoolstest::Demo().map.manifest)) {
+        if (r[0] != "number") continue;
+        HouseNumberRecord record;
+        ASSERT_TRUE(db_.GetHouseNumbers(std::stoi(r[4]), record, 100000)) << r[4];
+        const auto& side = r[3] == "left" ? record.left : record.right;
+        EXPECT_EQ((r[3] == "left" ? record.leftScheme : record.rightScheme), 5);
+        const auto number = std::stoi(r[2]);
+        EXPECT_TRUE(std::any_of(side.begin(), side.end(), [&](const HouseNumberListEntry& e) { return e.number == number; }))
+            << r[2] << " " << r[3];
+        ++checked;
+    }
+    EXPECT_GE(checked, 300u);
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ private:
     int BlockOf(int area) const;
     int32_t AreaNumber(int area) const { return areaNumbers_[static_cast<size_t>(area)]; }
     void AttachNumbers(const std::vector<AddressRoad>& roads, const std::vector<PlacedNumber>& numbers);
+    std::vector<uint8_t> HouseNumberFile() const;
 
     const AreaModel& areas_;
     std::vector<int32_t> areaNumbers_;
@@ -94,8 +95,15 @@ private:
     std::vector<Street> streets_;  // in record order
     std::vector<Crossing> crossings_;
     std::set<uint32_t> representatives_;
-    std::string numberLines_;
-    std::map<std::string, int64_t> populations_;  // manifest lines of the placed house numbers
+    std::string numberLines_;  // manifest lines of the placed house numbers
+    struct SideNumber {
+        double along = 0;  // distance from the element's first point
+        uint32_t number = 0;
+        char letter = 0;
+        bool left = false;
+    };
+    std::map<uint32_t, std::vector<SideNumber>> elementNumbers_;
+    std::map<std::string, int64_t> populations_;
 };
 
 }  // namespace mapc

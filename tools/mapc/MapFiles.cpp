@@ -165,7 +165,7 @@ std::string MapInfoText(const MapDesc& desc, NameEncoder& names) {
     t += "[KWAImport]" + nl + "Version=6.0.1" + nl + "Project=" + nl;
     // Versions of exactly the files this compilation writes.
     t += "[FileVersions]" + nl + "CountriesVersion=0" + nl + "FederalStatesVersion=0" + nl + "MapAidVersion=1" + nl +
-         "ExStreetsVersion=1" + nl + "PoiInfoVersion=1" + nl;
+         "ExStreetsVersion=1" + nl + "PoiInfoVersion=1" + nl + "FsrHousenumberVersion=0" + nl;
     return t;
 }
 
