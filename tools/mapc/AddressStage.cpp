@@ -16,11 +16,11 @@
 #include "tests/support/writers/HouseNumberRecordWriter.h"
 #include "tests/support/writers/NameIndexWriter.h"
 #include "tests/support/writers/PackedIdListWriter.h"
-#include "tests/support/writers/PlaceIndexFilesWriter.h"
 #include "tests/support/writers/StreetElementFileWriter.h"
 #include "tests/support/writers/StreetIndexTableWriter.h"
 #include "tests/support/writers/StreetListWriter.h"
 #include "tests/support/writers/WordStartPrefixTree.h"
+#include "tools/mapc/PostalFiles.h"
 
 namespace mapc {
 
@@ -94,51 +94,6 @@ void AddIndex(const std::string& base, const std::vector<testsupport::NameIndexR
     testsupport::NameIndexFiles index = testsupport::BuildNameIndex(records, options);
     index.prefixTree = testsupport::WordStartPrefixTree(records);
     for (const auto& [ending, bytes] : index.ByEnding()) files.emplace_back(base + platform::WideToUtf8(ending), bytes);
-}
-
-constexpr uint16_t kPlaceFilePageSize = 8192;
-constexpr size_t kPostalCodeBytes = 15;
-
-// The postal codes: one record per code and municipality, keyed by country and code, the
-// municipality's area number as sub-area and its extent as rectangle; the full postal
-// codes give the municipality's centre.
-void PostalFiles(const AreaModel& model, const std::vector<int32_t>& areaNumbers, const std::vector<int>& countryOf,
-                 std::vector<uint8_t>& plz, std::vector<uint8_t>& full, std::string& manifest) {
-    std::map<std::pair<int, std::string>, size_t> records;  // (country, code) -> area
-    std::vector<testsupport::PostalCodeDef> codes;
-    std::vector<testsupport::FullPostalCodeDef> fulls;
-    std::set<std::tuple<int, std::string, int32_t>> seen;
-    for (size_t i = 0; i < model.areas.size(); ++i) {
-        const Area& a = model.areas[i];
-        if (a.level < kMunicipalityLevel || a.postcode.empty()) continue;
-        seen.insert({countryOf[i], a.postcode.substr(0, kPostalCodeBytes), areaNumbers[i]});
-    }
-    // Postal-code areas of their own: in the municipality at their centre.
-    for (const PostalArea& p : model.postal) {
-        if (p.rings.empty() || p.rings.front().empty()) continue;
-        const int area = model.Locate(Centre(p.rings.front()));
-        seen.insert({countryOf[static_cast<size_t>(area)], p.code.substr(0, kPostalCodeBytes), areaNumbers[static_cast<size_t>(area)]});
-    }
-    std::map<int32_t, size_t> byNumber;
-    for (size_t i = 0; i < areaNumbers.size(); ++i) byNumber[areaNumbers[i]] = i;
-    for (const auto& [country, code, number] : seen) {
-        const Area& a = model.areas[byNumber[number]];
-        testsupport::PostalCodeDef d;
-        d.number = static_cast<uint16_t>(country);
-        d.text = code;
-        d.subArea = number;
-        d.rect[0] = a.low.lon, d.rect[1] = a.low.lat, d.rect[2] = a.high.lon, d.rect[3] = a.high.lat;
-        codes.push_back(d);
-        const MicroPoint centre{a.low.lat / 2 + a.high.lat / 2, a.low.lon / 2 + a.high.lon / 2};
-        fulls.push_back({static_cast<uint16_t>(country), code, {centre.lon, centre.lat}});
-        manifest += "postcode\t" + std::to_string(country) + "\t" + code + "\t" + std::to_string(number) + "\n";
-    }
-    testsupport::FsrFileWriter plzFile = testsupport::PostalCodeFile(3, codes);
-    plzFile.pageSize = kPlaceFilePageSize;
-    plz = plzFile.Build();
-    testsupport::FsrFileWriter fullFile = testsupport::FullPostalCodeFile(fulls);
-    fullFile.pageSize = kPlaceFilePageSize;
-    full = fullFile.Build();
 }
 
 }  // namespace
