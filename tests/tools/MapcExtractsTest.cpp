@@ -32,7 +32,7 @@ TEST_F(MapcExtracts, VillageWithoutBoundariesIsOneFallbackMunicipality) {
     auto c = CompileAndOpen(path, "bavaria.desc");
     size_t elements = 0;
     for (const auto& r : ManifestRows(c->map.manifest)) {
-        if (r[0] == "admin" || r[0] == "node") continue;
+        if (!maptoolstest::IsElementRow(r)) continue;
         ++elements;
         const int32_t id = std::stoi(r[1]);
         EXPECT_EQ(db_.GetAreaName(db_.GetElementAreaId(id)), L"Kirchberg an der Iller") << r[3];

@@ -69,6 +69,11 @@ inline std::vector<std::vector<std::string>> ManifestRows(const std::string& tex
     return rows;
 }
 
+// A manifest row of an element of the store (not an area, city, street or crossing).
+inline bool IsElementRow(const std::vector<std::string>& r) {
+    return !r.empty() && (r[0] == "segment" || r[0] == "poi" || r[0] == "line" || r[0] == "area");
+}
+
 inline std::map<std::string, std::vector<uint8_t>> FileMap(const mapc::CompiledMap& map) {
     return std::map<std::string, std::vector<uint8_t>>(map.files.begin(), map.files.end());
 }

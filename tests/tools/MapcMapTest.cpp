@@ -68,8 +68,10 @@ TEST_F(MapcDemoMap, OpensAsFolderAndAsArchiveWithTheDescriptionsIdentity) {
         }
         ASSERT_TRUE(db_.Open(path.c_str(), 0));
         const uint32_t mask = db_.GetFileMask();
-        EXPECT_EQ(mask & (filemask::kCountries | filemask::kFederalStates), filemask::kCountries | filemask::kFederalStates);
-        const uint32_t notWritten = filemask::kAdas | filemask::kSignposts | filemask::kPoiDescriptions | filemask::kHouseNumbers |
+        const uint32_t written =
+            filemask::kCountries | filemask::kFederalStates | filemask::kPoiDescriptions | filemask::kHouseNumbers;
+        EXPECT_EQ(mask & written, written);
+        const uint32_t notWritten = filemask::kAdas | filemask::kSignposts |
                                     filemask::kEntryPoints | filemask::kLaneConnectivity | filemask::kJunctionViews |
                                     filemask::kTimeZones;
         EXPECT_EQ(mask & notWritten, 0u);

@@ -32,6 +32,8 @@ foreach(profile IN LISTS demo_profiles)
       list(APPEND inputs "${demo_data}/settings/profiles.txt")
     elseif(step STREQUAL "map")
       list(APPEND inputs "${demo_data}/map/mapping.txt" "${demo_data}/map/translit.txt")
+    elseif(step STREQUAL "poicat")
+      list(APPEND inputs "${demo_data}/map/mapping.txt")
     endif()
     add_custom_command(OUTPUT "${output}"
                        COMMAND "${CMAKE_COMMAND}" -E rm -f "${manifest}"

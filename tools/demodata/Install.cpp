@@ -14,6 +14,7 @@
 #include "tools/demodata/DemoProfiles.h"
 #include "tools/demodata/SourceText.h"
 #include "tools/mapc/MapFiles.h"
+#include "tools/mapc/PoiStage.h"
 #include "tools/regiongen/RegionGen.h"
 
 namespace demodata {
@@ -127,6 +128,15 @@ void InstallMap(const std::string& region, const std::string& target) {
     if (!map.ok || diag.errors != 0) throw SourceError(region, 0, diag.messages.empty() ? "the map does not compile" : diag.messages.front());
     const std::vector<uint8_t> built = mapc::PackMap(map);
     WriteAtomically(target, std::string(built.begin(), built.end()));
+}
+
+void InstallPoiCategories(const std::string& source, const std::string& target) {
+    const std::string mappingPath = (std::filesystem::path(source).parent_path() / "mapping.txt").string();
+    mapc::MappingTable table;
+    std::string error, file;
+    if (!mapc::ParseMapping(ReadUtf8Source(mappingPath), mappingPath, table, error)) throw SourceError(mappingPath, 0, error);
+    if (!mapc::PoiCategoryFile(ReadUtf8Source(source), source, table, file, error)) throw SourceError(source, 0, error);
+    WriteAtomically(target, file);
 }
 
 }  // namespace demodata

@@ -26,4 +26,8 @@ void InstallArchive(const std::string& folder, const std::string& target);
 // and compiled with the mapping tables of data/map into one ".map" archive.
 void InstallMap(const std::string& region, const std::string& target);
 
+// The program's POI category file from data/map/poi-categories.txt, checked against the
+// category rules of data/map/mapping.txt beside it.
+void InstallPoiCategories(const std::string& source, const std::string& target);
+
 }  // namespace demodata

@@ -25,6 +25,7 @@
 #include "platform/files/File.h"
 #include "platform/kit/KitBitmap.h"
 #include "platform/kit/KitImageLoader.h"
+#include "engine/addressdb/database/AddressDatabaseImpl.h"
 #include "platform/text/TextConvert.h"
 #include "tools/demodata/DemoProfiles.h"
 #include "tools/demodata/SourceText.h"
@@ -201,6 +202,15 @@ void ReadMap(const std::string& devicePath) {
     }
     const std::wstring name = path.substr(path.find_last_of(L'\\') + 1);
     const std::wstring mapId = database.GetMapInfo(nullptr).mapId;
+    // The street files and name indexes, as the address search opens them.
+    {
+        AddressDatabaseImpl addresses(&database);
+        if (!addresses.Open(path)) throw SourceError(devicePath, 0, "the address database does not open it");
+        const AddressAvailability available = addresses.GetAvailability();
+        if (available.bytes[AddressAvailability::kStreets] != 1 || available.bytes[AddressAvailability::kCrossingsAndHouseNumbers] != 1)
+            throw SourceError(devicePath, 0, "its street files are incomplete");
+        addresses.Close();
+    }
     database.Close();
     // The road graph as the route calculation loads it: at least one level.
     {
@@ -246,7 +256,7 @@ size_t ReadBack(const ReadbackInputs& in) {
         if (lower.rfind(kSettingsFolder, 0) == 0 && (EndsWith(lower, ".xml") || EndsWith(lower, ".default"))) {
             if (!settingsRead) ReadSettings(in);
             settingsRead = true;
-        } else if (EndsWith(lower, ".ini")) {
+        } else if (EndsWith(lower, ".ini") || EndsWith(lower, ".cat")) {
             ReadProfileFile(HostPath(copy.Path(), entry.path), entry.path);
         } else if (EndsWith(lower, ".sfs")) {
             ReadArchive(entry.path);

@@ -19,6 +19,7 @@ constexpr char kUsage[] =
     "       demodata copy SOURCE TARGET\n"
     "       demodata sfs FOLDER TARGET\n"
     "       demodata map REGION TARGET\n"
+    "       demodata poicat SOURCE TARGET\n"
     "       demodata readback ROOT MANIFEST KEYS PROFILES PROFILE\n"
     "       demodata encodings SOURCE-ROOT LIST FOLDER...\n";
 
@@ -35,6 +36,8 @@ int Run(const std::vector<std::string>& a) {
         demodata::InstallArchive(a[1], a[2]);
     } else if (command == "map" && n == 3) {
         demodata::InstallMap(a[1], a[2]);
+    } else if (command == "poicat" && n == 3) {
+        demodata::InstallPoiCategories(a[1], a[2]);
     } else if (command == "readback" && n == 6) {
         const size_t count = demodata::ReadBack({a[1], a[2], a[3], a[4], a[5]});
         std::printf("%zu files of %s read back\n", count, a[2].c_str());

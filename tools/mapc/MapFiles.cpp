@@ -1,5 +1,8 @@
 #include "tools/mapc/MapFiles.h"
 
+#include "tools/mapc/AddressStage.h"
+#include "tools/mapc/PoiStage.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +12,7 @@
 #include "platform/text/TextConvert.h"
 #include "tools/mapc/RoutingStage.h"
 #include "tests/support/writers/AreaFilesWriter.h"
+
 #include "tests/support/writers/ByteWriter.h"
 #include "tests/support/writers/ElementStoreWriter.h"
 #include "tests/support/writers/ElementTypeFilesWriter.h"
@@ -66,6 +70,9 @@ struct Element {
     std::string name;      // Windows-1252
     std::string postcode;  // its own, else from the areas
     int area = 0;          // index into the area model
+    bool road = false;     // a routable segment
+    int64_t source = 0;    // the feature's node or way
+    int64_t firstNode = 0, lastNode = 0;
 };
 
 std::vector<Element> CollectElements(const MapSources& s, size_t& roads, std::vector<uint32_t>& segmentIds) {
@@ -91,7 +98,9 @@ std::vector<Element> CollectElements(const MapSources& s, size_t& roads, std::ve
         if (name != s.collector.lineNames.end()) e.name = name->second;
         auto pc = s.areaSource.wayPostcodes.find(seg.way);
         if (pc != s.areaSource.wayPostcodes.end()) e.postcode = s.names.Encode(pc->second);
-        if (routable.count(seg.code) != 0) ++roads;
+        e.firstNode = seg.firstNode, e.lastNode = seg.lastNode;
+        e.road = routable.count(seg.code) != 0;
+        if (e.road) ++roads;
         out.push_back(std::move(e));
     }
     for (const Feature& f : s.collector.features) {
@@ -101,6 +110,7 @@ std::vector<Element> CollectElements(const MapSources& s, size_t& roads, std::ve
         e.letter = f.type == 'P' ? 't' : f.type == 'A' ? 'y' : 'l';
         e.points = f.points;
         e.name = f.name;
+        e.source = f.id;
         const auto& own = f.type == 'P' ? s.areaSource.nodePostcodes : s.areaSource.wayPostcodes;
         auto pc = own.find(f.id);
         if (pc != own.end()) e.postcode = s.names.Encode(pc->second);
@@ -158,7 +168,8 @@ std::string MapInfoText(const MapDesc& desc, NameEncoder& names) {
     t += "[PostImport]" + nl + "Version=6.0.1" + nl + "ProjectName=" + nl;
     t += "[KWAImport]" + nl + "Version=6.0.1" + nl + "Project=" + nl;
     // Versions of exactly the files this compilation writes.
-    t += "[FileVersions]" + nl + "CountriesVersion=0" + nl + "FederalStatesVersion=0" + nl + "MapAidVersion=1" + nl;
+    t += "[FileVersions]" + nl + "CountriesVersion=0" + nl + "FederalStatesVersion=0" + nl + "MapAidVersion=1" + nl +
+         "ExStreetsVersion=1" + nl + "PoiInfoVersion=1" + nl + "FsrHousenumberVersion=0" + nl;
     return t;
 }
 
@@ -303,8 +314,29 @@ int CountryOf(const AreaModel& model, int area) {
     return model.areas[static_cast<size_t>(area)].number;
 }
 
+
+// Points and areas of a category rule, with the details their source gives.
+std::vector<PoiSource> PoiSources(const std::vector<Element>& elements, const MapSources& s) {
+    std::set<int> categories;
+    for (const MappingRule& r : s.table.rules)
+        if (!r.category.empty()) categories.insert(r.code);
+    std::vector<PoiSource> out;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const Element& e = elements[i];
+        if ((e.kind != "poi" && e.kind != "area") || categories.count(e.code) == 0) continue;
+        PoiSource p{ElementIdAt(i), e.name, {}};
+        if (s.addresses != nullptr) {
+            const auto& details = e.kind == "poi" ? s.addresses->nodeDetails : s.addresses->wayDetails;
+            auto found = details.find(e.source);
+            if (found != details.end()) p.details = found->second;
+        }
+        out.push_back(p);
+    }
+    return out;
+}
+
 ElementFiles BuildElementFiles(const std::vector<Element>& elements, const AreaModel& model, const AreaTrees& trees,
-                               uint32_t mode, std::string& manifest) {
+                               uint32_t mode, const AddressStage& address, std::string& manifest) {
     ElementFiles out;
     testsupport::ElementStoreWriter store;
     store.pageSize = kIndexPageSize;
@@ -337,6 +369,7 @@ ElementFiles BuildElementFiles(const std::vector<Element>& elements, const AreaM
         auto slot = std::find(codes->begin(), codes->end(), e.postcode);
         if (slot == codes->end()) slot = codes->insert(codes->end(), e.postcode);
         def.flags = static_cast<uint32_t>(slot - codes->begin()) << 8;  // area slot 0
+        if (address.IsRepresentative(id)) def.flags |= kRepresentativeFlag;
         store.elements.push_back(def);
         out.cookies[id][0] = trees.Id(e.area);
         const int country = CountryOf(model, e.area);
@@ -414,7 +447,27 @@ CompiledMap CompileMap(const MapSources& s) {
     map.elements = elements.size();
 
     const AreaTrees trees = BuildAreaTrees(s.areas, elements);
-    const ElementFiles el = BuildElementFiles(elements, s.areas, trees, mode, map.manifest);
+    AddressStage address(s.areas, trees.ePos, s.diag);
+    std::map<int, int> roadClass;
+    for (const MappingRule& r : s.table.rules)
+        if (!r.also && r.routing >= 0) roadClass.emplace(r.code, r.routing);
+    std::vector<AddressRoad> roads;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const Element& e = elements[i];
+        if (e.road) roads.push_back({ElementIdAt(i), e.name, s.areas.Locate(Centre(e.points), 10), e.points, e.firstNode, e.lastNode,
+                                     roadClass[e.code]});
+    }
+    std::map<std::string, int64_t> populations;
+    for (const AreaSource::Place& p : s.areaSource.places) {
+        int64_t& known = populations[s.names.Encode(p.name)];
+        known = std::max(known, p.population);
+    }
+    address.SetPopulations(std::move(populations));
+    std::vector<PlacedNumber> numbers;
+    if (s.addresses != nullptr) numbers = PlaceNumbers(*s.addresses, s.collector.nodes, s.diag);
+    for (PlacedNumber& n : numbers) n.street = s.names.Encode(n.street);
+    address.BuildStreets(roads, s.collector.nodes, numbers);
+    const ElementFiles el = BuildElementFiles(elements, s.areas, trees, mode, address, map.manifest);
     std::map<uint16_t, std::string> countryNames, stateNames;
     for (const Area& a : s.areas.areas) {
         if (a.level == 2) countryNames.emplace(static_cast<uint16_t>(a.number), a.fallback ? s.names.Encode(s.desc.countryName) : a.name);
@@ -445,6 +498,8 @@ CompiledMap CompileMap(const MapSources& s) {
     f.emplace_back("Cookie2Country.fsr", CookieCountryFile(el.countryRuns));
     f.emplace_back("Countries.fsr", NameFile(countryNames));
     f.emplace_back("FederalStates.fsr", NameFile(stateNames));
+    address.AddFiles(f, map.manifest);
+    f.emplace_back("POIDescription.fsx", PoiDescriptionFile(PoiSources(elements, s), s.names));
     AddRoutingStage(s, map);
     map.ok = true;
     return map;
@@ -475,11 +530,13 @@ CompiledMap CompileFromOsm(ByteSource& input, const std::string& inputName, cons
                            const MappingTable& table, NameEncoder& names, Diagnostics& diag) {
     MapCollector collector(table, names, inputName, diag);
     AreaSource areaSource;
+    AddressSource addresses;
     TeeHandler both(collector, areaSource);
-    if (!ReadOsm(input, inputName, both, diag)) return {};
+    TeeHandler all(both, addresses);
+    if (!ReadOsm(input, inputName, all, diag)) return {};
     collector.Finish();
     const AreaModel areas = BuildAreas(areaSource, collector.nodes, desc, names, inputName, diag);
-    return CompileMap({collector, areaSource, areas, desc, table, names, diag});
+    return CompileMap({collector, areaSource, areas, desc, table, names, diag, &addresses});
 }
 
 }  // namespace mapc

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tools/mapc/Areas.h"
+#include "tools/mapc/HouseNumbers.h"
 #include "tools/mapc/MapDesc.h"
 #include "tools/mapc/Mapping.h"
 #include "tools/mapc/Names.h"
@@ -48,6 +49,7 @@ struct MapSources {
     const MappingTable& table;
     NameEncoder& names;
     Diagnostics& diag;
+    const AddressSource* addresses = nullptr;  // house numbers, when read
 };
 
 // The element id of the element at index i of the store.

@@ -3,19 +3,21 @@
 // builds the road topology; with a region description it compiles the map: its files into
 // FOLDER, packed into the archive FILE, and the element ids into the manifest. --route A B
 // prints the shortest car route between two places ("lat,lon" or a street name).
+// mapc [--mapping FILE] [--categories FILE] --poi-cat OUT: the program's POI category file.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "tools/mapc/MapFiles.h"
+#include "tools/mapc/PoiStage.h"
 #include "tools/mapc/RouteReport.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: mapc [--mapping FILE] [--translit FILE] [--region DESC --out FOLDER [--archive FILE] [--manifest FILE] "
-    "[--route A B]] INPUT.osm[.bz2]\n";
+    "[--route A B]] INPUT.osm[.bz2]\n       mapc [--mapping FILE] [--categories FILE] --poi-cat OUT\n";
 
 bool ReadText(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
@@ -67,7 +69,8 @@ int PrintRoute(const mapc::CompiledMap& map, const std::string& from, const std:
 int main(int argc, char** argv) {
     std::string mapping = QELMO_MAP_DATA "/mapping.txt";
     std::string translit = QELMO_MAP_DATA "/translit.txt";
-    std::string input, region, out, archive, manifest, routeFrom, routeTo;
+    std::string categories = QELMO_MAP_DATA "/poi-categories.txt";
+    std::string input, region, out, archive, manifest, poiCat, routeFrom, routeTo;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool value = i + 1 < argc;
@@ -78,13 +81,16 @@ int main(int argc, char** argv) {
         else if (a == "--archive" && value) archive = argv[++i];
         else if (a == "--manifest" && value) manifest = argv[++i];
         else if (a == "--route" && i + 2 < argc) routeFrom = argv[++i], routeTo = argv[++i];
+        else if (a == "--categories" && value) categories = argv[++i];
+        else if (a == "--poi-cat" && value) poiCat = argv[++i];
         else if (input.empty() && !a.empty() && a[0] != '-') input = a;
         else {
             std::fputs(kUsage, stderr);
             return 2;
         }
     }
-    if (input.empty() || region.empty() != out.empty() || (out.empty() && !(archive.empty() && manifest.empty() && routeFrom.empty()))) {
+    if (!poiCat.empty() != input.empty() || region.empty() != out.empty() ||
+        (out.empty() && !(archive.empty() && manifest.empty() && routeFrom.empty()))) {
         std::fputs(kUsage, stderr);
         return 2;
     }
@@ -101,6 +107,13 @@ int main(int argc, char** argv) {
     if (error.empty() && !region.empty()) {
         if (!ReadText(region, text)) error = region + ": cannot open";
         else mapc::ParseMapDesc(text, region, desc, error);
+    }
+    if (error.empty() && !poiCat.empty()) {
+        std::string file;
+        if (!ReadText(categories, text)) error = categories + ": cannot open";
+        else if (mapc::PoiCategoryFile(text, categories, table, file, error) && !WriteBytes(poiCat, file.data(), file.size()))
+            error = poiCat + ": cannot write";
+        if (error.empty()) return 0;
     }
     if (!error.empty()) {
         std::fprintf(stderr, "%s\n", error.c_str());

@@ -1,0 +1,549 @@
+// The address stage of the map compiler, read back through the address index: streets
+// grouped from their segments, crossings, cities, and the files' stability.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/addressdb/index/AddressIndexImpl.h"
+#include "engine/addressdb/places/PlaceIndex.h"
+#include "engine/mapdb/places/PlaceResult.h"
+#include "engine/mapdb/adas/PoiDescription.h"
+#include "engine/mapdb/housenumbers/HouseNumberRecord.h"
+#include "engine/addressdb/results/IAddressEntry.h"
+#include "engine/addressdb/results/IAddressResultList.h"
+#include "engine/addressdb/streets/ICrossingAreaSource.h"
+#include "engine/mapdb/namematch/NextLetterSet.h"
+#include "platform/text/TextConvert.h"
+#include "tests/tools/MapcMapFixture.h"
+#include "tests/tools/OsmSnippet.h"
+#include "tools/mapc/AddressStage.h"
+#include "tools/mapc/PoiStage.h"
+
+namespace {
+
+using maptoolstest::Doc;
+using Strings = std::vector<std::wstring>;
+
+constexpr const char* kDesc = "map-name Test Map\nmap-id TestMap\ncountry Testland 17 TL\nstate Teststaat 3\n";
+constexpr uint32_t kCountry = 17;
+constexpr uint32_t kRegion = 17 << 8 | 3;
+
+// The crossing records carry their areas: the map is never asked.
+class NoAreas final : public ICrossingAreaSource {
+public:
+    int32_t GetElementAreaId(int32_t) override { return -1; }
+    std::vector<int32_t> GetAreasOfType(int32_t, int) override { return {}; }
+};
+
+struct Entry {
+    std::wstring name;
+    uint32_t key[2];
+};
+
+std::vector<Entry> Entries(const AddressResultListPtr& list) {
+    std::vector<Entry> out;
+    if (!list) return out;
+    for (bool more = list->HasCurrent(); more; more = list->Next()) {
+        const uint32_t* id = list->Current()->Id();
+        out.push_back({list->Current()->Name(), {id[0], id[1]}});
+    }
+    return out;
+}
+
+Strings Names(const AddressResultListPtr& list) {
+    if (!list) return {L"<null>"};
+    Strings out;
+    for (const Entry& e : Entries(list)) out.push_back(e.name);
+    return out;
+}
+
+// One municipality: Hauptstraße in two pieces 1.3 km apart, Bahnhofstraße crossing its
+// western piece at B, a road named only by its route number.
+Doc Village(int64_t& crossingNode) {
+    Doc d;
+    d.Boundary({d.Ring({{-5, -5}, {30, -5}, {30, 5}, {-5, 5}})}, 8, "Kirchdorf");
+    const int64_t a = d.Node(0, 0), b = d.Node(2, 0), c = d.Node(4, 0);
+    d.Street({a, b}, "Hauptstraße");
+    d.Street({b, c}, "Hauptstraße");
+    d.Street({d.Node(22, 0), d.Node(24, 0)}, "Hauptstraße");
+    d.Street({d.Node(2, -2), b, d.Node(2, 2)}, "Bahnhofstraße");
+    d.Street({d.Node(10, -3), d.Node(10, 3)}, "", {{"ref", "K 12"}});
+    d.Street({d.Node(14, -3), d.Node(14, 3)}, "Lindenallee", {{"old_name", "Adolfstraße"}, {"alt_name", "Allee"}});
+    crossingNode = b;
+    return d;
+}
+
+class MapcAddress : public maptoolstest::MapDeviceFixture {
+protected:
+    void Compile(const Doc& doc) {
+        compiled_ = maptoolstest::CompileText(doc.Text(), kDesc);
+        ASSERT_TRUE(compiled_->map.ok);
+        WriteFolder(compiled_->map);
+        index_ = std::make_unique<AddressIndexImpl>(kFolder, areas_);
+        SearchRequestInfo r;
+        r.countryCode = kCountry;
+        r.regionCode = kRegion;
+        r.kindMode = 2;
+        r.maskA = 1;
+        r.matcherFlag = 1;
+        index_->SetSearchRequest(r);
+    }
+    std::vector<std::vector<std::string>> Rows(const std::string& kind) const {
+        std::vector<std::vector<std::string>> out;
+        for (auto& r : maptoolstest::ManifestRows(compiled_->map.manifest))
+            if (r[0] == kind) out.push_back(r);
+        return out;
+    }
+
+    NoAreas areas_;
+    std::unique_ptr<maptoolstest::Compiled> compiled_;
+    std::unique_ptr<AddressIndexImpl> index_;
+};
+
+TEST_F(MapcAddress, SegmentsOfOneNameFormOneStreetAndAGapMakesASecondOfTheGroup) {
+    int64_t node = 0;
+    Compile(Village(node));
+    NextLetterSet next;
+    // Bahnhofstraße has two segments (B cuts it) and is listed once.
+    EXPECT_EQ(Names(index_->FindStreets(L"BAHNH", &next)), Strings{L"BAHNHOFSTRAßE"});
+    EXPECT_TRUE(next.Contains('O'));
+    // Typed as in the source, lower case and sharp s.
+    EXPECT_EQ(Names(index_->FindStreets(L"bahnhofstraß", nullptr)), Strings{L"BAHNHOFSTRAßE"});
+    // The two pieces of Hauptstraße: two streets of one group.
+    EXPECT_EQ(Names(index_->FindStreets(L"HAUPT", nullptr)), (Strings{L"HAUPTSTRAßE", L"HAUPTSTRAßE"}));
+    std::set<std::string> groups;
+    size_t named = 0;
+    for (const auto& r : Rows("street")) {
+        ++named;
+        if (r[3] == "Hauptstraße") groups.insert(r[6]);
+    }
+    EXPECT_EQ(named, 4u);  // the road named by its route number alone is no street
+    // Alternate names find the street too.
+    for (const wchar_t* typed : {L"ADOLF", L"ALLEE", L"LINDEN"}) {
+        const std::vector<Entry> found = Entries(index_->FindStreets(typed, nullptr));
+        ASSERT_EQ(found.size(), 1u) << platform::WideToUtf8(typed);
+        uint32_t count = 0;
+        EXPECT_EQ(Names(index_->FindCitiesOfStreet(found[0].key, L"", &count, nullptr)), Strings{L"KIRCHDORF"});
+    }
+    EXPECT_EQ(groups.size(), 1u);
+
+    NextLetterSet cityNext;
+    EXPECT_EQ(Names(index_->FindCities(L"KIRCH", &cityNext)), Strings{L"KIRCHDORF"});
+    EXPECT_TRUE(cityNext.Contains('D'));
+    const std::vector<Entry> bahnhof = Entries(index_->FindStreets(L"BAHNH", nullptr));
+    ASSERT_EQ(bahnhof.size(), 1u);
+    uint32_t count = 0;
+    EXPECT_EQ(Names(index_->FindCitiesOfStreet(bahnhof[0].key, L"", &count, nullptr)), Strings{L"KIRCHDORF"});
+}
+
+TEST_F(MapcAddress, ACrossingIsFoundFromEitherStreetAtTheSharedNode) {
+    int64_t node = 0;
+    Compile(Village(node));
+    const std::vector<Entry> bahnhof = Entries(index_->FindStreets(L"BAHNH", nullptr));
+    const std::vector<Entry> haupt = Entries(index_->FindStreets(L"HAUPT", nullptr));
+    ASSERT_EQ(bahnhof.size(), 1u);
+    ASSERT_EQ(haupt.size(), 2u);
+    EXPECT_EQ(Names(index_->FindCrossingStreets(bahnhof[0].key, L"", nullptr)), Strings{L"HAUPTSTRAßE"});
+    const std::vector<Entry> crossing = Entries(index_->FindCrossingStreets(bahnhof[0].key, L"H", nullptr));
+    ASSERT_EQ(crossing.size(), 1u);
+    EXPECT_EQ(Names(index_->FindCrossingStreets(crossing[0].key, L"", nullptr)), Strings{L"BAHNHOFSTRAßE"});
+    const Entry& far = haupt[0].key[1] == crossing[0].key[1] ? haupt[1] : haupt[0];
+    EXPECT_EQ(Names(index_->FindCrossingStreets(far.key, L"", nullptr)), Strings{});
+    uint32_t count = 0;
+    EXPECT_EQ(Names(index_->FindCitiesOfCrossing(bahnhof[0].key, crossing[0].key, L"", &count, nullptr)),
+              Strings{L"KIRCHDORF"});
+
+    const auto rows = Rows("crossing");
+    ASSERT_EQ(rows.size(), 1u);
+    const osmxml::Node at = Village(node).doc.nodes[static_cast<size_t>(node - 1)];
+    EXPECT_EQ(std::stoi(rows[0][3]), mapc::ToMicro(at.lat7));
+    EXPECT_EQ(std::stoi(rows[0][4]), mapc::ToMicro(at.lon7));
+}
+
+TEST_F(MapcAddress, TwoCompilationsGiveTheSameStreetFiles) {
+    int64_t node = 0;
+    const std::string text = Village(node).Text();
+    const auto one = maptoolstest::CompileText(text, kDesc);
+    const auto two = maptoolstest::CompileText(text, kDesc);
+    ASSERT_TRUE(one->map.ok && two->map.ok);
+    EXPECT_EQ(maptoolstest::FileMap(one->map), maptoolstest::FileMap(two->map));
+    for (const char* name : {"CStreets.itbl", "CStreets.stb", "Cities.stb", "CStreetCross.lst", "LStreet.stre"})
+        EXPECT_EQ(maptoolstest::FileMap(one->map).count(name), 1u) << name;
+}
+
+}  // namespace
+
+namespace {
+
+// The demo map's towns and streets as the region manifest lists them.
+class MapcDemoAddresses : public maptoolstest::MapDeviceFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(maptoolstest::Demo().map.ok);
+        WriteFolder(maptoolstest::Demo().map);
+        index_ = std::make_unique<AddressIndexImpl>(kFolder, areas_);
+        SearchRequestInfo r;
+        r.countryCode = kCountry;
+        r.regionCode = kCountry << 8 | 1;
+        r.kindMode = 2;
+        r.maskA = 1;
+        r.matcherFlag = 1;
+        index_->SetSearchRequest(r);
+        region_ = maptoolstest::ManifestRows(maptoolstest::ReadAll(maptoolstest::DemoManifestPath()));
+    }
+    // The name as the index holds it.
+    static std::wstring Folded(const std::string& utf8) {
+        mapc::NameEncoder names;
+        std::wstring out;
+        for (const char c : mapc::FoldName(names.Encode(utf8))) out.push_back(platform::Cp1252ToWideChar(static_cast<uint8_t>(c)));
+        return out;
+    }
+
+    NoAreas areas_;
+    std::unique_ptr<AddressIndexImpl> index_;
+    std::vector<std::vector<std::string>> region_;
+};
+
+TEST_F(MapcDemoAddresses, EveryTownIsFoundByItsFirstLettersAndEveryStreetOnceInItsTown) {
+    size_t towns = 0, streets = 0;
+    for (const auto& row : region_) {
+        if (row[0] != "town") continue;
+        ++towns;
+        const std::wstring name = Folded(row[1]);
+        NextLetterSet next;
+        const Strings hits = Names(index_->FindCities(platform::Utf8ToWide(row[1]).substr(0, 3), &next));
+        EXPECT_NE(std::find(hits.begin(), hits.end(), name), hits.end()) << row[1];
+        EXPECT_TRUE(next.Contains(static_cast<uint8_t>(name[3]))) << row[1];
+        // Towns from 10000 inhabitants are priority records: of the demo's, Lindenau (12400).
+        const AddressResultListPtr list = index_->FindCities(name, nullptr);
+        ASSERT_TRUE(list && list->HasCurrent()) << row[1];
+        EXPECT_EQ(list->Current()->AttributeC(), row[1] == "Lindenau" ? 1 : 0) << row[1];
+    }
+    for (const auto& row : region_) {
+        if (row[0] != "street") continue;
+        ++streets;
+        const std::wstring town = Folded(row[1]), name = Folded(row[2]);
+        size_t inTown = 0;
+        for (const Entry& e : Entries(index_->FindStreets(platform::Utf8ToWide(row[2]).substr(0, 5), nullptr))) {
+            if (e.name != name) continue;
+            uint32_t count = 0;
+            const Strings cities = Names(index_->FindCitiesOfStreet(e.key, L"", &count, nullptr));
+            inTown += std::count(cities.begin(), cities.end(), town);
+        }
+        EXPECT_EQ(inTown, 1u) << row[1] << " " << row[2];
+    }
+    EXPECT_EQ(towns, 3u);
+    EXPECT_EQ(streets, 100u);
+}
+
+}  // namespace
+
+namespace {
+
+double Metres(int32_t lat1, int32_t lon1, int32_t lat2, int32_t lon2) {
+    const double dy = (lat1 - lat2) * 0.1112, dx = (lon1 - lon2) * 0.1112 * 0.667;  // near 48 N
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+int32_t Micro(const std::string& degrees) { return static_cast<int32_t>(std::lround(std::stod(degrees) * 1e6)); }
+
+TEST_F(MapcDemoAddresses, EveryAddressIsListedAndPlacedOnItsSide) {
+    // The compiled numbers by street record and number.
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> placed;
+    std::map<std::string, std::pair<std::string, std::string>> streetOf;  // record -> town, name
+    for (const auto& r : maptoolstest::ManifestRows(maptoolstest::Demo().map.manifest)) {
+        if (r[0] == "number") placed[{r[1], r[2]}] = r;
+        if (r[0] == "street") streetOf[r[1]] = {r[4], r[3]};
+    }
+    size_t checked = 0;
+    for (const auto& row : region_) {
+        if (row[0] != "address") continue;
+        const std::wstring town = Folded(row[1]), name = Folded(row[2]);
+        // The street in its town, and its numbers as typed.
+        std::vector<std::wstring> numbers;
+        for (const Entry& e : Entries(index_->FindStreets(platform::Utf8ToWide(row[2]).substr(0, 5), nullptr))) {
+            if (e.name != name) continue;
+            uint32_t count = 0;
+            const Strings cities = Names(index_->FindCitiesOfStreet(e.key, L"", &count, nullptr));
+            if (std::find(cities.begin(), cities.end(), town) == cities.end()) continue;
+            const Strings listed = Names(index_->FindHouseNumbers(e.key, platform::Utf8ToWide(row[3]), nullptr));
+            numbers.insert(numbers.end(), listed.begin(), listed.end());
+            auto p = placed.find({std::to_string(e.key[1]), row[3]});
+            ASSERT_NE(p, placed.end()) << row[1] << " " << row[2] << " " << row[3];
+            const auto& n = p->second;
+            EXPECT_LT(Metres(std::stoi(n[5]), std::stoi(n[6]), Micro(row[4]), Micro(row[5])), 30.0) << row[2] << " " << row[3];
+            EXPECT_EQ(n[3], std::stoi(row[3]) % 2 == 0 ? "right" : "left") << row[2] << " " << row[3];
+            ++checked;
+        }
+        EXPECT_NE(std::find(numbers.begin(), numbers.end(), platform::Utf8ToWide(row[3])), numbers.end()) << row[2] << " " << row[3];
+    }
+    EXPECT_EQ(checked, 300u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MapcHouseNumberText, BaseNumberLetterAndRange) {
+    struct Case {
+        const char* text;
+        bool ok, exact;
+        uint32_t first, last;
+        char letter;
+    };
+    const Case cases[] = {
+        {"12", true, true, 12, 12, 0},       {"12a", true, true, 12, 12, 'a'},   {"12 B", true, true, 12, 12, 'b'},
+        {"12-14", true, true, 12, 14, 0},    {"12 1/2", true, false, 12, 12, 0}, {"99999", true, true, 99999, 99999, 0},
+        {"0", false, true, 0, 0, 0},         {"", false, true, 0, 0, 0},         {"abc", false, true, 0, 0, 0},
+        {"999999999999", false, true, 0, 0, 0}, {"14-12", true, false, 14, 14, 0},
+    };
+    for (const Case& c : cases) {
+        mapc::HouseNumberText n;
+        bool exact = true;
+        EXPECT_EQ(mapc::ParseHouseNumber(c.text, n, exact), c.ok) << c.text;
+        if (!c.ok) continue;
+        EXPECT_EQ(exact, c.exact) << c.text;
+        EXPECT_EQ(n.first, c.first) << c.text;
+        EXPECT_EQ(n.last, c.last) << c.text;
+        EXPECT_EQ(n.letter, c.letter) << c.text;
+    }
+}
+
+TEST_F(MapcAddress, OddNumbersAndInterpolationsAreListedAndBadOnesReported) {
+    int64_t node = 0;
+    Doc d = Village(node);
+    auto number = [&](int x, int y, const std::string& n, const std::string& street = "Bahnhofstraße") {
+        return d.Node(x, y, {{"addr:housenumber", n}, {"addr:street", street}});
+    };
+    number(1, -1, "12a");
+    number(3, -1, "20-22");
+    number(1, 1, "0");
+    number(1, 1, "");
+    number(3, 1, "7 1/2");
+    number(1, 1, "5", "Nirgendweg");  // no such street: counted, not indexed
+    const int64_t low = number(1, -2, "31"), high = number(1, 2, "39");
+    d.Way({low, d.Node(1, 0), high}, {{"addr:interpolation", "odd"}});
+    const int64_t lone = number(3, -2, "40");
+    d.Way({lone, d.Node(3, 2)}, {{"addr:interpolation", "even"}});
+    Compile(d);
+    const std::vector<Entry> street = Entries(index_->FindStreets(L"BAHNH", nullptr));
+    ASSERT_EQ(street.size(), 1u);
+    EXPECT_EQ(Names(index_->FindHouseNumbers(street[0].key, L"", nullptr)),
+              (Strings{L"7", L"12", L"20", L"22", L"31", L"33", L"35", L"37", L"39", L"40"}));
+    const auto& diag = compiled_->diag;
+    auto said = [&](const std::string& part) {
+        return std::any_of(diag.messages.begin(), diag.messages.end(), [&](const std::string& m) { return m.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(said("\"0\" passed over"));
+    EXPECT_TRUE(said("\"7 1/2\" kept as 7"));
+    EXPECT_TRUE(said("fewer than two numbered ends"));
+    EXPECT_TRUE(said("1 house numbers name no street"));
+    EXPECT_EQ(diag.errors, 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapcDemoAddresses, TheTownsPostalCodeFindsTheTown) {
+    PlaceIndex places(cache_);
+    uint8_t available[PlaceIndex::kAvailabilityBytes] = {};
+    ASSERT_TRUE(places.Open(std::wstring(kFolder) + L"\\DemoLandTavo.lvl", available));
+    EXPECT_EQ(available[1], 1);
+    EXPECT_EQ(available[3], 1);
+    std::map<int32_t, std::string> cityOfArea;
+    for (const auto& r : maptoolstest::ManifestRows(maptoolstest::Demo().map.manifest))
+        if (r[0] == "city") cityOfArea[std::stoi(r[2]) >> 1] = r[3];
+    size_t towns = 0;
+    for (const auto& row : region_) {
+        if (row[0] != "town") continue;
+        ++towns;
+        const std::wstring code = platform::Utf8ToWide(row[2]);
+        std::vector<std::string> found;
+        for (PlaceResultEnumerator cursor = *places.FindPostalCodes(code, kCountry); cursor.IsValid(); cursor.Next()) {
+            const PlaceResultPtr item = cursor.MakeResult();
+            ASSERT_TRUE(item);
+            EXPECT_EQ(item->name, row[2]);
+            found.push_back(cityOfArea[item->id]);
+            const int32_t lat = Micro(row[3]), lon = Micro(row[4]);
+            EXPECT_TRUE(item->rect[0] <= lon && lon <= item->rect[2] && item->rect[1] <= lat && lat <= item->rect[3]) << row[1];
+        }
+        EXPECT_NE(std::find(found.begin(), found.end(), row[1]), found.end()) << row[1];
+        FullPostalCodeCursorPtr full = places.FindFullPostalCodes(code, kCountry);
+        ASSERT_TRUE(full);
+        ASSERT_TRUE(full->IsValid()) << row[1];
+        const PlaceCodeResultPtr item = full->MakeResult();
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->name, row[2]);
+        EXPECT_LT(Metres(item->values[1], item->values[0], Micro(row[3]), Micro(row[4])), 3000.0) << row[1];
+    }
+    EXPECT_EQ(towns, 3u);
+    places.Close();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapcDemoAddresses, AFuelStationsDescriptionGivesItsPhoneNumber) {
+    ASSERT_TRUE(db_.Open(LevelPath(maptoolstest::Demo().desc).c_str(), 0));
+    // The phone numbers of the source, by station name.
+    std::map<std::string, std::set<std::string>> phones;  // names repeat between towns
+    {
+        std::istringstream osm(maptoolstest::ReadAll(maptoolstest::DemoOsmPath()));
+        std::string line, name;
+        while (std::getline(osm, line)) {
+            if (line.find("<node") != std::string::npos) name.clear();
+            const auto value = [&](const char* key) {
+                const std::string k = std::string("k=\"") + key + "\" v=\"";
+                const size_t at = line.find(k);
+                return at == std::string::npos ? std::string() : line.substr(at + k.size(), line.find('"', at + k.size()) - at - k.size());
+            };
+            if (!value("name").empty()) name = value("name");
+            if (!value("phone").empty() && !name.empty()) phones[name].insert(value("phone"));
+        }
+    }
+    size_t stations = 0;
+    for (const auto& r : maptoolstest::ManifestRows(maptoolstest::Demo().map.manifest)) {
+        if (r[0] != "poi" || r[2] != "3001") continue;
+        ++stations;
+        const PoiDescriptionPtr d = db_.GetPoiDescription(std::stoi(r[1]));
+        ASSERT_NE(d, nullptr) << r[3];
+        const std::wstring text = d->GetText();
+        EXPECT_EQ(text.substr(0, text.find(L"\r\n")), platform::Utf8ToWide(r[3]));
+        ASSERT_EQ(phones.count(r[3]), 1u) << r[3];
+        const size_t phoneLine = 3;
+        std::wstring line = text;
+        for (size_t k = 0; k < phoneLine; ++k) line = line.substr(std::min(line.size(), line.find(L"\r\n") + 2));
+        line = line.substr(0, line.find(L"\r\n"));
+        EXPECT_EQ(phones[r[3]].count(platform::WideToUtf8(line)), 1u) << platform::WideToUtf8(text);
+    }
+    EXPECT_GT(stations, 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The test extracts compiled and searched by street and number.
+class MapcExtractAddresses : public maptoolstest::MapDeviceFixture {
+protected:
+    void Compile(const std::string& path, const std::string& descName, uint32_t country, uint32_t state) {
+        std::string error;
+        auto source = mapc::OpenOsmInput(path, error);
+        ASSERT_NE(source, nullptr) << error;
+        const std::string desc = maptoolstest::DataPath("region/tests/" + descName);
+        compiled_ = maptoolstest::CompileSource(std::move(source), path, maptoolstest::ReadAll(desc), desc);
+        ASSERT_TRUE(compiled_->map.ok);
+        WriteFolder(compiled_->map);
+        index_ = std::make_unique<AddressIndexImpl>(kFolder, areas_);
+        SearchRequestInfo r;
+        r.countryCode = country;
+        r.regionCode = country << 8 | state;
+        r.kindMode = 2;
+        r.maskA = 1;
+        r.matcherFlag = 1;
+        index_->SetSearchRequest(r);
+    }
+    // The numbers listed for every street of the name.
+    Strings Numbers(const std::wstring& street) {
+        Strings out;
+        for (const Entry& e : Entries(index_->FindStreets(street, nullptr))) {
+            const AddressResultListPtr list = index_->FindHouseNumbers(e.key, L"", nullptr);
+            EXPECT_TRUE(list) << platform::WideToUtf8(street);
+            const Strings listed = Names(list);
+            if (list) out.insert(out.end(), listed.begin(), listed.end());
+        }
+        return out;
+    }
+
+    NoAreas areas_;
+    std::unique_ptr<maptoolstest::Compiled> compiled_;
+    std::unique_ptr<AddressIndexImpl> index_;
+};
+
+TEST_F(MapcExtractAddresses, BavarianNumbersOfNodesAndBuildings) {
+    MAPTOOLS_EXTRACT(path, maptoolstest::kBavaria);
+    Compile(path, "bavaria.desc", 17, 2);
+    uint32_t count = 0;
+    const std::vector<Entry> goethe = Entries(index_->FindStreets(L"Goethestraße", nullptr));
+    ASSERT_EQ(goethe.size(), 1u);
+    EXPECT_EQ(Names(index_->FindCitiesOfStreet(goethe[0].key, L"", &count, nullptr)), Strings{L"KIRCHBERG AN DER ILLER"});
+    const Strings goetheNumbers = Numbers(L"Goethestraße");
+    EXPECT_NE(std::find(goetheNumbers.begin(), goetheNumbers.end(), L"12"), goetheNumbers.end());
+    EXPECT_EQ(Numbers(L"Haydnstraße"), (Strings{L"1", L"3", L"4", L"5", L"6", L"7"}));
+    const Strings wagner = Numbers(L"Richard-Wagner-Straße");
+    for (const wchar_t* n : {L"19", L"20"}) EXPECT_NE(std::find(wagner.begin(), wagner.end(), n), wagner.end()) << n;
+}
+
+TEST_F(MapcExtractAddresses, OaklandStreetsWithAndWithoutNumbers) {
+    MAPTOOLS_EXTRACT(path, maptoolstest::kOakland);
+    Compile(path, "oakland.desc", 49, 6);
+    // The extract's only two numbers are on 7th Street (a node and a building).
+    const std::pair<const wchar_t*, Strings> cases[] = {{L"7TH STREET", {L"1612", L"1666"}}, {L"CAMPBELL STREET", {}}};
+    for (const auto& [name, numbers] : cases) {
+        const Strings found = Names(index_->FindStreets(name, nullptr));
+        EXPECT_NE(std::find(found.begin(), found.end(), name), found.end()) << platform::WideToUtf8(name);
+        EXPECT_EQ(Numbers(name), numbers) << platform::WideToUtf8(name);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MapcPoiCategories, EveryCategoryCodeWithEnglishAndGermanNames) {
+    const std::string path = maptoolstest::DataPath("map/poi-categories.txt");
+    std::string out, error;
+    ASSERT_TRUE(mapc::PoiCategoryFile(maptoolstest::ReadAll(path), path, maptoolstest::Table(), out, error)) << error;
+    EXPECT_NE(out.find("[General]\r\nNumCat=5\r\nCat_1=3001|\r\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("[1]\r\nCat_1=Fuel station\r\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("[2]\r\nCat_1=Tankstelle\r\n"), std::string::npos) << out;
+    // Every code of a category rule is listed (the loader would miss its points otherwise).
+    for (const mapc::MappingRule& r : maptoolstest::Table().rules) {
+        if (!r.category.empty()) {
+            EXPECT_NE(out.find("=" + std::to_string(r.code) + "|"), std::string::npos) << r.code;
+        }
+    }
+
+    const struct {
+        const char* text;
+        const char* message;
+    } bad[] = {
+        {"language 1 English\ncategory 3001,3002,3003,3004,3005,9999\tAll\n", "\"9999\" is no code of a category rule"},
+        {"language 1 English\ncategory 3001,3002,3003\tSome\n", "3004 is in no category"},
+        {"language 1 English\ncategory 3001,3002,3003,3004,3005\n", "a name for each language"},
+        {"language English\n", "needs its number"},
+    };
+    for (const auto& b : bad) {
+        EXPECT_FALSE(mapc::PoiCategoryFile(b.text, "cat.txt", maptoolstest::Table(), out, error)) << b.text;
+        EXPECT_NE(error.find(b.message), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapcDemoAddresses, EachElementListsItsNumbersOnTheirSide) {
+    ASSERT_TRUE(db_.Open(LevelPath(maptoolstest::Demo().desc).c_str(), 0));
+    size_t checked = 0;
+    for (const auto& r : maptoolstest::ManifestRows(maptoolstest::Demo().map.manifest)) {
+        if (r[0] != "number") continue;
+        HouseNumberRecord record;
+        ASSERT_TRUE(db_.GetHouseNumbers(std::stoi(r[4]), record, 100000)) << r[4];
+        const auto& side = r[3] == "left" ? record.left : record.right;
+        EXPECT_EQ((r[3] == "left" ? record.leftScheme : record.rightScheme), 5);
+        const auto number = std::stoi(r[2]);
+        EXPECT_TRUE(std::any_of(side.begin(), side.end(), [&](const HouseNumberListEntry& e) { return e.number == number; }))
+            << r[2] << " " << r[3];
+        ++checked;
+    }
+    EXPECT_GE(checked, 300u);
+}
+
+}  // namespace

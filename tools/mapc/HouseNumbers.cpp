@@ -1,0 +1,156 @@
+#include "tools/mapc/HouseNumbers.h"
+
+#include <cctype>
+#include <map>
+
+namespace mapc {
+
+namespace {
+
+const std::string* TagValue(const osmxml::Tags& tags, const char* key) {
+    for (const auto& [k, v] : tags)
+        if (k == key) return &v;
+    return nullptr;
+}
+
+bool ReadDigits(const std::string& text, size_t& at, uint32_t& value) {
+    const size_t start = at;
+    value = 0;
+    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0 && value <= kMaxHouseNumber)
+        value = value * 10 + static_cast<uint32_t>(text[at++] - '0');
+    return at > start;
+}
+
+void SkipBlanks(const std::string& text, size_t& at) {
+    while (at < text.size() && text[at] == ' ') ++at;
+}
+
+// The details of an object that has any.
+void KeepDetails(const osmxml::Tags& tags, int64_t id, std::map<int64_t, AddressSource::Details>& out) {
+    AddressSource::Details d;
+    bool any = false;
+    const std::pair<const char*, std::string AddressSource::Details::*> keys[] = {
+        {"addr:street", &AddressSource::Details::street},   {"addr:housenumber", &AddressSource::Details::number},
+        {"addr:postcode", &AddressSource::Details::postcode}, {"addr:city", &AddressSource::Details::city},
+        {"phone", &AddressSource::Details::phone},           {"contact:phone", &AddressSource::Details::phone},
+        {"website", &AddressSource::Details::website},       {"opening_hours", &AddressSource::Details::hours},
+    };
+    for (const auto& [key, field] : keys)
+        if (const std::string* v = TagValue(tags, key); v != nullptr && (d.*field).empty()) {
+            d.*field = *v;
+            any = true;
+        }
+    if (any && (!d.phone.empty() || !d.website.empty() || !d.hours.empty() || !d.street.empty())) out[id] = d;
+}
+
+}  // namespace
+
+bool ParseHouseNumber(const std::string& text, HouseNumberText& out, bool& exact) {
+    out = {};
+    exact = true;
+    size_t at = 0;
+    SkipBlanks(text, at);
+    if (!ReadDigits(text, at, out.first) || out.first == 0 || out.first > kMaxHouseNumber) return false;
+    out.last = out.first;
+    SkipBlanks(text, at);
+    if (at == text.size()) return true;
+    if (text[at] == '-') {
+        size_t next = at + 1;
+        SkipBlanks(text, next);
+        uint32_t last = 0;
+        if (ReadDigits(text, next, last) && last > out.first && last <= kMaxHouseNumber && next == text.size()) {
+            out.last = last;
+            return true;
+        }
+    } else if (std::isalpha(static_cast<unsigned char>(text[at])) != 0 && at + 1 == text.size()) {
+        out.letter = static_cast<char>(std::tolower(static_cast<unsigned char>(text[at])));
+        return true;
+    }
+    exact = false;  // "12 1/2", "12/3": the base number stands for it
+    return true;
+}
+
+void AddressSource::OnNode(const osmxml::Node& node, size_t line) {
+    if (!node.tags.empty()) KeepDetails(node.tags, node.id, nodeDetails);
+    const std::string* number = TagValue(node.tags, "addr:housenumber");
+    const std::string* street = TagValue(node.tags, "addr:street");
+    if (number != nullptr && street != nullptr) addresses.push_back({*number, *street, node.id, {}, line});
+}
+
+void AddressSource::OnWay(const osmxml::Way& way, size_t line) {
+    if (!way.tags.empty()) KeepDetails(way.tags, way.id, wayDetails);
+    if (const std::string* scheme = TagValue(way.tags, "addr:interpolation")) {
+        interpolations.push_back({*scheme, way.refs, line});
+        return;
+    }
+    const std::string* number = TagValue(way.tags, "addr:housenumber");
+    const std::string* street = TagValue(way.tags, "addr:street");
+    if (number != nullptr && street != nullptr && !way.refs.empty()) addresses.push_back({*number, *street, 0, way.refs, line});
+}
+
+std::vector<PlacedNumber> PlaceNumbers(const AddressSource& source, const NodeTable& nodes, Diagnostics& diag) {
+    std::vector<PlacedNumber> out;
+    std::map<int64_t, const AddressSource::Address*> numberedNodes;
+    for (const AddressSource::Address& a : source.addresses) {
+        std::vector<MicroPoint> points;
+        for (int64_t ref : a.node != 0 ? std::vector<int64_t>{a.node} : a.refs) {
+            auto p = nodes.find(ref);
+            if (p != nodes.end()) points.push_back(p->second);
+        }
+        if (points.empty()) continue;
+        if (a.node != 0) numberedNodes[a.node] = &a;
+        HouseNumberText n;
+        bool exact = true;
+        if (!ParseHouseNumber(a.number, n, exact)) {
+            diag.Warning("line " + std::to_string(a.line) + ": house number \"" + a.number + "\" passed over");
+            continue;
+        }
+        if (!exact) diag.Warning("line " + std::to_string(a.line) + ": house number \"" + a.number + "\" kept as " + std::to_string(n.first));
+        const MicroPoint at = Centre(points);
+        out.push_back({a.street, n.first, n.letter, at});
+        if (n.last != n.first) out.push_back({a.street, n.last, 0, at});
+    }
+    for (const AddressSource::Interpolation& w : source.interpolations) {
+        const int step = w.scheme == "all" ? 1 : w.scheme == "odd" || w.scheme == "even" ? 2 : 0;
+        if (step == 0) continue;  // alphabetic and named schemes hold no numbers to expand
+        // Numbered nodes along the way, with their position along it.
+        struct Stop {
+            size_t index;
+            uint32_t number;
+            std::string street;
+        };
+        std::vector<Stop> stops;
+        std::vector<MicroPoint> points;
+        for (size_t i = 0; i < w.refs.size(); ++i) {
+            auto p = nodes.find(w.refs[i]);
+            if (p == nodes.end()) break;
+            points.push_back(p->second);
+            auto numbered = numberedNodes.find(w.refs[i]);
+            HouseNumberText n;
+            bool exact = true;
+            if (numbered != numberedNodes.end() && ParseHouseNumber(numbered->second->number, n, exact))
+                stops.push_back({i, n.first, numbered->second->street});
+        }
+        if (points.size() != w.refs.size()) continue;
+        if (stops.size() < 2) {
+            diag.Warning("line " + std::to_string(w.line) + ": interpolation way with fewer than two numbered ends: its numbered node alone is kept");
+            continue;
+        }
+        for (size_t k = 0; k + 1 < stops.size(); ++k) {
+            const Stop& a = stops[k];
+            const Stop& b = stops[k + 1];
+            const uint32_t low = std::min(a.number, b.number), high = std::max(a.number, b.number);
+            if ((high - low) % static_cast<uint32_t>(step) != 0 || high - low > 2000) continue;
+            // Between the two nodes, by share of the count (the shape between them is short).
+            for (uint32_t n = low + static_cast<uint32_t>(step); n < high; n += static_cast<uint32_t>(step)) {
+                const double t = static_cast<double>(a.number < b.number ? n - low : high - n) / (high - low);
+                const MicroPoint p = points[a.index], q = points[b.index];
+                out.push_back({a.street, n, 0,
+                               {static_cast<int32_t>(p.lat + (q.lat - p.lat) * t), static_cast<int32_t>(p.lon + (q.lon - p.lon) * t)}});
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace mapc
