@@ -314,7 +314,6 @@ int CountryOf(const AreaModel& model, int area) {
     return model.areas[static_cast<size_t>(area)].number;
 }
 
-
 // Points and areas of a category rule, with the details their source gives.
 std::vector<PoiSource> PoiSources(const std::vector<Element>& elements, const MapSources& s) {
     std::set<int> categories;
