@@ -1,0 +1,180 @@
+#include "search/address/AddressRecordSource.h"
+
+#include <utility>
+
+#include "engine/addressdb/database/AddressDatabaseImpl.h"
+#include "engine/addressdb/index/IAddressIndex.h"
+#include "engine/addressdb/places/RegionEntry.h"
+#include "engine/addressdb/streetresults/IStreet.h"
+#include "engine/addressdb/streetresults/IStreetGroup.h"
+#include "engine/addressdb/streetsearch/IStreetSearch.h"
+#include "engine/addressdb/streetsearch/IStreetSearchEx.h"
+#include "engine/addressdb/view/IAddressView.h"
+#include "engine/addressdb/view/PlaceObject.h"
+#include "engine/mapdb/database/MapDatabase.h"
+#include "engine/mapdb/overlay/IMapElement.h"
+
+QuerySettings AddressRecordSource::StreetQuerySettings() {
+    QuerySettings settings;
+    settings.firstId = 1001;
+    settings.secondId = 1091;
+    settings.codes.clear();
+    settings.matchMode = 1;
+    settings.flagB = 1;
+    settings.matcherOption = 0;
+    settings.poiValue = -1;
+    return settings;
+}
+
+AddressRecordSource::AddressRecordSource(AddressDatabaseImpl* database) : database_(database) {}
+
+AddressRecordSource::~AddressRecordSource() = default;
+
+void AddressRecordSource::Attach(AddressDatabaseImpl* database) {
+    std::lock_guard guard(lock_);
+    if (database == database_) return;
+    index_.reset();
+    view_.reset();
+    database_ = database;
+}
+
+void AddressRecordSource::SetCurrentLanguage(int32_t language) {
+    std::lock_guard guard(lock_);
+    language_ = language;
+}
+
+int32_t AddressRecordSource::GetCurrentLanguage() {
+    std::lock_guard guard(lock_);
+    return language_;
+}
+
+AddressDatabaseImpl* AddressRecordSource::Open() const {
+    std::lock_guard guard(lock_);
+    return database_ != nullptr && database_->IsOpen() ? database_ : nullptr;
+}
+
+bool AddressRecordSource::IsCoreOpen() const { return Open() != nullptr; }
+
+CountryRecordPtr AddressRecordSource::GetCountryRecord(int32_t code, int32_t language) {
+    AddressDatabaseImpl* db = Open();
+    if (db == nullptr || code < 0 || code > 0xFFFF) return nullptr;
+    const RegionEntryPtr region = db->GetRegion(static_cast<uint16_t>(code), language);
+    if (!region) return nullptr;
+    return std::make_shared<const CountryRecord>(
+        CountryRecord{region->name, code, db->GetMapDatabase().GetBounds()});
+}
+
+StateRecordPtr AddressRecordSource::GetStateRecord(uint16_t code, int32_t language) {
+    AddressDatabaseImpl* db = Open();
+    if (db == nullptr) return nullptr;
+    const RegionEntryPtr region = db->GetRegion(code, language);
+    if (!region) return nullptr;
+    return std::make_shared<const StateRecord>(StateRecord{region->name, region->code, code});
+}
+
+CityRecordPtr AddressRecordSource::GetCityRecord(int32_t cityId) {
+    AddressDatabaseImpl* db = Open();
+    if (db == nullptr) return nullptr;
+    const PlaceObjectPtr place = db->GetPlace(cityId);
+    if (!place) return nullptr;
+    return std::make_shared<const CityRecord>(CityRecord{place->GetPostalCode(), cityId, place->GetElementNumber()});
+}
+
+std::wstring AddressRecordSource::GetAreaName(int32_t areaId) {
+    AddressDatabaseImpl* db = Open();
+    return db == nullptr ? std::wstring() : db->GetMapDatabase().GetAreaName(areaId);
+}
+
+IMapElementPtr AddressRecordSource::GetMapObject(int32_t elementId) {
+    AddressDatabaseImpl* db = Open();
+    return db == nullptr ? nullptr : db->GetMapDatabase().GetElement(elementId);
+}
+
+bool AddressRecordSource::GetCountryTypeCodes(int32_t, std::set<int32_t>& out) {
+    // A country's rectangle is the whole map.
+    AddressDatabaseImpl* db = Open();
+    if (db == nullptr) return false;
+    MapDatabase& map = db->GetMapDatabase();
+    return map.CollectTypeCodesInRect(out, map.GetBounds());
+}
+
+bool AddressRecordSource::GetPlaceTypeCodes(int32_t placeId, std::set<int32_t>& out) {
+    AddressDatabaseImpl* db = Open();
+    if (db == nullptr) return false;
+    db->GetMapDatabase().CollectAreaTypeCodes(out, placeId);
+    return true;
+}
+
+bool AddressRecordSource::GetCityTypeCodes(const CityRecord& city, std::set<int32_t>& out) {
+    AddressDatabaseImpl* db = Open();
+    if (db == nullptr) return false;
+    const PlaceObjectPtr place = db->GetPlace(city.cityId);
+    if (!place) return false;
+    return db->GetMapDatabase().CollectTypeCodesByPostalCode(out, place->GetBoundingRect().ToGeoRect(),
+                                                             city.text.c_str());
+}
+
+IAddressIndex* AddressRecordSource::GetAddressIndex() {
+    AddressDatabaseImpl* db = Open();
+    if (db == nullptr) return nullptr;
+    std::lock_guard guard(lock_);
+    if (!index_) index_ = db->CreateAddressIndex();
+    return index_.get();
+}
+
+IAddressView* AddressRecordSource::GetAddressView() {
+    AddressDatabaseImpl* db = Open();
+    if (db == nullptr) return nullptr;
+    std::lock_guard guard(lock_);
+    if (!view_) view_ = db->CreateAddressView();
+    return view_.get();
+}
+
+PlaceObjectPtr AddressRecordSource::GetPlaceOfElement(int32_t elementId) {
+    AddressDatabaseImpl* db = Open();
+    return db == nullptr ? nullptr : db->GetStreetSearch().GetElementPlace(elementId, 0);
+}
+
+StreetPtr AddressRecordSource::GetElementRecord(int32_t elementId) {
+    AddressDatabaseImpl* db = Open();
+    return db == nullptr ? nullptr : db->GetStreetSearch().GetStreet(elementId, nullptr, 0, -1);
+}
+
+StreetGroupPtr AddressRecordSource::FindStreet(const std::vector<int32_t>& ids, const std::wstring& name,
+                                               const std::wstring& cityText) {
+    AddressDatabaseImpl* db = Open();
+    if (db == nullptr) return nullptr;
+    return db->GetStreetSearchEx().GetStreetGroupByName(ids, name.c_str(), cityText.c_str(), -1);
+}
+
+StreetGroupPtr AddressRecordSource::FindStreetInPlace(const std::vector<int32_t>& ids, const std::wstring& name,
+                                                      int32_t placeId) {
+    AddressDatabaseImpl* db = Open();
+    return db == nullptr ? nullptr : db->GetStreetSearchEx().GetStreetGroup(ids, name.c_str(), placeId);
+}
+
+AddressAvailability AddressRecordSource::GetFeatureRecord() {
+    AddressDatabaseImpl* db = Open();
+    if (db == nullptr) return {};
+    AddressAvailability bytes = db->GetAvailability();
+    // The street lookup is offered when the map's street files are.
+    bytes.bytes[AddressAvailability::kGeoStreets] = bytes.bytes[AddressAvailability::kStreets];
+    return bytes;
+}
+
+StreetCursorPtr AddressRecordSource::FindStreetsOfPlace(int32_t placeId, const std::wstring& name) {
+    AddressDatabaseImpl* db = Open();
+    if (db == nullptr) return nullptr;
+    IStreetSearch& search = db->GetStreetSearch();
+    search.SetQuerySettings(StreetQuerySettings());
+    return search.FindStreetsInArea(placeId, name.c_str(), nullptr);
+}
+
+StreetCursorPtr AddressRecordSource::FindStreetsOfPostalArea(uint16_t country, const std::wstring& cityText,
+                                                             const std::wstring& name) {
+    AddressDatabaseImpl* db = Open();
+    if (db == nullptr) return nullptr;
+    IStreetSearch& search = db->GetStreetSearch();
+    search.SetQuerySettings(StreetQuerySettings());
+    return search.FindStreetsInPostalArea(country, cityText.c_str(), -1, name.c_str(), nullptr);
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The record link over the opened map's address database: the lookups and street queries
+// the search services were written against, each answered by the address database call
+// that does the same work. Everything answers null, empty or false while no open address
+// database is attached.
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/addressdb/Forward.h"
+#include "engine/addressdb/database/AddressAvailability.h"
+#include "engine/addressdb/streetsearch/Forward.h"
+#include "engine/addressdb/streetsearch/QuerySettings.h"
+#include "search/address/AddressRecordLink.h"
+
+class AddressDatabaseImpl;
+class IAddressIndex;
+class IAddressView;
+
+class AddressRecordSource final : public AddressRecordLink {
+public:
+    // The settings every street query of the result-list searches runs with.
+    static QuerySettings StreetQuerySettings();
+
+    explicit AddressRecordSource(AddressDatabaseImpl* database = nullptr);
+    ~AddressRecordSource() override;
+    AddressRecordSource(const AddressRecordSource&) = delete;
+    AddressRecordSource& operator=(const AddressRecordSource&) = delete;
+
+    // The core attaches the address database when a map opens and null when it closes; the
+    // cached index and view go with the old one.
+    void Attach(AddressDatabaseImpl* database);
+    // The shell sets the interface language (not the voice language).
+    void SetCurrentLanguage(int32_t language);
+
+    // RariDidCoreLink
+    bool IsCoreOpen() const override;
+
+    // AddressRecordLink
+    int32_t GetCurrentLanguage() override;
+    // The "Countries.fsr" record of the code in the language (else its default name); its
+    // rectangle is the whole map.
+    CountryRecordPtr GetCountryRecord(int32_t code, int32_t language) override;
+    // The region of the number; its language is the one its name is written in.
+    StateRecordPtr GetStateRecord(uint16_t code, int32_t language) override;
+    // The place of the id; its text is the postal code of its element.
+    CityRecordPtr GetCityRecord(int32_t cityId) override;
+    std::wstring GetAreaName(int32_t areaId) override;
+    IMapElementPtr GetMapObject(int32_t elementId) override;
+    bool GetCountryTypeCodes(int32_t country, std::set<int32_t>& out) override;
+    bool GetPlaceTypeCodes(int32_t placeId, std::set<int32_t>& out) override;
+    bool GetCityTypeCodes(const CityRecord& city, std::set<int32_t>& out) override;
+
+    // The long-lived query objects, made on first use for the attached database.
+    IAddressIndex* GetAddressIndex();
+    IAddressView* GetAddressView();
+
+    PlaceObjectPtr GetPlaceOfElement(int32_t elementId);
+    StreetPtr GetElementRecord(int32_t elementId);
+    // The street group of the elements named name in the city of the information text.
+    StreetGroupPtr FindStreet(const std::vector<int32_t>& ids, const std::wstring& name,
+                              const std::wstring& cityText);
+    StreetGroupPtr FindStreetInPlace(const std::vector<int32_t>& ids, const std::wstring& name, int32_t placeId);
+    // The availability bytes, byte 2 telling whether the street lookup is offered; all 0
+    // while closed.
+    AddressAvailability GetFeatureRecord();
+
+    // The street queries of the result lists, run with StreetQuerySettings().
+    StreetCursorPtr FindStreetsOfPlace(int32_t placeId, const std::wstring& name);
+    StreetCursorPtr FindStreetsOfPostalArea(uint16_t country, const std::wstring& cityText, const std::wstring& name);
+
+private:
+    AddressDatabaseImpl* Open() const;
+
+    mutable std::mutex lock_;
+    AddressDatabaseImpl* database_ = nullptr;
+    int32_t language_ = -1;
+    std::unique_ptr<IAddressIndex> index_;
+    std::unique_ptr<IAddressView> view_;
+};

@@ -1,0 +1,224 @@
+#include "search/address/AddressRecordSource.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/addressdb/index/IAddressIndex.h"
+#include "engine/addressdb/places/RegionEntry.h"
+#include "engine/addressdb/streetresults/IStreetGroup.h"
+#include "engine/addressdb/view/IAddressView.h"
+#include "engine/addressdb/view/PlaceObject.h"
+#include "engine/mapdb/areas/AreaId.h"
+#include "engine/mapdb/overlay/IMapElement.h"
+#include "tests/engine/addressdb/streetsearch/StreetSearchTestBase.h"
+#include "tests/support/writers/AreaFilesWriter.h"
+
+namespace {
+
+class AddressRecordSourceTest : public StreetSearchTestBase {
+protected:
+    // A road, a named point and a village whose element is the road.
+    void OpenMap(bool streetFiles = true) {
+        road_ = Road("~Lindenweg", {{0, 0}, {100, 0}});
+        point_ = Road("Rathaus", {{10, 20}}, 7, 3, 't');
+        map_.extraEAreas.push_back({1, -1, road_, {1, 2, 3, 4}, "Dorf", {}});
+        map_.extraFiles["Countries.fsr"] = testsupport::CountryNamesInLanguages().Build();
+        OpenAddresses(streetFiles);
+        village_ = MakeEAreaId(map_.ExtraAreaPositions(false)[0]);
+        source_.Attach(&adb_);
+    }
+
+    int32_t road_ = 0;
+    int32_t point_ = 0;
+    AreaId village_ = 0;
+    AddressRecordSource source_;
+};
+
+TEST_F(AddressRecordSourceTest, WithoutAnOpenDatabaseEverythingAnswersEmpty) {
+    std::set<int32_t> codes{5};
+    const auto check = [&] {
+        EXPECT_FALSE(source_.IsCoreOpen());
+        EXPECT_EQ(source_.GetCountryRecord(49, 1), nullptr);
+        EXPECT_EQ(source_.GetStateRecord(49, 1), nullptr);
+        EXPECT_EQ(source_.GetCityRecord(2), nullptr);
+        EXPECT_EQ(source_.GetAreaName(2), L"");
+        EXPECT_EQ(source_.GetMapObject(1), nullptr);
+        EXPECT_FALSE(source_.GetCountryTypeCodes(49, codes));
+        EXPECT_FALSE(source_.GetPlaceTypeCodes(2, codes));
+        EXPECT_FALSE(source_.GetCityTypeCodes(CityRecord{L"60311", 2, -1}, codes));
+        EXPECT_EQ(codes, (std::set<int32_t>{5}));
+        EXPECT_EQ(source_.GetAddressIndex(), nullptr);
+        EXPECT_EQ(source_.GetAddressView(), nullptr);
+        EXPECT_EQ(source_.GetPlaceOfElement(1), nullptr);
+        EXPECT_EQ(source_.GetElementRecord(1), nullptr);
+        EXPECT_EQ(source_.FindStreet({1}, L"Lindenweg", L""), nullptr);
+        EXPECT_EQ(source_.FindStreetInPlace({1}, L"Lindenweg", -1), nullptr);
+        EXPECT_EQ(source_.GetFeatureRecord().bytes, (std::array<uint8_t, 6>{}));
+        EXPECT_EQ(source_.FindStreetsOfPlace(2, L"L"), nullptr);
+        EXPECT_EQ(source_.FindStreetsOfPostalArea(3, L"60311", L"L"), nullptr);
+    };
+    check();
+    // Attached but not opened.
+    source_.Attach(&adb_);
+    check();
+    // Opened, then closed underneath.
+    OpenMap();
+    ASSERT_TRUE(source_.IsCoreOpen());
+    adb_.Close();
+    check();
+}
+
+TEST_F(AddressRecordSourceTest, TheLanguageIsAPlainFieldUnsetAtFirst) {
+    EXPECT_EQ(source_.GetCurrentLanguage(), -1);
+    source_.SetCurrentLanguage(3);
+    EXPECT_EQ(source_.GetCurrentLanguage(), 3);
+    OpenMap();
+    source_.Attach(nullptr);
+    EXPECT_EQ(source_.GetCurrentLanguage(), 3);
+}
+
+// Each lookup gives what the address database call it stands for gives.
+TEST_F(AddressRecordSourceTest, EachLookupAnswersAsTheCallItWraps) {
+    OpenMap();
+    MapDatabase& map = adb_.GetMapDatabase();
+
+    // Countries and states: the region of the number, in the asked language or the default.
+    const struct {
+        uint16_t code;
+        int32_t language;
+    } regions[] = {{49, 1}, {49, 3}, {49, 5}, {50, 7}, {51, 4}, {52, 1}};
+    for (const auto& r : regions) {
+        SCOPED_TRACE(testing::Message() << r.code << "/" << r.language);
+        const RegionEntryPtr region = adb_.GetRegion(r.code, r.language);
+        const CountryRecordPtr country = source_.GetCountryRecord(r.code, r.language);
+        const StateRecordPtr state = source_.GetStateRecord(r.code, r.language);
+        ASSERT_EQ(country != nullptr, region != nullptr);
+        ASSERT_EQ(state != nullptr, region != nullptr);
+        if (!region) continue;
+        EXPECT_EQ(country->name, region->name);
+        EXPECT_EQ(country->code, r.code);
+        EXPECT_EQ(country->bounds, map.GetBounds());
+        EXPECT_EQ(state->name, region->name);
+        EXPECT_EQ(state->language, region->code);
+        EXPECT_EQ(state->code, r.code);
+    }
+    EXPECT_EQ(source_.GetCountryRecord(49, 3)->name, L"Allemagne");
+    EXPECT_EQ(source_.GetCountryRecord(49, 5)->name, L"Germany");
+    EXPECT_EQ(source_.GetStateRecord(49, 5)->language, 1);
+    EXPECT_EQ(source_.GetStateRecord(49, 3)->language, 3);
+    EXPECT_EQ(source_.GetCountryRecord(-1, 1), nullptr);
+    EXPECT_EQ(source_.GetCountryRecord(0x10031, 1), nullptr);
+
+    // A city: the place of the id, its text the postal code, its map object the element.
+    const PlaceObjectPtr place = adb_.GetPlace(village_);
+    ASSERT_TRUE(place);
+    const CityRecordPtr city = source_.GetCityRecord(village_);
+    ASSERT_TRUE(city);
+    EXPECT_EQ(city->cityId, village_);
+    EXPECT_EQ(city->text, place->GetPostalCode());
+    EXPECT_EQ(city->mapObjectId, road_);
+    EXPECT_EQ(source_.GetCityRecord(-1), nullptr);
+
+    EXPECT_EQ(source_.GetAreaName(village_), map.GetAreaName(village_));
+    EXPECT_EQ(source_.GetAreaName(village_), L"Dorf");
+    const IMapElementPtr object = source_.GetMapObject(point_);
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->GetId(), point_);
+    EXPECT_EQ(source_.GetMapObject(0), nullptr);
+
+    // The element's place and street, the street groups by name.
+    const PlaceObjectPtr ofPoint = source_.GetPlaceOfElement(point_);
+    ASSERT_TRUE(ofPoint);
+    EXPECT_EQ(ofPoint->GetName(), Search().GetElementPlace(point_, 0)->GetName());
+    EXPECT_EQ(source_.GetPlaceOfElement(road_), nullptr);
+    const StreetPtr street = source_.GetElementRecord(road_);
+    ASSERT_TRUE(street);
+    EXPECT_EQ(street->GetId(), static_cast<uint32_t>(road_));
+    EXPECT_EQ(std::wstring(street->GetName()), Search().GetStreet(road_, nullptr, 0, -1)->GetName());
+    const StreetGroupPtr byName = source_.FindStreet({road_}, L"Lindenweg", L"Altstadt");
+    ASSERT_TRUE(byName);
+    EXPECT_EQ(byName->GetPostalCodeFilter(), L"Altstadt");
+    EXPECT_EQ(byName->GetArea(), -1);
+    const StreetGroupPtr inPlace = source_.FindStreetInPlace({road_}, L"Lindenweg", 7);
+    ASSERT_TRUE(inPlace);
+    EXPECT_EQ(inPlace->GetArea(), 7);
+    EXPECT_EQ(inPlace->GetName(), adb_.GetStreetSearchEx().GetStreetGroup({road_}, L"Lindenweg", 7)->GetName());
+    EXPECT_EQ(source_.FindStreet({}, L"Lindenweg", L""), nullptr);
+
+    // Type codes: the whole map for a country, the area for a place.
+    std::set<int32_t> expected;
+    ASSERT_TRUE(map.CollectTypeCodesInRect(expected, map.GetBounds()));
+    std::set<int32_t> codes;
+    EXPECT_TRUE(source_.GetCountryTypeCodes(49, codes));
+    EXPECT_EQ(codes, expected);
+    EXPECT_TRUE(codes.count(7));
+    expected.clear();
+    codes.clear();
+    map.CollectAreaTypeCodes(expected, village_);
+    EXPECT_TRUE(source_.GetPlaceTypeCodes(village_, codes));
+    EXPECT_EQ(codes, expected);
+
+    // The query objects are made once per database.
+    IAddressIndex* index = source_.GetAddressIndex();
+    ASSERT_NE(index, nullptr);
+    EXPECT_EQ(source_.GetAddressIndex(), index);
+    IAddressView* view = source_.GetAddressView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(source_.GetAddressView(), view);
+}
+
+TEST_F(AddressRecordSourceTest, StreetQueriesRunWithTheResultListSettings) {
+    OpenMap();
+    const QuerySettings wanted = AddressRecordSource::StreetQuerySettings();
+    EXPECT_EQ(wanted.firstId, 1001);
+    EXPECT_EQ(wanted.secondId, 1091);
+    EXPECT_TRUE(wanted.codes.empty());
+    EXPECT_EQ(wanted.matchMode, 1);
+    EXPECT_EQ(wanted.flagB, 1);
+    EXPECT_EQ(wanted.matcherOption, 0);
+    EXPECT_EQ(wanted.poiValue, -1);
+
+    QuerySettings other;
+    other.codes = {12};
+    other.matchMode = 4;
+    other.flagB = 0;
+
+    Search().SetQuerySettings(other);
+    const std::vector<uint32_t> inArea = Ids(source_.FindStreetsOfPlace(kListedArea, L"").Get());
+    EXPECT_EQ(*Search().GetQuerySettings(), wanted);
+    Search().SetQuerySettings(wanted);
+    EXPECT_EQ(inArea, Ids(Search().FindStreetsInArea(kListedArea, L"", nullptr).Get()));
+
+    postalCodes_.clear();
+    Search().SetQuerySettings(other);
+    const StreetCursorPtr postal = source_.FindStreetsOfPostalArea(3, L"60311", L"Linden");
+    EXPECT_EQ(*Search().GetQuerySettings(), wanted);
+    const StreetCandidateSetPtr set = Cached();
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->query.postalCode, L"60311");
+    EXPECT_EQ(set->query.subArea, -1);
+}
+
+TEST_F(AddressRecordSourceTest, FeatureByteTwoFollowsTheStreetFiles) {
+    // Without the street files first: writing the map again adds files but removes none.
+    for (const bool streetFiles : {false, true}) {
+        SCOPED_TRACE(streetFiles);
+        if (streetFiles) {
+            map_ = testsupport::MiniMapFolder();
+            source_.Attach(nullptr);
+            adb_.Close();
+            db_.Close();
+        }
+        OpenMap(streetFiles);
+        const AddressAvailability own = adb_.GetAvailability();
+        const AddressAvailability bytes = source_.GetFeatureRecord();
+        EXPECT_EQ(bytes.bytes[AddressAvailability::kGeoStreets], streetFiles ? 1 : 0);
+        EXPECT_EQ(bytes.bytes[AddressAvailability::kGeoStreets], own.bytes[AddressAvailability::kStreets]);
+        for (size_t i : {0, 1, 3, 4, 5}) EXPECT_EQ(bytes.bytes[i], own.bytes[i]) << i;
+    }
+}
+
+}  // namespace
