@@ -13,6 +13,10 @@
 #include "engine/addressdb/view/PlaceObject.h"
 #include "engine/mapdb/areas/AreaId.h"
 #include "engine/mapdb/overlay/IMapElement.h"
+#include "foundation/pointers/IntfPtr.h"
+#include "search/results/GeoCityResult.h"
+#include "search/results/GeoCountryResult.h"
+#include "search/results/GeoFederalStateResult.h"
 #include "tests/engine/addressdb/streetsearch/StreetSearchTestBase.h"
 #include "tests/support/writers/AreaFilesWriter.h"
 
@@ -219,6 +223,42 @@ TEST_F(AddressRecordSourceTest, FeatureByteTwoFollowsTheStreetFiles) {
         EXPECT_EQ(bytes.bytes[AddressAvailability::kGeoStreets], own.bytes[AddressAvailability::kStreets]);
         for (size_t i : {0, 1, 3, 4, 5}) EXPECT_EQ(bytes.bytes[i], own.bytes[i]) << i;
     }
+}
+
+// The results read their names through the source as through any record link.
+TEST_F(AddressRecordSourceTest, ResultsNameThemselvesFromTheMap) {
+    OpenMap();
+    quor::RefCntPtr<AddressRecordSource> shared(new AddressRecordSource(&adb_));
+    const quor::IntfPtr<RariDidCoreLink> handle = quor::MakeIntfPtr<RariDidCoreLink>(shared);
+    shared->SetCurrentLanguage(1);
+    const auto text = [](const wchar_t* t) { return std::wstring(t != nullptr ? t : L"(null)"); };
+
+    auto* country = new GeoCountryResult();
+    const GeoResultPtr countryHolder(country);
+    country->SetSource(handle);
+    country->SetCode(49);
+    EXPECT_EQ(text(country->GetName()), L"Deutschland");
+    shared->SetCurrentLanguage(3);
+    EXPECT_EQ(text(country->GetName()), L"Allemagne");
+
+    auto* state = new GeoFederalStateResult();
+    const GeoResultPtr stateHolder(state);
+    state->SetSource(handle);
+    state->SetCode(50);
+    shared->SetCurrentLanguage(2);
+    EXPECT_EQ(text(state->GetName()), adb_.GetRegion(50, 2)->name);
+
+    auto* city = new GeoCityResult();
+    const GeoResultPtr cityHolder(city);
+    city->SetSource(handle);
+    city->SetCityId(village_);
+    EXPECT_EQ(text(city->GetName()), L"Dorf");
+
+    // Closed: the results keep what they hold.
+    adb_.Close();
+    shared->SetCurrentLanguage(1);
+    EXPECT_EQ(text(country->GetName()), L"Allemagne");
+    EXPECT_EQ(text(city->GetName()), L"Dorf");
 }
 
 }  // namespace
