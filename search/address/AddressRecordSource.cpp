@@ -12,6 +12,7 @@
 #include "engine/addressdb/view/IAddressView.h"
 #include "engine/addressdb/view/PlaceObject.h"
 #include "engine/mapdb/database/MapDatabase.h"
+#include "engine/mapdb/overlay/IElementIterator.h"
 #include "engine/mapdb/overlay/IMapElement.h"
 
 QuerySettings AddressRecordSource::StreetQuerySettings() {
@@ -160,6 +161,32 @@ AddressAvailability AddressRecordSource::GetFeatureRecord() {
     // The street lookup is offered when the map's street files are.
     bytes.bytes[AddressAvailability::kGeoStreets] = bytes.bytes[AddressAvailability::kStreets];
     return bytes;
+}
+
+std::shared_ptr<const PoiRecord> AddressRecordSource::GetPoiRecord(int32_t elementId, int32_t secondId) {
+    if (elementId == 0 || elementId == -1) return nullptr;
+    const IMapElementPtr element = GetMapObject(elementId);
+    if (!element) return nullptr;
+    return std::make_shared<const PoiRecord>(
+        PoiRecord{element->GetId(), secondId, element->GetTypeCode(), element->GetCountryCode()});
+}
+
+std::shared_ptr<const MapAreaRecord> AddressRecordSource::GetAreaRecord(int32_t areaId) {
+    AddressDatabaseImpl* db = Open();
+    if (db == nullptr) return nullptr;
+    MapDatabase& map = db->GetMapDatabase();
+    auto record = std::make_shared<MapAreaRecord>();
+    record->name = map.GetAreaName(areaId);
+    static_cast<void>(map.GetRelatedAreas(areaId, record->relatedAreas));
+    if (record->name.empty() && record->relatedAreas.empty()) return nullptr;
+    return record;
+}
+
+IElementIteratorPtr AddressRecordSource::QueryPois(const GeoRect& rect, int32_t firstType, int32_t endType) {
+    // The map reads an empty range as every type.
+    AddressDatabaseImpl* db = Open();
+    if (db == nullptr || firstType >= endType) return nullptr;
+    return db->GetMapDatabase().GetElements(rect, firstType, endType);
 }
 
 StreetCursorPtr AddressRecordSource::FindStreetsOfPlace(int32_t placeId, const std::wstring& name) {

@@ -17,6 +17,20 @@
 #include "search/address/AddressRecordLink.h"
 
 class AddressDatabaseImpl;
+
+// A POI as the search services name it: its element and second id, type and country.
+struct PoiRecord {
+    int32_t elementId = -1;
+    int32_t secondId = -1;
+    uint16_t typeCode = 0;
+    uint16_t countryCode = 0;
+};
+
+// An area of the map with the areas it is related to (-1 entries unusable).
+struct MapAreaRecord {
+    std::wstring name;
+    std::vector<int32_t> relatedAreas;
+};
 class IAddressIndex;
 class IAddressView;
 
@@ -67,6 +81,13 @@ public:
     // The availability bytes, byte 2 telling whether the street lookup is offered; all 0
     // while closed.
     AddressAvailability GetFeatureRecord();
+
+    // Null for ids 0 and -1 and for elements the map does not have.
+    std::shared_ptr<const PoiRecord> GetPoiRecord(int32_t elementId, int32_t secondId);
+    // Null when the area has neither a name nor related areas.
+    std::shared_ptr<const MapAreaRecord> GetAreaRecord(int32_t areaId);
+    // The map elements inside the rectangle whose type lies in [firstType, endType).
+    IElementIteratorPtr QueryPois(const GeoRect& rect, int32_t firstType, int32_t endType);
 
     // The street queries of the result lists, run with StreetQuerySettings().
     StreetCursorPtr FindStreetsOfPlace(int32_t placeId, const std::wstring& name);

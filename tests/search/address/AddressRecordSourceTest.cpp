@@ -12,6 +12,7 @@
 #include "engine/addressdb/view/IAddressView.h"
 #include "engine/addressdb/view/PlaceObject.h"
 #include "engine/mapdb/areas/AreaId.h"
+#include "engine/mapdb/overlay/IElementIterator.h"
 #include "engine/mapdb/overlay/IMapElement.h"
 #include "foundation/pointers/IntfPtr.h"
 #include "search/results/GeoCityResult.h"
@@ -62,6 +63,9 @@ TEST_F(AddressRecordSourceTest, WithoutAnOpenDatabaseEverythingAnswersEmpty) {
         EXPECT_EQ(source_.FindStreetInPlace({1}, L"Lindenweg", -1), nullptr);
         EXPECT_EQ(source_.GetFeatureRecord().bytes, (std::array<uint8_t, 6>{}));
         EXPECT_EQ(source_.FindStreetsOfPlace(2, L"L"), nullptr);
+        EXPECT_EQ(source_.GetPoiRecord(1, 0), nullptr);
+        EXPECT_EQ(source_.GetAreaRecord(2), nullptr);
+        EXPECT_EQ(source_.QueryPois(GeoRect{0, 0, 20, 60}, 0, 2000), nullptr);
         EXPECT_EQ(source_.FindStreetsOfPostalArea(3, L"60311", L"L"), nullptr);
     };
     check();
@@ -164,6 +168,27 @@ TEST_F(AddressRecordSourceTest, EachLookupAnswersAsTheCallItWraps) {
     map.CollectAreaTypeCodes(expected, village_);
     EXPECT_TRUE(source_.GetPlaceTypeCodes(village_, codes));
     EXPECT_EQ(codes, expected);
+
+    // POIs and areas of the server object.
+    const auto poi = source_.GetPoiRecord(point_, 4);
+    ASSERT_TRUE(poi);
+    EXPECT_EQ(poi->elementId, point_);
+    EXPECT_EQ(poi->secondId, 4);
+    EXPECT_EQ(poi->typeCode, 7);
+    EXPECT_EQ(poi->countryCode, map.GetElement(point_)->GetCountryCode());
+    for (int32_t id : {0, -1, 999999}) EXPECT_EQ(source_.GetPoiRecord(id, 0), nullptr) << id;
+    const auto area = source_.GetAreaRecord(village_);
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->name, L"Dorf");
+    std::vector<AreaId> related;
+    static_cast<void>(map.GetRelatedAreas(village_, related));
+    EXPECT_EQ(area->relatedAreas, related);
+    std::vector<int32_t> found;
+    const IElementIteratorPtr pois = source_.QueryPois(Rect(0, 10, 20, 30), 7, 8);
+    ASSERT_TRUE(pois);
+    for (bool valid = pois->IsValid(); valid; valid = pois->Next()) found.push_back(pois->Current()->GetId());
+    EXPECT_EQ(found, (std::vector<int32_t>{point_}));
+    EXPECT_EQ(source_.QueryPois(map.GetBounds(), 8, 8), nullptr);
 
     // The query objects are made once per database.
     IAddressIndex* index = source_.GetAddressIndex();
