@@ -27,7 +27,8 @@ QuerySettings AddressRecordSource::StreetQuerySettings() {
     return settings;
 }
 
-AddressRecordSource::AddressRecordSource(AddressDatabaseImpl* database) : database_(database) {}
+AddressRecordSource::AddressRecordSource(AddressDatabaseImpl* database, std::function<int32_t()> language)
+    : database_(database), language_(std::move(language)) {}
 
 AddressRecordSource::~AddressRecordSource() = default;
 
@@ -39,15 +40,7 @@ void AddressRecordSource::Attach(AddressDatabaseImpl* database) {
     database_ = database;
 }
 
-void AddressRecordSource::SetCurrentLanguage(int32_t language) {
-    std::lock_guard guard(lock_);
-    language_ = language;
-}
-
-int32_t AddressRecordSource::GetCurrentLanguage() {
-    std::lock_guard guard(lock_);
-    return language_;
-}
+int32_t AddressRecordSource::GetCurrentLanguage() { return language_ ? language_() : -1; }
 
 AddressDatabaseImpl* AddressRecordSource::Open() const {
     std::lock_guard guard(lock_);

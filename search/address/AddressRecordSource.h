@@ -4,6 +4,7 @@
 // that does the same work. Everything answers null, empty or false while no open address
 // database is attached.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -39,7 +40,9 @@ public:
     // The settings every street query of the result-list searches runs with.
     static QuerySettings StreetQuerySettings();
 
-    explicit AddressRecordSource(AddressDatabaseImpl* database = nullptr);
+    // language: the interface language as the application functionality holds it; without
+    // one the language is -1 (unset).
+    explicit AddressRecordSource(AddressDatabaseImpl* database = nullptr, std::function<int32_t()> language = {});
     ~AddressRecordSource() override;
     AddressRecordSource(const AddressRecordSource&) = delete;
     AddressRecordSource& operator=(const AddressRecordSource&) = delete;
@@ -47,8 +50,6 @@ public:
     // The core attaches the address database when a map opens and null when it closes; the
     // cached index and view go with the old one.
     void Attach(AddressDatabaseImpl* database);
-    // The shell sets the interface language (not the voice language).
-    void SetCurrentLanguage(int32_t language);
 
     // RariDidCoreLink
     bool IsCoreOpen() const override;
@@ -98,7 +99,7 @@ private:
 
     mutable std::mutex lock_;
     AddressDatabaseImpl* database_ = nullptr;
-    int32_t language_ = -1;
+    const std::function<int32_t()> language_;
     std::unique_ptr<IAddressIndex> index_;
     std::unique_ptr<IAddressView> view_;
 };

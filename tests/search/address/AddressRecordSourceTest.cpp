@@ -39,7 +39,8 @@ protected:
     int32_t road_ = 0;
     int32_t point_ = 0;
     AreaId village_ = 0;
-    AddressRecordSource source_;
+    int32_t language_ = -1;
+    AddressRecordSource source_{nullptr, [this] { return language_; }};
 };
 
 TEST_F(AddressRecordSourceTest, WithoutAnOpenDatabaseEverythingAnswersEmpty) {
@@ -79,10 +80,12 @@ TEST_F(AddressRecordSourceTest, WithoutAnOpenDatabaseEverythingAnswersEmpty) {
     check();
 }
 
-TEST_F(AddressRecordSourceTest, TheLanguageIsAPlainFieldUnsetAtFirst) {
+TEST_F(AddressRecordSourceTest, TheLanguageIsTheApplicationsAndUnsetWithoutOne) {
+    EXPECT_EQ(AddressRecordSource().GetCurrentLanguage(), -1);
     EXPECT_EQ(source_.GetCurrentLanguage(), -1);
-    source_.SetCurrentLanguage(3);
+    language_ = 3;
     EXPECT_EQ(source_.GetCurrentLanguage(), 3);
+    // It does not depend on the database.
     OpenMap();
     source_.Attach(nullptr);
     EXPECT_EQ(source_.GetCurrentLanguage(), 3);
@@ -253,9 +256,9 @@ TEST_F(AddressRecordSourceTest, FeatureByteTwoFollowsTheStreetFiles) {
 // The results read their names through the source as through any record link.
 TEST_F(AddressRecordSourceTest, ResultsNameThemselvesFromTheMap) {
     OpenMap();
-    quor::RefCntPtr<AddressRecordSource> shared(new AddressRecordSource(&adb_));
+    quor::RefCntPtr<AddressRecordSource> shared(new AddressRecordSource(&adb_, [this] { return language_; }));
     const quor::IntfPtr<RariDidCoreLink> handle = quor::MakeIntfPtr<RariDidCoreLink>(shared);
-    shared->SetCurrentLanguage(1);
+    language_ = 1;
     const auto text = [](const wchar_t* t) { return std::wstring(t != nullptr ? t : L"(null)"); };
 
     auto* country = new GeoCountryResult();
@@ -263,14 +266,14 @@ TEST_F(AddressRecordSourceTest, ResultsNameThemselvesFromTheMap) {
     country->SetSource(handle);
     country->SetCode(49);
     EXPECT_EQ(text(country->GetName()), L"Deutschland");
-    shared->SetCurrentLanguage(3);
+    language_ = 3;
     EXPECT_EQ(text(country->GetName()), L"Allemagne");
 
     auto* state = new GeoFederalStateResult();
     const GeoResultPtr stateHolder(state);
     state->SetSource(handle);
     state->SetCode(50);
-    shared->SetCurrentLanguage(2);
+    language_ = 2;
     EXPECT_EQ(text(state->GetName()), adb_.GetRegion(50, 2)->name);
 
     auto* city = new GeoCityResult();
@@ -281,7 +284,7 @@ TEST_F(AddressRecordSourceTest, ResultsNameThemselvesFromTheMap) {
 
     // Closed: the results keep what they hold.
     adb_.Close();
-    shared->SetCurrentLanguage(1);
+    language_ = 1;
     EXPECT_EQ(text(country->GetName()), L"Allemagne");
     EXPECT_EQ(text(city->GetName()), L"Dorf");
 }
