@@ -11,6 +11,7 @@
 #include "engine/addressdb/streetsearch/IStreetSearchEx.h"
 #include "engine/addressdb/view/IAddressView.h"
 #include "engine/addressdb/view/PlaceObject.h"
+#include "engine/mapdb/adas/PoiDescription.h"
 #include "engine/mapdb/database/MapDatabase.h"
 #include "engine/mapdb/overlay/IElementIterator.h"
 #include "engine/mapdb/overlay/IMapElement.h"
@@ -173,6 +174,13 @@ std::shared_ptr<const MapAreaRecord> AddressRecordSource::GetAreaRecord(int32_t 
     static_cast<void>(map.GetRelatedAreas(areaId, record->relatedAreas));
     if (record->name.empty() && record->relatedAreas.empty()) return nullptr;
     return record;
+}
+
+std::wstring AddressRecordSource::GetContactText(int32_t poiId) {
+    AddressDatabaseImpl* db = Open();
+    if (db == nullptr) return {};
+    const PoiDescriptionPtr description = db->GetMapDatabase().GetPoiDescription(poiId);
+    return description ? description->GetText() : std::wstring();
 }
 
 IElementIteratorPtr AddressRecordSource::QueryPois(const GeoRect& rect, int32_t firstType, int32_t endType) {

@@ -87,6 +87,8 @@ public:
     std::shared_ptr<const PoiRecord> GetPoiRecord(int32_t elementId, int32_t secondId);
     // Null when the area has neither a name nor related areas.
     std::shared_ptr<const MapAreaRecord> GetAreaRecord(int32_t areaId);
+    // The POI's description; empty when it has none.
+    std::wstring GetContactText(int32_t poiId);
     // The map elements inside the rectangle whose type lies in [firstType, endType).
     IElementIteratorPtr QueryPois(const GeoRect& rect, int32_t firstType, int32_t endType);
 

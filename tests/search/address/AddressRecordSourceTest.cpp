@@ -30,6 +30,7 @@ protected:
         road_ = Road("~Lindenweg", {{0, 0}, {100, 0}});
         point_ = Road("Rathaus", {{10, 20}}, 7, 3, 't');
         map_.extraEAreas.push_back({1, -1, road_, {1, 2, 3, 4}, "Dorf", {}});
+        map_.poiDescriptions[point_] = "Tel. 0611 1234";
         map_.extraFiles["Countries.fsr"] = testsupport::CountryNamesInLanguages().Build();
         OpenAddresses(streetFiles);
         village_ = MakeEAreaId(map_.ExtraAreaPositions(false)[0]);
@@ -66,6 +67,7 @@ TEST_F(AddressRecordSourceTest, WithoutAnOpenDatabaseEverythingAnswersEmpty) {
         EXPECT_EQ(source_.FindStreetsOfPlace(2, L"L"), nullptr);
         EXPECT_EQ(source_.GetPoiRecord(1, 0), nullptr);
         EXPECT_EQ(source_.GetAreaRecord(2), nullptr);
+        EXPECT_EQ(source_.GetContactText(1), L"");
         EXPECT_EQ(source_.QueryPois(GeoRect{0, 0, 20, 60}, 0, 2000), nullptr);
         EXPECT_EQ(source_.FindStreetsOfPostalArea(3, L"60311", L"L"), nullptr);
     };
@@ -180,6 +182,8 @@ TEST_F(AddressRecordSourceTest, EachLookupAnswersAsTheCallItWraps) {
     EXPECT_EQ(poi->typeCode, 7);
     EXPECT_EQ(poi->countryCode, map.GetElement(point_)->GetCountryCode());
     for (int32_t id : {0, -1, 999999}) EXPECT_EQ(source_.GetPoiRecord(id, 0), nullptr) << id;
+    EXPECT_EQ(source_.GetContactText(point_), L"Tel. 0611 1234");
+    EXPECT_EQ(source_.GetContactText(road_), L"");
     const auto area = source_.GetAreaRecord(village_);
     ASSERT_TRUE(area);
     EXPECT_EQ(area->name, L"Dorf");
