@@ -15,6 +15,20 @@
 #include "engine/mapdb/database/MapDatabase.h"
 #include "engine/mapdb/overlay/IElementIterator.h"
 #include "engine/mapdb/overlay/IMapElement.h"
+#include "foundation/threads/ReadWriteLock.h"
+
+namespace {
+
+// Runs a map search with the database's lock held for reading: the map's searches take no
+// lock of their own and the database may be closing meanwhile. False without an open database.
+template <class Fn>
+bool ReadLocked(AddressDatabaseImpl* db, Fn&& fn) {
+    if (db == nullptr) return false;
+    SharedLockScope shared(db->GetLock());
+    return db->IsOpen() && fn(db->GetMapDatabase());
+}
+
+}  // namespace
 
 QuerySettings AddressRecordSource::StreetQuerySettings() {
     QuerySettings settings;
@@ -87,26 +101,23 @@ IMapElementPtr AddressRecordSource::GetMapObject(int32_t elementId) {
 
 bool AddressRecordSource::GetCountryTypeCodes(int32_t, std::set<int32_t>& out) {
     // A country's rectangle is the whole map.
-    AddressDatabaseImpl* db = Open();
-    if (db == nullptr) return false;
-    MapDatabase& map = db->GetMapDatabase();
-    return map.CollectTypeCodesInRect(out, map.GetBounds());
+    return ReadLocked(Open(), [&](MapDatabase& map) { return map.CollectTypeCodesInRect(out, map.GetBounds()); });
 }
 
 bool AddressRecordSource::GetPlaceTypeCodes(int32_t placeId, std::set<int32_t>& out) {
-    AddressDatabaseImpl* db = Open();
-    if (db == nullptr) return false;
-    db->GetMapDatabase().CollectAreaTypeCodes(out, placeId);
-    return true;
+    return ReadLocked(Open(), [&](MapDatabase& map) {
+        map.CollectAreaTypeCodes(out, placeId);
+        return true;
+    });
 }
 
 bool AddressRecordSource::GetCityTypeCodes(const CityRecord& city, std::set<int32_t>& out) {
     AddressDatabaseImpl* db = Open();
-    if (db == nullptr) return false;
-    const PlaceObjectPtr place = db->GetPlace(city.cityId);
+    const PlaceObjectPtr place = db != nullptr ? db->GetPlace(city.cityId) : nullptr;
     if (!place) return false;
-    return db->GetMapDatabase().CollectTypeCodesByPostalCode(out, place->GetBoundingRect().ToGeoRect(),
-                                                             city.text.c_str());
+    const GeoRect rect = place->GetBoundingRect().ToGeoRect();
+    return ReadLocked(db,
+                      [&](MapDatabase& map) { return map.CollectTypeCodesByPostalCode(out, rect, city.text.c_str()); });
 }
 
 IAddressIndex* AddressRecordSource::GetAddressIndex() {
@@ -159,8 +170,10 @@ AddressAvailability AddressRecordSource::GetFeatureRecord() {
 
 std::shared_ptr<const PoiRecord> AddressRecordSource::GetPoiRecord(int32_t elementId, int32_t secondId) {
     if (elementId == 0 || elementId == -1) return nullptr;
-    const IMapElementPtr element = GetMapObject(elementId);
-    if (!element) return nullptr;
+    IMapElementPtr element;
+    if (!ReadLocked(Open(), [&](MapDatabase& map) { return (element = map.GetElement(elementId)) != nullptr; })) {
+        return nullptr;
+    }
     return std::make_shared<const PoiRecord>(
         PoiRecord{element->GetId(), secondId, element->GetTypeCode(), element->GetCountryCode()});
 }
