@@ -173,6 +173,14 @@ TEST_F(AddressRecordSourceTest, EachLookupAnswersAsTheCallItWraps) {
     map.CollectAreaTypeCodes(expected, village_);
     EXPECT_TRUE(source_.GetPlaceTypeCodes(village_, codes));
     EXPECT_EQ(codes, expected);
+    // A city: the codes of its postal code within the place's rectangle.
+    expected.clear();
+    codes.clear();
+    const bool collected =
+        map.CollectTypeCodesByPostalCode(expected, place->GetBoundingRect().ToGeoRect(), city->text.c_str());
+    EXPECT_EQ(source_.GetCityTypeCodes(*city, codes), collected);
+    EXPECT_EQ(codes, expected);
+    EXPECT_FALSE(source_.GetCityTypeCodes(CityRecord{L"", -1, -1}, codes));
 
     // POIs and areas of the server object.
     const auto poi = source_.GetPoiRecord(point_, 4);
