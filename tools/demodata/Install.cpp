@@ -11,6 +11,7 @@
 #include "foundation/xml/XmlElement.h"
 #include "platform/text/TextConvert.h"
 #include "tests/support/writers/SfsArchiveWriter.h"
+#include "tests/support/writers/TmcBroadcastWriter.h"
 #include "tools/demodata/DemoProfiles.h"
 #include "tools/demodata/SourceText.h"
 #include "tools/mapc/MapFiles.h"
@@ -137,6 +138,14 @@ void InstallPoiCategories(const std::string& source, const std::string& target) 
     if (!mapc::ParseMapping(ReadUtf8Source(mappingPath), mappingPath, table, error)) throw SourceError(mappingPath, 0, error);
     if (!mapc::PoiCategoryFile(ReadUtf8Source(source), source, table, file, error)) throw SourceError(source, 0, error);
     WriteAtomically(target, file);
+}
+
+void InstallBroadcast(const std::string& source, const std::string& target) {
+    testsupport::TmcBroadcastWriter broadcast;
+    std::string error;
+    if (!broadcast.Parse(ReadUtf8Source(source), error)) throw SourceError(source, broadcast.ErrorLine(), error);
+    if (broadcast.MessageCount() == 0) throw SourceError(source, 0, "no message");
+    WriteAtomically(target, broadcast.Str());
 }
 
 }  // namespace demodata

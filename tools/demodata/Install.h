@@ -30,4 +30,8 @@ void InstallMap(const std::string& region, const std::string& target);
 // category rules of data/map/mapping.txt beside it.
 void InstallPoiCategories(const std::string& source, const std::string& target);
 
+// The traffic simulation's replay file: RDS text made from a broadcast description
+// (data/tmc/broadcast.txt, read by TmcBroadcastWriter).
+void InstallBroadcast(const std::string& source, const std::string& target);
+
 }  // namespace demodata

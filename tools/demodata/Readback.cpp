@@ -26,6 +26,12 @@
 #include "platform/kit/KitBitmap.h"
 #include "platform/kit/KitImageLoader.h"
 #include "engine/addressdb/database/AddressDatabaseImpl.h"
+#include "engine/tmc/TmcConstants.h"
+#include "engine/tmc/rds/RdsGroupDecoder.h"
+#include "engine/tmc/tables/TmcEventTable.h"
+#include "engine/tmc/tables/TmcLocationTable.h"
+#include "engine/tmc/tables/TmcTableArchive.h"
+#include "engine/tmc/tables/TmcTableLines.h"
 #include "platform/text/TextConvert.h"
 #include "tools/demodata/DemoProfiles.h"
 #include "tools/demodata/SourceText.h"
@@ -228,6 +234,59 @@ void ReadMap(const std::string& devicePath) {
     }
 }
 
+// A traffic table archive, parsed as the message service reads it: every line taken and
+// the table not empty.
+void ReadTrafficTables(const std::string& devicePath, bool locations) {
+    TmcTableArchive archive;
+    if (!archive.Open(Utf8ToWide(devicePath))) throw SourceError(devicePath, 0, "the traffic tables do not open it");
+    std::string text[3];
+    const std::wstring names[3] = {locations ? tmc::kTablesEntry : tmc::kEventsEntry,
+                                   locations ? tmc::kRoadsEntry : tmc::kPhrasesEntry,
+                                   locations ? tmc::kPointsEntry : tmc::kSupplementaryEntry};
+    for (int i = 0; i < 3; ++i) {
+        if (!archive.ReadEntry(names[i], text[i])) throw SourceError(devicePath, 0, "lacks " + WideToUtf8(names[i]));
+    }
+    TmcTableStats stats;
+    bool filled = false;
+    if (locations) {
+        TmcLocationTables tables;
+        tables.ParseTables(text[0]);
+        tables.ParseRoads(text[1]);
+        tables.ParsePoints(text[2]);
+        stats = tables.Stats();
+        filled = tables.HasPoints();
+    } else {
+        TmcEventTable table;
+        table.ParseEvents(text[0]);
+        table.ParsePhrases(text[1]);
+        table.ParseSupplementary(text[2]);
+        stats = table.Stats();
+        filled = table.HasEvents();
+    }
+    if (!filled) throw SourceError(devicePath, 0, "holds no usable table");
+    if (stats.skipped != 0 || stats.duplicates != 0) {
+        throw SourceError(devicePath, 0, std::to_string(stats.skipped) + " malformed and " +
+                                             std::to_string(stats.duplicates) + " duplicate table lines");
+    }
+}
+
+// The replay file, decoded as the replay component does: a station with its location
+// table and at least one message.
+void ReadBroadcast(const std::string& hostPath, const std::string& devicePath) {
+    const std::string bytes = ReadBytes(hostPath);
+    RdsGroupDecoder decoder;
+    size_t messages = 0;
+    for (size_t offset = 0; offset < bytes.size();) {
+        const size_t used = decoder.Feed(reinterpret_cast<const uint8_t*>(bytes.data()) + offset, bytes.size() - offset);
+        if (decoder.TakeMessage() != nullptr) ++messages;
+        else if (used == 0) break;
+        offset += used;
+    }
+    if (decoder.TakeMessage() != nullptr) ++messages;
+    if (!decoder.HasServiceInfo() || !decoder.IsServiceAccepted()) throw SourceError(devicePath, 0, "announces no traffic service");
+    if (messages == 0) throw SourceError(devicePath, 0, "holds no traffic message");
+}
+
 // Decoded by the kit's image loader, as the program loads its pictures.
 void ReadPicture(const std::string& devicePath) {
     const gfx::PixelFormat alpha = gfx::PixelFormat::A8;
@@ -260,6 +319,11 @@ size_t ReadBack(const ReadbackInputs& in) {
             ReadProfileFile(HostPath(copy.Path(), entry.path), entry.path);
         } else if (EndsWith(lower, ".sfs")) {
             ReadArchive(entry.path);
+            const std::string name = lower.substr(lower.find_last_of('\\') + 1);
+            if (name == Lower(WideToUtf8(tmc::kLocationArchive))) ReadTrafficTables(entry.path, true);
+            if (name.rfind(Lower(WideToUtf8(tmc::kEventArchivePrefix)), 0) == 0) ReadTrafficTables(entry.path, false);
+        } else if (EndsWith(lower, ".rds")) {
+            ReadBroadcast(HostPath(copy.Path(), entry.path), entry.path);
         } else if (EndsWith(lower, ".map")) {
             ReadMap(entry.path);
         } else if (EndsWith(lower, ".png") || EndsWith(lower, ".bmp")) {

@@ -16,6 +16,19 @@ file(WRITE "${in}/good.xml" "<?xml version=\"1.0\" ?>\n<Settings>\n<Product>WF</
 file(WRITE "${in}/broken.xml" "<?xml version=\"1.0\" ?>\n<Settings>\n<Product>WF</Product\n</Settings>\n")
 file(WRITE "${in}/manifest" "\\Qelmo\\gone.ini\t3\t00\n")
 file(MAKE_DIRECTORY "${in}/root")
+file(WRITE "${in}/short.txt" "station D249 1 1\nsingle 101 20003 1 1\n")
+file(WRITE "${in}/early.txt" "# no station yet\nsingle 101 20003 1 1 2\n")
+file(WRITE "${in}/quiet.txt" "station D249 1 1\n")
+# A traffic event archive with a malformed line, in a tree of its own with its manifest.
+file(WRITE "${in}/events/Events.txt" "101;1;J;1;N;D;1;0;0;-1;0;10;;jam;\n102;1;Q;1;N;D;1;0;0;-1;0;10;;bad category;\n")
+file(WRITE "${in}/events/Phrases.txt" "")
+file(WRITE "${in}/events/Supplementary.txt" "")
+execute_process(COMMAND "${TOOL}" sfs "${in}/events" "${in}/tmctree/Qelmo/tmc/Events_Eng.SFS" RESULT_VARIABLE built)
+if(NOT built EQUAL 0)
+  message(FATAL_ERROR "the event archive was not built")
+endif()
+file(SIZE "${in}/tmctree/Qelmo/tmc/Events_Eng.SFS" events_size)
+file(WRITE "${in}/tmc.manifest" "\\Qelmo\\tmc\\Events_Eng.SFS\t${events_size}\t00\n")
 
 # name | expected message (regular expression) | arguments, separated by commas
 set(cases
@@ -26,6 +39,10 @@ set(cases
   "foreign version|old\\.xml:0: /Settings/Version must be \"6\\.0\"|settings,${in}/old.xml,${out},${in}/profiles.txt,demo"
   "unparsable XML|broken\\.xml:[1-9][0-9]*: |settings,${in}/broken.xml,${out},${in}/profiles.txt,demo"
   "unknown profile|profiles\\.txt:0: no profile \"other\"|settings,${in}/good.xml,${out},${in}/profiles.txt,other"
+  "broadcast message missing a field|short\\.txt:2: expected \"single|rds,${in}/short.txt,${out}"
+  "broadcast message before a station|early\\.txt:2: a message before any station|rds,${in}/early.txt,${out}"
+  "broadcast without a message|quiet\\.txt:0: no message|rds,${in}/quiet.txt,${out}"
+  "traffic table with a malformed line|Events_Eng\\.SFS:0: 1 malformed|readback,${in}/tmctree,${in}/tmc.manifest,${in}/profiles.txt,${in}/profiles.txt,demo"
   "manifest names a missing file|manifest:0: \\\\Qelmo\\\\gone\\.ini: missing|readback,${in}/root,${in}/manifest,${in}/profiles.txt,${in}/profiles.txt,demo"
 )
 foreach(case IN LISTS cases)

@@ -20,6 +20,7 @@ constexpr char kUsage[] =
     "       demodata sfs FOLDER TARGET\n"
     "       demodata map REGION TARGET\n"
     "       demodata poicat SOURCE TARGET\n"
+    "       demodata rds SOURCE TARGET\n"
     "       demodata readback ROOT MANIFEST KEYS PROFILES PROFILE\n"
     "       demodata encodings SOURCE-ROOT LIST FOLDER...\n";
 
@@ -38,6 +39,8 @@ int Run(const std::vector<std::string>& a) {
         demodata::InstallMap(a[1], a[2]);
     } else if (command == "poicat" && n == 3) {
         demodata::InstallPoiCategories(a[1], a[2]);
+    } else if (command == "rds" && n == 3) {
+        demodata::InstallBroadcast(a[1], a[2]);
     } else if (command == "readback" && n == 6) {
         const size_t count = demodata::ReadBack({a[1], a[2], a[3], a[4], a[5]});
         std::printf("%zu files of %s read back\n", count, a[2].c_str());
