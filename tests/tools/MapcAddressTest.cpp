@@ -181,6 +181,39 @@ TEST_F(MapcAddress, TwoCompilationsGiveTheSameStreetFiles) {
         EXPECT_EQ(maptoolstest::FileMap(one->map).count(name), 1u) << name;
 }
 
+// Which element stands for a place: the point of the place's own name before other named
+// points, any element located in a municipality without points, the municipality's own for
+// a district without any.
+TEST_F(MapcAddress, EachPlaceStandsOnItsOwnPointElseAnElementOfIt) {
+    Doc d;
+    d.Boundary({d.Ring({{-5, -5}, {10, -5}, {10, 5}, {-5, 5}})}, 8, "Kirchdorf");
+    d.Boundary({d.Ring({{-5, -5}, {2, -5}, {2, 5}, {-5, 5}})}, 9, "Oberdorf");
+    d.Street({d.Node(0, 0), d.Node(4, 0)}, "Dorfstraße");
+    d.Boundary({d.Ring({{20, -5}, {40, -5}, {40, 5}, {20, 5}})}, 8, "Bergheim");
+    d.Node(24, 1, {{"amenity", "fuel"}, {"name", "Aral"}});
+    d.Node(30, 1, {{"place", "village"}, {"name", "Bergheim"}});
+    d.Street({d.Node(22, 0), d.Node(38, 0)}, "Talweg");
+    Compile(d);
+    std::map<std::string, std::string> idOf;  // element name -> id
+    for (const char* kind : {"segment", "poi"})
+        for (const auto& r : Rows(kind)) idOf[r[3]] = r[1];
+    ASSERT_TRUE(db_.Open(LevelPath(compiled_->desc).c_str(), 0));
+    PlaceIndex places(cache_);
+    const std::pair<const char*, const char*> cases[] = {
+        {"Kirchdorf", "Dorfstraße"}, {"Oberdorf", "Dorfstraße"}, {"Bergheim", "Bergheim"}};
+    const auto rows = Rows("place");
+    for (const auto& [place, element] : cases) {
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r[3] == place; });
+        ASSERT_NE(row, rows.end()) << place;
+        EXPECT_EQ((*row)[4], idOf[element]) << place;
+        const PlaceObjectPtr object = places.GetPlace(std::stoi((*row)[1]), db_);
+        ASSERT_TRUE(object) << place;
+        EXPECT_EQ(object->GetName(), platform::Utf8ToWide(place));
+        EXPECT_EQ(object->GetElementNumber(), std::stoi(idOf[element]));
+    }
+    EXPECT_EQ(rows.size(), 3u);
+}
+
 }  // namespace
 
 namespace {
