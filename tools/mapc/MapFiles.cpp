@@ -269,7 +269,7 @@ int32_t RegionKey(const AreaModel& model, int area) {
     return a.level == 2 ? a.number : (CountryOf(model, area) & 0xFF) << 8 | (a.number & 0xFF);
 }
 
-// The point element that stands for each municipality and district: a point of its own
+// The element that stands for each municipality and district: a point of its own
 // name inside it, else any named point inside it, else an element located in it; -1 for
 // none.
 std::vector<int> PlaceElements(const AreaModel& model, const std::vector<Element>& elements) {
