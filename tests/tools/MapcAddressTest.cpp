@@ -10,6 +10,12 @@
 
 #include "engine/addressdb/index/AddressIndexImpl.h"
 #include "engine/addressdb/places/PlaceIndex.h"
+#include "engine/addressdb/places/TitleCaseName.h"
+#include "engine/addressdb/streetsearch/StreetCandidateLookup.h"
+#include "engine/addressdb/view/PlaceObject.h"
+#include "engine/mapdb/areas/AreaDatabase.h"
+#include "engine/mapdb/areas/AreaId.h"
+#include "engine/mapdb/poisearch/PoiTypeIndex.h"
 #include "engine/mapdb/places/PlaceResult.h"
 #include "engine/mapdb/adas/PoiDescription.h"
 #include "engine/mapdb/housenumbers/HouseNumberRecord.h"
@@ -173,6 +179,39 @@ TEST_F(MapcAddress, TwoCompilationsGiveTheSameStreetFiles) {
     EXPECT_EQ(maptoolstest::FileMap(one->map), maptoolstest::FileMap(two->map));
     for (const char* name : {"CStreets.itbl", "CStreets.stb", "Cities.stb", "CStreetCross.lst", "LStreet.stre"})
         EXPECT_EQ(maptoolstest::FileMap(one->map).count(name), 1u) << name;
+}
+
+// Which element stands for a place: the point of the place's own name before other named
+// points, any element located in a municipality without points, the municipality's own for
+// a district without any.
+TEST_F(MapcAddress, EachPlaceStandsOnItsOwnPointElseAnElementOfIt) {
+    Doc d;
+    d.Boundary({d.Ring({{-5, -5}, {10, -5}, {10, 5}, {-5, 5}})}, 8, "Kirchdorf");
+    d.Boundary({d.Ring({{-5, -5}, {2, -5}, {2, 5}, {-5, 5}})}, 9, "Oberdorf");
+    d.Street({d.Node(0, 0), d.Node(4, 0)}, "Dorfstraße");
+    d.Boundary({d.Ring({{20, -5}, {40, -5}, {40, 5}, {20, 5}})}, 8, "Bergheim");
+    d.Node(24, 1, {{"amenity", "fuel"}, {"name", "Aral"}});
+    d.Node(30, 1, {{"place", "village"}, {"name", "Bergheim"}});
+    d.Street({d.Node(22, 0), d.Node(38, 0)}, "Talweg");
+    Compile(d);
+    std::map<std::string, std::string> idOf;  // element name -> id
+    for (const char* kind : {"segment", "poi"})
+        for (const auto& r : Rows(kind)) idOf[r[3]] = r[1];
+    ASSERT_TRUE(db_.Open(LevelPath(compiled_->desc).c_str(), 0));
+    PlaceIndex places(cache_);
+    const std::pair<const char*, const char*> cases[] = {
+        {"Kirchdorf", "Dorfstraße"}, {"Oberdorf", "Dorfstraße"}, {"Bergheim", "Bergheim"}};
+    const auto rows = Rows("place");
+    for (const auto& [place, element] : cases) {
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r[3] == place; });
+        ASSERT_NE(row, rows.end()) << place;
+        EXPECT_EQ((*row)[4], idOf[element]) << place;
+        const PlaceObjectPtr object = places.GetPlace(std::stoi((*row)[1]), db_);
+        ASSERT_TRUE(object) << place;
+        EXPECT_EQ(object->GetName(), platform::Utf8ToWide(place));
+        EXPECT_EQ(object->GetElementNumber(), std::stoi(idOf[element]));
+    }
+    EXPECT_EQ(rows.size(), 3u);
 }
 
 }  // namespace
@@ -388,6 +427,90 @@ TEST_F(MapcDemoAddresses, TheTownsPostalCodeFindsTheTown) {
 }  // namespace
 
 namespace {
+
+std::wstring TitleCased(const std::string& utf8) {
+    std::wstring text = platform::Utf8ToWide(utf8);
+    TitleCaseName(text.data(), text.data() + text.size());
+    return text;
+}
+
+TEST_F(MapcDemoAddresses, EveryMunicipalityAndDistrictIsAPlaceBesideItsRegions) {
+    ASSERT_TRUE(db_.Open(LevelPath(maptoolstest::Demo().desc).c_str(), 0));
+    PlaceIndex places(cache_);
+    uint8_t available[PlaceIndex::kAvailabilityBytes] = {};
+    ASSERT_TRUE(places.Open(std::wstring(kFolder) + L"\\DemoLandTavo.lvl", available));
+    std::map<std::string, std::vector<std::string>> placeOfArea;
+    for (const auto& r : maptoolstest::ManifestRows(maptoolstest::Demo().map.manifest))
+        if (r[0] == "place") placeOfArea[r[2]] = r;
+    size_t municipalities = 0, districts = 0;
+    for (const auto& r : maptoolstest::ManifestRows(maptoolstest::Demo().map.manifest)) {
+        if (r[0] != "admin") continue;
+        const int level = std::stoi(r[2]);
+        const int32_t area = std::stoi(r[1]);
+        if (level == 2) {
+            // The region of the country, asked in any language: its one name.
+            const Strings expected{TitleCased(r[3])};
+            Strings found;
+            for (const RegionEntryPtr& e : places.ListRegionsOfCountry(7, db_)) found.push_back(e->name);
+            EXPECT_EQ(found, expected);
+            EXPECT_EQ(db_.GetAreaName(area), platform::Utf8ToWide(r[3]));
+        }
+        if (level == 4) {
+            Strings found;
+            for (const RegionEntryPtr& e : places.ListPostalRegionsOfCountry(kCountry, 0, db_)) found.push_back(e->name);
+            EXPECT_NE(std::find(found.begin(), found.end(), TitleCased(r[3])), found.end()) << r[3];
+            EXPECT_EQ(db_.GetAreaName(area), platform::Utf8ToWide(r[3]));
+        }
+        if (level < 8) continue;
+        (level == 8 ? municipalities : districts)++;
+        ASSERT_EQ(placeOfArea.count(r[1]), 1u) << r[3];
+        const auto& row = placeOfArea[r[1]];
+        const int32_t code = std::stoi(row[1]);
+        EXPECT_TRUE(IsNTreeId(code));
+        const PlaceObjectPtr place = places.GetPlace(code, db_);
+        ASSERT_TRUE(place) << r[3];
+        EXPECT_EQ(place->GetName(), platform::Utf8ToWide(r[3]));
+        EXPECT_EQ(place->GetElementNumber(), std::stoi(row[4]));
+        // A town stands on its place node.
+        if (level == 8) {
+            EXPECT_EQ(place->GetDisplayName(), platform::Utf8ToWide(r[3]));
+        }
+        EXPECT_EQ(place->GetBoundingRect(), db_.GetAreaDatabase().GetAreaRect(area)) << r[3];
+    }
+    EXPECT_EQ(municipalities, 3u);
+    EXPECT_GT(districts, 0u);
+    places.Close();
+}
+
+TEST_F(MapcDemoAddresses, EveryNamedFuelStationIsAGlobalPoiOfItsGroup) {
+    PlaceIndex places(cache_);
+    uint8_t available[PlaceIndex::kAvailabilityBytes] = {};
+    ASSERT_TRUE(places.Open(std::wstring(kFolder) + L"\\DemoLandTavo.lvl", available));
+    ASSERT_EQ(available[PlaceIndex::kGlobalPoisByte], 1);
+    const FsrFile& file = places.GetGlobalPois().File();
+    EXPECT_EQ(StreetCandidateLookup::GlobalPoiCodes(file, 3001), std::set<uint16_t>{3001});
+    std::map<uint32_t, std::string> listed;
+    FsrIterator it;
+    ASSERT_TRUE(places.FindGlobalPois(3001, it));
+    for (; it.IsValid(); it.Next()) {
+        PoiTypeRecord record;
+        ASSERT_TRUE(record.Read(it.Record(), it.RecordSize()));
+        if (record.typeNumber != 3001) break;
+        EXPECT_EQ(record.code, 3001);
+        EXPECT_EQ(record.poiClass, 100);
+        listed[record.id] = std::string(record.name);
+    }
+    size_t stations = 0;
+    for (const auto& r : maptoolstest::ManifestRows(maptoolstest::Demo().map.manifest)) {
+        if (r[0] != "poi" || r[2] != "3001" || r[3].empty()) continue;
+        ++stations;
+        mapc::NameEncoder names;
+        EXPECT_EQ(listed[static_cast<uint32_t>(std::stoul(r[1]))], names.Encode(r[3])) << r[3];
+    }
+    EXPECT_GT(stations, 0u);
+    EXPECT_EQ(listed.size(), stations);
+    places.Close();
+}
 
 TEST_F(MapcDemoAddresses, AFuelStationsDescriptionGivesItsPhoneNumber) {
     ASSERT_TRUE(db_.Open(LevelPath(maptoolstest::Demo().desc).c_str(), 0));

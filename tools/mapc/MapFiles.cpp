@@ -50,6 +50,10 @@ int32_t AreaType(int level) {
 }
 constexpr int32_t kDummyAreaType = 99;
 constexpr int32_t kPostalAreaType = 1;
+constexpr int32_t kPlaceAreaType = 20;  // an N-tree place with its element
+constexpr int kPlaceLevel = 8;          // municipalities and their districts
+constexpr size_t kMaxAreaName = 200;
+constexpr uint16_t kDefaultNameCode = 100;
 
 std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
 
@@ -169,7 +173,7 @@ std::string MapInfoText(const MapDesc& desc, NameEncoder& names) {
     t += "[KWAImport]" + nl + "Version=6.0.1" + nl + "Project=" + nl;
     // Versions of exactly the files this compilation writes.
     t += "[FileVersions]" + nl + "CountriesVersion=0" + nl + "FederalStatesVersion=0" + nl + "MapAidVersion=1" + nl +
-         "ExStreetsVersion=1" + nl + "PoiInfoVersion=1" + nl + "FsrHousenumberVersion=0" + nl;
+         "ExStreetsVersion=1" + nl + "PoiInfoVersion=1" + nl + "GlobalPOIsVersion=0" + nl + "FsrHousenumberVersion=0" + nl;
     return t;
 }
 
@@ -250,22 +254,75 @@ AreaRecordDef AreaRecord(int32_t type, const Area& a, const std::string& name) {
     return r;
 }
 
+// The number of the country above an area.
+int CountryOf(const AreaModel& model, int area) {
+    for (int guard = 0; guard < 16 && model.areas[static_cast<size_t>(area)].level != 2; ++guard)
+        area = std::max(0, model.areas[static_cast<size_t>(area)].parent);
+    return model.areas[static_cast<size_t>(area)].number;
+}
+
+// The key of a country or state in "Countries.fsr" and "FederalStates.fsr": the country's
+// number, a state's country number times 256 plus its own (the place index asks postal
+// regions that way, and the street blocks are numbered alike).
+int32_t RegionKey(const AreaModel& model, int area) {
+    const Area& a = model.areas[static_cast<size_t>(area)];
+    return a.level == 2 ? a.number : (CountryOf(model, area) & 0xFF) << 8 | (a.number & 0xFF);
+}
+
+// The element that stands for each municipality and district: a point of its own
+// name inside it, else any named point inside it, else an element located in it; -1 for
+// none.
+std::vector<int> PlaceElements(const AreaModel& model, const std::vector<Element>& elements) {
+    std::vector<int> out(model.areas.size(), -1);
+    for (size_t i = 0; i < model.areas.size(); ++i) {
+        const Area& a = model.areas[i];
+        if (a.level < kPlaceLevel) continue;
+        int named = -1, any = -1;
+        for (size_t k = 0; k < elements.size() && out[i] < 0; ++k) {
+            const Element& e = elements[k];
+            if (e.letter == 't' && !e.name.empty()) {
+                const MicroPoint p = e.points.front();
+                if (p.lat < a.low.lat || p.lat > a.high.lat || p.lon < a.low.lon || p.lon > a.high.lon || !InsideRings(a.rings, p))
+                    continue;
+                if (e.name == a.name) out[i] = static_cast<int>(k);
+                else if (named < 0) named = static_cast<int>(k);
+            } else if (any < 0 && e.area == static_cast<int>(i)) {
+                any = static_cast<int>(k);
+            }
+        }
+        if (out[i] < 0) out[i] = named >= 0 ? named : any;
+        // A district without points of its own stands on its municipality's.
+        if (out[i] < 0 && a.parent >= 0 && static_cast<size_t>(a.parent) < i) out[i] = out[static_cast<size_t>(a.parent)];
+    }
+    return out;
+}
+
 struct AreaTrees {
     AreaTreeWriter e{false, kAreaPageSize};
     AreaTreeWriter n{true, kAreaPageSize};
     std::vector<int32_t> ePos;  // of each area of the model
     std::vector<testsupport::AidRecord> byE, byN;
+    struct Place {
+        int area;
+        int32_t position;  // in the N tree
+        int32_t element;
+    };
+    std::vector<Place> places;
     int32_t Id(int area) const { return static_cast<int32_t>(static_cast<uint32_t>(ePos[static_cast<size_t>(area)]) << 1); }
 };
 
 // The E tree holds the model's areas, the N tree one postal record per municipality and
-// code; both start with a dummy record at position 0, so no area has id 0.
-AreaTrees BuildAreaTrees(const AreaModel& model, const std::vector<Element>& elements) {
+// code, then one place record per municipality and district; both start with a dummy
+// record at position 0, so no area has id 0.
+AreaTrees BuildAreaTrees(const AreaModel& model, const std::vector<Element>& elements, Diagnostics& diag) {
     AreaTrees t;
     const AreaRecordDef dummy{kDummyAreaType, -1, 0, {}, "dummy", {}};
     t.e.Add(dummy);
-    for (const Area& a : model.areas)
-        t.e.Add(AreaRecord(AreaType(a.level), a, a.level <= 4 ? std::to_string(a.number) : a.name.substr(0, 200)));
+    for (size_t i = 0; i < model.areas.size(); ++i) {
+        const Area& a = model.areas[i];
+        t.e.Add(AreaRecord(AreaType(a.level), a,
+                           a.level <= 4 ? std::to_string(RegionKey(model, static_cast<int>(i))) : a.name.substr(0, kMaxAreaName)));
+    }
     const std::vector<int32_t> positions = t.e.Positions();
     t.ePos.assign(positions.begin() + 1, positions.end());
     for (size_t i = 0; i < model.areas.size(); ++i) {
@@ -283,7 +340,22 @@ AreaTrees BuildAreaTrees(const AreaModel& model, const std::vector<Element>& ele
         r.link = t.ePos[static_cast<size_t>(area)];
         t.n.Add(r);
     }
+    const std::vector<int> placeElements = PlaceElements(model, elements);
+    const size_t firstPlace = t.n.records.size();
+    for (size_t i = 0; i < model.areas.size(); ++i) {
+        if (model.areas[i].level < kPlaceLevel) continue;
+        if (placeElements[i] < 0) {
+            diag.Warning("area \"" + Utf8(model.areas[i].name) + "\" has no element to stand for it: no place");
+            continue;
+        }
+        AreaRecordDef r = AreaRecord(kPlaceAreaType, model.areas[i], model.areas[i].name.substr(0, kMaxAreaName));
+        r.link = t.ePos[i];
+        r.element = static_cast<int32_t>(ElementIdAt(static_cast<size_t>(placeElements[i])));
+        t.n.Add(r);
+        t.places.push_back({static_cast<int>(i), 0, r.element});
+    }
     const std::vector<int32_t> nPos = t.n.Positions();
+    for (size_t p = 0; p < t.places.size(); ++p) t.places[p].position = nPos[firstPlace + p];
     size_t k = 1;
     for (const auto& [area, code] : postal)
         t.byE.push_back({static_cast<uint32_t>(t.ePos[static_cast<size_t>(area)]), static_cast<uint32_t>(nPos[k++]), 0});
@@ -307,13 +379,6 @@ struct ElementFiles {
     uint32_t lastId = kFirstElementId;
 };
 
-// The number of the country above an area.
-int CountryOf(const AreaModel& model, int area) {
-    for (int guard = 0; guard < 16 && model.areas[static_cast<size_t>(area)].level != 2; ++guard)
-        area = std::max(0, model.areas[static_cast<size_t>(area)].parent);
-    return model.areas[static_cast<size_t>(area)].number;
-}
-
 // Points and areas of a category rule, with the details their source gives.
 std::vector<PoiSource> PoiSources(const std::vector<Element>& elements, const MapSources& s) {
     std::set<int> categories;
@@ -323,7 +388,7 @@ std::vector<PoiSource> PoiSources(const std::vector<Element>& elements, const Ma
     for (size_t i = 0; i < elements.size(); ++i) {
         const Element& e = elements[i];
         if ((e.kind != "poi" && e.kind != "area") || categories.count(e.code) == 0) continue;
-        PoiSource p{ElementIdAt(i), e.name, {}};
+        PoiSource p{ElementIdAt(i), e.name, {}, e.code};
         if (s.addresses != nullptr) {
             const auto& details = e.kind == "poi" ? s.addresses->nodeDetails : s.addresses->wayDetails;
             auto found = details.find(e.source);
@@ -426,8 +491,15 @@ std::vector<uint8_t> CookieCountryFile(const std::vector<std::pair<uint32_t, int
     return countries.Build();
 }
 
+// Each name twice: under name code 0 and as the default (code 100), so that a reader asking
+// another language still gets the one name the map has.
 std::vector<uint8_t> NameFile(const std::map<uint16_t, std::string>& names) {
-    testsupport::FsrFileWriter file = testsupport::AreaNameFileWriter(names);
+    std::vector<testsupport::AreaNameRecord> records;
+    for (const auto& [key, text] : names) {
+        records.push_back({key, 0, text});
+        records.push_back({key, kDefaultNameCode, text});
+    }
+    testsupport::FsrFileWriter file = testsupport::AreaNameFileWriter(records);
     file.pageSize = kFsrPageSize;
     return file.Build();
 }
@@ -445,7 +517,7 @@ CompiledMap CompileMap(const MapSources& s) {
     if (!ChooseCoordinateMode(elements, mode, s.diag)) return map;
     map.elements = elements.size();
 
-    const AreaTrees trees = BuildAreaTrees(s.areas, elements);
+    const AreaTrees trees = BuildAreaTrees(s.areas, elements, s.diag);
     AddressStage address(s.areas, trees.ePos, s.diag);
     std::map<int, int> roadClass;
     for (const MappingRule& r : s.table.rules)
@@ -468,10 +540,15 @@ CompiledMap CompileMap(const MapSources& s) {
     address.BuildStreets(roads, s.collector.nodes, numbers);
     const ElementFiles el = BuildElementFiles(elements, s.areas, trees, mode, address, map.manifest);
     std::map<uint16_t, std::string> countryNames, stateNames;
-    for (const Area& a : s.areas.areas) {
-        if (a.level == 2) countryNames.emplace(static_cast<uint16_t>(a.number), a.fallback ? s.names.Encode(s.desc.countryName) : a.name);
-        if (a.level == 4) stateNames.emplace(static_cast<uint16_t>(a.number), a.name);
+    for (size_t i = 0; i < s.areas.areas.size(); ++i) {
+        const Area& a = s.areas.areas[i];
+        const auto key = static_cast<uint16_t>(RegionKey(s.areas, static_cast<int>(i)));
+        if (a.level == 2) countryNames.emplace(key, a.fallback ? s.names.Encode(s.desc.countryName) : a.name);
+        if (a.level == 4) stateNames.emplace(key, a.name);
     }
+    for (const AreaTrees::Place& p : trees.places)
+        map.manifest += "place\t" + std::to_string(static_cast<uint32_t>(p.position) << 1 | 1u) + "\t" + std::to_string(trees.Id(p.area)) +
+                        "\t" + Utf8(s.areas.areas[static_cast<size_t>(p.area)].name) + "\t" + std::to_string(p.element) + "\n";
     testsupport::FsrFileWriter cookieFile = testsupport::CookieFileWriter(el.cookies);
     cookieFile.pageSize = kFsrPageSize;
     std::vector<uint8_t> typeFile, parentFile;
@@ -498,7 +575,9 @@ CompiledMap CompileMap(const MapSources& s) {
     f.emplace_back("Countries.fsr", NameFile(countryNames));
     f.emplace_back("FederalStates.fsr", NameFile(stateNames));
     address.AddFiles(f, map.manifest);
-    f.emplace_back("POIDescription.fsx", PoiDescriptionFile(PoiSources(elements, s), s.names));
+    const std::vector<PoiSource> pois = PoiSources(elements, s);
+    f.emplace_back("POIDescription.fsx", PoiDescriptionFile(pois, s.names));
+    f.emplace_back("GlobalPois.fsr", GlobalPoiFile(pois, s.table));
     AddRoutingStage(s, map);
     map.ok = true;
     return map;

@@ -32,7 +32,8 @@ struct CompiledMap {
     std::vector<std::pair<std::string, std::vector<uint8_t>>> files;  // in archive order
     // One line per element and per administrative area, UTF-8:
     // "segment|poi|line|area TAB id TAB code TAB name TAB municipality TAB postcode" and
-    // "admin TAB area id TAB level TAB name TAB parent id TAB postcode".
+    // "admin TAB area id TAB level TAB name TAB parent id TAB postcode" and
+    // "place TAB place code TAB area id TAB name TAB element id".
     std::string manifest;
     size_t elements = 0;
     size_t roads = 0;

@@ -4,9 +4,11 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "tests/support/writers/ByteWriter.h"
 #include "tests/support/writers/FsxFileWriter.h"
+#include "tests/support/writers/PlaceIndexFilesWriter.h"
 
 namespace mapc {
 
@@ -14,6 +16,9 @@ namespace {
 
 constexpr uint16_t kDescriptionPageSize = 8192;
 constexpr uint16_t kDescriptionFieldType = 5;
+constexpr uint16_t kGlobalPoiPageSize = 8192;
+// A POI's own name; classes below mark alternate names.
+constexpr uint16_t kOwnNameClass = 100;
 
 std::string Joined(const std::string& a, const std::string& b) { return a.empty() ? b : b.empty() ? a : a + " " + b; }
 
@@ -50,6 +55,30 @@ std::vector<uint8_t> PoiDescriptionFile(std::vector<PoiSource> pois, NameEncoder
     writer.pageSize = kDescriptionPageSize;
     writer.Pack(records);
     return writer.Build();
+}
+
+std::vector<uint8_t> GlobalPoiFile(const std::vector<PoiSource>& pois, const MappingTable& table) {
+    std::map<std::string, int> lowest;
+    for (const MappingRule& r : table.rules)
+        if (!r.category.empty()) {
+            auto [it, added] = lowest.emplace(r.category, r.code);
+            if (!added) it->second = std::min(it->second, r.code);
+        }
+    std::map<int, int> groupOf;
+    for (const MappingRule& r : table.rules)
+        if (!r.category.empty()) groupOf[r.code] = lowest[r.category];
+    std::vector<testsupport::GlobalPoiDef> records;
+    for (const PoiSource& p : pois) {
+        const auto group = groupOf.find(p.code);
+        if (p.name.empty() || group == groupOf.end()) continue;
+        records.push_back({static_cast<uint16_t>(group->second), static_cast<uint16_t>(p.code), p.name, p.element, kOwnNameClass});
+    }
+    std::sort(records.begin(), records.end(), [](const testsupport::GlobalPoiDef& a, const testsupport::GlobalPoiDef& b) {
+        return std::tie(a.group, a.name, a.element) < std::tie(b.group, b.name, b.element);
+    });
+    testsupport::FsrFileWriter file = testsupport::GlobalPoiFile(records);
+    file.pageSize = kGlobalPoiPageSize;
+    return file.Build();
 }
 
 bool PoiCategoryFile(const std::string& text, const std::string& file, const MappingTable& table, std::string& out,

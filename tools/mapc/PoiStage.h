@@ -18,6 +18,7 @@ struct PoiSource {
     uint32_t element = 0;
     std::string name;  // Windows-1252
     AddressSource::Details details;
+    int code = 0;  // its POI type code
 };
 
 // Lines separated by CR LF in a fixed order: name, street and number, postcode and city,
@@ -26,6 +27,12 @@ std::string PoiDescriptionText(const PoiSource& poi, NameEncoder& names);
 
 // Records keyed by element id, ascending.
 std::vector<uint8_t> PoiDescriptionFile(std::vector<PoiSource> pois, NameEncoder& names);
+
+// "GlobalPois.fsr": every named POI under its group, the lowest code of the category rules
+// of its category (the codes of one category form one group), with its own code as member,
+// name, element id and class 100 (its own name); keyed by group, then name and element id.
+// The map's POI type index is this file.
+std::vector<uint8_t> GlobalPoiFile(const std::vector<PoiSource>& pois, const MappingTable& table);
 
 // The program's category file from data/map/poi-categories.txt: section "General" with
 // NumCat and Cat_N (the codes, then "|"), one section of UTF-8 names per language. False with
