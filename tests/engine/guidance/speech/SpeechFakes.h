@@ -24,6 +24,7 @@
 #include "engine/tmc/ITMCManager.h"
 #include "foundation/pointers/IntfPtr.h"
 #include "foundation/pointers/RefCntPtr.h"
+#include "tests/support/NullOnboardServer.h"
 
 namespace speechtest {
 
@@ -99,53 +100,18 @@ public:
     int cacheResets = 0;
 };
 
-class FakeOnboardServer final : public Onboard::IOnboardServer {
+class FakeOnboardServer final : public testsupport::NullOnboardServer {
 public:
-    const wchar_t* GetVersion() const override { return L"6.2.10"; }
-    const IErrorInfo* GetErrorInfo() const override { return nullptr; }
-    bool OpenMap(const wchar_t*) override { return false; }
-    bool CloseMap() override { return false; }
-    RetrievalEnginePtr GetRetrievalEngine() override { return {}; }
-    void GetMapList(std::vector<std::wstring>& paths, bool) override { paths.clear(); }
-    bool IsMapOpen() override { return true; }
-    void* Reserved6() override { return nullptr; }
     quor::RefCntPtr<IAddressDatabase> GetAddressDatabase() override { return addressDatabase; }
-    quor::RefCntPtr<RouterService> GetRouter() override { return {}; }
-    IPositioningServicePtr GetPositioningService() override { return {}; }
-    quor::RefCntPtr<TmcMessageService> GetTmcMessageService() override { return {}; }
-    std::shared_ptr<IAdviceList> GetCurrentAdvices() override { return nullptr; }
-    quor::RefCntPtr<TmcComponent> GetTmcReplayComponent() override { return {}; }
-    quor::RefCntPtr<TmcComponent> GetTmcLiveComponent() override { return {}; }
-    quor::RefCntPtr<TmcComponent> GetTmcAuxComponent() override { return {}; }
-    std::vector<RouteBlockEntry> BlockRouteAhead(int32_t, ICalculationProgress*, bool) override { return {}; }
-    bool RefreshRoute(ICalculationProgress*) override { return false; }
-    int GetLanguage() override { return 0; }
     bool SetAdviceParams(const AdviceParams* params) override {
         receivedParams.push_back(*params);
         return true;
     }
-    RouteResult& CalculateRouteToTargets(RouteResult& out, const PositionInfo*, const std::vector<ILocationPartPtr>&,
-                                         uint8_t, int*, ICalculationProgress*, uint8_t) override {
-        return out;
-    }
-    RouteResult& CalculateRoute(RouteResult& out, const PositionInfo*, ILocationPartPtr, uint8_t, ICalculationProgress*,
-                                uint8_t, uint8_t, uint8_t) override {
-        return out;
-    }
-    void CancelRouteCalculation() override {}
-    void SetTrafficMode(int) override {}
-    bool ApplyTrafficMessage(int32_t) override { return false; }
-    bool LiftTrafficMessage(int32_t) override { return false; }
-    bool SetAdviceLanguage(const int*) override { return false; }
     bool SetTmcLanguage(int index) override {
         tmcLanguagesSet.push_back(index);
         return true;
     }
-    int GetAdviceLanguage() override { return -1; }
     int GetTmcLanguage() override { return tmcLanguage; }
-    bool Close(bool) override { return true; }
-    bool GetRouterCalculationFlag() override { return false; }
-    void SetRouterCalculationFlag(bool) override {}
 
     int tmcLanguage = -1;
     std::vector<int> tmcLanguagesSet;

@@ -35,6 +35,7 @@
 #include "tests/engine/routing/nearby/NearbyFixture.h"
 #include "tests/engine/routing/targets/TargetFixture.h"
 #include "tests/support/StubMapElement.h"
+#include "tests/support/NullOnboardServer.h"
 
 namespace routingtest {
 
@@ -252,28 +253,13 @@ struct CalculateCall {
     uint8_t calculationFlag;
 };
 
-class FakeOnboardServer final : public Onboard::IOnboardServer {
+class FakeOnboardServer final : public testsupport::NullOnboardServer {
 public:
-    const wchar_t* GetVersion() const override { return L"6.2.10"; }
-    const IErrorInfo* GetErrorInfo() const override { return nullptr; }
-    bool OpenMap(const wchar_t*) override { return false; }
-    bool CloseMap() override { return false; }
-    RetrievalEnginePtr GetRetrievalEngine() override { return {}; }
-    void GetMapList(std::vector<std::wstring>& paths, bool) override { paths.clear(); }
-    bool IsMapOpen() override { return true; }
-    void* Reserved6() override { return nullptr; }
-    quor::RefCntPtr<IAddressDatabase> GetAddressDatabase() override { return {}; }
-    quor::RefCntPtr<RouterService> GetRouter() override { return {}; }
-    IPositioningServicePtr GetPositioningService() override { return {}; }
-    quor::RefCntPtr<TmcMessageService> GetTmcMessageService() override { return {}; }
     std::shared_ptr<IAdviceList> GetCurrentAdvices() override {
         std::lock_guard guard(lock_);
         ++adviceQueries;
         return currentAdvices;
     }
-    quor::RefCntPtr<TmcComponent> GetTmcReplayComponent() override { return {}; }
-    quor::RefCntPtr<TmcComponent> GetTmcLiveComponent() override { return {}; }
-    quor::RefCntPtr<TmcComponent> GetTmcAuxComponent() override { return {}; }
     std::vector<RouteBlockEntry> BlockRouteAhead(int32_t metres, ICalculationProgress*, bool recalculate) override {
         blockCalls.emplace_back(metres, recalculate);
         return metres > 0 ? blockList : std::vector<RouteBlockEntry>();
@@ -282,8 +268,6 @@ public:
         refreshes.push_back(observer);
         return true;
     }
-    int GetLanguage() override { return 0; }
-    bool SetAdviceParams(const AdviceParams*) override { return false; }
     RouteResult& CalculateRouteToTargets(RouteResult& out, const PositionInfo*, const std::vector<ILocationPartPtr>&,
                                          uint8_t, int*, ICalculationProgress*, uint8_t) override {
         out = RouteResult();
@@ -307,16 +291,6 @@ public:
         std::lock_guard guard(lock_);
         ++cancellations;
     }
-    void SetTrafficMode(int) override {}
-    bool ApplyTrafficMessage(int32_t) override { return false; }
-    bool LiftTrafficMessage(int32_t) override { return false; }
-    bool SetAdviceLanguage(const int*) override { return false; }
-    bool SetTmcLanguage(int) override { return false; }
-    int GetAdviceLanguage() override { return -1; }
-    int GetTmcLanguage() override { return -1; }
-    bool Close(bool) override { return true; }
-    bool GetRouterCalculationFlag() override { return false; }
-    void SetRouterCalculationFlag(bool) override {}
 
     int Cancellations() {
         std::lock_guard guard(lock_);
