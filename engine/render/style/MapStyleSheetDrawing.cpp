@@ -6,7 +6,7 @@
 #include "engine/mapdb/overlay/IMapShape.h"
 #include "engine/render/map/ElementPointIterator.h"
 #include "engine/render/map/IMapLayer.h"
-#include "engine/render/style/IconPerspective.h"
+#include "engine/render/style/IconTiltScale.h"
 #include "engine/render/style/MapStyleSheet.h"
 #include "engine/render/style/OneWayArrows.h"
 #include "engine/render/style/PolylineAccumulator.h"
@@ -116,9 +116,9 @@ bool DrawIcon(const IconStyle& icon, IMapLayer& layer, IDrawingContext& dc, cons
     const bool plain = w == kPlainIconSize && h == kPlainIconSize;
     if (dc.Is3D() && !plain) {
         const IProjection* projection = layer.GetProjection();
-        const IconPerspectiveView view{dc.GetHorizon(), dc.GetHeight(), dc.GetWidth(),
+        const IconTiltView view{dc.GetHorizon(), dc.GetHeight(), dc.GetWidth(),
                                        projection ? projection->GetTilt() : 0};
-        const IconPerspectiveResult scaled = PerspectiveIconScale(p, w, h, view);
+        const IconTiltResult scaled = TiltedIconScale(p, w, h, view);
         if (scaled.transparency < 1.0f && scaled.width != 0) {
             if (scaled.transparency < kShadowGroundLimit)
                 GroundShadow(dc, scaled.width, scaled.height, p, kGroundShadow);

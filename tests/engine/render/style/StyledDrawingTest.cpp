@@ -8,7 +8,7 @@
 #include "engine/render/map/ElementPointIterator.h"
 #include "engine/render/map/MapDrawResources.h"
 #include "engine/render/map/MapElementRoutines.h"
-#include "engine/render/style/IconPerspective.h"
+#include "engine/render/style/IconTiltScale.h"
 #include "engine/render/style/OneWayArrows.h"
 #include "platform/kit/KitModes.h"
 #include "tests/engine/render/map/LayerFixture.h"
@@ -80,22 +80,22 @@ TEST_F(StyledDrawingTest, DetailLimitZeroShowsNoIconInThreeD) {
     EXPECT_EQ(Count(kBackground), kFrameWidth * kFrameHeight);
 }
 
-TEST_F(StyledDrawingTest, PerspectiveIconScaleFromHorizonToBottom) {
-    const IconPerspectiveView steep{20, 120, 160, 70};
+TEST_F(StyledDrawingTest, TiltedIconScaleFromHorizonToBottom) {
+    const IconTiltView steep{20, 120, 160, 70};
     // 100 x 100 pixels, its top edge just below the horizon: scaled to 0.15 and shrunk.
-    const IconPerspectiveResult top = PerspectiveIconScale({13000, 2100 + 5000}, 100, 100, steep);
+    const IconTiltResult top = TiltedIconScale({13000, 2100 + 5000}, 100, 100, steep);
     EXPECT_EQ(top.width, 14);  // 100 x 0.15 in single precision
     EXPECT_TRUE(top.shrunk);
     EXPECT_FLOAT_EQ(top.transparency, 0.0f);
     // At the bottom edge the factor is 1.5, which leaves the size alone, and faded 0.85.
-    const IconPerspectiveResult bottom = PerspectiveIconScale({13000, 11900 + 5000}, 100, 100, steep);
+    const IconTiltResult bottom = TiltedIconScale({13000, 11900 + 5000}, 100, 100, steep);
     EXPECT_EQ(bottom.width, 100);
     EXPECT_FALSE(bottom.shrunk);
     EXPECT_NEAR(bottom.transparency, 0.85, 0.01);
     // At or above the horizon: not drawn.
-    EXPECT_EQ(PerspectiveIconScale({13000, 2000 + 5000}, 100, 100, steep).width, 0);
+    EXPECT_EQ(TiltedIconScale({13000, 2000 + 5000}, 100, 100, steep).width, 0);
     // Flat: no scaling.
-    EXPECT_EQ(PerspectiveIconScale({13000, 2100 + 5000}, 100, 100, {20, 120, 160, 0}).width, 100);
+    EXPECT_EQ(TiltedIconScale({13000, 2100 + 5000}, 100, 100, {20, 120, 160, 0}).width, 100);
 }
 
 TEST_F(StyledDrawingTest, LinePassesAnswerByInnerLineAndLimit) {

@@ -6,14 +6,14 @@
 
 #include "foundation/geo/ScreenRect.h"
 
-struct IconPerspectiveView {
+struct IconTiltView {
     int32_t horizon = 0;  // pixel row, 0 or more
     int32_t height = 0;   // pixels
     int32_t width = 0;
     int32_t tilt = 0;     // degrees
 };
 
-struct IconPerspectiveResult {
+struct IconTiltResult {
     int32_t width = 0;  // 0: not drawn
     int32_t height = 0;
     float transparency = 0.0f;
@@ -22,5 +22,5 @@ struct IconPerspectiveResult {
 
 // The icon of (width, height) pixels centred on `centre` (hundredths); the view's factors
 // are kept between calls and recomputed when the view changes (drawing thread only).
-IconPerspectiveResult PerspectiveIconScale(ScreenPoint centre, int32_t width, int32_t height,
-                                           const IconPerspectiveView& view);
+IconTiltResult TiltedIconScale(ScreenPoint centre, int32_t width, int32_t height,
+                               const IconTiltView& view);

@@ -1,4 +1,4 @@
-#include "engine/render/style/IconPerspective.h"
+#include "engine/render/style/IconTiltScale.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -17,7 +17,7 @@ constexpr double kBottomFade = 0.85;
 constexpr double kSideFade = 0.15;
 
 // The factors of the last view.
-struct PerspectiveCache {
+struct TiltScaleCache {
     int32_t horizon = -1;
     int32_t height = 0;
     double tilt = 0.0;
@@ -27,16 +27,16 @@ struct PerspectiveCache {
     int32_t fadeRow = 0;
 };
 
-PerspectiveCache& Cache() {
-    static PerspectiveCache cache;
+TiltScaleCache& Cache() {
+    static TiltScaleCache cache;
     return cache;
 }
 
 }  // namespace
 
-IconPerspectiveResult PerspectiveIconScale(ScreenPoint centre, int32_t width, int32_t height,
-                                           const IconPerspectiveView& view) {
-    PerspectiveCache& c = Cache();
+IconTiltResult TiltedIconScale(ScreenPoint centre, int32_t width, int32_t height,
+                               const IconTiltView& view) {
+    TiltScaleCache& c = Cache();
     const int32_t a = view.horizon < 0 ? 0 : view.horizon;
     const double tilt = static_cast<double>(view.tilt);
     if (view.height != c.height || tilt != c.tilt || a != c.horizon) {
@@ -49,7 +49,7 @@ IconPerspectiveResult PerspectiveIconScale(ScreenPoint centre, int32_t width, in
         c.growth = kBottomGrowth * e;
         c.fadeRow = TruncToInt32(kFadeStart * c.depth + static_cast<float>(a));
     }
-    IconPerspectiveResult out{width, height, 0.0f, false};
+    IconTiltResult out{width, height, 0.0f, false};
     const int32_t py = RoundHundredths(ClampToInt32(centre.y - int64_t{height} * 100 / 2));
     const int32_t px = RoundHundredths(ClampToInt32(centre.x - int64_t{width} * 100 / 2));
     // A view without rows below the horizon has no depth to scale by.
