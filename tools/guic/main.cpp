@@ -1,0 +1,118 @@
+// guic --schemas DIR [--ids FILE] [--styles FILE] [--symbols KIND=FILE]... [--templates DIR]
+//      --out DIR SOURCE.gui...
+//   compiles each dialog source into OUT/<file> (binary), OUT/<file>.txt (tagged text) and
+//   OUT/<file>.types (offset, kind and field path of every read), and the font templates
+//   it names into OUT/<path> and OUT/<path>.txt.
+// guic --schemas DIR --dump FILE.dlg
+//   prints a binary dialog file as tagged text, read through the schemas.
+// Errors are "file:line: message" on stderr with exit code 1.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tools/guic/DialogCompiler.h"
+#include "tools/guic/SymbolTable.h"
+
+namespace {
+
+int Usage() {
+    std::cerr << "usage: guic --schemas DIR [--ids FILE] [--styles FILE] [--symbols KIND=FILE]... "
+                 "[--templates DIR] --out DIR SOURCE.gui...\n"
+                 "       guic --schemas DIR --dump FILE.dlg\n";
+    return 2;
+}
+
+// Written beside and renamed, so a failed run leaves no half file.
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    const std::filesystem::path temporary = path.string() + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out) throw guic::GuicError(temporary.string(), 0, "cannot write");
+    }
+    std::filesystem::rename(temporary, path);
+}
+
+std::string AsText(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+std::filesystem::path OutPath(const std::string& outDir, const std::string& name) {
+    std::string relative = name;
+    for (char& c : relative) {
+        if (c == '\\') c = '/';
+    }
+    return std::filesystem::path(outDir) / relative;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string schemaDir, idsFile, stylesFile, templateDir, outDir, dump;
+    std::vector<std::pair<std::string, std::string>> symbolFiles;
+    std::vector<std::string> sources;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const bool hasValue = i + 1 < args.size();
+        if (args[i] == "--schemas" && hasValue) {
+            schemaDir = args[++i];
+        } else if (args[i] == "--ids" && hasValue) {
+            idsFile = args[++i];
+        } else if (args[i] == "--styles" && hasValue) {
+            stylesFile = args[++i];
+        } else if (args[i] == "--templates" && hasValue) {
+            templateDir = args[++i];
+        } else if (args[i] == "--out" && hasValue) {
+            outDir = args[++i];
+        } else if (args[i] == "--dump" && hasValue) {
+            dump = args[++i];
+        } else if (args[i] == "--symbols" && hasValue) {
+            const std::string value = args[++i];
+            const size_t equals = value.find('=');
+            if (equals == std::string::npos) return Usage();
+            symbolFiles.emplace_back(value.substr(0, equals), value.substr(equals + 1));
+        } else if (args[i].rfind("--", 0) == 0) {
+            return Usage();
+        } else {
+            sources.push_back(args[i]);
+        }
+    }
+    if (schemaDir.empty() || (dump.empty() == outDir.empty()) || (!dump.empty() && !sources.empty())) return Usage();
+    try {
+        guic::SchemaSet schemas;
+        schemas.LoadFolder(schemaDir);
+        if (!dump.empty()) {
+            std::ifstream in(dump, std::ios::binary);
+            if (!in) throw guic::GuicError(dump, 0, "cannot read");
+            const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::cout << guic::DumpDialog(schemas, bytes, dump);
+            return 0;
+        }
+        guic::SymbolTable symbols;
+        if (!idsFile.empty()) symbols.LoadFile("OBJ", idsFile);
+        for (const auto& [kind, file] : symbolFiles) symbols.LoadFile(kind, file);
+        const guic::StyleTable styles = stylesFile.empty() ? guic::StyleTable() : guic::ReadStyles(stylesFile);
+        const guic::DialogCompiler compiler(schemas, symbols, styles);
+        for (const std::string& source : sources) {
+            const std::string templates =
+                templateDir.empty() ? std::filesystem::path(source).parent_path().string() : templateDir;
+            const guic::CompiledDialog dialog = compiler.CompileFile(source, templates);
+            const std::filesystem::path binary = OutPath(outDir, dialog.fileName);
+            WriteFile(binary.string() + ".txt", dialog.file.tagged);
+            WriteFile(binary.string() + ".types", dialog.types);
+            for (const auto& [path, file] : dialog.templates) {
+                WriteFile(OutPath(outDir, path).string() + ".txt", file.tagged);
+                WriteFile(OutPath(outDir, path), AsText(file.binary));
+            }
+            // The binary file last: it is what the build waits for.
+            WriteFile(binary, AsText(dialog.file.binary));
+        }
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
