@@ -92,6 +92,7 @@ CompiledDialog DialogCompiler::Compile(const std::string& xml, const std::string
     out.file = {emitter.Binary(), emitter.Tagged()};
     out.types = emitter.Types();
     out.objectIds = context.objectIds;
+    out.classes = emitter.Classes();
     for (auto& [path, compiled] : emitter.Templates()) out.templates[path] = {compiled->Binary(), compiled->Tagged()};
     return out;
 }

@@ -23,6 +23,8 @@ struct CompiledDialog {
     CompiledFile file;
     std::string types;  // "offset kind path" per read, in order
     std::vector<int64_t> objectIds;
+    // Every class the dialog names (controls, commands, behaviours, layouters, the text).
+    std::vector<const ClassSchema*> classes;
     std::map<std::string, CompiledFile> templates;  // by the path the dialog names
 };
 

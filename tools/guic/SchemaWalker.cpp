@@ -60,6 +60,14 @@ void Emitter::Value(FieldKind kind, const Scalar& value, const std::string& tag,
     }
 }
 
+void Emitter::UseClass(const ClassSchema& schema) {
+    if (typesOwner_) return typesOwner_->UseClass(schema);
+    for (const ClassSchema* known : classes_) {
+        if (known == &schema) return;
+    }
+    classes_.push_back(&schema);
+}
+
 void Emitter::Tag(const std::string& name, const std::string& path) {
     Type("tag", path);
     binary_.Tag(name);
@@ -74,6 +82,7 @@ void SchemaWalker::Dialog(ValueSource& root, const ClassSchema& rootSchema, Emit
 }
 
 void SchemaWalker::Element(const ClassSchema& schema, ValueSource& source, Emitter& out, const std::string& path) {
+    out.UseClass(schema);
     out.Tag(schema.name, path);
     out.Value(FieldKind::Int, source.Fixed(FieldKind::Int, schema.id), "controlId", path + ".controlId");
     ClassPart(schema, source, out, path, false);
@@ -167,6 +176,7 @@ void SchemaWalker::PartElement(const Field& field, ValueSource& source, Emitter&
     // A text element says whether a text follows; the others give the object's ID.
     id.number = !part ? 0 : field.kind == FieldKind::Text ? 1 : schema->id;
     out.Value(FieldKind::Int, id, field.kind == FieldKind::Text ? "present" : "id", path + ".id");
+    if (part) out.UseClass(*schema);
     if (part) ClassPart(*schema, *part, out, path, false);
     out.Tag("/" + field.name, path);
 }

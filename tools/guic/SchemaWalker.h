@@ -53,6 +53,9 @@ public:
     const std::vector<uint8_t>& Binary() const { return binary_.Bytes(); }
     std::string Tagged() const { return tagged_.Text(); }
     const std::string& Types() const { return types_; }
+    // The classes the file names, each once, in first use.
+    const std::vector<const ClassSchema*>& Classes() const { return classes_; }
+    void UseClass(const ClassSchema& schema);
     // Template files written on the way, by the path the dialog names them with.
     std::map<std::string, std::unique_ptr<Emitter>>& Templates() { return templates_; }
 
@@ -63,6 +66,7 @@ private:
     testsupport::GuiStreamWriter binary_{testsupport::GuiStreamFormat::Binary};
     testsupport::GuiStreamWriter tagged_{testsupport::GuiStreamFormat::TaggedText};
     std::string types_;
+    std::vector<const ClassSchema*> classes_;
     std::map<std::string, std::unique_ptr<Emitter>> templates_;
 };
 

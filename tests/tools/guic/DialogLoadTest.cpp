@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+
+#include "tests/tools/guic/GuicFixture.h"
+
+namespace {
+
+const std::string kImageDialog =
+    R"(<CGUIImage image="5" scale="true" x="8" y="40" width="150" height="96" id="26"/>)";
+
+const std::string kThreeLevels = R"(<CGUICompositeObject id="1" width="480" height="272">
+  <CGUICompositeObject id="2" x="10" y="20" width="200" height="100" invisible="true">
+    <CGUICompositeObject id="3" x="1" y="2" width="50" height="50" up="2">
+      <CGUIButton id="4" width="40" height="20"><label literal="Deep"/></CGUIButton>
+      <CGUIImage id="5" image="7"/>
+    </CGUICompositeObject>
+    <CGUITextField id="6" background="3"><label textId="2"/></CGUITextField>
+  </CGUICompositeObject>
+  <CGUIObject id="7" x="0.5" grayedOut="true"/>
+</CGUICompositeObject>)";
+
+struct Drift {
+    const char* what;
+    const char* file;
+    const char* from;
+    const char* to;
+    const char* fault;  // part of the load check's report
+};
+
+// Each schema drift is caught with the dialog, the field path and the offset.
+TEST_F(GuicTest, SchemaDriftIsCaughtByTheLoadCheck) {
+    const Drift drifts[] = {
+        {"a float the class reads as int", "controls.schema", "  int image = 0 ref IMG range -47 702\n  bool scale",
+         "  float image = 0\n  bool scale", "dialog drift: field CGUIImage.image at offset 12: written as float, read as int"},
+        {"a field the schema lacks", "controls.schema", "  bool scale = false\n  base CGUIObject\nend\n\nclass CGUIButton",
+         "  base CGUIObject\nend\n\nclass CGUIButton",
+         "dialog drift: field CGUIImage(CGUIObject).version at offset 16: written as int, read as bool"},
+        {"a field the class does not read", "controls.schema", "  bool scale = false\n  base CGUIObject\nend",
+         "  bool scale = false\n  int extra = 0\n  base CGUIObject\nend",
+         "dialog drift: field CGUIImage.extra at offset 17: written as int, read as int at offset 17"},
+        {"a wrong class version", "controls.schema", "class CGUIImage control -18 version 1",
+         "class CGUIImage control -18 version 2",
+         "CGUIImage::ReadFromStream: Incompatible class version! Current version is 1, read version is 2."},
+    };
+    for (const Drift& drift : drifts) {
+        std::string text = SchemaText(drift.file);
+        const size_t at = text.find(drift.from);
+        ASSERT_NE(at, std::string::npos) << drift.what;
+        text.replace(at, std::strlen(drift.from), drift.to);
+        // The source keeps to the drifted schema's attributes.
+        std::string source = kImageDialog;
+        if (text.find("bool scale") == std::string::npos) source.replace(source.find(" scale=\"true\""), 13, "");
+        const DialogCheck check = Check(CompileWith(RealSchemas(drift.file, text), Dialog(source, 26)), "drift");
+        std::string all;
+        for (const std::string& fault : check.faults) all += fault + "\n";
+        EXPECT_FALSE(check.faults.empty()) << drift.what;
+        if (std::string(drift.fault).find("read as int at offset 17") != std::string::npos) {
+            // Kinds agree here; the shift shows one read later.
+            EXPECT_NE(all.find("dialog drift: field CGUIImage(CGUIObject).version at offset 21: written as int, read as "
+                               "float"),
+                      std::string::npos)
+                << drift.what << ":\n" << all;
+        } else {
+            EXPECT_NE(all.find(drift.fault), std::string::npos) << drift.what << ":\n" << all;
+        }
+    }
+}
+
+TEST_F(GuicTest, AStreamNotUsedUpIsCaught) {
+    // Kinds agree in every read, but the composite reads no trailer.
+    std::string text = SchemaText("object.schema");
+    const std::string from = "  children children\nend";
+    text.replace(text.find(from), from.size(), "  children children\n  int trailer = 0\nend");
+    const DialogCheck check =
+        Check(CompileWith(RealSchemas("object.schema", text), Dialog(R"(<CGUICompositeObject id="4"/>)", 4)), "rest");
+    std::string all;
+    for (const std::string& fault : check.faults) all += fault + "\n";
+    EXPECT_NE(all.find("dialog rest: the root element ends at offset 53 of 57"), std::string::npos) << all;
+}
+
+TEST_F(GuicTest, RootAndObjectIdsAreCheckedInTheLoadedTree) {
+    const DialogCheck wrongRoot = Check(Compile(Dialog(kImageDialog, 27)), "root");
+    EXPECT_EQ(wrongRoot.faults, std::vector<std::string>({"dialog root: root object ID 26, not 27"}));
+}
+
+// The tagged dump loads through the real tagged-text reader into the tree of the binary.
+TEST_F(GuicTest, TaggedDumpLoadsIntoTheTreeOfTheBinaryFile) {
+    for (const std::string& element : {kImageDialog, kThreeLevels}) {
+        const guic::CompiledDialog dialog = Compile(Dialog(element, element == kImageDialog ? 26 : 1));
+        DialogCheck check = Check(dialog);
+        ASSERT_EQ(check.faults, std::vector<std::string>());
+        ASSERT_NE(check.root, nullptr);
+        const std::vector<uint8_t> tagged(dialog.file.tagged.begin(), dialog.file.tagged.end());
+        std::unique_ptr<CGUIObject> fromText = LoadDialog(testsupport::GuiStreamFormat::TaggedText, tagged, "t.txt");
+        ASSERT_NE(fromText, nullptr);
+        EXPECT_EQ(TreeText(fromText.get()), TreeText(check.root.get()));
+        CGUIBinaryStreamReader::SetAsCurrent();
+    }
+}
+
+// Every dialog of data/gui/dialogs compiles and loads; dialogs naming classes that are not
+// built yet are listed.
+TEST_F(GuicTest, EveryDataDialogLoadsThroughTheFactory) {
+    const std::string data = QELMO_GUI_DATA;
+    symbols.LoadFile("OBJ", data + "/ids.txt");
+    styles = guic::ReadStyles(data + "/styles.gui");
+    std::vector<std::filesystem::path> sources;
+    for (const auto& entry : std::filesystem::directory_iterator(data + "/dialogs")) {
+        if (entry.path().extension() == ".gui") sources.push_back(entry.path());
+    }
+    std::sort(sources.begin(), sources.end());
+    ASSERT_FALSE(sources.empty());
+    for (const auto& source : sources) {
+        const guic::CompiledDialog dialog =
+            guic::DialogCompiler(schemas, symbols, styles).CompileFile(source.string(), source.parent_path().string());
+        const DialogCheck check = Check(dialog, source.filename().string());
+        if (!check.unbuilt.empty()) {
+            std::string names;
+            for (const std::string& name : check.unbuilt) names += " " + name;
+            std::cout << "unchecked " << source.filename().string() << ":" << names << "\n";
+            continue;
+        }
+        EXPECT_EQ(check.faults, std::vector<std::string>()) << source;
+        EXPECT_NE(check.root, nullptr) << source;
+    }
+}
+
+}  // namespace
