@@ -96,10 +96,14 @@ int main(int argc, char** argv) {
         for (const auto& [kind, file] : symbolFiles) symbols.LoadFile(kind, file);
         const guic::StyleTable styles = stylesFile.empty() ? guic::StyleTable() : guic::ReadStyles(stylesFile);
         const guic::DialogCompiler compiler(schemas, symbols, styles);
+        // Every dialog compiles before any file is written: a failed run leaves nothing.
+        std::vector<guic::CompiledDialog> dialogs;
         for (const std::string& source : sources) {
             const std::string templates =
                 templateDir.empty() ? std::filesystem::path(source).parent_path().string() : templateDir;
-            const guic::CompiledDialog dialog = compiler.CompileFile(source, templates);
+            dialogs.push_back(compiler.CompileFile(source, templates));
+        }
+        for (const guic::CompiledDialog& dialog : dialogs) {
             const std::filesystem::path binary = OutPath(outDir, dialog.fileName);
             WriteFile(binary.string() + ".txt", dialog.file.tagged);
             WriteFile(binary.string() + ".types", dialog.types);
@@ -107,7 +111,7 @@ int main(int argc, char** argv) {
                 WriteFile(OutPath(outDir, path).string() + ".txt", file.tagged);
                 WriteFile(OutPath(outDir, path), AsText(file.binary));
             }
-            // The binary file last: it is what the build waits for.
+            // The binary file last: it is what the loaders read.
             WriteFile(binary, AsText(dialog.file.binary));
         }
     } catch (const std::exception& e) {

@@ -100,6 +100,20 @@ TEST_F(GuicTest, TaggedDumpLoadsIntoTheTreeOfTheBinaryFile) {
     }
 }
 
+TEST_F(GuicTest, ClassesNoFactoryBuildsAreListedAndNotLoaded) {
+    guic::SchemaSet set = RealSchemas();
+    set.Parse("class CGUISlider control -17 version 1\n  base CGUIObject\nend\n"
+              "class TLater behaviour 77 version 1\nend\n",
+              "later.schema");
+    set.Validate();
+    const DialogCheck check = Check(CompileWith(set, Dialog(R"(<CGUICompositeObject id="1">
+  <CGUISlider id="2"/><CGUIObject id="3"><behaviour class="TLater"/></CGUIObject>
+</CGUICompositeObject>)")));
+    EXPECT_EQ(check.unbuilt, std::vector<std::string>({"CGUISlider", "TLater"}));
+    EXPECT_EQ(check.root, nullptr);
+    EXPECT_TRUE(check.faults.empty());
+}
+
 // Every dialog of data/gui/dialogs compiles and loads; dialogs naming classes that are not
 // built yet are listed.
 TEST_F(GuicTest, EveryDataDialogLoadsThroughTheFactory) {
