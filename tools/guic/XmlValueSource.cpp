@@ -70,8 +70,8 @@ std::unique_ptr<XmlDocument> ReadXmlFile(const std::string& path) {
 }
 
 XmlValueSource::XmlValueSource(SourceContext& context, const XmlElement& element, const ClassSchema* schema,
-                               const std::vector<Field>* itemFields)
-    : context_(context), element_(element) {
+                               const std::vector<Field>* itemFields, std::string file)
+    : context_(context), element_(element), file_(file.empty() ? context.file : std::move(file)) {
     std::map<std::string, std::string> given = ElementAttributes(element);
     const auto style = given.find("style");
     if (style != given.end()) {
@@ -96,7 +96,7 @@ XmlValueSource::XmlValueSource(SourceContext& context, const XmlElement& element
 
 int XmlValueSource::Line() const { return ElementLine(element_); }
 
-void XmlValueSource::Fail(const std::string& message) const { throw GuicError(context_.file, Line(), message); }
+void XmlValueSource::Fail(const std::string& message) const { throw GuicError(file_, Line(), message); }
 
 void XmlValueSource::CheckNames(const std::vector<const Field*>& fields, bool) {
     bool holdsChildren = false;
@@ -120,10 +120,10 @@ void XmlValueSource::CheckNames(const std::vector<const Field*>& fields, bool) {
         if (field && !IsScalar(field->kind) && field->kind != FieldKind::Group) continue;
         const ClassSchema* schema = context_.schemas->Find(name);
         if (!schema || schema->role != ClassRole::Control) {
-            throw GuicError(context_.file, ElementLine(*sub), "unknown class '" + name + "'");
+            throw GuicError(file_, ElementLine(*sub), "unknown class '" + name + "'");
         }
         if (!holdsChildren) {
-            throw GuicError(context_.file, ElementLine(*sub), "<" + ElementName(element_) + "> holds no children");
+            throw GuicError(file_, ElementLine(*sub), "<" + ElementName(element_) + "> holds no children");
         }
     }
 }
@@ -240,13 +240,13 @@ std::unique_ptr<ValueSource> XmlValueSource::Item(const Field& field, int32_t in
 std::unique_ptr<ValueSource> XmlValueSource::Part(const Field& field, const ClassSchema*& schema) {
     const std::vector<const XmlElement*> parts = SubElements(field.name);
     if (parts.empty()) return nullptr;
-    if (parts.size() > 1) throw GuicError(context_.file, ElementLine(*parts[1]), "'" + field.name + "' given twice");
+    if (parts.size() > 1) throw GuicError(file_, ElementLine(*parts[1]), "'" + field.name + "' given twice");
     const XmlElement& part = *parts[0];
     if (field.kind == FieldKind::Text) {
         for (const auto& [name, candidate] : context_.schemas->Classes()) {
             if (candidate.role == ClassRole::Text) schema = &candidate;
         }
-        if (!schema) throw GuicError(context_.file, ElementLine(part), "no schema of the text class");
+        if (!schema) throw GuicError(file_, ElementLine(part), "no schema of the text class");
     } else {
         const ClassRole role = field.kind == FieldKind::Command     ? ClassRole::Command
                                : field.kind == FieldKind::Behaviour ? ClassRole::Behaviour
@@ -254,11 +254,11 @@ std::unique_ptr<ValueSource> XmlValueSource::Part(const Field& field, const Clas
         const auto attributes = ElementAttributes(part);
         const auto name = attributes.find("class");
         if (name == attributes.end()) {
-            throw GuicError(context_.file, ElementLine(part), "<" + field.name + "> lacks its class");
+            throw GuicError(file_, ElementLine(part), "<" + field.name + "> lacks its class");
         }
         schema = context_.schemas->Find(name->second);
         if (!schema || schema->role != role) {
-            throw GuicError(context_.file, ElementLine(part),
+            throw GuicError(file_, ElementLine(part),
                             "unknown " + std::string(RoleName(role)) + " class '" + name->second + "'");
         }
     }
@@ -270,16 +270,16 @@ std::unique_ptr<ValueSource> XmlValueSource::Template(const Field& field, const 
     for (char& c : relative) {
         if (c == '\\') c = '/';
     }
-    std::unique_ptr<XmlDocument> document = ReadXmlFile(context_.templateDir + "/" + relative + ".gui");
+    const std::string file = context_.templateDir + "/" + relative + ".gui";
+    std::unique_ptr<XmlDocument> document = ReadXmlFile(file);
     const XmlElement& root = *document->FirstChildElement();
     for (const Field& inner : field.fields) {
         if (inner.kind == FieldKind::Tag && ElementName(root) != inner.name) {
-            throw GuicError(context_.templateDir + "/" + relative + ".gui", ElementLine(root),
-                            "<" + inner.name + "> expected");
+            throw GuicError(file, ElementLine(root), "<" + inner.name + "> expected");
         }
     }
     context_.documents.push_back(std::move(document));
-    return std::make_unique<XmlValueSource>(context_, root, nullptr, &field.fields);
+    return std::make_unique<XmlValueSource>(context_, root, nullptr, &field.fields, file);
 }
 
 }  // namespace guic

@@ -35,8 +35,9 @@ struct SourceContext {
 class XmlValueSource : public ValueSource {
 public:
     // Checks the element's attributes and sub-elements against the class.
+    // file names the source in messages when it is not the dialog's (a template source).
     XmlValueSource(SourceContext& context, const XmlElement& element, const ClassSchema* schema,
-                   const std::vector<Field>* itemFields = nullptr);
+                   const std::vector<Field>* itemFields = nullptr, std::string file = "");
 
     Scalar Value(const Field& field, const std::string& path) override;
     Scalar Fixed(FieldKind, int64_t value) override {
@@ -62,6 +63,7 @@ private:
 
     SourceContext& context_;
     const XmlElement& element_;
+    std::string file_;
     std::map<std::string, std::string> attributes_;  // explicit over style
     std::set<std::string> explicit_;
 };

@@ -164,6 +164,21 @@ TEST_F(GuicTest, BadSourcesFailWithFileLineAndMessage) {
     EXPECT_NE(CompileError("<dialog id=\"1\" file=\"a\" root=\"0\"/>").find("holds one element"), std::string::npos);
 }
 
+TEST_F(GuicTest, BadTemplatesNameTheirOwnFile) {
+    WriteTemplate("wrong.tpl", "<Font fontSize=\"20\"/>");
+    WriteTemplate("bad.tpl", "<GUITextTemplate\n fontSize=\"big\"/>");
+    const std::string dir = templateDir.string();
+    const std::pair<const char*, std::string> cases[] = {
+        {"nope.tpl", dir + "/nope.tpl.gui: cannot read"},
+        {"wrong.tpl", dir + "/wrong.tpl.gui:1: <GUITextTemplate> expected"},
+        {"bad.tpl", dir + "/bad.tpl.gui:1: 'fontSize' is not a float: 'big'"},
+    };
+    for (const auto& [name, message] : cases) {
+        EXPECT_EQ(CompileError(Dialog(std::string("<CGUIButton><label template=\"") + name + "\"/></CGUIButton>")),
+                  message);
+    }
+}
+
 TEST_F(GuicTest, ShortsAreCheckedAgainstSixteenBits) {
     guic::SchemaSet set = RealSchemas();
     set.Parse("class TShort control -99 version 1\n  short s = 0\n  base CGUIObject\nend\n", "short.schema");
