@@ -80,7 +80,7 @@ XmlValueSource::XmlValueSource(SourceContext& context, const XmlElement& element
         attributes_ = set->second;
         given.erase(style);
     }
-    const bool isPart = given.count("class") != 0;
+    // A command, behaviour or layouter element names its class; the schema is found by it.
     given.erase("class");
     for (auto& [name, value] : given) {
         explicit_.insert(name);
@@ -91,14 +91,14 @@ XmlValueSource::XmlValueSource(SourceContext& context, const XmlElement& element
     if (itemFields) {
         for (const Field& field : *itemFields) fields.push_back(&field);
     }
-    CheckNames(fields, isPart);
+    CheckNames(fields);
 }
 
 int XmlValueSource::Line() const { return ElementLine(element_); }
 
 void XmlValueSource::Fail(const std::string& message) const { throw GuicError(file_, Line(), message); }
 
-void XmlValueSource::CheckNames(const std::vector<const Field*>& fields, bool) {
+void XmlValueSource::CheckNames(const std::vector<const Field*>& fields) {
     bool holdsChildren = false;
     auto find = [&](const std::string& name) -> const Field* {
         for (const Field* field : fields) {

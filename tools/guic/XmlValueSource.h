@@ -59,7 +59,7 @@ private:
     const std::string* Attribute(const std::string& name) const;
     std::vector<const XmlElement*> SubElements(const std::string& name) const;
     std::vector<const XmlElement*> ClassChildren() const;
-    void CheckNames(const std::vector<const Field*>& fields, bool isPart);
+    void CheckNames(const std::vector<const Field*>& fields);
 
     SourceContext& context_;
     const XmlElement& element_;
