@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "gui/framework/CGUIButton.h"
 #include "tests/tools/guic/GuicFixture.h"
 
 namespace {
@@ -112,6 +113,32 @@ TEST_F(GuicTest, ClassesNoFactoryBuildsAreListedAndNotLoaded) {
     EXPECT_EQ(check.unbuilt, std::vector<std::string>({"CGUISlider", "TLater"}));
     EXPECT_EQ(check.root, nullptr);
     EXPECT_TRUE(check.faults.empty());
+}
+
+// Classes of the user factory join the check once it is installed: here the kit's cursor,
+// which the input field needs as its first child, a command and a behaviour.
+TEST_F(GuicTest, InputFieldsAndUserClassesLoadThroughTheUserFactory) {
+    InstallUserFactory();
+    guic::SchemaSet set = RealSchemas();
+    set.Parse("class TCursor control -9 version 1\n  int blinkInterval = 500\n  int colour = 0\n"
+              "  bool onPhase = false\n  base CGUIObject\nend\n"
+              "class TCommand command 700\nend\nclass TBehaviour behaviour 600\nend\n",
+              "user.schema");
+    set.Validate();
+    const guic::CompiledDialog dialog = CompileWith(set, Dialog(R"(<CGUICompositeObject id="1">
+  <CGUIInputField id="2" width="200" height="24" cursorPosition="2" normalColour="0x112233">
+    <text literal="abc"/>
+    <TCursor width="1" height="16" blinkInterval="250"/>
+  </CGUIInputField>
+  <CGUIButton id="3"><command class="TCommand"/><behaviour class="TBehaviour"/></CGUIButton>
+</CGUICompositeObject>)",
+                                                                1));
+    const DialogCheck check = Check(dialog);
+    EXPECT_TRUE(check.unbuilt.empty());
+    EXPECT_EQ(check.faults, std::vector<std::string>());
+    ASSERT_NE(check.root, nullptr);
+    ASSERT_NE(dynamic_cast<CGUIButton*>(check.root->GetObjectByID(3)), nullptr);
+    EXPECT_NE(static_cast<CGUIButton*>(check.root->GetObjectByID(3))->GetCommand(), nullptr);
 }
 
 // Every dialog of data/gui/dialogs compiles and loads; dialogs naming classes that are not

@@ -4,7 +4,9 @@
 #include <sstream>
 
 #include "foundation/streams/CGUIMemoryFile.h"
+#include "gui/framework/CGUIAttachedBehaviour.h"
 #include "gui/framework/CGUIButton.h"
+#include "gui/framework/CGUILayouter.h"
 #include "gui/framework/CGUICompositeObject.h"
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGUITextField.h"
@@ -24,10 +26,18 @@ bool Built(const guic::ClassSchema& schema) {
     for (CGUIFactory* factory : {CGUIFactory::GetInstance(), CGUIFactory::GetUserFactory()}) {
         if (!factory) continue;
         try {
+            // A class that reads nothing is made; it is ours to delete, but for commands,
+            // which belong to the command handler.
             switch (schema.role) {
-                case guic::ClassRole::Control: built = factory->LoadControl(schema.id) != nullptr; break;
-                case guic::ClassRole::Behaviour: built = factory->LoadBehaviour(schema.id) != nullptr; break;
-                case guic::ClassRole::Layouter: built = factory->LoadLayouter(schema.id) != nullptr; break;
+                case guic::ClassRole::Control:
+                    built = std::unique_ptr<CGUIObject>(factory->LoadControl(schema.id)) != nullptr;
+                    break;
+                case guic::ClassRole::Behaviour:
+                    built = std::unique_ptr<CGUIAttachedBehaviour>(factory->LoadBehaviour(schema.id)) != nullptr;
+                    break;
+                case guic::ClassRole::Layouter:
+                    built = std::unique_ptr<CGUILayouter>(factory->LoadLayouter(schema.id)) != nullptr;
+                    break;
                 default: built = factory->LoadCommand(schema.id) != nullptr; break;
             }
         } catch (...) {
