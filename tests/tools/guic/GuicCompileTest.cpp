@@ -110,6 +110,32 @@ TEST_F(GuicTest, TheDumpOfTheBinaryFileIsTheTaggedOutput) {
     EXPECT_THROW(guic::DumpDialog(schemas, shorter, "t.dlg"), guic::GuicError);
 }
 
+TEST_F(GuicTest, TheDumpRefusesDamagedFilesByOffset) {
+    const guic::CompiledDialog dialog = Compile(Dialog(R"(<CGUICompositeObject id="1"/>)", 1));
+    constexpr size_t kChildCountAt = 49;
+    struct Damage {
+        size_t at;
+        uint32_t word;
+        const char* message;
+    };
+    const Damage damages[] = {
+        {4, 0xFFFFFF00, "t.dlg: offset 4: no schema of control ID -256"},
+        {kChildCountAt, 1000000, "t.dlg: offset 53: count 1000000 of 'children' does not fit the file"},
+        {kChildCountAt, 0xFFFFFFFF, "t.dlg: offset 53: count -1 of 'children' does not fit the file"},
+    };
+    for (const Damage& damage : damages) {
+        Bytes bytes = dialog.file.binary;
+        ASSERT_EQ(bytes.size(), kChildCountAt + 4);
+        for (int i = 0; i < 4; ++i) bytes[damage.at + i] = static_cast<uint8_t>(damage.word >> (8 * i));
+        try {
+            guic::DumpDialog(schemas, bytes, "t.dlg");
+            ADD_FAILURE() << damage.message;
+        } catch (const guic::GuicError& e) {
+            EXPECT_EQ(std::string(e.what()), damage.message);
+        }
+    }
+}
+
 TEST_F(GuicTest, TwoCompilationsGiveIdenticalFiles) {
     const std::string source = Dialog(R"(<CGUICompositeObject id="1"><CGUIImage id="2" image="3"/></CGUICompositeObject>)", 1);
     const guic::CompiledDialog first = Compile(source);
