@@ -2,8 +2,8 @@
 
 #include "app/shell/CFillerUpdateRegistry.h"
 #include "app/shell/CFormatter.h"
+#include "app/shell/CommandRemoval.h"
 #include "gui/framework/CGUI.h"
-#include "gui/framework/CGUICommandHandler.h"
 
 CBaseFillerCmd::CBaseFillerCmd(int32_t targetId, std::unique_ptr<CFormatter> formatter)
     : CGUICommand(0), formatter_(std::move(formatter)), targetId_(targetId) {}
@@ -43,9 +43,6 @@ int32_t CBaseFillerCmd::Finish() {
     if (CountedPtr<CFillerUpdateRegistry> registry = CFillerUpdateRegistry::GetInstance()) {
         registry->Unregister(this);
     }
-    if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) {
-        CGUICommand* self = this;
-        handler->RemoveCommand(self);
-    }
+    RemoveFromCommandHandler(this);
     return 0;
 }

@@ -4,21 +4,13 @@
 
 #include "app/shell/CBaseFillerCmd.h"
 #include "app/shell/UpdateServiceHandle.h"
-#include "gui/framework/CGUICommand.h"
-#include "gui/framework/CGUICommandHandler.h"
+#include "app/shell/CommandRemoval.h"
 
 namespace {
 
 std::mutex g_instanceMutex;
 CountedPtr<CFillerUpdateRegistry> g_registry;
 bool g_shutDown = false;
-
-void RemoveCommand(CBaseFillerCmd* filler) {
-    CGUICommandHandler* handler = CGUICommandHandler::GetInstance();
-    if (handler == nullptr) return;
-    CGUICommand* command = filler;
-    handler->RemoveCommand(command);
-}
 
 }  // namespace
 
@@ -69,7 +61,7 @@ bool CFillerUpdateRegistry::Unregister(CBaseFillerCmd* filler) {
 bool CFillerUpdateRegistry::RemoveFillers(const std::vector<CBaseFillerCmd*>& fillers) {
     for (CBaseFillerCmd* filler : fillers) {
         Unregister(filler);
-        RemoveCommand(filler);
+        RemoveFromCommandHandler(filler);
     }
     return !fillers.empty();
 }

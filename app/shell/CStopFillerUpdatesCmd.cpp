@@ -1,14 +1,11 @@
 #include "app/shell/CStopFillerUpdatesCmd.h"
 
 #include "app/shell/CFillerUpdateRegistry.h"
-#include "gui/framework/CGUICommandHandler.h"
+#include "app/shell/CommandRemoval.h"
 
 void CStopFillerUpdatesCmd::Do() {
     if (CountedPtr<CFillerUpdateRegistry> registry = CFillerUpdateRegistry::GetInstance()) {
         registry->UnregisterByObjectId(objectId_);
     }
-    if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) {
-        CGUICommand* self = this;
-        handler->RemoveCommand(self);
-    }
+    RemoveFromCommandHandler(this);
 }
