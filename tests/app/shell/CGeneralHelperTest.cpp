@@ -26,13 +26,16 @@ TEST_F(GeneralHelperTest, MissingObjectsAndParentsAreLoggedAndThrown) {
 
     EXPECT_EQ(ThrownText([&] { helper.GetAndCheckObjectByIDNamed(composite, 58, CGUIString("Speed")); }),
               "CGeneralHelper::GetAndCheckObjectByID: The pointer of the object with ID 58 (Speed) is NULL.\n");
-    EXPECT_EQ(ThrownText([&] { helper.GetAndCheckObjectByIDNamed(nullptr, 57, CGUIString("Speed")); }),
-              "CGeneralHelper::GetAndCheckObjectByID: The pointer of the object with ID 57 (Speed) is NULL.\n");
+    CGUICompositeObject* const parents[] = {root.get(), nullptr};
+    for (CGUICompositeObject* parent : parents) {
+        EXPECT_EQ(ThrownText([&] { helper.GetAndCheckObjectByIDNamed(parent, 57, CGUIString("Speed")); }),
+                  "CGeneralHelper::GetAndCheckObjectByID: The pointer of the object with ID 57 (Speed) is NULL.\n");
+    }
     EXPECT_EQ(ThrownText([&] { helper.GetAndCheckObjectByID(composite, -3); }),
               "CGeneralHelper::GetAndCheckObjectByID: The pointer of the object with ID -3 is NULL.\n");
     EXPECT_EQ(ThrownText([&] { helper.GetAndCheckParent(composite); }),
               "CGeneralHelper::GetAndCheckParent: The pointer of the parent of the object is NULL.\n");
-    EXPECT_EQ(errors.Errors().size(), 4u);
+    EXPECT_EQ(errors.Errors().size(), 5u);
 }
 
 TEST_F(GeneralHelperTest, ExecuteOnceRunsTheCommandOnceAndDeletesIt) {
