@@ -3,8 +3,8 @@
 #include <mutex>
 
 #include "app/shell/CBaseFillerCmd.h"
-#include "app/shell/UpdateServiceHandle.h"
 #include "app/shell/CommandRemoval.h"
+#include "app/shell/UpdateServiceHandle.h"
 
 namespace {
 
