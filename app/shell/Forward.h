@@ -1,0 +1,20 @@
+#pragma once
+// Forward declarations of the application shell, for headers that only pass its objects around.
+
+class CBaseFillerCmd;
+class CBlockInputCmd;
+class CConfigReader;
+class CDialogManager;
+class CEnableInputCmd;
+class CFillerUpdateRegistry;
+class CFormatter;
+class CGeneralHelper;
+class CMyGUI;
+class CNavHotkeysIndirectBehaviour;
+class CNavSelectorDescriptionBehaviour;
+class CStopFillerUpdatesCmd;
+class IUpdateCommandRegistry;
+class IntArray;
+class UpdateServiceHandle;
+struct FormatterRecord;
+struct FormatterRequest;
