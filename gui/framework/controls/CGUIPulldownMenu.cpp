@@ -42,7 +42,9 @@ void CGUIPulldownMenu::Open() {
 }
 
 void CGUIPulldownMenu::Close() {
+    closing_ = true;
     SetEntries(false);
+    closing_ = false;
     if (CGUIObject* header = GetChild(0)) SetHeight(header->GetHeight());
 }
 
@@ -51,7 +53,7 @@ bool CGUIPulldownMenu::DoDraw() { return true; }
 bool CGUIPulldownMenu::ReleaseFocus() {
     CGUIEventHandler* handler = CGUIEventHandler::GetInstance();
     CGUIObject* pressed = handler ? handler->GetPressedObject() : nullptr;
-    if (pressed && !pressed->IsDescendantOf(this)) Close();
+    if (pressed && !closing_ && !pressed->IsDescendantOf(this)) Close();
     return true;
 }
 

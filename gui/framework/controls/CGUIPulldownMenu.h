@@ -37,4 +37,6 @@ private:
 
     bool open_ = false;
     int32_t stackedHeight_ = 0;
+    // Hiding a focused entry asks the menu to release the focus again while it closes.
+    bool closing_ = false;
 };
