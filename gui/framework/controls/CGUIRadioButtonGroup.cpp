@@ -7,8 +7,7 @@
 CGUIRadioButtonGroup::CGUIRadioButtonGroup() : CGUICompositeObject(0, 0, 0, 0, nullptr, 0) {}
 
 CGUIRadioButtonGroup::CGUIRadioButtonGroup(const int32_t& x, const int32_t& y, const int32_t& width,
-                                           const int32_t& height, CGUICompositeObject* parent,
-                                           const int32_t& objectId)
+                                           const int32_t& height, CGUICompositeObject* parent, const int32_t& objectId)
     : CGUICompositeObject(x, y, width, height, parent, objectId) {}
 
 void CGUIRadioButtonGroup::DeselectOthers(CGUIObject* child) {

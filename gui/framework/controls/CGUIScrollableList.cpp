@@ -24,9 +24,7 @@ int64_t WholeQuotient(int64_t a, int64_t b) { return b == 0 ? 0 : a / b; }
 // rows x pitch, wrapping to 32 bits like every other coordinate sum.
 int32_t RowsTimes(int64_t rows, int32_t pitch) { return static_cast<int32_t>(rows * pitch); }
 
-int32_t ClampToInt32(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-}
+int32_t ClampToInt32(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 
 }  // namespace
 
@@ -257,8 +255,8 @@ void CGUIScrollableList::SetScrollBarImage(const int32_t& imageId) {
 }
 
 // The bar's buttons take four images; the standard one serves as the focused one.
-void CGUIScrollableList::SetScrollUpButtonImages(const int32_t& a, const int32_t& b, const int32_t& c,
-                                                 const int32_t& d, const int32_t&) {
+void CGUIScrollableList::SetScrollUpButtonImages(const int32_t& a, const int32_t& b, const int32_t& c, const int32_t& d,
+                                                 const int32_t&) {
     if (scrollBar_) scrollBar_->SetUpButtonImages(a, b, c, d);
 }
 

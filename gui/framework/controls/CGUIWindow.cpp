@@ -7,8 +7,8 @@
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGfxWrap.h"
 #include "gui/framework/ClassVersion.h"
-#include "gui/framework/controls/ChildRole.h"
 #include "gui/framework/controls/CGUITitleBar.h"
+#include "gui/framework/controls/ChildRole.h"
 #include "gui/framework/controls/FramedPanel.h"
 
 namespace {
@@ -20,8 +20,8 @@ constexpr int32_t kWindowInnerColour = -17;
 
 // A labelled button of the window: width and height in pixels, the label centred.
 CGUIButton* WindowButton(CGUIWindow* window, int32_t x, int32_t y, int32_t width, int32_t height, const char* label) {
-    auto* button = new CGUIButton(x, y, width * kWindowPixel, height * kWindowPixel, CGUIString(label), window, 0,
-                                  nullptr);
+    auto* button =
+        new CGUIButton(x, y, width * kWindowPixel, height * kWindowPixel, CGUIString(label), window, 0, nullptr);
     button->GetLabel()->SetAlignment(CGUIText::kCentred, CGUIText::kCentred);
     return button;
 }

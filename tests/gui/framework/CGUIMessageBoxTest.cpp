@@ -34,11 +34,10 @@ TEST_F(MessageBoxTest, PaintsAFramedPanelAndAShadowedText) {
     Redraw();
     gfx->ClearCalls();
     EXPECT_TRUE(box->DoDraw());
-    EXPECT_EQ(gfx->Calls(),
-              (std::vector<std::string>{"SetForegroundColor 85,153,187", "FilledRect 100,50,300,150",
-                                        "SetForegroundColor 238,238,119", "FilledRect 102,52,298,148",
-                                        "SetForegroundColor 17,17,17", "Text 112,57 \"Hello\"",
-                                        "SetForegroundColor 221,255,238", "Text 110,55 \"Hello\""}));
+    EXPECT_EQ(gfx->Calls(), (std::vector<std::string>{"SetForegroundColor 85,153,187", "FilledRect 100,50,300,150",
+                                                      "SetForegroundColor 238,238,119", "FilledRect 102,52,298,148",
+                                                      "SetForegroundColor 17,17,17", "Text 112,57 \"Hello\"",
+                                                      "SetForegroundColor 221,255,238", "Text 110,55 \"Hello\""}));
     box->SetRelativeY(Px(-1));
     Redraw();
     gfx->ClearCalls();

@@ -253,9 +253,7 @@ TEST_F(ScrollableListTest, OpeningGrowsAboutAPixelPerIntervalAndEndsEnabled) {
 }
 
 TEST_F(ScrollableListTest, ZeroDivisorsFromTheFileMeanNoScrolling) {
-    const struct {
-        float item, gap;
-    } cases[] = {{5, -5}, {5, 5}, {0, 0}};  // pitch 0, entry height less gap 0, both
+    const struct { float item, gap; } cases[] = {{5, -5}, {5, 5}, {0, 0}};  // pitch 0, entry height less gap 0, both
     for (const auto& c : cases) {
         ListSetup setup;
         setup.item = c.item;

@@ -38,8 +38,8 @@ TEST_F(WindowTest, ButtonsSitAtTheCornersWithCentredLabels) {
     EXPECT_EQ(Where(window->GetCancelButton()), "147,97");
     EXPECT_EQ(Where(window->GetMinimizeButton()), "150,3");
     EXPECT_EQ(Where(window->GetCloseButton()), "175,3");
-    for (CGUIButton* button : {window->GetOKButton(), window->GetCancelButton(), window->GetMinimizeButton(),
-                               window->GetCloseButton()}) {
+    for (CGUIButton* button :
+         {window->GetOKButton(), window->GetCancelButton(), window->GetMinimizeButton(), window->GetCloseButton()}) {
         EXPECT_EQ(button->GetLabel()->GetVerticalAlignment(), CGUIText::kCentred);
         EXPECT_EQ(button->GetLabel()->GetHorizontalAlignment(), CGUIText::kCentred);
     }
@@ -61,9 +61,9 @@ TEST_F(WindowTest, MinimiseKeepsTheTitleBarAndItsButtonsAndRestoreShowsEveryChil
                              static_cast<CGUIObject*>(window->GetCancelButton()), content, hidden}) {
         EXPECT_TRUE(gone->IsInvisible());
     }
-    for (CGUIObject* kept : {static_cast<CGUIObject*>(window->GetTitleBar()),
-                             static_cast<CGUIObject*>(window->GetMinimizeButton()),
-                             static_cast<CGUIObject*>(window->GetCloseButton())}) {
+    for (CGUIObject* kept :
+         {static_cast<CGUIObject*>(window->GetTitleBar()), static_cast<CGUIObject*>(window->GetMinimizeButton()),
+          static_cast<CGUIObject*>(window->GetCloseButton())}) {
         EXPECT_FALSE(kept->IsInvisible());
     }
 

@@ -59,7 +59,8 @@ std::vector<BadStream> VersionCases() {
          VersionText("CGUIMultiToggleButton::ReadFromStream" + plain, 2)},
         {"scroll bar", Writing(Versioned(kGuiScrollBarControlId, 2), &WriteGuiVersionedCompositeElement),
          VersionText("CGUIScrollBar::ReadFromStream" + plain, 2)},
-        {"title bar 0", Writing(title, &WriteGuiTitleBarElement), VersionText("CGUITitleBar::ReadFromStream" + plain, 0)},
+        {"title bar 0", Writing(title, &WriteGuiTitleBarElement),
+         VersionText("CGUITitleBar::ReadFromStream" + plain, 0)},
         {"title bar 2", Writing(title2, &WriteGuiTitleBarElement),
          VersionText("CGUITitleBar::ReadFromStream" + plain, 2)},
         {"window", Writing(window, &WriteGuiWindowElement),
@@ -101,8 +102,9 @@ std::vector<BadStream> ChildCases() {
     strayDesc.button.object = GuiPlain(2, 82, 16, 16, 5);
     GuiScrollableListDesc barWithoutDown = onlyBackground;
     barWithoutDown.composite.children.push_back(GuiControlChild(
-        Versioned(kGuiScrollBarControlId, 1,
-                  GuiComposite(180, 0, 20, 100, 50, {image, up, GuiControlChild(strayDesc, &WriteGuiImageButtonElement)})),
+        Versioned(
+            kGuiScrollBarControlId, 1,
+            GuiComposite(180, 0, 20, 100, 50, {image, up, GuiControlChild(strayDesc, &WriteGuiImageButtonElement)})),
         &WriteGuiVersionedCompositeElement));
 
     GuiMessageBoxDesc plainFirst;
@@ -147,21 +149,24 @@ TEST_F(CompositeControlsLoadTest, EveryControlLoadsInBothFormats) {
     window.composite = GuiComposite(0, 0, 200, 150, 1, GuiStandardWindowChildren(200, 150));
     GuiScrollableListDesc list;
     list.itemHeight = 20, list.visibleHeight = 100, list.gap = 5, list.open = true;
-    list.composite = GuiComposite(0, 0, 200, 100, 7, {ImageChild(0, 0, 180, 100, 0),
-                                                      GuiStandardScrollBarChild(180, 0, 20, 100, 50),
-                                                      PlainChild(0, 0, 180, 20, 8)});
+    list.composite = GuiComposite(
+        0, 0, 200, 100, 7,
+        {ImageChild(0, 0, 180, 100, 0), GuiStandardScrollBarChild(180, 0, 20, 100, 50), PlainChild(0, 0, 180, 20, 8)});
     GuiMessageBoxDesc box;
     box.text = "Hi";
     box.composite = GuiComposite(0, 0, 200, 100, 3, {ButtonChild(50, 60, 100, 30, 4)});
     GuiPulldownMenuDesc menu;
     menu.composite = GuiComposite(0, 0, 100, 20, 5, {PlainChild(0, 0, 100, 20, 6)});
     const std::function<void(GuiStreamWriter&)> writes[] = {
-        Writing(window, &WriteGuiWindowElement), Writing(list, &WriteGuiScrollableListElement),
-        Writing(box, &WriteGuiMessageBoxElement), Writing(menu, &WriteGuiPulldownMenuElement),
+        Writing(window, &WriteGuiWindowElement),
+        Writing(list, &WriteGuiScrollableListElement),
+        Writing(box, &WriteGuiMessageBoxElement),
+        Writing(menu, &WriteGuiPulldownMenuElement),
         Writing(Versioned(kGuiRadioButtonGroupControlId, 1, GuiComposite(0, 0, 10, 10, 2)),
                 &WriteGuiVersionedCompositeElement),
-        Writing(Versioned(kGuiMultiToggleButtonControlId, 1, GuiComposite(0, 0, 10, 10, 2, {PlainChild(0, 0, 5, 5, 3)})),
-                &WriteGuiVersionedCompositeElement)};
+        Writing(
+            Versioned(kGuiMultiToggleButtonControlId, 1, GuiComposite(0, 0, 10, 10, 2, {PlainChild(0, 0, 5, 5, 3)})),
+            &WriteGuiVersionedCompositeElement)};
     for (GuiStreamFormat format : {GuiStreamFormat::Binary, GuiStreamFormat::TaggedText}) {
         for (const auto& write : writes) {
             GuiObjectDesc element;

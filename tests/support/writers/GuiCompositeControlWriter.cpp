@@ -66,9 +66,9 @@ GuiObjectDesc GuiStandardScrollBarChild(float x, float y, float width, float hei
     };
     GuiVersionedCompositeDesc bar;
     bar.controlId = kGuiScrollBarControlId;
-    bar.composite = GuiComposite(x, y, width, height, id,
-                                 {GuiControlChild(image, &WriteGuiImageElement), button(2, -2),
-                                  button(height - 18, -1)});
+    bar.composite =
+        GuiComposite(x, y, width, height, id,
+                     {GuiControlChild(image, &WriteGuiImageElement), button(2, -2), button(height - 18, -1)});
     return GuiControlChild(bar, &WriteGuiVersionedCompositeElement);
 }
 
