@@ -21,17 +21,7 @@ protected:
         testsupport::GuiStreamWriter out(format);
         write(out, desc);
         EXPECT_EQ(out.Error(), "");
-        BytesStream stream(out.Bytes());
-        UseReader(format).SetStream(&stream.file);
-        std::unique_ptr<CGUIObject> loaded;
-        try {
-            loaded.reset(CGUIFactory::GetInstance()->LoadDialogFromStream());
-        } catch (...) {
-            CGUIStreamReader::GetInstance()->ReleaseStream();
-            throw;
-        }
-        CGUIStreamReader::GetInstance()->ReleaseStream();
-        return loaded;
+        return LoadElementFromBytes(format, out.Bytes());
     }
     // Loaded and placed under the root, which owns it.
     template <typename T, typename Desc>
