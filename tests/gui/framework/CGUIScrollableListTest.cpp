@@ -302,4 +302,31 @@ TEST_F(ScrollableListTest, AddRemoveAndSwapKeepRowsAndChildOrder) {
     EXPECT_EQ(list->GetItemCount(), 4);
 }
 
+TEST_F(ScrollableListTest, ImagesPlaceTheBarOnItsSideAndSizesFollowTheSettings) {
+    RegisterImages(2);
+    gfx->SetImageSize(1, 30, 100);
+    gfx->SetImageSize(2, 150, 90);
+    ListSetup setup;
+    setup.entryY = Rows(3);
+    CGUIScrollableList* list = MakeList(setup);
+    list->SetScrollBarImage(1);
+    EXPECT_EQ(list->GetChild(1)->GetWidth(), Px(30));
+    EXPECT_EQ(Where(list->GetChild(1)), "170,0");
+    list->SetBackgroundImage(2);
+    EXPECT_EQ(list->GetChild(0)->GetWidth(), Px(150));
+    EXPECT_EQ(list->GetChild(0)->GetHeight(), Px(90));
+
+    setup.barSide = 0;
+    list = MakeList(setup);
+    list->SetScrollBarImage(1);
+    EXPECT_EQ(Where(list->GetChild(2)) + " " + Where(list->GetChild(4)), "30,0 30,50");
+
+    list->SetVisibleHeight(Px(50));
+    EXPECT_EQ(list->GetHeight(), Px(45));
+    EXPECT_EQ(list->GetChild(1)->GetHeight(), Px(45));
+    list->SetGap(Px(10));
+    EXPECT_EQ(list->GetHeight(), Px(50));
+    EXPECT_EQ(Ys(list), "0 25 50");
+}
+
 }  // namespace

@@ -72,23 +72,23 @@ GuiObjectDesc GuiStandardScrollBarChild(float x, float y, float width, float hei
     return GuiControlChild(bar, &WriteGuiVersionedCompositeElement);
 }
 
-std::vector<GuiObjectDesc> GuiStandardWindowChildren(float width, float height) {
+std::vector<GuiObjectDesc> GuiStandardWindowChildren(float width, float height, bool labelled) {
     GuiTitleBarDesc title;
     GuiTextDesc caption;
     caption.singleLine = true;
     caption.textId = -1;
     caption.literal = "Titlebar";
     caption.x = 15, caption.y = 5;
-    title.caption = caption;
+    if (labelled) title.caption = caption;
     title.composite = GuiComposite(0, 0, width, 25, 0);
-    const auto button = [](float x, float y, float w, float h, const char* label) {
+    const auto button = [labelled](float x, float y, float w, float h, const char* label) {
         GuiButtonDesc desc;
         GuiTextDesc text;
         text.singleLine = true;
         text.textId = -1;
         text.literal = label;
         text.verticalAlignment = 1, text.horizontalAlignment = 1;
-        desc.label = text;
+        if (labelled) desc.label = text;
         desc.object = GuiPlain(x, y, w, h, 0);
         return GuiControlChild(desc, &WriteGuiButtonElement);
     };

@@ -88,7 +88,8 @@ void WriteGuiPulldownMenuElement(GuiStreamWriter& out, const GuiPulldownMenuDesc
 // A scroll bar child with its parts as a list expects them: the bar image (-3) as large as
 // the bar, the up button (-2) and the down button (-1), 16 x 16 at 2 pixels from the ends.
 GuiObjectDesc GuiStandardScrollBarChild(float x, float y, float width, float height, int32_t id);
-// A window's children as its constructor makes them: title bar, OK, Cancel, "_" and "X".
-std::vector<GuiObjectDesc> GuiStandardWindowChildren(float width, float height);
+// A window's children as its constructor makes them: title bar, OK, Cancel, "_" and "X";
+// without labels the caption and the button labels are left out.
+std::vector<GuiObjectDesc> GuiStandardWindowChildren(float width, float height, bool labelled = true);
 
 }  // namespace testsupport
