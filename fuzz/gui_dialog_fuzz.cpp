@@ -112,9 +112,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)CGUIBinaryStreamReader::CreateInstance();
     }
     if (mode & kDialogFuzzUserFactory) CGUIFactory::SetUserFactory(new DialogFuzzFactory());
-    if (CGUIObject* dialog = LoadDialog(data + 1, size - 1)) {
+    {
+        // The root's services (resource manager, timer, command handler) are there while the
+        // dialog loads, as in the program.
         CGUI root(0, 0, 480 * kDialogFuzzPx, 272 * kDialogFuzzPx, 1);
-        UseDialog(root, dialog);
+        if (CGUIObject* dialog = LoadDialog(data + 1, size - 1)) UseDialog(root, dialog);
     }
     CGUIEventHandler::DeleteInstance();
     CGUIFactory::DeleteUserFactory();

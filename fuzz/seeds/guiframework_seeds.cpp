@@ -8,6 +8,8 @@
 
 #include "fuzz/seeds/SeedFolder.h"
 #include "tests/support/writers/GlobalPropertiesWriter.h"
+#include "tests/support/writers/GuiCompositeControlWriter.h"
+#include "tests/support/writers/GuiImageWriter.h"
 #include "tests/support/writers/GuiElementWriter.h"
 #include "tests/support/writers/GuiStreamWriter.h"
 #include "tests/support/writers/LanguageFileWriter.h"
@@ -205,6 +207,50 @@ GuiObjectDesc UserPartsDialog() {
     return GuiComposite(0, 0, 480, 272, 1, {behaving, laidOut, panel});
 }
 
+// The composite controls side by side, placed for the entry's fixed input: the message box
+// first (its button takes the first focus, Enter closes it; a tap at 479,271 hits the
+// button), the pulldown header under 5,5, the window's "X" under 100,60 and a list entry
+// under 240,136; a multi-toggle and a radio group beside them. Without texts: the entry
+// has no localisation or properties while it loads.
+GuiObjectDesc CompositeControlsDialog(float listGap = 5, bool windowOfFour = false) {
+    using namespace testsupport;
+    GuiMessageBoxDesc box;
+    box.text = "Saved";
+    GuiButtonDesc ok;
+    ok.object = GuiPlain(0, 60, 100, 30, 12);
+    box.composite = GuiComposite(379, 200, 100, 100, 11, {GuiControlChild(ok, &WriteGuiButtonElement)});
+    GuiPulldownMenuDesc menu;
+    menu.composite = GuiComposite(
+        0, 0, 60, 20, 13, {GuiPlain(0, 0, 60, 20, 14), GuiPlain(0, 0, 60, 30, 15), GuiPlain(0, 0, 60, 30, 16)});
+    GuiWindowDesc window;
+    window.restoredHeight = 150;
+    window.composite = GuiComposite(0, 40, 110, 150, 2, GuiStandardWindowChildren(110, 150, false));
+    if (windowOfFour) window.composite.children.pop_back();
+    GuiScrollableListDesc list;
+    list.itemHeight = 20, list.visibleHeight = 100, list.gap = listGap;
+    list.open = true, list.scrollToLast = true, list.repeatInterval = 50;
+    GuiImageDesc background;
+    background.object = GuiPlain(0, 0, 180, 100, 0);
+    list.composite = GuiComposite(220, 100, 200, 100, 3,
+                                  {GuiControlChild(background, &WriteGuiImageElement),
+                                   GuiStandardScrollBarChild(180, 0, 20, 100, 4)});
+    for (int32_t i = 0; i < 6; ++i) {
+        list.composite.children.push_back(GuiPlain(0, -25.0f + 25 * static_cast<float>(i), 180, 20, 5 + i));
+    }
+    GuiVersionedCompositeDesc toggle;
+    toggle.controlId = kGuiMultiToggleButtonControlId;
+    toggle.composite = GuiComposite(120, 170, 60, 30, 17, {GuiPlain(0, 0, 60, 30, 18), GuiPlain(0, 0, 60, 30, 19)});
+    GuiVersionedCompositeDesc group;
+    group.composite = GuiComposite(120, 210, 90, 30, 20, {GuiPlain(0, 0, 40, 30, 21), GuiPlain(45, 0, 40, 30, 22)});
+    return GuiComposite(0, 0, 480, 272, 1,
+                        {GuiControlChild(box, &WriteGuiMessageBoxElement),
+                         GuiControlChild(menu, &WriteGuiPulldownMenuElement),
+                         GuiControlChild(window, &WriteGuiWindowElement),
+                         GuiControlChild(list, &WriteGuiScrollableListElement),
+                         GuiControlChild(toggle, &WriteGuiVersionedCompositeElement),
+                         GuiControlChild(group, &WriteGuiVersionedCompositeElement)});
+}
+
 void Dialogs(seeds::SeedFolder& out) {
     const std::string entry = "gui_dialog";
     struct Dialog {
@@ -230,6 +276,9 @@ void Dialogs(seeds::SeedFolder& out) {
         {"older-object", olderObject, false},
         {"unknown-control", unknown, true},
         {"more-children-than-written", moreChildren, false},
+        {"composite-controls", CompositeControlsDialog(), false},
+        {"composite-controls-zero-pitch", CompositeControlsDialog(-20), false},
+        {"composite-controls-window-of-four", CompositeControlsDialog(5, true), false},
     };
     const GuiStreamFormat formats[] = {GuiStreamFormat::Binary, GuiStreamFormat::TaggedText};
     for (uint8_t tagged = 0; tagged < 2; ++tagged) {

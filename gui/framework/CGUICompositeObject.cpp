@@ -169,6 +169,13 @@ void CGUICompositeObject::BringObjectToFront(CGUIObject* child) {
     child->InvalidateArea();
 }
 
+void CGUICompositeObject::MoveChild(CGUIObject* child, int32_t index) {
+    if (!children_.Remove(children_.Find(child))) return;
+    auto* at = children_.GetFirst();
+    for (int32_t i = 0; at && i < index; ++i) at = at->next;
+    children_.InsertBefore(child, CGUIObjectList<CGUIObject*>::Iterator(at));
+}
+
 bool CGUICompositeObject::ContainsObject(CGUIObject* object) {
     if (object == this) return true;
     for (auto it = children_.Begin(); it.IsValid(); it.Next()) {

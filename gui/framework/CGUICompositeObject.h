@@ -66,6 +66,9 @@ public:
     bool HasCyclicFocus() const { return cyclicFocus_; }
     // Moves a child to the end of the drawing order and invalidates it.
     void BringObjectToFront(CGUIObject* child);
+    // Moves a child to the index in the child order (the end for an index beyond it); the
+    // drawing order stays. Nothing for a non-child.
+    void MoveChild(CGUIObject* child, int32_t index);
     // The composite itself or anything in its subtree.
     bool ContainsObject(CGUIObject* object);
     void SetClickThrough(bool on) { clickThrough_ = on; }

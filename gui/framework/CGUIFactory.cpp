@@ -19,6 +19,14 @@
 #include "gui/framework/CGUITextField.h"
 #include "gui/framework/behaviours/CGUIAnchorLayouter.h"
 #include "gui/framework/behaviours/CGUIHotkeysBehaviour.h"
+#include "gui/framework/controls/CGUIMessageBox.h"
+#include "gui/framework/controls/CGUIMultiToggleButton.h"
+#include "gui/framework/controls/CGUIPulldownMenu.h"
+#include "gui/framework/controls/CGUIRadioButtonGroup.h"
+#include "gui/framework/controls/CGUIScrollBar.h"
+#include "gui/framework/controls/CGUIScrollableList.h"
+#include "gui/framework/controls/CGUITitleBar.h"
+#include "gui/framework/controls/CGUIWindow.h"
 
 namespace {
 
@@ -97,6 +105,14 @@ std::unique_ptr<CGUIObject> MakeControl() {
 std::unique_ptr<CGUIObject> MakeComposite() { return std::make_unique<CGUICompositeObject>(0, 0, 0, 0, nullptr, 0); }
 
 constexpr ControlRow kControlRows[] = {
+    {CGUIFactory::kScrollBarId, &MakeControl<CGUIScrollBar>},
+    {CGUIFactory::kScrollableListId, &MakeControl<CGUIScrollableList>},
+    {CGUIFactory::kTitleBarId, &MakeControl<CGUITitleBar>},
+    {CGUIFactory::kWindowId, &MakeControl<CGUIWindow>},
+    {CGUIFactory::kMessageBoxId, &MakeControl<CGUIMessageBox>},
+    {CGUIFactory::kPulldownMenuId, &MakeControl<CGUIPulldownMenu>},
+    {CGUIFactory::kMultiToggleButtonId, &MakeControl<CGUIMultiToggleButton>},
+    {CGUIFactory::kRadioButtonGroupId, &MakeControl<CGUIRadioButtonGroup>},
     {CGUIFactory::kInputFieldId, &MakeControl<CGUIInputField>},
     {CGUIFactory::kTextFieldId, &MakeControl<CGUITextField>},
     {CGUIFactory::kImageId, &MakeControl<CGUIImage>},

@@ -15,14 +15,22 @@ class CGUIText;
 class CGUIFactory {
 public:
     // Control IDs of the framework's own classes.
+    static constexpr int32_t kScrollBarId = -2;
+    static constexpr int32_t kScrollableListId = -3;
+    static constexpr int32_t kTitleBarId = -4;
+    static constexpr int32_t kWindowId = -5;
+    static constexpr int32_t kMessageBoxId = -6;
     static constexpr int32_t kInputFieldId = -7;
     static constexpr int32_t kCursorId = -9;
+    static constexpr int32_t kPulldownMenuId = -11;
     static constexpr int32_t kTextFieldId = -13;
     static constexpr int32_t kImageId = -18;
     static constexpr int32_t kImageButtonId = -19;
     static constexpr int32_t kButtonId = -20;
     static constexpr int32_t kCompositeObjectId = -21;
     static constexpr int32_t kObjectId = -22;
+    static constexpr int32_t kMultiToggleButtonId = -23;
+    static constexpr int32_t kRadioButtonGroupId = -24;
     // The only dialog file version read.
     static constexpr int32_t kDialogFileVersion = 1;
 

@@ -221,17 +221,7 @@ protected:
     }
     // Binds the bytes to the format's reader and loads one element.
     std::unique_ptr<CGUIObject> Load(GuiStreamFormat format, const std::vector<uint8_t>& bytes) {
-        BytesStream stream(bytes);
-        UseReader(format).SetStream(&stream.file);
-        std::unique_ptr<CGUIObject> loaded;
-        try {
-            loaded.reset(CGUIFactory::GetInstance()->LoadDialogFromStream());
-        } catch (...) {
-            CGUIStreamReader::GetInstance()->ReleaseStream();
-            throw;
-        }
-        CGUIStreamReader::GetInstance()->ReleaseStream();
-        return loaded;
+        return LoadElementFromBytes(format, bytes);
     }
 };
 

@@ -9,6 +9,8 @@
 
 #include "foundation/streams/CGUIMemoryFile.h"
 #include "gui/framework/CGUIBinaryStreamReader.h"
+#include "gui/framework/CGUIFactory.h"
+#include "gui/framework/CGUIObject.h"
 #include "gui/framework/CGUIResourceFileHandler.h"
 #include "gui/framework/CGUITaggedTextStreamReader.h"
 #include "tests/support/TempDeviceRoot.h"
@@ -41,6 +43,23 @@ inline CGUIStreamReader& UseReader(testsupport::GuiStreamFormat format) {
         CGUITaggedTextStreamReader::SetAsCurrent();
     }
     return *CGUIStreamReader::GetInstance();
+}
+
+// Binds the bytes to the format's reader and loads one element through the framework
+// factory; the stream is given back on every way out.
+inline std::unique_ptr<CGUIObject> LoadElementFromBytes(testsupport::GuiStreamFormat format,
+                                                        const std::vector<uint8_t>& bytes) {
+    BytesStream stream(bytes);
+    UseReader(format).SetStream(&stream.file);
+    std::unique_ptr<CGUIObject> loaded;
+    try {
+        loaded.reset(CGUIFactory::GetInstance()->LoadDialogFromStream());
+    } catch (...) {
+        CGUIStreamReader::GetInstance()->ReleaseStream();
+        throw;
+    }
+    CGUIStreamReader::GetInstance()->ReleaseStream();
+    return loaded;
 }
 
 class GuiFilesTest : public ::testing::Test {

@@ -20,19 +20,24 @@ void WriteGuiObjectAttributes(GuiStreamWriter& out, const GuiObjectDesc& desc) {
     WriteGuiIdElement(out, desc.layouterId, "Layouter");
 }
 
+void WriteGuiCompositeAttributes(GuiStreamWriter& out, const GuiObjectDesc& desc) {
+    out.Int(desc.compositeVersion, "Version");
+    WriteGuiObjectAttributes(out, desc);
+    const int32_t count = desc.childCount >= 0 ? desc.childCount : static_cast<int32_t>(desc.children.size());
+    out.Int(count, "Children");
+    for (const GuiObjectDesc& child : desc.children) WriteGuiElement(out, child);
+}
+
 void WriteGuiElement(GuiStreamWriter& out, const GuiObjectDesc& desc) {
     if (desc.element) {
         desc.element(out);
         return;
     }
     out.Tag("Control").Int(desc.controlId, "ControlID");
-    const bool composite = desc.controlId == kGuiCompositeControlId;
-    if (composite) out.Int(desc.compositeVersion, "Version");
-    WriteGuiObjectAttributes(out, desc);
-    if (composite) {
-        const int32_t count = desc.childCount >= 0 ? desc.childCount : static_cast<int32_t>(desc.children.size());
-        out.Int(count, "Children");
-        for (const GuiObjectDesc& child : desc.children) WriteGuiElement(out, child);
+    if (desc.controlId == kGuiCompositeControlId) {
+        WriteGuiCompositeAttributes(out, desc);
+    } else {
+        WriteGuiObjectAttributes(out, desc);
     }
     out.Tag("/Control");
 }

@@ -36,6 +36,9 @@ struct GuiObjectDesc {
 void WriteGuiElement(GuiStreamWriter& out, const GuiObjectDesc& desc);
 // The CGUIObject part alone: version, geometry, ID, flags, neighbours, behaviour, layouter.
 void WriteGuiObjectAttributes(GuiStreamWriter& out, const GuiObjectDesc& desc);
+// A composite's attributes: its version, the object's attributes, the child count and the
+// children's elements.
+void WriteGuiCompositeAttributes(GuiStreamWriter& out, const GuiObjectDesc& desc);
 // A behaviour, layouter or command element: tag, ID, tag (ID 0 = none).
 void WriteGuiIdElement(GuiStreamWriter& out, int32_t id, const char* tag = "Element");
 // A dialog file: tag, file version, the root element.
