@@ -51,11 +51,12 @@ ExtPoiManager::~ExtPoiManager() {
     if (DynamicImageRegistry* images = DynamicImageRegistry::GetInstance()) {
         for (const std::wstring& path : registeredImages_) images->ReleaseDynamicImage(path);
     }
+    // An open file would keep its archive mounted.
+    file_->Close();
     info_->UnloadAll();
     pageBuilder_.reset();
     info_.reset();
     registeredImages_.clear();
-    file_->Close();
     mount_->UnmountAll();
 }
 
