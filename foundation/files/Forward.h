@@ -4,6 +4,7 @@
 class IDataFile;
 class Win32File;
 class SfsFile;
+class SfsHandle;
 class BufferedDataFile;
 class DataFileStream;
 class PagedDataFile;

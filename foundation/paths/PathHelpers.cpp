@@ -42,3 +42,16 @@ bool HasSuffix(const std::wstring& text, const std::wstring& suffix) {
 }
 
 std::wstring ToWideString(const wchar_t* text) { return text ? std::wstring(text) : std::wstring(); }
+
+bool IsSafeRelativePath(const std::wstring& name) {
+    if (name.empty() || name[0] == L'\\' || name[0] == L'/') return false;
+    if (name.size() >= 2 && name[1] == L':') return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find_first_of(kSeparators, start);
+        if (end == std::wstring::npos) end = name.size();
+        if (name.compare(start, end - start, L"..") == 0) return false;
+        start = end + 1;
+    }
+    return true;
+}

@@ -18,3 +18,6 @@ std::wstring AppendSuffixIfMissing(const std::wstring& text, const std::wstring&
 bool HasSuffix(const std::wstring& text, const std::wstring& suffix);
 // Empty for null.
 std::wstring ToWideString(const wchar_t* text);
+// A name that a data file may give for a file of its own folder: not empty, relative (no
+// leading separator, no drive), without ".." components (sub-folders are fine).
+bool IsSafeRelativePath(const std::wstring& name);

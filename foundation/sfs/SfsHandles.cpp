@@ -102,7 +102,7 @@ platform::Handle OpenEntry(const EntryRef& ref, uint32_t access, uint32_t shareM
     if (entry.openCount != 0 && (!ShareFits(access, entry.shareMode) || shareMode != entry.shareMode)) {
         return SFS_SetError(kSfsErrBadAccess), kSfsInvalidHandle;
     }
-    auto handle = TryMake<SfsHandle>();
+    auto handle = TryMake<SfsEntryHandle>();
     if (!handle) return SFS_SetError(kSfsErrSmallMem), kSfsInvalidHandle;
     if (entry.openCount == 0) entry.shareMode = shareMode;
     ++entry.openCount;
@@ -138,7 +138,7 @@ bool EntryInDataSpace(const SfsEntry& entry) {
     return false;
 }
 
-SfsHandle* AsEntry(platform::Handle h) {
+SfsEntryHandle* AsEntry(platform::Handle h) {
     auto& map = GetState().entryHandles;
     auto it = map.find(h);
     return it == map.end() ? nullptr : it->second.get();
@@ -170,7 +170,7 @@ bool SFS_Read(platform::Handle handle, void* buffer, uint32_t length, uint32_t* 
     count = 0;
     if (!platform::IsValidHandle(handle)) return SFS_SetError(kSfsErrBadHandle), false;
     StateLock lock;
-    if (SfsHandle* h = AsEntry(handle)) {
+    if (SfsEntryHandle* h = AsEntry(handle)) {
         if (!(h->access & platform::kGenericRead)) return SFS_SetError(kSfsErrBadAccess), false;
         const SfsEntry& entry = h->mount->entries[h->entry];
         uint32_t remaining = std::min(length, entry.size - h->position);
@@ -207,7 +207,7 @@ bool SFS_Write(platform::Handle handle, const void* buffer, uint32_t length, uin
     count = 0;
     if (!platform::IsValidHandle(handle)) return SFS_SetError(kSfsErrBadHandle), false;
     StateLock lock;
-    if (SfsHandle* h = AsEntry(handle)) {
+    if (SfsEntryHandle* h = AsEntry(handle)) {
         if (!(h->access & platform::kGenericWrite)) return SFS_SetError(kSfsErrBadAccess), false;
         const SfsEntry& entry = h->mount->entries[h->entry];
         uint32_t remaining = std::min(length, entry.size - h->position);
@@ -238,7 +238,7 @@ bool SFS_Write(platform::Handle handle, const void* buffer, uint32_t length, uin
 uint32_t SFS_Seek(platform::Handle handle, int32_t distance, int32_t* /*distanceHigh*/, uint32_t method) {
     if (!platform::IsValidHandle(handle)) return SFS_SetError(kSfsErrBadHandle), kSfsSeekFailed;
     StateLock lock;
-    if (SfsHandle* h = AsEntry(handle)) {
+    if (SfsEntryHandle* h = AsEntry(handle)) {
         const uint32_t size = h->mount->entries[h->entry].size;
         int64_t base = 0;
         switch (method) {
@@ -265,7 +265,7 @@ bool SFS_Close(platform::Handle handle) {
     if (!platform::IsValidHandle(handle)) return SFS_SetError(kSfsErrBadHandle), false;
     State& s = GetState();
     StateLock lock;
-    if (SfsHandle* h = AsEntry(handle)) {
+    if (SfsEntryHandle* h = AsEntry(handle)) {
         SfsEntry& entry = h->mount->entries[h->entry];
         if (entry.openCount != 0) --entry.openCount;
         s.entryHandles.erase(handle);

@@ -52,7 +52,7 @@ struct SfsMount {
 constexpr uint32_t kEntryHandleKind = 28;
 constexpr uint32_t kPlainHandleKind = 12;
 
-struct SfsHandle {
+struct SfsEntryHandle {
     uint32_t kind = kEntryHandleKind;
     SfsMount* mount = nullptr;
     uint32_t entry = 0;
@@ -80,7 +80,7 @@ struct State {
     platform::CriticalSection lock;
     bool initialised = false;
     std::list<std::unique_ptr<SfsMount>> mounts;  // most recent first
-    std::unordered_map<const void*, std::unique_ptr<SfsHandle>> entryHandles;
+    std::unordered_map<const void*, std::unique_ptr<SfsEntryHandle>> entryHandles;
     std::unordered_map<const void*, std::unique_ptr<SfsPlainHandle>> plainHandles;
     std::list<SfsBlock> decodedPool;  // most recently used first
     size_t decodedBytes = 0;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/paths/PathHelpers.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/sfs/SfsArchive.h"
 #include "platform/files/File.h"
@@ -54,18 +55,7 @@ std::wstring LevelProfile::FolderOf(const std::wstring& path) {
     return separator == std::wstring::npos ? path : path.substr(0, separator + 1);
 }
 
-bool LevelProfile::IsSafeRelativeName(const std::wstring& name) {
-    if (name.empty() || name[0] == L'\\' || name[0] == L'/') return false;
-    if (name.size() >= 2 && name[1] == L':') return false;
-    size_t start = 0;
-    while (start <= name.size()) {
-        size_t end = name.find_first_of(L"\\/", start);
-        if (end == std::wstring::npos) end = name.size();
-        if (name.compare(start, end - start, L"..") == 0) return false;
-        start = end + 1;
-    }
-    return true;
-}
+bool LevelProfile::IsSafeRelativeName(const std::wstring& name) { return IsSafeRelativePath(name); }
 
 std::wstring LevelProfile::Absolute(const std::wstring& name) const {
     return IsSafeRelativeName(name) ? folder_ + name : std::wstring();

@@ -56,4 +56,14 @@ TEST(NameRankingTest, LeadingWordRanks) {
     EXPECT_EQ(three, (std::vector<std::wstring>{L"Berlin-Mitte", L"Berlin", L"Bergen"}));
 }
 
+TEST(PathHelpersTest, SafeRelativePaths) {
+    const struct {
+        const wchar_t* name;
+        bool safe;
+    } cases[] = {{L"head.bmp", true},     {L"pics\\a.bmp", true}, {L"pics/a..b.bmp", true}, {L"", false},
+                 {L"\\Card\\x.bmp", false}, {L"/x.bmp", false},      {L"C:x.bmp", false},      {L"..", false},
+                 {L"..\\x.bmp", false},   {L"a/../x.bmp", false}, {L"a\\..", false}};
+    for (const auto& c : cases) EXPECT_EQ(IsSafeRelativePath(c.name), c.safe) << c.name;
+}
+
 }  // namespace

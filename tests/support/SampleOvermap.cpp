@@ -1,0 +1,70 @@
+#include "tests/support/SampleOvermap.h"
+
+#include "tests/support/writers/LocalisedTextFileWriter.h"
+#include "tests/support/writers/SfsArchiveWriter.h"
+
+namespace testsupport {
+
+namespace {
+
+std::string Element(const std::string& name, const std::optional<std::string>& text) {
+    if (!text) return "";
+    return "<" + name + ">" + *text + "</" + name + ">";
+}
+
+}  // namespace
+
+std::string OvermapDocumentXml(const OvermapGeneralDesc& general, const std::string& body) {
+    std::string languages = Element("Default", general.defaultLanguage);
+    for (const std::string& language : general.languages) {
+        languages += language.empty() ? "<Language/>" : Element("Language", language);
+    }
+    return "<?xml version=\"1.0\"?>\n<PoiOvermap>\n<General>" + Element("Version", general.version) +
+           "<Languages>" + languages + "</Languages>" + Element("StringMode", general.stringMode) +
+           "</General>\n" + body + "</PoiOvermap>\n";
+}
+
+OvermapArchive& OvermapArchive::File(const std::string& name, const std::vector<uint8_t>& bytes) {
+    files_[name] = bytes;
+    return *this;
+}
+
+OvermapArchive& OvermapArchive::File(const std::string& name, const std::string& text) {
+    return File(name, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+OvermapArchive& OvermapArchive::Remove(const std::string& name) {
+    files_.erase(name);
+    return *this;
+}
+
+std::vector<uint8_t> OvermapArchive::Build() const {
+    SfsArchiveWriter writer;
+    for (const auto& [name, bytes] : files_) writer.AddFile(name, bytes);
+    return writer.Build();
+}
+
+OvermapArchive SampleOvermap() {
+    const OvermapGeneralDesc general;
+    const std::string info = OvermapDocumentXml(general,
+                                                "<Head><Text>1</Text><Bitmap>head.bmp</Bitmap></Head>\n"
+                                                "<Page ID=\"1\"><Title>10</Title></Page>\n"
+                                                "<Page ID=\"2\"><Title>11</Title></Page>\n");
+    const std::string data = OvermapDocumentXml(
+        general,
+        "<POI ID=\"7\">\n"
+        "<POIText ID=\"10\">2</POIText>\n"
+        "<POIText ID=\"11\"><Language ID=\"1\">Opening hours</Language></POIText>\n"
+        "<Page ID=\"3\"><Title><Language ID=\"2\">Anfahrt</Language><Language ID=\"1\">Directions</Language>"
+        "</Title></Page>\n"
+        "<POIRoute><File>tour.rte</File><File>..\\outside.rte</File><File>sub\\back.rte</File></POIRoute>\n"
+        "</POI>\n");
+    OvermapArchive archive;
+    archive.File("PoiInfo.xml", info)
+        .File("PoiData.xml", data)
+        .File("Lang_1.dat", LocalisedTextFileWriter().Add("Museum guide").Add("Exhibitions").Add("Caf\xC3\xA9").Build())
+        .File("Lang_2.dat", LocalisedTextFileWriter().Add("Museumsf\xC3\xBChrer").Add("Ausstellungen").Build());
+    return archive;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,42 @@
+#pragma once
+// POI overmap archives for the tests and the fuzz seeds: the information and data
+// documents ("PoiInfo.xml", "PoiData.xml") built from parts, the per-language text files,
+// and all of them packed into one archive.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+struct OvermapGeneralDesc {
+    std::optional<std::string> version = "1.5";
+    std::optional<std::string> defaultLanguage = "1";
+    std::optional<std::string> stringMode = "UTF8";
+    // One Language element each; an empty text gives an element without value.
+    std::vector<std::string> languages = {"1", "2"};
+};
+
+// <PoiOvermap> with the general section and the body.
+std::string OvermapDocumentXml(const OvermapGeneralDesc& general, const std::string& body);
+
+class OvermapArchive {
+public:
+    OvermapArchive& File(const std::string& name, const std::vector<uint8_t>& bytes);
+    OvermapArchive& File(const std::string& name, const std::string& text);
+    OvermapArchive& Remove(const std::string& name);
+    std::vector<uint8_t> Build() const;
+    const std::map<std::string, std::vector<uint8_t>>& Files() const { return files_; }
+
+private:
+    std::map<std::string, std::vector<uint8_t>> files_;
+};
+
+// Header text 1 and picture "head.bmp"; general pages 1 and 2 (titles 10 and 11); POI 7
+// with its own page 3, texts in languages 1 (default) and 2, and two route files (one
+// reaching outside the folder). Language 1: "Museum guide", "Exhibitions", "Caf\u00e9";
+// language 2: "Museumsf\u00fchrer", "Ausstellungen".
+OvermapArchive SampleOvermap();
+
+}  // namespace testsupport
