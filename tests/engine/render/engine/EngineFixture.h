@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/mapdb/database/MapDatabase.h"
@@ -43,6 +44,17 @@ private:
     std::mutex mutex_;
     std::condition_variable cv_;
 };
+
+// Polls (yielding, bounded) for a state that no signal announces.
+template <class Predicate>
+bool Eventually(Predicate predicate, int seconds = 10) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!predicate()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
 
 // A usable fix at (x, y) degrees; predicted step k lies k + 1 thousandths east.
 inline PositionInfo Fix(float x, float y, int16_t heading = 0, int16_t speed = 0) {
@@ -250,6 +262,9 @@ constexpr int32_t kWidth = 320, kHeight = 240;
 class EngineFixture : public rendertest::RenderMapFixture {
 protected:
     EngineFixture() {
+        // Two corner points widen the map's world to 0.2 degrees around its elements.
+        (void)map_.Add(testsupport::PointElement(840000, 4940000, 7));
+        (void)map_.Add(testsupport::PointElement(860000, 4960000, 7));
         EXPECT_TRUE(OpenMap());
         drawerObject_ = quor::RefCntPtr<FakeMapDrawer>(new FakeMapDrawer(render_.get()));
         drawer_ = drawerObject_.Get();
