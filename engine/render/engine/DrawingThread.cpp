@@ -68,13 +68,14 @@ bool DrawingThread::PlainRound() {
     const bool exit = result == platform::kWaitObject0;
     if (result == platform::kWaitObject0 + 1) {
         PositionDrawRequest request(TakePending());
+        // As in the animated loop, the request is current for the whole record.
+        current_ = &request;
         // The controllers run even while suspended, so the view keeps up with the vehicle.
         if (client_.ApplyViewControllers(request) || force_.load()) {
             force_ = false;
-            current_ = &request;
             if (!IsSuspended()) client_.Draw(true);
-            current_ = nullptr;
         }
+        current_ = nullptr;
     }
     if (!WaitWhileSuspended()) return false;
     return !exit;

@@ -46,7 +46,7 @@ public:
     void Wake(bool force);
     // Replaces the pending record; does not wake.
     void PostRequest(const PositionInfo& record);
-    // The request being processed; only meaningful on the drawing thread.
+    // The request being processed, null between records.
     const DrawRequest* GetCurrentRequest() const { return current_.load(); }
     bool IsAnimated() const { return animated_; }
 

@@ -167,6 +167,9 @@ TEST_F(DrawingThreadTest, SuspendedPlainLoopAppliesWithoutDrawing) {
     thread_->PostRequest(Fix(6.0f, 49.0f));
     thread_->Wake(false);
     ASSERT_TRUE(client_.signal.WaitFor([&] { return client_.Applied() == 1; }));
+    // The record is done once it is no longer current.
+    ASSERT_TRUE(enginetest::Eventually([&] { return thread_->GetCurrentRequest() == nullptr; }));
+    EXPECT_EQ(client_.Drawn(), 0u);
     thread_->Resume();
     EXPECT_FALSE(thread_->IsSuspended());
     thread_->PostRequest(Fix(7.0f, 49.0f));
