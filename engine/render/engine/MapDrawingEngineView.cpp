@@ -54,15 +54,20 @@ void MapDrawingEngine::OnCenterChanged(MapView& view, GeoPointMicro point) {
     }
 }
 
+// The conversions take the view lock too: the controllers change the view's projection on the
+// drawing thread while the GUI thread converts points.
 ScreenPoint MapDrawingEngine::GeoToScreen(GeoPoint point) {
+    RecursiveLockGuard view(viewLock_);
     return view_ ? view_->GeoToScreen(GeoPointMicro::FromGeoPoint(point)) : ScreenPoint{};
 }
 
 GeoPoint MapDrawingEngine::ScreenToGeo(ScreenPoint pixel) {
+    RecursiveLockGuard view(viewLock_);
     return view_ ? view_->ScreenToGeo(pixel).ToGeoPoint() : GeoPoint{};
 }
 
 bool MapDrawingEngine::ProjectSegment(GeoPoint from, GeoPoint to, ScreenPoint& outFrom, ScreenPoint& outTo) {
+    RecursiveLockGuard view(viewLock_);
     if (!view_) return false;
     ScreenPoint a, b;
     const bool seen = view_->GetProjection().ProjectSegment(GeoPointMicro::FromGeoPoint(from),
@@ -72,7 +77,10 @@ bool MapDrawingEngine::ProjectSegment(GeoPoint from, GeoPoint to, ScreenPoint& o
     return seen;
 }
 
-bool MapDrawingEngine::IsOnScreen(ScreenPoint pixel) { return view_ && view_->GetProjection().IsOnScreen(pixel); }
+bool MapDrawingEngine::IsOnScreen(ScreenPoint pixel) {
+    RecursiveLockGuard view(viewLock_);
+    return view_ && view_->GetProjection().IsOnScreen(pixel);
+}
 
 void MapDrawingEngine::SetCenter(GeoPoint center) {
     RecursiveLockGuard view(viewLock_);
