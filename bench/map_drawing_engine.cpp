@@ -2,7 +2,9 @@
 // bench/RenderMapScene.h at 800 x 480, flat and tilted 50 degrees, the view moved before
 // every frame as while driving. Each iteration is one forced redraw from the request to the
 // frame-ready call. The animated loop leaves 80 - 20 = 60 ms per frame; the counter
-// "budget" is 60 ms over the frame time: below 1 the animation drops frames.
+// "budget" is 60 ms over the frame time: below 1 the animation drops frames. The peer is the
+// same frame drawn straight through the render map, without engine or thread: the ratio
+// shows what the engine adds.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,6 +12,7 @@
 #include <memory>
 #include <mutex>
 
+#include "bench/RatioReporter.h"
 #include "bench/RenderMapScene.h"
 #include "engine/render/control/MapViewSettings.h"
 #include "engine/render/engine/AutoZoomTable.h"
@@ -91,4 +94,24 @@ void BM_EngineThreadFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineThreadFrame)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The peer: the same moving frames drawn on this thread into a map layer.
+void BM_DirectFrame(benchmark::State& state) {
+    benchscene::MapScene& scene = benchscene::TheMapScene();
+    const int32_t tilt = static_cast<int32_t>(state.range(0));
+    const auto still = benchscene::MapProjection(tilt, 0);
+    const auto shifted = benchscene::MapProjection(tilt, 100);
+    int frame = 0;
+    for (auto _ : state) {
+        scene.Draw((frame++ & 1) != 0 ? *shifted : *still);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DirectFrame)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    return bench::RunWithRatios(argc, argv,
+                                {{"engine thread frame, flat", "BM_EngineThreadFrame/0", "BM_DirectFrame/0"},
+                                 {"engine thread frame, tilted 50", "BM_EngineThreadFrame/50", "BM_DirectFrame/50"}});
+}
