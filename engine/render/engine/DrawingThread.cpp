@@ -11,7 +11,9 @@ DrawingThread::~DrawingThread() = default;
 bool DrawingThread::Start(int priority) {
     if (!CThread::Start(&DrawingThread::Entry, this)) return false;
     // Priorities are advisory on this platform; a refused level changes nothing.
-    if (auto* thread = static_cast<platform::ThreadObject*>(GetHandle())) static_cast<void>(thread->SetPriority(priority));
+    if (auto* thread = static_cast<platform::ThreadObject*>(GetHandle())) {
+        static_cast<void>(thread->SetPriority(priority));
+    }
     return GetThreadId() != 0;
 }
 

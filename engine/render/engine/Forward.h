@@ -5,6 +5,7 @@
 class MapDrawingEngine;
 class IMapDrawingSite;
 class DrawingThread;
+class IDrawingThreadClient;
 class DrawRequest;
 class PositionDrawRequest;
 class AnimatedDrawRequest;

@@ -10,11 +10,13 @@ constexpr uint32_t kPointShapes = 0;
 constexpr uint32_t kLineShapes = 1;
 constexpr uint32_t kEndShapes = 3;
 
-uint32_t ShapeClass(uint32_t classKey) { return classKey >> 16; }
-uint32_t DrawClass(uint32_t classKey) { return classKey & 0xFFFF; }
+uint32_t ShapeClassOfKey(uint32_t classKey) { return classKey >> 16; }
+uint32_t DrawClassOfKey(uint32_t classKey) { return classKey & 0xFFFF; }
 // Line classes with a draw class carry the route and the traffic lines (the middle
 // pseudo-key included).
-bool CarriesOverlays(uint32_t classKey) { return ShapeClass(classKey) == kLineShapes && DrawClass(classKey) != 0; }
+bool CarriesOverlays(uint32_t classKey) {
+    return ShapeClassOfKey(classKey) == kLineShapes && DrawClassOfKey(classKey) != 0;
+}
 
 }  // namespace
 
@@ -25,14 +27,14 @@ uint32_t MainMapDrawFilter::OnBeginDraw(IMapLayer&, DrawFilter*) {
 uint32_t MainMapDrawFilter::OnBeginClass(IMapLayer& target, uint32_t classKey, uint32_t*) {
     uint32_t answer = DrawFilter::kWantEndClass;
     IDrawingContext* context = target.GetDrawingContext();
-    const uint32_t shapes = ShapeClass(classKey);
+    const uint32_t shapes = ShapeClassOfKey(classKey);
     if ((shapes == kPointShapes || shapes == kEndShapes) && engine_.AsksPoiTypes()) {
         answer |= DrawFilter::kAskElementType;
     } else if (CarriesOverlays(classKey)) {
         if (engine_.IsTrafficOn()) engine_.DrawTrafficItems(context, false);
         if (engine_.site_ == nullptr || !engine_.site_->IsRouteOnTop()) engine_.DrawRoute(context, false);
     }
-    if (engine_.site_ != nullptr) engine_.site_->OnBeginClass(context, shapes, DrawClass(classKey));
+    if (engine_.site_ != nullptr) engine_.site_->OnBeginClass(context, shapes, DrawClassOfKey(classKey));
     return answer;
 }
 
@@ -48,7 +50,7 @@ void MainMapDrawFilter::OnEndClass(IMapLayer& target, uint32_t classKey) {
         engine_.DrawRoute(context, true);
     }
     if (engine_.site_ != nullptr) {
-        static_cast<void>(engine_.site_->OnEndClass(context, ShapeClass(classKey), DrawClass(classKey)));
+        static_cast<void>(engine_.site_->OnEndClass(context, ShapeClassOfKey(classKey), DrawClassOfKey(classKey)));
     }
 }
 

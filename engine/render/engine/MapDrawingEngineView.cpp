@@ -17,7 +17,7 @@ constexpr int32_t kScrollPercent = 10;
 constexpr double kZoomInFactor = 0.25;
 constexpr double kZoomOutFactor = 4.0;
 
-bool Contains(const GeoRectMicro& bounds, GeoPointMicro point) {
+bool InsideWorld(const GeoRectMicro& bounds, GeoPointMicro point) {
     return bounds.x0 <= point.x && point.x < bounds.x1 && bounds.y0 <= point.y && point.y < bounds.y1;
 }
 
@@ -45,7 +45,7 @@ void MapDrawingEngine::OnScaleChanged(MapView& view, double scale) {
 }
 
 void MapDrawingEngine::OnCenterChanged(MapView& view, GeoPointMicro point) {
-    if (Contains(view.GetWorldBounds(), point)) {
+    if (InsideWorld(view.GetWorldBounds(), point)) {
         lastCenter_ = point;
     } else if (!(point == lastCenter_)) {
         // Snap back to the last centre inside the map; a last centre that is itself outside
@@ -220,7 +220,7 @@ void MapDrawingEngine::RebuildView() {
         view_->SetPerspectiveSettings(old->GetPerspectiveSettings());
         view_->SetRotation(old->GetRotation());
         const GeoPointMicro oldCenter = old->GetCenter();
-        if (Contains(bounds, oldCenter)) {
+        if (InsideWorld(bounds, oldCenter)) {
             lastCenter_ = oldCenter;
             view_->SetCenter(oldCenter);
             view_->SetScale(old->GetScale());

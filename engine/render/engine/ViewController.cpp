@@ -21,7 +21,7 @@ constexpr double kPerspectiveZoomTolerance = static_cast<double>(0.0001f);
 // The position watch still reacts this far outside the screen.
 constexpr int32_t kWatchMargin = 50;
 
-ScreenPoint Pixels(ScreenPoint hundredths) {
+ScreenPoint RoundedToPixels(ScreenPoint hundredths) {
     return ScreenPoint{RoundHundredths(hundredths.x), RoundHundredths(hundredths.y)};
 }
 
@@ -91,7 +91,10 @@ bool FollowController::Apply(const DrawRequest& request) {
     const GeoPointMicro atMarker = projection->ScreenToGeo(marker);
     const GeoPointMicro next{SaturatingAdd(position.x, center.x - atMarker.x),
                              SaturatingAdd(position.y, center.y - atMarker.y)};
-    if (Pixels(projection->GeoToScreen(center)) == Pixels(projection->GeoToScreen(next))) return false;
+    // Not worth a frame unless the view moves by a pixel.
+    if (RoundedToPixels(projection->GeoToScreen(center)) == RoundedToPixels(projection->GeoToScreen(next))) {
+        return false;
+    }
     engine_.SetCenter(next.ToGeoPoint());
     return true;
 }
