@@ -1,0 +1,26 @@
+#pragma once
+// Forward declarations of the main map's drawing engine, its thread and its controllers.
+#include "foundation/pointers/RefCntPtr.h"
+
+class MapDrawingEngine;
+class IMapDrawingSite;
+class DrawingThread;
+class IDrawingThreadClient;
+class DrawRequest;
+class PositionDrawRequest;
+class AnimatedDrawRequest;
+class MainMapDrawFilter;
+class ViewController;
+class IDrawingSurface;
+class MainDrawingSurface;
+class IVehicleSymbolPainter;
+class IExternalSymbolPainter;
+class IRouteOverlay;
+class ITrafficItem;
+class IMapOverlayFactory;
+struct AutoZoomEntry;
+struct PerspectiveParams;
+struct RouteDisplayList;
+
+using ViewControllerPtr = quor::RefCntPtr<ViewController>;
+using RouteDisplayListPtr = quor::RefCntPtr<RouteDisplayList>;
