@@ -12,41 +12,40 @@ namespace {
 
 std::wstring StreetTextOf(const wchar_t* text) { return text != nullptr ? std::wstring(text) : std::wstring(); }
 
-class ElementStreetRecord final : public StreetRecord {
+// What both street objects answer alike.
+template <class Ptr>
+class StreetRecordOver : public StreetRecord {
 public:
-    explicit ElementStreetRecord(StreetPtr street) : street_(std::move(street)) {}
-    std::wstring GetName() override { return StreetTextOf(street_->GetName()); }
-    std::wstring GetInfoText() override { return StreetTextOf(street_->GetPostalCode()); }
-    int32_t GetElementId() override { return static_cast<int32_t>(street_->GetId()); }
-    std::vector<int32_t> GetElementIds() override { return street_->GetElementIds(); }
+    explicit StreetRecordOver(Ptr object) : object_(std::move(object)) {}
     std::vector<StreetPositionResultPtr> GetAddressRecords(const HouseNumber& number, uint32_t maxCount) override {
         std::vector<StreetPositionResultPtr> out;
-        return street_->LocateHouseNumber(out, number, maxCount);
+        return object_->LocateHouseNumber(out, number, maxCount);
     }
-    std::vector<CrossingObjectPtr> GetCrossings() override { return street_->GetCrossings(); }
+    std::vector<CrossingObjectPtr> GetCrossings() override { return object_->GetCrossings(); }
 
-private:
-    StreetPtr street_;
+protected:
+    Ptr object_;
 };
 
-class GroupStreetRecord final : public StreetRecord {
+class ElementStreetRecord final : public StreetRecordOver<StreetPtr> {
 public:
-    explicit GroupStreetRecord(StreetGroupPtr group) : group_(std::move(group)) {}
-    std::wstring GetName() override { return group_->GetName(); }
-    std::wstring GetInfoText() override { return group_->GetPostalCodeFilter(); }
+    using StreetRecordOver::StreetRecordOver;
+    std::wstring GetName() override { return StreetTextOf(object_->GetName()); }
+    std::wstring GetInfoText() override { return StreetTextOf(object_->GetPostalCode()); }
+    int32_t GetElementId() override { return static_cast<int32_t>(object_->GetId()); }
+    std::vector<int32_t> GetElementIds() override { return object_->GetElementIds(); }
+};
+
+class GroupStreetRecord final : public StreetRecordOver<StreetGroupPtr> {
+public:
+    using StreetRecordOver::StreetRecordOver;
+    std::wstring GetName() override { return object_->GetName(); }
+    std::wstring GetInfoText() override { return object_->GetPostalCodeFilter(); }
     int32_t GetElementId() override {
-        const std::vector<int32_t>& ids = group_->Resolve();
+        const std::vector<int32_t>& ids = object_->Resolve();
         return ids.empty() ? -1 : ids.front();
     }
-    std::vector<int32_t> GetElementIds() override { return group_->Resolve(); }
-    std::vector<StreetPositionResultPtr> GetAddressRecords(const HouseNumber& number, uint32_t maxCount) override {
-        std::vector<StreetPositionResultPtr> out;
-        return group_->LocateHouseNumber(out, number, maxCount);
-    }
-    std::vector<CrossingObjectPtr> GetCrossings() override { return group_->GetCrossings(); }
-
-private:
-    StreetGroupPtr group_;
+    std::vector<int32_t> GetElementIds() override { return object_->Resolve(); }
 };
 
 }  // namespace
