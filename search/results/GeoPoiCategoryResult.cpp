@@ -1,6 +1,5 @@
 #include "search/results/GeoPoiCategoryResult.h"
 
-#include <climits>
 #include <cwchar>
 
 #include "engine/routing/nearby/KeyText.h"
@@ -8,17 +7,11 @@
 #include "search/categories/PoiCategoryTableImpl.h"
 #include "search/resolvers/PoiResolvers.h"
 #include "search/results/OpenRecordLink.h"
+#include "search/results/ResultKeyFields.h"
 
 namespace {
 
 constexpr wchar_t kCategoryBar = L'|';
-
-int32_t ReadDecimal(const wchar_t* text, const wchar_t** end) {
-    wchar_t* stop = nullptr;
-    const long long value = std::wcstoll(text, &stop, 10);
-    if (end != nullptr) *end = stop;
-    return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<int32_t>(value);
-}
 
 }  // namespace
 
@@ -45,10 +38,9 @@ const wchar_t* GeoPoiCategoryResult::ParseKey(const wchar_t* text) {
     if (at == nullptr) return nullptr;
     std::wstring field;
     const wchar_t* end = ExtractDelimited(at, field, kCategoryBar, kCategoryBar);
-    const wchar_t* rest = nullptr;
-    const int32_t number = ReadDecimal(field.c_str(), &rest);
-    // The one character after the number separates the source.
-    const int32_t source = *rest != 0 && rest[1] != 0 ? ReadDecimal(rest + 1, nullptr) : 0;
+    int32_t number = 0;
+    int32_t source = 0;
+    ReadNumberPair(field, number, source);
     AddressRecordLink* link = OpenRecordLink(*this);
     PoiCategoryTableImpl* table = link != nullptr ? link->GetPoiCategories() : nullptr;
     PoiCategoryRecord found;

@@ -1,6 +1,5 @@
 #include "search/results/GeoPoiResult.h"
 
-#include <climits>
 #include <cwchar>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "search/results/LinkElementSearchMap.h"
 #include "search/results/MapObjectLookup.h"
 #include "search/results/OpenRecordLink.h"
+#include "search/results/ResultKeyFields.h"
 
 namespace {
 
@@ -25,13 +25,6 @@ constexpr float kStreetMargin = 0.0001f;
 constexpr int32_t kFirstStreetType = 1001;
 constexpr int32_t kEndStreetType = 1101;
 constexpr int32_t kRouteOrigin = 2;
-
-int32_t ReadPoiNumber(const wchar_t* text, const wchar_t** end) {
-    wchar_t* stop = nullptr;
-    const long long value = std::wcstoll(text, &stop, 10);
-    if (end != nullptr) *end = stop;
-    return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<int32_t>(value);
-}
 
 }  // namespace
 
@@ -150,9 +143,9 @@ const wchar_t* GeoPoiResult::ParseKey(const wchar_t* text) {
     std::wstring field;
     const wchar_t* originAt = ExtractDelimited(at, field, kPoiBar, kPoiBar);
     if (originAt == nullptr) return nullptr;
-    const wchar_t* rest = nullptr;
-    int32_t code = ReadPoiNumber(field.c_str(), &rest);
-    const int32_t dataKey = *rest != 0 && rest[1] != 0 ? ReadPoiNumber(rest + 1, nullptr) : 0;
+    int32_t code = 0;
+    int32_t dataKey = 0;
+    ReadNumberPair(field, code, dataKey);
     if ((code & kDataSetFlag) != 0) {
         AddressRecordLink* link = OpenRecordLink(*this);
         PoiCategoryTableImpl* table = link != nullptr ? link->GetPoiCategories() : nullptr;
@@ -165,7 +158,7 @@ const wchar_t* GeoPoiResult::ParseKey(const wchar_t* text) {
     std::wstring originText;
     const wchar_t* end = ExtractDelimited(originAt, originText, kPoiBar, kPoiBar);
     if (originText.empty()) return nullptr;
-    const int32_t origin = ReadPoiNumber(originText.c_str(), nullptr);
+    const int32_t origin = ReadKeyNumber(originText.c_str());
     if (origin >= 0 && origin <= kLastOrigin) GeoResult::GetAttributes()->SetInt(ResultAttributes::kPoiOrigin, origin);
     return end;
 }
