@@ -249,6 +249,29 @@ TEST_F(ResultResolversTest, CrossingTakesTheFirstOfTheStreetsCrossingsWithItsNam
     EXPECT_FALSE(resolver.Resolve(crossingHolder));
 }
 
+TEST_F(ResultResolversTest, StreetChildRunsTheStreetLevelItsChainHas) {
+    // Below a street: the street resolver, which wants the street lookup offered.
+    GeoResultPtr streetHolder;
+    Make<GeoStreetResult>(streetHolder)
+        .SetStreetRecord(std::make_shared<FakeStreetRecord>(L"Hauptstr.", std::vector<int32_t>{4}));
+    GeoResultPtr numberHolder = GeoResult::Create(16, 0);
+    numberHolder->SetName(L"12");
+    GeoResultPtr pointHolder = GeoResult::Create(17, 0);
+    Chain({pointHolder, numberHolder, streetHolder, Country(L"D")});
+    StreetChildResolver resolver(link.Handle());
+    EXPECT_TRUE(resolver.Complete(pointHolder));
+    link->features.bytes[AddressAvailability::kGeoStreets] = 0;
+    EXPECT_FALSE(resolver.Complete(pointHolder));
+    // Below a street element: its resolver, which does not.
+    GeoResultPtr elementHolder;
+    Make<GeoStreetElementResult>(elementHolder).SetName(L"Hauptstr.");
+    numberHolder->SetParent(elementHolder);
+    EXPECT_TRUE(resolver.Resolve(pointHolder));
+    EXPECT_EQ(Kinds(pointHolder), (std::vector<int>{17, 16, 8}));
+    StreetChildResolver unlinked(nullptr);
+    EXPECT_FALSE(unlinked.Resolve(pointHolder));
+}
+
 TEST_F(ResultResolversTest, CategoryResolverInsertsTheCategoryOfTheCodeAndItsSubcategory) {
     LoadCategories();
     struct Case {
