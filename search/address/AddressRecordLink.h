@@ -7,9 +7,18 @@
 #include <set>
 #include <string>
 
+#include <functional>
+#include <vector>
+
+#include "engine/addressdb/Forward.h"
+#include "engine/addressdb/database/AddressAvailability.h"
 #include "engine/mapdb/overlay/Forward.h"
 #include "foundation/components/RariDidCoreLink.h"
+#include "foundation/geo/GeoRect.h"
 #include "search/address/AddressRecords.h"
+#include "search/address/StreetRecord.h"
+
+class PoiCategoryTableImpl;
 
 class AddressRecordLink : public RariDidCoreLink {
 public:
@@ -29,4 +38,41 @@ public:
     virtual bool GetCountryTypeCodes(int32_t country, std::set<int32_t>& out) = 0;
     virtual bool GetPlaceTypeCodes(int32_t placeId, std::set<int32_t>& out) = 0;
     virtual bool GetCityTypeCodes(const CityRecord& city, std::set<int32_t>& out) = 0;
+
+    // The lookups of the street, POI and address results and their resolvers. A link that
+    // does not offer one answers null, empty or false, like a closed core.
+    // The place of a place id, and the place an element lies in.
+    virtual PlaceRecordPtr GetPlaceRecord(int32_t /*placeId*/) { return nullptr; }
+    virtual PlaceRecordPtr GetPlaceRecordOfElement(int32_t /*elementId*/) { return nullptr; }
+    // The street-element record of an element id.
+    virtual StreetRecordPtr GetStreetElementRecord(int32_t /*elementId*/) { return nullptr; }
+    // The street of the elements named name, in the city of the information text or in the
+    // place.
+    virtual StreetRecordPtr FindStreetRecord(const std::vector<int32_t>& /*ids*/, const std::wstring& /*name*/,
+                                             const std::wstring& /*cityText*/) {
+        return nullptr;
+    }
+    virtual StreetRecordPtr FindStreetRecordInPlace(const std::vector<int32_t>& /*ids*/, const std::wstring& /*name*/,
+                                                    int32_t /*placeId*/) {
+        return nullptr;
+    }
+    // The streets named like name in the place (placeId not -1), else in the country's city
+    // of the information text; visit answers false to stop. False when nothing was asked.
+    virtual bool WalkStreets(int32_t /*placeId*/, uint16_t /*country*/, const std::wstring& /*cityText*/,
+                             const std::wstring& /*name*/, const std::function<bool(const StreetRecordPtr&)>& /*visit*/) {
+        return false;
+    }
+    // Which parts of the address data the open map provides; all 0 while closed.
+    virtual AddressAvailability GetFeatureRecord() { return {}; }
+    virtual IAddressView* GetAddressView() { return nullptr; }
+    // The POI description of an element; empty when it has none.
+    virtual std::wstring GetContactText(int32_t /*poiId*/) { return {}; }
+    // The whole map's rectangle, and the elements inside a rectangle whose type lies in
+    // [firstType, endType).
+    virtual GeoRect GetMapBounds() { return {}; }
+    virtual IElementIteratorPtr QueryPois(const GeoRect& /*rect*/, int32_t /*firstType*/, int32_t /*endType*/) {
+        return nullptr;
+    }
+    // The map functionality's POI category table; null without one.
+    virtual PoiCategoryTableImpl* GetPoiCategories() { return nullptr; }
 };

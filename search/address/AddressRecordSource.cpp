@@ -7,6 +7,7 @@
 #include "engine/addressdb/places/RegionEntry.h"
 #include "engine/addressdb/streetresults/IStreet.h"
 #include "engine/addressdb/streetresults/IStreetGroup.h"
+#include "engine/addressdb/streetsearch/IStreetCursor.h"
 #include "engine/addressdb/streetsearch/IStreetSearch.h"
 #include "engine/addressdb/streetsearch/IStreetSearchEx.h"
 #include "engine/addressdb/view/IAddressView.h"
@@ -26,6 +27,15 @@ bool ReadLocked(AddressDatabaseImpl* db, Fn&& fn) {
     if (db == nullptr) return false;
     SharedLockScope shared(db->GetLock());
     return db->IsOpen() && fn(db->GetMapDatabase());
+}
+
+std::wstring TextOf(const wchar_t* text) { return text != nullptr ? std::wstring(text) : std::wstring(); }
+
+PlaceRecordPtr PlaceRecordOf(const PlaceObjectPtr& place, int32_t placeId) {
+    if (!place) return nullptr;
+    return std::make_shared<const PlaceRecord>(PlaceRecord{place->GetName(), placeId, place->GetElementNumber(),
+                                                           place->GetPostalCode(),
+                                                           static_cast<uint8_t>(place->GetAttribute() & 0xFF)});
 }
 
 }  // namespace
@@ -175,7 +185,8 @@ std::shared_ptr<const PoiRecord> AddressRecordSource::GetPoiRecord(int32_t eleme
         return nullptr;
     }
     return std::make_shared<const PoiRecord>(
-        PoiRecord{element->GetId(), secondId, element->GetTypeCode(), element->GetCountryCode()});
+        PoiRecord{element->GetId(), secondId, element->GetTypeCode(), element->GetCountryCode(),
+                  TextOf(element->GetName()), TextOf(element->GetPostalCode())});
 }
 
 std::shared_ptr<const MapAreaRecord> AddressRecordSource::GetAreaRecord(int32_t areaId) {
@@ -218,4 +229,50 @@ StreetCursorPtr AddressRecordSource::FindStreetsOfPostalArea(uint16_t country, c
     IStreetSearch& search = db->GetStreetSearch();
     search.SetQuerySettings(StreetQuerySettings());
     return search.FindStreetsInPostalArea(country, cityText.c_str(), -1, name.c_str(), nullptr);
+}
+
+PlaceRecordPtr AddressRecordSource::GetPlaceRecord(int32_t placeId) {
+    AddressDatabaseImpl* db = Open();
+    return db == nullptr ? nullptr : PlaceRecordOf(db->GetPlace(placeId), placeId);
+}
+
+PlaceRecordPtr AddressRecordSource::GetPlaceRecordOfElement(int32_t elementId) {
+    const PlaceObjectPtr place = GetPlaceOfElement(elementId);
+    return PlaceRecordOf(place, place ? place->GetAreaNumber() : -1);
+}
+
+StreetRecordPtr AddressRecordSource::GetStreetElementRecord(int32_t elementId) {
+    return MakeStreetRecord(GetElementRecord(elementId));
+}
+
+StreetRecordPtr AddressRecordSource::FindStreetRecord(const std::vector<int32_t>& ids, const std::wstring& name,
+                                                      const std::wstring& cityText) {
+    return MakeStreetRecord(FindStreet(ids, name, cityText));
+}
+
+StreetRecordPtr AddressRecordSource::FindStreetRecordInPlace(const std::vector<int32_t>& ids, const std::wstring& name,
+                                                             int32_t placeId) {
+    return MakeStreetRecord(FindStreetInPlace(ids, name, placeId));
+}
+
+bool AddressRecordSource::WalkStreets(int32_t placeId, uint16_t country, const std::wstring& cityText,
+                                      const std::wstring& name,
+                                      const std::function<bool(const StreetRecordPtr&)>& visit) {
+    const StreetCursorPtr cursor =
+        placeId != -1 ? FindStreetsOfPlace(placeId, name) : FindStreetsOfPostalArea(country, cityText, name);
+    if (!cursor) return false;
+    for (bool more = cursor->IsValid(); more; more = cursor->Next()) {
+        const StreetRecordPtr record = MakeStreetRecord(cursor->Current());
+        if (record && !visit(record)) break;
+    }
+    return true;
+}
+
+GeoRect AddressRecordSource::GetMapBounds() {
+    AddressDatabaseImpl* db = Open();
+    return db == nullptr ? GeoRect{} : db->GetMapDatabase().GetBounds();
+}
+
+PoiCategoryTableImpl* AddressRecordSource::GetPoiCategories() {
+    return categories_ && IsCoreOpen() ? categories_() : nullptr;
 }

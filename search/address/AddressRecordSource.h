@@ -19,14 +19,6 @@
 
 class AddressDatabaseImpl;
 
-// A POI as the search services name it: its element and second id, type and country.
-struct PoiRecord {
-    int32_t elementId = -1;
-    int32_t secondId = -1;
-    uint16_t typeCode = 0;
-    uint16_t countryCode = 0;
-};
-
 // An area of the map with the areas it is related to (-1 entries unusable).
 struct MapAreaRecord {
     std::wstring name;
@@ -71,7 +63,7 @@ public:
 
     // The long-lived query objects, made on first use for the attached database.
     IAddressIndex* GetAddressIndex();
-    IAddressView* GetAddressView();
+    IAddressView* GetAddressView() override;
 
     PlaceObjectPtr GetPlaceOfElement(int32_t elementId);
     StreetPtr GetElementRecord(int32_t elementId);
@@ -81,20 +73,35 @@ public:
     StreetGroupPtr FindStreetInPlace(const std::vector<int32_t>& ids, const std::wstring& name, int32_t placeId);
     // The availability bytes, byte 2 telling whether the street lookup is offered; all 0
     // while closed.
-    AddressAvailability GetFeatureRecord();
+    AddressAvailability GetFeatureRecord() override;
 
     // Null for ids 0 and -1 and for elements the map does not have.
     std::shared_ptr<const PoiRecord> GetPoiRecord(int32_t elementId, int32_t secondId);
     // Null when the area has neither a name nor related areas.
     std::shared_ptr<const MapAreaRecord> GetAreaRecord(int32_t areaId);
     // The POI's description; empty when it has none.
-    std::wstring GetContactText(int32_t poiId);
+    std::wstring GetContactText(int32_t poiId) override;
     // The map elements inside the rectangle whose type lies in [firstType, endType).
-    IElementIteratorPtr QueryPois(const GeoRect& rect, int32_t firstType, int32_t endType);
+    IElementIteratorPtr QueryPois(const GeoRect& rect, int32_t firstType, int32_t endType) override;
 
     // The street queries of the result lists, run with StreetQuerySettings().
     StreetCursorPtr FindStreetsOfPlace(int32_t placeId, const std::wstring& name);
     StreetCursorPtr FindStreetsOfPostalArea(uint16_t country, const std::wstring& cityText, const std::wstring& name);
+
+    // The record forms of the lookups above, for the street and POI results.
+    PlaceRecordPtr GetPlaceRecord(int32_t placeId) override;
+    PlaceRecordPtr GetPlaceRecordOfElement(int32_t elementId) override;
+    StreetRecordPtr GetStreetElementRecord(int32_t elementId) override;
+    StreetRecordPtr FindStreetRecord(const std::vector<int32_t>& ids, const std::wstring& name,
+                                     const std::wstring& cityText) override;
+    StreetRecordPtr FindStreetRecordInPlace(const std::vector<int32_t>& ids, const std::wstring& name,
+                                            int32_t placeId) override;
+    bool WalkStreets(int32_t placeId, uint16_t country, const std::wstring& cityText, const std::wstring& name,
+                     const std::function<bool(const StreetRecordPtr&)>& visit) override;
+    GeoRect GetMapBounds() override;
+    PoiCategoryTableImpl* GetPoiCategories() override;
+    // The core hands over the map functionality's table.
+    void SetPoiCategories(std::function<PoiCategoryTableImpl*()> categories) { categories_ = std::move(categories); }
 
 private:
     AddressDatabaseImpl* Open() const;
@@ -102,6 +109,7 @@ private:
     mutable std::mutex lock_;
     AddressDatabaseImpl* database_ = nullptr;
     const std::function<int32_t()> language_;
+    std::function<PoiCategoryTableImpl*()> categories_;
     std::unique_ptr<IAddressIndex> index_;
     std::unique_ptr<IAddressView> view_;
 };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/addressdb/Forward.h"
 #include "foundation/geo/GeoPoint.h"
 #include "foundation/geo/GeoRect.h"
 
@@ -39,6 +40,20 @@ struct PlaceRecord {
 
 struct AreaRecord {
     std::wstring name;
+    // The city entry of the address index the area was found as; the address view finds
+    // a street's elements and crossings within it. Null when unknown.
+    AddressEntryPtr entry;
+};
+
+// A POI as the search services name it: its element and second id, type and country, and
+// the name and postal code of its element.
+struct PoiRecord {
+    int32_t elementId = -1;
+    int32_t secondId = -1;
+    uint16_t typeCode = 0;
+    uint16_t countryCode = 0;
+    std::wstring name;
+    std::wstring info;
 };
 
 struct PositionRecord {
@@ -52,3 +67,4 @@ using CityRecordPtr = std::shared_ptr<const CityRecord>;
 using PlaceRecordPtr = std::shared_ptr<const PlaceRecord>;
 using AreaRecordPtr = std::shared_ptr<const AreaRecord>;
 using PositionRecordPtr = std::shared_ptr<const PositionRecord>;
+using PoiRecordPtr = std::shared_ptr<const PoiRecord>;

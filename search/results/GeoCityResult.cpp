@@ -4,6 +4,7 @@
 
 #include "engine/mapdb/overlay/IMapElement.h"
 #include "engine/routing/nearby/ResultAttributes.h"
+#include "search/resolvers/CityResolver.h"
 #include "search/results/OpenRecordLink.h"
 #include "search/results/ResultKeyFields.h"
 
@@ -71,3 +72,5 @@ GeoResult* GeoCityResult::Duplicate() {
     copy->record_ = record_;
     return copy;
 }
+
+std::unique_ptr<IResultResolver> GeoCityResult::CreateResolver() { return std::make_unique<CityResolver>(GetSource()); }

@@ -23,6 +23,7 @@ public:
     void GetKey(std::wstring& out) override;
     const wchar_t* ParseKey(const wchar_t* text) override;
     GeoResult* Duplicate() override;
+    std::unique_ptr<IResultResolver> CreateResolver() override;
 
 private:
     int32_t cityId_ = -1;

@@ -5,6 +5,7 @@
 #include "engine/routing/nearby/KeyText.h"
 #include "engine/routing/nearby/ResultAttributes.h"
 #include "foundation/paths/CountryCodes.h"
+#include "search/resolvers/AreaLevelResolver.h"
 #include "search/results/OpenRecordLink.h"
 #include "search/results/ResultKeyFields.h"
 
@@ -50,3 +51,5 @@ const wchar_t* GeoCountryResult::ParseKey(const wchar_t* text) {
     if (end != nullptr) SetCode(code);
     return end;
 }
+
+std::unique_ptr<IResultResolver> GeoCountryResult::CreateResolver() { return MakeCountryResolver(GetSource()); }

@@ -3,6 +3,7 @@
 
 #include "engine/routing/nearby/ResultAttributes.h"
 #include "foundation/paths/CountryCodes.h"
+#include "search/resolvers/AreaLevelResolver.h"
 #include "search/results/OpenRecordLink.h"
 #include "search/results/ResultKeyFields.h"
 
@@ -75,4 +76,8 @@ const wchar_t* GeoFederalStateResult::ParseKey(const wchar_t* text) {
     const wchar_t* end = ReadCodeField(GeoResult::ParseKey(text), code);
     if (end != nullptr) SetCode(static_cast<uint16_t>(code));
     return end;
+}
+
+std::unique_ptr<IResultResolver> GeoFederalStateResult::CreateResolver() {
+    return MakeFederalStateResolver(GetSource());
 }

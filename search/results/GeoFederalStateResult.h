@@ -21,4 +21,5 @@ public:
     ResultAttributes* GetAttributes() override;
     void GetKey(std::wstring& out) override;
     const wchar_t* ParseKey(const wchar_t* text) override;
+    std::unique_ptr<IResultResolver> CreateResolver() override;
 };

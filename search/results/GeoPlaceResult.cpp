@@ -4,6 +4,7 @@
 #include <new>
 
 #include "engine/routing/nearby/ResultAttributes.h"
+#include "search/resolvers/PlaceResolver.h"
 #include "search/results/OpenRecordLink.h"
 
 void GeoPlaceResult::SetPlaceRecord(PlaceRecordPtr record) {
@@ -57,3 +58,5 @@ GeoResult* GeoPlaceResult::Duplicate() {
     copy->placeId_ = placeId_;
     return copy;
 }
+
+std::unique_ptr<IResultResolver> GeoPlaceResult::CreateResolver() { return std::make_unique<PlaceResolver>(GetSource()); }

@@ -26,6 +26,7 @@ public:
     // Attaches the place record's map object on first use.
     IMapElementPtr GetMapObject() override;
     GeoResult* Duplicate() override;
+    std::unique_ptr<IResultResolver> CreateResolver() override;
 
 private:
     AreaRecordPtr areaRecord_;

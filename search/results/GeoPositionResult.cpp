@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "search/resolvers/AreaLevelResolver.h"
+#include "search/resolvers/StreetChildResolver.h"
+
 namespace {
 // The coordinate name is at most this long.
 constexpr size_t kCoordinateNameLength = 24;
@@ -29,4 +32,12 @@ void GeoNamedPositionResult::SetRecord(PositionRecordPtr record) {
         SetInfoText(nullptr);
         SetPosition(0.0f, 0.0f);
     }
+}
+
+std::unique_ptr<IResultResolver> GeoPositionResult::CreateResolver() {
+    return std::make_unique<StreetChildResolver>(GetSource());
+}
+
+std::unique_ptr<IResultResolver> GeoNamedPositionResult::CreateResolver() {
+    return std::make_unique<NamedPositionResolver>(GetSource());
 }

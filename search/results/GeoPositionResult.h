@@ -9,6 +9,7 @@ public:
     GeoPositionResult() : GeoPositionedResult(kKind) {}
     // A result without name is named after its coordinates.
     void SetPosition(float x, float y) override;
+    std::unique_ptr<IResultResolver> CreateResolver() override;
 };
 
 class GeoNamedPositionResult : public GeoPositionedResult {
@@ -16,6 +17,7 @@ public:
     static constexpr int kKind = 12;
     GeoNamedPositionResult() : GeoPositionedResult(kKind) {}
     void SetRecord(PositionRecordPtr record);
+    std::unique_ptr<IResultResolver> CreateResolver() override;
 
 private:
     PositionRecordPtr record_;

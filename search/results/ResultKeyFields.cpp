@@ -20,9 +20,21 @@ const wchar_t* ReadCodeField(const wchar_t* at, int32_t& value) {
     std::wstring field;
     (void)ExtractDelimited(at, field, kFieldBar, kFieldBar);
     if (field.empty()) return nullptr;
-    const long long parsed = std::wcstoll(field.c_str(), nullptr, 10);
-    value = parsed > INT32_MAX ? INT32_MAX : parsed < INT32_MIN ? INT32_MIN : static_cast<int32_t>(parsed);
+    value = ReadKeyNumber(field.c_str());
     return at + 1 + field.size();
+}
+
+void ReadNumberPair(const std::wstring& field, int32_t& first, int32_t& second) {
+    const wchar_t* rest = nullptr;
+    first = ReadKeyNumber(field.c_str(), &rest);
+    second = *rest != 0 && rest[1] != 0 ? ReadKeyNumber(rest + 1) : 0;
+}
+
+int32_t ReadKeyNumber(const wchar_t* text, const wchar_t** end) {
+    wchar_t* stop = nullptr;
+    const long long parsed = std::wcstoll(text, &stop, 10);
+    if (end != nullptr) *end = stop;
+    return parsed > INT32_MAX ? INT32_MAX : parsed < INT32_MIN ? INT32_MIN : static_cast<int32_t>(parsed);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/mapdb/overlay/IElementIterator.h"
 #include "engine/mapdb/overlay/IMapElement.h"
 #include "foundation/pointers/IntfPtr.h"
 #include "foundation/pointers/RefCntPtr.h"
@@ -56,6 +57,9 @@ public:
     }
     IMapElementPtr GetMapObject(int32_t elementId) override {
         ++lookups;
+        askedMapObjects.push_back(elementId);
+        const auto object = objects.find(elementId);
+        if (object != objects.end()) return object->second;
         const auto it = points.find(elementId);
         if (it == points.end()) return nullptr;
         return IMapElementPtr(new PointElement(elementId, it->second));
@@ -74,6 +78,78 @@ public:
         return Codes(cityCodes, city.cityId, out);
     }
 
+    PlaceRecordPtr GetPlaceRecord(int32_t placeId) override {
+        ++lookups;
+        return Find(places, placeId);
+    }
+    PlaceRecordPtr GetPlaceRecordOfElement(int32_t elementId) override {
+        ++lookups;
+        return Find(placesOfElements, elementId);
+    }
+    StreetRecordPtr GetStreetElementRecord(int32_t elementId) override {
+        ++lookups;
+        return Find(elementRecords, elementId);
+    }
+    StreetRecordPtr FindStreetRecord(const std::vector<int32_t>& ids, const std::wstring& name,
+                                     const std::wstring& cityText) override {
+        ++lookups;
+        streetAsks.push_back({ids.empty() ? -1 : ids.front(), name, cityText, -1});
+        return Find(streetsByCity, std::make_pair(name, cityText));
+    }
+    StreetRecordPtr FindStreetRecordInPlace(const std::vector<int32_t>& ids, const std::wstring& name,
+                                            int32_t placeId) override {
+        ++lookups;
+        streetAsks.push_back({ids.empty() ? -1 : ids.front(), name, L"", placeId});
+        return Find(streetsInPlace, ids.empty() ? -1 : ids.front());
+    }
+    bool WalkStreets(int32_t placeId, uint16_t country, const std::wstring& cityText, const std::wstring& name,
+                     const std::function<bool(const StreetRecordPtr&)>& visit) override {
+        ++lookups;
+        ++streetWalks;
+        walkAsk = {country, name, cityText, placeId};
+        for (const StreetRecordPtr& record : walkResults) {
+            if (!visit(record)) break;
+        }
+        return true;
+    }
+    AddressAvailability GetFeatureRecord() override { return features; }
+    IAddressView* GetAddressView() override { return view; }
+    std::wstring GetContactText(int32_t poiId) override {
+        ++lookups;
+        ++contactLookups;
+        const auto it = contacts.find(poiId);
+        return it == contacts.end() ? std::wstring() : it->second;
+    }
+    GeoRect GetMapBounds() override { return bounds; }
+    IElementIteratorPtr QueryPois(const GeoRect& rect, int32_t firstType, int32_t endType) override {
+        ++lookups;
+        ++elementQueries;
+        auto* found = new ElementList;
+        for (const IMapElementPtr& element : elements) {
+            const int32_t type = element->GetTypeCode();
+            std::vector<GeoPoint> shape;
+            if (type < firstType || type >= endType || !element->GetPoints(shape)) continue;
+            // By the shape's box.
+            GeoRect box{shape[0].x, shape[0].y, shape[0].x, shape[0].y};
+            for (const GeoPoint& p : shape) box.Extend(p);
+            if (box.Intersects(rect)) found->items.push_back(element);
+        }
+        return IElementIteratorPtr(found);
+    }
+    PoiCategoryTableImpl* GetPoiCategories() override {
+        ++tableLookups;
+        return table;
+    }
+
+    // What a street lookup was asked: first element id, name, city text, place id.
+    struct StreetAsk {
+        int32_t id;
+        std::wstring name;
+        std::wstring cityText;
+        int32_t placeId;
+        bool operator==(const StreetAsk&) const = default;
+    };
+
     bool open = true;
     int32_t language = 0;
     int lookups = 0;
@@ -87,8 +163,41 @@ public:
     std::map<int32_t, std::set<int32_t>> countryCodes;
     std::map<int32_t, std::set<int32_t>> placeCodes;
     std::map<int32_t, std::set<int32_t>> cityCodes;
+    std::vector<int32_t> askedMapObjects;
+    std::map<int32_t, IMapElementPtr> objects;
+    std::map<int32_t, PlaceRecordPtr> places;
+    std::map<int32_t, PlaceRecordPtr> placesOfElements;
+    std::map<int32_t, StreetRecordPtr> elementRecords;
+    std::map<int32_t, StreetRecordPtr> streetsInPlace;
+    std::map<std::pair<std::wstring, std::wstring>, StreetRecordPtr> streetsByCity;
+    std::vector<StreetAsk> streetAsks;
+    std::vector<StreetRecordPtr> walkResults;
+    int streetWalks = 0;
+    StreetAsk walkAsk{};
+    AddressAvailability features = StreetLookupOffered();
+    IAddressView* view = nullptr;
+    std::map<int32_t, std::wstring> contacts;
+    int contactLookups = 0;
+    GeoRect bounds{-180.0f, -90.0f, 180.0f, 90.0f};
+    std::vector<IMapElementPtr> elements;
+    int elementQueries = 0;
+    PoiCategoryTableImpl* table = nullptr;
+    int tableLookups = 0;
 
 private:
+    class ElementList final : public IElementIterator {
+    public:
+        bool Next() override { return ++at < items.size(); }
+        IMapElementPtr Current() const override { return at < items.size() ? items[at] : nullptr; }
+        bool IsValid() const override { return at < items.size(); }
+        std::vector<IMapElementPtr> items;
+        size_t at = 0;
+    };
+    static AddressAvailability StreetLookupOffered() {
+        AddressAvailability bytes;
+        bytes.bytes[AddressAvailability::kGeoStreets] = 1;
+        return bytes;
+    }
     template <class Map, class Key>
     static typename Map::mapped_type Find(const Map& map, const Key& key) {
         const auto it = map.find(key);

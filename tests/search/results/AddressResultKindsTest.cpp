@@ -213,7 +213,7 @@ TEST_F(AddressResultKindsTest, PlaceRecordSetsTextsFlagsAndPositionAndAnAreaReco
     EXPECT_TRUE(place.GetAttributes()->GetInt(ResultAttributes::kPlaceFlags, flags));
     EXPECT_EQ(flags, 0x21);
 
-    place.SetAreaRecord(std::make_shared<AreaRecord>(AreaRecord{L"Alb-Donau"}));
+    place.SetAreaRecord(std::make_shared<AreaRecord>(AreaRecord{L"Alb-Donau", nullptr}));
     EXPECT_EQ(place.GetPlaceRecord(), nullptr);
     EXPECT_EQ(place.GetPlaceId(), -1);
     EXPECT_EQ(Text(place.GetName()), L"Alb-Donau");
