@@ -1,4 +1,5 @@
-// Routes on the demo region laid out 16 x 16 times (regiongen --scale 16, about 190 x 160 km)
+// Routes on the demo region laid out 14 x 14 times (regiongen --scale 14, about 165 x 140 km;
+// from 15 on mapc's name index writer fails with "table larger than a page")
 // and compiled by mapc: level 0 only, routes of about 2, 20 and 100 km straight-line
 // distance through the real route calculation (shortest distance, network open), beside
 // Boost Graph's Dijkstra and a bidirectional Dijkstra on an in-memory CSR of the same
@@ -157,7 +158,7 @@ public:
     DemoMap() {
         const std::string data = QELMO_SOURCE_DIR "/data/";
         const char* scaleText = std::getenv("QELMO_BENCH_SCALE");
-        const int scale = scaleText != nullptr ? std::atoi(scaleText) : 16;
+        const int scale = scaleText != nullptr ? std::atoi(scaleText) : 14;
         const std::string regionPath = data + "region/demo.region";
         const std::string regionText = ReadText(regionPath);
         regiongen::RegionPlan plan;
