@@ -10,12 +10,16 @@ generator = $(if $(wildcard $(1)/CMakeCache.txt),,$(if $(shell command -v ninja 
 # The fixed seeds of the shuffled passes outside CI; `make test` draws one afresh each run.
 FIXED_SEEDS = QELMO_SHUFFLE_SEEDS="1 2 3"
 
-.PHONY: all deps test build run demo-data bench test-release tsan tsan-build ci fuzz clean
+.PHONY: all deps bench-deps test build run demo-data bench test-release tsan tsan-build ci fuzz clean
 
 all: build
 
 deps:
 	@bash scripts/install-deps
+
+# The build's packages and the benchmarks' peers.
+bench-deps:
+	@bash scripts/install-deps --bench
 
 build/test/CMakeCache.txt: | deps
 	$(CMAKE) $(call generator,build/test) -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQELMO_SANITIZE=ON -DQELMO_TESTS=ON
@@ -67,7 +71,7 @@ run: demo-data
 	$(if $(DISPLAY),,mkdir -p build/release/run)
 	build/release/qelmo --root build/release/demo-root --scale 2 $(RUN_HEADLESS)
 
-bench: deps
+bench: bench-deps
 	$(CMAKE) $(call generator,build/bench) -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQELMO_TESTS=OFF -DQELMO_BENCH=ON
 	$(CMAKE) --build build/bench -j $(JOBS)
 	@for b in build/bench/bench/bench_*; do echo "== $$b"; $$b; done

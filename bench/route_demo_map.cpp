@@ -1,10 +1,15 @@
-// Routes on the demo region laid out 16 x 16 times (regiongen --scale 16, about 190 x 160 km)
+// Routes on the demo region laid out 14 x 14 times (regiongen --scale 14, about 165 x 140 km;
+// from 15 on mapc's name index writer fails with "table larger than a page")
 // and compiled by mapc: level 0 only, routes of about 2, 20 and 100 km straight-line
 // distance through the real route calculation (shortest distance, network open), beside
 // Boost Graph's Dijkstra and a bidirectional Dijkstra on an in-memory CSR of the same
-// level-0 links with the same 5 m lengths. Before the runs it prints each route's length
-// against the peers' optimum, a lower bound: the peers know no turn tables (no turning back,
-// the region's turn restrictions). QELMO_BENCH_SCALE overrides the scale.
+// level-0 links with the same 5 m lengths, and beside libroutino, whose database its own
+// importer (planetsplitter) builds from the same OSM file in the set-up; it routes with its
+// car profile made neutral (every road it allows preferred alike, no property preferences),
+// one-ways and turn restrictions on. Before the runs it prints each route's length against
+// the CSR peers' optimum, a lower bound (they know no turn tables: no turning back, the
+// region's turn restrictions), and libroutino's length. Built without libroutino, the
+// benchmark says so and measures the rest. QELMO_BENCH_SCALE overrides the scale.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +20,14 @@
 #include <memory>
 #include <sstream>
 #include <vector>
+
+#ifdef QELMO_ROUTINO
+#include <routino.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include "bench/BenchFiles.h"
 #include "bench/RatioReporter.h"
@@ -41,16 +54,111 @@ struct Pair {
     const char* name;
     int from;
     int to;
+    int routinoFrom = -1;  // waypoints of libroutino
+    int routinoTo = -1;
 };
 
 GeoPoint Degrees(mapc::MicroPoint p) { return GeoPoint{static_cast<float>(p.lon / 1e6), static_cast<float>(p.lat / 1e6)}; }
+
+#ifdef QELMO_ROUTINO
+// libroutino on its own database of the OSM file, built by its importer.
+class RoutinoPeer {
+public:
+    RoutinoPeer(const std::string& folder, const std::string& osmPath) {
+        const std::string dir = "--dir=" + folder;
+        const std::string tagging = "--tagging=" QELMO_ROUTINO_DATA "/tagging.xml";
+        const std::string log = folder + "/planetsplitter.log";
+        char* argv[] = {const_cast<char*>(QELMO_PLANETSPLITTER), const_cast<char*>(dir.c_str()),
+                        const_cast<char*>("--prefix=demo"), const_cast<char*>(tagging.c_str()),
+                        const_cast<char*>(osmPath.c_str()), nullptr};
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&quiet, 1, 2);
+        pid_t pid = 0;
+        int status = 0;
+        const bool ran = posix_spawn(&pid, argv[0], &quiet, nullptr, argv, environ) == 0 &&
+                         waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        posix_spawn_file_actions_destroy(&quiet);
+        if (!ran) Fail("planetsplitter failed, see " + log);
+        if (Routino_CheckAPIVersion() != ROUTINO_ERROR_NONE) Fail("API version");
+        database_ = Routino_LoadDatabase(folder.c_str(), "demo");
+        if (database_ == nullptr || Routino_ParseXMLProfiles(QELMO_ROUTINO_DATA "/profiles.xml") != 0 ||
+            Routino_ParseXMLTranslations(QELMO_ROUTINO_DATA "/translations.xml") != 0) {
+            Fail("cannot load the database, profiles or translations");
+        }
+        Routino_UserProfile* car = Routino_CreateUserProfileFromProfile(Routino_GetProfile("motorcar"));
+        if (car == nullptr) Fail("no motorcar profile");
+        for (int type = 0; type < 14; ++type) {
+            if (car->highway[type] > 0.0f) car->highway[type] = 1.0f;
+            // The profile check refuses a speed of 0 even on a type the car may not use.
+            if (car->speed[type] <= 0.0f) car->speed[type] = 1.0f;
+        }
+        for (float& preference : car->props) preference = 0.5f;
+        // The round trip through the user profile loses these; the check wants real sizes.
+        car->oneway = 1;
+        car->turns = 1;
+        car->weight = 1.5f;
+        car->height = 1.5f;
+        car->width = 1.8f;
+        car->length = 4.5f;
+        profile_ = Routino_CreateProfileFromUserProfile(car);
+        std::free(car);
+        translation_ = Routino_GetTranslation("en");
+        if (profile_ == nullptr || translation_ == nullptr || Routino_ValidateProfile(database_, profile_) != 0)
+            Fail("the neutral car profile does not fit the database");
+    }
+    RoutinoPeer(const RoutinoPeer&) = delete;
+    RoutinoPeer& operator=(const RoutinoPeer&) = delete;
+    ~RoutinoPeer() {
+        for (Routino_Waypoint* w : waypoints_) std::free(w);
+        std::free(profile_);
+        Routino_FreeXMLTranslations();
+        Routino_FreeXMLProfiles();
+        Routino_UnloadDatabase(database_);
+    }
+
+    // Waypoints at graph nodes; -1 when none is near.
+    int AddWaypoint(GeoPoint p) {
+        Routino_Waypoint* w = Routino_FindWaypoint(database_, profile_, p.y, p.x);
+        if (w == nullptr) return -1;
+        waypoints_.push_back(w);
+        return static_cast<int>(waypoints_.size()) - 1;
+    }
+
+    // The shortest route's length in metres (negative without a route); without the output
+    // list when only the search is measured.
+    double Route(int from, int to, bool withOutput) {
+        Routino_Waypoint* pair[2] = {waypoints_[static_cast<size_t>(from)], waypoints_[static_cast<size_t>(to)]};
+        Routino_Output* out = Routino_CalculateRoute(database_, profile_, translation_, pair, 2,
+                                                     ROUTINO_ROUTE_SHORTEST | (withOutput ? ROUTINO_ROUTE_LIST_TEXT_ALL : 0),
+                                                     nullptr);
+        if (Routino_errno != ROUTINO_ERROR_NONE) return -1.0;
+        double metres = 0.0;
+        for (const Routino_Output* o = out; o != nullptr; o = o->next) metres = o->dist * 1000.0;
+        Routino_DeleteRoute(out);
+        return metres;
+    }
+
+private:
+    [[noreturn]] static void Fail(const std::string& what) {
+        std::fprintf(stderr, "libroutino: %s\n", what.c_str());
+        std::abort();
+    }
+
+    Routino_Database* database_ = nullptr;
+    Routino_Profile* profile_ = nullptr;
+    Routino_Translation* translation_ = nullptr;
+    std::vector<Routino_Waypoint*> waypoints_;
+};
+#endif
 
 class DemoMap {
 public:
     DemoMap() {
         const std::string data = QELMO_SOURCE_DIR "/data/";
         const char* scaleText = std::getenv("QELMO_BENCH_SCALE");
-        const int scale = scaleText != nullptr ? std::atoi(scaleText) : 16;
+        const int scale = scaleText != nullptr ? std::atoi(scaleText) : 14;
         const std::string regionPath = data + "region/demo.region";
         const std::string regionText = ReadText(regionPath);
         regiongen::RegionPlan plan;
@@ -91,6 +199,16 @@ public:
             const double d = metres / std::sqrt(2.0);
             pairs.push_back({name, start, Nearest(2000.0 + d, 2000.0 + d, start)});
         }
+#ifdef QELMO_ROUTINO
+        const std::string osmPath = root + "/demo.osm";
+        std::ofstream(osmPath, std::ios::binary) << osm;
+        std::filesystem::create_directories(root + "/routino");
+        routino = std::make_unique<RoutinoPeer>(root + "/routino", osmPath);
+        for (Pair& pair : pairs) {
+            pair.routinoFrom = routino->AddWaypoint(At(pair.from).matched);
+            pair.routinoTo = routino->AddWaypoint(At(pair.to).matched);
+        }
+#endif
     }
 
     LinkPosition At(int node) const {
@@ -104,6 +222,9 @@ public:
     std::shared_ptr<RoutingNetwork> network;
     std::unique_ptr<bench::RoutePeers> peers;
     std::vector<Pair> pairs;
+#ifdef QELMO_ROUTINO
+    std::unique_ptr<RoutinoPeer> routino;
+#endif
 
 private:
     // The graph node nearest to a point given in metres north-east of the graph's south-west
@@ -165,6 +286,20 @@ void BM_Bidirectional(benchmark::State& state) {
     state.SetLabel(pair.name);
 }
 
+#ifdef QELMO_ROUTINO
+void BM_Routino(benchmark::State& state) {
+    DemoMap& m = TheMap();
+    const Pair pair = m.pairs[static_cast<size_t>(state.range(0))];
+    if (pair.routinoFrom < 0 || pair.routinoTo < 0) {
+        state.SkipWithError("no libroutino waypoint");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(m.routino->Route(pair.routinoFrom, pair.routinoTo, false));
+    state.SetLabel(pair.name);
+}
+BENCHMARK(BM_Routino)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+#endif
+
 BENCHMARK(BM_Calculation)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dijkstra)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Bidirectional)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
@@ -175,10 +310,18 @@ void PrintLengths() {
     for (const Pair& pair : m.pairs) {
         std::unique_ptr<RouteCalculator> calc = NewCalculator(m.network);
         const int status = calc->Calculate(m.At(pair.from), m.At(pair.to), RouteCalcRequest{});
-        std::printf("%-6s status %d length %.0f optimum %.0f\n", pair.name, status,
+        std::printf("%-6s status %d length %.0f optimum %.0f", pair.name, status,
                     status == searchstatus::kRouteFound ? static_cast<double>(calc->GetLength()) : -1.0,
                     m.peers->Dijkstra(pair.from, pair.to));
+#ifdef QELMO_ROUTINO
+        const bool placed = pair.routinoFrom >= 0 && pair.routinoTo >= 0;
+        std::printf(" libroutino %.0f", placed ? m.routino->Route(pair.routinoFrom, pair.routinoTo, true) : -1.0);
+#endif
+        std::printf("\n");
     }
+#ifndef QELMO_ROUTINO
+    std::printf("libroutino not found at build time: measured without it\n");
+#endif
 }
 
 }  // namespace
@@ -191,5 +334,8 @@ int main(int argc, char** argv) {
                                  {"100 km vs Dijkstra", "BM_Calculation/2", "BM_Dijkstra/2"},
                                  {"2 km vs bidirectional", "BM_Calculation/0", "BM_Bidirectional/0"},
                                  {"20 km vs bidirectional", "BM_Calculation/1", "BM_Bidirectional/1"},
-                                 {"100 km vs bidirectional", "BM_Calculation/2", "BM_Bidirectional/2"}});
+                                 {"100 km vs bidirectional", "BM_Calculation/2", "BM_Bidirectional/2"},
+                                 {"2 km vs libroutino", "BM_Calculation/0", "BM_Routino/0"},
+                                 {"20 km vs libroutino", "BM_Calculation/1", "BM_Routino/1"},
+                                 {"100 km vs libroutino", "BM_Calculation/2", "BM_Routino/2"}});
 }

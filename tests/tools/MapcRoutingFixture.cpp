@@ -58,6 +58,7 @@ Route RoutingFixture::Calculate(GeoPoint from, GeoPoint to) {
     Route out;
     out.status = result.status;
     out.length = result.length;
+    out.duration = result.duration;
     RouteIteratorPtr it = result.CreateIterator();
     for (bool more = it && it->IsValid(); more; more = it->Next()) {
         const RouteElement* e = it->Current();

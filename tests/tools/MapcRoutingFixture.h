@@ -25,6 +25,7 @@ struct RouteItem {
 struct Route {
     int status = 0;
     int32_t length = 0;
+    int32_t duration = 0;  // seconds
     std::vector<RouteItem> items;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <queue>
 #include <set>
 
@@ -266,52 +267,133 @@ std::vector<GraphNodeRow> GraphNodes(const std::string& manifest) {
     return out;
 }
 
+// What a plain search finds: its cost, the length and travel time of its links (each link's
+// time in whole seconds, as route items count it) and the links in driving order.
+struct PlainRoute {
+    double cost = -1.0;  // -1 without a route
+    int64_t length = 0;
+    int64_t seconds = 0;
+    std::vector<int32_t> links;
+};
+
 // A plain Dijkstra over the compiled links as the reader gives them to a car: a state is a
-// node and the link it was entered by, so that turn tables count. -1 without a route.
-int64_t PlainShortest(const RoutingNetwork& net, GraphAddress from, GraphAddress to) {
+// node and the link it was entered by, so that turn tables count. Costs are doubles.
+PlainRoute PlainSearch(const RoutingNetwork& net, GraphAddress from, GraphAddress to,
+                       const std::function<double(const LinkCursor&)>& costOf,
+                       const std::function<int64_t(const LinkCursor&)>& secondsOf) {
     using State = std::pair<GraphAddress, int>;
-    std::map<State, int64_t> best;
-    std::priority_queue<std::pair<int64_t, State>, std::vector<std::pair<int64_t, State>>, std::greater<>> open;
-    open.push({0, {from, LinkCursor::kNoEntry}});
-    best[{from, LinkCursor::kNoEntry}] = 0;
+    struct Label {
+        double cost;
+        State previous;
+        int32_t link;
+        int64_t length, seconds;
+    };
+    std::map<State, Label> best;
+    std::priority_queue<std::pair<double, State>, std::vector<std::pair<double, State>>, std::greater<>> open;
+    const State origin{from, LinkCursor::kNoEntry};
+    open.push({0.0, origin});
+    best[origin] = Label{0.0, origin, -1, 0, 0};
     while (!open.empty()) {
         const auto [cost, state] = open.top();
         open.pop();
-        if (best[state] < cost) continue;
-        if (state.first == to) return cost;
+        if (best[state].cost < cost) continue;
+        if (state.first == to) {
+            PlainRoute out;
+            out.cost = cost;
+            for (State s = state; !(s == origin);) {
+                const Label& l = best[s];
+                out.length += l.length;
+                out.seconds += l.seconds;
+                out.links.insert(out.links.begin(), l.link);
+                s = l.previous;
+            }
+            return out;
+        }
         const std::unique_ptr<NodeCursor> node = net.CreateNodeCursor(NodeRef{state.first, -1, 0});
         LinkCursor link;
         for (link.ResetRestricted(*node, true, state.second, kCar, nullptr); link.IsValid(); link.Next()) {
             const State next{link.GetTargetRef().address, link.GetReverseIndex()};
-            const int64_t c = cost + link.GetLength();
-            auto [it, added] = best.emplace(next, c);
-            if (!added && it->second <= c) continue;
-            it->second = c;
+            const double c = cost + costOf(link);
+            auto [it, added] = best.emplace(next, Label{c, state, static_cast<int32_t>(link.GetLinkId()),
+                                                        link.GetLength(), secondsOf(link)});
+            if (!added && it->second.cost <= c) continue;
+            it->second = Label{c, state, static_cast<int32_t>(link.GetLinkId()), link.GetLength(), secondsOf(link)};
             open.push({c, next});
         }
     }
-    return -1;
+    return PlainRoute{};
 }
 
-TEST_F(MapcRoutes, ShortestRoutesMeasureWhatAPlainSearchOverTheLinksFinds) {
+// The same sums along given links from a node, as a car may drive them; cost -1 where the
+// links do not join up.
+PlainRoute AlongLinks(const RoutingNetwork& net, GraphAddress from, const std::vector<int32_t>& links,
+                      const std::function<double(const LinkCursor&)>& costOf,
+                      const std::function<int64_t(const LinkCursor&)>& secondsOf) {
+    PlainRoute out;
+    out.cost = 0.0;
+    out.links = links;
+    std::pair<GraphAddress, int> at{from, LinkCursor::kNoEntry};
+    for (const int32_t id : links) {
+        const std::unique_ptr<NodeCursor> node = net.CreateNodeCursor(NodeRef{at.first, -1, 0});
+        LinkCursor link;
+        link.ResetRestricted(*node, true, at.second, kCar, nullptr);
+        while (link.IsValid() && static_cast<int32_t>(link.GetLinkId()) != id) link.Next();
+        if (!link.IsValid()) return PlainRoute{};
+        out.cost += costOf(link);
+        out.length += link.GetLength();
+        out.seconds += secondsOf(link);
+        at = {link.GetTargetRef().address, link.GetReverseIndex()};
+    }
+    return out;
+}
+
+// Shortest routes measure exactly what the plain search finds. Quickest costs are 32-bit
+// floats in the calculator: a link's cost takes up to four roundings and every sum one, each
+// within 2^-24 of the value, so a route of n links is cheapest to within a relative
+// 10 n 2^-24 (routes closer than that may be taken either way); its duration is its items'
+// whole seconds summed in float hours and truncated, so it may lose one second.
+TEST_F(MapcRoutes, RoutesMeasureWhatAPlainSearchOverTheLinksFinds) {
     const std::shared_ptr<RoutingNetwork> net = OpenRoutingDatabase(kArchive, nullptr);
     ASSERT_NE(net, nullptr);
     const std::vector<GraphNodeRow> nodes = GraphNodes(Demo().map.manifest);
     ASSERT_GT(nodes.size(), 500u);
+    // The router's own speeds: its options over the search's defaults.
+    RouteSearchParams params = RouteSearchParams::FromOptions(*router_->GetOptions());
+    params.routeType = RouteSearchParams::kFastest;
+    auto speed = [&](const LinkCursor& l) { return params.GetLinkSpeed(static_cast<uint16_t>(l.GetClassAndFlags()), true); };
+    auto metres = [](const LinkCursor& l) { return static_cast<double>(l.GetLength()); };
+    auto seconds = [&](const LinkCursor& l) { return static_cast<int64_t>(l.GetLength() * 3.6 / speed(l)); };
+    // Metres per km/h, and 0.2 for a plain road class without flags.
+    auto quickest = [&](const LinkCursor& l) {
+        return l.GetLength() / static_cast<double>(speed(l)) + (l.GetClassAndFlags() < 16 ? 0.2 : 0.0);
+    };
     int compared = 0;
     for (size_t i = 0; i + 311 < nodes.size(); i += 97) {
+        SCOPED_TRACE(i);
         const GraphNodeRow& a = nodes[i];
         const GraphNodeRow& b = nodes[i + 311];
-        const int64_t plain = PlainShortest(*net, a.address, b.address);
+        const PlainRoute plain = PlainSearch(*net, a.address, b.address, metres, seconds);
         RouteType(RouteSearchParams::kShortest);
         const Route shortest = Calculate(a.position, b.position);
-        ASSERT_EQ(shortest.status, RouteResult::kRouteAvailable) << i;
-        EXPECT_EQ(shortest.length, plain) << i;
-        // The quickest route is never shorter than the shortest.
+        ASSERT_EQ(shortest.status, RouteResult::kRouteAvailable);
+        EXPECT_EQ(shortest.length, plain.length);
+
+        const PlainRoute best = PlainSearch(*net, a.address, b.address, quickest, seconds);
+        ASSERT_GT(best.cost, 0.0);
         RouteType(RouteSearchParams::kFastest);
-        const Route quickest = Calculate(a.position, b.position);
-        ASSERT_EQ(quickest.status, RouteResult::kRouteAvailable) << i;
-        EXPECT_GE(quickest.length, plain) << i;
+        const Route r = Calculate(a.position, b.position);
+        ASSERT_EQ(r.status, RouteResult::kRouteAvailable);
+        EXPECT_GE(r.length, plain.length);
+        std::vector<int32_t> ids;
+        for (const auto& item : r.items) ids.push_back(item.linkId);
+        const PlainRoute taken = AlongLinks(*net, a.address, ids, quickest, seconds);
+        ASSERT_GE(taken.cost, 0.0) << "the route's links do not join up";
+        const double n = static_cast<double>(std::max(ids.size(), best.links.size()));
+        EXPECT_GE(taken.cost, best.cost * (1.0 - 1e-12));
+        EXPECT_LE(taken.cost, best.cost * (1.0 + 10.0 * n * std::ldexp(1.0, -24)));
+        EXPECT_EQ(r.length, taken.length);
+        EXPECT_LE(r.duration, taken.seconds);
+        EXPECT_GE(r.duration, taken.seconds - 1);
         ++compared;
     }
     EXPECT_GE(compared, 8);
