@@ -63,9 +63,7 @@ constexpr uint32_t kControlCount = sizeof(kControls) / sizeof(kControls[0]);
 
 // The command of the ID, made but not yet read.
 CGUICommand* MakeCommand(int32_t id) {
-    const auto made = [id](const auto& slot, auto... args) {
-        return factories::CreateFrom(slot, factories::kLoadCommand, "Command", id, args...);
-    };
+    const auto made = factories::CommandOfRow(id);
     switch (id) {
         case 1: return made(upper::navOpenRollMenuCommand);
         case 2: return made(upper::navCloseRollMenuCommand);
@@ -136,7 +134,7 @@ CGUIObject* CUserFactory::LoadControl(int32_t controlId) {
     const uint32_t index = static_cast<uint32_t>(controlId);
     const upper::ControlSlot* slot = index < kControlCount ? kControls[index] : nullptr;
     if (!slot) factories::ThrowInvalidId(factories::kLoadControl, "control", controlId);
-    return factories::ReadAndHandOut(factories::CreateFrom(*slot, factories::kLoadControl, "Control", controlId));
+    return factories::LoadControlOf(*slot, controlId);
 }
 
 CGUIAttachedBehaviour* CUserFactory::LoadBehaviour(int32_t behaviourId) {

@@ -39,9 +39,7 @@ const upper::ControlSlot* DeviceControl(int32_t id) {
 
 // The device command of the ID, made but not yet read; null when the ID has no device class.
 CGUICommand* MakeDeviceCommand(int32_t id) {
-    const auto made = [id](const auto& slot, auto... args) {
-        return factories::CreateFrom(slot, factories::kLoadCommand, "Command", id, args...);
-    };
+    const auto made = factories::CommandOfRow(id);
     switch (id) {
         case 64: return made(upper::zorvatOpenAnimatePopupMenuCommand);
         case 65: return made(upper::zorvatCloseAnimatePopupMenuCommand);
@@ -107,7 +105,7 @@ void CZorvatUserFactory::CreateInstance() { InstallUnlessInstalled<CZorvatUserFa
 CGUIObject* CZorvatUserFactory::LoadControl(int32_t controlId) {
     const upper::ControlSlot* slot = DeviceControl(controlId);
     if (!slot) return CUserFactory::LoadControl(controlId);
-    return factories::ReadAndHandOut(factories::CreateFrom(*slot, factories::kLoadControl, "Control", controlId));
+    return factories::LoadControlOf(*slot, controlId);
 }
 
 CGUIAttachedBehaviour* CZorvatUserFactory::LoadBehaviour(int32_t behaviourId) {

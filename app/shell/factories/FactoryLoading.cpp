@@ -3,6 +3,7 @@
 #include "foundation/errors/CGUITrace.h"
 #include "gui/framework/CGUICommand.h"
 #include "gui/framework/CGUICommandHandler.h"
+#include "gui/framework/CGUIObject.h"
 
 namespace factories {
 
@@ -29,6 +30,10 @@ void ThrowNotAvailable(const char* where, const char* kind, int32_t id, const ch
 
 void ThrowNotCreated(const char* where, const char* kind, int32_t id, const char* className) {
     ThrowUnusable(where, kind, id, className, "could not be created");
+}
+
+CGUIObject* LoadControlOf(const upper::ControlSlot& slot, int32_t controlId) {
+    return ReadAndHandOut(CreateFrom(slot, kLoadControl, "Control", controlId));
 }
 
 void CommandRelease::operator()(CGUICommand* command) const {

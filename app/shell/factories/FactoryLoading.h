@@ -8,6 +8,7 @@
 #include "app/shell/UpperClasses.h"
 
 class CGUICommand;
+class CGUIObject;
 
 namespace factories {
 
@@ -39,6 +40,16 @@ T* ReadAndHandOut(T* made) {
     std::unique_ptr<T> owned(made);
     owned->ReadFromStream();
     return owned.release();
+}
+
+// The control of a table row, read.
+CGUIObject* LoadControlOf(const upper::ControlSlot& slot, int32_t controlId);
+
+// The creator call of the command tables' rows for the ID: (slot, constructor arguments...).
+inline auto CommandOfRow(int32_t commandId) {
+    return [commandId](const auto& slot, auto... args) {
+        return CreateFrom(slot, kLoadCommand, "Command", commandId, args...);
+    };
 }
 
 // Commands register with the command handler when they are made: a command that fails to
