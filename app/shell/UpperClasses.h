@@ -11,6 +11,7 @@
 
 class CGUICommand;
 class CGUIObject;
+class CGUIString;
 
 namespace upper {
 
@@ -32,6 +33,7 @@ public:
     void Fill(Creator creator) { creator_ = std::move(creator); }
     void Clear() { creator_ = nullptr; }
     bool IsFilled() const { return static_cast<bool>(creator_); }
+    const char* ClassName() const { return className_; }
     // The new object, or null (logged) when the slot is empty.
     Result* Create(Args... args) const {
         if (!creator_) {
@@ -78,5 +80,67 @@ extern CallSlot<void(CGUIObject* keyboard, int32_t layout1, int32_t layout2, int
     navKeyboardSetKeyboardLayouts;
 // CNavComplexList::SetKeyboard (list, keyboard, layout index).
 extern CallSlot<void(CGUIObject* list, CGUIObject* keyboard, int32_t layoutIndex)> navComplexListSetKeyboard;
+
+// The classes of the control and command factories' ID tables, one slot each; a command's
+// slot takes the constructor arguments that the factories pass.
+using ControlSlot = CreatorSlot<CGUIObject*()>;
+using CommandSlot = CreatorSlot<CGUICommand*()>;
+using SwitchDialogSlot = CreatorSlot<CGUICommand*(int32_t oldDialogId, int32_t newDialogId, int32_t parentObjectId,
+                                                  CGUICommand* followUp, bool flag)>;
+using IntCommandSlot = CreatorSlot<CGUICommand*(int32_t value)>;
+using IntIntCommandSlot = CreatorSlot<CGUICommand*(int32_t first, int32_t second)>;
+using IntIntIntCommandSlot = CreatorSlot<CGUICommand*(int32_t first, int32_t second, int32_t third)>;
+// Absent texts are null.
+using PlaceCallSlot = CreatorSlot<CGUICommand*(const CGUIString* numberText, const CGUIString* nameText)>;
+using FollowUpCommandSlot = CreatorSlot<CGUICommand*(CGUICommand* followUp)>;
+
+// Controls of the dialog files, default-constructed by the control factories.
+extern ControlSlot navRollMenu, navGenericButton, navFadeRectangle, navEnlargeMenu, navComplexList, navTextInfo,
+    navIconInfo, navInfo, navIntersection, navTextFieldAndImageButton, navTextField3, navKeyboard, navPageView,
+    navDbTextField, navSearchInputField, navScrollBar, navExtended2LineTextField, navMap, navSchematic,
+    navGenericButtonExt, navScrollableList, navHorizontalCyclicControl, navVolume, navImage, navSignPostControl,
+    navRepositionCompositeObject, navToolToggle, navGenericButtonToggle, navExtended3LineTextField, navSettingsControl,
+    navAnimatedPopup, navSelectionControl, navPictureAnimator, navAbstractRouteControl, navCountdown, navKeyInputField,
+    navTextField, navTMCEntryControl, navTargetInputDialog, nav2LineTextFieldStore, navLoadRouteDialog,
+    navRecentDestinationsDialog, navAddressbookDialog, navTextFieldAutoFontSize;
+// Device edition.
+extern ControlSlot zorvatCallVolume, zorvatVolume, zorvatTextField, zorvatPoiSearchDialog, zorvatPoiSearchCityDialog,
+    zorvatTargetInputDialog, zorvatPhoneKeyboard, zorvatPoiSearchNearbyByNameDialog, zorvatImage, zorvatLevelBar,
+    navImageAnimator, zorvatCallTime, timeTextField, zorvatTimerButton, zorvatDemoControl, zorvatindicatorBar;
+// Commands, general then device edition.
+extern CommandSlot navOpenRollMenuCommand, navCloseRollMenuCommand, navCloseOpenRollMenuCommand,
+    navOpenAnimatePopupCommand, navCloseAnimatePopupCommand, navOpenEnlargeMenuCommand, navCloseEnlargeMenuCommand,
+    navKeyboardCommand, navShowTaskbarCommand, navCloseEraseTargetCommand, navOpenEraseTargetCommand,
+    navClickedMapCtrlCommand, navCloseRoutePlanningSubMenuCommand, navOpenCloseCountryListCommand,
+    navHandleRoutePlanningPopupCommand, navHandleMapOptionsCmd, navLoadPopupCmd, navDestroyPopupCmd,
+    navHandleGPSPopupCmd, navAddressBookOptionsCmd, navHandleRouteManagerCmd, navHandleSettingsControlCommands,
+    navHandleSaveTargetPopupCmd, navHandleInfoPopupCmd, navHandleStoreRoutePopupCmd, navHandleSettingsPopupCmd,
+    navHandleSettings2PopupCmd, navHandleHorizontalCyclicCommands, navHandleFastAccessPopupCmd, navDeleteRouteCmd,
+    navHandleTMCStatusPopupCmd, issueMP3PlayerCmd, messageBoxRequester, navQuitProgramCommand,
+    navHandleTMCInformationSelectionPopupCmd, naviControllerKeyCommand, navAdjustVolumeBarCmd,
+    handleSettingOptionsCommands, navExecSearchDiaFillerCmd, navValidateIntermediateSearchResultStreamableCmd,
+    zorvatOpenAnimatePopupMenuCommand, zorvatCloseAnimatePopupMenuCommand, zorvatCloseOpenPopupMenuCommand,
+    zorvatBluetoothStartStopCommand, zorvatBluetoothStartSearchDeviceCommand, zorvatBluetoothStopSearchDeviceCommand,
+    zorvatBluetoothDiscoverableCommand, zorvatToggleWizardBtnCommand, zorvatExecSearchDiaFillerCmd,
+    zorvatBluetoothRejectCallCommand, zorvatBluetoothAcceptCallCommand, callPopupRequester,
+    zorvatHandleConfirmationOptionsCmd, zorvatPhoneKeyboardCommand, zorvatBluetoothClearConnectInfoCommand,
+    zorvatBluetoothAudioConnectCommand, zorvatBluetoothCallCurrentDestinationCommand, zorvatWizardListCommand,
+    zorvatBluetoothCancelSearchDeviceCommand, zorvatPhoneBook93Cmd, zorvatPhoneBook94Cmd, zorvatPhoneBookSelectAllCmd,
+    zorvatPhoneBookDeselectAllCmd, zorvatEraseListEntriesCommand, zorvatDeleteRecentCallCmd,
+    zorvatPressHomeButtonCommand, zorvatPhoneBook101Cmd, zorvatPhoneBook102Cmd, zorvatBluetoothPasswordSettingsCommand,
+    zorvatDeleteRecentCallConfirmationCmd, zorvatDeletePhoneBookEntriesConfirmationCmd,
+    zorvatValidateBluetoothStreamableCmd, zorvatStoreSettingCmd, navOpenAnimatePopupExtCommand,
+    zorvatDemoManagerCommand, zorvatHandleGPSPopupCmd, zorvatHandleTMCStatusCmd, zorvatEraseTargetCommand,
+    zorvatEraseRoutesConfirmationCmd, zorvatNavigateBtnCommand, zorvatDisclaimerOKBtnCommand;
+extern SwitchDialogSlot navSwitchDialogCommand, zorvatSwitchDialogCommand;
+extern IntCommandSlot searchList11Cmd, navCloseMapPopupAdditionalCommand, navOpenMapPopupAdditionalCommand,
+    searchList17Cmd, searchList18Cmd, zorvatBluetoothEndCallCommand, zorvatBluetoothAudioDisconnectCommand,
+    zorvatBluetoothPasswordHandleCommand, zorvatBluetoothRealStopCommand, zorvatBluetoothPasswordModeCommand,
+    zorvatBluetoothConfirmCancelSearchDeviceCommand, zorvatCheckRunningSimulationCommand;
+extern IntIntCommandSlot searchList16Cmd, namedPoiSearchListCmd, poiCategorySearchListCmd,
+    zorvatBluetoothCallPresetCommand;
+extern IntIntIntCommandSlot searchList19Cmd;
+extern PlaceCallSlot zorvatBluetoothPlaceCallCommand;
+extern FollowUpCommandSlot zorvatBluetoothRealStartCmd;
 
 }  // namespace upper

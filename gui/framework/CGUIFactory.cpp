@@ -81,6 +81,10 @@ CGUIFactory* CGUIFactory::CreateInstance() {
     return g_factory.get();
 }
 
+void CGUIFactory::InstallInstance(std::unique_ptr<CGUIFactory> factory) {
+    if (!g_factory) g_factory = std::move(factory);
+}
+
 CGUIFactory* CGUIFactory::GetInstance() { return g_factory.get(); }
 void CGUIFactory::DeleteInstance() { g_factory.reset(); }
 void CGUIFactory::SetUserFactory(CGUIFactory* factory) { g_userFactory.reset(factory); }

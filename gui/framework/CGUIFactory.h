@@ -3,6 +3,7 @@
 // control, behaviour and layouter IDs; for every other ID it asks the application's user
 // factory, which derives from it.
 #include <cstdint>
+#include <memory>
 
 class CGUIAttachedBehaviour;
 class CGUICommand;
@@ -75,6 +76,9 @@ public:
 
 protected:
     CGUIFactory() = default;
+    // For subclasses that take the framework factory's place: installs the factory when
+    // none exists, else drops it.
+    static void InstallInstance(std::unique_ptr<CGUIFactory> factory);
 
 private:
     int32_t controlId_ = 0;
