@@ -670,3 +670,43 @@ TEST_F(MapcDemoAddresses, EachElementListsItsNumbersOnTheirSide) {
 }
 
 }  // namespace
+
+namespace {
+
+// Streets spelt with sharp s, searched through the demo archive: by the prefix as the source
+// spells it at the plain level, and spelt out ("SS") at the umlaut-transcribing level only.
+TEST_F(MapcDemoAddresses, SharpSIsFoundAsSpeltAndSpeltOutThroughTheArchive) {
+    root_.WriteFile(kArchive, mapc::PackMap(maptoolstest::Demo().map));
+    SfsArchiveMount mount(kArchive);
+    ASSERT_TRUE(mount.IsMounted(kArchive));
+    AddressIndexImpl index(L"\\Card\\Maps", areas_);
+    auto search = [&](const std::wstring& typed, uint32_t stages) {
+        SearchRequestInfo r;
+        r.countryCode = kCountry;
+        r.regionCode = kCountry << 8 | 1;
+        r.maskB = stages;
+        r.matcherFlag = 1;
+        index.SetSearchRequest(r);
+        return Names(index.FindStreets(typed, nullptr));
+    };
+    constexpr uint32_t kPlain = 1, kPlainAndUmlaut = 3;
+    size_t checked = 0;
+    for (const auto& row : region_) {
+        if (row[0] != "street" || row[2].find("ß") == std::string::npos) continue;
+        ++checked;
+        const std::wstring source = platform::Utf8ToWide(row[2]), folded = Folded(row[2]);
+        const std::wstring asTyped = source.substr(0, source.find(L'ß') + 1);
+        std::wstring spelt = folded.substr(0, folded.find(L'ß'));
+        spelt += L"SS";
+        const std::pair<std::wstring, uint32_t> found[] = {{asTyped, kPlain}, {spelt, kPlainAndUmlaut}};
+        for (const auto& [typed, stages] : found) {
+            const Strings hits = search(typed, stages);
+            EXPECT_NE(std::find(hits.begin(), hits.end(), folded), hits.end()) << row[2] << " " << platform::WideToUtf8(typed);
+        }
+        const Strings plain = search(spelt, kPlain);
+        EXPECT_EQ(std::find(plain.begin(), plain.end(), folded), plain.end()) << row[2];
+    }
+    EXPECT_GT(checked, 3u);
+}
+
+}  // namespace
