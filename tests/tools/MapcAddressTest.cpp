@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "engine/addressdb/index/AddressIndexImpl.h"
 #include "engine/addressdb/places/PlaceIndex.h"
@@ -22,6 +23,9 @@
 #include "engine/addressdb/results/IAddressEntry.h"
 #include "engine/addressdb/results/IAddressResultList.h"
 #include "engine/addressdb/streets/ICrossingAreaSource.h"
+#include "engine/addressdb/streetfile/StreetElementFile.h"
+#include "engine/addressdb/streetresults/IStreetResultOwner.h"
+#include "engine/addressdb/view/AddressViewImpl.h"
 #include "engine/mapdb/namematch/NextLetterSet.h"
 #include "platform/text/TextConvert.h"
 #include "tests/tools/MapcMapFixture.h"
@@ -707,6 +711,109 @@ TEST_F(MapcDemoAddresses, SharpSIsFoundAsSpeltAndSpeltOutThroughTheArchive) {
         EXPECT_EQ(std::find(plain.begin(), plain.end(), folded), plain.end()) << row[2];
     }
     EXPECT_GT(checked, 3u);
+}
+
+}  // namespace
+
+namespace {
+
+// Crossings of two streets of the region's manifest, searched from either street and placed
+// by the address view on the node they share.
+class MapcDemoCrossings : public MapcDemoAddresses, public IStreetResultOwner {
+protected:
+    MapDatabase& GetMapDatabase() override { return db_; }
+    StreetElementFile& GetStreetElementFile() override { return streets_; }
+
+    // The street of that index record among the hits of its first five letters.
+    AddressEntryPtr FindStreet(const std::string& name, uint32_t indexRecord) {
+        const AddressResultListPtr list = index_->FindStreets(platform::Utf8ToWide(name).substr(0, 5), nullptr);
+        for (bool more = list && list->HasCurrent(); more; more = list->Next())
+            if (list->Current()->Id()[1] == indexRecord) return list->Current();
+        return nullptr;
+    }
+    AddressEntryPtr FindCrossing(const AddressEntryPtr& street, const std::string& name, uint32_t indexRecord) {
+        const AddressResultListPtr list =
+            index_->FindCrossingStreets(street->Id(), platform::Utf8ToWide(name).substr(0, 3), nullptr);
+        for (bool more = list && list->HasCurrent(); more; more = list->Next())
+            if (list->Current()->Id()[1] == indexRecord) return list->Current();
+        return nullptr;
+    }
+
+    StreetElementFile streets_;
+};
+
+TEST_F(MapcDemoCrossings, ACrossingOfTwoManifestStreetsIsFoundFromEitherAtTheSharedNode) {
+    ASSERT_TRUE(db_.Open(LevelPath(maptoolstest::Demo().desc).c_str(), 0));
+    AddressViewImpl view(*this, std::wstring(kFolder) + L"\\");
+    std::set<std::pair<std::string, std::string>> manifestStreets;  // town, name
+    for (const auto& row : region_)
+        if (row[0] == "street") manifestStreets.insert({row[1], row[2]});
+    std::map<std::string, std::vector<std::string>> streetOf;  // record in block -> row
+    std::vector<std::vector<std::string>> crossings;
+    for (const auto& r : maptoolstest::ManifestRows(maptoolstest::Demo().map.manifest)) {
+        if (r[0] == "street") streetOf[r[1]] = r;
+        if (r[0] == "crossing") crossings.push_back(r);
+    }
+    size_t checked = 0;
+    for (const auto& c : crossings) {
+        const auto& one = streetOf[c[1]];
+        const auto& two = streetOf[c[2]];
+        if (!manifestStreets.count({one[4], one[3]}) || !manifestStreets.count({two[4], two[3]})) continue;
+        const std::string what = one[3] + " x " + two[3] + " in " + one[4];
+        const GeoPoint node{static_cast<float>(std::stoi(c[4]) * 1e-6), static_cast<float>(std::stoi(c[3]) * 1e-6)};
+        for (const bool fromFirst : {true, false}) {
+            const auto& from = fromFirst ? one : two;
+            const auto& to = fromFirst ? two : one;
+            const AddressEntryPtr street = FindStreet(from[3], static_cast<uint32_t>(std::stoul(from[2])));
+            ASSERT_TRUE(street) << what;
+            const AddressEntryPtr second = FindCrossing(street, to[3], static_cast<uint32_t>(std::stoul(to[2])));
+            ASSERT_TRUE(second) << what;
+            std::vector<CrossingObject> points;
+            bool found = false;
+            ASSERT_TRUE(view.GetCrossings(street, second, points, found)) << what;
+            ASSERT_TRUE(found) << what;
+            EXPECT_TRUE(std::any_of(points.begin(), points.end(), [&](const CrossingObject& p) {
+                return Metres(std::lround(p.Position().y * 1e6), std::lround(p.Position().x * 1e6), std::lround(node.y * 1e6),
+                              std::lround(node.x * 1e6)) < 2.0;
+            })) << what;
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 20u);
+}
+
+}  // namespace
+
+namespace {
+
+// A station's alternate and old names stand beside its own name in the global POI file,
+// as records of a class below 100 (alternate names) on the same element.
+TEST_F(MapcAddress, AlternateNamesOfAPoiAreGlobalPoiRecordsOfTheirOwn) {
+    Doc d;
+    d.Boundary({d.Ring({{-5, -5}, {10, -5}, {10, 5}, {-5, 5}})}, 8, "Kirchdorf");
+    d.Street({d.Node(0, 0), d.Node(4, 0)}, "Dorfstraße");
+    d.Node(1, 1, {{"amenity", "fuel"}, {"name", "Aral"}, {"alt_name", "Tankstelle Nord"}, {"old_name", "Esso"}});
+    d.Node(3, 1, {{"amenity", "fuel"}, {"name", "Jet"}, {"old_name", "Jet"}});
+    Compile(d);
+    PlaceIndex places(cache_);
+    uint8_t available[PlaceIndex::kAvailabilityBytes] = {};
+    ASSERT_TRUE(places.Open(LevelPath(compiled_->desc), available));
+    ASSERT_EQ(available[PlaceIndex::kGlobalPoisByte], 1);
+    std::map<std::string, std::string> idOf;
+    for (const auto& r : Rows("poi")) idOf[r[3]] = r[1];
+    std::set<std::tuple<std::string, std::string, uint16_t>> listed;  // name, element, class
+    FsrIterator it;
+    ASSERT_TRUE(places.FindGlobalPois(3001, it));
+    for (; it.IsValid(); it.Next()) {
+        PoiTypeRecord record;
+        ASSERT_TRUE(record.Read(it.Record(), it.RecordSize()));
+        if (record.typeNumber != 3001) break;
+        listed.insert({std::string(record.name), std::to_string(record.id), record.poiClass});
+    }
+    const std::set<std::tuple<std::string, std::string, uint16_t>> expected = {
+        {"Aral", idOf["Aral"], 100}, {"Tankstelle Nord", idOf["Aral"], 1}, {"Esso", idOf["Aral"], 1}, {"Jet", idOf["Jet"], 100}};
+    EXPECT_EQ(listed, expected);
+    places.Close();
 }
 
 }  // namespace
