@@ -684,14 +684,14 @@ TEST_F(MapcDemoAddresses, SharpSIsFoundAsSpeltAndSpeltOutThroughTheArchive) {
     SfsArchiveMount mount(kArchive);
     ASSERT_TRUE(mount.IsMounted(kArchive));
     AddressIndexImpl index(L"\\Card\\Maps", areas_);
-    auto search = [&](const std::wstring& typed, uint32_t stages) {
+    auto search = [&](const std::wstring& typed, uint32_t stages, NextLetterSet* next = nullptr) {
         SearchRequestInfo r;
         r.countryCode = kCountry;
         r.regionCode = kCountry << 8 | 1;
         r.maskB = stages;
         r.matcherFlag = 1;
         index.SetSearchRequest(r);
-        return Names(index.FindStreets(typed, nullptr));
+        return Names(index.FindStreets(typed, next));
     };
     constexpr uint32_t kPlain = 1, kPlainAndUmlaut = 3;
     size_t checked = 0;
@@ -709,6 +709,10 @@ TEST_F(MapcDemoAddresses, SharpSIsFoundAsSpeltAndSpeltOutThroughTheArchive) {
         }
         const Strings plain = search(spelt, kPlain);
         EXPECT_EQ(std::find(plain.begin(), plain.end(), folded), plain.end()) << row[2];
+        // Before the sharp s the umlaut level offers it both ways.
+        NextLetterSet next;
+        search(folded.substr(0, folded.find(L'ß')), kPlainAndUmlaut, &next);
+        EXPECT_TRUE(next.Contains(0xDF) && next.Contains('S')) << row[2];
     }
     EXPECT_GT(checked, 3u);
 }
