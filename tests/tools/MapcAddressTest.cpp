@@ -71,6 +71,28 @@ Strings Names(const AddressResultListPtr& list) {
     return out;
 }
 
+// The records of one group of the global POI file, in file order.
+struct GlobalPoi {
+    std::string name;
+    uint32_t id = 0;
+    uint16_t code = 0, poiClass = 0;
+};
+std::vector<GlobalPoi> GlobalPoisOf(PlaceIndex& places, uint16_t group) {
+    std::vector<GlobalPoi> out;
+    FsrIterator it;
+    if (!places.FindGlobalPois(group, it)) return out;
+    for (; it.IsValid(); it.Next()) {
+        PoiTypeRecord record;
+        if (!record.Read(it.Record(), it.RecordSize())) {
+            ADD_FAILURE() << "unreadable global POI record";
+            break;
+        }
+        if (record.typeNumber != group) break;
+        out.push_back({std::string(record.name), record.id, record.code, record.poiClass});
+    }
+    return out;
+}
+
 // One municipality: Hauptstraße in two pieces 1.3 km apart, Bahnhofstraße crossing its
 // western piece at B, a road named only by its route number.
 Doc Village(int64_t& crossingNode) {
@@ -494,15 +516,10 @@ TEST_F(MapcDemoAddresses, EveryNamedFuelStationIsAGlobalPoiOfItsGroup) {
     const FsrFile& file = places.GetGlobalPois().File();
     EXPECT_EQ(StreetCandidateLookup::GlobalPoiCodes(file, 3001), std::set<uint16_t>{3001});
     std::map<uint32_t, std::string> listed;
-    FsrIterator it;
-    ASSERT_TRUE(places.FindGlobalPois(3001, it));
-    for (; it.IsValid(); it.Next()) {
-        PoiTypeRecord record;
-        ASSERT_TRUE(record.Read(it.Record(), it.RecordSize()));
-        if (record.typeNumber != 3001) break;
+    for (const GlobalPoi& record : GlobalPoisOf(places, 3001)) {
         EXPECT_EQ(record.code, 3001);
         EXPECT_EQ(record.poiClass, 100);
-        listed[record.id] = std::string(record.name);
+        listed[record.id] = record.name;
     }
     size_t stations = 0;
     for (const auto& r : maptoolstest::ManifestRows(maptoolstest::Demo().map.manifest)) {
@@ -806,14 +823,7 @@ TEST_F(MapcAddress, AlternateNamesOfAPoiAreGlobalPoiRecordsOfTheirOwn) {
     std::map<std::string, std::string> idOf;
     for (const auto& r : Rows("poi")) idOf[r[3]] = r[1];
     std::set<std::tuple<std::string, std::string, uint16_t>> listed;  // name, element, class
-    FsrIterator it;
-    ASSERT_TRUE(places.FindGlobalPois(3001, it));
-    for (; it.IsValid(); it.Next()) {
-        PoiTypeRecord record;
-        ASSERT_TRUE(record.Read(it.Record(), it.RecordSize()));
-        if (record.typeNumber != 3001) break;
-        listed.insert({std::string(record.name), std::to_string(record.id), record.poiClass});
-    }
+    for (const GlobalPoi& record : GlobalPoisOf(places, 3001)) listed.insert({record.name, std::to_string(record.id), record.poiClass});
     const std::set<std::tuple<std::string, std::string, uint16_t>> expected = {
         {"Aral", idOf["Aral"], 100}, {"Tankstelle Nord", idOf["Aral"], 1}, {"Esso", idOf["Aral"], 1}, {"Jet", idOf["Jet"], 100}};
     EXPECT_EQ(listed, expected);
