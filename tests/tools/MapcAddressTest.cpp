@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "engine/addressdb/index/AddressIndexImpl.h"
 #include "engine/addressdb/places/PlaceIndex.h"
@@ -22,6 +23,9 @@
 #include "engine/addressdb/results/IAddressEntry.h"
 #include "engine/addressdb/results/IAddressResultList.h"
 #include "engine/addressdb/streets/ICrossingAreaSource.h"
+#include "engine/addressdb/streetfile/StreetElementFile.h"
+#include "engine/addressdb/streetresults/IStreetResultOwner.h"
+#include "engine/addressdb/view/AddressViewImpl.h"
 #include "engine/mapdb/namematch/NextLetterSet.h"
 #include "platform/text/TextConvert.h"
 #include "tests/tools/MapcMapFixture.h"
@@ -64,6 +68,28 @@ Strings Names(const AddressResultListPtr& list) {
     if (!list) return {L"<null>"};
     Strings out;
     for (const Entry& e : Entries(list)) out.push_back(e.name);
+    return out;
+}
+
+// The records of one group of the global POI file, in file order.
+struct GlobalPoi {
+    std::string name;
+    uint32_t id = 0;
+    uint16_t code = 0, poiClass = 0;
+};
+std::vector<GlobalPoi> GlobalPoisOf(PlaceIndex& places, uint16_t group) {
+    std::vector<GlobalPoi> out;
+    FsrIterator it;
+    if (!places.FindGlobalPois(group, it)) return out;
+    for (; it.IsValid(); it.Next()) {
+        PoiTypeRecord record;
+        if (!record.Read(it.Record(), it.RecordSize())) {
+            ADD_FAILURE() << "unreadable global POI record";
+            break;
+        }
+        if (record.typeNumber != group) break;
+        out.push_back({std::string(record.name), record.id, record.code, record.poiClass});
+    }
     return out;
 }
 
@@ -490,15 +516,10 @@ TEST_F(MapcDemoAddresses, EveryNamedFuelStationIsAGlobalPoiOfItsGroup) {
     const FsrFile& file = places.GetGlobalPois().File();
     EXPECT_EQ(StreetCandidateLookup::GlobalPoiCodes(file, 3001), std::set<uint16_t>{3001});
     std::map<uint32_t, std::string> listed;
-    FsrIterator it;
-    ASSERT_TRUE(places.FindGlobalPois(3001, it));
-    for (; it.IsValid(); it.Next()) {
-        PoiTypeRecord record;
-        ASSERT_TRUE(record.Read(it.Record(), it.RecordSize()));
-        if (record.typeNumber != 3001) break;
+    for (const GlobalPoi& record : GlobalPoisOf(places, 3001)) {
         EXPECT_EQ(record.code, 3001);
         EXPECT_EQ(record.poiClass, 100);
-        listed[record.id] = std::string(record.name);
+        listed[record.id] = record.name;
     }
     size_t stations = 0;
     for (const auto& r : maptoolstest::ManifestRows(maptoolstest::Demo().map.manifest)) {
@@ -667,6 +688,146 @@ TEST_F(MapcDemoAddresses, EachElementListsItsNumbersOnTheirSide) {
         ++checked;
     }
     EXPECT_GE(checked, 300u);
+}
+
+}  // namespace
+
+namespace {
+
+// Streets spelt with sharp s, searched through the demo archive: by the prefix as the source
+// spells it at the plain level, and spelt out ("SS") at the umlaut-transcribing level only.
+TEST_F(MapcDemoAddresses, SharpSIsFoundAsSpeltAndSpeltOutThroughTheArchive) {
+    root_.WriteFile(kArchive, mapc::PackMap(maptoolstest::Demo().map));
+    SfsArchiveMount mount(kArchive);
+    ASSERT_TRUE(mount.IsMounted(kArchive));
+    AddressIndexImpl index(L"\\Card\\Maps", areas_);
+    auto search = [&](const std::wstring& typed, uint32_t stages, NextLetterSet* next = nullptr) {
+        SearchRequestInfo r;
+        r.countryCode = kCountry;
+        r.regionCode = kCountry << 8 | 1;
+        r.maskB = stages;
+        r.matcherFlag = 1;
+        index.SetSearchRequest(r);
+        return Names(index.FindStreets(typed, next));
+    };
+    constexpr uint32_t kPlain = 1, kPlainAndUmlaut = 3;
+    size_t checked = 0;
+    for (const auto& row : region_) {
+        if (row[0] != "street" || row[2].find("ß") == std::string::npos) continue;
+        ++checked;
+        const std::wstring source = platform::Utf8ToWide(row[2]), folded = Folded(row[2]);
+        const std::wstring asTyped = source.substr(0, source.find(L'ß') + 1);
+        std::wstring spelt = folded.substr(0, folded.find(L'ß'));
+        spelt += L"SS";
+        const std::pair<std::wstring, uint32_t> found[] = {{asTyped, kPlain}, {spelt, kPlainAndUmlaut}};
+        for (const auto& [typed, stages] : found) {
+            const Strings hits = search(typed, stages);
+            EXPECT_NE(std::find(hits.begin(), hits.end(), folded), hits.end()) << row[2] << " " << platform::WideToUtf8(typed);
+        }
+        const Strings plain = search(spelt, kPlain);
+        EXPECT_EQ(std::find(plain.begin(), plain.end(), folded), plain.end()) << row[2];
+        // Before the sharp s the umlaut level offers it both ways.
+        NextLetterSet next;
+        search(folded.substr(0, folded.find(L'ß')), kPlainAndUmlaut, &next);
+        EXPECT_TRUE(next.Contains(0xDF) && next.Contains('S')) << row[2];
+    }
+    EXPECT_GT(checked, 3u);
+}
+
+}  // namespace
+
+namespace {
+
+// Crossings of two streets of the region's manifest, searched from either street and placed
+// by the address view on the node they share.
+class MapcDemoCrossings : public MapcDemoAddresses, public IStreetResultOwner {
+protected:
+    MapDatabase& GetMapDatabase() override { return db_; }
+    StreetElementFile& GetStreetElementFile() override { return streets_; }
+
+    // The street of that index record among the hits of its first five letters.
+    AddressEntryPtr FindStreet(const std::string& name, uint32_t indexRecord) {
+        const AddressResultListPtr list = index_->FindStreets(platform::Utf8ToWide(name).substr(0, 5), nullptr);
+        for (bool more = list && list->HasCurrent(); more; more = list->Next())
+            if (list->Current()->Id()[1] == indexRecord) return list->Current();
+        return nullptr;
+    }
+    AddressEntryPtr FindCrossing(const AddressEntryPtr& street, const std::string& name, uint32_t indexRecord) {
+        const AddressResultListPtr list =
+            index_->FindCrossingStreets(street->Id(), platform::Utf8ToWide(name).substr(0, 3), nullptr);
+        for (bool more = list && list->HasCurrent(); more; more = list->Next())
+            if (list->Current()->Id()[1] == indexRecord) return list->Current();
+        return nullptr;
+    }
+
+    StreetElementFile streets_;
+};
+
+TEST_F(MapcDemoCrossings, ACrossingOfTwoManifestStreetsIsFoundFromEitherAtTheSharedNode) {
+    ASSERT_TRUE(db_.Open(LevelPath(maptoolstest::Demo().desc).c_str(), 0));
+    AddressViewImpl view(*this, std::wstring(kFolder) + L"\\");
+    std::set<std::pair<std::string, std::string>> manifestStreets;  // town, name
+    for (const auto& row : region_)
+        if (row[0] == "street") manifestStreets.insert({row[1], row[2]});
+    std::map<std::string, std::vector<std::string>> streetOf;  // record in block -> row
+    std::vector<std::vector<std::string>> crossings;
+    for (const auto& r : maptoolstest::ManifestRows(maptoolstest::Demo().map.manifest)) {
+        if (r[0] == "street") streetOf[r[1]] = r;
+        if (r[0] == "crossing") crossings.push_back(r);
+    }
+    size_t checked = 0;
+    for (const auto& c : crossings) {
+        const auto& one = streetOf[c[1]];
+        const auto& two = streetOf[c[2]];
+        if (!manifestStreets.count({one[4], one[3]}) || !manifestStreets.count({two[4], two[3]})) continue;
+        const std::string what = one[3] + " x " + two[3] + " in " + one[4];
+        const GeoPoint node{static_cast<float>(std::stoi(c[4]) * 1e-6), static_cast<float>(std::stoi(c[3]) * 1e-6)};
+        for (const bool fromFirst : {true, false}) {
+            const auto& from = fromFirst ? one : two;
+            const auto& to = fromFirst ? two : one;
+            const AddressEntryPtr street = FindStreet(from[3], static_cast<uint32_t>(std::stoul(from[2])));
+            ASSERT_TRUE(street) << what;
+            const AddressEntryPtr second = FindCrossing(street, to[3], static_cast<uint32_t>(std::stoul(to[2])));
+            ASSERT_TRUE(second) << what;
+            std::vector<CrossingObject> points;
+            bool found = false;
+            ASSERT_TRUE(view.GetCrossings(street, second, points, found)) << what;
+            ASSERT_TRUE(found) << what;
+            EXPECT_TRUE(std::any_of(points.begin(), points.end(), [&](const CrossingObject& p) {
+                return Metres(std::lround(p.Position().y * 1e6), std::lround(p.Position().x * 1e6), std::lround(node.y * 1e6),
+                              std::lround(node.x * 1e6)) < 2.0;
+            })) << what;
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 20u);
+}
+
+}  // namespace
+
+namespace {
+
+// A station's alternate and old names stand beside its own name in the global POI file,
+// as records of a class below 100 (alternate names) on the same element.
+TEST_F(MapcAddress, AlternateNamesOfAPoiAreGlobalPoiRecordsOfTheirOwn) {
+    Doc d;
+    d.Boundary({d.Ring({{-5, -5}, {10, -5}, {10, 5}, {-5, 5}})}, 8, "Kirchdorf");
+    d.Street({d.Node(0, 0), d.Node(4, 0)}, "Dorfstraße");
+    d.Node(1, 1, {{"amenity", "fuel"}, {"name", "Aral"}, {"alt_name", "Tankstelle Nord"}, {"old_name", "Esso"}});
+    d.Node(3, 1, {{"amenity", "fuel"}, {"name", "Jet"}, {"old_name", "Jet"}});
+    Compile(d);
+    PlaceIndex places(cache_);
+    uint8_t available[PlaceIndex::kAvailabilityBytes] = {};
+    ASSERT_TRUE(places.Open(LevelPath(compiled_->desc), available));
+    ASSERT_EQ(available[PlaceIndex::kGlobalPoisByte], 1);
+    std::map<std::string, std::string> idOf;
+    for (const auto& r : Rows("poi")) idOf[r[3]] = r[1];
+    std::set<std::tuple<std::string, std::string, uint16_t>> listed;  // name, element, class
+    for (const GlobalPoi& record : GlobalPoisOf(places, 3001)) listed.insert({record.name, std::to_string(record.id), record.poiClass});
+    const std::set<std::tuple<std::string, std::string, uint16_t>> expected = {
+        {"Aral", idOf["Aral"], 100}, {"Tankstelle Nord", idOf["Aral"], 1}, {"Esso", idOf["Aral"], 1}, {"Jet", idOf["Jet"], 100}};
+    EXPECT_EQ(listed, expected);
+    places.Close();
 }
 
 }  // namespace

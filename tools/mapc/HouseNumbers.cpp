@@ -40,7 +40,10 @@ void KeepDetails(const osmxml::Tags& tags, int64_t id, std::map<int64_t, Address
             d.*field = *v;
             any = true;
         }
-    if (any && (!d.phone.empty() || !d.website.empty() || !d.hours.empty() || !d.street.empty())) out[id] = d;
+    for (const char* key : {"alt_name", "old_name"})
+        if (const std::string* v = TagValue(tags, key); v != nullptr && !v->empty()) d.alternates.push_back(*v);
+    if ((any && (!d.phone.empty() || !d.website.empty() || !d.hours.empty() || !d.street.empty())) || !d.alternates.empty())
+        out[id] = d;
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ public:
     // What a point of interest's description shows, UTF-8 (empty: not given).
     struct Details {
         std::string street, number, postcode, city, phone, website, hours;
+        std::vector<std::string> alternates;  // alt_name, old_name
     };
 
     std::vector<Address> addresses;

@@ -388,12 +388,13 @@ std::vector<PoiSource> PoiSources(const std::vector<Element>& elements, const Ma
     for (size_t i = 0; i < elements.size(); ++i) {
         const Element& e = elements[i];
         if ((e.kind != "poi" && e.kind != "area") || categories.count(e.code) == 0) continue;
-        PoiSource p{ElementIdAt(i), e.name, {}, e.code};
+        PoiSource p{ElementIdAt(i), e.name, {}, e.code, {}};
         if (s.addresses != nullptr) {
             const auto& details = e.kind == "poi" ? s.addresses->nodeDetails : s.addresses->wayDetails;
             auto found = details.find(e.source);
             if (found != details.end()) p.details = found->second;
         }
+        for (const std::string& alternate : p.details.alternates) p.alternates.push_back(s.names.Encode(alternate));
         out.push_back(p);
     }
     return out;

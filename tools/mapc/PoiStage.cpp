@@ -19,6 +19,7 @@ constexpr uint16_t kDescriptionFieldType = 5;
 constexpr uint16_t kGlobalPoiPageSize = 8192;
 // A POI's own name; classes below mark alternate names.
 constexpr uint16_t kOwnNameClass = 100;
+constexpr uint16_t kAlternateNameClass = 1;
 
 std::string Joined(const std::string& a, const std::string& b) { return a.empty() ? b : b.empty() ? a : a + " " + b; }
 
@@ -72,6 +73,10 @@ std::vector<uint8_t> GlobalPoiFile(const std::vector<PoiSource>& pois, const Map
         const auto group = groupOf.find(p.code);
         if (p.name.empty() || group == groupOf.end()) continue;
         records.push_back({static_cast<uint16_t>(group->second), static_cast<uint16_t>(p.code), p.name, p.element, kOwnNameClass});
+        for (const std::string& alternate : p.alternates)
+            if (!alternate.empty() && alternate != p.name)
+                records.push_back({static_cast<uint16_t>(group->second), static_cast<uint16_t>(p.code), alternate, p.element,
+                                   kAlternateNameClass});
     }
     std::sort(records.begin(), records.end(), [](const testsupport::GlobalPoiDef& a, const testsupport::GlobalPoiDef& b) {
         return std::tie(a.group, a.name, a.element) < std::tie(b.group, b.name, b.element);

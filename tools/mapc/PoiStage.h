@@ -19,6 +19,7 @@ struct PoiSource {
     std::string name;  // Windows-1252
     AddressSource::Details details;
     int code = 0;  // its POI type code
+    std::vector<std::string> alternates;  // alt_name, old_name; Windows-1252
 };
 
 // Lines separated by CR LF in a fixed order: name, street and number, postcode and city,
@@ -30,7 +31,9 @@ std::vector<uint8_t> PoiDescriptionFile(std::vector<PoiSource> pois, NameEncoder
 
 // "GlobalPois.fsr": every named POI under its group, the lowest code of the category rules
 // of its category (the codes of one category form one group), with its own code as member,
-// name, element id and class 100 (its own name); keyed by group, then name and element id.
+// name, element id and class 100 (its own name), and a record of class 1 for each of its
+// alternate names (the search marks those hits as alternate names); keyed by group, then
+// name and element id.
 // The map's POI type index is this file.
 std::vector<uint8_t> GlobalPoiFile(const std::vector<PoiSource>& pois, const MappingTable& table);
 

@@ -45,6 +45,33 @@ struct FeatureSet {
     uint32_t count = 0;
 };
 
+// Calls visit(i, prev2, prev, c) for each character of the text; 0 stands before its start.
+template <typename Visit>
+void ForEachIndexChar(const std::string& text, Visit visit) {
+    uint8_t prev = 0;
+    uint8_t prev2 = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<uint8_t>(text[i]);
+        visit(i, prev2, prev, c);
+        prev2 = prev;
+        prev = c;
+    }
+}
+
+// The record's texts at one level: its name, then that level's further spellings.
+std::vector<const std::string*> TextsAtLevel(const NameIndexRecord& r, int level) {
+    std::vector<const std::string*> out{&r.name};
+    for (const std::string& s : r.spellings[static_cast<size_t>(level)]) out.push_back(&s);
+    return out;
+}
+
+// Every text of the record once: trigram keys do not depend on the level.
+std::set<std::string> AllTexts(const NameIndexRecord& r) {
+    std::set<std::string> out{r.name};
+    for (const auto& level : r.spellings) out.insert(level.begin(), level.end());
+    return out;
+}
+
 FeatureSet CollectFeatures(const std::vector<NameIndexRecord>& records, const NameIndexOptions& o) {
     FeatureSet f;
     std::array<std::set<uint8_t>, 3> values;
@@ -53,14 +80,12 @@ FeatureSet CollectFeatures(const std::vector<NameIndexRecord>& records, const Na
         if (r.third != 0 && !r.noThird) values[0].insert(r.third);
         values[1].insert(r.first);
         values[2].insert(r.second);
-        uint8_t prev = 0;
-        uint8_t prev2 = 0;
-        for (size_t i = 0; i < r.name.size(); ++i) {
-            const auto c = static_cast<uint8_t>(r.name[i]);
-            for (int k = 0; k < kLevels; ++k) {
-                LevelTable& t = f.levels[k];
-                if (c != 0) t.unigrams.insert(c);
-                if (k == 0 || o.pairTablesAtEveryLevel) {
+        for (int k = 0; k < kLevels; ++k) {
+            LevelTable& t = f.levels[k];
+            for (const std::string* text : TextsAtLevel(r, k)) {
+                ForEachIndexChar(*text, [&](size_t i, uint8_t, uint8_t prev, uint8_t c) {
+                    if (c != 0) t.unigrams.insert(c);
+                    if (k != 0 && !o.pairTablesAtEveryLevel) return;
                     t.rows.insert(prev);
                     t.columns.insert(c);
                     t.pairs.insert({prev, c});
@@ -68,12 +93,15 @@ FeatureSet CollectFeatures(const std::vector<NameIndexRecord>& records, const Na
                         t.rows.insert(' ');
                         t.pairs.insert({' ', c});
                     }
-                }
+                });
             }
-            if (o.trigrams && i >= 1) keys.insert(NameIndexTrigramKey(prev2, prev, c));
-            if (o.trigrams && i == 1 && o.nameStartIsWordStart) keys.insert(NameIndexTrigramKey(' ', prev, c));
-            prev2 = prev;
-            prev = c;
+        }
+        if (!o.trigrams) continue;
+        for (const std::string& text : AllTexts(r)) {
+            ForEachIndexChar(text, [&](size_t i, uint8_t prev2, uint8_t prev, uint8_t c) {
+                if (i >= 1) keys.insert(NameIndexTrigramKey(prev2, prev, c));
+                if (i == 1 && o.nameStartIsWordStart) keys.insert(NameIndexTrigramKey(' ', prev, c));
+            });
         }
     }
     uint32_t next = 1;
@@ -101,26 +129,28 @@ std::set<uint32_t> RecordFeatures(const NameIndexRecord& r, const FeatureSet& f,
     out.insert(r.third != 0 && !r.noThird ? f.attributes[0].at(r.third) : 0);
     out.insert(f.attributes[1].at(r.first));
     out.insert(f.attributes[2].at(r.second));
-    uint8_t prev = 0;
-    uint8_t prev2 = 0;
-    for (size_t i = 0; i < r.name.size(); ++i) {
-        const auto c = static_cast<uint8_t>(r.name[i]);
-        for (const LevelTable& t : f.levels) {
-            if (auto u = t.unigramFeature.find(c); u != t.unigramFeature.end()) out.insert(u->second);
-            if (auto p = t.pairFeature.find({prev, c}); p != t.pairFeature.end()) out.insert(p->second);
-            if (auto p = t.pairFeature.find({' ', c}); i == 0 && nameStartIsWordStart && p != t.pairFeature.end()) {
-                out.insert(p->second);
-            }
+    for (int k = 0; k < kLevels; ++k) {
+        const LevelTable& t = f.levels[k];
+        for (const std::string* text : TextsAtLevel(r, k)) {
+            ForEachIndexChar(*text, [&](size_t i, uint8_t, uint8_t prev, uint8_t c) {
+                if (auto u = t.unigramFeature.find(c); u != t.unigramFeature.end()) out.insert(u->second);
+                if (auto p = t.pairFeature.find({prev, c}); p != t.pairFeature.end()) out.insert(p->second);
+                if (auto p = t.pairFeature.find({' ', c}); i == 0 && nameStartIsWordStart && p != t.pairFeature.end()) {
+                    out.insert(p->second);
+                }
+            });
         }
-        for (int start = 0; i >= 1 && start < (i == 1 && nameStartIsWordStart ? 2 : 1); ++start) {
-            const uint32_t key = NameIndexTrigramKey(start == 0 ? prev2 : ' ', prev, c);
-            auto it = std::lower_bound(f.trigramKeys.begin(), f.trigramKeys.end(), key);
-            if (it != f.trigramKeys.end() && *it == key) {
-                out.insert(f.firstTrigram + static_cast<uint32_t>(it - f.trigramKeys.begin()));
+    }
+    for (const std::string& text : AllTexts(r)) {
+        ForEachIndexChar(text, [&](size_t i, uint8_t prev2, uint8_t prev, uint8_t c) {
+            for (int start = 0; i >= 1 && start < (i == 1 && nameStartIsWordStart ? 2 : 1); ++start) {
+                const uint32_t key = NameIndexTrigramKey(start == 0 ? prev2 : ' ', prev, c);
+                auto it = std::lower_bound(f.trigramKeys.begin(), f.trigramKeys.end(), key);
+                if (it != f.trigramKeys.end() && *it == key) {
+                    out.insert(f.firstTrigram + static_cast<uint32_t>(it - f.trigramKeys.begin()));
+                }
             }
-        }
-        prev2 = prev;
-        prev = c;
+        });
     }
     return out;
 }

@@ -5,6 +5,7 @@
 // attribute bytes or feature words, and record values). Layout values follow the writing
 // rules: page size from the largest block bitmap, stride rounded to 1 KB within limits,
 // every block ending on a group boundary, at most 65536 sorted unique trigram keys.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -20,6 +21,11 @@ struct NameIndexRecord {
     bool noThird = false;
     uint32_t value = 0;
     bool escapedLength = false;  // store the length behind a 0 byte even when short
+    // Further spellings (folded) whose characters and pairs the record also has at each of
+    // the four matching levels, and whose trigrams it has at every level: the query looks a
+    // typed key up as typed, so a name found by a transcribing matcher needs the n-grams of
+    // the spellings that matcher accepts.
+    std::array<std::vector<std::string>, 4> spellings;
 };
 
 struct NameIndexBlockDef {
