@@ -171,9 +171,51 @@ protected:
         WriteLoose(writer_, L"\\ConfigFiles\\");
     }
 
-    std::unique_ptr<AdviceGenerator> Make(const testsupport::RouteFixture& route, ZiduvavParams params = {}) {
-        return std::make_unique<AdviceGenerator>(map_.Map(), route.Result(), L"\\ConfigFiles\\Ziduvav.sfs", params,
-                                                 Data());
+    // About 20 items: straight on, a T-junction to the left, a roundabout, a highway exit, a
+    // junction complex, a turn to the right and the destination.
+    testsupport::RouteFixture FixtureRoute() {
+        RoutePen pen(map_);
+        const uint32_t ring = RouteItemBits::RoundAbout;
+        const uint32_t plural = RouteItemBits::PluralJunction;
+        pen.Item(1, 0, 400)
+            .Item(2, 0, 300)
+            .Item(3, -90, 300, 0, 1050, {90})
+            .Item(4, 0, 300)
+            .Item(5, 0, 40, ring, 1050, {-60})
+            .Item(6, 60, 40, ring, 1050, {60})
+            .Item(7, 60, 40, ring, 1050, {60})
+            .Item(8, 60, 300, 0, 1050, {{-90, 1050, ring}})
+            .Item(9, 0, 500, 0, 1010)
+            .Item(10, 0, 500, 0, 1010)
+            .Item(11, 20, 600, RouteItemBits::SlipRoad, 1040, {{0, 1010}})
+            .Item(12, 0, 40, plural, 1040, {-90})
+            .Item(13, 90, 5, 0, 1040, {0})
+            .Item(14, 0, 600, 0, 1040)
+            .Item(15, 0, 300, 0, 1040)
+            .Item(16, 90, 300, 0, 1050, {-90})
+            .Item(17, 0, 300)
+            .Item(18, 0, 300)
+            .Item(19, 0, 200);
+        return pen.Build();
+    }
+
+    std::unique_ptr<AdviceGenerator> Make(const testsupport::RouteFixture& route, ZiduvavParams params = {},
+                                          const std::wstring& archive = L"\\ConfigFiles\\Ziduvav.sfs") {
+        return std::make_unique<AdviceGenerator>(map_.Map(), route.Result(), archive, params, Data());
+    }
+    // The phrase keys of the stored advices.
+    static std::vector<std::wstring> Keys(const AdviceGenerator& g) {
+        std::vector<std::wstring> keys;
+        for (int i = 0; i < g.Store().Count(); ++i) {
+            AdviceRecord r;
+            if (g.Store().GetAt(i, r)) keys.push_back(r.phraseKey);
+        }
+        return keys;
+    }
+    static AdviceRecord StoredAt(const AdviceGenerator& g, int index) {
+        AdviceRecord r;
+        EXPECT_TRUE(g.Store().GetAt(index, r));
+        return r;
     }
     static ZiduvavParams Mode(int32_t mode) {
         ZiduvavParams p;
