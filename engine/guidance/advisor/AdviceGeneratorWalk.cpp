@@ -112,9 +112,12 @@ void AdviceGenerator::MakeAdvice(uint32_t index, const RouteItem& item) {
     AddLegSums(item);
     const bool advises = IsAdviceKey(key);
     if (!advises) {
-        rawDistance_ += item.length;
-        rawTime_ += item.time;
-        if (!destination) return;
+        // An item advised only for its destination is counted once, from itself on.
+        if (!destination) {
+            rawDistance_ += item.length;
+            rawTime_ += item.time;
+            return;
+        }
     }
 
     AdviceRecord record;
