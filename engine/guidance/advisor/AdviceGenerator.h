@@ -71,6 +71,8 @@ public:
     };
     static Measure MeasureTo(const GeoPoint& position, const RouteIteratorPtr& at, int32_t target,
                              bool includeTarget);
+    // The lanes are held from their from element on, or from just past it when that was short.
+    static bool LaneHoldStarts(const RouteElement& here, const RouteElement* previous, const LaneInfo& lanes);
 
 private:
     void Walk();

@@ -58,6 +58,12 @@ AdviceGenerator::Measure AdviceGenerator::MeasureTo(const GeoPoint& position, co
     return m;
 }
 
+bool AdviceGenerator::LaneHoldStarts(const RouteElement& here, const RouteElement* previous, const LaneInfo& lanes) {
+    if (here.linkId == lanes.fromElement) return true;
+    return previous != nullptr && previous->linkId == lanes.fromElement && previous->length <= kLaneHoldReach &&
+           here.linkId != lanes.toElement;
+}
+
 bool AdviceGenerator::SearchCurrent(const RouteIteratorPtr& current, AdviceRecord& found, AdviceRecord& next) {
     found = AdviceRecord();
     next = AdviceRecord();
@@ -114,11 +120,7 @@ void AdviceGenerator::HoldLanes(const RouteIteratorPtr& current, LaneInfo lanes,
         laneHold_ = false;
         laneHoldElement_ = -1;
     }
-    if (!laneHold_) {
-        laneHold_ = here == lanes.fromElement ||
-                    (hasPrevious && previous.linkId == lanes.fromElement && previous.length <= kLaneHoldReach &&
-                     here != lanes.toElement);
-    }
+    if (!laneHold_) laneHold_ = LaneHoldStarts(*current->Current(), hasPrevious ? &previous : nullptr, lanes);
     if (laneHold_) {
         if (laneHoldElement_ == -1) laneHoldElement_ = lanes.toElement;
         d.laneInfo = lanes;
