@@ -175,21 +175,25 @@ GeoRect RingRectangle(IGuidanceMap* map, const RouteItem& ringItem) {
         }
     }
     GeoPoint current = start;
+    size_t previous = elements.size();
     for (size_t pass = 0; pass < elements.size(); ++pass) {
-        bool moved = false;
-        for (const RingElement& e : elements) {
+        size_t next = elements.size();
+        for (size_t i = 0; i < elements.size() && next == elements.size(); ++i) {
+            // The element just taken would lead back.
+            if (i == previous) continue;
+            const RingElement& e = elements[i];
             if (e.first == current) {
                 current = e.last;
+                next = i;
             } else if (e.last == current) {
                 current = e.first;
-            } else {
-                continue;
+                next = i;
             }
-            ring.Unite(e.box);
-            moved = true;
-            break;
         }
-        if (!moved || (pass > 0 && current == ringItem.position)) break;
+        if (next == elements.size()) break;
+        ring.Unite(elements[next].box);
+        previous = next;
+        if (pass > 0 && current == ringItem.position) break;
     }
     return ring;
 }

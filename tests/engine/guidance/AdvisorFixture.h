@@ -51,6 +51,7 @@ public:
     RoutePen& Item(int32_t id, double turn, int32_t metres, uint32_t attributes = 0, uint16_t type = 1050,
                    std::vector<Arm> branches = {}, std::vector<Arm> forbidden = {Arm(180.0)}) {
         const double arriving = heading_;
+        ghost_ = false;
         heading_ += turn;
         testsupport::RouteFixtureItem item;
         item.linkId = id;
@@ -73,6 +74,23 @@ public:
         e.names = {L"Street " + std::to_wstring(id)};
         items_.push_back(item);
         at_ = end;
+        return *this;
+    }
+    // A map element beside the route that goes on from where the pen (or the last such
+    // element) stands, the pen staying where it is.
+    RoutePen& MapOnly(int32_t id, double turn, int32_t metres, uint32_t attributes = 0, uint16_t type = 1050) {
+        if (!ghost_) {
+            ghostAt_ = at_;
+            ghostHeading_ = heading_;
+            ghost_ = true;
+        }
+        ghostHeading_ += turn;
+        const GeoPoint end = Move(ghostAt_, ghostHeading_, metres);
+        FakeGuidanceElement& e = map_.Add(id, type, country_);
+        e.attributes = attributes;
+        e.shape = {ghostAt_, end};
+        e.box = Box(e.shape);
+        ghostAt_ = end;
         return *this;
     }
     RoutePen& Country(uint16_t country) {
@@ -102,6 +120,9 @@ private:
     MapFixture& map_;
     GeoPoint at_;
     double heading_ = 0.0;
+    bool ghost_ = false;
+    GeoPoint ghostAt_;
+    double ghostHeading_ = 0.0;
     uint16_t country_ = MapFixture::kGermany;
     std::vector<testsupport::RouteFixtureItem> items_;
 };
@@ -121,7 +142,7 @@ protected:
     void WriteRules(GuidanceTextMap extra = {}) {
         GuidanceTextMap properties = testsupport::AnalyserSectorSettings();
         properties[L"Crossings"] = L"3";
-        properties[L"tStreetAngle"] = L"30";
+        properties[L"T-Street_Angle"] = L"30";
         for (const auto& [k, v] : extra) properties[k] = v;
         for (const auto& [k, v] : properties) {
             if (!v.empty()) writer_.AddFields("General.properties", {Bytes(k), Bytes(v)});
