@@ -50,6 +50,14 @@ AdviceGenerator::AdviceGenerator(GuidanceMapPtr map, const RouteResult& route, s
     analyser_.SetRoute(route_);
     walk_ = route_.CreateIterator();
     scan_ = route_.CreateIterator();
+    std::vector<const RouteElement*> items;
+    for (RouteIteratorPtr it = route_.CreateIterator(); it && it->IsValid(); it->Next()) items.push_back(it->Current());
+    restLength_.assign(items.size() + 1, 0);
+    restTime_.assign(items.size() + 1, 0);
+    for (size_t i = items.size(); i-- > 0;) {
+        restLength_[i] = restLength_[i + 1] + items[i]->length;
+        restTime_[i] = restTime_[i + 1] + items[i]->time;
+    }
 
     crossings_ = 0;
     if (params_.mode != kRouteDescriptionMode && params_.mode != kUnlimitedMode) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "engine/guidance/Forward.h"
 #include "engine/guidance/advice/AdviceStore.h"
@@ -116,6 +117,11 @@ private:
     bool rebuild_ = false;
     uint32_t itemIndex_ = 0;
     int32_t scanIndex_ = 0;
+    // Route position of the walk iterator's item, and the length and time from each route
+    // position to the end, so that an advice's distance to go takes no walk.
+    int32_t walkRouteIndex_ = 0;
+    std::vector<int64_t> restLength_;
+    std::vector<int64_t> restTime_;
     int32_t walkCount_ = 0;
     uint32_t transferIndex_ = 0;
     int32_t crossings_ = 0;

@@ -143,6 +143,8 @@ std::shared_ptr<IAdviceList> AdviceGenerator::CreateAdvices(const PositionInfo& 
         rebuild_ = true;
         store_.Clear();
         walk_ = current->Clone();
+        walkRouteIndex_ = 0;
+        for (RouteIteratorPtr back = current->Clone(); back->Previous() && back->IsValid();) ++walkRouteIndex_;
         analyser_.PrecomputeRouteInfo(current->Clone());
         (void)GetRouteAdvices();
         both = SearchCurrent(current, found, next);

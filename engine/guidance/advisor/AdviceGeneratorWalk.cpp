@@ -1,6 +1,7 @@
 // The route walk: one decision per route item, one advice per item whose phrase key asks
 // for one, the route description's texts and pictograms, and the re-anchoring of advices
 // inside junction complexes.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -82,6 +83,7 @@ void AdviceGenerator::Walk() {
             if (crossings_ != 0 && count == crossings_) stop = true;
         }
         walk_->Next();
+        ++walkRouteIndex_;
         ++itemIndex_;
         ++walkCount_;
         if (decisionName_ == KW::Destination) stop = true;
@@ -146,15 +148,9 @@ void AdviceGenerator::MakeAdvice(uint32_t index, const RouteItem& item) {
     m.legTime = static_cast<float>(legTime_);
     t.stretchTime = legTime_;
 
-    int64_t restLength = rawDistance_;
-    int64_t restTime = rawTime_;
-    RouteIteratorPtr rest = walk_->Clone();
-    for (bool more = rest->IsValid(); more; more = rest->Next()) {
-        restLength += rest->Current()->length;
-        restTime += rest->Current()->time;
-    }
-    m.distanceToGo = static_cast<int32_t>(restLength);
-    m.timeToGo = static_cast<float>(restTime);
+    const size_t at = std::min(static_cast<size_t>(walkRouteIndex_), restLength_.size() - 1);
+    m.distanceToGo = static_cast<int32_t>(rawDistance_ + restLength_[at]);
+    m.timeToGo = static_cast<float>(rawTime_ + restTime_[at]);
 
     std::wstring name;
     if (rules_.GetStreetName(item.linkId, name)) m.streetName = name;
