@@ -94,8 +94,7 @@ void AdviceGenerator::TakeTables() {
 }
 
 std::shared_ptr<IAdviceList> AdviceGenerator::MakeList(AdviceStore store) const {
-    return std::make_shared<AdviceListImpl>(std::move(store), tables_->phraseTexts, data_.IsLoaded() ? params_.language : -1,
-                                            params_.tts != 0);
+    return std::make_shared<AdviceListImpl>(std::move(store), tables_->phraseTexts, params_.language, params_.tts != 0);
 }
 
 void AdviceGenerator::SetParams(const ZiduvavParams& params) {
