@@ -155,4 +155,30 @@ TEST_F(CurrentAdvicesTest, LaneHoldStartsOnTheFromElementOrJustPastAShortOne) {
     }
 }
 
+TEST_F(CurrentAdvicesTest, SignpostShownNearTheJunctionIsWrittenBackToTheStore) {
+    WriteRules();
+    WriteData();
+    const RouteFixture route = FixtureRoute();
+    SignpostEntry sign;
+    sign.toId = 3;
+    sign.shortText = L"A5";
+    sign.extraText = L"Nord";
+    sign.text = L"1;Mannheim1234";
+    map_.Add(2, 1050).signposts = {sign};
+    auto g = Make(route);
+    const AdviceRecord stored = StoredAt(*g, 0);
+    ASSERT_TRUE(stored.signpostBlock.found);
+    EXPECT_EQ(stored.manoeuvre.toStreet.str().rfind(L"A5 ", 0), 0u) << stored.manoeuvre.toStreet.str();
+    EXPECT_FALSE(stored.manoeuvre.signpost->found);
+    // Far from the junction the advice shows no signpost yet.
+    std::vector<IAdvicePtr> advices = All(g->CreateAdvices(On(route, 0, 10), route.Iterator(0), 0));
+    ASSERT_FALSE(advices.empty());
+    EXPECT_FALSE(advices[0]->GetSignpost()->found);
+    EXPECT_FALSE(StoredAt(*g, 0).manoeuvre.signpost->found);
+    advices = All(g->CreateAdvices(On(route, 0, 250), route.Iterator(0), 0));
+    ASSERT_FALSE(advices.empty());
+    EXPECT_TRUE(advices[0]->GetSignpost()->found);
+    EXPECT_TRUE(StoredAt(*g, 0).manoeuvre.signpost->found);
+}
+
 }  // namespace
