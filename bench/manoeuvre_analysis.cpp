@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/BenchRoute.h"
 #include "bench/RatioReporter.h"
 #include "engine/guidance/analyser/ManoeuvreAnalyser.h"
 #include "engine/guidance/rules/CountryRules.h"
@@ -28,50 +29,6 @@
 #include "tests/support/FakeLocation.h"
 
 namespace {
-
-struct BenchRoute {
-    std::vector<RouteElement> items;
-    std::vector<std::pair<std::list<SideRoadEntry>, std::list<SideRoadEntry>>> junctions;
-    std::unordered_map<int32_t, std::vector<GeoPoint>> shapes;  // by link id, each link once
-};
-
-// An index into the items, with the shapes found by link id as a route object would.
-class BenchRouteIterator final : public IRouteIterator {
-public:
-    BenchRouteIterator(std::shared_ptr<const BenchRoute> route, int index) : route_(std::move(route)), index_(index) {}
-    bool Next() override { return ++index_, IsValid(); }
-    bool Previous() override { return --index_, IsValid(); }
-    const RouteElement* Current() override {
-        return IsValid() ? &route_->items[static_cast<size_t>(index_)] : &empty_;
-    }
-    bool IsValid() const override { return index_ >= 0 && index_ < Count(); }
-    void GetJunctionLinks(std::list<SideRoadEntry>& allowed, std::list<SideRoadEntry>& forbidden) override {
-        allowed.clear();
-        forbidden.clear();
-        if (!IsValid()) return;
-        allowed = route_->junctions[static_cast<size_t>(index_)].first;
-        forbidden = route_->junctions[static_cast<size_t>(index_)].second;
-    }
-    bool GetShape(const RouteShapeKey& key, std::vector<GeoPoint>& out) override {
-        const auto found = route_->shapes.find(key.linkId);
-        if (found == route_->shapes.end() || found->second.empty() || !(found->second.front() == key.point)) {
-            return false;
-        }
-        out = found->second;
-        return true;
-    }
-    RouteIteratorPtr CreateIterator() override { return RouteIteratorPtr(new (std::nothrow) BenchRouteIterator(route_, 0)); }
-    RouteIteratorPtr Clone() override { return RouteIteratorPtr(new (std::nothrow) BenchRouteIterator(route_, index_)); }
-    int Count() const override { return static_cast<int>(route_->items.size()); }
-    const RouteElement* PeekNext() override {
-        return index_ + 1 < Count() ? &route_->items[static_cast<size_t>(index_) + 1] : &empty_;
-    }
-
-private:
-    std::shared_ptr<const BenchRoute> route_;
-    int index_;
-    RouteElement empty_;
-};
 
 struct BenchElement {
     uint16_t type = 1050;

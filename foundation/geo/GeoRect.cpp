@@ -33,3 +33,10 @@ void GeoRect::Normalize() {
 bool GeoRect::Intersects(const GeoRect& other) const {
     return x0 <= other.x1 && other.x0 <= x1 && y0 <= other.y1 && other.y0 <= y1;
 }
+
+void GeoRect::Unite(const GeoRect& other) {
+    if (other.x0 < x0) x0 = other.x0;
+    if (other.y0 < y0) y0 = other.y0;
+    if (other.x1 > x1) x1 = other.x1;
+    if (other.y1 > y1) y1 = other.y1;
+}

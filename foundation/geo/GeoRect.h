@@ -18,6 +18,8 @@ struct GeoRect {
     void Inflate(float dx, float dy);
     // Widens just enough to hold the point.
     void Extend(const GeoPoint& point);
+    // Becomes the bounding rectangle of itself and the other.
+    void Unite(const GeoRect& other);
     // Each value times 1000000, a half rounded away from zero.
     GeoRectMicro ToMicroDegrees() const;
     // True when all four values are 0.

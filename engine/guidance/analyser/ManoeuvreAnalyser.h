@@ -172,6 +172,8 @@ public:
     bool PositionCursor(RouteIteratorPtr& cursor, int32_t element) const;
 
     uint32_t DestinationKind() const { return destinationKind_; }
+    // The next item lies on the destination street (as the last destination check found).
+    bool NextOnDestination() const { return nextOnDestination_; }
     uint32_t DestinationElement() const { return destinationElement_; }
     uint32_t DestinationSide() const { return destinationSide_; }
     const std::wstring& DestinationStreetName() const { return destinationName_; }

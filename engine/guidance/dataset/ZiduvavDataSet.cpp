@@ -158,16 +158,43 @@ bool ZiduvavDataSet::LoadFor(std::wstring& path, const ZiduvavSelectors& s) {
         (void)LoadDecisionTables();
         dataLoaded_ = true;
     }
-    if (lastLanguage_ != s.language || lastProfile_ != s.profile || lastFoot_ != s.foot || lastTts_ != s.tts) {
-        LoadPhraseTables(s.language, s.tts);
-        (void)LoadSodTable(s.profile);
-        if (s.tts) (void)LoadStreetDirections(s.language);
-        lastLanguage_ = s.language;
-        lastProfile_ = s.profile;
-        lastTts_ = s.tts;
+    if (lastLanguage_ != s.language || lastProfile_ != s.profile || lastFoot_ != s.foot || lastTts_ != s.tts ||
+        reloadTables_) {
+        LoadColumnTables(s);
     }
     lastAlt_ = s.alt;
     lastFoot_ = s.foot;
+    return true;
+}
+
+void ZiduvavDataSet::LoadColumnTables(const ZiduvavSelectors& s) {
+    LoadPhraseTables(s.language, s.tts);
+    (void)LoadSodTable(s.profile);
+    if (s.tts) (void)LoadStreetDirections(s.language);
+    lastLanguage_ = s.language;
+    lastProfile_ = s.profile;
+    lastTts_ = s.tts;
+    reloadTables_ = false;
+}
+
+bool ZiduvavDataSet::IsLoaded() const {
+    ZiduvavDataSetGuard guard;
+    return dataLoaded_;
+}
+
+void ZiduvavDataSet::RequestTableReload(const ZiduvavSelectors& s) {
+    ZiduvavDataSetGuard guard;
+    if (lastLanguage_ == s.language && lastProfile_ == s.profile && lastTts_ == s.tts) return;
+    reloadTables_ = true;
+    lastLanguage_ = s.language;
+    lastProfile_ = s.profile;
+    lastTts_ = s.tts;
+}
+
+bool ZiduvavDataSet::ReloadTablesIfRequested(const ZiduvavSelectors& s) {
+    ZiduvavDataSetGuard guard;
+    if (!reloadTables_ || !dataLoaded_) return false;
+    LoadColumnTables(s);
     return true;
 }
 

@@ -53,6 +53,12 @@ public:
     // changed, loads version, properties and decision tables while not loaded, and the
     // column tables when their selectors changed. False when the data set is not loaded.
     [[nodiscard]] bool LoadFor(std::wstring& path, const ZiduvavSelectors& selectors);
+    bool IsLoaded() const;
+    // New parameters of a generator: when the language, profile or tts differ from the last
+    // load's, they become the last ones and the column tables are due for a reload.
+    void RequestTableReload(const ZiduvavSelectors& selectors);
+    // Reloads the column tables for the selectors when a reload is due; true when it did.
+    bool ReloadTablesIfRequested(const ZiduvavSelectors& selectors);
 
     std::shared_ptr<const ZiduvavTables> Tables() const;
     std::shared_ptr<const GuidanceTextMap> GeneralProperties() const;
@@ -92,4 +98,7 @@ private:
     int lastLanguage_ = -1;
     int lastProfile_ = -1;
     bool lastTts_ = false;
+    bool reloadTables_ = false;
+
+    void LoadColumnTables(const ZiduvavSelectors& selectors);
 };

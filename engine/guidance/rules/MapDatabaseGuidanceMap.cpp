@@ -74,29 +74,35 @@ private:
 
 }  // namespace
 
-MapDatabaseGuidanceMap::MapDatabaseGuidanceMap(MapDatabasePtr database) : database_(std::move(database)) {}
+MapDatabaseGuidanceMap::MapDatabaseGuidanceMap(MapDatabasePtr database)
+    : database_(std::move(database)), db_(database_.Get()) {}
 
-GuidanceMapPtr MapDatabaseGuidanceMap::Clone() { return std::make_shared<MapDatabaseGuidanceMap>(database_); }
+MapDatabaseGuidanceMap::MapDatabaseGuidanceMap(MapDatabase* borrowed) : db_(borrowed) {}
+
+GuidanceMapPtr MapDatabaseGuidanceMap::Clone() {
+    return database_ ? std::make_shared<MapDatabaseGuidanceMap>(database_)
+                     : std::make_shared<MapDatabaseGuidanceMap>(db_);
+}
 
 GuidanceElementPtr MapDatabaseGuidanceMap::GetElement(int32_t elementId) {
-    if (!database_) return nullptr;
-    IMapElementPtr element = database_->GetElement(elementId);
+    if (!db_) return nullptr;
+    IMapElementPtr element = db_->GetElement(elementId);
     if (!element) return nullptr;
     return std::make_shared<MapDatabaseGuidanceElement>(std::move(element));
 }
 
 std::wstring MapDatabaseGuidanceMap::GetNameText(int32_t nameId) {
     std::wstring text;
-    if (!database_ || !database_->GetNames().GetNameWithAlternates(nameId, text)) return L"";
+    if (!db_ || !db_->GetNames().GetNameWithAlternates(nameId, text)) return L"";
     return text;
 }
 
 std::vector<GuidanceElementPtr> MapDatabaseGuidanceMap::FindElements(const GeoRect& rect, int firstType,
                                                                      int lastType) {
     std::vector<GuidanceElementPtr> found;
-    if (!database_) return found;
+    if (!db_) return found;
     // The database takes an exclusive upper code.
-    IElementIteratorPtr it = database_->GetElements(rect, firstType, lastType + 1);
+    IElementIteratorPtr it = db_->GetElements(rect, firstType, lastType + 1);
     if (!it || !it->IsValid()) return found;
     for (IMapElementPtr element = it->Current(); element; element = it->Next() ? it->Current() : IMapElementPtr()) {
         found.push_back(std::make_shared<MapDatabaseGuidanceElement>(element));
@@ -106,5 +112,5 @@ std::vector<GuidanceElementPtr> MapDatabaseGuidanceMap::FindElements(const GeoRe
 
 bool MapDatabaseGuidanceMap::GetJunctionViewEntries(int32_t elementId, std::vector<JunctionViewEntry>& out) {
     out.clear();
-    return database_ && database_->GetJunctionViews(elementId, out);
+    return db_ && db_->GetJunctionViews(elementId, out);
 }

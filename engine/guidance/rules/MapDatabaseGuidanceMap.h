@@ -6,6 +6,8 @@
 class MapDatabaseGuidanceMap : public IGuidanceMap {
 public:
     explicit MapDatabaseGuidanceMap(MapDatabasePtr database);
+    // A map that its owner keeps open for longer than this handle and its clones.
+    explicit MapDatabaseGuidanceMap(MapDatabase* borrowed);
 
     GuidanceMapPtr Clone() override;
     GuidanceElementPtr GetElement(int32_t elementId) override;
@@ -15,4 +17,5 @@ public:
 
 private:
     MapDatabasePtr database_;
+    MapDatabase* db_ = nullptr;
 };

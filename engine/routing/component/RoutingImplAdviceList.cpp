@@ -110,7 +110,7 @@ void RoutingImpl::GetRouteAdviceList(std::unique_ptr<RouteAdviceList>& out, cons
         }
         const std::shared_ptr<IAdviceGenerator> generator =
             factory->CreateAdviceGenerator(database.Get(), route, archive, params);
-        const std::shared_ptr<IAdviceList> advices = generator ? generator->GetAdvices(nullptr, nullptr, 0) : nullptr;
+        const std::shared_ptr<IAdviceList> advices = generator ? generator->GetRouteAdvices() : nullptr;
         if (advices) AppendLeg(*list, *advices, map.get());
     }
     app->SetRouteType(options_.GetOptions().vehicleType);

@@ -88,3 +88,11 @@ TEST(GeoRectTest, ExtendWidensOnlyWhereThePointLiesOutside) {
 }
 
 }  // namespace
+
+TEST(GeoRectTest, UniteTakesTheOuterEdgesOfBoth) {
+    GeoRect r{10.0f, 50.0f, 10.0f, 50.0f};
+    r.Unite(GeoRect{9.5f, 50.2f, 10.2f, 50.4f});
+    EXPECT_EQ(r, (GeoRect{9.5f, 50.0f, 10.2f, 50.4f}));
+    r.Unite(GeoRect{9.8f, 50.1f, 10.0f, 50.3f});  // inside: unchanged
+    EXPECT_EQ(r, (GeoRect{9.5f, 50.0f, 10.2f, 50.4f}));
+}
