@@ -1,8 +1,7 @@
 #pragma once
 // The application's user factory for GUI tests: knows a few control, behaviour and command
 // IDs, answers some with none and fails on others, and logs what it was asked for
-// ("Control 500"). Until the framework builds cursors, it also answers the cursor's
-// control ID with a cursor that reads the cursor's stream layout.
+// ("Control 500"). It also answers the cursor's control ID with the framework's cursor.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,12 +12,6 @@
 namespace testsupport {
 
 class CommandProbe;
-
-// Version, blink interval, colour, painted phase, the object's attributes.
-class StreamedTestCursor : public CGUICursor {
-public:
-    void ReadFromStream() override;
-};
 
 class TestUserFactory : public CGUIFactory {
 public:
