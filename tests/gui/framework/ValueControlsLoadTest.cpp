@@ -148,3 +148,47 @@ TEST_F(ValueControlsLoadTest, ANewerClassVersionIsRefusedWithTheClassMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ValueControlsLoadTest, AnImageOutsideTheTableFailsTheLoadAndTheHeldImagesGoBack) {
+    using namespace testsupport;
+    RegisterImageRange(1, 1);
+    constexpr int32_t kBeyond = 1704;
+    std::vector<std::function<void(GuiStreamWriter&)>> writes;
+    writes.push_back([](GuiStreamWriter& out) {
+        GuiElementsButtonDesc desc;
+        desc.frames[0][0] = 1;
+        desc.frames[2][3] = kBeyond;
+        WriteGuiElementsButtonElement(out, desc);
+    });
+    writes.push_back([](GuiStreamWriter& out) {
+        GuiImageCheckBoxDesc desc;
+        desc.checkedImages = {1, 1, 0, 0, 0};
+        desc.uncheckedImages = {0, 0, 0, kBeyond, 0};
+        WriteGuiImageCheckBoxElement(out, desc);
+    });
+    writes.push_back([](GuiStreamWriter& out) {
+        GuiImageRadioButtonDesc desc;
+        desc.images = {1, 0, -48, 0, 0, 0};
+        WriteGuiImageRadioButtonElement(out, desc);
+    });
+    writes.push_back([](GuiStreamWriter& out) {
+        GuiImageSliderDesc desc;
+        desc.track = 1;
+        desc.knobPressed = kBeyond;
+        WriteGuiImageSliderElement(out, desc);
+    });
+    for (size_t i = 0; i < writes.size(); ++i) {
+        GuiStreamWriter out(GuiStreamFormat::Binary);
+        writes[i](out);
+        errors.Clear();
+        EXPECT_THROW(LoadElementFromBytes(GuiStreamFormat::Binary, out.Bytes()), CGUIException) << i;
+        ASSERT_FALSE(errors.Errors().empty()) << i;
+        EXPECT_EQ(errors.Errors().front().rfind("CGUIResourceManager::RequestImageResource: Invalid image ID ", 0), 0u)
+            << errors.Errors().front();
+        EXPECT_EQ(Resources().GetImageUseCount(1), 0) << i;
+    }
+}
+
+}  // namespace
