@@ -58,14 +58,10 @@ void CGUIElementsButton::SetCenterImage(State state, int32_t imageId) {
 void CGUIElementsButton::SetCenterColor(State state, uint32_t colour) { colours_[state] = colour; }
 
 void CGUIElementsButton::ReadFromStream() {
-    CGUIStreamReader& reader = *CGUIStreamReader::GetInstance();
-    CheckClassVersion("CGUIElementsButton::ReadFromStream", reader.ReadInt());
+    CheckClassVersion("CGUIElementsButton::ReadFromStream", CGUIStreamReader::GetInstance()->ReadInt());
     std::array<std::array<int32_t, kPieceCount>, kStateCount> frames{};
-    for (auto& set : frames) {
-        for (int32_t& id : set) id = reader.ReadInt();
-    }
-    std::array<int32_t, kStateCount> centres{};
-    for (int32_t& id : centres) id = reader.ReadInt();
+    for (auto& set : frames) set = ReadImageIds<kPieceCount>();
+    const auto centres = ReadImageIds<kStateCount>();
     for (int32_t state = 0; state < kStateCount; ++state) frames_[state].Replace(frames[state]);
     centres_.Replace(centres);
     CGUIButton::ReadFromStream();

@@ -34,8 +34,7 @@ void CGUIImageCheckBox::SetImages(const int32_t& checkedStandard, const int32_t&
 void CGUIImageCheckBox::ReadFromStream() {
     CGUIStreamReader& reader = *CGUIStreamReader::GetInstance();
     CheckClassVersion("CGUIImageCheckBox::ReadFromStream", reader.ReadInt());
-    std::array<int32_t, 2 * kSetSize> ids{};
-    for (int32_t& id : ids) id = reader.ReadInt();
+    const auto ids = ReadImageIds<2 * kSetSize>();
     checked_ = reader.ReadBool();
     images_.Replace(ids);
     CGUIObject::ReadFromStream();

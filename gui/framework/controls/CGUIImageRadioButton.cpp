@@ -43,11 +43,8 @@ CGUIImageRadioButton::Images CGUIImageRadioButton::PropertyImages() {
 void CGUIImageRadioButton::SetImages(const Images& images) { images_.Replace(images); }
 
 void CGUIImageRadioButton::ReadFromStream() {
-    CGUIStreamReader& reader = *CGUIStreamReader::GetInstance();
-    CheckClassVersion("CGUIImageRadioButton::ReadFromStream", reader.ReadInt());
-    Images images{};
-    for (int32_t& id : images) id = reader.ReadInt();
-    SetImages(images);
+    CheckClassVersion("CGUIImageRadioButton::ReadFromStream", CGUIStreamReader::GetInstance()->ReadInt());
+    SetImages(ReadImageIds<kSlotCount>());
     CGUIRadioButton::ReadFromStream();
 }
 

@@ -35,11 +35,8 @@ void CGUIImageSlider::SetImages(const Images& images) {
 }
 
 void CGUIImageSlider::ReadFromStream() {
-    CGUIStreamReader& reader = *CGUIStreamReader::GetInstance();
-    CheckClassVersion("CGUIImageSlider::ReadFromStream", reader.ReadInt());
-    Images images{};
-    for (int32_t& id : images) id = reader.ReadInt();
-    SetImages(images);
+    CheckClassVersion("CGUIImageSlider::ReadFromStream", CGUIStreamReader::GetInstance()->ReadInt());
+    SetImages(ReadImageIds<kSlotCount>());
     CGUISlider::ReadFromStream();
 }
 

@@ -6,6 +6,16 @@
 #include <cstdint>
 
 #include "gui/framework/CGUIResourceManager.h"
+#include "gui/framework/CGUIStreamReader.h"
+
+// N image IDs read as ints from the current stream reader.
+template <size_t N>
+std::array<int32_t, N> ReadImageIds() {
+    CGUIStreamReader& reader = *CGUIStreamReader::GetInstance();
+    std::array<int32_t, N> ids{};
+    for (int32_t& id : ids) id = reader.ReadInt();
+    return ids;
+}
 
 template <size_t N>
 class HeldImages {

@@ -33,86 +33,49 @@ bool Is(CGUIObject* object) {
     return dynamic_cast<T*>(object) != nullptr;
 }
 
+// A row whose element is the writer's with the class version given and the object part
+// filled in by place.
+template <typename Desc>
+ValueControl Row(const char* name, void (*write)(GuiStreamWriter&, const Desc&),
+                 std::function<testsupport::GuiObjectDesc&(Desc&)> place, std::function<bool(CGUIObject*)> isIt,
+                 const char* versionText = nullptr) {
+    return {name,
+            [write, place](GuiStreamWriter& out, int32_t version) {
+                Desc desc;
+                desc.version = version;
+                place(desc) = testsupport::GuiPlain(1, 2, 40, 30, 6);
+                write(out, desc);
+            },
+            std::move(isIt), versionText};
+}
+
 std::vector<ValueControl> ValueControls() {
     using namespace testsupport;
-    const GuiObjectDesc object = GuiPlain(1, 2, 40, 30, 6);
-    std::vector<ValueControl> controls;
-    controls.push_back({"CGUIElementsButton",
-                        [object](GuiStreamWriter& out, int32_t version) {
-                            GuiElementsButtonDesc desc;
-                            desc.version = version;
-                            desc.button.object = object;
-                            WriteGuiElementsButtonElement(out, desc);
-                        },
-                        &Is<CGUIElementsButton>, nullptr});
-    controls.push_back({"CGUICursor",
-                        [object](GuiStreamWriter& out, int32_t version) {
-                            GuiCursorDesc desc;
-                            desc.version = version;
-                            desc.object = object;
-                            WriteGuiCursorElement(out, desc);
-                        },
-                        &Is<CGUICursor>, nullptr});
-    controls.push_back({"CGUICheckBox",
-                        [object](GuiStreamWriter& out, int32_t version) {
-                            GuiCheckBoxDesc desc;
-                            desc.version = version;
-                            desc.object = object;
-                            WriteGuiCheckBoxElement(out, desc);
-                        },
-                        &Is<CGUICheckBox>, nullptr});
-    controls.push_back({"CGUIImageCheckBox",
-                        [object](GuiStreamWriter& out, int32_t version) {
-                            GuiImageCheckBoxDesc desc;
-                            desc.version = version;
-                            desc.object = object;
-                            WriteGuiImageCheckBoxElement(out, desc);
-                        },
-                        &Is<CGUIImageCheckBox>, nullptr});
-    controls.push_back({"CGUINumPad",
-                        [object](GuiStreamWriter& out, int32_t version) {
-                            GuiNumPadDesc desc;
-                            desc.version = version;
-                            desc.composite = GuiComposite(0, 0, 150, 200, 6, GuiNumPadButtons());
-                            WriteGuiNumPadElement(out, desc);
-                        },
-                        &Is<CGUINumPad>,
-                        "CGUINumPad::ReadFromStream:             Incompatible class version!             Current "
-                        "version is "});
-    controls.push_back({"CGUIRadioButton",
-                        [object](GuiStreamWriter& out, int32_t version) {
-                            GuiRadioButtonDesc desc;
-                            desc.version = version;
-                            desc.object = object;
-                            WriteGuiRadioButtonElement(out, desc);
-                        },
-                        [](CGUIObject* o) { return Is<CGUIRadioButton>(o) && !Is<CGUIImageRadioButton>(o); },
-                        nullptr});
-    controls.push_back({"CGUIImageRadioButton",
-                        [object](GuiStreamWriter& out, int32_t version) {
-                            GuiImageRadioButtonDesc desc;
-                            desc.version = version;
-                            desc.radio.object = object;
-                            WriteGuiImageRadioButtonElement(out, desc);
-                        },
-                        &Is<CGUIImageRadioButton>, nullptr});
-    controls.push_back({"CGUISlider",
-                        [object](GuiStreamWriter& out, int32_t version) {
-                            GuiSliderDesc desc;
-                            desc.version = version;
-                            desc.object = object;
-                            WriteGuiSliderElement(out, desc);
-                        },
-                        [](CGUIObject* o) { return Is<CGUISlider>(o) && !Is<CGUIImageSlider>(o); }, nullptr});
-    controls.push_back({"CGUIImageSlider",
-                        [object](GuiStreamWriter& out, int32_t version) {
-                            GuiImageSliderDesc desc;
-                            desc.version = version;
-                            desc.slider.object = object;
-                            WriteGuiImageSliderElement(out, desc);
-                        },
-                        &Is<CGUIImageSlider>, nullptr});
-    return controls;
+    return {
+        Row<GuiElementsButtonDesc>("CGUIElementsButton", &WriteGuiElementsButtonElement,
+                                   [](auto& d) -> GuiObjectDesc& { return d.button.object; }, &Is<CGUIElementsButton>),
+        Row<GuiCursorDesc>("CGUICursor", &WriteGuiCursorElement, [](auto& d) -> GuiObjectDesc& { return d.object; },
+                           &Is<CGUICursor>),
+        Row<GuiCheckBoxDesc>("CGUICheckBox", &WriteGuiCheckBoxElement,
+                             [](auto& d) -> GuiObjectDesc& { return d.object; }, &Is<CGUICheckBox>),
+        Row<GuiImageCheckBoxDesc>("CGUIImageCheckBox", &WriteGuiImageCheckBoxElement,
+                                  [](auto& d) -> GuiObjectDesc& { return d.object; }, &Is<CGUIImageCheckBox>),
+        Row<GuiNumPadDesc>(
+            "CGUINumPad", &WriteGuiNumPadElement,
+            [](auto& d) -> GuiObjectDesc& { return d.composite; },
+            &Is<CGUINumPad>,
+            "CGUINumPad::ReadFromStream:             Incompatible class version!             Current version is "),
+        Row<GuiRadioButtonDesc>("CGUIRadioButton", &WriteGuiRadioButtonElement,
+                                [](auto& d) -> GuiObjectDesc& { return d.object; },
+                                [](CGUIObject* o) { return Is<CGUIRadioButton>(o) && !Is<CGUIImageRadioButton>(o); }),
+        Row<GuiImageRadioButtonDesc>("CGUIImageRadioButton", &WriteGuiImageRadioButtonElement,
+                                     [](auto& d) -> GuiObjectDesc& { return d.radio.object; },
+                                     &Is<CGUIImageRadioButton>),
+        Row<GuiSliderDesc>("CGUISlider", &WriteGuiSliderElement, [](auto& d) -> GuiObjectDesc& { return d.object; },
+                           [](CGUIObject* o) { return Is<CGUISlider>(o) && !Is<CGUIImageSlider>(o); }),
+        Row<GuiImageSliderDesc>("CGUIImageSlider", &WriteGuiImageSliderElement,
+                                [](auto& d) -> GuiObjectDesc& { return d.slider.object; }, &Is<CGUIImageSlider>),
+    };
 }
 
 using ValueControlsLoadTest = ValueControlsTest;
