@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "gui/framework/CGUIAttachedBehaviour.h"
-#include "gui/framework/CGUIStreamReader.h"
+#include "gui/framework/CGUIObject.h"
 #include "tests/support/gui/framework/CommandProbe.h"
 
 namespace testsupport {
@@ -22,7 +22,6 @@ T* ReadMade(std::unique_ptr<T> made) {
 CGUIObject* TestUserFactory::LoadControl(int32_t controlId) {
     asked_.push_back("Control " + std::to_string(controlId));
     switch (controlId) {
-        case kCursorId: return ReadMade(std::make_unique<CGUICursor>());
         case kPlainControlId: return ReadMade(std::make_unique<CGUIObject>());
         case kFailingId: throw std::runtime_error("user control failed");
         default: return nullptr;

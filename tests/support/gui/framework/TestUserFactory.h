@@ -1,13 +1,12 @@
 #pragma once
 // The application's user factory for GUI tests: knows a few control, behaviour and command
 // IDs, answers some with none and fails on others, and logs what it was asked for
-// ("Control 500"). It also answers the cursor's control ID with the framework's cursor.
+// ("Control 500").
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "gui/framework/CGUIFactory.h"
-#include "gui/framework/controls/CGUICursor.h"
 
 namespace testsupport {
 
@@ -15,7 +14,6 @@ class CommandProbe;
 
 class TestUserFactory : public CGUIFactory {
 public:
-    static constexpr int32_t kCursorId = -9;
     static constexpr int32_t kPlainControlId = 500;  // a plain object reading its attributes
     static constexpr int32_t kBehaviourId = 600;     // an attached behaviour reading nothing
     static constexpr int32_t kCommandId = 700;       // a probe command "command 700"
