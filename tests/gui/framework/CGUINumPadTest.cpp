@@ -119,9 +119,11 @@ TEST_F(NumPadTest, StreamedButtonsAreTakenByPosition) {
     EXPECT_NE(partial->GetDigitButton(5), nullptr);
     EXPECT_EQ(partial->GetDigitButton(6), nullptr);
     EXPECT_EQ(partial->GetClearButton(), nullptr);
+    // No pressed object (the Enter key) matches none of the missing buttons.
+    field->GetLabel()->SetText(CGUIString("1"));
     partial->SetTextField(field);
     EXPECT_TRUE(partial->DoClick(-1, -1));
-    EXPECT_EQ(FieldText(), "741");
+    EXPECT_EQ(FieldText(), "1");
 }
 
 TEST_F(NumPadTest, AChildInAButtonPositionThatIsNoButtonFailsTheLoad) {
