@@ -12,6 +12,7 @@
 #include "tests/support/writers/GuiImageWriter.h"
 #include "tests/support/writers/GuiElementWriter.h"
 #include "tests/support/writers/GuiStreamWriter.h"
+#include "tests/support/writers/GuiValueControlWriter.h"
 #include "tests/support/writers/LanguageFileWriter.h"
 #include "tests/support/writers/ResourceContainerWriter.h"
 #include "tests/support/writers/WaveImageWriter.h"
@@ -251,6 +252,66 @@ GuiObjectDesc CompositeControlsDialog(float listGap = 5, bool windowOfFour = fal
                          GuiControlChild(group, &WriteGuiVersionedCompositeElement)});
 }
 
+// The value and button controls placed for the entry's fixed input: a slider under 5,5
+// (its streamed value outside the range), a check box under 100,60, a num pad whose "1"
+// lies under 240,136 and a radio group under 479,271; the image controls, the elements
+// button and a blinking cursor beside them. Without labels, as above. A slider of an
+// empty range and a pad with a plain child in a key position are the damaged variants.
+GuiObjectDesc ValueControlsDialog(bool emptySlider = false, bool padWithPlainChild = false) {
+    using namespace testsupport;
+    GuiSliderDesc slider;
+    slider.value = 15;
+    slider.maximum = emptySlider ? 0 : 10;
+    slider.object = GuiPlain(0, 0, 120, 20, 2);
+    GuiCheckBoxDesc box;
+    box.object = GuiPlain(80, 40, 40, 40, 3);
+    GuiNumPadDesc pad;
+    pad.maxLength = 3;
+    std::vector<GuiObjectDesc> keys;
+    for (int32_t i = 0; i < 12; ++i) {
+        GuiButtonDesc key;
+        key.object = GuiPlain(static_cast<float>(i % 3 * 50), static_cast<float>(i / 3 * 50), 50, 50, 0);
+        keys.push_back(GuiControlChild(key, &WriteGuiButtonElement));
+    }
+    if (padWithPlainChild) keys[4] = GuiPlain(50, 50, 50, 50, 0);
+    pad.composite = GuiComposite(200, 100, 150, 200, 4, keys);
+    GuiRadioButtonDesc left, right;
+    left.selected = true;
+    left.object = GuiPlain(0, 0, 38, 30, 6);
+    right.object = GuiPlain(40, 0, 39, 30, 7);
+    GuiVersionedCompositeDesc group;
+    group.composite = GuiComposite(400, 240, 80, 32, 5,
+                                   {GuiControlChild(left, &WriteGuiRadioButtonElement),
+                                    GuiControlChild(right, &WriteGuiRadioButtonElement)});
+    GuiImageSliderDesc imageSlider;
+    imageSlider.track = 1, imageSlider.knob = 2;
+    imageSlider.slider.minimum = 4, imageSlider.slider.maximum = emptySlider ? 4 : 8;
+    imageSlider.slider.object = GuiPlain(0, 60, 6, 20, 8);
+    GuiImageCheckBoxDesc imageBox;
+    imageBox.checkedImages = {1, 2, 3, 4, 5};
+    imageBox.object = GuiPlain(0, 100, 30, 30, 9);
+    GuiImageRadioButtonDesc imageRadio;
+    imageRadio.images = {1, 2, 3, 4, 5, 6};
+    imageRadio.radio.object = GuiPlain(40, 100, 30, 30, 10);
+    GuiElementsButtonDesc elements;
+    elements.frames[0] = {1, 2, 3, 4, 5, 6, 7, 8};
+    elements.centres[2] = 9;
+    elements.button.object = GuiPlain(0, 140, 60, 30, 11);
+    GuiCursorDesc cursor;
+    cursor.blinkInterval = 100;
+    cursor.onPhase = true;
+    cursor.object = GuiPlain(70, 140, 1, 16, 12);
+    return GuiComposite(0, 0, 480, 272, 1,
+                        {GuiControlChild(slider, &WriteGuiSliderElement), GuiControlChild(box, &WriteGuiCheckBoxElement),
+                         GuiControlChild(pad, &WriteGuiNumPadElement),
+                         GuiControlChild(group, &WriteGuiVersionedCompositeElement),
+                         GuiControlChild(imageSlider, &WriteGuiImageSliderElement),
+                         GuiControlChild(imageBox, &WriteGuiImageCheckBoxElement),
+                         GuiControlChild(imageRadio, &WriteGuiImageRadioButtonElement),
+                         GuiControlChild(elements, &WriteGuiElementsButtonElement),
+                         GuiControlChild(cursor, &WriteGuiCursorElement)});
+}
+
 void Dialogs(seeds::SeedFolder& out) {
     const std::string entry = "gui_dialog";
     struct Dialog {
@@ -279,6 +340,9 @@ void Dialogs(seeds::SeedFolder& out) {
         {"composite-controls", CompositeControlsDialog(), false},
         {"composite-controls-zero-pitch", CompositeControlsDialog(-20), false},
         {"composite-controls-window-of-four", CompositeControlsDialog(5, true), false},
+        {"value-controls", ValueControlsDialog(), false},
+        {"value-controls-empty-slider", ValueControlsDialog(true), false},
+        {"value-controls-pad-with-plain-child", ValueControlsDialog(false, true), false},
     };
     const GuiStreamFormat formats[] = {GuiStreamFormat::Binary, GuiStreamFormat::TaggedText};
     for (uint8_t tagged = 0; tagged < 2; ++tagged) {

@@ -19,12 +19,20 @@
 #include "gui/framework/CGUITextField.h"
 #include "gui/framework/behaviours/CGUIAnchorLayouter.h"
 #include "gui/framework/behaviours/CGUIHotkeysBehaviour.h"
+#include "gui/framework/controls/CGUICheckBox.h"
+#include "gui/framework/controls/CGUICursor.h"
+#include "gui/framework/controls/CGUIElementsButton.h"
+#include "gui/framework/controls/CGUIImageCheckBox.h"
+#include "gui/framework/controls/CGUIImageRadioButton.h"
+#include "gui/framework/controls/CGUIImageSlider.h"
 #include "gui/framework/controls/CGUIMessageBox.h"
 #include "gui/framework/controls/CGUIMultiToggleButton.h"
+#include "gui/framework/controls/CGUINumPad.h"
 #include "gui/framework/controls/CGUIPulldownMenu.h"
 #include "gui/framework/controls/CGUIRadioButtonGroup.h"
 #include "gui/framework/controls/CGUIScrollBar.h"
 #include "gui/framework/controls/CGUIScrollableList.h"
+#include "gui/framework/controls/CGUISlider.h"
 #include "gui/framework/controls/CGUITitleBar.h"
 #include "gui/framework/controls/CGUIWindow.h"
 
@@ -114,9 +122,18 @@ constexpr ControlRow kControlRows[] = {
     {CGUIFactory::kTitleBarId, &MakeControl<CGUITitleBar>},
     {CGUIFactory::kWindowId, &MakeControl<CGUIWindow>},
     {CGUIFactory::kMessageBoxId, &MakeControl<CGUIMessageBox>},
+    {CGUIFactory::kElementsButtonId, &MakeControl<CGUIElementsButton>},
+    {CGUIFactory::kCursorId, &MakeControl<CGUICursor>},
+    {CGUIFactory::kCheckBoxId, &MakeControl<CGUICheckBox>},
     {CGUIFactory::kPulldownMenuId, &MakeControl<CGUIPulldownMenu>},
+    {CGUIFactory::kNumPadId, &MakeControl<CGUINumPad>},
+    {CGUIFactory::kImageRadioButtonId, &MakeControl<CGUIImageRadioButton>},
+    {CGUIFactory::kRadioButtonId, &MakeControl<CGUIRadioButton>},
+    {CGUIFactory::kImageSliderId, &MakeControl<CGUIImageSlider>},
+    {CGUIFactory::kSliderId, &MakeControl<CGUISlider>},
     {CGUIFactory::kMultiToggleButtonId, &MakeControl<CGUIMultiToggleButton>},
     {CGUIFactory::kRadioButtonGroupId, &MakeControl<CGUIRadioButtonGroup>},
+    {CGUIFactory::kImageCheckBoxId, &MakeControl<CGUIImageCheckBox>},
     {CGUIFactory::kInputFieldId, &MakeControl<CGUIInputField>},
     {CGUIFactory::kTextFieldId, &MakeControl<CGUITextField>},
     {CGUIFactory::kImageId, &MakeControl<CGUIImage>},

@@ -22,9 +22,16 @@ public:
     static constexpr int32_t kWindowId = -5;
     static constexpr int32_t kMessageBoxId = -6;
     static constexpr int32_t kInputFieldId = -7;
+    static constexpr int32_t kElementsButtonId = -8;
     static constexpr int32_t kCursorId = -9;
+    static constexpr int32_t kCheckBoxId = -10;
     static constexpr int32_t kPulldownMenuId = -11;
+    static constexpr int32_t kNumPadId = -12;
     static constexpr int32_t kTextFieldId = -13;
+    static constexpr int32_t kImageRadioButtonId = -14;
+    static constexpr int32_t kRadioButtonId = -15;
+    static constexpr int32_t kImageSliderId = -16;
+    static constexpr int32_t kSliderId = -17;
     static constexpr int32_t kImageId = -18;
     static constexpr int32_t kImageButtonId = -19;
     static constexpr int32_t kButtonId = -20;
@@ -32,6 +39,7 @@ public:
     static constexpr int32_t kObjectId = -22;
     static constexpr int32_t kMultiToggleButtonId = -23;
     static constexpr int32_t kRadioButtonGroupId = -24;
+    static constexpr int32_t kImageCheckBoxId = -25;
     // The only dialog file version read.
     static constexpr int32_t kDialogFileVersion = 1;
 

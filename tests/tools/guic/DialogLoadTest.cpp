@@ -103,32 +103,29 @@ TEST_F(GuicTest, TaggedDumpLoadsIntoTheTreeOfTheBinaryFile) {
 
 TEST_F(GuicTest, ClassesNoFactoryBuildsAreListedAndNotLoaded) {
     guic::SchemaSet set = RealSchemas();
-    set.Parse("class CGUISlider control -17 version 1\n  base CGUIObject\nend\n"
+    set.Parse("class TLaterControl control -99 version 1\n  base CGUIObject\nend\n"
               "class TLater behaviour 77 version 1\nend\n",
               "later.schema");
     set.Validate();
     const DialogCheck check = Check(CompileWith(set, Dialog(R"(<CGUICompositeObject id="1">
-  <CGUISlider id="2"/><CGUIObject id="3"><behaviour class="TLater"/></CGUIObject>
+  <TLaterControl id="2"/><CGUIObject id="3"><behaviour class="TLater"/></CGUIObject>
 </CGUICompositeObject>)")));
-    EXPECT_EQ(check.unbuilt, std::vector<std::string>({"CGUISlider", "TLater"}));
+    EXPECT_EQ(check.unbuilt, std::vector<std::string>({"TLaterControl", "TLater"}));
     EXPECT_EQ(check.root, nullptr);
     EXPECT_TRUE(check.faults.empty());
 }
 
-// Classes of the user factory join the check once it is installed: here the kit's cursor,
-// which the input field needs as its first child, a command and a behaviour.
+// Classes of the user factory join the check once it is installed: here a command and a
+// behaviour, beside an input field with the framework's cursor as its first child.
 TEST_F(GuicTest, InputFieldsAndUserClassesLoadThroughTheUserFactory) {
     InstallUserFactory();
     guic::SchemaSet set = RealSchemas();
-    set.Parse("class TCursor control -9 version 1\n  int blinkInterval = 500\n  int colour = 0\n"
-              "  bool onPhase = false\n  base CGUIObject\nend\n"
-              "class TCommand command 700\nend\nclass TBehaviour behaviour 600\nend\n",
-              "user.schema");
+    set.Parse("class TCommand command 700\nend\nclass TBehaviour behaviour 600\nend\n", "user.schema");
     set.Validate();
     const guic::CompiledDialog dialog = CompileWith(set, Dialog(R"(<CGUICompositeObject id="1">
   <CGUIInputField id="2" width="200" height="24" cursorPosition="2" normalColour="0x112233">
     <text literal="abc"/>
-    <TCursor width="1" height="16" blinkInterval="250"/>
+    <CGUICursor width="1" height="16" blinkInterval="250"/>
   </CGUIInputField>
   <CGUIButton id="3"><command class="TCommand"/><behaviour class="TBehaviour"/></CGUIButton>
 </CGUICompositeObject>)",
@@ -139,6 +136,43 @@ TEST_F(GuicTest, InputFieldsAndUserClassesLoadThroughTheUserFactory) {
     ASSERT_NE(check.root, nullptr);
     ASSERT_NE(dynamic_cast<CGUIButton*>(check.root->GetObjectByID(3)), nullptr);
     EXPECT_NE(static_cast<CGUIButton*>(check.root->GetObjectByID(3))->GetCommand(), nullptr);
+}
+
+// Every framework control of the schemas compiles, and its element is read as written.
+TEST_F(GuicTest, EveryFrameworkControlLoadsAsItsSchemaWritesIt) {
+    const DialogCheck check = Check(Compile(Dialog(R"(<CGUICompositeObject id="1" width="480" height="272">
+  <CGUIRadioButtonGroup id="2" width="200" height="30">
+    <CGUIRadioButton id="3" width="90" height="20" selected="true"><label literal="A"/></CGUIRadioButton>
+    <CGUIImageRadioButton id="4" x="100" width="90" height="20" selectedStandard="5"/>
+  </CGUIRadioButtonGroup>
+  <CGUIMultiToggleButton id="5" width="60" height="30"><CGUIObject id="6"/><CGUIObject id="7"/></CGUIMultiToggleButton>
+  <CGUIWindow id="8" width="200" height="150" restoredHeight="150">
+    <CGUITitleBar id="9" width="200" height="20"><caption literal="Title"/></CGUITitleBar>
+    <CGUIButton id="10"/><CGUIButton id="11"/><CGUIButton id="12"/><CGUIButton id="13"/>
+  </CGUIWindow>
+  <CGUIScrollableList id="14" width="200" height="100" itemHeight="20" visibleHeight="100" gap="5">
+    <CGUIImage id="15" width="180" height="100"/>
+    <CGUIScrollBar id="16" x="180" width="20" height="100">
+      <CGUIImage id="-3" width="20" height="100"/>
+      <CGUIImageButton id="-2" width="16" height="16"/>
+      <CGUIImageButton id="-1" y="82" width="16" height="16"/>
+    </CGUIScrollBar>
+    <CGUIObject id="17" width="180" height="20"/>
+  </CGUIScrollableList>
+  <CGUIMessageBox id="18" text="Saved" width="100" height="100"><CGUIButton id="19"/></CGUIMessageBox>
+  <CGUIPulldownMenu id="20" open="true"><CGUIObject id="21" height="20"/></CGUIPulldownMenu>
+  <CGUIElementsButton id="22" standardTopLeft="5" pressedCentre="5"><label literal="Go"/></CGUIElementsButton>
+  <CGUICursor id="23" width="1" height="16" colour="0xABCDEF"/>
+  <CGUICheckBox id="24" checked="true"/>
+  <CGUIImageCheckBox id="25" checkedStandard="5" uncheckedFocused="5"/>
+  <CGUINumPad id="26" maxLength="4"><CGUIButton id="27"><label literal="1"/></CGUIButton></CGUINumPad>
+  <CGUISlider id="28" value="3" minimum="1"/>
+  <CGUIImageSlider id="29" knob="5" maximum="4"/>
+</CGUICompositeObject>)",
+                                                   1)));
+    EXPECT_TRUE(check.unbuilt.empty());
+    EXPECT_EQ(check.faults, std::vector<std::string>());
+    EXPECT_NE(check.root, nullptr);
 }
 
 // Every dialog of data/gui/dialogs compiles and loads; dialogs naming classes that are not

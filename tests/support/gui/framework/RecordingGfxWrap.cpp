@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "foundation/errors/CGUIException.h"
 #include "foundation/strings/CGUIString.h"
 #include "platform/gfx/PixelFormat.h"
 #include "platform/text/FixedCellFontEngine.h"
@@ -110,6 +111,11 @@ void RecordingGfxWrap::SetForegroundColor(const uint8_t& red, const uint8_t& gre
     colour_ = gfx::Pack565(red, green, blue);
 }
 
+int32_t RecordingGfxWrap::SetLineWidth(const int32_t& width) {
+    Log("SetLineWidth", {width});
+    return CGfxWrap::SetLineWidth(width);
+}
+
 void RecordingGfxWrap::Line(const int32_t& x1, const int32_t& y1, const int32_t& x2, const int32_t& y2) {
     Log("Line", {x1, y1, x2, y2});
 }
@@ -167,20 +173,31 @@ void RecordingGfxWrap::UnloadImg(const int32_t& imageId) {
     if (it != images_.end()) it->second.loaded = false;
 }
 
+void RecordingGfxWrap::FailIfFailing(int32_t imageId, const char* call) const {
+    if (failingImage_ != 0 && imageId == failingImage_) {
+        CGUIException failure;
+        failure.SetReason(CGUIString(call) + ": image " + CGUIString(imageId) + " is not set.\n");
+        throw failure;
+    }
+}
+
 void RecordingGfxWrap::BlitImgExt(const int32_t& imageId, const int32_t& sourceX, const int32_t& sourceY,
                                   const int32_t& sourceWidth, const int32_t& sourceHeight, const int32_t& x,
                                   const int32_t& y, const int32_t& width, const int32_t& height,
                                   const int32_t& alpha) {
+    FailIfFailing(imageId, "BlitImgExt");
     Log("BlitImgExt", {imageId << 16, sourceX << 16, sourceY << 16, sourceWidth << 16, sourceHeight << 16, x, y, width,
                        height, alpha << 16});
 }
 
 int32_t RecordingGfxWrap::GetImgWidth(const int32_t& imageId) {
+    FailIfFailing(imageId, "GetImgWidth");
     const auto it = images_.find(imageId);
     return it != images_.end() && it->second.loaded ? it->second.width : 0;
 }
 
 int32_t RecordingGfxWrap::GetImgHeight(const int32_t& imageId) {
+    FailIfFailing(imageId, "GetImgHeight");
     const auto it = images_.find(imageId);
     return it != images_.end() && it->second.loaded ? it->second.height : 0;
 }

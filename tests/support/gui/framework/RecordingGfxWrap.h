@@ -33,6 +33,9 @@ public:
     // Size an image ID answers once loaded (pixels).
     void SetImageSize(int32_t imageId, int32_t width, int32_t height);
     int32_t LoadCount(int32_t imageId) const;
+    // Sizes and blits of that image throw CGUIException from now on, as the device's
+    // wrapper does for an image that is not set (0 = none).
+    void SetFailingImage(int32_t imageId) { failingImage_ = imageId; }
     bool IsLoaded(int32_t imageId) const;
     // Pixels of one character cell.
     int32_t CellWidth() const;
@@ -53,6 +56,7 @@ public:
     int32_t GetScreenHeight() override { return screenHeight_; }
     using CGfxWrap::SetForegroundColor;
     void SetForegroundColor(const uint8_t& red, const uint8_t& green, const uint8_t& blue) override;
+    int32_t SetLineWidth(const int32_t& width) override;
     void Line(const int32_t& x1, const int32_t& y1, const int32_t& x2, const int32_t& y2) override;
     void Rect(const int32_t& x1, const int32_t& y1, int32_t x2, int32_t y2) override;
     void FilledRect(const int32_t& x1, const int32_t& y1, const int32_t& x2, const int32_t& y2) override;
@@ -80,6 +84,7 @@ private:
     void Log(const std::string& name, std::initializer_list<int32_t> values, const std::string& text = "");
     // Fills whole pixels [x1, x2) x [y1, y2) cut to the clip rectangle, when a frame is on.
     void Paint(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    void FailIfFailing(int32_t imageId, const char* call) const;
 
     int32_t screenWidth_;
     int32_t screenHeight_;
@@ -89,6 +94,7 @@ private:
     gfx::Surface frame_;
     uint32_t colour_ = 0;
     int32_t textHeight_ = -1;
+    int32_t failingImage_ = 0;
 };
 
 // "12" for a whole 16.16 value, "0x18000" otherwise.

@@ -4,19 +4,10 @@
 #include <stdexcept>
 
 #include "gui/framework/CGUIAttachedBehaviour.h"
-#include "gui/framework/CGUIStreamReader.h"
+#include "gui/framework/CGUIObject.h"
 #include "tests/support/gui/framework/CommandProbe.h"
 
 namespace testsupport {
-
-void StreamedTestCursor::ReadFromStream() {
-    CGUIStreamReader& reader = *CGUIStreamReader::GetInstance();
-    static_cast<void>(reader.ReadInt());
-    blinkInterval_ = reader.ReadInt();
-    colour_ = static_cast<uint32_t>(reader.ReadInt());
-    onPhase_ = reader.ReadBool();
-    CGUIObject::ReadFromStream();
-}
 
 namespace {
 
@@ -31,7 +22,6 @@ T* ReadMade(std::unique_ptr<T> made) {
 CGUIObject* TestUserFactory::LoadControl(int32_t controlId) {
     asked_.push_back("Control " + std::to_string(controlId));
     switch (controlId) {
-        case kCursorId: return ReadMade(std::make_unique<StreamedTestCursor>());
         case kPlainControlId: return ReadMade(std::make_unique<CGUIObject>());
         case kFailingId: throw std::runtime_error("user control failed");
         default: return nullptr;

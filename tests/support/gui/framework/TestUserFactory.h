@@ -1,28 +1,19 @@
 #pragma once
 // The application's user factory for GUI tests: knows a few control, behaviour and command
 // IDs, answers some with none and fails on others, and logs what it was asked for
-// ("Control 500"). Until the framework builds cursors, it also answers the cursor's
-// control ID with a cursor that reads the cursor's stream layout.
+// ("Control 500").
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "gui/framework/CGUIFactory.h"
-#include "gui/framework/controls/CGUICursor.h"
 
 namespace testsupport {
 
 class CommandProbe;
 
-// Version, blink interval, colour, painted phase, the object's attributes.
-class StreamedTestCursor : public CGUICursor {
-public:
-    void ReadFromStream() override;
-};
-
 class TestUserFactory : public CGUIFactory {
 public:
-    static constexpr int32_t kCursorId = -9;
     static constexpr int32_t kPlainControlId = 500;  // a plain object reading its attributes
     static constexpr int32_t kBehaviourId = 600;     // an attached behaviour reading nothing
     static constexpr int32_t kCommandId = 700;       // a probe command "command 700"
