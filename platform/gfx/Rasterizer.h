@@ -3,6 +3,7 @@
 // are pixel centres; a pixel is in when its centre is inside by the non-zero winding
 // rule, with the top-left rule on the edges (an edge through a centre takes it when it is
 // a left or top edge), so polygons that share an edge paint each pixel once.
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -23,8 +24,9 @@ public:
 
     // Paints the spans inside clip.
     void Fill(const IntRect& clip, SpanPainter& painter);
-    // Paints coverage: each pixel (the unit square around its centre) sampled on a 16 x 16
-    // grid; fully covered pixels get 255, as in Fill.
+    // Paints coverage: the share of each pixel (the unit square around its centre) that the
+    // shapes wind over, exact to 1/256 pixel; a pixel wound over more than once counts as
+    // covered. Fully covered pixels get 255, as in Fill.
     void FillAntiAliased(const IntRect& clip, SpanPainter& painter);
 
 private:
@@ -51,15 +53,30 @@ private:
     };
     std::vector<Active> active_;
     size_t nextEdge_ = 0;
-    std::vector<int32_t> cover_;
-    std::vector<int32_t> delta_;
-    std::vector<uint8_t> coverage_;
-    struct Touched {
-        int32_t first, last;  // pixels of one sample span, the last one holding its end
+    // Coverage cells of the anti-aliased fill: a dense grid over a band of rows of the shapes'
+    // box, with the columns each row touched, so that a row's sweep stays near its edges.
+    // Sums are in 1/256 pixel: cover is the height an edge spans in the cell (signed by its
+    // direction), area that height times the sum of the x offsets where it enters and leaves.
+    struct RowRange {
+        int32_t first = INT32_MAX;
+        int32_t last = -1;
     };
-    std::vector<Touched> touched_;    // the row's pixels so far, merged, left to right
-    std::vector<Touched> lineSpans_;  // one sample line's, left to right
-    std::vector<Touched> merged_;
+    struct Band {
+        int32_t left, right;  // pixel columns of the grid
+        int32_t top, bottom;  // pixel rows
+    };
+    void EdgeCells(const Edge& e, const Band& band);
+    void LineCells(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir, const Band& band);
+    void RowCells(int32_t row, int64_t x0, int32_t fy0, int64_t x1, int32_t fy1, int dir, const Band& band);
+    void AddCell(int64_t column, int32_t row, int32_t cover, int32_t area, const Band& band);
+    void Sweep(const Band& band, SpanPainter& painter);
+
+    std::vector<int32_t> cover_;
+    std::vector<int32_t> area_;
+    std::vector<RowRange> rows_;
+    std::vector<uint8_t> coverage_;
+    int64_t minX_ = 0;
+    int64_t maxX_ = 0;
     int64_t minY_ = 0;
     int64_t maxY_ = 0;
 };
