@@ -71,7 +71,8 @@ void Rasterizer::AddEdge(Point16 a, Point16 b) {
 
 void Rasterizer::AddPolygon(const Point16* points, size_t count) {
     if (count < 2) return;
-    for (size_t i = 0; i < count; ++i) AddEdge(points[i], points[(i + 1) % count]);
+    for (size_t i = 0; i + 1 < count; ++i) AddEdge(points[i], points[i + 1]);
+    AddEdge(points[count - 1], points[0]);
 }
 
 void Rasterizer::StartScan() {

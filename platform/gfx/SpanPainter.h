@@ -54,6 +54,11 @@ private:
     const Surface* texture_ = nullptr;
     TextureMapping mapping_;
     std::vector<Point16> centre_;
+    struct RampSegment {
+        double ax, ay, vx, vy, len2;
+        double minX, maxX, minY, maxY;
+    };
+    std::vector<RampSegment> segments_;
     double halfWidth_ = 0;
     bool onPlane_ = false;
     double rotation_[9] = {};

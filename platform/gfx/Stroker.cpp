@@ -26,6 +26,14 @@ bool Normal(Point16 a, Point16 b, double& nx, double& ny) {
     return true;
 }
 
+// Vertices on a circle of radius r: enough that each edge stays within a sixteenth of a
+// pixel of the circle.
+int CircleSteps(double r) {
+    int n = 8;
+    while (n < 256 && r * (1.0 - std::cos(3.14159265358979 / n)) > 1.0 / 16) n *= 2;
+    return n;
+}
+
 Point16 Offset(Point16 p, double nx, double ny, double scale) {
     return Point16{ClampToInt(p.x + nx * scale), ClampToInt(p.y + ny * scale)};
 }
@@ -45,26 +53,17 @@ void Stroker::Orient(std::vector<Point16>& points) {
 void Stroker::Circle(Point16 centre, int32_t radius, std::vector<Point16>& out) {
     out.clear();
     if (radius <= 0) return;
-    const double r = radius / 65536.0;
-    // Sagitta r (1 - cos(pi / n)) below 1/16 pixel.
-    int n = 8;
-    while (n < 256 && r * (1.0 - std::cos(3.14159265358979 / n)) > 1.0 / 16) n *= 2;
+    const int n = CircleSteps(radius / 65536.0);
     for (int i = 0; i < n; ++i) {
         const int32_t angle = static_cast<int32_t>(static_cast<int64_t>(kFixedTwoPi) * i / n);
-        out.push_back(Point16{centre.x + Mul16(radius, FixedCos(angle)), centre.y - Mul16(radius, FixedSin(angle))});
+        // Kept inside 16.16 at the edge of its range rather than wrapping round.
+        out.push_back(Point16{IntRect::Saturate(int64_t{centre.x} + Mul16(radius, FixedCos(angle))),
+                              IntRect::Saturate(int64_t{centre.y} - Mul16(radius, FixedSin(angle)))});
     }
     Orient(out);
 }
 
 namespace {
-
-// Vertices on a circle of radius r: enough that each edge stays within a sixteenth of a
-// pixel of the circle.
-int CircleSteps(double r) {
-    int n = 8;
-    while (n < 256 && r * (1.0 - std::cos(3.14159265358979 / n)) > 1.0 / 16) n *= 2;
-    return n;
-}
 
 // Builds one side of a stroke's outline: offsets at the segment ends, the outer side of a
 // turn rounded or cut straight, the inner side cut where the offset lines meet.
