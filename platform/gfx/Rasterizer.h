@@ -40,6 +40,8 @@ private:
     void StartScan();
     void Crossings(int64_t sampleY, int64_t unit, int64_t origin, int64_t step);
     bool Bounds(const IntRect& clip, int32_t& yBegin, int32_t& yEnd) const;
+    // AddEdge's body, inline so that AddPolygon's loop calls nothing.
+    inline void PushEdge(Point16 a, Point16 b);
 
     std::vector<Edge> edges_;
     // An edge the scan line meets, with its crossing kept exactly from line to line:
@@ -53,27 +55,11 @@ private:
     };
     std::vector<Active> active_;
     size_t nextEdge_ = 0;
-    // Coverage cells of the anti-aliased fill: a dense grid over a band of rows of the shapes'
-    // box, with the columns each row touched, so that a row's sweep stays near its edges.
-    // Sums are in 1/256 pixel: cover is the height an edge spans in the cell (signed by its
-    // direction), area that height times the sum of the x offsets where it enters and leaves.
-    struct RowRange {
-        int32_t first = INT32_MAX;
-        int32_t last = -1;
-    };
-    struct Band {
-        int32_t left, right;  // pixel columns of the grid
-        int32_t top, bottom;  // pixel rows
-    };
-    void EdgeCells(const Edge& e, const Band& band);
-    void LineCells(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir, const Band& band);
-    void RowCells(int32_t row, int64_t x0, int32_t fy0, int64_t x1, int32_t fy1, int dir, const Band& band);
-    void AddCell(int64_t column, int32_t row, int32_t cover, int32_t area, const Band& band);
-    void Sweep(const Band& band, SpanPainter& painter);
-
+    // The anti-aliased fill's cells and the columns each row touched, kept from fill to fill.
     std::vector<int32_t> cover_;
     std::vector<int32_t> area_;
-    std::vector<RowRange> rows_;
+    std::vector<int32_t> rowFirst_;
+    std::vector<int32_t> rowLast_;
     std::vector<uint8_t> coverage_;
     int64_t minX_ = 0;
     int64_t maxX_ = 0;
