@@ -10,12 +10,11 @@
 #include "engine/render/map/IsoLayerList.h"
 #include "engine/render/map/MapDrawOptions.h"
 #include "engine/render/map/MapLayer.h"
-#include "engine/render/view/LinearProjection.h"
-#include "engine/render/view/TiltedProjection.h"
 #include "foundation/gfx/IBitmapContext.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "fuzz/FuzzInputFiles.h"
 #include "platform/display/WindowSurface.h"
+#include "tests/support/ViewProjection.h"
 
 namespace {
 
@@ -25,17 +24,6 @@ constexpr int32_t kIsoFuzzWidth = 64, kIsoFuzzHeight = 48;
 // The view the seeds are laid out round (millionths of a degree), 5 m per pixel.
 constexpr int32_t kIsoFuzzCentreX = 8501000, kIsoFuzzCentreY = 49501000;
 
-std::unique_ptr<IProjection> IsoFuzzProjection(int32_t tilt) {
-    auto flat = std::make_unique<LinearProjection>(GeoRectMicro{7000000, 49000000, 9000000, 51000000});
-    (void)flat->SetScale(5.0);
-    flat->SetCenter({kIsoFuzzCentreX, kIsoFuzzCentreY});
-    flat->SetScreenSize(kIsoFuzzWidth, kIsoFuzzHeight);
-    if (tilt == 0) return flat;
-    auto tilted = std::make_unique<PerspectiveProjection>(std::move(flat));
-    tilted->SetScreenSize(kIsoFuzzWidth, kIsoFuzzHeight);
-    (void)tilted->SetTilt(tilt);
-    return tilted;
-}
 
 // One layer and its views for the whole run.
 struct IsoFuzzScene {
@@ -43,8 +31,10 @@ struct IsoFuzzScene {
         platform::display::WindowSurface::Bind(
             nullptr, platform::display::WindowSurface::Create(kIsoFuzzWidth, kIsoFuzzHeight, 16));
     }
-    std::unique_ptr<IProjection> flat = IsoFuzzProjection(0);
-    std::unique_ptr<IProjection> tilted = IsoFuzzProjection(50);
+    std::unique_ptr<IProjection> flat =
+        rendertest::ViewProjection({kIsoFuzzCentreX, kIsoFuzzCentreY}, 5.0, kIsoFuzzWidth, kIsoFuzzHeight);
+    std::unique_ptr<IProjection> tilted =
+        rendertest::ViewProjection({kIsoFuzzCentreX, kIsoFuzzCentreY}, 5.0, kIsoFuzzWidth, kIsoFuzzHeight, 50);
     MapDrawOptionsPtr options = CreateMapDrawOptions();
     MapLayer layer;
     IBitmapContextFPtr target = CreateBitmapContext(kIsoFuzzWidth, kIsoFuzzHeight);

@@ -41,9 +41,10 @@ public:
 
 private:
     enum class Source { Solid, Texture, Ramp };
-    uint32_t SourceAt(int32_t x, int32_t y) const;
-    uint32_t RampAt(int32_t x, int32_t y) const;
-    void PutPixel(uint8_t* p, uint32_t native, uint32_t alpha) const;
+    // Per-pixel steps, inline so that the span loops call nothing.
+    inline uint32_t SourceAt(int32_t x, int32_t y) const;
+    inline uint32_t RampAt(int32_t x, int32_t y) const;
+    inline void PutPixel(uint8_t* p, uint32_t native, uint32_t alpha) const;
 
     const Surface& target_;
     PixelFormat format_;
