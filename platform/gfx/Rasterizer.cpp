@@ -226,8 +226,9 @@ void CellGrid::Add(int64_t column, int32_t row, int32_t cover, int32_t area) {
     }
     const auto col = static_cast<int32_t>(column - band.left);
     const size_t index = static_cast<size_t>(row) * static_cast<size_t>(band.right - band.left) + static_cast<size_t>(col);
-    cover_[index] += cover;
-    area_[index] += area;
+    // Sums wrap rather than overflow when absurdly many edges cross one cell.
+    cover_[index] = static_cast<int32_t>(static_cast<uint32_t>(cover_[index]) + static_cast<uint32_t>(cover));
+    area_[index] = static_cast<int32_t>(static_cast<uint32_t>(area_[index]) + static_cast<uint32_t>(area));
     first_[row] = std::min(first_[row], col);
     last_[row] = std::max(last_[row], col);
 }

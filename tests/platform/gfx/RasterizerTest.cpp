@@ -313,3 +313,23 @@ TEST(RasterizerTest, WideFillsMeetAcrossBands) {
             ASSERT_EQ(s.GetPixel(x, y), static_cast<uint32_t>(std::floor(fx * fy * 255 + 0.5))) << x << "," << y;
     }
 }
+
+// A shape that winds round inside one pixel over a hundred thousand times: the cell's sums
+// stay defined (they wrap) and nothing outside that pixel is painted.
+TEST(RasterizerTest, ManyWindingsInOneCellStayInside) {
+    Surface s;
+    ASSERT_TRUE(s.Allocate(PixelFormat::A8, 11, 11));
+    const Point16 square[4] = {{314573, 314573}, {340787, 314573}, {340787, 340787}, {314573, 340787}};
+    std::vector<Point16> loops;
+    for (int i = 0; i < 120000; ++i) loops.insert(loops.end(), square, square + 4);
+    Rasterizer raster;
+    raster.AddPolygon(loops.data(), loops.size());
+    SpanPainter painter(s);
+    painter.SetSolid(255);
+    raster.FillAntiAliased(s.Bounds(), painter);
+    for (int32_t y = 0; y < 11; ++y)
+        for (int32_t x = 0; x < 11; ++x) {
+            if (x == 5 && y == 5) continue;
+            ASSERT_EQ(s.GetPixel(x, y), 0u) << x << "," << y;
+        }
+}
