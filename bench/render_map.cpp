@@ -17,12 +17,13 @@
 #include "engine/render/map/IsoLayerList.h"
 #include "engine/render/map/MapLayer.h"
 #include "engine/render/map/RenderMapImpl.h"
+#include "engine/render/view/LinearProjection.h"
+#include "engine/render/view/TiltedProjection.h"
 #include "foundation/errors/ErrorInfo.h"
 #include "foundation/gfx/IBitmapContext.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "platform/display/WindowSurface.h"
 #include "tests/support/MapLayerScene.h"
-#include "tests/support/ViewProjection.h"
 #include "tests/support/writers/ElementStoreWriter.h"
 #include "tests/support/writers/IsoLayerWriter.h"
 #include "tests/support/writers/MplWriter.h"
@@ -36,7 +37,15 @@ constexpr int kRoadCount = 1000, kSegments = 10, kAreaCount = 2000, kPointCount 
 constexpr int32_t kCentreX = 850000, kCentreY = 4950000;
 
 std::unique_ptr<IProjection> MapProjection(int32_t tilt, int32_t shift) {
-    return rendertest::ViewProjection({kCentreX * 10 + shift, kCentreY * 10}, 10.0, kFrameWidth, kFrameHeight, tilt);
+    auto flat = std::make_unique<LinearProjection>(GeoRectMicro{7000000, 49000000, 9000000, 51000000});
+    (void)flat->SetScale(10.0);
+    flat->SetCenter({kCentreX * 10 + shift, kCentreY * 10});
+    flat->SetScreenSize(kFrameWidth, kFrameHeight);
+    if (tilt == 0) return flat;
+    auto tilted = std::make_unique<PerspectiveProjection>(std::move(flat));
+    tilted->SetScreenSize(kFrameWidth, kFrameHeight);
+    (void)tilted->SetTilt(tilt);
+    return tilted;
 }
 
 struct MapScene {
