@@ -18,8 +18,6 @@
 #include "engine/render/canvas/PolygonClipper.h"
 #include "engine/render/map/MapDrawResources.h"
 #include "engine/render/map/MapLayer.h"
-#include "engine/render/view/LinearProjection.h"
-#include "engine/render/view/TiltedProjection.h"
 #include "foundation/gfx/IBitmapContext.h"
 #include "platform/display/WindowSurface.h"
 #include "platform/kit/KitModes.h"
@@ -27,6 +25,7 @@
 #include "platform/kit/KitTarget.h"
 #include "platform/kit/KitVertexBuffer.h"
 #include "tests/support/MapLayerScene.h"
+#include "tests/support/ViewProjection.h"
 
 namespace {
 
@@ -39,15 +38,7 @@ constexpr int32_t kGermany = 17;
 constexpr uint16_t kRoadClasses[] = {1010, 1020, 1030, 1100};
 
 std::unique_ptr<IProjection> Projection(int32_t tilt) {
-    auto flat = std::make_unique<LinearProjection>(GeoRectMicro{7000000, 49000000, 9000000, 51000000});
-    (void)flat->SetScale(10.0);
-    flat->SetCenter({8000000, 50000000});
-    flat->SetScreenSize(kWidth, kHeight);
-    if (tilt == 0) return flat;
-    auto tilted = std::make_unique<PerspectiveProjection>(std::move(flat));
-    tilted->SetScreenSize(kWidth, kHeight);
-    (void)tilted->SetTilt(tilt);
-    return tilted;
+    return rendertest::ViewProjection({8000000, 50000000}, 10.0, kWidth, kHeight, tilt);
 }
 
 struct Scene {

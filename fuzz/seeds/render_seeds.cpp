@@ -1,10 +1,13 @@
 // Seeds of the map rendering entries: MPL style files of each version layout the MPL
-// writer makes, with icon pictures, text and area records.
+// writer makes, with icon pictures, text and area records; iso layers over the iso entry's
+// view, whole, cut, with a deep tree, with a node beyond its point buffer and with tile
+// offsets past the end.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "fuzz/seeds/SeedFolder.h"
+#include "tests/support/writers/IsoLayerWriter.h"
 #include "tests/support/writers/MplWriter.h"
 #include "tests/support/writers/PackedDibWriter.h"
 
@@ -65,6 +68,48 @@ testsupport::MplFile SeedStyle(uint32_t version, uint8_t hasBlocks) {
     return mpl;
 }
 
+// 2 x 2 tiles round the centre of the iso entry's view (millionths of a degree), each a
+// square holding a nested square.
+testsupport::IsoLayerDef SeedIsoLayer() {
+    constexpr int32_t kCentreX = 8501000, kCentreY = 49501000, kHalf = 2000;
+    testsupport::IsoLayerDef def;
+    def.x0 = kCentreX - kHalf;
+    def.y0 = kCentreY - kHalf;
+    def.x1 = kCentreX + kHalf;
+    def.y1 = kCentreY + kHalf;
+    def.tileWidth = kHalf + 1;
+    def.tileHeight = kHalf + 1;
+    def.colours = {0xB0E0B0, 0x80B080, 0x406040};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c)
+            def.tiles.push_back(testsupport::IsoSquare(def.x0 + c * def.tileWidth + 100, def.y0 + r * def.tileHeight + 100,
+                                                       kHalf - 200, static_cast<int16_t>(1 + (r + c) % 2)));
+    return def;
+}
+
+void AddIsoSeeds(seeds::SeedFolder& out) {
+    const testsupport::IsoLayerDef whole = SeedIsoLayer();
+    const std::vector<uint8_t> bytes = testsupport::WriteIsoLayer(whole);
+    out.Add("iso_layer", "tiles", bytes);
+    out.Add("iso_layer", "cut", std::vector<uint8_t>(bytes.begin(), bytes.begin() + bytes.size() - 20));
+    // A chain of nested squares twelve deep under the first tile.
+    testsupport::IsoLayerDef deep = whole;
+    testsupport::IsoNodeDef chain = whole.tiles[0].children[0];
+    for (int depth = 0; depth < 12; ++depth) {
+        testsupport::IsoNodeDef parent = whole.tiles[0].children[0];
+        parent.children = {chain};
+        chain = parent;
+    }
+    deep.tiles[0].children = {chain};
+    out.Add("iso_layer", "deep", testsupport::WriteIsoLayer(deep));
+    testsupport::IsoLayerDef small = whole;
+    small.pointBuffer = 2;
+    out.Add("iso_layer", "point-buffer", testsupport::WriteIsoLayer(small));
+    testsupport::IsoLayerDef far = whole;
+    far.offsets = {8192, 0x7FFFFFF8, 8192 * 64, 8200};
+    out.Add("iso_layer", "offsets", testsupport::WriteIsoLayer(far));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,5 +123,6 @@ int main(int argc, char** argv) {
             out.Add("style_file", name + "-cut", std::vector<uint8_t>(bytes.begin(), bytes.begin() + bytes.size() / 2));
         }
     }
+    AddIsoSeeds(out);
     return out.Finish();
 }

@@ -1,5 +1,8 @@
 // Lines, ellipses, rounded rectangles and filled rectangles.
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -60,6 +63,45 @@ void PaintShape(DcObject& dc, const gfx::IntRect& box, const std::function<bool(
     canvas.Touch(area);
 }
 
+// The stroker works in 16.16 pixels, so a wide pen's polyline is first cut to a box round
+// the clip, far enough out that no cut end shows: points beyond the 16.16 range then come
+// to no harm. Each unbroken piece goes to `run` as 16.16 points.
+void WidePenRuns(const Point* points, int count, const gfx::IntRect& clip, int32_t width,
+                 const std::function<void(const std::vector<gfx::Point16>&)>& run) {
+    constexpr double kFarthest = 16000.0;  // pixels from the clip; well inside 16.16
+    const double margin = std::min<double>(kFarthest, width / 2.0 + 2.0);
+    const double left = clip.left - margin, right = clip.right + margin;
+    const double top = clip.top - margin, bottom = clip.bottom + margin;
+    auto fixed = [](double v) { return static_cast<int32_t>(std::lround(v * 65536.0)); };
+    std::vector<gfx::Point16> piece;
+    for (int i = 0; i + 1 < count; ++i) {
+        const double ax = points[i].x, ay = points[i].y, bx = points[i + 1].x, by = points[i + 1].y;
+        // Liang-Barsky: the part of a + t (b - a), t in [t0, t1], inside the box.
+        double t0 = 0.0, t1 = 1.0;
+        const double dx = bx - ax, dy = by - ay;
+        const double p[4] = {-dx, dx, -dy, dy}, q[4] = {ax - left, right - ax, ay - top, bottom - ay};
+        bool inside = true;
+        for (int k = 0; k < 4 && inside; ++k) {
+            if (p[k] == 0) {
+                inside = q[k] >= 0;
+            } else if (p[k] < 0) {
+                t0 = std::max(t0, q[k] / p[k]);
+            } else {
+                t1 = std::min(t1, q[k] / p[k]);
+            }
+        }
+        if (!inside || t0 > t1) continue;
+        const gfx::Point16 a{fixed(ax + t0 * dx), fixed(ay + t0 * dy)}, b{fixed(ax + t1 * dx), fixed(ay + t1 * dy)};
+        if (!piece.empty() && !(piece.back() == a)) {
+            run(piece);
+            piece.clear();
+        }
+        if (piece.empty()) piece.push_back(a);
+        piece.push_back(b);
+    }
+    if (!piece.empty()) run(piece);
+}
+
 gfx::IntRect Ordered(int32_t left, int32_t top, int32_t right, int32_t bottom) {
     return gfx::IntRect{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
 }
@@ -90,15 +132,14 @@ bool Polyline(HDC dc, const Point* points, int count) {
     }
     if (!ByteAddressed(canvas.Surface().Format())) return false;
     // Wider pens have round ends and joins.
-    std::vector<gfx::Point16> path;
-    path.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) path.push_back(gfx::Point16{points[i].x * 65536, points[i].y * 65536});
     gfx::StrokeStyle style;
-    style.halfWidth = style.endHalfWidth = width * 32768;
+    style.halfWidth = style.endHalfWidth = static_cast<int32_t>(std::min<int64_t>(int64_t{width} * 32768, INT32_MAX));
     style.roundCaps = style.roundJoins = true;
     gfx::Rasterizer rasterizer;
-    gfx::Stroker::Stroke(path.data(), path.size(), style,
-                         [&](const gfx::Point16* p, size_t n) { rasterizer.AddPolygon(p, n); });
+    WidePenRuns(points, count, clip, width, [&](const std::vector<gfx::Point16>& run) {
+        gfx::Stroker::Stroke(run.data(), run.size(), style,
+                             [&](const gfx::Point16* p, size_t n) { rasterizer.AddPolygon(p, n); });
+    });
     gfx::SpanPainter painter(canvas.Surface());
     painter.SetSolid(native);
     rasterizer.Fill(clip, painter);

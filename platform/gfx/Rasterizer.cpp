@@ -3,14 +3,37 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/gfx/SpanPainter.h"
 
 namespace gfx {
 namespace {
 
-constexpr int kSubSamples = 16;
-constexpr int64_t kSubStep = 65536 / kSubSamples;
+// The anti-aliased fill works in 1/256 pixel with pixel edges on whole numbers.
+constexpr int kCellShift = 8;
+constexpr int64_t kCellOne = 1 << kCellShift;
+// Cells of one band of rows: enough for a full screen at once, bounded for huge clips.
+constexpr int64_t kBandCells = 1 << 19;
+// Full runs at least this long are painted as spans rather than as coverage.
+constexpr int32_t kSolidRun = 8;
+
+// 16.16 pixel-centre coordinates to 24.8 with pixel edges on whole numbers.
+int64_t ToCellUnits(int64_t v) { return (v + 32768) >> (16 - kCellShift); }
+
+int64_t FloorDiv(int64_t n, int64_t d) {
+    int64_t q = n / d;
+    if (n % d < 0) --q;
+    return q;
+}
+
+// Winding over a pixel, in 1/(2 * 256 * 256) of its area, to 0..255; more than one winding
+// counts as one.
+uint8_t CellAlpha(int64_t v) {
+    const int64_t a = v < 0 ? -v : v;
+    if (a >= 2 * kCellOne * kCellOne) return 255;
+    return static_cast<uint8_t>((a * 255 + kCellOne * kCellOne) >> (2 * kCellShift + 1));
+}
 
 // Smallest integer k with k * d >= n, for d > 0; 64-bit division when both fit.
 int64_t CeilDiv(__int128 n, __int128 d) {
@@ -25,27 +48,263 @@ int64_t CeilDiv(__int128 n, __int128 d) {
     return static_cast<int64_t>(q);
 }
 
+// The anti-aliased fill's coverage cells over a band of rows of the shapes' box: a dense
+// grid with the columns each row touched, so that a row's sweep stays near its edges. Sums
+// are in 1/256 pixel: cover is the height an edge spans in the cell (signed by its
+// direction), area that height times the sum of the x offsets where it enters and leaves.
+// (Kept out of the class so that its many small steps are direct calls.)
+class CellGrid {
+public:
+    struct Band {
+        int32_t left, right;  // pixel columns of the grid
+        int32_t top, bottom;  // pixel rows
+    };
+    CellGrid(int32_t* cover, int32_t* area, int32_t* first, int32_t* last, const Band& band)
+        : cover_(cover), area_(area), first_(first), last_(last), band_(band) {}
+    // An edge in 16.16 pixel-centre coordinates, y0 < y1, dir its direction.
+    void AddEdge(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir);
+    // Paints the band and leaves the cells empty again.
+    void Sweep(uint8_t* coverage, SpanPainter& painter);
+
+private:
+    void Line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir);
+    void Row(int32_t row, int64_t x0, int32_t fy0, int64_t x1, int32_t fy1, int dir);
+    void Add(int64_t column, int32_t row, int32_t cover, int32_t area);
+
+    int32_t* cover_;
+    int32_t* area_;
+    int32_t* first_;
+    int32_t* last_;
+    Band band_;
+};
+
+// The edge cut to the band's rows and columns: what lies left of the grid winds the whole
+// row from its first column on, so it goes down that column's left side; what lies right
+// of it paints nothing.
+void CellGrid::AddEdge(int64_t ex0, int64_t ey0, int64_t ex1, int64_t ey1, int dir) {
+    const Band& band = band_;
+    int64_t x0 = ToCellUnits(ex0), y0 = ToCellUnits(ey0), x1 = ToCellUnits(ex1), y1 = ToCellUnits(ey1);
+    const int64_t top = int64_t{band.top} << kCellShift, bottom = int64_t{band.bottom} << kCellShift;
+    if (y0 >= y1 || y1 <= top || y0 >= bottom) return;
+    const int64_t dx = x1 - x0, dy = y1 - y0;
+    if (y0 < top) {
+        x0 += FloorDiv((top - y0) * dx, dy);
+        y0 = top;
+    }
+    if (y1 > bottom) {
+        x1 = x0 + FloorDiv((bottom - y0) * (x1 - x0), y1 - y0);
+        y1 = bottom;
+    }
+    const int64_t l = int64_t{band.left} << kCellShift, r = int64_t{band.right} << kCellShift;
+    if (x0 >= r && x1 >= r) return;
+    if (x0 >= l && x1 >= l && x0 < r && x1 < r) {
+        Line(x0, y0, x1, y1, dir);
+        return;
+    }
+    // Pieces between the heights where the edge crosses the grid's sides.
+    int64_t cuts[4] = {y0, y0, y0, y1};
+    int n = 1;
+    for (const int64_t side : {l, r})
+        if ((x0 < side) != (x1 < side)) cuts[n++] = y0 + FloorDiv((side - x0) * (y1 - y0), x1 - x0);
+    std::sort(cuts + 1, cuts + n);
+    cuts[n] = y1;
+    for (int i = 0; i < n; ++i) {
+        const int64_t ya = std::clamp(cuts[i], y0, y1), yb = std::clamp(cuts[i + 1], y0, y1);
+        if (ya >= yb) continue;
+        const int64_t xa = x0 + FloorDiv((ya - y0) * (x1 - x0), y1 - y0);
+        const int64_t xb = x0 + FloorDiv((yb - y0) * (x1 - x0), y1 - y0);
+        const int64_t mid = xa + (xb - xa) / 2;
+        if (mid >= r) continue;
+        if (mid < l)
+            Line(l, ya, l, yb, dir);
+        else
+            Line(std::clamp(xa, l, r), ya, std::clamp(xb, l, r), yb, dir);
+    }
+}
+
+// A downward edge in cell units, inside the band: row by row, its x at each row boundary
+// stepped on in whole part and remainder.
+void CellGrid::Line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir) {
+    const Band& band = band_;
+    const int32_t firstRow = static_cast<int32_t>(y0 >> kCellShift) - band.top;
+    const int32_t fy0 = static_cast<int32_t>(y0 & (kCellOne - 1));
+    const int64_t firstEnd = (int64_t{firstRow + band.top} + 1) << kCellShift;
+    if (y1 <= firstEnd) {
+        Row(firstRow, x0, fy0, x1, static_cast<int32_t>(y1 - (firstEnd - kCellOne)), dir);
+        return;
+    }
+    const int64_t dx = x1 - x0, dy = y1 - y0;
+    int32_t row = firstRow;
+    if (dx == 0) {
+        Row(row, x0, fy0, x0, static_cast<int32_t>(kCellOne), dir);
+        int64_t rowTop = firstEnd;
+        for (++row; rowTop + kCellOne < y1; ++row, rowTop += kCellOne)
+            Row(row, x0, 0, x0, static_cast<int32_t>(kCellOne), dir);
+        Row(row, x0, 0, x0, static_cast<int32_t>(y1 - rowTop), dir);
+        return;
+    }
+    // Row boundaries are met at the nearest 1/256 (half a step added once).
+    int64_t p = (kCellOne - fy0) * dx + dy / 2;
+    int64_t x = x0 + FloorDiv(p, dy);
+    int64_t mod = p - (x - x0) * dy;
+    Row(row, x0, fy0, x, static_cast<int32_t>(kCellOne), dir);
+    p = kCellOne * dx;
+    const int64_t lift = FloorDiv(p, dy), rem = p - lift * dy;
+    mod -= dy;
+    int64_t rowTop = firstEnd;
+    for (++row; rowTop + kCellOne < y1; ++row, rowTop += kCellOne) {
+        int64_t step = lift;
+        mod += rem;
+        if (mod >= 0) {
+            mod -= dy;
+            ++step;
+        }
+        Row(row, x, 0, x + step, static_cast<int32_t>(kCellOne), dir);
+        x += step;
+    }
+    Row(row, x, 0, x1, static_cast<int32_t>(y1 - rowTop), dir);
+}
+
+// The piece of an edge within one row, from (x0, fy0) to (x1, fy1), fy rising: cell by
+// cell, with the height it spans in each.
+void CellGrid::Row(int32_t row, int64_t x0, int32_t fy0, int64_t x1, int32_t fy1, int dir) {
+    if (fy0 == fy1) return;
+    int64_t ex0 = x0 >> kCellShift;
+    const int64_t ex1 = x1 >> kCellShift;
+    const int32_t fx0 = static_cast<int32_t>(x0 & (kCellOne - 1)), fx1 = static_cast<int32_t>(x1 & (kCellOne - 1));
+    if (ex0 == ex1) {
+        const int32_t h = fy1 - fy0;
+        Add(ex0, row, dir * h, dir * h * (fx0 + fx1));
+        return;
+    }
+    int64_t dx = x1 - x0;
+    const int64_t dy = fy1 - fy0;
+    int64_t p;
+    int32_t first, incr;
+    if (dx > 0) {
+        p = (kCellOne - fx0) * dy;
+        first = static_cast<int32_t>(kCellOne);
+        incr = 1;
+    } else {
+        p = fx0 * dy;
+        first = 0;
+        incr = -1;
+        dx = -dx;
+    }
+    p += dx / 2;
+    int64_t h = p / dx, mod = p % dx;
+    Add(ex0, row, dir * static_cast<int32_t>(h), dir * static_cast<int32_t>(h) * (fx0 + first));
+    int64_t y = fy0 + h;
+    ex0 += incr;
+    if (ex0 != ex1) {
+        p = kCellOne * dy;
+        const int64_t lift = p / dx, rem = p % dx;
+        mod -= dx;
+        do {
+            h = lift;
+            mod += rem;
+            if (mod >= 0) {
+                mod -= dx;
+                ++h;
+            }
+            Add(ex0, row, dir * static_cast<int32_t>(h), dir * static_cast<int32_t>(h * kCellOne));
+            y += h;
+            ex0 += incr;
+        } while (ex0 != ex1);
+    }
+    h = fy1 - y;
+    Add(ex1, row, dir * static_cast<int32_t>(h), dir * static_cast<int32_t>(h) * (fx1 + static_cast<int32_t>(kCellOne) - first));
+}
+
+void CellGrid::Add(int64_t column, int32_t row, int32_t cover, int32_t area) {
+    const Band& band = band_;
+    if (column >= band.right) return;
+    if (column < band.left) {
+        // Left of the grid only the winding counts.
+        column = band.left;
+        area = 0;
+    }
+    const auto col = static_cast<int32_t>(column - band.left);
+    const size_t index = static_cast<size_t>(row) * static_cast<size_t>(band.right - band.left) + static_cast<size_t>(col);
+    // Sums wrap rather than overflow when absurdly many edges cross one cell.
+    cover_[index] = static_cast<int32_t>(static_cast<uint32_t>(cover_[index]) + static_cast<uint32_t>(cover));
+    area_[index] = static_cast<int32_t>(static_cast<uint32_t>(area_[index]) + static_cast<uint32_t>(area));
+    first_[row] = std::min(first_[row], col);
+    last_[row] = std::max(last_[row], col);
+}
+
+// Each row from its first touched column on: a pixel gets the winding of everything left of
+// it plus its own cell's share; the cells are emptied on the way.
+void CellGrid::Sweep(uint8_t* coverage, SpanPainter& painter) {
+    const Band& band = band_;
+    const int32_t width = band.right - band.left;
+    for (int32_t row = 0; row < band.bottom - band.top; ++row) {
+        const int32_t first = first_[row], last = last_[row];
+        if (first > last) continue;
+        const int32_t y = band.top + row;
+        const size_t base = static_cast<size_t>(row) * static_cast<size_t>(width);
+        int32_t* cover = cover_ + base;
+        int32_t* area = area_ + base;
+        int64_t winding = 0;
+        int32_t runStart = -1;
+        for (int32_t col = first; col <= last; ++col) {
+            winding += cover[col];
+            const uint8_t alpha = CellAlpha(winding * 2 * kCellOne - area[col]);
+            cover[col] = 0;
+            area[col] = 0;
+            if (alpha != 0) {
+                if (runStart < 0) runStart = col;
+                coverage[col] = alpha;
+            } else if (runStart >= 0) {
+                painter.Coverage(y, band.left + runStart, col - runStart, coverage + runStart);
+                runStart = -1;
+            }
+        }
+        int32_t end = last + 1;
+        // Past the last cell the winding alone, to the grid's end.
+        const uint8_t rest = winding != 0 ? CellAlpha(winding * 2 * kCellOne) : 0;
+        if (rest == 255 && width - end >= kSolidRun) {
+            if (runStart >= 0) painter.Coverage(y, band.left + runStart, end - runStart, coverage + runStart);
+            painter.Span(y, band.left + end, band.right);
+            runStart = -1;
+        } else if (rest != 0) {
+            std::memset(coverage + end, rest, static_cast<size_t>(width - end));
+            if (runStart < 0) runStart = end;
+            end = width;
+        }
+        if (runStart >= 0) painter.Coverage(y, band.left + runStart, end - runStart, coverage + runStart);
+        first_[row] = INT32_MAX;
+        last_[row] = -1;
+    }
+}
+
 }  // namespace
 
 void Rasterizer::Reset() { edges_.clear(); }
 
-void Rasterizer::AddEdge(Point16 a, Point16 b) {
+void Rasterizer::AddEdge(Point16 a, Point16 b) { PushEdge(a, b); }
+
+void Rasterizer::PushEdge(Point16 a, Point16 b) {
     if (a.y == b.y) return;
     Edge e{a.x, a.y, b.x, b.y, 1};
     if (a.y > b.y) e = Edge{b.x, b.y, a.x, a.y, -1};
     if (edges_.empty()) {
         minY_ = e.y0;
         maxY_ = e.y1;
+        minX_ = maxX_ = a.x;
     } else {
         minY_ = std::min(minY_, e.y0);
         maxY_ = std::max(maxY_, e.y1);
     }
+    minX_ = std::min<int64_t>(minX_, std::min(a.x, b.x));
+    maxX_ = std::max<int64_t>(maxX_, std::max(a.x, b.x));
     edges_.push_back(e);
 }
 
 void Rasterizer::AddPolygon(const Point16* points, size_t count) {
     if (count < 2) return;
-    for (size_t i = 0; i < count; ++i) AddEdge(points[i], points[(i + 1) % count]);
+    for (size_t i = 0; i + 1 < count; ++i) PushEdge(points[i], points[i + 1]);
+    PushEdge(points[count - 1], points[0]);
 }
 
 void Rasterizer::StartScan() {
@@ -136,72 +395,25 @@ void Rasterizer::Fill(const IntRect& clip, SpanPainter& painter) {
 void Rasterizer::FillAntiAliased(const IntRect& clip, SpanPainter& painter) {
     int32_t yBegin, yEnd;
     if (!Bounds(clip, yBegin, yEnd)) return;
-    StartScan();
-    const int32_t width = clip.Width();
-    cover_.assign(static_cast<size_t>(width) + 1, 0);
-    delta_.assign(static_cast<size_t>(width) + 1, 0);
+    const int64_t left = std::max<int64_t>(clip.left, (minX_ + 32768) >> 16);
+    const int64_t right = std::min<int64_t>(clip.right, ((maxX_ + 32768) >> 16) + 1);
+    if (left >= right) return;
+    const int64_t width = right - left;
+    const int64_t bandRows = std::clamp<int64_t>(kBandCells / width, 1, yEnd - yBegin);
+    const size_t cellCount = static_cast<size_t>(width * bandRows);
+    if (cover_.size() < cellCount) {
+        cover_.resize(cellCount);
+        area_.resize(cellCount);
+    }
+    rowFirst_.assign(static_cast<size_t>(bandRows), INT32_MAX);
+    rowLast_.assign(static_cast<size_t>(bandRows), -1);
     coverage_.resize(static_cast<size_t>(width));
-    const int64_t qLeft = static_cast<int64_t>(clip.left) * kSubSamples;
-    const int64_t qRight = static_cast<int64_t>(clip.right) * kSubSamples;
-    // Sample q (of 16 per pixel) of column x = q / 16 sits at q * step - 0.5 + step / 2.
-    const int64_t origin = -32768 + kSubStep / 2;
-    for (int32_t y = yBegin; y < yEnd; ++y) {
-        touched_.clear();
-        for (int s = 0; s < kSubSamples; ++s) {
-            const int64_t sampleY = (static_cast<int64_t>(y) << 16) - 32768 + s * kSubStep + kSubStep / 2;
-            Crossings(sampleY, kSubStep, origin, kSubStep);
-            int winding = 0;
-            int64_t start = 0;
-            for (const Active& c : active_) {
-                const int before = winding;
-                winding += c.dir;
-                if (before == 0 && winding != 0) {
-                    start = c.column;
-                } else if (before != 0 && winding == 0) {
-                    const int64_t q0 = std::max(start, qLeft) - qLeft;
-                    const int64_t q1 = std::min(c.column, qRight) - qLeft;
-                    if (q0 >= q1) continue;
-                    const auto p0 = static_cast<int32_t>(q0 / kSubSamples), p1 = static_cast<int32_t>(q1 / kSubSamples);
-                    cover_[p0] -= static_cast<int32_t>(q0 % kSubSamples);
-                    cover_[p1] += static_cast<int32_t>(q1 % kSubSamples);
-                    delta_[p0] += kSubSamples;
-                    delta_[p1] -= kSubSamples;
-                    lineSpans_.push_back(Touched{p0, p1});
-                }
-            }
-            // Both lists run left to right: merged in one pass.
-            merged_.clear();
-            size_t a = 0, b = 0;
-            while (a < touched_.size() || b < lineSpans_.size()) {
-                const Touched t = (b == lineSpans_.size() || (a < touched_.size() && touched_[a].first <= lineSpans_[b].first))
-                                      ? touched_[a++]
-                                      : lineSpans_[b++];
-                if (!merged_.empty() && t.first <= merged_.back().last)
-                    merged_.back().last = std::max(merged_.back().last, t.last);
-                else
-                    merged_.push_back(t);
-            }
-            touched_.swap(merged_);
-            lineSpans_.clear();
-        }
-        // Pixels [first, last] of the spans, merged where they meet: each merged run holds
-        // both ends of its spans, so its running count starts and ends at zero and the
-        // pixels between runs are untouched.
-        for (const Touched& t : touched_) {
-            const int32_t first = t.first, last = t.last;
-            const int32_t end = std::min(last + 1, width);
-            int32_t run = 0;
-            for (int32_t p = first; p <= last; ++p) {
-                run += delta_[p];
-                if (p < end) {
-                    const int32_t count = cover_[p] + run;  // 0..256
-                    coverage_[p] = static_cast<uint8_t>((count * 255 + 128) >> 8);
-                }
-                cover_[p] = 0;
-                delta_[p] = 0;
-            }
-            if (first < end) painter.Coverage(y, clip.left + first, end - first, coverage_.data() + first);
-        }
+    for (int64_t top = yBegin; top < yEnd; top += bandRows) {
+        CellGrid grid(cover_.data(), area_.data(), rowFirst_.data(), rowLast_.data(),
+                      CellGrid::Band{static_cast<int32_t>(left), static_cast<int32_t>(right), static_cast<int32_t>(top),
+                                     static_cast<int32_t>(std::min<int64_t>(yEnd, top + bandRows))});
+        for (const Edge& e : edges_) grid.AddEdge(e.x0, e.y0, e.x1, e.y1, e.dir);
+        grid.Sweep(coverage_.data(), painter);
     }
 }
 

@@ -3,6 +3,7 @@
 // are pixel centres; a pixel is in when its centre is inside by the non-zero winding
 // rule, with the top-left rule on the edges (an edge through a centre takes it when it is
 // a left or top edge), so polygons that share an edge paint each pixel once.
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -23,8 +24,9 @@ public:
 
     // Paints the spans inside clip.
     void Fill(const IntRect& clip, SpanPainter& painter);
-    // Paints coverage: each pixel (the unit square around its centre) sampled on a 16 x 16
-    // grid; fully covered pixels get 255, as in Fill.
+    // Paints coverage: the share of each pixel (the unit square around its centre) that the
+    // shapes wind over, exact to 1/256 pixel; a pixel wound over more than once counts as
+    // covered. Fully covered pixels get 255, as in Fill.
     void FillAntiAliased(const IntRect& clip, SpanPainter& painter);
 
 private:
@@ -38,6 +40,8 @@ private:
     void StartScan();
     void Crossings(int64_t sampleY, int64_t unit, int64_t origin, int64_t step);
     bool Bounds(const IntRect& clip, int32_t& yBegin, int32_t& yEnd) const;
+    // AddEdge's body, inline so that AddPolygon's loop calls nothing.
+    inline void PushEdge(Point16 a, Point16 b);
 
     std::vector<Edge> edges_;
     // An edge the scan line meets, with its crossing kept exactly from line to line:
@@ -51,15 +55,14 @@ private:
     };
     std::vector<Active> active_;
     size_t nextEdge_ = 0;
+    // The anti-aliased fill's cells and the columns each row touched, kept from fill to fill.
     std::vector<int32_t> cover_;
-    std::vector<int32_t> delta_;
+    std::vector<int32_t> area_;
+    std::vector<int32_t> rowFirst_;
+    std::vector<int32_t> rowLast_;
     std::vector<uint8_t> coverage_;
-    struct Touched {
-        int32_t first, last;  // pixels of one sample span, the last one holding its end
-    };
-    std::vector<Touched> touched_;    // the row's pixels so far, merged, left to right
-    std::vector<Touched> lineSpans_;  // one sample line's, left to right
-    std::vector<Touched> merged_;
+    int64_t minX_ = 0;
+    int64_t maxX_ = 0;
     int64_t minY_ = 0;
     int64_t maxY_ = 0;
 };

@@ -37,6 +37,21 @@ void SpanPainter::SetRamp(const Surface& ramp, const Point16* centre, size_t cou
     centre_.assign(centre, centre + count);
     if (closed && count > 2) centre_.push_back(centre[0]);
     halfWidth_ = halfWidth / 65536.0;
+    segments_.clear();
+    for (size_t i = 0; i + 1 < centre_.size(); ++i) {
+        RampSegment s;
+        s.ax = centre_[i].x / 65536.0;
+        s.ay = centre_[i].y / 65536.0;
+        const double bx = centre_[i + 1].x / 65536.0, by = centre_[i + 1].y / 65536.0;
+        s.vx = bx - s.ax;
+        s.vy = by - s.ay;
+        s.len2 = s.vx * s.vx + s.vy * s.vy;
+        s.minX = std::min(s.ax, bx) - halfWidth_;
+        s.maxX = std::max(s.ax, bx) + halfWidth_;
+        s.minY = std::min(s.ay, by) - halfWidth_;
+        s.maxY = std::max(s.ay, by) + halfWidth_;
+        segments_.push_back(s);
+    }
 }
 
 void SpanPainter::SetRampPlane(const double rotation[9], const double translation[3], double cx, double cy,
@@ -68,13 +83,13 @@ uint32_t SpanPainter::RampAt(int32_t px, int32_t py) const {
         const double dx = x - centre_[0].x / 65536.0, dy = y - centre_[0].y / 65536.0;
         best = dx * dx + dy * dy;
     }
-    for (size_t i = 0; i + 1 < centre_.size(); ++i) {
-        const double ax = centre_[i].x / 65536.0, ay = centre_[i].y / 65536.0;
-        const double bx = centre_[i + 1].x / 65536.0, by = centre_[i + 1].y / 65536.0;
-        const double vx = bx - ax, vy = by - ay, len2 = vx * vx + vy * vy;
-        double t = len2 > 0 ? ((x - ax) * vx + (y - ay) * vy) / len2 : 0.0;
+    // A segment whose box (widened by the half width) misses the point is farther away than
+    // the ramp reaches: it cannot change the texel.
+    for (const RampSegment& sg : segments_) {
+        if (x < sg.minX || x > sg.maxX || y < sg.minY || y > sg.maxY) continue;
+        double t = sg.len2 > 0 ? ((x - sg.ax) * sg.vx + (y - sg.ay) * sg.vy) / sg.len2 : 0.0;
         t = std::clamp(t, 0.0, 1.0);
-        const double dx = x - (ax + t * vx), dy = y - (ay + t * vy);
+        const double dx = x - (sg.ax + t * sg.vx), dy = y - (sg.ay + t * sg.vy);
         best = std::min(best, dx * dx + dy * dy);
     }
     const int32_t n = texture_->Width();
@@ -136,23 +151,16 @@ void SpanPainter::Span(int32_t y, int32_t x0, int32_t x1) {
 void SpanPainter::Coverage(int32_t y, int32_t x, int32_t count, const uint8_t* coverage) {
     uint8_t* p = target_.At(x, y);
     if (source_ == Source::Solid && format_ == PixelFormat::RGB565) {
+        const auto colour = static_cast<uint16_t>(solid_);
         for (int32_t i = 0; i < count; ++i, p += 2) {
-            if (coverage[i] == 0) continue;
-            if (coverage[i] == 255 && opacity_ == 255) {
-                // A run of full pixels (inside a shape) is a plain fill.
-                int32_t j = i + 1;
-                while (j < count && coverage[j] == 255) ++j;
-                if (j - i > 4) {
-                    target_.Fill(IntRect{x + i, y, x + j, y + 1}, solid_);
-                    p += 2 * (j - i - 1);
-                    i = j - 1;
-                    continue;
-                }
+            uint32_t a = coverage[i];
+            if (a == 0) continue;
+            if (opacity_ != 255) a = CombineAlpha8(static_cast<uint16_t>(a), opacity_);
+            uint16_t d = colour;
+            if (a < 255) {
+                std::memcpy(&d, p, 2);
+                d = Blend565(colour, d, a);
             }
-            const uint32_t a = CombineAlpha8(coverage[i], opacity_);
-            uint16_t d;
-            std::memcpy(&d, p, 2);
-            d = a >= 255 ? static_cast<uint16_t>(solid_) : Blend565(solid_, d, a);
             std::memcpy(p, &d, 2);
         }
         return;

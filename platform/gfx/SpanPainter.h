@@ -41,9 +41,10 @@ public:
 
 private:
     enum class Source { Solid, Texture, Ramp };
-    uint32_t SourceAt(int32_t x, int32_t y) const;
-    uint32_t RampAt(int32_t x, int32_t y) const;
-    void PutPixel(uint8_t* p, uint32_t native, uint32_t alpha) const;
+    // Per-pixel steps, inline so that the span loops call nothing.
+    inline uint32_t SourceAt(int32_t x, int32_t y) const;
+    inline uint32_t RampAt(int32_t x, int32_t y) const;
+    inline void PutPixel(uint8_t* p, uint32_t native, uint32_t alpha) const;
 
     const Surface& target_;
     PixelFormat format_;
@@ -54,6 +55,11 @@ private:
     const Surface* texture_ = nullptr;
     TextureMapping mapping_;
     std::vector<Point16> centre_;
+    struct RampSegment {
+        double ax, ay, vx, vy, len2;
+        double minX, maxX, minY, maxY;
+    };
+    std::vector<RampSegment> segments_;
     double halfWidth_ = 0;
     bool onPlane_ = false;
     double rotation_[9] = {};

@@ -26,6 +26,14 @@ bool Normal(Point16 a, Point16 b, double& nx, double& ny) {
     return true;
 }
 
+// Vertices on a circle of radius r: enough that each edge stays within a sixteenth of a
+// pixel of the circle.
+int CircleSteps(double r) {
+    int n = 8;
+    while (n < 256 && r * (1.0 - std::cos(3.14159265358979 / n)) > 1.0 / 16) n *= 2;
+    return n;
+}
+
 Point16 Offset(Point16 p, double nx, double ny, double scale) {
     return Point16{ClampToInt(p.x + nx * scale), ClampToInt(p.y + ny * scale)};
 }
@@ -45,71 +53,166 @@ void Stroker::Orient(std::vector<Point16>& points) {
 void Stroker::Circle(Point16 centre, int32_t radius, std::vector<Point16>& out) {
     out.clear();
     if (radius <= 0) return;
-    const double r = radius / 65536.0;
-    // Sagitta r (1 - cos(pi / n)) below 1/16 pixel.
-    int n = 8;
-    while (n < 256 && r * (1.0 - std::cos(3.14159265358979 / n)) > 1.0 / 16) n *= 2;
+    const int n = CircleSteps(radius / 65536.0);
     for (int i = 0; i < n; ++i) {
         const int32_t angle = static_cast<int32_t>(static_cast<int64_t>(kFixedTwoPi) * i / n);
-        out.push_back(Point16{centre.x + Mul16(radius, FixedCos(angle)), centre.y - Mul16(radius, FixedSin(angle))});
+        // Kept inside 16.16 at the edge of its range rather than wrapping round.
+        out.push_back(Point16{IntRect::Saturate(int64_t{centre.x} + Mul16(radius, FixedCos(angle))),
+                              IntRect::Saturate(int64_t{centre.y} - Mul16(radius, FixedSin(angle)))});
     }
     Orient(out);
 }
 
+namespace {
+
+// Builds one side of a stroke's outline: offsets at the segment ends, the outer side of a
+// turn rounded or cut straight, the inner side cut where the offset lines meet.
+class OutlineSide {
+public:
+    OutlineSide(std::vector<Point16>& out, double half, bool round, double taken = 0)
+        : out_(out), half_(half), round_(round), taken_(taken) {
+        const int n = CircleSteps(half / 65536.0);
+        const int32_t step = kFixedTwoPi / n;
+        cos_ = FixedCos(step) / 65536.0;
+        sin_ = FixedSin(step) / 65536.0;
+        cosHalf_ = FixedCos(step / 2) / 65536.0;
+        steps_ = n;
+    }
+    void Add(Point16 p, double nx, double ny, double scale) { out_.push_back(Offset(p, nx, ny, scale)); }
+    // Round an end: the segment after it is whole again.
+    void Turn() { taken_ = 0; }
+    // From the offset along (ax, ay) to the one along (bx, by) round p, turning by the short
+    // way, or by `sign` (-1 or 1) when the two are opposite.
+    void Arc(Point16 p, double ax, double ay, double bx, double by, double h, int sign) {
+        Add(p, ax, ay, h);
+        const double cross = ax * by - ay * bx;
+        const double sigma = cross > 0 ? 1.0 : cross < 0 ? -1.0 : sign;
+        double ux = ax, uy = ay;
+        for (int k = 0; k < steps_; ++k) {
+            const double rx = ux * cos_ - sigma * uy * sin_, ry = sigma * ux * sin_ + uy * cos_;
+            ux = rx;
+            uy = ry;
+            if (ux * bx + uy * by >= cosHalf_) break;
+            Add(p, ux, uy, h);
+        }
+        Add(p, bx, by, h);
+    }
+    // The vertex p between a segment with normal a and one with normal b, on the side the
+    // normals point to; lenIn and lenOut are the two segments' lengths, aheadLimit how much
+    // of the next one this join may take (the rest is the next join's).
+    void Join(Point16 p, double ax, double ay, double bx, double by, double lenIn, double lenOut, double aheadLimit) {
+        const double inDx = ay, inDy = -ax, nextDx = by, nextDy = -bx;
+        const double inward = nextDx * ax + nextDy * ay;
+        const double taken = taken_;
+        taken_ = 0;
+        if (inward > 0) {
+            // Inner side: where the two offset lines meet, while that lies on what is left
+            // of both segments (so neighbouring joins never cross); else through the vertex.
+            const double k = half_ / (1 + ax * bx + ay * by);
+            const double back = -k * (bx * inDx + by * inDy), ahead = k * (ax * nextDx + ay * nextDy);
+            if (back + taken <= lenIn && ahead <= std::min(lenOut, aheadLimit)) {
+                Add(p, ax + bx, ay + by, k);
+                taken_ = ahead;
+                return;
+            }
+            Add(p, ax, ay, half_);
+            out_.push_back(p);
+            Add(p, bx, by, half_);
+            return;
+        }
+        if (inward == 0 && nextDx * inDx + nextDy * inDy > 0) {
+            Add(p, ax, ay, half_);  // straight on
+            return;
+        }
+        if (round_) {
+            Arc(p, ax, ay, bx, by, half_, -1);
+        } else {
+            Add(p, ax, ay, half_);
+            Add(p, bx, by, half_);
+        }
+    }
+
+private:
+    std::vector<Point16>& out_;
+    double half_;
+    bool round_;
+    double cos_ = 1, sin_ = 0, cosHalf_ = 1;
+    double taken_;  // of the segment after the last join, taken by that join
+    int steps_ = 8;
+};
+
+}  // namespace
+
 void Stroker::Stroke(const Point16* points, size_t count, const StrokeStyle& style, const ShapeSink& sink) {
     // Repeated points add nothing and would break the joins.
-    std::vector<Point16> pts;
+    thread_local std::vector<Point16> pts, outline;
+    thread_local std::vector<double> normals;
+    pts.clear();
     for (size_t i = 0; i < count; ++i)
         if (pts.empty() || !(pts.back() == points[i])) pts.push_back(points[i]);
     const bool closed = style.closed && pts.size() > 2;
     if (closed && pts.front() == pts.back()) pts.pop_back();
-    std::vector<Point16> shape;
     const bool tapered = pts.size() == 2 && !closed;
     const double h0 = style.halfWidth;
     const double h1 = tapered ? style.endHalfWidth : style.halfWidth;
     if (pts.size() == 1) {
         if (style.roundCaps) {
-            Circle(pts[0], style.halfWidth, shape);
-            sink(shape.data(), shape.size());
+            Circle(pts[0], style.halfWidth, outline);
+            sink(outline.data(), outline.size());
         }
         return;
     }
-    const size_t segments = closed ? pts.size() : pts.size() - 1;
+    // Unit normals of the segments (to the left of their direction in the math sense).
+    const size_t n = pts.size();
+    const size_t segments = closed ? n : n - 1;
+    normals.resize(3 * segments);
     for (size_t i = 0; i < segments; ++i) {
-        const Point16 a = pts[i], b = pts[(i + 1) % pts.size()];
-        double nx, ny;
-        if (!Normal(a, b, nx, ny)) continue;
-        shape = {Offset(a, nx, ny, h0), Offset(b, nx, ny, h1), Offset(b, nx, ny, -h1), Offset(a, nx, ny, -h0)};
-        Orient(shape);
-        sink(shape.data(), shape.size());
+        const Point16 a = pts[i], b = pts[(i + 1) % n];
+        (void)Normal(a, b, normals[3 * i], normals[3 * i + 1]);
+        normals[3 * i + 2] = std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y);
     }
-    // Joins at the inner vertices (every vertex of a closed line).
-    const size_t firstJoin = closed ? 0 : 1;
-    const size_t lastJoin = closed ? pts.size() : pts.size() - 1;
-    for (size_t i = firstJoin; i < lastJoin; ++i) {
-        const Point16 p = pts[i];
-        const Point16 prev = pts[(i + pts.size() - 1) % pts.size()];
-        const Point16 next = pts[(i + 1) % pts.size()];
-        if (style.roundJoins) {
-            Circle(p, style.halfWidth, shape);
-        } else {
-            double n1x, n1y, n2x, n2y;
-            if (!Normal(prev, p, n1x, n1y) || !Normal(p, next, n2x, n2y)) continue;
-            // The gap lies on the outer side of the turn.
-            const double cross = n1x * n2y - n1y * n2x;
-            if (cross == 0) continue;
-            const double side = cross > 0 ? -1.0 : 1.0;
-            shape = {p, Offset(p, n1x, n1y, side * h0), Offset(p, n2x, n2y, side * h0)};
-            Orient(shape);
+    auto nx = [&](size_t i) { return normals[3 * i]; };
+    auto ny = [&](size_t i) { return normals[3 * i + 1]; };
+    auto len = [&](size_t i) { return normals[3 * i + 2]; };
+    outline.clear();
+    if (closed) {
+        // Two rings, the second run backwards: the band between them winds once.
+        // The first join leaves the last segment's second half to the last join.
+        OutlineSide left(outline, h0, style.roundJoins, len(n - 1) / 2);
+        for (size_t i = 0; i < n; ++i) {
+            const size_t prev = (i + n - 1) % n;
+            left.Join(pts[i], nx(prev), ny(prev), nx(i), ny(i), len(prev), len(i), i + 1 == n ? len(i) / 2 : len(i));
         }
-        sink(shape.data(), shape.size());
+        sink(outline.data(), outline.size());
+        outline.clear();
+        OutlineSide right(outline, h0, style.roundJoins, len(0) / 2);
+        for (size_t k = 0; k < n; ++k) {
+            const size_t i = (n - k) % n;  // vertices backwards from the first
+            const size_t in = i, out = (i + n - 1) % n;  // run backwards: segment i leads in
+            right.Join(pts[i], -nx(in), -ny(in), -nx(out), -ny(out), len(in), len(out),
+                       k + 1 == n ? len(out) / 2 : len(out));
+        }
+        sink(outline.data(), outline.size());
+        return;
     }
-    if (!closed && style.roundCaps) {
-        Circle(pts.front(), static_cast<int32_t>(h0), shape);
-        sink(shape.data(), shape.size());
-        Circle(pts.back(), static_cast<int32_t>(h1), shape);
-        sink(shape.data(), shape.size());
+    const size_t last = segments - 1;
+    OutlineSide side(outline, std::max(h0, h1), style.roundJoins);
+    // Forward along the left, round the end, back along the right, round the start.
+    side.Add(pts[0], nx(0), ny(0), h0);
+    for (size_t i = 1; i + 1 < n; ++i) side.Join(pts[i], nx(i - 1), ny(i - 1), nx(i), ny(i), len(i - 1), len(i), len(i));
+    if (style.roundCaps)
+        side.Arc(pts[n - 1], nx(last), ny(last), -nx(last), -ny(last), h1, -1);
+    else {
+        side.Add(pts[n - 1], nx(last), ny(last), h1);
+        side.Add(pts[n - 1], -nx(last), -ny(last), h1);
     }
+    side.Turn();
+    for (size_t i = n - 2; i >= 1; --i) side.Join(pts[i], -nx(i), -ny(i), -nx(i - 1), -ny(i - 1), len(i), len(i - 1), len(i - 1));
+    if (style.roundCaps)
+        side.Arc(pts[0], -nx(0), -ny(0), nx(0), ny(0), h0, -1);
+    else
+        side.Add(pts[0], -nx(0), -ny(0), h0);
+    sink(outline.data(), outline.size());
 }
 
 void Stroker::Hairline(Point16 a, Point16 b, const std::function<void(int32_t, int32_t)>& pixel) {

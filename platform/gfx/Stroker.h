@@ -1,7 +1,8 @@
 #pragma once
-// Turns polylines into polygons for the rasteriser. Every shape (segment bodies, joins,
-// caps) is handed over with one orientation, so filled together by the non-zero rule they
-// cover each pixel once, however they overlap.
+// Turns polylines into polygons for the rasteriser: one outline round an open line (two
+// rings, one run backwards, round a closed one). The outline winds over each point of the
+// stroke as often as the stroke's pieces (segments, outer joins, caps) cover it, never
+// zero inside, so the non-zero rule fills the stroke.
 #include <cstddef>
 #include <cstdint>
 #include <functional>

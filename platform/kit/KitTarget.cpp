@@ -133,11 +133,10 @@ void KitTarget::AddFlatPolygon(const Point16* points, size_t count, const Camera
         raster_.AddPolygon(points, count);
         return;
     }
-    std::vector<KitVector> cam(count);
-    for (size_t i = 0; i < count; ++i) cam[i] = pose->ToCamera(points[i].x, points[i].y, 0);
-    std::vector<Point16> screen;
-    camera_.ProjectPolygon(cam, screen);
-    if (screen.size() >= 3) raster_.AddPolygon(screen.data(), screen.size());
+    cameraPoints_.resize(count);
+    for (size_t i = 0; i < count; ++i) cameraPoints_[i] = pose->ToCamera(points[i].x, points[i].y, 0);
+    camera_.ProjectPolygon(cameraPoints_, screenPoints_);
+    if (screenPoints_.size() >= 3) raster_.AddPolygon(screenPoints_.data(), screenPoints_.size());
 }
 
 void KitTarget::Fill(const Point16* points, size_t count, uint32_t colour, uint32_t flags, const CameraPose* pose) {
@@ -310,20 +309,21 @@ void KitTarget::Draw(const KitVertexBuffer& buffer, uint32_t mode, const CameraP
     const size_t n = buffer.Committed();
     if (n == 0) return;
     const uint32_t colour = static_cast<uint32_t>(states_[kStateColour]);
-    std::vector<Point16> pts(n);
+    // Kept from call to call: a frame draws thousands of buffers.
+    std::vector<Point16>& pts = bufferPoints_;
+    pts.resize(n);
     for (size_t i = 0; i < n; ++i) pts[i] = Point16{buffer.Vertices()[i].x, buffer.Vertices()[i].y};
     if (mode & kModeFill) {
         if (pose && buffer.Dimensions() == 3) {
             // Solid 3-D polygons keep their depth.
-            std::vector<KitVector> cam(n);
+            cameraPoints_.resize(n);
             for (size_t i = 0; i < n; ++i) {
                 const KitVertex& v = buffer.Vertices()[i];
-                cam[i] = pose->ToCamera(v.x, v.y, v.z);
+                cameraPoints_[i] = pose->ToCamera(v.x, v.y, v.z);
             }
-            std::vector<Point16> screen;
-            camera_.ProjectPolygon(cam, screen);
-            if (screen.size() >= 3) {
-                raster_.AddPolygon(screen.data(), screen.size());
+            camera_.ProjectPolygon(cameraPoints_, screenPoints_);
+            if (screenPoints_.size() >= 3) {
+                raster_.AddPolygon(screenPoints_.data(), screenPoints_.size());
                 gfx::SpanPainter painter(bitmap_.Pixels());
                 SetupPainter(painter, colour, true);
                 FillRaster(mode, painter);

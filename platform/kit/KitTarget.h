@@ -127,6 +127,9 @@ private:
     KitCamera camera_;
     int drawing_ = 0;
     gfx::Rasterizer raster_;
+    std::vector<gfx::Point16> bufferPoints_;
+    std::vector<KitVector> cameraPoints_;
+    std::vector<gfx::Point16> screenPoints_;
 };
 
 }  // namespace kit

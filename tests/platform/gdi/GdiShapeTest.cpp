@@ -54,6 +54,21 @@ TEST(GdiShapes, ThreePixelPenHasRoundEnds) {
     EXPECT_EQ(canvas.At(2, 4), 0);
 }
 
+// Points far beyond the 16.16 range of the stroker: the visible part is drawn as if the
+// line were cut at the screen, joins on the screen included.
+TEST(GdiShapes, WidePenReachesPointsFarOffTheScreen) {
+    TestCanvas canvas(16, 12);
+    PenScope pen(canvas.dc, 3);
+    const Point points[] = {{-1000000, 3}, {8, 3}, {8, 3000000}};
+    ASSERT_TRUE(Polyline(canvas.dc, points, 3));
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const bool near = (x <= 8 && std::abs(y - 3) < 1.5) || (y >= 3 && std::abs(x - 8) < 1.5) ||
+                              std::hypot(x - 8.0, y - 3.0) < 1.5;
+            EXPECT_EQ(canvas.At(x, y) != 0, near) << x << "," << y;
+        }
+}
+
 TEST(GdiShapes, EllipseStaysInItsRectangleAndTouchesAllSides) {
     TestCanvas canvas(12, 12);
     PenScope pen(canvas.dc, 1);

@@ -57,7 +57,8 @@ Result Render(int32_t w, int32_t h, AddShape add) {
     return r;
 }
 
-void CompareWithReference(const Result& r, const std::vector<double>& reference) {
+// fullSlack: how far below 255 a full pixel may come out (curves drawn as polygons).
+void CompareWithReference(const Result& r, const std::vector<double>& reference, uint32_t fullSlack = 0) {
     const int32_t w = r.aa.Width();
     for (int32_t y = 0; y < r.aa.Height(); ++y)
         for (int32_t x = 0; x < w; ++x) {
@@ -66,7 +67,7 @@ void CompareWithReference(const Result& r, const std::vector<double>& reference)
             ASSERT_LE(std::abs(got - expected), 255.0 / 16) << x << "," << y;
             // Full pixels are as the aliased fill paints them.
             if (expected == 255.0) {
-                ASSERT_EQ(got, r.plain.GetPixel(x, y)) << x << "," << y;
+                ASSERT_EQ(got + fullSlack >= 255 ? 255u : got, r.plain.GetPixel(x, y)) << x << "," << y;
             }
             if (r.plain.GetPixel(x, y)) {
                 ASSERT_GT(got, 0u);
@@ -103,6 +104,57 @@ TEST(RasterizerTest, AntiAliasedWideLineMatchesASupersampledReference) {
     }));
 }
 
+namespace {
+
+double SegmentDistance(double x, double y, double ax, double ay, double bx, double by) {
+    const double vx = bx - ax, vy = by - ay, len2 = vx * vx + vy * vy;
+    const double t = len2 > 0 ? std::clamp(((x - ax) * vx + (y - ay) * vy) / len2, 0.0, 1.0) : 0.0;
+    return std::hypot(x - (ax + t * vx), y - (ay + t * vy));
+}
+
+}  // namespace
+
+// Round joins and caps: the stroke is every point within half the width of the line, at
+// gentle and sharp turns, on segments shorter than the width, and round a closed ring
+// with its hole. (Where a line runs back over itself, or turns sharply on segments shorter
+// than its width, it winds twice up to its edge, and those edge pixels come out darker:
+// the price of summing coverage.)
+TEST(RasterizerTest, StrokesWithRoundJoinsCoverThePointsNearTheLine) {
+    struct Case {
+        std::vector<std::pair<double, double>> points;
+        double half;
+        bool closed;
+    };
+    const Case cases[] = {
+        {{{3.2, 4.1}, {14.6, 6.3}, {26.1, 3.7}, {20.4, 17.8}, {9.3, 12.2}}, 2.6, false},
+        {{{4.5, 20.2}, {15.3, 3.1}, {26.7, 20.5}}, 1.5, false},                 // sharp turn
+        {{{5.1, 5.2}, {6.4, 5.9}, {7.8, 6.2}, {9.2, 6.1}, {18.3, 15.4}, {19.6, 15.9}}, 2.9, false},  // short segments
+        {{{4.2, 4.4}, {25.3, 3.6}, {24.7, 19.1}, {5.5, 18.2}}, 1.7, true},       // ring
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        std::vector<Point16> pts;
+        for (const auto& [x, y] : c.points)
+            pts.push_back(Point16{static_cast<int32_t>(x * 65536), static_cast<int32_t>(y * 65536)});
+        const Result r = Render(30, 24, [&](Rasterizer& raster) {
+            StrokeStyle style;
+            style.halfWidth = style.endHalfWidth = static_cast<int32_t>(c.half * 65536);
+            style.roundJoins = style.roundCaps = true;
+            style.closed = c.closed;
+            Stroker::Stroke(pts.data(), pts.size(), style, [&](const Point16* p, size_t n) { raster.AddPolygon(p, n); });
+        });
+        const size_t segments = c.closed ? pts.size() : pts.size() - 1;
+        CompareWithReference(r, Reference(30, 24, [&](double x, double y) {
+            for (size_t i = 0; i < segments; ++i) {
+                const auto a = c.points[i], b = c.points[(i + 1) % c.points.size()];
+                if (SegmentDistance(x, y, a.first, a.second, b.first, b.second) <= c.half) return true;
+            }
+            return false;
+        }),
+                              2);
+    }
+}
+
 TEST(RasterizerTest, PolygonsSharingEdgesPaintEveryPixelOnce) {
     // A fan of triangles round an off-grid centre, counted pixel by pixel.
     Surface counts;
@@ -135,11 +187,41 @@ TEST(RasterizerTest, PolygonsSharingEdgesPaintEveryPixelOnce) {
 
 namespace {
 
-// Samples of one line: sample column k (at origin + k * unit) is inside when the crossings
-// at or left of it wind non-zero; each edge crossing taken straight from its end points.
-std::vector<int> SampleWinding(const std::vector<std::vector<Point16>>& shapes, int64_t sampleY, int64_t unit,
-                               int64_t origin, int64_t firstColumn, int columns) {
-    std::vector<int> winding(static_cast<size_t>(columns) + 1, 0);
+// Signed area of a closed polygon cut to the unit square around a pixel centre: summed over
+// the shapes it is the integral of their winding number over the pixel. The corners are
+// taken to 1/256 pixel, as the anti-aliased fill takes them.
+double AreaInPixel(const std::vector<Point16>& shape, int32_t px, int32_t py) {
+    std::vector<std::pair<double, double>> poly;
+    auto snap = [](int32_t v) { return std::floor((v + 32768.0) / 256.0) / 256.0 - 0.5; };
+    for (const Point16& p : shape) poly.emplace_back(snap(p.x), snap(p.y));
+    // Each side of the square as (a, b, c): inside where a x + b y <= c.
+    const double sides[4][3] = {{-1, 0, -(px - 0.5)}, {1, 0, px + 0.5}, {0, -1, -(py - 0.5)}, {0, 1, py + 0.5}};
+    for (const auto& s : sides) {
+        std::vector<std::pair<double, double>> out;
+        for (size_t i = 0; i < poly.size(); ++i) {
+            const auto a = poly[i], b = poly[(i + 1) % poly.size()];
+            const double da = s[0] * a.first + s[1] * a.second - s[2], db = s[0] * b.first + s[1] * b.second - s[2];
+            if (da <= 0) out.push_back(a);
+            if ((da < 0) != (db < 0) && da != db) {
+                const double t = da / (da - db);
+                out.emplace_back(a.first + t * (b.first - a.first), a.second + t * (b.second - a.second));
+            }
+        }
+        poly.swap(out);
+    }
+    double area = 0;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        const auto a = poly[i], b = poly[(i + 1) % poly.size()];
+        area += a.first * b.second - b.first * a.second;
+    }
+    return area / 2;
+}
+
+// Whether the pixel centre winds non-zero, the crossings taken straight from the end points
+// (the aliased fill's top-left rule: a crossing at the centre counts).
+bool CentreInside(const std::vector<std::vector<Point16>>& shapes, int32_t x, int32_t y) {
+    const int64_t sampleY = int64_t{y} << 16, sampleX = int64_t{x} << 16;
+    int winding = 0;
     for (const auto& shape : shapes)
         for (size_t i = 0; i < shape.size(); ++i) {
             Point16 a = shape[i], b = shape[(i + 1) % shape.size()];
@@ -150,25 +232,20 @@ std::vector<int> SampleWinding(const std::vector<std::vector<Point16>>& shapes, 
                 dir = -1;
             }
             if (sampleY < a.y || sampleY >= b.y) continue;
+            // Crossing at or left of the centre: a.x + (sampleY - a.y) dx / dy <= sampleX.
             const __int128 dy = int64_t{b.y} - a.y;
-            const __int128 num = (static_cast<__int128>(a.x) - origin) * dy + (static_cast<__int128>(sampleY) - a.y) * (int64_t{b.x} - a.x);
-            const __int128 den = dy * unit;
-            __int128 k = num / den;
-            if (k * den < num) ++k;
-            const __int128 at = std::clamp<__int128>(k - firstColumn, 0, columns);
-            winding[static_cast<size_t>(at)] += dir;
+            const __int128 lhs = static_cast<__int128>(a.x) * dy + (static_cast<__int128>(sampleY) - a.y) * (int64_t{b.x} - a.x);
+            if (lhs <= static_cast<__int128>(sampleX) * dy) winding += dir;
         }
-    int w = 0;
-    for (int& v : winding) v = (w += v);
-    winding.pop_back();
-    return winding;
+    return winding != 0;
 }
 
 }  // namespace
 
-// Crossings carried from line to line against crossings worked out afresh on every sample
-// line, over shapes with long and short, steep and flat, crossing edges and clip rectangles.
-TEST(RasterizerTest, FillsEqualCrossingsWorkedOutOnEverySampleLine) {
+// Random shapes (long and short, steep and flat, crossing and overlapping edges, parts off
+// the clip) under several clips: the aliased fill takes the centres that wind non-zero, the
+// anti-aliased one the winding area of each pixel (one winding or more counts as covered).
+TEST(RasterizerTest, FillsMatchTheWindingOfEachPixel) {
     uint32_t seed = 2024;
     auto next = [&](int32_t range) {
         seed = seed * 1103515245 + 12345;
@@ -179,7 +256,7 @@ TEST(RasterizerTest, FillsEqualCrossingsWorkedOutOnEverySampleLine) {
         std::vector<std::vector<Point16>> shapes;
         for (int n = 0; n < 1 + round % 4; ++n) {
             std::vector<Point16> shape;
-            // Off the grid, on whole pixels and on sixteenths, where crossings meet samples exactly.
+            // Off the grid, on whole pixels and on sixteenths.
             const int32_t grid = round % 3 == 0 ? 1 : round % 3 == 1 ? 65536 : 4096;
             for (int i = 0; i < 3 + next(8); ++i)
                 shape.push_back(Point16{next(50 << 16) / grid * grid - (5 << 16), next(46 << 16) / grid * grid - (5 << 16)});
@@ -202,25 +279,57 @@ TEST(RasterizerTest, FillsEqualCrossingsWorkedOutOnEverySampleLine) {
             SpanPainter painter565(aa565);
             painter565.SetSolid(0xF81F);
             raster.FillAntiAliased(clip, painter565);
-            for (int32_t y = 0; y < 37; ++y) {
-                const std::vector<int> centres = SampleWinding(shapes, int64_t{y} << 16, 65536, 0, clip.left, clip.Width());
-                std::vector<int> counts(static_cast<size_t>(clip.Width()), 0);
-                for (int s = 0; s < 16; ++s) {
-                    const int64_t sampleY = (int64_t{y} << 16) - 32768 + s * 4096 + 2048;
-                    const std::vector<int> w =
-                        SampleWinding(shapes, sampleY, 4096, -32768 + 2048, int64_t{clip.left} * 16, clip.Width() * 16);
-                    for (size_t q = 0; q < w.size(); ++q) counts[q / 16] += w[q] != 0;
-                }
+            for (int32_t y = 0; y < 37; ++y)
                 for (int32_t x = 0; x < 41; ++x) {
                     const bool inClip = clip.Contains(x, y);
-                    const size_t i = static_cast<size_t>(x - clip.left);
-                    const uint32_t wantPlain = inClip && centres[i] != 0 ? 255 : 0;
-                    const uint32_t wantAa = inClip ? static_cast<uint32_t>((counts[i] * 255 + 128) >> 8) : 0;
-                    ASSERT_EQ(plain.GetPixel(x, y), wantPlain) << round << " " << x << "," << y;
-                    ASSERT_EQ(aa.GetPixel(x, y), wantAa) << round << " " << x << "," << y;
-                    ASSERT_EQ(aa565.GetPixel(x, y), Blend565(0xF81F, 0x1234, wantAa)) << round << " " << x << "," << y;
+                    double winding = 0;
+                    for (const auto& s : shapes) winding += AreaInPixel(s, x, y);
+                    const double want = inClip ? std::min(std::abs(winding), 1.0) * 255 : 0;
+                    ASSERT_EQ(plain.GetPixel(x, y), inClip && CentreInside(shapes, x, y) ? 255u : 0u)
+                        << round << " " << x << "," << y;
+                    const uint32_t got = aa.GetPixel(x, y);
+                    // Each edge through the pixel may be off by about one step in 256.
+                    ASSERT_LE(std::abs(got - want), 4.0) << round << " " << x << "," << y;
+                    ASSERT_EQ(aa565.GetPixel(x, y), Blend565(0xF81F, 0x1234, got)) << round << " " << x << "," << y;
                 }
-            }
         }
     }
+}
+
+// A bitmap too wide for one band of cells: the bands meet without a seam.
+TEST(RasterizerTest, WideFillsMeetAcrossBands) {
+    Surface s;
+    ASSERT_TRUE(s.Allocate(PixelFormat::A8, 8192, 160));
+    Rasterizer raster;
+    // x 0.25 .. 8191.25, y 10.25 .. 150.75: quarter pixels at the borders.
+    const Point16 rect[4] = {{16384, 671744}, {536821760, 671744}, {536821760, 9879552}, {16384, 9879552}};
+    raster.AddPolygon(rect, 4);
+    SpanPainter painter(s);
+    painter.SetSolid(255);
+    raster.FillAntiAliased(s.Bounds(), painter);
+    for (int32_t y = 0; y < 160; ++y) {
+        const double fy = y < 10 || y > 151 ? 0 : y == 10 || y == 151 ? 0.25 : 1;
+        for (const auto& [x, fx] : {std::pair{0, 0.25}, {1, 1.0}, {4000, 1.0}, {8191, 0.75}})
+            ASSERT_EQ(s.GetPixel(x, y), static_cast<uint32_t>(std::floor(fx * fy * 255 + 0.5))) << x << "," << y;
+    }
+}
+
+// A shape that winds round inside one pixel over a hundred thousand times: the cell's sums
+// stay defined (they wrap) and nothing outside that pixel is painted.
+TEST(RasterizerTest, ManyWindingsInOneCellStayInside) {
+    Surface s;
+    ASSERT_TRUE(s.Allocate(PixelFormat::A8, 11, 11));
+    const Point16 square[4] = {{314573, 314573}, {340787, 314573}, {340787, 340787}, {314573, 340787}};
+    std::vector<Point16> loops;
+    for (int i = 0; i < 120000; ++i) loops.insert(loops.end(), square, square + 4);
+    Rasterizer raster;
+    raster.AddPolygon(loops.data(), loops.size());
+    SpanPainter painter(s);
+    painter.SetSolid(255);
+    raster.FillAntiAliased(s.Bounds(), painter);
+    for (int32_t y = 0; y < 11; ++y)
+        for (int32_t x = 0; x < 11; ++x) {
+            if (x == 5 && y == 5) continue;
+            ASSERT_EQ(s.GetPixel(x, y), 0u) << x << "," << y;
+        }
 }
