@@ -1,5 +1,6 @@
 #include "engine/render/landmarks/BspTree.h"
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -7,18 +8,21 @@
 
 namespace {
 
+// Fixed buffers: classifying allocates nothing.
 struct Piece {
-    std::vector<FixVec3> vertices;
-    std::vector<TexCoord> uv;
+    std::array<FixVec3, kMaxPieceVertices> vertices;
+    std::array<TexCoord, kMaxPieceVertices> uv;
+    size_t count = 0;
     bool overflow = false;
 
     void Append(const FixVec3& v, const TexCoord& t) {
-        if (vertices.size() >= kMaxPieceVertices) {
+        if (count >= kMaxPieceVertices) {
             overflow = true;
             return;
         }
-        vertices.push_back(v);
-        uv.push_back(t);
+        vertices[count] = v;
+        uv[count] = t;
+        ++count;
     }
 };
 
@@ -42,7 +46,7 @@ void Crossing(const FixPlane& plane, const FixVec3& prev, int32_t sPrev, const T
 
 std::unique_ptr<LandmarkPrimitive> MakePiece(const LandmarkPrimitive& r, const Piece& piece) {
     return std::make_unique<LandmarkPrimitive>(r.Index(), r.Material(), piece.vertices.data(), piece.uv.data(),
-                                               piece.vertices.size());
+                                               piece.count);
 }
 
 }  // namespace
@@ -157,6 +161,10 @@ void BspNode::Insert(PrimitiveList& list) {
 }
 
 void BspNode::Draw(LandmarkRenderContext& context) const {
+    Walk(context.viewpoint, [&](const PrimitiveList& list) { list.DrawAll(context); });
+}
+
+void BspNode::Walk(const FixVec3& viewpoint, const std::function<void(const PrimitiveList&)>& visit) const {
     // Each entry is a node to open, or (with its node) a coplanar list to draw.
     struct Step {
         const BspNode* node;
@@ -167,10 +175,10 @@ void BspNode::Draw(LandmarkRenderContext& context) const {
         const Step step = steps.back();
         steps.pop_back();
         if (step.drawList) {
-            step.node->coplanar_.DrawAll(context);
+            visit(step.node->coplanar_);
             continue;
         }
-        const bool inFront = PlaneDistance(step.node->plane_, context.viewpoint) >= 0;
+        const bool inFront = PlaneDistance(step.node->plane_, viewpoint) >= 0;
         const BspNode* first = inFront ? step.node->back_.get() : step.node->front_.get();
         const BspNode* last = inFront ? step.node->front_.get() : step.node->back_.get();
         if (last) steps.push_back({last, false});

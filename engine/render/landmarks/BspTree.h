@@ -3,6 +3,7 @@
 // model, walked back to front from the camera at every frame. Building, walking and
 // deleting use work lists of their own, so a deep tree costs no stack.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/render/landmarks/LandmarkPrimitive.h"
@@ -37,7 +38,8 @@ public:
 
     // Distributes the list over this node's plane and builds the subtrees.
     void Insert(PrimitiveList& list);
-    // Farther side first, as seen from the context's viewpoint.
+    // The coplanar lists, farther side first as seen from the viewpoint.
+    void Walk(const FixVec3& viewpoint, const std::function<void(const PrimitiveList&)>& visit) const;
     void Draw(LandmarkRenderContext& context) const;
 
 private:
