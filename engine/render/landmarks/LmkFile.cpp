@@ -157,6 +157,7 @@ bool LandmarkObkectLoader::Parse(const std::vector<uint8_t>& bytes, const std::w
             return false;
         }
     }
+    if (result.polygons.empty()) result = LmkFileData{};
     return !result.polygons.empty();
 }
 
