@@ -5,6 +5,8 @@
 
 #include "engine/mapdb/levels/LevelProfile.h"
 #include "engine/render/canvas/IDrawingContext.h"
+#include "engine/render/view/IProjection.h"
+#include "engine/render/view/ScreenRounding.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/sfs/SfsArchive.h"
 #include "platform/files/File.h"
@@ -46,6 +48,16 @@ bool PlaceInFolder(const std::wstring& folder, const std::wstring& name, std::ws
     if (!LevelProfile::IsSafeRelativeName(name)) return false;
     path = folder + name;
     return true;
+}
+
+// The canvas's own test finds every point of a tilted view visible: it moves a point
+// beyond the view onto the view's edge first. A landmark is in view only where it is.
+bool InView(IDrawingContext& view, GeoPointMicro position) {
+    const IProjection* projection = view.GetProjection();
+    if (projection == nullptr || !view.Is3D()) return view.IsVisible(position);
+    ScreenPoint a{0, 0}, b{0, 0};
+    return projection->ProjectSegment(position, position, a, b, true) &&
+           projection->IsOnScreen(ScreenPoint{RoundHundredths(b.x), RoundHundredths(b.y)});
 }
 
 }  // namespace
@@ -107,7 +119,7 @@ bool LandmarkList::Draw3D(IDrawingContext* view) {
     if (!Drawable(view) || !view->Is3D()) return false;
     bool built = false;
     for (const LandmarkPtr& landmark : landmarks_) {
-        if (view->IsVisible(landmark->position)) {
+        if (InView(*view, landmark->position)) {
             (void)landmark->LoadObject(*view, kLandmarkMode);
             built = true;
         } else {
@@ -121,7 +133,7 @@ bool LandmarkList::DrawIcons(IDrawingContext* view) {
     if (!Drawable(view)) return false;
     bool drawn = false;
     for (const LandmarkPtr& landmark : landmarks_) {
-        if (!view->IsVisible(landmark->position)) continue;
+        if (!InView(*view, landmark->position)) continue;
         landmark->Draw(*view, kLandmarkMode);
         drawn = true;
     }
