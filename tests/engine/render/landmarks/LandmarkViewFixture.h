@@ -50,7 +50,7 @@ inline std::unique_ptr<IProjection> FlatView(int32_t width, int32_t height, doub
 }
 
 inline std::unique_ptr<PerspectiveProjection> TiltedView(int32_t width, int32_t height, double scale, int32_t tilt,
-                                                         int32_t distance = 3000) {
+                                                         int32_t distance = 20000) {
     auto projection = std::make_unique<PerspectiveProjection>(FlatView(width, height, scale));
     projection->SetScreenSize(width, height);
     projection->SetViewDistance(distance);
