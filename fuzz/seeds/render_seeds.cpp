@@ -1,10 +1,13 @@
 // Seeds of the map rendering entries: MPL style files of each version layout the MPL
-// writer makes, with icon pictures, text and area records.
+// writer makes, with icon pictures, text and area records; landmark models and landmark
+// lists.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fuzz/seeds/SeedFolder.h"
+#include "tests/support/writers/LmkWriter.h"
 #include "tests/support/writers/MplWriter.h"
 #include "tests/support/writers/PackedDibWriter.h"
 
@@ -65,6 +68,28 @@ testsupport::MplFile SeedStyle(uint32_t version, uint8_t hasBlocks) {
     return mpl;
 }
 
+void AddLandmarkSeeds(seeds::SeedFolder& out) {
+    testsupport::LmkModelDef noMaterials = testsupport::UnitCubeModel();
+    noMaterials.writeMaterials = false;
+    const std::pair<const char*, testsupport::LmkModelDef> models[] = {
+        {"cube", testsupport::UnitCubeModel(2.0f)},
+        {"textured", testsupport::TwoQuadModel(3.0f, "t\\wall.png", "")},
+        {"no-materials", noMaterials},
+    };
+    for (const auto& [name, model] : models) {
+        const std::vector<uint8_t> bytes = testsupport::WriteLmk(model);
+        out.Add("landmark_model", name, bytes);
+        out.Add("landmark_model", std::string(name) + "-cut",
+                std::vector<uint8_t>(bytes.begin(), bytes.begin() + bytes.size() / 2));
+    }
+    out.Add("landmark_list", "two",
+            "[OBJECT_COUNT]\r\nOBJECT_COUNT=2\r\n[VISIBILITY_THRESHOLD]\r\nVISIBILITY_THRESHOLD=25.5\r\n"
+            "[0]\r\nCOUNTRY=A\r\nCITY=B\r\nORIG_NAME=C\r\nOBJECT_NAME=cube.lmk\r\nICON_NAME=icon.png\r\n"
+            "OBJECT_POS_X=8000000\r\nOBJECT_POS_Y=50000000\r\n"
+            "[1]\r\nOBJECT_NAME=..\\cube.lmk\r\nICON_NAME=missing.png\r\n");
+    out.Add("landmark_list", "claims-more", "[OBJECT_COUNT]\r\nOBJECT_COUNT=99999\r\n[0]\r\nICON_NAME=icon.png\r\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,5 +103,6 @@ int main(int argc, char** argv) {
             out.Add("style_file", name + "-cut", std::vector<uint8_t>(bytes.begin(), bytes.begin() + bytes.size() / 2));
         }
     }
+    AddLandmarkSeeds(out);
     return out.Finish();
 }
