@@ -64,25 +64,21 @@ SplitResult SplitPolygon(const LandmarkPrimitive& r, const FixPlane& plane) {
     int32_t sPrev = PlaneDistance(plane, v[prev]);
     for (size_t i = 0; i < n; ++i) {
         const int32_t s = PlaneDistance(plane, v[i]);
+        // Entering one side from the other adds the crossing to both pieces.
+        auto cross = [&] {
+            FixVec3 p;
+            TexCoord t;
+            Crossing(plane, v[prev], sPrev, uvOf(prev), v[i], uvOf(i), p, t);
+            front.Append(p, t);
+            back.Append(p, t);
+        };
         if (s > kPlaneMargin) {
             cls = Join(cls, SplitClass::Front);
-            if (sPrev < -kPlaneMargin) {
-                FixVec3 p;
-                TexCoord t;
-                Crossing(plane, v[prev], sPrev, uvOf(prev), v[i], uvOf(i), p, t);
-                front.Append(p, t);
-                back.Append(p, t);
-            }
+            if (sPrev < -kPlaneMargin) cross();
             front.Append(v[i], uvOf(i));
         } else if (s < -kPlaneMargin) {
             cls = Join(cls, SplitClass::Back);
-            if (sPrev > kPlaneMargin) {
-                FixVec3 p;
-                TexCoord t;
-                Crossing(plane, v[prev], sPrev, uvOf(prev), v[i], uvOf(i), p, t);
-                front.Append(p, t);
-                back.Append(p, t);
-            }
+            if (sPrev > kPlaneMargin) cross();
             back.Append(v[i], uvOf(i));
         } else {
             front.Append(v[i], uvOf(i));

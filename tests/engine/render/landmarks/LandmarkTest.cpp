@@ -28,17 +28,6 @@ protected:
         landmark->position = kViewCentre;
         return landmark;
     }
-    // Every kit call of a draw (without "Kit: ").
-    static std::vector<std::wstring> KitCalls(const std::function<void()>& draw) {
-        platform::ClearDebugOutput();
-        kit::KitTrace::SetEnabled(true);
-        draw();
-        kit::KitTrace::SetEnabled(false);
-        std::vector<std::wstring> calls;
-        for (const std::wstring& line : platform::DebugOutputLines())
-            if (line.rfind(L"Kit: ", 0) == 0) calls.push_back(line.substr(5));
-        return calls;
-    }
     static size_t Count(const std::vector<std::wstring>& calls, const std::wstring& start) {
         size_t n = 0;
         for (const std::wstring& c : calls) n += c.rfind(start, 0) == 0 ? 1 : 0;
@@ -117,7 +106,7 @@ TEST_F(LandmarkTest, CubeSeenFromTheSouthShowsItsTopAboveItsBottomAndHidesItsBac
     auto tilted = landmarktest::TiltedView(320, 240, 2.0, 45);
     IDrawingContext* view = Begin(*tilted);
     ASSERT_TRUE(landmark->LoadObject(*view, 0));
-    const std::vector<std::wstring> calls = KitCalls([&] { landmark->Draw(*view, 0); });
+    const std::vector<std::wstring> calls = rendertest::TracedKitCalls([&] { landmark->Draw(*view, 0); });
     // Top and south faces only; no icon.
     EXPECT_EQ(Count(calls, L"DrawBuffer(4 vertices"), 2u);
     EXPECT_EQ(Count(calls, L"Blit"), 0u);
@@ -142,13 +131,13 @@ TEST_F(LandmarkTest, IconIsDrawnInFlatViewsAndInTiltedOnesWithoutAModel) {
     ASSERT_TRUE(landmark->LoadIcon());
     auto tilted = landmarktest::TiltedView(320, 240, 2.0, 45);
     IDrawingContext* view = Begin(*tilted);
-    std::vector<std::wstring> calls = KitCalls([&] { landmark->Draw(*view, 0); });
+    std::vector<std::wstring> calls = rendertest::TracedKitCalls([&] { landmark->Draw(*view, 0); });
     EXPECT_EQ(Count(calls, L"DrawBuffer"), 0u);
     EXPECT_GE(Count(calls, L"Blit"), 1u);
     ASSERT_TRUE(landmark->LoadObject(*view, 0));
     auto flat = landmarktest::FlatView(320, 240, 2.0);
     view = Begin(*flat);
-    calls = KitCalls([&] { landmark->Draw(*view, 0); });
+    calls = rendertest::TracedKitCalls([&] { landmark->Draw(*view, 0); });
     EXPECT_EQ(Count(calls, L"DrawBuffer"), 0u);
     EXPECT_GE(Count(calls, L"Blit"), 1u);
 }

@@ -8,6 +8,7 @@
 #include "engine/render/landmarks/FixGeometry.h"
 #include "platform/debug/DebugOutput.h"
 #include "platform/kit/KitTrace.h"
+#include "tests/engine/render/canvas/CanvasFixture.h"
 
 namespace landmarktest {
 
@@ -19,13 +20,8 @@ inline FixVec3 P(double x, double y, double z) {
 
 // The kit's buffer draws that `draw` makes, as traced (without "Kit: ").
 inline std::vector<std::wstring> TracedBufferDraws(const std::function<void()>& draw) {
-    platform::ClearDebugOutput();
-    kit::KitTrace::SetEnabled(true);
-    draw();
-    kit::KitTrace::SetEnabled(false);
-    std::vector<std::wstring> calls;
-    for (const std::wstring& line : platform::DebugOutputLines())
-        if (line.rfind(L"Kit: DrawBuffer", 0) == 0) calls.push_back(line.substr(5));
+    std::vector<std::wstring> calls = rendertest::TracedKitCalls(draw);
+    std::erase_if(calls, [](const std::wstring& call) { return call.rfind(L"DrawBuffer", 0) != 0; });
     return calls;
 }
 
