@@ -67,6 +67,20 @@ TEST_F(LandmarkListTest, PlainFileWinsOverTheArchive) {
     EXPECT_FALSE(list_.Landmarks().front()->FromArchive());
 }
 
+TEST_F(LandmarkListTest, ArchiveMountedByTheMapStaysMountedWhenTheListClears) {
+    WriteArchive(1);
+    SfsArchiveMount mapMount(L"\\Card\\Maps\\Europe.map");
+    ASSERT_TRUE(mapMount.IsMounted(L""));
+    ASSERT_EQ(list_.Load(L"\\Card\\Maps\\Europe.map"), 1u);
+    list_.Clear();
+    EXPECT_TRUE(mapMount.IsMounted(L"\\Card\\Maps\\Europe.map"));
+    // The list's own mount goes with the list.
+    (void)mapMount.UnmountAll();
+    ASSERT_EQ(list_.Load(L"\\Card\\Maps\\Europe.map"), 1u);
+    list_.Clear();
+    EXPECT_FALSE(mapMount.IsMounted(L"\\Card\\Maps\\Europe.map"));
+}
+
 TEST_F(LandmarkListTest, NoFileOrNoArchiveYieldsNothing) {
     EXPECT_EQ(list_.Load(L"\\Card\\Maps\\Europe.map"), 0u);
     Write(L"Europe.map", std::string("not an archive"));
