@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/landmarks/BspTree.h"
+#include "engine/render/landmarks/Forward.h"
 #include "engine/render/landmarks/LandmarkRenderContext.h"
 #include "engine/render/landmarks/TextureTable.h"
 #include "platform/gfx/PixelFormat.h"
@@ -31,7 +32,7 @@ public:
     const LandmarkRenderContext& Context() const { return context_; }
 
 private:
-    bool LoadTextures(const std::wstring& path, const struct LmkFileData& data, gfx::PixelFormat format);
+    bool LoadTextures(const std::wstring& path, const LmkFileData& data, gfx::PixelFormat format);
 
     BspTree tree_;
     std::unique_ptr<TextureTable> textures_;
