@@ -39,7 +39,10 @@ SplitClass Join(SplitClass current, SplitClass side) {
 void Crossing(const FixPlane& plane, const FixVec3& prev, int32_t sPrev, const TexCoord& prevUv, const FixVec3& cur,
               const TexCoord& curUv, FixVec3& point, TexCoord& uv) {
     const int32_t denominator = FixDot(plane.normal, FixVec3Sub(cur, prev));
-    const int32_t t = denominator != 0 ? gfx::Div16(-sPrev, denominator) : 0;
+    // -sPrev in 64 bits: the distance may be the most negative value.
+    const int32_t t = denominator != 0 ? static_cast<int32_t>(static_cast<uint32_t>(
+                                             (-static_cast<int64_t>(sPrev) * gfx::kFixedOne) / denominator))
+                                       : 0;
     for (size_t i = 0; i < 3; ++i) point[i] = Lerp(prev[i], cur[i], t);
     uv = TexCoord{Lerp(prevUv.u, curUv.u, t), Lerp(prevUv.v, curUv.v, t)};
 }
