@@ -48,16 +48,6 @@ protected:
         return projection;
     }
 
-    IBitmapContextFPtr Frame(const IProjection& projection) {
-        EXPECT_GE(layer_.BeginDraw(options_, ScreenRect{0, 0, kLandmarkFrameW, kLandmarkFrameH}, projection, false), 0);
-        EXPECT_TRUE(render_->Draw(layer_, static_cast<float>(projection.GetScale()), nullptr));
-        IBitmapContextFPtr frame = CreateBitmapContext(kLandmarkFrameW, kLandmarkFrameH);
-        if (frame) {
-            EXPECT_EQ(layer_.EndDraw(*frame), 1);
-        }
-        return frame;
-    }
-
     static uint32_t Native565(const kit::KitTarget& t, uint16_t v) {
         if (t.Bitmap().Format() == gfx::PixelFormat::RGB565) return v;
         return t.MakeColour(static_cast<uint8_t>(((v >> 11) & 31) * 255 / 31),
@@ -82,12 +72,7 @@ protected:
     }
 
     void Check(const std::string& name, const IBitmapContext& frame, const std::vector<std::string>& coarse) {
-        const gfx::Surface& pixels = frame.GetKitBitmap()->Pixels();
-        EXPECT_EQ(testsupport::CheckGoldenFrame(name, pixels), "");
-        if (std::getenv("QELMO_PRINT_COARSE") != nullptr)
-            for (const std::string& row : testsupport::CoarseFrameArt(pixels, Legend(frame)))
-                std::printf("\"%s\",\n", row.c_str());
-        EXPECT_EQ(testsupport::CheckCoarseFrame(pixels, Legend(frame), coarse, 40), "");
+        CheckWholeFrame(name, frame, Legend(frame), coarse);
     }
 };
 
@@ -105,7 +90,7 @@ TEST_F(LandmarkFrameTest, RenderMapLoadsHoldsAndClearsItsLandmarks) {
 TEST_F(LandmarkFrameTest, CubeTilted45) {
     ASSERT_TRUE(OpenWithLandmark("cube.lmk"));
     const auto projection = Tilted45();
-    const IBitmapContextFPtr frame = Frame(*projection);
+    const IBitmapContextFPtr frame = DrawWholeFrame(*projection);
     ASSERT_TRUE(frame);
     Check("landmark-cube-tilt45", *frame,
           {
@@ -175,7 +160,7 @@ TEST_F(LandmarkFrameTest, CubeTilted45) {
 TEST_F(LandmarkFrameTest, TexturedQuads) {
     ASSERT_TRUE(OpenWithLandmark("quads.lmk"));
     const auto projection = Tilted45();
-    const IBitmapContextFPtr frame = Frame(*projection);
+    const IBitmapContextFPtr frame = DrawWholeFrame(*projection);
     ASSERT_TRUE(frame);
     Check("landmark-textured", *frame,
           {
