@@ -1,13 +1,15 @@
 // Seeds of the map rendering entries: MPL style files of each version layout the MPL
 // writer makes, with icon pictures, text and area records; iso layers over the iso entry's
 // view, whole, cut, with a deep tree, with a node beyond its point buffer and with tile
-// offsets past the end.
+// offsets past the end; landmark models and landmark lists.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fuzz/seeds/SeedFolder.h"
 #include "tests/support/writers/IsoLayerWriter.h"
+#include "tests/support/writers/LmkWriter.h"
 #include "tests/support/writers/MplWriter.h"
 #include "tests/support/writers/PackedDibWriter.h"
 
@@ -110,6 +112,28 @@ void AddIsoSeeds(seeds::SeedFolder& out) {
     out.Add("iso_layer", "offsets", testsupport::WriteIsoLayer(far));
 }
 
+void AddLandmarkSeeds(seeds::SeedFolder& out) {
+    testsupport::LmkModelDef noMaterials = testsupport::UnitCubeModel();
+    noMaterials.writeMaterials = false;
+    const std::pair<const char*, testsupport::LmkModelDef> models[] = {
+        {"cube", testsupport::UnitCubeModel(2.0f)},
+        {"textured", testsupport::TwoQuadModel(3.0f, "t\\wall.png", "")},
+        {"no-materials", noMaterials},
+    };
+    for (const auto& [name, model] : models) {
+        const std::vector<uint8_t> bytes = testsupport::WriteLmk(model);
+        out.Add("landmark_model", name, bytes);
+        out.Add("landmark_model", std::string(name) + "-cut",
+                std::vector<uint8_t>(bytes.begin(), bytes.begin() + bytes.size() / 2));
+    }
+    out.Add("landmark_list", "two",
+            "[OBJECT_COUNT]\r\nOBJECT_COUNT=2\r\n[VISIBILITY_THRESHOLD]\r\nVISIBILITY_THRESHOLD=25.5\r\n"
+            "[0]\r\nCOUNTRY=A\r\nCITY=B\r\nORIG_NAME=C\r\nOBJECT_NAME=cube.lmk\r\nICON_NAME=icon.png\r\n"
+            "OBJECT_POS_X=8000000\r\nOBJECT_POS_Y=50000000\r\n"
+            "[1]\r\nOBJECT_NAME=..\\cube.lmk\r\nICON_NAME=missing.png\r\n");
+    out.Add("landmark_list", "claims-more", "[OBJECT_COUNT]\r\nOBJECT_COUNT=99999\r\n[0]\r\nICON_NAME=icon.png\r\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -124,5 +148,6 @@ int main(int argc, char** argv) {
         }
     }
     AddIsoSeeds(out);
+    AddLandmarkSeeds(out);
     return out.Finish();
 }

@@ -1,20 +1,45 @@
 #pragma once
-// The 3-D landmarks of a map. Holds no landmarks yet: loading reads nothing, and drawing
-// draws nothing.
+// The landmarks of the open map, read from "Landmarks.ini" beside the map or inside its
+// archive: models built and released as they come into and leave the tilted view, and
+// drawn (or their icons) while the view is at most as coarse as the file's threshold.
 #include <cstddef>
+#include <list>
 #include <string>
 
+#include "engine/render/landmarks/Landmark.h"
+#include "foundation/sfs/SfsArchiveMount.h"
+
 class IDrawingContext;
-class IMapLayer;
 
 class LandmarkList {
 public:
-    [[nodiscard]] bool Load(const std::wstring& /*mapPath*/) { return false; }
-    void Clear() { count_ = 0; }
-    bool IsEmpty() const { return count_ == 0; }
-    void Draw3D(IMapLayer& /*target*/, IDrawingContext* /*context*/) {}
-    void DrawIcons(IMapLayer& /*target*/, IDrawingContext* /*context*/) {}
+    static constexpr float kDefaultThreshold = 40.0f;
+    // However many sections a file claims.
+    static constexpr int32_t kMaxLandmarks = 1000;
+
+    LandmarkList() = default;
+    ~LandmarkList();
+    LandmarkList(const LandmarkList&) = delete;
+    LandmarkList& operator=(const LandmarkList&) = delete;
+
+    // Replaces the list with the landmarks of the map at mapPath; their number (0 on
+    // failure).
+    size_t Load(const std::wstring& mapPath);
+    void Clear();
+    bool IsEmpty() const { return landmarks_.empty(); }
+    size_t Count() const { return landmarks_.size(); }
+    float VisibilityThreshold() const { return visibilityThreshold_; }
+    const std::list<LandmarkPtr>& Landmarks() const { return landmarks_; }
+
+    // Builds the models of the landmarks in view and releases the others; 3-D views only.
+    bool Draw3D(IDrawingContext* view);
+    // Draws the landmarks in view: models where built in a 3-D view, else icons.
+    bool DrawIcons(IDrawingContext* view);
 
 private:
-    size_t count_ = 0;
+    bool Drawable(IDrawingContext* view) const;
+
+    std::list<LandmarkPtr> landmarks_;
+    SfsArchiveMount mount_;
+    float visibilityThreshold_ = kDefaultThreshold;
 };

@@ -135,8 +135,8 @@ bool RenderMapImpl::Draw(IMapLayer& target, float resolution, DrawFilter* filter
     target.DrawSky();
     if ((begin & DrawFilter::kAnnounceClasses) != 0) (void)f.OnBeginClass(target, DrawFilter::kEndKey, nullptr);
     target.FlushLabels();
-    landmarks_.Draw3D(target, target.GetDrawingContext());
-    landmarks_.DrawIcons(target, target.GetDrawingContext());
+    (void)landmarks_.Draw3D(target.GetDrawingContext());
+    (void)landmarks_.DrawIcons(target.GetDrawingContext());
     if ((begin & DrawFilter::kWantEndDraw) != 0) f.OnEndDraw(target);
     lastTarget_ = nullptr;
     return true;

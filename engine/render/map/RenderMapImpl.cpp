@@ -145,7 +145,7 @@ bool RenderMapImpl::LoadLandmarks(const wchar_t* mapPath) {
     ExclusiveLockScope guard(lock_);
     if (!levels_->IsOpen() || mapPath == nullptr) return false;
     // The information record has no landmark flag of its own here: every map may have some.
-    return landmarks_.Load(mapPath);
+    return landmarks_.Load(mapPath) > 0;
 }
 
 bool RenderMapImpl::HasLandmarks() {

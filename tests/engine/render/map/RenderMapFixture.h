@@ -3,6 +3,8 @@
 // in a device folder, a render map over it and a recording filter.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,9 +17,12 @@
 #include "engine/render/map/RenderMapImpl.h"
 #include "engine/render/view/LinearProjection.h"
 #include "foundation/errors/ErrorInfo.h"
+#include "foundation/gfx/IBitmapContext.h"
 #include "foundation/sfs/SfsArchiveMount.h"
 #include "foundation/sfs/SfsModuleInit.h"
+#include "platform/kit/KitBitmap.h"
 #include "tests/engine/render/canvas/ScreenBinding.h"
+#include "tests/support/FrameCheck.h"
 #include "tests/support/MapLayerScene.h"
 #include "tests/support/MiniMapFolder.h"
 #include "tests/support/TempDeviceRoot.h"
@@ -125,6 +130,30 @@ protected:
         projection.GetScreenSize(w, h);
         if (layer_.BeginDraw(options_, ScreenRect{0, 0, w, h}, projection, false) < 0) return false;
         return render_->Draw(layer_, resolution < 0 ? static_cast<float>(projection.GetScale()) : resolution, filter);
+    }
+
+    // A whole frame of the projection drawn by the render map, ended into a new picture.
+    IBitmapContextFPtr DrawWholeFrame(const IProjection& projection) {
+        int32_t w = 0, h = 0;
+        projection.GetScreenSize(w, h);
+        EXPECT_GE(layer_.BeginDraw(options_, ScreenRect{0, 0, w, h}, projection, false), 0);
+        EXPECT_TRUE(render_->Draw(layer_, static_cast<float>(projection.GetScale()), nullptr));
+        IBitmapContextFPtr frame = CreateBitmapContext(w, h);
+        if (frame) {
+            EXPECT_EQ(layer_.EndDraw(*frame), 1);
+        }
+        return frame;
+    }
+    // Against the manifest and the coarse picture; QELMO_PRINT_COARSE prints the coarse rows.
+    static void CheckWholeFrame(const std::string& name, const IBitmapContext& frame,
+                                const std::vector<testsupport::FrameLegend>& legend,
+                                const std::vector<std::string>& coarse) {
+        const gfx::Surface& pixels = frame.GetKitBitmap()->Pixels();
+        EXPECT_EQ(testsupport::CheckGoldenFrame(name, pixels), "");
+        if (std::getenv("QELMO_PRINT_COARSE") != nullptr)
+            for (const std::string& row : testsupport::CoarseFrameArt(pixels, legend))
+                std::printf("\"%s\",\n", row.c_str());
+        EXPECT_EQ(testsupport::CheckCoarseFrame(pixels, legend, coarse, 40), "");
     }
 
     SfsModuleInit sfs_;

@@ -53,15 +53,7 @@ protected:
         return def;
     }
 
-    IBitmapContextFPtr Frame(const IProjection& projection) {
-        EXPECT_GE(layer_.BeginDraw(options_, ScreenRect{0, 0, kFrameW, kFrameH}, projection, false), 0);
-        EXPECT_TRUE(render_->Draw(layer_, static_cast<float>(projection.GetScale()), nullptr));
-        IBitmapContextFPtr frame = CreateBitmapContext(kFrameW, kFrameH);
-        if (frame) {
-            EXPECT_EQ(layer_.EndDraw(*frame), 1);
-        }
-        return frame;
-    }
+    IBitmapContextFPtr Frame(const IProjection& projection) { return DrawWholeFrame(projection); }
 
     std::vector<testsupport::FrameLegend> Legend(const IBitmapContext& frame) const {
         const kit::KitTarget& t = *frame.GetKitImage();
@@ -76,12 +68,7 @@ protected:
     }
 
     void Check(const std::string& name, const IBitmapContext& frame, const std::vector<std::string>& coarse) {
-        const gfx::Surface& pixels = frame.GetKitBitmap()->Pixels();
-        EXPECT_EQ(testsupport::CheckGoldenFrame(name, pixels), "");
-        if (std::getenv("QELMO_PRINT_COARSE") != nullptr)
-            for (const std::string& row : testsupport::CoarseFrameArt(pixels, Legend(frame)))
-                std::printf("\"%s\",\n", row.c_str());
-        EXPECT_EQ(testsupport::CheckCoarseFrame(pixels, Legend(frame), coarse, 40), "");
+        CheckWholeFrame(name, frame, Legend(frame), coarse);
     }
 };
 
