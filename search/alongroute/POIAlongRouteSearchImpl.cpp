@@ -112,7 +112,8 @@ void POIAlongRouteSearchImpl::First(GeoResultPtr& out) {
 
 void POIAlongRouteSearchImpl::Next(GeoResultPtr& out) {
     out = nullptr;
-    if (corridor_.IsValid() && corridor_.Next()) {
+    // A recalculation ends the run even where the corridor still holds fetched results.
+    if (!routeChanged_ && corridor_.IsValid() && corridor_.Next()) {
         out = corridor_.Current();
         return;
     }
