@@ -202,12 +202,15 @@ public:
     }
 
     std::unique_ptr<ICorridorMap> GetCorridorMap() override {
-        return withMap ? std::make_unique<FakeCorridorMap>(map) : nullptr;
+        if (!withMap) return nullptr;
+        if (corridorMap) return corridorMap();
+        return std::make_unique<FakeCorridorMap>(map);
     }
     Onboard::IOnboardServer* GetOnboardServer() override { return withServer ? &server : nullptr; }
     IGPSManager* GetGPSManager() override { return withGps ? &gps : nullptr; }
     bool HasAddressDatabase() override { return addressDatabase; }
     PoiRecordPtr GetPoiRecord(int32_t elementId, int32_t secondId) override {
+        if (everyPoi) return std::make_shared<const PoiRecord>(PoiRecord{elementId, secondId, 0, 0, L"POI", L""});
         if (withoutPoi.count(elementId) != 0 || map->elements.count(elementId) == 0) return nullptr;
         const IMapElementPtr& element = map->elements[elementId];
         return std::make_shared<const PoiRecord>(PoiRecord{elementId, secondId, element->GetTypeCode(), 0,
@@ -220,6 +223,9 @@ public:
     bool withGps = true;
     bool addressDatabase = true;
     std::set<int32_t> withoutPoi;
+    // A real map instead of the scripted one, and a POI for every element.
+    std::function<std::unique_ptr<ICorridorMap>()> corridorMap;
+    bool everyPoi = false;
     int resolverRuns = 0;
     std::shared_ptr<MapData> map = std::make_shared<MapData>();
     testsupport::NullOnboardServer server;
