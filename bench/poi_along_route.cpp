@@ -77,8 +77,8 @@ public:
     }
 
     std::unique_ptr<POIAlongRouteSearchImpl> Search() {
-        auto search =
-            std::make_unique<POIAlongRouteSearchImpl>(quor::MakeIntfPtr<IRouteManager>(manager_), 400, 300, categories_, 4);
+        auto search = std::make_unique<POIAlongRouteSearchImpl>(quor::MakeIntfPtr<IRouteManager>(manager_), 400, 300,
+                                                                categories_, 4);
         search->SetCoreLink(quor::MakeIntfPtr<RariDidCoreLink>(link_));
         return search;
     }
@@ -137,9 +137,11 @@ void BM_WholeRouteQuery(benchmark::State& state) {
             SharedLockScope shared(world.Database().GetLock());
             (void)world.Database().FindAlongRoute(polylines, 300, 2, world.Types(), hits);
         }
-        std::sort(hits.begin(), hits.end(), [&](const AlongRouteHit& a, const AlongRouteHit& b) {
-            return a.along + offsets[static_cast<size_t>(a.polyline)] < b.along + offsets[static_cast<size_t>(b.polyline)];
-        });
+        const auto fromStart = [&](const AlongRouteHit& hit) {
+            return hit.along + offsets[static_cast<size_t>(hit.polyline)];
+        };
+        std::sort(hits.begin(), hits.end(),
+                  [&](const AlongRouteHit& a, const AlongRouteHit& b) { return fromStart(a) < fromStart(b); });
         std::vector<IMapElementPtr> first;
         for (size_t i = 0; i < hits.size() && first.size() < kWanted; ++i) {
             first.push_back(world.Database().GetElement(hits[i].elementId));

@@ -97,9 +97,12 @@ void POIAlongRouteSearchImpl::First(GeoResultPtr& out) {
         PositionInfo position;
         if (IGPSManager* gps = link->GetGPSManager()) gps->GetCurrentPosition(position);
         if (position.segmentId != -1) {
-            while (items->IsValid() && !routeChanged_ && items->Current()->linkId != position.segmentId) items->Next();
+            while (items->IsValid() && !routeChanged_ && items->Current()->linkId != position.segmentId) {
+                items->Next();
+            }
             if (!routeChanged_ && items->IsValid()) {
-                startOffset = static_cast<int32_t>(RemainingItemLength(position.matchedPoint, items->Current()->polyline));
+                const double remaining = RemainingItemLength(position.matchedPoint, items->Current()->polyline);
+                startOffset = static_cast<int32_t>(remaining);
                 items->Next();
             }
         }

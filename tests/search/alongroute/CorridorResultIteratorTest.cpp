@@ -109,7 +109,10 @@ TEST_F(CorridorResultIteratorTest, FacingPoisOnMotorwaysKeepOneSide) {
         auto search = MakeFuelSearch();
         const auto results = RunAll(*search);
         EXPECT_EQ(Ids(results), c.expected);
-        for (const auto& result : results) EXPECT_EQ(Attribute(result, ResultAttributes::kRouteSide), IdOf(result) == 1 ? c.firstSide : 1 - c.firstSide);
+        for (const auto& result : results) {
+            const int32_t side = IdOf(result) == 1 ? c.firstSide : 1 - c.firstSide;
+            EXPECT_EQ(Attribute(result, ResultAttributes::kRouteSide), side);
+        }
     }
 }
 

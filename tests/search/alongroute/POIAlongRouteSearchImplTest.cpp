@@ -259,6 +259,10 @@ TEST_F(POIAlongRouteSearchImplTest, MissingCoreEndsQuietly) {
     GeoResultPtr result;
     search->Next(result);
     EXPECT_FALSE(result);
+    // A route result without its route gives no item iterator.
+    link->withMap = true;
+    manager->target = quor::RefCntPtr<FakeTarget>(new FakeTarget(RouteResult(RouteResult::kRouteAvailable)));
+    EXPECT_TRUE(RunAll(*search).empty());
     EXPECT_TRUE(link->map->queries.empty());
 }
 
