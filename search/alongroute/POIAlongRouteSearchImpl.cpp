@@ -49,9 +49,7 @@ std::unique_ptr<SearchBase> POIAlongRouteSearchImpl::Clone() const {
 }
 
 void POIAlongRouteSearchImpl::Reset() {
-    // The cursor part of the base's reset; the search keeps its prepared state.
-    ResultPosition().fill(0);
-    QueryStatus().fill(0);
+    SearchBase::Reset();
     corridor_.Reset();
     routeChanged_ = false;
 }
