@@ -11,8 +11,8 @@
 #include "foundation/pointers/RefCntPtr.h"
 #include "search/alongroute/ICorridorMap.h"
 
-// Secondary POI codes of places that face the left side of a road: of two such POIs
-// across a motorway, the one on the left is kept.
+// Secondary POI codes for which, of two POIs of one category facing each other across a
+// motorway, the one on the left (side 0) is kept rather than the one on the right.
 inline constexpr int32_t kSideSwapCodes[] = {3, 23, 30, 40, 48, 54, 56, 61, 63, 66, 71};
 
 struct CorridorCandidate {
