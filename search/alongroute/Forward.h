@@ -1,0 +1,10 @@
+#pragma once
+// Forward declarations of the POI search along the route.
+
+class AlongRouteCoreLink;
+class CategoryQuota;
+class CorridorResultIterator;
+class ICorridorMap;
+class POIAlongRouteSearchImpl;
+class PreRecalcRouteDelegate;
+struct CorridorCandidate;
