@@ -207,11 +207,41 @@ private:
     std::vector<uint32_t> words_;
 };
 
-uint32_t ChoosePageSize(uint32_t largestBitmapWords) {
+// The tables that the reader takes from one page each.
+struct WholeTables {
+    std::vector<uint32_t> blocks;  // empty: no block table
+    std::vector<uint32_t> featureMaps;
+    std::vector<uint32_t> trigramKeys;  // empty: no trigram features
+
+    uint32_t LargestWords() const {
+        return static_cast<uint32_t>(std::max({blocks.size(), featureMaps.size(), trigramKeys.size()}));
+    }
+};
+
+WholeTables MakeWholeTables(const NameIndexOptions& o, const std::vector<NameIndexBlockDef>& blocks,
+                            const FeatureSet& features) {
+    WholeTables t;
+    if (!o.blocks.empty()) {
+        t.blocks = {static_cast<uint32_t>(blocks.size())};
+        for (const NameIndexBlockDef& b : blocks) {
+            t.blocks.insert(t.blocks.end(), {b.id, b.firstRecord, b.endRecord, b.firstPriority, b.endPriority});
+        }
+    }
+    t.featureMaps = FeatureMapWords(features);
+    if (!features.trigramKeys.empty()) {
+        t.trigramKeys = {static_cast<uint32_t>(features.trigramKeys.size())};
+        t.trigramKeys.insert(t.trigramKeys.end(), features.trigramKeys.begin(), features.trigramKeys.end());
+    }
+    return t;
+}
+
+// From the bitmaps, then raised (past the maximum where need be) until every table that must
+// not cross a page fits one: many blocks or trigram keys would otherwise have no valid layout.
+uint32_t ChoosePageSize(uint32_t largestBitmapWords, uint32_t largestTableWords) {
     uint32_t parts = 1;
     while (CeilDiv(uint64_t{4} * largestBitmapWords, parts) > kMaxPage) ++parts;
     const uint32_t size = std::max(CeilDiv(uint64_t{4} * largestBitmapWords, parts), kMinPage);
-    return std::min(RoundUp(size, 1024), kMaxPage);
+    return std::max(std::min(RoundUp(size, 1024), kMaxPage), RoundUp(4 * largestTableWords, 1024));
 }
 
 void WriteName(ByteWriter& w, const NameIndexRecord& r) {
@@ -306,7 +336,7 @@ void WriteDataFiles(const std::vector<NameIndexRecord>& records, const NameIndex
 }
 
 void WriteIndexFile(uint32_t n, const NameIndexOptions& o, const std::vector<NameIndexBlockDef>& blocks,
-                    const FeatureSet& features, NameIndexFiles& out) {
+                    const WholeTables& tables, NameIndexFiles& out) {
     const uint32_t g = o.groupSize;
     const uint32_t m = out.featureCount;
     const uint32_t pageWords = out.pageSize / 4;
@@ -333,19 +363,9 @@ void WriteIndexFile(uint32_t n, const NameIndexOptions& o, const std::vector<Nam
     layout.insert(layout.end(), out.dataFileSizes.begin(), out.dataFileSizes.end());
     if (kNameIndexLayoutWord + layout.size() > kHeaderWords) throw std::runtime_error("name index writer: layout");
     std::copy(layout.begin(), layout.end(), hw.begin() + kNameIndexLayoutWord);
-    if (!o.blocks.empty()) {
-        std::vector<uint32_t> table = {static_cast<uint32_t>(blocks.size())};
-        for (const NameIndexBlockDef& b : blocks) {
-            table.insert(table.end(), {b.id, b.firstRecord, b.endRecord, b.firstPriority, b.endPriority});
-        }
-        hw[4] = image.PlaceWhole(table);
-    }
-    hw[5] = image.PlaceWhole(FeatureMapWords(features));
-    if (!features.trigramKeys.empty()) {
-        std::vector<uint32_t> table = {static_cast<uint32_t>(features.trigramKeys.size())};
-        table.insert(table.end(), features.trigramKeys.begin(), features.trigramKeys.end());
-        hw[7] = image.PlaceWhole(table);
-    }
+    if (!tables.blocks.empty()) hw[4] = image.PlaceWhole(tables.blocks);
+    hw[5] = image.PlaceWhole(tables.featureMaps);
+    if (!tables.trigramKeys.empty()) hw[7] = image.PlaceWhole(tables.trigramKeys);
     hw[8] = image.Place(std::vector<uint32_t>(out.remap.begin(), out.remap.end()));
     if (!o.fixedGroups) hw[9] = image.Place(out.groupOffset);
     if (!o.priorities.empty()) {
@@ -419,9 +439,10 @@ NameIndexFiles BuildNameIndex(const std::vector<NameIndexRecord>& records, const
         }
         out.columns.push_back(std::move(cols));
     }
-    out.pageSize = o.pageSize != 0 ? o.pageSize : ChoosePageSize(largest);
+    const WholeTables tables = MakeWholeTables(o, blocks, features);
+    out.pageSize = o.pageSize != 0 ? o.pageSize : ChoosePageSize(largest, tables.LargestWords());
     WriteDataFiles(records, o, blocks, columnsOf, out);
-    WriteIndexFile(n, o, blocks, features, out);
+    WriteIndexFile(n, o, blocks, tables, out);
 
     return out;
 }

@@ -3,7 +3,8 @@
 // block table, feature maps, trigram keys, remap, group offsets, priority records and the
 // column area in page-sized slices) and its data files (".stc_N": groups of names with
 // attribute bytes or feature words, and record values). Layout values follow the writing
-// rules: page size from the largest block bitmap, stride rounded to 1 KB within limits,
+// rules: page size from the largest block bitmap (raised until the block table, the feature
+// maps and the trigram keys each fit a page), stride rounded to 1 KB within limits,
 // every block ending on a group boundary, at most 65536 sorted unique trigram keys.
 #include <array>
 #include <cstdint>

@@ -264,6 +264,58 @@ TEST_F(NameSearchQueryTest, ResultsCarryTheRecordsFields) {
     }
 }
 
+// A block table or a trigram key table beyond a 4096-byte page: the writer takes a page that
+// holds it, and every name is still found in its block.
+TEST_F(NameSearchQueryTest, TablesBeyondOnePageKeepEveryNameFindable) {
+    const struct {
+        const char* what;
+        const char* alphabet;  // few letters keep the many blocks' columns few
+        size_t records;
+        uint32_t blockSize;  // 0: one block
+    } cases[] = {{"210 blocks", "ABCD", 840, 4}, {"trigram keys", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", 400, 0}};
+    for (const auto& c : cases) {
+        std::vector<std::string> names;
+        uint32_t seed = 11;
+        const size_t letters = std::string(c.alphabet).size();
+        for (size_t i = 0; i < c.records; ++i) {
+            std::string name;
+            for (int k = 0; k < 7; ++k) {
+                seed = seed * 1103515245u + 12345u;
+                name.push_back(c.alphabet[(seed >> 16) % letters]);
+            }
+            names.push_back(name);
+        }
+        const std::vector<NameIndexRecord> records = RecordsNamed(names);
+        auto o = testsupport::AddressIndexOptions();
+        o.groupSize = 4;
+        for (uint32_t first = 0; c.blockSize != 0 && first < c.records; first += c.blockSize)
+            o.blocks.push_back({first / c.blockSize + 1, first, first + c.blockSize, 0, 0});
+        const auto files = BuildNameIndex(records, o);
+        const size_t table = c.blockSize != 0 ? 1 + 5 * o.blocks.size() : 1 + files.trigramKeys.size();
+        ASSERT_GT(table, 1024u) << c.what;
+        EXPECT_GE(files.pageSize, 4 * table) << c.what;
+        EXPECT_EQ(files.pageSize % 1024, 0u) << c.what;
+        auto index = Open(records, o);
+        ASSERT_TRUE(index->IsOpen()) << c.what;
+        EXPECT_EQ(index->Features().FeatureCount(), files.featureCount) << c.what;
+        EXPECT_EQ(index->GetBlockCount(), o.blocks.size()) << c.what;
+        for (uint32_t b = 0; b < o.blocks.size(); ++b) {
+            EXPECT_EQ(index->GetBlockId(b), static_cast<int>(o.blocks[b].id)) << c.what;
+            EXPECT_EQ(index->GetBlockFirstRecord(b), static_cast<int>(o.blocks[b].firstRecord)) << c.what;
+        }
+        for (size_t r = 0; r < c.records; ++r) {
+            const uint32_t block = c.blockSize == 0 ? 0 : static_cast<uint32_t>(r / c.blockSize);
+            ASSERT_TRUE(c.blockSize == 0 || index->SelectBlock(block)) << c.what << " " << r;
+            const std::wstring key(names[r].begin(), names[r].end());
+            const auto found = All(*index, key);
+            const auto inBlock = static_cast<uint32_t>(r - size_t{block} * c.blockSize);
+            EXPECT_TRUE(std::any_of(found.begin(), found.end(),
+                                    [&](const Found& f) { return f.name == key && f.record == inBlock; }))
+                << c.what << " " << names[r];
+        }
+    }
+}
+
 TEST_F(NameSearchQueryTest, FailedGroupReadEndsTheSearch) {
     auto files = BuildNameIndex(Towns(), testsupport::AddressIndexOptions());
     WriteFiles(files);
