@@ -1,6 +1,7 @@
 #pragma once
-// A snapshot of the shapes of the routes to draw. Never changed after construction, so the
-// drawing thread reads it without a lock while the next one is being built.
+// A snapshot of the shapes of the routes to draw: the map engine's route display list. Never
+// changed after construction, so the drawing thread reads it without a lock while the next
+// one is being built.
 #include <cstddef>
 #include <vector>
 
