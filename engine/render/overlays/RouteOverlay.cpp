@@ -99,7 +99,9 @@ bool RouteOverlay::SegmentSeen(const GeoPoint& a, const GeoPoint* b, const GeoRe
 }
 
 void RouteOverlay::Flush(int styleClass) {
-    engine_.DrawShape(run_, static_cast<uint16_t>(styleClass));
+    // A lone point shows nothing; it comes about where the last point of a route outside
+    // the view counts as seen.
+    if (run_.size() > 1) engine_.DrawShape(run_, static_cast<uint16_t>(styleClass));
     run_.clear();
 }
 
