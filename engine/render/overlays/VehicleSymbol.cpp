@@ -114,6 +114,8 @@ ExternalVehicleSymbol::ExternalVehicleSymbol(MapDrawingEngine& engine, IExternal
     state_->tilted = tilted;
 }
 
+ExternalVehicleSymbol::~ExternalVehicleSymbol() = default;
+
 const IVehicleSymbolState& ExternalVehicleSymbol::State() const { return *state_; }
 
 void ExternalVehicleSymbol::Draw(IDrawingContext* target, const DrawRequest& request) {

@@ -59,6 +59,7 @@ class ExternalVehicleSymbol final : public VehicleSymbol {
 public:
     // painter is not owned and may be null: then nothing is drawn.
     ExternalVehicleSymbol(MapDrawingEngine& engine, IExternalSymbolPainter* painter, bool tilted);
+    ~ExternalVehicleSymbol() override;
     void Draw(IDrawingContext* target, const DrawRequest& request) override;
     // The painter's answer for the last Draw; false without a painter.
     bool LastResult() const { return lastResult_; }

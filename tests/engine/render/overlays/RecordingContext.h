@@ -17,6 +17,8 @@ struct RecordedCall {
     uint32_t lineColour = 0;
     int32_t lineWidth = 0;
     int32_t bitmapWidth = 0;  // bitmaps: the picture's width
+
+    bool operator==(const RecordedCall&) const = default;
 };
 
 class RecordingContext : public IDrawingContext {
