@@ -17,7 +17,7 @@ struct DoublePoint {
     double y;
 };
 
-ViewPoint Offset(ViewPoint p, double length, double dx, double dy) {
+ViewPoint ArrowOffset(ViewPoint p, double length, double dx, double dy) {
     return ViewPoint{p.x + static_cast<int32_t>(length * dx), p.y + static_cast<int32_t>(length * dy)};
 }
 
@@ -58,20 +58,20 @@ std::vector<ViewPoint> TrafficArrowOutline(ScreenPoint from, ScreenPoint to, boo
     const double leftX = std::cos(m - kHeadAngle), leftY = std::sin(m - kHeadAngle);
     const double rightX = std::cos(m + kHeadAngle), rightY = std::sin(m + kHeadAngle);
 
-    const ViewPoint tail = Offset(tip, -kShaftLength, dx, dy);
-    const ViewPoint p0 = Offset(tail, kShaftHalfWidth, nx, ny);
-    const ViewPoint p1 = Offset(p0, kBarbStep, dx, dy);
-    const ViewPoint p2 = Offset(tip, -kHeadLength, leftX, leftY);
-    const ViewPoint p4 = Offset(tip, -kHeadLength, rightX, rightY);
-    const ViewPoint p6 = Offset(tail, -kShaftHalfWidth, nx, ny);
-    const ViewPoint p5 = Offset(p6, kBarbStep, dx, dy);
+    const ViewPoint tail = ArrowOffset(tip, -kShaftLength, dx, dy);
+    const ViewPoint p0 = ArrowOffset(tail, kShaftHalfWidth, nx, ny);
+    const ViewPoint p1 = ArrowOffset(p0, kBarbStep, dx, dy);
+    const ViewPoint p2 = ArrowOffset(tip, -kHeadLength, leftX, leftY);
+    const ViewPoint p4 = ArrowOffset(tip, -kHeadLength, rightX, rightY);
+    const ViewPoint p6 = ArrowOffset(tail, -kShaftHalfWidth, nx, ny);
+    const ViewPoint p5 = ArrowOffset(p6, kBarbStep, dx, dy);
     std::vector<ViewPoint> outline{p0, p1, p2, tip, p4, p5, p6};
     if (doubleHead) {
         const ViewPoint middle{(p1.x + p5.x) / 2, (p1.y + p5.y) / 2};
-        const ViewPoint back = Offset(middle, -kShaftLength, dx, dy);
-        outline.push_back(Offset(back, kHeadLength, leftX, leftY));
+        const ViewPoint back = ArrowOffset(middle, -kShaftLength, dx, dy);
+        outline.push_back(ArrowOffset(back, kHeadLength, leftX, leftY));
         outline.push_back(back);
-        outline.push_back(Offset(back, kHeadLength, rightX, rightY));
+        outline.push_back(ArrowOffset(back, kHeadLength, rightX, rightY));
     }
     return outline;
 }

@@ -22,16 +22,23 @@ namespace {
 constexpr double kMinLoneArrowLength = 3.0;
 // Space between neighbouring event icons (pixels).
 constexpr int32_t kIconGap = 5;
-constexpr uint32_t kArrowFlags = DrawFlagScreen | DrawFlagKitAntiAliased;
+constexpr uint32_t kTrafficArrowFlags = DrawFlagScreen | DrawFlagKitAntiAliased;
 
-bool Inside(const GeoPoint& p, const GeoRect& v) { return v.x0 <= p.x && p.x < v.x1 && v.y0 <= p.y && p.y < v.y1; }
+bool InsideView(const GeoPoint& p, const GeoRect& v) { return v.x0 <= p.x && p.x < v.x1 && v.y0 <= p.y && p.y < v.y1; }
+
+TmcMessagePtr FindMessage(MapDrawingEngine& engine, int32_t messageId) {
+    const quor::RefCntPtr<TmcMessageService> service = engine.GetTrafficService();
+    return service ? service->GetMessage(messageId) : TmcMessagePtr();
+}
 
 }  // namespace
 
 TrafficItem::TrafficItem(int32_t messageId, MapDrawingEngine& engine, MapDatabasePtr levelDatabase)
+    : TrafficItem(FindMessage(engine, messageId), messageId, engine, std::move(levelDatabase)) {}
+
+TrafficItem::TrafficItem(const TmcMessagePtr& message, int32_t messageId, MapDrawingEngine& engine,
+                         MapDatabasePtr levelDatabase)
     : engine_(engine), messageId_(messageId), levelDatabase_(std::move(levelDatabase)) {
-    const quor::RefCntPtr<TmcMessageService> service = engine_.GetTrafficService();
-    const TmcMessagePtr message = service ? service->GetMessage(messageId) : TmcMessagePtr();
     if (!message) return;
     // Sized from the list itself, whatever count the message might claim.
     eventIcons_.reserve(message->GetEvents().size());
@@ -70,7 +77,7 @@ void TrafficItem::DrawLines(IDrawingContext*, int displayFlags) {
 void TrafficItem::CollectLine(TrafficElementSet::Entry& entry, const GeoRect& view) {
     std::vector<ScreenPoint> line;
     auto keep = [&](const GeoPoint& p) {
-        if (!Inside(p, view)) return;
+        if (!InsideView(p, view)) return;
         const ScreenPoint pixel = engine_.GeoToScreen(p);
         if (engine_.IsOnScreen(pixel)) line.push_back(pixel);
     };
@@ -112,9 +119,9 @@ void TrafficItem::DrawTrafficArrow(IDrawingContext* target, ScreenPoint from, Sc
     target->SetLineWidth(settings->trafficLineWidth);
     target->SetLineColor(settings->trafficLineColour);
     target->SetFillColor(settings->trafficFillColour);
-    target->DrawPolygon(outline.data(), outline.size(), kArrowFlags);
+    target->DrawPolygon(outline.data(), outline.size(), kTrafficArrowFlags);
     outline.push_back(outline.front());
-    target->DrawPolyline(outline.data(), outline.size(), kArrowFlags | DrawFlagFixedWidth);
+    target->DrawPolyline(outline.data(), outline.size(), kTrafficArrowFlags | DrawFlagFixedWidth);
 }
 
 void TrafficItem::DrawIcons(IDrawingContext* target) {

@@ -12,6 +12,7 @@
 #include "engine/mapdb/database/Forward.h"
 #include "engine/render/engine/MapOverlays.h"
 #include "engine/render/overlays/TrafficElementSet.h"
+#include "engine/tmc/TmcMessage.h"
 #include "foundation/geo/GeoRect.h"
 #include "foundation/geo/ScreenRect.h"
 #include "foundation/gfx/Forward.h"
@@ -33,6 +34,9 @@ public:
     // Finds the message through the engine's traffic service; an unknown id gives an item
     // that draws nothing.
     TrafficItem(int32_t messageId, MapDrawingEngine& engine, MapDatabasePtr levelDatabase);
+    // For a message at hand; null draws nothing.
+    TrafficItem(const TmcMessagePtr& message, int32_t messageId, MapDrawingEngine& engine,
+                MapDatabasePtr levelDatabase);
     ~TrafficItem() override;
 
     void DrawLines(IDrawingContext* target, int displayFlags) override;

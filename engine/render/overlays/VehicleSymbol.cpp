@@ -12,7 +12,7 @@ namespace {
 
 constexpr uint32_t kOutlineColour = 0x646464;  // RGB(100, 100, 100)
 constexpr uint32_t kArrowColour = 0x00FF00;    // RGB(0, 255, 0)
-constexpr uint32_t kArrowFlags = DrawFlagFlat | DrawFlagKitAntiAliased;
+constexpr uint32_t kSymbolFlags = DrawFlagFlat | DrawFlagKitAntiAliased;
 // Ground points are tilted already: the camera must not tilt them a second time.
 constexpr uint32_t kGroundFlags = DrawFlagScreen | DrawFlagKitAntiAliased;
 constexpr float kPiSingle = 3.14159274f;
@@ -61,7 +61,7 @@ void VehicleSymbol::Paint(IDrawingContext* target, const std::vector<ViewPoint>&
 void FlatVehicleSymbol::Draw(IDrawingContext* target, const DrawRequest& request) {
     const int16_t heading = AcceptHeading(request);
     const ViewPoint origin = ToHundredths(engine_.GeoToScreen(request.Position()));
-    Paint(target, Place(outerShape_, heading, origin), Place(innerShape_, heading, origin), kArrowFlags);
+    Paint(target, Place(outerShape_, heading, origin), Place(innerShape_, heading, origin), kSymbolFlags);
 }
 
 GroundVehicleSymbol::GroundVehicleSymbol(MapDrawingEngine& engine) : VehicleSymbol(engine) {
