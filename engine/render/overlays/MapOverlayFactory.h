@@ -3,7 +3,7 @@
 // overlay and the traffic items.
 #include "engine/render/engine/MapOverlays.h"
 
-class MapOverlayFactory final : public IMapOverlayFactory {
+class MapOverlayFactory : public IMapOverlayFactory {
 public:
     std::unique_ptr<IVehicleSymbolPainter> MakeVehicleSymbol(MapDrawingEngine& engine, bool tilted,
                                                              IExternalSymbolPainter* painter) override;

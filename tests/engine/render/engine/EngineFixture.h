@@ -263,8 +263,15 @@ constexpr int32_t kWidth = 320, kHeight = 240;
 
 class EngineFixture : public rendertest::RenderMapFixture {
 protected:
-    // extra: further elements inside the world, their ids in extraIds_.
-    explicit EngineFixture(const std::vector<testsupport::ElementDef>& extra = {}) {
+    // extra: further elements inside the world, their ids in extraIds_; lineStyles: further
+    // line classes of the day style.
+    explicit EngineFixture(const std::vector<testsupport::ElementDef>& extra = {},
+                           const std::vector<testsupport::MplLineRecord>& lineStyles = {}) {
+        if (!lineStyles.empty()) {
+            testsupport::MplFile day = rendertest::MiniMapStyle();
+            day.lines.records.insert(day.lines.records.end(), lineStyles.begin(), lineStyles.end());
+            map_.extraFiles["day.mpl"] = testsupport::WriteMpl(day);
+        }
         // Two corner points widen the map's world to 0.2 degrees around its elements.
         (void)map_.Add(testsupport::PointElement(840000, 4940000, 7));
         (void)map_.Add(testsupport::PointElement(860000, 4960000, 7));

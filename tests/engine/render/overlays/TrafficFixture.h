@@ -20,13 +20,14 @@ namespace overlaytest {
 class IconReader : public IIconImageReader {
 public:
     std::map<std::string, int32_t> widths{{"w20.bmp", 20}, {"w16.bmp", 16}, {"w24.bmp", 24}};
+    uint32_t colour = 0x800080;  // 0x00RRGGBB
 
     bool ReadImage(const std::string& path, IconImage& out) override {
         const std::string name = path.substr(path.find_last_of('\\') + 1);
         const auto it = widths.find(name);
         if (it == widths.end()) return false;
         out.width = out.height = it->second;
-        out.pixels.assign(static_cast<size_t>(it->second * it->second), 0xFF0000);
+        out.pixels.assign(static_cast<size_t>(it->second * it->second), colour);
         return true;
     }
 };
@@ -48,8 +49,9 @@ inline std::vector<testsupport::ElementDef> TrafficRoads() {
 
 class TrafficFixture : public enginetest::EngineFixture {
 protected:
-    TrafficFixture() : EngineFixture(TrafficRoads()) {
-        SetUpEngine(false);
+    explicit TrafficFixture(const std::vector<testsupport::MplLineRecord>& lineStyles = {}, bool setUp = true)
+        : EngineFixture(TrafficRoads(), lineStyles) {
+        if (setUp) SetUpEngine(false);
         TmcEventIconStore::CreateInstance();
         IconBitmapCache::Instance().SetImageReader(reader_);
         TmcEventIconStore::GetInstance()->SetFolder(L"\\Icons");
