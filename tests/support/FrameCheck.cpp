@@ -67,6 +67,11 @@ std::vector<std::string> FrameArt(const gfx::Surface& frame, const std::vector<F
     });
 }
 
+uint32_t NativeColour(const gfx::Surface& frame, uint32_t bgr) {
+    return gfx::PackColour(frame.Format(), gfx::Rgba{static_cast<uint8_t>(bgr), static_cast<uint8_t>(bgr >> 8),
+                                                     static_cast<uint8_t>(bgr >> 16), 255});
+}
+
 std::string FrameDigest(const gfx::Surface& frame) {
     const size_t rowBytes = static_cast<size_t>(frame.Width()) * frame.BytesPerPixel();
     std::vector<unsigned char> pixels;

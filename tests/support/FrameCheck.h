@@ -19,6 +19,9 @@ struct FrameLegend {
     uint32_t native;  // the pixel value in the frame's own format
 };
 
+// A colour 0x00BBGGRR as the frame's native pixel value, for legends.
+uint32_t NativeColour(const gfx::Surface& frame, uint32_t bgr);
+
 // Exact pixels: a legend glyph for each pixel, '?' for a value not in the legend.
 std::vector<std::string> FrameArt(const gfx::Surface& frame, const std::vector<FrameLegend>& legend);
 

@@ -9,7 +9,6 @@
 #include "engine/tmc/service/TmcMessageService.h"
 #include "foundation/gfx/IBitmapContext.h"
 #include "platform/kit/KitBitmap.h"
-#include "platform/kit/KitTarget.h"
 #include "tests/engine/render/overlays/TrafficFixture.h"
 #include "tests/support/FakeRoute.h"
 #include "tests/support/FrameCheck.h"
@@ -80,11 +79,7 @@ protected:
     }
 
     std::vector<testsupport::FrameLegend> Legend(const IBitmapContext& frame) const {
-        const kit::KitTarget& t = *frame.GetKitImage();
-        auto native = [&](uint32_t bgr) {
-            return t.MakeColour(static_cast<uint8_t>(bgr), static_cast<uint8_t>(bgr >> 8),
-                                static_cast<uint8_t>(bgr >> 16));
-        };
+        auto native = [&](uint32_t bgr) { return testsupport::NativeColour(frame.GetKitBitmap()->Pixels(), bgr); };
         return {{'.', native(rendertest::kBackground)},
                 {'r', native(0x0000FF)},
                 {'w', native(0xFFFFFF)},
