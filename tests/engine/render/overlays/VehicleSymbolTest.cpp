@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/engine/DrawRequest.h"
+#include "engine/render/overlays/MapOverlayFactory.h"
+#include "engine/render/overlays/RouteOverlay.h"
+#include "engine/render/overlays/TrafficItem.h"
 #include "engine/render/view/IProjection.h"
 #include "tests/engine/render/engine/EngineFixture.h"
 #include "tests/engine/render/overlays/RecordingContext.h"
@@ -152,12 +155,19 @@ TEST_F(VehicleSymbolTest, ExternalSymbolHandsItsStateToThePainter) {
     EXPECT_EQ(*painter.copy->GetScreenPoint(), engine_->GetProjection()->UntiltPoint(Origin()));
 }
 
-TEST_F(VehicleSymbolTest, MakerPicksTheKind) {
+TEST_F(VehicleSymbolTest, MakersPickTheKind) {
     RecordingPainter painter;
     EXPECT_NE(dynamic_cast<FlatVehicleSymbol*>(MakeVehicleSymbol(*engine_, false, nullptr).get()), nullptr);
     EXPECT_NE(dynamic_cast<GroundVehicleSymbol*>(MakeVehicleSymbol(*engine_, true, nullptr).get()), nullptr);
     EXPECT_NE(dynamic_cast<ExternalVehicleSymbol*>(MakeVehicleSymbol(*engine_, true, &painter).get()), nullptr);
     EXPECT_NE(dynamic_cast<ExternalVehicleSymbol*>(MakeVehicleSymbol(*engine_, false, &painter).get()), nullptr);
+    // The engine's factory makes the same painters.
+    MapOverlayFactory factory;
+    EXPECT_NE(dynamic_cast<GroundVehicleSymbol*>(factory.MakeVehicleSymbol(*engine_, true, nullptr).get()), nullptr);
+    EXPECT_NE(dynamic_cast<RouteOverlay*>(factory.MakeRouteOverlay(*engine_, MapDatabasePtr()).get()), nullptr);
+    const std::unique_ptr<ITrafficItem> item = factory.MakeTrafficItem(12, *engine_, MapDatabasePtr());
+    ASSERT_NE(dynamic_cast<TrafficItem*>(item.get()), nullptr);
+    EXPECT_EQ(static_cast<TrafficItem*>(item.get())->MessageId(), 12);
 }
 
 }  // namespace
