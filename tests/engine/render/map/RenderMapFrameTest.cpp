@@ -74,9 +74,6 @@ protected:
     void Check(const std::string& name, const IBitmapContext& frame, const std::vector<std::string>& coarse) {
         const gfx::Surface& pixels = frame.GetKitBitmap()->Pixels();
         EXPECT_EQ(testsupport::CheckGoldenFrame(name, pixels), "");
-        if (std::getenv("QELMO_PRINT_COARSE") != nullptr)
-            for (const std::string& row : testsupport::CoarseFrameArt(pixels, Legend(frame)))
-                std::printf("\"%s\",\n", row.c_str());
         EXPECT_EQ(testsupport::CheckCoarseFrame(pixels, Legend(frame), coarse, 40), "");
     }
 };
