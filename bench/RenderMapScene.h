@@ -48,7 +48,9 @@ inline std::unique_ptr<IProjection> MapProjection(int32_t tilt, int32_t shift) {
 }
 
 struct MapScene {
-    MapScene() : root(benchfiles::MakeDeviceRoot()) {
+    // extraLines: further line classes of the style (overlay classes, for instance).
+    explicit MapScene(const std::vector<testsupport::MplLineRecord>& extraLines = {})
+        : root(benchfiles::MakeDeviceRoot()) {
         platform::display::WindowSurface::Bind(nullptr,
                                                platform::display::WindowSurface::Create(kFrameWidth, kFrameHeight, 16));
         std::mt19937 random(7);
@@ -92,7 +94,9 @@ struct MapScene {
         WriteText("MapInfo.txt", "[MapImport]\r\nVersion=6.3\r\n[PostImport]\r\nVersion=6.3\r\n");
         WriteText("map.lvl", "[PDA_Profile]\r\nYLevel_0=map.rid\r\nLevel_0=map.rid\r\nDay_Style_0=day.mpl\r\n"
                              "Resolution_0=1000\r\n");
-        benchfiles::WriteBytes(root + "/day.mpl", testsupport::WriteMpl(rendertest::TestStyle()));
+        testsupport::MplFile style = rendertest::TestStyle();
+        style.lines.records.insert(style.lines.records.end(), extraLines.begin(), extraLines.end());
+        benchfiles::WriteBytes(root + "/day.mpl", testsupport::WriteMpl(style));
         benchfiles::WriteBytes(root + "/iso.iso", testsupport::WriteIsoLayer(IsoTiles()));
         if (!map.Open(L"\\map.lvl", 0)) {
             const IErrorInfo* info = GetThreadErrorInfo();

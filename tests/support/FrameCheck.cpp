@@ -2,6 +2,7 @@
 
 #include <openssl/sha.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -65,6 +66,11 @@ std::vector<std::string> FrameArt(const gfx::Surface& frame, const std::vector<F
             if (entry.native == value) return entry.glyph;
         return '?';
     });
+}
+
+uint32_t NativeColour(const gfx::Surface& frame, uint32_t bgr) {
+    return gfx::PackColour(frame.Format(), gfx::Rgba{static_cast<uint8_t>(bgr), static_cast<uint8_t>(bgr >> 8),
+                                                     static_cast<uint8_t>(bgr >> 16), 255});
 }
 
 std::string FrameDigest(const gfx::Surface& frame) {
@@ -137,6 +143,9 @@ std::vector<std::string> CoarseFrameArt(const gfx::Surface& frame, const std::ve
 std::string CheckCoarseFrame(const gfx::Surface& frame, const std::vector<FrameLegend>& legend,
                              const std::vector<std::string>& expected, int allowedCells) {
     const std::vector<std::string> actual = CoarseFrameArt(frame, legend);
+    if (std::getenv("QELMO_PRINT_COARSE") != nullptr) {
+        for (const std::string& row : actual) std::printf("\"%s\",\n", row.c_str());
+    }
     int differing = 0;
     bool shapeDiffers = actual.size() != expected.size();
     for (size_t y = 0; !shapeDiffers && y < actual.size(); ++y) {

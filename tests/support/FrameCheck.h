@@ -19,6 +19,9 @@ struct FrameLegend {
     uint32_t native;  // the pixel value in the frame's own format
 };
 
+// A colour 0x00BBGGRR as the frame's native pixel value, for legends.
+uint32_t NativeColour(const gfx::Surface& frame, uint32_t bgr);
+
 // Exact pixels: a legend glyph for each pixel, '?' for a value not in the legend.
 std::vector<std::string> FrameArt(const gfx::Surface& frame, const std::vector<FrameLegend>& legend);
 
@@ -37,7 +40,8 @@ std::string CheckGoldenDigest(const std::string& manifest, const std::string& na
 constexpr int32_t kCoarseCell = 4;
 // One glyph per cell (partial cells at the right and bottom edges count too).
 std::vector<std::string> CoarseFrameArt(const gfx::Surface& frame, const std::vector<FrameLegend>& legend);
-// At most `allowedCells` cells may differ from `expected`.
+// At most `allowedCells` cells may differ from `expected`. With QELMO_PRINT_COARSE set the
+// actual picture is printed as C++ string rows, ready to paste.
 std::string CheckCoarseFrame(const gfx::Surface& frame, const std::vector<FrameLegend>& legend,
                              const std::vector<std::string>& expected, int allowedCells);
 

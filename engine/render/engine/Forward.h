@@ -1,5 +1,6 @@
 #pragma once
 // Forward declarations of the main map's drawing engine, its thread and its controllers.
+#include "engine/routing/display/Forward.h"
 #include "foundation/pointers/RefCntPtr.h"
 
 class MapDrawingEngine;
@@ -20,7 +21,8 @@ class ITrafficItem;
 class IMapOverlayFactory;
 struct AutoZoomEntry;
 struct PerspectiveParams;
-struct RouteDisplayList;
 
 using ViewControllerPtr = quor::RefCntPtr<ViewController>;
+// The routes the map shows: one shape per route result, taken by the routing side.
+using RouteDisplayList = RouteShapeSet;
 using RouteDisplayListPtr = quor::RefCntPtr<RouteDisplayList>;

@@ -12,14 +12,8 @@
 
 class DrawRequest;
 class IDrawingContext;
-class RouteResult;
 class TmcMessageService;
 struct PositionInfo;
-
-// The routes the map shows, in the route manager's order; entries may be empty.
-struct RouteDisplayList {
-    std::vector<quor::RefCntPtr<RouteResult>> routes;
-};
 
 class IVehicleSymbolPainter {
 public:

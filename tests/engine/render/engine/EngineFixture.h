@@ -216,7 +216,7 @@ public:
     bool ApplyStyleSet(const wchar_t* path) override { return map->ApplyStyleSet(path); }
     bool DrawShape(const std::vector<GeoPointMicro>& points, uint16_t typeCode) override {
         shapes.push_back({points, typeCode});
-        return true;
+        return forwardShapes ? map->DrawShape(points, typeCode) : true;
     }
     bool DrawElements(const int32_t* ids, int count, uint32_t, uint32_t) override {
         highlighted.assign(ids, ids + count);
@@ -226,6 +226,8 @@ public:
     RenderMapImpl* map;
     std::atomic<bool> closed{false};
     std::atomic<bool> drawResult{true};
+    // Shapes are drawn into the frame too, not only recorded.
+    bool forwardShapes = false;
     std::atomic<int> draws{0};
     std::function<void()> onDraw;
     // Keys announced in order; each asked type goes through OnElementType.
@@ -261,10 +263,19 @@ constexpr int32_t kWidth = 320, kHeight = 240;
 
 class EngineFixture : public rendertest::RenderMapFixture {
 protected:
-    EngineFixture() {
+    // extra: further elements inside the world, their ids in extraIds_; lineStyles: further
+    // line classes of the day style.
+    explicit EngineFixture(const std::vector<testsupport::ElementDef>& extra = {},
+                           const std::vector<testsupport::MplLineRecord>& lineStyles = {}) {
+        if (!lineStyles.empty()) {
+            testsupport::MplFile day = rendertest::MiniMapStyle();
+            day.lines.records.insert(day.lines.records.end(), lineStyles.begin(), lineStyles.end());
+            map_.extraFiles["day.mpl"] = testsupport::WriteMpl(day);
+        }
         // Two corner points widen the map's world to 0.2 degrees around its elements.
         (void)map_.Add(testsupport::PointElement(840000, 4940000, 7));
         (void)map_.Add(testsupport::PointElement(860000, 4960000, 7));
+        for (const testsupport::ElementDef& element : extra) extraIds_.push_back(map_.Add(element));
         EXPECT_TRUE(OpenMap());
         drawerObject_ = quor::RefCntPtr<FakeMapDrawer>(new FakeMapDrawer(render_.get()));
         drawer_ = drawerObject_.Get();
@@ -310,6 +321,7 @@ protected:
     FakeMapDrawer* drawer_ = nullptr;
     GeoRectMicro world_;
     GeoPoint centre_;
+    std::vector<int32_t> extraIds_;
     std::unique_ptr<MapDrawingEngine> engine_;
 };
 

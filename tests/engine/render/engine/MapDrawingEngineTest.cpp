@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/render/engine/MainDrawingSurface.h"
+#include "engine/routing/display/RouteShapeSet.h"
 #include "engine/tmc/icons/TmcEventIconStore.h"
 #include "engine/tmc/service/TmcMessageService.h"
 #include "foundation/threads/MapDrawingLock.h"
@@ -185,7 +186,7 @@ TEST_F(TrafficTest, OverlaysGoBetweenClassesAndOnceOnTop) {
     EXPECT_EQ(log_.Take(), (std::vector<std::string>{"lines 9 3", "lines 9 3", "decorations 9 3", "vehicle 45",
                                                      "site end draw"}));
 
-    engine_->SetRouteList(RouteDisplayListPtr(new RouteDisplayList));
+    engine_->SetRouteList(RouteDisplayListPtr(new RouteDisplayList({}, false)));
     engine_->Draw(false);
     EXPECT_EQ(log_.Take(), (std::vector<std::string>{"lines 9 3", "whole 1002", "lines 9 3", "whole 1002",
                                                      "decorations 9 3", "vehicle 45", "site end draw"}));

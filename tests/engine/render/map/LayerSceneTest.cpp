@@ -49,11 +49,7 @@ protected:
 
     // The scene's colours; the sky's two ends in the tilted frame.
     std::vector<testsupport::FrameLegend> Legend(const IBitmapContext& frame, bool sky) const {
-        const kit::KitTarget& t = *frame.GetKitImage();
-        auto native = [&](uint32_t bgr) {
-            return t.MakeColour(static_cast<uint8_t>(bgr), static_cast<uint8_t>(bgr >> 8),
-                                static_cast<uint8_t>(bgr >> 16));
-        };
+        auto native = [&](uint32_t bgr) { return testsupport::NativeColour(frame.GetKitBitmap()->Pixels(), bgr); };
         std::vector<testsupport::FrameLegend> legend = {{'.', native(kBackground)},     {'p', native(kParkArea)},   {'c', native(kMotorwayCasing)},
                 {'m', native(kMotorwayInner)},  {'o', native(kOneWayRoad)}, {'i', native(kOneWayInner)},
                 {'r', native(0x0000FF)},        {'k', native(0)},           {'s', native(0xFF0000)},

@@ -56,11 +56,7 @@ protected:
     IBitmapContextFPtr Frame(const IProjection& projection) { return DrawWholeFrame(projection); }
 
     std::vector<testsupport::FrameLegend> Legend(const IBitmapContext& frame) const {
-        const kit::KitTarget& t = *frame.GetKitImage();
-        auto native = [&](uint32_t bgr) {
-            return t.MakeColour(static_cast<uint8_t>(bgr), static_cast<uint8_t>(bgr >> 8),
-                                static_cast<uint8_t>(bgr >> 16));
-        };
+        auto native = [&](uint32_t bgr) { return testsupport::NativeColour(frame.GetKitBitmap()->Pixels(), bgr); };
         return {{'.', native(kIsoLand)},  {'h', native(kIsoHill)},       {'b', native(kBackground)},
                 {'r', native(0x0000FF)},  {'w', native(0xFFFFFF)},       {'p', native(kParkArea)},
                 {'k', native(0)},         {'n', native(0x587058)},       {'N', native(0x405840)},
