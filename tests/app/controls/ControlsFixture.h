@@ -39,12 +39,7 @@ protected:
 
     // Reads the configuration with the factors and installs the factories it asks for.
     void Configure(float scaleX, float scaleY) {
-        testsupport::ResolutionRecordDesc config;
-        config.key = "480x272";
-        config.scaleX = scaleX;
-        config.scaleY = scaleY;
-        WriteConfig(testsupport::ResolutionConfigWriter().Record(config));
-        ASSERT_TRUE(CConfigReader::ReadConfigForResolution(CGUIString("480x272")));
+        ConfigureScale(scaleX, scaleY);
         RemoveFactories();
         InstallFactories(FactoryEdition::General);
     }
