@@ -178,6 +178,12 @@ TEST_F(ControlStreamTest, FixedValuesAreTruncatedAndScaledByTheirAxis) {
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->GetIconXOffset(), 0x64000);
     EXPECT_EQ(button->GetIconYOffset(), 0xC8000);
+    // The setter scales as the stream does; the pressed offset setter does not.
+    button->SetIconOffset(Px(10), Px(10));
+    EXPECT_EQ(button->GetIconXOffset(), Px(5));
+    EXPECT_EQ(button->GetIconYOffset(), Px(10));
+    button->SetSecondLabelPressedOffset(Px(3));
+    EXPECT_EQ(button->GetSecondLabelPressedOffset(), Px(3));
 }
 
 TEST_F(ControlStreamTest, ScaledFactoryStretchesGeometryAfterReading) {
