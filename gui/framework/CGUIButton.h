@@ -41,6 +41,8 @@ public:
 
 protected:
     void DrawLabel();
+    // For derived buttons that copy or replace the label object as a whole.
+    std::unique_ptr<CGUIText>& OwnedLabel() { return label_; }
 
 private:
     std::unique_ptr<CGUIText> label_;

@@ -71,6 +71,15 @@ protected:
         WriteDisk(CConfigReader::kFileName, config.Build());
         ASSERT_EQ(config.Error(), "");
     }
+    // A configuration for 480x272 with the scale factors, read.
+    void ConfigureScale(float scaleX, float scaleY) {
+        testsupport::ResolutionRecordDesc config;
+        config.key = "480x272";
+        config.scaleX = scaleX;
+        config.scaleY = scaleY;
+        WriteConfig(testsupport::ResolutionConfigWriter().Record(config));
+        ASSERT_TRUE(CConfigReader::ReadConfigForResolution(CGUIString("480x272")));
+    }
     // A configuration for 480x272 with the dialog folder and the table's entries, both read.
     void LoadStartupFiles(const std::string& dialogPath, const std::vector<testsupport::DialogInfoDesc>& entries) {
         testsupport::ResolutionRecordDesc record;

@@ -21,11 +21,16 @@ void WriteGuiButtonElement(GuiStreamWriter& out, const GuiButtonDesc& desc) {
     out.Tag("/Control");
 }
 
-void WriteGuiImageButtonElement(GuiStreamWriter& out, const GuiImageButtonDesc& desc) {
-    out.Tag("Control").Int(kGuiImageButtonControlId, "ControlID").Int(desc.version, "Version");
+void WriteGuiImageButtonAttributes(GuiStreamWriter& out, const GuiImageButtonDesc& desc) {
+    out.Int(desc.version, "Version");
     out.Int(desc.standard, "StandardImage").Int(desc.highlighted, "HighlightedImage");
     out.Int(desc.pressed, "PressedImage").Int(desc.grayedOut, "GrayedOutImage").Int(desc.focused, "FocusedImage");
     WriteGuiButtonAttributes(out, desc.button);
+}
+
+void WriteGuiImageButtonElement(GuiStreamWriter& out, const GuiImageButtonDesc& desc) {
+    out.Tag("Control").Int(kGuiImageButtonControlId, "ControlID");
+    WriteGuiImageButtonAttributes(out, desc);
     out.Tag("/Control");
 }
 

@@ -64,6 +64,8 @@ void WriteGuiButtonAttributes(GuiStreamWriter& out, const GuiButtonDesc& desc);
 // Each element: tag, its control ID, its attributes, tag.
 void WriteGuiButtonElement(GuiStreamWriter& out, const GuiButtonDesc& desc);
 // Version, standard, highlighted, pressed, grayed-out and focused image, the button.
+void WriteGuiImageButtonAttributes(GuiStreamWriter& out, const GuiImageButtonDesc& desc);
+// Tag, control ID -19, the attributes, tag.
 void WriteGuiImageButtonElement(GuiStreamWriter& out, const GuiImageButtonDesc& desc);
 // Version, text element, background image, the object's attributes.
 void WriteGuiTextFieldElement(GuiStreamWriter& out, const GuiTextFieldDesc& desc);

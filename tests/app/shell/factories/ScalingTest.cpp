@@ -34,15 +34,6 @@ protected:
         Localisation().FreeTexts();
         FactoryTest::TearDown();
     }
-    // The resolution configuration with the factors.
-    void Configure(float scaleX, float scaleY) {
-        testsupport::ResolutionRecordDesc config;
-        config.key = "480x272";
-        config.scaleX = scaleX;
-        config.scaleY = scaleY;
-        WriteConfig(testsupport::ResolutionConfigWriter().Record(config));
-        ASSERT_TRUE(CConfigReader::ReadConfigForResolution(CGUIString("480x272")));
-    }
     // A control of the user factory from a plain object at (30, 10), 40 x 20 pixels.
     std::unique_ptr<CGUIObject> LoadPlaced(CGUIFactory& factory, int32_t id) {
         return std::unique_ptr<CGUIObject>(
@@ -73,7 +64,7 @@ TEST_F(ScalingTest, InitInstallsPlainFactoriesOnlyWhenBothFactorsAreOne) {
         {1.2f, 1.0f, FactoryEdition::Device, typeid(CScaledGUIFactory), typeid(CScaledZorvatUserFactory)},
     };
     for (const auto& c : cases) {
-        Configure(c.scaleX, c.scaleY);
+        ConfigureScale(c.scaleX, c.scaleY);
         InstallFactories(c.edition);
         ASSERT_NE(CGUIFactory::GetInstance(), nullptr);
         ASSERT_NE(CGUIFactory::GetUserFactory(), nullptr);
@@ -81,7 +72,7 @@ TEST_F(ScalingTest, InitInstallsPlainFactoriesOnlyWhenBothFactorsAreOne) {
         EXPECT_EQ(typeid(*CGUIFactory::GetUserFactory()), c.user) << c.scaleX << " " << c.scaleY;
         RemoveFactories();
     }
-    Configure(1.0f, 1.2f);
+    ConfigureScale(1.0f, 1.2f);
     InstallFactories(FactoryEdition::Device);
     const auto* kit = dynamic_cast<CScaledGUIFactory*>(CGUIFactory::GetInstance());
     const auto* user = dynamic_cast<CScaledZorvatUserFactory*>(CGUIFactory::GetUserFactory());
@@ -112,7 +103,7 @@ TEST_F(ScalingTest, ASecondCreationLeavesTheFirstFactoryInstalled) {
     CGUIFactory* plain = CGUIFactory::CreateInstance();
     CScaledGUIFactory::CreateInstance(kOne, kTall);
     EXPECT_EQ(CGUIFactory::GetInstance(), plain);
-    Configure(1.0f, 1.2f);
+    ConfigureScale(1.0f, 1.2f);
     InstallFactories(FactoryEdition::Device);
     EXPECT_EQ(CGUIFactory::GetInstance(), plain);
     EXPECT_EQ(typeid(*CGUIFactory::GetUserFactory()), typeid(CScaledZorvatUserFactory));
@@ -156,7 +147,7 @@ TEST_F(ScalingTest, ScaledUserFactoriesScaleEachControlOnce) {
 }
 
 TEST_F(ScalingTest, AScaledDialogScalesKitAndUserControlsOnce) {
-    Configure(1.0f, 1.2f);
+    ConfigureScale(1.0f, 1.2f);
     InstallFactories(FactoryEdition::Device);
     std::unique_ptr<CGUIObject> dialog = LoadDialog(testsupport::GuiComposite(
         0, 10, 480, 20, 1, {UserControl(0, 2, 30, 10, 40, 20), testsupport::GuiPlain(30, 10, 40, 20, 3)}));

@@ -174,7 +174,9 @@ void RecordingGfxWrap::UnloadImg(const int32_t& imageId) {
 }
 
 void RecordingGfxWrap::FailIfFailing(int32_t imageId, const char* call) const {
-    if (failingImage_ != 0 && imageId == failingImage_) {
+    // Image 0 stands for "not set": with a size entry of its own it fails as on the device.
+    const bool unsetWithEntry = imageId == 0 && images_.count(0) != 0;
+    if ((failingImage_ != 0 && imageId == failingImage_) || unsetWithEntry) {
         CGUIException failure;
         failure.SetReason(CGUIString(call) + ": image " + CGUIString(imageId) + " is not set.\n");
         throw failure;

@@ -30,7 +30,8 @@ public:
     void ClearCalls() { calls_.clear(); }
     // Calls whose line starts with prefix.
     std::vector<std::string> CallsStartingWith(const std::string& prefix) const;
-    // Size an image ID answers once loaded (pixels).
+    // Size an image ID answers once loaded (pixels). A size entry for image 0 makes its
+    // size queries throw, as the device's wrapper does for an image that is not set.
     void SetImageSize(int32_t imageId, int32_t width, int32_t height);
     int32_t LoadCount(int32_t imageId) const;
     // Sizes and blits of that image throw CGUIException from now on, as the device's

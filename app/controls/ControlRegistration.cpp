@@ -1,0 +1,36 @@
+#include "app/controls/ControlRegistration.h"
+
+#include <utility>
+
+#include "app/controls/base/CNavIconInfo.h"
+#include "app/controls/base/CNavImage.h"
+#include "app/controls/buttons/CNavGenericButton.h"
+#include "app/controls/buttons/CNavGenericButtonExt.h"
+#include "app/controls/buttons/CNavGenericButtonToggle.h"
+#include "app/shell/UpperClasses.h"
+
+namespace {
+
+template <class Control>
+CGUIObject* MakeControl() {
+    return new Control();
+}
+
+// The slot of each class built here, with its creator.
+const std::pair<upper::ControlSlot*, CGUIObject* (*)()> kRegisteredControls[] = {
+    {&upper::navGenericButton, &MakeControl<CNavGenericButton>},
+    {&upper::navIconInfo, &MakeControl<CNavIconInfo>},
+    {&upper::navGenericButtonExt, &MakeControl<CNavGenericButtonExt>},
+    {&upper::navImage, &MakeControl<CNavImage>},
+    {&upper::navGenericButtonToggle, &MakeControl<CNavGenericButtonToggle>},
+};
+
+}  // namespace
+
+void RegisterControls() {
+    for (const auto& [slot, creator] : kRegisteredControls) slot->Fill(creator);
+}
+
+void UnregisterControls() {
+    for (const auto& [slot, creator] : kRegisteredControls) slot->Clear();
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Forward declarations of the controls library, so headers can name its types.
+
+class CNavGenericButton;
+class CNavGenericButtonExt;
+class CNavGenericButtonToggle;
+class CNavIconInfo;
+class CNavImage;

@@ -1,0 +1,22 @@
+#include "app/controls/base/ControlTexts.h"
+
+#include "app/shell/CGeneralHelper.h"
+#include "foundation/errors/CGUITrace.h"
+#include "foundation/strings/CGUIString.h"
+#include "gui/framework/CGUIText.h"
+
+void CheckControlTextId(const char* where, int32_t textId) {
+    if (IsControlTextId(textId)) return;
+    ThrowControlError(CGUIString(where) + ": The given text ID is out of range.\n");
+}
+
+void ThrowControlError(const CGUIString& message) { throw CGUITrace::GetInstance().LogError("ERROR: ", message); }
+
+void LogControlError(const CGUIString& message) { static_cast<void>(CGUITrace::GetInstance().LogError("ERROR: ", message)); }
+
+std::unique_ptr<CGUIText> DuplicateOwnedText(std::unique_ptr<CGUIText> target, const CGUIText* source,
+                                             CGUIObject* owner) {
+    std::unique_ptr<CGUIText> text = CGeneralHelper::GetInstance().AssignText(std::move(target), source);
+    if (text) text->SetOwner(owner);
+    return text;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The texts a control owns: localised texts by ID (0 to 1046) or literal strings, single
+// line at offset (0, 0), positioned inside their owner.
+#include <cstdint>
+#include <memory>
+
+class CGUIObject;
+class CGUIString;
+class CGUIText;
+
+constexpr int32_t kControlTextIdCount = 1047;
+
+constexpr bool IsControlTextId(int32_t textId) { return textId >= 0 && textId < kControlTextIdCount; }
+// Logs "<where>: The given text ID is out of range.\n" and throws, for an ID outside 0 to 1046.
+void CheckControlTextId(const char* where, int32_t textId);
+// The control's error idiom: logs "ERROR: " with the message and throws.
+[[noreturn]] void ThrowControlError(const CGUIString& message);
+// For drawing errors that are only logged.
+void LogControlError(const CGUIString& message);
+// The source's copy owned by owner, or none when there is no source (the target goes).
+std::unique_ptr<CGUIText> DuplicateOwnedText(std::unique_ptr<CGUIText> target, const CGUIText* source,
+                                             CGUIObject* owner);

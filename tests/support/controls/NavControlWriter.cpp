@@ -1,0 +1,78 @@
+#include "tests/support/controls/NavControlWriter.h"
+
+namespace testsupport {
+
+namespace {
+
+template <typename Desc>
+void WriteNavElement(GuiStreamWriter& out, int32_t controlId, const Desc& desc,
+                     void (*attributes)(GuiStreamWriter&, const Desc&)) {
+    out.Tag("Control").Int(controlId, "ControlID");
+    attributes(out, desc);
+    out.Tag("/Control");
+}
+
+}  // namespace
+
+void WriteNavGenericButtonAttributes(GuiStreamWriter& out, const NavGenericButtonDesc& desc) {
+    out.Int(desc.version, "Version");
+    for (int32_t icon : desc.icons) out.Int(icon, "IconImage");
+    out.Float(desc.iconX, "IconXOffset").Float(desc.iconY, "IconYOffset");
+    out.Float(desc.labelPressedOffset, "LabelPressedOffset");
+    out.Float(desc.secondLabelPressedOffset, "SecondLabelPressedOffset");
+    out.Bool(desc.labelShadow, "LabelShadow");
+    WriteGuiTextElement(out, desc.secondLabel);
+    WriteGuiImageButtonAttributes(out, desc.imageButton);
+}
+
+void WriteNavGenericButtonElement(GuiStreamWriter& out, const NavGenericButtonDesc& desc) {
+    WriteNavElement(out, kNavGenericButtonControlId, desc, &WriteNavGenericButtonAttributes);
+}
+
+void WriteNavGenericButtonExtAttributes(GuiStreamWriter& out, const NavGenericButtonExtDesc& desc) {
+    out.Int(desc.version, "Version");
+    for (int32_t icon : desc.secondIcons) out.Int(icon, "SecondIconImage");
+    out.Float(desc.secondIconX, "SecondIconXOffset").Float(desc.secondIconY, "SecondIconYOffset");
+    WriteGuiTextElement(out, desc.thirdLabel);
+    WriteNavGenericButtonAttributes(out, desc.generic);
+}
+
+void WriteNavGenericButtonExtElement(GuiStreamWriter& out, const NavGenericButtonExtDesc& desc) {
+    WriteNavElement(out, kNavGenericButtonExtControlId, desc, &WriteNavGenericButtonExtAttributes);
+}
+
+void WriteNavGenericButtonToggleAttributes(GuiStreamWriter& out, const NavGenericButtonToggleDesc& desc) {
+    out.Int(desc.version, "Version");
+    for (int32_t image : desc.backgrounds) out.Int(image, "ToggleImage");
+    for (int32_t icon : desc.icons) out.Int(icon, "ToggleIcon");
+    out.Float(desc.iconX, "ToggleIconXOffset").Float(desc.iconY, "ToggleIconYOffset");
+    WriteGuiObjectAttributes(out, desc.object);
+}
+
+void WriteNavGenericButtonToggleElement(GuiStreamWriter& out, const NavGenericButtonToggleDesc& desc) {
+    WriteNavElement(out, kNavGenericButtonToggleControlId, desc, &WriteNavGenericButtonToggleAttributes);
+}
+
+void WriteNavImageAttributes(GuiStreamWriter& out, const NavImageDesc& desc) {
+    out.Int(desc.version, "Version");
+    WriteGuiTextElement(out, desc.text);
+    WriteGuiImageAttributes(out, desc.image);
+}
+
+void WriteNavImageElement(GuiStreamWriter& out, const NavImageDesc& desc) {
+    WriteNavElement(out, kNavImageControlId, desc, &WriteNavImageAttributes);
+}
+
+void WriteNavIconInfoAttributes(GuiStreamWriter& out, const NavIconInfoDesc& desc) {
+    out.Int(desc.version, "Version");
+    out.Int(desc.background, "BackgroundImage").Int(desc.icon, "IconImage");
+    out.Float(desc.iconX, "IconXOffset").Float(desc.iconY, "IconYOffset");
+    WriteGuiTextElement(out, desc.text);
+    WriteGuiObjectAttributes(out, desc.object);
+}
+
+void WriteNavIconInfoElement(GuiStreamWriter& out, const NavIconInfoDesc& desc) {
+    WriteNavElement(out, kNavIconInfoControlId, desc, &WriteNavIconInfoAttributes);
+}
+
+}  // namespace testsupport

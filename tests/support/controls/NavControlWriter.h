@@ -1,0 +1,78 @@
+#pragma once
+// Writes the dialog-stream elements of the program's own controls in either GUI stream
+// format: control identifier, class version, the class's attributes in the order the
+// class reads them, then its base chain. One builder per control class.
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "tests/support/writers/GuiControlWriter.h"
+#include "tests/support/writers/GuiElementWriter.h"
+#include "tests/support/writers/GuiImageWriter.h"
+#include "tests/support/writers/GuiTextWriter.h"
+
+namespace testsupport {
+
+constexpr int32_t kNavGenericButtonControlId = 1;
+constexpr int32_t kNavIconInfoControlId = 6;
+constexpr int32_t kNavGenericButtonExtControlId = 20;
+constexpr int32_t kNavImageControlId = 25;
+constexpr int32_t kNavGenericButtonToggleControlId = 29;
+
+struct NavGenericButtonDesc {
+    int32_t version = 1;
+    std::array<int32_t, 5> icons{};  // standard, pressed, highlighted, grayed out, focused
+    float iconX = 0, iconY = 0;      // pixels
+    float labelPressedOffset = 0, secondLabelPressedOffset = 0;
+    bool labelShadow = false;
+    std::optional<GuiTextDesc> secondLabel;
+    GuiImageButtonDesc imageButton;
+};
+
+struct NavGenericButtonExtDesc {
+    int32_t version = 1;
+    std::array<int32_t, 5> secondIcons{};  // standard, pressed, highlighted, grayed out, focused
+    float secondIconX = 0, secondIconY = 0;
+    std::optional<GuiTextDesc> thirdLabel;
+    NavGenericButtonDesc generic;
+};
+
+struct NavGenericButtonToggleDesc {
+    int32_t version = 1;
+    // Unselected, grayed out, selected, selected focused, selected pressed, unselected
+    // focused, unselected pressed.
+    std::array<int32_t, 7> backgrounds{};
+    // Unselected, grayed out, selected, selected pressed, unselected pressed.
+    std::array<int32_t, 5> icons{};
+    float iconX = 0, iconY = 0;
+    GuiObjectDesc object;  // follows directly: the button classes between are not written
+};
+
+struct NavImageDesc {
+    int32_t version = 1;
+    std::optional<GuiTextDesc> text;
+    GuiImageDesc image;
+};
+
+struct NavIconInfoDesc {
+    int32_t version = 1;
+    int32_t background = 0, icon = 0;
+    float iconX = 0, iconY = 0;
+    std::optional<GuiTextDesc> text;
+    GuiObjectDesc object;
+};
+
+// The attributes after the control identifier, then the whole element (tag, identifier,
+// attributes, tag).
+void WriteNavGenericButtonAttributes(GuiStreamWriter& out, const NavGenericButtonDesc& desc);
+void WriteNavGenericButtonElement(GuiStreamWriter& out, const NavGenericButtonDesc& desc);
+void WriteNavGenericButtonExtAttributes(GuiStreamWriter& out, const NavGenericButtonExtDesc& desc);
+void WriteNavGenericButtonExtElement(GuiStreamWriter& out, const NavGenericButtonExtDesc& desc);
+void WriteNavGenericButtonToggleAttributes(GuiStreamWriter& out, const NavGenericButtonToggleDesc& desc);
+void WriteNavGenericButtonToggleElement(GuiStreamWriter& out, const NavGenericButtonToggleDesc& desc);
+void WriteNavImageAttributes(GuiStreamWriter& out, const NavImageDesc& desc);
+void WriteNavImageElement(GuiStreamWriter& out, const NavImageDesc& desc);
+void WriteNavIconInfoAttributes(GuiStreamWriter& out, const NavIconInfoDesc& desc);
+void WriteNavIconInfoElement(GuiStreamWriter& out, const NavIconInfoDesc& desc);
+
+}  // namespace testsupport
