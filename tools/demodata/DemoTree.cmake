@@ -69,7 +69,7 @@ if(QELMO_TESTS)
                    -P "${CMAKE_CURRENT_LIST_DIR}/Reproducible.cmake")
   # The read-back's archive row, on a tree of its own (a packed folder, then damaged).
   add_test(NAME demo_data_readback_archive
-           COMMAND "${CMAKE_COMMAND}" "-DTOOL=$<TARGET_FILE:demodata>" "-DDATA=${demo_data}"
+           COMMAND "${CMAKE_COMMAND}" "-DTOOL=$<TARGET_FILE:demodata>" "-DGUIC=$<TARGET_FILE:guic>" "-DDATA=${demo_data}"
                    "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/archive_readback"
                    -P "${CMAKE_CURRENT_LIST_DIR}/ArchiveReadback.cmake")
   # Malformed sources and missing inputs: "file:line: message", exit code 1, no target file.
