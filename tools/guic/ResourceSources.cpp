@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "tools/guic/GuiSchema.h"
 
@@ -104,6 +105,22 @@ void CheckNamesUnique(const std::vector<Row>& rows) {
     }
 }
 
+struct IdRange {
+    int32_t first, last;
+    bool all;  // every ID of the range must have a row
+    const char* what;
+};
+
+// A resource list: one row a line, IDs in their range and names once each.
+template <typename Make>
+auto ParseList(const std::string& text, const std::string& file, const IdRange& range, Make make) {
+    std::vector<decltype(make(std::declval<const TableLine&>()))> rows;
+    for (const TableLine& line : TableLines(text, file)) rows.push_back(make(line));
+    CheckIds(rows, range.first, range.last, range.all, range.what, file);
+    CheckNamesUnique(rows);
+    return rows;
+}
+
 }  // namespace
 
 ConfigSource ParseConfig(const std::string& text, const std::string& file) {
@@ -170,45 +187,32 @@ std::vector<PropertyRow> ParseProperties(const std::string& text, const std::str
 }
 
 std::vector<ImageRow> ParseImages(const std::string& text, const std::string& file) {
-    std::vector<ImageRow> rows;
-    for (const TableLine& line : TableLines(text, file)) {
+    return ParseList(text, file, {kFirstImage, kLastImage, false, "image ID"}, [](const TableLine& line) {
         Expect(line, 5, "ID NAME PATH KEEPLOADED ATTRIBUTE");
-        ImageRow row{Number(line.where, line.words[0]), line.words[1], line.words[2] == "-" ? "" : line.words[2],
-                     Number(line.where, line.words[3]) != 0, Number(line.where, line.words[4]), line.where};
-        rows.push_back(row);
-    }
-    CheckIds(rows, kFirstImage, kLastImage, false, "image ID", file);
-    CheckNamesUnique(rows);
-    return rows;
+        return ImageRow{Number(line.where, line.words[0]), line.words[1], line.words[2] == "-" ? "" : line.words[2],
+                        Number(line.where, line.words[3]) != 0, Number(line.where, line.words[4]), line.where};
+    });
 }
 
 std::vector<FontRow> ParseFonts(const std::string& text, const std::string& file) {
-    std::vector<FontRow> rows;
-    for (const TableLine& line : TableLines(text, file)) {
+    return ParseList(text, file, {kFirstFont, kLastFont, true, "font ID"}, [](const TableLine& line) {
         if (line.words.size() < 4) Fail(line.where, "\"ID NAME SIZE STYLE FACE\" expected");
         FontRow row{Number(line.where, line.words[0]), line.words[1], Number(line.where, line.words[2]),
                     Number(line.where, line.words[3]), RestAfter(line, 4), line.where};
         if (row.face == "-") row.face.clear();
         if (row.face.empty() && row.id != 0) Fail(line.where, "font " + std::to_string(row.id) + " has no face");
-        rows.push_back(row);
-    }
-    CheckIds(rows, kFirstFont, kLastFont, true, "font ID", file);
-    CheckNamesUnique(rows);
-    return rows;
+        return row;
+    });
 }
 
 std::vector<SoundRow> ParseSounds(const std::string& text, const std::string& file) {
-    std::vector<SoundRow> rows;
-    for (const TableLine& line : TableLines(text, file)) {
+    return ParseList(text, file, {0, kSoundCount - 1, true, "sound ID"}, [](const TableLine& line) {
         Expect(line, 5, "ID NAME FILE HZ MILLISECONDS");
         SoundRow row{Number(line.where, line.words[0]), line.words[1], line.words[2], Number(line.where, line.words[3]),
                      Number(line.where, line.words[4]), line.where};
         if (row.frequency <= 0 || row.millis <= 0 || row.millis > 10000) Fail(line.where, "tone out of range");
-        rows.push_back(row);
-    }
-    CheckIds(rows, 0, kSoundCount - 1, true, "sound ID", file);
-    CheckNamesUnique(rows);
-    return rows;
+        return row;
+    });
 }
 
 std::vector<TextRow> ParseTexts(const std::string& text, const std::string& file, bool complete) {

@@ -78,6 +78,8 @@ TEST(ResourceSourcesTest, BadSourcesStopTheBuildNamingTheLine) {
          "root object ID 14 is also the root of dialog 8"},
         {"a dialog ID missing", "dialogs.txt", "156  placeholder 19156\n", "", "", "dialog ID 156 is missing"},
         {"an image outside its range", "images.txt", "", "703 late - 0 0\n", "703 late", "image ID 703 lies outside -47 to 702"},
+        {"a picture that is not there", "images.txt", "", "700 logo pictures\\logo.png 0 0\n", "700 logo",
+         "no picture 'pictures\\logo.png'"},
         {"a font without a face", "fonts.txt", "5    font_5 24 0 DejaVu Sans Condensed", "5    font_5 24 0 -",
          "5    font_5 24 0 -", "font 5 has no face"},
         {"a property outside -29 to 3", "properties.txt", "", "4 int 0 Extra\n", "4 int 0 Extra",
