@@ -126,14 +126,17 @@ TEST_F(ResourceSetTest, EveryDialogIdFindsAFileAndItsRootLeadsBack) {
     for (const auto& [dialog, root] : namedRoots) EXPECT_EQ(CMyGUI::GetDialogIDByObjectHandle(root), dialog);
 }
 
-TEST_F(ResourceSetTest, PlaceholderDialogLoadsWithItsRootAndText) {
+TEST_F(ResourceSetTest, EveryDialogLoadsWithItsRoot) {
     ReadStartupFiles();
-    const std::string file = std::string(GetDialogPath().GetUtf8()) + CMyGUI::GetDialogFilename(152).GetUtf8();
     // Labels start on text 0, so a dialog with a label loads once a language is loaded.
     Localisation().LoadTexts(CGUIString("language_files/English.lng"));
-    std::unique_ptr<CGUIObject> dialog(CGUIFactory::GetInstance()->LoadDialogFromFile(CGUIString(file.c_str())));
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->GetID(), 372);
+    for (const auto& entry : CDialogManager::GetTable()) {
+        const std::string file =
+            std::string(GetDialogPath().GetUtf8()) + CMyGUI::GetDialogFilename(entry.dialogId).GetUtf8();
+        std::unique_ptr<CGUIObject> dialog(CGUIFactory::GetInstance()->LoadDialogFromFile(CGUIString(file.c_str())));
+        ASSERT_NE(dialog, nullptr) << file;
+        EXPECT_EQ(dialog->GetID(), entry.objectHandle) << file;
+    }
     EXPECT_EQ(errors.Errors(), std::vector<std::string>{});
 }
 
@@ -206,6 +209,11 @@ TEST_F(ResourceSetTest, EveryLanguageFileLoads) {
         EXPECT_FALSE(Text(1046).empty()) << file;
         EXPECT_NE(ThrownText([] { (void)Text(1047); }), "") << file;
     }
+    // UTF-8 with its mark, LF line ends, one line a text.
+    const std::vector<uint8_t>& english = DemoSet().files.at("language_files/English.lng").data;
+    EXPECT_EQ(std::vector<uint8_t>(english.begin(), english.begin() + 3), (std::vector<uint8_t>{0xEF, 0xBB, 0xBF}));
+    EXPECT_EQ(std::count(english.begin(), english.end(), '\r'), 0);
+    EXPECT_EQ(std::count(english.begin(), english.end(), '\n'), 1046);
     Localisation().LoadTexts(CGUIString("language_files/English.lng"));
     EXPECT_EQ(Text(596), "The storage card was removed.\nThe program ends.");
     EXPECT_EQ(Text(1046), "End of texts");

@@ -106,4 +106,17 @@ TEST(ResourceSourcesTest, BadSourcesStopTheBuildNamingTheLine) {
     }
 }
 
+TEST(ResourceSourcesTest, TheContainerRefusesEmptyFiles) {
+    // The handler cannot open an entry of size 0.
+    guic::ResourceSet set;
+    set.files["full.bin"] = {{1}, {"a.txt", 2}};
+    set.files["empty.bin"] = {{}, {"a.txt", 3}};
+    try {
+        (void)guic::PackContainer(set);
+        ADD_FAILURE() << "packed";
+    } catch (const guic::GuicError& e) {
+        EXPECT_STREQ(e.what(), "a.txt:3: 'empty.bin' is empty");
+    }
+}
+
 }  // namespace
