@@ -91,13 +91,13 @@ std::vector<uint8_t> BuildProperties(const std::vector<PropertyRow>& rows) {
     writer.SetFirstID(kFirstProperty).SetCount(kPropertyCount);
     for (const PropertyRow& row : rows) {
         if (row.type == "float") {
-            writer.Float(row.name, std::stof(row.value));
+            writer.Float(row.name, row.real);
         } else if (row.type == "text") {
             writer.Text(row.name, row.value);
         } else if (row.type == "colour") {
-            writer.Color(row.name, static_cast<uint32_t>(std::stoll(row.value, nullptr, 0)));
+            writer.Color(row.name, static_cast<uint32_t>(row.number));
         } else {
-            writer.Integer(row.name, static_cast<int32_t>(std::stoll(row.value, nullptr, 0)));
+            writer.Integer(row.name, row.number);
         }
     }
     std::vector<uint8_t> bytes = writer.Build();

@@ -19,21 +19,27 @@ struct TableLine {
     std::string raw;
 };
 
-std::vector<TableLine> TableLines(const std::string& text, const std::string& file) {
-    std::vector<TableLine> lines;
+// Calls `visit(line, number)` for every line, without its CR LF or LF.
+template <typename Visit>
+void ForEachLine(const std::string& text, Visit visit) {
     std::istringstream in(text);
     std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
+    for (int number = 1; std::getline(in, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        visit(line, number);
+    }
+}
+
+std::vector<TableLine> TableLines(const std::string& text, const std::string& file) {
+    std::vector<TableLine> lines;
+    ForEachLine(text, [&](std::string line, int number) {
         const size_t hash = line.find('#');
         if (hash != std::string::npos) line.resize(hash);
         std::istringstream words(line);
         TableLine row{{file, number}, {}, line};
         for (std::string word; words >> word;) row.words.push_back(word);
         if (!row.words.empty()) lines.push_back(std::move(row));
-    }
+    });
     return lines;
 }
 
@@ -44,7 +50,9 @@ std::vector<TableLine> TableLines(const std::string& text, const std::string& fi
 int32_t Number(const SourceLine& where, const std::string& word) {
     try {
         size_t used = 0;
-        const long long value = std::stoll(word, &used, 0);
+        // Decimal, or hexadecimal after "0x" (colours); a leading 0 is no octal mark here.
+        const bool hex = word.rfind("0x", 0) == 0 || word.rfind("0X", 0) == 0;
+        const long long value = std::stoll(word, &used, hex ? 16 : 10);
         if (used == word.size() && value >= INT32_MIN && value <= UINT32_MAX) return static_cast<int32_t>(value);
     } catch (const std::exception&) {
     }
@@ -173,12 +181,13 @@ std::vector<PropertyRow> ParseProperties(const std::string& text, const std::str
     std::vector<PropertyRow> rows;
     for (const TableLine& line : TableLines(text, file)) {
         if (line.words.size() < 4) Fail(line.where, "\"ID TYPE VALUE NAME\" expected");
-        PropertyRow row{Number(line.where, line.words[0]), line.words[1], line.words[2], RestAfter(line, 3), line.where};
+        PropertyRow row{Number(line.where, line.words[0]), line.words[1], line.words[2], 0, 0, RestAfter(line, 3),
+                        line.where};
         if (!kTypes.count(row.type)) Fail(line.where, "unknown property type '" + row.type + "'");
         if (row.type == "float") {
-            Real(line.where, row.value);
+            row.real = Real(line.where, row.value);
         } else if (row.type != "text") {
-            Number(line.where, row.value);
+            row.number = Number(line.where, row.value);
         }
         rows.push_back(row);
     }
@@ -217,20 +226,15 @@ std::vector<SoundRow> ParseSounds(const std::string& text, const std::string& fi
 
 std::vector<TextRow> ParseTexts(const std::string& text, const std::string& file, bool complete) {
     std::vector<TextRow> rows;
-    std::istringstream in(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
+    ForEachLine(text, [&](const std::string& line, int number) {
+        if (line.empty() || line[0] == '#') return;
         const SourceLine where{file, number};
         const size_t first = line.find('\t');
         const size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
         if (second == std::string::npos) Fail(where, "\"ID<TAB>key<TAB>text\" expected");
         rows.push_back({Number(where, line.substr(0, first)), line.substr(first + 1, second - first - 1),
                         line.substr(second + 1), where});
-    }
+    });
     CheckIds(rows, 1, kTextCount, complete, "text ID", file);
     return rows;
 }

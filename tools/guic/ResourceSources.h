@@ -31,8 +31,10 @@ struct DialogRow {
 
 struct PropertyRow {
     int32_t id = 0;
-    std::string type;  // int, float, colour, text
-    std::string value;
+    std::string type;   // int, float, colour, text
+    std::string value;  // as written
+    int32_t number = 0; // int and colour
+    float real = 0;
     std::string name;
     SourceLine where;
 };

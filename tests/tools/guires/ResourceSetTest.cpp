@@ -145,8 +145,10 @@ TEST_F(ResourceSetTest, GlobalPropertiesFillEverySlotWithItsType) {
     properties.ReadGlobalPropertiesFromFile(CGUIString("Properties.bin"));
     EXPECT_EQ(properties.GetGlobalIntegerProperty(3), 0);
     EXPECT_EQ(properties.GetGlobalIntegerProperty(2), 1);
+    EXPECT_EQ(properties.GetGlobalIntegerProperty(-24), 0xFFD040);  // written in hexadecimal
+    EXPECT_EQ(properties.GetGlobalIntegerProperty(-1), 695);
     EXPECT_EQ(ThrownText([&] { (void)properties.GetGlobalFloatProperty(-19); }), "");
-    EXPECT_EQ(ThrownText([&] { (void)properties.GetGlobalFloatProperty(-13); }), "");
+    EXPECT_EQ(ThrownText([&] { EXPECT_EQ(properties.GetGlobalFloatProperty(-13), 16.0f); }), "");
     EXPECT_EQ(ThrownText([&] { (void)properties.GetGlobalColorProperty(1); }), "");
     // Every slot a framework control reads as an integer is one.
     for (int32_t id : {-29, -26, -25, -24, -21, -20, -18, -17, -16, -14, -12, -11, -6, -5, -4, -3, -2, -1}) {
