@@ -42,6 +42,9 @@ std::string BuildEdited(const fs::path& scratch, const BadSource& bad, std::stri
                              "sounds.txt", "lang/en.txt", "lang/de.txt", "lang/languages.txt"}) {
         fs::copy_file(fs::path(kBadSourceData) / name, scratch / name);
     }
+    // The picture folder holds one picture.
+    fs::create_directories(scratch / "pictures" / "pictures");
+    std::ofstream(scratch / "pictures" / "pictures" / "there.png", std::ios::binary) << "png";
     const fs::path edited = scratch / bad.file;
     std::string text = ReadSourceText(edited);
     if (*bad.from) {
@@ -63,7 +66,7 @@ std::string BuildEdited(const fs::path& scratch, const BadSource& bad, std::stri
         schemas.LoadFolder(kBadSourceData + "/schema");
         guic::SymbolTable symbols;
         const guic::ResourceSet set =
-            guic::BuildResourceSet({scratch.string(), ""}, schemas, symbols, guic::ReadStyles(kBadSourceData + "/styles.gui"));
+            guic::BuildResourceSet({scratch.string(), (scratch / "pictures").string()}, schemas, symbols, guic::ReadStyles(kBadSourceData + "/styles.gui"));
         (void)guic::PackContainer(set);
     } catch (const guic::GuicError& e) {
         return e.what();
@@ -80,6 +83,7 @@ TEST(ResourceSourcesTest, BadSourcesStopTheBuildNamingTheLine) {
         {"an image outside its range", "images.txt", "", "703 late - 0 0\n", "703 late", "image ID 703 lies outside -47 to 702"},
         {"a picture that is not there", "images.txt", "", "700 logo pictures\\logo.png 0 0\n", "700 logo",
          "no picture 'pictures\\logo.png'"},
+        {"a picture that is there", "images.txt", "", "701 there pictures\\there.png 0 0\n", "", ""},
         {"a font without a face", "fonts.txt", "5    font_5 24 0 DejaVu Sans Condensed", "5    font_5 24 0 -",
          "5    font_5 24 0 -", "font 5 has no face"},
         {"a property outside -29 to 3", "properties.txt", "", "4 int 0 Extra\n", "4 int 0 Extra",
