@@ -95,7 +95,8 @@ void CheckIds(std::vector<Row>& rows, int32_t first, int32_t last, bool all, con
             Fail(row.where, std::string(what) + " " + std::to_string(row.id) + " lies outside " +
                                 std::to_string(first) + " to " + std::to_string(last));
         }
-        if (!seen.emplace(row.id, &row).second) Fail(row.where, std::string(what) + " " + std::to_string(row.id) + " given twice");
+        if (!seen.emplace(row.id, &row).second)
+            Fail(row.where, std::string(what) + " " + std::to_string(row.id) + " given twice");
     }
     if (all) {
         for (int32_t id = first; id <= last; ++id) {
@@ -163,7 +164,8 @@ std::vector<DialogRow> ParseDialogs(const std::string& text, const std::string& 
     std::vector<DialogRow> rows;
     for (const TableLine& line : TableLines(text, file)) {
         Expect(line, 3, "ID SOURCE ROOT");
-        rows.push_back({Number(line.where, line.words[0]), line.words[1], Number(line.where, line.words[2]), line.where});
+        rows.push_back(
+            {Number(line.where, line.words[0]), line.words[1], Number(line.where, line.words[2]), line.where});
     }
     CheckIds(rows, 0, kDialogCount - 1, true, "dialog ID", file);
     std::map<int32_t, int32_t> roots;
@@ -181,8 +183,8 @@ std::vector<PropertyRow> ParseProperties(const std::string& text, const std::str
     std::vector<PropertyRow> rows;
     for (const TableLine& line : TableLines(text, file)) {
         if (line.words.size() < 4) Fail(line.where, "\"ID TYPE VALUE NAME\" expected");
-        PropertyRow row{Number(line.where, line.words[0]), line.words[1], line.words[2], 0, 0, RestAfter(line, 3),
-                        line.where};
+        PropertyRow row{
+            Number(line.where, line.words[0]), line.words[1], line.words[2], 0, 0, RestAfter(line, 3), line.where};
         if (!kTypes.count(row.type)) Fail(line.where, "unknown property type '" + row.type + "'");
         if (row.type == "float") {
             row.real = Real(line.where, row.value);
@@ -198,15 +200,16 @@ std::vector<PropertyRow> ParseProperties(const std::string& text, const std::str
 std::vector<ImageRow> ParseImages(const std::string& text, const std::string& file) {
     return ParseList(text, file, {kFirstImage, kLastImage, false, "image ID"}, [](const TableLine& line) {
         Expect(line, 5, "ID NAME PATH KEEPLOADED ATTRIBUTE");
-        return ImageRow{Number(line.where, line.words[0]), line.words[1], line.words[2] == "-" ? "" : line.words[2],
-                        Number(line.where, line.words[3]) != 0, Number(line.where, line.words[4]), line.where};
+        return ImageRow{Number(line.where, line.words[0]),         line.words[1],
+                        line.words[2] == "-" ? "" : line.words[2], Number(line.where, line.words[3]) != 0,
+                        Number(line.where, line.words[4]),         line.where};
     });
 }
 
 std::vector<FontRow> ParseFonts(const std::string& text, const std::string& file) {
     return ParseList(text, file, {kFirstFont, kLastFont, true, "font ID"}, [](const TableLine& line) {
         if (line.words.size() < 4) Fail(line.where, "\"ID NAME SIZE STYLE FACE\" expected");
-        FontRow row{Number(line.where, line.words[0]), line.words[1], Number(line.where, line.words[2]),
+        FontRow row{Number(line.where, line.words[0]), line.words[1],      Number(line.where, line.words[2]),
                     Number(line.where, line.words[3]), RestAfter(line, 4), line.where};
         if (row.face == "-") row.face.clear();
         if (row.face.empty() && row.id != 0) Fail(line.where, "font " + std::to_string(row.id) + " has no face");

@@ -31,9 +31,9 @@ struct DialogRow {
 
 struct PropertyRow {
     int32_t id = 0;
-    std::string type;   // int, float, colour, text
-    std::string value;  // as written
-    int32_t number = 0; // int and colour
+    std::string type;    // int, float, colour, text
+    std::string value;   // as written
+    int32_t number = 0;  // int and colour
     float real = 0;
     std::string name;
     SourceLine where;

@@ -159,13 +159,14 @@ TEST_F(ResourceSetTest, GlobalPropertiesFillEverySlotWithItsType) {
 
 // The images the start-up command preloads, in its order.
 const int32_t kPreloadedImages[] = {
-    83,  519, 521, 520, 218, 216, 217, 416, 418, 417, 458, 460, 459, 433, 435, 434, 195, 193, 194, 451, 453, 452, 192, 190,
-    191, 92,  91,  93,  82,  326, 104, 102, 103, 319, 321, 320, 222, 220, 221, 316, 318, 317, 427, 429, 428, 464, 465, 201,
-    199, 200, 454, 455, 198, 196, 197, 486, 488, 487, 225, 223, 224, 523, 525, 524, 413, 415, 414, 503, 505, 504, 189, 188,
-    325, 268, 115, 116, 114, 117, 388, 391, 385, 686, 687, 405, 406, 113, 110, 111, 112, 267, 231, 97,  98,  96,  95,  327,
-    329, 328, 471, 473, 472, 437, 439, 438, 440, 442, 441, 345, 347, 346, 243, 506, 507, 673, 483, 485, 484, 501, 351, 420,
-    422, 421, 313, 315, 314, 502, 105, 254, 411, 409, 567, 338, 353, 350, 357, 443, 251, 247, 252, 263, 262, 552, 551, 253,
-    336, 106, 107, 526, 108, 403, 412, 352, 349, 373, 174, 172, 173, 177, 175, 176, 180, 178, 179, 264, 266, 265};
+    83,  519, 521, 520, 218, 216, 217, 416, 418, 417, 458, 460, 459, 433, 435, 434, 195, 193, 194, 451, 453,
+    452, 192, 190, 191, 92,  91,  93,  82,  326, 104, 102, 103, 319, 321, 320, 222, 220, 221, 316, 318, 317,
+    427, 429, 428, 464, 465, 201, 199, 200, 454, 455, 198, 196, 197, 486, 488, 487, 225, 223, 224, 523, 525,
+    524, 413, 415, 414, 503, 505, 504, 189, 188, 325, 268, 115, 116, 114, 117, 388, 391, 385, 686, 687, 405,
+    406, 113, 110, 111, 112, 267, 231, 97,  98,  96,  95,  327, 329, 328, 471, 473, 472, 437, 439, 438, 440,
+    442, 441, 345, 347, 346, 243, 506, 507, 673, 483, 485, 484, 501, 351, 420, 422, 421, 313, 315, 314, 502,
+    105, 254, 411, 409, 567, 338, 353, 350, 357, 443, 251, 247, 252, 263, 262, 552, 551, 253, 336, 106, 107,
+    526, 108, 403, 412, 352, 349, 373, 174, 172, 173, 177, 175, 176, 180, 178, 179, 264, 266, 265};
 
 TEST_F(ResourceSetTest, ListsRegisterAndCoverWhatTheProgramAsks) {
     ASSERT_TRUE(Resources().RegisterImageResourcesFromFile(CGUIString("Images.bin")));
@@ -202,10 +203,10 @@ TEST_F(ResourceSetTest, SoundsLoadThroughTheWaveWrapper) {
 }
 
 TEST_F(ResourceSetTest, EveryLanguageFileLoads) {
-    const std::vector<std::string> files = {
-        "English",   "German",  "French",  "Spanish",   "Italian", "Dutch",  "Portuguese", "Swedish", "Danish",   "Finnish",
-        "Norwegian", "Czech",   "Greek",   "USEnglish", "USSpanish", "Turkish", "Polish",   "Flemish", "Russian", "Hungarian",
-        "Text_DE"};
+    const std::vector<std::string> files = {"English",    "German",    "French",    "Spanish", "Italian",   "Dutch",
+                                            "Portuguese", "Swedish",   "Danish",    "Finnish", "Norwegian", "Czech",
+                                            "Greek",      "USEnglish", "USSpanish", "Turkish", "Polish",    "Flemish",
+                                            "Russian",    "Hungarian", "Text_DE"};
     for (const std::string& file : files) {
         Localisation().LoadTexts(CGUIString(("language_files/" + file + ".lng").c_str()));
         EXPECT_FALSE(Text(1046).empty()) << file;

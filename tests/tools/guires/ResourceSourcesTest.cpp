@@ -26,10 +26,10 @@ std::string ReadSourceText(const fs::path& path) {
 
 struct BadSource {
     const char* what;
-    const char* file;     // below data/gui
-    const char* from;     // replaced by `to`; empty: `to` is appended
+    const char* file;  // below data/gui
+    const char* from;  // replaced by `to`; empty: `to` is appended
     const char* to;
-    const char* line;     // a line of the edited file the error names ("" for line 0)
+    const char* line;  // a line of the edited file the error names ("" for line 0)
     const char* message;
 };
 
@@ -66,7 +66,8 @@ std::string BuildEdited(const fs::path& scratch, const BadSource& bad, std::stri
         schemas.LoadFolder(kBadSourceData + "/schema");
         guic::SymbolTable symbols;
         const guic::ResourceSet set =
-            guic::BuildResourceSet({scratch.string(), (scratch / "pictures").string()}, schemas, symbols, guic::ReadStyles(kBadSourceData + "/styles.gui"));
+            guic::BuildResourceSet({scratch.string(), (scratch / "pictures").string()}, schemas, symbols,
+                                   guic::ReadStyles(kBadSourceData + "/styles.gui"));
         (void)guic::PackContainer(set);
     } catch (const guic::GuicError& e) {
         return e.what();
@@ -76,11 +77,13 @@ std::string BuildEdited(const fs::path& scratch, const BadSource& bad, std::stri
 
 TEST(ResourceSourcesTest, BadSourcesStopTheBuildNamingTheLine) {
     const BadSource cases[] = {
-        {"a dialog ID twice", "dialogs.txt", "", "5 placeholder 30000\n", "5 placeholder 30000", "dialog ID 5 given twice"},
+        {"a dialog ID twice", "dialogs.txt", "", "5 placeholder 30000\n", "5 placeholder 30000",
+         "dialog ID 5 given twice"},
         {"a root twice", "dialogs.txt", "9    placeholder 19009", "9    placeholder 14", "9    placeholder 14",
          "root object ID 14 is also the root of dialog 8"},
         {"a dialog ID missing", "dialogs.txt", "156  placeholder 19156\n", "", "", "dialog ID 156 is missing"},
-        {"an image outside its range", "images.txt", "", "703 late - 0 0\n", "703 late", "image ID 703 lies outside -47 to 702"},
+        {"an image outside its range", "images.txt", "", "703 late - 0 0\n", "703 late",
+         "image ID 703 lies outside -47 to 702"},
         {"a picture that is not there", "images.txt", "", "700 logo pictures\\logo.png 0 0\n", "700 logo",
          "no picture 'pictures\\logo.png'"},
         {"a picture that is there", "images.txt", "", "701 there pictures\\there.png 0 0\n", "", ""},
