@@ -1,9 +1,10 @@
 cmake_policy(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/ExpectRun.cmake")
-# cmake -DTOOL=<demodata> -DDATA=<data folder> -DWORK=<scratch> -P ArchiveReadback.cmake
+# cmake -DTOOL=<demodata> -DGUIC=<guic> -DDATA=<data folder> -DWORK=<scratch> -P ArchiveReadback.cmake
 # The archive rows of the read-back: a tree holding an archive packed by the tool reads back
-# (mounted, every entry read to its end), and one holding the compiled demo map (opened by
-# the map database); damaged ones fail naming the archive.
+# (mounted, every entry read to its end), one holding the compiled demo map (opened by the
+# map database) and one holding the GUI resource container (opened by the framework's
+# handler); damaged ones fail naming the archive.
 file(REMOVE_RECURSE "${WORK}")
 set(root "${WORK}/root")
 set(archive "${root}/Qelmo/ConfigFiles/Test.sfs")
@@ -36,4 +37,9 @@ check_archive("packed archive" "${archive}" "Test\\.sfs" "${TOOL}" sfs "${DATA}/
 # A map archive is opened by the map database.
 set(map "${root}/Card/Maps/DemoLandTavo.map")
 check_archive("map archive" "${map}" "DemoLandTavo\\.map" "${TOOL}" map "${DATA}/region/demo.region" "${map}")
+# The GUI resource container is opened by the framework's container handler.
+set(gui "${DATA}/gui")
+check_archive("resource container" "${root}/Qelmo/WF6ResourcesBinary.res" "WF6ResourcesBinary\\.res" "${GUIC}"
+              --schemas "${gui}/schema" --styles "${gui}/styles.gui" --ids "${gui}/ids.txt" --resources "${gui}"
+              --out "${root}/Qelmo")
 expect_run_report("${WORK}" "archives and maps read back, damaged ones refused")

@@ -53,7 +53,8 @@ function(demo_step_output root relative step source out)
 endfunction()
 
 # demo_step_command(<tool> <data folder> <step> <source> <root> <relative> <profile> <out-var>);
-# the icons step runs the icon painter named by DEMO_ICONPAINT.
+# the icons step runs the icon painter named by DEMO_ICONPAINT, the gui step the GUI resource
+# compiler named by DEMO_GUIC on the source folder (the container lands in the target's folder).
 function(demo_step_command tool data step source root relative profile out)
   set(target "${root}/${relative}")
   if(step STREQUAL "settings")
@@ -67,6 +68,14 @@ function(demo_step_command tool data step source root relative profile out)
     endif()
     demo_step_output("${root}" "${relative}" "${step}" "${source}" stamp)
     set(command "${DEMO_ICONPAINT}" "${data}/${source}" "${target}" --stamp "${stamp}")
+  elseif(step STREQUAL "gui")
+    if(NOT DEMO_GUIC)
+      message(FATAL_ERROR "data/tree.txt: the gui step needs DEMO_GUIC")
+    endif()
+    get_filename_component(folder "${target}" DIRECTORY)
+    set(gui "${data}/${source}")
+    set(command "${DEMO_GUIC}" --schemas "${gui}/schema" --styles "${gui}/styles.gui" --ids "${gui}/ids.txt"
+                --resources "${gui}" --out "${folder}")
   else()
     message(FATAL_ERROR "data/tree.txt: unknown step \"${step}\"")
   endif()

@@ -14,6 +14,7 @@
 #include "engine/mapdb/database/MapDatabase.h"
 #include "engine/mapdb/network/RoutingNetwork.h"
 #include "engine/mapdb/shared/MapHelpers.h"
+#include "foundation/errors/CGUIException.h"
 #include "foundation/errors/ErrorInfo.h"
 #include "foundation/profile/ProfileFile.h"
 #include "foundation/profile/ProfileSyntax.h"
@@ -26,6 +27,7 @@
 #include "platform/kit/KitBitmap.h"
 #include "platform/kit/KitImageLoader.h"
 #include "engine/addressdb/database/AddressDatabaseImpl.h"
+#include "gui/framework/CGUIResourceFileHandler.h"
 #include "engine/tmc/TmcConstants.h"
 #include "engine/tmc/rds/RdsGroupDecoder.h"
 #include "engine/tmc/tables/TmcEventTable.h"
@@ -296,6 +298,28 @@ void ReadPicture(const std::string& devicePath) {
     }
 }
 
+// Opened by the framework's container handler, which checks header and directory whole, as
+// the program opens it; the resolution configuration must be inside.
+void ReadResourceContainer(const std::string& devicePath) {
+    const size_t slash = devicePath.find_last_of('\\');
+    CGUIResourceFileHandler& handler = *CGUIResourceFileHandler::CreateInstance();
+    std::string failure;
+    try {
+        handler.SetResourcePath(CGUIString(devicePath.substr(0, slash + 1).c_str()));
+        handler.SetResourceData(CGUIString(devicePath.substr(slash + 1).c_str()));
+        CGUIStream* config = handler.Open(CGUIString("BinaryConfig.xml"));
+        if (config) {
+            handler.Close(config);
+        } else {
+            failure = "no BinaryConfig.xml inside";
+        }
+    } catch (const CGUIException& e) {
+        failure = e.GetReason().GetUtf8();
+    }
+    CGUIResourceFileHandler::DeleteInstance();
+    if (!failure.empty()) throw SourceError(devicePath, 0, "the resource container does not open: " + failure);
+}
+
 }  // namespace
 
 size_t ReadBack(const ReadbackInputs& in) {
@@ -328,6 +352,8 @@ size_t ReadBack(const ReadbackInputs& in) {
             ReadMap(entry.path);
         } else if (EndsWith(lower, ".png") || EndsWith(lower, ".bmp")) {
             ReadPicture(entry.path);
+        } else if (EndsWith(lower, ".res")) {
+            ReadResourceContainer(entry.path);
         } else {
             throw SourceError(in.manifest, 0, entry.path + ": no reader for this kind of file");
         }

@@ -3,6 +3,8 @@
 //   compiles each dialog source into OUT/<file> (binary), OUT/<file>.txt (tagged text) and
 //   OUT/<file>.types (offset, kind and field path of every read), and the font templates
 //   it names into OUT/<path> and OUT/<path>.txt.
+// guic --schemas DIR --resources DIR [--styles FILE] [--ids FILE] [--pictures DIR] --out DIR
+//   builds the GUI resource set from the text sources of a folder into OUT/WF6ResourcesBinary.res.
 // guic --schemas DIR --dump FILE.dlg
 //   prints a binary dialog file as tagged text, read through the schemas.
 // Errors are "file:line: message" on stderr with exit code 1.
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "tools/guic/DialogCompiler.h"
+#include "tools/guic/ResourceSet.h"
 #include "tools/guic/SymbolTable.h"
 
 namespace {
@@ -22,6 +25,7 @@ namespace {
 int Usage() {
     std::cerr << "usage: guic --schemas DIR [--ids FILE] [--styles FILE] [--symbols KIND=FILE]... "
                  "[--templates DIR] --out DIR SOURCE.gui...\n"
+                 "       guic --schemas DIR --resources DIR [--styles FILE] [--ids FILE] [--pictures DIR] --out DIR\n"
                  "       guic --schemas DIR --dump FILE.dlg\n";
     return 2;
 }
@@ -52,7 +56,7 @@ std::filesystem::path OutPath(const std::string& outDir, const std::string& name
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    std::string schemaDir, idsFile, stylesFile, templateDir, outDir, dump;
+    std::string schemaDir, idsFile, stylesFile, templateDir, outDir, dump, resourceDir, pictureDir;
     std::vector<std::pair<std::string, std::string>> symbolFiles;
     std::vector<std::string> sources;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -67,6 +71,10 @@ int main(int argc, char** argv) {
             templateDir = args[++i];
         } else if (args[i] == "--out" && hasValue) {
             outDir = args[++i];
+        } else if (args[i] == "--resources" && hasValue) {
+            resourceDir = args[++i];
+        } else if (args[i] == "--pictures" && hasValue) {
+            pictureDir = args[++i];
         } else if (args[i] == "--dump" && hasValue) {
             dump = args[++i];
         } else if (args[i] == "--symbols" && hasValue) {
@@ -95,6 +103,13 @@ int main(int argc, char** argv) {
         if (!idsFile.empty()) symbols.LoadFile("OBJ", idsFile);
         for (const auto& [kind, file] : symbolFiles) symbols.LoadFile(kind, file);
         const guic::StyleTable styles = stylesFile.empty() ? guic::StyleTable() : guic::ReadStyles(stylesFile);
+        if (!resourceDir.empty()) {
+            if (!sources.empty()) return Usage();
+            const guic::ResourceSet set = guic::BuildResourceSet({resourceDir, pictureDir}, schemas, symbols, styles);
+            for (const std::string& warning : set.warnings) std::cerr << warning << "\n";
+            WriteFile(std::filesystem::path(outDir) / guic::kContainerName, AsText(guic::PackContainer(set)));
+            return 0;
+        }
         const guic::DialogCompiler compiler(schemas, symbols, styles);
         // Every dialog compiles before any file is written: a failed run leaves nothing.
         std::vector<guic::CompiledDialog> dialogs;

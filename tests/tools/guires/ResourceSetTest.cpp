@@ -1,0 +1,251 @@
+// The GUI resource set of data/gui, built by guic and read back through the real readers:
+// the resource container, the resolution configuration, the dialog table, the global
+// properties, the three lists, the sound wrapper and the language files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "app/shell/CMyGUI.h"
+#include "foundation/streams/CGUIStream.h"
+#include "gui/framework/sound/CSndWrapWin.h"
+#include "platform/audio/RecordingSink.h"
+#include "platform/audio/WaveOut.h"
+#include "tests/app/shell/ShellFixture.h"
+#include "tests/support/writers/ResourceContainerWriter.h"
+#include "tools/guic/DialogCompiler.h"
+#include "tools/guic/GuiSchema.h"
+#include "tools/guic/ResourceSet.h"
+#include "tools/guic/SymbolTable.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kGuiData = QELMO_GUI_DATA;
+
+guic::ResourceSet BuildFrom(const std::string& sourceDir) {
+    guic::SchemaSet schemas;
+    schemas.LoadFolder(kGuiData + "/schema");
+    guic::SymbolTable symbols;
+    symbols.LoadFile("OBJ", kGuiData + "/ids.txt");
+    const guic::StyleTable styles = guic::ReadStyles(kGuiData + "/styles.gui");
+    return guic::BuildResourceSet({sourceDir, ""}, schemas, symbols, styles);
+}
+
+// The set of data/gui, built once for the suite.
+const guic::ResourceSet& DemoSet() {
+    static const guic::ResourceSet set = BuildFrom(kGuiData);
+    return set;
+}
+const std::vector<uint8_t>& DemoContainer() {
+    static const std::vector<uint8_t> bytes = guic::PackContainer(DemoSet());
+    return bytes;
+}
+
+class ResourceSetTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        WriteDisk(guic::kContainerName, DemoContainer());
+        CGUIResourceFileHandler::GetInstance()->SetResourceData(CGUIString(guic::kContainerName));
+    }
+    void TearDown() override {
+        CGUIResourceFileHandler::GetInstance()->UnloadResourceFile();
+        ShellTest::TearDown();
+    }
+    // The size of a file opened through the handler, or -1 when it does not open.
+    static int64_t OpenedSize(const std::string& name) {
+        CGUIResourceFileHandler& handler = *CGUIResourceFileHandler::GetInstance();
+        CGUIStream* stream = handler.Open(CGUIString(name.c_str()));
+        if (!stream) return -1;
+        const int64_t size = stream->GetSize();
+        handler.Close(stream);
+        return size;
+    }
+    void ReadStartupFiles() {
+        ASSERT_TRUE(CConfigReader::ReadConfigForResolution(CGUIString("480x272")));
+        CDialogManager::ReadDialogFilenames(GetDialogInfoFile());
+    }
+};
+
+TEST_F(ResourceSetTest, EveryEntryOpensWithItsSizeAndNamesMatchInTheirOwnCase) {
+    ASSERT_GT(DemoSet().files.size(), 157u + 21u + 5u);
+    for (const auto& [name, file] : DemoSet().files) {
+        EXPECT_GT(file.data.size(), 0u) << name;
+        EXPECT_EQ(OpenedSize(name), static_cast<int64_t>(file.data.size())) << name;
+    }
+    EXPECT_EQ(OpenedSize("binaryconfig.xml"), -1);
+    EXPECT_EQ(OpenedSize("BINARYCONFIG.XML"), -1);
+}
+
+TEST_F(ResourceSetTest, ShortNamesArePaddedAsTheHandlerReadsThem) {
+    guic::ResourceSet set;
+    for (const char* name : {"abc", "abcd", "abcdefg"}) set.files[name] = {{uint8_t(name[0]), 1, 2}, {}};
+    const std::vector<uint8_t> bytes = guic::PackContainer(set);
+    testsupport::ResourceContainerWriter layout;
+    for (const auto& [name, file] : set.files) layout.Add(name, file.data);
+    EXPECT_EQ(layout.NameOffset(1) - layout.NameOffset(0), 4u + 8u);  // "abc": 4 name bytes, size, offset
+    EXPECT_EQ(layout.NameOffset(2) - layout.NameOffset(1), 8u + 8u);  // "abcd"
+    EXPECT_EQ(layout.Build(), bytes);
+    WriteDisk("small.res", bytes);
+    CGUIResourceFileHandler::GetInstance()->UnloadResourceFile();
+    CGUIResourceFileHandler::GetInstance()->SetResourceData(CGUIString("small.res"));
+    for (const char* name : {"abc", "abcd", "abcdefg"}) EXPECT_EQ(OpenedSize(name), 3) << name;
+}
+
+TEST_F(ResourceSetTest, ResolutionConfigurationNamesTheSet) {
+    ASSERT_TRUE(CConfigReader::ReadConfigForResolution(CGUIString("480x272")));
+    EXPECT_EQ(GetScaleFactorX(), 0x10000);
+    EXPECT_EQ(GetScaleFactorY(), 0x10000);
+    EXPECT_STREQ(GetDialogInfoFile().GetUtf8(), "DialogInfo.xml");
+    EXPECT_STREQ(GetImageResourceFile().GetUtf8(), "Images.bin");
+    EXPECT_STREQ(GetDialogPath().GetUtf8(), "dlg480/");
+    EXPECT_STREQ(GetPropertiesFile().GetUtf8(), "Properties.bin");
+    EXPECT_STREQ(GetFontResourceFile().GetUtf8(), "Fonts.bin");
+    EXPECT_STREQ(GetSoundResourceFile().GetUtf8(), "Sounds.bin");
+    CConfigReader::Clear();
+    // Keys match in their own case only.
+    EXPECT_EQ(ThrownText([] { (void)CConfigReader::ReadConfigForResolution(CGUIString("480X272")); }),
+              "CConfigReader::ReadConfigForResolution: No record for resolution 480X272.\n");
+}
+
+TEST_F(ResourceSetTest, EveryDialogIdFindsAFileAndItsRootLeadsBack) {
+    ReadStartupFiles();
+    ASSERT_EQ(CDialogManager::GetTable().size(), 157u);
+    for (int32_t id = 0; id < 157; ++id) {
+        const std::string file = std::string(GetDialogPath().GetUtf8()) + CMyGUI::GetDialogFilename(id).GetUtf8();
+        EXPECT_GT(OpenedSize(file), 0) << id;
+    }
+    for (const auto& entry : CDialogManager::GetTable()) {
+        EXPECT_EQ(CMyGUI::GetDialogIDByObjectHandle(entry.objectHandle), entry.dialogId);
+    }
+    const std::pair<int32_t, int32_t> namedRoots[] = {{152, 372}, {8, 14}, {3, 149}, {7, 47}, {17, 674}};
+    for (const auto& [dialog, root] : namedRoots) EXPECT_EQ(CMyGUI::GetDialogIDByObjectHandle(root), dialog);
+}
+
+TEST_F(ResourceSetTest, EveryDialogLoadsWithItsRoot) {
+    ReadStartupFiles();
+    // Labels start on text 0, so a dialog with a label loads once a language is loaded.
+    Localisation().LoadTexts(CGUIString("language_files/English.lng"));
+    for (const auto& entry : CDialogManager::GetTable()) {
+        const std::string file =
+            std::string(GetDialogPath().GetUtf8()) + CMyGUI::GetDialogFilename(entry.dialogId).GetUtf8();
+        std::unique_ptr<CGUIObject> dialog(CGUIFactory::GetInstance()->LoadDialogFromFile(CGUIString(file.c_str())));
+        ASSERT_NE(dialog, nullptr) << file;
+        EXPECT_EQ(dialog->GetID(), entry.objectHandle) << file;
+    }
+    EXPECT_EQ(errors.Errors(), std::vector<std::string>{});
+}
+
+TEST_F(ResourceSetTest, GlobalPropertiesFillEverySlotWithItsType) {
+    CGUIProperties& properties = *CGUIProperties::GetInstance();
+    properties.ReadGlobalPropertiesFromFile(CGUIString("Properties.bin"));
+    EXPECT_EQ(properties.GetGlobalIntegerProperty(3), 0);
+    EXPECT_EQ(properties.GetGlobalIntegerProperty(2), 1);
+    EXPECT_EQ(properties.GetGlobalIntegerProperty(-24), 0xFFD040);  // written in hexadecimal
+    EXPECT_EQ(properties.GetGlobalIntegerProperty(-1), 695);
+    EXPECT_EQ(ThrownText([&] { (void)properties.GetGlobalFloatProperty(-19); }), "");
+    EXPECT_EQ(ThrownText([&] { EXPECT_EQ(properties.GetGlobalFloatProperty(-13), 16.0f); }), "");
+    EXPECT_EQ(ThrownText([&] { (void)properties.GetGlobalColorProperty(1); }), "");
+    // Every slot a framework control reads as an integer is one.
+    for (int32_t id : {-29, -26, -25, -24, -21, -20, -18, -17, -16, -14, -12, -11, -6, -5, -4, -3, -2, -1}) {
+        EXPECT_EQ(ThrownText([&] { (void)properties.GetGlobalIntegerProperty(id); }), "") << id;
+    }
+    EXPECT_EQ(errors.Errors(), std::vector<std::string>{});
+}
+
+// The images the start-up command preloads, in its order.
+const int32_t kPreloadedImages[] = {
+    83,  519, 521, 520, 218, 216, 217, 416, 418, 417, 458, 460, 459, 433, 435, 434, 195, 193, 194, 451, 453,
+    452, 192, 190, 191, 92,  91,  93,  82,  326, 104, 102, 103, 319, 321, 320, 222, 220, 221, 316, 318, 317,
+    427, 429, 428, 464, 465, 201, 199, 200, 454, 455, 198, 196, 197, 486, 488, 487, 225, 223, 224, 523, 525,
+    524, 413, 415, 414, 503, 505, 504, 189, 188, 325, 268, 115, 116, 114, 117, 388, 391, 385, 686, 687, 405,
+    406, 113, 110, 111, 112, 267, 231, 97,  98,  96,  95,  327, 329, 328, 471, 473, 472, 437, 439, 438, 440,
+    442, 441, 345, 347, 346, 243, 506, 507, 673, 483, 485, 484, 501, 351, 420, 422, 421, 313, 315, 314, 502,
+    105, 254, 411, 409, 567, 338, 353, 350, 357, 443, 251, 247, 252, 263, 262, 552, 551, 253, 336, 106, 107,
+    526, 108, 403, 412, 352, 349, 373, 174, 172, 173, 177, 175, 176, 180, 178, 179, 264, 266, 265};
+
+TEST_F(ResourceSetTest, ListsRegisterAndCoverWhatTheProgramAsks) {
+    ASSERT_TRUE(Resources().RegisterImageResourcesFromFile(CGUIString("Images.bin")));
+    ASSERT_TRUE(Resources().RegisterFontResourcesFromFile(CGUIString("Fonts.bin")));
+    ASSERT_TRUE(Resources().RegisterSoundResourcesFromFile(CGUIString("Sounds.bin")));
+    for (int32_t id : kPreloadedImages) {
+        EXPECT_TRUE(id >= -47 && id <= 702) << id;
+        EXPECT_EQ(ThrownText([&] { (void)Resources().GetImagePath(id); }), "") << id;
+    }
+    for (int32_t id = -1; id <= 35; ++id) {
+        if (id == 0) continue;
+        ASSERT_NE(gfx->GetFontPath(id), nullptr) << id;
+        EXPECT_EQ(std::string(gfx->GetFontPath(id)).rfind("DejaVu Sans", 0), 0u) << id;
+    }
+    for (int32_t id = 0; id <= 2; ++id) EXPECT_GT(OpenedSize(Resources().GetSoundPath(id).GetUtf8()), 44) << id;
+    EXPECT_EQ(errors.Errors(), std::vector<std::string>{});
+}
+
+TEST_F(ResourceSetTest, SoundsLoadThroughTheWaveWrapper) {
+    platform::ResetWaveOut();
+    (void)platform::SetAudioSink(std::make_unique<platform::RecordingSink>());
+    {
+        CSndWrapWin wrapper;
+        for (int32_t id = 0; id <= 2; ++id) {
+            const std::string name = id == 0 ? "click.wav" : id == 1 ? "alert.wav" : "ring.wav";
+            const std::vector<uint8_t>& bytes = DemoSet().files.at(name).data;
+            EXPECT_EQ(bytes[20] | bytes[21] << 8, 1) << name;  // PCM
+            wrapper.LoadSnd(CGUIString(name.c_str()), id, 0);
+            EXPECT_TRUE(wrapper.IsLoaded(id)) << name;
+        }
+    }
+    platform::ResetWaveOut();
+    EXPECT_EQ(errors.Errors(), std::vector<std::string>{});
+}
+
+TEST_F(ResourceSetTest, EveryLanguageFileLoads) {
+    const std::vector<std::string> files = {"English",    "German",    "French",    "Spanish", "Italian",   "Dutch",
+                                            "Portuguese", "Swedish",   "Danish",    "Finnish", "Norwegian", "Czech",
+                                            "Greek",      "USEnglish", "USSpanish", "Turkish", "Polish",    "Flemish",
+                                            "Russian",    "Hungarian", "Text_DE"};
+    for (const std::string& file : files) {
+        Localisation().LoadTexts(CGUIString(("language_files/" + file + ".lng").c_str()));
+        EXPECT_FALSE(Text(1046).empty()) << file;
+        EXPECT_NE(ThrownText([] { (void)Text(1047); }), "") << file;
+    }
+    // UTF-8 with its mark, LF line ends, one line a text.
+    const std::vector<uint8_t>& english = DemoSet().files.at("language_files/English.lng").data;
+    EXPECT_EQ(std::vector<uint8_t>(english.begin(), english.begin() + 3), (std::vector<uint8_t>{0xEF, 0xBB, 0xBF}));
+    EXPECT_EQ(std::count(english.begin(), english.end(), '\r'), 0);
+    EXPECT_EQ(std::count(english.begin(), english.end(), '\n'), 1046);
+    Localisation().LoadTexts(CGUIString("language_files/English.lng"));
+    EXPECT_EQ(Text(596), "The storage card was removed.\nThe program ends.");
+    EXPECT_EQ(Text(1046), "End of texts");
+    Localisation().LoadTexts(CGUIString("language_files/Text_DE.lng"));
+    EXPECT_EQ(Text(126), "Ja");
+    EXPECT_EQ(Text(1), "Text 1");  // not translated yet: English
+    errors.Clear();
+    Localisation().LoadTexts(CGUIString("language_files/English.lng"));
+    EXPECT_EQ(errors.Errors(), std::vector<std::string>{});
+}
+
+TEST_F(ResourceSetTest, UntranslatedGermanTextsAreListed) {
+    ASSERT_EQ(DemoSet().warnings.size(), 1u);
+    EXPECT_NE(DemoSet().warnings[0].find("de.txt: warning: "), std::string::npos);
+    EXPECT_NE(DemoSet().warnings[0].find(" 1-28 30 "), std::string::npos) << DemoSet().warnings[0];
+}
+
+TEST_F(ResourceSetTest, AResourcePrefixFileLeadsToTheContainer) {
+    device.WriteFile(L"\\Qelmo\\resourceprefix_ppc", std::string("\\Qelmo\\gui\\\r\nrest\r\n"));
+    device.WriteFile(L"\\Qelmo\\gui\\WF6ResourcesBinary.res", DemoContainer());
+    // The first line of the prefix file is the resource folder.
+    const std::vector<uint8_t> prefix = device.ReadFile(L"\\Qelmo\\resourceprefix_ppc");
+    std::string folder(prefix.begin(), std::find(prefix.begin(), prefix.end(), uint8_t('\r')));
+    CGUIResourceFileHandler& handler = *CGUIResourceFileHandler::GetInstance();
+    handler.UnloadResourceFile();
+    handler.SetResourcePath(CGUIString(folder.c_str()));
+    handler.SetResourceData(CGUIString(guic::kContainerName));
+    EXPECT_GT(OpenedSize("BinaryConfig.xml"), 0);
+    EXPECT_TRUE(CConfigReader::ReadConfigForResolution(CGUIString("480x272")));
+}
+
+}  // namespace
