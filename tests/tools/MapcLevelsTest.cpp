@@ -1,0 +1,239 @@
+// The upper road levels of the compiled demo map: merged links and their tables, the climb
+// from level to level, and routes that keep their results while the search shrinks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "engine/mapdb/network/LinkCursor.h"
+#include "engine/mapdb/network/NodeCursor.h"
+#include "engine/mapdb/network/RoutingNetwork.h"
+#include "tests/tools/MapcRoutingFixture.h"
+#include "tests/tools/OsmSnippet.h"
+#include "tools/mapc/LevelStage.h"
+
+namespace {
+
+using maptoolstest::DemoLevels;
+
+constexpr int kCar = 1;
+
+using AddressKey = std::pair<uint16_t, uint16_t>;
+AddressKey KeyOf(const GraphAddress& a) { return {a.page, a.offset}; }
+
+std::string FileText(const mapc::CompiledMap& map, const std::string& name) {
+    for (const auto& [n, bytes] : map.files)
+        if (n == name) return std::string(bytes.begin(), bytes.end());
+    return {};
+}
+
+// Every node of one level, through an area cursor over the level's rectangle.
+template <typename Visit>
+void ForEachNode(const RoutingNetwork& net, int level, Visit&& visit) {
+    GeoRect r = net.GetMapRect(level);
+    r = GeoRect{r.x0 - 0.01f, r.y0 - 0.01f, r.x1 + 0.01f, r.y1 + 0.01f};
+    for (auto node = net.CreateAreaCursor(r, level); node && node->IsValid(); node->Next()) visit(*node);
+}
+
+class MapcLevels : public maptoolstest::RoutingFixture {
+protected:
+    static constexpr const wchar_t* kLevelsArchive = L"\\Card\\Maps\\DemoLevels.map";
+    void SetUp() override {
+        ASSERT_TRUE(DemoLevels().map.ok);
+        ASSERT_EQ(DemoLevels().diag.errors, 0u);
+        root_.WriteFile(kLevelsArchive, mapc::PackMap(DemoLevels().map));
+        net_ = OpenRoutingDatabase(kLevelsArchive, nullptr);
+        ASSERT_NE(net_, nullptr);
+    }
+    // Per level above 0: each node's counterpart in the level below, by address.
+    std::vector<std::map<AddressKey, NodeRef>> DownMaps() const {
+        std::vector<std::map<AddressKey, NodeRef>> down(static_cast<size_t>(net_->GetLevelCount()));
+        for (int level = 0; level + 1 < net_->GetLevelCount(); ++level)
+            ForEachNode(*net_, level, [&](const NodeCursor& node) {
+                NodeRef up;
+                if (net_->GetUpperLevelRef(node, up)) down[static_cast<size_t>(level + 1)][KeyOf(up.address)] = node.GetNodeRef();
+            });
+        return down;
+    }
+    NodeRef ToLevel0(const std::vector<std::map<AddressKey, NodeRef>>& down, NodeRef ref) const {
+        while (ref.level > 0) {
+            const auto& m = down[ref.level];
+            const auto it = m.find(KeyOf(ref.address));
+            if (it == m.end()) return NodeRef{};
+            ref = it->second;
+        }
+        return ref;
+    }
+
+    std::shared_ptr<RoutingNetwork> net_;
+};
+
+TEST_F(MapcLevels, FourLevelsOpenAndEveryUpperNodeHasItsCounterpartBelowAtTheSamePlace) {
+    ASSERT_EQ(net_->GetLevelCount(), 4);
+    const std::string rd = FileText(DemoLevels().map, DemoLevels().desc.mapId + ".rd");
+    EXPECT_NE(rd.find("Maps=4\r\n"), std::string::npos);
+    for (int level = 1; level < 4; ++level) EXPECT_NE(rd.find("[Map " + std::to_string(level) + "]"), std::string::npos);
+    const auto down = DownMaps();
+    for (int level = 1; level < 4; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_GT(net_->GetCrossingCount(level), 0);
+        EXPECT_LE(net_->GetCrossingCount(level), net_->GetCrossingCount(level - 1));
+        // Every node of the level is reached from exactly one node below, at its position
+        // (both read from the levels' position files).
+        EXPECT_EQ(down[static_cast<size_t>(level)].size(), static_cast<size_t>(net_->GetCrossingCount(level)));
+        int seen = 0;
+        ForEachNode(*net_, level, [&](const NodeCursor& node) {
+            ++seen;
+            const auto it = down[static_cast<size_t>(level)].find(KeyOf(node.GetNodeRef().address));
+            ASSERT_NE(it, down[static_cast<size_t>(level)].end());
+            const GeoPoint here = node.GetPosition();
+            const GeoPoint below = NodeCursor(net_.get(), it->second).GetPosition();
+            EXPECT_EQ(here.x, below.x);
+            EXPECT_EQ(here.y, below.y);
+        });
+        EXPECT_EQ(seen, net_->GetCrossingCount(level));
+    }
+}
+
+TEST_F(MapcLevels, MergedLinksBelongToTheirLevelAndExpandToAConnectedChainOfSegments) {
+    const auto down = DownMaps();
+    int merged = 0;
+    for (int level = 0; level < 4; ++level) {
+        SCOPED_TRACE(level);
+        ForEachNode(*net_, level, [&](const NodeCursor& node) {
+            LinkCursor link;
+            for (link.Reset(node, 0, kCar); link.IsValid(); link.Next()) {
+                const auto id = static_cast<int32_t>(link.GetLinkId());
+                if (!net_->IsMergedLink(id)) {
+                    // Street segments: below every optimisation start.
+                    EXPECT_EQ(net_->LevelOfLink(id), -1) << id;
+                    continue;
+                }
+                ++merged;
+                EXPECT_GT(level, 0);
+                EXPECT_EQ(net_->LevelOfLink(id), level) << id;
+                const NodeRef from = ToLevel0(down, node.GetNodeRef());
+                const NodeRef to = ToLevel0(down, link.GetTargetRef());
+                ASSERT_FALSE(from.address.IsNone());
+                ASSERT_FALSE(to.address.IsNone());
+                NodeRef at = from;
+                RouteElementList items;
+                ASSERT_TRUE(net_->ExpandMergedLink(id, at, items)) << id;
+                EXPECT_EQ(at.address, to.address) << id;
+                EXPECT_GE(items.elements.size(), 2u);
+                for (const RouteElement& e : items.elements) {
+                    std::vector<int32_t> links;
+                    net_->GetLinksOfSegment(links, e.linkId);
+                    EXPECT_NE(std::find(links.begin(), links.end(), id & ~1), links.end()) << e.linkId << " in " << id;
+                }
+            }
+        });
+    }
+    EXPECT_GT(merged, 20);
+}
+
+// The segment table names both level-0 ends of every segment, and the nearest-node lookup
+// with a segment filter picks one of them.
+TEST_F(MapcLevels, TheSegmentTableNamesBothEndsOfEverySegment) {
+    const std::string table = FileText(DemoLevels().map, mapc::kC2kwaFile);
+    ASSERT_FALSE(table.empty());
+    ASSERT_EQ(table.size() % 8, 0u);
+    auto entry = [&](int32_t id, int k) {
+        const size_t at = static_cast<size_t>(id) * 8 + static_cast<size_t>(k) * 4;
+        auto u16 = [&](size_t p) { return static_cast<uint16_t>(static_cast<uint8_t>(table[p]) | static_cast<uint8_t>(table[p + 1]) << 8); };
+        return GraphAddress{u16(at + 2), u16(at)};
+    };
+    int checked = 0;
+    ForEachNode(*net_, 0, [&](const NodeCursor& node) {
+        LinkCursor link;
+        for (link.Reset(node, 0, kCar); link.IsValid(); link.Next()) {
+            const auto id = static_cast<int32_t>(link.GetLinkId());
+            ASSERT_LT(static_cast<size_t>(id) * 8, table.size());
+            const GraphAddress a = entry(id, 0), b = entry(id, 1);
+            const GraphAddress here = node.GetNodeRef().address, there = link.GetTargetRef().address;
+            // Twins of a crowded node share a segment id with the link that joins them.
+            const GeoPoint p = node.GetPosition(), t = NodeCursor(net_.get(), link.GetTargetRef()).GetPosition();
+            if (p.x == t.x && p.y == t.y) continue;
+            EXPECT_TRUE((a == here && b == there) || (a == there && b == here)) << id;
+            if (++checked % 50 != 0) continue;
+            NearestNodeQuery q;
+            q.position = node.GetPosition();
+            q.filter = id;
+            q.radius = 1000;
+            ASSERT_TRUE(net_->FindNearestNode(q));
+            EXPECT_TRUE(q.address == a || q.address == b);
+        }
+    });
+    EXPECT_GT(checked, 1000);
+}
+
+// The streets a route runs along, each once per visit.
+std::vector<std::string> Streets(const maptoolstest::Route& r) {
+    std::vector<std::string> out;
+    for (const auto& item : r.items) {
+        const osmxml::Tags* tags = maptoolstest::Source().TagsOf(static_cast<uint32_t>(item.linkId));
+        const std::string name = tags ? maptoolstest::Tag(*tags, "name") : "?";
+        if (out.empty() || out.back() != name) out.push_back(name);
+    }
+    return out;
+}
+
+// Routes over the four levels against routes over level 0 alone: every pair of twenty
+// addresses, the same streets in the same order, lengths within 2% (equal below 2 km).
+TEST_F(MapcLevels, RoutesKeepTheirStreetsAndLengthsWithTheUpperLevels) {
+    // With the segment table the level-0 page index stays unread: locations come from the
+    // map database (the same element ids in both compilations).
+    WriteFolder(DemoLevels().map);
+    const MapDatabasePtr db(new MapDatabase(FileCache::Create(512)));
+    ASSERT_TRUE(db->Open(LevelPath(DemoLevels().desc).c_str(), 0));
+    CreateRouterService(router_, db);
+    ASSERT_TRUE(router_);
+    ASSERT_TRUE(router_->OpenMap(kLevelsArchive));
+    RouterServicePtr plain;
+    CreateRouterService(plain, db);
+    ASSERT_TRUE(plain);
+    root_.WriteFile(kArchive, mapc::PackMap(maptoolstest::Demo().map));
+    ASSERT_TRUE(plain->OpenMap(kArchive));
+    std::vector<GeoPoint> points;
+    const auto& all = maptoolstest::Addresses();
+    const size_t step = std::max<size_t>(1, all.size() / 20);
+    size_t k = 0;
+    for (const auto& [key, p] : all)
+        if (k++ % step == 0 && points.size() < 20) points.push_back(p);
+    ASSERT_EQ(points.size(), 20u);
+    int near = 0, far = 0;
+    for (size_t i = 0; i < points.size(); ++i)
+        for (size_t j = 0; j < points.size(); ++j) {
+            if (i == j) continue;
+            SCOPED_TRACE(testing::Message() << i << " to " << j);
+            const maptoolstest::Route levels = Calculate(points[i], points[j]);
+            std::swap(router_, plain);
+            const maptoolstest::Route flat = Calculate(points[i], points[j]);
+            std::swap(router_, plain);
+            ASSERT_EQ(flat.status, RouteResult::kRouteAvailable);
+            ASSERT_EQ(levels.status, RouteResult::kRouteAvailable);
+            if (flat.length < 2000) {
+                ++near;
+                EXPECT_EQ(levels.length, flat.length);
+            } else {
+                ++far;
+                EXPECT_NEAR(levels.length, flat.length, 0.02 * flat.length);
+            }
+            EXPECT_EQ(Streets(levels), Streets(flat));
+        }
+    EXPECT_GT(near, 0);
+    EXPECT_GT(far, 0);
+}
+
+TEST(MapcLevelsBuild, TwoCompilationsGiveIdenticalBytes) {
+    const auto again = maptoolstest::CompileDemo(4);
+    ASSERT_EQ(again->map.files.size(), DemoLevels().map.files.size());
+    for (size_t i = 0; i < again->map.files.size(); ++i) {
+        EXPECT_EQ(again->map.files[i].first, DemoLevels().map.files[i].first);
+        EXPECT_TRUE(again->map.files[i].second == DemoLevels().map.files[i].second) << again->map.files[i].first;
+    }
+    EXPECT_EQ(again->map.manifest, DemoLevels().map.manifest);
+}
+
+}  // namespace
