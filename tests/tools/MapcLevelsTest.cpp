@@ -226,6 +226,99 @@ TEST_F(MapcLevels, RoutesKeepTheirStreetsAndLengthsWithTheUpperLevels) {
     EXPECT_GT(far, 0);
 }
 
+// A line of main-road links 100 m long through nodes 0..n; each tuple is (code, direction).
+mapc::RoadGraph Line(const std::vector<std::pair<int, int>>& links) {
+    mapc::RoadGraph g;
+    for (size_t n = 0; n <= links.size(); ++n) {
+        g.nodes.push_back(mapc::MicroPoint{static_cast<int32_t>(48000000 + n * 1000), 10000000});
+        g.osmNodes.push_back(static_cast<int64_t>(n) + 1);
+        g.linksAt.emplace_back();
+        g.forbidden.emplace_back();
+    }
+    for (size_t k = 0; k < links.size(); ++k) {
+        mapc::RoadLink l;
+        l.from = static_cast<int>(k);
+        l.to = static_cast<int>(k) + 1;
+        l.elementId = static_cast<uint32_t>(200 + k);
+        l.code = links[k].first;
+        l.roadClass = l.code == 1010 ? 0 : l.code == 1030 ? 2 : 5;
+        l.direction = links[k].second;
+        l.metres = 100;
+        g.linksAt[k].push_back(static_cast<int>(k));
+        g.linksAt[k + 1].push_back(static_cast<int>(k));
+        g.links.push_back(l);
+    }
+    return g;
+}
+
+// Chains merge through nodes of degree two and split where the class, the direction or the
+// length limit says so; roads below the level drop out.
+TEST(MapcLevelsBuild, ChainsMergeAndSplitWhereTheyMust) {
+    constexpr int kMain = 1030, kMotorway = 1010, kStreet = 1070;
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, int>> links;
+        int level;
+        long maxMetres;
+        std::vector<std::vector<uint32_t>> chains;  // segment ids of each upper link
+    } cases[] = {
+        {"one merged link", {{kMain, 2}, {kMain, 2}, {kMain, 2}, {kMain, 2}}, 1, 0, {{200, 201, 202, 203}}},
+        {"length limit", {{kMain, 2}, {kMain, 2}, {kMain, 2}, {kMain, 2}, {kMain, 2}}, 1, 250, {{200, 201}, {204, 203}, {202}}},
+        {"one-way link between", {{kMain, 2}, {kMain, 2}, {kMain, 1}, {kMain, 2}}, 1, 0, {{200, 201}, {202}, {203}}},
+        {"one-way chain", {{kMain, 1}, {kMain, 1}, {kMain, 1}}, 1, 0, {{200, 201, 202}}},
+        {"class change", {{kMotorway, 1}, {kMotorway, 1}, {kMain, 1}}, 1, 0, {{200, 201}, {202}}},
+        {"street dropped", {{kMain, 2}, {kStreet, 2}, {kMain, 2}}, 1, 0, {{200}, {202}}},
+        {"main road dropped on level 3", {{kMotorway, 1}, {kMain, 1}}, 3, 0, {{200}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const mapc::RoadLevel up = mapc::BuildUpperLevel(mapc::PlainLevel(Line(c.links)), c.level, c.maxMetres);
+        std::vector<std::vector<uint32_t>> chains;
+        uint32_t nextMerged = mapc::OptimizationStart(c.level);
+        for (size_t k = 0; k < up.graph.links.size(); ++k) {
+            const mapc::RoadLink& l = up.graph.links[k];
+            const mapc::SegmentChain& chain = up.chains[k];
+            chains.push_back(chain.ids);
+            ASSERT_EQ(chain.points.size(), chain.ids.size() + 1);
+            EXPECT_EQ(l.metres, static_cast<int>(100 * chain.ids.size()));
+            EXPECT_EQ(l.merged, chain.ids.size() > 1);
+            if (l.merged) {
+                EXPECT_EQ(l.elementId, nextMerged);
+                nextMerged += 2;
+            } else {
+                EXPECT_EQ(l.elementId, chain.ids.front());
+            }
+            // Every upper node stands on a node of the level below, at the same place.
+            for (const int end : {l.from, l.to})
+                EXPECT_EQ(up.graph.nodes[static_cast<size_t>(end)].lat,
+                          Line(c.links).nodes[static_cast<size_t>(up.lowerNode[static_cast<size_t>(end)])].lat);
+        }
+        EXPECT_EQ(chains, c.chains);
+    }
+}
+
+// Levels end below the first one without roads; a map of streets has one level.
+TEST(MapcLevelsBuild, EmptyUpperLevelsAreNotWritten) {
+    const struct {
+        const char* highway;
+        const char* maps;
+    } cases[] = {{"residential", "Maps=1\r\n"}, {"primary", "Maps=2\r\n"}, {"trunk", "Maps=3\r\n"}, {"motorway", "Maps=4\r\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.highway);
+        maptoolstest::Doc doc;
+        const int64_t a = doc.Node(0, 0), b = doc.Node(5, 0), d = doc.Node(10, 0), e = doc.Node(5, 5);
+        doc.Way({a, b, d}, {{"highway", c.highway}, {"oneway", "no"}});
+        doc.Street({b, e}, "Seitenweg");
+        const auto compiled = maptoolstest::CompileText(doc.Text(), "map-name T\nmap-id T\ncountry Testland 17 TL\n", 4);
+        ASSERT_TRUE(compiled->map.ok);
+        const std::string rd = FileText(compiled->map, "T.rd");
+        EXPECT_NE(rd.find(c.maps), std::string::npos) << rd;
+        const bool upper = std::string(c.maps) != "Maps=1\r\n";
+        EXPECT_EQ(rd.find("O2SFsr=") != std::string::npos, upper);
+        EXPECT_EQ(!FileText(compiled->map, mapc::kC2kwaFile).empty(), upper);
+    }
+}
+
 TEST(MapcLevelsBuild, TwoCompilationsGiveIdenticalBytes) {
     const auto again = maptoolstest::CompileDemo(4);
     ASSERT_EQ(again->map.files.size(), DemoLevels().map.files.size());
