@@ -9,9 +9,13 @@
 #include "engine/mapdb/network/LinkCursor.h"
 #include "engine/mapdb/network/NodeCursor.h"
 #include "engine/mapdb/network/RoutingNetwork.h"
+#include "engine/routing/search/RouteCalculator.h"
+#include "engine/routing/search/RouteStatus.h"
 #include "tests/tools/MapcRoutingFixture.h"
 #include "tests/tools/OsmSnippet.h"
 #include "tools/mapc/LevelStage.h"
+#include "tools/mapc/RouteReport.h"
+#include "tools/regiongen/RegionGen.h"
 
 namespace {
 
@@ -130,7 +134,7 @@ TEST_F(MapcLevels, MergedLinksBelongToTheirLevelAndExpandToAConnectedChainOfSegm
             }
         });
     }
-    EXPECT_GT(merged, 20);
+    EXPECT_GT(merged, 5);
 }
 
 // The segment table names both level-0 ends of every segment, and the nearest-node lookup
@@ -317,6 +321,80 @@ TEST(MapcLevelsBuild, EmptyUpperLevelsAreNotWritten) {
         EXPECT_EQ(rd.find("O2SFsr=") != std::string::npos, upper);
         EXPECT_EQ(!FileText(compiled->map, mapc::kC2kwaFile).empty(), upper);
     }
+}
+
+// The demo region laid out 8 x 8 times, compiled with four levels.
+const maptoolstest::Compiled& Scale8() {
+    static const std::unique_ptr<maptoolstest::Compiled> compiled = [] {
+        const std::string path = maptoolstest::DataPath("region/demo.region");
+        const std::string text = maptoolstest::ReadAll(path);
+        regiongen::RegionPlan plan;
+        std::string error;
+        if (!regiongen::ParseRegion(text, path, plan, error)) ADD_FAILURE() << error;
+        const std::string osm = osmxml::WriteOsmXml(regiongen::Generate(plan, 8).doc);
+        return maptoolstest::CompileSource(mapc::MemorySource(osm), "scale8.osm", text, path, 4);
+    }();
+    return *compiled;
+}
+
+// A position at a graph node on one of its links (the segment table needs the link).
+LinkPosition AtNode(const mapc::RoadGraph& g, int node) {
+    LinkPosition p;
+    p.matched = p.reference = maptoolstest::ToGeo(g.nodes[static_cast<size_t>(node)]);
+    for (const int link : g.linksAt[static_cast<size_t>(node)])
+        if (!g.links[static_cast<size_t>(link)].carsForbidden) p.linkId = static_cast<int32_t>(g.links[static_cast<size_t>(link)].elementId);
+    return p;
+}
+
+class MapcLevelsScale : public maptoolstest::RoutingFixture {};
+
+// Across the network the upper levels take a quarter of the labels or fewer, and the route
+// stays within 2% of a plain search over level 0.
+TEST_F(MapcLevelsScale, UpperLevelsShrinkTheSearchAcrossTheNetwork) {
+    const maptoolstest::Compiled& c = Scale8();
+    ASSERT_TRUE(c.map.ok);
+    ASSERT_EQ(c.diag.errors, 0u);
+    WriteFolder(c.map);
+    // The same level-0 files under a description of one level.
+    std::string rd = FileText(c.map, c.desc.mapId + ".rd");
+    rd.replace(rd.find("Maps=4"), 6, "Maps=1");
+    for (const char* key : {"O2SFsr=", "S2OFsr=", "C2KWA="}) rd.replace(rd.find(key), 1, "X");
+    root_.WriteFile(std::wstring(kFolder) + L"\\Plain.rd", std::vector<uint8_t>(rd.begin(), rd.end()));
+    const std::wstring mapId(c.desc.mapId.begin(), c.desc.mapId.end());
+    const auto levels = OpenRoutingDatabase(std::wstring(kFolder) + L"\\" + mapId + L".rd", nullptr);
+    const auto plain = OpenRoutingDatabase(std::wstring(kFolder) + L"\\Plain.rd", nullptr);
+    ASSERT_NE(levels, nullptr);
+    ASSERT_NE(plain, nullptr);
+    ASSERT_EQ(levels->GetLevelCount(), 4);
+    ASSERT_EQ(plain->GetLevelCount(), 1);
+
+    const mapc::RoadGraph& g = *c.map.roadGraph;
+    int a = 0, b = 0;
+    for (size_t n = 0; n < g.nodes.size(); ++n) {
+        const auto sum = [&](int k) { return int64_t{g.nodes[static_cast<size_t>(k)].lat} + g.nodes[static_cast<size_t>(k)].lon; };
+        if (sum(static_cast<int>(n)) < sum(a)) a = static_cast<int>(n);
+        if (sum(static_cast<int>(n)) > sum(b)) b = static_cast<int>(n);
+    }
+    const auto steps = mapc::ShortestRoute(g, a, b);
+    ASSERT_TRUE(steps.has_value());
+    double optimum = 0;
+    for (const mapc::RouteStep& s : *steps) optimum += s.metres;
+    ASSERT_GT(optimum, 50000.0);
+
+    // Label pages (512 labels each, taken on first use) of the plain and the four-level search.
+    uint32_t labels[2] = {};
+    float length[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        RouteCalculator calc;
+        calc.SetMapDatabase(k == 0 ? plain : levels);
+        calc.GetParams()->routeType = RouteSearchParams::kShortest;
+        ASSERT_EQ(calc.Calculate(AtNode(g, a), AtNode(g, b), RouteCalcRequest{}), searchstatus::kRouteFound) << k;
+        for (int level = 0; level < 4; ++level) labels[k] += calc.Table(level).PagesInUse();
+        length[k] = calc.GetLength();
+    }
+    EXPECT_LE(4 * labels[1], labels[0]);
+    EXPECT_NEAR(length[1], optimum, 0.02 * optimum);
+    EXPECT_NEAR(length[0], optimum, 0.02 * optimum);
 }
 
 TEST(MapcLevelsBuild, TwoCompilationsGiveIdenticalBytes) {

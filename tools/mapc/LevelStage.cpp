@@ -62,7 +62,8 @@ public:
 private:
     bool Mergeable(int n) const {
         const auto& k = kept_[static_cast<size_t>(n)];
-        if (k.size() != 2 || k[0] == k[1]) return false;
+        // A node where other roads of the level below meet stays: the search climbs there.
+        if (k.size() != 2 || k[0] == k[1] || g_.linksAt[static_cast<size_t>(n)].size() != 2) return false;
         const RoadLink& a = g_.links[static_cast<size_t>(k[0])];
         const RoadLink& b = g_.links[static_cast<size_t>(k[1])];
         // Running in over a and out over b keeps the direction.
