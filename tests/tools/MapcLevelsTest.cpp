@@ -357,9 +357,7 @@ TEST_F(MapcLevelsScale, UpperLevelsShrinkTheSearchAcrossTheNetwork) {
     WriteFolder(c.map);
     // The same level-0 files under a description of one level.
     std::string rd = FileText(c.map, c.desc.mapId + ".rd");
-    rd.replace(rd.find("Maps=4"), 6, "Maps=1");
-    for (const char* key : {"O2SFsr=", "S2OFsr=", "C2KWA="}) rd.replace(rd.find(key), 1, "X");
-    root_.WriteFile(std::wstring(kFolder) + L"\\Plain.rd", std::vector<uint8_t>(rd.begin(), rd.end()));
+    root_.WriteFile(std::wstring(kFolder) + L"\\Plain.rd", mapc::LevelZeroDescription(std::vector<uint8_t>(rd.begin(), rd.end())));
     const std::wstring mapId(c.desc.mapId.begin(), c.desc.mapId.end());
     const auto levels = OpenRoutingDatabase(std::wstring(kFolder) + L"\\" + mapId + L".rd", nullptr);
     const auto plain = OpenRoutingDatabase(std::wstring(kFolder) + L"\\Plain.rd", nullptr);

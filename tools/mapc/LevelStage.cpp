@@ -244,4 +244,13 @@ void AddLinkTables(const std::vector<RoadLevel>& levels, const std::vector<Graph
     files.emplace_back(kC2kwaFile, testsupport::C2kwaTable(entries));
 }
 
+std::vector<uint8_t> LevelZeroDescription(const std::vector<uint8_t>& rd) {
+    std::string text(rd.begin(), rd.end());
+    if (const size_t at = text.find("Maps="); at != std::string::npos) text.replace(at, text.find('\r', at) - at, "Maps=1");
+    // An unknown key is passed over.
+    for (const char* key : {"O2SFsr=", "S2OFsr=", "C2KWA="})
+        if (const size_t at = text.find(key); at != std::string::npos) text.replace(at, 1, "X");
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
+
 }  // namespace mapc

@@ -35,9 +35,10 @@ RoadLevel PlainLevel(const RoadGraph& graph);
 uint32_t OptimizationStart(int level);
 
 // Level `level` (1 to 3) from the level below: the links of element codes 1010 up to the
-// level's last code; a node stays when it has one or more than two such links, or two that
-// cannot merge (other class, toll or direction); chains through the others merge, split
-// where the length would pass maxMetres (0: what the record's length field holds).
+// level's last code; a node stays when it has one or more than two such links, two that
+// cannot merge (other class, toll or direction), or further links of the level below (the
+// search climbs there); chains through the others merge, split where the length would pass
+// maxMetres (0: what the record's length field holds).
 RoadLevel BuildUpperLevel(const RoadLevel& lower, int level, long maxMetres = 0);
 
 // "O2S.fsr" (merged link id: merged id, segment id, x, y in order), "S2O.fsr" (segment id:
@@ -45,6 +46,10 @@ RoadLevel BuildUpperLevel(const RoadLevel& lower, int level, long maxMetres = 0)
 // addresses0 is the address of each level-0 node.
 void AddLinkTables(const std::vector<RoadLevel>& levels, const std::vector<GraphAddress>& addresses0,
                    std::vector<std::pair<std::string, std::vector<uint8_t>>>& files);
+
+// A routing description of several levels cut down to level 0 alone, without the tables
+// between levels: the same graph for comparisons with a search that cannot climb.
+std::vector<uint8_t> LevelZeroDescription(const std::vector<uint8_t>& rd);
 
 inline constexpr const char* kO2sFile = "O2S.fsr";
 inline constexpr const char* kS2oFile = "S2O.fsr";
