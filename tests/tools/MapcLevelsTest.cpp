@@ -40,6 +40,67 @@ void ForEachNode(const RoutingNetwork& net, int level, Visit&& visit) {
     for (auto node = net.CreateAreaCursor(r, level); node && node->IsValid(); node->Next()) visit(*node);
 }
 
+// Per level above 0: each node's counterpart in the level below, by address.
+std::vector<std::map<AddressKey, NodeRef>> DownMaps(const RoutingNetwork& net) {
+    std::vector<std::map<AddressKey, NodeRef>> down(static_cast<size_t>(net.GetLevelCount()));
+    for (int level = 0; level + 1 < net.GetLevelCount(); ++level)
+        ForEachNode(net, level, [&](const NodeCursor& node) {
+            NodeRef up;
+            if (net.GetUpperLevelRef(node, up)) down[static_cast<size_t>(level + 1)][KeyOf(up.address)] = node.GetNodeRef();
+        });
+    return down;
+}
+
+NodeRef ToLevel0(const std::vector<std::map<AddressKey, NodeRef>>& down, NodeRef ref) {
+    while (ref.level > 0) {
+        const auto& m = down[ref.level];
+        const auto it = m.find(KeyOf(ref.address));
+        if (it == m.end()) return NodeRef{};
+        ref = it->second;
+    }
+    return ref;
+}
+
+// Every merged link belongs to its level, and its segments, in order, run from the level-0
+// counterpart of its first node to that of its last; each segment lists the link in turn.
+// Returns the number of merged links seen.
+int CheckMergedLinks(const RoutingNetwork& net) {
+    const auto down = DownMaps(net);
+    int merged = 0;
+    for (int level = 0; level < net.GetLevelCount(); ++level) {
+        SCOPED_TRACE(level);
+        ForEachNode(net, level, [&](const NodeCursor& node) {
+            LinkCursor link;
+            for (link.Reset(node, 0, kCar); link.IsValid(); link.Next()) {
+                const auto id = static_cast<int32_t>(link.GetLinkId());
+                if (!net.IsMergedLink(id)) {
+                    // Street segments: below every optimisation start.
+                    EXPECT_EQ(net.LevelOfLink(id), -1) << id;
+                    continue;
+                }
+                ++merged;
+                EXPECT_GT(level, 0);
+                EXPECT_EQ(net.LevelOfLink(id), level) << id;
+                const NodeRef from = ToLevel0(down, node.GetNodeRef());
+                const NodeRef to = ToLevel0(down, link.GetTargetRef());
+                ASSERT_FALSE(from.address.IsNone());
+                ASSERT_FALSE(to.address.IsNone());
+                NodeRef at = from;
+                RouteElementList items;
+                ASSERT_TRUE(net.ExpandMergedLink(id, at, items)) << id;
+                EXPECT_EQ(at.address, to.address) << id;
+                EXPECT_GE(items.elements.size(), 2u);
+                for (const RouteElement& e : items.elements) {
+                    std::vector<int32_t> links;
+                    net.GetLinksOfSegment(links, e.linkId);
+                    EXPECT_NE(std::find(links.begin(), links.end(), id & ~1), links.end()) << e.linkId << " in " << id;
+                }
+            }
+        });
+    }
+    return merged;
+}
+
 class MapcLevels : public maptoolstest::RoutingFixture {
 protected:
     static constexpr const wchar_t* kLevelsArchive = L"\\Card\\Maps\\DemoLevels.map";
@@ -50,26 +111,6 @@ protected:
         net_ = OpenRoutingDatabase(kLevelsArchive, nullptr);
         ASSERT_NE(net_, nullptr);
     }
-    // Per level above 0: each node's counterpart in the level below, by address.
-    std::vector<std::map<AddressKey, NodeRef>> DownMaps() const {
-        std::vector<std::map<AddressKey, NodeRef>> down(static_cast<size_t>(net_->GetLevelCount()));
-        for (int level = 0; level + 1 < net_->GetLevelCount(); ++level)
-            ForEachNode(*net_, level, [&](const NodeCursor& node) {
-                NodeRef up;
-                if (net_->GetUpperLevelRef(node, up)) down[static_cast<size_t>(level + 1)][KeyOf(up.address)] = node.GetNodeRef();
-            });
-        return down;
-    }
-    NodeRef ToLevel0(const std::vector<std::map<AddressKey, NodeRef>>& down, NodeRef ref) const {
-        while (ref.level > 0) {
-            const auto& m = down[ref.level];
-            const auto it = m.find(KeyOf(ref.address));
-            if (it == m.end()) return NodeRef{};
-            ref = it->second;
-        }
-        return ref;
-    }
-
     std::shared_ptr<RoutingNetwork> net_;
 };
 
@@ -78,7 +119,7 @@ TEST_F(MapcLevels, FourLevelsOpenAndEveryUpperNodeHasItsCounterpartBelowAtTheSam
     const std::string rd = FileText(DemoLevels().map, DemoLevels().desc.mapId + ".rd");
     EXPECT_NE(rd.find("Maps=4\r\n"), std::string::npos);
     for (int level = 1; level < 4; ++level) EXPECT_NE(rd.find("[Map " + std::to_string(level) + "]"), std::string::npos);
-    const auto down = DownMaps();
+    const auto down = DownMaps(*net_);
     for (int level = 1; level < 4; ++level) {
         SCOPED_TRACE(level);
         EXPECT_GT(net_->GetCrossingCount(level), 0);
@@ -101,40 +142,7 @@ TEST_F(MapcLevels, FourLevelsOpenAndEveryUpperNodeHasItsCounterpartBelowAtTheSam
 }
 
 TEST_F(MapcLevels, MergedLinksBelongToTheirLevelAndExpandToAConnectedChainOfSegments) {
-    const auto down = DownMaps();
-    int merged = 0;
-    for (int level = 0; level < 4; ++level) {
-        SCOPED_TRACE(level);
-        ForEachNode(*net_, level, [&](const NodeCursor& node) {
-            LinkCursor link;
-            for (link.Reset(node, 0, kCar); link.IsValid(); link.Next()) {
-                const auto id = static_cast<int32_t>(link.GetLinkId());
-                if (!net_->IsMergedLink(id)) {
-                    // Street segments: below every optimisation start.
-                    EXPECT_EQ(net_->LevelOfLink(id), -1) << id;
-                    continue;
-                }
-                ++merged;
-                EXPECT_GT(level, 0);
-                EXPECT_EQ(net_->LevelOfLink(id), level) << id;
-                const NodeRef from = ToLevel0(down, node.GetNodeRef());
-                const NodeRef to = ToLevel0(down, link.GetTargetRef());
-                ASSERT_FALSE(from.address.IsNone());
-                ASSERT_FALSE(to.address.IsNone());
-                NodeRef at = from;
-                RouteElementList items;
-                ASSERT_TRUE(net_->ExpandMergedLink(id, at, items)) << id;
-                EXPECT_EQ(at.address, to.address) << id;
-                EXPECT_GE(items.elements.size(), 2u);
-                for (const RouteElement& e : items.elements) {
-                    std::vector<int32_t> links;
-                    net_->GetLinksOfSegment(links, e.linkId);
-                    EXPECT_NE(std::find(links.begin(), links.end(), id & ~1), links.end()) << e.linkId << " in " << id;
-                }
-            }
-        });
-    }
-    EXPECT_GT(merged, 5);
+    EXPECT_GT(CheckMergedLinks(*net_), 5);
 }
 
 // The segment table names both level-0 ends of every segment, and the nearest-node lookup
@@ -365,6 +373,8 @@ TEST_F(MapcLevelsScale, UpperLevelsShrinkTheSearchAcrossTheNetwork) {
     ASSERT_NE(plain, nullptr);
     ASSERT_EQ(levels->GetLevelCount(), 4);
     ASSERT_EQ(plain->GetLevelCount(), 1);
+    // Long chains: their records run over several pages of the link tables.
+    EXPECT_GT(CheckMergedLinks(*levels), 100);
 
     const mapc::RoadGraph& g = *c.map.roadGraph;
     int a = 0, b = 0;
