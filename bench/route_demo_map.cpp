@@ -1,7 +1,9 @@
 // Routes on the demo region laid out 14 x 14 times (regiongen --scale 14, about 165 x 140 km;
 // from 15 on mapc's name index writer fails with "table larger than a page")
-// and compiled by mapc: level 0 only, routes of about 2, 20 and 100 km straight-line
-// distance through the real route calculation (shortest distance, network open), beside
+// and compiled by mapc with four road levels: routes of about 2, 5, 50 and 150 km
+// straight-line distance through the real route calculation (shortest distance, network
+// open) over the four levels, beside the same calculation over level 0 alone (the same
+// files under a description of one level), beside
 // Boost Graph's Dijkstra and a bidirectional Dijkstra on an in-memory CSR of the same
 // level-0 links with the same 5 m lengths, and beside libroutino, whose database its own
 // importer (planetsplitter) builds from the same OSM file in the set-up; it routes with its
@@ -37,6 +39,7 @@
 #include "engine/routing/search/RouteStatus.h"
 #include "foundation/geo/GeoDistance.h"
 #include "foundation/sfs/SfsModuleInit.h"
+#include "tools/mapc/LevelStage.h"
 #include "tools/mapc/MapFiles.h"
 #include "tools/mapc/RoutingStage.h"
 #include "tools/regiongen/RegionGen.h"
@@ -173,6 +176,7 @@ public:
             std::fprintf(stderr, "%s\n", error.c_str());
             std::abort();
         }
+        desc.levels = 4;
         const std::string osm = osmxml::WriteOsmXml(regiongen::Generate(plan, scale).doc);
         mapc::Diagnostics diag;
         auto source = mapc::MemorySource(osm);
@@ -180,9 +184,13 @@ public:
         if (!map.ok || !map.roadGraph) std::abort();
         const std::string root = benchfiles::MakeDeviceRoot();
         std::filesystem::create_directories(root + "/map");
-        for (const auto& [name, bytes] : map.files) benchfiles::WriteBytes(root + "/map/" + name, bytes);
+        for (const auto& [name, bytes] : map.files) {
+            benchfiles::WriteBytes(root + "/map/" + name, bytes);
+            if (name == desc.mapId + ".rd") benchfiles::WriteBytes(root + "/map/Level0.rd", mapc::LevelZeroDescription(bytes));
+        }
         network = OpenRoutingDatabase(L"\\map\\" + std::wstring(desc.mapId.begin(), desc.mapId.end()) + L".rd", nullptr);
-        if (!network) std::abort();
+        levelZero = OpenRoutingDatabase(L"\\map\\Level0.rd", nullptr);
+        if (!network || !levelZero || network->GetLevelCount() != 4) std::abort();
 
         const mapc::RoadGraph& g = *map.roadGraph;
         std::vector<bench::PeerEdge> arcs;
@@ -195,7 +203,8 @@ public:
         peers = std::make_unique<bench::RoutePeers>(static_cast<int>(g.nodes.size()), arcs);
         // A start a little inside the south-west corner; destinations north-east of it.
         const int start = Nearest(2000.0, 2000.0);
-        for (const auto& [name, metres] : {std::pair{"2km", 2000.0}, {"20km", 20000.0}, {"100km", 100000.0}}) {
+        for (const auto& [name, metres] :
+             {std::pair{"2km", 2000.0}, {"5km", 5000.0}, {"50km", 50000.0}, {"150km", 150000.0}}) {
             const double d = metres / std::sqrt(2.0);
             pairs.push_back({name, start, Nearest(2000.0 + d, 2000.0 + d, start)});
         }
@@ -211,15 +220,20 @@ public:
 #endif
     }
 
+    // On one of the node's links: with the segment table, level 0 finds nodes by link.
     LinkPosition At(int node) const {
+        const mapc::RoadGraph& g = *map.roadGraph;
         LinkPosition p;
-        p.matched = Degrees(map.roadGraph->nodes[static_cast<size_t>(node)]);
+        p.matched = p.reference = Degrees(g.nodes[static_cast<size_t>(node)]);
+        for (const int link : g.linksAt[static_cast<size_t>(node)])
+            if (!g.links[static_cast<size_t>(link)].carsForbidden) p.linkId = static_cast<int32_t>(g.links[static_cast<size_t>(link)].elementId);
         return p;
     }
 
     SfsModuleInit sfs;
     mapc::CompiledMap map;
-    std::shared_ptr<RoutingNetwork> network;
+    std::shared_ptr<RoutingNetwork> network;    // four levels
+    std::shared_ptr<RoutingNetwork> levelZero;  // the same level 0 alone
     std::unique_ptr<bench::RoutePeers> peers;
     std::vector<Pair> pairs;
 #ifdef QELMO_ROUTINO
@@ -259,10 +273,10 @@ std::unique_ptr<RouteCalculator> NewCalculator(std::shared_ptr<RoutingNetwork> n
     return calc;
 }
 
-void BM_Calculation(benchmark::State& state) {
+void Calculation(benchmark::State& state, const std::shared_ptr<RoutingNetwork>& network) {
     DemoMap& m = TheMap();
     const Pair pair = m.pairs[static_cast<size_t>(state.range(0))];
-    std::unique_ptr<RouteCalculator> calc = NewCalculator(m.network);
+    std::unique_ptr<RouteCalculator> calc = NewCalculator(network);
     for (auto _ : state) {
         if (calc->Calculate(m.At(pair.from), m.At(pair.to), RouteCalcRequest{}) != searchstatus::kRouteFound) {
             state.SkipWithError("no route");
@@ -271,6 +285,9 @@ void BM_Calculation(benchmark::State& state) {
     }
     state.SetLabel(pair.name);
 }
+
+void BM_Calculation(benchmark::State& state) { Calculation(state, TheMap().network); }
+void BM_CalculationLevel0(benchmark::State& state) { Calculation(state, TheMap().levelZero); }
 
 void BM_Dijkstra(benchmark::State& state) {
     DemoMap& m = TheMap();
@@ -297,22 +314,30 @@ void BM_Routino(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(m.routino->Route(pair.routinoFrom, pair.routinoTo, false));
     state.SetLabel(pair.name);
 }
-BENCHMARK(BM_Routino)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Routino)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 #endif
 
-BENCHMARK(BM_Calculation)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Dijkstra)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Bidirectional)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Calculation)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculationLevel0)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dijkstra)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bidirectional)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void PrintLengths() {
     DemoMap& m = TheMap();
     std::printf("demo map: %zu level-0 nodes, %zu links\n", m.map.roadGraph->nodes.size(), m.map.roadGraph->links.size());
     for (const Pair& pair : m.pairs) {
-        std::unique_ptr<RouteCalculator> calc = NewCalculator(m.network);
-        const int status = calc->Calculate(m.At(pair.from), m.At(pair.to), RouteCalcRequest{});
-        std::printf("%-6s status %d length %.0f optimum %.0f", pair.name, status,
-                    status == searchstatus::kRouteFound ? static_cast<double>(calc->GetLength()) : -1.0,
-                    m.peers->Dijkstra(pair.from, pair.to));
+        double lengths[2] = {-1.0, -1.0};
+        unsigned pages[2] = {0, 0};  // label pages of 512 labels the search took
+        int k = 0;
+        for (const auto& network : {m.network, m.levelZero}) {
+            std::unique_ptr<RouteCalculator> calc = NewCalculator(network);
+            if (calc->Calculate(m.At(pair.from), m.At(pair.to), RouteCalcRequest{}) == searchstatus::kRouteFound)
+                lengths[k] = calc->GetLength();
+            for (int level = 0; level < 4; ++level) pages[k] += calc->Table(level).PagesInUse();
+            ++k;
+        }
+        std::printf("%-6s length %.0f, %u label pages (level 0 alone %.0f, %u pages) optimum %.0f", pair.name,
+                    lengths[0], pages[0], lengths[1], pages[1], m.peers->Dijkstra(pair.from, pair.to));
 #ifdef QELMO_ROUTINO
         const bool placed = pair.routinoFrom >= 0 && pair.routinoTo >= 0;
         std::printf(" libroutino %.0f", placed ? m.routino->Route(pair.routinoFrom, pair.routinoTo, true) : -1.0);
@@ -328,14 +353,14 @@ void PrintLengths() {
 
 int main(int argc, char** argv) {
     PrintLengths();
-    return bench::RunWithRatios(argc, argv,
-                                {{"2 km vs Dijkstra", "BM_Calculation/0", "BM_Dijkstra/0"},
-                                 {"20 km vs Dijkstra", "BM_Calculation/1", "BM_Dijkstra/1"},
-                                 {"100 km vs Dijkstra", "BM_Calculation/2", "BM_Dijkstra/2"},
-                                 {"2 km vs bidirectional", "BM_Calculation/0", "BM_Bidirectional/0"},
-                                 {"20 km vs bidirectional", "BM_Calculation/1", "BM_Bidirectional/1"},
-                                 {"100 km vs bidirectional", "BM_Calculation/2", "BM_Bidirectional/2"},
-                                 {"2 km vs libroutino", "BM_Calculation/0", "BM_Routino/0"},
-                                 {"20 km vs libroutino", "BM_Calculation/1", "BM_Routino/1"},
-                                 {"100 km vs libroutino", "BM_Calculation/2", "BM_Routino/2"}});
+    std::vector<bench::Comparison> ratios;
+    const char* names[] = {"2 km", "5 km", "50 km", "150 km"};
+    const std::pair<const char*, const char*> peers[] = {
+        {"level-0 search", "BM_CalculationLevel0"}, {"Dijkstra", "BM_Dijkstra"}, {"bidirectional", "BM_Bidirectional"},
+        {"libroutino", "BM_Routino"}};
+    for (const auto& [peer, bench] : peers)
+        for (int i = 0; i < 4; ++i)
+            ratios.push_back({std::string(names[i]) + " vs " + peer, "BM_Calculation/" + std::to_string(i),
+                              std::string(bench) + "/" + std::to_string(i)});
+    return bench::RunWithRatios(argc, argv, ratios);
 }

@@ -26,30 +26,37 @@ struct Compiled {
 };
 
 inline std::unique_ptr<Compiled> CompileSource(std::unique_ptr<mapc::ByteSource> source, const std::string& name,
-                                               const std::string& descText, const std::string& descName) {
+                                               const std::string& descText, const std::string& descName, int levels = 1) {
     auto c = std::make_unique<Compiled>();
     std::string error;
     if (!mapc::ParseMapDesc(descText, descName, c->desc, error)) {
         ADD_FAILURE() << error;
         return c;
     }
+    c->desc.levels = levels;
     c->map = mapc::CompileFromOsm(*source, name, c->desc, Table(), c->names, c->diag);
     return c;
 }
 
-inline std::unique_ptr<Compiled> CompileText(const std::string& osm, const std::string& desc) {
-    return CompileSource(mapc::MemorySource(osm), "snippet.osm", desc, "snippet.desc");
+inline std::unique_ptr<Compiled> CompileText(const std::string& osm, const std::string& desc, int levels = 1) {
+    return CompileSource(mapc::MemorySource(osm), "snippet.osm", desc, "snippet.desc", levels);
 }
 
 inline std::string DemoOsmPath() { return std::string(testsupport::BuildFolder()) + "/region/demo.osm"; }
 inline std::string DemoManifestPath() { return std::string(testsupport::BuildFolder()) + "/region/region.manifest"; }
 
-// The demo region compiled once for the whole process.
+inline std::unique_ptr<Compiled> CompileDemo(int levels) {
+    const std::string region = DataPath("region/demo.region");
+    return CompileSource(mapc::MemorySource(ReadAll(DemoOsmPath())), DemoOsmPath(), ReadAll(region), region, levels);
+}
+
+// The demo region compiled once for the whole process, with one road level and with four.
 inline const Compiled& Demo() {
-    static const std::unique_ptr<Compiled> demo = [] {
-        const std::string region = DataPath("region/demo.region");
-        return CompileSource(mapc::MemorySource(ReadAll(DemoOsmPath())), DemoOsmPath(), ReadAll(region), region);
-    }();
+    static const std::unique_ptr<Compiled> demo = CompileDemo(1);
+    return *demo;
+}
+inline const Compiled& DemoLevels() {
+    static const std::unique_ptr<Compiled> demo = CompileDemo(4);
     return *demo;
 }
 

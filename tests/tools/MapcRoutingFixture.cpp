@@ -42,6 +42,21 @@ std::unique_ptr<SourceSegments> ReadSource(std::unique_ptr<mapc::ByteSource> osm
     return out;
 }
 
+const SourceSegments& Source() {
+    static const auto source = ReadSource(mapc::MemorySource(ReadAll(DemoOsmPath())), Demo().map);
+    return *source;
+}
+
+const std::map<std::string, GeoPoint>& Addresses() {
+    static const std::map<std::string, GeoPoint> out = [] {
+        std::map<std::string, GeoPoint> a;
+        for (const auto& r : ManifestRows(ReadAll(DemoManifestPath())))
+            if (r.size() >= 6 && r[0] == "address") a[r[1] + "|" + r[2] + "|" + r[3]] = GeoPoint{std::stof(r[5]), std::stof(r[4])};
+        return a;
+    }();
+    return out;
+}
+
 void RoutingFixture::OpenRouter(const mapc::CompiledMap& map, const std::wstring& archive) {
     root_.WriteFile(archive, mapc::PackMap(map));
     CreateRouterService(router_, MapDatabasePtr());
@@ -62,7 +77,7 @@ Route RoutingFixture::Calculate(GeoPoint from, GeoPoint to) {
     RouteIteratorPtr it = result.CreateIterator();
     for (bool more = it && it->IsValid(); more; more = it->Next()) {
         const RouteElement* e = it->Current();
-        out.items.push_back({e->linkId, e->position, e->length});
+        out.items.push_back({e->linkId, e->position, e->length, e->sourceLinkId});
     }
     return out;
 }

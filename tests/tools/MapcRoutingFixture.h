@@ -20,6 +20,7 @@ struct RouteItem {
     int32_t linkId = 0;
     GeoPoint position;
     int32_t length = 0;
+    int32_t sourceLinkId = 0;  // the link the search took: a merged link on an upper level
 };
 
 struct Route {
@@ -38,6 +39,11 @@ struct SourceSegments {
 
 // Re-reads the OSM source of a compiled map and ties its segments to the map's element ids.
 std::unique_ptr<SourceSegments> ReadSource(std::unique_ptr<mapc::ByteSource> osm, const mapc::CompiledMap& map);
+
+// The demo map's source segments, read once.
+const SourceSegments& Source();
+// Address positions of the region generator's manifest by "town|street|number".
+const std::map<std::string, GeoPoint>& Addresses();
 
 GeoPoint ToGeo(mapc::MicroPoint p);
 std::string Tag(const osmxml::Tags& tags, const char* key);

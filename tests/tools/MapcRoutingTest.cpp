@@ -27,21 +27,8 @@ using maptoolstest::ToGeo;
 constexpr int kCar = 1;
 
 
-// Address positions of the region generator's manifest by "town|street|number".
-const std::map<std::string, GeoPoint>& Addresses() {
-    static const std::map<std::string, GeoPoint> out = [] {
-        std::map<std::string, GeoPoint> a;
-        for (const auto& r : ManifestRows(maptoolstest::ReadAll(maptoolstest::DemoManifestPath())))
-            if (r.size() >= 6 && r[0] == "address") a[r[1] + "|" + r[2] + "|" + r[3]] = GeoPoint{std::stof(r[5]), std::stof(r[4])};
-        return a;
-    }();
-    return out;
-}
-
-const maptoolstest::SourceSegments& Source() {
-    static const auto source = maptoolstest::ReadSource(mapc::MemorySource(maptoolstest::ReadAll(maptoolstest::DemoOsmPath())), Demo().map);
-    return *source;
-}
+using maptoolstest::Addresses;
+using maptoolstest::Source;
 
 using maptoolstest::Inside;
 using maptoolstest::Tag;

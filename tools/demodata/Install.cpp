@@ -115,6 +115,7 @@ void InstallMap(const std::string& region, const std::string& target) {
     const std::string osm = osmxml::WriteOsmXml(regiongen::Generate(plan, 1).doc);
     mapc::MapDesc desc;
     if (!mapc::ParseMapDesc(description, region, desc, error)) throw SourceError(region, 0, error);
+    desc.levels = 4;  // the device's maps route long distances on the upper levels
     // The mapping tables lie in data/map beside data/region.
     const std::filesystem::path data = std::filesystem::path(region).parent_path().parent_path() / "map";
     const std::string mappingPath = (data / "mapping.txt").string();

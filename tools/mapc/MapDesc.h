@@ -17,6 +17,7 @@ struct MapDesc {
     int countryNumber = 0;     // country code number (17 D, 49 USA)
     std::string stateName;     // UTF-8; the state used when the data has none
     int stateNumber = 1;
+    int levels = 1;            // road levels to compile (the command line's --levels, 1 to 4)
 };
 
 // "map-name", "map-id", "produced", "provider", "coord", "time-zone", "country NAME NUMBER

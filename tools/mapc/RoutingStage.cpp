@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
 #include "foundation/geo/GeoDistance.h"
 #include "tests/support/writers/GraphWriter.h"
 #include "tests/support/writers/PageTreeLayout.h"
+#include "tools/mapc/LevelStage.h"
 #include "tools/mapc/MapFiles.h"
 
 namespace mapc {
@@ -193,6 +195,7 @@ RoadGraph BuildRoadGraph(const MapCollector& collector, const std::vector<uint32
         l.from = b.NodeFor(seg.firstNode, seg.points.front());
         l.to = b.NodeFor(seg.lastNode, seg.points.back());
         l.elementId = segmentIds[i];
+        l.code = seg.code;
         l.roadClass = way->second.rule->routing;
         const int classSpeed = way->second.rule->speed > 0 ? way->second.rule->speed : 50;
         const std::string maxspeed = Tag(tags, "maxspeed");
@@ -238,7 +241,7 @@ float Reread(float v) { return static_cast<float>(std::strtod(Degrees(v).c_str()
 
 GeoPoint ToGeo(MicroPoint p) { return GeoPoint{static_cast<float>(p.lon / 1e6), static_cast<float>(p.lat / 1e6)}; }
 
-testsupport::GraphNode NodeRecord(const RoadGraph& g, int n) {
+testsupport::GraphNode NodeRecord(const RoadGraph& g, int n, const std::optional<GraphAddress>& upper) {
     testsupport::GraphNode node;
     node.position = ToGeo(g.nodes[static_cast<size_t>(n)]);
     const auto& at = g.linksAt[static_cast<size_t>(n)];
@@ -259,7 +262,7 @@ testsupport::GraphNode NodeRecord(const RoadGraph& g, int n) {
         // additional street attributes.
         link.attributes = testsupport::GraphLinkAttributes(direction, l.ferry ? kFerryClass : l.roadClass, reverse,
                                                            false, l.toll);
-        link.id = l.elementId;
+        link.id = l.merged && !outward ? l.elementId + 1 : l.elementId;
         node.links.push_back(link);
     }
     // A turn table forbids turning back; dead ends keep the way back open.
@@ -273,13 +276,21 @@ testsupport::GraphNode NodeRecord(const RoadGraph& g, int n) {
         node.hasAttributeBlock = true;
         node.access.push_back(testsupport::GraphCondition(static_cast<int>(k), kAccessForbidden, kAllVehicles, 0, true));
     }
+    node.upper = upper;
     return node;
 }
 
-}  // namespace
+// One level's files and where its nodes went.
+struct LevelFiles {
+    std::vector<uint8_t> graph, positions, index;
+    std::vector<GraphAddress> addresses;  // per graph node
+    uint16_t lastPage = 0, lastOffset = 0;
+    GeoRect rect;
+};
 
-RoutingFiles WriteRoutingFiles(const RoadGraph& g, const MapDesc& desc) {
-    RoutingFiles out;
+// upper: per node its address in the level above, if it is there.
+LevelFiles WriteLevel(const RoadGraph& g, const std::vector<std::optional<GraphAddress>>& upper) {
+    LevelFiles out;
     const size_t count = g.nodes.size();
     // Hilbert order first: the page tree keeps it within each leaf, so neighbours share pages.
     std::vector<int> hilbert(count);
@@ -292,15 +303,15 @@ RoutingFiles WriteRoutingFiles(const RoadGraph& g, const MapDesc& desc) {
     std::vector<uint32_t> sizes;
     std::vector<testsupport::GraphNode> records;
     for (const int n : hilbert) {
-        records.push_back(NodeRecord(g, n));
+        records.push_back(NodeRecord(g, n, upper[static_cast<size_t>(n)]));
         const GeoPoint p = records.back().position;
         positions.push_back(p);
         sizes.push_back(testsupport::GraphWriter::RecordSize(records.back()));
         rect = GeoRect{std::min(rect.x0, p.x), std::min(rect.y0, p.y), std::max(rect.x1, p.x), std::max(rect.y1, p.y)};
     }
     if (count == 0) rect = GeoRect{};
-    rect = GeoRect{Reread(rect.x0), Reread(rect.y0), Reread(rect.x1), Reread(rect.y1)};
-    const testsupport::PageTreeLayout tree(positions, sizes, rect, kGraphPageSize);
+    out.rect = GeoRect{Reread(rect.x0), Reread(rect.y0), Reread(rect.x1), Reread(rect.y1)};
+    const testsupport::PageTreeLayout tree(positions, sizes, out.rect, kGraphPageSize);
     // Graph node n sits at hilbert position rankH[n], and at writer position rank[...].
     std::vector<int> rankH(count), rank(count);
     for (size_t k = 0; k < count; ++k) rankH[static_cast<size_t>(hilbert[k])] = static_cast<int>(k);
@@ -314,22 +325,66 @@ RoutingFiles WriteRoutingFiles(const RoadGraph& g, const MapDesc& desc) {
         writer.Add(std::move(node));
     }
     writer.Layout();
-    const std::string base = desc.mapId + "0";
     const auto pageAt = [&writer](size_t k) { return writer.AddressOf(static_cast<int>(k)).page; };
-    const std::vector<uint8_t> index =
-        testsupport::PageIndexFile(tree.IndexValues(pageAt, static_cast<uint16_t>(writer.LastPage() + 1)));
-    std::string rd = "[General]\r\nMaps=1\r\nFormat=0\r\nDeFrag=1\r\nSfs=0\r\n[Map 0]\r\nName=" + base +
-                     ".gra\r\nIndex=" + base + ".idx\r\nPage Size=" + std::to_string(kGraphPageSize) +
-                     "\r\nCrossings=" + std::to_string(count) + "\r\nSeparated=1\r\nLast page=" +
-                     std::to_string(writer.LastPage()) + "\r\nLast offset=" + std::to_string(writer.LastOffset()) +
-                     "\r\nx1=" + Degrees(rect.x0) + "\r\ny1=" + Degrees(rect.y0) + "\r\nx2=" + Degrees(rect.x1) +
-                     "\r\ny2=" + Degrees(rect.y1) + "\r\nOptimization start=-1\r\n[Preferences]\r\nCacheMaxPercent=40\r\n";
+    out.index = testsupport::PageIndexFile(tree.IndexValues(pageAt, static_cast<uint16_t>(writer.LastPage() + 1)));
+    out.graph = writer.PackedGraph();
+    out.positions = writer.Positions();
+    out.lastPage = writer.LastPage();
+    out.lastOffset = writer.LastOffset();
+    for (size_t n = 0; n < count; ++n) out.addresses.push_back(writer.AddressOf(rank[static_cast<size_t>(rankH[n])]));
+    return out;
+}
+
+std::string LevelSection(int n, const std::string& base, size_t crossings, const LevelFiles& f) {
+    const std::string nl = "\r\n";
+    const std::string start = n == 0 ? "-1" : std::to_string(OptimizationStart(n));
+    return "[Map " + std::to_string(n) + "]" + nl + "Name=" + base + ".gra" + nl + "Index=" + base + ".idx" + nl +
+           "Page Size=" + std::to_string(kGraphPageSize) + nl + "Crossings=" + std::to_string(crossings) + nl +
+           "Separated=1" + nl + "Last page=" + std::to_string(f.lastPage) + nl + "Last offset=" +
+           std::to_string(f.lastOffset) + nl + "x1=" + Degrees(f.rect.x0) + nl + "y1=" + Degrees(f.rect.y0) + nl +
+           "x2=" + Degrees(f.rect.x1) + nl + "y2=" + Degrees(f.rect.y1) + nl + "Optimization start=" + start + nl;
+}
+
+}  // namespace
+
+RoutingFiles WriteRoutingFiles(const RoadGraph& g, const MapDesc& desc, Diagnostics& diag) {
+    RoutingFiles out;
+    std::vector<RoadLevel> levels;
+    levels.push_back(PlainLevel(g));
+    const bool idsFit = std::all_of(g.links.begin(), g.links.end(), [](const RoadLink& l) { return l.elementId < OptimizationStart(1); });
+    if (!idsFit && desc.levels > 1) diag.Error("the routing stage: element ids reach the merged link ids: one road level only");
+    // Empty levels are not written: the levels end below the first one without roads.
+    for (int n = 1; idsFit && n < std::min(desc.levels, kMaxRoadLevels); ++n) {
+        RoadLevel up = BuildUpperLevel(levels.back(), n);
+        if (up.graph.links.empty()) break;
+        levels.push_back(std::move(up));
+    }
+    // From the top down: each level's nodes carry their address in the level above.
+    std::vector<LevelFiles> files(levels.size());
+    for (size_t n = levels.size(); n-- > 0;) {
+        std::vector<std::optional<GraphAddress>> upper(levels[n].graph.nodes.size());
+        if (n + 1 < levels.size()) {
+            const RoadLevel& above = levels[n + 1];
+            for (size_t u = 0; u < above.lowerNode.size(); ++u) upper[static_cast<size_t>(above.lowerNode[u])] = files[n + 1].addresses[u];
+        }
+        files[n] = WriteLevel(levels[n].graph, upper);
+    }
+    const std::string nl = "\r\n";
+    std::string rd = "[General]" + nl + "Maps=" + std::to_string(levels.size()) + nl + "Format=0" + nl + "DeFrag=1" + nl + "Sfs=0" + nl;
+    if (levels.size() > 1)
+        rd += std::string("O2SFsr=") + kO2sFile + nl + "S2OFsr=" + kS2oFile + nl + "C2KWA=" + kC2kwaFile + nl;
+    for (size_t n = 0; n < levels.size(); ++n) rd += LevelSection(static_cast<int>(n), desc.mapId + std::to_string(n), levels[n].graph.nodes.size(), files[n]);
+    rd += "[Preferences]" + nl + "CacheMaxPercent=40" + nl;
     out.files.emplace_back(desc.mapId + ".rd", std::vector<uint8_t>(rd.begin(), rd.end()));
-    out.files.emplace_back(base + ".gra", writer.PackedGraph());
-    out.files.emplace_back(base + ".sep", writer.Positions());
-    out.files.emplace_back(base + ".idx", index);
-    for (size_t n = 0; n < count; ++n) {
-        const GraphAddress a = writer.AddressOf(rank[static_cast<size_t>(rankH[n])]);
+    for (size_t n = 0; n < levels.size(); ++n) {
+        const std::string base = desc.mapId + std::to_string(n);
+        out.files.emplace_back(base + ".gra", std::move(files[n].graph));
+        out.files.emplace_back(base + ".sep", std::move(files[n].positions));
+        out.files.emplace_back(base + ".idx", std::move(files[n].index));
+    }
+    if (levels.size() > 1) AddLinkTables(levels, files[0].addresses, out.files);
+    for (size_t n = 0; n < g.nodes.size(); ++n) {
+        const GraphAddress a = files[0].addresses[n];
         out.manifest += "node\t" + std::to_string(g.osmNodes[n]) + "\t" + std::to_string(a.page) + "\t" +
                         std::to_string(a.offset) + "\t" + std::to_string(g.nodes[n].lat) + "\t" +
                         std::to_string(g.nodes[n].lon) + "\n";
@@ -344,7 +399,7 @@ void AddRoutingStage(const MapSources& s, CompiledMap& map) {
         return;
     }
     map.roadGraph = graph;
-    RoutingFiles routing = WriteRoutingFiles(*graph, s.desc);
+    RoutingFiles routing = WriteRoutingFiles(*graph, s.desc, s.diag);
     for (auto& file : routing.files) map.files.push_back(std::move(file));
     map.manifest += routing.manifest;
 }

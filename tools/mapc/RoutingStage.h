@@ -20,7 +20,9 @@ inline constexpr size_t kMaxNodeLinks = 15;
 
 struct RoadLink {
     int from = 0, to = 0;      // node indices, in drawing direction
-    uint32_t elementId = 0;    // the segment's element id, also the link id
+    uint32_t elementId = 0;    // the segment's element id, also the link id; upper levels: merged id
+    bool merged = false;       // a merged link of an upper level: its far end carries elementId + 1
+    int code = 0;              // element type code
     int roadClass = 0;
     int speed = 0;             // km/h
     int metres = 0;
@@ -52,8 +54,9 @@ struct RoutingFiles {
     std::string manifest;  // "node TAB osm id TAB page TAB offset TAB lat TAB lon" per graph node
 };
 
-// The level-0 files and the description "<mapId>.rd".
-RoutingFiles WriteRoutingFiles(const RoadGraph& graph, const MapDesc& desc);
+// The files of every level, the side tables of the upper levels (desc.levels > 1) and the
+// description "<mapId>.rd".
+RoutingFiles WriteRoutingFiles(const RoadGraph& graph, const MapDesc& desc, Diagnostics& diag);
 
 struct MapSources;
 struct CompiledMap;

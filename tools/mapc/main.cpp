@@ -2,7 +2,8 @@
 //      [--manifest FILE]] INPUT.osm[.bz2]: reads an OpenStreetMap extract, maps its tags and
 // builds the road topology; with a region description it compiles the map: its files into
 // FOLDER, packed into the archive FILE, and the element ids into the manifest. --route A B
-// prints the shortest car route between two places ("lat,lon" or a street name).
+// prints the shortest car route between two places ("lat,lon" or a street name). --levels N
+// compiles N road levels (default 1).
 // mapc [--mapping FILE] [--categories FILE] --poi-cat OUT: the program's POI category file.
 #include <cstdio>
 #include <fstream>
@@ -17,7 +18,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: mapc [--mapping FILE] [--translit FILE] [--region DESC --out FOLDER [--archive FILE] [--manifest FILE] "
-    "[--route A B]] INPUT.osm[.bz2]\n       mapc [--mapping FILE] [--categories FILE] --poi-cat OUT\n";
+    "[--route A B] [--levels 1-4]] INPUT.osm[.bz2]\n       mapc [--mapping FILE] [--categories FILE] --poi-cat OUT\n";
 
 bool ReadText(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
@@ -70,7 +71,7 @@ int main(int argc, char** argv) {
     std::string mapping = QELMO_MAP_DATA "/mapping.txt";
     std::string translit = QELMO_MAP_DATA "/translit.txt";
     std::string categories = QELMO_MAP_DATA "/poi-categories.txt";
-    std::string input, region, out, archive, manifest, poiCat, routeFrom, routeTo;
+    std::string input, region, out, archive, manifest, poiCat, routeFrom, routeTo, levels = "1";
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool value = i + 1 < argc;
@@ -83,13 +84,15 @@ int main(int argc, char** argv) {
         else if (a == "--route" && i + 2 < argc) routeFrom = argv[++i], routeTo = argv[++i];
         else if (a == "--categories" && value) categories = argv[++i];
         else if (a == "--poi-cat" && value) poiCat = argv[++i];
+        else if (a == "--levels" && value) levels = argv[++i];
         else if (input.empty() && !a.empty() && a[0] != '-') input = a;
         else {
             std::fputs(kUsage, stderr);
             return 2;
         }
     }
-    if (!poiCat.empty() != input.empty() || region.empty() != out.empty() ||
+    if (levels.size() != 1 || levels[0] < '1' || levels[0] > '4' || !poiCat.empty() != input.empty() ||
+        region.empty() != out.empty() ||
         (out.empty() && !(archive.empty() && manifest.empty() && routeFrom.empty()))) {
         std::fputs(kUsage, stderr);
         return 2;
@@ -107,6 +110,7 @@ int main(int argc, char** argv) {
     if (error.empty() && !region.empty()) {
         if (!ReadText(region, text)) error = region + ": cannot open";
         else mapc::ParseMapDesc(text, region, desc, error);
+        desc.levels = levels[0] - '0';
     }
     if (error.empty() && !poiCat.empty()) {
         std::string file;
