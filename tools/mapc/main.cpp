@@ -6,6 +6,7 @@
 // compiles N road levels (default 1).
 // mapc [--mapping FILE] [--categories FILE] --poi-cat OUT: the program's POI category file.
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -67,7 +68,7 @@ int PrintRoute(const mapc::CompiledMap& map, const std::string& from, const std:
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int Run(int argc, char** argv) {
     std::string mapping = QELMO_MAP_DATA "/mapping.txt";
     std::string translit = QELMO_MAP_DATA "/translit.txt";
     std::string categories = QELMO_MAP_DATA "/poi-categories.txt";
@@ -151,4 +152,14 @@ int main(int argc, char** argv) {
     }
     std::printf("elements %zu\nroads %zu\nfiles %zu\n", map.elements, map.roads, map.files.size());
     return routeFrom.empty() ? 0 : PrintRoute(map, routeFrom, routeTo);
+}
+
+// A writer that cannot hold what the map asks of it throws; report it like any other error.
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "mapc: %s\n", e.what());
+        return 1;
+    }
 }
