@@ -1,0 +1,69 @@
+// guidancec --sources DIR --out DIR
+//   merges the guidance sources of DIR into the guidance archive OUT/Ziduvav.SFS, builds
+//   the variants OUT/Ziduvav_FSE.SFS and OUT/Ziduvav_FOOT.SFS with the override files of
+//   DIR/fse and DIR/foot, writes the code table OUT/encode.properties loose beside them and
+//   OUT/sounds-<voice>.txt, the sound names each written voice needs.
+// Errors are "file:line: message" on stderr with exit code 1.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/text/TextConvert.h"
+#include "tools/demodata/SourceText.h"
+#include "tools/guidance/GuidanceBuilder.h"
+
+namespace {
+
+int Usage() {
+    std::cerr << "usage: guidancec --sources DIR --out DIR\n";
+    return 2;
+}
+
+struct Variant {
+    const char* overrideFolder;  // below the sources; "" for the plain archive
+    const char* archive;
+};
+constexpr Variant kVariants[] = {{"", "Ziduvav.SFS"}, {"fse", "Ziduvav_FSE.SFS"}, {"foot", "Ziduvav_FOOT.SFS"}};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string sources, out;
+    for (size_t i = 0; i + 1 < args.size(); i += 2) {
+        if (args[i] == "--sources") {
+            sources = args[i + 1];
+        } else if (args[i] == "--out") {
+            out = args[i + 1];
+        } else {
+            return Usage();
+        }
+    }
+    if (sources.empty() || out.empty() || args.size() % 2 != 0) return Usage();
+    try {
+        for (const Variant& v : kVariants) {
+            const std::string overrides = *v.overrideFolder ? sources + "/" + v.overrideFolder : "";
+            guidancetool::GuidanceBuilder builder(sources, overrides);
+            if (!builder.Build()) {
+                for (const std::string& fault : builder.Problems().List()) std::cerr << fault << "\n";
+                return 1;
+            }
+            const GuidanceDataWriter files = builder.Files();
+            const std::vector<uint8_t> archive = files.BuildArchive();
+            demodata::WriteAtomically(out + "/" + v.archive, std::string(archive.begin(), archive.end()));
+            if (*v.overrideFolder) continue;
+            demodata::WriteAtomically(out + "/encode.properties", files.Bytes("encode.properties"));
+            for (int column : {0, guidancetool::kEnglishColumn}) {
+                std::string names;
+                for (const std::string& name : builder.SoundNames(column)) {
+                    names += platform::WideToUtf8(platform::Cp1252ToWide(name)) + "\n";
+                }
+                demodata::WriteAtomically(out + "/sounds-" + guidancetool::kVoiceNames[column] + ".txt", names);
+            }
+        }
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
