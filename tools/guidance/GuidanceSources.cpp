@@ -1,5 +1,6 @@
 #include "tools/guidance/GuidanceSources.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 
@@ -68,8 +69,9 @@ std::vector<SourceRecord> ReadRecords(const std::string& root, const std::string
         std::string bytes;
         std::wstring bad;
         if (!ToCp1252(line, bytes, bad)) {
-            faults.Add(r, "character U+" + std::to_string(static_cast<unsigned>(bad[0])) +
-                              " (decimal) is outside Windows-1252");
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(bad[0]));
+            faults.Add(r, std::string("character ") + code + " is outside Windows-1252");
             continue;
         }
         r.fields = Split(bytes);
