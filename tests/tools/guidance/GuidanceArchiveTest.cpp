@@ -3,6 +3,7 @@
 
 #include "engine/guidance/decisions/DecisionTable.h"
 #include "engine/guidance/text/DistanceTextFormatter.h"
+#include "tests/navcore/config/NavServerConfigFixture.h"
 #include "tests/tools/guidance/GuidanceSourcesFixture.h"
 
 namespace {
@@ -89,9 +90,21 @@ TEST_F(GuidanceArchiveTest, BuildIsReproducibleWindows1252WithCrLf) {
     EXPECT_NE(first.Bytes("SOA.csv").find("[der_Stra\xDF" "e_folgen]"), std::string::npos);
 }
 
-TEST_F(GuidanceArchiveTest, FootArchiveIsFoundByItsVariantName) {
-    WriteArchive(Built(DataSources() + "/foot"), L"\\Qelmo\\ConfigFiles\\Ziduvav_FOOT.SFS");
-    LoadColumn(L"\\Qelmo\\ConfigFiles\\Ziduvav_FOOT.SFS", 1);
+TEST_F(GuidanceArchiveTest, FootArchiveIsFoundByTheServerConfigurationsPathRule) {
+    // The program in "\Qelmo" with no configured rule archive: "ConfigFiles\Ziduvav.SFS"
+    // beside it, and the foot variant named from that.
+    ASSERT_TRUE(platform::ReloadRegistry());
+    ProfileCache::Instance().Clear();
+    platform::SetProgramDevicePath(L"\\Qelmo\\qelmo.exe");
+    const IDatasetsPtr dataSets(new navconfigtest::FakeDataSets());
+    const std::wstring foot = NavServerConfigImpl(dataSets).GetZiduvavArchivePath(false, true);
+    platform::SetProgramDevicePath(L"");
+    ProfileCache::Instance().Clear();
+    (void)platform::ReloadRegistry();
+    EXPECT_EQ(foot, L"\\Qelmo\\ConfigFiles\\Ziduvav_FOOT.SFS");
+
+    WriteArchive(Built(DataSources() + "/foot"), foot);
+    LoadColumn(foot, 1);
     EXPECT_EQ(Phrase(L"TurnRight.Static"), L"[turn_right]");
 }
 
