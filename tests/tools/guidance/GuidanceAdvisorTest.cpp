@@ -41,4 +41,35 @@ TEST_F(GuidanceAdvisorTest, DrawnRouteGetsTheManoeuvresOfTheBuiltRulesInBothLang
     }
 }
 
+// Driving the route in 25 m steps: every spoken stage text is filled from the English table.
+TEST_F(GuidanceAdvisorTest, SpokenStagesAreFilledWhileDriving) {
+    UseBuiltRules();
+    const testsupport::RouteFixture route = FixtureRoute();
+    ZiduvavParams english;
+    english.language = 1;
+    auto g = Make(route, english);
+    ASSERT_TRUE(g->HasData());
+    std::vector<std::wstring> spoken;
+    constexpr int kFixtureItems = 19;
+    for (int item = 0; item < kFixtureItems; ++item) {
+        const int32_t length = route.Iterator(item)->Current()->length;
+        for (int metres = 0; metres < length; metres += 25) {
+            for (const IAdvicePtr& a : All(g->CreateAdvices(On(route, item, metres), route.Iterator(item), 0))) {
+                const std::wstring text = a->GetSpokenText() ? a->GetSpokenText() : L"";
+                if (!text.empty() && (spoken.empty() || spoken.back() != text)) spoken.push_back(text);
+            }
+        }
+    }
+    std::vector<std::wstring> last;
+    for (const std::wstring& text : spoken) {
+        EXPECT_EQ(text.find_first_of(L"<#"), std::wstring::npos) << std::string(text.begin(), text.end());
+        if (text.rfind(L"[now] ", 0) == 0) last.push_back(text);
+    }
+    const std::vector<std::wstring> expected = {
+        L"[now] [turn_left]",   L"[now] [roundabout] [take_exit_3]", L"[now] [leave_motorway]",
+        L"[now] [straight_on]", L"[now] [turn_right]",               L"[now] [destination_on_right]",
+    };
+    EXPECT_EQ(last, expected);
+}
+
 }  // namespace
