@@ -54,7 +54,8 @@ endfunction()
 
 # demo_step_command(<tool> <data folder> <step> <source> <root> <relative> <profile> <out-var>);
 # the icons step runs the icon painter named by DEMO_ICONPAINT, the gui step the GUI resource
-# compiler named by DEMO_GUIC on the source folder (the container lands in the target's folder).
+# compiler named by DEMO_GUIC on the source folder (the container lands in the target's folder),
+# the guidance step the guidance archive builder named by DEMO_GUIDANCEC.
 function(demo_step_command tool data step source root relative profile out)
   set(target "${root}/${relative}")
   if(step STREQUAL "settings")
@@ -76,6 +77,13 @@ function(demo_step_command tool data step source root relative profile out)
     set(gui "${data}/${source}")
     set(command "${DEMO_GUIC}" --schemas "${gui}/schema" --styles "${gui}/styles.gui" --ids "${gui}/ids.txt"
                 --resources "${gui}" --out "${folder}")
+  elseif(step STREQUAL "guidance")
+    if(NOT DEMO_GUIDANCEC)
+      message(FATAL_ERROR "data/tree.txt: the guidance step needs DEMO_GUIDANCEC")
+    endif()
+    # The archive variants and the loose code table land in the target's folder too.
+    get_filename_component(folder "${target}" DIRECTORY)
+    set(command "${DEMO_GUIDANCEC}" --sources "${data}/${source}" --out "${folder}")
   else()
     message(FATAL_ERROR "data/tree.txt: unknown step \"${step}\"")
   endif()

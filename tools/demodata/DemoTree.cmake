@@ -6,6 +6,7 @@
 include("${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake")
 set(DEMO_ICONPAINT "$<TARGET_FILE:iconpaint>")
 set(DEMO_GUIC "$<TARGET_FILE:guic>")
+set(DEMO_GUIDANCEC "$<TARGET_FILE:guidancec>")
 set(demo_data "${PROJECT_SOURCE_DIR}/data")
 demo_tree_rows("${demo_data}/tree.txt" demo_rows)
 demo_tree_profiles("${demo_data}/settings/profiles.txt" demo_profiles)
@@ -24,7 +25,7 @@ foreach(profile IN LISTS demo_profiles)
     demo_step_command("$<TARGET_FILE:demodata>" "${demo_data}" "${step}" "${source}" "${root}" "${relative}"
                       "${profile}" command)
     demo_step_output("${root}" "${relative}" "${step}" "${source}" output)
-    if(step STREQUAL "sfs" OR step STREQUAL "gui")
+    if(step STREQUAL "sfs" OR step STREQUAL "gui" OR step STREQUAL "guidance")
       file(GLOB_RECURSE inputs CONFIGURE_DEPENDS "${demo_data}/${source}/*")
     else()
       set(inputs "${demo_data}/${source}")
@@ -39,7 +40,7 @@ foreach(profile IN LISTS demo_profiles)
     add_custom_command(OUTPUT "${output}"
                        COMMAND "${CMAKE_COMMAND}" -E rm -f "${manifest}"
                        COMMAND ${command}
-                       DEPENDS demodata iconpaint guic ${inputs}
+                       DEPENDS demodata iconpaint guic guidancec ${inputs}
                        COMMENT "Demo tree ${profile}: /${relative}"
                        VERBATIM)
     list(APPEND outputs "${output}")
@@ -64,8 +65,8 @@ if(QELMO_TESTS)
   # Two clean builds of every tree give the same manifest, and the same as the build's own.
   add_test(NAME demo_data_reproducible
            COMMAND "${CMAKE_COMMAND}" "-DTOOL=$<TARGET_FILE:demodata>" "-DICONPAINT=$<TARGET_FILE:iconpaint>"
-                   "-DGUIC=$<TARGET_FILE:guic>" "-DDATA=${demo_data}"
-                   "-DBUILD=${CMAKE_BINARY_DIR}" "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/reproducible"
+                   "-DGUIC=$<TARGET_FILE:guic>" "-DGUIDANCEC=$<TARGET_FILE:guidancec>"
+                   "-DDATA=${demo_data}" "-DBUILD=${CMAKE_BINARY_DIR}" "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/reproducible"
                    -P "${CMAKE_CURRENT_LIST_DIR}/Reproducible.cmake")
   # The read-back's archive row, on a tree of its own (a packed folder, then damaged).
   add_test(NAME demo_data_readback_archive

@@ -27,6 +27,8 @@
 #include "platform/kit/KitBitmap.h"
 #include "platform/kit/KitImageLoader.h"
 #include "engine/addressdb/database/AddressDatabaseImpl.h"
+#include "engine/guidance/advice/AdviceEncodeTable.h"
+#include "engine/guidance/dataset/ZiduvavDataSet.h"
 #include "gui/framework/CGUIResourceFileHandler.h"
 #include "engine/tmc/TmcConstants.h"
 #include "engine/tmc/rds/RdsGroupDecoder.h"
@@ -48,6 +50,8 @@ namespace fs = std::filesystem;
 
 constexpr wchar_t kBasePath[] = L"\\Qelmo\\";
 constexpr char kSettingsFolder[] = "\\qelmo\\settings\\";
+// The guidance archive and its "_FSE" and "_FOOT" variants (lower case).
+constexpr char kGuidanceArchivePrefix[] = "ziduvav";
 
 struct ManifestEntry {
     std::string path;  // device path
@@ -320,6 +324,29 @@ void ReadResourceContainer(const std::string& devicePath) {
     if (!failure.empty()) throw SourceError(devicePath, 0, "the resource container does not open: " + failure);
 }
 
+// Mounted and loaded by the guidance data set as the advisor does: version check, then
+// every table, with no error recorded.
+void ReadGuidanceArchive(const std::string& devicePath) {
+    ClearThreadErrorInfo();
+    ZiduvavDataSet data;
+    std::wstring path = Utf8ToWide(devicePath);
+    data.Mount(path);
+    bool loaded = data.LoadGeneral();
+    data.LoadPhraseTables(0, false);
+    loaded = data.LoadSodTable(0) && loaded;
+    loaded = data.LoadDecisionTables() && loaded;
+    const IErrorInfo* error = GetThreadErrorInfo();
+    const bool failed = !loaded || (error && error->GetCode() != 0) || data.PhraseTexts()->empty();
+    data.Unmount();
+    if (failed) throw SourceError(devicePath, 0, "the guidance archive does not load");
+}
+
+void ReadEncodeTable(const std::string& devicePath) {
+    ClearThreadErrorInfo();
+    AdviceEncodeTable table;
+    if (!table.Load(Utf8ToWide(devicePath))) throw SourceError(devicePath, 0, "the code table does not load");
+}
+
 }  // namespace
 
 size_t ReadBack(const ReadbackInputs& in) {
@@ -344,8 +371,11 @@ size_t ReadBack(const ReadbackInputs& in) {
         } else if (EndsWith(lower, ".sfs")) {
             ReadArchive(entry.path);
             const std::string name = lower.substr(lower.find_last_of('\\') + 1);
+            if (name.rfind(kGuidanceArchivePrefix, 0) == 0) ReadGuidanceArchive(entry.path);
             if (name == Lower(WideToUtf8(tmc::kLocationArchive))) ReadTrafficTables(entry.path, true);
             if (name.rfind(Lower(WideToUtf8(tmc::kEventArchivePrefix)), 0) == 0) ReadTrafficTables(entry.path, false);
+        } else if (EndsWith(lower, "\\encode.properties")) {
+            ReadEncodeTable(entry.path);
         } else if (EndsWith(lower, ".rds")) {
             ReadBroadcast(HostPath(copy.Path(), entry.path), entry.path);
         } else if (EndsWith(lower, ".map")) {

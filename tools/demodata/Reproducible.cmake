@@ -1,10 +1,11 @@
 cmake_policy(VERSION 3.25)
-# cmake -DTOOL=<demodata> -DICONPAINT=<iconpaint> -DGUIC=<guic> -DDATA=<data folder> -DBUILD=<build folder> -DWORK=<scratch> -P Reproducible.cmake
+# cmake -DTOOL=<demodata> -DICONPAINT=<iconpaint> -DGUIC=<guic> -DGUIDANCEC=<guidancec> -DDATA=<data folder> -DBUILD=<build folder> -DWORK=<scratch> -P Reproducible.cmake
 # Builds every profile's tree twice from nothing with the same steps as the demo-data target
 # and fails unless both manifests are identical to each other and to the build's manifest.
 include("${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake")
 set(DEMO_ICONPAINT "${ICONPAINT}")
 set(DEMO_GUIC "${GUIC}")
+set(DEMO_GUIDANCEC "${GUIDANCEC}")
 demo_tree_rows("${DATA}/tree.txt" rows)
 demo_tree_profiles("${DATA}/settings/profiles.txt" profiles)
 file(REMOVE_RECURSE "${WORK}")
