@@ -177,7 +177,7 @@ std::string Motorway() {
 
 constexpr const char* kIdentity = "map-name T\nmap-id T\ncountry Testland 17 TL\n";
 
-// Two cells: the zone files come out and the reader takes them.
+// Two cells: the zone files come out, the same each time, and the reader takes them.
 TEST_F(MapcZones, TwoRegionsGiveTwoZonesTheReaderOpens) {
     const std::string desc = std::string(kIdentity) + "origin 47.9995 9.9995\nmetres-per-degree 111320 74350\nsize 3000 1000\n";
     const auto c = Compile(Motorway(), desc, 3);
@@ -190,6 +190,9 @@ TEST_F(MapcZones, TwoRegionsGiveTwoZonesTheReaderOpens) {
     EXPECT_GT(U32(ars, 12), 0u);
     EXPECT_EQ(U32(ars, 12), U32(ars, 16));
     EXPECT_EQ(U32(ars, 20), 0u);
+    const auto again = Compile(Motorway(), desc, 3);
+    for (const char* name : {mapc::kZoneDefFile, mapc::kZoneTilesFile})
+        EXPECT_EQ(*FileOf(again->map, name), *FileOf(c->map, name)) << name;
     WriteFolder(c->map);
     ZoneRouting zones;
     ASSERT_TRUE(zones.Open(std::wstring(kFolder) + L"\\T.rd"));

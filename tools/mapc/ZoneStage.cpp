@@ -79,7 +79,8 @@ ZonePaths ShortestZonePaths(const RoadGraph& g, const std::vector<int>& zoneOfNo
         for (size_t b = 0; b < n; ++b) {
             if (nearest[b] < 0) continue;
             const size_t cell = static_cast<size_t>(a) * n + b;
-            out.costs[cell] = static_cast<uint32_t>(std::min<double>(std::lround(s.distance[static_cast<size_t>(nearest[b])]), kUnreached - 1));
+            const double metres = s.distance[static_cast<size_t>(nearest[b])];
+            out.costs[cell] = static_cast<uint32_t>(std::min<double>(std::lround(metres), kUnreached - 1));
             for (int v = nearest[b]; v >= 0; v = s.previous[static_cast<size_t>(v)])
                 out.crossed[cell * n + static_cast<size_t>(zoneOfNode[static_cast<size_t>(v)])] = 1;
         }
