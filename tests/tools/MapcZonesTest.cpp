@@ -11,9 +11,7 @@
 #include "engine/routing/search/RouteStatus.h"
 #include "tests/tools/MapcRoutingFixture.h"
 #include "tests/tools/OsmSnippet.h"
-#include "tools/mapc/RouteReport.h"
 #include "tools/mapc/ZoneStage.h"
-#include "tools/regiongen/RegionGen.h"
 
 namespace {
 
@@ -27,29 +25,13 @@ uint32_t U32(const std::vector<uint8_t>& b, size_t at) {
     return static_cast<uint32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16) | static_cast<uint32_t>(b[at + 3]) << 24;
 }
 
-std::unique_ptr<maptoolstest::Compiled> Compile(const std::string& osm, const std::string& descText, int levels) {
-    auto c = std::make_unique<maptoolstest::Compiled>();
-    std::string error;
-    if (!mapc::ParseMapDesc(descText, "zones.desc", c->desc, error)) {
-        ADD_FAILURE() << error;
-        return c;
-    }
-    c->desc.levels = levels;
-    c->desc.zones = true;
-    c->map = mapc::CompileFromOsm(*mapc::MemorySource(osm), "zones.osm", c->desc, maptoolstest::Table(), c->names, c->diag);
-    return c;
+std::unique_ptr<maptoolstest::Compiled> Compile(const std::string& osm, const std::string& desc, int levels) {
+    return maptoolstest::CompileText(osm, desc, levels, true);
 }
 
 // The demo region laid out 8 x 8 times, compiled with four levels and zones.
 const maptoolstest::Compiled& Scale8Zones() {
-    static const std::unique_ptr<maptoolstest::Compiled> compiled = [] {
-        const std::string path = maptoolstest::DataPath("region/demo.region");
-        const std::string text = maptoolstest::ReadAll(path);
-        regiongen::RegionPlan plan;
-        std::string error;
-        if (!regiongen::ParseRegion(text, path, plan, error)) ADD_FAILURE() << error;
-        return Compile(osmxml::WriteOsmXml(regiongen::Generate(plan, 8).doc), text, 4);
-    }();
+    static const std::unique_ptr<maptoolstest::Compiled> compiled = maptoolstest::CompileScaled(8, 4, true);
     return *compiled;
 }
 
@@ -120,19 +102,9 @@ TEST_F(MapcZones, ZonesBoundTheSearchAndKeepTheRouteLength) {
         if (int64_t{node(n).lat} + node(n).lon < int64_t{node(a).lat} + node(a).lon) a = n;
         if (int64_t{node(n).lon} - node(n).lat > int64_t{node(b).lon} - node(b).lat) b = n;
     }
-    const auto steps = mapc::ShortestRoute(g, a, b);
-    ASSERT_TRUE(steps.has_value());
-    double optimum = 0;
-    for (const mapc::RouteStep& s : *steps) optimum += s.metres;
+    const double optimum = maptoolstest::PlainRouteMetres(g, a, b);
     ASSERT_GT(optimum, 50000.0);
 
-    const auto at = [&](int n) {
-        LinkPosition p;
-        p.matched = p.reference = maptoolstest::ToGeo(node(n));
-        for (const int link : g.linksAt[static_cast<size_t>(n)])
-            if (!g.links[static_cast<size_t>(link)].carsForbidden) p.linkId = static_cast<int32_t>(g.links[static_cast<size_t>(link)].elementId);
-        return p;
-    };
     float length[2] = {};
     for (int k = 0; k < 2; ++k) {
         SCOPED_TRACE(k == 0 ? "without zones" : "with zones");
@@ -142,7 +114,7 @@ TEST_F(MapcZones, ZonesBoundTheSearchAndKeepTheRouteLength) {
             ASSERT_TRUE(calc.LoadZones(rd));
         }
         calc.GetParams()->routeType = RouteSearchParams::kShortest;
-        ASSERT_EQ(calc.Calculate(at(a), at(b), RouteCalcRequest{}), searchstatus::kRouteFound);
+        ASSERT_EQ(calc.Calculate(maptoolstest::AtNode(g, a), maptoolstest::AtNode(g, b), RouteCalcRequest{}), searchstatus::kRouteFound);
         length[k] = calc.GetLength();
         EXPECT_NEAR(length[k], optimum, 0.02 * optimum);
         if (k == 0) continue;
