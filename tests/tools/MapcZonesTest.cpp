@@ -93,15 +93,22 @@ TEST_F(MapcZones, ZonesBoundTheSearchAndKeepTheRouteLength) {
     ASSERT_NE(net, nullptr);
     ASSERT_EQ(net->GetLevelCount(), 4);
 
-    // From the south-west corner to the south-east one: two zones of the bottom row.
+    // From the motorway node nearest the south-west corner to the one nearest the south-east
+    // corner: two zones of the bottom row.
     const mapc::RoadGraph& g = *c.map.roadGraph;
-    int a = 0, b = 0;
-    const auto node = [&](int k) { return g.nodes[static_cast<size_t>(k)]; };
+    const auto node = [&](size_t k) { return g.nodes[k]; };
+    const auto onMotorway = [&](size_t k) {
+        return std::any_of(g.linksAt[k].begin(), g.linksAt[k].end(),
+                           [&](int l) { return g.links[static_cast<size_t>(l)].code == 1010; });
+    };
+    int a = -1, b = -1;
     for (size_t k = 0; k < g.nodes.size(); ++k) {
-        const int n = static_cast<int>(k);
-        if (int64_t{node(n).lat} + node(n).lon < int64_t{node(a).lat} + node(a).lon) a = n;
-        if (int64_t{node(n).lon} - node(n).lat > int64_t{node(b).lon} - node(b).lat) b = n;
+        if (!onMotorway(k)) continue;
+        const auto i = static_cast<size_t>(a), j = static_cast<size_t>(b);
+        if (a < 0 || int64_t{node(k).lat} + node(k).lon < int64_t{node(i).lat} + node(i).lon) a = static_cast<int>(k);
+        if (b < 0 || int64_t{node(k).lon} - node(k).lat > int64_t{node(j).lon} - node(j).lat) b = static_cast<int>(k);
     }
+    ASSERT_GE(a, 0);
     const double optimum = maptoolstest::PlainRouteMetres(g, a, b);
     ASSERT_GT(optimum, 50000.0);
 
