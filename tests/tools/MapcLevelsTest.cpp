@@ -14,8 +14,6 @@
 #include "tests/tools/MapcRoutingFixture.h"
 #include "tests/tools/OsmSnippet.h"
 #include "tools/mapc/LevelStage.h"
-#include "tools/mapc/RouteReport.h"
-#include "tools/regiongen/RegionGen.h"
 
 namespace {
 
@@ -333,26 +331,11 @@ TEST(MapcLevelsBuild, EmptyUpperLevelsAreNotWritten) {
 
 // The demo region laid out 8 x 8 times, compiled with four levels.
 const maptoolstest::Compiled& Scale8() {
-    static const std::unique_ptr<maptoolstest::Compiled> compiled = [] {
-        const std::string path = maptoolstest::DataPath("region/demo.region");
-        const std::string text = maptoolstest::ReadAll(path);
-        regiongen::RegionPlan plan;
-        std::string error;
-        if (!regiongen::ParseRegion(text, path, plan, error)) ADD_FAILURE() << error;
-        const std::string osm = osmxml::WriteOsmXml(regiongen::Generate(plan, 8).doc);
-        return maptoolstest::CompileSource(mapc::MemorySource(osm), "scale8.osm", text, path, 4);
-    }();
+    static const std::unique_ptr<maptoolstest::Compiled> compiled = maptoolstest::CompileScaled(8, 4);
     return *compiled;
 }
 
-// A position at a graph node on one of its links (the segment table needs the link).
-LinkPosition AtNode(const mapc::RoadGraph& g, int node) {
-    LinkPosition p;
-    p.matched = p.reference = maptoolstest::ToGeo(g.nodes[static_cast<size_t>(node)]);
-    for (const int link : g.linksAt[static_cast<size_t>(node)])
-        if (!g.links[static_cast<size_t>(link)].carsForbidden) p.linkId = static_cast<int32_t>(g.links[static_cast<size_t>(link)].elementId);
-    return p;
-}
+using maptoolstest::AtNode;
 
 class MapcLevelsScale : public maptoolstest::RoutingFixture {};
 
@@ -383,10 +366,7 @@ TEST_F(MapcLevelsScale, UpperLevelsShrinkTheSearchAcrossTheNetwork) {
         if (sum(static_cast<int>(n)) < sum(a)) a = static_cast<int>(n);
         if (sum(static_cast<int>(n)) > sum(b)) b = static_cast<int>(n);
     }
-    const auto steps = mapc::ShortestRoute(g, a, b);
-    ASSERT_TRUE(steps.has_value());
-    double optimum = 0;
-    for (const mapc::RouteStep& s : *steps) optimum += s.metres;
+    const double optimum = maptoolstest::PlainRouteMetres(g, a, b);
     ASSERT_GT(optimum, 50000.0);
 
     // Label pages (512 labels each, taken on first use) of the plain and the four-level search.

@@ -26,7 +26,8 @@ struct Compiled {
 };
 
 inline std::unique_ptr<Compiled> CompileSource(std::unique_ptr<mapc::ByteSource> source, const std::string& name,
-                                               const std::string& descText, const std::string& descName, int levels = 1) {
+                                               const std::string& descText, const std::string& descName, int levels = 1,
+                                               bool zones = false) {
     auto c = std::make_unique<Compiled>();
     std::string error;
     if (!mapc::ParseMapDesc(descText, descName, c->desc, error)) {
@@ -34,12 +35,14 @@ inline std::unique_ptr<Compiled> CompileSource(std::unique_ptr<mapc::ByteSource>
         return c;
     }
     c->desc.levels = levels;
+    c->desc.zones = zones;
     c->map = mapc::CompileFromOsm(*source, name, c->desc, Table(), c->names, c->diag);
     return c;
 }
 
-inline std::unique_ptr<Compiled> CompileText(const std::string& osm, const std::string& desc, int levels = 1) {
-    return CompileSource(mapc::MemorySource(osm), "snippet.osm", desc, "snippet.desc", levels);
+inline std::unique_ptr<Compiled> CompileText(const std::string& osm, const std::string& desc, int levels = 1,
+                                             bool zones = false) {
+    return CompileSource(mapc::MemorySource(osm), "snippet.osm", desc, "snippet.desc", levels, zones);
 }
 
 inline std::string DemoOsmPath() { return std::string(testsupport::BuildFolder()) + "/region/demo.osm"; }

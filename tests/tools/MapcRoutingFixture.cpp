@@ -1,6 +1,8 @@
 #include "tests/tools/MapcRoutingFixture.h"
 
 #include "foundation/geo/GeoDistance.h"
+#include "tools/mapc/RouteReport.h"
+#include "tools/regiongen/RegionGen.h"
 
 namespace maptoolstest {
 
@@ -27,6 +29,32 @@ GeoPoint Inside(const mapc::Segment& s, bool fromFirst) {
     const GeoPoint a = ToGeo(fromFirst ? s.points[0] : s.points.back());
     const GeoPoint b = ToGeo(fromFirst ? s.points[1] : s.points[s.points.size() - 2]);
     return GeoPoint{a.x + (b.x - a.x) / 3.0f, a.y + (b.y - a.y) / 3.0f};
+}
+
+std::unique_ptr<Compiled> CompileScaled(int scale, int levels, bool zones) {
+    const std::string path = DataPath("region/demo.region");
+    const std::string text = ReadAll(path);
+    regiongen::RegionPlan plan;
+    std::string error;
+    if (!regiongen::ParseRegion(text, path, plan, error)) ADD_FAILURE() << error;
+    const std::string osm = osmxml::WriteOsmXml(regiongen::Generate(plan, scale).doc);
+    return CompileSource(mapc::MemorySource(osm), "scale" + std::to_string(scale) + ".osm", text, path, levels, zones);
+}
+
+double PlainRouteMetres(const mapc::RoadGraph& g, int from, int to) {
+    const auto steps = mapc::ShortestRoute(g, from, to);
+    double metres = 0;
+    if (steps)
+        for (const mapc::RouteStep& s : *steps) metres += s.metres;
+    return metres;
+}
+
+LinkPosition AtNode(const mapc::RoadGraph& g, int node) {
+    LinkPosition p;
+    p.matched = p.reference = ToGeo(g.nodes[static_cast<size_t>(node)]);
+    for (const int link : g.linksAt[static_cast<size_t>(node)])
+        if (!g.links[static_cast<size_t>(link)].carsForbidden) p.linkId = static_cast<int32_t>(g.links[static_cast<size_t>(link)].elementId);
+    return p;
 }
 
 std::unique_ptr<SourceSegments> ReadSource(std::unique_ptr<mapc::ByteSource> osm, const mapc::CompiledMap& map) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/routing/location/LinkPosition.h"
 #include "engine/routing/result/RouteResult.h"
 #include "engine/routing/service/RouterService.h"
 #include "foundation/geo/GeoPoint.h"
@@ -51,6 +52,13 @@ std::string Tag(const osmxml::Tags& tags, const char* key);
 bool Forward(const mapc::Segment& s, GeoPoint begin);
 // A point a third of the way into a segment from the given end.
 GeoPoint Inside(const mapc::Segment& s, bool fromFirst);
+
+// The demo region laid out scale x scale times (regiongen --scale), compiled.
+std::unique_ptr<Compiled> CompileScaled(int scale, int levels, bool zones = false);
+// The length of mapc's own shortest route between two graph nodes; 0 without one.
+double PlainRouteMetres(const mapc::RoadGraph& g, int from, int to);
+// A position at a graph node on one of its links (the segment table needs the link).
+LinkPosition AtNode(const mapc::RoadGraph& g, int node);
 
 class RoutingFixture : public MapDeviceFixture {
 protected:

@@ -68,6 +68,15 @@ bool ParseMapDesc(const std::string& text, const std::string& file, MapDesc& des
             if (a.empty() || !extra.empty() || (!b.empty() && (!ToNumber(b, desc.stateNumber) || desc.stateNumber == 0)))
                 return fail("state NAME [NUMBER]");
             desc.stateName = a;
+        } else if (key == "origin") {
+            if (!(words >> desc.originLat >> desc.originLon)) return fail("origin LAT LON");
+        } else if (key == "size") {
+            if (!(words >> desc.regionWidth >> desc.regionHeight) || desc.regionWidth <= 0 || desc.regionHeight <= 0)
+                return fail("size WIDTH HEIGHT");
+        } else if (key == "metres-per-degree") {
+            if (!(words >> desc.metresPerDegreeLat >> desc.metresPerDegreeLon) || desc.metresPerDegreeLat <= 0 ||
+                desc.metresPerDegreeLon <= 0)
+                return fail("metres-per-degree LAT LON");
         }
     }
     ++lineNo;

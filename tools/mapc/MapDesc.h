@@ -18,6 +18,12 @@ struct MapDesc {
     std::string stateName;     // UTF-8; the state used when the data has none
     int stateNumber = 1;
     int levels = 1;            // road levels to compile (the command line's --levels, 1 to 4)
+    bool zones = false;        // the command line's --zones
+    // The generator's region (its "origin", "size" and "metres-per-degree" lines): a --scale
+    // network lays it out several times, and each copy becomes a zone. 0 when not given.
+    double originLat = 0, originLon = 0;
+    int regionWidth = 0, regionHeight = 0;  // metres
+    int metresPerDegreeLat = 0, metresPerDegreeLon = 0;
 };
 
 // "map-name", "map-id", "produced", "provider", "coord", "time-zone", "country NAME NUMBER

@@ -15,6 +15,7 @@
 #include "tests/support/writers/PageTreeLayout.h"
 #include "tools/mapc/LevelStage.h"
 #include "tools/mapc/MapFiles.h"
+#include "tools/mapc/ZoneStage.h"
 
 namespace mapc {
 
@@ -383,6 +384,10 @@ RoutingFiles WriteRoutingFiles(const RoadGraph& g, const MapDesc& desc, Diagnost
         out.files.emplace_back(base + ".idx", std::move(files[n].index));
     }
     if (levels.size() > 1) AddLinkTables(levels, files[0].addresses, out.files);
+    std::string zoneError;
+    const std::vector<GraphAddress> none;
+    if (desc.zones && !AddZoneFiles(desc, levels, files.size() > kZoneLevel ? files[kZoneLevel].addresses : none, out.files, zoneError))
+        diag.Error(zoneError);
     for (size_t n = 0; n < g.nodes.size(); ++n) {
         const GraphAddress a = files[0].addresses[n];
         out.manifest += "node\t" + std::to_string(g.osmNodes[n]) + "\t" + std::to_string(a.page) + "\t" +

@@ -3,7 +3,8 @@
 // builds the road topology; with a region description it compiles the map: its files into
 // FOLDER, packed into the archive FILE, and the element ids into the manifest. --route A B
 // prints the shortest car route between two places ("lat,lon" or a street name). --levels N
-// compiles N road levels (default 1).
+// compiles N road levels (default 1); --zones adds the map zones of a network of several
+// generated regions (needs --levels 3 or 4).
 // mapc [--mapping FILE] [--categories FILE] --poi-cat OUT: the program's POI category file.
 #include <cstdio>
 #include <exception>
@@ -19,7 +20,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: mapc [--mapping FILE] [--translit FILE] [--region DESC --out FOLDER [--archive FILE] [--manifest FILE] "
-    "[--route A B] [--levels 1-4]] INPUT.osm[.bz2]\n       mapc [--mapping FILE] [--categories FILE] --poi-cat OUT\n";
+    "[--route A B] [--levels 1-4] [--zones]] INPUT.osm[.bz2]\n       mapc [--mapping FILE] [--categories FILE] --poi-cat OUT\n";
 
 bool ReadText(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
@@ -73,6 +74,7 @@ static int Run(int argc, char** argv) {
     std::string translit = QELMO_MAP_DATA "/translit.txt";
     std::string categories = QELMO_MAP_DATA "/poi-categories.txt";
     std::string input, region, out, archive, manifest, poiCat, routeFrom, routeTo, levels = "1";
+    bool zones = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool value = i + 1 < argc;
@@ -86,6 +88,7 @@ static int Run(int argc, char** argv) {
         else if (a == "--categories" && value) categories = argv[++i];
         else if (a == "--poi-cat" && value) poiCat = argv[++i];
         else if (a == "--levels" && value) levels = argv[++i];
+        else if (a == "--zones") zones = true;
         else if (input.empty() && !a.empty() && a[0] != '-') input = a;
         else {
             std::fputs(kUsage, stderr);
@@ -112,6 +115,7 @@ static int Run(int argc, char** argv) {
         if (!ReadText(region, text)) error = region + ": cannot open";
         else mapc::ParseMapDesc(text, region, desc, error);
         desc.levels = levels[0] - '0';
+        desc.zones = zones;
     }
     if (error.empty() && !poiCat.empty()) {
         std::string file;
