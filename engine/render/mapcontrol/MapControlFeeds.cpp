@@ -96,14 +96,15 @@ void MapControlImpl::SetTrafficDisplay(bool on) {
         // Without the icon store the engine keeps no service: then nothing is subscribed,
         // or every later call would subscribe again.
         if (!service || !engine_.SetTrafficService(service)) return;
-        SubscribeTraffic(*service);
+        SubscribeTraffic(service);
         return;
     }
     if (subscribedService_) UnsubscribeTraffic(*subscribedService_);
     engine_.ClearTraffic();
 }
 
-void MapControlImpl::SubscribeTraffic(TmcMessageService& service) {
+void MapControlImpl::SubscribeTraffic(const quor::RefCntPtr<TmcMessageService>& counted) {
+    TmcMessageService& service = *counted;
     const void* self = this;
     auto add = [this](const TmcMessagePtr& message) {
         if (message) AddTrafficItem(message->GetId());
@@ -120,7 +121,7 @@ void MapControlImpl::SubscribeTraffic(TmcMessageService& service) {
     (void)service.RemovedListeners().Add(MakeListenerDelegate<TmcMessagePtr>(self, [this](const TmcMessagePtr& message) {
         if (message) RemoveTrafficItem(message->GetId());
     }));
-    subscribedService_ = quor::RefCntPtr<TmcMessageService>(&service);
+    subscribedService_ = counted;
 }
 
 void MapControlImpl::UnsubscribeTraffic(TmcMessageService& service) {

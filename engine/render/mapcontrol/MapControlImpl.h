@@ -106,7 +106,7 @@ private:
     void BrowseModes(int orientation);
     void EndAutoZoom();
     void ApplyLabelFont(const MapViewSettings& settings);
-    void SubscribeTraffic(TmcMessageService& service);
+    void SubscribeTraffic(const quor::RefCntPtr<TmcMessageService>& service);
     void UnsubscribeTraffic(TmcMessageService& service);
     void AddTrafficItem(int32_t messageId);
     void RemoveTrafficItem(int32_t messageId);

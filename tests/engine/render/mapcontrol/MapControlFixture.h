@@ -108,10 +108,19 @@ public:
     std::shared_ptr<IResultObject> resolved;
 };
 
-inline quor::RefCntPtr<FakeResult> MakeResult(int kind, GeoResultPtr parent = nullptr) {
-    quor::RefCntPtr<FakeResult> result(new FakeResult(kind));
+// The result as the map takes it, and its fake side for the test to fill.
+struct FakeResultRef {
+    GeoResultPtr ptr;
+    FakeResult* raw;
+    FakeResult* operator->() const { return raw; }
+    operator const GeoResultPtr&() const { return ptr; }
+};
+
+inline FakeResultRef MakeResult(int kind, GeoResultPtr parent = nullptr) {
+    auto* result = new FakeResult(kind);
+    GeoResultPtr ptr(result);
     if (parent) result->SetParent(parent);
-    return result;
+    return {ptr, result};
 }
 
 class FakeRouteManager final : public IRouteManager {

@@ -5,6 +5,7 @@
 #include "engine/render/engine/ViewController.h"
 #include "engine/render/mapcontrol/IPoiCategoryTypes.h"
 #include "engine/routing/targets/ITarget.h"
+#include "engine/tmc/icons/TmcEventIconStore.h"
 #include "tests/engine/render/mapcontrol/MapControlFixture.h"
 #include "tests/support/FakeRoute.h"
 
@@ -316,6 +317,50 @@ TEST_F(MapControlTest, HighlightedElementsKeepTheLow28Bits) {
     control_->SetHighlightedElements({RouteBlockEntry::Make(0x0ABCDEF1, 1), RouteBlockEntry::Make(5, 0)});
     control_->Redraw(true);
     EXPECT_EQ(drawer_->highlighted, (std::vector<int32_t>{0x0ABCDEF1, 5}));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace mapcontroltest;
+
+class TrafficDisplayTest : public MapControlFixture {
+protected:
+    TrafficDisplayTest() { core_.traffic = TmcMessageService::Create(); }
+    ~TrafficDisplayTest() override {
+        control_.reset();
+        TmcEventIconStore::DestroyInstance();
+    }
+    size_t Subscriptions() {
+        TmcMessageService& service = *core_.traffic;
+        return service.AddedListeners().Count() + service.ChangedListeners().Count() +
+               service.RemovedListeners().Count() + service.EnumerationListeners().Count();
+    }
+};
+
+TEST_F(TrafficDisplayTest, WithoutTheIconStoreNothingIsSubscribed) {
+    TmcEventIconStore::DestroyInstance();
+    InitControl();
+    control_->SetTrafficDisplay(true);
+    control_->SetTrafficDisplay(true);
+    EXPECT_FALSE(control_->IsTrafficDisplayed());
+    EXPECT_EQ(Subscriptions(), 0u);
+}
+
+TEST_F(TrafficDisplayTest, OnSubscribesOnceAndOffLeavesEveryList) {
+    TmcEventIconStore::CreateInstance();
+    InitControl();
+    control_->SetTrafficDisplay(true);
+    control_->SetTrafficDisplay(true);
+    EXPECT_TRUE(control_->IsTrafficDisplayed());
+    EXPECT_EQ(Subscriptions(), 3u);
+    control_->OnMapReopened();
+    EXPECT_TRUE(control_->IsTrafficDisplayed());
+    EXPECT_EQ(Subscriptions(), 3u);
+    control_->SetTrafficDisplay(false);
+    EXPECT_FALSE(control_->IsTrafficDisplayed());
+    EXPECT_EQ(Subscriptions(), 0u);
 }
 
 }  // namespace
