@@ -129,6 +129,26 @@ void MapControlImpl::SetRotation(double degrees) {
 
 double MapControlImpl::GetRotation() { return engine_.GetRotation(); }
 
+void MapControlImpl::ScrollUp() {
+    BrowseModes(0);
+    engine_.ScrollUp();
+}
+
+void MapControlImpl::ScrollDown() {
+    BrowseModes(0);
+    engine_.ScrollDown();
+}
+
+void MapControlImpl::ScrollLeft() {
+    BrowseModes(0);
+    engine_.ScrollLeft();
+}
+
+void MapControlImpl::ScrollRight() {
+    BrowseModes(0);
+    engine_.ScrollRight();
+}
+
 void MapControlImpl::SetCenter(GeoPoint center) {
     BrowseModes(0);
     engine_.SetCenter(center);

@@ -68,11 +68,29 @@ public:
     void SuspendDrawing(bool suspend) override;
 
     // Further view operations of the GUI.
+    void ScrollUp();
+    void ScrollDown();
+    void ScrollLeft();
+    void ScrollRight();
     void SetCenter(GeoPoint center);
     GeoPoint GetCenter();
     ScreenRect GetScreenRect();
     ScreenPoint GetScreenCenter();
     GeoPoint ScreenToGeo(ScreenPoint point);
+    ScreenPoint GeoToScreen(GeoPoint point) { return engine_.GeoToScreen(point); }
+    void SetStreetNamesVisible(bool visible) { engine_.SetShowStreetNames(visible); }
+    bool AreStreetNamesVisible() { return engine_.GetShowStreetNames(); }
+    bool ArePOIsVisible() const { return engine_.ArePOIsVisible(); }
+    void SetTrafficDisplayFlags(int flags) { engine_.SetTrafficDisplayFlags(flags); }
+    int GetTrafficDisplayFlags() const { return engine_.GetTrafficDisplayFlags(); }
+    void SetPositionMarkerVisible(bool visible) { engine_.SetVehicleSymbolVisible(visible); }
+    [[nodiscard]] bool SetAutoZoomTable(const AutoZoomTable& table) { return engine_.SetAutoZoomTable(table); }
+    void SetAnimatedDrawing(bool on) { engine_.SetAnimatedDrawing(on); }
+    void Set3DMode(bool on) { engine_.Set3DMode(on); }
+    bool Is3DMode() const { return engine_.Is3DMode(); }
+    void SetPerspectiveParams(const PerspectiveParams& params) { engine_.SetPerspectiveParams(params); }
+    PerspectiveParams GetPerspectiveParams() { return engine_.GetPerspectiveParams(); }
+    void SetScaleLimits(const double& minimum, const double& maximum) { engine_.SetScaleLimits(minimum, maximum); }
     const wchar_t* GetStyleName() const { return styleName_.empty() ? nullptr : styleName_.c_str(); }
     void SetViewSettings(const MapViewSettings& settings);
     const MapViewSettings& GetViewSettingsRecord() const { return viewSettings_; }

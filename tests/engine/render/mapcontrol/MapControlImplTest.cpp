@@ -60,6 +60,14 @@ TEST_F(MapControlTest, ManualZoomEndsAutomaticZoomAndMovesEndFollowing) {
     EXPECT_EQ(control_->GetFollowMode(), 0);
     EXPECT_EQ(control_->GetOrientationMode(), 0);
     control_->SetFollowMode(1);
+    control_->SetOrientationMode(2);
+    control_->SetScale(5.0);  // small enough to scroll inside the map
+    const GeoPoint before = control_->GetCenter();
+    control_->ScrollUp();
+    EXPECT_GT(control_->GetCenter().y, before.y);
+    EXPECT_EQ(control_->GetFollowMode(), 0);
+    EXPECT_EQ(control_->GetOrientationMode(), 0);
+    control_->SetFollowMode(1);
     control_->ShowArea(GeoRect{8.45f, 49.45f, 8.55f, 49.55f});
     EXPECT_EQ(control_->GetFollowMode(), 0);
     EXPECT_EQ(control_->GetOrientationMode(), 1);
