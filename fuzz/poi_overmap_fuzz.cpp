@@ -14,7 +14,7 @@
 #include "foundation/lists/CGUIObjectList.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "fuzz/FuzzFileSet.h"
-#include "search/overmap/DynamicImageRegistry.h"
+#include "engine/render/poipages/DynamicImageRegistry.h"
 #include "search/overmap/ExtPoiManager.h"
 #include "search/overmap/LocalisedTextFile.h"
 #include "search/overmap/PoiInfoList.h"

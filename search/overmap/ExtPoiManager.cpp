@@ -10,7 +10,7 @@
 #include "foundation/sfs/SfsArchiveMount.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "search/address/AddressRecordLink.h"
-#include "search/overmap/DynamicImageRegistry.h"
+#include "engine/render/poipages/DynamicImageRegistry.h"
 #include "search/overmap/ExtPoiCoreLink.h"
 #include "search/overmap/LocalisedTextFile.h"
 #include "search/overmap/PoiInfoList.h"

@@ -4,7 +4,7 @@
 
 #include "foundation/lists/CGUIObjectList.h"
 #include "search/overmap/Forward.h"
-#include "search/overmap/PoiPageElement.h"
+#include "engine/render/poipages/PoiPageElement.h"
 
 class PoiInfoBlock : public PoiPageElement {
 public:

@@ -14,7 +14,7 @@
 #include "foundation/pointers/IntfPtr.h"
 #include "foundation/pointers/RefCntPtr.h"
 #include "search/address/AddressRecordLink.h"
-#include "search/overmap/DynamicImageRegistry.h"
+#include "engine/render/poipages/DynamicImageRegistry.h"
 #include "search/overmap/ExtPoiCoreLink.h"
 #include "search/overmap/PoiInfoList.h"
 

@@ -9,7 +9,7 @@
 
 #include "foundation/pointers/RefCntPtr.h"
 #include "foundation/sfs/SfsModuleInit.h"
-#include "search/overmap/DynamicImageRegistry.h"
+#include "engine/render/poipages/DynamicImageRegistry.h"
 #include "search/overmap/ExtPoiManager.h"
 #include "search/overmap/PoiPageReaders.h"
 #include "tests/search/overmap/OvermapFakes.h"

@@ -36,6 +36,7 @@
 #include "tests/engine/routing/targets/TargetFixture.h"
 #include "tests/support/StubMapElement.h"
 #include "tests/support/NullOnboardServer.h"
+#include "tests/support/MapControlStub.h"
 
 namespace routingtest {
 
@@ -80,7 +81,7 @@ private:
 };
 
 // Records what the drawers ask of it into a shared log; hands out a real bitmap.
-class FakeMapControl final : public IMapControl {
+class FakeMapControl final : public testsupport::MapControlStub {
 public:
     void SetHighlightedElements(const std::vector<RouteBlockEntry>& links) override { highlighted.push_back(links); }
     void Redraw(bool immediate) override {

@@ -1,4 +1,4 @@
-#include "search/overmap/DynamicImageRegistry.h"
+#include "engine/render/poipages/DynamicImageRegistry.h"
 
 namespace {
 
