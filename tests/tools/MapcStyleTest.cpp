@@ -52,7 +52,7 @@ TEST(MapcStyleTest, ColoursAreStoredBlueGreenRedAndPaletteNamesResolve) {
     EXPECT_EQ(palette.at("sea"), 0x302010u);
     testsupport::MplFile style;
     ASSERT_TRUE(mapc::ParseStyle("background sea\nline 1010\n  colour A0B0C0\n  width 4\n  display-limit 2.5\n"
-                                 "area 2130\n  colour sea\n",
+                                 "area 2130\n  colour sea\n  display-limit 9\n",
                                  "s.txt", palette, style, error))
         << error;
     EXPECT_EQ(style.backgroundColour, 0x302010u);
@@ -77,12 +77,13 @@ TEST(MapcStyleTest, BadSourcesNameFileAndLine) {
         {"background sea\nline 1010\n  colour lake\n", "s.txt:3: colour \"lake\" is neither"},
         {"background sea\nline 1010\n  width -2\n", "s.txt:3: width \"-2\" is not"},
         {"background sea\nicon 3001\n  weight 5\nline 1010\n", "s.txt:2: icon 3001 has no icon name"},
+        {"background sea\narea 2130\n  colour sea\nline 1010\n", "s.txt:2: area 2130 has no display-limit"},
         {"background sea\nicon 3001\n", "s.txt:2: icon 3001 has no icon name"},
-        {"background sea\nline 1010\nline 1010\n", "s.txt:3: line 1010 given twice"},
+        {"background sea\nline 1010\n  display-limit 9\nline 1010\n", "s.txt:4: line 1010 given twice"},
         {"background sea\nshape 1010\n", "s.txt:2: unknown block \"shape\""},
         {"background sea\n  width 2\n", "s.txt:2: a key outside a block"},
         {"background sea\narea 2130\n  width 2\n", "s.txt:3: unknown key \"width\""},
-        {"line 1010\n  width 2\n", "s.txt:1: no background colour"},
+        {"line 1010\n  display-limit 9\n", "s.txt:1: no background colour"},
         {"background sea\nline 1010\n  display-limit -1\n", "s.txt:3: limit \"-1\""},
     };
     for (const Case& c : cases) {

@@ -55,7 +55,9 @@ struct Block {
     char kind = 0;  // 'l' line, 'a' area, 'i' icon, 't' text
     testsupport::MplRecordBase* base = nullptr;
     size_t line = 0;
-    bool named = false;  // icons: an icon name was given
+    bool named = false;    // icons: an icon name was given
+    bool limited = false;  // a display limit was given: without one the class never shows
+    std::string title;     // "line 1010"
 };
 
 class StyleParser {
@@ -102,6 +104,10 @@ private:
             error = At(file_, block_.line, "icon " + std::to_string(block_.base->id) + " has no icon name");
             return false;
         }
+        if (block_.kind != 0 && !block_.limited) {
+            error = At(file_, block_.line, block_.title + " has no display-limit");
+            return false;
+        }
         block_ = Block{};
         return true;
     }
@@ -118,6 +124,7 @@ private:
         const auto id = static_cast<uint16_t>(code);
         if (!seen_.insert(w[0] + " " + w[1]).second) return (message = w[0] + " " + w[1] + " given twice", false);
         block_.line = n;
+        block_.title = w[0] + " " + w[1];
         if (w[0] == "line") block_.base = &style_.lines.records.emplace_back();
         else if (w[0] == "area") block_.base = &style_.areas.records.emplace_back();
         else if (w[0] == "icon") block_.base = &style_.icons.records.emplace_back();
@@ -157,7 +164,10 @@ private:
             r.weight = static_cast<uint16_t>(v);
             return true;
         }
-        if (key == "display-limit") return Limit(value, r.displayLimit, message);
+        if (key == "display-limit") {
+            block_.limited = true;
+            return Limit(value, r.displayLimit, message);
+        }
         if (key == "detail-limit") return Limit(value, r.detailLimit, message);
         switch (block_.kind) {
         case 'l': {

@@ -22,7 +22,8 @@ using Palette = std::map<std::string, uint32_t>;
 [[nodiscard]] bool ParsePalette(const std::string& text, const std::string& file, Palette& palette, std::string& error);
 
 // Blocks "line|area|icon|text CODE" with indented "key value" lines, and "background
-// COLOUR". A colour is six hex digits (RRGGBB) or a palette name.
+// COLOUR". A colour is six hex digits (RRGGBB) or a palette name. Every block needs a
+// display-limit (metres per pixel above which the class is not drawn).
 [[nodiscard]] bool ParseStyle(const std::string& text, const std::string& file, const Palette& palette,
                               testsupport::MplFile& style, std::string& error);
 

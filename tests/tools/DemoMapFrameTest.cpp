@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cwchar>
+#include <memory>
+#include <string>
+
+#include "engine/mapdb/cache/FileCache.h"
+#include "engine/render/map/MapDrawOptions.h"
+#include "engine/render/map/MapLayer.h"
+#include "engine/render/map/RenderMapImpl.h"
+#include "engine/render/style/StyleFile.h"
+#include "engine/render/view/LinearProjection.h"
+#include "engine/render/view/TiltedProjection.h"
+#include "foundation/errors/ErrorInfo.h"
+#include "foundation/gfx/IBitmapContext.h"
+#include "foundation/sfs/SfsArchiveMount.h"
+#include "foundation/sfs/SfsModuleInit.h"
+#include "platform/kit/KitBitmap.h"
+#include "tests/engine/render/canvas/ScreenBinding.h"
+#include "tests/support/FrameCheck.h"
+#include "tests/support/TempDeviceRoot.h"
+#include "tests/tools/MapcMapFixture.h"
+#include "tools/mapc/StyleStage.h"
+
+using namespace maptoolstest;
+
+namespace {
+
+const std::wstring kFolder = L"\\Card\\Maps\\Demo\\";
+// Lindenau, the first town of the demo region (its centre in the region manifest).
+constexpr int32_t kTownX = 10040350, kTownY = 48150305;
+constexpr int32_t kFrameW = 480, kFrameH = 272;
+
+// The demo map as the build compiles it, styles included.
+const mapc::CompiledMap& StyledDemo() {
+    static const mapc::CompiledMap map = [] {
+        mapc::CompiledMap m = DemoLevels().map;
+        std::string error;
+        if (!mapc::AddStyleStage(DataPath("map/styles"), Table(), 1, m, error)) ADD_FAILURE() << error;
+        return m;
+    }();
+    return map;
+}
+
+class DemoMapFrameTest : public ::testing::Test {
+protected:
+    DemoMapFrameTest() {
+        ClearThreadErrorInfo();
+        for (const auto& [name, bytes] : StyledDemo().files)
+            root_.WriteFile(kFolder + std::wstring(name.begin(), name.end()), bytes);
+        options_->labelPass = true;
+    }
+    ~DemoMapFrameTest() override {
+        render_.reset();
+        static_cast<void>(GetSharedArchiveMount()->UnmountAll());
+    }
+
+    bool Open() { return render_->Open((kFolder + L"DemoLandTavo.lvl").c_str(), 0); }
+
+    static std::unique_ptr<LinearProjection> Projection(double metresPerPixel, int32_t x, int32_t y) {
+        auto p = std::make_unique<LinearProjection>(GeoRectMicro{9000000, 47000000, 11000000, 49000000});
+        EXPECT_TRUE(p->SetScale(metresPerPixel));
+        p->SetCenter({x, y});
+        p->SetScreenSize(kFrameW, kFrameH);
+        return p;
+    }
+
+    IBitmapContextFPtr Draw(const IProjection& projection) {
+        int32_t w = 0, h = 0;
+        projection.GetScreenSize(w, h);
+        EXPECT_GE(layer_.BeginDraw(options_, ScreenRect{0, 0, w, h}, projection, false), 0);
+        EXPECT_TRUE(render_->Draw(layer_, static_cast<float>(projection.GetScale()), nullptr));
+        IBitmapContextFPtr frame = CreateBitmapContext(w, h);
+        if (frame) {
+            EXPECT_EQ(layer_.EndDraw(*frame), 1);
+        }
+        return frame;
+    }
+
+    SfsModuleInit sfs_;
+    TempDeviceRoot root_;
+    rendertest::ScreenBinding screen_;
+    FileCachePtr cache_ = FileCache::Create(512);
+    std::unique_ptr<RenderMapImpl> render_ = std::make_unique<RenderMapImpl>(cache_);
+    MapDrawOptionsPtr options_ = CreateMapDrawOptions();
+    MapLayer layer_;
+};
+
+uint32_t Native(const IBitmapContext& frame, uint32_t bgr) {
+    return testsupport::NativeColour(frame.GetKitBitmap()->Pixels(), bgr);
+}
+
+// Pixels of one value in the frame.
+int Count(const IBitmapContext& frame, uint32_t native) {
+    const gfx::Surface& s = frame.GetKitBitmap()->Pixels();
+    int n = 0;
+    for (int32_t y = 0; y < s.Height(); ++y)
+        for (int32_t x = 0; x < s.Width(); ++x) n += s.GetPixel(x, y) == native ? 1 : 0;
+    return n;
+}
+
+// The colours of the shipped day style (palette.txt), as 0x00BBGGRR.
+constexpr uint32_t kLandDay = 0xE9EFF2, kLandNight = 0x28221E, kMotorwayDay = 0x3A83E8, kWaterDay = 0xE6C39C,
+                   kTextDay = 0x202020;
+
+// The style reader reads the shipped files back to what the sources say.
+TEST_F(DemoMapFrameTest, StyleFilesReadBackToTheirSources) {
+    struct Case {
+        const wchar_t* file;
+        uint32_t background, casing, motorway;
+    };
+    const Case cases[] = {
+        {L"level0-day.mpl", kLandDay, 0x2B5A8A, kMotorwayDay},
+        {L"level0-night.mpl", kLandNight, 0x101010, 0x2A60B0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file, c.file + std::wcslen(c.file)));
+        StyleFile style;
+        ASSERT_TRUE(style.Load(kFolder + c.file));
+        EXPECT_EQ(style.Version(), 9u);
+        EXPECT_EQ(style.BackgroundColour(), c.background);
+        const LineStyleRecord& motorway = style.LineStyles()->Find(1010);
+        EXPECT_EQ(motorway.id, 1010);
+        EXPECT_EQ(motorway.colour, c.casing);
+        EXPECT_EQ(motorway.width, 9);
+        EXPECT_EQ(motorway.innerColour, c.motorway);
+        EXPECT_EQ(motorway.innerWidth, 7);
+        EXPECT_FLOAT_EQ(motorway.displayLimit, 100000.0f);
+        EXPECT_EQ(style.AreaStyles()->Find(2130).id, 2130);
+        EXPECT_EQ(style.IconStyles()->Find(3001).id, 3001);
+    }
+}
+
+TEST_F(DemoMapFrameTest, FlatDayFrameAtTheTownCentre) {
+    ASSERT_TRUE(Open()) << GetThreadErrorInfo()->GetCode();
+    const IBitmapContextFPtr frame = Draw(*Projection(2.0, kTownX, kTownY));
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(testsupport::CheckGoldenFrame("demo-map-flat-day", frame->GetKitBitmap()->Pixels()), "");
+    // Streets over the land, and their names in the text colour.
+    EXPECT_LT(Count(*frame, Native(*frame, kLandDay)), kFrameW * kFrameH * 9 / 10);
+    EXPECT_GT(Count(*frame, Native(*frame, kTextDay)), 100);
+}
+
+TEST_F(DemoMapFrameTest, NightFrameHasTheNightBackground) {
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(render_->SetNightMode(2.0f, true));
+    const IBitmapContextFPtr frame = Draw(*Projection(2.0, kTownX, kTownY));
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(testsupport::CheckGoldenFrame("demo-map-flat-night", frame->GetKitBitmap()->Pixels()), "");
+    EXPECT_GT(Count(*frame, Native(*frame, kLandNight)), kFrameW * kFrameH / 2);
+    EXPECT_EQ(Count(*frame, Native(*frame, kLandDay)), 0);
+}
+
+// The middle of the frame lies on the motorway (a junction node of the region manifest) and
+// in the lake (demo.region).
+TEST_F(DemoMapFrameTest, ClassesHaveTheirStyleColours) {
+    ASSERT_TRUE(Open());
+    struct Case {
+        const char* place;
+        int32_t x, y;
+        uint32_t colour;
+    };
+    const Case cases[] = {
+        {"motorway A 96 at exit 12", 10037081, 48108983, kMotorwayDay},
+        {"lake Moossee", 10016140, 48176357, kWaterDay},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        const IBitmapContextFPtr frame = Draw(*Projection(2.0, c.x, c.y));
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->GetKitBitmap()->Pixels().GetPixel(kFrameW / 2, kFrameH / 2), Native(*frame, c.colour));
+    }
+}
+
+TEST_F(DemoMapFrameTest, TiltedFrameAtTheTownCentre) {
+    ASSERT_TRUE(Open());
+    auto projection = std::make_unique<PerspectiveProjection>(Projection(2.0, kTownX, kTownY));
+    projection->SetScreenSize(kFrameW, kFrameH);
+    projection->SetViewDistance(3000);
+    ASSERT_TRUE(projection->SetTilt(50));
+    const IBitmapContextFPtr frame = Draw(*projection);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(testsupport::CheckGoldenFrame("demo-map-tilted-day", frame->GetKitBitmap()->Pixels()), "");
+    // Sky above the horizon (the level names no sky bitmap: the drawn default), land below.
+    const gfx::Surface& pixels = frame->GetKitBitmap()->Pixels();
+    EXPECT_NE(pixels.GetPixel(kFrameW / 2, 0), Native(*frame, kLandDay));
+    EXPECT_EQ(pixels.GetPixel(kFrameW / 2, kFrameH - 1), Native(*frame, kLandDay));
+    EXPECT_LT(Count(*frame, Native(*frame, kLandDay)), kFrameW * kFrameH * 9 / 10);
+}
+
+}  // namespace
