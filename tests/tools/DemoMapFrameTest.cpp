@@ -32,12 +32,22 @@ const std::wstring kFolder = L"\\Card\\Maps\\Demo\\";
 constexpr int32_t kTownX = 10040350, kTownY = 48150305;
 constexpr int32_t kFrameW = 480, kFrameH = 272;
 
-// The demo map as the build compiles it, styles included.
+// The demo map as the build compiles it: four road levels, the overview level and styles.
 const mapc::CompiledMap& StyledDemo() {
     static const mapc::CompiledMap map = [] {
-        mapc::CompiledMap m = DemoLevels().map;
+        const std::string region = DataPath("region/demo.region");
+        mapc::MapDesc desc;
         std::string error;
-        if (!mapc::AddStyleStage(DataPath("map/styles"), Table(), 1, m, error)) ADD_FAILURE() << error;
+        if (!mapc::ParseMapDesc(ReadAll(region), region, desc, error)) ADD_FAILURE() << error;
+        desc.levels = 4;
+        desc.overview = true;
+        mapc::Diagnostics diag;
+        mapc::NameEncoder names = Encoder();
+        mapc::CompiledMap m = mapc::CompileFromOsm(*mapc::MemorySource(ReadAll(DemoOsmPath())), DemoOsmPath(), desc,
+                                                   Table(), names, diag);
+        EXPECT_TRUE(m.ok);
+        EXPECT_EQ(diag.errors, 0u);
+        if (!mapc::AddStyleStage(DataPath("map/styles"), Table(), 2, m, error)) ADD_FAILURE() << error;
         return m;
     }();
     return map;
@@ -102,7 +112,7 @@ int Count(const IBitmapContext& frame, uint32_t native) {
 
 // The colours of the shipped day style (palette.txt), as 0x00BBGGRR.
 constexpr uint32_t kLandDay = 0xE9EFF2, kLandNight = 0x28221E, kMotorwayDay = 0x3A83E8, kWaterDay = 0xE6C39C,
-                   kTextDay = 0x202020;
+                   kTextDay = 0x202020, kMinorCasingDay = 0xA8B0B8;
 
 // The style reader reads the shipped files back to what the sources say.
 TEST_F(DemoMapFrameTest, StyleFilesReadBackToTheirSources) {
@@ -113,6 +123,8 @@ TEST_F(DemoMapFrameTest, StyleFilesReadBackToTheirSources) {
     const Case cases[] = {
         {L"level0-day.mpl", kLandDay, 0x2B5A8A, kMotorwayDay},
         {L"level0-night.mpl", kLandNight, 0x101010, 0x2A60B0},
+        {L"level1-day.mpl", kLandDay, 0x2B5A8A, kMotorwayDay},
+        {L"level1-night.mpl", kLandNight, 0x101010, 0x2A60B0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file, c.file + std::wcslen(c.file)));
@@ -123,12 +135,10 @@ TEST_F(DemoMapFrameTest, StyleFilesReadBackToTheirSources) {
         const LineStyleRecord& motorway = style.LineStyles()->Find(1010);
         EXPECT_EQ(motorway.id, 1010);
         EXPECT_EQ(motorway.colour, c.casing);
-        EXPECT_EQ(motorway.width, 9);
         EXPECT_EQ(motorway.innerColour, c.motorway);
-        EXPECT_EQ(motorway.innerWidth, 7);
         EXPECT_FLOAT_EQ(motorway.displayLimit, 100000.0f);
         EXPECT_EQ(style.AreaStyles()->Find(2130).id, 2130);
-        EXPECT_EQ(style.IconStyles()->Find(3001).id, 3001);
+        EXPECT_EQ(style.IconStyles()->Find(3100).id, 3100);
     }
 }
 
@@ -170,6 +180,32 @@ TEST_F(DemoMapFrameTest, ClassesHaveTheirStyleColours) {
         const IBitmapContextFPtr frame = Draw(*Projection(2.0, c.x, c.y));
         ASSERT_TRUE(frame);
         EXPECT_EQ(frame->GetKitBitmap()->Pixels().GetPixel(kFrameW / 2, kFrameH / 2), Native(*frame, c.colour));
+    }
+}
+
+// Level 0 up to 10 m per pixel (a frame 4.8 km wide, two towns), the overview beyond: the
+// residential streets (their casing colour) show in the town view only.
+TEST_F(DemoMapFrameTest, ZoomingOutSwitchesToTheOverviewLevel) {
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(render_->LevelCount(), 2u);
+    struct Case {
+        float scale;
+        float level;
+        bool streets;
+    };
+    const Case cases[] = {{2.0f, 10.0f, true},        {9.5f, 10.0f, true},         {10.0f, 10.0f, true},
+                          {10.01f, 100000.0f, false}, {10.5f, 100000.0f, false}, {30.0f, 100000.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        float level = 0.0f;
+        EXPECT_TRUE(render_->GetLevelDatabase(c.scale, &level));
+        EXPECT_EQ(level, c.level);
+        // A frame's scale comes back from the projection's own units, a hair off the switch.
+        if (c.scale == 10.0f || c.scale == 10.01f) continue;
+        const IBitmapContextFPtr frame = Draw(*Projection(c.scale, kTownX, kTownY));
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(Count(*frame, Native(*frame, kMinorCasingDay)) > 0, c.streets);
+        EXPECT_LT(Count(*frame, Native(*frame, kLandDay)), kFrameW * kFrameH);
     }
 }
 

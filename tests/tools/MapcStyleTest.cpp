@@ -30,18 +30,20 @@ const testsupport::MplLineRecord* Line(const testsupport::MplFile& style, int id
 
 TEST(MapcStyleTest, ShippedSourcesParseAndCoverTheMappingTable) {
     const mapc::Palette palette = ShippedPalette();
-    for (const char* name : {"level0-day.txt", "level0-night.txt"}) {
+    const std::pair<const char*, int> files[] = {
+        {"level0-day.txt", 0}, {"level0-night.txt", 0}, {"level1-day.txt", 1}, {"level1-night.txt", 1}};
+    for (const auto& [name, level] : files) {
         SCOPED_TRACE(name);
         testsupport::MplFile style;
         std::string error;
         ASSERT_TRUE(mapc::ParseStyle(ReadAll(kStyles + "/" + name), name, palette, style, error)) << error;
-        EXPECT_TRUE(mapc::LintStyle(style, name, Table(), error)) << error;
+        EXPECT_TRUE(mapc::LintStyle(style, name, Table(), level, error)) << error;
         EXPECT_EQ(style.version, 9u);
         const testsupport::MplLineRecord* motorway = Line(style, 1010);
         ASSERT_NE(motorway, nullptr);
-        EXPECT_EQ(motorway->width, 9);
-        EXPECT_EQ(motorway->innerWidth, 7);
-        EXPECT_EQ(motorway->weight, 900);
+        EXPECT_EQ(motorway->width, level == 0 ? 9 : 5);
+        EXPECT_EQ(motorway->innerWidth, level == 0 ? 7 : 3);
+        EXPECT_FLOAT_EQ(motorway->displayLimit, 100000.0f);
     }
 }
 
@@ -112,12 +114,13 @@ TEST(MapcStyleTest, StageWritesStylesAndLintFailsOnAMissingClass) {
     const std::string level = "[PDA_Profile]\r\nYLevel_0=x.rid\r\n";
     map.files[0].second.assign(level.begin(), level.end());
     std::string error;
-    ASSERT_TRUE(mapc::AddStyleStage(folder, Table(), 1, map, error)) << error;
-    ASSERT_EQ(map.files.size(), 3u);
+    ASSERT_TRUE(mapc::AddStyleStage(folder, Table(), 2, map, error)) << error;
+    ASSERT_EQ(map.files.size(), 5u);
     EXPECT_EQ(map.files[1].first, "level0-day.mpl");
-    EXPECT_EQ(map.files[2].first, "level0-night.mpl");
+    EXPECT_EQ(map.files[4].first, "level1-night.mpl");
     EXPECT_EQ(std::string(map.files[0].second.begin(), map.files[0].second.end()),
-              "[PDA_Profile]\r\nDay_Style_0=level0-day.mpl\r\nNight_Style_0=level0-night.mpl\r\nYLevel_0=x.rid\r\n");
+              "[PDA_Profile]\r\nDay_Style_0=level0-day.mpl\r\nNight_Style_0=level0-night.mpl\r\n"
+              "Day_Style_1=level1-day.mpl\r\nNight_Style_1=level1-night.mpl\r\nYLevel_0=x.rid\r\n");
 
     std::string day = ReadAll(folder + "/level0-day.txt");
     const size_t from = day.find("line 1030\n");
@@ -126,8 +129,13 @@ TEST(MapcStyleTest, StageWritesStylesAndLintFailsOnAMissingClass) {
     std::ofstream(folder + "/level0-day.txt", std::ios::trunc) << day;
     mapc::CompiledMap again;
     again.files.emplace_back("x.lvl", map.files[0].second);
-    EXPECT_FALSE(mapc::AddStyleStage(folder, Table(), 1, again, error));
+    EXPECT_FALSE(mapc::AddStyleStage(folder, Table(), 2, again, error));
     EXPECT_EQ(error, folder + "/level0-day.txt: class 1030 has no line record");
+    // The overview level needs only the classes it holds.
+    testsupport::MplFile overview;
+    ASSERT_TRUE(mapc::ParseStyle(ReadAll(folder + "/level1-day.txt"), "l1", ShippedPalette(), overview, error)) << error;
+    EXPECT_TRUE(mapc::LintStyle(overview, "l1", Table(), 1, error)) << error;
+    EXPECT_FALSE(mapc::LintStyle(overview, "l1", Table(), 0, error));
 }
 
 }  // namespace

@@ -117,6 +117,7 @@ void InstallMap(const std::string& region, const std::string& target) {
     mapc::MapDesc desc;
     if (!mapc::ParseMapDesc(description, region, desc, error)) throw SourceError(region, 0, error);
     desc.levels = 4;  // the device's maps route long distances on the upper levels
+    desc.overview = true;
     // The mapping tables lie in data/map beside data/region.
     const std::filesystem::path data = std::filesystem::path(region).parent_path().parent_path() / "map";
     const std::string mappingPath = (data / "mapping.txt").string();
@@ -130,7 +131,7 @@ void InstallMap(const std::string& region, const std::string& target) {
     mapc::CompiledMap map = mapc::CompileFromOsm(*source, region, desc, table, names, diag);
     if (!map.ok || diag.errors != 0) throw SourceError(region, 0, diag.messages.empty() ? "the map does not compile" : diag.messages.front());
     // The renderer opens no level without its day style.
-    if (!mapc::AddStyleStage((data / "styles").string(), table, 1, map, error)) throw SourceError(region, 0, error);
+    if (!mapc::AddStyleStage((data / "styles").string(), table, 2, map, error)) throw SourceError(region, 0, error);
     const std::vector<uint8_t> built = mapc::PackMap(map);
     WriteAtomically(target, std::string(built.begin(), built.end()));
 }

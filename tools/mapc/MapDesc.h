@@ -18,6 +18,7 @@ struct MapDesc {
     std::string stateName;     // UTF-8; the state used when the data has none
     int stateNumber = 1;
     int levels = 1;            // road levels to compile (the command line's --levels, 1 to 4)
+    bool overview = false;     // a second level for the renderer's wide views
 };
 
 // "map-name", "map-id", "produced", "provider", "coord", "time-zone", "country NAME NUMBER

@@ -8,6 +8,7 @@
 
 #include "tools/mapc/MapFiles.h"
 #include "tools/mapc/Mapping.h"
+#include "tools/mapc/OverviewStage.h"
 
 namespace mapc {
 
@@ -254,8 +255,10 @@ bool ParseStyle(const std::string& text, const std::string& file, const Palette&
     return StyleParser(file, palette, style).Parse(text, error);
 }
 
-bool LintStyle(const testsupport::MplFile& style, const std::string& file, const MappingTable& table, std::string& error) {
+bool LintStyle(const testsupport::MplFile& style, const std::string& file, const MappingTable& table, int level,
+               std::string& error) {
     for (const MappingRule& rule : table.rules) {
+        if (level > 0 && !InOverview(rule.code)) continue;
         const bool has = rule.type == 'L'   ? HasRecord(style.lines.records, rule.code)
                          : rule.type == 'A' ? HasRecord(style.areas.records, rule.code)
                                             : HasRecord(style.icons.records, rule.code);
@@ -286,7 +289,7 @@ bool AddStyleStage(const std::string& folder, const MappingTable& table, int lev
             const std::string source = folder + "/" + name.substr(0, name.size() - 4) + ".txt";
             testsupport::MplFile style;
             if (!ReadFile(source, text)) return (error = source + ": cannot open", false);
-            if (!ParseStyle(text, source, palette, style, error) || !LintStyle(style, source, table, error)) return false;
+            if (!ParseStyle(text, source, palette, style, error) || !LintStyle(style, source, table, level, error)) return false;
             map.files.emplace_back(name, testsupport::WriteMpl(style));
             keys += std::string(night ? "Night" : "Day") + "_Style_" + std::to_string(level) + "=" + name + "\r\n";
         }

@@ -27,15 +27,17 @@ using Palette = std::map<std::string, uint32_t>;
 [[nodiscard]] bool ParseStyle(const std::string& text, const std::string& file, const Palette& palette,
                               testsupport::MplFile& style, std::string& error);
 
-// Every class the mapping table emits has a record of its kind (line, area, icon).
+// Every class the mapping table emits into the level has a record of its kind (line, area,
+// icon); level 1 is the overview level.
 [[nodiscard]] bool LintStyle(const testsupport::MplFile& style, const std::string& file, const MappingTable& table,
-                             std::string& error);
+                             int level, std::string& error);
 
 // Style file names of a level.
 std::string StyleFileName(int level, bool night);
 
 // Reads folder/palette.txt and folder/levelN-day.txt and -night.txt for each of `levels`
-// levels, adds the style files to the map and their names to its level file.
+// levels (1, or 2 with the overview level), adds the style files to the map and their names
+// to its level file.
 [[nodiscard]] bool AddStyleStage(const std::string& folder, const MappingTable& table, int levels, CompiledMap& map,
                                  std::string& error);
 

@@ -115,6 +115,7 @@ static int Run(int argc, char** argv) {
         if (!ReadText(region, text)) error = region + ": cannot open";
         else mapc::ParseMapDesc(text, region, desc, error);
         desc.levels = levels[0] - '0';
+        desc.overview = true;
     }
     if (error.empty() && !poiCat.empty()) {
         std::string file;
@@ -138,7 +139,7 @@ static int Run(int argc, char** argv) {
     mapc::CompiledMap map = mapc::CompileFromOsm(*source, input, desc, table, names, diag);
     for (const std::string& m : diag.messages) std::fprintf(stderr, "%s\n", m.c_str());
     if (!map.ok || diag.errors != 0) return 1;
-    if (!mapc::AddStyleStage(styles, table, 1, map, error)) {
+    if (!mapc::AddStyleStage(styles, table, 2, map, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
