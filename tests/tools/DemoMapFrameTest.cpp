@@ -5,13 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/mapdb/cache/FileCache.h"
-#include "engine/render/map/MapDrawOptions.h"
-#include "engine/render/map/MapLayer.h"
-#include "engine/render/map/RenderMapImpl.h"
 #include "engine/render/style/StyleFile.h"
-#include "engine/render/view/LinearProjection.h"
-#include "engine/render/view/TiltedProjection.h"
 #include "foundation/errors/ErrorInfo.h"
 #include "foundation/gfx/IBitmapContext.h"
 #include "foundation/sfs/SfsArchiveMount.h"
@@ -22,6 +16,7 @@
 #include "tests/support/TempDeviceRoot.h"
 #include "tests/tools/MapcMapFixture.h"
 #include "tools/mapc/StyleStage.h"
+#include "tools/mapshot/MapShot.h"
 
 using namespace maptoolstest;
 
@@ -59,42 +54,32 @@ protected:
         ClearThreadErrorInfo();
         for (const auto& [name, bytes] : StyledDemo().files)
             root_.WriteFile(kFolder + std::wstring(name.begin(), name.end()), bytes);
-        options_->labelPass = true;
     }
     ~DemoMapFrameTest() override {
-        render_.reset();
+        shot_.reset();
         static_cast<void>(GetSharedArchiveMount()->UnmountAll());
     }
 
-    bool Open() { return render_->Open((kFolder + L"DemoLandTavo.lvl").c_str(), 0); }
+    bool Open() { return shot_->Open(kFolder + L"DemoLandTavo.lvl"); }
 
-    static std::unique_ptr<LinearProjection> Projection(double metresPerPixel, int32_t x, int32_t y) {
-        auto p = std::make_unique<LinearProjection>(GeoRectMicro{9000000, 47000000, 11000000, 49000000});
-        EXPECT_TRUE(p->SetScale(metresPerPixel));
-        p->SetCenter({x, y});
-        p->SetScreenSize(kFrameW, kFrameH);
-        return p;
-    }
-
-    IBitmapContextFPtr Draw(const IProjection& projection) {
-        int32_t w = 0, h = 0;
-        projection.GetScreenSize(w, h);
-        EXPECT_GE(layer_.BeginDraw(options_, ScreenRect{0, 0, w, h}, projection, false), 0);
-        EXPECT_TRUE(render_->Draw(layer_, static_cast<float>(projection.GetScale()), nullptr));
-        IBitmapContextFPtr frame = CreateBitmapContext(w, h);
-        if (frame) {
-            EXPECT_EQ(layer_.EndDraw(*frame), 1);
-        }
+    IBitmapContextFPtr Draw(double metresPerPixel, int32_t x, int32_t y, int32_t tilt = 0, bool night = false) {
+        mapshot::ShotView view;
+        view.width = kFrameW;
+        view.height = kFrameH;
+        view.centre = {x, y};
+        view.metresPerPixel = metresPerPixel;
+        view.tilt = tilt;
+        view.night = night;
+        std::string error;
+        IBitmapContextFPtr frame = shot_->Draw(view, error);
+        EXPECT_TRUE(frame) << error;
         return frame;
     }
 
     SfsModuleInit sfs_;
     TempDeviceRoot root_;
     rendertest::ScreenBinding screen_;
-    FileCachePtr cache_ = FileCache::Create(512);
-    std::unique_ptr<RenderMapImpl> render_ = std::make_unique<RenderMapImpl>(cache_);
-    MapDrawOptionsPtr options_ = CreateMapDrawOptions();
-    MapLayer layer_;
+    std::unique_ptr<mapshot::MapShot> shot_ = std::make_unique<mapshot::MapShot>();
 };
 
 uint32_t Native(const IBitmapContext& frame, uint32_t bgr) {
@@ -144,7 +129,7 @@ TEST_F(DemoMapFrameTest, StyleFilesReadBackToTheirSources) {
 
 TEST_F(DemoMapFrameTest, FlatDayFrameAtTheTownCentre) {
     ASSERT_TRUE(Open()) << GetThreadErrorInfo()->GetCode();
-    const IBitmapContextFPtr frame = Draw(*Projection(2.0, kTownX, kTownY));
+    const IBitmapContextFPtr frame = Draw(2.0, kTownX, kTownY);
     ASSERT_TRUE(frame);
     EXPECT_EQ(testsupport::CheckGoldenFrame("demo-map-flat-day", frame->GetKitBitmap()->Pixels()), "");
     // Streets over the land, and their names in the text colour.
@@ -154,8 +139,7 @@ TEST_F(DemoMapFrameTest, FlatDayFrameAtTheTownCentre) {
 
 TEST_F(DemoMapFrameTest, NightFrameHasTheNightBackground) {
     ASSERT_TRUE(Open());
-    ASSERT_TRUE(render_->SetNightMode(2.0f, true));
-    const IBitmapContextFPtr frame = Draw(*Projection(2.0, kTownX, kTownY));
+    const IBitmapContextFPtr frame = Draw(2.0, kTownX, kTownY, 0, true);
     ASSERT_TRUE(frame);
     EXPECT_EQ(testsupport::CheckGoldenFrame("demo-map-flat-night", frame->GetKitBitmap()->Pixels()), "");
     EXPECT_GT(Count(*frame, Native(*frame, kLandNight)), kFrameW * kFrameH / 2);
@@ -177,7 +161,7 @@ TEST_F(DemoMapFrameTest, ClassesHaveTheirStyleColours) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.place);
-        const IBitmapContextFPtr frame = Draw(*Projection(2.0, c.x, c.y));
+        const IBitmapContextFPtr frame = Draw(2.0, c.x, c.y);
         ASSERT_TRUE(frame);
         EXPECT_EQ(frame->GetKitBitmap()->Pixels().GetPixel(kFrameW / 2, kFrameH / 2), Native(*frame, c.colour));
     }
@@ -187,7 +171,7 @@ TEST_F(DemoMapFrameTest, ClassesHaveTheirStyleColours) {
 // residential streets (their casing colour) show in the town view only.
 TEST_F(DemoMapFrameTest, ZoomingOutSwitchesToTheOverviewLevel) {
     ASSERT_TRUE(Open());
-    EXPECT_EQ(render_->LevelCount(), 2u);
+    EXPECT_EQ(shot_->Map().LevelCount(), 2u);
     struct Case {
         float scale;
         float level;
@@ -198,11 +182,11 @@ TEST_F(DemoMapFrameTest, ZoomingOutSwitchesToTheOverviewLevel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scale);
         float level = 0.0f;
-        EXPECT_TRUE(render_->GetLevelDatabase(c.scale, &level));
+        EXPECT_TRUE(shot_->Map().GetLevelDatabase(c.scale, &level));
         EXPECT_EQ(level, c.level);
         // A frame's scale comes back from the projection's own units, a hair off the switch.
         if (c.scale == 10.0f || c.scale == 10.01f) continue;
-        const IBitmapContextFPtr frame = Draw(*Projection(c.scale, kTownX, kTownY));
+        const IBitmapContextFPtr frame = Draw(c.scale, kTownX, kTownY);
         ASSERT_TRUE(frame);
         EXPECT_EQ(Count(*frame, Native(*frame, kMinorCasingDay)) > 0, c.streets);
         EXPECT_LT(Count(*frame, Native(*frame, kLandDay)), kFrameW * kFrameH);
@@ -211,11 +195,7 @@ TEST_F(DemoMapFrameTest, ZoomingOutSwitchesToTheOverviewLevel) {
 
 TEST_F(DemoMapFrameTest, TiltedFrameAtTheTownCentre) {
     ASSERT_TRUE(Open());
-    auto projection = std::make_unique<PerspectiveProjection>(Projection(2.0, kTownX, kTownY));
-    projection->SetScreenSize(kFrameW, kFrameH);
-    projection->SetViewDistance(3000);
-    ASSERT_TRUE(projection->SetTilt(50));
-    const IBitmapContextFPtr frame = Draw(*projection);
+    const IBitmapContextFPtr frame = Draw(2.0, kTownX, kTownY, 50);
     ASSERT_TRUE(frame);
     EXPECT_EQ(testsupport::CheckGoldenFrame("demo-map-tilted-day", frame->GetKitBitmap()->Pixels()), "");
     // Sky above the horizon (the level names no sky bitmap: the drawn default), land below.
