@@ -1,7 +1,6 @@
 #include "tools/mapc/StyleStage.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "tools/mapc/MapFiles.h"
 #include "tools/mapc/Mapping.h"
 #include "tools/mapc/OverviewStage.h"
+#include "tools/mapc/TextFile.h"
 
 namespace mapc {
 
@@ -40,15 +40,6 @@ bool Number(const std::string& text, double& value) {
     char* end = nullptr;
     value = std::strtod(text.c_str(), &end);
     return !text.empty() && end == text.c_str() + text.size();
-}
-
-bool ReadFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return true;
 }
 
 // The record a block fills; the fields every kind shares are set through `base`.
@@ -280,7 +271,7 @@ bool AddStyleStage(const std::string& folder, const MappingTable& table, int lev
     const std::string palettePath = folder + "/" + kPaletteFile;
     std::string text;
     Palette palette;
-    if (!ReadFile(palettePath, text)) return (error = palettePath + ": cannot open", false);
+    if (!ReadTextFile(palettePath, text)) return (error = palettePath + ": cannot open", false);
     if (!ParsePalette(text, palettePath, palette, error)) return false;
     std::string keys;
     for (int level = 0; level < levels; ++level) {
@@ -288,7 +279,7 @@ bool AddStyleStage(const std::string& folder, const MappingTable& table, int lev
             const std::string name = StyleFileName(level, night);
             const std::string source = folder + "/" + name.substr(0, name.size() - 4) + ".txt";
             testsupport::MplFile style;
-            if (!ReadFile(source, text)) return (error = source + ": cannot open", false);
+            if (!ReadTextFile(source, text)) return (error = source + ": cannot open", false);
             if (!ParseStyle(text, source, palette, style, error) || !LintStyle(style, source, table, level, error)) return false;
             map.files.emplace_back(name, testsupport::WriteMpl(style));
             keys += std::string(night ? "Night" : "Day") + "_Style_" + std::to_string(level) + "=" + name + "\r\n";

@@ -15,6 +15,7 @@
 #include "tools/mapc/PoiStage.h"
 #include "tools/mapc/RouteReport.h"
 #include "tools/mapc/StyleStage.h"
+#include "tools/mapc/TextFile.h"
 
 namespace {
 
@@ -22,14 +23,7 @@ constexpr const char* kUsage =
     "usage: mapc [--mapping FILE] [--translit FILE] [--region DESC --out FOLDER [--archive FILE] [--manifest FILE] "
     "[--route A B] [--levels 1-4] [--styles FOLDER]] INPUT.osm[.bz2]\n       mapc [--mapping FILE] [--categories FILE] --poi-cat OUT\n";
 
-bool ReadText(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return true;
-}
+bool ReadText(const std::string& path, std::string& text) { return mapc::ReadTextFile(path, text); }
 
 bool WriteBytes(const std::string& path, const void* data, size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
