@@ -15,6 +15,7 @@
 #include "tests/support/FrameCheck.h"
 #include "tests/support/TempDeviceRoot.h"
 #include "tests/tools/MapcMapFixture.h"
+#include "tools/mapc/RoutingStage.h"
 #include "tools/mapc/StyleStage.h"
 #include "tools/mapshot/MapShot.h"
 
@@ -93,6 +94,41 @@ int Count(const IBitmapContext& frame, uint32_t native) {
     for (int32_t y = 0; y < s.Height(); ++y)
         for (int32_t x = 0; x < s.Width(); ++x) n += s.GetPixel(x, y) == native ? 1 : 0;
     return n;
+}
+
+// An extract compiled like the demo map and drawn at the middle of its road nodes: more than
+// the background shows.
+void DrawExtract(const TempDeviceRoot& root, const std::string& path, const std::string& descName) {
+    const std::string descPath = DataPath("region/tests/" + descName);
+    mapc::MapDesc desc;
+    std::string error;
+    ASSERT_TRUE(mapc::ParseMapDesc(ReadAll(descPath), descPath, desc, error)) << error;
+    desc.overview = true;
+    auto source = mapc::OpenOsmInput(path, error);
+    ASSERT_NE(source, nullptr) << error;
+    mapc::Diagnostics diag;
+    mapc::NameEncoder names = Encoder();
+    mapc::CompiledMap map = mapc::CompileFromOsm(*source, path, desc, Table(), names, diag);
+    ASSERT_TRUE(map.ok);
+    ASSERT_TRUE(mapc::AddStyleStage(DataPath("map/styles"), Table(), 2, map, error)) << error;
+    const std::wstring folder = L"\\Card\\Maps\\Extract\\";
+    for (const auto& [name, bytes] : map.files) root.WriteFile(folder + std::wstring(name.begin(), name.end()), bytes);
+    ASSERT_TRUE(map.roadGraph && !map.roadGraph->nodes.empty());
+    int64_t x = 0, y = 0;
+    for (const mapc::MicroPoint& p : map.roadGraph->nodes) x += p.lon, y += p.lat;
+    const auto count = static_cast<int64_t>(map.roadGraph->nodes.size());
+    mapshot::MapShot shot;
+    ASSERT_TRUE(shot.Open(folder + std::wstring(desc.mapId.begin(), desc.mapId.end()) + L".lvl"));
+    mapshot::ShotView view;
+    view.centre = {static_cast<int32_t>(x / count), static_cast<int32_t>(y / count)};
+    const IBitmapContextFPtr frame = shot.Draw(view, error);
+    ASSERT_TRUE(frame) << error;
+    const gfx::Surface& pixels = frame->GetKitBitmap()->Pixels();
+    const uint32_t background = pixels.GetPixel(0, 0);
+    int other = 0;
+    for (int32_t row = 0; row < pixels.Height(); ++row)
+        for (int32_t col = 0; col < pixels.Width(); ++col) other += pixels.GetPixel(col, row) != background ? 1 : 0;
+    EXPECT_GT(other, 500);
 }
 
 // The colours of the shipped day style (palette.txt), as 0x00BBGGRR.
@@ -203,6 +239,16 @@ TEST_F(DemoMapFrameTest, TiltedFrameAtTheTownCentre) {
     EXPECT_NE(pixels.GetPixel(kFrameW / 2, 0), Native(*frame, kLandDay));
     EXPECT_EQ(pixels.GetPixel(kFrameW / 2, kFrameH - 1), Native(*frame, kLandDay));
     EXPECT_LT(Count(*frame, Native(*frame, kLandDay)), kFrameW * kFrameH * 9 / 10);
+}
+
+TEST_F(DemoMapFrameTest, BavarianExtractDraws) {
+    MAPTOOLS_EXTRACT(path, kBavaria);
+    DrawExtract(root_, path, "bavaria.desc");
+}
+
+TEST_F(DemoMapFrameTest, OaklandExtractDraws) {
+    MAPTOOLS_EXTRACT(path, kOakland);
+    DrawExtract(root_, path, "oakland.desc");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tools/mapc/OverviewStage.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -18,14 +19,14 @@ constexpr const char* kProfileSection = "[PDA_Profile]\r\n";
 
 int32_t FileUnits(int32_t micro) { return micro >= 0 ? (micro + 5) / 10 : -((-micro + 5) / 10); }
 
-// One element of the overview, or false when a point lies beyond the signed 24-bit range.
+// One element of the overview, or false when a latitude lies beyond the 24-bit range.
 bool AddElement(const std::vector<MicroPoint>& points, int code, uint8_t letter, const std::string& name,
                 testsupport::ElementStoreWriter& store, testsupport::NameFileWriter& names,
                 std::map<std::string, int32_t>& nameRefs) {
     std::vector<std::pair<int32_t, int32_t>> pts;
     for (const MicroPoint& p : letter == 't' ? points : Simplify(points, kSimplifyLevel)) {
         const int32_t x = FileUnits(p.lon), y = FileUnits(p.lat);
-        if (x > kMax24 || x < -kMax24 - 1 || y > kMax24 || y < -kMax24 - 1) return false;
+        if (y > kMax24 || y < -kMax24 - 1) return false;
         pts.emplace_back(x, y);
     }
     const auto type = static_cast<uint16_t>(code);
@@ -64,8 +65,21 @@ bool AddOverviewLevel(const MapSources& s, CompiledMap& map) {
         fits = fits && AddElement(f.points, f.code, f.type == 'P' ? 't' : f.type == 'A' ? 'y' : 'l', f.name, store,
                                   names, nameRefs);
     }
+    // The coordinate mode as level 0 chooses it: signed, every x west, or every x east.
+    int32_t minX = 0, maxX = 0;
+    bool first = true;
+    for (const testsupport::ElementDef& e : store.elements)
+        for (const auto& [x, y] : e.points) {
+            minX = first ? x : std::min(minX, x);
+            maxX = first ? x : std::max(maxX, x);
+            first = false;
+        }
+    if (minX >= -kMax24 - 1 && maxX <= kMax24) store.coordinateMode = 0;
+    else if (maxX < 0 && minX >= -(1 << 24)) store.coordinateMode = 1;
+    else if (minX >= 0 && maxX < (1 << 24)) store.coordinateMode = 2;
+    else fits = false;
     if (!fits) {
-        s.diag.Error("the overview level spans more than its signed 24-bit coordinates hold");
+        s.diag.Error("the overview level spans more than its 24-bit coordinates hold");
         return false;
     }
     const std::string base = s.desc.mapId + "_1";
