@@ -16,6 +16,7 @@
 #include "tools/demodata/SourceText.h"
 #include "tools/mapc/MapFiles.h"
 #include "tools/mapc/PoiStage.h"
+#include "tools/mapc/StyleStage.h"
 #include "tools/regiongen/RegionGen.h"
 
 namespace demodata {
@@ -116,6 +117,7 @@ void InstallMap(const std::string& region, const std::string& target) {
     mapc::MapDesc desc;
     if (!mapc::ParseMapDesc(description, region, desc, error)) throw SourceError(region, 0, error);
     desc.levels = 4;  // the device's maps route long distances on the upper levels
+    desc.overview = true;
     // The mapping tables lie in data/map beside data/region.
     const std::filesystem::path data = std::filesystem::path(region).parent_path().parent_path() / "map";
     const std::string mappingPath = (data / "mapping.txt").string();
@@ -126,8 +128,10 @@ void InstallMap(const std::string& region, const std::string& target) {
     if (!names.LoadTransliterations(ReadUtf8Source(translitPath), translitPath, error)) throw SourceError(translitPath, 0, error);
     mapc::Diagnostics diag;
     auto source = mapc::MemorySource(osm);
-    const mapc::CompiledMap map = mapc::CompileFromOsm(*source, region, desc, table, names, diag);
+    mapc::CompiledMap map = mapc::CompileFromOsm(*source, region, desc, table, names, diag);
     if (!map.ok || diag.errors != 0) throw SourceError(region, 0, diag.messages.empty() ? "the map does not compile" : diag.messages.front());
+    // The renderer opens no level without its day style.
+    if (!mapc::AddStyleStage((data / "styles").string(), table, 2, map, error)) throw SourceError(region, 0, error);
     const std::vector<uint8_t> built = mapc::PackMap(map);
     WriteAtomically(target, std::string(built.begin(), built.end()));
 }

@@ -24,6 +24,7 @@ struct MapDesc {
     double originLat = 0, originLon = 0;
     int regionWidth = 0, regionHeight = 0;  // metres
     int metresPerDegreeLat = 0, metresPerDegreeLon = 0;
+    bool overview = false;     // a second level for the renderer's wide views
 };
 
 // "map-name", "map-id", "produced", "provider", "coord", "time-zone", "country NAME NUMBER

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "platform/text/TextConvert.h"
+#include "tools/mapc/OverviewStage.h"
 #include "tools/mapc/RoutingStage.h"
 #include "tests/support/writers/AreaFilesWriter.h"
 
@@ -580,6 +581,7 @@ CompiledMap CompileMap(const MapSources& s) {
     f.emplace_back("POIDescription.fsx", PoiDescriptionFile(pois, s.names));
     f.emplace_back("GlobalPois.fsr", GlobalPoiFile(pois, s.table));
     AddRoutingStage(s, map);
+    if (s.desc.overview && !AddOverviewLevel(s, map)) return map;
     map.ok = true;
     return map;
 }

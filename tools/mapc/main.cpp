@@ -4,7 +4,8 @@
 // FOLDER, packed into the archive FILE, and the element ids into the manifest. --route A B
 // prints the shortest car route between two places ("lat,lon" or a street name). --levels N
 // compiles N road levels (default 1); --zones adds the map zones of a network of several
-// generated regions (needs --levels 3 or 4).
+// generated regions (needs --levels 3 or 4). --styles FOLDER: the style sources (default
+// data/map/styles).
 // mapc [--mapping FILE] [--categories FILE] --poi-cat OUT: the program's POI category file.
 #include <cstdio>
 #include <exception>
@@ -15,21 +16,16 @@
 #include "tools/mapc/MapFiles.h"
 #include "tools/mapc/PoiStage.h"
 #include "tools/mapc/RouteReport.h"
+#include "tools/mapc/StyleStage.h"
+#include "tools/mapc/TextFile.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: mapc [--mapping FILE] [--translit FILE] [--region DESC --out FOLDER [--archive FILE] [--manifest FILE] "
-    "[--route A B] [--levels 1-4] [--zones]] INPUT.osm[.bz2]\n       mapc [--mapping FILE] [--categories FILE] --poi-cat OUT\n";
+    "[--route A B] [--levels 1-4] [--zones] [--styles FOLDER]] INPUT.osm[.bz2]\n       mapc [--mapping FILE] [--categories FILE] --poi-cat OUT\n";
 
-bool ReadText(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return true;
-}
+bool ReadText(const std::string& path, std::string& text) { return mapc::ReadTextFile(path, text); }
 
 bool WriteBytes(const std::string& path, const void* data, size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -73,6 +69,7 @@ static int Run(int argc, char** argv) {
     std::string mapping = QELMO_MAP_DATA "/mapping.txt";
     std::string translit = QELMO_MAP_DATA "/translit.txt";
     std::string categories = QELMO_MAP_DATA "/poi-categories.txt";
+    std::string styles = QELMO_MAP_DATA "/styles";
     std::string input, region, out, archive, manifest, poiCat, routeFrom, routeTo, levels = "1";
     bool zones = false;
     for (int i = 1; i < argc; ++i) {
@@ -89,6 +86,7 @@ static int Run(int argc, char** argv) {
         else if (a == "--poi-cat" && value) poiCat = argv[++i];
         else if (a == "--levels" && value) levels = argv[++i];
         else if (a == "--zones") zones = true;
+        else if (a == "--styles" && value) styles = argv[++i];
         else if (input.empty() && !a.empty() && a[0] != '-') input = a;
         else {
             std::fputs(kUsage, stderr);
@@ -116,6 +114,7 @@ static int Run(int argc, char** argv) {
         else mapc::ParseMapDesc(text, region, desc, error);
         desc.levels = levels[0] - '0';
         desc.zones = zones;
+        desc.overview = true;
     }
     if (error.empty() && !poiCat.empty()) {
         std::string file;
@@ -136,9 +135,13 @@ static int Run(int argc, char** argv) {
     if (region.empty()) return Summary(input, *source, table, names);
 
     mapc::Diagnostics diag;
-    const mapc::CompiledMap map = mapc::CompileFromOsm(*source, input, desc, table, names, diag);
+    mapc::CompiledMap map = mapc::CompileFromOsm(*source, input, desc, table, names, diag);
     for (const std::string& m : diag.messages) std::fprintf(stderr, "%s\n", m.c_str());
     if (!map.ok || diag.errors != 0) return 1;
+    if (!mapc::AddStyleStage(styles, table, 2, map, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
     if (!mapc::WriteMapFolder(map, out, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;

@@ -1,0 +1,44 @@
+#pragma once
+// One map frame drawn without a screen: a compiled map opened by the render map (profile
+// 0) and drawn at a centre, scale, heading and tilt, day or night, into a new bitmap.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/mapdb/cache/FileCache.h"
+#include "engine/render/map/MapDrawOptions.h"
+#include "engine/render/map/MapLayer.h"
+#include "engine/render/map/RenderMapImpl.h"
+#include "foundation/geo/GeoPointMicro.h"
+#include "foundation/gfx/IBitmapContext.h"
+
+namespace mapshot {
+
+struct ShotView {
+    int32_t width = 480;
+    int32_t height = 272;
+    GeoPointMicro centre{};
+    double metresPerPixel = 2.0;
+    double heading = 0.0;  // degrees
+    int32_t tilt = 0;      // degrees, 0 flat
+    bool night = false;
+};
+
+class MapShot {
+public:
+    MapShot();
+    // The level file by device path; false (the render map's error in the thread's record)
+    // when a level cannot be opened.
+    [[nodiscard]] bool Open(const std::wstring& levelFile);
+    // Null with a message in error when the view or the drawing fails.
+    IBitmapContextFPtr Draw(const ShotView& view, std::string& error);
+    RenderMapImpl& Map() { return *render_; }
+
+private:
+    FileCachePtr cache_;
+    std::unique_ptr<RenderMapImpl> render_;
+    MapDrawOptionsPtr options_;
+    MapLayer layer_;
+};
+
+}  // namespace mapshot
