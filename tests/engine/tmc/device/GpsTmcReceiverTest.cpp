@@ -114,7 +114,8 @@ TEST_F(GpsTmcSerialTest, SerialLineFeedsBothSidesAndTunerAnswersFollowTheGroups)
         const GpsTmcRecordingWriter w = MixedRecording();
         ASSERT_TRUE(pty.Send(w.Str()));
         ExpectBothSides(*receiver, w);
-        EXPECT_EQ(receiver->GetStatus(), 2);
+        // The reader thread queues the groups before it marks them seen.
+        EXPECT_TRUE(WaitUntil([&] { return receiver->GetStatus() == 2; }));
         EXPECT_EQ(receiver->GetRdsHealth(), 10);
         EXPECT_TRUE(receiver->HasRdsData());
 
