@@ -1,6 +1,7 @@
 #include "engine/render/map/IsoLayer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 
 #include "engine/mapdb/cache/BlockCachedFile.h"
@@ -32,6 +33,10 @@ uint32_t Darken(uint32_t c) {
         out |= (channel - half) << shift;
     }
     return out;
+}
+
+int32_t LastCell(int32_t low, int32_t high, int32_t size) {
+    return static_cast<int32_t>(std::min<int64_t>((int64_t{high} - low) / size, INT32_MAX));
 }
 
 int32_t ColumnOf(int32_t value, int32_t origin, int32_t size, int32_t last) {
@@ -201,17 +206,22 @@ void IsoLayer::Paint(ICanvas& canvas, const ScreenRect& view, const IProjection&
     }
     const GeoRectMicro geo = SampleGeoRect(projection, rect);
     if (geo.x1 < bounds_.x0 || geo.x0 > bounds_.x1 || geo.y1 < bounds_.y0 || geo.y0 > bounds_.y1) return;
-    const int32_t lastColumn = static_cast<int32_t>((int64_t{bounds_.x1} - bounds_.x0) / tileWidth_);
-    const int32_t lastRow = static_cast<int32_t>((int64_t{bounds_.y1} - bounds_.y0) / tileHeight_);
+    // Bounds over the whole coordinate range in tiles of one unit give more columns than an
+    // int holds; held at its end, the grid cannot wrap into negative tiles.
+    const int32_t lastColumn = LastCell(bounds_.x0, bounds_.x1, tileWidth_);
+    const int32_t lastRow = LastCell(bounds_.y0, bounds_.y1, tileHeight_);
     const int32_t c0 = ColumnOf(geo.x0, bounds_.x0, tileWidth_, lastColumn);
     const int32_t c1 = ColumnOf(geo.x1, bounds_.x0, tileWidth_, lastColumn);
     const int32_t r0 = ColumnOf(geo.y0, bounds_.y0, tileHeight_, lastRow);
     const int32_t r1 = ColumnOf(geo.y1, bounds_.y0, tileHeight_, lastRow);
     const int64_t columns = int64_t{lastColumn} + 1;
-    for (int32_t r = r0; r <= r1; ++r) {
-        for (int32_t c = c0; c <= c1; ++c) {
-            const int64_t tile = c + int64_t{r} * columns;
-            if (tile >= static_cast<int64_t>(tiles_.size())) continue;
+    // Tiles beyond the file's list end the row (and the rows), so a grid far wider than the
+    // list costs no more than the list.
+    const int64_t tileCount = static_cast<int64_t>(tiles_.size());
+    for (int64_t r = r0; r <= r1 && r * columns < tileCount; ++r) {
+        for (int64_t c = c0; c <= c1; ++c) {
+            const int64_t tile = c + r * columns;
+            if (tile >= tileCount) break;
             uint32_t unit = tiles_[static_cast<size_t>(tile)] / kUnitSize;
             (void)DrawNode(canvas, unit, 0);
         }

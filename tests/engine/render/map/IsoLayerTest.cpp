@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cstdint>
 
 #include "engine/mapdb/cache/FileCache.h"
 #include "engine/render/map/IsoLayer.h"
@@ -220,6 +221,18 @@ TEST_F(IsoLayerTest, DamagedLayersAreRefusedOrEndTheirTile) {
     root_.WriteFile(kMapFolder + L"\\short.iso", std::vector<uint8_t>(20, 0));
     IsoLayerList shortList(cache_);
     EXPECT_FALSE(shortList.Add(kMapFolder + L"\\short.iso", 1.0f, false));
+    // Bounds over the whole coordinate range in tiles of one unit: more columns than an int
+    // holds, so the grid must not wrap into negative tiles.
+    IsoLayerDef wide = good;
+    wide.x0 = INT32_MIN;
+    wide.y0 = INT32_MIN;
+    wide.x1 = INT32_MAX;
+    wide.y1 = INT32_MAX;
+    wide.tileWidth = 1;
+    wide.tileHeight = 1;
+    IsoLayerList wideList(cache_);
+    ASSERT_TRUE(wideList.Add(WriteLayer(L"wide.iso", wide), 1.0f, false));
+    (void)Paint(wideList, 5.0f);
 
     // Bad trees end their own tile only.
     struct Tree {
