@@ -225,7 +225,7 @@ GeoResultPtr MapControlImpl::MakeTapResult(const IMapElementPtr& element, const 
     std::wstring name;
     const bool named = GetFirstNameOf(*element, name);
     const uint16_t code = element->GetTypeCode();
-    GeoResultPtr specific;
+    GeoResultPtr kindResult;
     bool wrap = false;
     if (named) {
         const bool line = element->GetShapeClass() != 0;
@@ -241,14 +241,14 @@ GeoResultPtr MapControlImpl::MakeTapResult(const IMapElementPtr& element, const 
             kind = GeoResult::kPoi;
         }
         if (kind >= 0) {
-            specific = GeoResult::Create(kind, 0);
-            if (specific) {
-                specific->SetMapObject(element);
-                specific->SetName(name.c_str());
+            kindResult = GeoResult::Create(kind, 0);
+            if (kindResult) {
+                kindResult->SetMapObject(element);
+                kindResult->SetName(name.c_str());
             }
         }
     }
-    if (specific && !wrap) return specific;
+    if (kindResult && !wrap) return kindResult;
     GeoResultPtr nearPoint = GeoResult::Create(kNearPointKind, 0);
     if (!nearPoint) return nullptr;
     nearPoint->SetMapObject(element);
@@ -257,7 +257,7 @@ GeoResultPtr MapControlImpl::MakeTapResult(const IMapElementPtr& element, const 
         const GeoPoint nearest = NearestShapePoint(shape, point);
         positioned->SetPosition(nearest.x, nearest.y);
     }
-    if (specific) GeoResult::InsertAncestor(nearPoint, specific);
+    if (kindResult) GeoResult::InsertAncestor(nearPoint, kindResult);
     return nearPoint;
 }
 
