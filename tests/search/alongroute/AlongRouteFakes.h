@@ -13,6 +13,7 @@
 
 #include "engine/mapdb/overlay/IMapElement.h"
 #include "engine/routing/plan/IRouteManager.h"
+#include "tests/support/NullRouteManager.h"
 #include "engine/routing/position/IGPSManager.h"
 #include "engine/routing/position/PositionInfo.h"
 #include "engine/routing/result/RouteResult.h"
@@ -139,35 +140,15 @@ private:
     RouteResult route_;
 };
 
-class FakeRouteManager final : public IRouteManager {
+class FakeRouteManager final : public testsupport::NullRouteManager {
 public:
     int GetCount() override { return target ? 2 : 0; }
-    ITargetPtr GetAt(unsigned) override { return nullptr; }
-    bool Insert(ITargetPtr, int) override { return false; }
-    bool RemoveAt(unsigned, bool) override { return false; }
-    void Clear() override {}
-    bool Move(unsigned, int) override { return false; }
-    bool IsModified() override { return false; }
     bool GetCurrentTarget(ITargetPtr* out) override {
         if (!target) return false;
         *out = quor::MakeIntfPtr<ITarget>(target);
         return true;
     }
     int GetCurrentIndex() override { return target ? 1 : -1; }
-    bool SetReachedCount(unsigned) override { return false; }
-    bool GetNextTarget(ITargetPtr*) override { return false; }
-    void MarkCurrentReached() override {}
-    void ResetReached() override {}
-    void ResetRoutes() override {}
-    GeoRect* GetBoundingRect(GeoRect* out, bool) override { return out; }
-    int GetTotalLength() override { return -1; }
-    int GetTotalTime() override { return -1; }
-    int GetLengthAfterCurrent() override { return 0; }
-    int GetTimeAfterCurrent() override { return 0; }
-    int GetStopCountAfterCurrent() override { return 0; }
-    bool SaveToFile(const wchar_t*, const wchar_t*) override { return false; }
-    int LoadFromFile(const wchar_t*, const wchar_t*, ITargetPtr*) override { return 0; }
-    std::wstring* GetDescription() override { return nullptr; }
 
     quor::RefCntPtr<FakeTarget> target;
 };

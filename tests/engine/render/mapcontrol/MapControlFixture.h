@@ -15,6 +15,7 @@
 #include "engine/routing/nearby/GeoPositionedResult.h"
 #include "engine/routing/nearby/ResultKindRegistry.h"
 #include "engine/routing/plan/IRouteManager.h"
+#include "tests/support/NullRouteManager.h"
 #include "engine/routing/targets/Target.h"
 #include "engine/tmc/service/TmcMessageService.h"
 #include "tests/engine/render/engine/EngineFixture.h"
@@ -123,39 +124,22 @@ inline FakeResultRef MakeResult(int kind, GeoResultPtr parent = nullptr) {
     return {ptr, result};
 }
 
-class FakeRouteManager final : public IRouteManager {
+class FakeRouteManager final : public testsupport::NullRouteManager {
 public:
     int GetCount() override { return static_cast<int>(targets.size()); }
     ITargetPtr GetAt(unsigned i) override { return i < targets.size() ? targets[i] : nullptr; }
-    bool Insert(ITargetPtr, int) override { return false; }
-    bool RemoveAt(unsigned, bool) override { return false; }
-    void Clear() override {}
-    bool Move(unsigned, int) override { return false; }
-    bool IsModified() override { return false; }
     bool GetCurrentTarget(ITargetPtr* out) override {
         if (current < 0 || current >= GetCount()) return false;
         *out = targets[static_cast<size_t>(current)];
         return true;
     }
     int GetCurrentIndex() override { return current; }
-    bool SetReachedCount(unsigned) override { return false; }
-    bool GetNextTarget(ITargetPtr*) override { return false; }
-    void MarkCurrentReached() override {}
-    void ResetReached() override {}
-    void ResetRoutes() override {}
     GeoRect* GetBoundingRect(GeoRect* out, bool currentLeg) override {
         boundsAskedForCurrentLeg = currentLeg;
         *out = bounds;
         return out;
     }
     int GetTotalLength() override { return targets.empty() ? -1 : 1000; }
-    int GetTotalTime() override { return -1; }
-    int GetLengthAfterCurrent() override { return 0; }
-    int GetTimeAfterCurrent() override { return 0; }
-    int GetStopCountAfterCurrent() override { return 0; }
-    bool SaveToFile(const wchar_t*, const wchar_t*) override { return false; }
-    int LoadFromFile(const wchar_t*, const wchar_t*, ITargetPtr*) override { return 0; }
-    std::wstring* GetDescription() override { return nullptr; }
 
     std::vector<ITargetPtr> targets;
     int current = -1;
