@@ -16,6 +16,7 @@
 #include "engine/mapdb/database/MapDatabase.h"
 #include "engine/mapdb/overlay/IElementIterator.h"
 #include "engine/mapdb/overlay/IMapElement.h"
+#include "foundation/paths/PathHelpers.h"
 #include "foundation/threads/ReadWriteLock.h"
 
 namespace {
@@ -28,8 +29,6 @@ bool ReadLocked(AddressDatabaseImpl* db, Fn&& fn) {
     SharedLockScope shared(db->GetLock());
     return db->IsOpen() && fn(db->GetMapDatabase());
 }
-
-std::wstring TextOf(const wchar_t* text) { return text != nullptr ? std::wstring(text) : std::wstring(); }
 
 PlaceRecordPtr PlaceRecordOf(const PlaceObjectPtr& place, int32_t placeId) {
     if (!place) return nullptr;
@@ -186,7 +185,7 @@ std::shared_ptr<const PoiRecord> AddressRecordSource::GetPoiRecord(int32_t eleme
     }
     return std::make_shared<const PoiRecord>(
         PoiRecord{element->GetId(), secondId, element->GetTypeCode(), element->GetCountryCode(),
-                  TextOf(element->GetName()), TextOf(element->GetPostalCode())});
+                  ToWideString(element->GetName()), ToWideString(element->GetPostalCode())});
 }
 
 std::shared_ptr<const MapAreaRecord> AddressRecordSource::GetAreaRecord(int32_t areaId) {

@@ -6,11 +6,10 @@
 #include "engine/addressdb/streetquery/StreetPositionResult.h"
 #include "engine/addressdb/streetresults/IStreet.h"
 #include "engine/addressdb/streetresults/IStreetGroup.h"
+#include "foundation/paths/PathHelpers.h"
 #include "foundation/pointers/RefCntPtr.h"
 
 namespace {
-
-std::wstring StreetTextOf(const wchar_t* text) { return text != nullptr ? std::wstring(text) : std::wstring(); }
 
 // What both street objects answer alike.
 template <class Ptr>
@@ -30,8 +29,8 @@ protected:
 class ElementStreetRecord final : public StreetRecordOver<StreetPtr> {
 public:
     using StreetRecordOver::StreetRecordOver;
-    std::wstring GetName() override { return StreetTextOf(object_->GetName()); }
-    std::wstring GetInfoText() override { return StreetTextOf(object_->GetPostalCode()); }
+    std::wstring GetName() override { return ToWideString(object_->GetName()); }
+    std::wstring GetInfoText() override { return ToWideString(object_->GetPostalCode()); }
     int32_t GetElementId() override { return static_cast<int32_t>(object_->GetId()); }
     std::vector<int32_t> GetElementIds() override { return object_->GetElementIds(); }
 };

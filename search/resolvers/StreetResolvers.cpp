@@ -11,6 +11,7 @@
 #include "engine/routing/nearby/AreaIdByName.h"
 #include "engine/routing/nearby/ElementNames.h"
 #include "engine/routing/nearby/GeoResult.h"
+#include "foundation/paths/PathHelpers.h"
 #include "search/resolvers/AreaLevelResolver.h"
 #include "search/resolvers/CityResolver.h"
 #include "search/resolvers/LinkAreaNames.h"
@@ -39,8 +40,7 @@ std::wstring StreetNameOf(IMapElement& element) {
                                      : element.GetAllNames(names);
         if (any && !names.empty() && !names.front().empty()) return names.front();
     }
-    const wchar_t* own = element.GetName();
-    return own != nullptr ? std::wstring(own) : std::wstring();
+    return ToWideString(element.GetName());
 }
 
 bool IsStreetObject(IMapElement& element) {
