@@ -26,17 +26,7 @@ CategoryQuota::CategoryQuota(quor::IntfPtr<RariDidCoreLink> link, quor::IntfPtr<
 
 bool CategoryQuota::AddTypes(IntKeyMap& types) const {
     if (object_ == nullptr || IsExhausted()) return false;
-    const PoiCategoryRecord& category = object_->GetCategory();
-    if (!category.HasTypes()) return false;
-    if (!category.Types().empty()) {
-        types.insert(category.Types().begin(), category.Types().end());
-        return true;
-    }
-    // Collecting takes the range's last code too, unlike the membership test.
-    for (int64_t code = category.RangeFirst(); code <= category.RangeLast(); ++code) {
-        types.insert(static_cast<int32_t>(code));
-    }
-    return true;
+    return object_->GetCategory().CollectTypes(types);
 }
 
 CategoryKey CategoryQuota::MatchKey(IMapElement& element) const {

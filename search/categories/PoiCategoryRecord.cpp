@@ -7,6 +7,16 @@ bool PoiCategoryRecord::Contains(int32_t code) const {
     return first_ != -1 && last_ != -1 && first_ <= code && code < last_;
 }
 
+bool PoiCategoryRecord::CollectTypes(std::set<int32_t>& out) const {
+    if (!HasTypes()) return false;
+    if (!types_.empty()) {
+        out.insert(types_.begin(), types_.end());
+        return true;
+    }
+    for (int64_t code = first_; code <= last_; ++code) out.insert(static_cast<int32_t>(code));
+    return true;
+}
+
 void PoiCategoryRecord::SetNameFromUtf8(const std::wstring& bytes) {
     if (bytes.empty()) return;
     std::string utf8;

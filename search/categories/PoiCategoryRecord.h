@@ -17,6 +17,9 @@ public:
     // Type codes, or else a range [first, last) when both bounds are set.
     bool HasTypes() const { return !types_.empty() || (first_ != -1 && last_ != -1); }
     bool Contains(int32_t code) const;
+    // Adds the type codes to out; collecting takes a range's last code too, unlike Contains.
+    // False, and out as it was, without types.
+    bool CollectTypes(std::set<int32_t>& out) const;
 
     std::set<int32_t>& Types() { return types_; }
     const std::set<int32_t>& Types() const { return types_; }

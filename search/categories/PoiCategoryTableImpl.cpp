@@ -327,13 +327,7 @@ bool PoiCategoryTableImpl::GetAllTypes(std::set<int32_t>& out) {
     if (allTypes_.empty()) {
         for (const PoiCategoryEntry& node : categories_) {
             const auto it = records_.find(node.key);
-            if (it == records_.end()) continue;
-            const PoiCategoryRecord& record = it->second;
-            if (!record.Types().empty()) {
-                allTypes_.insert(record.Types().begin(), record.Types().end());
-            } else if (record.HasTypes()) {
-                for (int32_t code = record.RangeFirst(); code <= record.RangeLast(); ++code) allTypes_.insert(code);
-            }
+            if (it != records_.end()) (void)it->second.CollectTypes(allTypes_);
         }
     }
     out = allTypes_;
