@@ -3,7 +3,6 @@
 #include <new>
 #include <utility>
 
-#include "engine/routing/nearby/FindElementNear.h"
 #include "engine/routing/plan/IRouteManager.h"
 #include "engine/routing/position/IGPSManager.h"
 #include "engine/routing/position/PositionInfo.h"
@@ -11,15 +10,8 @@
 #include "engine/routing/server/IOnboardServer.h"
 #include "engine/routing/targets/ITarget.h"
 #include "foundation/errors/DebugTrace.h"
-#include "foundation/geo/GeoDistance.h"
-#include "foundation/geo/PlanarGeometry.h"
+#include "foundation/geo/PolylineLength.h"
 #include "search/alongroute/AlongRouteCoreLink.h"
-
-namespace {
-
-double Distance(GeoPoint a, GeoPoint b) { return GeoDistance(a.x, a.y, b.x, b.y); }
-
-}  // namespace
 
 SearchBasePtr POIAlongRouteSearchImpl::Create(quor::IntfPtr<IRouteManager> routeManager, int32_t wideWidth,
                                               int32_t normalWidth, std::vector<quor::IntfPtr<ISearchResult>> categories,
@@ -130,12 +122,5 @@ void POIAlongRouteSearchImpl::OnPreRecalcRoute() {
 }
 
 double POIAlongRouteSearchImpl::RemainingItemLength(GeoPoint point, const std::vector<GeoPoint>& polyline) {
-    // A single point has no segment to measure on.
-    if (polyline.size() < 2) return 0.0;
-    size_t end = static_cast<size_t>(NearestSegmentIndex(point, polyline));
-    if (end == 0) end = 1;
-    const GeoPoint projection = ClosestPointOnSegment(point, polyline[end - 1], polyline[end]);
-    double metres = Distance(projection, polyline[end]);
-    for (size_t i = end + 1; i < polyline.size(); ++i) metres += Distance(polyline[i - 1], polyline[i]);
-    return metres;
+    return PolylineLengthToEnd(point, polyline.data(), polyline.data() + polyline.size());
 }
