@@ -1,6 +1,7 @@
 #include "search/results/ResultKeyFields.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cwchar>
 
@@ -41,7 +42,7 @@ namespace {
 // The point part of a key text is at most this long.
 constexpr size_t kPointFieldLength = 24;
 
-float ReadFloat(const std::wstring& text) { return static_cast<float>(std::wcstod(text.c_str(), nullptr)); }
+double ReadCoordinate(const std::wstring& text) { return std::wcstod(text.c_str(), nullptr); }
 }  // namespace
 
 void AppendPointField(std::wstring& key, const GeoPoint& point) {
@@ -58,7 +59,11 @@ const wchar_t* ReadPointField(const wchar_t* at, GeoPoint& point) {
     std::wstring y;
     (void)ExtractDelimited(yStart, y, kFieldBar, kFieldBar);
     if (y.empty()) return nullptr;
-    point.x = ReadFloat(x);
-    point.y = ReadFloat(y);
+    const double xValue = ReadCoordinate(x);
+    const double yValue = ReadCoordinate(y);
+    // No place on earth lies beyond these (nor at "nan"); such a value would not fit a float
+    // or the key text's width, so it reads as no position.
+    const bool onEarth = std::fabs(xValue) <= 180.0 && std::fabs(yValue) <= 90.0;
+    point = onEarth ? GeoPoint{static_cast<float>(xValue), static_cast<float>(yValue)} : GeoPoint{};
     return yStart + 1 + y.size();
 }

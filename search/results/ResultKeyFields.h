@@ -18,5 +18,6 @@ int32_t ReadKeyNumber(const wchar_t* text, const wchar_t** end = nullptr);
 void ReadNumberPair(const std::wstring& field, int32_t& first, int32_t& second);
 // Appends "|x|y" with five decimals.
 void AppendPointField(std::wstring& key, const GeoPoint& point);
-// Reads "|x|y" at at; x must end at a bar and neither may be empty. Null otherwise.
+// Reads "|x|y" at at; x must end at a bar and neither may be empty. Null otherwise. A point
+// off the earth (or not a number) reads as (0, 0).
 const wchar_t* ReadPointField(const wchar_t* at, GeoPoint& point);

@@ -176,6 +176,22 @@ TEST_F(AddressResultKindsTest, CityIsNamedFromItsAreaAndLooksItsPositionUpOnce) 
     EXPECT_EQ(city.GetName(), nullptr);
 }
 
+TEST_F(AddressResultKindsTest, CityKeyOffTheEarthReadsWithoutPositionAndWritesBackReadably) {
+    // Values no float holds, one whose five decimals overrun the key's point field, and
+    // texts that read as not a number or infinity.
+    const wchar_t* const keys[] = {L"[5]|Ulm|89073|1e39|48.4", L"[5]|Ulm|89073|10.0|-1e30",
+                                   L"[5]|Ulm|89073|nan|48.4", L"[5]|Ulm|89073|10.0|inf",
+                                   L"[5]|Ulm|89073|180.5|48.4"};
+    for (const wchar_t* key : keys) {
+        GeoResultPtr holder;
+        GeoCityResult& city = Parse<GeoCityResult>(key, holder);
+        EXPECT_FALSE(city.GetAttributes()->Has(ResultAttributes::kPosition)) << key;
+        const std::wstring written = KeyOf(city);
+        EXPECT_EQ(written, L"[5]|Ulm|89073|0.00000|0.00000") << key;
+        EXPECT_TRUE(GeoResult::ParseChain(link.Handle(), written.c_str(), 0)) << key;
+    }
+}
+
 TEST_F(AddressResultKindsTest, PlacesWithoutIdsAreEqualWithinTheDistanceInEitherDirection) {
     struct Case {
         float dx;
