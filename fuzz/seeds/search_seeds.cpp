@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
             "[17]|12A||9.50000|48.25000[16]|12a|[11]|Lindenweg|89075|9.00000|48.00000[9]|Hauptstr.||0|0");
     out.Add("search_result_keys", "damaged",
             "[15]|P||9.5|48.2|,|x[14]|s||9999999999999,[13]|c||-1[12]|n|[10]|||[7]|[4]||[3]|[1]|");
+    out.Add("search_result_keys", "city-off-the-earth", "[5]|Ulm|89073|1e39|nan[2]|BW||8[0]|D||17");
     out.Add("search_result_keys", "origins", "[15]|P||1|2|6149,99999|3[15]|Q||1|2|||[15]|R||1|2|-5,-5|-1");
     return out.Finish();
 }
