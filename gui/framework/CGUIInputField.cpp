@@ -13,12 +13,10 @@
 #include "gui/framework/ClassVersion.h"
 #include "gui/framework/ControlLabel.h"
 #include "gui/framework/controls/CGUICursor.h"
+#include "gui/framework/controls/StateColour.h"
 
 namespace {
 
-constexpr int32_t kInputNormalProperty = -26;
-constexpr int32_t kInputHighlightProperty = -24;
-constexpr int32_t kInputPressedProperty = -25;
 constexpr int32_t kInputTwo = 0x20000;
 constexpr int32_t kInputPixel = 0x10000;
 constexpr int32_t kFirstPrintable = 32;
@@ -99,8 +97,8 @@ CGUIInputField::CGUIInputField(const int32_t& x, const int32_t& y, const int32_t
     editable_ = true;
     SetFocussable(true, true);
     SetDisabled(false, false);
-    SetColors(InputColourProperty(kInputNormalProperty), InputColourProperty(kInputHighlightProperty),
-              InputColourProperty(kInputPressedProperty));
+    SetColors(InputColourProperty(kStandardColourProperty), InputColourProperty(kFrameColourProperty),
+              InputColourProperty(kPressedColourProperty));
     cursorPosition_ = text_->GetTextString().GetLength();
     MakeCursor();
 }
@@ -112,8 +110,8 @@ CGUIInputField::CGUIInputField(const int32_t& x, const int32_t& y, const int32_t
     text_->SetAlignment(CGUIText::kCentred, CGUIText::kLeft);
     // Keeps the disabled flag of the composite.
     SetFocussable(true, true);
-    SetColors(InputColourProperty(kInputNormalProperty), InputColourProperty(kInputHighlightProperty),
-              InputColourProperty(kInputPressedProperty));
+    SetColors(InputColourProperty(kStandardColourProperty), InputColourProperty(kFrameColourProperty),
+              InputColourProperty(kPressedColourProperty));
     cursorPosition_ = text_->GetTextString().GetLength();
     MakeCursor();
     cursor_->SetColor(0);
