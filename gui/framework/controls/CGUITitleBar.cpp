@@ -1,11 +1,11 @@
 #include "gui/framework/controls/CGUITitleBar.h"
 
 #include "foundation/errors/CGUITrace.h"
-#include "gui/framework/CGUIFactory.h"
 #include "gui/framework/CGUIProperties.h"
 #include "gui/framework/CGUIStreamReader.h"
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGfxWrap.h"
+#include "gui/framework/ControlLabel.h"
 #include "gui/framework/controls/FramedPanel.h"
 #include "gui/framework/controls/StateColour.h"
 
@@ -80,7 +80,6 @@ void CGUITitleBar::ReadFromStream() {
             "ERROR: ", "CGUITitleBar::ReadFromStream: Incompatible class version! Current version is " +
                            CGUIString(kTitleBarVersion) + ", read version is " + CGUIString(version) + ".\n");
     }
-    caption_.reset(CGUIFactory::GetInstance()->LoadTextFromStream());
-    if (caption_) caption_->SetOwner(this);
+    caption_ = LoadOwnedLabel(this);
     CGUICompositeObject::ReadFromStream();
 }
