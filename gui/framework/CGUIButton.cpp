@@ -4,28 +4,21 @@
 #include "gui/framework/CGUICommand.h"
 #include "gui/framework/CGUICommandHandler.h"
 #include "gui/framework/CGUIFactory.h"
-#include "gui/framework/CGUIProperties.h"
 #include "gui/framework/CGUIStreamReader.h"
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGfxWrap.h"
 #include "gui/framework/ClassVersion.h"
 #include "gui/framework/ControlLabel.h"
+#include "gui/framework/controls/StateColour.h"
 
 namespace {
 
-constexpr int32_t kButtonFrameProperty = -24;
-constexpr int32_t kButtonPressedProperty = -25;
-constexpr int32_t kButtonStandardProperty = -26;
 constexpr int32_t kButtonPixel = 0x10000;
 constexpr int32_t kButtonTwo = 0x20000;
 constexpr int32_t kInnerInset = 2 * kButtonPixel;
 constexpr int32_t kInnerRectangleTop = 3 * kButtonPixel;
 // The lowest text ID a label takes: -1 is a literal text.
 constexpr int32_t kLowestLabelTextID = -1;
-
-void UseButtonColour(CGfxWrap& gfx, int32_t property) {
-    gfx.SetForegroundColor(static_cast<uint32_t>(CGUIProperties::GetInstance()->GetGlobalIntegerProperty(property)));
-}
 
 // The framework's button shape: a rectangle between two filled circles.
 struct Capsule {
@@ -128,17 +121,13 @@ bool CGUIButton::DoDraw() {
     const int32_t w = GetWidth();
     const int32_t h = GetHeight();
     const int32_t half = FixDiv(h, kButtonTwo);
-    const Capsule outer = OuterCapsule(x, y, w, h, half);
+    UseStateColour(gfx, *this);
+    OuterCapsule(x, y, w, h, half).Draw(gfx);
     if (IsPressed()) {
-        UseButtonColour(gfx, kButtonPressedProperty);
-        outer.Draw(gfx);
-        UseButtonColour(gfx, kButtonFrameProperty);
+        UsePropertyColour(gfx, kFrameColourProperty);
         Capsule inner = InsetCapsule(x, y, w, h, half, kInnerInset);
         inner.rectY1 = y + kInnerRectangleTop;
         inner.Draw(gfx);
-    } else {
-        UseButtonColour(gfx, IsHighlighted() || IsFocussed() ? kButtonFrameProperty : kButtonStandardProperty);
-        outer.Draw(gfx);
     }
     DrawLabel();
     return true;

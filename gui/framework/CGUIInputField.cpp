@@ -12,13 +12,12 @@
 #include "gui/framework/CGfxWrap.h"
 #include "gui/framework/ClassVersion.h"
 #include "gui/framework/ControlLabel.h"
+#include "gui/framework/Utf8Chars.h"
 #include "gui/framework/controls/CGUICursor.h"
+#include "gui/framework/controls/StateColour.h"
 
 namespace {
 
-constexpr int32_t kInputNormalProperty = -26;
-constexpr int32_t kInputHighlightProperty = -24;
-constexpr int32_t kInputPressedProperty = -25;
 constexpr int32_t kInputTwo = 0x20000;
 constexpr int32_t kInputPixel = 0x10000;
 constexpr int32_t kFirstPrintable = 32;
@@ -28,24 +27,6 @@ constexpr char kInputVersionText[] =
 
 uint32_t InputColourProperty(int32_t id) {
     return static_cast<uint32_t>(CGUIProperties::GetInstance()->GetGlobalIntegerProperty(id));
-}
-
-bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// The byte offset after the first count characters (the end when there are fewer).
-size_t InputByteOffset(const std::string& text, uint32_t count) {
-    size_t offset = 0;
-    for (uint32_t seen = 0; offset < text.size(); ++offset) {
-        if (!IsUtf8Continuation(text[offset]) && seen++ == count) break;
-    }
-    return offset;
-}
-
-void InputDropLastChar(std::string& text) {
-    if (text.empty()) return;
-    size_t last = text.size() - 1;
-    while (last > 0 && IsUtf8Continuation(text[last])) --last;
-    text.erase(last);
 }
 
 // Empty for a value that is no character.
@@ -70,8 +51,6 @@ std::string InputUtf8Of(int32_t c) {
     }
     return out;
 }
-
-CGUIString InputUtf8String(const std::string& utf8) { return CGUIString(utf8.c_str(), 0, CGUIString::kUtf8); }
 
 // Width and height of a string in the style's font, measured by a text of its own.
 void MeasureInFontOf(const CGUIText& style, const CGUIString& text, int32_t& width, int32_t& height) {
@@ -99,8 +78,8 @@ CGUIInputField::CGUIInputField(const int32_t& x, const int32_t& y, const int32_t
     editable_ = true;
     SetFocussable(true, true);
     SetDisabled(false, false);
-    SetColors(InputColourProperty(kInputNormalProperty), InputColourProperty(kInputHighlightProperty),
-              InputColourProperty(kInputPressedProperty));
+    SetColors(InputColourProperty(kStandardColourProperty), InputColourProperty(kFrameColourProperty),
+              InputColourProperty(kPressedColourProperty));
     cursorPosition_ = text_->GetTextString().GetLength();
     MakeCursor();
 }
@@ -112,8 +91,8 @@ CGUIInputField::CGUIInputField(const int32_t& x, const int32_t& y, const int32_t
     text_->SetAlignment(CGUIText::kCentred, CGUIText::kLeft);
     // Keeps the disabled flag of the composite.
     SetFocussable(true, true);
-    SetColors(InputColourProperty(kInputNormalProperty), InputColourProperty(kInputHighlightProperty),
-              InputColourProperty(kInputPressedProperty));
+    SetColors(InputColourProperty(kStandardColourProperty), InputColourProperty(kFrameColourProperty),
+              InputColourProperty(kPressedColourProperty));
     cursorPosition_ = text_->GetTextString().GetLength();
     MakeCursor();
     cursor_->SetColor(0);
@@ -237,7 +216,7 @@ void CGUIInputField::PlaceCursor() {
     const std::string whole = text.GetTextString().GetUtf8();
     int32_t leftWidth = 0;
     int32_t leftHeight = 0;
-    MeasureInFontOf(text, InputUtf8String(whole.substr(0, InputByteOffset(whole, cursorPosition_))), leftWidth,
+    MeasureInFontOf(text, Utf8String(whole.substr(0, Utf8CharOffset(whole, cursorPosition_))), leftWidth,
                     leftHeight);
     int32_t extentWidth = 0;
     int32_t extentHeight = 0;
@@ -273,7 +252,7 @@ bool CGUIInputField::DoUserEvent(CGUIEvent* event) {
 bool CGUIInputField::Edit(int32_t keyCode, int32_t character) {
     CGUIText& text = Text();
     const std::string whole = text.GetTextString().GetUtf8();
-    const size_t split = InputByteOffset(whole, cursorPosition_);
+    const size_t split = Utf8CharOffset(whole, cursorPosition_);
     std::string left = whole.substr(0, split);
     const std::string right = whole.substr(split);
     if (keyCode == CGUIEvent::kLeft || keyCode == CGUIEvent::kRight) {
@@ -287,7 +266,7 @@ bool CGUIInputField::Edit(int32_t keyCode, int32_t character) {
     if (character == kBackspace) {
         if (!left.empty()) {
             --cursorPosition_;
-            InputDropLastChar(left);
+            DropLastUtf8Char(left);
         }
         // What stands before the cursor now was typed for good.
         tentative_ = false;
@@ -295,7 +274,7 @@ bool CGUIInputField::Edit(int32_t keyCode, int32_t character) {
         const std::string typed = InputUtf8Of(character);
         if (typed.empty()) return false;
         if (tentative_) {
-            InputDropLastChar(left);
+            DropLastUtf8Char(left);
             if (keyCode != kTentativeKey) tentative_ = false;
         } else {
             ++cursorPosition_;
@@ -303,7 +282,7 @@ bool CGUIInputField::Edit(int32_t keyCode, int32_t character) {
         }
         left += typed;
     }
-    text.SetText(InputUtf8String(left + right));
+    text.SetText(Utf8String(left + right));
     return true;
 }
 

@@ -68,8 +68,6 @@ private:
     // The hidden cursor behind the text, below the field's middle by half the font size.
     void MakeCursor();
     void ShowCursor(bool show);
-    // Shown when editable, visible and focused.
-    void UpdateCursorVisibility();
     // Sets the text width to the whole text and moves the cursor behind the character
     // before it.
     void PlaceCursor();

@@ -11,6 +11,7 @@
 #include "gui/framework/CGUIStreamReader.h"
 #include "gui/framework/CGfxWrap.h"
 #include "gui/framework/FixedPoint.h"
+#include "gui/framework/Utf8Chars.h"
 
 namespace {
 
@@ -28,8 +29,6 @@ CGUIException TextError(const CGUIString& message) { return CGUITrace::GetInstan
 
 bool IsLocalisedTextID(int32_t id) { return id >= 0 && id < kLocalisedTextCount; }
 
-CGUIString Utf8Text(const std::string& utf8) { return CGUIString(utf8.c_str(), 0, CGUIString::kUtf8); }
-
 // The handler's text of an ID, copied.
 CGUIString FetchLocalisedText(int32_t id) {
     const CGUILocalisationHandler* handler = CGUILocalisationHandler::GetInstance();
@@ -41,27 +40,6 @@ CGUIString FetchLocalisedText(int32_t id) {
 }
 
 CGfxWrap& TextGfx() { return *CGfxWrap::GetInstance(); }
-
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-size_t CharCount(const std::string& text) {
-    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuationByte(c); }));
-}
-
-// The byte offset after the first count characters.
-size_t CharOffset(const std::string& text, size_t count) {
-    size_t offset = 0;
-    for (size_t seen = 0; offset < text.size(); ++offset) {
-        if (!IsContinuationByte(text[offset]) && seen++ == count) break;
-    }
-    return offset;
-}
-
-void DropLastChar(std::string& text) {
-    size_t last = text.size() - 1;
-    while (last > 0 && IsContinuationByte(text[last])) --last;
-    text.erase(last);
-}
 
 // Rounded up to a whole pixel; wraps like the device's 32-bit sum.
 int32_t RoundUpToPixel(int32_t value) {
@@ -294,14 +272,14 @@ void CGUIText::SetUpFont() {
 int32_t CGUIText::Measure(const std::string& utf8, int32_t* height) {
     int32_t width = 0;
     int32_t measuredHeight = 0;
-    TextGfx().GetTextDimensions(Utf8Text(utf8), width, measuredHeight);
+    TextGfx().GetTextDimensions(Utf8String(utf8), width, measuredHeight);
     if (height) *height = measuredHeight;
     return width;
 }
 
 bool CGUIText::FitsWidth(const std::string& utf8) { return Measure(utf8) <= textWidth_; }
 
-void CGUIText::AddLine(const std::string& utf8) { lines_.PushBack(Utf8Text(utf8)); }
+void CGUIText::AddLine(const std::string& utf8) { lines_.PushBack(Utf8String(utf8)); }
 
 void CGUIText::MeasureWhole() {
     SetUpFont();
@@ -408,7 +386,7 @@ std::string CGUIText::AnalyseString(std::string& paragraph) {
         } else {
             // The first word is too long: cut it character by character.
             line = paragraph.substr(0, lastTested.value_or(paragraph.size()));
-            while (!line.empty() && !FitsWidth(line)) DropLastChar(line);
+            while (!line.empty() && !FitsWidth(line)) DropLastUtf8Char(line);
             paragraph.erase(0, line.size());
         }
         return line;
@@ -423,7 +401,7 @@ std::string CGUIText::AnalyseStringLastLine(const std::string& line) {
         std::string result;
         std::string candidate = line;
         for (;;) {
-            const size_t split = CharOffset(candidate, (CharCount(candidate) + 1) / 2);
+            const size_t split = Utf8CharOffset(candidate, (Utf8CharCount(candidate) + 1) / 2);
             const std::string left = candidate.substr(0, split);
             const int32_t width = Measure(result + left + kEllipsis);
             if (width < textWidth_) {
@@ -432,7 +410,7 @@ std::string CGUIText::AnalyseStringLastLine(const std::string& line) {
                 if (!candidate.empty()) continue;
             } else if (width == textWidth_) {
                 result += left;
-            } else if (CharCount(left) >= 2) {
+            } else if (Utf8CharCount(left) >= 2) {
                 candidate = left;
                 continue;
             }

@@ -5,10 +5,7 @@
 #include "gui/framework/CGUITimer.h"
 #include "gui/framework/CGfxWrap.h"
 #include "gui/framework/ClassVersion.h"
-
-namespace {
-constexpr int32_t kCursorColourProperty = -26;
-}
+#include "gui/framework/controls/StateColour.h"
 
 CGUICursor::CGUICursor() {
     SetFocussable(false);
@@ -19,7 +16,7 @@ CGUICursor::CGUICursor(const int32_t& x, const int32_t& y, const int32_t& width,
                        const int32_t& blinkInterval, const bool& invisible, CGUICompositeObject* parent,
                        const int32_t& objectId)
     : CGUIObject(x, y, width, height, parent, objectId),
-      colour_(static_cast<uint32_t>(CGUIProperties::GetInstance()->GetGlobalIntegerProperty(kCursorColourProperty))),
+      colour_(static_cast<uint32_t>(CGUIProperties::GetInstance()->GetGlobalIntegerProperty(kStandardColourProperty))),
       blinkInterval_(blinkInterval),
       onPhase_(true) {
     SetFocussable(false);

@@ -22,31 +22,33 @@ CGUIElementsButton::CGUIElementsButton(const int32_t& x, const int32_t& y, const
                                        const int32_t& objectId, CGUICommand* command)
     : CGUIButton(x, y, width, height, label, parent, objectId, command) {}
 
-void CGUIElementsButton::SetFrame(State state, const std::array<int32_t, kPieceCount>& pieces) {
-    frames_[state].Replace(pieces);
+// The setters take the pieces edges first, top before bottom; they are held in piece order.
+void CGUIElementsButton::SetFrame(State state, int32_t top, int32_t bottom, int32_t left, int32_t right,
+                                  int32_t topLeft, int32_t topRight, int32_t bottomLeft, int32_t bottomRight) {
+    frames_[state].Replace({bottom, top, left, right, bottomLeft, topLeft, topRight, bottomRight});
 }
 
 void CGUIElementsButton::SetStandardImages(int32_t top, int32_t bottom, int32_t left, int32_t right,
                                            int32_t topLeft, int32_t topRight, int32_t bottomLeft,
                                            int32_t bottomRight) {
-    SetFrame(kStandard, {bottom, top, left, right, bottomLeft, topLeft, topRight, bottomRight});
+    SetFrame(kStandard, top, bottom, left, right, topLeft, topRight, bottomLeft, bottomRight);
 }
 
 void CGUIElementsButton::SetHighlightedImages(int32_t top, int32_t bottom, int32_t left, int32_t right,
                                               int32_t topLeft, int32_t topRight, int32_t bottomLeft,
                                               int32_t bottomRight) {
-    SetFrame(kHighlighted, {bottom, top, left, right, bottomLeft, topLeft, topRight, bottomRight});
+    SetFrame(kHighlighted, top, bottom, left, right, topLeft, topRight, bottomLeft, bottomRight);
 }
 
 void CGUIElementsButton::SetPressedImages(int32_t top, int32_t bottom, int32_t left, int32_t right, int32_t topLeft,
                                           int32_t topRight, int32_t bottomLeft, int32_t bottomRight) {
-    SetFrame(kPressed, {bottom, top, left, right, bottomLeft, topLeft, topRight, bottomRight});
+    SetFrame(kPressed, top, bottom, left, right, topLeft, topRight, bottomLeft, bottomRight);
 }
 
 void CGUIElementsButton::SetGrayedOutImages(int32_t top, int32_t bottom, int32_t left, int32_t right,
                                             int32_t topLeft, int32_t topRight, int32_t bottomLeft,
                                             int32_t bottomRight) {
-    SetFrame(kGrayedOut, {bottom, top, left, right, bottomLeft, topLeft, topRight, bottomRight});
+    SetFrame(kGrayedOut, top, bottom, left, right, topLeft, topRight, bottomLeft, bottomRight);
 }
 
 void CGUIElementsButton::SetCenterImage(State state, int32_t imageId) {

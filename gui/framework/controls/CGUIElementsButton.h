@@ -46,7 +46,8 @@ public:
     bool DoDraw() override;
 
 private:
-    void SetFrame(State state, const std::array<int32_t, kPieceCount>& pieces);
+    void SetFrame(State state, int32_t top, int32_t bottom, int32_t left, int32_t right, int32_t topLeft,
+                  int32_t topRight, int32_t bottomLeft, int32_t bottomRight);
     State CurrentState();
     void DrawFace(State state);
 

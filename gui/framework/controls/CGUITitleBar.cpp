@@ -1,12 +1,13 @@
 #include "gui/framework/controls/CGUITitleBar.h"
 
 #include "foundation/errors/CGUITrace.h"
-#include "gui/framework/CGUIFactory.h"
 #include "gui/framework/CGUIProperties.h"
 #include "gui/framework/CGUIStreamReader.h"
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGfxWrap.h"
+#include "gui/framework/ControlLabel.h"
 #include "gui/framework/controls/FramedPanel.h"
+#include "gui/framework/controls/StateColour.h"
 
 namespace {
 
@@ -15,8 +16,6 @@ constexpr int32_t kCaptionX = 15 << 16;
 constexpr int32_t kCaptionY = 5 << 16;
 constexpr int32_t kTitleInset = 2 << 16;
 constexpr int32_t kTitleBarVersion = 1;
-constexpr int32_t kTitleFrameColour = -24;
-constexpr int32_t kTitleHighlightColour = -24;
 constexpr int32_t kTitlePlainColour = -17;
 constexpr int32_t kCaptionFont = -14;
 constexpr int32_t kCaptionSize = -13;
@@ -49,10 +48,9 @@ void CGUITitleBar::SetUpBar() {
 
 bool CGUITitleBar::DoDraw() {
     CGfxWrap& gfx = *CGfxWrap::GetInstance();
-    gfx.SetForegroundColor(static_cast<uint32_t>(TitleProperty(kTitleFrameColour)));
+    UsePropertyColour(gfx, kFrameColourProperty);
     FillFramed(gfx, *this, 0);
-    const int32_t inner = IsHighlighted() ? kTitleHighlightColour : kTitlePlainColour;
-    gfx.SetForegroundColor(static_cast<uint32_t>(TitleProperty(inner)));
+    UsePropertyColour(gfx, IsHighlighted() ? kFrameColourProperty : kTitlePlainColour);
     FillFramed(gfx, *this, kTitleInset);
     if (caption_) {
         caption_->SetFont(TitleProperty(kCaptionFont));
@@ -82,7 +80,6 @@ void CGUITitleBar::ReadFromStream() {
             "ERROR: ", "CGUITitleBar::ReadFromStream: Incompatible class version! Current version is " +
                            CGUIString(kTitleBarVersion) + ", read version is " + CGUIString(version) + ".\n");
     }
-    caption_.reset(CGUIFactory::GetInstance()->LoadTextFromStream());
-    if (caption_) caption_->SetOwner(this);
+    caption_ = LoadOwnedLabel(this);
     CGUICompositeObject::ReadFromStream();
 }

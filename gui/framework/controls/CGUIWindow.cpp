@@ -2,7 +2,6 @@
 
 #include "gui/framework/CGUIButton.h"
 #include "gui/framework/CGUIEventHandler.h"
-#include "gui/framework/CGUIProperties.h"
 #include "gui/framework/CGUIStreamReader.h"
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGfxWrap.h"
@@ -10,6 +9,7 @@
 #include "gui/framework/controls/CGUITitleBar.h"
 #include "gui/framework/controls/ChildRole.h"
 #include "gui/framework/controls/FramedPanel.h"
+#include "gui/framework/controls/StateColour.h"
 
 namespace {
 
@@ -24,10 +24,6 @@ CGUIButton* WindowButton(CGUIWindow* window, int32_t x, int32_t y, int32_t width
         new CGUIButton(x, y, width * kWindowPixel, height * kWindowPixel, CGUIString(label), window, 0, nullptr);
     button->GetLabel()->SetAlignment(CGUIText::kCentred, CGUIText::kCentred);
     return button;
-}
-
-void UseWindowColour(CGfxWrap& gfx, int32_t property) {
-    gfx.SetForegroundColor(static_cast<uint32_t>(CGUIProperties::GetInstance()->GetGlobalIntegerProperty(property)));
 }
 
 }  // namespace
@@ -59,9 +55,9 @@ void CGUIWindow::SetCancelButton(CGUIButton* button) {
 
 bool CGUIWindow::DoDraw() {
     CGfxWrap& gfx = *CGfxWrap::GetInstance();
-    UseWindowColour(gfx, kWindowFrameColour);
+    UsePropertyColour(gfx, kWindowFrameColour);
     FillFramed(gfx, *this, 0);
-    UseWindowColour(gfx, kWindowInnerColour);
+    UsePropertyColour(gfx, kWindowInnerColour);
     FillFramed(gfx, *this, kWindowInset);
     return true;
 }

@@ -56,12 +56,13 @@ void WriteGuiInputFieldElement(GuiStreamWriter& out, const GuiInputFieldDesc& de
     out.Bool(desc.editable, "Editable");
     out.Int(static_cast<int32_t>(desc.normal), "NormalColor").Int(static_cast<int32_t>(desc.highlight), "HighlightColor");
     out.Int(static_cast<int32_t>(desc.pressed), "PressedColor").Int(desc.cursorPosition, "CursorPosition");
-    out.Int(desc.compositeVersion, "Version");
-    WriteGuiObjectAttributes(out, desc.object);
-    const auto count = static_cast<int32_t>(desc.otherChildren.size() + (desc.cursor ? 1 : 0));
-    out.Int(count, "Children");
-    if (desc.cursor) WriteGuiCursorElement(out, *desc.cursor);
-    for (const GuiObjectDesc& child : desc.otherChildren) WriteGuiElement(out, child);
+    GuiObjectDesc composite = desc.object;
+    composite.compositeVersion = desc.compositeVersion;
+    composite.childCount = -1;
+    composite.children.clear();
+    if (desc.cursor) composite.children.push_back(GuiControlChild(*desc.cursor, &WriteGuiCursorElement));
+    composite.children.insert(composite.children.end(), desc.otherChildren.begin(), desc.otherChildren.end());
+    WriteGuiCompositeAttributes(out, composite);
     out.Tag("/Control");
 }
 
