@@ -1,17 +1,13 @@
 #include "app/shell/CConfigReader.h"
 
-#include <cmath>
-#include <limits>
-
 #include "app/shell/TaggedFileRead.h"
 #include "foundation/errors/CGUITrace.h"
 #include "foundation/strings/CGUIString.h"
 #include "gui/framework/CGUIStreamReader.h"
 #include "gui/framework/CGfxWrap.h"
+#include "gui/framework/FixedPoint.h"
 
 namespace {
-
-constexpr float kFixedOne = 65536.0f;
 
 struct ResolutionConfig {
     CGUIString dialogInfoFile;
@@ -27,16 +23,6 @@ struct ResolutionConfig {
 ResolutionConfig& Config() {
     static ResolutionConfig config;
     return config;
-}
-
-// The factor times 65536, truncated toward zero; a value the file states beyond the 32-bit
-// range is held at its end, and NaN gives 0.
-int32_t ToFixed(float factor) {
-    const double scaled = std::trunc(static_cast<double>(factor) * kFixedOne);
-    if (std::isnan(scaled)) return 0;
-    if (scaled >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-    if (scaled <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(scaled);
 }
 
 void ReadRecords(CGUIStreamReader& reader, const CGUIString& key) {
@@ -57,8 +43,8 @@ void ReadRecords(CGUIStreamReader& reader, const CGUIString& key) {
         config.propertiesFile = reader.ReadString();
         config.fontResourceFile = reader.ReadString();
         config.soundResourceFile = reader.ReadString();
-        config.scaleX = ToFixed(reader.ReadFloat());
-        config.scaleY = ToFixed(reader.ReadFloat());
+        config.scaleX = FloatToFixed(reader.ReadFloat());
+        config.scaleY = FloatToFixed(reader.ReadFloat());
         reader.ReadComment();
     } while (recordKey != key);
 }

@@ -15,7 +15,7 @@
 #include "gui/framework/CGUIText.h"
 #include "tests/app/shell/ShellFixture.h"
 #include "tests/gui/framework/GuiFilesFixture.h"
-#include "tests/support/controls/NavControlWriter.h"
+#include "tests/support/writers/NavControlWriter.h"
 #include "tests/support/gui/framework/CommandProbe.h"
 #include "tests/support/gui/framework/InputKit.h"
 

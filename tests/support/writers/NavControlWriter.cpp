@@ -1,11 +1,11 @@
-#include "tests/support/controls/NavControlWriter.h"
+#include "tests/support/writers/NavControlWriter.h"
 
 namespace testsupport {
 
 namespace {
 
 template <typename Desc>
-void WriteNavElement(GuiStreamWriter& out, int32_t controlId, const Desc& desc,
+void WriteNavControlElement(GuiStreamWriter& out, int32_t controlId, const Desc& desc,
                      void (*attributes)(GuiStreamWriter&, const Desc&)) {
     out.Tag("Control").Int(controlId, "ControlID");
     attributes(out, desc);
@@ -26,7 +26,7 @@ void WriteNavGenericButtonAttributes(GuiStreamWriter& out, const NavGenericButto
 }
 
 void WriteNavGenericButtonElement(GuiStreamWriter& out, const NavGenericButtonDesc& desc) {
-    WriteNavElement(out, kNavGenericButtonControlId, desc, &WriteNavGenericButtonAttributes);
+    WriteNavControlElement(out, kNavGenericButtonControlId, desc, &WriteNavGenericButtonAttributes);
 }
 
 void WriteNavGenericButtonExtAttributes(GuiStreamWriter& out, const NavGenericButtonExtDesc& desc) {
@@ -38,7 +38,7 @@ void WriteNavGenericButtonExtAttributes(GuiStreamWriter& out, const NavGenericBu
 }
 
 void WriteNavGenericButtonExtElement(GuiStreamWriter& out, const NavGenericButtonExtDesc& desc) {
-    WriteNavElement(out, kNavGenericButtonExtControlId, desc, &WriteNavGenericButtonExtAttributes);
+    WriteNavControlElement(out, kNavGenericButtonExtControlId, desc, &WriteNavGenericButtonExtAttributes);
 }
 
 void WriteNavGenericButtonToggleAttributes(GuiStreamWriter& out, const NavGenericButtonToggleDesc& desc) {
@@ -50,7 +50,7 @@ void WriteNavGenericButtonToggleAttributes(GuiStreamWriter& out, const NavGeneri
 }
 
 void WriteNavGenericButtonToggleElement(GuiStreamWriter& out, const NavGenericButtonToggleDesc& desc) {
-    WriteNavElement(out, kNavGenericButtonToggleControlId, desc, &WriteNavGenericButtonToggleAttributes);
+    WriteNavControlElement(out, kNavGenericButtonToggleControlId, desc, &WriteNavGenericButtonToggleAttributes);
 }
 
 void WriteNavImageAttributes(GuiStreamWriter& out, const NavImageDesc& desc) {
@@ -60,7 +60,7 @@ void WriteNavImageAttributes(GuiStreamWriter& out, const NavImageDesc& desc) {
 }
 
 void WriteNavImageElement(GuiStreamWriter& out, const NavImageDesc& desc) {
-    WriteNavElement(out, kNavImageControlId, desc, &WriteNavImageAttributes);
+    WriteNavControlElement(out, kNavImageControlId, desc, &WriteNavImageAttributes);
 }
 
 void WriteNavIconInfoAttributes(GuiStreamWriter& out, const NavIconInfoDesc& desc) {
@@ -72,7 +72,7 @@ void WriteNavIconInfoAttributes(GuiStreamWriter& out, const NavIconInfoDesc& des
 }
 
 void WriteNavIconInfoElement(GuiStreamWriter& out, const NavIconInfoDesc& desc) {
-    WriteNavElement(out, kNavIconInfoControlId, desc, &WriteNavIconInfoAttributes);
+    WriteNavControlElement(out, kNavIconInfoControlId, desc, &WriteNavIconInfoAttributes);
 }
 
 }  // namespace testsupport
