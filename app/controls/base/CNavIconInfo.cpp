@@ -12,8 +12,8 @@ CNavIconInfo::CNavIconInfo(const int32_t& x, const int32_t& y, const int32_t& wi
                            const int32_t& iconImage, const int32_t& iconX, const int32_t& iconY,
                            const int32_t& backgroundImage)
     : CGUIObject(x, y, width, height, parent, objectId), iconX_(iconX), iconY_(iconY) {
-    icon_.Set({iconImage});
-    background_.Set({backgroundImage});
+    icon_.Replace({iconImage});
+    background_.Replace({backgroundImage});
     text_ = std::make_unique<CGUIText>(this, text, 0, 0, true);
     SetDisabled(true);
     CGUIObject::SetFocussable(false);
@@ -21,15 +21,15 @@ CNavIconInfo::CNavIconInfo(const int32_t& x, const int32_t& y, const int32_t& wi
 
 CNavIconInfo::~CNavIconInfo() = default;
 
-void CNavIconInfo::SetBackgroundImage(const int32_t& imageId) { background_.Set({imageId}); }
-void CNavIconInfo::SetIconImage(const int32_t& imageId) { icon_.Set({imageId}); }
+void CNavIconInfo::SetBackgroundImage(const int32_t& imageId) { background_.Replace({imageId}); }
+void CNavIconInfo::SetIconImage(const int32_t& imageId) { icon_.Replace({imageId}); }
 
 void CNavIconInfo::SetFocussable(bool) {}
 
 void CNavIconInfo::ReadFromStream() {
     ReadControlVersion("CNavIconInfo::ReadFromStream");
-    background_.Set({ReadControlInt()});
-    icon_.Set({ReadControlInt()});
+    background_.Replace({ReadControlInt()});
+    icon_.Replace({ReadControlInt()});
     iconX_ = ReadControlFixedX();
     iconY_ = ReadControlFixedY();
     text_ = LoadOwnedLabel(this);

@@ -11,22 +11,6 @@ constexpr int32_t kControlImageOpaque = 255;
 
 }  // namespace
 
-void ReplaceHeldImages(std::span<int32_t> held, std::span<const int32_t> ids) {
-    CGUIResourceManager& resources = *CGUIResourceManager::GetInstance();
-    for (int32_t& id : held) {
-        resources.FreeImageResource(id);
-        id = 0;
-    }
-    for (size_t i = 0; i < held.size() && i < ids.size(); ++i) {
-        resources.RequestImageResource(ids[i]);
-        held[i] = ids[i];
-    }
-}
-
-void GiveBackHeldImages(std::span<const int32_t> held) {
-    for (int32_t id : held) CGUIResourceManager::GiveBackImageUse(id);
-}
-
 void BlitOverObject(int32_t imageId, CGUIObject& object) {
     CGfxWrap::GetInstance()->BlitImg(imageId, object.GetAbsXPos(), object.GetAbsoluteY(), object.GetWidth(),
                                      object.GetHeight(), true, kControlImageOpaque);

@@ -83,7 +83,7 @@ CNavGenericButton::~CNavGenericButton() = default;
 
 void CNavGenericButton::Init(const int32_t& iconX, const int32_t& iconY, const CGUIString& secondLabelText,
                              const int32_t& secondLabelId, bool labelShadow) {
-    icons_.Set({});
+    icons_.Replace({});
     iconX_ = iconX;
     iconY_ = iconY;
     if (secondLabelId != 0 && !secondLabelText.IsEmpty()) {
@@ -110,7 +110,7 @@ void CNavGenericButton::InitFromTemplate(const CNavGenericButton& templateButton
     CGUIImageButton::SetImages(templateButton.GetStandardImage(), templateButton.GetPressedImage(),
                                templateButton.GetHighlightedImage(), templateButton.GetGrayedOutImage(),
                                templateButton.GetFocusedImage());
-    icons_.Set(templateButton.GetIconImages());
+    icons_.Replace(templateButton.GetIconImages());
     labelShadow_ = templateButton.labelShadow_;
     secondLabelShadow_ = templateButton.secondLabelShadow_;
     iconX_ = templateButton.iconX_;
@@ -122,7 +122,7 @@ void CNavGenericButton::InitFromTemplate(const CNavGenericButton& templateButton
 
 void CNavGenericButton::SetImages(const int32_t& standard, const int32_t& pressed, const int32_t& highlighted,
                                   const int32_t& grayedOut, const int32_t& focused) {
-    icons_.Set({standard, pressed, highlighted, grayedOut, focused});
+    icons_.Replace({standard, pressed, highlighted, grayedOut, focused});
 }
 
 void CNavGenericButton::SetIconOffset(const int32_t& x, const int32_t& y) {
@@ -150,7 +150,7 @@ void CNavGenericButton::ReadFromStream() {
     labelPressedOffset_ = ReadControlFixedY();
     secondLabelPressedOffset_ = ReadControlFixedY();
     labelShadow_ = ReadControlBool();
-    icons_.Set(icons);
+    icons_.Replace(icons);
     secondLabel_ = LoadOwnedLabel(this);
     CGUIImageButton::ReadFromStream();
 }

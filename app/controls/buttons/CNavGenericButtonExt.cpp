@@ -55,10 +55,10 @@ CNavGenericButtonExt::CNavGenericButtonExt(const int32_t& x, const int32_t& y, c
 CNavGenericButtonExt::CNavGenericButtonExt(const CNavGenericButtonExt& templateButton)
     : CGUIBehaviour(), CNavGenericButton() {
     InitFromTemplate(templateButton);
-    secondIcons_.Set(templateButton.GetSecondIconImages());
+    secondIcons_.Replace(templateButton.GetSecondIconImages());
     secondIconX_ = templateButton.secondIconX_;
     secondIconY_ = templateButton.secondIconY_;
-    extraImage_.Set({templateButton.GetExtraImage()});
+    extraImage_.Replace({templateButton.GetExtraImage()});
     extraX_ = templateButton.extraX_;
     extraY_ = templateButton.extraY_;
     thirdLabel_ = DuplicateOwnedText(std::move(thirdLabel_), templateButton.GetThirdLabel(), this);
@@ -69,13 +69,13 @@ CNavGenericButtonExt::~CNavGenericButtonExt() = default;
 void CNavGenericButtonExt::SetIconImages(const int32_t& standard, const int32_t& pressed,
                                          const int32_t& highlighted, const int32_t& grayedOut,
                                          const int32_t& focused) {
-    secondIcons_.Set({standard, pressed, highlighted, grayedOut, focused});
+    secondIcons_.Replace({standard, pressed, highlighted, grayedOut, focused});
 }
 
 void CNavGenericButtonExt::SetExtraImage(const int32_t& x, const int32_t& y, const int32_t& imageId) {
     extraX_ = x;
     extraY_ = y;
-    extraImage_.Set({imageId});
+    extraImage_.Replace({imageId});
 }
 
 void CNavGenericButtonExt::SetThirdLabelText(const CGUIString& text) {
@@ -95,7 +95,7 @@ void CNavGenericButtonExt::ReadFromStream() {
     for (int32_t& icon : icons) icon = ReadControlInt();
     secondIconX_ = ReadControlFixedX();
     secondIconY_ = ReadControlFixedY();
-    secondIcons_.Set(icons);
+    secondIcons_.Replace(icons);
     thirdLabel_ = LoadOwnedLabel(this);
     CNavGenericButton::ReadFromStream();
 }

@@ -21,7 +21,7 @@ void CNavGenericButtonToggle::SetToggleImages(const int32_t& unselected, const i
                                               const int32_t& unselectedPressed, const int32_t& selected,
                                               const int32_t& selectedFocused, const int32_t& selectedPressed,
                                               const int32_t& grayedOut) {
-    backgrounds_.Set({unselected, grayedOut, selected, selectedFocused, selectedPressed, unselectedFocused,
+    backgrounds_.Replace({unselected, grayedOut, selected, selectedFocused, selectedPressed, unselectedFocused,
                       unselectedPressed});
     InvalidateArea();
 }
@@ -29,7 +29,7 @@ void CNavGenericButtonToggle::SetToggleImages(const int32_t& unselected, const i
 void CNavGenericButtonToggle::SetToggleIcons(const int32_t& unselected, const int32_t& unselectedPressed,
                                              const int32_t& selected, const int32_t& selectedPressed,
                                              const int32_t& grayedOut) {
-    icons_.Set({unselected, grayedOut, selected, selectedPressed, unselectedPressed});
+    icons_.Replace({unselected, grayedOut, selected, selectedPressed, unselectedPressed});
     InvalidateArea();
 }
 
@@ -49,8 +49,8 @@ void CNavGenericButtonToggle::ReadFromStream() {
     for (int32_t& image : backgrounds) image = ReadControlInt();
     std::array<int32_t, 5> icons{};
     for (int32_t& image : icons) image = ReadControlInt();
-    backgrounds_.Set(backgrounds);
-    icons_.Set(icons);
+    backgrounds_.Replace(backgrounds);
+    icons_.Replace(icons);
     toggleIconX_ = ReadControlFixedX();
     toggleIconY_ = ReadControlFixedY();
     CGUIObject::ReadFromStream();
