@@ -10,9 +10,7 @@
 #include "engine/render/landmarks/LandmarkObject.h"
 #include "engine/render/view/IProjection.h"
 #include "foundation/errors/DebugTrace.h"
-#include "foundation/files/IDataFile.h"
 #include "foundation/gfx/IBitmapContext.h"
-#include "platform/kit/ImageSource.h"
 #include "platform/kit/KitBitmap.h"
 #include "platform/kit/KitImageLoader.h"
 #include "platform/kit/KitTarget.h"
@@ -32,20 +30,16 @@ Landmark::~Landmark() = default;
 
 bool Landmark::LoadIcon() {
     if (iconFile.empty()) return false;
-    std::vector<uint8_t> bytes;
-    {
-        const std::unique_ptr<IDataFile> file = OpenLandmarkFile(iconFile, fromArchive_);
-        if (!file) {
+    kit::LoadedImage image;
+    switch (LoadLandmarkImage(iconFile, fromArchive_, kScreenFormat, image)) {
+        case LandmarkImageRead::kNoAccess:
             DebugTrace(L" No access to Icon stored in \"%ls\"", iconFile.c_str());
             return false;
-        }
-        if (!ReadLandmarkFile(*file, bytes)) bytes.clear();
-    }
-    kit::LoadedImage image;
-    const kit::ImageSource source(bytes.data(), bytes.size());
-    if (!kit::KitImageLoader::Load(source, kScreenFormat, nullptr, 0, 0, image) || !image.image) {
-        DebugTrace(L" Could not load icon stored in \"%ls\"", iconFile.c_str());
-        return false;
+        case LandmarkImageRead::kUndecodable:
+            DebugTrace(L" Could not load icon stored in \"%ls\"", iconFile.c_str());
+            return false;
+        case LandmarkImageRead::kLoaded:
+            break;
     }
     if (!icon_ || !icon_->AttachKitBitmap(image.image.get(), true)) return false;
     (void)image.image.release();

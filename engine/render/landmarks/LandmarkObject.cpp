@@ -5,8 +5,6 @@
 #include "engine/render/canvas/FixVector.h"
 #include "engine/render/landmarks/LandmarkFiles.h"
 #include "engine/render/landmarks/LmkFile.h"
-#include "foundation/files/IDataFile.h"
-#include "platform/kit/ImageSource.h"
 #include "platform/kit/KitBitmap.h"
 #include "platform/kit/KitImageLoader.h"
 #include "platform/kit/KitModes.h"
@@ -21,29 +19,20 @@ namespace {
 constexpr int32_t kHalfTurn = 205887;  // pi in 16.16
 constexpr uint8_t kOpaque = 255;
 
-std::wstring FolderOfModel(const std::wstring& path) {
-    const size_t separator = path.find_last_of(L"\\/");
-    return separator == std::wstring::npos ? std::wstring() : path.substr(0, separator + 1);
-}
-
 bool IsPowerOfTwo(int32_t v) { return v > 0 && (v & (v - 1)) == 0; }
 
 // The image in a bitmap of power-of-two sides, stretched over it when its own are not.
 std::unique_ptr<kit::KitTexture> MakeTexture(const std::wstring& file, gfx::PixelFormat format) {
-    std::vector<uint8_t> bytes;
-    {
-        const std::unique_ptr<IDataFile> data = OpenLandmarkFile(file, true);
-        if (!data) {
+    kit::LoadedImage image;
+    switch (LoadLandmarkImage(file, true, format, image)) {
+        case LandmarkImageRead::kNoAccess:
             kit::KitTrace::DebugPrint(L" No access to Texture stored in \"" + file + L"\"");
             return nullptr;
-        }
-        if (!ReadLandmarkFile(*data, bytes)) bytes.clear();
-    }
-    kit::LoadedImage image;
-    const kit::ImageSource source(bytes.data(), bytes.size());
-    if (!kit::KitImageLoader::Load(source, format, nullptr, 0, 0, image) || !image.image) {
-        kit::KitTrace::DebugPrint(L" Could not load texture stored in \"" + file + L"\"");
-        return nullptr;
+        case LandmarkImageRead::kUndecodable:
+            kit::KitTrace::DebugPrint(L" Could not load texture stored in \"" + file + L"\"");
+            return nullptr;
+        case LandmarkImageRead::kLoaded:
+            break;
     }
     const kit::KitBitmap& picture = *image.image;
     int32_t width = picture.Width(), height = picture.Height();
@@ -91,7 +80,7 @@ bool LandmarkObject::Build(const std::wstring& path, gfx::PixelFormat format, in
 
 bool LandmarkObject::LoadTextures(const std::wstring& path, const LmkFileData& data, gfx::PixelFormat format) {
     textures_ = std::make_unique<TextureTable>(data.materials.size());
-    const std::wstring folder = FolderOfModel(path);
+    const std::wstring folder = LandmarkFolderOf(path);
     if (folder.empty()) return false;
     for (size_t j = 0; j < data.materials.size(); ++j) {
         const LmkMaterial& material = data.materials[j];

@@ -153,18 +153,23 @@ void IsoLayer::ReadColourFile(const std::wstring& file) {
     if (read(L"Day", dayColours_) > 0) (void)read(L"Night", nightColours_);
 }
 
-bool IsoLayer::ReadUnit(uint32_t unit, uint8_t out[kUnitSize]) {
+bool IsoLayer::ReadUnit(uint32_t unit, uint8_t out[kUnitSize], FsrPagePtr& page) {
     if ((uint64_t{unit} + 1) * kUnitSize > size_) return false;
-    const FsrPagePtr page = blocks_->GetBlock(unit / kUnitsPerPage);
-    if (!page) return false;
+    const uint32_t block = unit / kUnitsPerPage;
+    if (!page || page->BlockIndex() != block) {
+        page = blocks_->GetBlock(block);
+        if (!page) return false;
+    }
     std::copy_n(page->Data() + (unit % kUnitsPerPage) * kUnitSize, kUnitSize, out);
     return true;
 }
 
 bool IsoLayer::DrawNode(ICanvas& canvas, uint32_t& unit, uint32_t depth) {
     if (depth > kMaxDepth) return false;
+    // A node's units lie in a row: its page serves them until they leave it.
+    FsrPagePtr page;
     uint8_t head[kUnitSize];
-    if (!ReadUnit(unit, head)) return false;
+    if (!ReadUnit(unit, head, page)) return false;
     ++unit;
     auto s16 = [&](int i) { return static_cast<int16_t>(head[2 * i] | (head[2 * i + 1] << 8)); };
     const int16_t count = s16(0), colour = s16(1), children = s16(3);
@@ -172,7 +177,7 @@ bool IsoLayer::DrawNode(ICanvas& canvas, uint32_t& unit, uint32_t depth) {
     if (count > 1) {
         for (int16_t i = 0; i < count; ++i) {
             uint8_t p[kUnitSize];
-            if (!ReadUnit(unit++, p)) return false;
+            if (!ReadUnit(unit++, p, page)) return false;
             ByteReader r(p, kUnitSize);
             uint32_t x = 0, y = 0;
             (void)(r.ReadU32LE(x) && r.ReadU32LE(y));
@@ -186,6 +191,8 @@ bool IsoLayer::DrawNode(ICanvas& canvas, uint32_t& unit, uint32_t depth) {
     } else if (count == 1) {
         ++unit;
     }
+    // Not held down the nested levels: a deep tree would pin a page a level.
+    page = nullptr;
     for (int16_t k = 0; k < children; ++k)
         if (!DrawNode(canvas, unit, depth + 1)) return false;
     return true;

@@ -39,8 +39,9 @@ public:
 private:
     bool ReadHeader();
     void ReadColourFile(const std::wstring& file);
-    // Reads one 8-byte unit; false past the end of the file.
-    bool ReadUnit(uint32_t unit, uint8_t out[kUnitSize]);
+    // Reads one 8-byte unit; false past the end of the file. `page` is kept while the next
+    // units stay on it.
+    bool ReadUnit(uint32_t unit, uint8_t out[kUnitSize], FsrPagePtr& page);
     // False ends the tile (bad data or an abort request).
     bool DrawNode(ICanvas& canvas, uint32_t& unit, uint32_t depth);
     void Release();

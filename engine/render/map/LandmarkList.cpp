@@ -5,6 +5,7 @@
 
 #include "engine/mapdb/levels/LevelProfile.h"
 #include "engine/render/canvas/IDrawingContext.h"
+#include "engine/render/landmarks/LandmarkFiles.h"
 #include "engine/render/view/IProjection.h"
 #include "engine/render/view/ScreenRounding.h"
 #include "foundation/profile/Profile.h"
@@ -19,12 +20,6 @@ constexpr const wchar_t* kThresholdKey = L"VISIBILITY_THRESHOLD";
 constexpr int32_t kLandmarkMode = 0;
 // Told apart from every value a file can hold: the key is missing.
 constexpr const wchar_t* kMissing = L"\x1";
-
-// Up to and including the last separator; empty without one.
-std::wstring MapFolder(const std::wstring& mapPath) {
-    const size_t separator = mapPath.find_last_of(L"\\/");
-    return separator == std::wstring::npos ? std::wstring() : mapPath.substr(0, separator + 1);
-}
 
 struct SectionReader {
     const std::wstring& file;
@@ -71,7 +66,7 @@ void LandmarkList::Clear() {
 
 size_t LandmarkList::Load(const std::wstring& mapPath) {
     Clear();
-    const std::wstring folder = MapFolder(mapPath);
+    const std::wstring folder = LandmarkFolderOf(mapPath);
     if (folder.empty()) return 0;
     const std::wstring file = folder + kLandmarkFile;
     bool direct = false;

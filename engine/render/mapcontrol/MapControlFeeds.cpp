@@ -18,6 +18,7 @@
 #include "engine/tmc/TmcMessage.h"
 #include "engine/tmc/service/TmcMessageService.h"
 #include "foundation/components/FunctionListenerDelegate.h"
+#include "foundation/geo/PlanarGeometry.h"
 
 namespace {
 
@@ -42,17 +43,11 @@ GeoRect TapRect(const GeoPoint& point, double metres) {
     return rect;
 }
 
+// The point is taken as the segment was chosen: by the nearby search's own plane geometry.
 GeoPoint NearestShapePoint(const std::vector<GeoPoint>& shape, const GeoPoint& point) {
     if (shape.size() < 2) return shape.front();
-    const int i = NearestSegmentIndex(point, shape);
-    const GeoPoint a = shape[static_cast<size_t>(i - 1)];
-    const GeoPoint b = shape[static_cast<size_t>(i)];
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double length = dx * dx + dy * dy;
-    double t = length > 0.0 ? ((point.x - a.x) * dx + (point.y - a.y) * dy) / length : 0.0;
-    t = std::clamp(t, 0.0, 1.0);
-    return GeoPoint{static_cast<float>(a.x + t * dx), static_cast<float>(a.y + t * dy)};
+    const auto i = static_cast<size_t>(NearestSegmentIndex(point, shape));
+    return ClosestPointOnSegment(point, shape[i - 1], shape[i]);
 }
 
 }  // namespace

@@ -120,6 +120,30 @@ TEST_F(IsoLayerTest, TheBackgroundFillsTheTiltedViewBelowTheHorizon) {
     EXPECT_NE(PixelAt(kIsoWidth / 2, horizon - 2), Native(kIsoBackground));
 }
 
+TEST_F(IsoLayerTest, APolygonWhosePointsRunOverAPageIsDrawnWhole) {
+    // The first tree starts on the second page; 1200 points along a square's sides take
+    // its last ones onto the third.
+    constexpr int32_t kPerSide = 300;
+    const GeoPointMicro corners[] = {At(10, 10), At(50, 10), At(50, 50), At(10, 50)};
+    IsoNodeDef traced;
+    traced.colour = 1;
+    for (int side = 0; side < 4; ++side) {
+        const GeoPointMicro a = corners[side], b = corners[(side + 1) % 4];
+        for (int32_t i = 0; i < kPerSide; ++i)
+            traced.points.emplace_back(a.x + static_cast<int32_t>(int64_t{b.x - a.x} * i / kPerSide),
+                                       a.y + static_cast<int32_t>(int64_t{b.y - a.y} * i / kPerSide));
+    }
+    IsoLayerDef def = ScreenLayer();
+    def.tiles = {traced, Square(100, 10, 20, 1)};
+    IsoLayerList list(cache_);
+    ASSERT_TRUE(list.Add(WriteLayer(L"p.iso", def), 1.0f, false));
+    ASSERT_EQ(Paint(list, 5.0f), 1);
+    for (const auto& [x, y] : {std::pair{12, 12}, {48, 12}, {12, 48}, {48, 48}, {110, 20}})
+        EXPECT_EQ(PixelAt(x, y), Native(kIsoInner)) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{8, 30}, {52, 30}, {30, 8}, {30, 52}, {80, 80}})
+        EXPECT_EQ(PixelAt(x, y), Native(kIsoBackground)) << x << "," << y;
+}
+
 TEST_F(IsoLayerTest, ColourTablesAndTheColourFile) {
     IsoLayerDef def = ScreenLayer();
     def.colours = {0x00FF8001, kIsoInner};
