@@ -146,7 +146,7 @@ std::shared_ptr<IAdviceList> AdviceGenerator::CreateAdvices(const PositionInfo& 
         walkRouteIndex_ = 0;
         for (RouteIteratorPtr back = current->Clone(); back->Previous() && back->IsValid();) ++walkRouteIndex_;
         analyser_.PrecomputeRouteInfo(current->Clone());
-        (void)GetRouteAdvices();
+        (void)ExtendAdvices();
         both = SearchCurrent(current, found, next);
         searched = true;
     }
@@ -154,12 +154,12 @@ std::shared_ptr<IAdviceList> AdviceGenerator::CreateAdvices(const PositionInfo& 
     if (!both) {
         if (!next.IsValid() && found.manoeuvre.manoeuvreCode != kApproachingDestinationCode) {
             rebuild_ = false;
-            (void)GetRouteAdvices();
+            (void)ExtendAdvices();
             both = SearchCurrent(current, found, next);
         }
         if (!found.IsValid()) {
             rebuild_ = true;
-            (void)GetRouteAdvices();
+            (void)ExtendAdvices();
             both = SearchCurrent(current, found, next);
         }
     }

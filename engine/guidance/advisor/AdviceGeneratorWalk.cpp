@@ -38,7 +38,12 @@ double JoinCosine(const std::vector<GeoPoint>& a, const std::vector<GeoPoint>& b
 }  // namespace
 
 std::shared_ptr<IAdviceList> AdviceGenerator::GetRouteAdvices() {
-    if (!hasData_ || !data_.IsLoaded() || route_.status != RouteResult::kRouteAvailable) return nullptr;
+    if (!ExtendAdvices()) return nullptr;
+    return MakeList(store_);
+}
+
+bool AdviceGenerator::ExtendAdvices() {
+    if (!hasData_ || !data_.IsLoaded() || route_.status != RouteResult::kRouteAvailable) return false;
     decisionName_.clear();
     if (rebuild_) {
         rebuild_ = false;
@@ -53,7 +58,7 @@ std::shared_ptr<IAdviceList> AdviceGenerator::GetRouteAdvices() {
         AddRoutePictograms();
     }
     ReanchorPluralJunctions();
-    return MakeList(store_);
+    return true;
 }
 
 void AdviceGenerator::Walk() {
