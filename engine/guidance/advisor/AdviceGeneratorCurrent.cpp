@@ -101,13 +101,12 @@ void AdviceGenerator::HoldLanes(const RouteIteratorPtr& current, LaneInfo lanes,
     const int32_t thirdDistance = composer_.Distance3();
     int32_t gap = -1;
     const int32_t chain = analyser_.Lanes().GetChainElement();
-    for (RouteIteratorPtr walk = route_.CreateIterator(); walk && walk->IsValid(); walk->Next()) {
-        if (walk->Current()->linkId != chain) continue;
+    RouteIteratorPtr walk;
+    if (analyser_.PositionCursor(walk, chain)) {
         const RouteElement& item = *walk->Current();
         const GeoPoint from = item.polyline.empty() ? item.position : item.polyline.front();
         const Measure m = MeasureTo(from, walk, d.elementId, false);
         gap = m.distance - item.length;
-        break;
     }
     if (gap >= 0 && thirdDistance >= static_cast<int32_t>(gap * kLaneGapShare) &&
         composer_.Distance2() >= d.legDistance && lanes.toElement != here) {
