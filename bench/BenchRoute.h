@@ -1,6 +1,7 @@
 #pragma once
 // A route for the benchmarks held in vectors: items, the branch lists of each junction and
 // the shapes by link id, found in constant time as a route object would.
+#include <cmath>
 #include <list>
 #include <memory>
 #include <new>
@@ -9,6 +10,15 @@
 #include <vector>
 
 #include "engine/mapdb/route/IRouteIterator.h"
+
+// metres along a bearing (degrees clockwise from north) from a point.
+inline GeoPoint StepAlong(GeoPoint from, double bearing, double metres) {
+    constexpr double kRad = 3.14159265358979 / 180.0;
+    constexpr double kMetresPerDegree = 111000.0;
+    return GeoPoint{static_cast<float>(from.x + metres * std::sin(bearing * kRad) /
+                                                    (kMetresPerDegree * std::cos(from.y * kRad))),
+                    static_cast<float>(from.y + metres * std::cos(bearing * kRad) / kMetresPerDegree)};
+}
 
 struct BenchRoute {
     std::vector<RouteElement> items;

@@ -8,7 +8,6 @@
 // No other implementation of this exists to run beside it: the sizes are the comparison.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <list>
 #include <new>
 #include <memory>
@@ -30,14 +29,6 @@ namespace {
 constexpr int32_t kItemLength = 100;
 constexpr int kTurnEvery = 10;
 constexpr double kStepMetres = 25.0;
-
-GeoPoint Ahead(GeoPoint from, double bearing, double metres) {
-    constexpr double kMetresPerDegree = 111000.0;
-    const double rad = bearing * 3.14159265358979 / 180.0;
-    const double north = metres * std::cos(rad) / kMetresPerDegree;
-    const double east = metres * std::sin(rad) / (kMetresPerDegree * std::cos(from.y * 3.14159265358979 / 180.0));
-    return GeoPoint{static_cast<float>(from.x + east), static_cast<float>(from.y + north)};
-}
 
 // Straight items; every tenth junction turns left or right at a T with the other arm open.
 struct TurnRoute {
@@ -66,17 +57,17 @@ TurnRoute MakeRoute(int items) {
                 SideRoadEntry branch;
                 branch.linkId = ++branchId;
                 branch.position = at;
-                route->shapes[branch.linkId] = {at, Ahead(at, bearing, 300.0)};
+                route->shapes[branch.linkId] = {at, StepAlong(at, bearing, 300.0)};
                 (bearing == arriving - turn ? allowed : forbidden).push_back(branch);
             }
         }
-        const GeoPoint end = Ahead(at, heading, kItemLength);
+        const GeoPoint end = StepAlong(at, heading, kItemLength);
         RouteElement e;
         e.linkId = i + 1;
         e.length = kItemLength;
         e.time = kItemLength / 10;
         e.position = at;
-        e.polyline = {at, Ahead(at, heading, kItemLength / 2.0), end};
+        e.polyline = {at, StepAlong(at, heading, kItemLength / 2.0), end};
         route->shapes[e.linkId] = e.polyline;
         route->items.push_back(std::move(e));
         route->junctions.emplace_back(std::move(allowed), std::move(forbidden));

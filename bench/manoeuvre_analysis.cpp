@@ -11,7 +11,6 @@
 // the same pass answering every route test by a walk to the target or the route end.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <list>
 #include <map>
 #include <memory>
@@ -83,14 +82,6 @@ private:
     std::shared_ptr<const std::unordered_map<int32_t, BenchElement>> elements_;
 };
 
-GeoPoint Step(GeoPoint from, double bearing, double metres) {
-    constexpr double kRad = 3.14159265358979 / 180.0;
-    constexpr double kMetresPerDegree = 111000.0;
-    return GeoPoint{static_cast<float>(from.x + metres * std::sin(bearing * kRad) /
-                                                    (kMetresPerDegree * std::cos(from.y * kRad))),
-                    static_cast<float>(from.y + metres * std::cos(bearing * kRad) / kMetresPerDegree)};
-}
-
 struct BenchSetup {
     std::shared_ptr<BenchRoute> route = std::make_shared<BenchRoute>();
     std::shared_ptr<std::unordered_map<int32_t, BenchElement>> elements =
@@ -134,7 +125,7 @@ BenchSetup BuildRoute(int count) {
             element.signposts = {sign(id + 2, L"Mannheim"), sign(200000 + i, L"Speyer"), sign(300000 + i, L"Ulm")};
         }
         heading += kTurns[static_cast<size_t>(i) % std::size(kTurns)];
-        const GeoPoint end = Step(at, heading, 300.0);
+        const GeoPoint end = StepAlong(at, heading, 300.0);
         RouteElement item;
         item.linkId = id;
         item.length = 300;
@@ -155,7 +146,7 @@ BenchSetup BuildRoute(int count) {
             entry.position = at;
             entry.linkId = branchId;
             entry.attributes = k == 0 && element.type == 1010 ? kSlip : 0;
-            s.route->shapes[branchId] = {at, Step(at, bearing, 300.0)};
+            s.route->shapes[branchId] = {at, StepAlong(at, bearing, 300.0)};
             (k == 0 ? allowed : forbidden).push_back(entry);
             BenchElement branch;
             branch.type = k == 0 ? 1060 : 1070;

@@ -70,7 +70,7 @@ AdviceGenerator::AdviceGenerator(GuidanceMapPtr map, const RouteResult& route, s
     rebuild_ = true;
     composer_.SetParams(params_);
     hasData_ = true;
-    (void)GetRouteAdvices();
+    (void)ExtendAdvices();
 }
 
 AdviceGenerator::~AdviceGenerator() = default;

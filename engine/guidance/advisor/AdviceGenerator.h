@@ -76,6 +76,10 @@ public:
     static bool LaneHoldStarts(const RouteElement& here, const RouteElement* previous, const LaneInfo& lanes);
 
 private:
+    // Walks on from where the last walk stopped (from the start after a rebuild); false
+    // without data. GetRouteAdvices hands the store out as a list; the position queries
+    // only need it extended.
+    bool ExtendAdvices();
     void Walk();
     void MakeAdvice(uint32_t index, const RouteItem& item);
     void AddLegSums(const RouteItem& item);

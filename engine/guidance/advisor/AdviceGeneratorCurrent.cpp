@@ -101,13 +101,12 @@ void AdviceGenerator::HoldLanes(const RouteIteratorPtr& current, LaneInfo lanes,
     const int32_t thirdDistance = composer_.Distance3();
     int32_t gap = -1;
     const int32_t chain = analyser_.Lanes().GetChainElement();
-    for (RouteIteratorPtr walk = route_.CreateIterator(); walk && walk->IsValid(); walk->Next()) {
-        if (walk->Current()->linkId != chain) continue;
+    RouteIteratorPtr walk;
+    if (analyser_.PositionCursor(walk, chain)) {
         const RouteElement& item = *walk->Current();
         const GeoPoint from = item.polyline.empty() ? item.position : item.polyline.front();
         const Measure m = MeasureTo(from, walk, d.elementId, false);
         gap = m.distance - item.length;
-        break;
     }
     if (gap >= 0 && thirdDistance >= static_cast<int32_t>(gap * kLaneGapShare) &&
         composer_.Distance2() >= d.legDistance && lanes.toElement != here) {
@@ -146,7 +145,7 @@ std::shared_ptr<IAdviceList> AdviceGenerator::CreateAdvices(const PositionInfo& 
         walkRouteIndex_ = 0;
         for (RouteIteratorPtr back = current->Clone(); back->Previous() && back->IsValid();) ++walkRouteIndex_;
         analyser_.PrecomputeRouteInfo(current->Clone());
-        (void)GetRouteAdvices();
+        (void)ExtendAdvices();
         both = SearchCurrent(current, found, next);
         searched = true;
     }
@@ -154,12 +153,12 @@ std::shared_ptr<IAdviceList> AdviceGenerator::CreateAdvices(const PositionInfo& 
     if (!both) {
         if (!next.IsValid() && found.manoeuvre.manoeuvreCode != kApproachingDestinationCode) {
             rebuild_ = false;
-            (void)GetRouteAdvices();
+            (void)ExtendAdvices();
             both = SearchCurrent(current, found, next);
         }
         if (!found.IsValid()) {
             rebuild_ = true;
-            (void)GetRouteAdvices();
+            (void)ExtendAdvices();
             both = SearchCurrent(current, found, next);
         }
     }

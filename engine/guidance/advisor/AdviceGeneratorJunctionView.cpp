@@ -72,15 +72,8 @@ void AdviceGenerator::UpdateJunctionView(const PositionInfo& position, const Rou
         if (m.distance >= 0 && m.distance < triggerDistance_) r.activeElement = r.pendingElement;
     }
     if (r.activeElement != -1) {
-        int32_t index = 0;
-        bool onRoute = false;
-        for (RouteIteratorPtr walk = route_.CreateIterator(); walk && walk->IsValid(); walk->Next(), ++index) {
-            if (walk->Current()->linkId == position.segmentId) {
-                onRoute = true;
-                break;
-            }
-        }
-        if (!onRoute || index >= r.endIndex) {
+        const int index = analyser_.RouteIndexOf(position.segmentId);
+        if (index < 0 || index >= r.endIndex) {
             r.activeElement = -1;
             r.pendingElement = -1;
         }

@@ -10,7 +10,6 @@
 #include "engine/guidance/advisor/ManoeuvreCodes.h"
 #include "engine/guidance/decisions/DecisionTable.h"
 #include "engine/guidance/rules/ZiduvavKeywords.h"
-#include "engine/guidance/text/GuidanceTextHelpers.h"
 
 namespace {
 
@@ -39,7 +38,12 @@ double JoinCosine(const std::vector<GeoPoint>& a, const std::vector<GeoPoint>& b
 }  // namespace
 
 std::shared_ptr<IAdviceList> AdviceGenerator::GetRouteAdvices() {
-    if (!hasData_ || !data_.IsLoaded() || route_.status != RouteResult::kRouteAvailable) return nullptr;
+    if (!ExtendAdvices()) return nullptr;
+    return MakeList(store_);
+}
+
+bool AdviceGenerator::ExtendAdvices() {
+    if (!hasData_ || !data_.IsLoaded() || route_.status != RouteResult::kRouteAvailable) return false;
     decisionName_.clear();
     if (rebuild_) {
         rebuild_ = false;
@@ -54,7 +58,7 @@ std::shared_ptr<IAdviceList> AdviceGenerator::GetRouteAdvices() {
         AddRoutePictograms();
     }
     ReanchorPluralJunctions();
-    return MakeList(store_);
+    return true;
 }
 
 void AdviceGenerator::Walk() {
@@ -90,13 +94,11 @@ void AdviceGenerator::Walk() {
     }
 }
 
-void AdviceGenerator::AddLegSums(const RouteItem&) {
-    const int32_t length = ParseInt(analyser_.GetAttribute(walk_, L"Length").c_str());
-    const int32_t duration = ParseInt(analyser_.GetAttribute(walk_, L"Duration").c_str());
-    legDistance_ += length;
-    totalDistance_ += length;
-    legTime_ += duration;
-    totalTime_ += duration;
+void AdviceGenerator::AddLegSums(const RouteItem& item) {
+    legDistance_ += item.length;
+    totalDistance_ += item.length;
+    legTime_ += item.time;
+    totalTime_ += item.time;
 }
 
 void AdviceGenerator::MakeAdvice(uint32_t index, const RouteItem& item) {
@@ -160,7 +162,7 @@ void AdviceGenerator::MakeAdvice(uint32_t index, const RouteItem& item) {
     m.elementId = item.linkId;
     m.nextElementId = hasFollowing ? following->linkId : -1;
 
-    t.exitNumber = static_cast<int16_t>(ParseInt(analyser_.GetAttribute(walk_, L"exit_number").c_str()));
+    t.exitNumber = static_cast<int16_t>(analyser_.GetExitNumber(item));
     t.decision = entry->module;
     t.SetStreetType(analyser_.GetAttribute(walk_, L"StreetType").substr(0, 2));
     if (ManoeuvreAnalyser::IsMinorRoadItem(item)) t.flags |= kAdviceMinorRoadFlag;

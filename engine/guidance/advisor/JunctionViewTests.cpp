@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/guidance/analyser/TurnGeometry.h"
 #include "engine/guidance/rules/CountryRules.h"
 #include "engine/guidance/text/GuidanceTextHelpers.h"
 #include "foundation/geo/GeoOffset.h"
@@ -19,7 +20,6 @@ constexpr int kFirstTunnelType = 1604;
 constexpr int kLastTunnelType = 1605;
 // Squared degrees within which two ends count as one point.
 constexpr float kSameEnd = 1.78e-8f;
-constexpr uint32_t kCityBit = 1u << 0;
 
 // A property as a non-negative integer, or the fallback when absent.
 int32_t Count(const GuidanceTextMap& properties, const wchar_t* key, int32_t fallback) {
@@ -68,7 +68,9 @@ bool IsTunnelElement(IGuidanceMap& map, int32_t elementId, const GuidanceTextMap
 bool IsUrbanItem(IGuidanceMap& map, const CountryRules& rules, const RouteElement& item,
                  const GuidanceTextMap& properties) {
     std::wstring country;
-    if (rules.GetCountryName(item.linkId, country) && country != L"USA") return (item.attributes & kCityBit) != 0;
+    if (rules.GetCountryName(item.linkId, country) && country != L"USA") {
+        return (item.attributes & RouteItemBits::City) != 0;
+    }
     const int32_t threshold = Count(properties, L"RoadThresholdToCountAsUrban", kDefaultUrbanThreshold);
     const int32_t diameter = Count(properties, L"UrbanDiameter", kDefaultUrbanDiameter);
     const GuidanceElementPtr element = map.GetElement(item.linkId);

@@ -170,6 +170,11 @@ public:
     void CollectDestinationStreetItems();
     // A cursor on the route's first item with the element; false (cursor invalid) when none.
     bool PositionCursor(RouteIteratorPtr& cursor, int32_t element) const;
+    // Route index of the route's first item with the element; -1 when none.
+    int RouteIndexOf(int32_t element) const {
+        const auto found = firstIndex_.find(element);
+        return found != firstIndex_.end() ? found->second : -1;
+    }
 
     uint32_t DestinationKind() const { return destinationKind_; }
     // The next item lies on the destination street (as the last destination check found).

@@ -1,9 +1,9 @@
 // The narrowing of the destinations, short texts and extra texts of the signposts that one
 // signpost search meets.
 #include <cstdint>
-#include <limits>
 
 #include "engine/guidance/analyser/SignpostCollector.h"
+#include "engine/guidance/text/GuidanceTextHelpers.h"
 
 namespace {
 
@@ -13,23 +13,6 @@ constexpr size_t kDestinationTrailer = 4;
 // An empty text occurs in every non-empty one, but not in an empty one.
 bool DestinationContains(const std::wstring& text, const std::wstring& part) {
     return !text.empty() && text.find(part) != std::wstring::npos;
-}
-
-// As the C library's wide conversion reads a 32-bit number: leading white space and a sign,
-// digits up to the first other character, 0 without digits, saturated at the bounds.
-int32_t ReadLanguageCode(const std::wstring& text) {
-    size_t i = 0;
-    while (i < text.size() && (text[i] == L' ' || (text[i] >= L'\t' && text[i] <= L'\r'))) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) negative = text[i++] == L'-';
-    int64_t value = 0;
-    constexpr int64_t kLimit = int64_t{std::numeric_limits<int32_t>::max()} + 1;
-    for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i) {
-        value = value * 10 + (text[i] - L'0');
-        if (value > kLimit) value = kLimit;
-    }
-    if (negative) return static_cast<int32_t>(-value);
-    return static_cast<int32_t>(value > std::numeric_limits<int32_t>::max() ? value - 1 : value);
 }
 
 SignpostTextList SplitSignpostText(const std::wstring& text, wchar_t separator) {
@@ -101,7 +84,7 @@ DestinationList SignpostCollector::ParseDestinations(const std::wstring& text) {
     std::wstring rest = text;
     for (size_t at = rest.find(L';'); at != std::wstring::npos; at = rest.find(L';')) {
         DestinationEntry entry;
-        entry.languageCode = ReadLanguageCode(rest.substr(0, at));
+        entry.languageCode = ParseInt(rest.substr(0, at).c_str());
         rest.erase(0, at + 1);
         const size_t end = rest.find(L';');
         const size_t nameEnd = end == std::wstring::npos ? rest.size() : end;

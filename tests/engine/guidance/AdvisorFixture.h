@@ -5,7 +5,6 @@
 // distances. Generators are built over the case's own counted data set.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -15,6 +14,7 @@
 #include "engine/routing/component/Forward.h"
 #include "engine/routing/component/IAdvice.h"
 #include "engine/routing/position/PositionInfo.h"
+#include "tests/engine/guidance/AnalyserFixture.h"
 #include "tests/engine/guidance/ComposerTestData.h"
 #include "tests/support/AnalyserSettings.h"
 #include "tests/support/MapFixture.h"
@@ -22,14 +22,7 @@
 
 namespace advisortest {
 
-inline GeoPoint Move(GeoPoint from, double bearing, double metres) {
-    constexpr double kMetresPerDegree = 111000.0;
-    constexpr double kPi = 3.14159265358979;
-    const double rad = bearing * kPi / 180.0;
-    const double north = metres * std::cos(rad) / kMetresPerDegree;
-    const double east = metres * std::sin(rad) / (kMetresPerDegree * std::cos(from.y * kPi / 180.0));
-    return GeoPoint{static_cast<float>(from.x + east), static_cast<float>(from.y + north)};
-}
+using analysertest::Toward;
 
 // Draws route items one after the other; each item starts where the last one ended.
 class RoutePen {
@@ -58,8 +51,8 @@ public:
         item.length = metres;
         item.time = metres / 10;
         item.attributes = attributes;
-        const GeoPoint middle = Move(at_, heading_, metres / 2.0);
-        const GeoPoint end = Move(at_, heading_, metres);
+        const GeoPoint middle = Toward(at_, heading_, metres / 2.0);
+        const GeoPoint end = Toward(at_, heading_, metres);
         item.shape = {at_, middle, end};
         int32_t branchId = id * 100;
         if (!items_.empty()) {
@@ -85,7 +78,7 @@ public:
             ghost_ = true;
         }
         ghostHeading_ += turn;
-        const GeoPoint end = Move(ghostAt_, ghostHeading_, metres);
+        const GeoPoint end = Toward(ghostAt_, ghostHeading_, metres);
         FakeGuidanceElement& e = map_.Add(id, type, country_);
         e.attributes = attributes;
         e.shape = {ghostAt_, end};
@@ -109,7 +102,7 @@ private:
         return r;
     }
     testsupport::RouteFixtureBranch Branch(int32_t id, double bearing, const Arm& arm, bool second) {
-        const GeoPoint end = Move(at_, bearing, 300.0);
+        const GeoPoint end = Toward(at_, bearing, 300.0);
         FakeGuidanceElement& e = map_.Add(id, arm.type, country_);
         e.attributes = arm.attributes;
         e.shape = {at_, end};
