@@ -58,11 +58,7 @@ constexpr uint16_t kDefaultNameCode = 100;
 
 std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
 
-std::string Utf8(const std::string& cp1252) {
-    std::wstring wide;
-    for (const char c : cp1252) wide.push_back(platform::Cp1252ToWideChar(static_cast<uint8_t>(c)));
-    return platform::WideToUtf8(wide);
-}
+std::string Utf8(const std::string& cp1252) { return platform::WideToUtf8(platform::Cp1252ToWide(cp1252)); }
 
 // Millionths to file units (0.00001 degree), half away from zero.
 int32_t ToFileUnits(int32_t micro) { return micro >= 0 ? (micro + 5) / 10 : -((-micro + 5) / 10); }

@@ -26,11 +26,7 @@ double Bearing(const RoadLink& l, bool forward, bool atStart) {
     return GeoBearing(Degrees(a), Degrees(b));
 }
 
-std::string Utf8(const std::string& cp1252) {
-    std::wstring wide;
-    for (const char c : cp1252) wide.push_back(platform::Cp1252ToWideChar(static_cast<uint8_t>(c)));
-    return platform::WideToUtf8(wide);
-}
+std::string Utf8(const std::string& cp1252) { return platform::WideToUtf8(platform::Cp1252ToWide(cp1252)); }
 
 }  // namespace
 
