@@ -73,7 +73,7 @@ std::optional<std::vector<RouteStep>> ShortestRoute(const RoadGraph& g, int a, i
         for (size_t k = 0; k < at.size(); ++k) {
             const RoadLink& l = g.links[static_cast<size_t>(at[k])];
             const bool forward = l.from == s.first;
-            if (l.carsForbidden || l.direction == (forward ? 3 : 1)) continue;
+            if (!l.CarsMayLeave(s.first)) continue;
             if (s.second >= 0 && at.size() > 1) {
                 if (at[k] == s.second) continue;
                 bool banned = false;
