@@ -1,7 +1,5 @@
 #include "tools/guic/DialogCompiler.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "foundation/xml/XmlDocument.h"
 #include "foundation/xml/XmlElement.h"
@@ -10,14 +8,6 @@
 namespace guic {
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw GuicError(path, 0, "cannot read");
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 std::string Required(const XmlElement& element, const std::string& name, const std::string& file) {
     const auto attributes = ElementAttributes(element);
@@ -46,7 +36,7 @@ StyleTable ParseStyles(const std::string& bytes, const std::string& file) {
     return styles;
 }
 
-StyleTable ReadStyles(const std::string& path) { return ParseStyles(ReadAll(path), path); }
+StyleTable ReadStyles(const std::string& path) { return ParseStyles(ReadSourceFile(path), path); }
 
 CompiledDialog DialogCompiler::Compile(const std::string& xml, const std::string& file,
                                        const std::string& templateDir) const {
@@ -98,7 +88,7 @@ CompiledDialog DialogCompiler::Compile(const std::string& xml, const std::string
 }
 
 CompiledDialog DialogCompiler::CompileFile(const std::string& path, const std::string& templateDir) const {
-    return Compile(ReadAll(path), path, templateDir);
+    return Compile(ReadSourceFile(path), path, templateDir);
 }
 
 }  // namespace guic

@@ -11,6 +11,14 @@ namespace guic {
 GuicError::GuicError(const std::string& file, int line, const std::string& message)
     : std::runtime_error(file + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + message) {}
 
+std::string ReadSourceFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw GuicError(path, 0, "cannot read");
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
 namespace {
 
 struct KindWord {
@@ -217,11 +225,7 @@ void SchemaSet::LoadFolder(const std::string& folder) {
     if (error) throw GuicError(folder, 0, "cannot read the schema folder");
     std::sort(files.begin(), files.end());
     for (const auto& path : files) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!in) throw GuicError(path.string(), 0, "cannot read");
-        Parse(text.str(), path.string());
+        Parse(ReadSourceFile(path.string()), path.string());
     }
     Validate();
 }

@@ -17,6 +17,9 @@ public:
     GuicError(const std::string& file, int line, const std::string& message);
 };
 
+// The whole file as bytes; GuicError "cannot read" when it does not open.
+std::string ReadSourceFile(const std::string& path);
+
 enum class FieldKind {
     Int, Hex, Float, Short, Bool, String,  // one value each
     Tag,                                   // a lone tag

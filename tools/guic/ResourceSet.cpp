@@ -1,9 +1,7 @@
 #include "tools/guic/ResourceSet.h"
 
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "tests/support/writers/GlobalPropertiesWriter.h"
 #include "tests/support/writers/LanguageFileWriter.h"
@@ -23,13 +21,7 @@ namespace fs = std::filesystem;
 constexpr const char* kLanguageFolder = "language_files/";
 constexpr const char* kPlaceholderSource = "placeholder";
 
-std::string ReadSource(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw GuicError(path.string(), 0, "cannot read");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string ReadSource(const fs::path& path) { return ReadSourceFile(path.string()); }
 
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 

@@ -1,6 +1,5 @@
 #include "tools/guic/SymbolTable.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "tools/guic/GuiSchema.h"
@@ -8,11 +7,7 @@
 namespace guic {
 
 void SymbolTable::LoadFile(const std::string& kind, const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw GuicError(path, 0, "cannot read");
-    std::stringstream text;
-    text << in.rdbuf();
-    Parse(kind, text.str(), path);
+    Parse(kind, ReadSourceFile(path), path);
 }
 
 void SymbolTable::Parse(const std::string& kind, const std::string& text, const std::string& file) {

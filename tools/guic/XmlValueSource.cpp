@@ -3,9 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "foundation/xml/XmlAttribute.h"
 #include "foundation/xml/XmlDocument.h"
@@ -62,11 +60,7 @@ std::unique_ptr<XmlDocument> ParseXml(const std::string& bytes, const std::strin
 }
 
 std::unique_ptr<XmlDocument> ReadXmlFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw GuicError(path, 0, "cannot read");
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return ParseXml(bytes.str(), path);
+    return ParseXml(ReadSourceFile(path), path);
 }
 
 XmlValueSource::XmlValueSource(SourceContext& context, const XmlElement& element, const ClassSchema* schema,

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -93,9 +92,8 @@ int main(int argc, char** argv) {
         guic::SchemaSet schemas;
         schemas.LoadFolder(schemaDir);
         if (!dump.empty()) {
-            std::ifstream in(dump, std::ios::binary);
-            if (!in) throw guic::GuicError(dump, 0, "cannot read");
-            const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const std::string file = guic::ReadSourceFile(dump);
+            const std::vector<uint8_t> bytes(file.begin(), file.end());
             std::cout << guic::DumpDialog(schemas, bytes, dump);
             return 0;
         }

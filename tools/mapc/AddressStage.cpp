@@ -34,11 +34,7 @@ constexpr int kMunicipalityLevel = 8;
 constexpr int64_t kPriorityPopulation = 10000;
 constexpr int kPriorityRoadClass = 2;
 
-std::string Utf8Of(const std::string& cp1252) {
-    std::wstring wide;
-    for (const char c : cp1252) wide.push_back(platform::Cp1252ToWideChar(static_cast<uint8_t>(c)));
-    return platform::WideToUtf8(wide);
-}
+std::string Utf8Of(const std::string& cp1252) { return platform::WideToUtf8(platform::Cp1252ToWide(cp1252)); }
 
 double DistanceMetres(MicroPoint a, MicroPoint b) {
     const double lat = (a.lat + b.lat) / 2.0 * 1e-6 * M_PI / 180.0;

@@ -19,8 +19,6 @@ bool KeptAt(const RoadLink& l, int level) {
     return !l.carsForbidden && !l.ferry && l.code >= kFirstUpperCode && l.code <= kLastCodeOfLevel[level];
 }
 
-int DirectionFrom(const RoadLink& l, int node) { return l.from == node ? l.direction : 4 - l.direction; }
-
 // The lower links one upper link stands for, from its first node on.
 struct Walk {
     int from = 0, to = 0;
@@ -67,7 +65,7 @@ private:
         const RoadLink& a = g_.links[static_cast<size_t>(k[0])];
         const RoadLink& b = g_.links[static_cast<size_t>(k[1])];
         // Running in over a and out over b keeps the direction.
-        return a.roadClass == b.roadClass && a.toll == b.toll && 4 - DirectionFrom(a, n) == DirectionFrom(b, n);
+        return a.roadClass == b.roadClass && a.toll == b.toll && 4 - a.DirectionFrom(n) == b.DirectionFrom(n);
     }
 
     void WalkFrom(int start, long maxMetres, std::vector<int>& queue) {
@@ -178,7 +176,7 @@ RoadLevel BuildUpperLevel(const RoadLevel& lower, int level, long maxMetres) {
         l.toll = first.toll;
         l.name = first.name;
         l.metres = static_cast<int>(w.metres);
-        l.direction = DirectionFrom(first, w.from);
+        l.direction = first.DirectionFrom(w.from);
         SegmentChain chain = JoinChains(lower, w);
         l.merged = chain.ids.size() > 1;
         l.elementId = l.merged ? nextId : chain.ids.front();
@@ -196,8 +194,8 @@ RoadLevel BuildUpperLevel(const RoadLevel& lower, int level, long maxMetres) {
         std::vector<std::pair<int, int>> pairs;
         for (size_t k = 0; k < up.graph.linksAt[u].size(); ++k) pairs.emplace_back(up.graph.linksAt[u][k], lowerLinkAt[u][k]);
         std::stable_sort(pairs.begin(), pairs.end(), [&](const auto& a, const auto& b) {
-            return DirectionFrom(up.graph.links[static_cast<size_t>(a.first)], static_cast<int>(u)) <
-                   DirectionFrom(up.graph.links[static_cast<size_t>(b.first)], static_cast<int>(u));
+            return up.graph.links[static_cast<size_t>(a.first)].DirectionFrom(static_cast<int>(u)) <
+                   up.graph.links[static_cast<size_t>(b.first)].DirectionFrom(static_cast<int>(u));
         });
         for (size_t k = 0; k < pairs.size(); ++k) {
             up.graph.linksAt[u][k] = pairs[k].first;

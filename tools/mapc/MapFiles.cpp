@@ -58,14 +58,8 @@ constexpr uint16_t kDefaultNameCode = 100;
 
 std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
 
-std::string Utf8(const std::string& cp1252) {
-    std::wstring wide;
-    for (const char c : cp1252) wide.push_back(platform::Cp1252ToWideChar(static_cast<uint8_t>(c)));
-    return platform::WideToUtf8(wide);
-}
+std::string Utf8(const std::string& cp1252) { return platform::WideToUtf8(platform::Cp1252ToWide(cp1252)); }
 
-// Millionths to file units (0.00001 degree), half away from zero.
-int32_t ToFileUnits(int32_t micro) { return micro >= 0 ? (micro + 5) / 10 : -((-micro + 5) / 10); }
 
 struct Element {
     std::string kind;  // segment, poi, line, area
@@ -131,7 +125,7 @@ bool ChooseCoordinateMode(const std::vector<Element>& elements, uint32_t& mode, 
     for (const Element& e : elements)
         for (const MicroPoint& p : e.points) {
             const int32_t x = ToFileUnits(p.lon), y = ToFileUnits(p.lat);
-            if (y > kMax24 || y < -kMax24 - 1) {
+            if (!LatitudeFits(y)) {
                 diag.Error("a point at latitude " + std::to_string(p.lat) + " millionths lies beyond the map's 24-bit range");
                 return false;
             }
@@ -139,16 +133,7 @@ bool ChooseCoordinateMode(const std::vector<Element>& elements, uint32_t& mode, 
             maxX = first ? x : std::max(maxX, x);
             first = false;
         }
-    mode = 0;
-    if (minX >= -kMax24 - 1 && maxX <= kMax24) return true;
-    if (maxX < 0 && minX >= -(1 << 24)) {
-        mode = 1;
-        return true;
-    }
-    if (minX >= 0 && maxX < (1 << 24)) {
-        mode = 2;
-        return true;
-    }
+    if (CoordinateModeFor(minX, maxX, mode)) return true;
     diag.Error("the map spans more longitude than its 24-bit coordinates hold");
     return false;
 }
@@ -507,6 +492,18 @@ std::vector<uint8_t> NameFile(const std::map<uint16_t, std::string>& names) {
 }
 
 }  // namespace
+
+int32_t ToFileUnits(int32_t micro) { return micro >= 0 ? (micro + 5) / 10 : -((-micro + 5) / 10); }
+
+bool LatitudeFits(int32_t y) { return y <= kMax24 && y >= -kMax24 - 1; }
+
+bool CoordinateModeFor(int32_t minX, int32_t maxX, uint32_t& mode) {
+    if (minX >= -kMax24 - 1 && maxX <= kMax24) mode = 0;
+    else if (maxX < 0 && minX >= -(1 << 24)) mode = 1;
+    else if (minX >= 0 && maxX < (1 << 24)) mode = 2;
+    else return false;
+    return true;
+}
 
 uint32_t ElementIdAt(size_t i) { return static_cast<uint32_t>(kFirstElementId + (i / 127) * 128 + i % 127); }
 

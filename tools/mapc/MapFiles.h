@@ -56,6 +56,14 @@ struct MapSources {
 // The element id of the element at index i of the store.
 uint32_t ElementIdAt(size_t i);
 
+// Millionths to the element store's file units (0.00001 degree), half away from zero.
+int32_t ToFileUnits(int32_t micro);
+// Whether a latitude in file units fits the store's signed 24 bits.
+bool LatitudeFits(int32_t y);
+// The store's coordinate mode for longitudes (file units) from minX to maxX: signed, every x
+// west, or every x east; false when the span fits none of them.
+[[nodiscard]] bool CoordinateModeFor(int32_t minX, int32_t maxX, uint32_t& mode);
+
 // Builds every file. Failure (ok false, an error in diag) for coordinates the element
 // store cannot hold.
 CompiledMap CompileMap(const MapSources& sources);

@@ -14,10 +14,7 @@ namespace {
 // Douglas-Peucker level of Simplify: about 9 m, a pixel at the overview's closest scale.
 constexpr int kSimplifyLevel = 5;
 constexpr uint32_t kIndexPageSize = 2048;
-constexpr int32_t kMax24 = 8388607;
 constexpr const char* kProfileSection = "[PDA_Profile]\r\n";
-
-int32_t FileUnits(int32_t micro) { return micro >= 0 ? (micro + 5) / 10 : -((-micro + 5) / 10); }
 
 // One element of the overview, or false when a latitude lies beyond the 24-bit range.
 bool AddElement(const std::vector<MicroPoint>& points, int code, uint8_t letter, const std::string& name,
@@ -25,8 +22,8 @@ bool AddElement(const std::vector<MicroPoint>& points, int code, uint8_t letter,
                 std::map<std::string, int32_t>& nameRefs) {
     std::vector<std::pair<int32_t, int32_t>> pts;
     for (const MicroPoint& p : letter == 't' ? points : Simplify(points, kSimplifyLevel)) {
-        const int32_t x = FileUnits(p.lon), y = FileUnits(p.lat);
-        if (y > kMax24 || y < -kMax24 - 1) return false;
+        const int32_t x = ToFileUnits(p.lon), y = ToFileUnits(p.lat);
+        if (!LatitudeFits(y)) return false;
         pts.emplace_back(x, y);
     }
     const auto type = static_cast<uint16_t>(code);
@@ -74,11 +71,7 @@ bool AddOverviewLevel(const MapSources& s, CompiledMap& map) {
             maxX = first ? x : std::max(maxX, x);
             first = false;
         }
-    if (minX >= -kMax24 - 1 && maxX <= kMax24) store.coordinateMode = 0;
-    else if (maxX < 0 && minX >= -(1 << 24)) store.coordinateMode = 1;
-    else if (minX >= 0 && maxX < (1 << 24)) store.coordinateMode = 2;
-    else fits = false;
-    if (!fits) {
+    if (!fits || !CoordinateModeFor(minX, maxX, store.coordinateMode)) {
         s.diag.Error("the overview level spans more than its 24-bit coordinates hold");
         return false;
     }

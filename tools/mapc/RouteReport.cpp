@@ -26,11 +26,7 @@ double Bearing(const RoadLink& l, bool forward, bool atStart) {
     return GeoBearing(Degrees(a), Degrees(b));
 }
 
-std::string Utf8(const std::string& cp1252) {
-    std::wstring wide;
-    for (const char c : cp1252) wide.push_back(platform::Cp1252ToWideChar(static_cast<uint8_t>(c)));
-    return platform::WideToUtf8(wide);
-}
+std::string Utf8(const std::string& cp1252) { return platform::WideToUtf8(platform::Cp1252ToWide(cp1252)); }
 
 }  // namespace
 
@@ -77,7 +73,7 @@ std::optional<std::vector<RouteStep>> ShortestRoute(const RoadGraph& g, int a, i
         for (size_t k = 0; k < at.size(); ++k) {
             const RoadLink& l = g.links[static_cast<size_t>(at[k])];
             const bool forward = l.from == s.first;
-            if (l.carsForbidden || l.direction == (forward ? 3 : 1)) continue;
+            if (!l.CarsMayLeave(s.first)) continue;
             if (s.second >= 0 && at.size() > 1) {
                 if (at[k] == s.second) continue;
                 bool banned = false;

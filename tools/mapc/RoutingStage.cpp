@@ -219,10 +219,7 @@ RoadGraph BuildRoadGraph(const MapCollector& collector, const std::vector<uint32
     // Cursors stop at the first link they cannot leave (forward) or enter (backward): a
     // record lists its links leaving only first, both ways next, arriving only last.
     for (size_t n = 0; n < g.linksAt.size(); ++n) {
-        auto directionHere = [&](int index) {
-            const RoadLink& l = g.links[static_cast<size_t>(index)];
-            return l.from == static_cast<int>(n) ? l.direction : 4 - l.direction;
-        };
+        auto directionHere = [&](int index) { return g.links[static_cast<size_t>(index)].DirectionFrom(static_cast<int>(n)); };
         std::stable_sort(g.linksAt[n].begin(), g.linksAt[n].end(),
                          [&](int a, int c) { return directionHere(a) < directionHere(c); });
     }
@@ -250,7 +247,7 @@ testsupport::GraphNode NodeRecord(const RoadGraph& g, int n, const std::optional
         const RoadLink& l = g.links[static_cast<size_t>(index)];
         const bool outward = l.from == n;
         const int other = outward ? l.to : l.from;
-        const int direction = outward ? l.direction : 4 - l.direction;
+        const int direction = l.DirectionFrom(n);
         int reverse = 0;
         for (const int j : g.linksAt[static_cast<size_t>(other)]) {
             if (j == index) break;

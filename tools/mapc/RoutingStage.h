@@ -31,6 +31,11 @@ struct RoadLink {
     bool toll = false, ferry = false;
     std::string name;          // Windows-1252
     std::vector<MicroPoint> points;
+
+    // The direction as seen from one of its nodes: 1 leaving only, 2 both, 3 arriving only.
+    int DirectionFrom(int node) const { return from == node ? direction : 4 - direction; }
+    // Whether a car may run it away from node.
+    bool CarsMayLeave(int node) const { return !carsForbidden && DirectionFrom(node) != 3; }
 };
 
 struct RoadGraph {

@@ -44,7 +44,7 @@ ZoneSearch SearchFromZone(const RoadGraph& g, const std::vector<int>& zoneOfNode
         for (const int k : g.linksAt[static_cast<size_t>(n)]) {
             const RoadLink& l = g.links[static_cast<size_t>(k)];
             const bool outward = l.from == n;
-            if (l.carsForbidden || l.direction == (outward ? 3 : 1)) continue;
+            if (!l.CarsMayLeave(n)) continue;
             const int next = outward ? l.to : l.from;
             const double nd = d + l.metres;
             if (nd < s.distance[static_cast<size_t>(next)]) {
