@@ -46,6 +46,8 @@ public:
             !names.LoadTransliterations(Source("map/translit.txt"), "translit.txt", error))
             throw std::runtime_error(error);
         desc.overview = true;
+        if (!mapc::ReadDrawClasses(std::string(QELMO_SOURCE_DIR) + "/data/map/styles", table, 2, desc, error))
+            throw std::runtime_error(error);
         auto osm = mapc::MemorySource(osmxml::WriteOsmXml(regiongen::Generate(plan, scale).doc));
         mapc::Diagnostics diag;
         mapc::CompiledMap map = mapc::CompileFromOsm(*osm, "demo.osm", desc, table, names, diag);

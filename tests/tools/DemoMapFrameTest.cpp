@@ -37,6 +37,7 @@ const mapc::CompiledMap& StyledDemo() {
         if (!mapc::ParseMapDesc(ReadAll(region), region, desc, error)) ADD_FAILURE() << error;
         desc.levels = 4;
         desc.overview = true;
+        if (!mapc::ReadDrawClasses(DataPath("map/styles"), Table(), 2, desc, error)) ADD_FAILURE() << error;
         mapc::Diagnostics diag;
         mapc::NameEncoder names = Encoder();
         mapc::CompiledMap m = mapc::CompileFromOsm(*mapc::MemorySource(ReadAll(DemoOsmPath())), DemoOsmPath(), desc,
@@ -104,6 +105,7 @@ void DrawExtract(const TempDeviceRoot& root, const std::string& path, const std:
     std::string error;
     ASSERT_TRUE(mapc::ParseMapDesc(ReadAll(descPath), descPath, desc, error)) << error;
     desc.overview = true;
+    ASSERT_TRUE(mapc::ReadDrawClasses(DataPath("map/styles"), Table(), 2, desc, error)) << error;
     auto source = mapc::OpenOsmInput(path, error);
     ASSERT_NE(source, nullptr) << error;
     mapc::Diagnostics diag;
