@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cwchar>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/style/StyleFile.h"
 #include "foundation/errors/ErrorInfo.h"
 #include "foundation/gfx/IBitmapContext.h"
 #include "foundation/sfs/SfsArchiveMount.h"
 #include "foundation/sfs/SfsModuleInit.h"
+#include "engine/render/map/MapDrawResources.h"
 #include "platform/kit/KitBitmap.h"
+#include "platform/text/TextConvert.h"
 #include "tests/engine/render/canvas/ScreenBinding.h"
 #include "tests/support/FrameCheck.h"
 #include "tests/support/TempDeviceRoot.h"
@@ -165,14 +169,40 @@ TEST_F(DemoMapFrameTest, StyleFilesReadBackToTheirSources) {
     }
 }
 
+// The street names of the first town (region.manifest).
+std::vector<std::wstring> TownStreets() {
+    std::vector<std::wstring> names;
+    for (const std::vector<std::string>& row : ManifestRows(ReadAll(DemoManifestPath())))
+        if (row.size() == 3 && row[0] == "street" && row[1] == "Lindenau") names.push_back(platform::Utf8ToWide(row[2]));
+    return names;
+}
+
 TEST_F(DemoMapFrameTest, FlatDayFrameAtTheTownCentre) {
     ASSERT_TRUE(Open()) << GetThreadErrorInfo()->GetCode();
     const IBitmapContextFPtr frame = Draw(2.0, kTownX, kTownY);
     ASSERT_TRUE(frame);
     EXPECT_EQ(testsupport::CheckGoldenFrame("demo-map-flat-day", frame->GetKitBitmap()->Pixels()), "");
-    // Streets over the land, and their names in the text colour.
     EXPECT_LT(Count(*frame, Native(*frame, kLandDay)), kFrameW * kFrameH * 9 / 10);
-    EXPECT_GT(Count(*frame, Native(*frame, kTextDay)), 100);
+    // Every placed street label has its text, in the label font's colour, inside its box.
+    const std::vector<std::wstring> streets = TownStreets();
+    ASSERT_FALSE(streets.empty());
+    const gfx::Surface& pixels = frame->GetKitBitmap()->Pixels();
+    int labelled = 0;
+    for (const MapLabel& label : shot_->Options()->GetResources()->labelSet.Labels()) {
+        const LabelRect& box = label.box.Bounds();
+        const bool inFrame = box.x0 >= 0 && box.y0 >= 0 && box.x1 <= kFrameW * 100 && box.y1 <= kFrameH * 100;
+        if (!inFrame || std::find(streets.begin(), streets.end(), label.text) == streets.end()) continue;
+        SCOPED_TRACE(platform::WideToUtf8(label.text));
+        ++labelled;
+        const uint32_t text = Native(*frame, label.textColour);
+        int inside = 0;
+        for (int32_t y = box.y0 / 100; y < std::min(kFrameH, box.y1 / 100 + 1); ++y)
+            for (int32_t x = box.x0 / 100; x < std::min(kFrameW, box.x1 / 100 + 1); ++x)
+                inside += pixels.GetPixel(x, y) == text ? 1 : 0;
+        // At least four ink pixels a letter.
+        EXPECT_GT(inside, 4 * static_cast<int>(label.text.size()));
+    }
+    EXPECT_GE(labelled, 3);
 }
 
 TEST_F(DemoMapFrameTest, NightFrameHasTheNightBackground) {
