@@ -12,6 +12,16 @@ std::string Element(const std::string& name, const std::optional<std::string>& t
     return "<" + name + ">" + *text + "</" + name + ">";
 }
 
+// The two documents with the museum's text files in languages 1 and 2.
+OvermapArchive MuseumArchive(const std::string& info, const std::string& data) {
+    OvermapArchive archive;
+    archive.File("PoiInfo.xml", info)
+        .File("PoiData.xml", data)
+        .File("Lang_1.dat", LocalisedTextFileWriter().Add("Museum guide").Add("Exhibitions").Add("Caf\xC3\xA9").Build())
+        .File("Lang_2.dat", LocalisedTextFileWriter().Add("Museumsf\xC3\xBChrer").Add("Ausstellungen").Build());
+    return archive;
+}
+
 }  // namespace
 
 std::string OvermapDocumentXml(const OvermapGeneralDesc& general, const std::string& body) {
@@ -59,12 +69,7 @@ OvermapArchive SampleOvermap() {
         "</Title></Page>\n"
         "<POIRoute><File>tour.rte</File><File>..\\outside.rte</File><File>sub\\back.rte</File></POIRoute>\n"
         "</POI>\n");
-    OvermapArchive archive;
-    archive.File("PoiInfo.xml", info)
-        .File("PoiData.xml", data)
-        .File("Lang_1.dat", LocalisedTextFileWriter().Add("Museum guide").Add("Exhibitions").Add("Caf\xC3\xA9").Build())
-        .File("Lang_2.dat", LocalisedTextFileWriter().Add("Museumsf\xC3\xBChrer").Add("Ausstellungen").Build());
-    return archive;
+    return MuseumArchive(info, data);
 }
 
 OvermapArchive SamplePagesOvermap() {
@@ -103,12 +108,7 @@ OvermapArchive SamplePagesOvermap() {
         "</POI>\n"
         "<POI ID=\"8\"><Page ID=\"3\"><Sound><File>\\Card\\other.wav</File></Sound>"
         "<Block><Text><Language ID=\"1\">Elsewhere</Language></Text></Block></Page></POI>\n");
-    OvermapArchive archive;
-    archive.File("PoiInfo.xml", info)
-        .File("PoiData.xml", data)
-        .File("Lang_1.dat", LocalisedTextFileWriter().Add("Museum guide").Add("Exhibitions").Add("Caf\xC3\xA9").Build())
-        .File("Lang_2.dat", LocalisedTextFileWriter().Add("Museumsf\xC3\xBChrer").Add("Ausstellungen").Build());
-    return archive;
+    return MuseumArchive(info, data);
 }
 
 }  // namespace testsupport
