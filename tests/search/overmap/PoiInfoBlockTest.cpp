@@ -91,6 +91,15 @@ TEST_F(PoiInfoBlockTest, LoadingAgainReplacesTheItems) {
     EXPECT_TRUE(block.Items().IsEmpty());
 }
 
+TEST_F(PoiInfoBlockTest, WithoutDocumentsBlocksAreEmpty) {
+    ASSERT_TRUE(manager_->Info().UnloadAll());
+    PoiInfoBlock block(source_);
+    EXPECT_FALSE(block.Load(7, 1, 1, 0, 0));
+    EXPECT_FALSE(LoadPoiBlock(block, 7, 3, 1, 0, 0));
+    EXPECT_TRUE(block.Items().IsEmpty());
+    EXPECT_EQ(images_.requests, 0);
+}
+
 TEST_F(PoiInfoBlockTest, EveryRegisteredImageIsReleasedOnceWithItsPicture) {
     {
         PoiInfoPageList pages;
