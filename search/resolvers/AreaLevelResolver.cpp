@@ -5,15 +5,14 @@
 
 #include "engine/mapdb/overlay/IMapElement.h"
 #include "engine/routing/nearby/GeoResult.h"
+#include "search/resolvers/CountryCompleter.h"
+#include "search/resolvers/FederalStateCompleter.h"
 #include "search/resolvers/PlaceResolver.h"
 #include "search/results/GeoAreaResult.h"
 #include "search/results/GeoCountryResult.h"
 #include "search/results/GeoFederalStateResult.h"
 
 namespace {
-
-constexpr int kCountryLevel = 10;
-constexpr int kStateLevel = 8;
 
 GeoResult* NewAreaResult(int kind) {
     switch (kind) {
@@ -35,8 +34,8 @@ AreaLevelResolver::AreaLevelResolver(quor::IntfPtr<RariDidCoreLink> link, int le
 
 bool AreaLevelResolver::Run(GeoResultPtr& chain, bool complete) {
     GeoResultPtr area = GeoResult::FindAncestor(chain, kind_);
-    AddressRecordLink* link = OpenLink();
-    if (chain && link != nullptr && !(area && area->GetName() != nullptr)) {
+    AddressRecordLink* names = OpenLink();
+    if (chain && (names != nullptr || !NeedsAreaNames()) && !(area && area->GetName() != nullptr)) {
         const IMapElementPtr mapObject = chain->GetMapObject();
         const std::vector<int32_t> ids = mapObject ? mapObject->GetAreas(level_) : std::vector<int32_t>();
         if (!ids.empty() && ids.front() != -1) {
@@ -44,7 +43,8 @@ bool AreaLevelResolver::Run(GeoResultPtr& chain, bool complete) {
             if (isNew) area = GeoResultPtr(NewAreaResult(kind_));
             if (area) {
                 area->SetSource(Link());
-                area->SetName(link->GetAreaName(ids.front()).c_str());
+                if (names != nullptr) area->SetName(names->GetAreaName(ids.front()).c_str());
+                // A refused new area goes with its last reference here.
                 if (AcceptArea(*area, mapObject) && isNew) GeoResult::InsertAncestor(chain, area);
             }
         }
@@ -54,13 +54,11 @@ bool AreaLevelResolver::Run(GeoResultPtr& chain, bool complete) {
 }
 
 std::unique_ptr<AreaLevelResolver> MakeCountryResolver(const quor::IntfPtr<RariDidCoreLink>& link) {
-    return std::make_unique<AreaLevelResolver>(link, kCountryLevel, GeoResult::kCountry,
-                                               std::make_unique<ResultResolver>(link));
+    return std::make_unique<CountryCompleter>(link);
 }
 
 std::unique_ptr<AreaLevelResolver> MakeFederalStateResolver(const quor::IntfPtr<RariDidCoreLink>& link) {
-    return std::make_unique<AreaLevelResolver>(link, kStateLevel, GeoResult::kFederalState,
-                                               MakeAreaLevelResolver(link, 9));
+    return std::make_unique<FederalStateCompleter>(link);
 }
 
 std::unique_ptr<AreaLevelResolver> MakeAreaLevelResolver(const quor::IntfPtr<RariDidCoreLink>& link, int level) {
