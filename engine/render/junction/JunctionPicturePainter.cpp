@@ -43,6 +43,8 @@ bool JunctionPicturePainter::Open(const wchar_t* picturesPath, const wchar_t* ar
 }
 
 void JunctionPicturePainter::Close() {
+    background_ = nullptr;
+    backgroundEntry_ = kNoBackground;
     pictures_.reset();
     (void)mount_.UnmountAll();
 }
@@ -78,7 +80,12 @@ bool JunctionPicturePainter::Draw(const JunctionViewRecord& info, IBitmapContext
 // The background seen from the origin, cut to the target; what it covers is the composed
 // size. Without one the whole target takes the layout's colour.
 bool JunctionPicturePainter::Background(int32_t entry, IBitmapContext& target, Extent& composed) {
-    const IBitmapContextFPtr picture = pictures_->GetPicture(entry);
+    // Junction after junction shows the same background: decoded once, not for every view.
+    if (entry != backgroundEntry_ || !background_) {
+        background_ = pictures_->GetPicture(entry);
+        backgroundEntry_ = background_ ? entry : kNoBackground;
+    }
+    const IBitmapContextFPtr& picture = background_;
     if (!picture) {
         kit::KitTarget& kit = *target.GetKitImage();
         if (!kit.BeginDraw()) return false;

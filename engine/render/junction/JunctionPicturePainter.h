@@ -3,11 +3,13 @@
 // background (entry number), the overlays (by file position, each at its stored anchor),
 // the mirror and the extra overlay, all seen from the layout's origins. Every rectangle is
 // cut to both pictures, so no placement in the file reaches outside a bitmap.
+#include <climits>
 #include <cstdint>
 #include <memory>
 
 #include "engine/render/junction/JunctionLayout.h"
 #include "foundation/gfx/Forward.h"
+#include "foundation/pointers/RefCntPtr.h"
 #include "foundation/sfs/SfsArchiveMount.h"
 
 class JunctionBitmapFile;
@@ -39,7 +41,12 @@ private:
     [[nodiscard]] bool Overlay(int32_t position, int32_t originX, int32_t originY, IBitmapContext& target,
                                const Extent& composed);
 
+    static constexpr int32_t kNoBackground = INT32_MIN;
+
     JunctionLayout layout_;
     std::unique_ptr<JunctionBitmapFile> pictures_;
+    // The background drawn last and its entry number.
+    IBitmapContextFPtr background_;
+    int32_t backgroundEntry_ = kNoBackground;
     SfsArchiveMount mount_;
 };

@@ -4,12 +4,14 @@
 #include "foundation/gfx/IBitmapContext.h"
 #include "platform/gfx/Fixed16.h"
 #include "platform/kit/KitModes.h"
+#include "platform/kit/KitRenderState.h"
 #include "platform/kit/KitTarget.h"
 
 namespace {
 constexpr uint32_t kLineFlags = kit::kModeAntiAliased | kit::kModeRoundLineCaps;
 constexpr uint32_t kOutlineFlags = kit::kModeAntiAliased | kit::kModeRoundLineCaps | kit::kModeOutline;
 constexpr uint32_t kFillFlags = kit::kModeAntiAliased;
+constexpr uint32_t kArcFlags = kit::kModeAntiAliased | kit::kModeRoundLineCaps | kit::kModeOutline | kit::kModeWidthFromState;
 constexpr uint32_t kClearColour = 0;
 
 // The pictogram kinds the painter tells apart.
@@ -223,16 +225,23 @@ void SchematicPainter::Picture(IBitmapContext& bitmap, const IBitmapContextFPtr&
     (void)bitmap.Blit(*picture, 0, 0, size.Width(), size.Height(), 0, 0, size.Width(), size.Height(), 0.0f);
 }
 
+// The chords go to the kit as one stroke: a circle is 180 chords, and a stroke of each
+// with its own round caps costs the kit a hundred times more than the joined line.
 void SchematicPainter::Arc(Pen& pen, gfx::Point16 centre, int32_t radius, int32_t from, int32_t to, int32_t mode,
                            int32_t width, uint32_t colour) {
     SchematicArcChords(from, to, mode, chords_);
-    if (chords_.empty()) return;
-    gfx::Point16 start = SchematicPoint(centre, chords_.front().from, radius);
-    for (const ArcChord& chord : chords_) {
-        const gfx::Point16 end = SchematicPoint(centre, chord.to, radius);
-        Line(pen, start, end, width, colour);
-        start = end;
+    if (chords_.empty() || !arcPoints_.SetCount(chords_.size() + 1)) return;
+    kit::KitVertex* v = arcPoints_.Vertices();
+    const gfx::Point16 start = SchematicPoint(centre, chords_.front().from, radius);
+    v[0] = kit::KitVertex{start.x, start.y, 0};
+    for (size_t i = 0; i < chords_.size(); ++i) {
+        const gfx::Point16 end = SchematicPoint(centre, chords_[i].to, radius);
+        v[i + 1] = kit::KitVertex{end.x, end.y, 0};
     }
+    arcPoints_.Commit();
+    (void)pen.target.SetState(kit::kStateColour, static_cast<int32_t>(colour));
+    (void)pen.target.SetState(kit::kStateLineWidth, gfx::ToFixed(width));
+    pen.target.DrawBuffer(arcPoints_, kArcFlags);
 }
 
 void SchematicPainter::Line(Pen& pen, gfx::Point16 from, gfx::Point16 to, int32_t width, uint32_t colour) {

@@ -13,6 +13,7 @@
 #include "engine/render/schematic/SchematicStyle.h"
 #include "engine/routing/component/Pictogram.h"
 #include "foundation/gfx/Forward.h"
+#include "platform/kit/KitVertexBuffer.h"
 
 class IAdvice;
 namespace kit {
@@ -68,6 +69,7 @@ private:
     SchematicStyle secondaryStyle_ = SchematicStyle::SecondaryDefaults();
     // Kept from draw to draw: no allocation per picture.
     std::vector<ArcChord> chords_;
+    kit::KitVertexBuffer arcPoints_;
     std::vector<int32_t> branches_;
     std::vector<int32_t> second_;
 };
