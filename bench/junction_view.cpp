@@ -55,21 +55,23 @@ const Scene& TheScene() {
     return scene;
 }
 
-void BM_JunctionViewGetPicture(benchmark::State& state) {
-    const Scene& scene = TheScene();
+std::shared_ptr<guidanceviewtest::FakeAdvice> AdviceWith(const JunctionViewRecord& record) {
+    auto advice = std::make_shared<guidanceviewtest::FakeAdvice>();
+    advice->junctionView = record;
+    return advice;
+}
+
+// The drawer on the scene's card; `before` runs ahead of every request and makes it compose.
+template <class Before>
+void RunDrawer(benchmark::State& state, Before before) {
+    TheScene();
     SfsModuleInit sfs;
     guidanceviewtest::CoreLinkFixture core;
     core.core->mapPath = L"\\Card\\Maps\\Demo.map";
     JunctionViewDrawerImpl drawer(core.link);
     if (!drawer.SetPictureSize(Pictures::kWidth, Pictures::kHeight)) state.SkipWithError("no picture set");
-    auto day = std::make_shared<guidanceviewtest::FakeAdvice>();
-    day->junctionView = scene.day;
-    auto other = std::make_shared<guidanceviewtest::FakeAdvice>();
-    other->junctionView = scene.other;
-    bool flip = false;
     for (auto _ : state) {
-        // Each new junction makes the next request compose.
-        drawer.OnAdvices(guidanceviewtest::ListOf({(flip = !flip) ? day : other}));
+        before(drawer, *core.core);
         IBitmapContextFPtr picture = drawer.GetPicture();
         if (!picture) state.SkipWithError("no picture");
         benchmark::DoNotOptimize(picture.Get());
@@ -77,25 +79,25 @@ void BM_JunctionViewGetPicture(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * Pictures::kWidth * Pictures::kHeight);
 }
 
+// A new junction before every request.
+void BM_JunctionViewGetPicture(benchmark::State& state) {
+    const auto day = AdviceWith(TheScene().day), other = AdviceWith(TheScene().other);
+    bool flip = false;
+    RunDrawer(state, [&](JunctionViewDrawerImpl& drawer, guidanceviewtest::FakeViewDrawerCore&) {
+        drawer.OnAdvices(guidanceviewtest::ListOf({(flip = !flip) ? day : other}));
+    });
+}
+
 // The map control switching between day and night before every request: the background
 // changes each time, so it is decoded anew with the overlays.
 void BM_JunctionViewNightSwitch(benchmark::State& state) {
-    TheScene();
-    SfsModuleInit sfs;
-    guidanceviewtest::CoreLinkFixture core;
-    core.core->mapPath = L"\\Card\\Maps\\Demo.map";
-    JunctionViewDrawerImpl drawer(core.link);
-    if (!drawer.SetPictureSize(Pictures::kWidth, Pictures::kHeight)) state.SkipWithError("no picture set");
-    auto day = std::make_shared<guidanceviewtest::FakeAdvice>();
-    day->junctionView = TheScene().day;
-    drawer.OnAdvices(guidanceviewtest::ListOf({day}));
-    for (auto _ : state) {
-        core.core->map.night = !core.core->map.night;
-        IBitmapContextFPtr picture = drawer.GetPicture();
-        if (!picture) state.SkipWithError("no picture");
-        benchmark::DoNotOptimize(picture.Get());
-    }
-    state.SetItemsProcessed(state.iterations() * Pictures::kWidth * Pictures::kHeight);
+    const auto day = AdviceWith(TheScene().day);
+    bool first = true;
+    RunDrawer(state, [&](JunctionViewDrawerImpl& drawer, guidanceviewtest::FakeViewDrawerCore& core) {
+        if (first) drawer.OnAdvices(guidanceviewtest::ListOf({day}));
+        first = false;
+        core.map.night = !core.map.night;
+    });
 }
 
 // The picture record at a file position: size, for overlays the anchor, then the PNG.

@@ -30,9 +30,7 @@ JunctionViewDrawerImpl::JunctionViewDrawerImpl(const quor::IntfPtr<RariDidCoreLi
 }
 
 JunctionViewDrawerImpl::~JunctionViewDrawerImpl() {
-    GetConnectionList().DisconnectAll();
-    if (Onboard::IOnboardServer* server = link_ ? link_->GetOnboardServer() : nullptr)
-        server->AdviceListeners().AwaitNotifications();
+    LeaveServer(link_ ? link_->GetOnboardServer() : nullptr);
     Close();
     DebugTrace(L"Destructor JunctionViewDrawerImpl\n");
 }

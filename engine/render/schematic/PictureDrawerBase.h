@@ -5,6 +5,10 @@
 #include "engine/routing/events/ConnectionList.h"
 #include "engine/routing/events/EventSource.h"
 
+namespace Onboard {
+class IOnboardServer;
+}
+
 class PictureDrawerBase : public EventTarget {
 public:
     using PictureListeners = EventSource<int>;
@@ -14,6 +18,9 @@ protected:
     ~PictureDrawerBase() = default;
 
     PictureListeners& Listeners() { return listeners_; }
+    // Leaves every event it listens to, and waits until no notification of the server's is
+    // still calling in: the drawer may go then.
+    void LeaveServer(Onboard::IOnboardServer* server);
 
 private:
     PictureListeners listeners_;

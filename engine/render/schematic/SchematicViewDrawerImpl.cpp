@@ -64,12 +64,7 @@ SchematicViewDrawerImpl::SchematicViewDrawerImpl(const quor::IntfPtr<RariDidCore
 }
 
 SchematicViewDrawerImpl::~SchematicViewDrawerImpl() {
-    GetConnectionList().DisconnectAll();
-    // A notification that was already calling us must be over before the members go.
-    if (Onboard::IOnboardServer* server = link_ ? link_->GetOnboardServer() : nullptr) {
-        server->RouteResultListeners().AwaitNotifications();
-        server->AdviceListeners().AwaitNotifications();
-    }
+    LeaveServer(link_ ? link_->GetOnboardServer() : nullptr);
     DebugTrace(L"Destructor SchematicViewDrawerImpl\n");
 }
 
