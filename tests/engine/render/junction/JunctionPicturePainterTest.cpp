@@ -141,6 +141,10 @@ TEST_F(JunctionPicturePainterTest, MirroringReversesEveryRowBeforeTheExtraPictur
     // The extra picture, drawn after the mirror at the second origin, is not mirrored.
     EXPECT_EQ(b.GetPixel(5, 5), Native(Pictures::kExtra));
     EXPECT_EQ(b.GetPixel(20, 20), Native(Pictures::kExtra));
+    // The background kept from the first view is the same picture for the next one.
+    const IBitmapContextFPtr again = Target();
+    ASSERT_TRUE(painter_.Draw(Record(), again.Get()));
+    EXPECT_EQ(testsupport::FrameDigest(again->GetKitBitmap()->Pixels()), testsupport::FrameDigest(a));
 }
 
 TEST_F(JunctionPicturePainterTest, AFormatThatCannotBeMirroredFails) {
