@@ -13,6 +13,7 @@
 #include "engine/routing/result/RouteResult.h"
 #include "foundation/pointers/IntfPtr.h"
 #include "foundation/pointers/RefCntPtr.h"
+#include "tests/support/FakeAdviceList.h"
 #include "tests/support/FakeRoute.h"
 #include "tests/support/MapControlStub.h"
 #include "tests/support/NullOnboardServer.h"
@@ -85,22 +86,7 @@ inline std::shared_ptr<FakeAdvice> MakeAdvice(int32_t key, int32_t value, Pictog
     return a;
 }
 
-class FakeAdviceList final : public IAdviceList {
-public:
-    explicit FakeAdviceList(std::vector<std::shared_ptr<IAdvice>> advices) : advices_(std::move(advices)) {}
-    bool Next() override { return ++index_ < advices_.size(); }
-    void Current(std::shared_ptr<IAdvice>& out) override { out = IsValid() ? advices_[index_] : nullptr; }
-    bool IsValid() override { return index_ < advices_.size(); }
-    void Clone(std::shared_ptr<IAdviceList>& out) override {
-        auto clone = std::make_shared<FakeAdviceList>(advices_);
-        clone->index_ = index_;
-        out = clone;
-    }
-
-private:
-    std::vector<std::shared_ptr<IAdvice>> advices_;
-    size_t index_ = 0;
-};
+using testsupport::FakeAdviceList;
 
 inline std::shared_ptr<IAdviceList> ListOf(std::vector<std::shared_ptr<IAdvice>> advices) {
     return std::make_shared<FakeAdviceList>(std::move(advices));
