@@ -1,12 +1,12 @@
 #pragma once
 // Base of every navigation component: keeps the component's link to the navigation core.
-#include "foundation/components/RariDidCoreLink.h"
+#include "foundation/components/IRariDidCoreLink.h"
 #include "foundation/pointers/IntfPtr.h"
 
 class RariDidComponent {
 public:
     // Keeps a clone of the link; a null link stays null.
-    explicit RariDidComponent(const quor::IntfPtr<RariDidCoreLink>& coreLink) noexcept;
+    explicit RariDidComponent(const quor::IntfPtr<IRariDidCoreLink>& coreLink) noexcept;
     virtual ~RariDidComponent();
     RariDidComponent(const RariDidComponent&) = delete;
     RariDidComponent& operator=(const RariDidComponent&) = delete;
@@ -15,8 +15,8 @@ public:
     bool IsCoreOpen() const;
 
 protected:
-    const quor::IntfPtr<RariDidCoreLink>& CoreLink() const noexcept { return coreLink_; }
+    const quor::IntfPtr<IRariDidCoreLink>& CoreLink() const noexcept { return coreLink_; }
 
 private:
-    quor::IntfPtr<RariDidCoreLink> coreLink_;
+    quor::IntfPtr<IRariDidCoreLink> coreLink_;
 };

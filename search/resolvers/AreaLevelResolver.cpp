@@ -29,7 +29,7 @@ GeoResult* NewAreaResult(int kind) {
 
 }  // namespace
 
-AreaLevelResolver::AreaLevelResolver(quor::IntfPtr<RariDidCoreLink> link, int level, int kind,
+AreaLevelResolver::AreaLevelResolver(quor::IntfPtr<IRariDidCoreLink> link, int level, int kind,
                                      std::unique_ptr<IResultResolver> inner)
     : ResultResolver(std::move(link)), inner_(std::move(inner)), level_(level), kind_(kind) {}
 
@@ -53,17 +53,17 @@ bool AreaLevelResolver::Run(GeoResultPtr& chain, bool complete) {
     return complete ? inner_->Complete(chain) : inner_->Resolve(chain);
 }
 
-std::unique_ptr<AreaLevelResolver> MakeCountryResolver(const quor::IntfPtr<RariDidCoreLink>& link) {
+std::unique_ptr<AreaLevelResolver> MakeCountryResolver(const quor::IntfPtr<IRariDidCoreLink>& link) {
     return std::make_unique<AreaLevelResolver>(link, kCountryLevel, GeoResult::kCountry,
                                                std::make_unique<ResultResolver>(link));
 }
 
-std::unique_ptr<AreaLevelResolver> MakeFederalStateResolver(const quor::IntfPtr<RariDidCoreLink>& link) {
+std::unique_ptr<AreaLevelResolver> MakeFederalStateResolver(const quor::IntfPtr<IRariDidCoreLink>& link) {
     return std::make_unique<AreaLevelResolver>(link, kStateLevel, GeoResult::kFederalState,
                                                MakeAreaLevelResolver(link, 9));
 }
 
-std::unique_ptr<AreaLevelResolver> MakeAreaLevelResolver(const quor::IntfPtr<RariDidCoreLink>& link, int level) {
+std::unique_ptr<AreaLevelResolver> MakeAreaLevelResolver(const quor::IntfPtr<IRariDidCoreLink>& link, int level) {
     switch (level) {
         case 9:
             return std::make_unique<AreaLevelResolver>(link, 9, GeoAreaLevel9Result::kKind, MakeCountryResolver(link));
@@ -81,5 +81,5 @@ std::unique_ptr<AreaLevelResolver> MakeAreaLevelResolver(const quor::IntfPtr<Rar
     }
 }
 
-NamedPositionResolver::NamedPositionResolver(quor::IntfPtr<RariDidCoreLink> link)
+NamedPositionResolver::NamedPositionResolver(quor::IntfPtr<IRariDidCoreLink> link)
     : ResultResolver(link), inner_(MakeAreaLevelResolver(link, 1)) {}
