@@ -20,7 +20,7 @@
 
 class PoiCategoryTableImpl;
 
-class AddressRecordLink : public IRariDidCoreLink {
+class AddressRecordLink : public virtual IRariDidCoreLink {
 public:
     // The interface language; -1 until the shell sets one.
     virtual int32_t GetCurrentLanguage() = 0;

@@ -12,7 +12,7 @@ namespace Onboard {
 class IOnboardServer;
 }
 
-class SpeechCoreLink : public IRariDidCoreLink {
+class SpeechCoreLink : public virtual IRariDidCoreLink {
 public:
     // The core facade's components that speech output reads; none is created by asking.
     class Core {

@@ -11,7 +11,7 @@ class IOnboardServer;
 class MapAddressDatabase;
 class PoiCategoryTable;
 
-class MapCoreLink : public IRariDidCoreLink {
+class MapCoreLink : public virtual IRariDidCoreLink {
 public:
     virtual IOnboardServer* GetOnboardServer() = 0;
     // The core pauses its components before a map change and resumes them after it.

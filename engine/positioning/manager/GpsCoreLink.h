@@ -12,7 +12,7 @@
 class GpsTmcReceiver;
 class ITMCManager;
 
-class GpsCoreLink : public IRariDidCoreLink, public GpsLogHost {
+class GpsCoreLink : public virtual IRariDidCoreLink, public GpsLogHost {
 public:
     // Full path of the core's "RariDid.ini".
     virtual std::wstring GetIniPath() = 0;

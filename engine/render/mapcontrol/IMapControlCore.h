@@ -16,7 +16,7 @@ class IResultObject;
 class TmcMessageService;
 struct PositionInfo;
 
-class IMapControlCore : public IRariDidCoreLink {
+class IMapControlCore : public virtual IRariDidCoreLink {
 public:
     virtual quor::RefCntPtr<TmcMessageService> GetTrafficService() = 0;
     // False without a GPS manager; otherwise its current record, whatever its fix.

@@ -40,6 +40,18 @@ public:
         return delegate != nullptr && list_->Add(std::move(delegate));
     }
 
+    // Calls the function with the arguments; `target` names the listener for Remove. For
+    // listeners without a connection list (see CallDelegate). False when memory is short.
+    template <class Function>
+    [[nodiscard]] bool AddCall(const void* target, Function function) {
+        RecursiveLockGuard notifying(notifyLock_);
+        RecursiveLockGuard guard(listLock_);
+        if (list_ == nullptr) return false;
+        std::unique_ptr<Delegate> delegate(new (std::nothrow)
+                                               CallDelegate<Function, Args...>(target, std::move(function)));
+        return delegate != nullptr && list_->Add(std::move(delegate));
+    }
+
     // Removes every delegate that calls the target, whatever member it binds.
     template <class Target>
     void Remove(const Target& target) {

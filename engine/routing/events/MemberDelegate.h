@@ -4,6 +4,7 @@
 // removes a listener by its target; the derived class calls the bound member.
 #include <atomic>
 #include <tuple>
+#include <utility>
 
 #include "engine/routing/events/ConnectionList.h"
 #include "foundation/components/ListenerList.h"
@@ -72,4 +73,22 @@ public:
 private:
     Target* target_;
     Member member_;
+};
+
+// Calls a function with the event's arguments. Its target only names the listener for
+// removal: it keeps no connection list, so whoever adds it removes it before the listener
+// goes away.
+template <class Function, class... Args>
+class CallDelegate final : public MemberDelegateBase<Args...> {
+public:
+    using Base = MemberDelegateBase<Args...>;
+
+    CallDelegate(const void* target, Function function) : Base(target), function_(std::move(function)) {}
+
+    void Invoke(const typename Base::Pack* arguments) override {
+        if (arguments != nullptr) std::apply(function_, *arguments);
+    }
+
+private:
+    Function function_;
 };

@@ -7,7 +7,7 @@
 
 class IServerObject;
 
-class ServerObjectCoreLink : public IRariDidCoreLink {
+class ServerObjectCoreLink : public virtual IRariDidCoreLink {
 public:
     // A new handle on the open map; null without one.
     virtual std::unique_ptr<IServerObject> GetServerObject() = 0;

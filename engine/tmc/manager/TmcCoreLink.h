@@ -15,7 +15,7 @@ namespace Onboard {
 class IOnboardServer;
 }
 
-class TmcCoreLink : public IRariDidCoreLink {
+class TmcCoreLink : public virtual IRariDidCoreLink {
 public:
     static constexpr unsigned kDeviceGpsTmc = 1;
 
