@@ -214,22 +214,24 @@ HELD_COMPONENT(GetRouting, IRouting, routing_, CreateRouting, &routing_->Routing
 HELD_COMPONENT(GetPOIWarner, IPOIWarner, poiWarner_, CreatePoiWarner, poiWarner_.Get())
 #undef HELD_COMPONENT
 
-quor::IntfPtr<ISchematicViewDrawer> RariDidCoreImpl::GetSchematicViewDrawer() {
+// Rule B: null while closed; made on the first call.
+template <class Drawer, class Creator>
+quor::IntfPtr<Drawer> RariDidCoreImpl::ViewDrawer(quor::IntfPtr<Drawer>& member, const Creator& creator,
+                                                 const wchar_t* announcement) {
     if (!IsOpen()) return nullptr;
-    if (!schematicViewDrawer_ && creators_.schematicViewDrawer) {
-        schematicViewDrawer_ = creators_.schematicViewDrawer(GetLinkHandle());
-        if (schematicViewDrawer_) DebugTrace(L"Created SchematicViewDrawer\n");
+    if (!member && creator) {
+        member = creator(GetLinkHandle());
+        if (member) DebugTrace(announcement);
     }
-    return schematicViewDrawer_;
+    return member;
+}
+
+quor::IntfPtr<ISchematicViewDrawer> RariDidCoreImpl::GetSchematicViewDrawer() {
+    return ViewDrawer(schematicViewDrawer_, creators_.schematicViewDrawer, L"Created SchematicViewDrawer\n");
 }
 
 quor::IntfPtr<IJunctionViewDrawer> RariDidCoreImpl::GetJunctionViewDrawer() {
-    if (!IsOpen()) return nullptr;
-    if (!junctionViewDrawer_ && creators_.junctionViewDrawer) {
-        junctionViewDrawer_ = creators_.junctionViewDrawer(GetLinkHandle());
-        if (junctionViewDrawer_) DebugTrace(L"Created JunctionViewDrawer\n");
-    }
-    return junctionViewDrawer_;
+    return ViewDrawer(junctionViewDrawer_, creators_.junctionViewDrawer, L"Created JunctionViewDrawer\n");
 }
 
 quor::IntfPtr<IAppFunctionality> RariDidCoreImpl::GetAppFunctionality() {

@@ -9,6 +9,7 @@
 #include "engine/routing/targets/IExtendedTargetStorage.h"
 #include "engine/routing/targets/ITarget.h"
 #include "engine/routing/targets/ITargetStorage.h"
+#include "foundation/components/RariDidComponent.h"
 #include "foundation/errors/ErrorInfo.h"
 #include "navcore/core/CoreSingleton.h"
 #include "tests/navcore/core/CoreFixture.h"
@@ -224,6 +225,18 @@ TEST_F(RariDidCoreImplTest, ReportErrorTracesFromSeverityOneAndAnswersTrueOnlyFo
     EXPECT_EQ(trace_.Lines().back(), L"***************\nBasicComp Error: %d %s\n%s(%d)\n***************\n");
     const ErrorInfo error(1, 5, 2, L"error", L"a.cpp", 3);
     EXPECT_TRUE(core_->ReportError(&error));
+}
+
+TEST_F(RariDidCoreImplTest, AComponentHandsItsErrorsToTheCoreOnlyWhileItIsOpen) {
+    MakeCore();
+    const quor::IntfPtr<ITarget> target = core_->CreateTarget();
+    auto* component = dynamic_cast<RariDidComponent*>(target.Get());
+    ASSERT_NE(component, nullptr);
+    const ErrorInfo error(1, 7, 2, L"error", L"b.cpp", 4);
+    EXPECT_FALSE(component->ReportError(&error));
+    ASSERT_TRUE(core_->Open());
+    EXPECT_TRUE(component->ReportError(&error));
+    EXPECT_EQ(trace_.Lines().back(), L"***************\nBasicComp Error: %d %s\n%s(%d)\n***************\n");
 }
 
 TEST_F(RariDidCoreImplTest, TheSingletonIsNeverMadeAgainOnceReleased) {
