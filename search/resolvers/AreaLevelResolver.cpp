@@ -28,7 +28,7 @@ GeoResult* NewAreaResult(int kind) {
 
 }  // namespace
 
-AreaLevelResolver::AreaLevelResolver(quor::IntfPtr<RariDidCoreLink> link, int level, int kind,
+AreaLevelResolver::AreaLevelResolver(quor::IntfPtr<IRariDidCoreLink> link, int level, int kind,
                                      std::unique_ptr<IResultResolver> inner)
     : ResultResolver(std::move(link)), inner_(std::move(inner)), level_(level), kind_(kind) {}
 
@@ -53,15 +53,15 @@ bool AreaLevelResolver::Run(GeoResultPtr& chain, bool complete) {
     return complete ? inner_->Complete(chain) : inner_->Resolve(chain);
 }
 
-std::unique_ptr<AreaLevelResolver> MakeCountryResolver(const quor::IntfPtr<RariDidCoreLink>& link) {
+std::unique_ptr<AreaLevelResolver> MakeCountryResolver(const quor::IntfPtr<IRariDidCoreLink>& link) {
     return std::make_unique<CountryCompleter>(link);
 }
 
-std::unique_ptr<AreaLevelResolver> MakeFederalStateResolver(const quor::IntfPtr<RariDidCoreLink>& link) {
+std::unique_ptr<AreaLevelResolver> MakeFederalStateResolver(const quor::IntfPtr<IRariDidCoreLink>& link) {
     return std::make_unique<FederalStateCompleter>(link);
 }
 
-std::unique_ptr<AreaLevelResolver> MakeAreaLevelResolver(const quor::IntfPtr<RariDidCoreLink>& link, int level) {
+std::unique_ptr<AreaLevelResolver> MakeAreaLevelResolver(const quor::IntfPtr<IRariDidCoreLink>& link, int level) {
     switch (level) {
         case 9:
             return std::make_unique<AreaLevelResolver>(link, 9, GeoAreaLevel9Result::kKind, MakeCountryResolver(link));
@@ -79,5 +79,5 @@ std::unique_ptr<AreaLevelResolver> MakeAreaLevelResolver(const quor::IntfPtr<Rar
     }
 }
 
-NamedPositionResolver::NamedPositionResolver(quor::IntfPtr<RariDidCoreLink> link)
+NamedPositionResolver::NamedPositionResolver(quor::IntfPtr<IRariDidCoreLink> link)
     : ResultResolver(link), inner_(MakeAreaLevelResolver(link, 1)) {}

@@ -5,7 +5,7 @@
 #include "engine/mapdb/overlay/IMapElement.h"
 #include "search/results/GeoCountryResult.h"
 
-CountryCompleter::CountryCompleter(const quor::IntfPtr<RariDidCoreLink>& source)
+CountryCompleter::CountryCompleter(const quor::IntfPtr<IRariDidCoreLink>& source)
     : AreaLevelResolver(source, kLevel, GeoResult::kCountry, std::make_unique<ResultResolver>(source)) {}
 
 bool CountryCompleter::AcceptArea(GeoResult& area, const IMapElementPtr& element) {

@@ -8,7 +8,7 @@ class CountryCompleter final : public AreaLevelResolver {
 public:
     static constexpr int kLevel = 10;
 
-    explicit CountryCompleter(const quor::IntfPtr<RariDidCoreLink>& source);
+    explicit CountryCompleter(const quor::IntfPtr<IRariDidCoreLink>& source);
 
 protected:
     bool AcceptArea(GeoResult& area, const IMapElementPtr& element) override;

@@ -3,7 +3,7 @@
 #include "engine/mapdb/overlay/IMapElement.h"
 #include "search/results/GeoFederalStateResult.h"
 
-FederalStateCompleter::FederalStateCompleter(const quor::IntfPtr<RariDidCoreLink>& source)
+FederalStateCompleter::FederalStateCompleter(const quor::IntfPtr<IRariDidCoreLink>& source)
     : AreaLevelResolver(source, kLevel, GeoResult::kFederalState, MakeAreaLevelResolver(source, 9)) {}
 
 bool FederalStateCompleter::AcceptArea(GeoResult& area, const IMapElementPtr& element) {

@@ -8,7 +8,7 @@ class FederalStateCompleter final : public AreaLevelResolver {
 public:
     static constexpr int kLevel = 8;
 
-    explicit FederalStateCompleter(const quor::IntfPtr<RariDidCoreLink>& source);
+    explicit FederalStateCompleter(const quor::IntfPtr<IRariDidCoreLink>& source);
 
 protected:
     bool AcceptArea(GeoResult& area, const IMapElementPtr& element) override;

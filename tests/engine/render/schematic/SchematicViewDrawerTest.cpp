@@ -168,7 +168,7 @@ TEST_F(SchematicViewDrawerTest, ListenersLeaveTheServerWithTheDrawer) {
 }
 
 TEST_F(SchematicViewDrawerTest, WithoutACoreLinkNothingIsHeard) {
-    SchematicViewDrawerImpl alone{quor::IntfPtr<RariDidCoreLink>()};
+    SchematicViewDrawerImpl alone{quor::IntfPtr<IRariDidCoreLink>()};
     EXPECT_TRUE(alone.CreateMainPicture({16, 16}));
     EXPECT_FALSE(alone.Redraw());
 }
