@@ -79,7 +79,7 @@ public:
     std::unique_ptr<POIAlongRouteSearchImpl> Search() {
         auto search = std::make_unique<POIAlongRouteSearchImpl>(quor::MakeIntfPtr<IRouteManager>(manager_), 400, 300,
                                                                 categories_, 4);
-        search->SetCoreLink(quor::MakeIntfPtr<RariDidCoreLink>(link_));
+        search->SetCoreLink(quor::MakeIntfPtr<IRariDidCoreLink>(link_));
         return search;
     }
     MapDatabase& Database() { return map_.Database(); }

@@ -19,7 +19,7 @@ namespace {
 
 // Pinned places loaded from the file: every place number is moved both ways, unpinned and
 // pinned again; none of it may lose or add a target.
-void ShufflePinnedPlaces(const std::wstring& path, const quor::IntfPtr<RariDidCoreLink>& link) {
+void ShufflePinnedPlaces(const std::wstring& path, const quor::IntfPtr<IRariDidCoreLink>& link) {
     ExtendedTargetStorage storage(path.c_str(), nullptr, link);
     if (!storage.Load()) return;
     const int count = storage.GetCount();

@@ -1,10 +1,20 @@
 #include "foundation/components/RariDidComponent.h"
 
-RariDidComponent::RariDidComponent(const quor::IntfPtr<RariDidCoreLink>& coreLink) noexcept : coreLink_(coreLink) {}
+#include "foundation/components/IRariDidCore.h"
+#include "foundation/components/IRariDidServiceLink.h"
+
+RariDidComponent::RariDidComponent(const quor::IntfPtr<IRariDidCoreLink>& coreLink) noexcept : coreLink_(coreLink) {}
 
 RariDidComponent::~RariDidComponent() = default;
 
 bool RariDidComponent::IsCoreOpen() const {
-    const RariDidCoreLink* link = coreLink_.Get();
+    const IRariDidCoreLink* link = coreLink_.Get();
     return link != nullptr && link->IsCoreOpen();
+}
+
+bool RariDidComponent::ReportError(const IErrorInfo* error) const {
+    if (!IsCoreOpen()) return false;
+    auto* link = dynamic_cast<IRariDidServiceLink*>(coreLink_.Get());
+    IRariDidCore* core = link != nullptr ? link->GetCore() : nullptr;
+    return core != nullptr && core->ReportError(error);
 }

@@ -9,6 +9,7 @@
 
 #include "fuzz/seeds/SeedFolder.h"
 #include "tests/support/writers/IsoLayerWriter.h"
+#include "tests/support/writers/JunctionViewPictures.h"
 #include "tests/support/writers/LmkWriter.h"
 #include "tests/support/writers/MplWriter.h"
 #include "tests/support/writers/PackedDibWriter.h"
@@ -134,10 +135,33 @@ void AddLandmarkSeeds(seeds::SeedFolder& out) {
     out.Add("landmark_list", "claims-more", "[OBJECT_COUNT]\r\nOBJECT_COUNT=99999\r\n[0]\r\nICON_NAME=icon.png\r\n");
 }
 
+// Junction views: the control block (record, mirror flag, layout, view size) and the test
+// picture set, whole, cut, mirrored with far origins, and without a background.
+void JunctionViews(seeds::SeedFolder& out) {
+    const testsupport::JunctionViewPictures pictures;
+    const std::vector<uint8_t> file = pictures.Build();
+    const auto add = [&](const std::string& name, std::vector<int32_t> control, std::vector<uint8_t> bytes) {
+        std::vector<uint8_t> seed;
+        for (int32_t v : control)
+            for (int shift = 0; shift < 32; shift += 8) seed.push_back(static_cast<uint8_t>(uint32_t(v) >> shift));
+        seed.insert(seed.end(), bytes.begin(), bytes.end());
+        out.Add("junction_view_compose", name, seed);
+    };
+    const int32_t size = 480 | (272 << 16);
+    add("whole", {0, pictures.Road(), pictures.Second(), pictures.Third(), -1, 0, 0, 0, 0, 0, size}, file);
+    add("mirrored-far", {1, pictures.Road(), -1, pictures.Third(), pictures.Extra(), 1, -300, 5000, 470, -262, size}, file);
+    add("narrow", {2, pictures.Road(), pictures.Second(), pictures.Edge(), pictures.Extra(), 0, 40, 30, 0, 0, size}, file);
+    add("no-background", {9, pictures.Edge(), pictures.Second(), pictures.Third(), -1, 0x20408001, 0, 0, 0, 0, 64 | (48 << 16)},
+        file);
+    add("cut", {0, pictures.Road(), pictures.Second(), pictures.Third(), -1, 0, 0, 0, 0, 0, size},
+        std::vector<uint8_t>(file.begin(), file.begin() + pictures.Second()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     seeds::SeedFolder out(argc, argv);
+    JunctionViews(out);
     for (uint32_t version : {6u, 7u, 8u, 9u}) {
         for (uint8_t hasBlocks : {0, 1}) {
             if (version < 7 && hasBlocks) continue;

@@ -1,5 +1,6 @@
-// Seeds of the POI overmap entry: the sample overmap's documents and text files, one with
-// damaged text files and documents, and one without its data document.
+// Seeds of the POI overmap entry: the sample overmap's documents and text files, the overmap
+// with information pages, one with damaged text files and documents, and one without its
+// data document.
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ std::vector<uint8_t> Input(const testsupport::OvermapArchive& archive, std::vect
 void PoiOvermaps(seeds::SeedFolder& out) {
     out.Add("poi_overmap", "sample", Input(testsupport::SampleOvermap(), {7, 1, 4}));
     out.Add("poi_overmap", "sample-language-2", Input(testsupport::SampleOvermap(), {7, 2, 3}));
+    out.Add("poi_overmap", "pages", Input(testsupport::SamplePagesOvermap(), {7, 2, 3}));
+    out.Add("poi_overmap", "pages-poi-8", Input(testsupport::SamplePagesOvermap(), {8, 1, 1}));
     const auto two = [] { return LocalisedTextFileWriter().Add("first").Add("zwei\xC3\xA4"); };
     testsupport::OvermapArchive damaged = testsupport::SampleOvermap();
     damaged.File("Lang_1.dat", two().StateCount(-3).Build())

@@ -13,14 +13,14 @@
 #include "engine/addressdb/Forward.h"
 #include "engine/addressdb/database/AddressAvailability.h"
 #include "engine/mapdb/overlay/Forward.h"
-#include "foundation/components/RariDidCoreLink.h"
+#include "foundation/components/IRariDidCoreLink.h"
 #include "foundation/geo/GeoRect.h"
 #include "search/address/AddressRecords.h"
 #include "search/address/StreetRecord.h"
 
 class PoiCategoryTableImpl;
 
-class AddressRecordLink : public RariDidCoreLink {
+class AddressRecordLink : public virtual IRariDidCoreLink {
 public:
     // The interface language; -1 until the shell sets one.
     virtual int32_t GetCurrentLanguage() = 0;

@@ -43,7 +43,7 @@ public:
     // cached index and view go with the old one.
     void Attach(AddressDatabaseImpl* database);
 
-    // RariDidCoreLink
+    // IRariDidCoreLink
     bool IsCoreOpen() const override;
 
     // AddressRecordLink

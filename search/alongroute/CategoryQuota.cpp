@@ -13,7 +13,7 @@ namespace {
 constexpr int32_t kAlongRouteOrigin = 2;
 }  // namespace
 
-CategoryQuota::CategoryQuota(quor::IntfPtr<RariDidCoreLink> link, quor::IntfPtr<ISearchResult> category,
+CategoryQuota::CategoryQuota(quor::IntfPtr<IRariDidCoreLink> link, quor::IntfPtr<ISearchResult> category,
                              int32_t quota)
     : link_(std::move(link)), category_(std::move(category)), remaining_(quota) {
     ISearchResult* result = category_.Get();

@@ -6,7 +6,7 @@
 #include "engine/mapdb/overlay/Forward.h"
 #include "engine/routing/nearby/Forward.h"
 #include "engine/routing/nearby/ISearchResult.h"
-#include "foundation/components/RariDidCoreLink.h"
+#include "foundation/components/IRariDidCoreLink.h"
 #include "foundation/pointers/IntfPtr.h"
 #include "search/categories/CategoryKey.h"
 
@@ -15,7 +15,7 @@ class GeoPoiCategoryResult;
 class CategoryQuota {
 public:
     // The result is counted for only when it is a category or subcategory.
-    CategoryQuota(quor::IntfPtr<RariDidCoreLink> link, quor::IntfPtr<ISearchResult> category, int32_t quota);
+    CategoryQuota(quor::IntfPtr<IRariDidCoreLink> link, quor::IntfPtr<ISearchResult> category, int32_t quota);
     CategoryQuota(const CategoryQuota&) = delete;
     CategoryQuota& operator=(const CategoryQuota&) = delete;
 
@@ -30,7 +30,7 @@ public:
     bool IsExhausted() const { return remaining_ <= 0; }
 
 private:
-    quor::IntfPtr<RariDidCoreLink> link_;
+    quor::IntfPtr<IRariDidCoreLink> link_;
     quor::IntfPtr<ISearchResult> category_;
     int32_t remaining_;
     GeoPoiCategoryResult* object_ = nullptr;

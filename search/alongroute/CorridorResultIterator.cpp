@@ -38,7 +38,7 @@ CorridorResultIterator::CorridorResultIterator(const CorridorResultIterator& oth
 
 CorridorResultIterator::~CorridorResultIterator() = default;
 
-bool CorridorResultIterator::Start(quor::IntfPtr<RariDidCoreLink> link, RouteIteratorPtr route, int32_t startOffset) {
+bool CorridorResultIterator::Start(quor::IntfPtr<IRariDidCoreLink> link, RouteIteratorPtr route, int32_t startOffset) {
     Reset();
     link_ = std::move(link);
     auto* coreLink = dynamic_cast<AlongRouteCoreLink*>(link_.Get());

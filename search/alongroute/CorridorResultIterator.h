@@ -13,7 +13,7 @@
 #include "engine/mapdb/route/IRouteIterator.h"
 #include "engine/routing/nearby/Forward.h"
 #include "engine/routing/nearby/ISearchResult.h"
-#include "foundation/components/RariDidCoreLink.h"
+#include "foundation/components/IRariDidCoreLink.h"
 #include "foundation/pointers/IntfPtr.h"
 #include "platform/threads/Sync.h"
 #include "search/alongroute/CategoryQuota.h"
@@ -38,7 +38,7 @@ public:
 
     // Walks from the route iterator's item, whose start lies startOffset metres ahead of
     // the vehicle; true when the first results are there.
-    [[nodiscard]] bool Start(quor::IntfPtr<RariDidCoreLink> link, RouteIteratorPtr route, int32_t startOffset);
+    [[nodiscard]] bool Start(quor::IntfPtr<IRariDidCoreLink> link, RouteIteratorPtr route, int32_t startOffset);
     void Reset();
     // From another thread: the walk ends before the next route item; waits a bounded time
     // for a route read in progress.
@@ -75,7 +75,7 @@ private:
     size_t current_ = 0;
     platform::Event walkIdle_{true, true};
     std::atomic<bool> cancelled_{false};
-    quor::IntfPtr<RariDidCoreLink> link_;
+    quor::IntfPtr<IRariDidCoreLink> link_;
 
     // The chunk in hand.
     std::vector<std::vector<GeoPoint>> polylines_;

@@ -3,9 +3,9 @@
 // the category table.
 #include <memory>
 
-#include "foundation/components/RariDidCoreLink.h"
+#include "foundation/components/IRariDidCoreLink.h"
 #include "foundation/pointers/IntfPtr.h"
 
 class PoiCategoryTable;
 
-std::shared_ptr<PoiCategoryTable> MakePoiCategoryTable(quor::IntfPtr<RariDidCoreLink> link);
+std::shared_ptr<PoiCategoryTable> MakePoiCategoryTable(quor::IntfPtr<IRariDidCoreLink> link);

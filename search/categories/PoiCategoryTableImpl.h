@@ -10,7 +10,7 @@
 
 #include "engine/mapdb/functionality/PoiCategoryTable.h"
 #include "engine/routing/nearby/Forward.h"
-#include "foundation/components/RariDidCoreLink.h"
+#include "foundation/components/IRariDidCoreLink.h"
 #include "foundation/pointers/IntfPtr.h"
 #include "search/categories/PoiCategoryAvailability.h"
 #include "search/categories/PoiCategoryIterator.h"
@@ -27,8 +27,8 @@ public:
     bool LoadFromFile(const PoiOvermapEntryPtr& entry) override;
     bool ReloadNames() override;
 
-    void SetCoreLink(quor::IntfPtr<RariDidCoreLink> link) { link_ = std::move(link); }
-    const quor::IntfPtr<RariDidCoreLink>& GetCoreLink() const { return link_; }
+    void SetCoreLink(quor::IntfPtr<IRariDidCoreLink> link) { link_ = std::move(link); }
+    const quor::IntfPtr<IRariDidCoreLink>& GetCoreLink() const { return link_; }
 
     // Reads the entry's file once; true when the table then has any category.
     [[nodiscard]] bool LoadCategories(const PoiOvermapEntryPtr& entry);
@@ -80,7 +80,7 @@ private:
     bool CoreOpen() const;
 
     std::map<uint32_t, PoiOvermapEntryPtr> entries_;
-    quor::IntfPtr<RariDidCoreLink> link_;
+    quor::IntfPtr<IRariDidCoreLink> link_;
     PoiCategoryRecordMap records_;
     PoiCategoryEntrySet categories_;
     PoiCategoryAvailability availability_;

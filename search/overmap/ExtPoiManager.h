@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/routing/plan/Forward.h"
-#include "foundation/components/RariDidCoreLink.h"
+#include "foundation/components/IRariDidCoreLink.h"
 #include "foundation/pointers/IntfPtr.h"
 #include "foundation/strings/CGUIString.h"
 #include "foundation/xml/Forward.h"
@@ -36,7 +36,7 @@ public:
 
     // The interface language comes through the link's AddressRecordLink face, the overmaps
     // and route storages through its ExtPoiCoreLink face.
-    void SetCoreLink(quor::IntfPtr<RariDidCoreLink> link) { link_ = std::move(link); }
+    void SetCoreLink(quor::IntfPtr<IRariDidCoreLink> link) { link_ = std::move(link); }
 
     // IPoiOvermapFiles; one file is open at a time.
     [[nodiscard]] bool MountEntryArchive(const std::wstring& archivePath, PoiOvermapDocuments& entry) override;
@@ -76,5 +76,5 @@ private:
     std::unique_ptr<PoiInfoPageBuilder> pageBuilder_;
     // The pictures whose images this manager registered, released when it goes.
     std::set<std::wstring> registeredImages_;
-    quor::IntfPtr<RariDidCoreLink> link_;
+    quor::IntfPtr<IRariDidCoreLink> link_;
 };

@@ -18,7 +18,6 @@ class PoiPageElement;
 struct PoiInfoListEntry;
 struct PoiOvermapDocuments;
 struct PoiOvermapGeneral;
-struct PoiPageReaders;
 
 using PoiPageElementPtr = quor::RefCntPtr<PoiPageElement>;
 using PoiInfoBlockPtr = quor::RefCntPtr<PoiInfoBlock>;

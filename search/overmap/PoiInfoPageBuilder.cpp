@@ -2,20 +2,20 @@
 
 #include "foundation/lists/CGUIObjectList.h"
 #include "foundation/paths/PathHelpers.h"
+#include "search/overmap/FindPageSoundFile.h"
 #include "search/overmap/PoiInfoBlock.h"
 #include "search/overmap/PoiInfoPage.h"
 #include "search/overmap/PoiOvermapFiles.h"
 #include "search/overmap/PoiOvermapInfo.h"
 #include "search/overmap/PoiOvermapKeys.h"
-#include "search/overmap/PoiPageReaders.h"
 
 namespace {
 
 // Appends the blocks that the loader finds, from index 0 up to the first it does not.
 template <class Loader>
-void AppendBlocks(PoiInfoBlockList& blocks, Loader load) {
+void AppendBlocks(IPoiPageSource& source, PoiInfoBlockList& blocks, Loader load) {
     for (int32_t index = 0;; ++index) {
-        PoiInfoBlockPtr block(new PoiInfoBlock);
+        PoiInfoBlockPtr block(new PoiInfoBlock(source));
         if (!block || !load(*block, index)) return;
         blocks.PushBack(block);
     }
@@ -25,17 +25,16 @@ void AppendBlocks(PoiInfoBlockList& blocks, Loader load) {
 
 bool PoiInfoPageBuilder::BuildPages(int32_t poi, int32_t language, PoiInfoPageList& pages) {
     pages.RemoveAll();
-    const PoiPageReaders& readers = GetPoiPageReaders();
     for (int32_t number = 1;; ++number) {
         PoiInfoPagePtr page(new PoiInfoPage);
         if (!page) break;
-        if (readers.pageSound) readers.pageSound(poi, number, language, page->soundFile);
+        (void)FindPageSoundFile(pageSource_, poi, number, language, page->soundFile);
         page->title = GetPageTitle(poi, number, language);
-        AppendBlocks(page->blocks, [&](PoiInfoBlock& block, int32_t index) {
+        AppendBlocks(pageSource_, page->blocks, [&](PoiInfoBlock& block, int32_t index) {
             return block.Load(poi, number, language, index, 0);
         });
-        AppendBlocks(page->blocks, [&](PoiInfoBlock& block, int32_t index) {
-            return readers.poiBlock && readers.poiBlock(block, poi, number, language, index, 0);
+        AppendBlocks(pageSource_, page->blocks, [&](PoiInfoBlock& block, int32_t index) {
+            return LoadPoiBlock(block, poi, number, language, index, 0);
         });
         if (page->blocks.IsEmpty()) break;
         pages.PushBack(page);

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "search/overmap/Forward.h"
+#include "search/overmap/PoiOvermapPageSource.h"
 
 class PoiInfoPageBuilder {
 public:
-    PoiInfoPageBuilder(PoiOvermapInfo& info, IPoiOvermapFiles& files) : info_(info), files_(files) {}
+    PoiInfoPageBuilder(PoiOvermapInfo& info, IPoiOvermapFiles& files)
+        : info_(info), files_(files), pageSource_(info, files) {}
     virtual ~PoiInfoPageBuilder() = default;
     PoiInfoPageBuilder(const PoiInfoPageBuilder&) = delete;
     PoiInfoPageBuilder& operator=(const PoiInfoPageBuilder&) = delete;
@@ -28,4 +30,6 @@ private:
 
     PoiOvermapInfo& info_;
     IPoiOvermapFiles& files_;
+    // What the page blocks and the page sound read.
+    PoiOvermapPageSource pageSource_;
 };

@@ -16,5 +16,11 @@ inline constexpr wchar_t kGeneralPageTitle[] = L"/PoiOvermap/Page@ID='%i'/Title"
 inline constexpr wchar_t kPoiPageTitleNumber[] = L"/PoiOvermap/POI@ID='%i'/Page@ID='%i'/Title";
 inline constexpr wchar_t kPoiPageTitle[] = L"/PoiOvermap/POI@ID='%i'/Page@ID='%i'/Title/Language@ID='%i'";
 inline constexpr wchar_t kRouteFile[] = L"/PoiOvermap/POI@ID='%i'/POIRoute/File";
+// Page sounds: the information document's page (page), the POI sound it names (page), that
+// sound of the POI in a language (POI, sound, language), the POI's own page (POI, page).
+inline constexpr wchar_t kPageSoundFile[] = L"/PoiOvermap/Page@ID='%i'/Sound/File";
+inline constexpr wchar_t kPagePoiSoundId[] = L"/PoiOvermap/Page@ID='%i'/POISound/ID";
+inline constexpr wchar_t kPoiSound[] = L"/PoiOvermap/POI@ID='%i'/POISound@ID='%i'/Language@ID='%i'";
+inline constexpr wchar_t kPoiPageSoundFile[] = L"/PoiOvermap/POI@ID='%i'/Page@ID='%i'/Sound/File";
 
 }  // namespace overmapkeys

@@ -5,15 +5,14 @@
 
 #include "engine/mapdb/overlay/IMapElement.h"
 #include "engine/routing/nearby/GeoResult.h"
+#include "search/resolvers/CountryCompleter.h"
+#include "search/resolvers/FederalStateCompleter.h"
 #include "search/resolvers/PlaceResolver.h"
 #include "search/results/GeoAreaResult.h"
 #include "search/results/GeoCountryResult.h"
 #include "search/results/GeoFederalStateResult.h"
 
 namespace {
-
-constexpr int kCountryLevel = 10;
-constexpr int kStateLevel = 8;
 
 GeoResult* NewAreaResult(int kind) {
     switch (kind) {
@@ -29,14 +28,14 @@ GeoResult* NewAreaResult(int kind) {
 
 }  // namespace
 
-AreaLevelResolver::AreaLevelResolver(quor::IntfPtr<RariDidCoreLink> link, int level, int kind,
+AreaLevelResolver::AreaLevelResolver(quor::IntfPtr<IRariDidCoreLink> link, int level, int kind,
                                      std::unique_ptr<IResultResolver> inner)
     : ResultResolver(std::move(link)), inner_(std::move(inner)), level_(level), kind_(kind) {}
 
 bool AreaLevelResolver::Run(GeoResultPtr& chain, bool complete) {
     GeoResultPtr area = GeoResult::FindAncestor(chain, kind_);
-    AddressRecordLink* link = OpenLink();
-    if (chain && link != nullptr && !(area && area->GetName() != nullptr)) {
+    AddressRecordLink* names = OpenLink();
+    if (chain && (names != nullptr || !NeedsAreaNames()) && !(area && area->GetName() != nullptr)) {
         const IMapElementPtr mapObject = chain->GetMapObject();
         const std::vector<int32_t> ids = mapObject ? mapObject->GetAreas(level_) : std::vector<int32_t>();
         if (!ids.empty() && ids.front() != -1) {
@@ -44,7 +43,8 @@ bool AreaLevelResolver::Run(GeoResultPtr& chain, bool complete) {
             if (isNew) area = GeoResultPtr(NewAreaResult(kind_));
             if (area) {
                 area->SetSource(Link());
-                area->SetName(link->GetAreaName(ids.front()).c_str());
+                if (names != nullptr) area->SetName(names->GetAreaName(ids.front()).c_str());
+                // A refused new area goes with its last reference here.
                 if (AcceptArea(*area, mapObject) && isNew) GeoResult::InsertAncestor(chain, area);
             }
         }
@@ -53,17 +53,15 @@ bool AreaLevelResolver::Run(GeoResultPtr& chain, bool complete) {
     return complete ? inner_->Complete(chain) : inner_->Resolve(chain);
 }
 
-std::unique_ptr<AreaLevelResolver> MakeCountryResolver(const quor::IntfPtr<RariDidCoreLink>& link) {
-    return std::make_unique<AreaLevelResolver>(link, kCountryLevel, GeoResult::kCountry,
-                                               std::make_unique<ResultResolver>(link));
+std::unique_ptr<AreaLevelResolver> MakeCountryResolver(const quor::IntfPtr<IRariDidCoreLink>& link) {
+    return std::make_unique<CountryCompleter>(link);
 }
 
-std::unique_ptr<AreaLevelResolver> MakeFederalStateResolver(const quor::IntfPtr<RariDidCoreLink>& link) {
-    return std::make_unique<AreaLevelResolver>(link, kStateLevel, GeoResult::kFederalState,
-                                               MakeAreaLevelResolver(link, 9));
+std::unique_ptr<AreaLevelResolver> MakeFederalStateResolver(const quor::IntfPtr<IRariDidCoreLink>& link) {
+    return std::make_unique<FederalStateCompleter>(link);
 }
 
-std::unique_ptr<AreaLevelResolver> MakeAreaLevelResolver(const quor::IntfPtr<RariDidCoreLink>& link, int level) {
+std::unique_ptr<AreaLevelResolver> MakeAreaLevelResolver(const quor::IntfPtr<IRariDidCoreLink>& link, int level) {
     switch (level) {
         case 9:
             return std::make_unique<AreaLevelResolver>(link, 9, GeoAreaLevel9Result::kKind, MakeCountryResolver(link));
@@ -81,5 +79,5 @@ std::unique_ptr<AreaLevelResolver> MakeAreaLevelResolver(const quor::IntfPtr<Rar
     }
 }
 
-NamedPositionResolver::NamedPositionResolver(quor::IntfPtr<RariDidCoreLink> link)
+NamedPositionResolver::NamedPositionResolver(quor::IntfPtr<IRariDidCoreLink> link)
     : ResultResolver(link), inner_(MakeAreaLevelResolver(link, 1)) {}

@@ -13,7 +13,7 @@ constexpr int kCityLevel = 1;
 constexpr int kCitySecondLevel = 2;
 }  // namespace
 
-CityResolver::CityResolver(quor::IntfPtr<RariDidCoreLink> link)
+CityResolver::CityResolver(quor::IntfPtr<IRariDidCoreLink> link)
     : ResultResolver(link), inner_(MakeAreaLevelResolver(link, 3)) {}
 
 bool CityResolver::CheckCity(GeoResultPtr& chain) {

@@ -7,7 +7,7 @@
 
 class CityResolver final : public ResultResolver {
 public:
-    explicit CityResolver(quor::IntfPtr<RariDidCoreLink> link);
+    explicit CityResolver(quor::IntfPtr<IRariDidCoreLink> link);
     bool Resolve(GeoResultPtr& chain) override { return CheckCity(chain) && inner_->Resolve(chain); }
     bool Complete(GeoResultPtr& chain) override { return CheckCity(chain) && inner_->Complete(chain); }
 

@@ -2,6 +2,8 @@
 // Forward declarations of the result resolvers.
 class ResultResolver;
 class AreaLevelResolver;
+class CountryCompleter;
+class FederalStateCompleter;
 class CityResolver;
 class PlaceResolver;
 class NamedPositionResolver;

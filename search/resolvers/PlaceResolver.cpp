@@ -16,7 +16,7 @@ bool IsPlacedType(uint16_t type) { return (type >= 1 && type <= 19) || type == 3
 
 }  // namespace
 
-PlaceResolver::PlaceResolver(quor::IntfPtr<RariDidCoreLink> link)
+PlaceResolver::PlaceResolver(quor::IntfPtr<IRariDidCoreLink> link)
     : ResultResolver(link), inner_(MakeAreaLevelResolver(link, 3)) {}
 
 PlaceResolver::~PlaceResolver() = default;

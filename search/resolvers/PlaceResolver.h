@@ -7,7 +7,7 @@
 
 class PlaceResolver final : public ResultResolver {
 public:
-    explicit PlaceResolver(quor::IntfPtr<RariDidCoreLink> link);
+    explicit PlaceResolver(quor::IntfPtr<IRariDidCoreLink> link);
     ~PlaceResolver() override;
     bool Resolve(GeoResultPtr& chain) override { return Run(chain, false); }
     bool Complete(GeoResultPtr& chain) override { return Run(chain, true); }

@@ -7,7 +7,7 @@
 
 class GeoPoiCategoryResolver final : public ResultResolver {
 public:
-    explicit GeoPoiCategoryResolver(quor::IntfPtr<RariDidCoreLink> link) : ResultResolver(std::move(link)) {}
+    explicit GeoPoiCategoryResolver(quor::IntfPtr<IRariDidCoreLink> link) : ResultResolver(std::move(link)) {}
     bool Resolve(GeoResultPtr& chain) override { return Run(chain, false); }
     bool Complete(GeoResultPtr& chain) override { return Run(chain, true); }
 
@@ -23,7 +23,7 @@ private:
 
 class GeoPoiResolver final : public ResultResolver {
 public:
-    explicit GeoPoiResolver(quor::IntfPtr<RariDidCoreLink> link) : ResultResolver(link), inner_(link) {}
+    explicit GeoPoiResolver(quor::IntfPtr<IRariDidCoreLink> link) : ResultResolver(link), inner_(link) {}
     bool Resolve(GeoResultPtr& chain) override { return inner_.Resolve(chain); }
     bool Complete(GeoResultPtr& chain) override { return inner_.Complete(chain); }
 

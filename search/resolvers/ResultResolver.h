@@ -5,14 +5,14 @@
 
 #include "engine/routing/nearby/Forward.h"
 #include "engine/routing/nearby/IResultResolver.h"
-#include "foundation/components/RariDidCoreLink.h"
+#include "foundation/components/IRariDidCoreLink.h"
 #include "foundation/pointers/IntfPtr.h"
 #include "search/address/AddressRecordLink.h"
 #include "search/resolvers/Forward.h"
 
 class ResultResolver : public IResultResolver {
 public:
-    explicit ResultResolver(quor::IntfPtr<RariDidCoreLink> link) : link_(std::move(link)) {}
+    explicit ResultResolver(quor::IntfPtr<IRariDidCoreLink> link) : link_(std::move(link)) {}
     ResultResolver(const ResultResolver&) = delete;
     ResultResolver& operator=(const ResultResolver&) = delete;
 
@@ -21,7 +21,7 @@ public:
     bool Complete(GeoResultPtr& /*chain*/) override { return true; }
 
 protected:
-    const quor::IntfPtr<RariDidCoreLink>& Link() const { return link_; }
+    const quor::IntfPtr<IRariDidCoreLink>& Link() const { return link_; }
     // The record link while the core is open; null without a link or with the core closed.
     AddressRecordLink* OpenLink() const {
         auto* link = dynamic_cast<AddressRecordLink*>(link_.Get());
@@ -29,5 +29,5 @@ protected:
     }
 
 private:
-    quor::IntfPtr<RariDidCoreLink> link_;
+    quor::IntfPtr<IRariDidCoreLink> link_;
 };

@@ -5,7 +5,7 @@
 
 class StreetChildResolver : public ResultResolver {
 public:
-    explicit StreetChildResolver(quor::IntfPtr<RariDidCoreLink> link) : ResultResolver(std::move(link)) {}
+    explicit StreetChildResolver(quor::IntfPtr<IRariDidCoreLink> link) : ResultResolver(std::move(link)) {}
 
     bool Resolve(GeoResultPtr& chain) override { return Run(chain, false); }
     bool Complete(GeoResultPtr& chain) override { return Run(chain, true); }
@@ -20,7 +20,7 @@ protected:
 // Completing a crossing also finds its crossing record among the street's crossings.
 class CrossingResolver final : public StreetChildResolver {
 public:
-    explicit CrossingResolver(quor::IntfPtr<RariDidCoreLink> link) : StreetChildResolver(std::move(link)) {}
+    explicit CrossingResolver(quor::IntfPtr<IRariDidCoreLink> link) : StreetChildResolver(std::move(link)) {}
 
 protected:
     bool AfterStreet(GeoResultPtr& chain, bool complete) override;

@@ -94,7 +94,7 @@ bool StreetLevelResolver::EnsureAncestor(GeoResultPtr& chain) {
     return true;
 }
 
-StreetElementResolver::StreetElementResolver(quor::IntfPtr<RariDidCoreLink> link)
+StreetElementResolver::StreetElementResolver(quor::IntfPtr<IRariDidCoreLink> link)
     : StreetLevelResolver(std::move(link), GeoStreetElementResult::kKind) {}
 
 bool StreetElementResolver::Complete(GeoResultPtr& chain) {
@@ -128,7 +128,7 @@ bool StreetElementResolver::Complete(GeoResultPtr& chain) {
     return Inner(chain).Complete(chain);
 }
 
-StreetResolver::StreetResolver(quor::IntfPtr<RariDidCoreLink> link)
+StreetResolver::StreetResolver(quor::IntfPtr<IRariDidCoreLink> link)
     : StreetLevelResolver(std::move(link), GeoStreetResult::kKind) {}
 
 bool StreetResolver::Complete(GeoResultPtr& chain) {

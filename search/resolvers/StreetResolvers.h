@@ -13,7 +13,7 @@ public:
     bool Resolve(GeoResultPtr& chain) override;
 
 protected:
-    StreetLevelResolver(quor::IntfPtr<RariDidCoreLink> link, int kind) : ResultResolver(std::move(link)), kind_(kind) {}
+    StreetLevelResolver(quor::IntfPtr<IRariDidCoreLink> link, int kind) : ResultResolver(std::move(link)), kind_(kind) {}
 
     // True when the chain holds a named ancestor of the kind afterwards (a new one is linked
     // in); false when none can be made.
@@ -28,7 +28,7 @@ private:
 
 class StreetElementResolver final : public StreetLevelResolver {
 public:
-    explicit StreetElementResolver(quor::IntfPtr<RariDidCoreLink> link);
+    explicit StreetElementResolver(quor::IntfPtr<IRariDidCoreLink> link);
     // Also finds the street element's record: by its map object's element, else by an
     // element of the same name right at its position.
     bool Complete(GeoResultPtr& chain) override;
@@ -36,7 +36,7 @@ public:
 
 class StreetResolver final : public StreetLevelResolver {
 public:
-    explicit StreetResolver(quor::IntfPtr<RariDidCoreLink> link);
+    explicit StreetResolver(quor::IntfPtr<IRariDidCoreLink> link);
     // Also finds the street's record by name in its place, or in its city.
     bool Complete(GeoResultPtr& chain) override;
 };

@@ -17,6 +17,6 @@ int AreaLevelOfKind(int kind) {
 
 }  // namespace
 
-std::unique_ptr<IResultResolver> MakeAreaKindResolver(int kind, const quor::IntfPtr<RariDidCoreLink>& link) {
+std::unique_ptr<IResultResolver> MakeAreaKindResolver(int kind, const quor::IntfPtr<IRariDidCoreLink>& link) {
     return MakeAreaLevelResolver(link, AreaLevelOfKind(kind));
 }

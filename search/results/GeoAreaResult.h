@@ -7,7 +7,7 @@
 #include "engine/routing/nearby/GeoResult.h"
 
 // The resolver of an area kind: the area level of the kind, then the levels above.
-std::unique_ptr<IResultResolver> MakeAreaKindResolver(int kind, const quor::IntfPtr<RariDidCoreLink>& link);
+std::unique_ptr<IResultResolver> MakeAreaKindResolver(int kind, const quor::IntfPtr<IRariDidCoreLink>& link);
 
 template <int Kind>
 class GeoAreaLevelResult : public GeoResult {

@@ -7,6 +7,6 @@ namespace {
 constexpr int kStoredVariant = 0;
 }  // namespace
 
-GeoResultPtr ResultChainParser::ParseChain(const std::wstring& text, const quor::IntfPtr<RariDidCoreLink>& coreLink) {
+GeoResultPtr ResultChainParser::ParseChain(const std::wstring& text, const quor::IntfPtr<IRariDidCoreLink>& coreLink) {
     return GeoResult::ParseChain(coreLink, text.c_str(), kStoredVariant);
 }

@@ -5,5 +5,5 @@
 
 class ResultChainParser final : public IResultChainParser {
 public:
-    GeoResultPtr ParseChain(const std::wstring& text, const quor::IntfPtr<RariDidCoreLink>& coreLink) override;
+    GeoResultPtr ParseChain(const std::wstring& text, const quor::IntfPtr<IRariDidCoreLink>& coreLink) override;
 };

@@ -214,7 +214,7 @@ private:
 // The link object and a handle on it as the results and the table hold it.
 struct LinkHolder {
     quor::RefCntPtr<FakeRecordLink> object{new FakeRecordLink};
-    quor::IntfPtr<RariDidCoreLink> Handle() const { return quor::MakeIntfPtr<RariDidCoreLink>(object); }
+    quor::IntfPtr<IRariDidCoreLink> Handle() const { return quor::MakeIntfPtr<IRariDidCoreLink>(object); }
     FakeRecordLink& operator*() const { return *object; }
     FakeRecordLink* operator->() const { return object.Get(); }
 };

@@ -39,8 +39,12 @@ public:
         out = shape;
         return !shape.empty();
     }
+    uint16_t GetCountryCode() override { return countryCode; }
+    uint16_t GetStateNumber() override { return stateNumber; }
 
     int shapeClass = 1;
+    uint16_t countryCode = 0;
+    uint16_t stateNumber = 0;
     std::wstring name;
     std::wstring postalCode;
     std::vector<std::wstring> displayNames;

@@ -39,4 +39,14 @@ private:
 // language 2: "Museumsf\u00fchrer", "Ausstellungen".
 OvermapArchive SampleOvermap();
 
+// Information pages, default language 1. General page 1: a sound, block 0 with three
+// pictures (a.bmp Right, pics\b.bmp Top, c.bmp Middle) and the text "[b]Welcome[b]"
+// ("[b]Willkommen[b]" in language 2), block 1 with a text only. General page 2: POI sound 4,
+// a block with POI picture 6 (Bottom) and POI text 12. General page 4: a sound outside the
+// folder and a text. POI 7: picture 6 "front.bmp", text 12, sound 4 in language 1 only, a
+// text block of its own on page 1 and its own page 3 (a sound, a block with "map.png" and
+// "[u]Route[u]", a block with text number 3, "Caf\u00e9"). POI 8: only its page 3 (an
+// absolute sound path and a text).
+OvermapArchive SamplePagesOvermap();
+
 }  // namespace testsupport

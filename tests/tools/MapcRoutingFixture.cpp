@@ -85,19 +85,24 @@ const std::map<std::string, GeoPoint>& Addresses() {
     return out;
 }
 
-void RoutingFixture::OpenRouter(const mapc::CompiledMap& map, const std::wstring& archive) {
+void RoutingFixture::OpenRouter(const mapc::CompiledMap& map, const std::wstring& archive, const MapDatabasePtr& engine) {
     root_.WriteFile(archive, mapc::PackMap(map));
-    CreateRouterService(router_, MapDatabasePtr());
+    CreateRouterService(router_, engine);
     ASSERT_TRUE(router_);
     ASSERT_TRUE(router_->OpenMap(archive.c_str()));
 }
 
-Route RoutingFixture::Calculate(GeoPoint from, GeoPoint to) {
+RouteResult RoutingFixture::CalculateResult(GeoPoint from, GeoPoint to) {
     ILocationPartPtr start, destination;
     router_->CreateLocationAtPoint(start, &from, nullptr);
     router_->CreateLocationAtPoint(destination, &to, nullptr);
     RouteResult result;
     router_->CalculateBetween(result, start, destination, nullptr);
+    return result;
+}
+
+Route RoutingFixture::Calculate(GeoPoint from, GeoPoint to) {
+    const RouteResult result = CalculateResult(from, to);
     Route out;
     out.status = result.status;
     out.length = result.length;

@@ -62,9 +62,13 @@ LinkPosition AtNode(const mapc::RoadGraph& g, int node);
 
 class RoutingFixture : public MapDeviceFixture {
 protected:
-    // Writes the map's archive and opens the router service on it.
-    void OpenRouter(const mapc::CompiledMap& map, const std::wstring& archive = kArchive);
+    // Writes the map's archive and opens the router service on it; with an opened map
+    // database as its engine, the routes' items get their shapes and junction links.
+    void OpenRouter(const mapc::CompiledMap& map, const std::wstring& archive = kArchive,
+                    const MapDatabasePtr& engine = MapDatabasePtr());
     Route Calculate(GeoPoint from, GeoPoint to);
+    // The router's own result, for what goes on to guidance.
+    RouteResult CalculateResult(GeoPoint from, GeoPoint to);
     // No item runs against its source way's one-way direction; roundabouts and motorways
     // without oneway=no count as one-way.
     static void ExpectDirectionsKept(const Route& r, const SourceSegments& source);

@@ -54,6 +54,17 @@ int DirectionOf(const osmxml::Tags& tags) {
     return kBothWays;
 }
 
+// The link type codes the route items turn into their roundabout and slip-road bits
+// (2 and 5); the advisor finds roundabouts and motorway exits by them.
+int LinkTypeOf(const osmxml::Tags& tags) {
+    constexpr int kRoundabout = 2, kSlipRoad = 5;
+    const std::string junction = Tag(tags, "junction");
+    if (junction == "roundabout" || junction == "circular") return kRoundabout;
+    const std::string highway = Tag(tags, "highway");
+    if (highway.size() > 5 && highway.compare(highway.size() - 5, 5, "_link") == 0) return kSlipRoad;
+    return 0;
+}
+
 // Cars may not use the way: access tags for motor vehicles, or a pedestrian street.
 bool CarsForbidden(const osmxml::Tags& tags) {
     std::string verdict = Tag(tags, "access");
@@ -206,6 +217,7 @@ RoadGraph BuildRoadGraph(const MapCollector& collector, const std::vector<uint32
         l.carsForbidden = CarsForbidden(tags);
         l.toll = Tag(tags, "toll") == "yes";
         l.ferry = Tag(tags, "route") == "ferry";
+        l.linkType = LinkTypeOf(tags);
         const auto name = collector.lineNames.find(seg.way);
         if (name != collector.lineNames.end()) l.name = name->second;
         l.points = seg.points;
@@ -259,7 +271,7 @@ testsupport::GraphNode NodeRecord(const RoadGraph& g, int n, const std::optional
         // Toll rides in the extra flag, which the search reads once the description declares
         // additional street attributes.
         link.attributes = testsupport::GraphLinkAttributes(direction, l.ferry ? kFerryClass : l.roadClass, reverse,
-                                                           false, l.toll);
+                                                           false, l.toll, l.linkType);
         link.id = l.merged && !outward ? l.elementId + 1 : l.elementId;
         node.links.push_back(link);
     }
@@ -368,7 +380,8 @@ RoutingFiles WriteRoutingFiles(const RoadGraph& g, const MapDesc& desc, Diagnost
         files[n] = WriteLevel(levels[n].graph, upper);
     }
     const std::string nl = "\r\n";
-    std::string rd = "[General]" + nl + "Maps=" + std::to_string(levels.size()) + nl + "Format=0" + nl + "DeFrag=1" + nl + "Sfs=0" + nl;
+    std::string rd = "[General]" + nl + "Maps=" + std::to_string(levels.size()) + nl + "Format=0" + nl + "DeFrag=1" + nl + "Sfs=0" + nl +
+                     "Additional street attributes=1" + nl;
     if (levels.size() > 1)
         rd += std::string("O2SFsr=") + kO2sFile + nl + "S2OFsr=" + kS2oFile + nl + "C2KWA=" + kC2kwaFile + nl;
     for (size_t n = 0; n < levels.size(); ++n) rd += LevelSection(static_cast<int>(n), desc.mapId + std::to_string(n), levels[n].graph.nodes.size(), files[n]);

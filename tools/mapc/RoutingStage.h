@@ -29,6 +29,7 @@ struct RoadLink {
     int direction = 2;         // seen from `from`: 1 from->to only, 2 both, 3 to->from only
     bool carsForbidden = false;
     bool toll = false, ferry = false;
+    int linkType = 0;          // the graph's link type code: roundabout or slip road, else 0
     std::string name;          // Windows-1252
     std::vector<MicroPoint> points;
 

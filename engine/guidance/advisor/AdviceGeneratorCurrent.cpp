@@ -222,5 +222,13 @@ std::shared_ptr<IAdviceList> AdviceGenerator::CreateAdvices(const PositionInfo& 
 
     found.manoeuvre = d;
     pair.SetAt(0, found);
+    // The advice after the current one is not announced yet: it carries its static text
+    // (as in the route list), never its bare phrase key as spoken and shown text.
+    if (hasNext) {
+        AdviceRecord following;
+        (void)pair.GetAt(1, following);
+        following.phraseKey = composer_.StaticText(following, nullptr);
+        pair.SetAt(1, following);
+    }
     return MakeList(pair);
 }

@@ -69,13 +69,18 @@ int32_t ManoeuvreAnalyser::GetExitNumber(const RouteItem& item) const {
     RouteIteratorPtr walk;
     if (!PositionCursor(walk, item.linkId)) return -1;
     if (!walk->Next() || IsInRoundabout(*walk->Current())) return -1;
-    walk->Previous();
+    // The iterator gives the links of the junction where its item begins, so each roundabout
+    // item's exit is asked at the item after it: the leaving item's junction is the exit
+    // taken, and the entry junction (where the ring only comes in) is not counted.
     int32_t exits = 0;
-    for (; walk->IsValid() && IsInRoundabout(*walk->Current()); walk->Previous()) {
+    for (;;) {
         std::list<SideRoadEntry> first;
         std::list<SideRoadEntry> second;
         walk->GetJunctionLinks(first, second);
         if (HasStreetBranch(first)) ++exits;
+        if (!walk->Previous()) break;
+        const RouteIteratorPtr before = walk->Clone();
+        if (!before->Previous() || !IsInRoundabout(*before->Current())) break;
     }
     return exits;
 }

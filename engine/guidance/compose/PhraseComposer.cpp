@@ -182,17 +182,21 @@ bool PhraseComposer::ComposeStaticTexts(AdviceStore& store, const CountryRules& 
         if (!store.GetAt(i, record)) break;
         AdviceRecord successor;
         const bool hasSuccessor = store.GetAt(i + 1, successor);
-        std::wstring text = templates_.Phrase(record.phraseKey + L".Static");
         std::wstring side;
         const bool known = rules.GetDrivingSide(record.manoeuvre.elementId, side);
         ToLowerLatin1(side);
         record.manoeuvre.rightHandTraffic = known && side == L"right" ? 1 : 0;
-        GuidanceTextMap values;
-        templates_.BuildAdviceValues(values, record, hasSuccessor ? &successor : nullptr, d1_, d2_, d3_);
-        templates_.Substitute(std::move(values), text);
-        record.phraseKey = text;
+        record.phraseKey = StaticText(record, hasSuccessor ? &successor : nullptr);
         store.SetAt(i, record);
     }
     staticTextsDone_ = true;
     return true;
+}
+
+std::wstring PhraseComposer::StaticText(const AdviceRecord& record, const AdviceRecord* successor) const {
+    std::wstring text = templates_.Phrase(record.phraseKey + L".Static");
+    GuidanceTextMap values;
+    templates_.BuildAdviceValues(values, record, successor, d1_, d2_, d3_);
+    templates_.Substitute(std::move(values), text);
+    return text;
 }

@@ -31,6 +31,8 @@ public:
     void Compose(AdviceStore& store, bool driverRequest);
     // Once per composer; false for an empty store.
     bool ComposeStaticTexts(AdviceStore& store, const CountryRules& rules);
+    // The record's static text with its successor's values (none: no successor).
+    std::wstring StaticText(const AdviceRecord& record, const AdviceRecord* successor) const;
     int32_t Distance2() const { return d2_; }
     int32_t Distance3() const { return d3_; }
     void ResetLastAdvice() { lastAdvice_ = -1; }

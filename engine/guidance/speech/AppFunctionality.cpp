@@ -47,7 +47,7 @@ private:
     AppFunctionality& owner_;
 };
 
-AppFunctionality::AppFunctionality(const quor::IntfPtr<RariDidCoreLink>& coreLink) : RariDidComponent(coreLink) {
+AppFunctionality::AppFunctionality(const quor::IntfPtr<IRariDidCoreLink>& coreLink) : RariDidComponent(coreLink) {
     DebugTrace(L"Constructor AppFunctionality\n");
     soundDirectory_ = GetProgramDirectory() + L"sound";
 }

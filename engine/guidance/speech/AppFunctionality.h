@@ -35,7 +35,7 @@ public:
     static constexpr int kSoundTrafficJamOnRoute = 4;
     static constexpr int kSoundSpeedCamera = 5;
 
-    explicit AppFunctionality(const quor::IntfPtr<RariDidCoreLink>& coreLink);
+    explicit AppFunctionality(const quor::IntfPtr<IRariDidCoreLink>& coreLink);
     ~AppFunctionality() override;
 
     bool LoadPoiCategories(const wchar_t* path) override;

@@ -2,7 +2,7 @@
 // The navigation core's link as speech output needs it. Every service may be missing (core
 // closed, component not created); none is owned, and each is fetched again for every
 // operation.
-#include "foundation/components/RariDidCoreLink.h"
+#include "foundation/components/IRariDidCoreLink.h"
 
 class IAudioPlayer;
 class IGPSManager;
@@ -12,7 +12,7 @@ namespace Onboard {
 class IOnboardServer;
 }
 
-class SpeechCoreLink : public RariDidCoreLink {
+class SpeechCoreLink : public virtual IRariDidCoreLink {
 public:
     // The core facade's components that speech output reads; none is created by asking.
     class Core {

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "engine/mapdb/Forward.h"
-#include "foundation/components/RariDidCoreLink.h"
+#include "foundation/components/IRariDidCoreLink.h"
 
 class IOnboardServer;
 class MapAddressDatabase;
 class PoiCategoryTable;
 
-class MapCoreLink : public RariDidCoreLink {
+class MapCoreLink : public virtual IRariDidCoreLink {
 public:
     virtual IOnboardServer* GetOnboardServer() = 0;
     // The core pauses its components before a map change and resumes them after it.

@@ -40,7 +40,7 @@ int SourceTypeOf(int32_t mode) {
 }  // namespace
 
 GPSManagerImpl::GPSManagerImpl(const quor::IntfPtr<GpsCoreLink>& coreLink)
-    : RariDidComponent(quor::IntfPtr<RariDidCoreLink>(coreLink)), link_(coreLink) {
+    : RariDidComponent(quor::IntfPtr<IRariDidCoreLink>(coreLink)), link_(coreLink) {
     if (!IsCoreOpen()) return;
     const std::wstring ini = Link()->GetIniPath();
     const CountedPtr<ProfileReader> reader = ProfileReader::GetInstance();

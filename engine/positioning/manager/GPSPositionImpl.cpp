@@ -11,7 +11,7 @@ std::atomic<GpsPositionFactory> g_positionFactory{nullptr};
 
 }  // namespace
 
-GPSPositionImpl::GPSPositionImpl(const quor::IntfPtr<RariDidCoreLink>& coreLink, int fixKind,
+GPSPositionImpl::GPSPositionImpl(const quor::IntfPtr<IRariDidCoreLink>& coreLink, int fixKind,
                                  const PositionInfo& record, int32_t extraValue)
     : fixKind_(fixKind), matchedToRoad_(record.IsMatched()), extraValue_(extraValue), coreLink_(coreLink),
       record_(record) {}
@@ -50,7 +50,7 @@ void GPSPositionImpl::CopyPositionInfo(PositionInfo& out) {
 
 void SetGpsPositionFactory(GpsPositionFactory factory) { g_positionFactory.store(factory); }
 
-GPSPositionPtr MakeGpsPosition(const quor::IntfPtr<RariDidCoreLink>& coreLink, int fixKind,
+GPSPositionPtr MakeGpsPosition(const quor::IntfPtr<IRariDidCoreLink>& coreLink, int fixKind,
                                const PositionInfo& record, int32_t extraValue) {
     if (const GpsPositionFactory factory = g_positionFactory.load()) return factory(coreLink, fixKind, record, extraValue);
     return GPSPositionPtr(new (std::nothrow) GPSPositionImpl(coreLink, fixKind, record, extraValue));

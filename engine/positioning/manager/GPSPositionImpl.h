@@ -9,7 +9,7 @@
 
 #include "engine/routing/position/IGPSPosition.h"
 #include "engine/routing/position/PositionInfo.h"
-#include "foundation/components/RariDidCoreLink.h"
+#include "foundation/components/IRariDidCoreLink.h"
 #include "foundation/pointers/IntfPtr.h"
 #include "foundation/pointers/RefCntPtr.h"
 #include "foundation/threads/RecursiveLock.h"
@@ -17,7 +17,7 @@
 class GPSPositionImpl : public IGPSPosition {
 public:
     // The extra value is handed out with the data (the manager gives the road gradient).
-    GPSPositionImpl(const quor::IntfPtr<RariDidCoreLink>& coreLink, int fixKind, const PositionInfo& record,
+    GPSPositionImpl(const quor::IntfPtr<IRariDidCoreLink>& coreLink, int fixKind, const PositionInfo& record,
                     int32_t extraValue);
     ~GPSPositionImpl() override;
     GPSPositionImpl(const GPSPositionImpl&) = delete;
@@ -32,7 +32,7 @@ public:
     void CopyPositionInfo(PositionInfo& out);
 
 protected:
-    const quor::IntfPtr<RariDidCoreLink>& CoreLink() const { return coreLink_; }
+    const quor::IntfPtr<IRariDidCoreLink>& CoreLink() const { return coreLink_; }
     const PositionInfo& Record() const { return record_; }
     // Held around every first-use computation; derived objects fill their caches under it.
     RecursiveLock& CacheLock() { return lock_; }
@@ -42,17 +42,17 @@ private:
     std::unique_ptr<GPSPositionData> data_;
     const bool matchedToRoad_;
     const int32_t extraValue_;
-    const quor::IntfPtr<RariDidCoreLink> coreLink_;
+    const quor::IntfPtr<IRariDidCoreLink> coreLink_;
     const PositionInfo record_;
     RecursiveLock lock_;
 };
 
 using GPSPositionPtr = quor::RefCntPtr<GPSPositionImpl>;
-using GpsPositionFactory = GPSPositionPtr (*)(const quor::IntfPtr<RariDidCoreLink>& coreLink, int fixKind,
+using GpsPositionFactory = GPSPositionPtr (*)(const quor::IntfPtr<IRariDidCoreLink>& coreLink, int fixKind,
                                                const PositionInfo& record, int32_t extraValue);
 
 // Installs the maker of position objects (null: the plain object).
 void SetGpsPositionFactory(GpsPositionFactory factory);
 // A position object from the registered maker, else a plain one; null when memory ran out.
-GPSPositionPtr MakeGpsPosition(const quor::IntfPtr<RariDidCoreLink>& coreLink, int fixKind,
+GPSPositionPtr MakeGpsPosition(const quor::IntfPtr<IRariDidCoreLink>& coreLink, int fixKind,
                                const PositionInfo& record, int32_t extraValue);

@@ -6,13 +6,13 @@
 
 #include "engine/positioning/ports/GpsLogNames.h"
 #include "engine/routing/position/IPositioningService.h"
-#include "foundation/components/RariDidCoreLink.h"
+#include "foundation/components/IRariDidCoreLink.h"
 #include "foundation/pointers/RefCntPtr.h"
 
 class GpsTmcReceiver;
 class ITMCManager;
 
-class GpsCoreLink : public RariDidCoreLink, public GpsLogHost {
+class GpsCoreLink : public virtual IRariDidCoreLink, public GpsLogHost {
 public:
     // Full path of the core's "RariDid.ini".
     virtual std::wstring GetIniPath() = 0;

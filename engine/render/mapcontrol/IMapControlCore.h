@@ -7,7 +7,7 @@
 #include "engine/mapdb/overlay/Forward.h"
 #include "engine/routing/nearby/Forward.h"
 #include "engine/routing/targets/Forward.h"
-#include "foundation/components/RariDidCoreLink.h"
+#include "foundation/components/IRariDidCoreLink.h"
 #include "foundation/geo/GeoRect.h"
 #include "foundation/pointers/RefCntPtr.h"
 
@@ -16,7 +16,7 @@ class IResultObject;
 class TmcMessageService;
 struct PositionInfo;
 
-class IMapControlCore : public RariDidCoreLink {
+class IMapControlCore : public virtual IRariDidCoreLink {
 public:
     virtual quor::RefCntPtr<TmcMessageService> GetTrafficService() = 0;
     // False without a GPS manager; otherwise its current record, whatever its fix.

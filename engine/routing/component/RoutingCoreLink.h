@@ -24,7 +24,7 @@ struct SpeedLimitData {
     int32_t condition = 0;
 };
 
-class RoutingCoreLink : public ServerObjectCoreLink {
+class RoutingCoreLink : public virtual ServerObjectCoreLink {
 public:
     virtual Onboard::IOnboardServer* GetOnboardServer() = 0;
     // The onboard server's router service.

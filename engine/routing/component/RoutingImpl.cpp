@@ -60,7 +60,7 @@ private:
 
 }  // namespace
 
-RoutingImpl::RoutingImpl(const quor::IntfPtr<RariDidCoreLink>& coreLink) : RariDidComponent(coreLink) {
+RoutingImpl::RoutingImpl(const quor::IntfPtr<IRariDidCoreLink>& coreLink) : RariDidComponent(coreLink) {
     options_.SetOptionsChangedCallback([this] { OptionsChanged().Raise(); });
     if (IsCoreOpen()) Subscribe();
     DebugTrace(L"Constructor RoutingImpl\n");

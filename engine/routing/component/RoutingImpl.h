@@ -40,7 +40,7 @@ public:
     static constexpr uint32_t kSimulationRetryPauseMs = 2000;
 
     // Subscribes to the onboard server's channels when the core is open.
-    explicit RoutingImpl(const quor::IntfPtr<RariDidCoreLink>& coreLink);
+    explicit RoutingImpl(const quor::IntfPtr<IRariDidCoreLink>& coreLink);
     ~RoutingImpl() override;
 
     // Options.

@@ -40,6 +40,21 @@ public:
         return delegate != nullptr && list_->Add(std::move(delegate));
     }
 
+    // Calls the function with the arguments; `target` names the listener for Remove. False
+    // when memory is short.
+    // With the listener's connection list, the listener's end removes the delegate.
+    template <class Function>
+    [[nodiscard]] bool AddCall(const void* target, Function function, ConnectionList* connections = nullptr) {
+        RecursiveLockGuard notifying(notifyLock_);
+        RecursiveLockGuard guard(listLock_);
+        if (list_ == nullptr) return false;
+        using Call = CallDelegate<Function, Args...>;
+        std::unique_ptr<Delegate> delegate(connections != nullptr
+                                               ? new (std::nothrow) Call(this, target, *connections, std::move(function))
+                                               : new (std::nothrow) Call(target, std::move(function)));
+        return delegate != nullptr && list_->Add(std::move(delegate));
+    }
+
     // Removes every delegate that calls the target, whatever member it binds.
     template <class Target>
     void Remove(const Target& target) {

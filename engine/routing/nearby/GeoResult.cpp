@@ -56,7 +56,7 @@ void GeoResult::SetParent(GeoResultPtr parent) {
 
 void GeoResult::SetMapObject(const IMapElementPtr& element) { mapObject_ = element; }
 
-void GeoResult::SetSource(quor::IntfPtr<RariDidCoreLink> source) { source_ = std::move(source); }
+void GeoResult::SetSource(quor::IntfPtr<IRariDidCoreLink> source) { source_ = std::move(source); }
 
 std::wstring GeoResult::GetChainKey() {
     std::wstring chain;

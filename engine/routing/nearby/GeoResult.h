@@ -11,7 +11,7 @@
 #include "engine/routing/nearby/Forward.h"
 #include "engine/routing/nearby/IResultResolver.h"
 #include "engine/routing/nearby/ISearchResult.h"
-#include "foundation/components/RariDidCoreLink.h"
+#include "foundation/components/IRariDidCoreLink.h"
 #include "foundation/pointers/IntfPtr.h"
 
 class GeoResult : public ISearchResult {
@@ -51,7 +51,7 @@ public:
     virtual IMapElementPtr GetMapObject() { return mapObject_; }
     // This result's key text followed by its ancestors'.
     virtual std::wstring GetChainKey();
-    virtual void SetSource(quor::IntfPtr<RariDidCoreLink> source);
+    virtual void SetSource(quor::IntfPtr<IRariDidCoreLink> source);
     // Owned by the caller; null when the kind has none.
     virtual std::unique_ptr<IResultResolver> CreateResolver() { return nullptr; }
     // Run by the attribute store before every read of that key.
@@ -69,7 +69,7 @@ public:
     // A feature asked of the object attached to the result; 0 without one.
     virtual int QueryFeature(int /*feature*/) { return 0; }
 
-    const quor::IntfPtr<RariDidCoreLink>& GetSource() const { return source_; }
+    const quor::IntfPtr<IRariDidCoreLink>& GetSource() const { return source_; }
     int32_t GetReserved() const { return reserved_; }
     const std::wstring& Name() const { return name_; }
     const std::wstring& InfoText() const { return infoText_; }
@@ -79,7 +79,7 @@ public:
     static GeoResultPtr Create(int kind, int variant);
     // The chain of a chain text; returns its leaf, null when not even the first element
     // could be read. Each result gets a clone of the link.
-    static GeoResultPtr ParseChain(quor::IntfPtr<RariDidCoreLink> link, const wchar_t* text, int variant);
+    static GeoResultPtr ParseChain(quor::IntfPtr<IRariDidCoreLink> link, const wchar_t* text, int variant);
     // The nearest result of the kind from result (itself included) up to the root; null
     // when there is none or result is null.
     static GeoResultPtr FindAncestor(const GeoResultPtr& result, int kind);
@@ -101,6 +101,6 @@ private:
     GeoResultPtr parent_;
     int32_t reserved_;
     IMapElementPtr mapObject_;
-    quor::IntfPtr<RariDidCoreLink> source_;
+    quor::IntfPtr<IRariDidCoreLink> source_;
     std::unique_ptr<ResultAttributes> attributes_;
 };

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/routing/nearby/Forward.h"
-#include "foundation/components/RariDidCoreLink.h"
+#include "foundation/components/IRariDidCoreLink.h"
 #include "foundation/pointers/IntfPtr.h"
 
 class IResultChainParser {
 public:
     virtual ~IResultChainParser() = default;
     // Null when the text holds no result.
-    virtual GeoResultPtr ParseChain(const std::wstring& text, const quor::IntfPtr<RariDidCoreLink>& coreLink) = 0;
+    virtual GeoResultPtr ParseChain(const std::wstring& text, const quor::IntfPtr<IRariDidCoreLink>& coreLink) = 0;
 };

@@ -18,7 +18,7 @@ bool IsDuplicable(int kind) {
 
 }  // namespace
 
-GeoResultPtr GeoResult::ParseChain(quor::IntfPtr<RariDidCoreLink> link, const wchar_t* text, int variant) {
+GeoResultPtr GeoResult::ParseChain(quor::IntfPtr<IRariDidCoreLink> link, const wchar_t* text, int variant) {
     if (text == nullptr) return GeoResultPtr();
     const std::wstring_view all(text);
     GeoResultPtr leaf;

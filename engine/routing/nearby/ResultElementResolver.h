@@ -7,7 +7,7 @@
 class ResultElementResolver : public RariDidComponent {
 public:
     // The map comes from the link's server object (a ServerObjectCoreLink).
-    explicit ResultElementResolver(const quor::IntfPtr<RariDidCoreLink>& coreLink) : RariDidComponent(coreLink) {}
+    explicit ResultElementResolver(const quor::IntfPtr<IRariDidCoreLink>& coreLink) : RariDidComponent(coreLink) {}
 
     // The resolver's first question (Resolve) and second (Complete); false for a null
     // result, no resolver, or no element to be found.

@@ -61,7 +61,7 @@ unsigned SearchBase::Skip(unsigned count) {
     return n;
 }
 
-void SearchBase::SetCoreLink(quor::IntfPtr<RariDidCoreLink> link) { coreLink_ = std::move(link); }
+void SearchBase::SetCoreLink(quor::IntfPtr<IRariDidCoreLink> link) { coreLink_ = std::move(link); }
 
 void SearchBase::Reset() {
     resultPosition_.fill(0);

@@ -11,7 +11,7 @@
 #include "engine/routing/nearby/Forward.h"
 #include "engine/routing/nearby/ISearchPrototype.h"
 #include "engine/routing/nearby/SearchOptions.h"
-#include "foundation/components/RariDidCoreLink.h"
+#include "foundation/components/IRariDidCoreLink.h"
 #include "foundation/pointers/IntfPtr.h"
 
 class SearchBase : public ISearchPrototype {
@@ -35,7 +35,7 @@ public:
     // Steps over count results (at least one when there is one) and returns how many it
     // passed; the search stays on the last of them.
     virtual unsigned Skip(unsigned count);
-    virtual void SetCoreLink(quor::IntfPtr<RariDidCoreLink> link);
+    virtual void SetCoreLink(quor::IntfPtr<IRariDidCoreLink> link);
     // Restarts the search: the first result, or null when there is none.
     virtual void First(GeoResultPtr& out) = 0;
     // The following result, or null at the end.
@@ -49,7 +49,7 @@ public:
     // An independent duplicate that may run on another thread; null when memory is short.
     virtual std::unique_ptr<SearchBase> Clone() const = 0;
 
-    const quor::IntfPtr<RariDidCoreLink>& GetCoreLink() const { return coreLink_; }
+    const quor::IntfPtr<IRariDidCoreLink>& GetCoreLink() const { return coreLink_; }
     bool RunsOnWorker() const { return runsOnWorker_; }
     void SetRunsOnWorker(bool onWorker) { runsOnWorker_ = onWorker; }
     const SearchDatabaseInfoPtr& GetDatabaseInfo() const { return databaseInfo_; }
@@ -63,7 +63,7 @@ public:
 private:
     std::wstring name_;
     int32_t level_;
-    quor::IntfPtr<RariDidCoreLink> coreLink_;
+    quor::IntfPtr<IRariDidCoreLink> coreLink_;
     bool runsOnWorker_ = false;
     SearchDatabaseInfoPtr databaseInfo_;
     MatchInfo resultPosition_{};

@@ -3,11 +3,11 @@
 // server object.
 #include <memory>
 
-#include "foundation/components/RariDidCoreLink.h"
+#include "foundation/components/IRariDidCoreLink.h"
 
 class IServerObject;
 
-class ServerObjectCoreLink : public RariDidCoreLink {
+class ServerObjectCoreLink : public virtual IRariDidCoreLink {
 public:
     // A new handle on the open map; null without one.
     virtual std::unique_ptr<IServerObject> GetServerObject() = 0;

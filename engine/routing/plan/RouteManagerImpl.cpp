@@ -6,13 +6,13 @@
 #include "engine/routing/targets/ITarget.h"
 #include "foundation/errors/DebugTrace.h"
 
-RouteManagerImpl::RouteManagerImpl(const quor::IntfPtr<RariDidCoreLink>& coreLink) : RariDidComponent(coreLink) {
+RouteManagerImpl::RouteManagerImpl(const quor::IntfPtr<IRariDidCoreLink>& coreLink) : RariDidComponent(coreLink) {
     DebugTrace(L"Constructor RouteManagerImpl\n");
 }
 
 RouteManagerImpl::~RouteManagerImpl() { DebugTrace(L"Destructor RouteManagerImpl\n"); }
 
-IRouteManagerPtr RouteManagerImpl::Create(const quor::IntfPtr<RariDidCoreLink>& coreLink) {
+IRouteManagerPtr RouteManagerImpl::Create(const quor::IntfPtr<IRariDidCoreLink>& coreLink) {
     return quor::MakeIntfPtr<IRouteManager>(
         quor::RefCntPtr<RouteManagerImpl>(new (std::nothrow) RouteManagerImpl(coreLink)));
 }

@@ -13,10 +13,10 @@
 
 class RouteManagerImpl final : public IRouteManager, public RariDidComponent {
 public:
-    explicit RouteManagerImpl(const quor::IntfPtr<RariDidCoreLink>& coreLink);
+    explicit RouteManagerImpl(const quor::IntfPtr<IRariDidCoreLink>& coreLink);
     ~RouteManagerImpl() override;
     // A new plan behind a counted handle; empty when memory runs out.
-    static IRouteManagerPtr Create(const quor::IntfPtr<RariDidCoreLink>& coreLink);
+    static IRouteManagerPtr Create(const quor::IntfPtr<IRariDidCoreLink>& coreLink);
 
     int GetCount() override;
     ITargetPtr GetAt(unsigned index) override;

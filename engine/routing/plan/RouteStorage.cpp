@@ -14,14 +14,14 @@
 #include "foundation/sfs/SfsArchiveMount.h"
 #include "platform/files/File.h"
 
-RouteStorage::RouteStorage(const wchar_t* path, const quor::IntfPtr<RariDidCoreLink>& coreLink)
+RouteStorage::RouteStorage(const wchar_t* path, const quor::IntfPtr<IRariDidCoreLink>& coreLink)
     : RariDidComponent(coreLink) {
     const std::wstring given = ToWideString(path);
     inArchive_ = !given.empty() && SFS_IsArchive(given.c_str());
     folder_ = inArchive_ ? given : CreateDirectoryPath(given);
 }
 
-IRouteStoragePtr RouteStorage::Create(const wchar_t* path, const quor::IntfPtr<RariDidCoreLink>& coreLink) {
+IRouteStoragePtr RouteStorage::Create(const wchar_t* path, const quor::IntfPtr<IRariDidCoreLink>& coreLink) {
     return quor::MakeIntfPtr<IRouteStorage>(quor::RefCntPtr<RouteStorage>(new (std::nothrow) RouteStorage(path, coreLink)));
 }
 

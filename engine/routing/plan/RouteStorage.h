@@ -13,9 +13,9 @@
 class RouteStorage final : public IRouteStorage, public RariDidComponent {
 public:
     // A folder is created when missing; an archive path makes the catalogue read-only.
-    RouteStorage(const wchar_t* path, const quor::IntfPtr<RariDidCoreLink>& coreLink);
+    RouteStorage(const wchar_t* path, const quor::IntfPtr<IRariDidCoreLink>& coreLink);
     // A new catalogue behind a counted handle; empty when memory runs out.
-    static IRouteStoragePtr Create(const wchar_t* path, const quor::IntfPtr<RariDidCoreLink>& coreLink);
+    static IRouteStoragePtr Create(const wchar_t* path, const quor::IntfPtr<IRariDidCoreLink>& coreLink);
 
     int GetCount() override;
     IRouteFileIteratorPtr CreateIterator(const std::wstring* filter, int level) override;

@@ -36,7 +36,7 @@ bool SamePlace(const ITargetPtr& a, const ITargetPtr& b) {
 }  // namespace
 
 ExtendedTargetStorage::ExtendedTargetStorage(const wchar_t* filePath, const wchar_t* archivePath,
-                                             const quor::IntfPtr<RariDidCoreLink>& coreLink)
+                                             const quor::IntfPtr<IRariDidCoreLink>& coreLink)
     : base_(filePath, archivePath, coreLink) {}
 
 ExtendedTargetStorage::~ExtendedTargetStorage() = default;

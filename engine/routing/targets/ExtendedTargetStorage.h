@@ -16,7 +16,7 @@ public:
 
     // Null paths are taken as "".
     ExtendedTargetStorage(const wchar_t* filePath, const wchar_t* archivePath,
-                          const quor::IntfPtr<RariDidCoreLink>& coreLink);
+                          const quor::IntfPtr<IRariDidCoreLink>& coreLink);
     ~ExtendedTargetStorage() override;
     ExtendedTargetStorage(const ExtendedTargetStorage&) = delete;
     ExtendedTargetStorage& operator=(const ExtendedTargetStorage&) = delete;

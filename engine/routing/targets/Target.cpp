@@ -19,9 +19,9 @@ std::wstring TextOf(const wchar_t* text) { return text != nullptr ? std::wstring
 
 }  // namespace
 
-Target::Target(const quor::IntfPtr<RariDidCoreLink>& coreLink) : RariDidComponent(coreLink) {}
+Target::Target(const quor::IntfPtr<IRariDidCoreLink>& coreLink) : RariDidComponent(coreLink) {}
 
-ITargetPtr Target::Create(const quor::IntfPtr<RariDidCoreLink>& coreLink) {
+ITargetPtr Target::Create(const quor::IntfPtr<IRariDidCoreLink>& coreLink) {
     return quor::MakeIntfPtr<ITarget>(quor::RefCntPtr<Target>(new (std::nothrow) Target(coreLink)));
 }
 

@@ -24,9 +24,9 @@ public:
     static constexpr int kFullPassed = 4;
     static constexpr int kFullFailed = 5;
 
-    explicit Target(const quor::IntfPtr<RariDidCoreLink>& coreLink);
+    explicit Target(const quor::IntfPtr<IRariDidCoreLink>& coreLink);
     // A new target behind a counted handle; empty when memory runs out.
-    static ITargetPtr Create(const quor::IntfPtr<RariDidCoreLink>& coreLink);
+    static ITargetPtr Create(const quor::IntfPtr<IRariDidCoreLink>& coreLink);
 
     void SetName(const wchar_t* text) override;
     const wchar_t* GetName() const override;

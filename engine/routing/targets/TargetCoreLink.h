@@ -8,7 +8,7 @@ class IGPSManager;
 class IResultChainParser;
 class ITargetRouter;
 
-class TargetCoreLink : public ServerObjectCoreLink {
+class TargetCoreLink : public virtual ServerObjectCoreLink {
 public:
     // Each is null while the service is not there (map not open, core closed); the GPS
     // manager is not created by asking.

@@ -42,7 +42,7 @@ bool DecodeWhole(const std::string& bytes, bool codePage, std::wstring& text) {
 }  // namespace
 
 TargetStorage::TargetStorage(const wchar_t* filePath, const wchar_t* archivePath,
-                             const quor::IntfPtr<RariDidCoreLink>& coreLink)
+                             const quor::IntfPtr<IRariDidCoreLink>& coreLink)
     : RariDidComponent(coreLink),
       filePath_(PathOrEmpty(filePath)),
       archivePath_(PathOrEmpty(archivePath)),

@@ -15,7 +15,7 @@ class File;
 class TargetStorage : public ITargetStorage, public RariDidComponent {
 public:
     // Null paths are taken as "".
-    TargetStorage(const wchar_t* filePath, const wchar_t* archivePath, const quor::IntfPtr<RariDidCoreLink>& coreLink);
+    TargetStorage(const wchar_t* filePath, const wchar_t* archivePath, const quor::IntfPtr<IRariDidCoreLink>& coreLink);
     ~TargetStorage() override;
 
     int GetCount() override;

@@ -55,7 +55,7 @@ private:
 }  // namespace
 
 TMCManagerImpl::TMCManagerImpl(const quor::IntfPtr<TmcCoreLink>& coreLink, std::wstring iniPath)
-    : RariDidComponent(quor::IntfPtr<RariDidCoreLink>(coreLink)),
+    : RariDidComponent(quor::IntfPtr<IRariDidCoreLink>(coreLink)),
       link_(coreLink),
       iniPath_(std::move(iniPath)),
       gate_(std::make_shared<Gate>()),

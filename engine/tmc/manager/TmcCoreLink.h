@@ -4,7 +4,7 @@
 // operation. The core implements it; tests give a fake.
 #include <string>
 
-#include "foundation/components/RariDidCoreLink.h"
+#include "foundation/components/IRariDidCoreLink.h"
 #include "foundation/pointers/RefCntPtr.h"
 
 class GpsTmcReceiver;
@@ -15,7 +15,7 @@ namespace Onboard {
 class IOnboardServer;
 }
 
-class TmcCoreLink : public RariDidCoreLink {
+class TmcCoreLink : public virtual IRariDidCoreLink {
 public:
     static constexpr unsigned kDeviceGpsTmc = 1;
 

@@ -51,6 +51,28 @@ TEST_F(CurrentAdvicesTest, PositionAndIteratorThroughTheInterface) {
     EXPECT_EQ(advices[0]->IsRightHandTraffic(), 1);
 }
 
+// The advice after the current one is not composed for a stage: while driving the whole
+// route it carries the static text the route list gives it, never its bare phrase key.
+TEST_F(CurrentAdvicesTest, FollowingAdviceCarriesItsStaticText) {
+    WriteRules();
+    WriteData();
+    const RouteFixture route = FixtureRoute();
+    const std::vector<std::wstring> listed = Keys(*Make(route, Mode(AdviceGenerator::kRouteDescriptionMode)));
+    auto g = Make(route);
+    int followers = 0;
+    for (int item = 0; route.Iterator(item)->IsValid(); ++item) {
+        for (int metres = 0; metres < route.Iterator(item)->Current()->length; metres += 50) {
+            const std::vector<IAdvicePtr> advices = All(g->CreateAdvices(On(route, item, metres), route.Iterator(item), 0));
+            if (advices.size() < 2) continue;
+            ++followers;
+            const std::wstring spoken = advices[1]->GetSpokenText();
+            EXPECT_TRUE(std::find(listed.begin(), listed.end(), spoken) != listed.end())
+                << item << " " << metres << ": " << std::string(spoken.begin(), spoken.end());
+        }
+    }
+    EXPECT_GT(followers, 20);
+}
+
 TEST_F(CurrentAdvicesTest, NoAdviceAheadRunsOneMoreWalkUnlessTheDestinationIsNear) {
     const struct {
         const wchar_t* keepStraight;

@@ -23,11 +23,12 @@ protected:
         const uint16_t types[] = {type1, type2, type3};
         RouteFixture route;
         route.Add(Arrive(1));
-        for (int32_t i = 0; i < 3; ++i) {
-            map_.Add(20 + i, types[i]);
-            route.Add(Leave(2 + i, 90.0, kRoundAbout, {Branch(20 + i, 45.0)}));
-        }
-        route.Add(Leave(5, 90.0));
+        // The ring comes in at the entry; each later junction has a street (the last one
+        // is where the route leaves and the ring goes on).
+        for (int32_t i = 0; i < 3; ++i) map_.Add(20 + i, types[i]);
+        route.Add(Leave(2, 90.0, kRoundAbout));
+        for (int32_t i = 0; i < 2; ++i) route.Add(Leave(3 + i, 90.0, kRoundAbout, {Branch(20 + i, 45.0)}));
+        route.Add(Leave(5, 90.0, 0, {Branch(22, 45.0)}));
         Bind(route);
     }
 };

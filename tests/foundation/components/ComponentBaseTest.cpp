@@ -12,7 +12,7 @@
 
 namespace {
 
-struct FakeCoreLink final : RariDidCoreLink {
+struct FakeCoreLink final : IRariDidCoreLink {
     static inline int deleted = 0;
     ~FakeCoreLink() override { ++deleted; }
     bool IsCoreOpen() const override { return open; }
@@ -25,14 +25,14 @@ public:
 };
 
 TEST(RariDidComponent, IsCoreOpenFollowsTheLinkItKeeps) {
-    EXPECT_FALSE(Component(quor::IntfPtr<RariDidCoreLink>()).IsCoreOpen());
+    EXPECT_FALSE(Component(quor::IntfPtr<IRariDidCoreLink>()).IsCoreOpen());
 
     FakeCoreLink::deleted = 0;
     FakeCoreLink* link = new FakeCoreLink;
     std::unique_ptr<Component> component;
     {
         quor::RefCntPtr<FakeCoreLink> core(link);
-        component = std::make_unique<Component>(quor::MakeIntfPtr<RariDidCoreLink>(core));
+        component = std::make_unique<Component>(quor::MakeIntfPtr<IRariDidCoreLink>(core));
     }
     EXPECT_FALSE(component->IsCoreOpen());
     link->open = true;

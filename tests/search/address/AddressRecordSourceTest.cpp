@@ -269,7 +269,7 @@ TEST_F(AddressRecordSourceTest, FeatureByteTwoFollowsTheStreetFiles) {
 TEST_F(AddressRecordSourceTest, ResultsNameThemselvesFromTheMap) {
     OpenMap();
     quor::RefCntPtr<AddressRecordSource> shared(new AddressRecordSource(&adb_, [this] { return language_; }));
-    const quor::IntfPtr<RariDidCoreLink> handle = quor::MakeIntfPtr<RariDidCoreLink>(shared);
+    const quor::IntfPtr<IRariDidCoreLink> handle = quor::MakeIntfPtr<IRariDidCoreLink>(shared);
     language_ = 1;
     const auto text = [](const wchar_t* t) { return std::wstring(t != nullptr ? t : L"(null)"); };
 

@@ -45,7 +45,7 @@ protected:
     int32_t road_ = 0;
     int32_t point_ = 0;
     quor::RefCntPtr<AddressRecordSource> source_{new AddressRecordSource()};
-    quor::IntfPtr<RariDidCoreLink> handle_ = quor::MakeIntfPtr<RariDidCoreLink>(source_);
+    quor::IntfPtr<IRariDidCoreLink> handle_ = quor::MakeIntfPtr<IRariDidCoreLink>(source_);
 };
 
 TEST_F(StreetResultsOnMapTest, ResultsTakeTheirRecordsFromTheMap) {

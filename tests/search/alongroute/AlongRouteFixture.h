@@ -47,7 +47,7 @@ protected:
     std::unique_ptr<POIAlongRouteSearchImpl> MakeFuelSearch(int32_t quota = 4) {
         return MakeSearch({MakeCategory(L"Fuel", {kFuel})}, quota);
     }
-    quor::IntfPtr<RariDidCoreLink> LinkHandle() const { return quor::MakeIntfPtr<RariDidCoreLink>(link); }
+    quor::IntfPtr<IRariDidCoreLink> LinkHandle() const { return quor::MakeIntfPtr<IRariDidCoreLink>(link); }
 
     // First, then Next until null.
     static std::vector<GeoResultPtr> RunAll(SearchBase& search) {

@@ -106,8 +106,8 @@ public:
 };
 
 // The link as the manager holds it.
-inline quor::IntfPtr<RariDidCoreLink> LinkHandle(const quor::RefCntPtr<FakeOvermapLink>& link) {
-    return quor::MakeIntfPtr<RariDidCoreLink, quor::RefCntPtr<FakeOvermapLink>>(link);
+inline quor::IntfPtr<IRariDidCoreLink> LinkHandle(const quor::RefCntPtr<FakeOvermapLink>& link) {
+    return quor::MakeIntfPtr<IRariDidCoreLink, quor::RefCntPtr<FakeOvermapLink>>(link);
 }
 
 }  // namespace overmaptest

@@ -11,7 +11,6 @@
 #include "foundation/sfs/SfsModuleInit.h"
 #include "engine/render/poipages/DynamicImageRegistry.h"
 #include "search/overmap/ExtPoiManager.h"
-#include "search/overmap/PoiPageReaders.h"
 #include "tests/search/overmap/OvermapFakes.h"
 #include "tests/support/SampleOvermap.h"
 #include "tests/support/TempDeviceRoot.h"
@@ -26,14 +25,12 @@ protected:
     OvermapFixture() {
         SfsModuleInit::ResetForTesting();
         DynamicImageRegistry::SetInstance(&images_);
-        SetPoiPageReaders({});
         manager_ = std::make_unique<ExtPoiManager>();
         manager_->SetCoreLink(LinkHandle(link_));
     }
     ~OvermapFixture() override {
         manager_.reset();
         DynamicImageRegistry::SetInstance(nullptr);
-        SetPoiPageReaders({});
         SfsModuleInit::ResetForTesting();
     }
 

@@ -3,12 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "foundation/lists/CGUIObjectList.h"
+#include "engine/render/poipages/PoiPageBitmapBlock.h"
+#include "engine/render/poipages/PoiPageTextBlock.h"
 #include "search/overmap/PoiInfoBlock.h"
 #include "search/overmap/PoiInfoPage.h"
 #include "tests/search/overmap/OvermapFixture.h"
@@ -19,55 +20,24 @@ namespace {
 
 using testsupport::SampleOvermap;
 
-// An item that says which reader made it.
-class TaggedItem final : public PoiPageElement {
-public:
-    explicit TaggedItem(std::string tag) : PoiPageElement(kText), tag(std::move(tag)) {}
-    bool Load(int32_t, int32_t, int32_t, int32_t, int32_t) override { return true; }
-    std::string tag;
-};
-
-// Block readers that find blocks[page] blocks of each kind; every call is recorded.
-struct ScriptedReaders {
-    std::map<int32_t, int32_t> generalBlocks;
-    std::map<int32_t, int32_t> poiBlocks;
-    std::vector<std::string> calls;
-    std::vector<int32_t> languages;
-
-    PoiPageReaders Make() {
-        const auto reader = [this](const char* kind, std::map<int32_t, int32_t>& counts) {
-            return [this, kind, &counts](PoiInfoBlock& block, int32_t poi, int32_t page, int32_t language,
-                                         int32_t index, int32_t first) {
-                calls.push_back(std::string(kind) + std::to_string(page) + "." + std::to_string(index));
-                languages.push_back(language);
-                EXPECT_EQ(poi, 7);
-                EXPECT_EQ(first, 0);
-                if (index >= counts[page]) return false;
-                block.Items().PushBack(PoiPageElementPtr(new TaggedItem(calls.back())));
-                return true;
-            };
-        };
-        PoiPageReaders readers;
-        readers.generalBlock = reader("g", generalBlocks);
-        readers.poiBlock = reader("p", poiBlocks);
-        readers.pageSound = [](int32_t, int32_t page, int32_t, std::wstring& file) {
-            if (page != 2) return false;
-            file = L"gong.wav";
-            return true;
-        };
-        return readers;
-    }
-};
-
-std::vector<std::string> Tags(const PoiInfoPage& page) {
-    std::vector<std::string> tags;
+// Each block as its items joined by bars: pictures by their path below the overmap folder,
+// texts by their text.
+std::vector<std::wstring> Blocks(const PoiInfoPage& page, const std::wstring& folder) {
+    std::vector<std::wstring> blocks;
     for (auto block = page.blocks.Begin(); block.IsValid(); block.Next()) {
         EXPECT_EQ(block.Get()->GetKind(), PoiPageElement::kBlock);
+        std::wstring items;
         for (auto item = block.Get()->Items().Begin(); item.IsValid(); item.Next()) {
-            tags.push_back(static_cast<TaggedItem&>(*item.Get()).tag);
+            if (!items.empty()) items += L"|";
+            if (auto* picture = dynamic_cast<PoiPageBitmapBlock*>(item.Get().Get())) {
+                items += picture->GetPath().substr(folder.size() + 1);
+            } else if (auto* text = dynamic_cast<PoiPageTextBlock*>(item.Get().Get())) {
+                items += text->GetText();
+            }
         }
+        blocks.push_back(items);
     }
-    return tags;
+    return blocks;
 }
 
 class PoiInfoPageBuilderTest : public OvermapFixture {
@@ -110,55 +80,55 @@ TEST_F(PoiInfoPageBuilderTest, PoiPageTitleByNumber) {
 }
 
 TEST_F(PoiInfoPageBuilderTest, PagesUntilOneWithoutBlocks) {
-    ScriptedReaders script;
-    // Two general pages and none of the POI's own; page 4 would have blocks but page 3
-    // ends the list.
-    script.generalBlocks = {{1, 2}, {2, 1}, {4, 1}};
-    SetPoiPageReaders(script.Make());
+    Write(kTours, testsupport::SamplePagesOvermap());
+    ASSERT_TRUE(manager_->SelectEntry(kTours));
+    const std::wstring folder = L"\\Card\\Tours";
     PoiInfoPageList pages;
     pages.PushBack(PoiInfoPagePtr(new PoiInfoPage));
     EXPECT_TRUE(Builder().BuildPages(7, 1, pages));
-    ASSERT_EQ(pages.GetCount(), 2);
-    EXPECT_EQ(Tags(**pages.At(0)), (std::vector<std::string>{"g1.0", "g1.1"}));
-    EXPECT_EQ(Tags(**pages.At(1)), (std::vector<std::string>{"g2.0"}));
-    EXPECT_EQ((*pages.At(0))->title, L"Exhibitions");
-    EXPECT_EQ((*pages.At(1))->title, L"Opening hours");
-    EXPECT_EQ((*pages.At(0))->soundFile, L"");
-    EXPECT_EQ((*pages.At(1))->soundFile, L"gong.wav");
-    // Each page asks both readers until each finds nothing; page 3 is the last asked.
-    EXPECT_EQ(script.calls, (std::vector<std::string>{"g1.0", "g1.1", "g1.2", "p1.0", "g2.0", "g2.1", "p2.0",
-                                                      "g3.0", "p3.0"}));
+    const struct {
+        std::vector<std::wstring> blocks;
+        std::wstring title;
+        std::wstring sound;
+    } expected[] = {
+        // The general blocks, then the POI's own.
+        {{L"a.bmp|pics\\b.bmp|c.bmp|Welcome", L"Plain words", L"Own note"}, L"Exhibitions", L"intro.wav"},
+        {{L"front.bmp|Open daily"}, L"Opening hours", L"bell.wav"},
+        {{L"map.png|Route", L"Caf\u00e9"}, L"Directions", L"sounds\\own.wav"},
+        // Its sound would lie outside the folder.
+        {{L"Later"}, L"", L""},
+    };
+    ASSERT_EQ(pages.GetCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const PoiInfoPage& page = **pages.At(i);
+        EXPECT_EQ(Blocks(page, folder), expected[i].blocks) << i;
+        EXPECT_EQ(page.title, expected[i].title) << i;
+        EXPECT_EQ(page.soundFile, expected[i].sound.empty() ? L"" : folder + L"\\" + expected[i].sound) << i;
+    }
+    // POI 8 has no POI text or picture for page 2, which ends its list before its own page 3.
+    EXPECT_TRUE(Builder().BuildPages(8, 1, pages));
+    ASSERT_EQ(pages.GetCount(), 1);
+    EXPECT_EQ(Blocks(**pages.At(0), folder), (std::vector<std::wstring>{L"a.bmp|pics\\b.bmp|c.bmp|Welcome",
+                                                                        L"Plain words"}));
 }
 
-TEST_F(PoiInfoPageBuilderTest, GeneralBlocksThenThePoisOwn) {
-    ScriptedReaders script;
-    script.generalBlocks = {{1, 1}};
-    script.poiBlocks = {{1, 2}, {2, 1}};
-    SetPoiPageReaders(script.Make());
-    PoiInfoPageList pages;
-    EXPECT_TRUE(Builder().BuildPages(7, 2, pages));
-    ASSERT_EQ(pages.GetCount(), 2);
-    EXPECT_EQ(Tags(**pages.At(0)), (std::vector<std::string>{"g1.0", "p1.0", "p1.1"}));
-    EXPECT_EQ(Tags(**pages.At(1)), (std::vector<std::string>{"p2.0"}));
-}
-
-TEST_F(PoiInfoPageBuilderTest, WithoutReadersThereAreNoPages) {
+TEST_F(PoiInfoPageBuilderTest, APoiWithoutBlocksHasNoPages) {
     PoiInfoPageList pages;
     EXPECT_TRUE(Builder().BuildPages(7, 1, pages));
     EXPECT_TRUE(pages.IsEmpty());
 }
 
 TEST_F(PoiInfoPageBuilderTest, ALanguageTheDataDoesNotOfferFallsBackToItsDefault) {
-    ScriptedReaders script;
-    script.generalBlocks = {{1, 1}};
-    SetPoiPageReaders(script.Make());
+    Write(kTours, testsupport::SamplePagesOvermap());
+    ASSERT_TRUE(manager_->SelectEntry(kTours));
     PoiInfoPageList pages;
     manager_->BuildPages(7, 5, pages);
-    ASSERT_EQ(pages.GetCount(), 1);
+    ASSERT_EQ(pages.GetCount(), 4);
     EXPECT_EQ((*pages.At(0))->title, L"Exhibitions");
-    EXPECT_EQ(script.languages, std::vector<int32_t>(script.languages.size(), 1));
+    EXPECT_EQ(Blocks(**pages.At(0), L"\\Card\\Tours").front(), L"a.bmp|pics\\b.bmp|c.bmp|Welcome");
     manager_->BuildPages(7, 2, pages);
     EXPECT_EQ((*pages.At(0))->title, L"Ausstellungen");
+    EXPECT_EQ(Blocks(**pages.At(0), L"\\Card\\Tours").front(), L"a.bmp|pics\\b.bmp|c.bmp|Willkommen");
 }
 
 TEST_F(PoiInfoPageBuilderTest, RouteFilesInDocumentOrderInsideTheFolder) {

@@ -170,6 +170,8 @@ TEST_F(ResultResolversTest, FullChainOfAPositionReachesTheCountry) {
     IMapElementPtr object;
     FakeElement& element = Object(object, 1001);
     element.areas = {{10, {10}}, {8, {8}}, {9, {9}}, {3, {3}}, {1, {1}}, {2, {1}}};
+    element.countryCode = 17;
+    element.stateNumber = 9;
     GeoResultPtr holder;
     GeoPositionResult& position = Make<GeoPositionResult>(holder);
     position.SetPosition(10.0f, 48.0f);
@@ -179,7 +181,7 @@ TEST_F(ResultResolversTest, FullChainOfAPositionReachesTheCountry) {
     EXPECT_EQ(Kinds(holder), (std::vector<int>{10, 7, 6, 3, 2, 1, 0}));
     EXPECT_EQ(holder->GetChainKey(),
               L"[10]|10.00000,48.00000||10.00000|48.00000[7]|Neu-Ulm|[6]|Neu-Ulm|89231|0.00000|0.00000"
-              L"[3]|Neu-Ulm Kreis|[2]|Bayern||65535[1]|Schwaben|[0]|Deutschland||0");
+              L"[3]|Neu-Ulm Kreis|[2]|Bayern||9[1]|Schwaben|[0]|Deutschland||17");
     // A second run finds every level named and adds nothing.
     EXPECT_TRUE(resolver->Complete(holder));
     EXPECT_EQ(Kinds(holder).size(), 7u);

@@ -27,8 +27,8 @@ TEST_F(GuidanceAdvisorTest, DrawnRouteGetsTheManoeuvresOfTheBuiltRulesInBothLang
     };
     const Case cases[] = {
         {0, {L"[links_abbiegen]", L"[Kreisverkehr] [Ausfahrt_3_nehmen]", L"[Autobahn_verlassen]",
-             L"[geradeaus_fahren]", L"[rechts_abbiegen]", L"[Ziel_rechts]"}},
-        {1, {L"[turn_left]", L"[roundabout] [take_exit_3]", L"[leave_motorway]", L"[straight_on]", L"[turn_right]",
+             L"[rechts_abbiegen]", L"[rechts_abbiegen]", L"[Ziel_rechts]"}},
+        {1, {L"[turn_left]", L"[roundabout] [take_exit_3]", L"[leave_motorway]", L"[turn_right]", L"[turn_right]",
              L"[destination_on_right]"}},
     };
     for (const Case& c : cases) {
@@ -67,7 +67,7 @@ TEST_F(GuidanceAdvisorTest, SpokenStagesAreFilledWhileDriving) {
     }
     const std::vector<std::wstring> expected = {
         L"[now] [turn_left]",   L"[now] [roundabout] [take_exit_3]", L"[now] [leave_motorway]",
-        L"[now] [straight_on]", L"[now] [turn_right]",               L"[now] [destination_on_right]",
+        L"[now] [turn_right]", L"[now] [turn_right]",               L"[now] [destination_on_right]",
     };
     EXPECT_EQ(last, expected);
 }

@@ -23,7 +23,7 @@ class AppFunctionalityTest : public ::testing::Test {
 protected:
     AppFunctionalityTest()
         : keeper_(new FakeSpeechLink), link_(*keeper_.Get()), player_(link_.player), server_(link_.server) {
-        app_ = std::make_unique<AppFunctionality>(quor::MakeIntfPtr<RariDidCoreLink>(keeper_));
+        app_ = std::make_unique<AppFunctionality>(quor::MakeIntfPtr<IRariDidCoreLink>(keeper_));
         app_->SetProgramDirectory(L"\\Qelmo\\");
         (void)app_->GetVolumeListeners().Add(MakeListenerDelegate<int>(&heardVolumes_, [this](int volume) {
             heardVolumes_.push_back(volume);

@@ -89,7 +89,7 @@ public:
 };
 
 TEST(GPSPositionTest, RegisteredMakerServesTheManagerUntilRemoved) {
-    SetGpsPositionFactory([](const quor::IntfPtr<RariDidCoreLink>& link, int kind, const PositionInfo& record,
+    SetGpsPositionFactory([](const quor::IntfPtr<IRariDidCoreLink>& link, int kind, const PositionInfo& record,
                              int32_t extra) { return GPSPositionPtr(new TaggedPosition(link, kind, record, extra)); });
     EXPECT_TRUE(MakeGpsPosition({}, 0, PositionInfo(), 0)->IsMatchedToRoad());
     SetGpsPositionFactory(nullptr);

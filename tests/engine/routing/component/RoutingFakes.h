@@ -36,6 +36,7 @@
 #include "tests/engine/routing/targets/TargetFixture.h"
 #include "tests/support/StubMapElement.h"
 #include "tests/support/NullOnboardServer.h"
+#include "tests/support/FakeAdviceList.h"
 #include "tests/support/MapControlStub.h"
 
 namespace routingtest {
@@ -459,22 +460,7 @@ private:
     JunctionViewRecord junctionView_;
 };
 
-class FakeAdviceList final : public IAdviceList {
-public:
-    explicit FakeAdviceList(std::vector<std::shared_ptr<IAdvice>> advices) : advices_(std::move(advices)) {}
-    bool Next() override { return ++index_ < advices_.size(); }
-    void Current(std::shared_ptr<IAdvice>& out) override { out = IsValid() ? advices_[index_] : advices_.back(); }
-    bool IsValid() override { return index_ < advices_.size(); }
-    void Clone(std::shared_ptr<IAdviceList>& out) override {
-        auto clone = std::make_shared<FakeAdviceList>(advices_);
-        clone->index_ = index_;
-        out = clone;
-    }
-
-private:
-    std::vector<std::shared_ptr<IAdvice>> advices_;
-    size_t index_ = 0;
-};
+using testsupport::FakeAdviceList;
 
 inline std::shared_ptr<IAdviceList> ListOf(std::shared_ptr<IAdvice> advice) {
     return std::make_shared<FakeAdviceList>(std::vector<std::shared_ptr<IAdvice>>{std::move(advice)});

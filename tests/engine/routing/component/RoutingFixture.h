@@ -78,7 +78,7 @@ protected:
 
     void Make() {
         routing.reset();
-        routing = std::make_unique<RoutingImpl>(quor::MakeIntfPtr<RariDidCoreLink>(link_));
+        routing = std::make_unique<RoutingImpl>(quor::MakeIntfPtr<IRariDidCoreLink>(link_));
         ASSERT_TRUE(routing->RouteCalculated().Add(listener, &Listener::OnCalculated));
         ASSERT_TRUE(routing->RouteChanged().Add(listener, &Listener::OnChanged));
         ASSERT_TRUE(routing->DestinationReached().Add(listener, &Listener::OnDestination));

@@ -5,7 +5,7 @@
 
 #include "engine/routing/nearby/GeoPositionedResult.h"
 #include "engine/routing/nearby/GeoResult.h"
-#include "foundation/components/RariDidCoreLink.h"
+#include "foundation/components/IRariDidCoreLink.h"
 #include "foundation/pointers/IntfPtr.h"
 #include "tests/engine/routing/nearby/ResultKindsFixture.h"
 
@@ -16,7 +16,7 @@ using resultkinds::MakeChain;
 using resultkinds::NameOf;
 using resultkinds::ScopedKinds;
 
-class ChainTestLink final : public RariDidCoreLink {
+class ChainTestLink final : public IRariDidCoreLink {
 public:
     bool IsCoreOpen() const override { return true; }
 };
@@ -89,7 +89,7 @@ TEST_F(ResultChainTest, OtherVariantsAndNullTextGiveNothing) {
 
 TEST_F(ResultChainTest, EveryResultHoldsTheLinkAndThePassedHandleIsReleased) {
     const quor::RefCntPtr<ChainTestLink> object(new ChainTestLink);
-    const quor::IntfPtr<RariDidCoreLink> link = quor::MakeIntfPtr<RariDidCoreLink>(object);
+    const quor::IntfPtr<IRariDidCoreLink> link = quor::MakeIntfPtr<IRariDidCoreLink>(object);
     ASSERT_EQ(object.UseCount(), 2);
     EXPECT_FALSE(GeoResult::ParseChain(link, L"[5]", 0));
     EXPECT_EQ(object.UseCount(), 2);

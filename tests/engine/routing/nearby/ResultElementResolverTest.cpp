@@ -107,8 +107,8 @@ protected:
         map_.Add(1, 1001, 0, {{10.0f, 50.0f}}).display = {L"Ulm"};
     }
 
-    quor::IntfPtr<RariDidCoreLink> Link(FakeMap* map) {
-        return quor::IntfPtr<RariDidCoreLink>(quor::MakeIntfPtr<ServerObjectCoreLink>(quor::RefCntPtr<FakeLink>(new FakeLink(map))));
+    quor::IntfPtr<IRariDidCoreLink> Link(FakeMap* map) {
+        return quor::IntfPtr<IRariDidCoreLink>(quor::MakeIntfPtr<ServerObjectCoreLink>(quor::RefCntPtr<FakeLink>(new FakeLink(map))));
     }
 
     static GeoResultPtr Make(int kind, const std::wstring& name, GeoResultPtr parent = {}) {

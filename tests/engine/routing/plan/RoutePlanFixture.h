@@ -27,8 +27,8 @@ public:
 
 class PlanLink final : public RoutePlanCoreLink {
 public:
-    quor::IntfPtr<RariDidCoreLink> Handle() {
-        return quor::IntfPtr<RariDidCoreLink>(std::make_unique<BorrowedHolder<RariDidCoreLink>>(this));
+    quor::IntfPtr<IRariDidCoreLink> Handle() {
+        return quor::IntfPtr<IRariDidCoreLink>(std::make_unique<BorrowedHolder<IRariDidCoreLink>>(this));
     }
 
     bool IsCoreOpen() const override { return open; }

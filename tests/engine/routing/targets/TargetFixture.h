@@ -109,7 +109,7 @@ inline Made MakeResult(int type, std::wstring name, std::wstring info = L"", Geo
 // found in positions get attribute 4, names in objects a map object.
 class FakeParser final : public IResultChainParser {
 public:
-    GeoResultPtr ParseChain(const std::wstring& text, const quor::IntfPtr<RariDidCoreLink>&) override {
+    GeoResultPtr ParseChain(const std::wstring& text, const quor::IntfPtr<IRariDidCoreLink>&) override {
         ++calls;
         struct Segment {
             int type;
@@ -257,7 +257,7 @@ inline IMapElementPtr Element(int32_t id, uint16_t code = 0x801) {
 // A core link over one fake; the fake lives as long as the fixture that made it.
 struct LinkHolder {
     quor::RefCntPtr<FakeLink> fake{new FakeLink()};
-    quor::IntfPtr<RariDidCoreLink> link{quor::MakeIntfPtr<TargetCoreLink>(fake)};
+    quor::IntfPtr<IRariDidCoreLink> link{quor::MakeIntfPtr<TargetCoreLink>(fake)};
     FakeLink& operator*() const { return *fake; }
     FakeLink* operator->() const { return fake.Get(); }
 };
