@@ -271,6 +271,11 @@ TEST_F(DemoMapFrameTest, TiltedFrameAtTheTownCentre) {
     EXPECT_NE(pixels.GetPixel(kFrameW / 2, 0), Native(*frame, kLandDay));
     EXPECT_EQ(pixels.GetPixel(kFrameW / 2, kFrameH - 1), Native(*frame, kLandDay));
     EXPECT_LT(Count(*frame, Native(*frame, kLandDay)), kFrameW * kFrameH * 9 / 10);
+    // The streets nearest the eye reach the bottom rows: the view is not squeezed into a band.
+    int near = 0;
+    for (int32_t y = kFrameH * 3 / 4; y < kFrameH; ++y)
+        for (int32_t x = 0; x < kFrameW; ++x) near += pixels.GetPixel(x, y) != Native(*frame, kLandDay) ? 1 : 0;
+    EXPECT_GT(near, kFrameW * kFrameH / 40);
 }
 
 TEST_F(DemoMapFrameTest, BavarianExtractDraws) {
