@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cwchar>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/style/StyleFile.h"
 #include "foundation/errors/ErrorInfo.h"
 #include "foundation/gfx/IBitmapContext.h"
 #include "foundation/sfs/SfsArchiveMount.h"
 #include "foundation/sfs/SfsModuleInit.h"
+#include "engine/render/map/MapDrawResources.h"
 #include "platform/kit/KitBitmap.h"
+#include "platform/text/TextConvert.h"
 #include "tests/engine/render/canvas/ScreenBinding.h"
 #include "tests/support/FrameCheck.h"
 #include "tests/support/TempDeviceRoot.h"
@@ -37,6 +41,7 @@ const mapc::CompiledMap& StyledDemo() {
         if (!mapc::ParseMapDesc(ReadAll(region), region, desc, error)) ADD_FAILURE() << error;
         desc.levels = 4;
         desc.overview = true;
+        if (!mapc::ReadDrawClasses(DataPath("map/styles"), Table(), 2, desc, error)) ADD_FAILURE() << error;
         mapc::Diagnostics diag;
         mapc::NameEncoder names = Encoder();
         mapc::CompiledMap m = mapc::CompileFromOsm(*mapc::MemorySource(ReadAll(DemoOsmPath())), DemoOsmPath(), desc,
@@ -104,6 +109,7 @@ void DrawExtract(const TempDeviceRoot& root, const std::string& path, const std:
     std::string error;
     ASSERT_TRUE(mapc::ParseMapDesc(ReadAll(descPath), descPath, desc, error)) << error;
     desc.overview = true;
+    ASSERT_TRUE(mapc::ReadDrawClasses(DataPath("map/styles"), Table(), 2, desc, error)) << error;
     auto source = mapc::OpenOsmInput(path, error);
     ASSERT_NE(source, nullptr) << error;
     mapc::Diagnostics diag;
@@ -163,14 +169,40 @@ TEST_F(DemoMapFrameTest, StyleFilesReadBackToTheirSources) {
     }
 }
 
+// The street names of the first town (region.manifest).
+std::vector<std::wstring> TownStreets() {
+    std::vector<std::wstring> names;
+    for (const std::vector<std::string>& row : ManifestRows(ReadAll(DemoManifestPath())))
+        if (row.size() == 3 && row[0] == "street" && row[1] == "Lindenau") names.push_back(platform::Utf8ToWide(row[2]));
+    return names;
+}
+
 TEST_F(DemoMapFrameTest, FlatDayFrameAtTheTownCentre) {
     ASSERT_TRUE(Open()) << GetThreadErrorInfo()->GetCode();
     const IBitmapContextFPtr frame = Draw(2.0, kTownX, kTownY);
     ASSERT_TRUE(frame);
     EXPECT_EQ(testsupport::CheckGoldenFrame("demo-map-flat-day", frame->GetKitBitmap()->Pixels()), "");
-    // Streets over the land, and their names in the text colour.
     EXPECT_LT(Count(*frame, Native(*frame, kLandDay)), kFrameW * kFrameH * 9 / 10);
-    EXPECT_GT(Count(*frame, Native(*frame, kTextDay)), 100);
+    // Every placed street label has its text, in the label font's colour, inside its box.
+    const std::vector<std::wstring> streets = TownStreets();
+    ASSERT_FALSE(streets.empty());
+    const gfx::Surface& pixels = frame->GetKitBitmap()->Pixels();
+    int labelled = 0;
+    for (const MapLabel& label : shot_->Options()->GetResources()->labelSet.Labels()) {
+        const LabelRect& box = label.box.Bounds();
+        const bool inFrame = box.x0 >= 0 && box.y0 >= 0 && box.x1 <= kFrameW * 100 && box.y1 <= kFrameH * 100;
+        if (!inFrame || std::find(streets.begin(), streets.end(), label.text) == streets.end()) continue;
+        SCOPED_TRACE(platform::WideToUtf8(label.text));
+        ++labelled;
+        const uint32_t text = Native(*frame, label.textColour);
+        int inside = 0;
+        for (int32_t y = box.y0 / 100; y < std::min(kFrameH, box.y1 / 100 + 1); ++y)
+            for (int32_t x = box.x0 / 100; x < std::min(kFrameW, box.x1 / 100 + 1); ++x)
+                inside += pixels.GetPixel(x, y) == text ? 1 : 0;
+        // At least four ink pixels a letter.
+        EXPECT_GT(inside, 4 * static_cast<int>(label.text.size()));
+    }
+    EXPECT_GE(labelled, 3);
 }
 
 TEST_F(DemoMapFrameTest, NightFrameHasTheNightBackground) {
@@ -239,6 +271,11 @@ TEST_F(DemoMapFrameTest, TiltedFrameAtTheTownCentre) {
     EXPECT_NE(pixels.GetPixel(kFrameW / 2, 0), Native(*frame, kLandDay));
     EXPECT_EQ(pixels.GetPixel(kFrameW / 2, kFrameH - 1), Native(*frame, kLandDay));
     EXPECT_LT(Count(*frame, Native(*frame, kLandDay)), kFrameW * kFrameH * 9 / 10);
+    // The streets nearest the eye reach the bottom rows: the view is not squeezed into a band.
+    int near = 0;
+    for (int32_t y = kFrameH * 3 / 4; y < kFrameH; ++y)
+        for (int32_t x = 0; x < kFrameW; ++x) near += pixels.GetPixel(x, y) != Native(*frame, kLandDay) ? 1 : 0;
+    EXPECT_GT(near, kFrameW * kFrameH / 40);
 }
 
 TEST_F(DemoMapFrameTest, BavarianExtractDraws) {

@@ -138,4 +138,34 @@ TEST(MapcStyleTest, StageWritesStylesAndLintFailsOnAMissingClass) {
     EXPECT_FALSE(mapc::LintStyle(overview, "l1", Table(), 0, error));
 }
 
+// The element records' draw classes follow the weights; at one weight areas come under
+// lines under icons, and codes of one weight and kind share a class.
+TEST(MapcStyleTest, DrawClassesFollowTheWeights) {
+    testsupport::MplFile style;
+    std::string error;
+    ASSERT_TRUE(mapc::ParseStyle("background 000000\n"
+                                 "line 1010\n  weight 900\n  display-limit 9\n"
+                                 "line 1080\n  weight 550\n  display-limit 9\n"
+                                 "line 1090\n  weight 550\n  display-limit 9\n"
+                                 "line 1070\n  weight 600\n  display-limit 9\n"
+                                 "area 2130\n  weight 130\n  display-limit 9\n"
+                                 "icon 3001\n  icon fuel\n  display-limit 9\n"
+                                 "area 2120\n  weight 100\n  display-limit 9\n",
+                                 "s.txt", {}, style, error))
+        << error;
+    std::map<int, uint8_t> classes;
+    ASSERT_TRUE(mapc::DrawClassesOf(style, classes, error)) << error;
+    const std::map<int, uint8_t> expected{{2120, 1}, {3001, 2}, {2130, 3}, {1080, 4}, {1090, 4}, {1070, 5}, {1010, 6}};
+    EXPECT_EQ(classes, expected);
+
+    for (uint16_t i = 0; i < 256; ++i) {
+        testsupport::MplLineRecord r;
+        r.id = static_cast<uint16_t>(5000 + i);
+        r.weight = i;
+        style.lines.records.push_back(r);
+    }
+    EXPECT_FALSE(mapc::DrawClassesOf(style, classes, error));
+    EXPECT_EQ(error.rfind("the style's weights make ", 0), 0u) << error;
+}
+
 }  // namespace

@@ -126,12 +126,14 @@ void InstallMap(const std::string& region, const std::string& target) {
     mapc::NameEncoder names;
     if (!mapc::ParseMapping(ReadUtf8Source(mappingPath), mappingPath, table, error)) throw SourceError(mappingPath, 0, error);
     if (!names.LoadTransliterations(ReadUtf8Source(translitPath), translitPath, error)) throw SourceError(translitPath, 0, error);
+    const std::string styles = (data / "styles").string();
+    if (!mapc::ReadDrawClasses(styles, table, 2, desc, error)) throw SourceError(region, 0, error);
     mapc::Diagnostics diag;
     auto source = mapc::MemorySource(osm);
     mapc::CompiledMap map = mapc::CompileFromOsm(*source, region, desc, table, names, diag);
     if (!map.ok || diag.errors != 0) throw SourceError(region, 0, diag.messages.empty() ? "the map does not compile" : diag.messages.front());
     // The renderer opens no level without its day style.
-    if (!mapc::AddStyleStage((data / "styles").string(), table, 2, map, error)) throw SourceError(region, 0, error);
+    if (!mapc::AddStyleStage(styles, table, 2, map, error)) throw SourceError(region, 0, error);
     const std::vector<uint8_t> built = mapc::PackMap(map);
     WriteAtomically(target, std::string(built.begin(), built.end()));
 }

@@ -86,4 +86,10 @@ bool ParseMapDesc(const std::string& text, const std::string& file, MapDesc& des
     return true;
 }
 
+uint8_t DrawClassOf(const MapDesc& desc, int level, int code) {
+    if (level < 0 || static_cast<size_t>(level) >= desc.drawClasses.size()) return 0;
+    const auto found = desc.drawClasses[static_cast<size_t>(level)].find(code);
+    return found != desc.drawClasses[static_cast<size_t>(level)].end() ? found->second : 0;
+}
+
 }  // namespace mapc

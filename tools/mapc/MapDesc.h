@@ -2,7 +2,10 @@
 // What a compiled map takes from its region description beside the OSM data: identity,
 // projection, country and state. The demo's "demo.region" and the small ".desc" files of
 // the test extracts share these lines; lines for the region generator are passed over.
+#include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace mapc {
 
@@ -25,7 +28,13 @@ struct MapDesc {
     int regionWidth = 0, regionHeight = 0;  // metres
     int metresPerDegreeLat = 0, metresPerDegreeLon = 0;
     bool overview = false;     // a second level for the renderer's wide views
+    // Per level (0, then the overview): type code to the draw class of its elements, from
+    // the styles (ReadDrawClasses). A code without one draws in class 0, in store order.
+    std::vector<std::map<int, uint8_t>> drawClasses;
 };
+
+// The draw class of a type code on a level.
+uint8_t DrawClassOf(const MapDesc& desc, int level, int code);
 
 // "map-name", "map-id", "produced", "provider", "coord", "time-zone", "country NAME NUMBER
 // [CODE]", "state NAME [NUMBER]"; any other line is passed over. False with

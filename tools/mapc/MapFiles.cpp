@@ -387,7 +387,7 @@ std::vector<PoiSource> PoiSources(const std::vector<Element>& elements, const Ma
 }
 
 ElementFiles BuildElementFiles(const std::vector<Element>& elements, const AreaModel& model, const AreaTrees& trees,
-                               uint32_t mode, const AddressStage& address, std::string& manifest) {
+                               uint32_t mode, const AddressStage& address, const MapDesc& desc, std::string& manifest) {
     ElementFiles out;
     testsupport::ElementStoreWriter store;
     store.pageSize = kIndexPageSize;
@@ -404,7 +404,8 @@ ElementFiles BuildElementFiles(const std::vector<Element>& elements, const AreaM
         const auto code = static_cast<uint16_t>(e.code);
         ElementDef def = e.letter == 't' ? testsupport::PointElement(pts.front().first, pts.front().second, code)
                                          : testsupport::Polyline(pts, code);
-        def.letter = e.letter;
+        def.letter = e.letter == 'l' ? LineLetter(pts.size()) : e.letter;
+        def.roadClass = DrawClassOf(desc, 0, e.code);
         if (!e.name.empty()) {
             auto [it, added] = nameRefs.emplace(e.name, 0);
             if (added) it->second = names.Add(e.name);
@@ -537,7 +538,7 @@ CompiledMap CompileMap(const MapSources& s) {
     if (s.addresses != nullptr) numbers = PlaceNumbers(*s.addresses, s.collector.nodes, s.diag);
     for (PlacedNumber& n : numbers) n.street = s.names.Encode(n.street);
     address.BuildStreets(roads, s.collector.nodes, numbers);
-    const ElementFiles el = BuildElementFiles(elements, s.areas, trees, mode, address, map.manifest);
+    const ElementFiles el = BuildElementFiles(elements, s.areas, trees, mode, address, s.desc, map.manifest);
     std::map<uint16_t, std::string> countryNames, stateNames;
     for (size_t i = 0; i < s.areas.areas.size(); ++i) {
         const Area& a = s.areas.areas[i];

@@ -53,6 +53,10 @@ struct MapSources {
     const AddressSource* addresses = nullptr;  // house numbers, when read
 };
 
+// The type letter of a line of this many points: the renderer draws a line ('l') as the
+// segment of its first two points and a polyline ('p') through all of them.
+inline uint8_t LineLetter(size_t points) { return points > 2 ? 'p' : 'l'; }
+
 // The element id of the element at index i of the store.
 uint32_t ElementIdAt(size_t i);
 

@@ -18,7 +18,7 @@ constexpr const char* kProfileSection = "[PDA_Profile]\r\n";
 
 // One element of the overview, or false when a latitude lies beyond the 24-bit range.
 bool AddElement(const std::vector<MicroPoint>& points, int code, uint8_t letter, const std::string& name,
-                testsupport::ElementStoreWriter& store, testsupport::NameFileWriter& names,
+                uint8_t drawClass, testsupport::ElementStoreWriter& store, testsupport::NameFileWriter& names,
                 std::map<std::string, int32_t>& nameRefs) {
     std::vector<std::pair<int32_t, int32_t>> pts;
     for (const MicroPoint& p : letter == 't' ? points : Simplify(points, kSimplifyLevel)) {
@@ -29,7 +29,8 @@ bool AddElement(const std::vector<MicroPoint>& points, int code, uint8_t letter,
     const auto type = static_cast<uint16_t>(code);
     testsupport::ElementDef def =
         letter == 't' ? testsupport::PointElement(pts.front().first, pts.front().second, type) : testsupport::Polyline(pts, type);
-    def.letter = letter;
+    def.letter = letter == 'l' ? LineLetter(pts.size()) : letter;
+    def.roadClass = drawClass;
     if (!name.empty()) {
         auto [it, added] = nameRefs.emplace(name, 0);
         if (added) it->second = names.Add(name);
@@ -55,12 +56,12 @@ bool AddOverviewLevel(const MapSources& s, CompiledMap& map) {
         if (!InOverview(seg.code)) continue;
         const auto name = s.collector.lineNames.find(seg.way);
         fits = fits && AddElement(seg.points, seg.code, 'l', name != s.collector.lineNames.end() ? name->second : "",
-                                  store, names, nameRefs);
+                                  DrawClassOf(s.desc, 1, seg.code), store, names, nameRefs);
     }
     for (const Feature& f : s.collector.features) {
         if (!InOverview(f.code) || f.points.empty()) continue;
-        fits = fits && AddElement(f.points, f.code, f.type == 'P' ? 't' : f.type == 'A' ? 'y' : 'l', f.name, store,
-                                  names, nameRefs);
+        fits = fits && AddElement(f.points, f.code, f.type == 'P' ? 't' : f.type == 'A' ? 'y' : 'l', f.name,
+                                  DrawClassOf(s.desc, 1, f.code), store, names, nameRefs);
     }
     // The coordinate mode as level 0 chooses it: signed, every x west, or every x east.
     int32_t minX = 0, maxX = 0;

@@ -1,6 +1,7 @@
 #include "tools/mapc/StyleStage.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -16,6 +17,8 @@ namespace {
 
 constexpr const char* kPaletteFile = "palette.txt";
 constexpr const char* kProfileSection = "[PDA_Profile]\r\n";
+// Draw classes 1 to 255 (the type record's byte); 0 stays for codes no style names.
+constexpr size_t kMaxDrawClass = 255;
 
 std::string At(const std::string& file, size_t line, const std::string& message) {
     return file + ":" + std::to_string(line) + ": " + message;
@@ -266,21 +269,76 @@ std::string StyleFileName(int level, bool night) {
     return "level" + std::to_string(level) + (night ? "-night.mpl" : "-day.mpl");
 }
 
+namespace {
+
+bool ReadPalette(const std::string& folder, Palette& palette, std::string& error) {
+    const std::string path = folder + "/" + kPaletteFile;
+    std::string text;
+    if (!ReadTextFile(path, text)) return (error = path + ": cannot open", false);
+    return ParsePalette(text, path, palette, error);
+}
+
+// The source of a level and mode, parsed and linted; source names the file read.
+bool ReadStyleSource(const std::string& folder, const Palette& palette, const MappingTable& table, int level, bool night,
+                     testsupport::MplFile& style, std::string& source, std::string& error) {
+    const std::string name = StyleFileName(level, night);
+    source = folder + "/" + name.substr(0, name.size() - 4) + ".txt";
+    std::string text;
+    if (!ReadTextFile(source, text)) return (error = source + ": cannot open", false);
+    return ParseStyle(text, source, palette, style, error) && LintStyle(style, source, table, level, error);
+}
+
+template <class Record>
+void AddWeights(const std::vector<Record>& records, int kind, std::map<int, std::pair<int, int>>& order) {
+    for (const Record& r : records) order[r.id] = {r.weight, kind};
+}
+
+}  // namespace
+
+bool DrawClassesOf(const testsupport::MplFile& style, std::map<int, uint8_t>& classes, std::string& error) {
+    // Areas under lines under points where weights are equal, so no class mixes shapes.
+    std::map<int, std::pair<int, int>> order;
+    AddWeights(style.areas.records, 0, order);
+    AddWeights(style.lines.records, 1, order);
+    AddWeights(style.icons.records, 2, order);
+    std::set<std::pair<int, int>> ranks;
+    for (const auto& [code, key] : order) ranks.insert(key);
+    if (ranks.size() > kMaxDrawClass) {
+        error = "the style's weights make " + std::to_string(ranks.size()) + " draw classes, more than " +
+                std::to_string(kMaxDrawClass);
+        return false;
+    }
+    classes.clear();
+    for (const auto& [code, key] : order)
+        classes[code] = static_cast<uint8_t>(std::distance(ranks.begin(), ranks.find(key)) + 1);
+    return true;
+}
+
+bool ReadDrawClasses(const std::string& folder, const MappingTable& table, int levels, MapDesc& desc, std::string& error) {
+    Palette palette;
+    if (!ReadPalette(folder, palette, error)) return false;
+    desc.drawClasses.assign(static_cast<size_t>(levels), {});
+    for (int level = 0; level < levels; ++level) {
+        testsupport::MplFile style;
+        std::string source;
+        if (!ReadStyleSource(folder, palette, table, level, false, style, source, error)) return false;
+        if (!DrawClassesOf(style, desc.drawClasses[static_cast<size_t>(level)], error))
+            return (error = source + ": " + error, false);
+    }
+    return true;
+}
+
 bool AddStyleStage(const std::string& folder, const MappingTable& table, int levels, CompiledMap& map,
                    std::string& error) {
-    const std::string palettePath = folder + "/" + kPaletteFile;
-    std::string text;
     Palette palette;
-    if (!ReadTextFile(palettePath, text)) return (error = palettePath + ": cannot open", false);
-    if (!ParsePalette(text, palettePath, palette, error)) return false;
+    if (!ReadPalette(folder, palette, error)) return false;
     std::string keys;
     for (int level = 0; level < levels; ++level) {
         for (const bool night : {false, true}) {
-            const std::string name = StyleFileName(level, night);
-            const std::string source = folder + "/" + name.substr(0, name.size() - 4) + ".txt";
             testsupport::MplFile style;
-            if (!ReadTextFile(source, text)) return (error = source + ": cannot open", false);
-            if (!ParseStyle(text, source, palette, style, error) || !LintStyle(style, source, table, level, error)) return false;
+            std::string source;
+            if (!ReadStyleSource(folder, palette, table, level, night, style, source, error)) return false;
+            const std::string name = StyleFileName(level, night);
             map.files.emplace_back(name, testsupport::WriteMpl(style));
             keys += std::string(night ? "Night" : "Day") + "_Style_" + std::to_string(level) + "=" + name + "\r\n";
         }

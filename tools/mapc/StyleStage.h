@@ -13,6 +13,7 @@
 namespace mapc {
 
 struct CompiledMap;
+struct MapDesc;
 struct MappingTable;
 
 // Colour names to 0x00BBGGRR.
@@ -34,6 +35,16 @@ using Palette = std::map<std::string, uint32_t>;
 
 // Style file names of a level.
 std::string StyleFileName(int level, bool night);
+
+// The draw class of each code of the style: classes from 1 up in the order of the records'
+// weights (lower drawn first), areas before lines before icons of one weight; false when
+// there are more than 255.
+[[nodiscard]] bool DrawClassesOf(const testsupport::MplFile& style, std::map<int, uint8_t>& classes, std::string& error);
+
+// The draw classes of `levels` levels from folder/palette.txt and folder/levelN-day.txt into
+// desc, for the element stores: before the compilation, as the element records carry them.
+[[nodiscard]] bool ReadDrawClasses(const std::string& folder, const MappingTable& table, int levels, MapDesc& desc,
+                                   std::string& error);
 
 // Reads folder/palette.txt and folder/levelN-day.txt and -night.txt for each of `levels`
 // levels (1, or 2 with the overview level), adds the style files to the map and their names

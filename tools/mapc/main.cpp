@@ -134,6 +134,11 @@ static int Run(int argc, char** argv) {
     }
     if (region.empty()) return Summary(input, *source, table, names);
 
+    // The element records carry the styles' draw order.
+    if (!mapc::ReadDrawClasses(styles, table, 2, desc, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
     mapc::Diagnostics diag;
     mapc::CompiledMap map = mapc::CompileFromOsm(*source, input, desc, table, names, diag);
     for (const std::string& m : diag.messages) std::fprintf(stderr, "%s\n", m.c_str());

@@ -8,8 +8,9 @@ namespace mapshot {
 namespace {
 
 constexpr size_t kCacheBlocks = 512;
-// The perspective's eye distance, as the map screen sets it.
-constexpr int32_t kViewDistance = 3000;
+// The perspective's eye distance in hundredths of a pixel: the 150 pixels of the drawing
+// engine's auto-zoom table.
+constexpr int32_t kViewDistance = 150 * 100;
 // Bounds of the world in millionths of a degree.
 const GeoRectMicro kWorld{-180000000, -90000000, 180000000, 90000000};
 

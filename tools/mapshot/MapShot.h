@@ -33,6 +33,8 @@ public:
     // Null with a message in error when the view or the drawing fails.
     IBitmapContextFPtr Draw(const ShotView& view, std::string& error);
     RenderMapImpl& Map() { return *render_; }
+    // The layer's resources after a frame: its placed labels and the canvas bitmap drawn into.
+    const MapDrawOptionsPtr& Options() const { return options_; }
 
 private:
     FileCachePtr cache_;
