@@ -20,8 +20,6 @@ public:
     virtual uint8_t GetFeatureByte2();
     virtual uint8_t GetFeatureByte3();
     virtual uint8_t GetFeatureByte5();
-    // Byte 4 has no accessor of its own; byte 2 follows it.
-    uint8_t GetFeatureByte4() { return FeatureByte(4); }
 
 private:
     uint8_t FeatureByte(size_t index);

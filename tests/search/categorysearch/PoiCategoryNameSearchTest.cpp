@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <string>
 #include <utility>
@@ -21,6 +18,7 @@
 #include "search/results/GeoPoiCategoryResult.h"
 #include "tests/foundation/profile/ProfileTestFixture.h"
 #include "tests/search/FakeRecordLink.h"
+#include "tests/search/facade/FacadeFakes.h"
 
 namespace {
 
@@ -204,27 +202,11 @@ TEST_F(PoiCategoryNameSearchTest, CloneRunsAloneOnTheSharedTable) {
 TEST_F(PoiCategoryNameSearchTest, RunsOnTheFacadesWorker) {
     AddressSearch facade;
     facade.SetCoreLink(link.Handle());
-    std::vector<std::wstring> names;
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool done = false;
-    int target = 0;
-    ASSERT_TRUE(facade.resultListeners.AddCall(&target, [&](const SearchResultEvent& event) {
-        std::lock_guard guard(mutex);
-        names.emplace_back(event.result->GetName());
-    }));
-    ASSERT_TRUE(facade.finishedListeners.AddCall(&target, [&] {
-        std::lock_guard guard(mutex);
-        done = true;
-        finished.notify_all();
-    }));
+    facadetest::Recorder recorder(facade);
     ASSERT_TRUE(facade.StartSearch(PoiCategoryNameSearch::Create(nullptr, L"B", 1, Scope(true, true, 0, {})), false));
-    std::unique_lock guard(mutex);
-    ASSERT_TRUE(finished.wait_for(guard, std::chrono::seconds(10), [&] { return done; }));
-    EXPECT_EQ(names, (std::vector<std::wstring>{L"Bakery", L"Bars", L"Beach"}));
-    guard.unlock();
-    facade.finishedListeners.RemoveTarget(&target);
-    facade.resultListeners.RemoveTarget(&target);
+    ASSERT_TRUE(recorder.WaitFor("finished"));
+    EXPECT_EQ(recorder.Events(),
+              (Names{"started", "result Bakery @0", "result Bars @0", "result Beach @0", "finished"}));
 
     // The facade's set of ids holds the table's type codes with the fixed ones.
     std::set<int32_t> ids;
@@ -236,29 +218,12 @@ TEST_F(PoiCategoryNameSearchTest, RunsOnTheFacadesWorker) {
 TEST_F(PoiCategoryNameSearchTest, CoreClosedDuringAWorkerRunEndsItWithItsFinishedEvent) {
     AddressSearch facade;
     facade.SetCoreLink(link.Handle());
-    std::mutex mutex;
-    std::condition_variable finished;
-    int results = 0;
-    bool done = false;
-    int target = 0;
-    ASSERT_TRUE(facade.resultListeners.AddCall(&target, [&](const SearchResultEvent&) {
-        std::lock_guard guard(mutex);
-        ++results;
-        link->open = false;
-    }));
-    ASSERT_TRUE(facade.finishedListeners.AddCall(&target, [&] {
-        std::lock_guard guard(mutex);
-        done = true;
-        finished.notify_all();
-    }));
+    facadetest::Recorder recorder(facade);
+    recorder.onResult = [this](const SearchResultEvent&) { link->open = false; };
     // One query per data set: the closed core stops the queries after the first.
     ASSERT_TRUE(facade.StartSearch(Make(L"B", Scope(false, false, 0, {kBarsKey, kBeachKey})), false));
-    std::unique_lock guard(mutex);
-    ASSERT_TRUE(finished.wait_for(guard, std::chrono::seconds(10), [&] { return done; }));
-    EXPECT_EQ(results, 1);
-    guard.unlock();
-    facade.finishedListeners.RemoveTarget(&target);
-    facade.resultListeners.RemoveTarget(&target);
+    ASSERT_TRUE(recorder.WaitFor("finished"));
+    EXPECT_EQ(recorder.Events(), (Names{"started", "result Bakery @0", "finished"}));
 }
 
 }  // namespace

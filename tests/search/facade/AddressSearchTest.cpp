@@ -161,14 +161,13 @@ TEST(AddressSearchDatabaseInfoTest, MadeOnceAndReadsTheFeatureBytes) {
     // The street lookup follows the street files.
     EXPECT_EQ(info->GetFeatureByte2(), 5);
     EXPECT_EQ(info->GetFeatureByte3(), 4);
-    EXPECT_EQ(info->GetFeatureByte4(), 5);
     EXPECT_EQ(info->GetFeatureByte5(), 6);
 
     // The database gone: the same information answers 0 for every byte.
     link->database = nullptr;
     EXPECT_EQ(facade.GetDatabaseInfo().Get(), info.Get());
     const uint8_t all[] = {info->GetFeatureByte0(), info->GetFeatureByte1(), info->GetFeatureByte2(),
-                           info->GetFeatureByte3(), info->GetFeatureByte4(), info->GetFeatureByte5()};
+                           info->GetFeatureByte3(), info->GetFeatureByte5()};
     for (uint8_t b : all) EXPECT_EQ(b, 0);
 }
 
