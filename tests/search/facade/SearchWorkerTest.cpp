@@ -181,6 +181,18 @@ TEST_F(SearchWorkerTest, ListenersThatRemoveThemselvesAndNullFirstSteps) {
     EXPECT_EQ(recorder.Count("started"), 3);
 }
 
+TEST_F(SearchWorkerTest, ListenersComeAndGoOnAnotherThreadWhileTheWorkerNotifies) {
+    ASSERT_TRUE(facade.StartSearch(MakeSearch(Script(2000)), false));
+    std::atomic<int> calls{0};
+    int target = 0;
+    while (recorder.Count("finished") == 0) {
+        ASSERT_TRUE(facade.resultListeners.AddCall(&target, [&calls](const SearchResultEvent&) { ++calls; }));
+        facade.resultListeners.RemoveTarget(&target);
+    }
+    EXPECT_EQ(recorder.Count("started"), 1);
+    EXPECT_EQ(facade.resultListeners.Count(), 1u);
+}
+
 TEST(SearchWorkerLifetimeTest, DestroyingTheFacadeWhileASlowSearchRunsJoinsCleanly) {
     platform::VirtualClock clock;
     auto facade = std::make_unique<AddressSearch>();
