@@ -171,10 +171,7 @@ StreetGroupPtr AddressRecordSource::FindStreetInPlace(const std::vector<int32_t>
 AddressAvailability AddressRecordSource::GetFeatureRecord() {
     AddressDatabaseImpl* db = Open();
     if (db == nullptr) return {};
-    AddressAvailability bytes = db->GetAvailability();
-    // The street lookup is offered when the map's street files are.
-    bytes.bytes[AddressAvailability::kGeoStreets] = bytes.bytes[AddressAvailability::kStreets];
-    return bytes;
+    return SearchFeatureRecord(db->GetAvailability());
 }
 
 std::shared_ptr<const PoiRecord> AddressRecordSource::GetPoiRecord(int32_t elementId, int32_t secondId) {

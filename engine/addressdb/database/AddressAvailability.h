@@ -15,3 +15,10 @@ struct AddressAvailability {
 
     void Clear() { bytes.fill(0); }
 };
+
+// The feature record the searches read: the database's bytes, with the street lookup
+// offered when the map's street files are.
+inline AddressAvailability SearchFeatureRecord(AddressAvailability available) {
+    available.bytes[AddressAvailability::kGeoStreets] = available.bytes[AddressAvailability::kStreets];
+    return available;
+}

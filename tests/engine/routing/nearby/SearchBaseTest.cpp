@@ -54,7 +54,10 @@ private:
     int count_;
 };
 
-class StubDatabaseInfo final : public SearchDatabaseInfo {};
+class StubDatabaseInfo final : public SearchDatabaseInfo {
+public:
+    StubDatabaseInfo() : SearchDatabaseInfo(nullptr) {}
+};
 
 TEST(SearchBaseTest, LevelMaskAddsOneStagePerLevel) {
     const int masks[][2] = {{0, 1}, {1, 7}, {2, 39}, {3, 295}, {4, 2343}, {5, 1}, {-1, 1}};

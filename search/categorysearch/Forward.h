@@ -1,0 +1,4 @@
+#pragma once
+// Forward declarations of the POI category name search.
+
+class PoiCategoryNameSearch;
