@@ -8,8 +8,7 @@
 
 #include "foundation/crypto/Blowfish.h"
 #include "foundation/crypto/Sha1.h"
-#include "foundation/errors/CGUIObserver.h"
-#include "foundation/errors/CGUITrace.h"
+#include "tests/navcore/logbook/ErrorLines.h"
 #include "navcore/logbook/IdentificationCode.h"
 #include "navcore/logbook/LogbookRecord.h"
 #include "navcore/logbook/RecordSignatureKey.h"
@@ -260,16 +259,6 @@ TEST(IdentificationCodeTest, DecodesThirteenSymbolsAndRefusesShortCodes) {
     EXPECT_EQ(kept, (std::array<uint8_t, 8>{9, 9, 9, 9, 9, 9, 9, 9}));
 }
 
-class ErrorLines : public CGUIObserver {
-public:
-    ErrorLines() { CGUITrace::GetInstance().AddObserver(this); }
-    ~ErrorLines() override { CGUITrace::GetInstance().RemoveObserver(this); }
-    void OnNotification(const char* text) override {
-        if (text != nullptr && std::strncmp(text, "ERROR: ", 7) == 0) lines.emplace_back(text);
-    }
-    std::vector<std::string> lines;
-};
-
 struct KeyCase {
     const char* name;
     const char* ini;  // empty: no file
@@ -285,7 +274,7 @@ TEST_P(SignatureKeySettingTest, SignsWithThePairTheSettingGives) {
     TempDeviceRoot root;
     const std::wstring ini = std::wstring(L"\\Key_") + std::wstring(c.name, c.name + std::strlen(c.name)) + L".ini";
     if (*c.ini != '\0') root.WriteFile(ini, std::string(c.ini));
-    ErrorLines errors;
+    logbooktest::ErrorLines errors;
     const RsaKey key = RecordSignatureKey::Load(ini);
     EXPECT_EQ(errors.lines.size(), c.errors);
 
