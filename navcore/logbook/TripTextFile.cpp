@@ -5,7 +5,7 @@
 
 namespace {
 constexpr size_t kReadBuffer = 64 * 1024;
-constexpr char16_t kLineFeed = 10;
+constexpr char16_t kTextLineFeed = 10;
 }  // namespace
 
 bool AppendTripText(const std::wstring& path, const std::wstring& text) {
@@ -56,7 +56,7 @@ bool TripTextReader::ReadLine(std::u16string& line) {
         while (position_ < filled_) {
             const auto unit = static_cast<char16_t>(buffer_[position_] | (buffer_[position_ + 1] << 8));
             position_ += 2;
-            if (unit == kLineFeed) return true;
+            if (unit == kTextLineFeed) return true;
             line.push_back(unit);
         }
     }
