@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <bit>
 #include <cstring>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "foundation/crypto/Blowfish.h"
 #include "foundation/crypto/Sha1.h"
+#include "foundation/profile/Profile.h"
 #include "tests/navcore/logbook/ErrorLines.h"
 #include "navcore/logbook/IdentificationCode.h"
 #include "navcore/logbook/LogbookRecord.h"
@@ -15,6 +18,7 @@
 #include "navcore/logbook/SignedRecordFile.h"
 #include "platform/files/File.h"
 #include "tests/navcore/logbook/SignedRecordVerifier.h"
+#include "tests/support/SourceTree.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace {
@@ -306,5 +310,21 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"NotHex", "[Logbook]\r\nSignatureExponent=00000001000G\r\n", logbooktest::kDefaultInverse,
                 logbooktest::kDefaultModulus, 1}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+TEST(SignatureKeyDemoTest, TheDemoConfigurationWritesTheBuiltInPairOut) {
+    TempDeviceRoot root;
+    std::ifstream in(testsupport::SourceFile("data/ini/RariDid.ini"), std::ios::binary);
+    ASSERT_TRUE(in);
+    root.WriteFile(L"\\Qelmo\\RariDid.ini",
+                   std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    logbooktest::ErrorLines errors;
+    const RsaKey key = RecordSignatureKey::Load(L"\\Qelmo\\RariDid.ini");
+    const RsaKey builtIn = RecordSignatureKey::Default();
+    EXPECT_TRUE(errors.lines.empty());
+    EXPECT_TRUE(key.exponent == builtIn.exponent && key.modulus == builtIn.modulus);
+    std::wstring modulus;
+    ProfileGetString(modulus, L"Logbook", L"SignatureModulus", L"\\Qelmo\\RariDid.ini", L"");
+    EXPECT_EQ(modulus, L"BD4E4C3B1E332764BCB66E97");
+}
 
 }  // namespace
