@@ -197,39 +197,66 @@ bool RariDidCoreImpl::CreatePoiWarner() {
     return true;
 }
 
-// Rule A: null while closed; made on request; every answer a new handle.
-#define HELD_COMPONENT(Getter, Interface, member, Create, Access)          \
-    quor::IntfPtr<Interface> RariDidCoreImpl::Getter(bool create) {        \
-        if (!IsOpen()) return nullptr;                                     \
-        if (!member && (!create || !Create())) return nullptr;             \
-        return quor::MakeIntfPtr<Interface>(Access, member);               \
-    }
+// Rule A: null while closed; made on request.
+template <class Part>
+bool RariDidCoreImpl::Ensure(const quor::RefCntPtr<Part>& member, bool create, bool (RariDidCoreImpl::*make)()) {
+    if (!IsOpen()) return false;
+    return member || (create && (this->*make)());
+}
 
-HELD_COMPONENT(GetLogFacility, ILogFacility, logFacility_, CreateLogFacility, logFacility_.Get())
-HELD_COMPONENT(GetTMCManager, ITMCManager, tmcManager_, CreateTmcManager, tmcManager_.Get())
-HELD_COMPONENT(GetAddressSearch, IAddressSearch, addressSearch_, CreateAddressSearch, addressSearch_.Get())
-HELD_COMPONENT(GetMapControl, IMapControl, mapControl_, CreateMapControl, &mapControl_->Control())
-HELD_COMPONENT(GetGPSManager, IGPSManager, gpsManager_, CreateGpsManager, gpsManager_.Get())
-HELD_COMPONENT(GetRouting, IRouting, routing_, CreateRouting, &routing_->Routing())
-HELD_COMPONENT(GetPOIWarner, IPOIWarner, poiWarner_, CreatePoiWarner, poiWarner_.Get())
-#undef HELD_COMPONENT
+quor::IntfPtr<ILogFacility> RariDidCoreImpl::GetLogFacility(bool create) {
+    if (!Ensure(logFacility_, create, &RariDidCoreImpl::CreateLogFacility)) return nullptr;
+    return quor::MakeIntfPtr<ILogFacility>(logFacility_);
+}
+
+quor::IntfPtr<ITMCManager> RariDidCoreImpl::GetTMCManager(bool create) {
+    if (!Ensure(tmcManager_, create, &RariDidCoreImpl::CreateTmcManager)) return nullptr;
+    return quor::MakeIntfPtr<ITMCManager>(tmcManager_);
+}
+
+quor::IntfPtr<IAddressSearch> RariDidCoreImpl::GetAddressSearch(bool create) {
+    if (!Ensure(addressSearch_, create, &RariDidCoreImpl::CreateAddressSearch)) return nullptr;
+    return quor::MakeIntfPtr<IAddressSearch>(addressSearch_);
+}
+
+quor::IntfPtr<IMapControl> RariDidCoreImpl::GetMapControl(bool create) {
+    if (!Ensure(mapControl_, create, &RariDidCoreImpl::CreateMapControl)) return nullptr;
+    return quor::MakeIntfPtr<IMapControl>(&mapControl_->Control(), mapControl_);
+}
+
+quor::IntfPtr<IGPSManager> RariDidCoreImpl::GetGPSManager(bool create) {
+    if (!Ensure(gpsManager_, create, &RariDidCoreImpl::CreateGpsManager)) return nullptr;
+    return quor::MakeIntfPtr<IGPSManager>(gpsManager_);
+}
+
+quor::IntfPtr<IRouting> RariDidCoreImpl::GetRouting(bool create) {
+    if (!Ensure(routing_, create, &RariDidCoreImpl::CreateRouting)) return nullptr;
+    return quor::MakeIntfPtr<IRouting>(&routing_->Routing(), routing_);
+}
+
+quor::IntfPtr<IPOIWarner> RariDidCoreImpl::GetPOIWarner(bool create) {
+    if (!Ensure(poiWarner_, create, &RariDidCoreImpl::CreatePoiWarner)) return nullptr;
+    return quor::MakeIntfPtr<IPOIWarner>(poiWarner_);
+}
+
+// Rule B: null while closed; made on the first call.
+template <class Drawer, class Creator>
+quor::IntfPtr<Drawer> RariDidCoreImpl::ViewDrawer(quor::IntfPtr<Drawer>& member, const Creator& creator,
+                                                 const wchar_t* announcement) {
+    if (!IsOpen()) return nullptr;
+    if (!member && creator) {
+        member = creator(GetLinkHandle());
+        if (member) DebugTrace(announcement);
+    }
+    return member;
+}
 
 quor::IntfPtr<ISchematicViewDrawer> RariDidCoreImpl::GetSchematicViewDrawer() {
-    if (!IsOpen()) return nullptr;
-    if (!schematicViewDrawer_ && creators_.schematicViewDrawer) {
-        schematicViewDrawer_ = creators_.schematicViewDrawer(GetLinkHandle());
-        if (schematicViewDrawer_) DebugTrace(L"Created SchematicViewDrawer\n");
-    }
-    return schematicViewDrawer_;
+    return ViewDrawer(schematicViewDrawer_, creators_.schematicViewDrawer, L"Created SchematicViewDrawer\n");
 }
 
 quor::IntfPtr<IJunctionViewDrawer> RariDidCoreImpl::GetJunctionViewDrawer() {
-    if (!IsOpen()) return nullptr;
-    if (!junctionViewDrawer_ && creators_.junctionViewDrawer) {
-        junctionViewDrawer_ = creators_.junctionViewDrawer(GetLinkHandle());
-        if (junctionViewDrawer_) DebugTrace(L"Created JunctionViewDrawer\n");
-    }
-    return junctionViewDrawer_;
+    return ViewDrawer(junctionViewDrawer_, creators_.junctionViewDrawer, L"Created JunctionViewDrawer\n");
 }
 
 quor::IntfPtr<IAppFunctionality> RariDidCoreImpl::GetAppFunctionality() {

@@ -86,6 +86,11 @@ public:
 private:
     template <class Held>
     static bool Store(quor::RefCntPtr<Held>& member, quor::RefCntPtr<Held> made, const wchar_t* announcement);
+    template <class Part>
+    bool Ensure(const quor::RefCntPtr<Part>& member, bool create, bool (RariDidCoreImpl::*make)());
+    template <class Drawer, class Creator>
+    quor::IntfPtr<Drawer> ViewDrawer(quor::IntfPtr<Drawer>& member, const Creator& creator,
+                                     const wchar_t* announcement);
     bool CreateLogFacility();
     bool CreateTmcManager();
     bool CreateAddressSearch();

@@ -9,6 +9,7 @@
 #include "engine/routing/targets/IExtendedTargetStorage.h"
 #include "engine/routing/targets/ITarget.h"
 #include "engine/routing/targets/ITargetStorage.h"
+#include "foundation/components/RariDidComponent.h"
 #include "foundation/errors/ErrorInfo.h"
 #include "navcore/core/CoreSingleton.h"
 #include "tests/navcore/core/CoreFixture.h"
@@ -45,6 +46,18 @@ TEST_F(RariDidCoreImplTest, ThePoiWarnerBringsTheMapControlAndItsDrawingEvents) 
     EXPECT_EQ(core_->GetMapControl(false).Get(), static_cast<IMapControl*>(fakes_.mapControl));
 }
 
+TEST_F(RariDidCoreImplTest, TheAddressSearchComesFromItsCreatorAndIsGivenTheLink) {
+    OpenCore();
+    ASSERT_TRUE(core_->GetAddressSearch(true));
+    EXPECT_EQ(log_.From("SetCoreLink"), Calls{"SetCoreLink"});
+
+    CoreCreators without = fakes_.Creators();
+    without.addressSearch = nullptr;
+    core_ = RariDidCoreImpl::Ptr(new RariDidCoreImpl(RariDidCoreImpl::kCacheKilobytes, L"", L"", L"", without));
+    ASSERT_TRUE(core_->Open());
+    EXPECT_FALSE(core_->GetAddressSearch(true));
+}
+
 TEST_F(RariDidCoreImplTest, HeldComponentsAreNullWhileClosedAndWithoutCreateBeforeTheirCreation) {
     MakeCore();
     EXPECT_FALSE(core_->GetLogFacility(true));
@@ -69,12 +82,13 @@ TEST_F(RariDidCoreImplTest, PerRequestObjectsAreNewEachTimeAndNeedNoOpenCore) {
     ASSERT_TRUE(second);
     EXPECT_NE(first.Get(), second.Get());
     EXPECT_TRUE(core_->CreateTargetStorage(L"\\Card\\Favorites.storage", nullptr));
+    EXPECT_TRUE(core_->CreateTargetStorage(nullptr, nullptr));
     EXPECT_TRUE(core_->CreateExtendedTargetStorage(L"\\Card\\Recent.storage", nullptr));
     EXPECT_TRUE(core_->CreateRouteStorage(L"\\Card\\Routes"));
     EXPECT_TRUE(core_->CreateRouteManager());
     const Texts created = trace_.Created();
-    EXPECT_EQ(Texts(created.end() - 6, created.end()),
-              (Texts{L"Created Target\n", L"Created Target\n", L"Created TargetStorage\n",
+    EXPECT_EQ(Texts(created.end() - 7, created.end()),
+              (Texts{L"Created Target\n", L"Created Target\n", L"Created TargetStorage\n", L"Created TargetStorage\n",
                      L"Created ExtendedTargetStorage\n", L"Created RouteStorage\n", L"Created RouteManager\n"}));
 }
 
@@ -224,6 +238,18 @@ TEST_F(RariDidCoreImplTest, ReportErrorTracesFromSeverityOneAndAnswersTrueOnlyFo
     EXPECT_EQ(trace_.Lines().back(), L"***************\nBasicComp Error: %d %s\n%s(%d)\n***************\n");
     const ErrorInfo error(1, 5, 2, L"error", L"a.cpp", 3);
     EXPECT_TRUE(core_->ReportError(&error));
+}
+
+TEST_F(RariDidCoreImplTest, AComponentHandsItsErrorsToTheCoreOnlyWhileItIsOpen) {
+    MakeCore();
+    const quor::IntfPtr<ITarget> target = core_->CreateTarget();
+    auto* component = dynamic_cast<RariDidComponent*>(target.Get());
+    ASSERT_NE(component, nullptr);
+    const ErrorInfo error(1, 7, 2, L"error", L"b.cpp", 4);
+    EXPECT_FALSE(component->ReportError(&error));
+    ASSERT_TRUE(core_->Open());
+    EXPECT_TRUE(component->ReportError(&error));
+    EXPECT_EQ(trace_.Lines().back(), L"***************\nBasicComp Error: %d %s\n%s(%d)\n***************\n");
 }
 
 TEST_F(RariDidCoreImplTest, TheSingletonIsNeverMadeAgainOnceReleased) {
