@@ -128,6 +128,27 @@ TEST_F(LogFacilityTest, ApprovedStartAtTheNextFix) {
     EXPECT_EQ(events_, (std::vector<std::string>{"S1"}));
 }
 
+TEST_F(LogFacilityTest, FixChangesAreReportedWhileIdle) {
+    for (int fix : {0, 2, 2, 1, 0}) logbook_.OnPositionSource(Position(fix));
+    logbook_.OnPositionSource(quor::IntfPtr<IGPSPosition>());  // no source: nothing at all
+    EXPECT_EQ(events_, (std::vector<std::string>{"F1", "F0", "F0"}));
+    EXPECT_FALSE(logbook_.HasPositionFix());
+}
+
+TEST_F(LogFacilityTest, ArrivalsWriteIntermediateRecordsWhenAsked) {
+    logbook_.OnPositionSource(Position(kFix));
+    ASSERT_TRUE(logbook_.StartTrip(kLogbookWorkbook, L"Kunde", 0, L"Dienst", 0, false, 1));
+    logbook_.OnDestinationReached();
+    EXPECT_EQ(Lines().size(), 2u);
+    ASSERT_TRUE(logbook_.EndTrip(L"", L""));
+    ASSERT_TRUE(Start(0, 0, L"Meier"));
+    logbook_.OnDestinationReached();
+    const std::vector<std::wstring> lines = Lines();
+    ASSERT_EQ(lines.size(), 6u);  // header, start, end; header, start, the arrival
+    EXPECT_EQ(Fields(lines.back())[0], L"Intermediate point");
+    EXPECT_EQ(Fields(lines.back())[1], L"Meier");
+}
+
 TEST_F(LogFacilityTest, EndWithoutTripDoesNothing) {
     EXPECT_FALSE(logbook_.EndTrip(L"c", L"p"));
     EXPECT_FALSE(logbook_.AddIntermediatePoint(L"c", L"p", 1));

@@ -182,6 +182,17 @@ TEST_F(WorkbookExportTest, RowsCutByTheStringBudgetAreReported) {
     EXPECT_EQ(book.cells.size(), 299u);
 }
 
+TEST_F(WorkbookExportTest, RowsStayBelowTheRowLimit) {
+    std::wstring text;
+    for (uint32_t i = 0; i < workbook::kMaxRows; ++i) text += L"a\n";
+    WriteText(text);
+    WorkbookExportStatus status;
+    EXPECT_FALSE(ExportTextToWorkbook(kText, kBook, &status));
+    EXPECT_EQ(status, WorkbookExportStatus::kRowsCut);
+    const logbooktest::Workbook book = Read();
+    EXPECT_EQ(book.cells.size(), workbook::kMaxRows - 1);  // the last line is the one left out
+}
+
 TEST_F(WorkbookExportTest, BadTextAndStorageFailuresLeaveNoWorkbook) {
     EXPECT_FALSE(ExportTextToWorkbook(kText, kBook));  // no text file
     EXPECT_FALSE(platform::FileExists(kBook));
