@@ -120,6 +120,15 @@ TEST_F(LogFacilityTest, DeferredStartsNeedApproval) {
     EXPECT_EQ(Lines().size(), 2u);  // header and start record
 }
 
+TEST_F(LogFacilityTest, AnApprovedStartWithoutPositionWritesNothing) {
+    Approve(true);
+    state_->routeActive = true;
+    EXPECT_FALSE(Start(2));
+    EXPECT_FALSE(logbook_.IsRecording());
+    EXPECT_FALSE(platform::FileExists(kLogbookText));
+    EXPECT_TRUE(events_.empty());
+}
+
 TEST_F(LogFacilityTest, ApprovedStartAtTheNextFix) {
     Approve(true);
     EXPECT_FALSE(Start(1));
