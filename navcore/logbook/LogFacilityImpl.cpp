@@ -251,15 +251,7 @@ bool LogFacilityImpl::WriteTripRecord(RecordKind kind, const std::wstring& comme
     std::wstring line;
     if (kind == RecordKind::kStart) {
         usesMiles_ = core_->UsesImperialUnits();
-        for (size_t i : {size_t{Col::kPoints}, size_t{Col::kComments}, size_t{Col::kMileage}, size_t{Col::kPurpose},
-                         size_t{Col::kCity}, size_t{Col::kStreet}, size_t{Col::kDate}, size_t{Col::kTime},
-                         size_t{Col::kSectionDuration}, size_t{Col::kTotalDuration}, size_t{Col::kSectionDistance},
-                         size_t{Col::kTotalDistance}, size_t{Col::kAverageSpeed}, size_t{Col::kMaxSpeed},
-                         size_t{Col::kLon}, size_t{Col::kLat}}) {
-            if (t[i].empty()) continue;
-            line += t[i];
-            if (i != Col::kLat) line += kRecordTab;
-        }
+        WriteHeaderLine(line);
     }
     line += kRecordLineFeed;
     auto column = [&line, &t](size_t index, const std::wstring& value, bool tab = true) {
@@ -302,17 +294,7 @@ bool LogFacilityImpl::WriteTripRecord(RecordKind kind, const std::wstring& comme
     record.timeStamp = static_cast<uint32_t>((recordTime - kRecordEpochFileTime) / kRecordTicksPerSecond);
     ElapsedDuration section;
     ElapsedDuration trip;
-    double sectionDistance = 0.0;
-    if (kind == RecordKind::kStart) {
-        tripStartTime_ = lastRecordTime_ = recordTime;
-        totalDistance_ = distanceAtLastRecord_ = 0.0;
-    } else {
-        if (tripStartTime_ != 0) trip = ElapsedTime(recordTime, tripStartTime_);
-        if (lastRecordTime_ != 0) section = ElapsedTime(recordTime, lastRecordTime_);
-        sectionDistance = totalDistance_ - distanceAtLastRecord_;
-        distanceAtLastRecord_ = totalDistance_;
-        lastRecordTime_ = recordTime;
-    }
+    const double sectionDistance = AdvanceSection(kind, recordTime, section, trip);
     record.sectionSeconds = section.TotalSeconds();
     record.tripSeconds = trip.TotalSeconds();
     column(Col::kDate, Format(L"%.2d.%.2d.%.4d", now.day, now.month, now.year));
@@ -338,14 +320,41 @@ bool LogFacilityImpl::WriteTripRecord(RecordKind kind, const std::wstring& comme
     maximumSpeed_ = 0;
     if (kind == RecordKind::kEnd) line += kRecordLineFeed;
 
-    if (signing_) {
-        std::vector<uint8_t> bytes;
-        // Failures leave the text line to stand alone, as a missing signature shows.
-        if (BuildLogbookRecord(record, bytes)) {
-            (void)SignAndAppendRecord(signedPath_, bytes.data(), bytes.size(), signatureKey_, signedWrite_);
-        }
-    }
+    if (signing_) AppendSigned(record);
     return AppendTripText(textPath_ + kTextSuffix, line);
+}
+
+void LogFacilityImpl::WriteHeaderLine(std::wstring& line) const {
+    using Col = LogbookColumnTitles;
+    const auto& t = titles_.titles;
+    for (size_t i = Col::kPoints; i <= Col::kLat; ++i) {
+        if ((i >= Col::kStart && i <= Col::kEnd) || t[i].empty()) continue;  // values, not columns
+        line += t[i];
+        if (i != Col::kLat) line += kRecordTab;
+    }
+}
+
+double LogFacilityImpl::AdvanceSection(RecordKind kind, uint64_t recordTime, ElapsedDuration& section,
+                                       ElapsedDuration& trip) {
+    if (kind == RecordKind::kStart) {
+        tripStartTime_ = lastRecordTime_ = recordTime;
+        totalDistance_ = distanceAtLastRecord_ = 0.0;
+        return 0.0;
+    }
+    if (tripStartTime_ != 0) trip = ElapsedTime(recordTime, tripStartTime_);
+    if (lastRecordTime_ != 0) section = ElapsedTime(recordTime, lastRecordTime_);
+    const double sectionDistance = totalDistance_ - distanceAtLastRecord_;
+    distanceAtLastRecord_ = totalDistance_;
+    lastRecordTime_ = recordTime;
+    return sectionDistance;
+}
+
+void LogFacilityImpl::AppendSigned(const LogbookRecordValues& record) {
+    std::vector<uint8_t> bytes;
+    // A failure leaves the text line to stand alone, as the missing signature shows.
+    if (BuildLogbookRecord(record, bytes)) {
+        (void)SignAndAppendRecord(signedPath_, bytes.data(), bytes.size(), signatureKey_, signedWrite_);
+    }
 }
 
 quor::RefCntPtr<ILogFacility> CreateLogFacility(const quor::IntfPtr<IRariDidCoreLink>& link) {

@@ -16,10 +16,12 @@
 #include "foundation/threads/RecursiveLock.h"
 #include "navcore/core/ILogFacility.h"
 #include "navcore/logbook/ILogbookCore.h"
+#include "navcore/logbook/LogbookFigures.h"
 #include "navcore/logbook/LogbookColumnTitles.h"
 #include "navcore/logbook/SignedRecordFile.h"
 
 class IGPSPosition;
+struct LogbookRecordValues;
 
 class LogFacilityImpl final : public ILogFacility {
 public:
@@ -71,6 +73,10 @@ private:
     void SetSuspended(bool suspended);
     void AccumulateDistance(float longitude, float latitude);
     bool WriteTripRecord(RecordKind kind, const std::wstring& comment, const std::wstring& purpose, int32_t category);
+    void WriteHeaderLine(std::wstring& line) const;
+    // Durations and distance since the previous record; the start record begins the trip.
+    double AdvanceSection(RecordKind kind, uint64_t recordTime, ElapsedDuration& section, ElapsedDuration& trip);
+    void AppendSigned(const LogbookRecordValues& record);
     uint32_t CurrentMileage() const;
     bool ExportWorkbook();
 
