@@ -244,8 +244,9 @@ uint32_t CollectCellStrings(const std::wstring& textPath, char16_t separator, Co
     return rows;
 }
 
-std::vector<uint8_t> BuildSharedStrings(CellSet& cells, uint32_t totalCells, std::vector<size_t>* commitPoints) {
-    std::vector<uint8_t> out;
+SharedStringRecords BuildSharedStrings(CellSet& cells, uint32_t totalCells) {
+    SharedStringRecords result;
+    std::vector<uint8_t>& out = result.bytes;
     RecordBuilder record(out);
     record.Begin(kTypeSst);
     Put32(out, totalCells);
@@ -276,17 +277,16 @@ std::vector<uint8_t> BuildSharedStrings(CellSet& cells, uint32_t totalCells, std
             }
             done += n;
         }
-        if (commitPoints != nullptr && index % kStringsPerCommit == 0) commitPoints->push_back(out.size());
+        if (index % kStringsPerCommit == 0) result.commitPoints.push_back(out.size());
     }
     record.Finish();
-    return out;
+    return result;
 }
 
-void WriteSharedStrings(CellSet& cells, uint32_t totalCells, StreamWriter& stream) {
-    std::vector<size_t> commitPoints;
-    const std::vector<uint8_t> bytes = BuildSharedStrings(cells, totalCells, &commitPoints);
+void WriteSharedStrings(const SharedStringRecords& records, StreamWriter& stream) {
+    const std::vector<uint8_t>& bytes = records.bytes;
     size_t written = 0;
-    for (size_t point : commitPoints) {
+    for (size_t point : records.commitPoints) {
         stream.Write(bytes.data() + written, point - written);
         written = point;
         (void)stream.Commit();
@@ -327,13 +327,12 @@ uint32_t WriteWorkbookStream(const std::wstring& textPath, StreamWriter& stream,
     if (collected.readFailed || rows == 0 || collected.cells.empty()) return 0;
     if (rowsCut != nullptr) *rowsCut = collected.rowsCut;
 
-    std::vector<size_t> unused;
     CellSet& cells = collected.cells;
-    const size_t sstSize = BuildSharedStrings(cells, collected.totalCells, &unused).size();
+    const SharedStringRecords sst = BuildSharedStrings(cells, collected.totalCells);
     WriteRecordHeader(kTypeBoundSheet, 16, stream);
-    WriteUInt32(static_cast<uint32_t>(globalsSize + kBoundSheetSize + sstSize + kEofSize), stream);
+    WriteUInt32(static_cast<uint32_t>(globalsSize + kBoundSheetSize + sst.bytes.size() + kEofSize), stream);
     WriteHexBytes(kSheetNameAndFlags, stream);
-    WriteSharedStrings(cells, collected.totalCells, stream);
+    WriteSharedStrings(sst, stream);
     WriteHexRecord(kEof.type, kEof.data, stream);
     WriteHexRecord(kSheetBof.type, kSheetBof.data, stream);
     WriteRecordHeader(kTypeIndex, 20, stream);

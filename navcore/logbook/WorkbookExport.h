@@ -72,10 +72,15 @@ std::vector<std::u16string> SplitFields(const std::u16string& line, char16_t sep
 
 // The first pass; the number of rows taken.
 uint32_t CollectCellStrings(const std::wstring& textPath, char16_t separator, CollectedCells& out);
-// The SST record with its CONTINUE records, the indexes assigned; commitPoints receives
-// the byte offsets after every 500th string.
-std::vector<uint8_t> BuildSharedStrings(CellSet& cells, uint32_t totalCells, std::vector<size_t>* commitPoints);
-void WriteSharedStrings(CellSet& cells, uint32_t totalCells, StreamWriter& stream);
+struct SharedStringRecords {
+    std::vector<uint8_t> bytes;         // the SST record and its CONTINUE records
+    std::vector<size_t> commitPoints;   // offsets after every 500th string
+};
+
+// Assigns the indexes in ascending order.
+SharedStringRecords BuildSharedStrings(CellSet& cells, uint32_t totalCells);
+// Commits the stream and the storage after every 500th string.
+void WriteSharedStrings(const SharedStringRecords& records, StreamWriter& stream);
 // The second pass; the number of rows written.
 uint32_t WriteCellRecords(const std::wstring& textPath, char16_t separator, const CellSet& cells, uint32_t rows,
                           StreamWriter& stream);
