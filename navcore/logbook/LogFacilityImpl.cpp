@@ -1,5 +1,6 @@
 #include "navcore/logbook/LogFacilityImpl.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <new>
 
