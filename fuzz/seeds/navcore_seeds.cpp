@@ -1,0 +1,26 @@
+// Seeds of the navigation core's entries: logbook trip texts from the trip text writer (a
+// trip of the default columns, wide characters, empty fields and lines, an odd length).
+#include <string>
+#include <vector>
+
+#include "fuzz/seeds/SeedFolder.h"
+#include "tests/support/writers/TripTextWriter.h"
+
+int main(int argc, char** argv) {
+    seeds::SeedFolder out(argc, argv);
+    using Rows = std::vector<std::vector<std::wstring>>;
+    const Rows trip = {
+        {L"Points", L"Comments", L"Mileage", L"City", L"Street", L"Date", L"Time", L"Lon", L"Lat"},
+        {},
+        {L"Start", L"Kunde", L"1000", L"Berlin", L"Hauptstra\u00dfe", L"01.01.2026", L"08:00:00", L"13.40495",
+         L"52.52001"},
+        {L"End", L"Micha\u0142", L"1012", L"Potsdam", L"B 1", L"01.01.2026", L"09:00:00", L"13.06000", L"52.39000"},
+    };
+    out.Add("trip_text_export", "trip", testsupport::TripTextBytes(trip));
+    out.Add("trip_text_export", "empty-fields", testsupport::TripTextBytes({{L"a", L"", L"b", L""}, {L""}, {L"a"}}));
+    std::vector<uint8_t> odd = testsupport::TripTextBytes({{L"x"}});
+    odd.push_back('y');
+    out.Add("trip_text_export", "odd-length", odd);
+    out.Add("trip_text_export", "no-line-feed", std::vector<uint8_t>{'a', 0, '\t', 0, 'b', 0});
+    return out.Finish();
+}
