@@ -65,6 +65,8 @@ struct WindowSystem {
     std::vector<WindowClass> classes;
     std::map<uintptr_t, std::shared_ptr<WindowData>> windows;  // by handle, creation order
     uintptr_t nextHandle = kFirstWindowHandle;
+    // The message queues of the threads that have one, for posting by thread id.
+    std::map<uint32_t, std::weak_ptr<ThreadQueue>> queuesByThread;
 };
 
 WindowSystem& System() {
@@ -101,7 +103,12 @@ struct QueueHolder {
 thread_local QueueHolder t_queue;
 
 const std::shared_ptr<ThreadQueue>& CurrentQueue() {
-    if (!t_queue.queue) t_queue.queue = std::make_shared<ThreadQueue>(GetCurrentThreadId());
+    if (!t_queue.queue) {
+        t_queue.queue = std::make_shared<ThreadQueue>(GetCurrentThreadId());
+        WindowSystem& s = System();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.queuesByThread[t_queue.queue->threadId] = t_queue.queue;
+    }
     return t_queue.queue;
 }
 
@@ -125,6 +132,9 @@ void EndThreadQueue(const std::shared_ptr<ThreadQueue>& queue) {
     for (auto& call : pending) Complete(*call, 0);
     WindowSystem& s = System();
     std::lock_guard<std::mutex> lock(s.mutex);
+    // Thread ids are reused: a later thread of the same id gets a queue of its own.
+    auto own = s.queuesByThread.find(queue->threadId);
+    if (own != s.queuesByThread.end() && own->second.lock() == queue) s.queuesByThread.erase(own);
     for (auto it = s.windows.begin(); it != s.windows.end();) {
         it = it->second->queue == queue ? s.windows.erase(it) : std::next(it);
     }
@@ -454,6 +464,21 @@ intptr_t SendMessage(WindowHandle window, uint32_t message, uintptr_t wParam, in
         WaitForSingleObject(&self->wake, kInfinite);
     }
     return call->result;
+}
+
+bool PostThreadMessage(uint32_t threadId, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    std::shared_ptr<ThreadQueue> queue;
+    {
+        WindowSystem& s = System();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        auto it = s.queuesByThread.find(threadId);
+        if (it != s.queuesByThread.end()) queue = it->second.lock();
+    }
+    if (!queue || !PostTo(queue, Message{nullptr, message, wParam, lParam, GetTickCount()})) {
+        SetLastError(kErrorInvalidThreadId);
+        return false;
+    }
+    return true;
 }
 
 void PostQuitMessage(int exitCode) {
