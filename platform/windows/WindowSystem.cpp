@@ -65,9 +65,19 @@ struct WindowSystem {
     std::vector<WindowClass> classes;
     std::map<uintptr_t, std::shared_ptr<WindowData>> windows;  // by handle, creation order
     uintptr_t nextHandle = kFirstWindowHandle;
-    // The message queues of the threads that have one, for posting by thread id.
-    std::map<uint32_t, std::weak_ptr<ThreadQueue>> queuesByThread;
 };
+
+// The message queues of the threads that have one, for posting by thread id; a lock of
+// its own, since queues are made while the window system's lock is held.
+struct QueuesByThread {
+    std::mutex mutex;
+    std::map<uint32_t, std::weak_ptr<ThreadQueue>> queues;
+};
+
+QueuesByThread& ThreadQueues() {
+    static QueuesByThread queues;
+    return queues;
+}
 
 WindowSystem& System() {
     static WindowSystem system;
@@ -105,9 +115,9 @@ thread_local QueueHolder t_queue;
 const std::shared_ptr<ThreadQueue>& CurrentQueue() {
     if (!t_queue.queue) {
         t_queue.queue = std::make_shared<ThreadQueue>(GetCurrentThreadId());
-        WindowSystem& s = System();
-        std::lock_guard<std::mutex> lock(s.mutex);
-        s.queuesByThread[t_queue.queue->threadId] = t_queue.queue;
+        QueuesByThread& byThread = ThreadQueues();
+        std::lock_guard<std::mutex> lock(byThread.mutex);
+        byThread.queues[t_queue.queue->threadId] = t_queue.queue;
     }
     return t_queue.queue;
 }
@@ -130,11 +140,15 @@ void EndThreadQueue(const std::shared_ptr<ThreadQueue>& queue) {
         queue->posted.clear();
     }
     for (auto& call : pending) Complete(*call, 0);
+    {
+        // Thread ids are reused: a later thread of the same id has a queue of its own.
+        QueuesByThread& byThread = ThreadQueues();
+        std::lock_guard<std::mutex> lock(byThread.mutex);
+        auto own = byThread.queues.find(queue->threadId);
+        if (own != byThread.queues.end() && own->second.lock() == queue) byThread.queues.erase(own);
+    }
     WindowSystem& s = System();
     std::lock_guard<std::mutex> lock(s.mutex);
-    // Thread ids are reused: a later thread of the same id gets a queue of its own.
-    auto own = s.queuesByThread.find(queue->threadId);
-    if (own != s.queuesByThread.end() && own->second.lock() == queue) s.queuesByThread.erase(own);
     for (auto it = s.windows.begin(); it != s.windows.end();) {
         it = it->second->queue == queue ? s.windows.erase(it) : std::next(it);
     }
@@ -469,10 +483,10 @@ intptr_t SendMessage(WindowHandle window, uint32_t message, uintptr_t wParam, in
 bool PostThreadMessage(uint32_t threadId, uint32_t message, uintptr_t wParam, intptr_t lParam) {
     std::shared_ptr<ThreadQueue> queue;
     {
-        WindowSystem& s = System();
-        std::lock_guard<std::mutex> lock(s.mutex);
-        auto it = s.queuesByThread.find(threadId);
-        if (it != s.queuesByThread.end()) queue = it->second.lock();
+        QueuesByThread& byThread = ThreadQueues();
+        std::lock_guard<std::mutex> lock(byThread.mutex);
+        auto it = byThread.queues.find(threadId);
+        if (it != byThread.queues.end()) queue = it->second.lock();
     }
     if (!queue || !PostTo(queue, Message{nullptr, message, wParam, lParam, GetTickCount()})) {
         SetLastError(kErrorInvalidThreadId);
