@@ -3,6 +3,8 @@
 #include "foundation/components/IRariDidCoreLink.h"
 #include "foundation/pointers/IntfPtr.h"
 
+class IErrorInfo;
+
 class RariDidComponent {
 public:
     // Keeps a clone of the link; a null link stays null.
@@ -13,6 +15,9 @@ public:
 
     // The components' operations begin with this test and fail while the core is closed.
     bool IsCoreOpen() const;
+    // Hands the error to the navigation core while it is open; true for an error of
+    // severity 2. False without a core.
+    bool ReportError(const IErrorInfo* error) const;
 
 protected:
     const quor::IntfPtr<IRariDidCoreLink>& CoreLink() const noexcept { return coreLink_; }

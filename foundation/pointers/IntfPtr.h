@@ -75,6 +75,8 @@ class KeptIntfHolder final : public IntfHolder<I> {
 public:
     explicit KeptIntfHolder(const Keeper& keeper) noexcept
         : IntfHolder<I>(keeper.Get()), keeper_(keeper) {}
+    // An interface of a part of the kept object.
+    KeptIntfHolder(I* intf, const Keeper& keeper) noexcept : IntfHolder<I>(intf), keeper_(keeper) {}
     std::unique_ptr<IntfHolder<I>> Clone() const override {
         return std::unique_ptr<IntfHolder<I>>(new (std::nothrow) KeptIntfHolder(*this));
     }
@@ -114,6 +116,14 @@ template <class I, class Keeper>
 IntfPtr<I> MakeIntfPtr(const Keeper& keeper) noexcept {
     if (!keeper) return IntfPtr<I>();
     return IntfPtr<I>(std::unique_ptr<IntfHolder<I>>(new (std::nothrow) KeptIntfHolder<I, Keeper>(keeper)));
+}
+
+// An interface pointer on `intf`, which the keeper's object keeps alive (a part of it);
+// null for a null interface.
+template <class I, class Keeper>
+IntfPtr<I> MakeIntfPtr(I* intf, const Keeper& keeper) noexcept {
+    if (intf == nullptr || !keeper) return IntfPtr<I>();
+    return IntfPtr<I>(std::unique_ptr<IntfHolder<I>>(new (std::nothrow) KeptIntfHolder<I, Keeper>(intf, keeper)));
 }
 
 }  // namespace quor

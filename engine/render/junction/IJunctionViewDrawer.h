@@ -9,7 +9,7 @@
 #include "engine/routing/events/EventSource.h"
 #include "foundation/gfx/Forward.h"
 
-class RariDidCoreLink;
+class IRariDidCoreLink;
 
 // Bits of the value the listeners receive.
 constexpr int kJunctionHasExtraPicture = 0x1;
@@ -37,4 +37,4 @@ public:
 
 // The component over the core's link (which should implement IViewDrawerCore; any other
 // link, or none, gives a drawer without pictures). Null when memory is short.
-IJunctionViewDrawerPtr CreateJunctionViewDrawer(const quor::IntfPtr<RariDidCoreLink>& coreLink);
+IJunctionViewDrawerPtr CreateJunctionViewDrawer(const quor::IntfPtr<IRariDidCoreLink>& coreLink);

@@ -19,7 +19,7 @@ constexpr int32_t kNoJunction = -1;
 constexpr int32_t kNoExtraPicture = -1;
 }  // namespace
 
-JunctionViewDrawerImpl::JunctionViewDrawerImpl(const quor::IntfPtr<RariDidCoreLink>& coreLink)
+JunctionViewDrawerImpl::JunctionViewDrawerImpl(const quor::IntfPtr<IRariDidCoreLink>& coreLink)
     : RariDidComponent(coreLink), link_(dynamic_cast<IViewDrawerCore*>(CoreLink().Get())) {
     if (link_ && link_->IsCoreOpen()) {
         painter_.reset(new (std::nothrow) JunctionPicturePainter());
@@ -37,12 +37,12 @@ JunctionViewDrawerImpl::~JunctionViewDrawerImpl() {
     DebugTrace(L"Destructor JunctionViewDrawerImpl\n");
 }
 
-IJunctionViewDrawerPtr JunctionViewDrawerImpl::Create(const quor::IntfPtr<RariDidCoreLink>& coreLink) {
+IJunctionViewDrawerPtr JunctionViewDrawerImpl::Create(const quor::IntfPtr<IRariDidCoreLink>& coreLink) {
     return quor::MakeIntfPtr<IJunctionViewDrawer>(
         quor::RefCntPtr<JunctionViewDrawerImpl>(new (std::nothrow) JunctionViewDrawerImpl(coreLink)));
 }
 
-IJunctionViewDrawerPtr CreateJunctionViewDrawer(const quor::IntfPtr<RariDidCoreLink>& coreLink) {
+IJunctionViewDrawerPtr CreateJunctionViewDrawer(const quor::IntfPtr<IRariDidCoreLink>& coreLink) {
     return JunctionViewDrawerImpl::Create(coreLink);
 }
 

@@ -20,10 +20,10 @@ class JunctionViewDrawerImpl final : public IJunctionViewDrawer, public RariDidC
 public:
     using PictureListeners = IJunctionViewDrawer::PictureListeners;
 
-    explicit JunctionViewDrawerImpl(const quor::IntfPtr<RariDidCoreLink>& coreLink);
+    explicit JunctionViewDrawerImpl(const quor::IntfPtr<IRariDidCoreLink>& coreLink);
     ~JunctionViewDrawerImpl() override;
 
-    static IJunctionViewDrawerPtr Create(const quor::IntfPtr<RariDidCoreLink>& coreLink);
+    static IJunctionViewDrawerPtr Create(const quor::IntfPtr<IRariDidCoreLink>& coreLink);
 
     bool SetPictureSize(int32_t width, int32_t height) override;
     IBitmapContextFPtr GetPicture() override;

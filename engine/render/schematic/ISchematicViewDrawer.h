@@ -9,7 +9,7 @@
 #include "engine/routing/events/EventSource.h"
 #include "foundation/gfx/Forward.h"
 
-class RariDidCoreLink;
+class IRariDidCoreLink;
 
 // Bits of the value the listeners receive.
 constexpr int kSchematicHasSecondary = 0x1;   // bits 0 to 7: 1 when the secondary is valid
@@ -44,4 +44,4 @@ public:
 
 // The component over the core's link (which should implement IViewDrawerCore; any other
 // link, or none, gives a drawer that never hears of advices). Null when memory is short.
-ISchematicViewDrawerPtr CreateSchematicViewDrawer(const quor::IntfPtr<RariDidCoreLink>& coreLink);
+ISchematicViewDrawerPtr CreateSchematicViewDrawer(const quor::IntfPtr<IRariDidCoreLink>& coreLink);

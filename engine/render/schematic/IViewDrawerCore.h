@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/components/RariDidCoreLink.h"
+#include "foundation/components/IRariDidCoreLink.h"
 
 class IMapControl;
 namespace Onboard {
@@ -16,7 +16,7 @@ class IOnboardServer;
 // Data-set flag of a map set that comes with junction pictures.
 constexpr uint32_t kDataSetJunctionPictures = 0x100;
 
-class IViewDrawerCore : public RariDidCoreLink {
+class IViewDrawerCore : public virtual IRariDidCoreLink {
 public:
     virtual Onboard::IOnboardServer* GetOnboardServer() = 0;
     // The map control when it exists; asking never creates it.

@@ -52,7 +52,7 @@ private:
     RecursiveLockGuard secondary_;
 };
 
-SchematicViewDrawerImpl::SchematicViewDrawerImpl(const quor::IntfPtr<RariDidCoreLink>& coreLink)
+SchematicViewDrawerImpl::SchematicViewDrawerImpl(const quor::IntfPtr<IRariDidCoreLink>& coreLink)
     : RariDidComponent(coreLink),
       link_(dynamic_cast<IViewDrawerCore*>(CoreLink().Get())),
       painter_(new (std::nothrow) SchematicPainter()) {
@@ -73,12 +73,12 @@ SchematicViewDrawerImpl::~SchematicViewDrawerImpl() {
     DebugTrace(L"Destructor SchematicViewDrawerImpl\n");
 }
 
-ISchematicViewDrawerPtr SchematicViewDrawerImpl::Create(const quor::IntfPtr<RariDidCoreLink>& coreLink) {
+ISchematicViewDrawerPtr SchematicViewDrawerImpl::Create(const quor::IntfPtr<IRariDidCoreLink>& coreLink) {
     return quor::MakeIntfPtr<ISchematicViewDrawer>(
         quor::RefCntPtr<SchematicViewDrawerImpl>(new (std::nothrow) SchematicViewDrawerImpl(coreLink)));
 }
 
-ISchematicViewDrawerPtr CreateSchematicViewDrawer(const quor::IntfPtr<RariDidCoreLink>& coreLink) {
+ISchematicViewDrawerPtr CreateSchematicViewDrawer(const quor::IntfPtr<IRariDidCoreLink>& coreLink) {
     return SchematicViewDrawerImpl::Create(coreLink);
 }
 

@@ -20,10 +20,10 @@ class SchematicViewDrawerImpl final : public ISchematicViewDrawer, public RariDi
 public:
     using PictureListeners = ISchematicViewDrawer::PictureListeners;
 
-    explicit SchematicViewDrawerImpl(const quor::IntfPtr<RariDidCoreLink>& coreLink);
+    explicit SchematicViewDrawerImpl(const quor::IntfPtr<IRariDidCoreLink>& coreLink);
     ~SchematicViewDrawerImpl() override;
 
-    static ISchematicViewDrawerPtr Create(const quor::IntfPtr<RariDidCoreLink>& coreLink);
+    static ISchematicViewDrawerPtr Create(const quor::IntfPtr<IRariDidCoreLink>& coreLink);
 
     bool CreateMainPicture(const PictureSize& size) override;
     bool CreateSecondaryPicture(const PictureSize& size) override;

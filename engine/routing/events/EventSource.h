@@ -40,15 +40,18 @@ public:
         return delegate != nullptr && list_->Add(std::move(delegate));
     }
 
-    // Calls the function with the arguments; `target` names the listener for Remove. For
-    // listeners without a connection list (see CallDelegate). False when memory is short.
+    // Calls the function with the arguments; `target` names the listener for Remove. False
+    // when memory is short.
+    // With the listener's connection list, the listener's end removes the delegate.
     template <class Function>
-    [[nodiscard]] bool AddCall(const void* target, Function function) {
+    [[nodiscard]] bool AddCall(const void* target, Function function, ConnectionList* connections = nullptr) {
         RecursiveLockGuard notifying(notifyLock_);
         RecursiveLockGuard guard(listLock_);
         if (list_ == nullptr) return false;
-        std::unique_ptr<Delegate> delegate(new (std::nothrow)
-                                               CallDelegate<Function, Args...>(target, std::move(function)));
+        using Call = CallDelegate<Function, Args...>;
+        std::unique_ptr<Delegate> delegate(connections != nullptr
+                                               ? new (std::nothrow) Call(this, target, *connections, std::move(function))
+                                               : new (std::nothrow) Call(target, std::move(function)));
         return delegate != nullptr && list_->Add(std::move(delegate));
     }
 

@@ -75,8 +75,8 @@ private:
     Member member_;
 };
 
-// Calls a function with the event's arguments. Its target only names the listener for
-// removal: it keeps no connection list, so whoever adds it removes it before the listener
+// Calls a function with the event's arguments. Its target names the listener for removal;
+// without the listener's connection list, whoever adds it removes it before the listener
 // goes away.
 template <class Function, class... Args>
 class CallDelegate final : public MemberDelegateBase<Args...> {
@@ -84,11 +84,16 @@ public:
     using Base = MemberDelegateBase<Args...>;
 
     CallDelegate(const void* target, Function function) : Base(target), function_(std::move(function)) {}
+    // Entered in the listener's connection list: the listener's end removes it.
+    CallDelegate(EventSource<Args...>* source, const void* target, ConnectionList& connections, Function function)
+        : Base(source, target, connections), connected_(true), function_(std::move(function)) {}
 
     void Invoke(const typename Base::Pack* arguments) override {
-        if (arguments != nullptr) std::apply(function_, *arguments);
+        if (arguments == nullptr || (connected_ && !this->IsConnected())) return;
+        std::apply(function_, *arguments);
     }
 
 private:
+    const bool connected_ = false;
     Function function_;
 };

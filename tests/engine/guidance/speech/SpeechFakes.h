@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/addressdb/database/AddressAvailability.h"
-#include "engine/addressdb/database/IAddressDatabase.h"
 #include "engine/addressdb/index/IAddressIndex.h"
 #include "engine/addressdb/view/IAddressView.h"
 #include "engine/guidance/speech/IAudioPlayer.h"
@@ -24,6 +22,7 @@
 #include "engine/tmc/ITMCManager.h"
 #include "foundation/pointers/IntfPtr.h"
 #include "foundation/pointers/RefCntPtr.h"
+#include "tests/support/NullAddressDatabase.h"
 #include "tests/support/NullOnboardServer.h"
 
 namespace speechtest {
@@ -79,23 +78,9 @@ public:
     std::vector<int> volumes;
 };
 
-class FakeAddressDatabase final : public IAddressDatabase {
+class FakeAddressDatabase final : public testsupport::NullAddressDatabase {
 public:
-    std::vector<RegionEntryPtr> ListRegionsOfCountry(int32_t) override { return {}; }
-    std::vector<RegionEntryPtr> ListPostalRegionsOfCountry(int32_t, int32_t) override { return {}; }
-    RegionEntryPtr GetRegion(uint16_t, int32_t) override { return {}; }
-    RegionEntryPtr GetPostalRegion(int32_t, int32_t) override { return {}; }
-    PostalCodeCursorPtr FindPostalCodes(const std::wstring&, uint16_t, NextLetterSet*) override { return {}; }
-    FullPostalCodeCursorPtr FindFullPostalCodes(const std::wstring&, uint16_t, NextLetterSet*) override { return {}; }
-    GeoRect GetCityArea(uint16_t, const std::wstring&, int32_t) override { return {}; }
-    PlaceObjectPtr GetPlace(int32_t) override { return {}; }
-    bool Open(const std::wstring&) override { return false; }
-    bool IsOpen() override { return true; }
-    void Close() override {}
     void ResetSearchCache() override { ++cacheResets; }
-    AddressAvailability GetAvailability() override { return {}; }
-    std::unique_ptr<IAddressIndex> CreateAddressIndex() override { return nullptr; }
-    std::unique_ptr<IAddressView> CreateAddressView() override { return nullptr; }
 
     int cacheResets = 0;
 };

@@ -142,7 +142,7 @@ public:
 // The link as the facade hands it to a component, and the fake behind it for the test.
 struct CoreLinkFixture {
     quor::RefCntPtr<FakeViewDrawerCore> core{new FakeViewDrawerCore()};
-    quor::IntfPtr<RariDidCoreLink> link = quor::MakeIntfPtr<RariDidCoreLink>(core);
+    quor::IntfPtr<IRariDidCoreLink> link = quor::MakeIntfPtr<IRariDidCoreLink>(core);
 
     void RaiseRoute(int status) {
         const RouteResult result(status);
