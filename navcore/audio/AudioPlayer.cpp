@@ -4,6 +4,7 @@
 
 #include "navcore/audio/OggPlaybackWorker.h"
 #include "navcore/audio/PhraseNames.h"
+#include "navcore/core/CoreCreators.h"
 #include "platform/files/File.h"
 
 namespace {
@@ -180,6 +181,10 @@ bool AudioPlayer::EnsureMounted(const std::wstring& archivePath) {
     return archiveMount_.Mount(archivePath.c_str());
 }
 
-quor::RefCntPtr<AudioPlayer> CreateAudioPlayer() {
-    return quor::RefCntPtr<AudioPlayer>(new (std::nothrow) AudioPlayer());
+quor::RefCntPtr<IAudioPlayer> CreateAudioPlayer() {
+    return quor::RefCntPtr<IAudioPlayer>(new (std::nothrow) AudioPlayer());
+}
+
+void RegisterAudioPlayerCreator() {
+    SetAudioPlayerCreator([](const CoreCreators::Link&) { return CreateAudioPlayer(); });
 }

@@ -69,4 +69,6 @@ private:
 };
 
 // The factory the navigation core creates its player with; the last release deletes it.
-quor::RefCntPtr<AudioPlayer> CreateAudioPlayer();
+quor::RefCntPtr<IAudioPlayer> CreateAudioPlayer();
+// Makes the factory the navigation core's creator of its audio player (at start-up).
+void RegisterAudioPlayerCreator();
