@@ -1,0 +1,105 @@
+// The Ogg playback worker's Feed (decode into the PCM buffers and hand them to the output
+// thread) beside a plain Tremor ov_read loop over the same file, in decoded seconds per
+// second. The wave output completes each buffer at once into the null sink, so the worker
+// side also pays for its hand-over and the mixer's pass over the PCM.
+#include <benchmark/benchmark.h>
+#include <tremor/ivorbisfile.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "bench/RatioReporter.h"
+#include "navcore/audio/OggPlaybackWorker.h"
+#include "platform/audio/WaveOut.h"
+
+namespace {
+
+constexpr uint32_t kFirstChunk = 20480;
+constexpr uint32_t kLaterChunk = 4096;  // the audio player's pieces of a long sound
+
+const std::vector<uint8_t>& LongOgg() {
+    static const std::vector<uint8_t> bytes = [] {
+        std::ifstream in(std::string(QELMO_OGG_FIXTURES) + "/tone440_long.ogg", std::ios::binary);
+        return std::vector<uint8_t>{std::istreambuf_iterator<char>(in), {}};
+    }();
+    return bytes;
+}
+
+struct Source {
+    const std::vector<uint8_t>* data;
+    size_t position = 0;
+};
+
+size_t Read(void* out, size_t size, size_t count, void* source) {
+    auto* s = static_cast<Source*>(source);
+    const size_t items = size == 0 ? 0 : std::min(count, (s->data->size() - s->position) / size);
+    std::memcpy(out, s->data->data() + s->position, items * size);
+    s->position += items * size;
+    return items;
+}
+
+// Seconds of sound in `pcmBytes` of the long file (stereo, 16 bits, 44100 Hz).
+double SecondsOf(uint64_t pcmBytes) { return static_cast<double>(pcmBytes) / (44100.0 * 4); }
+
+void Report(benchmark::State& state, uint64_t pcmBytes) {
+    state.SetBytesProcessed(static_cast<int64_t>(pcmBytes));
+    state.counters["decoded_s_per_s"] = benchmark::Counter(SecondsOf(pcmBytes), benchmark::Counter::kIsRate);
+}
+
+// The plain loop: PCM bytes of the whole file, 0 when it does not open.
+uint64_t DecodePlain(const std::vector<uint8_t>& ogg, std::vector<char>& pcm) {
+    Source source{&ogg};
+    OggVorbis_File file;
+    if (ov_open_callbacks(&source, &file, nullptr, 0, ov_callbacks{&Read, nullptr, nullptr, nullptr}) != 0) return 0;
+    uint64_t total = 0;
+    int section = 0;
+    long n;
+    while ((n = ov_read(&file, pcm.data(), static_cast<int>(pcm.size()), &section)) > 0) total += static_cast<uint64_t>(n);
+    ov_clear(&file);
+    return total;
+}
+
+void BM_PlainOvRead(benchmark::State& state) {
+    const std::vector<uint8_t>& ogg = LongOgg();
+    if (ogg.empty()) return state.SkipWithError("no tone440_long.ogg");
+    std::vector<char> pcm(kLaterChunk);
+    uint64_t total = 0;
+    for (auto _ : state) total += DecodePlain(ogg, pcm);
+    Report(state, total);
+}
+BENCHMARK(BM_PlainOvRead)->Unit(benchmark::kMillisecond);
+
+void BM_WorkerFeed(benchmark::State& state) {
+    const std::vector<uint8_t>& ogg = LongOgg();
+    if (ogg.empty()) return state.SkipWithError("no tone440_long.ogg");
+    platform::SetWavePacing(platform::WavePacing::Instant);
+    std::vector<char> scratch(kLaterChunk);
+    const uint64_t perSound = DecodePlain(ogg, scratch);
+    OggPlaybackWorker worker;
+    const auto size = static_cast<uint32_t>(ogg.size());
+    uint64_t sounds = 0;
+    for (auto _ : state) {
+        (void)worker.Begin(ogg.data(), std::min(kFirstChunk, size), size, 0);
+        for (uint32_t at = 0, want = std::min(kFirstChunk, size); at < size;
+             at += want, want = std::min(kLaterChunk, size - at)) {
+            (void)worker.Feed(ogg.data() + at, want);
+        }
+        worker.Finish();
+        (void)worker.WaitForEnd();
+        ++sounds;
+    }
+    // Every sound decodes to what the plain loop gives (the suites check it sample for sample).
+    Report(state, sounds * perSound);
+    platform::ResetWaveOut();
+}
+BENCHMARK(BM_WorkerFeed)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return bench::RunWithRatios(argc, argv, {{"Feed vs plain ov_read", "BM_WorkerFeed", "BM_PlainOvRead"}});
+}
