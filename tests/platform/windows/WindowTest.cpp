@@ -288,36 +288,41 @@ TEST_F(WindowTest, WaitForMessageFollowsThePlatformClock) {
 }
 
 TEST(ThreadMessages, ReachAThreadOnlyWhileItHasItsQueueAndComeFilteredByRange) {
-    Event haveQueue(true, false);
-    Event release(true, false);
-    std::vector<uint32_t> taken;
-    test::LambdaThread worker([&] {
-        Message m;
-        // Waits first without a queue, so the early post below must fail.
-        WaitForSingleObject(&release, kBound);
-        (void)PeekMessage(&m, nullptr, 0, 0, kPmNoRemove);
-        haveQueue.Set();
-        while (GetMessage(&m, nullptr, 1125, 1128) == 1) {
-            EXPECT_EQ(m.window, nullptr);
-            taken.push_back(m.message);
-            if (m.message == 1128) break;
+    struct Worker {
+        Event haveQueue{true, false};
+        Event release{true, false};
+        std::vector<uint32_t> taken;
+        uint32_t leftOver = 0;
+        static uint32_t Run(void* arg) {
+            auto* w = static_cast<Worker*>(arg);
+            Message m;
+            // Waits first without a queue, so the early post must fail.
+            WaitForSingleObject(&w->release, kBound);
+            (void)PeekMessage(&m, nullptr, 0, 0, kPmNoRemove);
+            w->haveQueue.Set();
+            while (GetMessage(&m, nullptr, 1125, 1128) == 1) {
+                if (m.window == nullptr) w->taken.push_back(m.message);
+                if (m.message == 1128) break;
+            }
+            // What lay outside the range is still there.
+            if (PeekMessage(&m, nullptr, 0, 0, kPmRemove)) w->leftOver = m.message;
+            return 0;
         }
-        // What lay outside the range is still there.
-        EXPECT_TRUE(PeekMessage(&m, nullptr, 0, 0, kPmRemove));
-        EXPECT_EQ(m.message, 1124u);
-        return 0u;
-    });
-    const uint32_t id = worker->Id();
+    } worker;
+    auto thread = CreateThread(&Worker::Run, &worker);
+    ASSERT_TRUE(thread);
+    const uint32_t id = thread->Id();
     EXPECT_FALSE(PostThreadMessage(id, 1125, 0, 0));
     EXPECT_EQ(GetLastError(), kErrorInvalidThreadId);
-    release.Set();
-    ASSERT_EQ(WaitForSingleObject(&haveQueue, kBound), kWaitObject0);
+    worker.release.Set();
+    ASSERT_EQ(WaitForSingleObject(&worker.haveQueue, kBound), kWaitObject0);
     ASSERT_TRUE(PostThreadMessage(id, 1124, 0, 0));
     ASSERT_TRUE(PostThreadMessage(id, 1126, 7, 0));
     ASSERT_TRUE(PostThreadMessage(id, 1128, 0, 0));
-    EXPECT_EQ(worker.Join(), 0u);
-    EXPECT_EQ(taken, (std::vector<uint32_t>{1126, 1128}));
-    // An ended thread has no queue any more.
+    ASSERT_EQ(WaitForSingleObject(thread.get(), kBound), kWaitObject0);
+    thread.reset();  // joins the finished thread, so its queue is gone
+    EXPECT_EQ(worker.taken, (std::vector<uint32_t>{1126, 1128}));
+    EXPECT_EQ(worker.leftOver, 1124u);
     EXPECT_FALSE(PostThreadMessage(id, 1125, 0, 0));
 }
 
