@@ -3,10 +3,8 @@
 // second. The wave output completes each buffer at once into the null sink, so the worker
 // side also pays for its hand-over and the mixer's pass over the PCM.
 #include <benchmark/benchmark.h>
-#include <tremor/ivorbisfile.h>
 
 #include <algorithm>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -15,6 +13,7 @@
 #include "bench/RatioReporter.h"
 #include "navcore/audio/OggPlaybackWorker.h"
 #include "platform/audio/WaveOut.h"
+#include "tests/support/PlainOggDecode.h"
 
 namespace {
 
@@ -29,19 +28,6 @@ const std::vector<uint8_t>& LongOgg() {
     return bytes;
 }
 
-struct Source {
-    const std::vector<uint8_t>* data;
-    size_t position = 0;
-};
-
-size_t Read(void* out, size_t size, size_t count, void* source) {
-    auto* s = static_cast<Source*>(source);
-    const size_t items = size == 0 ? 0 : std::min(count, (s->data->size() - s->position) / size);
-    std::memcpy(out, s->data->data() + s->position, items * size);
-    s->position += items * size;
-    return items;
-}
-
 // Seconds of sound in `pcmBytes` of the long file (stereo, 16 bits, 44100 Hz).
 double SecondsOf(uint64_t pcmBytes) { return static_cast<double>(pcmBytes) / (44100.0 * 4); }
 
@@ -51,24 +37,17 @@ void Report(benchmark::State& state, uint64_t pcmBytes) {
 }
 
 // The plain loop: PCM bytes of the whole file, 0 when it does not open.
-uint64_t DecodePlain(const std::vector<uint8_t>& ogg, std::vector<char>& pcm) {
-    Source source{&ogg};
-    OggVorbis_File file;
-    if (ov_open_callbacks(&source, &file, nullptr, 0, ov_callbacks{&Read, nullptr, nullptr, nullptr}) != 0) return 0;
+uint64_t DecodePlain(const std::vector<uint8_t>& ogg) {
     uint64_t total = 0;
-    int section = 0;
-    long n;
-    while ((n = ov_read(&file, pcm.data(), static_cast<int>(pcm.size()), &section)) > 0) total += static_cast<uint64_t>(n);
-    ov_clear(&file);
+    (void)testsupport::DecodeOggPlain(ogg, [&](const char*, size_t count) { total += count; });
     return total;
 }
 
 void BM_PlainOvRead(benchmark::State& state) {
     const std::vector<uint8_t>& ogg = LongOgg();
     if (ogg.empty()) return state.SkipWithError("no tone440_long.ogg");
-    std::vector<char> pcm(kLaterChunk);
     uint64_t total = 0;
-    for (auto _ : state) total += DecodePlain(ogg, pcm);
+    for (auto _ : state) total += DecodePlain(ogg);
     Report(state, total);
 }
 BENCHMARK(BM_PlainOvRead)->Unit(benchmark::kMillisecond);
@@ -77,8 +56,7 @@ void BM_WorkerFeed(benchmark::State& state) {
     const std::vector<uint8_t>& ogg = LongOgg();
     if (ogg.empty()) return state.SkipWithError("no tone440_long.ogg");
     platform::SetWavePacing(platform::WavePacing::Instant);
-    std::vector<char> scratch(kLaterChunk);
-    const uint64_t perSound = DecodePlain(ogg, scratch);
+    const uint64_t perSound = DecodePlain(ogg);
     OggPlaybackWorker worker;
     const auto size = static_cast<uint32_t>(ogg.size());
     uint64_t sounds = 0;

@@ -1,7 +1,5 @@
 #include "tests/navcore/audio/AudioFixture.h"
 
-#include <tremor/ivorbisfile.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -9,27 +7,11 @@
 #include <iterator>
 
 #include "tests/support/BuildPaths.h"
+#include "tests/support/PlainOggDecode.h"
 #include "tests/support/writers/SfsArchiveWriter.h"
 #include "tests/support/writers/WaveImageWriter.h"
 
 namespace audiotest {
-
-namespace {
-
-struct PlainSource {
-    const std::vector<uint8_t>* data;
-    size_t position = 0;
-};
-
-size_t PlainRead(void* out, size_t size, size_t count, void* source) {
-    auto* s = static_cast<PlainSource*>(source);
-    const size_t items = size == 0 ? 0 : std::min(count, (s->data->size() - s->position) / size);
-    std::memcpy(out, s->data->data() + s->position, items * size);
-    s->position += items * size;
-    return items;
-}
-
-}  // namespace
 
 std::vector<uint8_t> OggFixture(const std::string& name) {
     const char* env = std::getenv("OGG_FIXTURE_DIR");
@@ -41,20 +23,12 @@ std::vector<uint8_t> OggFixture(const std::string& name) {
 }
 
 std::vector<int16_t> DecodeWithTremor(const std::vector<uint8_t>& ogg) {
-    PlainSource source{&ogg};
-    OggVorbis_File file;
-    const ov_callbacks callbacks{&PlainRead, nullptr, nullptr, nullptr};
     std::vector<int16_t> pcm;
-    if (ov_open_callbacks(&source, &file, nullptr, 0, callbacks) != 0) return pcm;
-    char buffer[4096];
-    int section = 0;
-    long n;
-    while ((n = ov_read(&file, buffer, sizeof buffer, &section)) > 0) {
+    (void)testsupport::DecodeOggPlain(ogg, [&](const char* bytes, size_t count) {
         const size_t before = pcm.size();
-        pcm.resize(before + static_cast<size_t>(n) / 2);
-        std::memcpy(pcm.data() + before, buffer, static_cast<size_t>(n) / 2 * 2);
-    }
-    ov_clear(&file);
+        pcm.resize(before + count / 2);
+        std::memcpy(pcm.data() + before, bytes, count / 2 * 2);
+    });
     return pcm;
 }
 
