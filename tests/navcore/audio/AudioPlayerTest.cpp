@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "navcore/audio/OggPlaybackWorker.h"
 #include "navcore/audio/PlaybackContext.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/time/Clock.h"
@@ -302,6 +303,27 @@ TEST_F(BlockedPlayerTest, WithVolumeZeroTheQueueIsDroppedUnplayed) {
     ASSERT_TRUE(player_->PlayPhrases(L"[EOF]"));
     WaitForPasses(2);
     EXPECT_EQ(trace_.OpenedPaths(), (std::vector<std::wstring>{L"\\Card\\Blocker.wav", L"\\Card\\Voices\\EOF.wav"}));
+}
+
+TEST_F(AudioPlayerTest, AStopBetweenChunksEndsThePassWithItsFalseAndTheVolumeBack) {
+    platform::VirtualClock clock;
+    WriteOggArchive();
+    auto player = OpenPlayer();
+    ASSERT_TRUE(player->SetVolume(50));
+    // The device never reports done: the second chunk's hand-over waits for the first.
+    platform::SetWavePacing(platform::WavePacing::Never);
+    ASSERT_TRUE(player->PlayPhrases(L"[Long]"));
+    ASSERT_TRUE(recorder_.WaitFor(1));
+    ASSERT_TRUE(clock.WaitForWaiters(2));  // the output thread's done wait, the hand-over
+    ASSERT_TRUE(player->Stop());
+    clock.Advance(OggPlaybackWorker::kHeaderDoneWaitMs);
+    ASSERT_TRUE(recorder_.WaitFor(2));
+    EXPECT_EQ(recorder_.Entries(), (std::vector<Entry>{{true, 0x7FFF7FFFu}, {false, 0xFFFFFFFFu}}));
+    // The rest of the sound is not read; the end marker waits for the next request.
+    EXPECT_EQ(trace_.Chunks(), (std::vector<uint32_t>{20480, 4096}));
+    EXPECT_EQ(trace_.Opens().back().path, L"\\Card\\Voices\\Long.ogg");
+    platform::SetWavePacing(platform::WavePacing::Instant);
+    player.reset();
 }
 
 }  // namespace
