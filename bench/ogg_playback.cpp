@@ -50,7 +50,7 @@ void BM_PlainOvRead(benchmark::State& state) {
     for (auto _ : state) total += DecodePlain(ogg);
     Report(state, total);
 }
-BENCHMARK(BM_PlainOvRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainOvRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_WorkerFeed(benchmark::State& state) {
     const std::vector<uint8_t>& ogg = LongOgg();
@@ -74,7 +74,8 @@ void BM_WorkerFeed(benchmark::State& state) {
     Report(state, sounds * perSound);
     platform::ResetWaveOut();
 }
-BENCHMARK(BM_WorkerFeed)->Unit(benchmark::kMillisecond);
+// Real time: the output thread's share counts too.
+BENCHMARK(BM_WorkerFeed)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
