@@ -43,15 +43,19 @@ bool OggPlaybackWorker::Begin(const uint8_t* data, uint32_t available, uint32_t 
         rate = decoder_->Rate();
         duration = static_cast<int32_t>(OggDurationMs(totalSize, decoder_->NominalBitrate()));
     }
-    format_ = platform::WaveFormat{};
-    format_.formatTag = platform::kWaveFormatPcm;
-    format_.channels = static_cast<uint16_t>(channels);
-    format_.samplesPerSec = static_cast<uint32_t>(rate);
-    format_.avgBytesPerSec = static_cast<uint32_t>(rate) * static_cast<uint32_t>(channels) * 2;
-    format_.blockAlign = static_cast<uint16_t>(channels * 2);
-    format_.bitsPerSample = kPcmBits;
+    {
+        // The output thread may still be opening the device for the sound before.
+        RecursiveLockGuard guard(lock_);
+        format_ = platform::WaveFormat{};
+        format_.formatTag = platform::kWaveFormatPcm;
+        format_.channels = static_cast<uint16_t>(channels);
+        format_.samplesPerSec = static_cast<uint32_t>(rate);
+        format_.avgBytesPerSec = static_cast<uint32_t>(rate) * static_cast<uint32_t>(channels) * 2;
+        format_.blockAlign = static_cast<uint16_t>(channels * 2);
+        format_.bitsPerSample = kPcmBits;
+        volume_ = volume;
+    }
     durationMs_ = duration;
-    volume_ = volume;
     soundBegun_ = true;
     (void)Post(kMsgOpenDevice, 0);
     return true;
