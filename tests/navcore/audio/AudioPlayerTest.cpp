@@ -326,5 +326,15 @@ TEST_F(AudioPlayerTest, AStopBetweenChunksEndsThePassWithItsFalseAndTheVolumeBac
     player.reset();
 }
 
+TEST_F(AudioPlayerTest, ALastItemThatDoesNotOpenLeavesThePlaybackThreadAsleep) {
+    platform::VirtualClock clock;
+    WriteWaveArchive();
+    auto player = OpenPlayer();
+    ASSERT_TRUE(player->PlayFile(L"\\Card\\none.wav"));
+    WaitForPasses(1);
+    // Back in its timed item wait, not running empty passes on a signalled event.
+    EXPECT_TRUE(clock.WaitForWaiters(1));
+}
+
 }  // namespace
 }  // namespace audiotest

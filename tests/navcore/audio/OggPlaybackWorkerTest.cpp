@@ -155,5 +155,22 @@ TEST_F(OggPlaybackWorkerTest, AVolumeWordGoesToTheOpenedDevice) {
     sink_ = nullptr;
 }
 
+TEST_F(OggPlaybackWorkerTest, AHeaderNeverReportedDoneIsTakenBackAndTheDeviceCloses) {
+    platform::VirtualClock clock;
+    const std::vector<uint8_t> ogg = OggFixture("tone440_nominal.ogg");
+    const auto size = static_cast<uint32_t>(ogg.size());
+    OggPlaybackWorker worker;
+    platform::SetWavePacing(platform::WavePacing::Never);
+    ASSERT_TRUE(worker.Begin(ogg.data(), size, size, 0));
+    (void)worker.Feed(ogg.data(), size);
+    worker.Finish();
+    ASSERT_TRUE(clock.WaitForWaiters(1));  // the output thread waits for the last header
+    ASSERT_EQ(platform::WaveOutOpenVolumes().size(), 1u);
+    clock.Advance(OggPlaybackWorker::kHeaderDoneWaitMs);
+    EXPECT_TRUE(worker.WaitForEnd());
+    EXPECT_EQ(clock.Now(), uint64_t{OggPlaybackWorker::kHeaderDoneWaitMs});  // no wait of its own
+    EXPECT_TRUE(platform::WaveOutOpenVolumes().empty());
+}
+
 }  // namespace
 }  // namespace audiotest
