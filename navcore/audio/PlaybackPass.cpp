@@ -123,7 +123,8 @@ bool PlayItem(PlaybackContext& context, PassState& pass) {
         // The next item is looked for where this one lay.
         SoundItem probe = item;
         probe.name = taken.next.name;
-        const bool nextOpens = OpenSound(context, probe, SoundItemPath(item.source, item.archivePath, probe.name)) != nullptr;
+        const std::wstring nextPath = SoundItemPath(item.source, item.archivePath, probe.name);
+        const bool nextOpens = OpenSound(context, probe, nextPath) != nullptr;
         pass.endDetected = file != nullptr && !nextOpens;
     } else {
         pass.endDetected = file != nullptr;

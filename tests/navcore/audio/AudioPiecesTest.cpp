@@ -41,12 +41,16 @@ TEST(SoundTypeOfName, ComesFromTheLastFourCharacters) {
         const wchar_t* name;
         int32_t type;
     };
-    for (const Case c : {Case{L"a.wav", kSoundTypeWave}, Case{L"A.WAV", kSoundTypeWave}, Case{L"a.Wav", kSoundTypeOther},
-                         Case{L"x.ogg", kSoundTypeOgg}, Case{L"x.OGG", kSoundTypeOgg}, Case{L"x.oGg", kSoundTypeOther},
-                         Case{L"wav", kSoundTypeOther}, Case{L"", kSoundTypeOther}, Case{L"EOF.", kSoundTypeOther}}) {
+    const Case cases[] = {
+        {L"a.wav", kSoundTypeWave}, {L"A.WAV", kSoundTypeWave},  {L"a.Wav", kSoundTypeOther},
+        {L"x.ogg", kSoundTypeOgg},  {L"x.OGG", kSoundTypeOgg},   {L"x.oGg", kSoundTypeOther},
+        {L"wav", kSoundTypeOther},  {L"", kSoundTypeOther},      {L"EOF.", kSoundTypeOther},
+    };
+    for (const Case& c : cases) {
         EXPECT_EQ(SoundTypeOfName(c.name), c.type) << testing::PrintToString(std::wstring(c.name));
     }
-    EXPECT_EQ(SoundItemPath(kSoundSourceArchive, L"\\Card\\Voices\\X_sound.sfs", L"Beep.ogg"), L"\\Card\\Voices\\Beep.ogg");
+    EXPECT_EQ(SoundItemPath(kSoundSourceArchive, L"\\Card\\Voices\\X_sound.sfs", L"Beep.ogg"),
+              L"\\Card\\Voices\\Beep.ogg");
     EXPECT_EQ(SoundItemPath(kSoundSourcePlainFile, L"\\Card\\Voices\\X_sound.sfs", L"\\a.wav"), L"\\a.wav");
 }
 
