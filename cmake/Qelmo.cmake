@@ -203,3 +203,27 @@ function(qelmo_add_gtests target)
     set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards}" "GTEST_SHARD_INDEX=${i}")
   endforeach()
 endfunction()
+
+# The Ogg fixture tool (it links libvorbis, whose symbols Tremor's share: a program of its
+# own) and the Ogg files it writes into `folder`, built before `target`.
+function(qelmo_ogg_fixtures target folder)
+  if(NOT TARGET ogg_fixture_writer)
+    find_package(PkgConfig REQUIRED)
+    pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
+    add_executable(ogg_fixture_writer "${PROJECT_SOURCE_DIR}/tests/support/tools/ogg_fixture_writer/ogg_fixture_writer.cpp")
+    target_link_libraries(ogg_fixture_writer PRIVATE PkgConfig::VORBISENC)
+    qelmo_warnings(ogg_fixture_writer)
+  endif()
+  # One rule per folder, whichever targets need it.
+  string(MD5 key "${folder}")
+  set(files_target "ogg_files_${key}")
+  if(NOT TARGET ${files_target})
+    set(files "${folder}/tone440_nominal.ogg" "${folder}/tone440_no_nominal.ogg" "${folder}/tone440_long.ogg")
+    add_custom_command(OUTPUT ${files}
+                       COMMAND "${CMAKE_COMMAND}" -E make_directory "${folder}"
+                       COMMAND ogg_fixture_writer "${folder}"
+                       DEPENDS ogg_fixture_writer)
+    add_custom_target(${files_target} DEPENDS ${files})
+  endif()
+  add_dependencies(${target} ${files_target})
+endfunction()

@@ -24,6 +24,9 @@ constexpr uint32_t kWmApp = 0x8000;
 
 constexpr uint32_t kClassStyleDoubleClicks = 0x0008;
 
+// PostThreadMessage to a thread without a message queue.
+constexpr uint32_t kErrorInvalidThreadId = 1444;
+
 constexpr int kSwHide = 0;
 constexpr int kSwShow = 5;
 
@@ -101,6 +104,10 @@ bool PostMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr
 // call and waits for its result, handling messages sent to the caller meanwhile.
 // 0 when the window is gone or its thread has ended.
 intptr_t SendMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
+// A message for the thread itself (window null). As on the device, the thread must have
+// its queue first (any message function, PeekMessage for one that only wants to be
+// reachable): false with kErrorInvalidThreadId before that and after the thread ended.
+bool PostThreadMessage(uint32_t threadId, uint32_t message, uintptr_t wParam, intptr_t lParam);
 // Makes the calling thread's GetMessage return 0 once its posted messages are taken.
 void PostQuitMessage(int exitCode);
 

@@ -67,6 +67,18 @@ struct WindowSystem {
     uintptr_t nextHandle = kFirstWindowHandle;
 };
 
+// The message queues of the threads that have one, for posting by thread id; a lock of
+// its own, since queues are made while the window system's lock is held.
+struct QueuesByThread {
+    std::mutex mutex;
+    std::map<uint32_t, std::weak_ptr<ThreadQueue>> queues;
+};
+
+QueuesByThread& ThreadQueues() {
+    static QueuesByThread queues;
+    return queues;
+}
+
 WindowSystem& System() {
     static WindowSystem system;
     return system;
@@ -101,7 +113,12 @@ struct QueueHolder {
 thread_local QueueHolder t_queue;
 
 const std::shared_ptr<ThreadQueue>& CurrentQueue() {
-    if (!t_queue.queue) t_queue.queue = std::make_shared<ThreadQueue>(GetCurrentThreadId());
+    if (!t_queue.queue) {
+        t_queue.queue = std::make_shared<ThreadQueue>(GetCurrentThreadId());
+        QueuesByThread& byThread = ThreadQueues();
+        std::lock_guard<std::mutex> lock(byThread.mutex);
+        byThread.queues[t_queue.queue->threadId] = t_queue.queue;
+    }
     return t_queue.queue;
 }
 
@@ -123,6 +140,13 @@ void EndThreadQueue(const std::shared_ptr<ThreadQueue>& queue) {
         queue->posted.clear();
     }
     for (auto& call : pending) Complete(*call, 0);
+    {
+        // Thread ids are reused: a later thread of the same id has a queue of its own.
+        QueuesByThread& byThread = ThreadQueues();
+        std::lock_guard<std::mutex> lock(byThread.mutex);
+        auto own = byThread.queues.find(queue->threadId);
+        if (own != byThread.queues.end() && own->second.lock() == queue) byThread.queues.erase(own);
+    }
     WindowSystem& s = System();
     std::lock_guard<std::mutex> lock(s.mutex);
     for (auto it = s.windows.begin(); it != s.windows.end();) {
@@ -454,6 +478,21 @@ intptr_t SendMessage(WindowHandle window, uint32_t message, uintptr_t wParam, in
         WaitForSingleObject(&self->wake, kInfinite);
     }
     return call->result;
+}
+
+bool PostThreadMessage(uint32_t threadId, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    std::shared_ptr<ThreadQueue> queue;
+    {
+        QueuesByThread& byThread = ThreadQueues();
+        std::lock_guard<std::mutex> lock(byThread.mutex);
+        auto it = byThread.queues.find(threadId);
+        if (it != byThread.queues.end()) queue = it->second.lock();
+    }
+    if (!queue || !PostTo(queue, Message{nullptr, message, wParam, lParam, GetTickCount()})) {
+        SetLastError(kErrorInvalidThreadId);
+        return false;
+    }
+    return true;
 }
 
 void PostQuitMessage(int exitCode) {

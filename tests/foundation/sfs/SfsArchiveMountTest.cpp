@@ -98,6 +98,15 @@ TEST_F(SfsArchiveMountTest, AFolderInUseStaysAndTheOthersGo) {
     EXPECT_TRUE(set.UnmountAll());
 }
 
+TEST_F(SfsArchiveMountTest, APathWithoutSeparatorIsItsOwnMountName) {
+    Write(L"\\Tours.sfs", SfsArchiveWriter().AddFile("Tour.rte", "in root").Build());
+    SfsArchiveMount set;
+    ASSERT_TRUE(set.Mount(L"Tours.sfs"));
+    EXPECT_EQ(set.Folders(), (std::set<std::wstring>{L"Tours.sfs"}));
+    EXPECT_EQ(set.Directory(), L"Tours.sfs");
+    EXPECT_TRUE(Opens(L"Tours.sfs\\Tour.rte"));
+}
+
 TEST_F(SfsArchiveMountTest, EveryArchiveOfAFolderIsUnmounted) {
     Write(L"\\Card\\A\\second.sfs", SfsArchiveWriter().AddFile("z.txt", "z").Build());
     {

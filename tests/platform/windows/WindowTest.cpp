@@ -287,4 +287,43 @@ TEST_F(WindowTest, WaitForMessageFollowsThePlatformClock) {
     EXPECT_EQ(second, kWaitObject0);
 }
 
+TEST(ThreadMessages, ReachAThreadOnlyWhileItHasItsQueueAndComeFilteredByRange) {
+    struct Worker {
+        Event haveQueue{true, false};
+        Event release{true, false};
+        std::vector<uint32_t> taken;
+        uint32_t leftOver = 0;
+        static uint32_t Run(void* arg) {
+            auto* w = static_cast<Worker*>(arg);
+            Message m;
+            // Waits first without a queue, so the early post must fail.
+            WaitForSingleObject(&w->release, kBound);
+            (void)PeekMessage(&m, nullptr, 0, 0, kPmNoRemove);
+            w->haveQueue.Set();
+            while (GetMessage(&m, nullptr, 1125, 1128) == 1) {
+                if (m.window == nullptr) w->taken.push_back(m.message);
+                if (m.message == 1128) break;
+            }
+            // What lay outside the range is still there.
+            if (PeekMessage(&m, nullptr, 0, 0, kPmRemove)) w->leftOver = m.message;
+            return 0;
+        }
+    } worker;
+    auto thread = CreateThread(&Worker::Run, &worker);
+    ASSERT_TRUE(thread);
+    const uint32_t id = thread->Id();
+    EXPECT_FALSE(PostThreadMessage(id, 1125, 0, 0));
+    EXPECT_EQ(GetLastError(), kErrorInvalidThreadId);
+    worker.release.Set();
+    ASSERT_EQ(WaitForSingleObject(&worker.haveQueue, kBound), kWaitObject0);
+    ASSERT_TRUE(PostThreadMessage(id, 1124, 0, 0));
+    ASSERT_TRUE(PostThreadMessage(id, 1126, 7, 0));
+    ASSERT_TRUE(PostThreadMessage(id, 1128, 0, 0));
+    ASSERT_EQ(WaitForSingleObject(thread.get(), kBound), kWaitObject0);
+    thread.reset();  // joins the finished thread, so its queue is gone
+    EXPECT_EQ(worker.taken, (std::vector<uint32_t>{1126, 1128}));
+    EXPECT_EQ(worker.leftOver, 1124u);
+    EXPECT_FALSE(PostThreadMessage(id, 1125, 0, 0));
+}
+
 }  // namespace

@@ -1,19 +1,29 @@
 // Writes the Ogg Vorbis files the decoding tests read: 0.5 s of a 440 Hz tone, mono
-// 22050 Hz, once with a nominal bitrate in its stream header and once without.
+// 22050 Hz, once with a nominal bitrate in its stream header and once without; and a long
+// one (stereo 44100 Hz, the tone under noise so that it passes 102400 bytes) for the
+// tests that read sounds in chunks.
 // A program of its own because libvorbis and the decoder the product links export the
 // same symbol names.
 #include <vorbis/vorbisenc.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 namespace {
 
-constexpr int kRate = 22050;
-constexpr int kFrames = kRate / 2;
 constexpr double kToneHz = 440.0;
+
+struct Tone {
+    int channels = 1;
+    int rate = 22050;
+    int frames = 22050 / 2;
+    bool nominal = false;
+    float quality = 0.4f;
+    double noise = 0.0;  // amplitude of the noise under the tone
+};
 // Offset of the nominal bitrate in the identification header packet: packet type,
 // "vorbis", version, channels, rate, maximum bitrate.
 constexpr long kNominalOffset = 1 + 6 + 4 + 1 + 4 + 4;
@@ -29,11 +39,12 @@ bool WritePages(std::FILE* out, ogg_stream_state& stream, bool flush) {
     return true;
 }
 
-bool WriteTone(const std::string& path, bool nominal) {
+bool WriteTone(const std::string& path, const Tone& tone) {
+    const bool nominal = tone.nominal;
     vorbis_info info;
     vorbis_info_init(&info);
-    const int setup = nominal ? vorbis_encode_init(&info, 1, kRate, -1, 48000, -1)
-                              : vorbis_encode_init_vbr(&info, 1, kRate, 0.4f);
+    const int setup = nominal ? vorbis_encode_init(&info, tone.channels, tone.rate, -1, 48000, -1)
+                              : vorbis_encode_init_vbr(&info, tone.channels, tone.rate, tone.quality);
     if (setup != 0) return false;
     vorbis_comment comment;
     vorbis_comment_init(&comment);
@@ -56,9 +67,16 @@ bool WriteTone(const std::string& path, bool nominal) {
     std::FILE* out = std::fopen(path.c_str(), "wb");
     bool ok = out != nullptr && WritePages(out, stream, true);
 
-    float** buffer = vorbis_analysis_buffer(&dsp, kFrames);
-    for (int i = 0; i < kFrames; ++i) buffer[0][i] = static_cast<float>(0.5 * std::sin(2.0 * M_PI * kToneHz * i / kRate));
-    vorbis_analysis_wrote(&dsp, kFrames);
+    float** buffer = vorbis_analysis_buffer(&dsp, tone.frames);
+    uint32_t seed = 12345;
+    for (int i = 0; i < tone.frames; ++i) {
+        for (int c = 0; c < tone.channels; ++c) {
+            seed = seed * 1103515245u + 12345u;
+            const double noise = tone.noise * (static_cast<double>(seed >> 8) / (1u << 24) * 2.0 - 1.0);
+            buffer[c][i] = static_cast<float>(0.5 * std::sin(2.0 * M_PI * kToneHz * i / tone.rate) + noise);
+        }
+    }
+    vorbis_analysis_wrote(&dsp, tone.frames);
     vorbis_analysis_wrote(&dsp, 0);
     ogg_packet packet;
     while (ok && vorbis_analysis_blockout(&dsp, &block) == 1) {
@@ -88,7 +106,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
-    if (!WriteTone(folder + "/tone440_nominal.ogg", true) || !WriteTone(folder + "/tone440_no_nominal.ogg", false)) {
+    const Tone nominal{.nominal = true};
+    const Tone plain{};
+    const Tone long_{.channels = 2, .rate = 44100, .frames = 44100 * 4, .quality = 0.7f, .noise = 0.3};
+    if (!WriteTone(folder + "/tone440_nominal.ogg", nominal) || !WriteTone(folder + "/tone440_no_nominal.ogg", plain) ||
+        !WriteTone(folder + "/tone440_long.ogg", long_)) {
         std::fprintf(stderr, "ogg_fixture_writer: cannot write into %s\n", folder.c_str());
         return 1;
     }
