@@ -46,6 +46,7 @@ std::vector<uint8_t> Speak(const VoiceSource& source, const VoiceLine& line, con
     const std::vector<std::string> command{tools.espeak, "-v", voice, "-w", scratch, line.text};
     const int status = RunProgram(command);
     if (status != 0) {
+        std::filesystem::remove(scratch);
         throw demodata::SourceError(source.file, line.line, line.name + ": failed with exit status " +
                                                                 std::to_string(status) + ": " + CommandText(command));
     }
