@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -226,6 +227,7 @@ TEST_F(GuidanceDemoRouteTest, EveryNameSpeechOutputFramesIsInTheVoicesArchive) {
         SCOPED_TRACE(voice.name);
         const std::string built =
             std::string(testsupport::BuildFolder()) + "/voice/sound/" + voice.name + "_sound.sfs";
+        if (!std::filesystem::exists(built)) GTEST_SKIP() << "no Ogg archive (a wave build?)";
         const std::string bytes = demodata::ReadBytes(built);
         const std::wstring archive = L"\\Qelmo\\sound\\" + platform::Utf8ToWide(voice.name) + L"_sound.sfs";
         root_.WriteFile(archive, std::vector<uint8_t>(bytes.begin(), bytes.end()));
