@@ -45,6 +45,13 @@ PositionInfo Position(double metresNorth, int16_t heading = 0, int16_t speed = 9
     return p;
 }
 
+// An onboard server with a route-progress channel.
+class TrackingServer final : public testsupport::NullOnboardServer {
+public:
+    RouteProgressEvents* GetRouteProgressListeners() override { return &progress; }
+    RouteProgressEvents progress;
+};
+
 class POIWarnerTest : public ::testing::Test {
 protected:
     POIWarnerTest() {
@@ -108,7 +115,7 @@ protected:
 
     platform::VirtualClock clock_;
     TempDeviceRoot root_;
-    testsupport::NullOnboardServer server_;
+    TrackingServer server_;
     std::shared_ptr<poiwarnertest::WarnerWorld> world_ = std::make_shared<poiwarnertest::WarnerWorld>();
     std::mutex setsLock_;
     std::vector<WarningSetPtr> sets_;
@@ -342,6 +349,25 @@ TEST_F(POIWarnerTest, RouteProgressFillsTheRouteSlots) {
     world_->routeActive = false;
     Drive(Position(10.0));
     EXPECT_FALSE(routeSlotsActive());
+}
+
+TEST_F(POIWarnerTest, ListensToTheServersThreeChannelsUntilDestroyed) {
+    world_->map->Add(new FakeElement(kOtherRoad, kRoadKind, {{kLon, 47.05f}, {kLon, 47.1f}}));
+    Make();
+    EXPECT_EQ(server_.PositionListeners().Count(), 1u);
+    EXPECT_EQ(server_.RouteResultListeners().Count(), 1u);
+    ASSERT_EQ(server_.progress.Count(), 1u);
+    auto items = std::make_shared<std::vector<RouteElement>>(1);
+    (*items)[0].linkId = kOtherRoad;
+    server_.progress.Raise(RouteIteratorPtr(new testsupport::FakeRouteIterator(items, 0)), nullptr);
+    EXPECT_EQ(warner_->GetSlot(POIWarnerImpl::kCurrentSlot)->elementId, kOtherRoad);
+    EXPECT_TRUE(warner_->GetSlot(POIWarnerImpl::kCurrentSlot)->active);
+    server_.RouteResultListeners().Raise(nullptr, true);
+    EXPECT_FALSE(warner_->GetSlot(POIWarnerImpl::kCurrentSlot)->active);
+    warner_.reset();
+    EXPECT_EQ(server_.PositionListeners().Count(), 0u);
+    EXPECT_EQ(server_.RouteResultListeners().Count(), 0u);
+    EXPECT_EQ(server_.progress.Count(), 0u);
 }
 
 TEST_F(POIWarnerTest, PoiInTwoSlotsIsEvaluatedOnce) {
