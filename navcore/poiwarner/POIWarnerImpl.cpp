@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <new>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/mapdb/overlay/IMapElement.h"
@@ -87,14 +88,13 @@ void POIWarnerImpl::ConnectServer() {
 }
 
 void POIWarnerImpl::DisconnectServer() {
-    // A closed core may have let its server go; the server then took its delegates along.
+    // Every delegate that calls the warner leaves its list, whatever the core's state; a
+    // server that went first took its delegates along.
+    GetConnectionList().DisconnectAll();
     if (server_ == nullptr || !services_->IsCoreOpen() || services_->GetOnboardServer() != server_) return;
-    server_->PositionListeners().Remove(*this);
-    server_->RouteResultListeners().Remove(*this);
     server_->PositionListeners().AwaitNotifications();
     server_->RouteResultListeners().AwaitNotifications();
     if (Onboard::IOnboardServer::RouteProgressEvents* progress = server_->GetRouteProgressListeners()) {
-        progress->Remove(*this);
         progress->AwaitNotifications();
     }
 }
@@ -335,7 +335,7 @@ void POIWarnerImpl::ProcessPosition() {
     std::shared_ptr<WarningSet> set(new (std::nothrow) WarningSet);
     if (!set || map == nullptr || !services_->IsCoreOpen()) return;
     const float half = ScanWidthAt(map.get(), position.segmentId) * 0.5f;
-    std::set<int32_t> seenPois;
+    std::unordered_set<int32_t> seenPois;
     std::set<int32_t> seenMessages;
     bool newPoi = false;
     bool newTmc = false;
@@ -362,18 +362,19 @@ void POIWarnerImpl::ProcessPosition() {
 bool POIWarnerImpl::CheckPOI(IMapElement& poi, const PositionInfo& position, WarningEntry& entry) {
     const int count = poi.GetPointCount();
     if (poi.GetId() == -1 || count < 1) return false;
-    const IMapElementDetails* details = DetailsOf(poi);
-    const poiwarner::POIDirection direction =
-        poiwarner::ReadPOIDirection(details != nullptr ? details->GetAttributeText() : std::wstring());
+    // Every test must pass: the cheap ones first, the attribute text last.
     const GeoPoint at = position.matchedPoint;
-    const double bearing = GeoBearing(at, poi.GetPoint(0));
     double nearest = std::numeric_limits<double>::max();
     for (int i = 0; i < count; ++i) {
         const GeoPoint p = poi.GetPoint(i);
         nearest = std::min(nearest, GeoDistanceFlat(at, p.x, p.y));
     }
-    if (!poiwarner::InCourseWindow(bearing, position.matchedHeading, config_.warningCourseDifference)) return false;
     if (!WithinWarningDistance(nearest, position)) return false;
+    const double bearing = GeoBearing(at, poi.GetPoint(0));
+    if (!poiwarner::InCourseWindow(bearing, position.matchedHeading, config_.warningCourseDifference)) return false;
+    const IMapElementDetails* details = DetailsOf(poi);
+    const poiwarner::POIDirection direction =
+        poiwarner::ReadPOIDirection(details != nullptr ? details->GetAttributeText() : std::wstring());
     if (!poiwarner::MatchesPOIDirection(direction, position.matchedHeading, config_.directionMarginCos)) return false;
     if (services_->IsCoreOpen()) {
         entry.poiResult = services_->CreatePoiResult(poi, static_cast<int32_t>(nearest));

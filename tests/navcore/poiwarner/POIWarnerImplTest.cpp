@@ -364,6 +364,8 @@ TEST_F(POIWarnerTest, ListensToTheServersThreeChannelsUntilDestroyed) {
     EXPECT_TRUE(warner_->GetSlot(POIWarnerImpl::kCurrentSlot)->active);
     server_.RouteResultListeners().Raise(nullptr, true);
     EXPECT_FALSE(warner_->GetSlot(POIWarnerImpl::kCurrentSlot)->active);
+    // Also when the core closed first, no delegate is left calling a warner that is gone.
+    world_->coreOpen = false;
     warner_.reset();
     EXPECT_EQ(server_.PositionListeners().Count(), 0u);
     EXPECT_EQ(server_.RouteResultListeners().Count(), 0u);

@@ -7,23 +7,12 @@
 #include "engine/routing/nearby/GeoResult.h"
 #include "engine/routing/nearby/ResultAttributes.h"
 #include "engine/tmc/TmcMessage.h"
+#include "tests/engine/routing/nearby/NearbyFixture.h"
 
 namespace poiwarnertest {
 namespace {
 
 constexpr int kPoiKind = 15;
-
-class ElementList final : public IElementIterator {
-public:
-    explicit ElementList(std::vector<IMapElementPtr> elements) : elements_(std::move(elements)) {}
-    bool Next() override { return ++index_ < elements_.size(); }
-    IMapElementPtr Current() const override { return IsValid() ? elements_[index_] : IMapElementPtr(); }
-    bool IsValid() const override { return index_ < elements_.size(); }
-
-private:
-    std::vector<IMapElementPtr> elements_;
-    size_t index_ = 0;
-};
 
 class SharedMapHandle final : public IServerObject {
 public:
@@ -44,7 +33,7 @@ public:
             const int32_t type = element->GetTypeCode();
             if (type >= first && type <= last && element->GetBounds().Intersects(rect)) found.push_back(element);
         }
-        return IElementIteratorPtr(new ElementList(std::move(found)));
+        return IElementIteratorPtr(new nearbytest::ListIterator(std::move(found)));
     }
     GeoRect GetBounds() override { return {}; }
     bool GetShape(IMapElement&, std::vector<GeoPoint>&) override { return false; }
