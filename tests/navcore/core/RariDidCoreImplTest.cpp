@@ -46,6 +46,18 @@ TEST_F(RariDidCoreImplTest, ThePoiWarnerBringsTheMapControlAndItsDrawingEvents) 
     EXPECT_EQ(core_->GetMapControl(false).Get(), static_cast<IMapControl*>(fakes_.mapControl));
 }
 
+TEST_F(RariDidCoreImplTest, TheAddressSearchComesFromItsCreatorAndIsGivenTheLink) {
+    OpenCore();
+    ASSERT_TRUE(core_->GetAddressSearch(true));
+    EXPECT_EQ(log_.From("SetCoreLink"), Calls{"SetCoreLink"});
+
+    CoreCreators without = fakes_.Creators();
+    without.addressSearch = nullptr;
+    core_ = RariDidCoreImpl::Ptr(new RariDidCoreImpl(RariDidCoreImpl::kCacheKilobytes, L"", L"", L"", without));
+    ASSERT_TRUE(core_->Open());
+    EXPECT_FALSE(core_->GetAddressSearch(true));
+}
+
 TEST_F(RariDidCoreImplTest, HeldComponentsAreNullWhileClosedAndWithoutCreateBeforeTheirCreation) {
     MakeCore();
     EXPECT_FALSE(core_->GetLogFacility(true));
@@ -70,12 +82,13 @@ TEST_F(RariDidCoreImplTest, PerRequestObjectsAreNewEachTimeAndNeedNoOpenCore) {
     ASSERT_TRUE(second);
     EXPECT_NE(first.Get(), second.Get());
     EXPECT_TRUE(core_->CreateTargetStorage(L"\\Card\\Favorites.storage", nullptr));
+    EXPECT_TRUE(core_->CreateTargetStorage(nullptr, nullptr));
     EXPECT_TRUE(core_->CreateExtendedTargetStorage(L"\\Card\\Recent.storage", nullptr));
     EXPECT_TRUE(core_->CreateRouteStorage(L"\\Card\\Routes"));
     EXPECT_TRUE(core_->CreateRouteManager());
     const Texts created = trace_.Created();
-    EXPECT_EQ(Texts(created.end() - 6, created.end()),
-              (Texts{L"Created Target\n", L"Created Target\n", L"Created TargetStorage\n",
+    EXPECT_EQ(Texts(created.end() - 7, created.end()),
+              (Texts{L"Created Target\n", L"Created Target\n", L"Created TargetStorage\n", L"Created TargetStorage\n",
                      L"Created ExtendedTargetStorage\n", L"Created RouteStorage\n", L"Created RouteManager\n"}));
 }
 
