@@ -9,8 +9,10 @@
 #include "engine/routing/server/IOnboardServer.h"
 #include "navcore/core/CoreCreators.h"
 #include "navcore/core/RariDidCoreImpl.h"
+#include "foundation/profile/ProfileReader.h"
 #include "navcore/poiwarner/POIWarnerImpl.h"
 #include "tests/support/MiniMapFolder.h"
+#include "tests/support/RariDidIniWriter.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace {
@@ -22,8 +24,14 @@ protected:
         folder.WriteFolder(root_, L"\\Card\\Maps");
         map_ = MapDatabasePtr(new MapDatabase(FileCache::Create(512)));
         EXPECT_TRUE(map_->Open(L"\\Card\\Maps\\europe.lvl", 0));
+        ProfileReader::ResetForTesting();
+        root_.MakeDirectory(L"\\Program");
+        testsupport::WriteRariDidIni(root_, L"\\Program\\RariDid.ini", "POIWarner", {{"IssueVoiceWarnings", "0"}});
     }
-    ~POIWarnerCoreTest() override { SetCoreCreators(DefaultCoreCreators()); }
+    ~POIWarnerCoreTest() override {
+        SetCoreCreators(DefaultCoreCreators());
+        ProfileReader::ResetForTesting();
+    }
 
     TempDeviceRoot root_;
     MapDatabasePtr map_;
@@ -54,6 +62,8 @@ TEST_F(POIWarnerCoreTest, TheHookMakesTheWarnerWhichListensToTheServer) {
     auto* impl = dynamic_cast<POIWarnerImpl*>(warner.Get());
     ASSERT_NE(impl, nullptr);
     EXPECT_FALSE(impl->IsWarningEnabled());
+    // Configured from the core's own "RariDid.ini".
+    EXPECT_FALSE(impl->GetVoiceWarnings());
     EXPECT_EQ(server->PositionListeners().Count(), positions + 1);
     EXPECT_EQ(server->GetRouteProgressListeners()->Count(), progress + 1);
     impl->EnableWarnings(true);
