@@ -242,6 +242,9 @@ public:
     [[nodiscard]] int SearchDestinationSide();
     [[nodiscard]] int SearchStartSide();
     bool SelectTopLevelMeeting(bool startSide, int level);
+    // Labels the destination side's top level left open: nodes it climbed into but never
+    // popped no longer count as settled by it.
+    void DropUnsettledClimbs(int level);
     UpperPredecessor UpperPredecessorIndex(const NodeRef& lower, const NodeRef& upper);
     UpperPredecessor UpperPredecessorIndex(const NodeCursor& lowerNode, const NodeCursor& upperNode);
     // A cursor at ref kept by the calculator, one per level, moved from call to call: climbing
