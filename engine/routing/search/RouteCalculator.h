@@ -116,6 +116,8 @@ public:
     // Access mode of link iterators: 2 for car types, else the vehicle type.
     int AccessMode() const;
     bool IsAvoidedLink(int roadClass, int effectiveVehicleType) const;
+    // Whether any level of the map holds traffic marks now.
+    bool HasLinkMarks() const;
     // Null unless traffic messages are considered and the link has a mark that way.
     const uint8_t* GetTrafficByte(const LinkCursor& link, int direction) const;
     bool IsClosedByTraffic(const LinkCursor& link, int direction) const;
