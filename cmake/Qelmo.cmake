@@ -163,10 +163,21 @@ function(qelmo_test_suite name folder)
     target_link_libraries(${name} PRIVATE foundation_operators)
   endif()
   qelmo_warnings(${name})
+  qelmo_test_code(${name} PCH)
+  qelmo_add_gtests(${name})
+endfunction()
+
+# qelmo_test_code(<target> [PCH])
+# What every target of test code gets (the suites, and suites or harnesses made with their
+# own add_executable): its sources unoptimised (QELMO_TEST_OPTIMIZE), compiled in unity
+# batches, and with PCH the precompiled GoogleTest header. The libraries under test keep the
+# build type's optimisation; sanitizers apply to both alike.
+function(qelmo_test_code name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "PCH" "" "")
   if(QELMO_TEST_OPTIMIZE)
     target_compile_options(${name} PRIVATE ${QELMO_TEST_OPTIMIZE})
   endif()
-  if(QELMO_PCH)
+  if(arg_PCH AND QELMO_PCH)
     target_precompile_headers(${name} PRIVATE ${QELMO_TEST_PCH})
     if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
       # Without it ccache cannot reuse objects built against the header.
@@ -176,7 +187,6 @@ function(qelmo_test_suite name folder)
   # Unity batches as for the libraries: names in anonymous namespaces and file statics must
   # differ between the test files of one folder (see docs/BUILD.md).
   qelmo_defer_unity(${name})
-  qelmo_add_gtests(${name})
 endfunction()
 
 # qelmo_add_gtests(<target> [PROPERTIES <name> <value>...])
