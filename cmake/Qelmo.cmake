@@ -3,6 +3,13 @@
 
 option(QELMO_UNITY "Compile the sources of each folder in batches (unity build)" ON)
 set(QELMO_UNITY_BATCH 8 CACHE STRING "Most sources in one unity batch")
+# "folder": a batch holds the sources of one folder. "target": the next sources of the
+# target, across its folders: fuller batches, about a fifth less compile time, but names
+# in anonymous namespaces and file statics must then differ across the whole target, and a
+# new file moves every later batch of its target (see docs/BUILD.md). A target whose
+# folders cannot share batches sets its own property QELMO_UNITY_SCOPE to "folder".
+set(QELMO_UNITY_SCOPE "folder" CACHE STRING "What the sources of one unity batch share: folder or target")
+set_property(CACHE QELMO_UNITY_SCOPE PROPERTY STRINGS folder target)
 option(QELMO_PCH "Precompile GoogleTest and the common standard headers for the test suites" ON)
 # How CTest sees the suites. Each suite runs as QELMO_TEST_SHARDS processes (GoogleTest's
 # own sharding), because a sanitizer test binary costs a noticeable fraction of a second
@@ -76,6 +83,10 @@ function(qelmo_unity target)
   set(batch_dir "")
   set(index 0)
   set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/${target}.unity")
+  get_target_property(scope ${target} QELMO_UNITY_SCOPE)
+  if(NOT scope)
+    set(scope "${QELMO_UNITY_SCOPE}")
+  endif()
   # Appends the pending batch to result: a single file as itself, more as a batch file.
   macro(qelmo_unity_flush)
     list(LENGTH batch n)
@@ -113,7 +124,11 @@ function(qelmo_unity target)
       list(APPEND result "${f}")
       continue()
     endif()
-    get_filename_component(dir "${rel}" DIRECTORY)
+    if(scope STREQUAL "target")
+      set(dir "")
+    else()
+      get_filename_component(dir "${rel}" DIRECTORY)
+    endif()
     list(LENGTH batch n)
     if(NOT dir STREQUAL batch_dir OR n GREATER_EQUAL QELMO_UNITY_BATCH)
       qelmo_unity_flush()
