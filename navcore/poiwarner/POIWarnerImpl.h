@@ -67,9 +67,8 @@ public:
     float GetLookAheadSeconds() const { return lookAheadSeconds_; }
 
     void SetMapControl(quor::IntfPtr<IMapControl> mapControl) override;
-    // The map listeners carry the drawing context as a 32-bit number, which cannot stand for
-    // a pointer here: the overlay is drawn through DrawOverlay by whoever holds the target.
-    void OnOverlayDraw(int drawingContext) override;
+    // The demo overlay into the map's drawing context at the end of its pass (see DrawOverlay).
+    void OnOverlayDraw(IDrawingContext* drawingContext) override;
     void DrawOverlay(IPoiOverlayTarget& target);
     const void* GetServerListenerKey() const override { return this; }
 

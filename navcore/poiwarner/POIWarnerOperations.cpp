@@ -3,10 +3,12 @@
 #include <new>
 #include <utility>
 
+#include "engine/render/canvas/IDrawingContext.h"
 #include "engine/routing/component/IMapControl.h"
 #include "engine/routing/nearby/GeoResult.h"
 #include "engine/routing/nearby/ResultAttributes.h"
 #include "navcore/core/CoreCreators.h"
+#include "navcore/poiwarner/CanvasOverlayTarget.h"
 #include "navcore/poiwarner/IPoiOverlayTarget.h"
 #include "navcore/poiwarner/IPoiWarnerResults.h"
 #include "navcore/poiwarner/IPoiWarnerServices.h"
@@ -108,7 +110,11 @@ void POIWarnerImpl::SetMapControl(quor::IntfPtr<IMapControl> mapControl) {
     mapControl_ = std::move(mapControl);
 }
 
-void POIWarnerImpl::OnOverlayDraw(int /*drawingContext*/) {}
+void POIWarnerImpl::OnOverlayDraw(IDrawingContext* drawingContext) {
+    if (drawingContext == nullptr) return;
+    CanvasOverlayTarget target(*drawingContext);
+    DrawOverlay(target);
+}
 
 void POIWarnerImpl::DrawOverlay(IPoiOverlayTarget& target) {
     RecursiveLockGuard guard(lock_);

@@ -13,6 +13,7 @@
 #include "navcore/poiwarner/POIWarnerImpl.h"
 #include "navcore/poiwarner/PoiWarnerGeometry.h"
 #include "platform/time/Clock.h"
+#include "tests/engine/render/overlays/RecordingContext.h"
 #include "tests/navcore/poiwarner/PoiWarnerFakes.h"
 #include "tests/support/FakeRoute.h"
 #include "tests/support/MapControlStub.h"
@@ -487,6 +488,44 @@ TEST_F(POIWarnerTest, OverlayDrawsMarkersOnlyInDemoMode) {
     EXPECT_EQ(demo.calls[2].first, 5);
     EXPECT_EQ(demo.calls[2].second, 36);
     EXPECT_EQ(demo.calls[5].at, (GeoPoint{kLon, North(700.0)}));
+}
+
+// The map's drawing context, as its listeners hand it over, takes the overlay as an
+// anti-aliased circle of fixed size in the overlay's colours.
+class CircleContext final : public overlaytest::RecordingContext {
+public:
+    struct Circle {
+        GeoPoint at;
+        int32_t radius;
+        uint32_t flags, line, fill;
+    };
+    bool SetLineColor(uint32_t colour) override { return line_ = colour, true; }
+    bool SetFillColor(uint32_t colour) override { return fill_ = colour, true; }
+    void DrawCircle(GeoPoint at, int32_t radius, uint32_t flags) override {
+        circles.push_back({at, radius, flags, line_, fill_});
+    }
+    std::vector<Circle> circles;
+
+private:
+    uint32_t line_ = 1, fill_ = 1;
+};
+
+TEST_F(POIWarnerTest, TheMapsDrawingContextGetsTheOverlaysMarkers) {
+    AddPoiAhead(1, 500.0);
+    Make({{"DemoLevel", "3"}});
+    warner_->SetMapControl(quor::MakeIntfPtr<IMapControl>(quor::RefCntPtr<poiwarnertest::IdleMapControl>(
+        new poiwarnertest::IdleMapControl())));
+    Drive(Position(0.0));
+    warner_->SetDemoMode(true);
+    warner_->OnOverlayDraw(nullptr);  // no context: nothing to draw into
+    CircleContext context;
+    warner_->OnOverlayDraw(&context);
+    ASSERT_EQ(context.circles.size(), 1u);
+    EXPECT_EQ(context.circles[0].at, (GeoPoint{kLon, North(500.0)}));
+    EXPECT_EQ(context.circles[0].radius, 5);
+    EXPECT_EQ(context.circles[0].flags, 36u);
+    EXPECT_EQ(context.circles[0].line, 255u);
+    EXPECT_EQ(context.circles[0].fill, 0u);
 }
 
 TEST_F(POIWarnerTest, WarnCategoriesBecomeTypeRanges) {
