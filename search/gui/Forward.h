@@ -4,6 +4,8 @@
 
 class ISearchManagerLink;
 class ISearchRequest;
+class IStoredTargetListProvider;
+class CoreSearchManagerLink;
 class SearchManager;
 
 namespace NavigationManagement {
