@@ -22,6 +22,7 @@
 #include "search/gui/ISearchRequest.h"
 #include "search/gui/SearchManager.h"
 #include "search/results/GeoResultProxy.h"
+#include "tests/search/overmap/OvermapFakes.h"
 #include "tests/support/SettingsDocuments.h"
 #include "tests/support/TempDeviceRoot.h"
 
@@ -135,24 +136,10 @@ private:
     uint8_t byte5_;
 };
 
-// A storage that only says which source it stands for.
-class NamedStorage : public IRouteStorage {
-public:
-    explicit NamedStorage(std::wstring name) : name_(std::move(name)) {}
-    int GetCount() override { return 0; }
-    IRouteFileIteratorPtr CreateIterator(const std::wstring*, int) override { return nullptr; }
-    IRouteManagerPtr LoadRoute(unsigned, ITargetPtr*) override { return nullptr; }
-    bool SaveRoute(IRouteManagerPtr, const wchar_t*, bool) override { return false; }
-    bool DeleteRoute(unsigned) override { return false; }
-    bool RenameRoute(unsigned, const wchar_t*, bool) override { return false; }
-    const wchar_t* GetName(unsigned) override { return name_.c_str(); }
-
-private:
-    std::wstring name_;
-};
-
+// A storage that only says which source it stands for: its name.
 inline IRouteStoragePtr MakeStorage(const std::wstring& name) {
-    return quor::MakeIntfPtr<IRouteStorage>(quor::RefCntPtr<NamedStorage>(new NamedStorage(name)));
+    using overmaptest::FakeRouteStorage;
+    return quor::MakeIntfPtr<IRouteStorage>(quor::RefCntPtr<FakeRouteStorage>(new FakeRouteStorage(name)));
 }
 
 // The name a source answers, "" for none.
