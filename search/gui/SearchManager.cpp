@@ -198,11 +198,18 @@ void SearchManager::SetSearchDialogMode(int32_t mode) {
 }
 
 int32_t SearchManager::GetSearchDialogMode() {
-    RecursiveLockGuard guard(lock_);
-    if (link_ == nullptr) return 0;
-    SearchDatabaseInfoPtr info = link_->GetDatabaseInfo();
-    if (!info || info->GetFeatureByte5() == 0) return 0;
-    return searchDialogMode_;
+    ISearchManagerLink* link = nullptr;
+    int32_t mode = 0;
+    {
+        RecursiveLockGuard guard(lock_);
+        link = link_;
+        mode = searchDialogMode_;
+    }
+    // The link reaches into the core: asked without our lock, which the thread opening a map
+    // takes while it may hold the core's.
+    if (link == nullptr) return 0;
+    SearchDatabaseInfoPtr info = link->GetDatabaseInfo();
+    return info && info->GetFeatureByte5() != 0 ? mode : 0;
 }
 
 void SearchManager::SetUseSearchCentre(int32_t use) {
@@ -253,16 +260,25 @@ int32_t SearchManager::GetTargetListKind() {
 }
 
 void SearchManager::SelectTargetListSource(int32_t mode, const std::wstring& path) {
-    RecursiveLockGuard guard(lock_);
-    if (mode < 0 || mode > 2 || link_ == nullptr) return;
-    targetListMode_ = mode;
-    if (mode == 0) {
-        targetListSource_ = link_->GetStoredTargetListSource();
-    } else if (path.empty()) {
-        targetListSource_ = link_->GetOvermapTargetListSource();
-    } else {
-        targetListSource_ = link_->CreateRouteStorage(path.c_str());
+    if (mode < 0 || mode > 2) return;
+    ISearchManagerLink* link = nullptr;
+    {
+        RecursiveLockGuard guard(lock_);
+        link = link_;
     }
+    if (link == nullptr) return;
+    // Made without our lock, as in GetSearchDialogMode.
+    IRouteStoragePtr source;
+    if (mode == 0) {
+        source = link->GetStoredTargetListSource();
+    } else if (path.empty()) {
+        source = link->GetOvermapTargetListSource();
+    } else {
+        source = link->CreateRouteStorage(path.c_str());
+    }
+    RecursiveLockGuard guard(lock_);
+    targetListMode_ = mode;
+    targetListSource_ = std::move(source);
 }
 
 IRouteStoragePtr SearchManager::GetTargetListSource() {

@@ -38,7 +38,7 @@ public:
     SearchManager(const SearchManager&) = delete;
     SearchManager& operator=(const SearchManager&) = delete;
 
-    // Not owned; null takes the manager off its link.
+    // Not owned: set at start-up, cleared (null) before the link goes.
     void SetLink(ISearchManagerLink* link);
 
     // Makes the request current and starts it. The previous current one is detached; it

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -148,6 +149,7 @@ inline std::wstring SourceName(const IRouteStoragePtr& source) { return source ?
 class FakeLink : public ISearchManagerLink {
 public:
     SearchDatabaseInfoPtr GetDatabaseInfo() override {
+        if (onDatabaseInfo) onDatabaseInfo();
         if (!hasFacade) return nullptr;
         return SearchDatabaseInfoPtr(new FakeDatabaseInfo(byte5));
     }
@@ -157,6 +159,7 @@ public:
 
     bool hasFacade = true;
     uint8_t byte5 = 1;
+    std::function<void()> onDatabaseInfo;
 };
 
 class SearchGuiTest : public ::testing::Test {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "engine/mapdb/functionality/MapFunctionality.h"
@@ -47,6 +50,16 @@ TEST_F(SearchManagerTest, ANewSearchDropsAnEmptyPredecessorAndKeepsOneWithResult
     EXPECT_EQ(found.ptr.UseCount(), 2);  // still held by the manager
     EXPECT_TRUE(manager->RemoveSearch(ResultIdOf(2, 7)));
     EXPECT_EQ(manager->GetCurrentSearch(), next.ptr);
+}
+
+TEST_F(SearchManagerTest, StartingTheEmptyCurrentSearchAgainKeepsIt) {
+    Request current = MakeRequest(log, 1, 0);
+    manager->StartNewSearch(current.ptr);
+    log.clear();
+    manager->StartNewSearch(current.ptr);
+    EXPECT_EQ(log, (Log{"1 detach", "1 start"}));
+    EXPECT_EQ(manager->GetCurrentSearch(), current.ptr);
+    EXPECT_TRUE(manager->RemoveSearch(ResultIdOf(1, 1)));
 }
 
 TEST_F(SearchManagerTest, RemoveSearchStopsTheRequestButKeepsItsEntry) {
@@ -133,6 +146,30 @@ TEST_F(SearchManagerTest, DialogModeNeedsTheDatabaseFeature) {
     EXPECT_EQ(manager->GetSearchDialogMode(), 0);
     manager->SetLink(nullptr);
     EXPECT_EQ(manager->GetSearchDialogMode(), 0);
+}
+
+TEST_F(SearchManagerTest, TheLinkIsAskedWithoutTheManagersLock) {
+    // The thread that opens a map resets the searches while the link may be reaching into
+    // the core; it must not wait for a GUI-thread call into the link.
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool reset = false;
+    bool resetWhileAsked = false;
+    std::thread opener;
+    link.onDatabaseInfo = [&] {
+        opener = std::thread([&] {
+            manager->ResetSearches();
+            std::lock_guard guard(mutex);
+            reset = true;
+            changed.notify_all();
+        });
+        std::unique_lock lock(mutex);
+        resetWhileAsked = changed.wait_for(lock, std::chrono::seconds(5), [&] { return reset; });
+    };
+    manager->SetSearchDialogMode(1);
+    EXPECT_EQ(manager->GetSearchDialogMode(), 1);
+    opener.join();
+    EXPECT_TRUE(resetWhileAsked);
 }
 
 TEST_F(SearchManagerTest, TargetListModesPickTheirSources) {
