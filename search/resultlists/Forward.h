@@ -1,0 +1,8 @@
+#pragma once
+// Forward declarations of the result-list searches.
+
+class ResultListSearch;
+class CrossingSearch;
+class HouseNumberSearch;
+class StateStreetSearch;
+class StreetPlacesSearch;
