@@ -1,6 +1,7 @@
 #pragma once
 // A scripted address index behind a service link, and the chain country - federal state -
 // street that the result-list searches start from.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,7 +110,7 @@ class IndexLink final : public IRariDidServiceLink {
 public:
     bool IsCoreOpen() const override { return open; }
     void ReleaseAddressCaches() override {}
-    std::unique_ptr<IServerObject> GetServerObject() override { return nullptr; }
+    std::unique_ptr<IServerObject> GetServerObject() override;
     quor::RefCntPtr<IAddressDatabase> GetAddressDatabase() override { return nullptr; }
     Onboard::IOnboardServer* GetOnboardServer() override { return nullptr; }
     quor::RefCntPtr<RouterService> GetRouterService() override { return nullptr; }
@@ -120,7 +121,7 @@ public:
     quor::RefCntPtr<IAddressView> GetAddressView() override { return view; }
     IRariDidCore* GetCore() override { return nullptr; }
     IAppFunctionality* GetAppFunctionality() override { return nullptr; }
-    MapFunctionality* GetMapFunctionality() override { return nullptr; }
+    MapFunctionality* GetMapFunctionality() override { return map; }
     quor::RefCntPtr<GpsTmcReceiver> GetGpsTmcReceiver(bool) override { return nullptr; }
     quor::RefCntPtr<RdsTmcReceiver> GetRdsTmcReceiver(bool) override { return nullptr; }
 
@@ -128,7 +129,29 @@ public:
     ScriptedIndex* scripted = new ScriptedIndex;
     quor::RefCntPtr<IAddressIndex> index{scripted};
     quor::RefCntPtr<IAddressView> view;
+    MapFunctionality* map = nullptr;
+    // The elements the server object finds by id.
+    std::map<int32_t, IMapElementPtr> elements;
 };
+
+class ElementServer final : public IServerObject {
+public:
+    explicit ElementServer(const std::map<int32_t, IMapElementPtr>& elements) : elements_(elements) {}
+    std::unique_ptr<IServerObject> Clone() const override { return std::make_unique<ElementServer>(elements_); }
+    IMapElementPtr GetElement(int32_t id) override {
+        const auto it = elements_.find(id);
+        return it == elements_.end() ? nullptr : it->second;
+    }
+    IElementIteratorPtr GetElementsInRect(const GeoRect&, int32_t, int32_t) override { return nullptr; }
+    GeoRect GetBounds() override { return {}; }
+    bool GetShape(IMapElement&, std::vector<GeoPoint>&) override { return false; }
+    bool GetPointList(IMapElement&, std::vector<GeoPoint>&) override { return false; }
+
+private:
+    std::map<int32_t, IMapElementPtr> elements_;
+};
+
+inline std::unique_ptr<IServerObject> IndexLink::GetServerObject() { return std::make_unique<ElementServer>(elements); }
 
 // The feature bytes of the facade, byte 2 (street lookup) scripted.
 class Consent final : public SearchDatabaseInfo {
