@@ -2,6 +2,7 @@
 // Forward declarations of the result-list searches.
 
 class ResultListSearch;
+class StreetChildSearch;
 class CrossingSearch;
 class HouseNumberSearch;
 class StateStreetSearch;

@@ -16,39 +16,27 @@ GeoStreetResult* IndexedStreetOf(const GeoResultPtr& result, GeoResultPtr& keep)
     return street;
 }
 
-namespace {
-
-// B and C: the street becomes the link parent; query starts the index's query of the class
-// around the street's key words.
-template <class Query>
-bool QueryAroundStreet(ResultListSearch& search, GeoResultPtr& linkParent, AddressResultListPtr& cursor,
-                       Query query) {
-    GeoResultPtr keep;
-    GeoStreetResult* street = IndexedStreetOf(search.GetParentResult(), keep);
-    if (street == nullptr) return false;
-    linkParent = keep;
-    cursor = query(street->GetNameRecord()->Id());
-    return cursor && cursor->HasCurrent();
-}
-
-}  // namespace
-
-CrossingSearch::CrossingSearch(GeoResultPtr parent, const wchar_t* name, int level)
+StreetChildSearch::StreetChildSearch(GeoResultPtr parent, const wchar_t* name, int level)
     : ResultListSearch(std::move(parent), name, level) {}
+
+bool StreetChildSearch::RunQuery() {
+    GeoResultPtr keep;
+    GeoStreetResult* street = IndexedStreetOf(GetParentResult(), keep);
+    if (street == nullptr) return false;
+    quor::RefCntPtr<IAddressIndex> index;
+    if (StartRequest(index, {}) == nullptr) return false;
+    linkParent_ = keep;
+    cursor_ = StartQuery(*index, street->GetNameRecord()->Id());
+    TakeStatus();
+    return cursor_ && cursor_->HasCurrent();
+}
 
 std::unique_ptr<SearchBase> CrossingSearch::Clone() const {
     return std::unique_ptr<SearchBase>(new (std::nothrow) CrossingSearch(*this));
 }
 
-bool CrossingSearch::RunQuery() {
-    quor::RefCntPtr<IAddressIndex> keep;
-    IAddressIndex* index = StartRequest(keep, {});
-    if (index == nullptr) return false;
-    const bool found = QueryAroundStreet(*this, linkParent_, cursor_, [&](const uint32_t* street) {
-        return index->FindCrossingStreets(street, GetName(), StatusSet());
-    });
-    TakeStatus();
-    return found;
+AddressResultListPtr CrossingSearch::StartQuery(IAddressIndex& index, const uint32_t* street) {
+    return index.FindCrossingStreets(street, GetName(), StatusSet());
 }
 
 void CrossingSearch::MakeCurrentResult(GeoResultPtr& out) {
@@ -56,22 +44,12 @@ void CrossingSearch::MakeCurrentResult(GeoResultPtr& out) {
         out, [](GeoCrossingResult& r, const AddressEntryPtr& record) { r.SetNameRecord(record); });
 }
 
-HouseNumberSearch::HouseNumberSearch(GeoResultPtr parent, const wchar_t* name, int level)
-    : ResultListSearch(std::move(parent), name, level) {}
-
 std::unique_ptr<SearchBase> HouseNumberSearch::Clone() const {
     return std::unique_ptr<SearchBase>(new (std::nothrow) HouseNumberSearch(*this));
 }
 
-bool HouseNumberSearch::RunQuery() {
-    quor::RefCntPtr<IAddressIndex> keep;
-    IAddressIndex* index = StartRequest(keep, {});
-    if (index == nullptr) return false;
-    const bool found = QueryAroundStreet(*this, linkParent_, cursor_, [&](const uint32_t* street) {
-        return index->FindHouseNumbers(street, GetName(), StatusSet());
-    });
-    TakeStatus();
-    return found;
+AddressResultListPtr HouseNumberSearch::StartQuery(IAddressIndex& index, const uint32_t* street) {
+    return index.FindHouseNumbers(street, GetName(), StatusSet());
 }
 
 void HouseNumberSearch::MakeCurrentResult(GeoResultPtr& out) {

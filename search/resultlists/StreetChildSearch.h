@@ -1,6 +1,7 @@
 #pragma once
 // The crossings (B) and the house numbers (C) of the parent's street, each linked under
 // the street: a query around the street's position in the address index.
+#include <cstdint>
 #include <memory>
 
 #include "search/resultlists/ResultListSearch.h"
@@ -10,24 +11,38 @@ class GeoStreetResult;
 // The street ancestor of a result that has its index record; null otherwise.
 GeoStreetResult* IndexedStreetOf(const GeoResultPtr& result, GeoResultPtr& keep);
 
-class CrossingSearch final : public ResultListSearch {
+// B and C: a query around the street's key words; the street becomes the link parent.
+class StreetChildSearch : public ResultListSearch {
 public:
-    static constexpr int kKind = 11;
-    CrossingSearch(GeoResultPtr parent, const wchar_t* name, int level);
+    StreetChildSearch(GeoResultPtr parent, const wchar_t* name, int level);
     bool CanStart() override { return static_cast<bool>(GetParentResult()); }
-    std::unique_ptr<SearchBase> Clone() const override;
+    // True when the query has a first record.
     bool RunQuery() override;
-    void MakeCurrentResult(GeoResultPtr& out) override;
+
+protected:
+    virtual AddressResultListPtr StartQuery(IAddressIndex& index, const uint32_t* street) = 0;
 };
 
-class HouseNumberSearch final : public ResultListSearch {
+class CrossingSearch final : public StreetChildSearch {
+public:
+    static constexpr int kKind = 11;
+    using StreetChildSearch::StreetChildSearch;
+    std::unique_ptr<SearchBase> Clone() const override;
+    void MakeCurrentResult(GeoResultPtr& out) override;
+
+private:
+    AddressResultListPtr StartQuery(IAddressIndex& index, const uint32_t* street) override;
+};
+
+class HouseNumberSearch final : public StreetChildSearch {
 public:
     static constexpr int kKind = 16;
-    HouseNumberSearch(GeoResultPtr parent, const wchar_t* name, int level);
-    bool CanStart() override { return static_cast<bool>(GetParentResult()); }
+    using StreetChildSearch::StreetChildSearch;
     std::unique_ptr<SearchBase> Clone() const override;
-    bool RunQuery() override;
     void MakeCurrentResult(GeoResultPtr& out) override;
+
+private:
+    AddressResultListPtr StartQuery(IAddressIndex& index, const uint32_t* street) override;
 };
 
 // E: the streets of the parent's federal state by name, linked under the state.

@@ -18,27 +18,16 @@
 #include "search/results/GeoCountryResult.h"
 #include "search/results/GeoFederalStateResult.h"
 #include "search/results/GeoStreetResult.h"
+#include "tests/search/FakeStreetData.h"
 
 namespace resultlisttest {
 
-// A query record with its id words and eight position words.
-class Record final : public IAddressEntry {
-public:
-    Record(std::wstring name, uint32_t first, uint32_t positionSeed) : name_(std::move(name)), id_{first, 0} {
-        for (uint32_t i = 0; i < 8; ++i) highlight_[i] = positionSeed + i;
-    }
-    const std::wstring& Name() const override { return name_; }
-    int32_t AttributeA() const override { return 0; }
-    uint8_t AttributeB() const override { return 0; }
-    uint8_t AttributeC() const override { return 0; }
-    const uint32_t* Highlight() const override { return highlight_; }
-    const uint32_t* Id() const override { return id_; }
-
-private:
-    std::wstring name_;
-    uint32_t id_[2];
-    uint32_t highlight_[8];
-};
+// A query record with its first id word and eight position words from positionSeed on.
+inline AddressEntryPtr Record(const std::wstring& name, uint32_t first, uint32_t positionSeed) {
+    auto* entry = new searchtest::FakeEntry(name, first);
+    entry->WithPositions(positionSeed);
+    return AddressEntryPtr(entry);
+}
 
 class RecordList final : public IAddressResultList {
 public:
@@ -188,7 +177,7 @@ struct Chain {
             auto* street = new GeoStreetResult();
             c.street = GeoResultPtr(street);
             street->SetName(L"Hauptstrasse");
-            street->SetNameRecord(AddressEntryPtr(new Record(L"Hauptstrasse", 4, 0)));
+            street->SetNameRecord(Record(L"Hauptstrasse", 4, 0));
             street->SetParent(top);
         }
         return c;

@@ -21,7 +21,7 @@ struct LinkHolder {
 };
 
 std::vector<AddressEntryPtr> TwoRecords() {
-    return {AddressEntryPtr(new Record(L"Bahnhofstrasse", 11, 100)), AddressEntryPtr(new Record(L"Ringweg", 12, 200))};
+    return {Record(L"Bahnhofstrasse", 11, 100), Record(L"Ringweg", 12, 200)};
 }
 
 template <class Search>

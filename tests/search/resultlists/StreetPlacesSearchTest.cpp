@@ -63,9 +63,9 @@ struct PlacesFixture {
         lohfelden->areas = {{1, {-1}}, {2, {320}}, {20, {330}}};
         link->elements[32] = IMapElementPtr(lohfelden);
         link->elements[33] = IMapElementPtr(new searchtest::FakeElement(33));
-        link->Index().records = {AddressEntryPtr(new Record(L"Kassel", 1, 10)),
-                                 AddressEntryPtr(new Record(L"Nirgends", 3, 30)),
-                                 AddressEntryPtr(new Record(L"Lohfelden", 2, 20))};
+        link->Index().records = {Record(L"Kassel", 1, 10),
+                                 Record(L"Nirgends", 3, 30),
+                                 Record(L"Lohfelden", 2, 20)};
         link->Index().total = 3;
     }
     quor::IntfPtr<IRariDidCoreLink> Handle() const { return quor::MakeIntfPtr<IRariDidCoreLink>(link); }
@@ -127,11 +127,11 @@ TEST(StreetPlacesSearchTest, CrossingOrHouseNumberAncestorsPickTheQueryAndAreDup
         if (kind == 11) {
             auto* crossing = new GeoCrossingResult();
             child = GeoResultPtr(crossing);
-            crossing->SetNameRecord(AddressEntryPtr(new Record(L"Ringweg", 8, 0)));
+            crossing->SetNameRecord(Record(L"Ringweg", 8, 0));
         } else {
             auto* number = new GeoHouseNumberResult();
             child = GeoResultPtr(number);
-            number->SetRecord(AddressEntryPtr(new Record(L"12", 9, 0)));
+            number->SetRecord(Record(L"12", 9, 0));
         }
         child->SetParent(f.chain.street);
         auto search = f.Make(child, L"");
