@@ -3,6 +3,13 @@
 
 option(QELMO_UNITY "Compile the sources of each folder in batches (unity build)" ON)
 set(QELMO_UNITY_BATCH 8 CACHE STRING "Most sources in one unity batch")
+# "folder": a batch holds the sources of one folder. "target": the next sources of the
+# target, across its folders: fuller batches, about a fifth less compile time, but names
+# in anonymous namespaces and file statics must then differ across the whole target, and a
+# new file moves every later batch of its target (see docs/BUILD.md). A target whose
+# folders cannot share batches sets its own property QELMO_UNITY_SCOPE to "folder".
+set(QELMO_UNITY_SCOPE "folder" CACHE STRING "What the sources of one unity batch share: folder or target")
+set_property(CACHE QELMO_UNITY_SCOPE PROPERTY STRINGS folder target)
 option(QELMO_PCH "Precompile GoogleTest and the common standard headers for the test suites" ON)
 # How CTest sees the suites. Each suite runs as QELMO_TEST_SHARDS processes (GoogleTest's
 # own sharding), because a sanitizer test binary costs a noticeable fraction of a second
@@ -76,6 +83,10 @@ function(qelmo_unity target)
   set(batch_dir "")
   set(index 0)
   set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/${target}.unity")
+  get_target_property(scope ${target} QELMO_UNITY_SCOPE)
+  if(NOT scope)
+    set(scope "${QELMO_UNITY_SCOPE}")
+  endif()
   # Appends the pending batch to result: a single file as itself, more as a batch file.
   macro(qelmo_unity_flush)
     list(LENGTH batch n)
@@ -113,7 +124,11 @@ function(qelmo_unity target)
       list(APPEND result "${f}")
       continue()
     endif()
-    get_filename_component(dir "${rel}" DIRECTORY)
+    if(scope STREQUAL "target")
+      set(dir "")
+    else()
+      get_filename_component(dir "${rel}" DIRECTORY)
+    endif()
     list(LENGTH batch n)
     if(NOT dir STREQUAL batch_dir OR n GREATER_EQUAL QELMO_UNITY_BATCH)
       qelmo_unity_flush()
@@ -163,10 +178,21 @@ function(qelmo_test_suite name folder)
     target_link_libraries(${name} PRIVATE foundation_operators)
   endif()
   qelmo_warnings(${name})
+  qelmo_test_code(${name} PCH)
+  qelmo_add_gtests(${name})
+endfunction()
+
+# qelmo_test_code(<target> [PCH])
+# What every target of test code gets (the suites, and suites or harnesses made with their
+# own add_executable): its sources unoptimised (QELMO_TEST_OPTIMIZE), compiled in unity
+# batches, and with PCH the precompiled GoogleTest header. The libraries under test keep the
+# build type's optimisation; sanitizers apply to both alike.
+function(qelmo_test_code name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "PCH" "" "")
   if(QELMO_TEST_OPTIMIZE)
     target_compile_options(${name} PRIVATE ${QELMO_TEST_OPTIMIZE})
   endif()
-  if(QELMO_PCH)
+  if(arg_PCH AND QELMO_PCH)
     target_precompile_headers(${name} PRIVATE ${QELMO_TEST_PCH})
     if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
       # Without it ccache cannot reuse objects built against the header.
@@ -176,7 +202,6 @@ function(qelmo_test_suite name folder)
   # Unity batches as for the libraries: names in anonymous namespaces and file statics must
   # differ between the test files of one folder (see docs/BUILD.md).
   qelmo_defer_unity(${name})
-  qelmo_add_gtests(${name})
 endfunction()
 
 # qelmo_add_gtests(<target> [PROPERTIES <name> <value>...])

@@ -6,6 +6,7 @@ class CBlockInputCmd;
 class CConfigReader;
 class CDialogManager;
 class CEnableInputCmd;
+class CFillerUpdateCmd;
 class CFillerUpdateRegistry;
 class CFormatter;
 class CGeneralHelper;

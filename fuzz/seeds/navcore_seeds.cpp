@@ -1,5 +1,6 @@
 // Seeds of the navigation core's entries: logbook trip texts from the trip text writer (a
-// trip of the default columns, wide characters, empty fields and lines, an odd length).
+// trip of the default columns, wide characters, empty fields and lines, an odd length) and
+// POI attribute texts as the map gives them.
 #include <string>
 #include <vector>
 
@@ -22,5 +23,10 @@ int main(int argc, char** argv) {
     odd.push_back('y');
     out.Add("trip_text_export", "odd-length", odd);
     out.Add("trip_text_export", "no-line-feed", std::vector<uint8_t>{'a', 0, '\t', 0, 'b', 0});
+
+    out.Add("poi_attributes", "one-way", "section=POIWarner~Direction=0~Angle=90");
+    out.Add("poi_attributes", "both-ways", "name=Radar~section=POIWarner~Direction=1~Angle=275.5~section=Other~x=1");
+    out.Add("poi_attributes", "damaged", "section~=~~Angle=~section=POIWarner~Angle=1e999~Angle=nan~Direction");
+    out.Add("poi_attributes", "long", "section=POIWarner~Angle=" + std::string(4000, '9'));
     return out.Finish();
 }

@@ -1,5 +1,5 @@
 // Seeds of the search services' entries: chain texts of stored destinations of every kind of
-// the lower address levels and of POIs.
+// the lower address levels and of POIs, and the automatic zoom's step texts.
 #include <string>
 
 #include "fuzz/seeds/SeedFolder.h"
@@ -17,5 +17,7 @@ int main(int argc, char** argv) {
             "[15]|P||9.5|48.2|,|x[14]|s||9999999999999,[13]|c||-1[12]|n|[10]|||[7]|[4]||[3]|[1]|");
     out.Add("search_result_keys", "city-off-the-earth", "[5]|Ulm|89073|1e39|nan[2]|BW||8[0]|D||17");
     out.Add("search_result_keys", "origins", "[15]|P||1|2|6149,99999|3[15]|Q||1|2|||[15]|R||1|2|-5,-5|-1");
+    out.Add("zoom_steps", "table", "0-0.5-1-2-3-0.25\n30-1.5-1-45-300-2\n130-8-0-60-500-16");
+    out.Add("zoom_steps", "mixed", "30-0.5-1-2-3\n30-0.5-1-2-3-0.25-7\n 40- -0.5-x\n-5--0.5--1--2--3--0.25\n30-1e999-1-2-3-1");
     return out.Finish();
 }

@@ -4,6 +4,7 @@
 // by the key the warner registered with.
 #include "foundation/pointers/IntfPtr.h"
 
+class IDrawingContext;
 class IMapControl;
 
 class IPOIWarner {
@@ -13,7 +14,7 @@ public:
     virtual bool IsWarningEnabled() = 0;
     virtual void SetMapControl(quor::IntfPtr<IMapControl> mapControl) = 0;
     // Told at the end of every drawing pass of the map control.
-    virtual void OnOverlayDraw(int drawingContext) = 0;
+    virtual void OnOverlayDraw(IDrawingContext* drawingContext) = 0;
     // The target under which it subscribed to the onboard server's events.
     virtual const void* GetServerListenerKey() const = 0;
 };

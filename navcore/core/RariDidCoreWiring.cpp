@@ -104,7 +104,7 @@ void RariDidCoreImpl::WireRouting() {
 // Row 8: the map control's drawing passes to the POI warner.
 void RariDidCoreImpl::WirePoiWarner() {
     Connect(mapControl_->Control().GetMapListeners(), poiWarner_,
-            [](IPOIWarner& warner, int context) { warner.OnOverlayDraw(context); });
+            [](IPOIWarner& warner, IDrawingContext* context) { warner.OnOverlayDraw(context); });
 }
 
 // Everything but routing's guidance events to the TMC manager, which stays subscribed.

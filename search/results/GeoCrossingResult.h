@@ -14,6 +14,7 @@ public:
 
     void SetCrossingRecord(CrossingObjectPtr record);
     void SetNameRecord(AddressEntryPtr record);
+    const AddressEntryPtr& GetNameRecord() const { return nameRecord_; }
     CrossingObjectPtr GetCrossingRecord();
     std::pair<int32_t, int32_t> GetNamePosition() const;
 

@@ -109,6 +109,11 @@ public:
     uint8_t AttributeC() const override { return 0; }
     const uint32_t* Highlight() const override { return highlight_; }
     const uint32_t* Id() const override { return id_; }
+    // Position words seed, seed + 1, ... seed + 7.
+    FakeEntry& WithPositions(uint32_t seed) {
+        for (uint32_t i = 0; i < 8; ++i) highlight_[i] = seed + i;
+        return *this;
+    }
 
 private:
     std::wstring name_;

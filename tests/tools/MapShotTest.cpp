@@ -24,8 +24,8 @@ using namespace maptoolstest;
 
 namespace {
 
-constexpr const char* kDesc = "map-name Test Map\nmap-id TestMap\ncountry Testland 17 TL\nstate Teststaat 3\n";
-const std::wstring kFolder = L"\\Card\\Maps\\Test\\";
+constexpr const char* kShotDesc = "map-name Test Map\nmap-id TestMap\ncountry Testland 17 TL\nstate Teststaat 3\n";
+const std::wstring kShotFolder = L"\\Card\\Maps\\Test\\";
 // The shipped day colours (palette.txt) as 0x00BBGGRR.
 constexpr uint32_t kMotorway = 0x3A83E8, kStreet = 0xFFFFFF, kWater = 0xE6C39C;
 constexpr int32_t kW = 480, kH = 272;
@@ -45,7 +45,7 @@ protected:
     IBitmapContextFPtr Draw(const Doc& doc) {
         std::string error;
         mapc::MapDesc desc;
-        EXPECT_TRUE(mapc::ParseMapDesc(kDesc, "test.desc", desc, error)) << error;
+        EXPECT_TRUE(mapc::ParseMapDesc(kShotDesc, "test.desc", desc, error)) << error;
         EXPECT_TRUE(mapc::ReadDrawClasses(DataPath("map/styles"), Table(), 1, desc, error)) << error;
         mapc::Diagnostics diag;
         mapc::NameEncoder names = Encoder();
@@ -53,9 +53,9 @@ protected:
         EXPECT_TRUE(map.ok);
         EXPECT_TRUE(mapc::AddStyleStage(DataPath("map/styles"), Table(), 1, map, error)) << error;
         for (const auto& [name, bytes] : map.files)
-            root_.WriteFile(kFolder + std::wstring(name.begin(), name.end()), bytes);
+            root_.WriteFile(kShotFolder + std::wstring(name.begin(), name.end()), bytes);
         shot_ = std::make_unique<mapshot::MapShot>();
-        if (!shot_->Open(kFolder + L"TestMap.lvl")) {
+        if (!shot_->Open(kShotFolder + L"TestMap.lvl")) {
             ADD_FAILURE() << "the map does not open: " << GetThreadErrorInfo()->GetCode();
             return {};
         }

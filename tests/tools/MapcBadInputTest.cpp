@@ -13,7 +13,7 @@ namespace {
 
 using maptoolstest::Doc;
 
-constexpr const char* kDesc = "map-name Test Map\nmap-id TestMap\ncountry Testland 17 TL\nstate Teststaat 3\n";
+constexpr const char* kBadInputDesc = "map-name Test Map\nmap-id TestMap\ncountry Testland 17 TL\nstate Teststaat 3\n";
 
 bool HasMessage(const mapc::Diagnostics& diag, const std::string& part) {
     return std::any_of(diag.messages.begin(), diag.messages.end(), [&](const std::string& m) { return m.find(part) != std::string::npos; });
@@ -23,7 +23,7 @@ class MapcBadInput : public maptoolstest::MapDeviceFixture {
 protected:
     // Compiles, writes and opens; the ids of the manifest's elements by name.
     std::map<std::string, int32_t> CompileAndOpen(const Doc& doc, std::unique_ptr<maptoolstest::Compiled>& out) {
-        out = maptoolstest::CompileText(doc.Text(), kDesc);
+        out = maptoolstest::CompileText(doc.Text(), kBadInputDesc);
         std::map<std::string, int32_t> ids;
         if (!out->map.ok) {
             ADD_FAILURE() << "not compiled";

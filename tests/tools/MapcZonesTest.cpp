@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::vector<uint8_t>* FileOf(const mapc::CompiledMap& map, const std::string& name) {
+const std::vector<uint8_t>* ZoneFileOf(const mapc::CompiledMap& map, const std::string& name) {
     for (const auto& [n, bytes] : map.files)
         if (n == name) return &bytes;
     return nullptr;
@@ -39,8 +39,8 @@ const maptoolstest::Compiled& Scale8Zones() {
 // tile file's zone count equal to N and its length holding the matrix and the tile sets.
 // Returns N.
 int CheckZoneFiles(const mapc::CompiledMap& map) {
-    const std::vector<uint8_t>* def = FileOf(map, mapc::kZoneDefFile);
-    const std::vector<uint8_t>* ars = FileOf(map, mapc::kZoneTilesFile);
+    const std::vector<uint8_t>* def = ZoneFileOf(map, mapc::kZoneDefFile);
+    const std::vector<uint8_t>* ars = ZoneFileOf(map, mapc::kZoneTilesFile);
     if (!def || !ars) {
         ADD_FAILURE() << "zone files missing";
         return 0;
@@ -132,7 +132,7 @@ TEST_F(MapcZones, ZonesBoundTheSearchAndKeepTheRouteLength) {
         ASSERT_EQ(zones.DestinationZoneCount(), 1);
         EXPECT_EQ(zones.StartZone(0), 0);
         EXPECT_EQ(zones.DestinationZone(0), 7);
-        const std::vector<uint8_t>& def = *FileOf(c.map, mapc::kZoneDefFile);
+        const std::vector<uint8_t>& def = *ZoneFileOf(c.map, mapc::kZoneDefFile);
         const std::string text(def.begin(), def.end());
         const size_t line = text.find("\r\n0 7 ");
         ASSERT_NE(line, std::string::npos);
@@ -163,7 +163,7 @@ TEST_F(MapcZones, TwoRegionsGiveTwoZonesTheReaderOpens) {
     ASSERT_TRUE(c->map.ok);
     ASSERT_EQ(c->diag.errors, 0u) << c->diag.messages.front();
     ASSERT_EQ(CheckZoneFiles(c->map), 2);
-    const std::vector<uint8_t>& ars = *FileOf(c->map, mapc::kZoneTilesFile);
+    const std::vector<uint8_t>& ars = *ZoneFileOf(c->map, mapc::kZoneTilesFile);
     // Within a zone nothing to pay; between the two the motorway, either way.
     EXPECT_EQ(U32(ars, 8), 0u);
     EXPECT_GT(U32(ars, 12), 0u);
@@ -171,7 +171,7 @@ TEST_F(MapcZones, TwoRegionsGiveTwoZonesTheReaderOpens) {
     EXPECT_EQ(U32(ars, 20), 0u);
     const auto again = Compile(Motorway(), desc, 3);
     for (const char* name : {mapc::kZoneDefFile, mapc::kZoneTilesFile})
-        EXPECT_EQ(*FileOf(again->map, name), *FileOf(c->map, name)) << name;
+        EXPECT_EQ(*ZoneFileOf(again->map, name), *ZoneFileOf(c->map, name)) << name;
     WriteFolder(c->map);
     ZoneRouting zones;
     ASSERT_TRUE(zones.Open(std::wstring(kFolder) + L"\\T.rd"));
@@ -201,7 +201,7 @@ TEST(MapcZonesRefused, MapsBelowTheSizeZonesNeedAreRefusedWithAMessage) {
         bool named = false;
         for (const std::string& m : c->diag.messages) named |= m.find(k.message) != std::string::npos;
         EXPECT_TRUE(named);
-        EXPECT_EQ(FileOf(c->map, mapc::kZoneDefFile), nullptr);
+        EXPECT_EQ(ZoneFileOf(c->map, mapc::kZoneDefFile), nullptr);
     }
 }
 

@@ -16,7 +16,7 @@ regiongen::RegionPlan DemoPlan() {
     return plan;
 }
 
-const regiongen::Region& Demo() {
+const regiongen::Region& DemoRegion() {
     static const regiongen::Region region = regiongen::Generate(DemoPlan(), 1);
     return region;
 }
@@ -59,17 +59,17 @@ struct Index {
 };
 
 TEST(RegionGen, SameBytesEveryRunAndReadsBackWithItsCounts) {
-    const std::string first = osmxml::WriteOsmXml(Demo().doc, "regiongen");
+    const std::string first = osmxml::WriteOsmXml(DemoRegion().doc, "regiongen");
     const regiongen::Region again = regiongen::Generate(DemoPlan(), 1);
     EXPECT_EQ(osmxml::WriteOsmXml(again.doc, "regiongen"), first);
-    EXPECT_EQ(again.manifest, Demo().manifest);
+    EXPECT_EQ(again.manifest, DemoRegion().manifest);
 
     auto run = maptoolstest::CollectText(first);
     ASSERT_TRUE(run->ok);
     EXPECT_EQ(run->diag.messages.size(), 0u);
     EXPECT_EQ(run->names.replaced(), 0u);  // every name fits Windows-1252
-    EXPECT_GT(run->collector->features.size(), Demo().counts.pois);
-    const regiongen::Counts& c = Demo().counts;
+    EXPECT_GT(run->collector->features.size(), DemoRegion().counts.pois);
+    const regiongen::Counts& c = DemoRegion().counts;
     EXPECT_EQ(run->collector->counts.nodes, c.nodes);
     EXPECT_EQ(run->collector->counts.ways, c.ways);
     EXPECT_EQ(run->collector->counts.relations, c.relations);
@@ -81,9 +81,9 @@ TEST(RegionGen, SameBytesEveryRunAndReadsBackWithItsCounts) {
 }
 
 TEST(RegionGen, HouseNumbersOnBothSidesWithTheirParity) {
-    const Index ix(Demo().doc);
+    const Index ix(DemoRegion().doc);
     std::map<std::string, std::pair<int, int>> sides;  // odd, even
-    for (const auto& n : Demo().doc.nodes) {
+    for (const auto& n : DemoRegion().doc.nodes) {
         const std::string* street = osmxml::FindTag(n.tags, "addr:street");
         const std::string* number = osmxml::FindTag(n.tags, "addr:housenumber");
         if (!street || !number) continue;
@@ -100,14 +100,14 @@ TEST(RegionGen, HouseNumbersOnBothSidesWithTheirParity) {
         EXPECT_GT(count.second, 0) << street;
     }
     size_t interpolations = 0;
-    for (const auto& w : Demo().doc.ways) interpolations += osmxml::FindTag(w.tags, "addr:interpolation") != nullptr;
+    for (const auto& w : DemoRegion().doc.ways) interpolations += osmxml::FindTag(w.tags, "addr:interpolation") != nullptr;
     EXPECT_EQ(interpolations, 1u);
 }
 
 TEST(RegionGen, RestrictionsSlipRoadsAndJunctionsAreComplete) {
-    const Index ix(Demo().doc);
+    const Index ix(DemoRegion().doc);
     std::set<std::string> kinds;
-    for (const auto& r : Demo().doc.relations) {
+    for (const auto& r : DemoRegion().doc.relations) {
         const std::string* restriction = osmxml::FindTag(r.tags, "restriction");
         if (!restriction) continue;
         kinds.insert(*restriction);
@@ -132,7 +132,7 @@ TEST(RegionGen, RestrictionsSlipRoadsAndJunctionsAreComplete) {
     EXPECT_EQ(kinds, (std::set<std::string>{"no_left_turn", "only_straight_on"}));
 
     size_t slips = 0, junctions = 0, roundabouts = 0;
-    for (const auto& w : Demo().doc.ways) {
+    for (const auto& w : DemoRegion().doc.ways) {
         const std::string* hw = osmxml::FindTag(w.tags, "highway");
         if (hw && *hw == "motorway_link") {
             ++slips;
@@ -144,7 +144,7 @@ TEST(RegionGen, RestrictionsSlipRoadsAndJunctionsAreComplete) {
         }
         roundabouts += osmxml::FindTag(w.tags, "junction") != nullptr;
     }
-    for (const auto& n : Demo().doc.nodes) {
+    for (const auto& n : DemoRegion().doc.nodes) {
         const std::string* hw = osmxml::FindTag(n.tags, "highway");
         if (hw && *hw == "motorway_junction") {
             ++junctions;
@@ -157,8 +157,8 @@ TEST(RegionGen, RestrictionsSlipRoadsAndJunctionsAreComplete) {
 }
 
 TEST(RegionGen, ManifestAddressesLieNearTheirStreet) {
-    const Index ix(Demo().doc);
-    std::istringstream in(Demo().manifest);
+    const Index ix(DemoRegion().doc);
+    std::istringstream in(DemoRegion().manifest);
     std::string line;
     size_t addresses = 0, exits = 0;
     while (std::getline(in, line)) {
@@ -176,7 +176,7 @@ TEST(RegionGen, ManifestAddressesLieNearTheirStreet) {
         ASSERT_TRUE(ix.streets.count(f[2])) << f[2];
         EXPECT_LT(DistanceToLine(ToMetres(lat7, lon7), ix.streets.at(f[2])), 30.0) << line;
     }
-    EXPECT_EQ(addresses, 3 * Demo().counts.streets);
+    EXPECT_EQ(addresses, 3 * DemoRegion().counts.streets);
     EXPECT_EQ(exits, 4u);
 }
 

@@ -1,6 +1,5 @@
 #include "engine/addressdb/housenumbers/HouseNumber.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cwchar>
 #include <cwctype>
@@ -21,15 +20,14 @@ HouseNumber HouseNumber::Parse(const wchar_t* text, const wchar_t** end) {
     return result;
 }
 
-int32_t HouseNumber::Difference(const HouseNumber& a, const HouseNumber& b) {
+int64_t HouseNumber::Difference(const HouseNumber& a, const HouseNumber& b) {
     if (a.number == b.number) {
-        if (a.HasSuffix() && b.HasSuffix()) return static_cast<int32_t>(a.suffix) - static_cast<int32_t>(b.suffix);
+        if (a.HasSuffix() && b.HasSuffix()) return int64_t{a.suffix} - int64_t{b.suffix};
         return (a.HasSuffix() || b.HasSuffix()) ? 1 : 0;
     }
-    // A card's numbers and letters may be anything: the sum is taken wide and held to 32 bits.
-    int64_t d = static_cast<int32_t>(a.number - b.number);
-    if (a.HasSuffix()) d += static_cast<int32_t>(a.suffix) - 64;
-    return static_cast<int32_t>(std::clamp<int64_t>(d, INT32_MIN, INT32_MAX));
+    int64_t d = int64_t{a.number} - int64_t{b.number};
+    if (a.HasSuffix()) d += int64_t{a.suffix} - 64;
+    return d;
 }
 
 std::wstring HouseNumber::Format() const {

@@ -17,8 +17,9 @@ struct HouseNumber {
     // is set just behind the digits: the suffix letter is not consumed.
     static HouseNumber Parse(const wchar_t* text, const wchar_t** end = nullptr);
     // For numbers that differ: a's number minus b's, plus a's letter position (A = 1); for equal
-    // numbers: the suffix difference when both have one, 1 when only one has, else 0.
-    static int32_t Difference(const HouseNumber& a, const HouseNumber& b);
+    // numbers: the suffix difference when both have one, 1 when only one has, else 0. Taken
+    // in 64 bits: a card's numbers may use all 32 bits.
+    static int64_t Difference(const HouseNumber& a, const HouseNumber& b);
     // "12", "12A".
     std::wstring Format() const;
 

@@ -9,9 +9,9 @@ namespace {
 
 enum class StepMode { OddEven, EveryNumber, Listed };
 
-// A stretch of more numbers than this is damaged data (a negative number read as a huge
-// one): it lists nothing rather than billions of texts.
-constexpr uint64_t kMaxListedSpan = 100000;
+// Numbers listed for one element at most: a damaged card (a negative number read as a huge
+// one) must not make billions of texts.
+constexpr size_t kMaxListedNumbers = 10000;
 
 bool IsOdd(const HouseNumber& n) { return (n.number & 1u) != 0; }
 
@@ -63,12 +63,12 @@ bool Interpolate(const HouseNumber& wanted, const std::vector<HouseNumber>& numb
         const HouseNumber low = ascending ? first : second;
         const HouseNumber high = ascending ? second : first;
         if (!InRange(wanted, low, high)) return false;
-        const int32_t stride =
+        const int64_t stride =
             (step == StepMode::EveryNumber || low.HasSuffix() || high.HasSuffix()) ? 1 : 2;
-        const int32_t steps =
+        const int64_t steps =
             ascending ? HouseNumber::Difference(wanted, low) : HouseNumber::Difference(high, wanted);
         out.index = static_cast<uint32_t>(steps / stride);
-        out.count = static_cast<uint32_t>(int64_t{HouseNumber::Difference(high, low)} / stride + 1);
+        out.count = static_cast<uint32_t>(HouseNumber::Difference(high, low) / stride + 1);
         return true;
     }
     for (size_t i = 1; i < numbers.size(); ++i) {
@@ -107,13 +107,24 @@ bool AllOfParity(const std::vector<HouseNumber>& numbers, bool odd) {
                        [odd](const HouseNumber& n) { return n.IsEmpty() || IsOdd(n) == odd; });
 }
 
-void AddLetters(uint32_t number, uint16_t from, uint16_t to, std::vector<std::wstring>& out) {
-    for (uint32_t letter = from; letter <= to; ++letter) {
-        out.push_back(HouseNumber{number, static_cast<uint16_t>(letter)}.Format());
+// Appends texts until the element's budget is spent.
+class NumberList {
+public:
+    explicit NumberList(std::vector<std::wstring>& out) : out_(out), end_(out.size() + kMaxListedNumbers) {}
+    bool Full() const { return out_.size() >= end_; }
+    void Add(const HouseNumber& n) {
+        if (!Full()) out_.push_back(n.Format());
     }
-}
+    void AddLetters(uint32_t number, uint16_t from, uint16_t to) {
+        for (uint32_t letter = from; letter <= to && !Full(); ++letter) Add({number, static_cast<uint16_t>(letter)});
+    }
 
-void ListSide(int32_t scheme, const std::vector<HouseNumber>& numbers, std::vector<std::wstring>& out) {
+private:
+    std::vector<std::wstring>& out_;
+    size_t end_;
+};
+
+void ListSide(int32_t scheme, const std::vector<HouseNumber>& numbers, NumberList& list) {
     uint32_t stride = 0;
     switch (scheme) {
         case 2: case 3: case 12: case 13: stride = 2; break;
@@ -121,7 +132,7 @@ void ListSide(int32_t scheme, const std::vector<HouseNumber>& numbers, std::vect
         case 5:
         case 15:
             for (const HouseNumber& n : numbers) {
-                if (!n.IsEmpty()) out.push_back(n.Format());
+                if (!n.IsEmpty()) list.Add(n);
             }
             return;
         default: return;
@@ -133,21 +144,20 @@ void ListSide(int32_t scheme, const std::vector<HouseNumber>& numbers, std::vect
     const HouseNumber high = first < second ? second : first;
     if (low.number == high.number) {
         if (low.HasSuffix() && high.HasSuffix()) {
-            if (high.suffix >= low.suffix) AddLetters(low.number, low.suffix, high.suffix, out);
+            if (high.suffix >= low.suffix) list.AddLetters(low.number, low.suffix, high.suffix);
             return;
         }
-        out.push_back(HouseNumber{low.number, 0}.Format());
-        if (low.HasSuffix()) out.push_back(low.Format());
-        if (high.HasSuffix()) out.push_back(high.Format());
+        list.Add({low.number, 0});
+        if (low.HasSuffix()) list.Add(low);
+        if (high.HasSuffix()) list.Add(high);
         return;
     }
-    if (high.number - low.number > kMaxListedSpan) return;
-    out.push_back(low.Format());
+    list.Add(low);
     // 64-bit steps: a high number near the 32-bit limit must not wrap around.
-    for (uint64_t n = static_cast<uint64_t>(low.number) + stride; n <= high.number; n += stride) {
-        out.push_back(HouseNumber{static_cast<uint32_t>(n), 0}.Format());
+    for (uint64_t n = uint64_t{low.number} + stride; n <= high.number && !list.Full(); n += stride) {
+        list.Add({static_cast<uint32_t>(n), 0});
     }
-    if (high.suffix >= L'A') AddLetters(high.number, L'A', high.suffix, out);
+    if (high.suffix >= L'A') list.AddLetters(high.number, L'A', high.suffix);
 }
 
 }  // namespace
@@ -208,8 +218,9 @@ bool HouseNumberRanges::Match(const HouseNumber& wanted, HouseNumberPosition& ou
 }
 
 bool HouseNumberRanges::ListNumbers(std::vector<std::wstring>& out) const {
-    ListSide(leftScheme, left, out);
-    ListSide(rightScheme, right, out);
+    NumberList list(out);
+    ListSide(leftScheme, left, list);
+    ListSide(rightScheme, right, list);
     std::sort(out.begin(), out.end());
     return !out.empty();
 }

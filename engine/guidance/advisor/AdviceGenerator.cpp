@@ -7,6 +7,7 @@
 #include "engine/guidance/advice/AdviceTransfer.h"
 #include "engine/guidance/dataset/ReportZiduvavError.h"
 #include "engine/guidance/dataset/ZiduvavDataSet.h"
+#include "engine/guidance/decisions/DecisionTable.h"
 #include "engine/guidance/text/GuidanceTextHelpers.h"
 #include "foundation/errors/ErrorInfo.h"
 

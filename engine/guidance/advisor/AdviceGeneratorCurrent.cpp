@@ -6,6 +6,7 @@
 #include "engine/guidance/advisor/AdviceGenerator.h"
 #include "engine/guidance/advisor/ManoeuvrePictograms.h"
 #include "engine/guidance/advice/JunctionViewHolder.h"
+#include "engine/guidance/dataset/ZiduvavDataSet.h"
 #include "engine/routing/position/PositionInfo.h"
 #include "foundation/geo/PolylineLength.h"
 #include "platform/debug/DebugOutput.h"

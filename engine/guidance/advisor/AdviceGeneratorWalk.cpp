@@ -8,6 +8,7 @@
 #include "engine/guidance/advisor/AdviceGenerator.h"
 #include "engine/guidance/advisor/ManoeuvrePictograms.h"
 #include "engine/guidance/advisor/ManoeuvreCodes.h"
+#include "engine/guidance/dataset/ZiduvavDataSet.h"
 #include "engine/guidance/decisions/DecisionTable.h"
 #include "engine/guidance/rules/ZiduvavKeywords.h"
 

@@ -4,6 +4,7 @@
 // candidate positions in the highlight set and add the characters that may follow the key
 // to the next set. Either set may be null. A candidate whose data is null is no name:
 // every operation gives kNoMatch.
+#include <cstdint>
 #include <string_view>
 
 #include "engine/mapdb/namematch/Forward.h"
@@ -31,6 +32,11 @@ public:
     // Level 0 to 3; any other level gives the null matcher; null only without memory.
     virtual IStageMatcherPtr Create(std::string_view text, int level) = 0;
     virtual IStageMatcherPtr Create(std::wstring_view text, int level) = 0;
+    // The other two sources: a number, matched as its decimal text, and a key that is
+    // already folded (null as the empty key). Factories that make text matchers only
+    // inherit these.
+    virtual IStageMatcherPtr CreateFromNumber(int32_t number, int level);
+    virtual IStageMatcherPtr CreateFromKey(const NameKey8* key, int level);
 };
 
 // The registered factory stays the caller's; null restores the built-in one, which makes

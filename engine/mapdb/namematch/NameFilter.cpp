@@ -19,14 +19,22 @@ NameFilter::NameFilter(const wchar_t* text, int mode)
 NameFilter::~NameFilter() = default;
 
 bool NameFilter::Matches(const wchar_t* candidate, NextLetterSet* context) const {
-    if (candidate == nullptr) return false;
+    const int stage = Score(candidate, context);
+    // Unsigned, so that the no-match value never counts.
+    return static_cast<unsigned>(stage) < static_cast<unsigned>(matcher_->GetCount());
+}
+
+int NameFilter::GetStageCount() const { return matcher_->GetCount(); }
+
+int NameFilter::Score(const wchar_t* candidate, NextLetterSet* context) const {
+    if (candidate == nullptr) return -1;
     const size_t length = std::wcslen(candidate);
     char local[kStackCandidate];
     std::unique_ptr<char[]> heap;
     char* bytes = local;
     if (length >= kStackCandidate) {
         heap.reset(new (std::nothrow) char[length + 1]);
-        if (!heap) return false;
+        if (!heap) return -1;
         bytes = heap.get();
     }
     // The candidate in the device's code page, as the matcher compares names.
@@ -35,7 +43,5 @@ bool NameFilter::Matches(const wchar_t* candidate, NextLetterSet* context) const
         bytes[i] = platform::WideCharToCp1252(candidate[i], &byte) ? static_cast<char>(byte) : '?';
     }
     bytes[length] = '\0';
-    const int stage = matcher_->Match(std::string_view(bytes, length), context, nullptr);
-    // Unsigned, so that the no-match value never counts.
-    return static_cast<unsigned>(stage) < static_cast<unsigned>(matcher_->GetCount());
+    return matcher_->Match(std::string_view(bytes, length), context, nullptr);
 }

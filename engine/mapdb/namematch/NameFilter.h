@@ -20,6 +20,10 @@ public:
     // False for a null candidate. The candidate is matched in the device's code page;
     // context gathers what the matcher reports for it.
     [[nodiscard]] bool Matches(const wchar_t* candidate, NextLetterSet* context) const;
+    // The matcher's score of the candidate (-1 for none, or when memory is short); a match
+    // scores below GetStageCount().
+    int Score(const wchar_t* candidate, NextLetterSet* context) const;
+    int GetStageCount() const;
 
 private:
     std::unique_ptr<NameMatcher> matcher_;

@@ -11,22 +11,33 @@ constexpr int kNoMatch = IStageMatcher::kNoMatch;
 
 }  // namespace
 
-NameMatcher::NameMatcher(std::wstring_view text, int mode, bool flag, IStageMatcherFactory* factory)
-    : mode_(mode), flag_(flag) {
+template <class Make>
+void NameMatcher::Build(IStageMatcherFactory* factory, Make make) {
     SetUp();
     IStageMatcherFactory& f = factory != nullptr ? *factory : GetStageMatcherFactory();
     for (int s = 0; s < kGroupCount; ++s) {
-        if (stageEnabled_[s]) stageMatchers_[s] = f.Create(text, s);
+        if (stageEnabled_[s]) stageMatchers_[s] = make(f, s);
     }
+}
+
+NameMatcher::NameMatcher(std::wstring_view text, int mode, bool flag, IStageMatcherFactory* factory)
+    : mode_(mode), flag_(flag) {
+    Build(factory, [text](IStageMatcherFactory& f, int s) { return f.Create(text, s); });
 }
 
 NameMatcher::NameMatcher(std::string_view text, int mode, bool flag, IStageMatcherFactory* factory)
     : mode_(mode), flag_(flag) {
-    SetUp();
-    IStageMatcherFactory& f = factory != nullptr ? *factory : GetStageMatcherFactory();
-    for (int s = 0; s < kGroupCount; ++s) {
-        if (stageEnabled_[s]) stageMatchers_[s] = f.Create(text, s);
-    }
+    Build(factory, [text](IStageMatcherFactory& f, int s) { return f.Create(text, s); });
+}
+
+NameMatcher::NameMatcher(int32_t number, int mode, bool flag, IStageMatcherFactory* factory)
+    : mode_(mode), flag_(flag) {
+    Build(factory, [number](IStageMatcherFactory& f, int s) { return f.CreateFromNumber(number, s); });
+}
+
+NameMatcher::NameMatcher(const NameKey8* key, int mode, bool flag, IStageMatcherFactory* factory)
+    : mode_(mode), flag_(flag) {
+    Build(factory, [key](IStageMatcherFactory& f, int s) { return f.CreateFromKey(key, s); });
 }
 
 int NameMatcher::StageOfLevel(int level) const {

@@ -4,6 +4,7 @@
 // strictness. The score is the index of the first satisfied mask entry, -1 for none;
 // callers take a score below GetCount() as a match.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ public:
     // The stage matchers come from factory, or from the registered one when null.
     NameMatcher(std::wstring_view text, int mode, bool flag, IStageMatcherFactory* factory = nullptr);
     NameMatcher(std::string_view text, int mode, bool flag, IStageMatcherFactory* factory = nullptr);
+    // A number (its decimal text) or a prepared search key (not kept; null is empty).
+    NameMatcher(int32_t number, int mode, bool flag, IStageMatcherFactory* factory = nullptr);
+    NameMatcher(const NameKey8* key, int mode, bool flag, IStageMatcherFactory* factory = nullptr);
 
     // Entries taken into account: [first, min(end, count)).
     void SetRange(int first, int end);
@@ -36,6 +40,9 @@ public:
 
 private:
     void SetUp();
+    // Runs the set-up, then makes the matcher of every enabled stage with make(factory, stage).
+    template <class Make>
+    void Build(IStageMatcherFactory* factory, Make make);
     int StageOfLevel(int level) const;
 
     int mode_;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <new>
+#include <string>
 #include <string_view>
 
 #include "engine/mapdb/namematch/NameKey8.h"
@@ -48,11 +49,22 @@ public:
     IStageMatcherPtr Create(std::wstring_view text, int level) override {
         return MatcherOfLevel(FoldWide(text), level);
     }
+    IStageMatcherPtr CreateFromKey(const NameKey8* key, int level) override {
+        return MatcherOfLevel(key != nullptr ? key->Key() : std::string(), level);
+    }
 };
 
 std::atomic<IStageMatcherFactory*> registeredFactory{nullptr};
 
 }  // namespace
+
+IStageMatcherPtr IStageMatcherFactory::CreateFromNumber(int32_t number, int level) {
+    return Create(std::to_string(number), level);
+}
+
+IStageMatcherPtr IStageMatcherFactory::CreateFromKey(const NameKey8* key, int level) {
+    return Create(key != nullptr ? std::string_view(key->Key()) : std::string_view(), level);
+}
 
 IStageMatcherPtr CreateStageMatcher(const char* key, int level) {
     return MatcherOfLevel(FoldNarrow(key != nullptr ? std::string_view(key) : std::string_view()), level);

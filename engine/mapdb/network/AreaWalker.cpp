@@ -59,7 +59,7 @@ void AreaWalker::Next() {
         record_ = NodeRecord();
         return;
     }
-    record_ = store_->NextRecordAddress(address_);
+    FetchNext();
     Scan();
 }
 
@@ -131,7 +131,7 @@ void AreaWalker::Scan() {
                     return;
                 }
                 if (inside_ && !inCell) break;  // the walk has left the cell
-                record_ = store_->NextRecordAddress(address_);
+                FetchNext();
                 continue;
             }
             const int window = cellPage + 1 + (reduced_ ? 1 : 0);
@@ -140,7 +140,7 @@ void AreaWalker::Scan() {
             for (int i = 0; i < record_.LinkCount(); ++i) {
                 if (record_.LinkId(i) == static_cast<uint32_t>(filter_)) return;
             }
-            record_ = store_->NextRecordAddress(address_);
+            FetchNext();
         }
         if (!EnterCell(cell_ + 1)) return;
     }

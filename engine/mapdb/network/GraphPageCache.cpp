@@ -75,6 +75,7 @@ void GraphPageCache::SetPageLimit(uint16_t count) {
 
 void GraphPageCache::FreeAll() {
     while (leastRecent_) Delete(Reclaim());
+    NoteChange();
     pages_.clear();
     inUse_ = 0;
 }
@@ -106,6 +107,7 @@ bool GraphPageCache::ReadPage(CachedPage* page, uint64_t offset) {
 
 void GraphPageCache::LoadPage(CachedPage* page, uint16_t number) {
     const uint64_t offset = static_cast<uint64_t>(number) * pageSize_;
+    NoteChange();
     page->loaded_ = true;
     if (offset < knownSize_) {
         bool read = ReadPage(page, offset);
@@ -162,6 +164,7 @@ CachedPage* GraphPageCache::Reclaim() {
 }
 
 void GraphPageCache::Delete(CachedPage* page) {
+    NoteChange();
     auto it = std::find_if(pages_.begin(), pages_.end(), [page](const auto& p) { return p.get() == page; });
     if (it != pages_.end()) pages_.erase(it);
 }

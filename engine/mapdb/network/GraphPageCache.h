@@ -1,6 +1,7 @@
 #pragma once
 // Pages of one file of a map level, fetched on demand through a 256-bucket hash and
 // reclaimed least recently used first. Not locked: its store serialises the calls.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -19,6 +20,8 @@ public:
     GraphPageCache(const GraphPageCache&) = delete;
     GraphPageCache& operator=(const GraphPageCache&) = delete;
 
+    // Counted up whenever a page buffer is read anew or freed (records into it go stale).
+    void CountChangesIn(std::atomic<uint32_t>* counter) { changes_ = counter; }
     // Takes the stream and learns the file size from it (unbounded when it cannot tell).
     void Attach(std::unique_ptr<IMapFileStream> stream);
     // The page, made the most recent; null when no page could be had ("No Memory").
@@ -43,6 +46,9 @@ private:
     // Unlinks and evicts the least recent page; null when there is none.
     CachedPage* Reclaim();
     void Delete(CachedPage* page);
+    void NoteChange() {
+        if (changes_) changes_->fetch_add(1, std::memory_order_acq_rel);
+    }
 
     uint32_t pageSize_;
     uint32_t knownSize_ = 0;
@@ -59,4 +65,5 @@ private:
     bool unpack_;
     std::vector<std::unique_ptr<CachedPage>> pages_;  // owner of every page
     std::vector<uint8_t> scratch_;
+    std::atomic<uint32_t>* changes_ = nullptr;
 };

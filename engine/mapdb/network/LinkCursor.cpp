@@ -77,21 +77,15 @@ void LinkCursor::Next() {
     while (IsValid() && SkipHere()) Step();
 }
 
-bool LinkCursor::IsValid() const {
-    if (!InRange()) return false;
-    if (unrestricted_ || (vehicle_ != 0 && vehicle_ != 1)) return true;
-    const int direction = DirectionBits(Attributes());
+bool LinkCursor::DirectionAllows(int direction) const {
     if (forward_) return direction != 3;
     if (direction == 1) return false;
     return direction != 0 || RoadClass() == 24;
 }
 
-int LinkCursor::RoadClass() const {
-    if (!InRange()) return 0;
+int LinkCursor::RewriteClass26() const {
     const NodeRecord& record = Record();
     const uint16_t attributes = record.LinkAttributes(index_);
-    const int roadClass = (attributes & kClassMask) >> kClassShift;
-    if (roadClass != 26) return roadClass;
     // Only the page buffer in memory changes; files are never written.
     record.SetLinkAttributes(index_, static_cast<uint16_t>((attributes & ~kClassMask) | (24 << kClassShift)));
     return 24;
@@ -151,8 +145,8 @@ int LinkCursor::DirectionFor(int link) const {
     return attributeDirection;
 }
 
-int LinkCursor::GetAccessValue() const {
-    if (!InRange() || vehicle_ == 0 || IsExemptVehicle(vehicle_) || !Record().HasAttributeBlock()) return 0;
+int LinkCursor::AccessValueFromBlock() const {
+    if (IsExemptVehicle(vehicle_)) return 0;
     const AttributeBlock block(Record().AttributeBlockBytes());
     const int code = VehicleCodeOf(vehicle_);
     for (ConditionIterator it = block.VehicleAccess(); it.IsValid(); it.Next()) {

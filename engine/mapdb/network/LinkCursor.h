@@ -34,12 +34,19 @@ public:
     uint32_t GetAttributeBits() const;
     void Next();
     NodeRef GetTargetRef() const;
-    bool IsValid() const;
+    // Inline with the class reading: every restricted step asks both, several times a link.
+    bool IsValid() const {
+        if (!InRange()) return false;
+        if (unrestricted_ || (vehicle_ != 0 && vehicle_ != 1)) return true;
+        return DirectionAllows(Attributes() & 0x3);
+    }
     int GetReverseIndex() const;
     // -1 when the target record cannot be read.
     int32_t GetTargetNodeNumber() const;
     bool IsMergedLink() const;
-    int GetAccessValue() const;
+    int GetAccessValue() const {
+        return InRange() && vehicle_ != 0 && Record().HasAttributeBlock() ? AccessValueFromBlock() : 0;
+    }
     bool HasPathRestrictionFlag() const;
     int GetIndex() const { return index_; }
 
@@ -53,7 +60,15 @@ private:
     }
     uint16_t Attributes() const { return InRange() ? Record().LinkAttributes(index_) : 0; }
     // The link's road class; class 26 is rewritten to 24 where it is read.
-    int RoadClass() const;
+    int RoadClass() const {
+        if (!InRange()) return 0;
+        const int roadClass = (Record().LinkAttributes(index_) >> 7) & 0x1F;
+        return roadClass != 26 ? roadClass : RewriteClass26();
+    }
+    int RewriteClass26() const;
+    // A restricted cursor's direction test of IsValid, past the range test.
+    bool DirectionAllows(int direction) const;
+    int AccessValueFromBlock() const;
     int DirectionFor(int link) const;
     bool Usable() const;
     bool MandatoryTurnForbids() const;

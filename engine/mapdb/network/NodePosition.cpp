@@ -2,15 +2,37 @@
 
 #include "engine/mapdb/network/RoadGraphStore.h"
 
+void NodePosition::Fetch(GraphAddress address) {
+    // Read first: a page change while fetching makes the record count as stale.
+    generation_ = store_->RecordGeneration();
+    record_ = store_->GetRecord(address);
+    recordAddress_ = address;
+}
+
+void NodePosition::FetchNext() {
+    generation_ = store_->RecordGeneration();
+    record_ = store_->NextRecordAddress(address_);
+    recordAddress_ = address_;
+}
+
 void NodePosition::MoveTo(GraphAddress address, bool inclusive) {
     address_ = address;
-    record_ = NodeRecord();
-    if (!store_ || address.IsNone()) return;
-    if (inclusive ? store_->IsWithinEnd(address) : store_->IsBeforeEnd(address)) record_ = store_->GetRecord(address);
+    if (!store_ || address.IsNone() || !(inclusive ? store_->IsWithinEnd(address) : store_->IsBeforeEnd(address))) {
+        record_ = NodeRecord();
+        return;
+    }
+    if (record_.IsValid() && address.page == recordAddress_.page && generation_ == store_->RecordGeneration()) {
+        if (!(address == recordAddress_)) record_ = store_->RecordOnHeldPage(record_, recordAddress_, address);
+        recordAddress_ = address;
+        return;
+    }
+    Fetch(address);
 }
 
 void NodePosition::Refetch() {
-    if (record_.IsValid()) record_ = store_->GetRecord(address_);
+    if (!record_.IsValid()) return;
+    if (address_ == recordAddress_ && generation_ == store_->RecordGeneration()) return;
+    Fetch(address_);
 }
 
 RecordWalker::RecordWalker(RoadGraphStore* store, GraphAddress address, bool inclusive) : NodePosition(store) {
@@ -22,5 +44,5 @@ void RecordWalker::Next() {
         record_ = NodeRecord();
         return;
     }
-    record_ = store_->NextRecordAddress(address_);
+    FetchNext();
 }

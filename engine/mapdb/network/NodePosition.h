@@ -19,15 +19,24 @@ public:
     GraphAddress Address() const { return address_; }
     RoadGraphStore* Store() const { return store_; }
     // Takes the address and fetches its record when it lies before the store's end
-    // (inclusive: or exactly at it).
+    // (inclusive: or exactly at it). On the page of the record held, while no page was read
+    // or freed since it was fetched, the record is framed in that page without the cache.
     void MoveTo(GraphAddress address, bool inclusive);
-    // Fetches the record at the current address again (its page may have been reclaimed).
+    // Fetches the record at the current address again, unless it was fetched there and no
+    // page was read or freed since.
     void Refetch();
 
 protected:
+    void Fetch(GraphAddress address);
+    // The record after the current one in file order (the store's NextRecordAddress).
+    void FetchNext();
+
     NodeRecord record_;
     GraphAddress address_;
     RoadGraphStore* store_;
+    // Where record_ was fetched, and the store's record generation read before.
+    GraphAddress recordAddress_;
+    uint32_t generation_ = 0;
 };
 
 // Walks the records of a store in file order.

@@ -16,6 +16,7 @@ PagedRoadGraphStore::PagedRoadGraphStore() = default;
 PagedRoadGraphStore::~PagedRoadGraphStore() { CloseCaches(); }
 
 void PagedRoadGraphStore::CloseCaches() {
+    NoteRecordPagesChanged();
     graphCache_.reset();
     positionCache_.reset();
 }
@@ -25,6 +26,7 @@ bool PagedRoadGraphStore::Open(const GraphLevelFiles& files) {
     auto stream = BeginOpen(files);
     if (!stream) return false;
     graphCache_ = std::make_unique<GraphPageCache>(pageSize_, files.packed);
+    graphCache_->CountChangesIn(&recordGeneration_);
     graphCache_->Attach(std::move(stream));
     if (files.separated) {
         auto positions = OpenPositionFile();
@@ -47,9 +49,16 @@ NodeRecord PagedRoadGraphStore::GetRecord(GraphAddress address) {
     if (!graphCache_ || address.page > files_.lastPage || address.offset >= pageSize_) return NodeRecord();
     lock_.Enter();
     ++nesting_;
-    CachedPage* page = graphCache_->GetPage(address.page);
+    RecentRecord& recent = recent_[RecentSlot(address)];
     NodeRecord record;
-    if (page && page->IsLoaded()) record = NodeRecord(page->Pointer(address.offset), pageSize_ - address.offset);
+    if (recent.record.IsValid() && recent.address == address && recent.generation == RecordGeneration()) {
+        record = recent.record;
+    } else {
+        CachedPage* page = graphCache_->GetPage(address.page);
+        if (page && page->IsLoaded()) record = NodeRecord(page->Pointer(address.offset), pageSize_ - address.offset);
+        // Read after the page came: its own read does not make the record stale.
+        recent = RecentRecord{address, RecordGeneration(), record};
+    }
     --nesting_;
     lock_.Leave();
     return record;

@@ -27,6 +27,17 @@ protected:
 private:
     void CloseCaches();
 
+    // Records fetched lately, while no page was read or freed since: a search asks for the
+    // node it settles through several cursors in a row.
+    struct RecentRecord {
+        GraphAddress address;
+        uint32_t generation = 0;
+        NodeRecord record;
+    };
+    static constexpr size_t kRecentRecords = 64;
+    static size_t RecentSlot(GraphAddress a) { return (a.page * 0x9E37u ^ a.offset >> 2) & (kRecentRecords - 1); }
+
+    RecentRecord recent_[kRecentRecords];
     int nesting_ = 0;
     platform::CriticalSection lock_;
     std::unique_ptr<GraphPageCache> graphCache_;

@@ -58,6 +58,7 @@ RoadGraphStore::RoadGraphStore() = default;
 RoadGraphStore::~RoadGraphStore() = default;
 
 std::unique_ptr<IMapFileStream> RoadGraphStore::BeginOpen(const GraphLevelFiles& files) {
+    NoteRecordPagesChanged();
     files_ = files;
     pageSize_ = files.pageSize > 0 ? static_cast<uint32_t>(files.pageSize) : 0;
     positionsFromGeometry_ = false;

@@ -62,6 +62,9 @@ public:
         if (!held.IsValid() || target.page != heldAddress.page || target.offset >= pageSize_) return NodeRecord();
         return NodeRecord(held.Data() - heldAddress.offset + target.offset, pageSize_ - target.offset);
     }
+    // Changes whenever a page that records point into is read anew or freed: a record
+    // fetched before the change must be fetched again, one fetched after none is still good.
+    uint32_t RecordGeneration() const { return recordGeneration_.load(std::memory_order_acquire); }
     // Kilobytes for the page caches; the loaded store ignores it.
     virtual void SetCacheSize(int kilobytes) { (void)kilobytes; }
     // The node's 12-byte position-file entry, null when the map has none.
@@ -113,8 +116,11 @@ protected:
     // Entry of node number n in the position file: page and offset.
     bool ExtraLocation(uint32_t nodeNumber, uint32_t& page, uint32_t& offset) const;
 
+    void NoteRecordPagesChanged() { recordGeneration_.fetch_add(1, std::memory_order_acq_rel); }
+
     GraphLevelFiles files_;
     uint32_t pageSize_ = 0;
+    std::atomic<uint32_t> recordGeneration_{0};
     bool positionsFromGeometry_ = false;
     bool open_ = false;
 

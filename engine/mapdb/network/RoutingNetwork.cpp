@@ -570,7 +570,3 @@ void RoutingNetwork::GetLinksOfSegment(std::vector<int32_t>& out, int32_t segmen
         if ((v & 1) == 0) out.push_back(v + 1);
     }
 }
-
-size_t RoutingNetwork::MarkCount(int level) const {
-    return level >= 0 && level < kMaxLevels ? markCounts_[level] : 0;
-}

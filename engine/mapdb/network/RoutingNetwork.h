@@ -108,8 +108,9 @@ public:
     // The page-cache size last given to a level's store (KB), -1 when none was given.
     int CacheSize(int level) const;
     const RouteElementList& LastRoute() const { return last_; }
-    // Marks held for a level (0 for a level without table).
-    size_t MarkCount(int level) const;
+    // Marks held for a level (0 for a level without table). Inline: the search asks for
+    // every link it prices.
+    size_t MarkCount(int level) const { return level >= 0 && level < kMaxLevels ? markCounts_[level] : 0; }
 
     // Cache shares in KB of levels 0-3 for a budget; with four levels level 3 gets its file
     // size and the budget is reduced by it (not below 1536).

@@ -1,9 +1,9 @@
 #include "engine/mapdb/records/FsrKeyComparator.h"
 
-#include <cstring>
 #include <new>
 
 #include "engine/mapdb/records/CollationTables.h"
+#include "engine/mapdb/records/FieldComparator.h"
 #include "engine/mapdb/records/FsrFieldList.h"
 
 namespace {
@@ -11,57 +11,22 @@ namespace {
 constexpr int kFoldedTable = 6;
 constexpr int kDictionaryTable = 5;
 
-template <class T>
-int Order(T a, T b) {
-    return a < b ? -1 : (b < a ? 1 : 0);
-}
-
-template <class T>
-T Load(const uint8_t* p) {
-    T v;
-    std::memcpy(&v, p, sizeof v);  // little-endian host, any alignment
-    return v;
-}
-
-int CompareNumber(uint16_t type, const uint8_t* k, const uint8_t* r) {
-    switch (type) {
-        case 0: return Order(Load<int8_t>(k), Load<int8_t>(r));
-        case 1: return Order(Load<uint8_t>(k), Load<uint8_t>(r));
-        case 2: return Order(Load<int16_t>(k), Load<int16_t>(r));
-        case 3: return Order(Load<uint16_t>(k), Load<uint16_t>(r));
-        case 4: return Order(Load<int32_t>(k), Load<int32_t>(r));
-        case 5: return Order(Load<uint32_t>(k), Load<uint32_t>(r));
-        case 6: return Order(Load<float>(k), Load<float>(r));
-        case 7: return Order(Load<double>(k), Load<double>(r));
-        case 14: return Order(Load<int64_t>(k), Load<int64_t>(r));
-        case 15: return Order(Load<uint64_t>(k), Load<uint64_t>(r));
-        default: return 0;
-    }
-}
-
-// Character by character up to the key's end or NUL; a record text that ends first
-// compares its NUL. A key that is a prefix of the record's text is equal.
-int CompareText(const int32_t* table, const uint8_t* k, size_t kLength, const uint8_t* r, size_t rLength) {
-    for (size_t i = 0; i < kLength && k[i] != 0; ++i) {
-        const int32_t wk = table[k[i]];
-        const int32_t wr = table[i < rLength ? r[i] : 0];
-        if (wk != wr) return wk < wr ? -1 : 1;
-    }
-    return 0;
-}
-
 }  // namespace
 
 FsrKeyComparatorPtr FsrKeyComparator::Create(const FsrFieldList& fields, int compareKind, bool collationFlag) {
     if (CollationTable(compareKind) == nullptr) return nullptr;
-    const int32_t* table =
-        CollationTable(collationFlag && compareKind == kFoldedTable ? kDictionaryTable : compareKind);
+    // The files search their pages in order, so a text key that sorts first is negative
+    // at every letter: the whole-text comparator, read as a prefix through the key length.
+    const FieldComparator* text =
+        FullTextComparator(collationFlag && compareKind == kFoldedTable ? kDictionaryTable : compareKind);
     FsrKeyComparatorPtr made(new (std::nothrow) FsrKeyComparator);
     if (!made) return nullptr;
     const auto& list = fields.Fields();
     for (uint32_t i = 0; i < fields.KeyFieldCount(); ++i) {
         const FsrField& f = list[i];
-        made->entries_.push_back({f.type, f.offset, f.size, FsrFieldList::IsTextType(f.type) ? table : nullptr});
+        const FieldComparator* c = FsrFieldList::IsTextType(f.type) ? text : NumericFieldComparator(f.type);
+        if (c == nullptr) return nullptr;
+        made->entries_.push_back({c, f.offset, f.size});
     }
     return made;
 }
@@ -72,18 +37,29 @@ FsrKeyComparatorPtr FsrKeyComparator::CreateLastField(const FsrFieldList& fields
     return made;
 }
 
-int FsrKeyComparator::CompareField(const Entry& e, const uint8_t* key, size_t keyLength, const uint8_t* record,
-                                   size_t recordLength) {
-    const size_t keyPart = keyLength - e.offset;
-    const size_t recordPart = recordLength - e.offset;
-    if (e.table != nullptr) {
-        // A text cut short by the end of the key or record ends there.
-        return CompareText(e.table, key + e.offset, keyPart < e.size ? keyPart : e.size, record + e.offset,
-                           recordPart < e.size ? recordPart : e.size);
+FsrKeyComparatorPtr FsrKeyComparator::Build(int collation, const RecordKeyField* keys, size_t count,
+                                            bool fullText) {
+    if (CollationTable(collation) == nullptr || (keys == nullptr && count != 0)) return nullptr;
+    const FieldComparator* text = fullText ? FullTextComparator(collation == kFoldedTable ? kDictionaryTable : collation)
+                                           : PrefixTextComparator(collation);
+    FsrKeyComparatorPtr made(new (std::nothrow) FsrKeyComparator);
+    if (!made) return nullptr;
+    for (size_t i = 0; i < count; ++i) {
+        const RecordKeyField& k = keys[i];
+        const FieldComparator* c = IsTextKeyKind(k.kind) ? text : NumericFieldComparator(k.kind);
+        if (c == nullptr) return nullptr;
+        made->entries_.push_back({c, k.offset, k.length});
     }
-    // A number only partly inside either side cannot be compared: treated as the end.
-    if (keyPart < e.size || recordPart < e.size) return 0;
-    return CompareNumber(e.type, key + e.offset, record + e.offset);
+    return made;
+}
+
+FsrKeyComparatorPtr FsrKeyComparator::BuildWordMatch(const RecordKeyField* keys, size_t count) {
+    if (keys == nullptr && count != 0) return nullptr;
+    FsrKeyComparatorPtr made(new (std::nothrow) FsrKeyComparator);
+    if (!made) return nullptr;
+    for (size_t i = 0; i < count; ++i) made->entries_.push_back({WordMatchComparator(), keys[i].offset, keys[i].length});
+    made->lastOnly_ = true;
+    return made;
 }
 
 int FsrKeyComparator::Compare(const uint8_t* key, size_t keyLength, const uint8_t* record,
@@ -95,7 +71,11 @@ int FsrKeyComparator::Compare(const uint8_t* key, size_t keyLength, const uint8_
     for (size_t i = first; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
         if (e.offset >= keyLength || e.offset >= recordLength) return 0;
-        const int result = CompareField(e, key, keyLength, record, recordLength);
+        // A field cut short by the end of the key or record ends there.
+        const size_t keyPart = keyLength - e.offset;
+        const size_t recordPart = recordLength - e.offset;
+        const int result = e.comparator->Compare(key + e.offset, keyPart < e.size ? keyPart : e.size,
+                                                 record + e.offset, recordPart < e.size ? recordPart : e.size);
         if (result != 0) return result;
     }
     return 0;

@@ -6,6 +6,7 @@
 #include "engine/render/landmarks/LandmarkRenderContext.h"
 #include "engine/render/landmarks/LandmarkShading.h"
 #include "engine/render/landmarks/TextureTable.h"
+#include "platform/kit/KitBitmap.h"
 #include "platform/kit/KitModes.h"
 #include "platform/kit/KitRenderState.h"
 #include "platform/kit/KitTarget.h"

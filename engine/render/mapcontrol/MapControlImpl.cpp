@@ -296,8 +296,7 @@ void MapControlImpl::OnBeginClass(IDrawingContext* context, uint32_t shapeClass,
 int MapControlImpl::OnEndClass(IDrawingContext*, uint32_t, uint32_t) { return 0; }
 
 int MapControlImpl::OnEndDraw(IDrawingContext* context) {
-    // Listeners get the context as a number, as they always have.
-    mapListeners_.Raise(static_cast<int>(reinterpret_cast<intptr_t>(context)));
+    mapListeners_.Raise(context);
     return 0;
 }
 

@@ -14,6 +14,7 @@
 #include "foundation/gfx/Forward.h"
 #include "foundation/pointers/IntfPtr.h"
 
+class IDrawingContext;
 class IDrawingSurface;
 class IExternalSymbolPainter;
 struct ScreenPoint;
@@ -22,8 +23,9 @@ struct GeoPoint;
 
 class IMapControl {
 public:
-    // Told at the end of each drawing pass, with the drawing context as the argument.
-    using MapListeners = EventSource<int>;
+    // Told at the end of each drawing pass, with the drawing context as the argument (whole:
+    // an int cannot hold a pointer here).
+    using MapListeners = EventSource<IDrawingContext*>;
 
     virtual ~IMapControl() = default;
     // Replaces the highlighted links; an empty list clears them.

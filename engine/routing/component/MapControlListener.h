@@ -4,6 +4,7 @@
 // also disconnects and reconnects one around the snapshot it takes.
 #include "engine/routing/events/ConnectionList.h"
 
+class IDrawingContext;
 class RoutingCoreLink;
 
 class MapControlListener : public EventTarget {
@@ -19,7 +20,7 @@ public:
     void Disconnect();
     bool IsConnected() const { return connected_; }
 
-    virtual void OnMapControlEvent(int context) = 0;
+    virtual void OnMapControlEvent(IDrawingContext* context) = 0;
 
 protected:
     // The link is not owned and must outlive the listener.

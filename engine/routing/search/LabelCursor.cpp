@@ -12,15 +12,21 @@ void LabelCursor::SetNode(const NodeRef& key) {
     start_ = key;
     key_ = key;
     hasKey_ = true;
+    settled_ = false;
+}
+
+void LabelCursor::Settle() const {
+    if (settled_) return;
+    settled_ = true;
     if (node_) {
-        node_->MoveTo(key);
+        node_->MoveTo(key_);
     } else {
-        node_ = std::make_unique<NodeCursor>(network_, key);
+        node_ = std::make_unique<NodeCursor>(network_, key_);
     }
     ReadEntry();
 }
 
-void LabelCursor::ReadEntry() {
+void LabelCursor::ReadEntry() const {
     const int32_t number = node_ && node_->IsValid() ? node_->GetNodeNumber() : -1;
     const LabelEntry* entry = number >= 0 && table_ != nullptr ? table_->GetEntry(static_cast<uint32_t>(number))
                                                               : LabelEntry::Exhausted();
@@ -28,7 +34,7 @@ void LabelCursor::ReadEntry() {
 }
 
 void LabelCursor::Advance() {
-    if (!IsValid()) return;
+    if (!IsValid()) return;  // settles
     link_.Reset(*node_, entry_.Predecessor(), accessMode_);
     if (!link_.IsValid()) {
         entry_ = LabelEntry{};
@@ -40,6 +46,7 @@ void LabelCursor::Advance() {
 }
 
 bool LabelCursor::IsValid() const {
+    Settle();
     return hasKey_ && node_ && node_->IsValid() && entry_.Predecessor() <= 15;
 }
 

@@ -18,25 +18,32 @@ public:
     ~LabelCursor() override;
 
     // Stands on the node and reads its entry; the start of the path that Reset returns to.
+    // Read when the path is first asked for: most nodes have no restriction that walks it.
     void SetNode(const NodeRef& key);
 
     void Advance() override;
     bool IsValid() const override;
     void Reset() override;
-    uint16_t CurrentLinkIndex() const override { return static_cast<uint16_t>(entry_.Predecessor()); }
+    uint16_t CurrentLinkIndex() const override {
+        Settle();
+        return static_cast<uint16_t>(entry_.Predecessor());
+    }
     RestrictionMap& GetRestrictionMap() override { return items_; }
 
     void SetAccessMode(int mode) { accessMode_ = mode; }
     const NodeRef& CurrentKey() const { return key_; }
 
 private:
-    void ReadEntry();
+    void ReadEntry() const;
+    // Positions on the node SetNode named, once.
+    void Settle() const;
 
     const RoadGraphLevels* network_;
     LabelTable* table_;
     int accessMode_;
-    LabelEntry entry_;
-    std::unique_ptr<NodeCursor> node_;
+    mutable LabelEntry entry_;
+    mutable std::unique_ptr<NodeCursor> node_;
+    mutable bool settled_ = true;
     NodeRef key_;
     NodeRef start_;
     bool hasKey_ = false;

@@ -116,6 +116,8 @@ public:
     // Access mode of link iterators: 2 for car types, else the vehicle type.
     int AccessMode() const;
     bool IsAvoidedLink(int roadClass, int effectiveVehicleType) const;
+    // Whether any level of the map holds traffic marks now.
+    bool HasLinkMarks() const;
     // Null unless traffic messages are considered and the link has a mark that way.
     const uint8_t* GetTrafficByte(const LinkCursor& link, int direction) const;
     bool IsClosedByTraffic(const LinkCursor& link, int direction) const;
@@ -242,6 +244,9 @@ public:
     [[nodiscard]] int SearchDestinationSide();
     [[nodiscard]] int SearchStartSide();
     bool SelectTopLevelMeeting(bool startSide, int level);
+    // Labels the destination side's top level left open: nodes it climbed into but never
+    // popped no longer count as settled by it.
+    void DropUnsettledClimbs(int level);
     UpperPredecessor UpperPredecessorIndex(const NodeRef& lower, const NodeRef& upper);
     UpperPredecessor UpperPredecessorIndex(const NodeCursor& lowerNode, const NodeCursor& upperNode);
     // A cursor at ref kept by the calculator, one per level, moved from call to call: climbing

@@ -50,8 +50,16 @@ bool RouteCalculator::IsAvoidedLink(int roadClass, int effectiveVehicleType) con
     return roadClass == 24 || roadClass == 26 || (roadClass == 0 && params_.avoidClassZero == 1);
 }
 
+bool RouteCalculator::HasLinkMarks() const {
+    // Asked for every link the search looks at; most maps carry no marks at all.
+    for (int level = 0; level < kLevels; ++level) {
+        if (network_->MarkCount(level) != 0) return true;
+    }
+    return false;
+}
+
 const uint8_t* RouteCalculator::GetTrafficByte(const LinkCursor& link, int direction) const {
-    if (considerTraffic_ == 0 || !network_) return nullptr;
+    if (considerTraffic_ == 0 || !network_ || !HasLinkMarks()) return nullptr;
     return network_->GetLinkMark(link, direction);
 }
 

@@ -237,7 +237,7 @@ int RouteCalculator::SearchLevels(bool startSide, int level, int nextLevel, bool
     transitionCount_ = 0;
     topFlag_ = topWanted && nextLevel == searchLevel_;
     for (;;) {
-        const int r = TryLevelUp(startSide, level, nextLevel);
+        int r = TryLevelUp(startSide, level, nextLevel);
         if (r == kNodeDone) {
             const int expanded = RouteSearchStep::ExpandNode(*this, startSide, level, false);
             if (expanded == kOverBudget) return kOverBudget;
@@ -247,7 +247,14 @@ int RouteCalculator::SearchLevels(bool startSide, int level, int nextLevel, bool
             return kFound;
         } else if (r == kOverBudget) {
             return kOverBudget;
-        } else if (r == kLevelSwitched) {
+        }
+        // A level searched whole before its thresholds were met (a small map) goes on above
+        // from where it climbed, instead of ending the side without a route.
+        if (r != kLevelSwitched && transitionCount_ > 0 && nextLevel < kLevels && heaps_[level].IsEmpty() &&
+            !heaps_[nextLevel].IsEmpty()) {
+            r = kLevelSwitched;
+        }
+        if (r == kLevelSwitched) {
             heaps_[level].Clear();
             transitionCount_ = 0;
             settledCount_ = 0;
@@ -291,9 +298,23 @@ int RouteCalculator::SearchDestinationSide() {
         if (r != kLevelSwitched) return r;
         r = SearchTopLevel(false, searchLevel_);
         if (r == kHeapEmpty) r = kHeapFull;
+        if (r == kFound) DropUnsettledClimbs(searchLevel_);
     }
     if (r == kFound) KeepDestinationSide();
     return r;
+}
+
+void RouteCalculator::DropUnsettledClimbs(int level) {
+    // A climb marks the upper entry settled at once, so that the level's own relaxation never
+    // replaces its cost; a climb the search stopped before popping holds a label in its word,
+    // not a cost, and the start side would meet there at a cost of nothing.
+    while (SearchLabel* label = heaps_[level].Pop()) {
+        LabelEntry* entry = tables_[level].GetEntry(label->nodeIndex);
+        if (!LabelEntry::IsExhausted(entry) && entry->IsSettled(false) && entry->word == label->poolIndex) {
+            entry->flags &= static_cast<uint8_t>(~LabelEntry::kDestinationSettled);
+        }
+        LabelDepthRegistry::Unhold(label);
+    }
 }
 
 int RouteCalculator::SearchStartSide() {

@@ -21,6 +21,7 @@
 #include "foundation/pointers/RefCntPtr.h"
 
 class IAddressDatabase;
+class IRouteIterator;
 class RouteResult;
 class TmcComponent;
 class TmcMessageService;
@@ -40,6 +41,8 @@ public:
     using RouteResultEvents = EventSource<const RouteResult*, bool>;
     // A traffic message identifier.
     using TrafficEvents = EventSource<int32_t>;
+    // (remaining route, position): where on the route the vehicle is.
+    using RouteProgressEvents = EventSource<quor::RefCntPtr<IRouteIterator>, const PositionInfo*>;
 
     IOnboardServer() = default;
     ~IOnboardServer() override = default;
@@ -87,6 +90,8 @@ public:
     [[nodiscard]] virtual bool Close(bool unmountArchives) = 0;
     virtual bool GetRouterCalculationFlag() = 0;
     virtual void SetRouterCalculationFlag(bool flag) = 0;
+    // The route tracker's progress channel; null for a server that follows no route.
+    virtual RouteProgressEvents* GetRouteProgressListeners() { return nullptr; }
 
     AdviceEvents& AdviceListeners() { return advices_; }
     PositionEvents& PositionListeners() { return position_; }

@@ -97,6 +97,9 @@ public:
     [[nodiscard]] bool LiftTrafficMessage(int32_t id) override;
     bool GetRouterCalculationFlag() override;
     void SetRouterCalculationFlag(bool flag) override;
+    RouteProgressEvents* GetRouteProgressListeners() override {
+        return tracker_ ? &tracker_->ProgressListeners() : nullptr;
+    }
 
     // Calculations (OnboardServerCalculation.cpp).
     std::vector<RouteBlockEntry> BlockRouteAhead(int32_t metres, ICalculationProgress* observer,

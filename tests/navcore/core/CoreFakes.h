@@ -215,7 +215,7 @@ public:
     void SetMapControl(quor::IntfPtr<IMapControl> control) override {
         Log().Add(control ? "SetMapControl" : "SetMapControl(null)");
     }
-    void OnOverlayDraw(int) override { Log().Add("OnOverlayDraw"); }
+    void OnOverlayDraw(IDrawingContext*) override { Log().Add("OnOverlayDraw"); }
     const void* GetServerListenerKey() const override { return this; }
 
     bool enabled = true;

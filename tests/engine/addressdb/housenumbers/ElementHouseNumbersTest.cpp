@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,9 +42,10 @@ TEST(HouseNumberTest, OrderDifferenceAndText) {
     EXPECT_EQ(HouseNumber::Difference(N(11), N(12, 'A')), -1);
     EXPECT_EQ(N(12, 'A').Format(), L"12A");
     EXPECT_EQ(N(4000000000u).Format(), L"4000000000");
-    // Numbers and letters as a damaged card may give them: held to 32 bits, no overflow.
-    EXPECT_EQ(HouseNumber::Difference(HouseNumber{0x7FFFFF00u, 0xFFFF}, N(1)), INT32_MAX);
-    EXPECT_EQ(HouseNumber::Difference(HouseNumber{0x80000000u, 1}, N(0)), INT32_MIN);
+    // Numbers and letters as a damaged card may give them: taken in 64 bits, no wrap.
+    EXPECT_EQ(HouseNumber::Difference(HouseNumber{0x7FFFFF00u, 0xFFFF}, N(1)), int64_t{0x7FFFFEFF} + 0xFFFF - 64);
+    EXPECT_EQ(HouseNumber::Difference(HouseNumber{0x80000000u, 1}, N(0)), int64_t{0x80000000} + 1 - 64);
+    EXPECT_EQ(HouseNumber::Difference(N(1), N(0xFFFFFFFFu)), -int64_t{0xFFFFFFFE});
 }
 
 HouseNumberRanges Side(int32_t leftScheme, std::vector<HouseNumber> left, int32_t rightScheme = 0,
@@ -87,6 +89,8 @@ TEST(ElementHouseNumbersTest, MatchGivesStepsFromTheFirstEndAndTheSide) {
         {"combined odd/even picks the odd side", combinedOddEven, N(5), true, 2, 5, 1},
         {"combined odd/even picks the even side", combinedOddEven, N(4), true, 1, 5, 0},
         {"unknown scheme", Side(7, {N(1), N(9)}), N(5), false, 0, 0, 0},
+        {"a stretch of all 32 bits counts without wrapping", Side(4, {N(1), N(0xFFFFFFFFu)}), N(0xFFFFFFFEu), true,
+         0xFFFFFFFDu, 0xFFFFFFFFu, 0},
     };
     for (const auto& c : cases) {
         HouseNumberPosition at;
@@ -116,6 +120,30 @@ TEST(ElementHouseNumbersTest, ListNumbersExpandsRangesAndSortsAsText) {
         EXPECT_EQ(c.ranges.ListNumbers(out), !c.expected.empty()) << c.what;
         EXPECT_EQ(out, c.expected) << c.what;
     }
+}
+
+TEST(ElementHouseNumbersTest, ListNumbersStopsAtTenThousandPerElement) {
+    const struct {
+        const char* what;
+        HouseNumberRanges ranges;
+        std::wstring first;
+    } cases[] = {
+        {"1 to 2^31", Side(4, {N(1), N(0x80000000u)}), L"1"},
+        {"both sides share the budget", Side(2, {N(2), N(40000)}, 3, {N(1), N(40001)}), L"10"},
+        {"letters up to the last code", Side(4, {N(7, 'A'), HouseNumber{7, 0xFFFF}}), L"7A"},
+        {"near the 32-bit end", Side(4, {N(0xFFFFFF00u), N(0xFFFFFFFFu, 'B')}), L"4294967040"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::wstring> out{L"kept"};
+        EXPECT_TRUE(c.ranges.ListNumbers(out)) << c.what;
+        EXPECT_LE(out.size(), 10001u) << c.what;
+        EXPECT_NE(std::find(out.begin(), out.end(), L"kept"), out.end()) << c.what;
+        EXPECT_EQ(out.front(), c.first) << c.what;
+    }
+    // Without the cap the stretch near the end of 32 bits lists every number once.
+    std::vector<std::wstring> out;
+    EXPECT_TRUE(Side(4, {N(0xFFFFFFF0u), N(0xFFFFFFFFu, 'B')}).ListNumbers(out));
+    EXPECT_EQ(out.size(), 16u + 2u);
 }
 
 TEST(ElementHouseNumbersTest, FromRecordTakesKindSchemesNumbersAndPositionedFlag) {

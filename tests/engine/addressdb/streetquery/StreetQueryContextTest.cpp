@@ -119,8 +119,10 @@ TEST_F(StreetQueryContextTest, NegativeNumberOnCardNeitherHangsNorOverruns) {
     // -1 reads as the largest number: a stretch of four billion, positioned (scheme 14).
     SetNumbers({{road, 14, 0, 1, 0, 0, 0}, {road, 14, 0, -1, 0, 0, 0}});
     StreetQueryContext context(Open(), false);
+    // The element lists its first 10,000 numbers, not four billion.
     std::vector<std::wstring> texts;
-    EXPECT_FALSE(context.ListHouseNumbers({road}, texts, kSpan));
+    EXPECT_TRUE(context.ListHouseNumbers({road}, texts, kSpan));
+    EXPECT_EQ(texts.size(), 10000u);
     const auto results = Locate(context, {road}, N(5), false, L"Lindenweg");
     ASSERT_EQ(results.size(), 1u);
     EXPECT_NEAR(results[0]->GetPosition().y, Degrees(0, 0).y, 2e-6);

@@ -24,7 +24,7 @@ using testsupport::LastErrorCode;
 using testsupport::PointElement;
 using testsupport::Polyline;
 
-constexpr const wchar_t* kBase = L"\\maps\\europe";
+constexpr const wchar_t* kStoreBase = L"\\maps\\europe";
 
 void PatchU16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
     b.at(at) = static_cast<uint8_t>(v);
@@ -58,10 +58,10 @@ protected:
         return f;
     }
     void WriteFiles(const ElementStoreFiles& f) {
-        root_.WriteFile(std::wstring(kBase) + L".rid", f.rid);
-        root_.WriteFile(std::wstring(kBase) + L".dat", f.dat);
+        root_.WriteFile(std::wstring(kStoreBase) + L".rid", f.rid);
+        root_.WriteFile(std::wstring(kStoreBase) + L".dat", f.dat);
     }
-    bool Open() { return store_.Open(kBase, 4, 4); }
+    bool Open() { return store_.Open(kStoreBase, 4, 4); }
     std::unique_ptr<ElementResultSet> All() { return store_.QueryRect({-900000000, -900000000, 900000000, 900000000}); }
 
     SfsModuleInit sfs_;
@@ -146,13 +146,13 @@ TEST_F(ElementStoreTest, DamagedIndexFailsOpenWithItsCode) {
 TEST_F(ElementStoreTest, MissingFilesNameThePath) {
     EXPECT_FALSE(Open());
     EXPECT_EQ(LastErrorCode(), 4);
-    EXPECT_EQ(std::wstring(GetThreadErrorInfo()->GetDescription()), std::wstring(kBase) + L".rid");
+    EXPECT_EQ(std::wstring(GetThreadErrorInfo()->GetDescription()), std::wstring(kStoreBase) + L".rid");
     ElementStoreWriter w;
     w.elements = Grid(1, 0, 0);
-    root_.WriteFile(std::wstring(kBase) + L".rid", w.Build().rid);
+    root_.WriteFile(std::wstring(kStoreBase) + L".rid", w.Build().rid);
     EXPECT_FALSE(Open());
     EXPECT_EQ(LastErrorCode(), 8);
-    EXPECT_EQ(std::wstring(GetThreadErrorInfo()->GetDescription()), std::wstring(kBase) + L".dat");
+    EXPECT_EQ(std::wstring(GetThreadErrorInfo()->GetDescription()), std::wstring(kStoreBase) + L".dat");
 }
 
 TEST_F(ElementStoreTest, IdsEncodeLeafPageAndEntry) {
@@ -302,7 +302,7 @@ TEST_F(ElementStoreTest, ThreadsQueryAtOnce) {
     ElementStoreWriter w;
     w.elements = Grid(400, 0, 0);
     Write(w);
-    ASSERT_TRUE(store_.Open(kBase, 1, 1));
+    ASSERT_TRUE(store_.Open(kStoreBase, 1, 1));
     std::vector<std::thread> threads;
     std::vector<int> failures(4, 0);
     for (int t = 0; t < 4; ++t) {

@@ -18,7 +18,7 @@ using testsupport::ElementTypeDef;
 using testsupport::LastErrorCode;
 using testsupport::SubtypeEntry;
 
-const std::wstring kDir = L"\\maps\\types";
+const std::wstring kTypesDir = L"\\maps\\types";
 
 struct Row {
     int32_t id;
@@ -43,10 +43,10 @@ protected:
         ClearThreadErrorInfo();
     }
     void WriteTypes(const std::vector<ElementTypeDef>& types) {
-        root_.WriteFile(kDir + L"\\ETypeI.fsr", testsupport::ElementTypeNamesFsr(types).Build());
+        root_.WriteFile(kTypesDir + L"\\ETypeI.fsr", testsupport::ElementTypeNamesFsr(types).Build());
     }
     void WriteSubtypes(const std::vector<SubtypeEntry>& entries) {
-        root_.WriteFile(kDir + L"\\ETypeP.fsr", testsupport::ElementSubtypesFile(entries));
+        root_.WriteFile(kTypesDir + L"\\ETypeP.fsr", testsupport::ElementSubtypesFile(entries));
     }
     std::vector<Row> Tree(const std::set<int32_t>& filter = {}) {
         std::vector<ElementTypeEntryPtr> entries{ElementTypeEntryPtr(new ElementTypeEntry(1, 1, L"stale", 0, {}))};
@@ -67,7 +67,7 @@ protected:
 TEST_F(ElementTypeIndexTest, NamesAreNormalised) {
     WriteTypes({{1, 0, "am markt"}, {2, 0, "ad hoc-weg"}, {3, 0, "as roma"}});
     WriteSubtypes({});
-    ASSERT_TRUE(index_.Open(kDir, false, false));
+    ASSERT_TRUE(index_.Open(kTypesDir, false, false));
     const std::pair<int32_t, const wchar_t*> cases[] = {
         {1, L"Am Markt"}, {2, L"AD Hoc-Weg"}, {3, L"AS Roma"}, {4, L""}, {65537, L""}};
     for (const auto& [id, name] : cases) {
@@ -80,7 +80,7 @@ TEST_F(ElementTypeIndexTest, NamesAreNormalised) {
 TEST_F(ElementTypeIndexTest, TreeWithDuplicatesAndMissingTypes) {
     WriteTypes({{3, 0, "root"}, {5, 3, "five"}, {7, 3, "seven"}, {8, 0, "other"}, {9, 8, "nine"}, {12, 4, "loose"}});
     WriteSubtypes({{3, {5, 5, 7}}, {8, {9, 7, 9}}, {3, {9}}});  // the second entry of 3 is ignored
-    ASSERT_TRUE(index_.Open(kDir, false, false));
+    ASSERT_TRUE(index_.Open(kTypesDir, false, false));
     EXPECT_EQ(Tree(), (std::vector<Row>{{3, 0, L"Root", 0, {5, 7}},
                                         {5, 3, L"Five", 1, {}},
                                         {7, 3, L"Seven", 1, {}},
@@ -92,7 +92,7 @@ TEST_F(ElementTypeIndexTest, TreeWithDuplicatesAndMissingTypes) {
 TEST_F(ElementTypeIndexTest, ChainIsCutAtDepthFour) {
     WriteTypes({{1, 0, "t1"}, {2, 1, "t2"}, {3, 2, "t3"}, {4, 3, "t4"}, {5, 4, "t5"}, {6, 5, "t6"}});
     WriteSubtypes({{1, {2}}, {2, {3}}, {3, {4}}, {4, {5}}, {5, {6}}});
-    ASSERT_TRUE(index_.Open(kDir, false, false));
+    ASSERT_TRUE(index_.Open(kTypesDir, false, false));
     const std::vector<Row> rows = Tree();
     ASSERT_EQ(rows.size(), 6u);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(rows[i].depth, i);
@@ -102,7 +102,7 @@ TEST_F(ElementTypeIndexTest, ChainIsCutAtDepthFour) {
 TEST_F(ElementTypeIndexTest, FilterKeepsAncestorsAndAddsUnknownTypes) {
     WriteTypes({{3, 0, "root"}, {8, 0, "other"}, {9, 8, "nine"}, {41, 3, "mid"}, {42, 41, "target"}});
     WriteSubtypes({{3, {41}}, {41, {42}}, {8, {9}}});
-    ASSERT_TRUE(index_.Open(kDir, false, false));
+    ASSERT_TRUE(index_.Open(kTypesDir, false, false));
     EXPECT_EQ(Tree({42}), (std::vector<Row>{{3, 0, L"Root", 0, {41}}, {41, 3, L"Mid", 1, {42}}, {42, 41, L"Target", 2, {}}}));
     const std::vector<Row> rows = Tree({42, 4711});
     ASSERT_EQ(rows.size(), 4u);
@@ -112,14 +112,14 @@ TEST_F(ElementTypeIndexTest, FilterKeepsAncestorsAndAddsUnknownTypes) {
 TEST_F(ElementTypeIndexTest, WalkStopsAboveTypeId1999) {
     WriteTypes({{1, 0, "a"}, {2000, 0, "b"}, {2001, 0, "c"}});
     WriteSubtypes({});
-    ASSERT_TRUE(index_.Open(kDir, false, false));
+    ASSERT_TRUE(index_.Open(kTypesDir, false, false));
     EXPECT_EQ(Tree(), (std::vector<Row>{{1, 0, L"A", 0, {}}}));
 }
 
 TEST_F(ElementTypeIndexTest, CyclesEndTheWalk) {
     WriteTypes({{1, 0, "a"}, {2, 1, "b"}, {3, 2, "c"}});
     WriteSubtypes({{1, {2}}, {2, {3, 1, 2}}, {3, {1, 2, 3}}});
-    ASSERT_TRUE(index_.Open(kDir, false, false));
+    ASSERT_TRUE(index_.Open(kTypesDir, false, false));
     EXPECT_EQ(Tree(), (std::vector<Row>{{1, 0, L"A", 0, {2}}, {2, 1, L"B", 1, {3, 1, 2}}, {3, 2, L"C", 2, {1, 2, 3}}}));
     EXPECT_EQ(Tree({99}).size(), 1u);  // the descendant search ends too
 }
@@ -147,21 +147,21 @@ TEST_F(ElementTypeIndexTest, SubtypeFileFailures) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        root_.WriteFile(kDir + L"\\ETypeP.fsr", c.bytes);
+        root_.WriteFile(kTypesDir + L"\\ETypeP.fsr", c.bytes);
         ClearThreadErrorInfo();
-        EXPECT_EQ(index_.Open(kDir, false, false), c.ok);
+        EXPECT_EQ(index_.Open(kTypesDir, false, false), c.ok);
         EXPECT_EQ(LastErrorCode(), c.ok ? 0 : ElementTypeIndex::kSubtypeFileFailed);
         EXPECT_EQ(index_.Subtypes().size(), c.entries);
-        EXPECT_TRUE(index_.Open(kDir, false, true));  // tolerated
+        EXPECT_TRUE(index_.Open(kTypesDir, false, true));  // tolerated
         index_.Close();
         EXPECT_TRUE(index_.Subtypes().empty());
     }
 }
 
 TEST_F(ElementTypeIndexTest, MissingFiles) {
-    EXPECT_FALSE(index_.Open(kDir, false, false));
+    EXPECT_FALSE(index_.Open(kTypesDir, false, false));
     EXPECT_EQ(LastErrorCode(), ElementTypeIndex::kTypeFileFailed);
-    EXPECT_TRUE(index_.Open(kDir, false, true));
+    EXPECT_TRUE(index_.Open(kTypesDir, false, true));
     EXPECT_TRUE(Tree().empty());
     std::wstring name = L"x";
     index_.GetTypeName(name, 1);
@@ -170,10 +170,10 @@ TEST_F(ElementTypeIndexTest, MissingFiles) {
     // Another layout is refused like a missing file.
     testsupport::FsrFileWriter other = testsupport::ElementTypeNamesFsr({{1, 0, "a"}});
     other.types = {3, 3, 11};
-    root_.WriteFile(kDir + L"\\ETypeI.fsr", other.Build());
+    root_.WriteFile(kTypesDir + L"\\ETypeI.fsr", other.Build());
     WriteSubtypes({});
     ClearThreadErrorInfo();
-    EXPECT_FALSE(index_.Open(kDir, false, false));
+    EXPECT_FALSE(index_.Open(kTypesDir, false, false));
     EXPECT_EQ(LastErrorCode(), ElementTypeIndex::kTypeFileFailed);
 }
 
@@ -181,10 +181,10 @@ TEST_F(ElementTypeIndexTest, FromAnArchive) {
     SfsArchiveWriter archive;
     archive.AddFile("ETypeI.fsr", testsupport::ElementTypeNamesFsr({{1, 0, "a"}, {2, 1, "b"}}).Build());
     archive.AddFile("ETypeP.fsr", testsupport::ElementSubtypesFile({{1, {2}}}));
-    root_.WriteFile(kDir + L"\\Map.map", archive.Build());
-    SfsArchiveMount mount((kDir + L"\\Map.map").c_str());
+    root_.WriteFile(kTypesDir + L"\\Map.map", archive.Build());
+    SfsArchiveMount mount((kTypesDir + L"\\Map.map").c_str());
     ASSERT_TRUE(mount.IsMounted(L""));
-    ASSERT_TRUE(index_.Open(kDir, true, false));
+    ASSERT_TRUE(index_.Open(kTypesDir, true, false));
     EXPECT_EQ(Tree(), (std::vector<Row>{{1, 0, L"A", 0, {2}}, {2, 1, L"B", 1, {}}}));
 }
 

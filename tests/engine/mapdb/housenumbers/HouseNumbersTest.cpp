@@ -19,7 +19,7 @@ using testsupport::DcrFileWriter;
 using testsupport::HouseNumberPair;
 using testsupport::LastErrorCode;
 
-const std::wstring kDir = L"\\maps\\hn";
+const std::wstring kHouseNumbersDir = L"\\maps\\hn";
 
 std::vector<int32_t> Numbers(const std::vector<HouseNumberListEntry>& list) {
     std::vector<int32_t> out;
@@ -42,7 +42,7 @@ protected:
         ClearThreadErrorInfo();
     }
     void Write(const std::wstring& name, const std::vector<uint8_t>& bytes) {
-        root_.WriteFile(kDir + L"\\" + name, bytes);
+        root_.WriteFile(kHouseNumbersDir + L"\\" + name, bytes);
     }
     void WriteDcr(DcrFileWriter one, DcrFileWriter two, DcrFileWriter* three = nullptr) {
         Write(L"Hn1Byte.dcr", one.Build());
@@ -66,7 +66,7 @@ TEST_F(HouseNumbersTest, OneByteRecordWithSpanLimit) {
     WriteDcr(one, DcrFileWriter(2));
     for (bool archive : {false, true}) {
         DcrHouseNumbers dcr;
-        ASSERT_TRUE(dcr.Open(kDir, archive));
+        ASSERT_TRUE(dcr.Open(kHouseNumbersDir, archive));
         EXPECT_FALSE(dcr.HasThirdFile());
         ClearThreadErrorInfo();
         HouseNumberRecord r;
@@ -91,7 +91,7 @@ TEST_F(HouseNumbersTest, LaterFilesAndShareOfMultiplesOf128) {
     three.Set(300, 0xB1, {70000, 70010, 0, 2});
     WriteDcr(one, two, &three);
     DcrHouseNumbers dcr;
-    ASSERT_TRUE(dcr.Open(kDir, false));
+    ASSERT_TRUE(dcr.Open(kHouseNumbersDir, false));
     EXPECT_TRUE(dcr.HasThirdFile());
     HouseNumberRecord r;
     ASSERT_TRUE(dcr.Lookup(127, r, 100));
@@ -120,7 +120,7 @@ TEST_F(HouseNumbersTest, RecordAcrossABlockBoundaryIsJoined) {
     WriteDcr(DcrFileWriter(1), DcrFileWriter(2), &three);
     for (bool archive : {true, false}) {
         DcrHouseNumbers dcr;
-        ASSERT_TRUE(dcr.Open(kDir, archive));
+        ASSERT_TRUE(dcr.Open(kHouseNumbersDir, archive));
         HouseNumberRecord r;
         ASSERT_TRUE(dcr.Lookup(key, r, 10)) << archive;
         EXPECT_EQ(Numbers(r.left), (std::vector<int32_t>{0x123456, 0x123460}));
@@ -136,7 +136,7 @@ TEST_F(HouseNumbersTest, BadKeysAndShortFilesAreNotPresent) {
     Write(L"Hn1Byte.dcr", cut);
     Write(L"Hn2Byte.dcr", {});
     DcrHouseNumbers dcr;
-    ASSERT_TRUE(dcr.Open(kDir, true));
+    ASSERT_TRUE(dcr.Open(kHouseNumbersDir, true));
     ClearThreadErrorInfo();
     HouseNumberRecord r;
     for (int32_t key : {127, 126, 0, -5, 1 << 30, 2147483647}) {
@@ -172,7 +172,7 @@ TEST_F(HouseNumbersTest, DamagedFilesTable) {
         Write(L"Hn3Byte.dcr", std::vector<uint8_t>(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(c.keep)));
         for (bool archive : {true, false}) {
             DcrHouseNumbers dcr;
-            ASSERT_TRUE(dcr.Open(kDir, archive));
+            ASSERT_TRUE(dcr.Open(kHouseNumbersDir, archive));
             HouseNumberRecord r;
             EXPECT_EQ(dcr.Lookup(crossing, r, 10), c.found) << archive;
             EXPECT_FALSE(dcr.Lookup(127, r, 1000)) << archive;
@@ -183,7 +183,7 @@ TEST_F(HouseNumbersTest, DamagedFilesTable) {
 TEST_F(HouseNumbersTest, MissingFiles) {
     Write(L"Hn1Byte.dcr", DcrFileWriter(1).Build());
     DcrHouseNumbers dcr;
-    EXPECT_FALSE(dcr.Open(kDir, false));  // the two-byte file is required
+    EXPECT_FALSE(dcr.Open(kHouseNumbersDir, false));  // the two-byte file is required
     EXPECT_FALSE(dcr.IsOpen());
     HouseNumberRecord r;
     r.leftScheme = 5;
@@ -197,7 +197,7 @@ class FsrHouseNumbersTest : public HouseNumbersTest {
 protected:
     bool Lookup(const std::vector<HouseNumberPair>& pairs, int32_t id, uint32_t maxSpan) {
         Write(L"HouseNumbers" + std::to_wstring(++files_) + L".fsr", testsupport::HouseNumbersFsr(pairs).Build());
-        EXPECT_TRUE(file_.OpenFromFile((kDir + L"\\HouseNumbers" + std::to_wstring(files_) + L".fsr").c_str()));
+        EXPECT_TRUE(file_.OpenFromFile((kHouseNumbersDir + L"\\HouseNumbers" + std::to_wstring(files_) + L".fsr").c_str()));
         return ReadFsrHouseNumbers(file_, id, record_, maxSpan);
     }
     FileCachePtr cache_ = FileCache::Create(64);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/mapdb/namematch/NameKey8.h"
 #include "engine/mapdb/namematch/NameMatcher.h"
 #include "engine/mapdb/namematch/NextLetterSet.h"
 
@@ -144,6 +145,23 @@ TEST(NameMatcherTest, BuiltInStagesMatchAtNameAndWordStarts) {
     // The umlaut stage takes the spelled-out form.
     NameMatcher umlaut(std::wstring(L"mue"), 0x2, true);
     EXPECT_EQ(umlaut.Match("M\xDCNCHEN", nullptr, nullptr), 0);
+}
+
+TEST(NameMatcherTest, NumberAndPreparedKeySourcesMakeTheSameStages) {
+    NameMatcher number(int32_t{10115}, 0x1, true);
+    EXPECT_EQ(number.Match("10115 BERLIN", nullptr, nullptr), 0);
+    EXPECT_EQ(number.Match("10117", nullptr, nullptr), -1);
+    NameKey8 key;
+    key.FromText("bahn");
+    NameMatcher prepared(&key, 0x1 | 0x8, true);
+    EXPECT_EQ(prepared.Match("AM BAHNHOF", nullptr, nullptr), 1);
+    // A factory that makes text matchers only gets the number as its decimal text.
+    Script script;
+    ScriptedFactory factory(script);
+    NameMatcher scripted(int32_t{-7}, kLevel4Mask, true, &factory);
+    EXPECT_EQ(factory.created, (std::vector<int>{0, 1, 2}));
+    NameMatcher fromKey(static_cast<const NameKey8*>(nullptr), 7, false, &factory);
+    EXPECT_EQ(factory.created, (std::vector<int>{0, 1, 2, 0, 3}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/mapdb/network/LinkCursor.h"
 #include "engine/mapdb/network/NodeCursor.h"
+#include "engine/mapdb/network/PagedRoadGraphStore.h"
 #include "tests/engine/mapdb/network/GraphTestLevel.h"
 #include "tests/support/writers/ByteWriter.h"
 #include "tests/support/FakeGeometryProvider.h"
@@ -246,6 +247,34 @@ TEST_F(GraphTest, LoadedStoreReportsAShortFile) {
     EXPECT_TRUE(store.GetRecord({0, 0}).IsValid());
     EXPECT_EQ(store.GetRecord({2, 0}).LinkCount(), 0);  // zeros, not garbage
     EXPECT_FALSE(store.GetRecord({4, 0}).IsValid());
+}
+
+// Cursors keep a record while no page was read or freed since they fetched it; with one page
+// in the cache every fetch of another page reuses the buffer that held theirs.
+TEST_F(GraphTest, RecordsAreFetchedAgainOnceTheirPageWasReclaimed) {
+    GraphWriter w(64);
+    w.firstNodeNumber = 100;
+    for (int i = 0; i < 8; ++i) w.Add(NodeWithLinks(1));
+    RoadGraphStore& store = OpenLevel(StoreKind::Paged, graphtest::WriteLevel(root_, w));
+    static_cast<PagedRoadGraphStore&>(store).GraphCache()->SetPageLimit(1);
+    int second = 0;  // the first record of page 1
+    while (w.AddressOf(second).page == 0) ++second;
+    ASSERT_GE(second, 3);
+    ASSERT_EQ(w.AddressOf(second + 1).page, 1);
+    auto at = [&w](int i) { return NodeRef{w.AddressOf(i), -1, 0}; };
+    NodeCursor a(&levels_, at(0));
+    NodeCursor b(&levels_, at(second));  // page 1 takes page 0's buffer
+    a.MoveTo(at(1));
+    EXPECT_EQ(a.GetNodeNumber(), 101);
+    a.MoveTo(at(2));  // on the page it holds now
+    EXPECT_EQ(a.GetNodeNumber(), 102);
+    b.Position()->Refetch();
+    EXPECT_EQ(b.GetNodeNumber(), 100 + second);
+    b.MoveTo(at(second + 1));
+    EXPECT_EQ(b.GetNodeNumber(), 101 + second);
+    EXPECT_EQ(store.GetRecord(w.AddressOf(2)).NodeNumber(), 102u);
+    EXPECT_EQ(store.GetRecord(w.AddressOf(second)).NodeNumber(), 100u + second);
+    EXPECT_EQ(store.GetRecord(w.AddressOf(2)).NodeNumber(), 102u);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothStores, RoadGraphStoreTest, ::testing::Values(StoreKind::Loaded, StoreKind::Paged));

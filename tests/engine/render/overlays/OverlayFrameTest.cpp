@@ -19,11 +19,11 @@ using namespace overlaytest;
 
 constexpr int32_t kFrameW = 160, kFrameH = 120;
 constexpr GeoPoint kVehicle{8.495f, 49.502f};
-constexpr uint32_t kAheadColour = 0xFF0000, kWholeColour = 0xFF8080;
+constexpr uint32_t kOverlayAheadColour = 0xFF0000, kWholeColour = 0xFF8080;
 constexpr uint32_t kPrimaryColour = 0x00FFFF, kSecondaryColour = 0x0080FF;
 
 std::vector<testsupport::MplLineRecord> OverlayStyles() {
-    return {rendertest::SheetLine(1001, 6, kAheadColour), rendertest::SheetLine(1002, 6, kWholeColour),
+    return {rendertest::SheetLine(1001, 6, kOverlayAheadColour), rendertest::SheetLine(1002, 6, kWholeColour),
             rendertest::SheetLine(1003, 4, kPrimaryColour), rendertest::SheetLine(1004, 4, kSecondaryColour)};
 }
 
@@ -84,7 +84,7 @@ protected:
                 {'r', native(0x0000FF)},
                 {'w', native(0xFFFFFF)},
                 {'p', native(rendertest::kParkArea)},
-                {'A', native(kAheadColour)},
+                {'A', native(kOverlayAheadColour)},
                 {'Y', native(kPrimaryColour)},
                 {'O', native(kSecondaryColour)},
                 {'V', native(0x00FF00)},

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr uint32_t kRed = 0x0000FF;    // 565: 0xF800
-constexpr uint32_t kGreen = 0x00FF00;  // 565: 0x07E0
+constexpr uint32_t kLabelGreen = 0x00FF00;  // 565: 0x07E0
 
 class CanvasLayer final : public ILabelLayer {
 public:
@@ -68,7 +68,7 @@ TEST_F(LabelPaintTest, ALabelWithHaloIsRingedByItsHaloColour) {
     platform::gdi::LogFont small = *placer_.Fonts().GetLogFont(0);
     small.lfHeight = -8;  // the glyphs' own 5 x 7 cells
     // 12 x 10 pixels: the box's first corner lands on pixel (26, 10), the glyphs 2 rows lower.
-    ASSERT_TRUE(placer_.AddPointLabel({3200, 2000}, {}, 0.0, L"HI", 2000, &small, kRed, kGreen, 0, nullptr, nullptr));
+    ASSERT_TRUE(placer_.AddPointLabel({3200, 2000}, {}, 0.0, L"HI", 2000, &small, kRed, kLabelGreen, 0, nullptr, nullptr));
     placer_.DrawAll(layer_, true);
     const std::vector<std::string> expected = {
         "................",
@@ -98,7 +98,7 @@ TEST_F(LabelPaintTest, ALabelWithHaloIsRingedByItsHaloColour) {
     }
     // Without halo only the text.
     placer_.Clear();
-    ASSERT_TRUE(placer_.AddPointLabel({3200, 3000}, {}, 0.0, L"HI", 2000, &small, kRed, kGreen, 0, nullptr, nullptr));
+    ASSERT_TRUE(placer_.AddPointLabel({3200, 3000}, {}, 0.0, L"HI", 2000, &small, kRed, kLabelGreen, 0, nullptr, nullptr));
     gditest::TestCanvas plain(64, 32);
     CanvasLayer plainLayer(plain.dc);
     placer_.DrawAll(plainLayer, false);
@@ -110,8 +110,8 @@ TEST_F(LabelPaintTest, ALabelWithHaloIsRingedByItsHaloColour) {
 TEST_F(LabelPaintTest, HugeAndEmptyTextsPaintWithinTheBitmap) {
     const std::wstring huge(10000, L'W');
     // Rows 1 to 17, 17 to 33 and 44 to 60.
-    ASSERT_TRUE(placer_.AddPointLabel({3200, 1700}, {}, 0.0, huge, 2000, nullptr, kRed, kGreen, 0, nullptr, nullptr));
-    ASSERT_TRUE(placer_.AddPointLabel({3200, 6000}, {}, 0.0, L"", 2000, nullptr, kRed, kGreen, 0, nullptr, nullptr));
+    ASSERT_TRUE(placer_.AddPointLabel({3200, 1700}, {}, 0.0, huge, 2000, nullptr, kRed, kLabelGreen, 0, nullptr, nullptr));
+    ASSERT_TRUE(placer_.AddPointLabel({3200, 6000}, {}, 0.0, L"", 2000, nullptr, kRed, kLabelGreen, 0, nullptr, nullptr));
     const std::vector<ScreenPoint> line{{0, 3300}, {6400, 3300}};
     ASSERT_TRUE(placer_.AddPolylineLabel(line, huge + L"x", 3000, 0));
     placer_.DrawAll(layer_, true);
@@ -120,7 +120,7 @@ TEST_F(LabelPaintTest, HugeAndEmptyTextsPaintWithinTheBitmap) {
 
 TEST_F(LabelPaintTest, AShieldIsARoundedBoxAroundItsText) {
     const std::vector<ScreenPoint> line{{1000, 1600}, {5400, 1600}};
-    ASSERT_TRUE(placer_.AddShieldLabel(line, L"7", ShieldColours{kGreen, kRed}, 1010, nullptr, 0));
+    ASSERT_TRUE(placer_.AddShieldLabel(line, L"7", ShieldColours{kLabelGreen, kRed}, 1010, nullptr, 0));
     placer_.DrawAll(layer_, true);
     // The box from (24, 7) to (40, 25), the text from (27, 8).
     const std::vector<std::string> expected = {
@@ -151,7 +151,7 @@ TEST_F(LabelPaintTest, AShieldIsARoundedBoxAroundItsText) {
 TEST_F(LabelPaintTest, AShieldPictureIsDrawnUnderTheCentredText) {
     RecordingShield shield;
     const std::vector<ScreenPoint> line{{1000, 1600}, {5400, 1600}};
-    ASSERT_TRUE(placer_.AddShieldLabel(line, L"7", ShieldColours{kGreen, kRed}, 1010, &shield, 0));
+    ASSERT_TRUE(placer_.AddShieldLabel(line, L"7", ShieldColours{kLabelGreen, kRed}, 1010, &shield, 0));
     placer_.DrawAll(layer_, true);
     ASSERT_EQ(shield.points.size(), 1u);
     EXPECT_EQ(shield.points[0].x, 32);
@@ -166,7 +166,7 @@ TEST_F(LabelPaintTest, ABrushThatCannotBeMadeSkipsTheBoxAndPaintsTheRest) {
     BrushCache::Shared().SetFactory(&failing);
     const std::vector<ScreenPoint> line{{1000, 1600}, {5400, 1600}};
     ASSERT_TRUE(placer_.AddShieldLabel(line, L"7", ShieldColours{0x123456, kRed}, 1010, nullptr, 0));
-    ASSERT_TRUE(placer_.AddPointLabel({5500, 3000}, {}, 0.0, L"I", 2000, nullptr, kRed, kGreen, 0, nullptr, nullptr));
+    ASSERT_TRUE(placer_.AddPointLabel({5500, 3000}, {}, 0.0, L"I", 2000, nullptr, kRed, kLabelGreen, 0, nullptr, nullptr));
     rendertest::RunAdvancingClock(clock, 1000, [&] { placer_.DrawAll(layer_, true); });
     BrushCache::Shared().SetFactory(nullptr);
     EXPECT_GT(Count(0x07E0), 0);  // the plain label's halo

@@ -28,8 +28,8 @@ public:
 class CountingListener final : public MapControlListener {
 public:
     explicit CountingListener(RoutingCoreLink& link) : MapControlListener(link) {}
-    void OnMapControlEvent(int context) override { events.push_back(context); }
-    std::vector<int> events;
+    void OnMapControlEvent(IDrawingContext* context) override { events.push_back(context); }
+    std::vector<IDrawingContext*> events;
 };
 
 class DrawerFixture : public ::testing::Test {

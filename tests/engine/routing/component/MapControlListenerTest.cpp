@@ -14,13 +14,15 @@ TEST_F(MapControlListenerTest, EachConnectAddsADelegateAndDisconnectRemovesThemA
     listener.Connect();
     EXPECT_TRUE(listener.IsConnected());
     EXPECT_EQ(Map().listeners.Count(), 2u);
-    Map().listeners.Raise(7);
-    EXPECT_EQ(listener.events, (std::vector<int>{7, 7}));
+    // A context above 4 GiB, as any heap object has here: it must arrive whole.
+    auto* context = reinterpret_cast<IDrawingContext*>(uintptr_t{0x7f12345678a0});
+    Map().listeners.Raise(context);
+    EXPECT_EQ(listener.events, (std::vector<IDrawingContext*>{context, context}));
 
     listener.Disconnect();
     EXPECT_EQ(Map().listeners.Count(), 0u);
     EXPECT_TRUE(listener.IsConnected());  // left as it is
-    Map().listeners.Raise(8);
+    Map().listeners.Raise(nullptr);
     EXPECT_EQ(listener.events.size(), 2u);
 }
 

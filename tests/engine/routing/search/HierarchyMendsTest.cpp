@@ -77,6 +77,28 @@ TEST_F(HierarchyMendsTest, RoutesOverTheLevelsKeepOneWaysAndNeverTurnBackOnAChai
     EXPECT_GT(routes, 40);
 }
 
+// The destination side marks a node of the top level settled when it climbs there, before
+// it pops it; where its search stopped first, the entry still names an open label. The start
+// side met there at a cost of nothing (routes 1.3 to 2 times the optimum), and a level that
+// a small map let a side search whole ended that side without a route.
+TEST_F(HierarchyMendsTest, TopLevelMeetingsCostNoLessThanTheOptimumAndStayAboveLevelZero) {
+    Open(21, 2, 20);
+    int routes = 0;
+    for (const auto& [from, to] : FarPairs(80)) {
+        const std::vector<double> optimum = checker_->Optimum(from);
+        if (!std::isfinite(optimum[to])) continue;
+        ASSERT_EQ(calc_.Calculate(At(from), At(to), RouteCalcRequest{}), searchstatus::kRouteFound) << from << " -> " << to;
+        ++routes;
+        EXPECT_EQ(calc_.GetSearchLevel(), 1) << from << " -> " << to;
+        // Above level 0 a merged link pays the plain-link part once for its whole chain.
+        EXPECT_GE(calc_.bestMeetingCost, optimum[to] * 0.9) << from << " -> " << to;
+        const testsupport::RouteCheckResult check = checker_->Check(*calc_.GetRouteItems(0, 0, 1), from, to);
+        ASSERT_TRUE(check.valid) << from << " -> " << to << ": " << check.error;
+        EXPECT_LE(check.cost, optimum[to] * 1.15) << from << " -> " << to;
+    }
+    EXPECT_GT(routes, 60);
+}
+
 // The node searches the calculation seeds with: by a link id (the entry to the search
 // level) and by place, on every level of a generated network.
 TEST_F(HierarchyMendsTest, EveryNodeOfEveryLevelIsFoundByItsLinkAndByItsPlace) {

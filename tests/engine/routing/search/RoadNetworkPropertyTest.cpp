@@ -29,9 +29,6 @@ struct PropertyCase {
     uint32_t seed;
     int sources;       // start nodes; each is routed to as many random destinations
     int destinations;
-    // The cost bounds (median 1.03, 95th percentile 1.15) are asserted; false where the
-    // search is known to miss them (the distribution is printed either way).
-    bool costBounds = true;
 };
 
 void PrintTo(const PropertyCase& c, std::ostream* os) { *os << c.name; }
@@ -130,10 +127,8 @@ TEST_P(RoadNetworkPropertyTest, RoutesAreValidFoundExactlyWhenReachableAndNearTh
     EXPECT_EQ(phantom, 0) << firstFaults;
     EXPECT_EQ(uTurns, 0) << firstFaults;
     EXPECT_EQ(notOptimal, 0) << firstFaults;
-    if (c.costBounds) {
-        EXPECT_LE(median, 1.03);
-        EXPECT_LE(p95, 1.15);
-    }
+    EXPECT_LE(median, 1.03);
+    EXPECT_LE(p95, 1.15);
 }
 
 // One table per level count and mode; two more on hierarchies whose upper levels are
@@ -141,13 +136,9 @@ TEST_P(RoadNetworkPropertyTest, RoutesAreValidFoundExactlyWhenReachableAndNearTh
 const PropertyCase kCases[] = {
     {"one_level_fastest", 1, 16, false, RouteSearchParams::kFastest, 11, 100, 20},
     {"one_level_shortest", 1, 16, false, RouteSearchParams::kShortest, 12, 100, 20},
-    // Fastest routes over the levels of these small networks climb off the local roads
-    // early: the 95th percentile reaches 1.24 (two levels) and 1.28 (three levels), which
-    // the search's level switch and top-level stop rules give; the rows print their
-    // distribution and check everything else.
-    {"two_levels_fastest", 2, 20, false, RouteSearchParams::kFastest, 21, 100, 20, false},
+    {"two_levels_fastest", 2, 20, false, RouteSearchParams::kFastest, 21, 100, 20},
     {"two_levels_shortest", 2, 20, false, RouteSearchParams::kShortest, 22, 100, 20},
-    {"three_levels_fastest", 3, 22, false, RouteSearchParams::kFastest, 31, 100, 20, false},
+    {"three_levels_fastest", 3, 22, false, RouteSearchParams::kFastest, 31, 100, 20},
     {"three_levels_shortest", 3, 22, false, RouteSearchParams::kShortest, 32, 100, 20},
     {"four_levels_fastest", 4, 84, false, RouteSearchParams::kFastest, 41, 100, 20},
     {"four_levels_shortest", 4, 26, false, RouteSearchParams::kShortest, 42, 100, 20},

@@ -116,6 +116,7 @@ TEST_F(OnboardServerTest, WithoutEngineNothingIsCreatedAndOpeningFails) {
     EXPECT_FALSE(server.GetTmcMessageService());
     EXPECT_FALSE(server.GetRetrievalEngine());
     EXPECT_EQ(server.GetRouteTracker(), nullptr);
+    EXPECT_EQ(server.GetRouteProgressListeners(), nullptr);
     EXPECT_FALSE(server.IsMapOpen());
     EXPECT_FALSE(server.OpenMap(nullptr));
     EXPECT_STREQ(server.GetVersion(), L"6.2.10");
@@ -135,6 +136,8 @@ TEST_F(OnboardServerTest, StartUpCreatesTheServicesInOrderAndWiresTheirEvents) {
     // of the traffic service, and the monitor's two lists.
     EXPECT_EQ(positioning_->GetPositionListeners().Count(), 1u);
     EXPECT_EQ(server->GetRouteTracker()->ProgressListeners().Count(), 2u);
+    Onboard::IOnboardServer& entry = *server;
+    EXPECT_EQ(entry.GetRouteProgressListeners(), &server->GetRouteTracker()->ProgressListeners());
     EXPECT_EQ(server->GetRouteTracker()->OffRouteListeners().Count(), 1u);
     const quor::RefCntPtr<TmcMessageService> tmc = server->GetTmcMessageService();
     EXPECT_EQ(tmc->AddedListeners().Count(), 1u);

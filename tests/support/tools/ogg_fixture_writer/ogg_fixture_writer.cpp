@@ -64,7 +64,9 @@ bool WriteTone(const std::string& path, const Tone& tone) {
     ogg_stream_packetin(&stream, &comments);
     ogg_stream_packetin(&stream, &codebooks);
 
-    std::FILE* out = std::fopen(path.c_str(), "wb");
+    // Written beside and renamed over the file: suites may be reading the folder meanwhile.
+    const std::string partial = path + ".partial";
+    std::FILE* out = std::fopen(partial.c_str(), "wb");
     bool ok = out != nullptr && WritePages(out, stream, true);
 
     float** buffer = vorbis_analysis_buffer(&dsp, tone.frames);
@@ -89,6 +91,8 @@ bool WriteTone(const std::string& path, const Tone& tone) {
     }
     ok = ok && WritePages(out, stream, true);
     if (out && std::fclose(out) != 0) ok = false;
+    ok = ok && std::rename(partial.c_str(), path.c_str()) == 0;
+    if (!ok) std::remove(partial.c_str());
 
     ogg_stream_clear(&stream);
     vorbis_block_clear(&block);

@@ -1,0 +1,5 @@
+#pragma once
+// Forward declarations of the automatic zoom's speed steps.
+
+class ZoomStepTable;
+struct ZoomStep;

@@ -1,0 +1,28 @@
+#include "search/gui/CoreSearchManagerLink.h"
+
+#include "engine/routing/nearby/SearchDatabaseInfo.h"
+#include "engine/routing/plan/IRouteStorage.h"
+#include "foundation/components/IRariDidCore.h"
+#include "search/facade/AddressSearch.h"
+#include "search/gui/IStoredTargetListProvider.h"
+#include "search/overmap/ExtPoiManager.h"
+
+SearchDatabaseInfoPtr CoreSearchManagerLink::GetDatabaseInfo() {
+    // Not creating the facade: a closed core has none, and the mode then reads 0.
+    if (core_ == nullptr || !core_->IsOpen()) return nullptr;
+    quor::IntfPtr<IAddressSearch> search = core_->GetAddressSearch(false);
+    auto* facade = dynamic_cast<AddressSearch*>(search.Get());
+    return facade != nullptr ? facade->GetDatabaseInfo() : nullptr;
+}
+
+IRouteStoragePtr CoreSearchManagerLink::GetStoredTargetListSource() {
+    return storedTargets_ != nullptr ? storedTargets_->GetStoredTargetListSource() : nullptr;
+}
+
+IRouteStoragePtr CoreSearchManagerLink::GetOvermapTargetListSource() {
+    return ExtPoiManager::GetInstance()->GetTargetListSource();
+}
+
+IRouteStoragePtr CoreSearchManagerLink::CreateRouteStorage(const wchar_t* path) {
+    return core_ != nullptr ? core_->CreateRouteStorage(path) : nullptr;
+}

@@ -1,0 +1,9 @@
+#pragma once
+// Forward declarations of the result-list searches.
+
+class ResultListSearch;
+class StreetChildSearch;
+class CrossingSearch;
+class HouseNumberSearch;
+class StateStreetSearch;
+class StreetPlacesSearch;
