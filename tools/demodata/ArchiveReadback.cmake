@@ -4,7 +4,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/ExpectRun.cmake")
 # The archive rows of the read-back: a tree holding an archive packed by the tool reads back
 # (mounted, every entry read to its end), one holding the compiled demo map (opened by the
 # map database) and one holding the GUI resource container (opened by the framework's
-# handler); damaged ones fail naming the archive.
+# handler); damaged ones fail naming the archive, and so do sound archives holding no sounds.
 file(REMOVE_RECURSE "${WORK}")
 set(root "${WORK}/root")
 set(archive "${root}/Qelmo/ConfigFiles/Test.sfs")
@@ -42,4 +42,18 @@ set(gui "${DATA}/gui")
 check_archive("resource container" "${root}/Qelmo/WF6ResourcesBinary.res" "WF6ResourcesBinary\\.res" "${GUIC}"
               --schemas "${gui}/schema" --styles "${gui}/styles.gui" --ids "${gui}/ids.txt" --resources "${gui}"
               --out "${root}/Qelmo")
+# A voice's sound archive holds sounds of its kind (the demo tree reads back the real ones).
+foreach(kind "sound|a.ogg|does not begin an Ogg Vorbis stream" "waves|a.wav|is no wave sound the output plays"
+             "sound|a.wav|not a \"\\.ogg\" sound")
+  string(REPLACE "|" ";" fields "${kind}")
+  list(GET fields 0 suffix)
+  list(GET fields 1 entry)
+  list(GET fields 2 fault)
+  file(REMOVE_RECURSE "${root}" "${WORK}/sounds")
+  file(WRITE "${WORK}/sounds/${entry}" "OggS and then no Vorbis header")
+  set(sounds "${root}/Qelmo/sound/english_${suffix}.sfs")
+  expect_run("make english_${suffix}.sfs" 0 "" "${TOOL}" sfs "${WORK}/sounds" "${sounds}")
+  make_manifest()
+  expect_run("english_${suffix}.sfs with ${entry}" 1 "english_${suffix}\\.sfs.*entry ${entry}: ${fault}" ${readback})
+endforeach()
 expect_run_report("${WORK}" "archives and maps read back, damaged ones refused")

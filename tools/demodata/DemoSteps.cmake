@@ -44,7 +44,10 @@ endfunction()
 # demo_step_output(<root> <relative> <step> <source> <out-var>): the file a step makes. An
 # icons step paints a folder of pictures; its stamp beside the tree lists them.
 function(demo_step_output root relative step source out)
-  if(step STREQUAL "icons")
+  if(step STREQUAL "voice")
+    get_filename_component(voice "${source}" NAME_WE)
+    set(${out} "${root}/${relative}${voice}${DEMO_VOICE_SUFFIX}" PARENT_SCOPE)
+  elseif(step STREQUAL "icons")
     string(REGEX REPLACE "[/.]" "_" stamp "${source}")
     set(${out} "${root}.stamps/${stamp}" PARENT_SCOPE)
   else()
@@ -55,7 +58,8 @@ endfunction()
 # demo_step_command(<tool> <data folder> <step> <source> <root> <relative> <profile> <out-var>);
 # the icons step runs the icon painter named by DEMO_ICONPAINT, the gui step the GUI resource
 # compiler named by DEMO_GUIC on the source folder (the container lands in the target's folder),
-# the guidance step the guidance archive builder named by DEMO_GUIDANCEC.
+# the guidance step the guidance archive builder named by DEMO_GUIDANCEC, the voice step
+# copies the voice's sound archive recorded into DEMO_VOICE_ARCHIVES.
 function(demo_step_command tool data step source root relative profile out)
   set(target "${root}/${relative}")
   if(step STREQUAL "settings")
@@ -84,8 +88,35 @@ function(demo_step_command tool data step source root relative profile out)
     # The archive variants and the loose code table land in the target's folder too.
     get_filename_component(folder "${target}" DIRECTORY)
     set(command "${DEMO_GUIDANCEC}" --sources "${data}/${source}" --out "${folder}")
+  elseif(step STREQUAL "voice")
+    if(NOT DEMO_VOICE_ARCHIVES)
+      message(FATAL_ERROR "data/tree.txt: the voice step needs DEMO_VOICE_ARCHIVES")
+    endif()
+    demo_step_output("${root}" "${relative}" "${step}" "${source}" output)
+    get_filename_component(archive "${output}" NAME)
+    get_filename_component(voice "${source}" NAME_WE)
+    if(DEMO_VOICE_SUFFIX STREQUAL "_waves.sfs")
+      set(other "${root}/${relative}${voice}_sound.sfs")
+    else()
+      set(other "${root}/${relative}${voice}_waves.sfs")
+    endif()
+    set(command "${CMAKE_COMMAND}" "-DFROM=${DEMO_VOICE_ARCHIVES}/${archive}" "-DTO=${output}" "-DOTHER=${other}"
+                -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/InstallVoice.cmake")
   else()
     message(FATAL_ERROR "data/tree.txt: unknown step \"${step}\"")
   endif()
   set(${out} "${command}" PARENT_SCOPE)
+endfunction()
+
+# demo_step_skipped(<step> <source> <out-var>): true for a voice that this build does not
+# record (QELMO_VOICES, passed as DEMO_VOICES): its language stays silent.
+function(demo_step_skipped step source out)
+  set(skip FALSE)
+  if(step STREQUAL "voice")
+    get_filename_component(voice "${source}" NAME_WE)
+    if(NOT voice IN_LIST DEMO_VOICES)
+      set(skip TRUE)
+    endif()
+  endif()
+  set(${out} ${skip} PARENT_SCOPE)
 endfunction()

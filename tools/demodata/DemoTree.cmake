@@ -7,6 +7,9 @@ include("${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake")
 set(DEMO_ICONPAINT "$<TARGET_FILE:iconpaint>")
 set(DEMO_GUIC "$<TARGET_FILE:guic>")
 set(DEMO_GUIDANCEC "$<TARGET_FILE:guidancec>")
+set(DEMO_VOICE_ARCHIVES "${QELMO_VOICE_ARCHIVES}")
+set(DEMO_VOICE_SUFFIX "${QELMO_VOICE_SUFFIX}")
+set(DEMO_VOICES "${QELMO_VOICES}")
 set(demo_data "${PROJECT_SOURCE_DIR}/data")
 demo_tree_rows("${demo_data}/tree.txt" demo_rows)
 demo_tree_profiles("${demo_data}/settings/profiles.txt" demo_profiles)
@@ -22,6 +25,10 @@ foreach(profile IN LISTS demo_profiles)
     list(GET fields 0 relative)
     list(GET fields 1 step)
     list(GET fields 2 source)
+    demo_step_skipped("${step}" "${source}" skipped)
+    if(skipped)
+      continue()
+    endif()
     demo_step_command("$<TARGET_FILE:demodata>" "${demo_data}" "${step}" "${source}" "${root}" "${relative}"
                       "${profile}" command)
     demo_step_output("${root}" "${relative}" "${step}" "${source}" output)
@@ -30,7 +37,10 @@ foreach(profile IN LISTS demo_profiles)
     else()
       set(inputs "${demo_data}/${source}")
     endif()
-    if(step STREQUAL "settings")
+    if(step STREQUAL "voice")
+      get_filename_component(archive "${output}" NAME)
+      set(inputs "${DEMO_VOICE_ARCHIVES}/${archive}")
+    elseif(step STREQUAL "settings")
       list(APPEND inputs "${demo_data}/settings/profiles.txt")
     elseif(step STREQUAL "map")
       list(APPEND inputs "${demo_data}/map/mapping.txt" "${demo_data}/map/translit.txt")
@@ -56,6 +66,7 @@ endforeach()
 add_custom_target(demo-data ALL DEPENDS ${demo_manifests})
 
 if(QELMO_TESTS)
+  string(REPLACE ";" "|" demo_voices_arg "${DEMO_VOICES}")
   foreach(profile IN LISTS demo_profiles)
     demo_tree_root("${CMAKE_BINARY_DIR}" "${profile}" root)
     add_test(NAME demo_data_readback.${profile}
@@ -66,6 +77,7 @@ if(QELMO_TESTS)
   add_test(NAME demo_data_reproducible
            COMMAND "${CMAKE_COMMAND}" "-DTOOL=$<TARGET_FILE:demodata>" "-DICONPAINT=$<TARGET_FILE:iconpaint>"
                    "-DGUIC=$<TARGET_FILE:guic>" "-DGUIDANCEC=$<TARGET_FILE:guidancec>"
+                   "-DVOICE_ARCHIVES=${DEMO_VOICE_ARCHIVES}" "-DVOICE_SUFFIX=${DEMO_VOICE_SUFFIX}" "-DVOICES=${demo_voices_arg}"
                    "-DDATA=${demo_data}" "-DBUILD=${CMAKE_BINARY_DIR}" "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/reproducible"
                    -P "${CMAKE_CURRENT_LIST_DIR}/Reproducible.cmake")
   # The read-back's archive row, on a tree of its own (a packed folder, then damaged).

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <cwctype>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "foundation/sfs/SfsModuleInit.h"
 #include "platform/files/DevicePath.h"
 #include "platform/files/File.h"
+#include "platform/audio/WaveImage.h"
 #include "platform/kit/KitBitmap.h"
 #include "platform/kit/KitImageLoader.h"
 #include "engine/addressdb/database/AddressDatabaseImpl.h"
@@ -52,6 +55,9 @@ constexpr wchar_t kBasePath[] = L"\\Qelmo\\";
 constexpr char kSettingsFolder[] = "\\qelmo\\settings\\";
 // The guidance archive and its "_FSE" and "_FOOT" variants (lower case).
 constexpr char kGuidanceArchivePrefix[] = "ziduvav";
+// A voice's sound archives (lower case), as the audio player names them.
+constexpr char kOggSoundSuffix[] = "_sound.sfs";
+constexpr char kWaveSoundSuffix[] = "_waves.sfs";
 
 struct ManifestEntry {
     std::string path;  // device path
@@ -179,8 +185,10 @@ void ReadProfileFile(const std::string& hostPath, const std::string& devicePath)
     }
 }
 
-// Mounted, and every entry read to its end.
-void ReadArchive(const std::string& devicePath) {
+// Mounted, and every entry read to its end; `check` (when given) sees each entry's bytes
+// and returns what is wrong with them ("" when nothing).
+void ReadArchive(const std::string& devicePath,
+                 const std::function<std::string(const std::string&, const std::vector<uint8_t>&)>& check = {}) {
     const std::wstring archive = Utf8ToWide(devicePath);
     SfsArchiveMount mount(archive.c_str());
     if (!mount.IsMounted(archive)) throw SourceError(devicePath, 0, "does not mount");
@@ -195,12 +203,33 @@ void ReadArchive(const std::string& devicePath) {
         uint8_t buffer[4096];
         uint32_t count = 0;
         bool ok = true;
+        std::vector<uint8_t> bytes;
         do {
             ok = SFS_Read(handle, buffer, sizeof buffer, &count, nullptr);
+            if (ok && check) bytes.insert(bytes.end(), buffer, buffer + count);
         } while (ok && count > 0);
         SFS_Close(handle);
         if (!ok) throw SourceError(devicePath, 0, "entry " + name + " cannot be read to its end");
+        if (check) {
+            const std::string fault = check(name, bytes);
+            if (!fault.empty()) throw SourceError(devicePath, 0, "entry " + name + ": " + fault);
+        }
     }
+}
+
+// A voice's sound archive: "<name>.ogg" entries that begin an Ogg Vorbis stream, or
+// "<name>.wav" entries the wave output plays, by the archive's kind.
+std::string CheckSoundEntry(bool ogg, const std::string& name, const std::vector<uint8_t>& bytes) {
+    static constexpr uint8_t kVorbisId[] = {1, 'v', 'o', 'r', 'b', 'i', 's'};
+    constexpr size_t kFirstPacket = 28;  // after the first page's header with its one segment
+    if (!EndsWith(Lower(name), ogg ? ".ogg" : ".wav")) return ogg ? "not a \".ogg\" sound" : "not a \".wav\" sound";
+    if (ogg) {
+        const bool vorbis = bytes.size() >= kFirstPacket + sizeof kVorbisId && std::memcmp(bytes.data(), "OggS", 4) == 0 &&
+                            std::memcmp(bytes.data() + kFirstPacket, kVorbisId, sizeof kVorbisId) == 0;
+        return vorbis ? "" : "does not begin an Ogg Vorbis stream";
+    }
+    platform::WaveImage image;
+    return platform::ReadWaveImage(bytes.data(), bytes.size(), image) ? "" : "is no wave sound the output plays";
 }
 
 // Opened by the map database as the program mounts it, with the identity its name gives.
@@ -372,6 +401,12 @@ size_t ReadBack(const ReadbackInputs& in) {
             ReadArchive(entry.path);
             const std::string name = lower.substr(lower.find_last_of('\\') + 1);
             if (name.rfind(kGuidanceArchivePrefix, 0) == 0) ReadGuidanceArchive(entry.path);
+            for (const bool ogg : {true, false}) {
+                if (!EndsWith(name, ogg ? kOggSoundSuffix : kWaveSoundSuffix)) continue;
+                ReadArchive(entry.path, [ogg](const std::string& entryName, const std::vector<uint8_t>& bytes) {
+                    return CheckSoundEntry(ogg, entryName, bytes);
+                });
+            }
             if (name == Lower(WideToUtf8(tmc::kLocationArchive))) ReadTrafficTables(entry.path, true);
             if (name.rfind(Lower(WideToUtf8(tmc::kEventArchivePrefix)), 0) == 0) ReadTrafficTables(entry.path, false);
         } else if (EndsWith(lower, "\\encode.properties")) {

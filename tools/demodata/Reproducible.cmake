@@ -1,11 +1,14 @@
 cmake_policy(VERSION 3.25)
-# cmake -DTOOL=<demodata> -DICONPAINT=<iconpaint> -DGUIC=<guic> -DGUIDANCEC=<guidancec> -DDATA=<data folder> -DBUILD=<build folder> -DWORK=<scratch> -P Reproducible.cmake
+# cmake -DTOOL=<demodata> -DICONPAINT=<iconpaint> -DGUIC=<guic> -DGUIDANCEC=<guidancec> -DVOICE_ARCHIVES=<folder> -DVOICE_SUFFIX=<_sound.sfs> -DVOICES=<voice|voice> -DDATA=<data folder> -DBUILD=<build folder> -DWORK=<scratch> -P Reproducible.cmake
 # Builds every profile's tree twice from nothing with the same steps as the demo-data target
 # and fails unless both manifests are identical to each other and to the build's manifest.
 include("${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake")
 set(DEMO_ICONPAINT "${ICONPAINT}")
 set(DEMO_GUIC "${GUIC}")
 set(DEMO_GUIDANCEC "${GUIDANCEC}")
+set(DEMO_VOICE_ARCHIVES "${VOICE_ARCHIVES}")
+set(DEMO_VOICE_SUFFIX "${VOICE_SUFFIX}")
+string(REPLACE "|" ";" DEMO_VOICES "${VOICES}")
 demo_tree_rows("${DATA}/tree.txt" rows)
 demo_tree_profiles("${DATA}/settings/profiles.txt" profiles)
 file(REMOVE_RECURSE "${WORK}")
@@ -17,6 +20,10 @@ foreach(profile IN LISTS profiles)
       list(GET fields 0 relative)
       list(GET fields 1 step)
       list(GET fields 2 source)
+      demo_step_skipped("${step}" "${source}" skipped)
+      if(skipped)
+        continue()
+      endif()
       demo_step_command("${TOOL}" "${DATA}" "${step}" "${source}" "${root}" "${relative}" "${profile}" command)
       execute_process(COMMAND ${command} RESULT_VARIABLE rc)
       if(NOT rc EQUAL 0)

@@ -49,7 +49,7 @@ TEST_F(GuidanceArchiveTest, DataSetMountsAndLoadsTheBuiltArchive) {
 
     LoadColumn(L"\\Qelmo\\ConfigFiles\\Ziduvav.SFS", 0);
     EXPECT_EQ(Phrase(L"TurnLeft.A3"), L"[jetzt] [links_abbiegen] <SI>");
-    EXPECT_EQ(Phrase(L"SOA.IdleTime.NoRN"), L"[der_Stra\u00DFe_folgen]");
+    EXPECT_EQ(Phrase(L"SOA.IdleTime.NoRN"), L"[der_Strasse_folgen]");
     // Columns without their own sources read the English texts.
     LoadColumn(L"\\Qelmo\\ConfigFiles\\Ziduvav.SFS", 13);
     EXPECT_EQ(Phrase(L"TurnLeft.A3"), L"[now] [turn_left] <SI>");
@@ -87,7 +87,12 @@ TEST_F(GuidanceArchiveTest, BuildIsReproducibleWindows1252WithCrLf) {
         }
     }
     EXPECT_EQ(first.Bytes("Version.txt"), "6.2.16\r\n");
-    EXPECT_NE(first.Bytes("SOA.csv").find("[der_Stra\xDF" "e_folgen]"), std::string::npos);
+    EXPECT_NE(first.Bytes("SOA.csv").find("[der_Strasse_folgen]"), std::string::npos);
+    // The demo tables' sound names are ASCII (they are archive entry names); the small
+    // sources show the Windows-1252 conversion.
+    guidancetool::GuidanceBuilder small(WriteSources(SmallSources()), "");
+    ASSERT_TRUE(small.Build()) << small.Problems().List().front();
+    EXPECT_NE(small.Files().Bytes("SOA.csv").find("[Stra\xDF" "e]"), std::string::npos);
 }
 
 TEST_F(GuidanceArchiveTest, FootArchiveIsFoundByTheServerConfigurationsPathRule) {

@@ -3,14 +3,25 @@
 // (third exit) and on to Hausen. The guidance map sits over the same compiled map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/guidance/advisor/AdviceGenerator.h"
+#include "engine/guidance/speech/AppFunctionality.h"
 #include "engine/guidance/dataset/ZiduvavDataSet.h"
 #include "engine/guidance/rules/MapDatabaseGuidanceMap.h"
 #include "engine/routing/position/PositionInfo.h"
 #include "foundation/geo/GeoDistance.h"
+#include "foundation/sfs/SfsArchive.h"
+#include "foundation/sfs/SfsArchiveMount.h"
+#include "navcore/audio/PhraseNames.h"
+#include "platform/text/TextConvert.h"
+#include "tests/engine/guidance/speech/SpeechFakes.h"
+#include "tests/support/BuildPaths.h"
+#include "tools/demodata/SourceText.h"
 #include "tests/tools/MapcRoutingFixture.h"
 #include "tools/guidance/GuidanceBuilder.h"
 
@@ -125,12 +136,12 @@ const RouteCase& Expected(int language) {
           L"[rechts_abbiegen]", L"[Ziel_links]"},
          {L"[jetzt] [Autobahn_verlassen]", L"[jetzt] [links_abbiegen]", L"[jetzt] [rechts_abbiegen]",
           L"[jetzt] [Kreisverkehr] [Ausfahrt_3_nehmen]", L"[jetzt] [rechts_abbiegen]", L"[jetzt] [Ziel_links]"},
-         {L"[der_Stra\u00DFe_folgen]", L"[gleich] [Autobahn_verlassen]", L"[jetzt] [Autobahn_verlassen]",
-          L"[bitte_gleich] [links_abbiegen]", L"[der_Stra\u00DFe_folgen]", L"[gleich] [links_abbiegen]",
-          L"[jetzt] [links_abbiegen]", L"[der_Stra\u00DFe_folgen]", L"[bitte_gleich] [rechts_abbiegen]",
-          L"[gleich] [rechts_abbiegen]", L"[jetzt] [rechts_abbiegen]", L"[der_Stra\u00DFe_folgen]",
+         {L"[der_Strasse_folgen]", L"[gleich] [Autobahn_verlassen]", L"[jetzt] [Autobahn_verlassen]",
+          L"[bitte_gleich] [links_abbiegen]", L"[der_Strasse_folgen]", L"[gleich] [links_abbiegen]",
+          L"[jetzt] [links_abbiegen]", L"[der_Strasse_folgen]", L"[bitte_gleich] [rechts_abbiegen]",
+          L"[gleich] [rechts_abbiegen]", L"[jetzt] [rechts_abbiegen]", L"[der_Strasse_folgen]",
           L"[gleich] [Kreisverkehr] [Ausfahrt_3_nehmen]", L"[jetzt] [Kreisverkehr] [Ausfahrt_3_nehmen]",
-          L"[der_Stra\u00DFe_folgen]", L"[bitte_gleich] [rechts_abbiegen]", L"[gleich] [rechts_abbiegen]",
+          L"[der_Strasse_folgen]", L"[bitte_gleich] [rechts_abbiegen]", L"[gleich] [rechts_abbiegen]",
           L"[jetzt] [rechts_abbiegen]", L"[gleich] [Ziel_links]", L"[jetzt] [Ziel_links]"}},
         {kEnglish,
          {L"[leave_motorway]", L"[turn_left]", L"[turn_right]", L"[roundabout] [take_exit_3]", L"[turn_right]",
@@ -195,6 +206,51 @@ TEST_F(GuidanceDemoRouteTest, SpokenStagesWhileDrivingInBothLanguages) {
         }
         EXPECT_EQ(final, Expected(language).final);
         EXPECT_EQ(spoken, Expected(language).spoken);
+    }
+}
+
+// Speech output frames each announcement of the drive ("[Beep]" first with the alternative
+// archive, "[EOF]" last); every name of the framed text is an entry of the voice's sound
+// archive as this build recorded it, so nothing the route says is silent.
+TEST_F(GuidanceDemoRouteTest, EveryNameSpeechOutputFramesIsInTheVoicesArchive) {
+    const RouteResult route = DemoRoute();
+    ASSERT_EQ(route.status, RouteResult::kRouteAvailable);
+    auto link = quor::RefCntPtr<speechtest::FakeSpeechLink>(new speechtest::FakeSpeechLink);
+    AppFunctionality speech(quor::MakeIntfPtr<IRariDidCoreLink>(link));
+    speech.SetProgramDirectory(L"\\Qelmo\\");
+    struct Voice {
+        int languageId;
+        int language;
+        const char* name;
+    };
+    for (const Voice& voice : {Voice{1, kEnglish, "english"}, Voice{2, kGerman, "german"}}) {
+        SCOPED_TRACE(voice.name);
+        const std::string built =
+            std::string(testsupport::BuildFolder()) + "/voice/sound/" + voice.name + "_sound.sfs";
+        if (!std::filesystem::exists(built)) GTEST_SKIP() << "no Ogg archive (a wave build?)";
+        const std::string bytes = demodata::ReadBytes(built);
+        const std::wstring archive = L"\\Qelmo\\sound\\" + platform::Utf8ToWide(voice.name) + L"_sound.sfs";
+        root_.WriteFile(archive, std::vector<uint8_t>(bytes.begin(), bytes.end()));
+        SfsArchiveMount mount(archive.c_str());
+        std::vector<std::string> names;
+        ASSERT_TRUE(SFS_GetFileNames(archive.c_str(), names));
+        const std::set<std::string> entries(names.begin(), names.end());
+
+        speech.SelectVoice(voice.languageId, -1);
+        speech.SetAltArchive(1);
+        link->player.phrases.clear();
+        for (const std::wstring& text : Drive(route, voice.language)) speech.Speak(text.c_str(), false, false, false);
+        ASSERT_EQ(link->player.phrases.size(), Expected(voice.language).spoken.size());
+        for (const std::wstring& phrase : link->player.phrases) {
+            EXPECT_EQ(phrase.rfind(L"[Beep]", 0), 0u) << Narrow(phrase);
+            for (const std::wstring& file : PhraseFileNames(phrase, L".ogg")) {
+                EXPECT_TRUE(entries.count(platform::WideToUtf8(file))) << Narrow(file) << " in " << Narrow(phrase);
+            }
+        }
+        EXPECT_NE(std::find(link->player.calls.begin(), link->player.calls.end(),
+                            L"open \\Qelmo\\sound|" + platform::Utf8ToWide(voice.name)),
+                  link->player.calls.end());
+        link->player.calls.clear();
     }
 }
 
