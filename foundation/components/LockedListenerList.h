@@ -39,9 +39,12 @@ public:
         CritSecLock lock(&listLock_);
         list_.Notify(argument, lock);
     }
+    // Returns once no notification of this list runs: a listener removed while it was being
+    // called may still be inside it until then, and must not go away before.
+    void AwaitNotifications() const { RecursiveLockGuard notifying(notifyLock_); }
 
 private:
-    RecursiveLock notifyLock_;
+    mutable RecursiveLock notifyLock_;
     mutable RecursiveLock listLock_;
     ListenerList<Arg> list_;  // last: its destructor detaches the delegates first
 };

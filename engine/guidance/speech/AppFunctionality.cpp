@@ -54,7 +54,11 @@ AppFunctionality::AppFunctionality(const quor::IntfPtr<IRariDidCoreLink>& coreLi
 
 AppFunctionality::~AppFunctionality() {
     DebugTrace(L"Destructor AppFunctionality\n");
-    if (IAudioPlayer* player = Player()) RemovePlayerDelegates(*player);
+    if (IAudioPlayer* player = Player()) {
+        RemovePlayerDelegates(*player);
+        // The player's thread may be inside our delegate right now.
+        player->GetPlaybackListeners().AwaitNotifications();
+    }
 }
 
 SpeechCoreLink* AppFunctionality::Link() const { return dynamic_cast<SpeechCoreLink*>(CoreLink().Get()); }

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "foundation/sfs/SfsModuleInit.h"
 #include "platform/process/ProgramPath.h"
 #include "tests/engine/guidance/speech/SpeechFakes.h"
+#include "tests/support/RealWait.h"
 #include "tests/support/TempDeviceRoot.h"
 #include "tests/support/gui/DebugTraceCapture.h"
 
@@ -313,6 +317,29 @@ TEST_F(AppFunctionalityTest, PlayerEventsPassOnToThePlayerEventListeners) {
     player_.GetPlaybackListeners().Notify(true);
     player_.GetPlaybackListeners().Notify(false);
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+}
+
+// The player's thread may be inside the speech output's delegate when the speech output is
+// dropped: the drop waits for that notification to end.
+TEST_F(AppFunctionalityTest, DroppingItWaitsForThePlayersNotificationInProgress) {
+    OpenVoice();
+    testsupport::DebugTraceCapture traces;
+    std::atomic<bool> inside{false}, returned{false};
+    (void)app_->GetPlayerEventListeners().Add(MakeListenerDelegate<bool>(&inside, [&](bool) {
+        inside = true;
+        // Stay until the drop has begun.
+        (void)testsupport::WaitReally([&traces] {
+            const auto lines = traces.Lines();
+            return std::find(lines.begin(), lines.end(), L"Destructor AppFunctionality\n") != lines.end();
+        });
+        returned = true;
+    }));
+    std::thread playing([this] { player_.GetPlaybackListeners().Notify(true); });
+    ASSERT_TRUE(testsupport::WaitReally([&inside] { return inside.load(); }));
+    app_.reset();
+    EXPECT_TRUE(returned);
+    playing.join();
+    EXPECT_EQ(player_.GetPlaybackListeners().Count(), 0u);
 }
 
 TEST_F(AppFunctionalityTest, AReopenedVoiceGetsTheLastVolume) {
