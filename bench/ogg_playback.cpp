@@ -18,7 +18,7 @@
 namespace {
 
 constexpr uint32_t kFirstChunk = 20480;
-constexpr uint32_t kLaterChunk = 4096;  // the audio player's pieces of a long sound
+constexpr uint32_t kLaterChunk = 4096;  // the audio player's later chunks of a long sound
 
 const std::vector<uint8_t>& LongOgg() {
     static const std::vector<uint8_t> bytes = [] {

@@ -23,12 +23,12 @@ std::vector<std::wstring> PhraseFileNames(const std::wstring& text, const std::w
     while (start < trimmed.size()) {
         size_t end = trimmed.find(L']', start);
         if (end == std::wstring::npos) end = trimmed.size();
-        std::wstring piece = trimmed.substr(start, end - start);
+        std::wstring bracketed = trimmed.substr(start, end - start);
         start = end + 1;
-        const size_t lead = piece.find_first_not_of(L' ');
-        piece = lead == std::wstring::npos ? std::wstring() : piece.substr(lead);
-        if (piece.size() < 2) break;  // nothing left after the "["
-        const std::wstring phrase = piece.substr(1);
+        const size_t lead = bracketed.find_first_not_of(L' ');
+        bracketed = lead == std::wstring::npos ? std::wstring() : bracketed.substr(lead);
+        if (bracketed.size() < 2) break;  // nothing left after the "["
+        const std::wstring phrase = bracketed.substr(1);
         if (!StaysInFolder(phrase)) continue;
         names.push_back(phrase + extension);
     }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-// Each "]"-terminated piece, leading spaces and its first character (the "[") dropped,
-// followed by the extension (".wav", ".ogg"). A piece that is empty after that ends the
+// Each "]"-terminated part, leading spaces and its first character (the "[") dropped,
+// followed by the extension (".wav", ".ogg"). A part that is empty after that ends the
 // list. Names that could leave the archive's folder ("\", "/", "..") are skipped.
 std::vector<std::wstring> PhraseFileNames(const std::wstring& text, const std::wstring& extension);

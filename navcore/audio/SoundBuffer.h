@@ -25,8 +25,8 @@ private:
 };
 
 // How many bytes of a sound file one read takes. Wave sounds are read whole. Ogg files
-// above 102400 bytes go in 4096-byte pieces and above 20480 in 20480-byte pieces, so
-// decoding the next piece overlaps with the output of the last; the first piece is at
+// above 102400 bytes go in 4096-byte chunks and above 20480 in 20480-byte chunks, so
+// decoding the next chunk overlaps with the output of the last; the first chunk is at
 // least 20480 bytes (the whole file when smaller) so that the decoder finds all three
 // stream headers in it.
 uint32_t SoundChunkSize(int32_t type, uint32_t fileSize, bool firstChunk);

@@ -60,7 +60,7 @@ TEST_F(OggPlaybackWorkerTest, WrittenPcmIsWhatAPlainDecoderLoopGives) {
         uint32_t later;
     };
     OggPlaybackWorker worker;
-    // The player's chunks; one chunk whose sound fills several buffers; odd pieces.
+    // The player's chunks; one chunk whose sound fills several buffers; odd chunk sizes.
     for (const Plan plan : {Plan{20480, 4096}, Plan{0xFFFFFFFFu, 0xFFFFFFFFu}, Plan{20480, 777}}) {
         SCOPED_TRACE(plan.later);
         auto sink = std::make_unique<platform::RecordingSink>();

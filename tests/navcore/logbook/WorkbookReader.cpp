@@ -22,7 +22,7 @@ std::string ToHex(const std::vector<uint8_t>& bytes) {
 
 namespace {
 
-// Walks the SST and its CONTINUE records as one sequence of pieces.
+// Walks the SST and its CONTINUE records as one sequence of string bytes.
 class SstCursor {
 public:
     SstCursor(const std::vector<BiffRecord>& records, size_t first) : records_(records), record_(first) {}

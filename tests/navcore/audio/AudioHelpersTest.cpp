@@ -54,7 +54,7 @@ TEST(SoundTypeOfName, ComesFromTheLastFourCharacters) {
     EXPECT_EQ(SoundItemPath(kSoundSourcePlainFile, L"\\Card\\Voices\\X_sound.sfs", L"\\a.wav"), L"\\a.wav");
 }
 
-TEST(SoundChunkSize, WholeWavesAndOggInPiecesWithAFirstPieceForTheHeaders) {
+TEST(SoundChunkSize, WholeWavesAndOggInChunksWithAFirstChunkForTheHeaders) {
     struct Case {
         int32_t type;
         uint32_t size;
