@@ -19,34 +19,20 @@
 #include "foundation/components/IRariDidServiceLink.h"
 #include "navcore/core/RariDidCoreImpl.h"
 #include "tests/navcore/core/CoreFixture.h"
-#include "tests/support/MiniMapFolder.h"
+#include "tests/navcore/core/MiniMapCore.h"
 
 namespace navcoretest {
 namespace {
 
 class RariDidCoreIntegrationTest : public ::testing::Test {
 protected:
-    RariDidCoreIntegrationTest() {
-        testsupport::MiniMapFolder folder;
-        folder.WriteFolder(root_, L"\\Card\\Maps");
-        map_ = MapDatabasePtr(new MapDatabase(FileCache::Create(512)));
-        EXPECT_TRUE(map_->Open(L"\\Card\\Maps\\europe.lvl", 0));
-    }
-
     RariDidCoreImpl::Ptr MakeCore() {
-        CoreCreators creators = DefaultCoreCreators();
-        creators.onboardServer = [this](const quor::IntfPtr<MapDrawer::IMapDrawer>&, const IDatasetsPtr& datasets) {
-            return CreateIOnboardServer(CreateRetrievalEngine(map_), datasets);
-        };
-        // No tuner hardware: the RDS receiver.
-        creators.deviceType = [] { return 0u; };
         return RariDidCoreImpl::Ptr(new RariDidCoreImpl(RariDidCoreImpl::kCacheKilobytes, L"\\Program\\", L"", L"",
-                                                        creators));
+                                                        mini_.OverTheMap(DefaultCoreCreators())));
     }
 
-    TempDeviceRoot root_;
+    MiniMapCore mini_;
     TraceCapture trace_;
-    MapDatabasePtr map_;
 };
 
 TEST_F(RariDidCoreIntegrationTest, TheEngineComponentsAreMadeWiredAndReleased) {

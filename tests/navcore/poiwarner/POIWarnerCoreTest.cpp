@@ -2,50 +2,37 @@
 // own components and a real onboard server on the mini map.
 #include <gtest/gtest.h>
 
-#include "engine/mapdb/cache/FileCache.h"
-#include "engine/mapdb/database/IRetrievalEngine.h"
-#include "engine/mapdb/database/MapDatabase.h"
 #include "engine/routing/component/IMapControl.h"
 #include "engine/routing/server/IOnboardServer.h"
 #include "navcore/core/CoreCreators.h"
 #include "navcore/core/RariDidCoreImpl.h"
 #include "foundation/profile/ProfileReader.h"
 #include "navcore/poiwarner/POIWarnerImpl.h"
-#include "tests/support/MiniMapFolder.h"
+#include "tests/navcore/core/MiniMapCore.h"
 #include "tests/support/RariDidIniWriter.h"
-#include "tests/support/TempDeviceRoot.h"
 
 namespace {
 
 class POIWarnerCoreTest : public ::testing::Test {
 protected:
     POIWarnerCoreTest() {
-        testsupport::MiniMapFolder folder;
-        folder.WriteFolder(root_, L"\\Card\\Maps");
-        map_ = MapDatabasePtr(new MapDatabase(FileCache::Create(512)));
-        EXPECT_TRUE(map_->Open(L"\\Card\\Maps\\europe.lvl", 0));
         ProfileReader::ResetForTesting();
-        root_.MakeDirectory(L"\\Program");
-        testsupport::WriteRariDidIni(root_, L"\\Program\\RariDid.ini", "POIWarner", {{"IssueVoiceWarnings", "0"}});
+        mini_.root.MakeDirectory(L"\\Program");
+        testsupport::WriteRariDidIni(mini_.root, L"\\Program\\RariDid.ini", "POIWarner", {{"IssueVoiceWarnings", "0"}});
     }
     ~POIWarnerCoreTest() override {
         SetCoreCreators(DefaultCoreCreators());
         ProfileReader::ResetForTesting();
     }
 
-    TempDeviceRoot root_;
-    MapDatabasePtr map_;
+    navcoretest::MiniMapCore mini_;
 };
 
 TEST_F(POIWarnerCoreTest, TheHookMakesTheWarnerWhichListensToTheServer) {
     EXPECT_EQ(CreatePOIWarner(quor::IntfPtr<IRariDidCoreLink>()), nullptr);
     RegisterPOIWarner();
-    CoreCreators creators = GetCoreCreators();
+    const CoreCreators creators = mini_.OverTheMap(GetCoreCreators());
     ASSERT_TRUE(creators.poiWarner);
-    creators.onboardServer = [this](const quor::IntfPtr<MapDrawer::IMapDrawer>&, const IDatasetsPtr& datasets) {
-        return CreateIOnboardServer(CreateRetrievalEngine(map_), datasets);
-    };
-    creators.deviceType = [] { return 0u; };
     RariDidCoreImpl::Ptr core(
         new RariDidCoreImpl(RariDidCoreImpl::kCacheKilobytes, L"\\Program\\", L"", L"", creators));
     ASSERT_TRUE(core->Open());
