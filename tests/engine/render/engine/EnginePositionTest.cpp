@@ -143,7 +143,9 @@ TEST_F(EnginePositionTest, SuspendedThreadMovesTheViewWithoutFrames) {
     EXPECT_EQ(drawer_->draws, 0);
     engine_->SuspendDrawing(false);
     engine_->RequestRedraw();
-    EXPECT_TRUE(WaitForFrames(1));
+    // The position held back while suspended may draw a frame of its own before the request's,
+    // so drawing has resumed once there is at least one.
+    EXPECT_TRUE(site_.signal.WaitFor([&] { return site_.frames >= 1; }));
 }
 
 }  // namespace
