@@ -103,10 +103,19 @@ void CNavAppController::QueueListLocked(int event) {
     for (CGUICommand* command : updateLists_[event]) handler->AddCommand(command);
 }
 
-// --- Stubs of the first step; filled by the following commits.
+void CNavAppController::AddAllListeners() {
+    for (int listener = INavCoreAccess::kGpsPosition; listener <= INavCoreAccess::kListenerCount; ++listener) {
+        core_->AddListener(static_cast<INavCoreAccess::Listener>(listener), *this);
+    }
+}
 
-void CNavAppController::AddAllListeners() {}
-void CNavAppController::RemoveAllListeners() {}
+void CNavAppController::RemoveAllListeners() {
+    for (int listener = INavCoreAccess::kGpsPosition; listener <= INavCoreAccess::kListenerCount; ++listener) {
+        core_->RemoveListener(static_cast<INavCoreAccess::Listener>(listener), *this);
+    }
+}
+
+
 void CNavAppController::OnTMCStatusChanged(const TmcStatus*) {
     RecursiveLockGuard guard(controllerLock_);
     QueueListLocked(kEventTmcMapButton);
@@ -167,50 +176,7 @@ void CNavAppController::OnAnnouncementStateChanged(bool active) {
     }
 }
 
-void CNavAppController::SetPowerStatus(const PowerStatus&) {}
-void CNavAppController::GetPowerStatus(PowerStatus& out) { out = PowerStatus{}; }
-void CNavAppController::OnHardwareKey(uint32_t) {}
-void CNavAppController::OnCardRemoved(int) {}
-bool CNavAppController::CreateHardwareKeyMap() { return true; }
-void CNavAppController::ConnectDeviceListeners() {}
-void CNavAppController::DisconnectDeviceListeners() {}
-void CNavAppController::Shutdown() {}
-void CNavAppController::WaitForRouteCalculationWorkers() {}
-void CNavAppController::WriteSoundAndUnitSettings() {}
-void CNavAppController::StopAfterCardRemoval(const std::wstring&, const std::wstring&) {}
 void CNavAppController::SetUnusableMapName(const std::wstring& name) { unusableMapName_ = CGUIString(name.c_str()); }
 void CNavAppController::SetKeyMapListener(std::unique_ptr<IHardwareKeyListener> listener) {
     keyMapListener_ = std::move(listener);
 }
-bool CNavAppController::SetLastTarget(const ITargetPtr&) { return true; }
-bool CNavAppController::SetLastTargetFromResult(const GeoResultPtr&) { return false; }
-void CNavAppController::RestorePreviousTarget() {}
-bool CNavAppController::GetLastTarget(ITargetPtr&) { return false; }
-bool CNavAppController::GetHomeTarget(ITargetPtr&) { return false; }
-bool CNavAppController::SetHomeTarget(const ITargetPtr&) { return true; }
-bool CNavAppController::SetCountryFederalState(GeoResultPtr) { return false; }
-bool CNavAppController::GetCountryFederalState(GeoResultPtr&) { return false; }
-bool CNavAppController::LoadCountryFederalState() { return false; }
-void CNavAppController::GetRecentTargetsStorage(ITargetStoragePtr& out) { out = nullptr; }
-void CNavAppController::GetFavoritesStorage(ITargetStoragePtr& out) { out = nullptr; }
-void CNavAppController::GetRouteStorage(IRouteStoragePtr& out) { out = nullptr; }
-void CNavAppController::GetRouteManager(IRouteManagerPtr& out) { out = nullptr; }
-IRouteManagerPtr CNavAppController::GetRouteManager() { return nullptr; }
-void CNavAppController::SetRouteManager(IRouteManagerPtr) {}
-bool CNavAppController::LoadFavoritePOIs() { return true; }
-bool CNavAppController::GetFavoritePOIs(std::vector<GeoResultPtr>&) { return false; }
-bool CNavAppController::ApplyPOIWarnerSettings() { return true; }
-void CNavAppController::LoadNavigationData() {}
-void CNavAppController::SaveNavigationData() {}
-void CNavAppController::InsertRecentTarget(const ITargetPtr&) {}
-void CNavAppController::TrimRecentTargets(const ITargetStoragePtr&) {}
-ITargetPtr CNavAppController::ParseTarget(const std::wstring&) { return nullptr; }
-std::wstring CNavAppController::UserDataPath() { return {}; }
-void CNavAppController::SelectLanguage(int) {}
-void CNavAppController::SetEngineLanguage(int) {}
-void CNavAppController::SetLanguage(int) {}
-void CNavAppController::ConnectDebugKeys() {}
-void CNavAppController::SetApplicationText(const std::wstring&) {}
-std::wstring CNavAppController::GetExitMessage() { return {}; }
-std::wstring CNavAppController::GetExitTitle() { return {}; }
-const char* CNavAppController::GetLanguageFileName(int) { return "language_files/Text_DE.lng"; }

@@ -269,8 +269,8 @@ private:
     std::array<std::vector<CGUICommand*>, kEventCount> updateLists_;
 
     // Position state (the position listener's).
-    float lastGpsLongitude_ = 0.0f;
-    float lastGpsLatitude_ = 0.0f;
+    std::atomic<float> lastGpsLongitude_{0.0f};
+    std::atomic<float> lastGpsLatitude_{0.0f};
     quor::IntfPtr<IGPSPosition> currentPosition_;
     RecursiveLock positionLock_;
     int32_t lastCountryCode_ = 0;
