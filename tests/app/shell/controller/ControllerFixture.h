@@ -25,7 +25,6 @@ class ControllerHarness {
 public:
     static constexpr const wchar_t* kBasePath = L"\\Qelmo\\";
     static constexpr const wchar_t* kSettingsFolder = L"\\Qelmo\\Settings";
-    static constexpr const wchar_t* kUserFolder = L"\\Qelmo\\";
 
     void Start(const TempDeviceRoot& root, const SettingsDocumentBodies& bodies) {
         ownsHandler_ = CGUICommandHandler::GetInstance() == nullptr;
