@@ -22,6 +22,9 @@ void CNavAppController::Shutdown() {
     if (!core_->IsCoreCreated() || !core_->IsCoreOpen()) return;
     // Whoever called keeps a reference, but the caller may have had only the process's.
     CountedPtr<CNavAppController> self = GetInstance();
+    // The program is ending already: a card removal now must not start a second stop on
+    // another thread while the listeners are being taken down.
+    exitStarted_ = true;
 
     if (core_->IsGuidanceActive()) core_->StopGuidance(true);
     if (core_->IsSimulationRunning()) {
