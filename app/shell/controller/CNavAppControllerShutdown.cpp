@@ -71,7 +71,10 @@ void CNavAppController::WaitForRouteCalculationWorkers() {}
 void CNavAppController::WriteSoundAndUnitSettings() {
     CountedPtr<SettingsStore> store = SettingsStore::GetInstance();
     if (!store) return;
-    store->SetInt(SettingsStore::kUserSettings, kVolumeKey, core_->GetVolume());
+    // A negative value is one the core does not know: the stored one stays.
+    const int volume = core_->GetVolume();
+    if (volume >= 0) store->SetInt(SettingsStore::kUserSettings, kVolumeKey, volume);
     store->SetBool(SettingsStore::kUserSettings, kMuteKey, core_->IsMuted());
-    store->SetInt(SettingsStore::kUserSettingsLanguage, kDistanceUnitKey, core_->GetDistanceUnit());
+    const int unit = core_->GetDistanceUnit();
+    if (unit >= 0) store->SetInt(SettingsStore::kUserSettingsLanguage, kDistanceUnitKey, unit);
 }
