@@ -1,6 +1,5 @@
 #include "app/shell/controller/CNavAppController.h"
 
-#include <algorithm>
 #include <mutex>
 
 #include "app/shell/controller/INavCoreAccess.h"
@@ -69,9 +68,8 @@ CNavAppController::CNavAppController(std::unique_ptr<INavCoreAccess> core) : cor
 CNavAppController::~CNavAppController() = default;
 
 bool CNavAppController::RegisterUpdateCommand(int event, CGUICommand* command) {
-    if (command == nullptr || event < 0 || event >= kEventCount) return false;
     RecursiveLockGuard guard(controllerLock_);
-    updateLists_[event].push_back(command);
+    if (!updateLists_.Add(event, command)) return false;
     if (kQueuedAtOnce[event]) {
         if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) handler->AddCommand(command);
     }
@@ -80,28 +78,15 @@ bool CNavAppController::RegisterUpdateCommand(int event, CGUICommand* command) {
 
 bool CNavAppController::UnregisterUpdateCommand(CGUICommand* command) {
     RecursiveLockGuard guard(controllerLock_);
-    for (int event = 1; event < kEventCount; ++event) {
-        auto& list = updateLists_[event];
-        auto found = std::find(list.begin(), list.end(), command);
-        if (found != list.end()) {
-            list.erase(found);
-            return true;
-        }
-    }
-    return false;
+    return updateLists_.RemoveFirst(command);
 }
 
 void CNavAppController::RaiseEvent(int event) {
-    if (event < 0 || event >= kEventCount) return;
     RecursiveLockGuard guard(controllerLock_);
     QueueListLocked(event);
 }
 
-void CNavAppController::QueueListLocked(int event) {
-    CGUICommandHandler* handler = CGUICommandHandler::GetInstance();
-    if (handler == nullptr) return;
-    for (CGUICommand* command : updateLists_[event]) handler->AddCommand(command);
-}
+void CNavAppController::QueueListLocked(int event) { updateLists_.Queue(event); }
 
 void CNavAppController::AddAllListeners() {
     for (int listener = INavCoreAccess::kGpsPosition; listener <= INavCoreAccess::kListenerCount; ++listener) {

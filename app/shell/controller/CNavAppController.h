@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/shell/IUpdateCommandRegistry.h"
+#include "app/shell/UpdateCommandLists.h"
 #include "engine/routing/component/INavAppController.h"
 #include "engine/routing/nearby/Forward.h"
 #include "engine/routing/plan/Forward.h"
@@ -266,7 +267,7 @@ private:
     std::vector<GeoResultPtr> poiWarnerCategories_;
     bool navigationDataLoadedOnce_ = false;
 
-    std::array<std::vector<CGUICommand*>, kEventCount> updateLists_;
+    UpdateCommandLists updateLists_{kEventCount};
 
     // Position state (the position listener's).
     std::atomic<float> lastGpsLongitude_{0.0f};
