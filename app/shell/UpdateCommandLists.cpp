@@ -10,7 +10,9 @@ UpdateCommandLists::UpdateCommandLists(int count) : lists_(static_cast<size_t>(s
 bool UpdateCommandLists::Add(int event, CGUICommand* command) {
     if (command == nullptr || event < 0 || event >= GetCount()) return false;
     lists_[static_cast<size_t>(event)].push_back(command);
-    holders_[command] |= 1u << event;
+    auto [holder, made] = holders_.try_emplace(command, 0u);
+    if (!made && holder->second == 0) --emptyHolders_;
+    holder->second |= 1u << event;
     return true;
 }
 
@@ -26,9 +28,15 @@ bool UpdateCommandLists::RemoveFirst(CGUICommand* command) {
     auto rest = list.erase(found);
     if (std::find(rest, list.end(), command) == list.end()) {
         holder->second &= ~(1u << event);
-        if (holder->second == 0) holders_.erase(holder);
+        // Emptied entries are kept for the command's next registration and pruned in bulk.
+        if (holder->second == 0 && ++emptyHolders_ > kEmptyHoldersKept) PruneHolders();
     }
     return true;
+}
+
+void UpdateCommandLists::PruneHolders() {
+    std::erase_if(holders_, [](const auto& entry) { return entry.second == 0; });
+    emptyHolders_ = 0;
 }
 
 void UpdateCommandLists::Queue(int event) const {

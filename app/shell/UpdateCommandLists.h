@@ -25,7 +25,13 @@ public:
     const std::vector<CGUICommand*>& List(int event) const { return lists_[static_cast<size_t>(event)]; }
 
 private:
+    static constexpr size_t kEmptyHoldersKept = 256;
+
+    void PruneHolders();
+
     std::vector<std::vector<CGUICommand*>> lists_;
     // For each command, bit n set while list n holds it.
     std::unordered_map<CGUICommand*, uint32_t> holders_;
+    // Entries of holders_ whose commands are in no list.
+    size_t emptyHolders_ = 0;
 };

@@ -45,3 +45,23 @@ TEST(UpdateCommandListsTest, RemovalTakesOccurrencesLowestListFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// Entries of commands that left every list are pruned in bulk; the commands still in a list
+// keep theirs.
+TEST(UpdateCommandListsTest, ManyCommandsComingAndGoingKeepTheIndexRight) {
+    UpdateCommandLists lists(19);
+    std::vector<NoCommand> commands(600);
+    NoCommand stays;
+    ASSERT_TRUE(lists.Add(7, &stays));
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < commands.size(); ++i) ASSERT_TRUE(lists.Add(1 + static_cast<int>(i % 18), &commands[i]));
+        for (NoCommand& command : commands) ASSERT_TRUE(lists.RemoveFirst(&command));
+        for (NoCommand& command : commands) ASSERT_FALSE(lists.RemoveFirst(&command));
+    }
+    EXPECT_TRUE(lists.RemoveFirst(&stays));
+    EXPECT_FALSE(lists.RemoveFirst(&stays));
+}
+
+}  // namespace
