@@ -1,11 +1,24 @@
 #include <thread>
 
+#include "app/shell/CBaseFillerCmd.h"
+#include "app/shell/CFormatter.h"
+#include "app/shell/UpdateServiceHandle.h"
 #include "libs/hwabstraction/DeviceListeners.h"
 #include "platform/debug/DebugOutput.h"
 #include "platform/storage/StorageCard.h"
 #include "tests/app/shell/controller/ControllerFixture.h"
 
 namespace {
+
+// An auto-updated filler on the controller's search list that tells when it goes.
+class WatchedFiller final : public CBaseFillerCmd {
+public:
+    explicit WatchedFiller(bool& deleted) : CBaseFillerCmd(42, nullptr), deleted_(deleted) {}
+    ~WatchedFiller() override { deleted_ = true; }
+
+private:
+    bool& deleted_;
+};
 
 class ControllerShutdownTest : public ControllerTest {
 protected:
@@ -47,6 +60,13 @@ TEST_F(ControllerShutdownTest, StepsRunInOrderAndTheSettingsAreSaved) {
     controller->ConnectDeviceListeners();
     controller->LoadNavigationData();
     ASSERT_TRUE(controller->SetLastTarget(MakeFakeTarget(L"T:9=Last")));
+    bool fillerDeleted = false;
+    auto* filler = new WatchedFiller(fillerDeleted);
+    CGUICommandHandler::GetInstance()->RegisterCommand(filler);
+    ASSERT_TRUE(CFillerUpdateRegistry::GetInstance()->Register(
+        filler, std::make_unique<CountedServiceHandle<CNavAppController>>(controller)));
+    filler->SetAutoUpdate(true);
+    ASSERT_TRUE(controller->RegisterUpdateCommand(CNavAppController::kEventSearch, filler));
     CNavAppController* running = controller.Get();
     fake->onCloseMap = [&] {
         running->SaveNavigationData();
@@ -56,6 +76,7 @@ TEST_F(ControllerShutdownTest, StepsRunInOrderAndTheSettingsAreSaved) {
     bool checkedAtClose = false;
     fake->onCloseCore = [&] {
         checkedAtClose = true;
+        EXPECT_TRUE(fillerDeleted);
         EXPECT_FALSE(CNavAppController::GetInstance());
         EXPECT_FALSE(CMapControlManager::GetInstance());
         EXPECT_FALSE(CFillerUpdateRegistry::GetInstance());
