@@ -121,9 +121,13 @@ bool CNavAppController::GetCurrentRoute(std::shared_ptr<RouteResult>& out) {
     return static_cast<bool>(out);
 }
 
+// SetCurrentRoute runs outside the controller lock: it takes the map control manager's
+// lock, and the manager's route-ended handler holds that lock when it calls here.
 void CNavAppController::ClearCurrentRoute() {
-    RecursiveLockGuard guard(controllerLock_);
-    currentRoute_.reset();
+    {
+        RecursiveLockGuard guard(controllerLock_);
+        currentRoute_.reset();
+    }
     SetCurrentRoute(nullptr);
 }
 
