@@ -12,6 +12,7 @@
 #include "app/shell/UpperClasses.h"
 #include "app/shell/controller/CNavAppController.h"
 #include "app/shell/map/CMapControlManager.h"
+#include "foundation/components/IAppControllerLink.h"
 #include "foundation/settings/SettingsStore.h"
 #include "gui/framework/CGUICommandHandler.h"
 #include "platform/process/ProcessExit.h"
@@ -54,6 +55,7 @@ public:
     }
 
     static void ResetSingletons() {
+        SetAppControllerLinkProvider(nullptr);
         CNavAppController::ResetForTesting();
         CMapControlManager::ResetForTesting();
         CFillerUpdateRegistry::ResetForTesting();
