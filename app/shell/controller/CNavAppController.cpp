@@ -1,5 +1,6 @@
 #include "app/shell/controller/CNavAppController.h"
 
+#include <array>
 #include <mutex>
 
 #include "app/shell/controller/INavCoreAccess.h"

@@ -10,7 +10,6 @@
 // lock only the card-removal stop. The target lock guards the target and storage handles,
 // which the map functionality's thread loads and saves while the GUI thread uses them; it
 // is never held while calling out.
-#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
