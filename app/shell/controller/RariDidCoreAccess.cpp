@@ -17,7 +17,6 @@
 #include "engine/tmc/ITMCManager.h"
 #include "foundation/components/FunctionListenerDelegate.h"
 #include "foundation/geo/GeoRect.h"
-#include "navcore/core/RariDidCoreImpl.h"
 #include "navcore/poiwarner/POIWarnerImpl.h"
 #include "search/facade/AddressSearch.h"
 #include "search/overmap/ExtPoiManager.h"
@@ -36,14 +35,21 @@ std::shared_ptr<RouteResult> CurrentRouteOf(const IRouteManagerPtr& plan) {
 
 class RariDidCoreAccess final : public INavCoreAccess {
 public:
-    bool IsCoreCreated() override { return RariDidCoreImpl::HasInstance(); }
+    RariDidCoreAccess() = default;
+    explicit RariDidCoreAccess(RariDidCoreImpl::Ptr core) : given_(std::move(core)), hasGiven_(true) {}
+
+    bool IsCoreCreated() override { return hasGiven_ ? static_cast<bool>(given_) : RariDidCoreImpl::HasInstance(); }
     bool IsCoreOpen() override {
         RariDidCoreImpl::Ptr core = Core();
         return core && core->IsOpen();
     }
     void CloseCore() override {
         if (RariDidCoreImpl::Ptr core = Core()) static_cast<void>(core->Close());
-        RariDidCoreImpl::ReleaseInstance();
+        if (hasGiven_) {
+            given_ = nullptr;
+        } else {
+            RariDidCoreImpl::ReleaseInstance();
+        }
     }
 
     bool AddListener(Listener listener, CNavAppController& controller) override;
@@ -160,26 +166,27 @@ public:
 
 private:
     // Null once the core has been released; never made here while it is not.
-    static RariDidCoreImpl::Ptr Core() {
+    RariDidCoreImpl::Ptr Core() const {
+        if (hasGiven_) return given_;
         return RariDidCoreImpl::HasInstance() ? RariDidCoreImpl::GetInstance() : nullptr;
     }
-    static quor::IntfPtr<IRouting> Routing() {
+    quor::IntfPtr<IRouting> Routing() const {
         RariDidCoreImpl::Ptr core = Core();
         return core ? core->GetRouting(false) : nullptr;
     }
-    static quor::IntfPtr<IGPSManager> Gps() {
+    quor::IntfPtr<IGPSManager> Gps() const {
         RariDidCoreImpl::Ptr core = Core();
         return core ? core->GetGPSManager(false) : nullptr;
     }
-    static quor::IntfPtr<ITMCManager> Tmc() {
+    quor::IntfPtr<ITMCManager> Tmc() const {
         RariDidCoreImpl::Ptr core = Core();
         return core ? core->GetTMCManager(false) : nullptr;
     }
-    static quor::IntfPtr<IAppFunctionality> App() {
+    quor::IntfPtr<IAppFunctionality> App() const {
         RariDidCoreImpl::Ptr core = Core();
         return core ? core->GetAppFunctionality() : nullptr;
     }
-    static MapFunctionality* Maps() {
+    MapFunctionality* Maps() const {
         RariDidCoreImpl::Ptr core = Core();
         return core ? core->GetMapFunctionality() : nullptr;
     }
@@ -190,6 +197,8 @@ private:
         return dynamic_cast<POIWarnerImpl*>(warner_.Get());
     }
 
+    RariDidCoreImpl::Ptr given_;
+    bool hasGiven_ = false;
     quor::IntfPtr<IPOIWarner> warner_;
 };
 
@@ -326,3 +335,7 @@ void RariDidCoreAccess::RemoveListener(Listener listener, CNavAppController& con
 }  // namespace
 
 std::unique_ptr<INavCoreAccess> CreateRariDidCoreAccess() { return std::make_unique<RariDidCoreAccess>(); }
+
+std::unique_ptr<INavCoreAccess> CreateRariDidCoreAccess(RariDidCoreImpl::Ptr core) {
+    return std::make_unique<RariDidCoreAccess>(std::move(core));
+}
