@@ -51,6 +51,18 @@ bool IsInAnotherArea(const GeoResultPtr& area, const GeoResultPtr& element) {
 
 ITargetPtr CloneOf(const ITargetPtr& target) { return target ? target->Clone() : nullptr; }
 
+// A clone of the target the field holds, made with the lock released; false for none.
+bool CloneOut(RecursiveLock& lock, const ITargetPtr& field, ITargetPtr& out) {
+    ITargetPtr held;
+    {
+        RecursiveLockGuard guard(lock);
+        held = field;
+    }
+    if (!held) return false;
+    out = held->Clone();
+    return true;
+}
+
 }  // namespace
 
 bool CNavAppController::SetLastTarget(const ITargetPtr& target) {
@@ -105,27 +117,9 @@ void CNavAppController::RestorePreviousTarget() {
     lastTarget_ = restored;
 }
 
-bool CNavAppController::GetLastTarget(ITargetPtr& out) {
-    ITargetPtr last;
-    {
-        RecursiveLockGuard guard(targetLock_);
-        last = lastTarget_;
-    }
-    if (!last) return false;
-    out = last->Clone();
-    return true;
-}
+bool CNavAppController::GetLastTarget(ITargetPtr& out) { return CloneOut(targetLock_, lastTarget_, out); }
 
-bool CNavAppController::GetHomeTarget(ITargetPtr& out) {
-    ITargetPtr home;
-    {
-        RecursiveLockGuard guard(targetLock_);
-        home = homeTarget_;
-    }
-    if (!home) return false;
-    out = home->Clone();
-    return true;
-}
+bool CNavAppController::GetHomeTarget(ITargetPtr& out) { return CloneOut(targetLock_, homeTarget_, out); }
 
 bool CNavAppController::SetHomeTarget(const ITargetPtr& target) {
     ITargetPtr home = CloneOf(target);
