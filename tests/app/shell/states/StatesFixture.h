@@ -1,0 +1,138 @@
+#pragma once
+// What the dialog-state tests share: the shell fixture with a fresh stack, switch commands
+// that record their arguments and, like the device's, queue their follow-up to run once,
+// and a map state (type 3) that logs its steps.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/shell/CGeneralHelper.h"
+#include "app/shell/UpperClasses.h"
+#include "app/shell/states/CDialogState.h"
+#include "app/shell/states/CDialogStateStack.h"
+#include "gui/framework/CGUICommand.h"
+#include "gui/framework/CGUICommandHandler.h"
+#include "gui/framework/CGUIEventHandler.h"
+#include "tests/app/shell/ShellFixture.h"
+
+namespace statestest {
+
+struct SwitchRecord {
+    int32_t firstId;
+    int32_t switchType;
+    int32_t dialogId;
+    bool hasFollowUp;
+    bool check;
+    std::string via;  // "edition" or "direct"
+};
+
+class RecordedSwitchCmd : public CGUICommand {
+public:
+    RecordedSwitchCmd(std::vector<std::string>& log, std::vector<SwitchRecord>& switches, SwitchRecord record,
+                      CGUICommand* followUp)
+        : log_(log), switches_(switches), record_(std::move(record)), followUp_(followUp) {}
+    void Do() override {
+        log_.push_back("switch " + std::to_string(record_.switchType) + "/" + std::to_string(record_.dialogId));
+        switches_.push_back(record_);
+        if (followUp_ != nullptr) CGeneralHelper::GetInstance().ExecuteOnce(followUp_);
+        followUp_ = nullptr;
+    }
+
+private:
+    std::vector<std::string>& log_;
+    std::vector<SwitchRecord>& switches_;
+    SwitchRecord record_;
+    CGUICommand* followUp_;
+};
+
+// Logs its steps, then does what the generic state does.
+class LoggingState : public CDialogState {
+public:
+    LoggingState(std::vector<std::string>& log, int32_t type, int32_t dialogId)
+        : CDialogState(type, dialogId), log_(log) {}
+    bool HandOver() override { return Step("hand over", [this] { return CDialogState::HandOver(); }); }
+    bool Show() override { return Step("show", [this] { return CDialogState::Show(); }); }
+    bool Enter() override { return Step("enter", [this] { return CDialogState::Enter(); }); }
+
+private:
+    template <class Base>
+    bool Step(const char* name, Base base) {
+        log_.push_back(std::string(name) + " " + std::to_string(GetType()));
+        return base();
+    }
+    std::vector<std::string>& log_;
+};
+
+inline void ClearStateSlots() {
+    upper::editionSwitchCommand.Clear();
+    upper::zorvatSwitchDialogCommand.Clear();
+    upper::mapDialogState.Clear();
+    upper::navCloseAnimatePopupCommandFor.Clear();
+    upper::updateDayNightModeCmd.Clear();
+    upper::navMapGetMapMode.Clear();
+}
+
+class StatesTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ResetStates();
+        upper::editionSwitchCommand.Fill([this](int32_t first, int32_t type, int32_t dialog, CGUICommand* followUp,
+                                                bool check) {
+            return new RecordedSwitchCmd(log, switches, {first, type, dialog, followUp != nullptr, check, "edition"},
+                                         followUp);
+        });
+        upper::zorvatSwitchDialogCommand.Fill([this](int32_t first, int32_t type, int32_t dialog,
+                                                     CGUICommand* followUp, bool check) {
+            return new RecordedSwitchCmd(log, switches, {first, type, dialog, followUp != nullptr, check, "direct"},
+                                         followUp);
+        });
+        upper::mapDialogState.Fill([this](int32_t type, int32_t dialog) { return new LoggingState(log, type, dialog); });
+    }
+    void TearDown() override {
+        ResetStates();
+        ShellTest::TearDown();
+    }
+    static void ResetStates() {
+        CDialogStateStack::ReleaseInstance();
+        CDialogState::ResetTakeOverForTesting();
+        ClearStateSlots();
+    }
+
+    static CDialogStateStack& Stack() { return *CDialogStateStack::GetInstance(); }
+    static CGUICommandHandler& Handler() { return *CGUICommandHandler::GetInstance(); }
+    static bool InputBlocked() { return CGUIEventHandler::GetInstance()->IsInputBlocked(); }
+    // Passes until nothing is due; false when the queue never settles.
+    static bool RunQueue() {
+        for (int pass = 0; pass < 50; ++pass) {
+            if (Handler().GetQueueLength(CGUICommandHandler::Queue::Waiting) == 0 &&
+                Handler().GetQueueLength(CGUICommandHandler::Queue::Working) == 0) {
+                return true;
+            }
+            Handler().Process();
+        }
+        return false;
+    }
+    static CountedPtr<CDialogState> At(uint32_t position) {
+        CountedPtr<CDialogState> state;
+        static_cast<void>(Stack().GetStateAt(position, state));
+        return state;
+    }
+    // Types from the bottom up.
+    static std::vector<int32_t> Types() {
+        std::vector<int32_t> types;
+        for (uint32_t i = 0; i < Stack().GetSize(); ++i) types.push_back(At(i)->GetType());
+        return types;
+    }
+    // A push run to its end.
+    void Enter(int32_t type, int32_t dialogId) {
+        ASSERT_TRUE(Stack().PushState(type, dialogId));
+        ASSERT_TRUE(RunQueue());
+    }
+
+    std::vector<std::string> log;
+    std::vector<SwitchRecord> switches;
+};
+
+}  // namespace statestest
