@@ -18,6 +18,7 @@
 #include "gui/framework/CGUI.h"
 #include "gui/framework/CGUICommand.h"
 #include "gui/framework/CGUICommandHandler.h"
+#include "gui/framework/CGUIProperties.h"
 #include "gui/framework/CGfxWrap.h"
 #include "gui/framework/CSndWrap.h"
 #include "libs/hwabstraction/LibraryLifetime.h"
@@ -65,6 +66,12 @@ protected:
         ASSERT_NE(gfx, nullptr);
         ASSERT_NE(testsupport::RecordingSndWrap::CreateInstance(), nullptr);
         root = std::make_unique<CGUI>(0, 0, 480 << 16, 272 << 16, 1);
+        // The text defaults that labels are made with.
+        CGUIProperties& properties = *CGUIProperties::GetInstance();
+        properties.SetGlobalIntegerProperty(-21, 2);
+        properties.SetGlobalIntegerProperty(-20, 14);
+        properties.SetGlobalIntegerProperty(-29, 0x102030);
+        properties.SetGlobalFloatProperty(-19, 1.5f);
         auto makeSwitch = [this](int32_t first, int32_t type, int32_t dialog, CGUICommand* followUp,
                                  bool check) -> CGUICommand* {
             return new LoggedCmd(log, SwitchEntry(first, type, dialog, followUp != nullptr, check), followUp);
