@@ -4,6 +4,8 @@
 #include <limits>
 #include <typeinfo>
 
+#include "app/shell/controller/CNavAppController.h"
+#include "tests/app/shell/controller/PositionCoreAccess.h"
 #include "tests/app/shell/states/StatesFixture.h"
 
 namespace statestest {
@@ -136,6 +138,20 @@ TEST_F(CDialogStateStackTest, ModesAndFlagsStartAsDocumentedAndReadBack) {
     EXPECT_EQ(Stack().GetMapOptionsMode(), 3);
     EXPECT_EQ(Stack().GetMapOptionsSubMode(), 5);
     EXPECT_TRUE(Stack().GetFollowUpFlagA() && Stack().GetFollowUpFlagB() && Stack().IsSwitchLocked());
+}
+
+TEST_F(CDialogStateStackTest, NothingRememberedIsNotHandedToTheController) {
+    CNavAppController::ResetForTesting();
+    CNavAppController::SetCoreAccessFactory([] { return std::make_unique<shelldevicetest::PositionCoreAccess>(); });
+    EXPECT_FALSE(Stack().HasRememberedTarget());
+    // The controller would take any target.
+    EXPECT_FALSE(Stack().StoreLastTarget());
+    EXPECT_FALSE(CNavAppController::HasInstance());
+    // A controller without a last target leaves nothing to remember.
+    EXPECT_FALSE(Stack().LoadLastTarget());
+    EXPECT_FALSE(Stack().HasRememberedTarget());
+    CNavAppController::ResetForTesting();
+    CNavAppController::SetCoreAccessFactory(nullptr);
 }
 
 }  // namespace
