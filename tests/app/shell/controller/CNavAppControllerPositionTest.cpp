@@ -59,20 +59,16 @@ protected:
         controller->OnPositionUpdate(position ? AsPosition(position) : quor::IntfPtr<IGPSPosition>());
         ASSERT_TRUE(RunQueue());
     }
-    static std::string GmtNow() {
+    // The device's clock, GMT or local, in the pattern's form.
+    static std::string DeviceTime(bool local, const wchar_t* pattern) {
         CNavTime now;
-        EXPECT_TRUE(GetGMTNavTime(now));
+        EXPECT_TRUE(local ? GetLocalNavTime(now) : GetGMTNavTime(now));
         wchar_t text[32] = {};
-        EXPECT_TRUE(now.Format(text, 32, L"%d.%m. %H:%M:%S"));
+        EXPECT_TRUE(now.Format(text, 32, pattern));
         return std::string(text, text + wcslen(text));
     }
-    static std::string LocalNow() {
-        CNavTime now;
-        EXPECT_TRUE(GetLocalNavTime(now));
-        wchar_t text[32] = {};
-        EXPECT_TRUE(now.Format(text, 32, L"%H:%M"));
-        return std::string(text, text + wcslen(text));
-    }
+    static std::string GmtNow() { return DeviceTime(false, L"%d.%m. %H:%M:%S"); }
+    static std::string LocalNow() { return DeviceTime(true, L"%H:%M"); }
     static FakeGpsPositionPtr ZonedFix(int16_t hour, int16_t minute, int16_t second) {
         FakeGpsPositionPtr fix = MakeFix(10.0f, 50.0f);
         fix->zone = kZone;

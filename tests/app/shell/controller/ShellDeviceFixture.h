@@ -22,6 +22,7 @@
 #include "gui/framework/CGfxWrap.h"
 #include "gui/framework/CSndWrap.h"
 #include "libs/hwabstraction/LibraryLifetime.h"
+#include "tests/app/shell/CommandLog.h"
 #include "tests/support/DeviceFixture.h"
 #include "tests/support/SettingsDocuments.h"
 #include "tests/support/gui/ErrorCapture.h"
@@ -31,28 +32,8 @@
 
 namespace shelldevicetest {
 
-// A command that logs its name (and the arguments it was made with) when it runs; a
-// follow-up is queued to run once after it, as the device's switch commands do.
-class LoggedCmd : public CGUICommand {
-public:
-    LoggedCmd(std::vector<std::string>& log, std::string entry, CGUICommand* followUp = nullptr)
-        : log_(log), entry_(std::move(entry)), followUp_(followUp) {}
-    void Do() override {
-        log_.push_back(entry_);
-        if (followUp_ != nullptr) CGeneralHelper::GetInstance().ExecuteOnce(followUp_);
-        followUp_ = nullptr;
-    }
-
-private:
-    std::vector<std::string>& log_;
-    std::string entry_;
-    CGUICommand* followUp_;
-};
-
-inline std::string SwitchEntry(int32_t first, int32_t type, int32_t dialog, bool followUp, bool check) {
-    return "switch " + std::to_string(first) + "," + std::to_string(type) + "," + std::to_string(dialog) + "," +
-           (followUp ? "follow-up" : "none") + "," + (check ? "check" : "no check");
-}
+using testsupport::LoggedCmd;
+using testsupport::SwitchEntry;
 
 class ShellDeviceTest : public DeviceFixture {
 protected:
@@ -118,17 +99,7 @@ protected:
     static void SetCurrentType(int32_t type) { CDialogStateStack::GetInstance()->SetCurrentType(type); }
 
     static CGUICommandHandler& Handler() { return *CGUICommandHandler::GetInstance(); }
-    // Passes until nothing is due; false when the queue never settles.
-    static bool RunQueue() {
-        for (int pass = 0; pass < 50; ++pass) {
-            if (Handler().GetQueueLength(CGUICommandHandler::Queue::Waiting) == 0 &&
-                Handler().GetQueueLength(CGUICommandHandler::Queue::Working) == 0) {
-                return true;
-            }
-            Handler().Process();
-        }
-        return false;
-    }
+    static bool RunQueue() { return testsupport::RunCommandQueue(); }
 
     testsupport::ErrorCapture errors;
     testsupport::RecordingGfxWrap* gfx = nullptr;

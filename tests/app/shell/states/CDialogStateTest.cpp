@@ -6,6 +6,8 @@
 namespace statestest {
 namespace {
 
+using testsupport::SwitchEntry;
+
 class CDialogStateTest : public StatesTest {};
 
 TEST_F(CDialogStateTest, ForwardPushRunsHandOverShowSwitchEnterInOrder) {
@@ -21,15 +23,8 @@ TEST_F(CDialogStateTest, ForwardPushRunsHandOverShowSwitchEnterInOrder) {
     EXPECT_TRUE(log.empty());
     ASSERT_TRUE(RunQueue());
 
-    EXPECT_EQ(log, (std::vector<std::string>{"show 3", "switch 3/77", "enter 3"}));
-    ASSERT_EQ(switches.size(), 1u);
-    const SwitchRecord& made = switches[0];
-    EXPECT_EQ(made.via, "edition");
-    EXPECT_EQ(made.firstId, -1);  // nothing entered yet
-    EXPECT_EQ(made.switchType, 3);
-    EXPECT_EQ(made.dialogId, 77);
-    EXPECT_TRUE(made.hasFollowUp);
-    EXPECT_FALSE(made.check);
+    // The switch starts from the current type (nothing entered yet) and enters the state.
+    EXPECT_EQ(log, (std::vector<std::string>{"show 3", "edition " + SwitchEntry(-1, 3, 77, true, false), "enter 3"}));
 
     EXPECT_EQ(Stack().GetCurrentType(), 3);
     EXPECT_EQ(Types(), (std::vector<int32_t>{8, 3}));
@@ -42,8 +37,7 @@ TEST_F(CDialogStateTest, ForwardPushRunsHandOverShowSwitchEnterInOrder) {
 
     // The next switch starts from the entered type.
     Enter(20, 5);
-    ASSERT_EQ(switches.size(), 2u);
-    EXPECT_EQ(switches[1].firstId, 3);
+    EXPECT_EQ(Switches().back(), "edition " + SwitchEntry(3, 20, 5, true, false));
     EXPECT_EQ(Stack().GetCurrentType(), 20);
     // The left state keeps its mark; only an entered state clears its own.
     EXPECT_TRUE(map->IsLeaving());
@@ -62,15 +56,12 @@ TEST_F(CDialogStateTest, PushingAnOlderTypeReturnsToItWithTheNewDialogId) {
     Enter(30, 2);
     Enter(40, 3);
     CountedPtr<CDialogState> older = At(1);
-    switches.clear();
+    log.clear();
 
     Enter(20, 9);
     EXPECT_EQ(Types(), (std::vector<int32_t>{8, 20}));
     EXPECT_EQ(At(1).Get(), older.Get());
-    ASSERT_EQ(switches.size(), 1u);
-    EXPECT_EQ(switches[0].switchType, 20);
-    EXPECT_EQ(switches[0].dialogId, 9);
-    EXPECT_EQ(switches[0].firstId, 40);
+    EXPECT_EQ(Switches(), std::vector<std::string>{"edition " + SwitchEntry(40, 20, 9, true, false)});
     EXPECT_FALSE(Stack().GetPendingState());
     EXPECT_EQ(Stack().GetCurrentType(), 20);
     // Entered: its own dialog id again, and the take-over is over.
@@ -99,15 +90,13 @@ TEST_F(CDialogStateTest, GoingBackFromTheSecondStateLeavesExactlyTheRoot) {
     CGUIEventHandler::GetInstance()->SetInputBlocked(true);
     Enter(20, 1);
     CGUIEventHandler::GetInstance()->SetInputBlocked(true);
-    switches.clear();
+    log.clear();
     ASSERT_TRUE(Stack().GoBack());
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(Types(), std::vector<int32_t>{8});
     EXPECT_EQ(Stack().GetCurrentType(), 8);
     EXPECT_EQ(Stack().GetDirection(), 1);
-    ASSERT_EQ(switches.size(), 1u);
-    EXPECT_EQ(switches[0].switchType, 8);
-    EXPECT_EQ(switches[0].dialogId, 0);
+    EXPECT_EQ(Switches(), std::vector<std::string>{"edition " + SwitchEntry(20, 8, 0, true, false)});
     EXPECT_FALSE(InputBlocked());
     EXPECT_EQ(Handler().GetQueueLength(CGUICommandHandler::Queue::Idle), 0);
 }
@@ -128,13 +117,12 @@ TEST_F(CDialogStateTest, CommandsOfADroppedStateOnlyRemoveThemselves) {
         ASSERT_TRUE(Stack().ClearPendingState());
         dropped = nullptr;  // the command's pointer is the last one
         log.clear();
-        switches.clear();
         ASSERT_TRUE(RunQueue());
         EXPECT_EQ(Types(), std::vector<int32_t>{8});
         EXPECT_EQ(Stack().GetCurrentType(), -1);
         EXPECT_FALSE(At(0)->IsLeaving());
         // The switch kind has no check of its own; its enter follow-up does.
-        EXPECT_EQ(switches.size(), kind == CDialogState::kSwitchCommand ? 1u : 0u);
+        EXPECT_EQ(Switches().size(), kind == CDialogState::kSwitchCommand ? 1u : 0u);
         EXPECT_EQ(Handler().GetQueueLength(CGUICommandHandler::Queue::Idle), 0);
     }
     EXPECT_EQ(CDialogState::MakeTransitionCommand(At(0), 5), nullptr);
@@ -147,21 +135,14 @@ TEST_F(CDialogStateTest, SwitchCommandRecordsItselfThroughTheStack) {
     ASSERT_NE(command, nullptr);
     CGeneralHelper::GetInstance().ExecuteOnce(command);
     ASSERT_TRUE(RunQueue());
-    ASSERT_EQ(switches.size(), 2u);
-    const SwitchRecord& made = switches[1];
-    EXPECT_EQ(made.via, "direct");
-    EXPECT_EQ(made.firstId, 20);
-    EXPECT_EQ(made.switchType, 30);
-    EXPECT_EQ(made.dialogId, 4);
-    EXPECT_FALSE(made.hasFollowUp);
-    EXPECT_TRUE(made.check);
+    EXPECT_EQ(Switches().back(), "direct " + SwitchEntry(20, 30, 4, false, true));
 }
 
 TEST_F(CDialogStateTest, WithoutTheEditionFactoryTheTransitionStopsCleanly) {
     upper::editionSwitchCommand.Clear();
     ASSERT_TRUE(Stack().PushState(20, 1));
     ASSERT_TRUE(RunQueue());
-    EXPECT_TRUE(switches.empty());
+    EXPECT_TRUE(Switches().empty());
     EXPECT_EQ(Stack().GetCurrentType(), -1);
     // The enter command that would have followed is not left behind.
     EXPECT_EQ(Handler().GetQueueLength(CGUICommandHandler::Queue::Idle), 0);

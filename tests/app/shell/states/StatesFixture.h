@@ -1,6 +1,6 @@
 #pragma once
 // What the dialog-state tests share: the shell fixture with a fresh stack, switch commands
-// that record their arguments and, like the device's, queue their follow-up to run once,
+// that log their arguments and, like the device's, queue their follow-up to run once,
 // and a map state (type 3) that logs its steps.
 #include <gtest/gtest.h>
 
@@ -14,37 +14,10 @@
 #include "gui/framework/CGUICommand.h"
 #include "gui/framework/CGUICommandHandler.h"
 #include "gui/framework/CGUIEventHandler.h"
+#include "tests/app/shell/CommandLog.h"
 #include "tests/app/shell/ShellFixture.h"
 
 namespace statestest {
-
-struct SwitchRecord {
-    int32_t firstId;
-    int32_t switchType;
-    int32_t dialogId;
-    bool hasFollowUp;
-    bool check;
-    std::string via;  // "edition" or "direct"
-};
-
-class RecordedSwitchCmd : public CGUICommand {
-public:
-    RecordedSwitchCmd(std::vector<std::string>& log, std::vector<SwitchRecord>& switches, SwitchRecord record,
-                      CGUICommand* followUp)
-        : log_(log), switches_(switches), record_(std::move(record)), followUp_(followUp) {}
-    void Do() override {
-        log_.push_back("switch " + std::to_string(record_.switchType) + "/" + std::to_string(record_.dialogId));
-        switches_.push_back(record_);
-        if (followUp_ != nullptr) CGeneralHelper::GetInstance().ExecuteOnce(followUp_);
-        followUp_ = nullptr;
-    }
-
-private:
-    std::vector<std::string>& log_;
-    std::vector<SwitchRecord>& switches_;
-    SwitchRecord record_;
-    CGUICommand* followUp_;
-};
 
 // Logs its steps, then does what the generic state does.
 class LoggingState : public CDialogState {
@@ -78,16 +51,13 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         ResetStates();
-        upper::editionSwitchCommand.Fill([this](int32_t first, int32_t type, int32_t dialog, CGUICommand* followUp,
-                                                bool check) {
-            return new RecordedSwitchCmd(log, switches, {first, type, dialog, followUp != nullptr, check, "edition"},
-                                         followUp);
-        });
-        upper::zorvatSwitchDialogCommand.Fill([this](int32_t first, int32_t type, int32_t dialog,
-                                                     CGUICommand* followUp, bool check) {
-            return new RecordedSwitchCmd(log, switches, {first, type, dialog, followUp != nullptr, check, "direct"},
-                                         followUp);
-        });
+        for (auto* slot : {&upper::editionSwitchCommand, &upper::zorvatSwitchDialogCommand}) {
+            const std::string via = slot == &upper::editionSwitchCommand ? "edition " : "direct ";
+            slot->Fill([this, via](int32_t first, int32_t type, int32_t dialog, CGUICommand* followUp, bool check) {
+                return new testsupport::LoggedCmd(
+                    log, via + testsupport::SwitchEntry(first, type, dialog, followUp != nullptr, check), followUp);
+            });
+        }
         upper::mapDialogState.Fill([this](int32_t type, int32_t dialog) { return new LoggingState(log, type, dialog); });
     }
     void TearDown() override {
@@ -103,17 +73,7 @@ protected:
     static CDialogStateStack& Stack() { return *CDialogStateStack::GetInstance(); }
     static CGUICommandHandler& Handler() { return *CGUICommandHandler::GetInstance(); }
     static bool InputBlocked() { return CGUIEventHandler::GetInstance()->IsInputBlocked(); }
-    // Passes until nothing is due; false when the queue never settles.
-    static bool RunQueue() {
-        for (int pass = 0; pass < 50; ++pass) {
-            if (Handler().GetQueueLength(CGUICommandHandler::Queue::Waiting) == 0 &&
-                Handler().GetQueueLength(CGUICommandHandler::Queue::Working) == 0) {
-                return true;
-            }
-            Handler().Process();
-        }
-        return false;
-    }
+    static bool RunQueue() { return testsupport::RunCommandQueue(); }
     static CountedPtr<CDialogState> At(uint32_t position) {
         CountedPtr<CDialogState> state;
         static_cast<void>(Stack().GetStateAt(position, state));
@@ -131,8 +91,16 @@ protected:
         ASSERT_TRUE(RunQueue());
     }
 
+    // The switches that ran, in order.
+    std::vector<std::string> Switches() const {
+        std::vector<std::string> made;
+        for (const std::string& entry : log) {
+            if (entry.rfind("edition ", 0) == 0 || entry.rfind("direct ", 0) == 0) made.push_back(entry);
+        }
+        return made;
+    }
+
     std::vector<std::string> log;
-    std::vector<SwitchRecord> switches;
 };
 
 }  // namespace statestest
