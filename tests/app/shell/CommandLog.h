@@ -1,11 +1,13 @@
 #pragma once
 // Commands for the shell's tests that log what they were made with when they run, the
-// dialog switch's entry in that log, and running the command queue until it settles.
+// dialog switch's entry in that log, running the command queue until it settles, and the
+// slots those commands are made through.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "app/shell/CGeneralHelper.h"
+#include "app/shell/UpperClasses.h"
 #include "gui/framework/CGUICommand.h"
 #include "gui/framework/CGUICommandHandler.h"
 
@@ -45,6 +47,17 @@ inline bool RunCommandQueue(int maxPasses = 50) {
         handler->Process();
     }
     return false;
+}
+
+// Empties the upper-class slots that the dialog states, the position listener and the demo
+// timer create and call through.
+inline void ClearShellSwitchSlots() {
+    upper::editionSwitchCommand.Clear();
+    upper::zorvatSwitchDialogCommand.Clear();
+    upper::mapDialogState.Clear();
+    upper::navCloseAnimatePopupCommandFor.Clear();
+    upper::updateDayNightModeCmd.Clear();
+    upper::navMapGetMapMode.Clear();
 }
 
 }  // namespace testsupport

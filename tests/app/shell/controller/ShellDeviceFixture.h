@@ -40,7 +40,7 @@ protected:
     static constexpr const wchar_t* kBase = L"\\Qelmo\\";
 
     void SetUp() override {
-        ClearSlots();
+        testsupport::ClearShellSwitchSlots();
         CDialogStateStack::ReleaseInstance();
         CDialogState::ResetTakeOverForTesting();
         gfx = testsupport::RecordingGfxWrap::CreateInstance();
@@ -69,15 +69,7 @@ protected:
         CDialogStateStack::ReleaseInstance();
         CDialogState::ResetTakeOverForTesting();
         SettingsStore::ResetInstanceForTesting();
-        ClearSlots();
-    }
-    static void ClearSlots() {
-        upper::editionSwitchCommand.Clear();
-        upper::zorvatSwitchDialogCommand.Clear();
-        upper::mapDialogState.Clear();
-        upper::navCloseAnimatePopupCommandFor.Clear();
-        upper::updateDayNightModeCmd.Clear();
-        upper::navMapGetMapMode.Clear();
+        testsupport::ClearShellSwitchSlots();
     }
 
     // The settings store over the four documents, the user settings holding `user`.

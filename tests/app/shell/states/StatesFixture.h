@@ -37,15 +37,6 @@ private:
     std::vector<std::string>& log_;
 };
 
-inline void ClearStateSlots() {
-    upper::editionSwitchCommand.Clear();
-    upper::zorvatSwitchDialogCommand.Clear();
-    upper::mapDialogState.Clear();
-    upper::navCloseAnimatePopupCommandFor.Clear();
-    upper::updateDayNightModeCmd.Clear();
-    upper::navMapGetMapMode.Clear();
-}
-
 class StatesTest : public ShellTest {
 protected:
     void SetUp() override {
@@ -67,7 +58,7 @@ protected:
     static void ResetStates() {
         CDialogStateStack::ReleaseInstance();
         CDialogState::ResetTakeOverForTesting();
-        ClearStateSlots();
+        testsupport::ClearShellSwitchSlots();
     }
 
     static CDialogStateStack& Stack() { return *CDialogStateStack::GetInstance(); }
