@@ -105,8 +105,11 @@ bool CNavAppController::SyncClockLocked(IGPSPosition& position, const GPSPositio
     const int16_t* block = data.timeBlock;
     const CNavTime utc(kGpsYearBase + block[0], block[1], block[2], block[3], block[4], block[5], 0);
     if (!utc.IsValid()) return false;
+    const int64_t seconds = utc.GetTime();
+    const bool resync = !clockSynced_ || seconds > lastClockSyncSeconds_ + kClockSyncSeconds;
+    // The zone is looked up only when the clock may be set.
     std::wstring rule;
-    const bool hasZone = ZoneOf(position, rule);
+    const bool hasZone = (!clockSet_ || resync) && ZoneOf(position, rule);
     bool flashRead = false;
     bool setNow = false;
     if (!clockSet_) {
@@ -130,8 +133,7 @@ bool CNavAppController::SyncClockLocked(IGPSPosition& position, const GPSPositio
             flashRead = true;
         }
     }
-    const int64_t seconds = utc.GetTime();
-    if (!clockSynced_ || seconds > lastClockSyncSeconds_ + kClockSyncSeconds) {
+    if (resync) {
         // The first fix with a zone has just set the clock above.
         if (hasZone && !setNow) SetDeviceClock(rule, utc);
         lastClockSyncSeconds_ = seconds;
