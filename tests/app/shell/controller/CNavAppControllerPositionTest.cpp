@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/shell/controller/CBorderInfoFillerCmd.h"
 #include "app/shell/controller/CNavAppController.h"
@@ -294,6 +295,16 @@ TEST_F(BorderCrossingTest, OnTheMapClosesThePopupAndSwitchesToTheBorderInformati
     log.clear();
     Feed(InCountry(20, L"Borduria"));
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(BorderCrossingTest, FixesFromTheGpsThreadShowTheCrossingWhenTheGuiRunsItsQueue) {
+    Settle(10, L"Aland");
+    std::thread gps([this] { controller->OnPositionUpdate(AsPosition(InCountry(20, L"Borduria"))); });
+    gps.join();
+    // Nothing of the GUI was touched until its queue runs.
+    EXPECT_TRUE(log.empty());
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(log, (std::vector<std::string>{"close 162,0,0", SwitchEntry(3, 106, 0, false, true)}));
 }
 
 TEST_F(BorderCrossingTest, HiddenPopupIsLeftAndTheOpenDialogIsRefreshedInstead) {
