@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/shell/IUpdateCommandRegistry.h"
+#include "app/shell/UpdateCommandLists.h"
 #include "engine/routing/component/INavAppController.h"
 #include "engine/routing/nearby/Forward.h"
 #include "engine/routing/plan/Forward.h"
@@ -266,11 +267,11 @@ private:
     std::vector<GeoResultPtr> poiWarnerCategories_;
     bool navigationDataLoadedOnce_ = false;
 
-    std::array<std::vector<CGUICommand*>, kEventCount> updateLists_;
+    UpdateCommandLists updateLists_{kEventCount};
 
     // Position state (the position listener's).
-    float lastGpsLongitude_ = 0.0f;
-    float lastGpsLatitude_ = 0.0f;
+    std::atomic<float> lastGpsLongitude_{0.0f};
+    std::atomic<float> lastGpsLatitude_{0.0f};
     quor::IntfPtr<IGPSPosition> currentPosition_;
     RecursiveLock positionLock_;
     int32_t lastCountryCode_ = 0;
