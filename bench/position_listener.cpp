@@ -19,7 +19,7 @@
 #include "gui/framework/CGUICommandHandler.h"
 #include "platform/time/Clock.h"
 #include "tests/app/shell/controller/FakeGpsPosition.h"
-#include "tests/app/shell/controller/PositionCoreAccess.h"
+#include "tests/app/shell/controller/FakeCoreAccess.h"
 
 namespace {
 
@@ -55,7 +55,11 @@ struct ListenerScene {
         if (store->Load() != SettingsStore::kLoadOk) throw std::runtime_error("settings not loaded");
         CGUICommandHandler::CreateInstance();
         CNavAppController::SetCoreAccessFactory(
-            [] { return std::make_unique<shelldevicetest::PositionCoreAccess>(); });
+            [] {
+                auto core = std::make_unique<FakeCoreAccess>();
+                core->mapBounds = GeoRect{5.0f, 45.0f, 15.0f, 55.0f};
+                return core;
+            });
         controller = CNavAppController::GetInstance();
         controller->SetTimeSetFromGps(true);
         for (int i = 0; i < kListCommands; ++i) {

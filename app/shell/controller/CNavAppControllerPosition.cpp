@@ -97,7 +97,8 @@ void CNavAppController::OnPositionUpdate(const quor::IntfPtr<IGPSPosition>& posi
             currentPosition_ = position;
         }
     }
-    if (flashRead) core_->SetPoiWarnerFlash(poiWarnerFlash_);
+    // The warner's flash, as the POI warner settings hand it over.
+    if (flashRead) core_->EnablePoiWarnings(poiWarnerFlash_);
 }
 
 bool CNavAppController::SyncClockLocked(IGPSPosition& position, const GPSPositionData& data) {

@@ -94,7 +94,4 @@ public:
     virtual ITargetStoragePtr CreateTargetStorage(const std::wstring& path) = 0;
     virtual IRouteStoragePtr CreateRouteStorage(const std::wstring& path) = 0;
     virtual IRouteManagerPtr CreateRouteManager() = 0;
-
-    // The position listener's: the POI warner's flash.
-    virtual void SetPoiWarnerFlash(bool /*on*/) {}
 };

@@ -12,7 +12,7 @@
 #include "libs/hwabstraction/CNavTime.h"
 #include "libs/hwabstraction/NavClock.h"
 #include "tests/app/shell/controller/FakeGpsPosition.h"
-#include "tests/app/shell/controller/PositionCoreAccess.h"
+#include "tests/app/shell/controller/FakeCoreAccess.h"
 #include "tests/app/shell/controller/ShellDeviceFixture.h"
 #include "tests/support/gui/framework/CommandProbe.h"
 
@@ -29,7 +29,8 @@ protected:
         CNavAppController::ResetForTesting();
         CMapControlManager::ResetForTesting();
         CNavAppController::SetCoreAccessFactory([this] {
-            auto made = std::make_unique<PositionCoreAccess>();
+            auto made = std::make_unique<FakeCoreAccess>();
+            made->mapBounds = GeoRect{5.0f, 45.0f, 15.0f, 55.0f};
             core = made.get();
             return made;
         });
@@ -82,6 +83,14 @@ protected:
         return value;
     }
     // Runs since the registration, which queued each command once.
+    // The flash values handed to the POI warner, in order.
+    std::vector<bool> Flashes() const {
+        std::vector<bool> flashes;
+        for (const std::string& call : core->calls) {
+            if (call.rfind("EnableWarnings(", 0) == 0) flashes.push_back(call == "EnableWarnings(1)");
+        }
+        return flashes;
+    }
     int Runs(int event) const { return probe.Runs("event " + std::to_string(event)) - 1; }
     float LastLongitude() const {
         float longitude = -1, latitude = -1;
@@ -96,7 +105,7 @@ protected:
     }
 
     testsupport::CommandProbe probe;
-    PositionCoreAccess* core = nullptr;
+    FakeCoreAccess* core = nullptr;
     CountedPtr<CNavAppController> controller;
 };
 
@@ -273,7 +282,7 @@ protected:
         Feed(InCountry(code, name));
         ASSERT_EQ(controller->GetLastCountryCode(), code);
         log.clear();
-        core->flashes.clear();
+        core->calls.clear();
     }
     std::string FieldText() const { return field->GetLabel()->GetTextString().GetUtf8(); }
 
@@ -290,7 +299,7 @@ TEST_F(BorderCrossingTest, OnTheMapClosesThePopupAndSwitchesToTheBorderInformati
     Feed(InCountry(20, L"Borduria"));
     EXPECT_EQ(log, (std::vector<std::string>{"close 162,0,0", SwitchEntry(3, 106, 0, false, true)}));
     EXPECT_EQ(controller->GetLastCountryCode(), 20);
-    EXPECT_EQ(core->flashes, std::vector<bool>{true});
+    EXPECT_EQ(Flashes(), std::vector<bool>{true});
     // Staying in the country shows nothing more.
     log.clear();
     Feed(InCountry(20, L"Borduria"));
@@ -325,7 +334,7 @@ TEST_F(BorderCrossingTest, WithoutBorderInfoTheFirstCountryStays) {
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(controller->GetLastCountryCode(), 10);
     // The flash setting is read again on every fix abroad.
-    EXPECT_EQ(core->flashes, (std::vector<bool>{true, true}));
+    EXPECT_EQ(Flashes(), (std::vector<bool>{true, true}));
 }
 
 TEST_F(BorderCrossingTest, NothingWhileTheDemoRunsTheQuestionIsOpenOrElsewhere) {
@@ -334,7 +343,7 @@ TEST_F(BorderCrossingTest, NothingWhileTheDemoRunsTheQuestionIsOpenOrElsewhere) 
     Feed(InCountry(20, L"Borduria"));
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(controller->GetLastCountryCode(), 10);
-    EXPECT_TRUE(core->flashes.empty());
+    EXPECT_TRUE(Flashes().empty());
     controller->SetDemoRunning(false);
 
     controller->SetContinueQuestionOpen(true);

@@ -5,7 +5,7 @@
 #include <typeinfo>
 
 #include "app/shell/controller/CNavAppController.h"
-#include "tests/app/shell/controller/PositionCoreAccess.h"
+#include "tests/app/shell/controller/FakeCoreAccess.h"
 #include "tests/app/shell/states/StatesFixture.h"
 
 namespace statestest {
@@ -142,7 +142,7 @@ TEST_F(CDialogStateStackTest, ModesAndFlagsStartAsDocumentedAndReadBack) {
 
 TEST_F(CDialogStateStackTest, NothingRememberedIsNotHandedToTheController) {
     CNavAppController::ResetForTesting();
-    CNavAppController::SetCoreAccessFactory([] { return std::make_unique<shelldevicetest::PositionCoreAccess>(); });
+    CNavAppController::SetCoreAccessFactory([] { return std::make_unique<FakeCoreAccess>(); });
     EXPECT_FALSE(Stack().HasRememberedTarget());
     // The controller would take any target.
     EXPECT_FALSE(Stack().StoreLastTarget());
