@@ -157,12 +157,10 @@ bool CNavAppController::CheckBorderLocked(IGPSPosition& position) {
     const int32_t stateType = dialogstack::CurrentType();
     if (stateType != kMapStateType && stateType != kBorderInfoStateType) return false;
     if (demoRunning_) return false;
-    quor::IntfPtr<IGPSPosition> earlier;
-    {
-        RecursiveLockGuard positionGuard(positionLock_);
-        earlier = currentPosition_;
-    }
-    if (!earlier) return false;
+    // Only this listener replaces the current position, under the controller lock held here,
+    // so reading it needs neither the position lock nor a copy.
+    IGPSPosition* earlier = currentPosition_.Get();
+    if (earlier == nullptr) return false;
     const int32_t newCode = CountryCode(position);
     const int32_t oldCode = lastCountryCode_;
     bool known = false;
@@ -171,7 +169,7 @@ bool CNavAppController::CheckBorderLocked(IGPSPosition& position) {
         bool borderInfo = false;
         CountedPtr<SettingsStore> settings = SettingsStore::GetInstance();
         if (settings) static_cast<void>(settings->GetBool(SettingsStore::kUserSettings, kBorderInfoKey, borderInfo));
-        if (borderInfo) known = static_cast<bool>(FindPositionCountry(*earlier.Get()));
+        if (borderInfo) known = static_cast<bool>(FindPositionCountry(*earlier));
         if (borderInfo && !continueQuestionOpen_ && known) {
             // The popup is looked at on the GUI thread.
             if (CGUICommand* show = new (std::nothrow) CBorderCrossingCmd(stateType)) {
