@@ -264,6 +264,32 @@ TEST_F(CNavAppControllerPositionTest, ImplausibleDatesLeaveTheClockButTheRestIsH
     EXPECT_EQ(GmtNow(), "31.12. 23:59:59");
 }
 
+TEST_F(CNavAppControllerPositionTest, GuiReadsThePositionWhileTheGpsThreadFeedsFixes) {
+    constexpr int kFixes = 200;
+    std::thread gps([this] {
+        for (int i = 0; i < kFixes; ++i) {
+            controller->OnPositionUpdate(AsPosition(MakeFix(5.0f + static_cast<float>(i % 10), 50.0f)));
+            if (i % 50 == 0) controller->OnGPSEvent(3);
+        }
+    });
+    for (int i = 0; i < kFixes; ++i) {
+        quor::IntfPtr<IGPSPosition> current;
+        if (controller->GetCurrentPosition(current)) {
+            EXPECT_EQ(current->GetFixKind(), 2);
+        }
+        float longitude = 0, latitude = 0;
+        static_cast<void>(controller->GetLastGpsPosition(longitude, latitude));
+        EXPECT_TRUE(longitude == 0.0f || (longitude >= 5.0f && longitude <= 14.0f));
+        Handler().Process();
+    }
+    gps.join();
+    ASSERT_TRUE(RunQueue());
+    quor::IntfPtr<IGPSPosition> last;
+    ASSERT_TRUE(controller->GetCurrentPosition(last));
+    EXPECT_EQ(last->GetData()->longitude, 5.0f + static_cast<float>((kFixes - 1) % 10));
+    EXPECT_GT(Runs(CNavAppController::kEventPosition), 0);
+}
+
 // Border crossings (dialog state 3 or 106, an earlier fix, no demo).
 class BorderCrossingTest : public CNavAppControllerPositionTest {
 protected:
