@@ -102,7 +102,8 @@ void BM_ListenerStyleEveryFix(benchmark::State& state) {
     for (auto _ : state) {
         scene.controller->OnPositionUpdate(scene.position);
         int32_t style = CNavAppController::kAutomaticMapStyle;
-        benchmark::DoNotOptimize(settings->GetInt(SettingsStore::kUserSettings, CNavAppController::kMapStyleKey, style));
+        benchmark::DoNotOptimize(
+            settings->GetInt(SettingsStore::kUserSettings, CNavAppController::kMapStyleKey, style));
         benchmark::DoNotOptimize(style);
     }
 }

@@ -43,7 +43,9 @@ bool ZoneOf(IGPSPosition& position, std::wstring& rule) {
     TimeZoneInfoPtr info;
     if (!position.GetTimeZone(info) || info.IsNull()) return false;
     rule.clear();
-    for (const char* c = info.GetName(); *c != '\0'; ++c) rule.push_back(platform::Cp1252Char(static_cast<uint8_t>(*c)));
+    for (const char* c = info.GetName(); *c != '\0'; ++c) {
+        rule.push_back(platform::Cp1252Char(static_cast<uint8_t>(*c)));
+    }
     return true;
 }
 
@@ -58,7 +60,10 @@ void SetDeviceClock(const std::wstring& rule, const CNavTime& utc) {
 bool ReadFlashSetting() {
     bool flash = false;
     CountedPtr<SettingsStore> settings = SettingsStore::GetInstance();
-    if (settings) static_cast<void>(settings->GetBool(SettingsStore::kUserSettings, CNavAppController::kPoiWarnerFlashKey, flash));
+    if (settings) {
+        static_cast<void>(
+            settings->GetBool(SettingsStore::kUserSettings, CNavAppController::kPoiWarnerFlashKey, flash));
+    }
     return flash;
 }
 
@@ -119,7 +124,8 @@ bool CNavAppController::SyncClockLocked(IGPSPosition& position, const GPSPositio
             setNow = true;
             CountedPtr<SettingsStore> settings = SettingsStore::GetInstance();
             std::wstring date;
-            if (settings && (!settings->GetString(SettingsStore::kUserSettings, kMapUpdateDateKey, date) || date.empty())) {
+            if (settings && (!settings->GetString(SettingsStore::kUserSettings, kMapUpdateDateKey, date) ||
+                             date.empty())) {
                 wchar_t text[kSerialisedTimeLength] = {};
                 if (utc.serialize(text, kSerialisedTimeLength)) {
                     static_cast<void>(settings->SetString(SettingsStore::kUserSettings, kMapUpdateDateKey, text));
@@ -150,7 +156,9 @@ void CNavAppController::CheckMapStyleLocked() {
     CountedPtr<SettingsStore> settings = SettingsStore::GetInstance();
     if (settings && !settings->GetInt(SettingsStore::kUserSettings, kMapStyleKey, style)) style = kAutomaticMapStyle;
     if (style != kAutomaticMapStyle) return;
-    if (CGUICommand* command = upper::updateDayNightModeCmd.Create()) CGeneralHelper::GetInstance().ExecuteOnce(command);
+    if (CGUICommand* command = upper::updateDayNightModeCmd.Create()) {
+        CGeneralHelper::GetInstance().ExecuteOnce(command);
+    }
 }
 
 bool CNavAppController::CheckBorderLocked(IGPSPosition& position) {

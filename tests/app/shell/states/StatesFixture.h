@@ -49,7 +49,8 @@ protected:
                     log, via + testsupport::SwitchEntry(first, type, dialog, followUp != nullptr, check), followUp);
             });
         }
-        upper::mapDialogState.Fill([this](int32_t type, int32_t dialog) { return new LoggingState(log, type, dialog); });
+        upper::mapDialogState.Fill(
+            [this](int32_t type, int32_t dialog) { return new LoggingState(log, type, dialog); });
     }
     void TearDown() override {
         ResetStates();
