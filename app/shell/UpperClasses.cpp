@@ -190,4 +190,11 @@ IntCommandSlot zorvatCheckRunningSimulationCommand("CZorvatCheckRunningSimulatio
 CommandSlot zorvatNavigateBtnCommand("CZorvatNavigateBtnCommand");
 CommandSlot zorvatDisclaimerOKBtnCommand("CZorvatDisclaimerOKBtnCommand");
 
+SwitchDialogSlot editionSwitchCommand("CEditionObjectFactory::CreateSwitchCommand");
+CreatorSlot<CGUICommand*(int32_t, int32_t, int32_t, CGUICommand*)> navCloseAnimatePopupCommandFor(
+    "CNavCloseAnimatePopupCommand");
+CommandSlot updateDayNightModeCmd("CUpdateDayNightModeCmd");
+CreatorSlot<CDialogState*(int32_t, int32_t)> mapDialogState("CMapDialogState");
+CallSlot<int32_t(CGUIObject*)> navMapGetMapMode("CNavMap::GetMapMode");
+
 }  // namespace upper

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+class CDialogState;
 class CGUICommand;
 class CGUIObject;
 class CGUIString;
@@ -156,5 +157,18 @@ extern IntIntCommandSlot searchList16Cmd, namedPoiSearchListCmd, poiCategorySear
 extern IntIntIntCommandSlot searchList19Cmd;
 extern PlaceCallSlot zorvatBluetoothPlaceCallCommand;
 extern FollowUpCommandSlot zorvatBluetoothRealStartCmd;
+
+// What the dialog states, the position listener and the demo timer create and call above.
+// CEditionObjectFactory's switch-command operation: a ZorvatSwitchDialogCommand with
+// (current type, state type, dialog id, follow-up or null, check flag).
+extern SwitchDialogSlot editionSwitchCommand;
+// CNavCloseAnimatePopupCommand (popup id, id, parameter, follow-up or null).
+extern CreatorSlot<CGUICommand*(int32_t popupId, int32_t id, int32_t parameter, CGUICommand* followUp)>
+    navCloseAnimatePopupCommandFor;
+extern CommandSlot updateDayNightModeCmd;
+// CMapDialogState (state type, dialog id): the map screen's state.
+extern CreatorSlot<CDialogState*(int32_t type, int32_t dialogId)> mapDialogState;
+// CNavMap::GetMapMode (map control).
+extern CallSlot<int32_t(CGUIObject* map)> navMapGetMapMode;
 
 }  // namespace upper

@@ -309,4 +309,32 @@ private:
     PowerStatus powerStatus_;
     std::atomic<uint32_t> lastHardwareKey_{0};
     std::atomic<int32_t> lastRouteResult_{kRouteAvailable};
+
+    // --- The position listener's own parts (CNavAppControllerPosition.cpp).
+public:
+    static constexpr const wchar_t* kMapStyleKey = L"/Settings/Display/Mapstyle";
+    static constexpr const wchar_t* kBorderInfoKey = L"/Settings/Display/BorderInfo";
+    static constexpr const wchar_t* kMapUpdateDateKey = L"/Settings/MapUpdateFlag/Date";
+    static constexpr const wchar_t* kMapUpdateShowKey = L"/Settings/MapUpdateFlag/Show";
+    static constexpr int32_t kAutomaticMapStyle = 2;
+    // The map style is looked at on the first fix and then on every 100th.
+    static constexpr int32_t kMapStyleInterval = 100;
+    // Seconds of GPS time between two settings of the clock.
+    static constexpr int64_t kClockSyncSeconds = 300;
+    static constexpr int32_t kMapStateType = 3;
+    static constexpr int32_t kBorderInfoStateType = 106;
+
+    int32_t GetLastCountryCode() const { return lastCountryCode_; }
+    void SetDeveloperMode(bool on) { developerMode_ = on; }
+
+private:
+    // Steps of OnPositionUpdate, under the controller lock. Each returns whether the
+    // flash setting was read for the POI warner.
+    bool SyncClockLocked(IGPSPosition& position, const GPSPositionData& data);
+    void CheckMapStyleLocked();
+    bool CheckBorderLocked(IGPSPosition& position);
+    // UTC seconds of the last clock synchronisation; valid once clockSynced_ is set.
+    int64_t lastClockSyncSeconds_ = 0;
+    bool clockSynced_ = false;
+    bool poiWarnerFlash_ = false;
 };

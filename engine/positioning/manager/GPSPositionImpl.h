@@ -28,6 +28,7 @@ public:
     const GPSPositionData* GetData() override;
     uint8_t GetRecordFlag() const override { return record_.onRoute; }
     bool IsMatchedToRoad() const override { return matchedToRoad_; }
+    int16_t GetFixQuality() const override { return record_.fixQuality; }
 
     void CopyPositionInfo(PositionInfo& out);
 

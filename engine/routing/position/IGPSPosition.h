@@ -29,4 +29,6 @@ public:
     // The record's on-route byte, unchanged.
     virtual uint8_t GetRecordFlag() const { return 0; }
     virtual bool IsMatchedToRoad() const { return false; }
+    // The receiver's fix quality as in GGA: 0 none, 1 GPS, 2 differential.
+    virtual int16_t GetFixQuality() const { return 0; }
 };

@@ -73,7 +73,8 @@ TEST_F(ControllerDataTest, TheLastGpsPositionIsTakenOnlyWhenItScansAndLiesOnTheM
     } cases[] = {
         {"11.500000|48.250000", "11.50|48.25"},
         {"-10.000000|40.000000", "-10.00|40.00"},
-        {"20.000000|50.000000", "none"},
+        {"20.000000|60.000000", "20.00|60.00"},  // every edge belongs to the map
+        {"20.100000|50.000000", "none"},
         {"11.5;48.25", "none"},
         {"abc|def", "none"},
         {"11.5|", "none"},

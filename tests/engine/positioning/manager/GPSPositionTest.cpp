@@ -28,6 +28,7 @@ PositionInfo SampleRecord() {
     record.segmentId = 4;
     record.matchFlag = 1;
     record.onRoute = 1;
+    record.fixQuality = 2;
     return record;
 }
 
@@ -51,6 +52,7 @@ TEST(GPSPositionTest, DataIsTakenFromTheRecordOnce) {
     EXPECT_EQ(data->heading, 271);
     EXPECT_TRUE(position->IsMatchedToRoad());
     EXPECT_EQ(position->GetRecordFlag(), 1);
+    EXPECT_EQ(position->GetFixQuality(), 2);
     PositionInfo copy;
     position->CopyPositionInfo(copy);
     EXPECT_EQ(copy.segmentId, 4);
