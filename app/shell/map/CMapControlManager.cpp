@@ -81,7 +81,7 @@ void CMapControlManager::ReleaseInstance() {
     last = std::move(singleton.instance);
 }
 
-void CMapControlManager::ResetInstanceForTesting() {
+void CMapControlManager::ResetForTesting() {
     CountedPtr<CMapControlManager> last;
     ManagerSingleton& singleton = Singleton();
     std::lock_guard<std::mutex> guard(singleton.mutex);
@@ -130,7 +130,7 @@ void CMapControlManager::UnregisterEngineListeners() {
 bool CMapControlManager::RegisterUpdateCommand(int event, CGUICommand* command) {
     RecursiveLockGuard guard(lists_.Lock());
     if (!lists_.Register(event, command)) return false;
-    if (event == kSignPostEvent) {
+    if (event == kEventSignPost) {
         if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) {
             static_cast<void>(handler->AddCommand(command));
         }
@@ -293,11 +293,11 @@ void CMapControlManager::GetCenterPoint(ScreenPoint& out) const {
 
 void CMapControlManager::UpdateCenterElement() {
     RecursiveLockGuard guard(lists_.Lock());
-    if (core_ == nullptr || !lists_.HasCommands(kCenterElementEvent)) return;
+    if (core_ == nullptr || !lists_.HasCommands(kEventCenterElement)) return;
     ScreenPoint centre;
     GetCenterPoint(centre);
     centerElement_ = core_->FindElementAt(centre);
-    lists_.Raise(kCenterElementEvent);
+    lists_.Raise(kEventCenterElement);
 }
 
 bool CMapControlManager::GetCenterElement(IMapElementPtr& out) {
@@ -310,7 +310,7 @@ bool CMapControlManager::GetCenterElement(IMapElementPtr& out) {
 void CMapControlManager::OnMapViewChanged() {
     {
         RecursiveLockGuard guard(lists_.Lock());
-        lists_.Raise(kMapViewChangedEvent);
+        lists_.Raise(kEventMapView);
         UpdateCenterElement();
     }
     // Tells the controller, so outside the lock.
@@ -320,13 +320,13 @@ void CMapControlManager::OnMapViewChanged() {
 void CMapControlManager::OnRouteCalculationStarted() {
     RecursiveLockGuard guard(lists_.Lock());
     routeCalculationRunning_ = true;
-    lists_.Raise(kRouteCalculationStartedEvent);
+    lists_.Raise(kEventCalculationStarted);
 }
 
 void CMapControlManager::OnRouteCalculationFinished() {
     RecursiveLockGuard guard(lists_.Lock());
     routeCalculationRunning_ = false;
-    lists_.Raise(kRouteCalculationFinishedEvent);
+    lists_.Raise(kEventCalculationFinished);
 }
 
 bool CMapControlManager::IsRouteCalculationRunning() {
@@ -347,25 +347,26 @@ void CMapControlManager::SetRouteEnded(bool ended) {
 void CMapControlManager::OnRouteEnded() {
     {
         RecursiveLockGuard guard(lists_.Lock());
-        routeEnded_ = true;
         signPost_ = SignPostInfo();
     }
-    // The controller takes its own lock and may call back into this one: never under ours.
+    // The controller takes its own lock and calls back into this one (clearing its route
+    // clears the flag): never under ours, and the flag is set once it has run.
     if (core_ != nullptr) core_->ClearCurrentRoute();
+    SetRouteEnded(true);
     SetSignPostInfo(SignPostInfo());
     RecursiveLockGuard guard(lists_.Lock());
-    lists_.Raise(kRouteEndedEvent);
+    lists_.Raise(kEventRouteEnded);
 }
 
 void CMapControlManager::OnOffRouteHandled() {
     RecursiveLockGuard guard(lists_.Lock());
-    lists_.Raise(kOffRouteHandledEvent);
+    lists_.Raise(kEventOffRouteHandled);
 }
 
 void CMapControlManager::SetSignPostInfo(const SignPostInfo& info) {
     RecursiveLockGuard guard(lists_.Lock());
     signPost_ = info;
-    lists_.Raise(kSignPostEvent);
+    lists_.Raise(kEventSignPost);
 }
 
 bool CMapControlManager::GetSignPostInfo(SignPostInfo& out) {
@@ -391,7 +392,7 @@ void CMapControlManager::GetSpeedLimitInfo(SpeedLimitState& out) {
 
 void CMapControlManager::OnSchematicViewChanged() {
     RecursiveLockGuard guard(lists_.Lock());
-    lists_.Raise(kSchematicViewChangedEvent);
+    lists_.Raise(kEventSchematicView);
 }
 
 void CMapControlManager::OnPOIWarning(const std::shared_ptr<WarningSet>& warning) {
@@ -400,7 +401,7 @@ void CMapControlManager::OnPOIWarning(const std::shared_ptr<WarningSet>& warning
         if (core_ == nullptr || !core_->HasCurrentGpsPosition()) return;
         poiWarning_ = warning->Clone();
     }
-    lists_.Raise(kPOIWarningEvent);
+    lists_.Raise(kEventPoiWarning);
 }
 
 std::shared_ptr<WarningSet> CMapControlManager::GetPOIWarning() {

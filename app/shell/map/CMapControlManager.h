@@ -44,15 +44,15 @@ class CMapControlManager : public IUpdateCommandRegistry,
                            private CPositionArrowOverlay::LaneSource {
 public:
     static constexpr int kEventCount = MapUpdateCommandLists::kEventCount;
-    static constexpr int kMapViewChangedEvent = 1;
-    static constexpr int kSchematicViewChangedEvent = 2;
-    static constexpr int kRouteEndedEvent = 5;
-    static constexpr int kOffRouteHandledEvent = 6;
-    static constexpr int kRouteCalculationStartedEvent = 7;
-    static constexpr int kRouteCalculationFinishedEvent = 8;
-    static constexpr int kSignPostEvent = 9;
-    static constexpr int kPOIWarningEvent = 10;
-    static constexpr int kCenterElementEvent = 12;
+    static constexpr int kEventMapView = 1;
+    static constexpr int kEventSchematicView = 2;
+    static constexpr int kEventRouteEnded = 5;
+    static constexpr int kEventOffRouteHandled = 6;
+    static constexpr int kEventCalculationStarted = 7;
+    static constexpr int kEventCalculationFinished = 8;
+    static constexpr int kEventSignPost = 9;
+    static constexpr int kEventPoiWarning = 10;
+    static constexpr int kEventCenterElement = 12;
     // The fixed centre of map centre type 2.
     static constexpr int32_t kFixedCenterX = 239;
     static constexpr int32_t kFixedCenterY = 126;
@@ -63,7 +63,7 @@ public:
     static CountedPtr<CMapControlManager> GetInstance();
     static void ReleaseInstance();
     // Test seam: forgets the instance and the release.
-    static void ResetInstanceForTesting();
+    static void ResetForTesting();
     // The link to the navigation core that the next instance uses; set at start-up.
     static void SetCore(std::shared_ptr<IMapManagerCore> core);
     static std::shared_ptr<IMapManagerCore> GetCore();
@@ -77,6 +77,8 @@ public:
     // The listeners on the core's components (once, at start-up), and their removal.
     void RegisterEngineListeners();
     void UnregisterEngineListeners();
+    // The shut-down's stop step: nothing of the manager runs on its own.
+    void Stop() {}
 
     // Update-command registry. Events 0 to 12; a command of event 9 is also queued at once,
     // so the signpost display fills immediately.
