@@ -395,7 +395,7 @@ void CMapControlManager::OnSchematicViewChanged() {
     lists_.Raise(kEventSchematicView);
 }
 
-void CMapControlManager::OnPOIWarning(const std::shared_ptr<WarningSet>& warning) {
+void CMapControlManager::OnPOIWarning(const std::shared_ptr<const WarningSet>& warning) {
     RecursiveLockGuard guard(lists_.Lock());
     if (warning != nullptr && warning->active) {
         if (core_ == nullptr || !core_->HasCurrentGpsPosition()) return;
@@ -404,7 +404,7 @@ void CMapControlManager::OnPOIWarning(const std::shared_ptr<WarningSet>& warning
     lists_.Raise(kEventPoiWarning);
 }
 
-std::shared_ptr<WarningSet> CMapControlManager::GetPOIWarning() {
+std::shared_ptr<const WarningSet> CMapControlManager::GetPOIWarning() {
     RecursiveLockGuard guard(lists_.Lock());
     return poiWarning_;
 }

@@ -128,9 +128,9 @@ public:
     void SetSpeedLimitInfo(const SpeedLimitInfo& info);
     void GetSpeedLimitInfo(SpeedLimitState& out);
     void OnSchematicViewChanged();
-    void OnPOIWarning(const std::shared_ptr<WarningSet>& warning);
+    void OnPOIWarning(const std::shared_ptr<const WarningSet>& warning);
     // The current warning; null when none.
-    std::shared_ptr<WarningSet> GetPOIWarning();
+    std::shared_ptr<const WarningSet> GetPOIWarning();
     void SetLaneInfoVisible(bool visible) { laneInfoVisible_ = visible; }
     bool IsLaneInfoVisible() override { return laneInfoVisible_; }
     void SetPendingRequest(int32_t request) { pendingRequest_ = request; }
@@ -221,7 +221,7 @@ private:
     std::atomic<bool> laneInfoVisible_{false};
     SignPostInfo signPost_;
     SpeedLimitState speedLimit_;
-    std::shared_ptr<WarningSet> poiWarning_;
+    std::shared_ptr<const WarningSet> poiWarning_;
     ScreenRect visibleArea_;
     int32_t mapCenterType_ = 0;
     IMapElementPtr centerElement_;
