@@ -35,7 +35,9 @@ void MapUpdateCommandLists::Raise(int event) {
     RecursiveLockGuard guard(lock_);
     CGUICommandHandler* handler = CGUICommandHandler::GetInstance();
     if (handler == nullptr) return;
-    for (CGUICommand* command : lists_[static_cast<size_t>(event)]) static_cast<void>(handler->AddCommand(command));
+    // One taking of the handler's lock for the whole list.
+    const std::vector<CGUICommand*>& list = lists_[static_cast<size_t>(event)];
+    static_cast<void>(handler->AddCommands(list.data(), list.size()));
 }
 
 bool MapUpdateCommandLists::HasCommands(int event) { return CountOf(event) > 0; }
