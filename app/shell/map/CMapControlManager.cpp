@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "app/shell/map/CTargetFlagOverlay.h"
+#include "app/shell/map/RariDidMapCore.h"
 #include "engine/render/schematic/PictureSize.h"
 #include "engine/routing/component/IRouteCalculationDrawer.h"
 #include "engine/routing/display/LaneInfo.h"
@@ -68,7 +69,10 @@ CountedPtr<CMapControlManager> CMapControlManager::GetInstance() {
     ManagerSingleton& singleton = Singleton();
     std::lock_guard<std::mutex> guard(singleton.mutex);
     if (!singleton.instance && !singleton.released) {
+        if (singleton.core == nullptr) singleton.core = CreateRariDidMapCore();
         singleton.instance = CountedPtr<CMapControlManager>(new CMapControlManager(singleton.core));
+        // The map styles and the POI pages reach the picture cache through the registry.
+        if (singleton.instance) DynamicImageRegistry::SetInstance(singleton.instance.Get());
     }
     return singleton.instance;
 }
@@ -107,6 +111,7 @@ CMapControlManager::CMapControlManager(std::shared_ptr<IMapManagerCore> core)
       targetFlagOverlay_(std::make_unique<CTargetFlagOverlay>(core_.get())) {}
 
 CMapControlManager::~CMapControlManager() {
+    if (DynamicImageRegistry::GetInstance() == this) DynamicImageRegistry::SetInstance(nullptr);
     // Listeners left connected would call a deleted manager.
     UnregisterEngineListeners();
     positionOverlay_.reset();

@@ -59,7 +59,8 @@ public:
     // The attention signal, which speaks "[Attention]".
     static constexpr int32_t kAttentionSignal = 2;
 
-    // Made on the first call over the core set then; empty once ReleaseInstance has run.
+    // Made on the first call over the core set then (the program's link when none was set),
+    // and registered as the dynamic-image registry; empty once ReleaseInstance has run.
     static CountedPtr<CMapControlManager> GetInstance();
     static void ReleaseInstance();
     // Test seam: forgets the instance and the release.

@@ -433,6 +433,7 @@ TEST_F(ManagerRouteTest, TheInstanceIsGoneForGoodAfterItsRelease) {
     const CountedPtr<CMapControlManager> first = CMapControlManager::GetInstance();
     ASSERT_TRUE(first);
     EXPECT_EQ(CMapControlManager::GetInstance().Get(), first.Get());
+    EXPECT_EQ(DynamicImageRegistry::GetInstance(), first.Get());
     first->RegisterEngineListeners();
     first->RegisterEngineListeners();
     EXPECT_EQ(core->connects, 1);
@@ -440,6 +441,18 @@ TEST_F(ManagerRouteTest, TheInstanceIsGoneForGoodAfterItsRelease) {
     EXPECT_FALSE(CMapControlManager::GetInstance());
     first->UnregisterEngineListeners();
     EXPECT_EQ(core->disconnects, 1);
+}
+
+TEST_F(ManagerRouteTest, TheLastReferenceTakesTheRegistryAlong) {
+    CMapControlManager::SetCore(core);
+    {
+        const CountedPtr<CMapControlManager> only = CMapControlManager::GetInstance();
+        only->RegisterEngineListeners();
+        CMapControlManager::ReleaseInstance();
+        EXPECT_EQ(DynamicImageRegistry::GetInstance(), only.Get());
+    }
+    EXPECT_EQ(DynamicImageRegistry::GetInstance(), nullptr);
+    EXPECT_EQ(core->disconnects, 1);  // the listeners went with it
 }
 
 }  // namespace
