@@ -12,16 +12,18 @@ namespace NavigationManagement {
 
 class CSetViewSizeCmd : public CGUICommand {
 public:
-    CSetViewSizeCmd(int32_t left, int32_t top, int32_t right, int32_t bottom)
-        : left_(left), top_(top), right_(right), bottom_(bottom) {}
+    // The manager's setter of the view; false when the rectangle is unchanged.
+    using Setter = bool (CMapControlManager::*)(int32_t left, int32_t top, int32_t right, int32_t bottom);
+
     void Do() override;
 
 protected:
-    // False when the rectangle is unchanged.
-    virtual bool Apply(CMapControlManager& manager, int32_t left, int32_t top, int32_t right, int32_t bottom) = 0;
-    virtual const wchar_t* FailureText() const = 0;
+    CSetViewSizeCmd(Setter setter, const wchar_t* failure, int32_t left, int32_t top, int32_t right, int32_t bottom)
+        : setter_(setter), failure_(failure), left_(left), top_(top), right_(right), bottom_(bottom) {}
 
 private:
+    Setter setter_;
+    const wchar_t* failure_;
     int32_t left_;
     int32_t top_;
     int32_t right_;
@@ -30,36 +32,17 @@ private:
 
 class CSetMapSizeCmd : public CSetViewSizeCmd {
 public:
-    using CSetViewSizeCmd::CSetViewSizeCmd;
-
-protected:
-    bool Apply(CMapControlManager& manager, int32_t left, int32_t top, int32_t right, int32_t bottom) override;
-    const wchar_t* FailureText() const override {
-        return L"NavigationManagement::CSetMapSizeCmd failed, no change of mapsize occured.\n";
-    }
+    CSetMapSizeCmd(int32_t left, int32_t top, int32_t right, int32_t bottom);
 };
 
 class CSetMainSchematicSizeCmd : public CSetViewSizeCmd {
 public:
-    using CSetViewSizeCmd::CSetViewSizeCmd;
-
-protected:
-    bool Apply(CMapControlManager& manager, int32_t left, int32_t top, int32_t right, int32_t bottom) override;
-    const wchar_t* FailureText() const override {
-        return L"NavigationManagement::CSetMainSchematicSizeCmd failed, no change of MainSchematicSize occured.\n";
-    }
+    CSetMainSchematicSizeCmd(int32_t left, int32_t top, int32_t right, int32_t bottom);
 };
 
 class CSetSecondarySchematicSizeCmd : public CSetViewSizeCmd {
 public:
-    using CSetViewSizeCmd::CSetViewSizeCmd;
-
-protected:
-    bool Apply(CMapControlManager& manager, int32_t left, int32_t top, int32_t right, int32_t bottom) override;
-    const wchar_t* FailureText() const override {
-        return L" NavigationManagement::CSetSecondarySchematicSizeCmd failed, no change of SecondarySchematicSize "
-               L"occured.\n";
-    }
+    CSetSecondarySchematicSizeCmd(int32_t left, int32_t top, int32_t right, int32_t bottom);
 };
 
 }  // namespace NavigationManagement
