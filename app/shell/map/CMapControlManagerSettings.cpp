@@ -3,6 +3,7 @@
 // names and POIs, the last visible area and the map during a phone call. They run on the
 // GUI thread or the map-opening thread without the manager's lock: the settings store and
 // the map view lock themselves.
+#include <algorithm>
 #include <cwchar>
 
 #include "app/shell/map/CMapControlManager.h"
@@ -54,6 +55,9 @@ constexpr const wchar_t* kInCallSpeedSettingKey = L"/Settings/InCallSettings/Aut
 constexpr int32_t kFallbackScreenWidth = 320;
 constexpr int32_t kFallbackScreenHeight = 240;
 constexpr size_t kKeyLength = 256;
+// The step count comes from the settings file: a count beyond any zoom table is cut here,
+// rather than read key by key for billions of steps.
+constexpr int32_t kMaxResolutionSteps = 1000;
 constexpr int32_t kStartupMapWidth = 480;
 constexpr int32_t kStartupMapHeight = 272;
 
@@ -142,6 +146,7 @@ void CMapControlManager::ReadResolutionSteps() {
     resolutionStepCount_ = 0;
     resolutionSteps_.clear();
     static_cast<void>(settings.Int(kApplication, kStepsKey, resolutionStepCount_));
+    resolutionStepCount_ = std::clamp(resolutionStepCount_, 0, kMaxResolutionSteps);
     float step = 0.0f;
     for (int32_t i = 0; i < resolutionStepCount_; ++i) {
         // A missing step repeats the one before it.

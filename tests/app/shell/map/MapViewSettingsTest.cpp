@@ -63,6 +63,19 @@ TEST_F(MapViewSettingsTest, AMissingStepRepeatsTheOneBefore) {
     EXPECT_FLOAT_EQ(manager->GetMaxResolution3D(), 2.5f);
 }
 
+TEST_F(MapViewSettingsTest, AStepCountBeyondAnyTableIsCut) {
+    for (const char* count : {"2000000000", "-5"}) {
+        LoadSettings({.application = Steps(std::string("<Steps>") + count + "</Steps><SetRes ID=\"0\">2</SetRes>")});
+        MakeManager(false);
+        manager->LoadMapSettings();
+        const std::vector<double>& steps = manager->GetResolutionSteps();
+        EXPECT_EQ(steps.size(), count[0] == '-' ? 0u : 1000u) << count;
+        if (!steps.empty()) {
+            EXPECT_EQ(steps.back(), 2.0);
+        }
+    }
+}
+
 TEST_F(MapViewSettingsTest, AResolutionFindsItsStep) {
     const std::vector<double> steps{0.5, 1.0, 2.0, 4.0};
     const std::pair<double, int32_t> cases[] = {{1.4, 1}, {1.6, 2}, {3.0, 3}, {0.3, 0}, {0.5, 0},
