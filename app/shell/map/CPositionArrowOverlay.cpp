@@ -54,28 +54,42 @@ bool CPositionArrowOverlay::Draw(IDrawingContext* target, const IVehicleSymbolSt
 }
 
 bool CPositionArrowOverlay::OnPosition(ICanvas& canvas, GeoPoint point, int16_t course) {
-    last_ = Position{point, course};
+    const Position position{point, course};
+    {
+        std::lock_guard<std::mutex> guard(lastMutex_);
+        last_ = position;
+    }
     if (!enabled_) return true;
-    return DrawArrow(canvas, *last_) && DrawLanes(canvas, *last_);
+    const MapPictureEntry* arrow = DrawArrow(canvas, position);
+    return arrow != nullptr && DrawLanes(canvas, position, *arrow);
 }
 
-bool CPositionArrowOverlay::Redraw(ICanvas& canvas) { return last_.has_value() && DrawArrow(canvas, *last_); }
+std::optional<CPositionArrowOverlay::Position> CPositionArrowOverlay::LastPosition() {
+    std::lock_guard<std::mutex> guard(lastMutex_);
+    return last_;
+}
 
-bool CPositionArrowOverlay::DrawArrow(ICanvas& canvas, const Position& position) {
+bool CPositionArrowOverlay::Redraw(ICanvas& canvas) {
+    const std::optional<Position> last = LastPosition();
+    return last.has_value() && DrawArrow(canvas, *last) != nullptr;
+}
+
+MapPictureEntry* CPositionArrowOverlay::DrawArrow(ICanvas& canvas, const Position& position) {
+    MapPictureEntry* arrow = nullptr;
     if (canvas.Is3D()) {
-        current_ = &arrow3D_;
+        arrow = &arrow3D_;
     } else {
         // The angle offset has no source here: 0.
         const int32_t index = ArrowIndex(position.course, 0, static_cast<int32_t>(arrows_.size()));
-        if (index < 0) return false;
-        current_ = &arrows_[static_cast<size_t>(index)];
+        if (index < 0) return nullptr;
+        arrow = &arrows_[static_cast<size_t>(index)];
     }
-    if (!current_->Load()) return false;
-    static_cast<void>(DrawPictureAt(canvas, position.point, *current_->picture));
-    return true;
+    if (!arrow->Load()) return nullptr;
+    static_cast<void>(DrawPictureAt(canvas, position.point, *arrow->picture));
+    return arrow;
 }
 
-bool CPositionArrowOverlay::DrawLanes(ICanvas& canvas, const Position& position) {
+bool CPositionArrowOverlay::DrawLanes(ICanvas& canvas, const Position& position, const MapPictureEntry& arrow) {
     if (laneSource_ == nullptr || !laneSource_->IsLaneInfoVisible()) return true;
     LaneInfo info;
     if (!laneSource_->GetLaneInfo(info)) return true;
@@ -89,8 +103,7 @@ bool CPositionArrowOverlay::DrawLanes(ICanvas& canvas, const Position& position)
 
     ViewPoint at;
     static_cast<void>(canvas.ProjectPoint(position.point, at, 0));
-    const int32_t arrowHeight = current_ != nullptr ? current_->Height() : 0;
-    const int32_t offset = canvas.Is3D() ? kLaneOffset3D : arrowHeight * kHundredths / 4;
+    const int32_t offset = canvas.Is3D() ? kLaneOffset3D : arrow.Height() * kHundredths / 4;
     at.y += offset + (h0 / 2) * kHundredths;
     at.x -= (w2 * n / 2 + (w1 - w0) / 2 + w0) * kHundredths;
     at.x += (w0 / 2) * kHundredths;

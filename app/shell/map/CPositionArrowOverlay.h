@@ -4,7 +4,9 @@
 // state; the route calculation drawer redraws it on the frozen map. The 2-D arrows are 24
 // pictures in 15-degree steps; the lane list holds the two ends, then the lane types 0 to 8
 // and the same types recommended.
+#include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -60,14 +62,17 @@ private:
         int16_t course = 0;
     };
 
-    bool DrawArrow(ICanvas& canvas, const Position& position);
-    bool DrawLanes(ICanvas& canvas, const Position& position);
+    // The arrow entry drawn, or null when none could be.
+    MapPictureEntry* DrawArrow(ICanvas& canvas, const Position& position);
+    bool DrawLanes(ICanvas& canvas, const Position& position, const MapPictureEntry& arrow);
+    std::optional<Position> LastPosition();
 
     LaneSource* laneSource_;
     std::vector<MapPictureEntry> arrows_;
     MapPictureEntry arrow3D_;
-    MapPictureEntry* current_ = nullptr;
     std::vector<MapPictureEntry> lanes_;
+    // The drawing thread stores the position; the route calculation's thread redraws it.
+    std::mutex lastMutex_;
     std::optional<Position> last_;
-    bool enabled_ = true;
+    std::atomic<bool> enabled_{true};
 };

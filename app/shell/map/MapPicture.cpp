@@ -1,6 +1,8 @@
 #include "app/shell/map/MapPicture.h"
 
+#include "app/shell/DynamicImages.h"
 #include "app/shell/map/MapPictureCache.h"
+#include "foundation/threads/RecursiveLock.h"
 #include "foundation/gfx/GUIBitmapPair.h"
 #include "foundation/gfx/IBitmapContext.h"
 #include "foundation/settings/SettingsStore.h"
@@ -25,6 +27,8 @@ MapPictureEntry::MapPictureEntry(MapPictureEntry&&) noexcept = default;
 MapPictureEntry& MapPictureEntry::operator=(MapPictureEntry&&) noexcept = default;
 
 bool MapPictureEntry::Load() {
+    // The drawing thread and the route calculation's thread may both load on first use.
+    RecursiveLockGuard images(DynamicImageLock());
     if (picture == nullptr) picture = LoadInstalledPicture(name);
     return picture != nullptr;
 }
