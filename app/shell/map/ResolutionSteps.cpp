@@ -1,5 +1,7 @@
 #include "app/shell/map/ResolutionSteps.h"
 
+#include <cstddef>
+
 int32_t ResolutionStepIndex(const std::vector<double>& steps, double resolution) {
     const auto count = static_cast<int32_t>(steps.size());
     if (count == 0) return -1;
