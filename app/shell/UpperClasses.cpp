@@ -19,6 +19,13 @@ CallSlot<void(CGUIObject*, int32_t, int32_t, int32_t, int32_t)> navKeyboardSetKe
     "CNavKeyboard::SetKeyboardLayouts");
 CallSlot<void(CGUIObject*, CGUIObject*, int32_t)> navComplexListSetKeyboard("CNavComplexList::SetKeyboard");
 
+CreatorSlot<IHardwareKeyListener*()> hardwareKeyMapListener("CHardwareKeyMapListener");
+CallSlot<void(int32_t, const std::wstring&)> searchManagerSetStartReference("SearchManager::SetStartReference");
+CallSlot<void()> searchManagerRemoveListeners("SearchManager::RemoveListeners");
+CallSlot<void()> searchManagerRelease("SearchManager::DestroyInstance");
+CallSlot<void()> formatterLookupRelease("CFormatterLookup::ReleaseInstance");
+CallSlot<void()> editionObjectFactoryRelease("CEditionObjectFactory::ReleaseInstance");
+
 // The classes of the factories' ID tables.
 ControlSlot navRollMenu("CNavRollMenu");
 ControlSlot navGenericButton("CNavGenericButton");

@@ -7,11 +7,13 @@
 // failed.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 
 class CGUICommand;
 class CGUIObject;
 class CGUIString;
+class IHardwareKeyListener;
 
 namespace upper {
 
@@ -80,6 +82,18 @@ extern CallSlot<void(CGUIObject* keyboard, int32_t layout1, int32_t layout2, int
     navKeyboardSetKeyboardLayouts;
 // CNavComplexList::SetKeyboard (list, keyboard, layout index).
 extern CallSlot<void(CGUIObject* list, CGUIObject* keyboard, int32_t layoutIndex)> navComplexListSetKeyboard;
+
+// The controller's upper objects. CHardwareKeyMapListener (): the listener that maps the
+// hardware keys to commands by the key assignments of the settings.
+extern CreatorSlot<IHardwareKeyListener*()> hardwareKeyMapListener;
+// The search manager: its start reference (kind, name) when a map has been opened; its
+// listeners removed and the manager released at shut-down.
+extern CallSlot<void(int32_t kind, const std::wstring& name)> searchManagerSetStartReference;
+extern CallSlot<void()> searchManagerRemoveListeners;
+extern CallSlot<void()> searchManagerRelease;
+// The formatters' lookup singleton and CEditionObjectFactory, released at shut-down.
+extern CallSlot<void()> formatterLookupRelease;
+extern CallSlot<void()> editionObjectFactoryRelease;
 
 // The classes of the control and command factories' ID tables, one slot each; a command's
 // slot takes the constructor arguments that the factories pass.

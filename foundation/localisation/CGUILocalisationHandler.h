@@ -31,7 +31,7 @@ public:
     void InstallTexts(std::unique_ptr<TextTable> table);
     bool HasTexts() const { return texts_ != nullptr; }
     // Replaces the table by the texts of a language file and notifies the observers; a
-    // file that does not open logs, throws CGUIException and leaves no table. Defined by
+    // file that does not open logs, throws CGUIException and keeps the table. Defined by
     // the GUI framework, which opens the file through its resource file handler.
     void LoadTexts(const CGUIString& fileName);
 

@@ -129,6 +129,10 @@ public:
     static bool IsMuteFlag();
     static void SetLanguageAppliedFlag(bool applied);
     static bool IsLanguageAppliedFlag();
+    // Set by the search dialogs; the controller clears it when it takes a search result
+    // as the last target.
+    static void SetSearchDialogFlag(bool set);
+    static bool GetSearchDialogFlag();
 
     // Marks the settings changed; applies the backlight when the device wants it, then
     // what the current page edits: volume, mute (and with applyLanguage the pending

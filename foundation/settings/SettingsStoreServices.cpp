@@ -54,6 +54,7 @@ std::atomic<bool> g_refreshRequested{false};
 std::atomic<bool> g_volumeZero{false};
 std::atomic<bool> g_mute{false};
 std::atomic<bool> g_languageApplied{false};
+std::atomic<bool> g_searchDialog{false};
 
 std::mutex g_hostMutex;
 std::shared_ptr<SettingsStore::Host> g_host;
@@ -102,6 +103,8 @@ void SettingsStore::SetMuteFlag(bool mute) { g_mute.store(mute); }
 bool SettingsStore::IsMuteFlag() { return g_mute.load(); }
 void SettingsStore::SetLanguageAppliedFlag(bool applied) { g_languageApplied.store(applied); }
 bool SettingsStore::IsLanguageAppliedFlag() { return g_languageApplied.load(); }
+void SettingsStore::SetSearchDialogFlag(bool set) { g_searchDialog.store(set); }
+bool SettingsStore::GetSearchDialogFlag() { return g_searchDialog.load(); }
 
 void SettingsStore::ApplyDeviceSettings(bool applyLanguage) {
     MarkSettingsChanged();

@@ -49,8 +49,9 @@ std::unique_ptr<CGUILocalisationHandler::TextTable> ParseLanguageFile(std::vecto
     return table;
 }
 
+// The new table replaces the old one only once it is read, so a file that cannot be
+// opened leaves the previous texts in force.
 void CGUILocalisationHandler::LoadTexts(const CGUIString& fileName) {
-    FreeTexts();
     CGUIResourceFileHandler* files = CGUIResourceFileHandler::GetInstance();
     CGUIStream* stream = files ? files->Open(fileName) : nullptr;
     if (stream && stream->GetStatus() != CGUIStream::kOk) {

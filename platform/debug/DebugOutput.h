@@ -19,6 +19,8 @@ struct MessageBoxRecord {
 };
 
 constexpr int kIdOk = 1;
+constexpr uint32_t kMbIconExclamation = 0x30;
+constexpr uint32_t kMbTopmost = 0x40000;
 // Records the box, prints it to stderr and returns at once with kIdOk.
 int MessageBox(const std::wstring& text, const std::wstring& title, uint32_t flags);
 std::vector<MessageBoxRecord> MessageBoxes();

@@ -1,6 +1,6 @@
 #include "app/shell/controller/CNavAppController.h"
 
-#include <algorithm>
+#include <array>
 #include <mutex>
 
 #include "app/shell/controller/INavCoreAccess.h"
@@ -69,9 +69,8 @@ CNavAppController::CNavAppController(std::unique_ptr<INavCoreAccess> core) : cor
 CNavAppController::~CNavAppController() = default;
 
 bool CNavAppController::RegisterUpdateCommand(int event, CGUICommand* command) {
-    if (command == nullptr || event < 0 || event >= kEventCount) return false;
     RecursiveLockGuard guard(controllerLock_);
-    updateLists_[event].push_back(command);
+    if (!updateLists_.Add(event, command)) return false;
     if (kQueuedAtOnce[event]) {
         if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) handler->AddCommand(command);
     }
@@ -80,33 +79,29 @@ bool CNavAppController::RegisterUpdateCommand(int event, CGUICommand* command) {
 
 bool CNavAppController::UnregisterUpdateCommand(CGUICommand* command) {
     RecursiveLockGuard guard(controllerLock_);
-    for (int event = 1; event < kEventCount; ++event) {
-        auto& list = updateLists_[event];
-        auto found = std::find(list.begin(), list.end(), command);
-        if (found != list.end()) {
-            list.erase(found);
-            return true;
-        }
-    }
-    return false;
+    return updateLists_.RemoveFirst(command);
 }
 
 void CNavAppController::RaiseEvent(int event) {
-    if (event < 0 || event >= kEventCount) return;
     RecursiveLockGuard guard(controllerLock_);
     QueueListLocked(event);
 }
 
-void CNavAppController::QueueListLocked(int event) {
-    CGUICommandHandler* handler = CGUICommandHandler::GetInstance();
-    if (handler == nullptr) return;
-    for (CGUICommand* command : updateLists_[event]) handler->AddCommand(command);
+void CNavAppController::QueueListLocked(int event) { updateLists_.Queue(event); }
+
+void CNavAppController::AddAllListeners() {
+    for (int listener = INavCoreAccess::kGpsPosition; listener <= INavCoreAccess::kListenerCount; ++listener) {
+        core_->AddListener(static_cast<INavCoreAccess::Listener>(listener), *this);
+    }
 }
 
-// --- Stubs of the first step; filled by the following commits.
+void CNavAppController::RemoveAllListeners() {
+    for (int listener = INavCoreAccess::kGpsPosition; listener <= INavCoreAccess::kListenerCount; ++listener) {
+        core_->RemoveListener(static_cast<INavCoreAccess::Listener>(listener), *this);
+    }
+}
 
-void CNavAppController::AddAllListeners() {}
-void CNavAppController::RemoveAllListeners() {}
+
 void CNavAppController::OnTMCStatusChanged(const TmcStatus*) {
     RecursiveLockGuard guard(controllerLock_);
     QueueListLocked(kEventTmcMapButton);
@@ -127,9 +122,13 @@ bool CNavAppController::GetCurrentRoute(std::shared_ptr<RouteResult>& out) {
     return static_cast<bool>(out);
 }
 
+// SetCurrentRoute runs outside the controller lock: it takes the map control manager's
+// lock, and the manager's route-ended handler holds that lock when it calls here.
 void CNavAppController::ClearCurrentRoute() {
-    RecursiveLockGuard guard(controllerLock_);
-    currentRoute_.reset();
+    {
+        RecursiveLockGuard guard(controllerLock_);
+        currentRoute_.reset();
+    }
     SetCurrentRoute(nullptr);
 }
 
@@ -167,50 +166,7 @@ void CNavAppController::OnAnnouncementStateChanged(bool active) {
     }
 }
 
-void CNavAppController::SetPowerStatus(const PowerStatus&) {}
-void CNavAppController::GetPowerStatus(PowerStatus& out) { out = PowerStatus{}; }
-void CNavAppController::OnHardwareKey(uint32_t) {}
-void CNavAppController::OnCardRemoved(int) {}
-bool CNavAppController::CreateHardwareKeyMap() { return true; }
-void CNavAppController::ConnectDeviceListeners() {}
-void CNavAppController::DisconnectDeviceListeners() {}
-void CNavAppController::Shutdown() {}
-void CNavAppController::WaitForRouteCalculationWorkers() {}
-void CNavAppController::WriteSoundAndUnitSettings() {}
-void CNavAppController::StopAfterCardRemoval(const std::wstring&, const std::wstring&) {}
 void CNavAppController::SetUnusableMapName(const std::wstring& name) { unusableMapName_ = CGUIString(name.c_str()); }
 void CNavAppController::SetKeyMapListener(std::unique_ptr<IHardwareKeyListener> listener) {
     keyMapListener_ = std::move(listener);
 }
-bool CNavAppController::SetLastTarget(const ITargetPtr&) { return true; }
-bool CNavAppController::SetLastTargetFromResult(const GeoResultPtr&) { return false; }
-void CNavAppController::RestorePreviousTarget() {}
-bool CNavAppController::GetLastTarget(ITargetPtr&) { return false; }
-bool CNavAppController::GetHomeTarget(ITargetPtr&) { return false; }
-bool CNavAppController::SetHomeTarget(const ITargetPtr&) { return true; }
-bool CNavAppController::SetCountryFederalState(GeoResultPtr) { return false; }
-bool CNavAppController::GetCountryFederalState(GeoResultPtr&) { return false; }
-bool CNavAppController::LoadCountryFederalState() { return false; }
-void CNavAppController::GetRecentTargetsStorage(ITargetStoragePtr& out) { out = nullptr; }
-void CNavAppController::GetFavoritesStorage(ITargetStoragePtr& out) { out = nullptr; }
-void CNavAppController::GetRouteStorage(IRouteStoragePtr& out) { out = nullptr; }
-void CNavAppController::GetRouteManager(IRouteManagerPtr& out) { out = nullptr; }
-IRouteManagerPtr CNavAppController::GetRouteManager() { return nullptr; }
-void CNavAppController::SetRouteManager(IRouteManagerPtr) {}
-bool CNavAppController::LoadFavoritePOIs() { return true; }
-bool CNavAppController::GetFavoritePOIs(std::vector<GeoResultPtr>&) { return false; }
-bool CNavAppController::ApplyPOIWarnerSettings() { return true; }
-void CNavAppController::LoadNavigationData() {}
-void CNavAppController::SaveNavigationData() {}
-void CNavAppController::InsertRecentTarget(const ITargetPtr&) {}
-void CNavAppController::TrimRecentTargets(const ITargetStoragePtr&) {}
-ITargetPtr CNavAppController::ParseTarget(const std::wstring&) { return nullptr; }
-std::wstring CNavAppController::UserDataPath() { return {}; }
-void CNavAppController::SelectLanguage(int) {}
-void CNavAppController::SetEngineLanguage(int) {}
-void CNavAppController::SetLanguage(int) {}
-void CNavAppController::ConnectDebugKeys() {}
-void CNavAppController::SetApplicationText(const std::wstring&) {}
-std::wstring CNavAppController::GetExitMessage() { return {}; }
-std::wstring CNavAppController::GetExitTitle() { return {}; }
-const char* CNavAppController::GetLanguageFileName(int) { return "language_files/Text_DE.lng"; }

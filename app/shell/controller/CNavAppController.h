@@ -10,7 +10,6 @@
 // lock only the card-removal stop. The target lock guards the target and storage handles,
 // which the map functionality's thread loads and saves while the GUI thread uses them; it
 // is never held while calling out.
-#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "app/shell/IUpdateCommandRegistry.h"
+#include "app/shell/UpdateCommandLists.h"
 #include "engine/routing/component/INavAppController.h"
 #include "engine/routing/nearby/Forward.h"
 #include "engine/routing/plan/Forward.h"
@@ -266,11 +266,11 @@ private:
     std::vector<GeoResultPtr> poiWarnerCategories_;
     bool navigationDataLoadedOnce_ = false;
 
-    std::array<std::vector<CGUICommand*>, kEventCount> updateLists_;
+    UpdateCommandLists updateLists_{kEventCount};
 
     // Position state (the position listener's).
-    float lastGpsLongitude_ = 0.0f;
-    float lastGpsLatitude_ = 0.0f;
+    std::atomic<float> lastGpsLongitude_{0.0f};
+    std::atomic<float> lastGpsLatitude_{0.0f};
     quor::IntfPtr<IGPSPosition> currentPosition_;
     RecursiveLock positionLock_;
     int32_t lastCountryCode_ = 0;

@@ -68,6 +68,7 @@ public:
     virtual void SetPoiCategoryFile(const wchar_t* path) = 0;
     virtual void SetLanguage(int code, int variant) = 0;
     virtual void SetApplicationText(const std::wstring& text) = 0;
+    // Negative when the core does not know it.
     virtual int GetVolume() = 0;
     virtual bool IsMuted() = 0;
     virtual int GetDistanceUnit() = 0;

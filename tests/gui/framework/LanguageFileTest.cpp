@@ -47,12 +47,12 @@ TEST_F(LanguageFileTest, The1046thLineIsTheLastAndOtherIdsThrow) {
     for (int id : {1047, -1}) EXPECT_EQ(ThrownText([&] { Text(id); }), kInvalidIndex) << id;
 }
 
-TEST_F(LanguageFileTest, AMissingFileLeavesNoTexts) {
+TEST_F(LanguageFileTest, AMissingFileKeepsThePreviousTexts) {
     LoadLanguage(LanguageFileWriter().Line("old"));
     EXPECT_EQ(ThrownText([] { Localisation().LoadTexts(CGUIString("missing.lng")); }),
               "CGUILocalisationHandler::CGUILocalisationHandler: Could not open resource file missing.lng\n");
-    EXPECT_FALSE(Localisation().HasTexts());
-    EXPECT_EQ(ThrownText([] { Text(1); }), kNotLoaded);
+    EXPECT_TRUE(Localisation().HasTexts());
+    EXPECT_EQ(Text(1), "old");
 }
 
 // Short files and files without a line feed: the table is whole and nothing is read

@@ -20,7 +20,7 @@ TEST_F(ControllerTest, RegisteringRefusesNullAndEventsOutsideTheLists) {
     EXPECT_FALSE(controller->RegisterUpdateCommand(1, nullptr));
     EXPECT_FALSE(controller->RegisterUpdateCommand(-1, command));
     EXPECT_FALSE(controller->RegisterUpdateCommand(CNavAppController::kEventCount, command));
-    EXPECT_EQ(QueueOf(command), Queue::Idle);
+    EXPECT_EQ(CGUICommandHandler::GetInstance()->FindQueue(command), Queue::Idle);
     EXPECT_FALSE(controller->UnregisterUpdateCommand(command));
 }
 

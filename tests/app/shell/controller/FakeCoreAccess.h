@@ -39,7 +39,10 @@ public:
 
     bool IsCoreCreated() override { return created; }
     bool IsCoreOpen() override { return open; }
-    void CloseCore() override { Log("CloseCore"); }
+    void CloseCore() override {
+        Log("CloseCore");
+        if (onCloseCore) onCloseCore();
+    }
     bool AddListener(Listener listener, CNavAppController&) override {
         Log("AddListener(" + std::to_string(listener) + ")");
         return true;
@@ -91,8 +94,9 @@ public:
     }
 
     std::wstring applicationText;
-    // Run inside CloseMap (the map-closing listeners).
+    // Run inside CloseMap (the map-closing listeners) and CloseCore.
     std::function<void()> onCloseMap;
+    std::function<void()> onCloseCore;
 
     static std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
     void Log(const std::string& call) { calls.push_back(call); }
