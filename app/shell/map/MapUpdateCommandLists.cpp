@@ -1,33 +1,17 @@
 #include "app/shell/map/MapUpdateCommandLists.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "gui/framework/CGUICommandHandler.h"
 
-namespace {
-
-bool IsEvent(int event) { return event >= 0 && event < MapUpdateCommandLists::kEventCount; }
-
-}  // namespace
-
 bool MapUpdateCommandLists::Register(int event, CGUICommand* command) {
-    if (command == nullptr || !IsEvent(event)) return false;
     RecursiveLockGuard guard(lock_);
-    lists_[static_cast<size_t>(event)].push_back(command);
-    return true;
+    return lists_.Add(event, command);
 }
 
 bool MapUpdateCommandLists::Unregister(CGUICommand* command) {
     RecursiveLockGuard guard(lock_);
-    for (int event = 1; event < kEventCount; ++event) {
-        std::vector<CGUICommand*>& list = lists_[static_cast<size_t>(event)];
-        const auto found = std::find(list.begin(), list.end(), command);
-        if (found != list.end()) {
-            list.erase(found);
-            return true;
-        }
-    }
-    return false;
+    return lists_.RemoveFirst(command);
 }
 
 void MapUpdateCommandLists::Raise(int event) {
@@ -36,7 +20,7 @@ void MapUpdateCommandLists::Raise(int event) {
     CGUICommandHandler* handler = CGUICommandHandler::GetInstance();
     if (handler == nullptr) return;
     // One taking of the handler's lock for the whole list.
-    const std::vector<CGUICommand*>& list = lists_[static_cast<size_t>(event)];
+    const std::vector<CGUICommand*>& list = lists_.List(event);
     static_cast<void>(handler->AddCommands(list.data(), list.size()));
 }
 
@@ -45,5 +29,5 @@ bool MapUpdateCommandLists::HasCommands(int event) { return CountOf(event) > 0; 
 int32_t MapUpdateCommandLists::CountOf(int event) {
     if (!IsEvent(event)) return 0;
     RecursiveLockGuard guard(lock_);
-    return static_cast<int32_t>(lists_[static_cast<size_t>(event)].size());
+    return static_cast<int32_t>(lists_.List(event).size());
 }

@@ -2,10 +2,9 @@
 // The map control manager's thirteen lists of update commands, one per event, and the
 // manager's lock that guards them. Raising an event queues each command of its list on the
 // GUI command handler, inside the lock: this lock is always taken before the handler's.
-#include <array>
 #include <cstdint>
-#include <vector>
 
+#include "app/shell/UpdateCommandLists.h"
 #include "foundation/threads/RecursiveLock.h"
 
 class CGUICommand;
@@ -25,6 +24,8 @@ public:
     RecursiveLock& Lock() { return lock_; }
 
 private:
+    static bool IsEvent(int event) { return event >= 0 && event < kEventCount; }
+
     RecursiveLock lock_;
-    std::array<std::vector<CGUICommand*>, kEventCount> lists_;
+    UpdateCommandLists lists_{kEventCount};
 };
