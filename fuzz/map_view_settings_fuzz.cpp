@@ -12,7 +12,7 @@
 
 #include "app/shell/map/CMapControlManager.h"
 #include "foundation/settings/SettingsStore.h"
-#include "fuzz/FuzzInputFiles.h"
+#include "fuzz/FuzzSettingsFiles.h"
 #include "tests/app/shell/map/FakeMapCore.h"
 
 namespace {
@@ -23,32 +23,15 @@ const std::string kValid =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Settings>\n<Product>WF</Product>\n<Version>6.0</Version>\n"
     "</Settings>\n";
 
-const std::filesystem::path& SettingsFolder() {
-    static const std::filesystem::path folder = fuzzinput::MakeDeviceFolder("Qelmo/Settings");
-    return folder;
-}
-
-void WriteFile(const std::filesystem::path& path, const char* data, size_t size) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(data, static_cast<std::streamsize>(size));
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    const std::filesystem::path& folder = SettingsFolder();
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    const size_t target = data[0] % std::size(kFiles);
-    for (size_t i = 0; i < std::size(kFiles); ++i) {
-        if (i == target) {
-            WriteFile(folder / kFiles[i], reinterpret_cast<const char*>(data + 1), size - 1);
-        } else {
-            WriteFile(folder / kFiles[i], kValid.data(), kValid.size());
-        }
-    }
-    WriteFile(folder / "UserSettingsLanguage.xml", kValid.data(), kValid.size());
+    // The language settings, too, are a valid file.
+    const std::vector<const char*> files{std::begin(kFiles), std::end(kFiles)};
+    fuzzsettings::WriteSettingsInput(data, size, files, kValid);
+    fuzzsettings::WriteSettingsFile(fuzzsettings::SettingsFolder() / "UserSettingsLanguage.xml", kValid.data(),
+                                    kValid.size());
 
     SettingsStore::ResetInstanceForTesting();
     {
