@@ -23,9 +23,11 @@ struct ManagerSingleton {
     bool released = false;
 };
 
+// Never destroyed: an instance still held at exit would otherwise be torn down after the
+// statics it uses (the dynamic-image lock among them).
 ManagerSingleton& Singleton() {
-    static ManagerSingleton singleton;
-    return singleton;
+    static ManagerSingleton* const singleton = new ManagerSingleton();
+    return *singleton;
 }
 
 SpeedLimitWarning::Settings ReadSpeedLimitSettings() {

@@ -24,6 +24,9 @@ namespace {
 
 class RariDidMapCore final : public IMapManagerCore {
 public:
+    RariDidMapCore() = default;
+    explicit RariDidMapCore(RariDidCoreImpl::Ptr core) : given_(std::move(core)), hasGiven_(true) {}
+
     bool CreateMapView(int32_t width, int32_t height, IExternalSymbolPainter* painter) override {
         MapControlImpl* view = View(true);
         return view != nullptr && view->Init(width, height, painter);
@@ -294,31 +297,34 @@ public:
     }
 
 private:
-    static RariDidCoreImpl::Ptr Core() {
+    RariDidCoreImpl::Ptr Core() const {
+        if (hasGiven_) return given_;
         return RariDidCoreImpl::HasInstance() ? RariDidCoreImpl::GetInstance() : RariDidCoreImpl::Ptr();
     }
     // The facade keeps its components while it is open, so a plain pointer serves the call.
-    static MapControlImpl* View(bool create = false) {
+    MapControlImpl* View(bool create = false) const {
         const RariDidCoreImpl::Ptr core = Core();
         return core ? dynamic_cast<MapControlImpl*>(core->GetMapControl(create).Get()) : nullptr;
     }
-    static RoutingImpl* Routing() {
+    RoutingImpl* Routing() const {
         const RariDidCoreImpl::Ptr core = Core();
         return core ? dynamic_cast<RoutingImpl*>(core->GetRouting(false).Get()) : nullptr;
     }
-    static POIWarnerImpl* Warner() {
+    POIWarnerImpl* Warner() const {
         const RariDidCoreImpl::Ptr core = Core();
         return core ? dynamic_cast<POIWarnerImpl*>(core->GetPOIWarner(false).Get()) : nullptr;
     }
-    static ISchematicViewDrawerPtr Drawer() {
+    ISchematicViewDrawerPtr Drawer() const {
         const RariDidCoreImpl::Ptr core = Core();
         return core ? core->GetSchematicViewDrawer() : ISchematicViewDrawerPtr();
     }
-    static MapFunctionality* Functionality() {
+    MapFunctionality* Functionality() const {
         const RariDidCoreImpl::Ptr core = Core();
         return core ? core->GetMapFunctionality() : nullptr;
     }
 
+    RariDidCoreImpl::Ptr given_;
+    bool hasGiven_ = false;
     // The providers whose lock a hand-over holds, kept until the matching release.
     quor::IntfPtr<IMapControl> lockedView_;
     ISchematicViewDrawerPtr lockedDrawers_[2];
@@ -327,3 +333,7 @@ private:
 }  // namespace
 
 std::shared_ptr<IMapManagerCore> CreateRariDidMapCore() { return std::make_shared<RariDidMapCore>(); }
+
+std::shared_ptr<IMapManagerCore> CreateRariDidMapCore(RariDidCoreImpl::Ptr core) {
+    return std::make_shared<RariDidMapCore>(std::move(core));
+}

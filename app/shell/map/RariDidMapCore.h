@@ -5,6 +5,11 @@
 // call asks the facade anew, so a closed core answers the failure values.
 #include <memory>
 
+#include "navcore/core/RariDidCoreImpl.h"
+
 class IMapManagerCore;
 
+// Over the process-wide core, which it never makes: it is used while it exists.
 std::shared_ptr<IMapManagerCore> CreateRariDidMapCore();
+// Over the given core.
+std::shared_ptr<IMapManagerCore> CreateRariDidMapCore(RariDidCoreImpl::Ptr core);
