@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/shell/controller/CNavAppController.h"
 #include "app/shell/map/CMapControlManager.h"
 #include "app/shell/map/IMapManagerCore.h"
 #include "engine/mapdb/functionality/MapFunctionality.h"
@@ -65,6 +66,9 @@ protected:
     }
     void TearDown() override {
         manager.reset();
+        // A route end reaches the process-wide controller, which reaches the process-wide manager.
+        CNavAppController::ResetForTesting();
+        CMapControlManager::ResetForTesting();
         if (core) static_cast<void>(core->Close());
         core = nullptr;
         SetCoreCreators(DefaultCoreCreators());
