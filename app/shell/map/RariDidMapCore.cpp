@@ -22,6 +22,14 @@
 
 namespace {
 
+// The manager opens every map set and every POI overmap set it asks for: the functionality
+// refuses (and for a map set, has already closed the old one) without a handler that allows.
+class AllowingHandler final : public MapFunctionality::SelectHandler, public MapFunctionality::OvermapHandler {
+public:
+    bool Allow(const wchar_t*, int) override { return true; }
+    bool Allow(const PoiOvermapEntryPtr&) override { return true; }
+};
+
 class RariDidMapCore final : public IMapManagerCore {
 public:
     RariDidMapCore() = default;
@@ -156,7 +164,7 @@ public:
 
     int32_t OpenMapSet(const std::wstring& path) override {
         MapFunctionality* functionality = Functionality();
-        return functionality != nullptr ? functionality->SelectMap(path.c_str(), nullptr) : 1;
+        return functionality != nullptr ? functionality->SelectMap(path.c_str(), &allowing_) : 1;
     }
     bool GetMapExtent(GeoRect& out) override {
         MapFunctionality* functionality = Functionality();
@@ -172,7 +180,7 @@ public:
         if (functionality == nullptr) return;
         std::vector<PoiOvermapEntryPtr> entries;
         static_cast<void>(functionality->GetPoiOvermaps(entries, nullptr));
-        static_cast<void>(functionality->ActivatePoiOvermaps(entries, nullptr));
+        static_cast<void>(functionality->ActivatePoiOvermaps(entries, &allowing_));
     }
     void UnloadPoiOvermaps() override {
         MapFunctionality* functionality = Functionality();
@@ -325,6 +333,7 @@ private:
 
     RariDidCoreImpl::Ptr given_;
     bool hasGiven_ = false;
+    AllowingHandler allowing_;
     // The providers whose lock a hand-over holds, kept until the matching release.
     quor::IntfPtr<IMapControl> lockedView_;
     ISchematicViewDrawerPtr lockedDrawers_[2];
