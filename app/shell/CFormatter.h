@@ -3,8 +3,8 @@
 // GetData, through which the owning filler fetches its display record. Search-fed list
 // formatters are fed through the queue from the search thread; value formatters ignore it.
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <list>
 
 #include "foundation/threads/RecursiveLock.h"
 
@@ -26,7 +26,7 @@ void ClearInt8Array(uint32_t* words);
 
 class CFormatter {
 public:
-    CFormatter() = default;
+    CFormatter();
     virtual ~CFormatter();
     CFormatter(const CFormatter&) = delete;
     CFormatter& operator=(const CFormatter&) = delete;
@@ -34,21 +34,39 @@ public:
     // False (outputs untouched) when the queue is empty.
     virtual bool PopRequestWithData(int32_t& id, bool& flag, uint32_t* data);
     virtual bool PopRequest(int32_t& id, bool& flag);
-    // The request goes to the tail with zero data; always true.
+    // The request goes to the tail with zero data; false when no node could be had.
     virtual bool PushRequest(bool flag, int32_t id);
     // data points to 8 words, which are copied.
     virtual bool PushRequestWithData(bool flag, const uint32_t* data, int32_t id);
     // Fills the caller's record; false when there is nothing to show.
     virtual bool GetData(FormatterRecord& record) = 0;
 
+    // Tests: the next count node allocations of any formatter fail.
+    static void FailNodeAllocationsForTesting(int count);
+
 protected:
     // Request-driven GetData holds this while it pops and fills its row; it is re-entrant.
     RecursiveLock& Lock() { return lock_; }
 
 private:
-    bool Pop(FormatterRequest& request);
-    void Push(const FormatterRequest& request);
+    struct Node {
+        Node* next = nullptr;
+        Node* prev = nullptr;
+        FormatterRequest request;
+    };
+    // Popped nodes kept for later pushes, so that a steady stream costs no allocations.
+    static constexpr size_t kMaxSpareNodes = 256;
 
-    std::list<FormatterRequest> requests_;
+    static Node* NewNode();
+    bool Pop(FormatterRequest& request);
+    bool Push(const FormatterRequest& request);
+    // Both under the lock.
+    void LinkAtTail(Node* node);
+    Node* TakeSpare();
+
+    // Circular: an empty queue's sentinel points to itself.
+    Node sentinel_;
+    Node* spare_ = nullptr;  // linked through next
+    size_t spareCount_ = 0;
     RecursiveLock lock_;
 };
