@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
 
 namespace {
@@ -48,24 +49,66 @@ TEST(FormatterTest, RequestsComeOutInOrderWithTheirFlagsAndData) {
     EXPECT_EQ(out[4], 3u);
 }
 
-TEST(FormatterTest, PushesFromAnotherThreadKeepTheirOrder) {
+TEST(FormatterTest, PushesFromAnotherThreadKeepTheirOrderAndData) {
     QueueOnlyFormatter formatter;
-    constexpr int32_t kCount = 2000;
+    constexpr int32_t kCount = 100000;
     std::thread producer([&] {
-        for (int32_t i = 1; i <= kCount; ++i) formatter.PushRequest(false, i);
+        FormatterData data{};
+        for (int32_t i = 1; i <= kCount; ++i) {
+            data[static_cast<size_t>(i) % 8] = static_cast<uint32_t>(i);
+            ASSERT_TRUE(formatter.PushRequestWithData(i % 2 == 0, data.data(), i));
+        }
     });
     int32_t expected = 1;
     while (expected <= kCount) {
         int32_t id = 0;
         bool flag = false;
-        if (formatter.PopRequest(id, flag)) {
+        FormatterData out{};
+        if (formatter.PopRequestWithData(id, flag, out.data())) {
             ASSERT_EQ(id, expected);
+            ASSERT_EQ(flag, expected % 2 == 0);
+            ASSERT_EQ(out[static_cast<size_t>(expected) % 8], static_cast<uint32_t>(expected));
             ++expected;
         } else {
             std::this_thread::yield();
         }
     }
     producer.join();
+    int32_t id = 0;
+    bool flag = false;
+    EXPECT_FALSE(formatter.PopRequest(id, flag));
+}
+
+TEST(FormatterTest, APushWithoutNodeFailsAndLeavesTheQueue) {
+    QueueOnlyFormatter formatter;
+    ASSERT_TRUE(formatter.PushRequest(true, 1));
+    CFormatter::FailNodeAllocationsForTesting(2);
+    EXPECT_FALSE(formatter.PushRequest(false, 2));
+    FormatterData data{};
+    EXPECT_FALSE(formatter.PushRequestWithData(false, data.data(), 3));
+    int32_t id = 0;
+    bool flag = false;
+    ASSERT_TRUE(formatter.PopRequest(id, flag));
+    EXPECT_EQ(id, 1);
+    EXPECT_FALSE(formatter.PopRequest(id, flag));
+    // A popped node serves the next push without a new allocation.
+    CFormatter::FailNodeAllocationsForTesting(1);
+    EXPECT_TRUE(formatter.PushRequest(false, 4));
+    EXPECT_FALSE(formatter.PushRequest(false, 5));
+    CFormatter::FailNodeAllocationsForTesting(0);
+    ASSERT_TRUE(formatter.PopRequest(id, flag));
+    EXPECT_EQ(id, 4);
+}
+
+TEST(FormatterTest, AFormatterDeletedWithQueuedRequestsFreesThem) {
+    auto formatter = std::make_unique<QueueOnlyFormatter>();
+    // More than the nodes kept for reuse, so some are freed at once and some kept.
+    for (int32_t i = 1; i <= 600; ++i) ASSERT_TRUE(formatter->PushRequest(false, i));
+    int32_t id = 0;
+    bool flag = false;
+    for (int i = 0; i < 400; ++i) ASSERT_TRUE(formatter->PopRequest(id, flag));
+    EXPECT_EQ(id, 400);
+    formatter.reset();  // the sanitizer reports any node left behind
 }
 
 TEST(FormatterTest, ClearInt8ArrayClearsEightWords) {
