@@ -11,5 +11,3 @@ struct CallerInfoData;
 
 template <class Kind, int Event>
 class TServiceUpdateCmd;
-struct BluetoothUpdates;
-struct SettingsUpdates;

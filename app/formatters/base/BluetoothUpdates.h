@@ -9,12 +9,8 @@
 
 using BluetoothServiceHandle = RelayServiceHandle<BluetoothAccess, &BluetoothAccess::UnregisterUpdateCommand>;
 
-struct BluetoothUpdates {
-    using Handle = BluetoothServiceHandle;
-    // Null while there is no Bluetooth access.
-    static std::unique_ptr<UpdateServiceHandle> MakeHandle();
-    static void Register(const Handle& handle, int kind, CBaseFillerCmd* filler);
-};
+using BluetoothUpdates = ServiceKind<BluetoothAccess, BluetoothServiceHandle, &GetBluetoothAccess,
+                                     &BluetoothAccess::RegisterUpdateCommand>;
 
 // The event-action filler of the Bluetooth dialogs (716, mode 4).
 class CBluetoothEvent4UpdateCmd final : public TServiceUpdateCmd<BluetoothUpdates, 4> {

@@ -9,12 +9,8 @@
 
 using CSettingsStoreHandle = RelayServiceHandle<SettingsStore, &SettingsStore::RemoveUpdateCommand>;
 
-struct SettingsUpdates {
-    using Handle = CSettingsStoreHandle;
-    // Null once the store is gone.
-    static std::unique_ptr<UpdateServiceHandle> MakeHandle();
-    static void Register(const Handle& handle, int list, CBaseFillerCmd* filler);
-};
+using SettingsUpdates = ServiceKind<SettingsStore, CSettingsStoreHandle, &SettingsStore::GetInstance,
+                                    &SettingsStore::AddUpdateCommand>;
 
 // Registers on list 1 and then, at every run, has every filler of list 1 run at once.
 class CSettingsChangedUpdateCmd final : public TServiceUpdateCmd<SettingsUpdates, 1> {

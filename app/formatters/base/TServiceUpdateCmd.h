@@ -3,13 +3,29 @@
 // the service is gone, and Do then only removes the command) and adds the filler to the
 // event's list; each named update command is this with its kind and event.
 //
-// A kind is a struct with
-//   using Handle = ...;                                      // the concrete handle class
-//   static std::unique_ptr<UpdateServiceHandle> MakeHandle();
-//   static void Register(const Handle&, int event, CBaseFillerCmd* filler);
+#include <memory>
+
 #include "app/shell/CBaseFillerCmd.h"
 #include "app/shell/CFillerUpdateCmd.h"
 #include "app/shell/UpdateServiceHandle.h"
+
+// A service kind: the service's accessor, its handle class (made from the accessor's
+// reference, with GetTarget) and its registration by event.
+template <class Service, class HandleClass, CountedPtr<Service> (*Instance)(),
+          bool (Service::*Add)(int, CGUICommand*)>
+struct ServiceKind {
+    using Handle = HandleClass;
+
+    // Null while the service is not there.
+    static std::unique_ptr<UpdateServiceHandle> MakeHandle() {
+        CountedPtr<Service> service = Instance();
+        if (!service) return nullptr;
+        return std::make_unique<Handle>(std::move(service));
+    }
+    static void Register(const Handle& handle, int event, CBaseFillerCmd* filler) {
+        static_cast<void>((handle.GetTarget()->*Add)(event, filler));
+    }
+};
 
 template <class Kind, int Event>
 class TServiceUpdateCmd : public CFillerUpdateCmd {

@@ -14,6 +14,15 @@ void FormatterKitTest::SetUp() {
     CGUICommandHandler::CreateInstance();
     CFillerUpdateRegistry::ResetForTesting();
     CFormatter::FailNodeAllocationsForTesting(0);
+    CNavAppController::ResetForTesting();
+    CMapControlManager::ResetForTesting();
+    CNavAppController::SetCoreAccessFactory([this] {
+        auto fake = std::make_unique<FakeCoreAccess>();
+        core = fake.get();
+        return fake;
+    });
+    controller = CNavAppController::GetInstance();
+    mapControl = CMapControlManager::GetInstance();
     bluetooth = FakeBluetoothAccess::Install();
     SettingsStore::ResetInstanceForTesting();
     settingsHost = std::make_shared<QueueingSettingsHost>();
@@ -28,6 +37,12 @@ void FormatterKitTest::TearDown() {
     CFillerUpdateRegistry::ResetForTesting();
     targets_.clear();
     CGUICommandHandler::DeleteInstance();
+    controller = nullptr;
+    core = nullptr;
+    CNavAppController::ResetForTesting();
+    CNavAppController::SetCoreAccessFactory(nullptr);
+    mapControl = nullptr;
+    CMapControlManager::ResetForTesting();
     store = nullptr;
     SettingsStore::SetHost(nullptr);
     SettingsStore::ResetInstanceForTesting();

@@ -1,14 +1,19 @@
 #pragma once
 // What the formatter and update-command tests share: a GUI root with the real command
-// handler and a pump, a fresh filler registry, a fake Bluetooth manager, a settings store
-// whose host queues on the handler, and "ERROR: " capture (RootTest's errors).
+// handler and a pump, a fresh filler registry, the services that keep update lists (the
+// controller over the shell tests' fake core, the map control manager, a fake Bluetooth
+// manager, a settings store whose host queues on the handler), and "ERROR: " capture
+// (RootTest's errors).
 #include <map>
 #include <memory>
 
 #include "app/shell/CFillerUpdateRegistry.h"
+#include "app/shell/controller/CNavAppController.h"
+#include "app/shell/map/CMapControlManager.h"
 #include "foundation/settings/SettingsStore.h"
 #include "gui/framework/CGUICommandHandler.h"
 #include "tests/gui/framework/RootFixture.h"
+#include "tests/app/shell/controller/FakeCoreAccess.h"
 #include "tests/support/FakeBluetoothAccess.h"
 #include "tests/support/RecordingSettingsHost.h"
 #include "tests/support/formatters/FakeFiller.h"
@@ -47,6 +52,9 @@ protected:
     // The Bluetooth manager raising an event of the kind.
     void RaiseBluetooth(int kind);
 
+    CountedPtr<CNavAppController> controller;
+    FakeCoreAccess* core = nullptr;
+    CountedPtr<CMapControlManager> mapControl;
     CountedPtr<FakeBluetoothAccess> bluetooth;
     CountedPtr<SettingsStore> store;
     std::shared_ptr<QueueingSettingsHost> settingsHost;
