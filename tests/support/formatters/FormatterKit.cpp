@@ -14,14 +14,9 @@ void FormatterKitTest::SetUp() {
     CGUICommandHandler::CreateInstance();
     CFillerUpdateRegistry::ResetForTesting();
     CFormatter::FailNodeAllocationsForTesting(0);
-    CNavAppController::ResetForTesting();
     CMapControlManager::ResetForTesting();
-    CNavAppController::SetCoreAccessFactory([this] {
-        auto fake = std::make_unique<FakeCoreAccess>();
-        core = fake.get();
-        return fake;
-    });
-    controller = CNavAppController::GetInstance();
+    app.Start();
+    controller = app.controller;
     mapControl = CMapControlManager::GetInstance();
     bluetooth = FakeBluetoothAccess::Install();
     SettingsStore::ResetInstanceForTesting();
@@ -38,9 +33,7 @@ void FormatterKitTest::TearDown() {
     targets_.clear();
     CGUICommandHandler::DeleteInstance();
     controller = nullptr;
-    core = nullptr;
-    CNavAppController::ResetForTesting();
-    CNavAppController::SetCoreAccessFactory(nullptr);
+    app.Stop();
     mapControl = nullptr;
     CMapControlManager::ResetForTesting();
     store = nullptr;

@@ -13,9 +13,9 @@
 #include "foundation/settings/SettingsStore.h"
 #include "gui/framework/CGUICommandHandler.h"
 #include "tests/gui/framework/RootFixture.h"
-#include "tests/app/shell/controller/FakeCoreAccess.h"
 #include "tests/support/FakeBluetoothAccess.h"
 #include "tests/support/RecordingSettingsHost.h"
+#include "tests/support/formatters/FakeCoreController.h"
 #include "tests/support/formatters/FakeFiller.h"
 #include "tests/support/gui/framework/CommandProbe.h"
 
@@ -52,8 +52,9 @@ protected:
     // The Bluetooth manager raising an event of the kind.
     void RaiseBluetooth(int kind);
 
+    FakeCoreController app;
+    // app's, for short.
     CountedPtr<CNavAppController> controller;
-    FakeCoreAccess* core = nullptr;
     CountedPtr<CMapControlManager> mapControl;
     CountedPtr<FakeBluetoothAccess> bluetooth;
     CountedPtr<SettingsStore> store;

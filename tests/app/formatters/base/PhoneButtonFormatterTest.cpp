@@ -8,10 +8,10 @@
 #include "engine/routing/nearby/GeoResult.h"
 #include "engine/routing/nearby/ResultAttributes.h"
 #include "libs/hwabstraction/BluetoothPhone.h"
-#include "tests/app/shell/controller/FakeCoreAccess.h"
 #include "tests/support/DeviceFixture.h"
 #include "tests/support/FakeBluetoothAccess.h"
 #include "tests/support/NullRouteManager.h"
+#include "tests/support/formatters/FakeCoreController.h"
 
 namespace {
 
@@ -31,27 +31,21 @@ protected:
     PhoneButtonFormatterTest() { UseProfile(platform::DeviceProfile::Make(2, platform::kFeatureBluetooth)); }
     void SetUp() override {
         manager = FakeBluetoothAccess::Install();
-        CNavAppController::ResetForTesting();
-        CNavAppController::SetCoreAccessFactory([this] {
-            auto fake = std::make_unique<FakeCoreAccess>();
-            core = fake.get();
-            return fake;
-        });
-        controller = CNavAppController::GetInstance();
+        app.Start();
+        controller = app.controller;
         plan = CountedPtr<CurrentTargetPlan>(new CurrentTargetPlan());
         controller->SetRouteManager(quor::MakeIntfPtr<IRouteManager>(plan));
     }
     void TearDown() override {
         StopBluetooth();
         controller = nullptr;
-        CNavAppController::ResetForTesting();
-        CNavAppController::SetCoreAccessFactory(nullptr);
+        app.Stop();
         manager = nullptr;
         FakeBluetoothAccess::Uninstall();
     }
     // Guidance to a target whose result is of the kind, with the contact text when given.
     void GuideTo(int kind, const wchar_t* contactText) {
-        core->guidanceActive = true;
+        app.core->guidanceActive = true;
         GeoResultPtr result(new GeoResult(kind));
         if (contactText != nullptr) result->GetAttributes()->SetText(ResultAttributes::kContactText, contactText);
         ITargetPtr target = MakeFakeTarget();
@@ -68,8 +62,8 @@ protected:
 
     CPhoneButtonFormatter formatter;
     CountedPtr<FakeBluetoothAccess> manager;
+    testsupport::FakeCoreController app;
     CountedPtr<CNavAppController> controller;
-    FakeCoreAccess* core = nullptr;
     CountedPtr<CurrentTargetPlan> plan;
 };
 
@@ -89,9 +83,9 @@ TEST_F(PhoneButtonFormatterTest, APoiDestinationWithANumberCanBeDialled) {
     GuideTo(GeoResult::kStreet, L"phone=0123");
     EXPECT_EQ(Data().hasPhoneNumber, 0);
     GuideTo(GeoResult::kPoi, L"phone=0123");
-    core->guidanceActive = false;
+    app.core->guidanceActive = false;
     EXPECT_EQ(Data().hasPhoneNumber, 0);
-    core->guidanceActive = true;
+    app.core->guidanceActive = true;
     plan->current = nullptr;
     EXPECT_EQ(Data().hasPhoneNumber, 0);
 }
