@@ -56,14 +56,26 @@ private:
     std::deque<FormatterRequest> requests_;
 };
 
-template <class Push, class Pop>
-void ProduceAndConsume(benchmark::State& state, Push push, Pop pop) {
+// The formatter seen as DequeQueue.
+class FormatterSide {
+public:
+    void Push(bool flag, const uint32_t* data, int32_t id) { formatter_.PushRequestWithData(flag, data, id); }
+    bool Pop(int32_t& id, bool& flag, uint32_t* data) { return formatter_.PopRequestWithData(id, flag, data); }
+
+private:
+    QueueFormatter formatter_;
+};
+
+// A fresh queue for each round, so neither side reuses the memory of the last one.
+template <class Queue>
+void ProduceAndConsume(benchmark::State& state) {
     for (auto _ : state) {
+        auto queue = std::make_unique<Queue>();
         std::thread producer([&] {
             FormatterData data{};
             for (int32_t i = 1; i <= kRequests; ++i) {
                 data[0] = static_cast<uint32_t>(i);
-                push(i == 1, data.data(), i);
+                queue->Push(i == 1, data.data(), i);
             }
         });
         int32_t received = 0;
@@ -72,7 +84,7 @@ void ProduceAndConsume(benchmark::State& state, Push push, Pop pop) {
         while (received < kRequests) {
             int32_t id = 0;
             bool flag = false;
-            if (pop(id, flag, out.data())) {
+            if (queue->Pop(id, flag, out.data())) {
                 ++received;
                 sum += id;
             } else {
@@ -85,20 +97,10 @@ void ProduceAndConsume(benchmark::State& state, Push push, Pop pop) {
     state.SetItemsProcessed(state.iterations() * kRequests);
 }
 
-void BM_FormatterQueue(benchmark::State& state) {
-    QueueFormatter formatter;
-    ProduceAndConsume(
-        state, [&](bool flag, const uint32_t* data, int32_t id) { formatter.PushRequestWithData(flag, data, id); },
-        [&](int32_t& id, bool& flag, uint32_t* data) { return formatter.PopRequestWithData(id, flag, data); });
-}
+void BM_FormatterQueue(benchmark::State& state) { ProduceAndConsume<FormatterSide>(state); }
 BENCHMARK(BM_FormatterQueue)->UseRealTime();
 
-void BM_DequeWithMutex(benchmark::State& state) {
-    DequeQueue queue;
-    ProduceAndConsume(
-        state, [&](bool flag, const uint32_t* data, int32_t id) { queue.Push(flag, data, id); },
-        [&](int32_t& id, bool& flag, uint32_t* data) { return queue.Pop(id, flag, data); });
-}
+void BM_DequeWithMutex(benchmark::State& state) { ProduceAndConsume<DequeQueue>(state); }
 BENCHMARK(BM_DequeWithMutex)->UseRealTime();
 
 class NoService : public IUpdateCommandRegistry {

@@ -13,75 +13,66 @@ std::atomic<int> g_failingNodeAllocations{0};
 
 void ClearInt8Array(uint32_t* words) { std::fill_n(words, FormatterData().size(), 0u); }
 
-CFormatter::CFormatter() { sentinel_.next = sentinel_.prev = &sentinel_; }
+CFormatter::CFormatter() = default;
 
 CFormatter::~CFormatter() {
-    for (Node* node = sentinel_.next; node != &sentinel_;) delete std::exchange(node, node->next);
-    while (spare_ != nullptr) delete std::exchange(spare_, spare_->next);
+    // Every node but first_ lives in a block, queued or not.
+    while (blocks_ != nullptr) delete std::exchange(blocks_, blocks_->next);
 }
 
 void CFormatter::FailNodeAllocationsForTesting(int count) { g_failingNodeAllocations.store(count); }
 
-CFormatter::Node* CFormatter::NewNode() {
-    int failing = g_failingNodeAllocations.load();
-    while (failing > 0) {
-        if (g_failingNodeAllocations.compare_exchange_weak(failing, failing - 1)) return nullptr;
+CFormatter::Node* CFormatter::TakeNode() {
+    if (free_ == nullptr) free_ = returned_.exchange(nullptr, std::memory_order_acquire);
+    if (free_ == nullptr) {
+        int failing = g_failingNodeAllocations.load();
+        while (failing > 0) {
+            if (g_failingNodeAllocations.compare_exchange_weak(failing, failing - 1)) return nullptr;
+        }
+        auto* block = new (std::nothrow) NodeBlock();
+        if (block == nullptr) return nullptr;
+        block->next = blocks_;
+        blocks_ = block;
+        for (Node& node : block->nodes) {
+            node.next.store(free_, std::memory_order_relaxed);
+            free_ = &node;
+        }
     }
-    return new (std::nothrow) Node();
+    return std::exchange(free_, free_->next.load(std::memory_order_relaxed));
 }
 
-void CFormatter::LinkAtTail(Node* node) {
-    node->next = &sentinel_;
-    node->prev = sentinel_.prev;
-    sentinel_.prev->next = node;
-    sentinel_.prev = node;
-}
-
-CFormatter::Node* CFormatter::TakeSpare() {
-    Node* node = spare_;
-    if (node != nullptr) {
-        spare_ = node->next;
-        --spareCount_;
-    }
-    return node;
+void CFormatter::GiveBack(Node* node) {
+    node->next.store(batch_, std::memory_order_relaxed);
+    if (batch_ == nullptr) batchLast_ = node;
+    batch_ = node;
+    if (++batchCount_ < kReturnBatch) return;
+    Node* top = returned_.load(std::memory_order_relaxed);
+    do {
+        batchLast_->next.store(top, std::memory_order_relaxed);
+    } while (!returned_.compare_exchange_weak(top, batch_, std::memory_order_release, std::memory_order_relaxed));
+    batch_ = batchLast_ = nullptr;
+    batchCount_ = 0;
 }
 
 bool CFormatter::Push(const FormatterRequest& request) {
-    {
-        RecursiveLockGuard guard(lock_);
-        if (Node* node = TakeSpare()) {
-            node->request = request;
-            LinkAtTail(node);
-            return true;
-        }
-    }
-    // A new node is made outside the lock, so that no allocation happens under it.
-    Node* node = NewNode();
+    // A new block is made under this lock and under nothing else.
+    std::lock_guard<std::mutex> guard(tailLock_);
+    Node* node = TakeNode();
     if (node == nullptr) return false;
     node->request = request;
-    RecursiveLockGuard guard(lock_);
-    LinkAtTail(node);
+    node->next.store(nullptr, std::memory_order_relaxed);
+    tail_->next.store(node, std::memory_order_release);
+    tail_ = node;
     return true;
 }
 
 bool CFormatter::Pop(FormatterRequest& request) {
-    Node* surplus = nullptr;
-    {
-        RecursiveLockGuard guard(lock_);
-        Node* head = sentinel_.next;
-        if (head == &sentinel_) return false;
-        request = head->request;
-        sentinel_.next = head->next;
-        head->next->prev = &sentinel_;
-        if (spareCount_ < kMaxSpareNodes) {
-            head->next = spare_;
-            spare_ = head;
-            ++spareCount_;
-        } else {
-            surplus = head;
-        }
-    }
-    delete surplus;  // freed outside the lock
+    RecursiveLockGuard guard(lock_);
+    Node* oldest = head_->next.load(std::memory_order_acquire);
+    if (oldest == nullptr) return false;
+    request = oldest->request;
+    // The spent head cannot be the tail: oldest follows it.
+    GiveBack(std::exchange(head_, oldest));
     return true;
 }
 

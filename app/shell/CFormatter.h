@@ -2,9 +2,12 @@
 // The base of every formatter: a thread-safe first-in, first-out queue of requests and
 // GetData, through which the owning filler fetches its display record. Search-fed list
 // formatters are fed through the queue from the search thread; value formatters ignore it.
+// Pushes and pops may run on different threads at once.
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 
 #include "foundation/threads/RecursiveLock.h"
 
@@ -50,23 +53,38 @@ protected:
 
 private:
     struct Node {
-        Node* next = nullptr;
-        Node* prev = nullptr;
+        std::atomic<Node*> next{nullptr};
         FormatterRequest request;
     };
-    // Popped nodes kept for later pushes, so that a steady stream costs no allocations.
-    static constexpr size_t kMaxSpareNodes = 256;
+    // Nodes come in blocks that the formatter keeps until it goes; popped nodes go back to
+    // the pushing side in batches, so a stream of requests costs one allocation per block.
+    static constexpr size_t kBlockNodes = 32;
+    static constexpr size_t kReturnBatch = 16;
+    struct NodeBlock {
+        NodeBlock* next = nullptr;
+        std::array<Node, kBlockNodes> nodes;
+    };
 
-    static Node* NewNode();
     bool Pop(FormatterRequest& request);
     bool Push(const FormatterRequest& request);
-    // Both under the lock.
-    void LinkAtTail(Node* node);
-    Node* TakeSpare();
+    // The pushing side's, under tailLock_: null when no block could be had.
+    Node* TakeNode();
+    // The popping side's, under lock_.
+    void GiveBack(Node* node);
 
-    // Circular: an empty queue's sentinel points to itself.
-    Node sentinel_;
-    Node* spare_ = nullptr;  // linked through next
-    size_t spareCount_ = 0;
+    // Pops take lock_ (which request-driven GetData holds across its pop and its row) and
+    // pushes tailLock_, so a producer never waits for a row being filled. The queue is
+    // singly linked from head_, a spent node whose successor is the oldest request.
     RecursiveLock lock_;
+    Node first_;
+    Node* head_ = &first_;
+    Node* batch_ = nullptr;  // popped nodes not yet given back
+    Node* batchLast_ = nullptr;
+    size_t batchCount_ = 0;
+    // Given back, for the pushing side to take all at once.
+    alignas(64) std::atomic<Node*> returned_{nullptr};
+    alignas(64) std::mutex tailLock_;
+    Node* tail_ = &first_;
+    Node* free_ = nullptr;
+    NodeBlock* blocks_ = nullptr;
 };

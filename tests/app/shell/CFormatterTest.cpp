@@ -81,28 +81,32 @@ TEST(FormatterTest, PushesFromAnotherThreadKeepTheirOrderAndData) {
 
 TEST(FormatterTest, APushWithoutNodeFailsAndLeavesTheQueue) {
     QueueOnlyFormatter formatter;
-    ASSERT_TRUE(formatter.PushRequest(true, 1));
-    CFormatter::FailNodeAllocationsForTesting(2);
-    EXPECT_FALSE(formatter.PushRequest(false, 2));
+    CFormatter::FailNodeAllocationsForTesting(1);
+    EXPECT_FALSE(formatter.PushRequest(true, 1));
+    // Nodes come in blocks: the first push after a failure gets a block, and so do the
+    // pushes once it is used up.
+    int32_t pushed = 0;
+    while (formatter.PushRequest(false, pushed + 1)) {
+        ++pushed;
+        CFormatter::FailNodeAllocationsForTesting(1);
+    }
+    EXPECT_GT(pushed, 1);
+    CFormatter::FailNodeAllocationsForTesting(1);
     FormatterData data{};
-    EXPECT_FALSE(formatter.PushRequestWithData(false, data.data(), 3));
+    EXPECT_FALSE(formatter.PushRequestWithData(false, data.data(), 99));
+    CFormatter::FailNodeAllocationsForTesting(0);
     int32_t id = 0;
     bool flag = false;
-    ASSERT_TRUE(formatter.PopRequest(id, flag));
-    EXPECT_EQ(id, 1);
+    for (int32_t expected = 1; expected <= pushed; ++expected) {
+        ASSERT_TRUE(formatter.PopRequest(id, flag));
+        EXPECT_EQ(id, expected);
+    }
     EXPECT_FALSE(formatter.PopRequest(id, flag));
-    // A popped node serves the next push without a new allocation.
-    CFormatter::FailNodeAllocationsForTesting(1);
-    EXPECT_TRUE(formatter.PushRequest(false, 4));
-    EXPECT_FALSE(formatter.PushRequest(false, 5));
-    CFormatter::FailNodeAllocationsForTesting(0);
-    ASSERT_TRUE(formatter.PopRequest(id, flag));
-    EXPECT_EQ(id, 4);
 }
 
 TEST(FormatterTest, AFormatterDeletedWithQueuedRequestsFreesThem) {
     auto formatter = std::make_unique<QueueOnlyFormatter>();
-    // More than the nodes kept for reuse, so some are freed at once and some kept.
+    // Several blocks of nodes, some of them popped and handed back for reuse.
     for (int32_t i = 1; i <= 600; ++i) ASSERT_TRUE(formatter->PushRequest(false, i));
     int32_t id = 0;
     bool flag = false;
