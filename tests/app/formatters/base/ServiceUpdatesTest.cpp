@@ -58,38 +58,38 @@ TEST_F(ServiceUpdatesTest, ControllerCommandsListTheirFillersAndQueueOnlyStates)
 }
 
 TEST_F(ServiceUpdatesTest, MapControlCommandsQueueOnlyTheSignPostAtOnce) {
+    using Raise = std::function<void(CMapControlManager&)>;
+    const Raise none;
     const struct {
         int event;
         MakeCmd make;
+        Raise raise;  // the manager's operation that raises the event
     } cases[] = {
-        {1, Maker<CMapControlEvent1UpdateCmd>()}, {2, Maker<CMapControlEvent2UpdateCmd>()},
-        {5, Maker<CMapControlEvent5UpdateCmd>()}, {6, Maker<CMapControlEvent6UpdateCmd>()},
-        {7, Maker<CMapControlEvent7UpdateCmd>()}, {8, Maker<CMapControlEvent8UpdateCmd>()},
-        {9, Maker<CMapControlEvent9UpdateCmd>()}, {12, Maker<CMapControlEvent12UpdateCmd>()},
+        {1, Maker<CMapControlEvent1UpdateCmd>(), [](CMapControlManager& m) { m.OnMapViewChanged(); }},
+        {2, Maker<CMapControlEvent2UpdateCmd>(), [](CMapControlManager& m) { m.OnSchematicViewChanged(); }},
+        {5, Maker<CMapControlEvent5UpdateCmd>(), [](CMapControlManager& m) { m.OnRouteEnded(); }},
+        {6, Maker<CMapControlEvent6UpdateCmd>(), [](CMapControlManager& m) { m.OnOffRouteHandled(); }},
+        {7, Maker<CMapControlEvent7UpdateCmd>(), [](CMapControlManager& m) { m.OnRouteCalculationStarted(); }},
+        {8, Maker<CMapControlEvent8UpdateCmd>(), [](CMapControlManager& m) { m.OnRouteCalculationFinished(); }},
+        {9, Maker<CMapControlEvent9UpdateCmd>(), [](CMapControlManager& m) { m.SetSignPostInfo(SignPostInfo()); }},
+        // The target under the centre is looked for only over a navigation core.
+        {12, Maker<CMapControlEvent12UpdateCmd>(), none},
     };
     for (const auto& c : cases) {
         FakeFiller* filler = MakeFiller(150 + c.event);
         EXPECT_EQ(RunAndQueuedAtOnce(c.make, filler), c.event == 9) << c.event;
         EXPECT_TRUE(Registry()->IsRegistered(filler)) << c.event;
-        // The manager holds it once: the registry's removal takes it off.
+        EXPECT_EQ(mapControl->GetUpdateCommandCount(c.event), 1) << c.event;
+        if (c.raise) {
+            const int runs = filler->Runs();
+            c.raise(*mapControl);
+            Pump();
+            EXPECT_EQ(filler->Runs(), runs + 1) << c.event;
+        }
+        // The registry's removal takes it off the manager's list.
         EXPECT_TRUE(Registry()->Unregister(filler)) << c.event;
-        EXPECT_FALSE(mapControl->UnregisterUpdateCommand(filler)) << c.event;
+        EXPECT_EQ(mapControl->GetUpdateCommandCount(c.event), 0) << c.event;
     }
-}
-
-TEST_F(ServiceUpdatesTest, TheManagersEventsQueueTheirFillersAgain) {
-    FakeFiller* header = MakeFiller(172);
-    FakeFiller* schematic = MakeFiller(164);
-    Queue(new CMapControlEvent9UpdateCmd(header));
-    Queue(new CMapControlEvent2UpdateCmd(schematic));
-    Pump();
-    EXPECT_EQ(header->Runs(), 1);
-    EXPECT_EQ(schematic->Runs(), 0);
-    mapControl->SetSignPostInfo(SignPostInfo());
-    mapControl->OnSchematicViewChanged();
-    Pump();
-    EXPECT_EQ(header->Runs(), 2);
-    EXPECT_EQ(schematic->Runs(), 1);
 }
 
 TEST_F(ServiceUpdatesTest, OneFillerPerCommandEachRunByItsOwnEvent) {
@@ -102,9 +102,12 @@ TEST_F(ServiceUpdatesTest, OneFillerPerCommandEachRunByItsOwnEvent) {
     Queue(new CMapControlEvent8UpdateCmd(started));
     Pump();
     EXPECT_EQ(Registry()->GetCount(), 2u);
-    EXPECT_TRUE(mapControl->UnregisterUpdateCommand(started));
-    EXPECT_FALSE(mapControl->UnregisterUpdateCommand(started));
-    EXPECT_TRUE(mapControl->UnregisterUpdateCommand(finished));
+    EXPECT_EQ(mapControl->GetUpdateCommandCount(7), 1);
+    EXPECT_EQ(mapControl->GetUpdateCommandCount(8), 1);
+    mapControl->OnRouteCalculationStarted();
+    Pump();
+    EXPECT_EQ(started->Runs(), 1);
+    EXPECT_EQ(finished->Runs(), 0);
 }
 
 TEST_F(ServiceUpdatesTest, WithTheServicesGoneTheCommandsOnlyRemoveThemselves) {
