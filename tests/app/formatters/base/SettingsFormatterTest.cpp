@@ -6,6 +6,7 @@
 
 #include "app/formatters/base/SettingsCommands.h"
 #include "app/formatters/base/SettingsUpdates.h"
+#include "foundation/errors/CGUITrace.h"
 #include "foundation/settings/CSettingsListEntry.h"
 #include "foundation/settings/CSettingsPage.h"
 #include "foundation/settings/SettingsStoreHost.h"
@@ -32,8 +33,10 @@ public:
     }
     bool HandleCommand(int code) override {
         calls_.commands.push_back(code);
+        if (code == kThrowingCode) throw CGUITrace::GetInstance().LogError("ERROR: ", "CountingPage: refused.\n");
         return true;
     }
+    static constexpr int kThrowingCode = -1;
     int GetPageType() const override { return type_; }
 
 private:
@@ -142,6 +145,19 @@ TEST_F(SettingsFormatterTest, TheValueCommandHandsItsValueToThePageThenQueuesLis
     EXPECT_EQ(calls.commands, std::vector<int>{3});
     EXPECT_EQ(TimesQueued(filler), 1);
     EXPECT_EQ(filler->Runs(), 1);
+    EXPECT_FALSE(IsHeld(command));
+}
+
+TEST_F(SettingsFormatterTest, APageThatThrowsIsLoggedAndTheCommandStillGoes) {
+    CSettingsPageFormatter formatter(2);
+    SettingsPageData data;
+    ASSERT_TRUE(formatter.GetData(data));
+    CGUICommand* command = new CSettingsPageValueCmd(CountingPage::kThrowingCode);
+    Queue(command);
+    Pump();
+    EXPECT_EQ(errors.Errors(), (std::vector<std::string>{
+                                   "CountingPage: refused.\n",
+                                   "An Exception is caught in CSettingsPageValueCmd::Do: Something bad happened.\n"}));
     EXPECT_FALSE(IsHeld(command));
 }
 
