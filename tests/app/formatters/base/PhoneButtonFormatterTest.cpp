@@ -68,7 +68,6 @@ protected:
 };
 
 TEST_F(PhoneButtonFormatterTest, APoiDestinationWithANumberCanBeDialled) {
-    if (!controller->GetRouteManager()) GTEST_SKIP() << "the controller keeps no route plan yet";
     const struct {
         const wchar_t* contactText;
         uint8_t hasPhoneNumber;
