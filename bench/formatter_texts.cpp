@@ -144,6 +144,5 @@ int main(int argc, char** argv) {
         {{"distance texts, metric and imperial: ours / snprintf + std::string", "BM_DistanceTexts",
           "BM_SnprintfDistanceTexts"},
          {"number text, 1 decimal: ours / snprintf + std::string", "BM_NumberText", "BM_SnprintfNumberText"},
-         {"street info, 4 readers: warm cache / rebuilt each call", "BM_WarmStreetInfo/real_time/threads:4",
-          "BM_RebuiltStreetInfo/real_time/threads:4"}});
+         {"street info, 4 readers: warm cache / rebuilt each call", "BM_WarmStreetInfo", "BM_RebuiltStreetInfo"}});
 }

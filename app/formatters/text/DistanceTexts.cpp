@@ -40,11 +40,9 @@ UnitDistance MakeLocalImperialDistance(float metres, float feetSwitch, float yar
 RoundedDistance RoundImperialDistanceUS(int32_t metres) { return RoundImperialDistance(metres); }
 
 UnitDistance MakeImperialDistanceFromMetres(float metres) {
-    if (metres < kYardsBelow) return {metres * distance_factor::kMetresToYards, distance_unit::kYard, 0};
-    if (metres > distance_factor::kUpperSwitch) {
-        return {static_cast<float>(RoundImperialDistance(TruncateToInt32(metres)).value), distance_unit::kMile, 0};
-    }
-    return {metres * kMetresToMiles, distance_unit::kMile, 1};
+    static constexpr DistanceRule kRule{kYardsBelow, distance_factor::kMetresToYards, distance_unit::kYard,
+                                        kMetresToMiles, distance_unit::kMile, &RoundImperialDistance};
+    return ApplyDistanceRule(metres, kRule);
 }
 
 DistanceTexts MakeDistanceTexts(float metres, const UnitSettings& settings) {

@@ -55,22 +55,24 @@ std::wstring NumberText(float value, int32_t decimals) {
     return std::wstring(buffer, buffer + end);
 }
 
-UnitDistance MakeMetricDistance(float metres) {
-    if (metres < kKilometreSwitch) return {metres, distance_unit::kMetre, 0};
-    if (metres > distance_factor::kUpperSwitch) {
-        const RoundedDistance whole = RoundMetricDistance(TruncateToInt32(metres));
-        return {static_cast<float>(whole.value), distance_unit::kKilometre, 0};
+UnitDistance ApplyDistanceRule(float value, const DistanceRule& rule) {
+    if (value < rule.switchPoint) return {value * rule.smallFactor, rule.small, 0};
+    if (value > distance_factor::kUpperSwitch) {
+        return {static_cast<float>(rule.round(TruncateToInt32(value)).value), rule.large, 0};
     }
-    return {metres * kMetresToKilometres, distance_unit::kKilometre, 1};
+    return {value * rule.largeFactor, rule.large, 1};
+}
+
+UnitDistance MakeMetricDistance(float metres) {
+    static constexpr DistanceRule kRule{kKilometreSwitch, 1.0f, distance_unit::kMetre, kMetresToKilometres,
+                                        distance_unit::kKilometre, &RoundMetricDistance};
+    return ApplyDistanceRule(metres, kRule);
 }
 
 UnitDistance MakeImperialDistance(float value) {
-    if (value < kYardListSwitch) return {value, distance_unit::kYard, 0};
-    if (value > distance_factor::kUpperSwitch) {
-        const RoundedDistance whole = RoundImperialDistance(TruncateToInt32(value));
-        return {static_cast<float>(whole.value), distance_unit::kMile, 0};
-    }
-    return {value * kYardsToMiles, distance_unit::kMile, 1};
+    static constexpr DistanceRule kRule{kYardListSwitch, 1.0f, distance_unit::kYard, kYardsToMiles, distance_unit::kMile,
+                                        &RoundImperialDistance};
+    return ApplyDistanceRule(value, kRule);
 }
 
 RoundedDistance RoundMetricDistance(int32_t metres) {

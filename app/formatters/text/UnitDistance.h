@@ -48,6 +48,19 @@ struct RoundedDistance {
     DistanceUnit unit = distance_unit::kKilometre;
 };
 
+// The three steps of every unit rule: below the switch point the small unit, up to the
+// upper switch point the large one with a fraction, above it whole large units as the
+// rounding gives them.
+struct DistanceRule {
+    float switchPoint;
+    float smallFactor;
+    DistanceUnit small;
+    float largeFactor;
+    DistanceUnit large;
+    RoundedDistance (*round)(int32_t);
+};
+UnitDistance ApplyDistanceRule(float value, const DistanceRule& rule);
+
 // Metres: below 1000 as metres, up to 10000 as kilometres with a fraction, above as
 // whole kilometres.
 UnitDistance MakeMetricDistance(float metres);
