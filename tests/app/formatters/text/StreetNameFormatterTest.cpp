@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <string>
 
 #include "engine/routing/position/GPSPositionData.h"
@@ -63,33 +65,36 @@ protected:
     std::shared_ptr<ScriptedStreetSources> sources = std::make_shared<ScriptedStreetSources>();
 };
 
+using Rewrites = std::initializer_list<std::pair<const wchar_t*, const wchar_t*>>;
+
+template <class Rewrite>
+void ExpectRewrites(Rewrites cases, Rewrite rewrite) {
+    for (const auto& [in, out] : cases) {
+        std::wstring text = in;
+        rewrite(text);
+        EXPECT_EQ(text, out) << in;
+    }
+}
+
 TEST_F(StreetNameFormatterTest, JunctionWordsAreShortenedOnce) {
-    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+    ExpectRewrites({
         {L"A7 AUTOBAHNKREUZ HAMBURG-OST", L"A7 AK HAMBURG-OST"},
         {L"ANSCHLUSSSTELLE X ANSCHLUSSSTELLE Y", L"AS X ANSCHLUSSSTELLE Y"},
         {L"ANSCHLUSSSTELLEN", L"ASN"},
         {L"AUTOBAHNDREIECK NORD AUTOBAHNKREUZ SUED", L"AD NORD AK SUED"},
         {L"autobahnkreuz", L"autobahnkreuz"},
-        {L"", L""}};
-    for (const auto& [in, out] : cases) {
-        std::wstring text = in;
-        CStreetNameFormatter::AbbreviateJunctionWords(text);
-        EXPECT_EQ(text, out) << in;
-    }
+        {L"", L""}},
+        [](std::wstring& text) { CStreetNameFormatter::AbbreviateJunctionWords(text); });
 }
 
 TEST_F(StreetNameFormatterTest, BracketsTakeTheLocalisedWord) {
-    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+    ExpectRewrites({
         {L"B 4 [12] NORD", L"B 4 Richtung 12 NORD"},
         {L"B 4 [12 NORD", L"B 4 [12 NORD"},
         {L"B 4 ]12[ NORD", L"B 4 ]12[ NORD"},
         {L"[]", L"Richtung "},
-        {L"NO BRACKETS", L"NO BRACKETS"}};
-    for (const auto& [in, out] : cases) {
-        std::wstring text = in;
-        CStreetNameFormatter::ExpandBracketText(text);
-        EXPECT_EQ(text, out) << in;
-    }
+        {L"NO BRACKETS", L"NO BRACKETS"}},
+        [](std::wstring& text) { CStreetNameFormatter::ExpandBracketText(text); });
     // Without language texts a bracket stays as it is.
     CGUILocalisationHandler::GetInstance()->FreeTexts();
     std::wstring text = L"B 4 [12] NORD";
