@@ -8,6 +8,21 @@ struct SearchListRow;
 struct PhoneButtonState;
 struct SettingsPageData;
 struct CallerInfoData;
+class CBlockDlgFormatter;
+class CStreetNameFormatter;
+class CToStreetFormatter;
+class CFromStreetFormatter;
+struct BlockDistanceEntry;
+struct BlockDistanceRecord;
+struct StreetNameData;
+struct UnitDistance;
+struct RoundedDistance;
+struct DistanceTexts;
+struct UnitSpeed;
+struct UnitSettings;
+class StreetSources;
+class MapGPSPosition;
+class PositionMapAccess;
 
 template <class Kind, int Event>
 class TServiceUpdateCmd;
