@@ -2,9 +2,9 @@
 
 #include <atomic>
 
-#include "app/shell/map/CMapControlManager.h"
 #include "engine/routing/nearby/GeoResult.h"
 #include "engine/routing/nearby/ResultAttributes.h"
+#include "engine/render/poipages/DynamicImageRegistry.h"
 #include "foundation/settings/SettingsStore.h"
 
 namespace {
@@ -30,9 +30,11 @@ std::wstring VariantName(const std::wstring& name, const std::wstring& suffix) {
     return name.substr(0, dot) + suffix + name.substr(dot);
 }
 
+// The map control manager's picture cache, which serves files from maps and from the
+// installation alike.
 int32_t ImageOf(const std::wstring& path) {
-    const CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance();
-    return manager ? manager->GetDynamicImageID(path) : 0;
+    DynamicImageRegistry* images = DynamicImageRegistry::GetInstance();
+    return images != nullptr ? images->GetDynamicImageID(path) : 0;
 }
 
 std::wstring IconFolder(const GeoResultPtr& ancestor) {
