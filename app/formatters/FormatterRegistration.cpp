@@ -1,5 +1,7 @@
 #include "app/formatters/FormatterRegistration.h"
 
-void RegisterFormatters() {}
+#include "app/formatters/position/MapGPSPosition.h"
 
-void UnregisterFormatters() {}
+void RegisterFormatters() { SetGpsPositionFactory(&MakeMapGpsPosition); }
+
+void UnregisterFormatters() { SetGpsPositionFactory(nullptr); }
