@@ -3,9 +3,12 @@
 #include <cwctype>
 #include <string>
 
+#include "app/formatters/status/CoreComponents.h"
 #include "app/formatters/status/TimeTexts.h"
 #include "app/shell/controller/CNavAppController.h"
 #include "app/shell/controller/INavCoreAccess.h"
+#include "engine/tmc/ITMCManager.h"
+#include "engine/tmc/TmcManagerTypes.h"
 #include "foundation/components/BluetoothAccess.h"
 #include "foundation/components/IPMPowerListener.h"
 #include "foundation/localisation/CGUILocalisationHandler.h"
@@ -18,6 +21,8 @@ namespace {
 constexpr int32_t kFullPercent = 100;
 constexpr int32_t kUpperBandStart = 67;
 constexpr int32_t kMiddleBandStart = 34;
+// Filter mask of the messages that the icon counts.
+constexpr int kTmcIconMask = 1;
 
 // The icon of a power state other than running on battery; -1 for none.
 int32_t IconOfPowerState(int32_t state) {
@@ -55,6 +60,35 @@ bool CStatusBatteryFormatter::GetData(FormatterRecord& record) {
     } else if (status.percent == -1) {
         data->iconState = 6;
     }
+    return true;
+}
+
+bool CStatusTMCFormatter::GetData(FormatterRecord& record) {
+    auto* data = dynamic_cast<TmcState*>(&record);
+    if (data == nullptr) return false;
+    const quor::IntfPtr<ITMCManager> manager = CurrentTmcManager();
+    const TmcStatus status = manager ? manager->GetStatus() : TmcStatus{};
+    if (status.count > 0) {
+        data->messageCount = status.count;
+        const TmcEntryIteratorPtr listed = manager->GetMessageList(kTmcIconMask);
+        data->iconState = listed && listed->GetCount() > 0 ? 4 : 3;
+    } else if (status.state == 1) {
+        data->iconState = 1;
+        data->messageCount = 0;
+    } else if (status.state == 2) {
+        data->iconState = 2;
+        data->messageCount = status.count;
+    } else {
+        data->iconState = 5;
+        data->messageCount = 0;
+    }
+    return true;
+}
+
+bool CStatusLogbookFormatter::GetData(FormatterRecord& record) {
+    auto* data = dynamic_cast<LogbookState*>(&record);
+    if (data == nullptr) return false;
+    data->notRecording = IsLogbookRecording() ? 0 : 1;
     return true;
 }
 

@@ -10,6 +10,15 @@ struct BatteryState : FormatterRecord {
     int32_t iconState = 0;  // 0..6
 };
 
+struct TmcState : FormatterRecord {
+    int32_t iconState = 5;  // 1..5
+    int32_t messageCount = 0;
+};
+
+struct LogbookState : FormatterRecord {
+    int32_t notRecording = 1;
+};
+
 struct BluetoothState : FormatterRecord {
     int32_t iconState = 0;  // 0..5
 };
@@ -35,6 +44,17 @@ struct MapPhoneButtonState : FormatterRecord {
 
 // False for a percentage above 100 (the record is then not written).
 class CStatusBatteryFormatter : public CFormatter {
+public:
+    bool GetData(FormatterRecord& record) override;
+};
+
+// Without a TMC manager the state is that of state 0 (icon 5, no messages).
+class CStatusTMCFormatter : public CFormatter {
+public:
+    bool GetData(FormatterRecord& record) override;
+};
+
+class CStatusLogbookFormatter : public CFormatter {
 public:
     bool GetData(FormatterRecord& record) override;
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/formatters/status/CoreComponents.h"
+#include "engine/tmc/ITMCManager.h"
+#include "engine/tmc/TmcManagerTypes.h"
 #include "foundation/components/IPMPowerListener.h"
 #include "libs/hwabstraction/BluetoothPhone.h"
 #include "libs/hwabstraction/CNavTime.h"
@@ -13,6 +16,37 @@
 #include "tests/support/writers/LanguageFileWriter.h"
 
 namespace {
+
+// A list of the given length that is never walked.
+class CountedEntries : public TmcEntryIterator {
+public:
+    explicit CountedEntries(int count) : count_(count) {}
+    void Next() override {}
+    TmcMessageRef Current() const override { return nullptr; }
+    bool IsValid() const override { return false; }
+    int GetPosition() const override { return 0; }
+    int GetCount() const override { return count_; }
+
+private:
+    int count_;
+};
+
+class FakeTmcManager : public ITMCManager {
+public:
+    void OnCalculationStart() override {}
+    void OnRouteAvailable() override {}
+    bool ConnectReceiver(const std::wstring&, bool, const std::wstring&) override { return false; }
+    void DisconnectReceiver() override {}
+    void OnLanguageChanged() override {}
+    TmcStatus GetStatus() override { return status; }
+    TmcEntryIteratorPtr GetMessageList(int mask) override {
+        masks.push_back(mask);
+        return listed < 0 ? nullptr : TmcEntryIteratorPtr(new CountedEntries(listed));
+    }
+    TmcStatus status;
+    int listed = -1;  // no list
+    std::vector<int> masks;
+};
 
 class StatusBarTest : public testsupport::FormatterKitTest {
 protected:
@@ -62,6 +96,50 @@ TEST_F(StatusBarTest, BatteryLeavesTheRecordWhenThereIsNothingToShow) {
     EXPECT_EQ(data.iconState, -9);
     PhoneState other;
     EXPECT_FALSE(formatter.GetData(other));
+}
+
+TEST_F(StatusBarTest, TrafficIconFollowsTheStatusAndTheFilteredList) {
+    quor::RefCntPtr<FakeTmcManager> tmc(new FakeTmcManager());
+    OverrideTmcManagerForTesting(quor::MakeIntfPtr<ITMCManager>(tmc));
+    const struct {
+        int32_t state, count;
+        int listed;
+        int32_t icon, messages;
+    } cases[] = {
+        {0, 0, -1, 5, 0}, {1, 0, -1, 1, 0}, {2, -3, -1, 2, -3}, {7, 0, -1, 5, 0},
+        {0, 12, 0, 3, 12}, {0, 12, 2, 4, 12}, {2, 12, -1, 3, 12},
+    };
+    CStatusTMCFormatter formatter;
+    for (const auto& c : cases) {
+        tmc->status = TmcStatus{c.state, c.count};
+        tmc->listed = c.listed;
+        TmcState data;
+        data.iconState = data.messageCount = -9;
+        EXPECT_TRUE(formatter.GetData(data));
+        EXPECT_EQ(data.iconState, c.icon) << c.state << "," << c.count << "," << c.listed;
+        EXPECT_EQ(data.messageCount, c.messages) << c.state << "," << c.count;
+    }
+    EXPECT_EQ(tmc->masks, (std::vector<int>{1, 1, 1}));
+    // Without a manager: as state 0.
+    OverrideTmcManagerForTesting(quor::IntfPtr<ITMCManager>());
+    TmcState none;
+    EXPECT_TRUE(formatter.GetData(none));
+    EXPECT_EQ(none.iconState, 5);
+    OverrideTmcManagerForTesting(std::nullopt);
+}
+
+TEST_F(StatusBarTest, LogbookIconShowsRecording) {
+    CStatusLogbookFormatter formatter;
+    LogbookState data;
+    OverrideLogbookRecordingForTesting(true);
+    EXPECT_TRUE(formatter.GetData(data));
+    EXPECT_EQ(data.notRecording, 0);
+    OverrideLogbookRecordingForTesting(false);
+    EXPECT_TRUE(formatter.GetData(data));
+    EXPECT_EQ(data.notRecording, 1);
+    OverrideLogbookRecordingForTesting(std::nullopt);
+    EXPECT_TRUE(formatter.GetData(data));  // no core: not recording
+    EXPECT_EQ(data.notRecording, 1);
 }
 
 TEST_F(StatusBarTest, VolumeAndMuteComeFromTheCore) {
