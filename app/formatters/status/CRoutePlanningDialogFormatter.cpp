@@ -2,20 +2,17 @@
 
 #include "app/formatters/status/CoreComponents.h"
 #include "app/formatters/status/GpsPositionSource.h"
+#include "app/formatters/status/StoredTargetFlags.h"
 #include "app/shell/controller/CNavAppController.h"
 #include "engine/routing/plan/IRouteManager.h"
 #include "engine/routing/plan/IRouteStorage.h"
 #include "engine/routing/position/IGPSPosition.h"
-#include "engine/routing/targets/ITarget.h"
-#include "engine/routing/targets/ITargetStorage.h"
 #include "engine/tmc/ITMCManager.h"
 #include "engine/tmc/TmcManagerTypes.h"
 
 namespace {
 
 uint8_t Flag(bool value) { return value ? 1 : 0; }
-
-bool HoldsTargets(const ITargetStoragePtr& storage) { return storage && storage->GetCount() > 0; }
 
 int PlanTargetCount(CNavAppController& controller) {
     const IRouteManagerPtr plan = controller.GetRouteManager();
@@ -35,15 +32,10 @@ bool CRoutePlanningDialogFormatter::GetData(RoutePlanningDialogState& state) {
         const bool known = controller && controller->GetLastGpsPosition(longitude, latitude);
         state.positionState = known ? 1 : 2;
     }
-    if (controller) {
-        ITargetPtr home;
-        state.hasHome = Flag(controller->GetHomeTarget(home) && home);
-        ITargetStoragePtr storage;
-        controller->GetFavoritesStorage(storage);
-        state.hasFavorites = Flag(HoldsTargets(storage));
-        controller->GetRecentTargetsStorage(storage);
-        state.hasRecent = Flag(HoldsTargets(storage));
-    }
+    const StoredTargetFlags stored = ReadStoredTargetFlags();
+    state.hasHome = stored.hasHome;
+    state.hasFavorites = stored.hasFavorites;
+    state.hasRecent = stored.hasRecent;
     state.reserved1 = 0;
     if (controller) {
         state.multiTargetA = Flag(PlanTargetCount(*controller) > 1);

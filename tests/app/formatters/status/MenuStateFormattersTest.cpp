@@ -1,3 +1,4 @@
+#include "app/formatters/status/CEnterDestinationButtonFormatter.h"
 #include "app/formatters/status/CRoutePlanningDialogFormatter.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,15 @@ public:
     void OnLanguageChanged() override {}
     TmcStatus GetStatus() override { return status; }
     TmcStatus status;
+};
+
+// A fix on a road.
+class MatchedPosition : public IGPSPosition {
+public:
+    int GetFixKind() const override { return kFix; }
+    const GPSPositionData* GetData() override { return &data; }
+    bool IsMatchedToRoad() const override { return true; }
+    GPSPositionData data;
 };
 
 class RoutePlanningDialogTest : public testsupport::FormatterKitTest {
@@ -101,6 +111,58 @@ TEST_F(RoutePlanningDialogTest, TrafficFlagNeedsMessages) {
     EXPECT_EQ(Data().hasTmcMessages, 0);
     tmc->status = TmcStatus{0, -1};
     EXPECT_EQ(Data().hasTmcMessages, 1);
+}
+
+using EnterDestinationTest = RoutePlanningDialogTest;
+
+TEST_F(EnterDestinationTest, ButtonBytesFollowPositionTrafficAndStorages) {
+    quor::RefCntPtr<StatusTmc> tmc(new StatusTmc());
+    OverrideTmcManagerForTesting(quor::MakeIntfPtr<ITMCManager>(tmc));
+    app.core->storageFactory.StateOf(L"\\Qelmo\\Settings\\Recent.storage").entries = {L"T:9=A", L"T:9=B"};
+    controller->LoadNavigationData();
+    CEnterDestinationButtonFormatter formatter;
+    EnterDestinationState state;
+    state.bytes.fill(9);
+    EXPECT_TRUE(formatter.GetData(state));
+    EXPECT_EQ(state.bytes, (std::array<uint8_t, 10>{0, 0, 1, 1, 1, 0, 0, 1, 1, 1}));
+    tmc->status = TmcStatus{1, 0};
+    OverrideGpsPositionForTesting(shelldevicetest::AsPosition(shelldevicetest::MakeFix(11.5f, 48.0f)));
+    EXPECT_TRUE(formatter.GetData(state));
+    EXPECT_EQ(state.bytes, (std::array<uint8_t, 10>{0, 0, 0, 0, 1, 0, 0, 1, 0, 0}));
+    OverrideGpsPositionForTesting(shelldevicetest::AsPosition(shelldevicetest::MakeFix(11.5f, 48.0f, 0, 1)));
+    EXPECT_TRUE(formatter.GetData(state));
+    EXPECT_EQ(state.bytes[8], 1);
+    EXPECT_EQ(state.bytes[9], 1);
+}
+
+TEST_F(EnterDestinationTest, TargetSelectionMenuBytes) {
+    quor::RefCntPtr<StatusTmc> tmc(new StatusTmc());
+    OverrideTmcManagerForTesting(quor::MakeIntfPtr<ITMCManager>(tmc));
+    app.core->storageFactory.StateOf(L"\\Qelmo\\Settings\\Recent.storage").entries = {L"T:9=A", L"T:9=B"};
+    controller->LoadNavigationData();
+    app.core->mapKind = 1;
+    CTargetSelectionMenuFormatter formatter;
+    EnterDestinationState state;
+    state.bytes.fill(9);
+    EXPECT_TRUE(formatter.GetMenuState(state));
+    // No home, no favourites, two recent destinations; no position ever known.
+    EXPECT_EQ(state.bytes, (std::array<uint8_t, 10>{1, 0, 0, 1, 1, 0, 0, 1, 1, 1}));
+
+    app.core->mapKind = 0;
+    quor::RefCntPtr<MatchedPosition> matched(new MatchedPosition());
+    matched->data.longitude = 11.5f;
+    matched->data.latitude = 48.0f;
+    controller->OnPositionUpdate(quor::MakeIntfPtr<IGPSPosition>(matched));
+    OverrideGpsPositionForTesting(quor::MakeIntfPtr<IGPSPosition>(matched));
+    EXPECT_TRUE(formatter.GetMenuState(state));
+    EXPECT_EQ(state.bytes[0], 0);
+    EXPECT_EQ(state.bytes[8], 0);
+    EXPECT_EQ(state.bytes[9], 0);
+    // A position off the roads.
+    OverrideGpsPositionForTesting(shelldevicetest::AsPosition(shelldevicetest::MakeFix(11.5f, 48.0f)));
+    EXPECT_TRUE(formatter.GetMenuState(state));
+    EXPECT_EQ(state.bytes[8], 1);
+    EXPECT_EQ(state.bytes[9], 0);
 }
 
 }  // namespace
