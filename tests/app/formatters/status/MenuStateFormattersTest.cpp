@@ -6,11 +6,11 @@
 #include "app/formatters/status/CoreComponents.h"
 #include "app/formatters/status/GpsPositionSource.h"
 #include "app/shell/CFormatter.h"
-#include "engine/tmc/ITMCManager.h"
 #include "tests/app/shell/controller/FakeGpsPosition.h"
 #include "tests/app/shell/controller/FakeTargets.h"
 #include "tests/support/NullRouteManager.h"
 #include "tests/support/SettingsDocuments.h"
+#include "tests/support/formatters/FakeStatusTmc.h"
 #include "tests/support/formatters/FormatterKit.h"
 
 namespace {
@@ -21,16 +21,7 @@ public:
     int count = 0;
 };
 
-class StatusTmc : public ITMCManager {
-public:
-    void OnCalculationStart() override {}
-    void OnRouteAvailable() override {}
-    bool ConnectReceiver(const std::wstring&, bool, const std::wstring&) override { return false; }
-    void DisconnectReceiver() override {}
-    void OnLanguageChanged() override {}
-    TmcStatus GetStatus() override { return status; }
-    TmcStatus status;
-};
+using StatusTmc = testsupport::FakeStatusTmc;
 
 // A fix on a road.
 class MatchedPosition : public IGPSPosition {

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "app/formatters/status/CoreComponents.h"
-#include "engine/tmc/ITMCManager.h"
-#include "engine/tmc/TmcManagerTypes.h"
 #include "foundation/components/IPMPowerListener.h"
 #include "libs/hwabstraction/BluetoothPhone.h"
 #include "libs/hwabstraction/CNavTime.h"
@@ -12,41 +10,13 @@
 #include "platform/time/Clock.h"
 #include "tests/support/DeviceFixture.h"
 #include "tests/support/SettingsDocuments.h"
+#include "tests/support/formatters/FakeStatusTmc.h"
 #include "tests/support/formatters/FormatterKit.h"
 #include "tests/support/writers/LanguageFileWriter.h"
 
 namespace {
 
-// A list of the given length that is never walked.
-class CountedEntries : public TmcEntryIterator {
-public:
-    explicit CountedEntries(int count) : count_(count) {}
-    void Next() override {}
-    TmcMessageRef Current() const override { return nullptr; }
-    bool IsValid() const override { return false; }
-    int GetPosition() const override { return 0; }
-    int GetCount() const override { return count_; }
-
-private:
-    int count_;
-};
-
-class FakeTmcManager : public ITMCManager {
-public:
-    void OnCalculationStart() override {}
-    void OnRouteAvailable() override {}
-    bool ConnectReceiver(const std::wstring&, bool, const std::wstring&) override { return false; }
-    void DisconnectReceiver() override {}
-    void OnLanguageChanged() override {}
-    TmcStatus GetStatus() override { return status; }
-    TmcEntryIteratorPtr GetMessageList(int mask) override {
-        masks.push_back(mask);
-        return listed < 0 ? nullptr : TmcEntryIteratorPtr(new CountedEntries(listed));
-    }
-    TmcStatus status;
-    int listed = -1;  // no list
-    std::vector<int> masks;
-};
+using testsupport::FakeStatusTmc;
 
 class StatusBarTest : public testsupport::FormatterKitTest {
 protected:
@@ -99,7 +69,7 @@ TEST_F(StatusBarTest, BatteryLeavesTheRecordWhenThereIsNothingToShow) {
 }
 
 TEST_F(StatusBarTest, TrafficIconFollowsTheStatusAndTheFilteredList) {
-    quor::RefCntPtr<FakeTmcManager> tmc(new FakeTmcManager());
+    quor::RefCntPtr<FakeStatusTmc> tmc(new FakeStatusTmc());
     OverrideTmcManagerForTesting(quor::MakeIntfPtr<ITMCManager>(tmc));
     const struct {
         int32_t state, count;
