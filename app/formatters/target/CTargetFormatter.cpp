@@ -41,7 +41,16 @@ constexpr size_t kCoordinateBuffer = 32;
 
 constexpr char kNonEmptyList[] = "CTargetFormatter::GetEntries: Got a non-empty list to be filled.\n";
 
-std::wstring Text(const wchar_t* text) { return text == nullptr ? std::wstring() : std::wstring(text); }
+std::wstring_view Text(const wchar_t* text) { return text == nullptr ? std::wstring_view() : std::wstring_view(text); }
+
+// first, then the separator and second when second is not empty.
+std::wstring Joined(std::wstring_view first, std::wstring_view separator, std::wstring_view second) {
+    std::wstring line;
+    line.reserve(first.size() + separator.size() + second.size());
+    line.append(first);
+    if (!second.empty()) line.append(separator).append(second);
+    return line;
+}
 
 std::wstring LocalisedText(int id) {
     CGUILocalisationHandler* texts = CGUILocalisationHandler::GetInstance();
@@ -54,6 +63,16 @@ std::wstring CoordinateText(const GeoPoint& position) {
                         FixedNumberText(position.y, 6, 0, 400);
     if (text.size() > kCoordinateBuffer - 1) text.resize(kCoordinateBuffer - 1);
     return text;
+}
+
+// The blank follows a non-empty first part even when the second is empty.
+std::wstring BlankAfterFirst(std::wstring_view first, std::wstring_view second) {
+    std::wstring line;
+    line.reserve(first.size() + 1 + second.size());
+    line.append(first);
+    if (!first.empty()) line += L' ';
+    line.append(second);
+    return line;
 }
 
 }  // namespace
@@ -76,7 +95,7 @@ bool CTargetFormatter::Add(const std::wstring& line) {
     return current_->GetCount() < maxLines_;
 }
 
-std::wstring CTargetFormatter::Name(int kind) const { return Text(target_->GetAncestorName(kind)); }
+std::wstring_view CTargetFormatter::Name(int kind) const { return Text(target_->GetAncestorName(kind)); }
 
 void CTargetFormatter::GetEntries(StringList& list, int maxLines) {
     if (list.GetCount() != 0) throw CGUITrace::GetInstance().LogError("ERROR: ", kNonEmptyList);
@@ -90,10 +109,10 @@ void CTargetFormatter::GetEntries(StringList& list, int maxLines) {
     }
     countryId_ = CountryId();
     if (kind == kHomeKind && !Add(LocalisedText(kHomeTextId))) return;
-    const std::wstring name = Text(target_->GetName());
+    const std::wstring_view name = Text(target_->GetName());
     if (list.GetCount() == 0 && !name.empty()) {
         const bool favourite = !Text(target_->GetComment()).empty();
-        if (!Add(favourite ? L"*" + name : name)) return;
+        if (!Add(favourite ? Joined(L"*", L"", name) : std::wstring(name))) return;
     }
     AddAddress();
 }
@@ -106,14 +125,14 @@ void CTargetFormatter::AddCurrentPosition() {
 
 bool CTargetFormatter::AddAddress() {
     if (target_->HasAncestor(kPoi)) {
-        const std::wstring poi = Name(kPoi);
-        if (!poi.empty() && !Add(poi)) return false;
+        const std::wstring_view poi = Name(kPoi);
+        if (!poi.empty() && !Add(std::wstring(poi))) return false;
     } else if (target_->HasAncestor(kPlace8) || target_->HasAncestor(kPlace9)) {
         const std::wstring place = PlaceLine();
         if (!place.empty() && !Add(place)) return false;
     } else if (target_->HasAncestor(kKind10)) {
-        const std::wstring name = Name(kKind10);
-        if (!name.empty() && !Add(name)) return false;
+        const std::wstring_view name = Name(kKind10);
+        if (!name.empty() && !Add(std::wstring(name))) return false;
     }
     const std::wstring street = StreetLine();
     if (!street.empty() && !Add(street)) return false;
@@ -128,43 +147,39 @@ bool CTargetFormatter::AddAddress() {
 }
 
 std::wstring CTargetFormatter::PlaceLine() const {
-    std::wstring p = Name(kPlace8);
+    std::wstring_view p = Name(kPlace8);
     if (p.empty() && target_->HasAncestor(kPlace9)) {
         p = Name(kBelowPlace17);
         if (p.empty()) p = Name(kPlace9);
     }
     if (p.empty()) return {};
-    const std::wstring q = Name(kBelowPlace16);
-    if (q.empty()) {
-        const std::wstring district = Name(kKind11);
-        return district.empty() ? p : p + L" - " + district;
-    }
-    return countryId_ == kNumberFirstCountry ? q + L" " + p : p + L" " + q;
+    const std::wstring_view q = Name(kBelowPlace16);
+    if (q.empty()) return Joined(p, L" - ", Name(kKind11));
+    return countryId_ == kNumberFirstCountry ? Joined(q, L" ", p) : Joined(p, L" ", q);
 }
 
 std::wstring CTargetFormatter::StreetLine() const {
     static constexpr int kStreetOrder[] = {kBelowPlace17, kBelowPlace16, kKind11,      kPlace8,      kPlace9,
                                            kPoi,          kKind12,       kPostalCode, kPlaceLevel7, kPlaceLevel6};
-    std::wstring p;
+    std::wstring_view p;
     for (int kind : kStreetOrder) {
         if (target_->HasAncestor(kind)) {
             p = Text(target_->GetAncestorSecondText(kind));
             break;
         }
     }
-    std::wstring q = Name(kPostalCode);
+    std::wstring_view q = Name(kPostalCode);
     if (q.empty()) q = Name(kPlaceLevel6);
-    if (countryId_ == kNumberFirstCountry) return q.empty() ? p : q + L" " + p;
-    return p.empty() ? q : p + L" " + q;
+    return countryId_ == kNumberFirstCountry ? BlankAfterFirst(q, p) : BlankAfterFirst(p, q);
 }
 
 std::wstring CTargetFormatter::StateLine() const {
     const CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
     if (!controller || !controller->Core().IsOrganisedByFederalStates()) return {};
-    return Name(kFederalState);
+    return std::wstring(Name(kFederalState));
 }
 
 std::wstring CTargetFormatter::CountryLine() const {
-    const std::wstring name = Name(kCountry);
-    return name == L"Usa" ? L"USA" : name;
+    const std::wstring_view name = Name(kCountry);
+    return name == L"Usa" ? std::wstring(L"USA") : std::wstring(name);
 }

@@ -3,6 +3,7 @@
 // as the target has them and as many as the caller wants. Shared by the route-plan,
 // stored-target and search lists, the popups and the controller's messages.
 #include <string>
+#include <string_view>
 
 #include "engine/routing/targets/Forward.h"
 
@@ -25,7 +26,7 @@ public:
 private:
     // False once the list is full.
     bool Add(const std::wstring& line);
-    std::wstring Name(int kind) const;
+    std::wstring_view Name(int kind) const;
     std::wstring PlaceLine() const;
     std::wstring StreetLine() const;
     std::wstring StateLine() const;
