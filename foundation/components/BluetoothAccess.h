@@ -5,7 +5,9 @@
 // (no call, not connected, nothing to do).
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "foundation/pointers/CountedPtr.h"
 
@@ -14,6 +16,23 @@ class IBluetoothListener;
 
 // The 6 bytes of a Bluetooth device address, in the order the hands-free library gives them.
 using BluetoothAddress = std::array<uint8_t, 6>;
+
+// One recent call: "PhoneNumber", "CallType" and "Time" (a serialised CNavTime), each
+// present only when stored.
+using BluetoothCallRecord = std::map<std::wstring, std::wstring>;
+
+// A phone-book entry: texts[1] is the name, texts[2] the second line; numbers[0] the number
+// that is matched and called.
+struct BluetoothPhoneBookEntry {
+    std::vector<std::wstring> texts;
+    std::vector<std::wstring> numbers;
+};
+
+// A device found by the device search.
+struct BluetoothDevice {
+    std::wstring name;
+    BluetoothAddress address{};
+};
 
 class BluetoothAccess {
 public:
@@ -62,6 +81,19 @@ public:
     virtual CGUICommand* MakeExecSyncAddressCommand(int action, const BluetoothAddress& address, bool remember) = 0;
     // Stops the Bluetooth stack (mode 0: switched off by the user).
     virtual CGUICommand* MakeRealStopCommand(int mode) = 0;
+
+    // The lists the phone dialogs and the status bar show; a manager without them answers
+    // with nothing.
+    // The connected phone's name.
+    virtual std::wstring GetDeviceName() { return {}; }
+    // A copy of the call records in stored order, loaded from the recent-calls file first.
+    virtual std::vector<BluetoothCallRecord> GetRecentCalls() { return {}; }
+    // The first entry whose first number equals the number exactly; false when none.
+    [[nodiscard]] virtual bool FindPhoneBookEntry(const std::wstring& /*number*/, BluetoothPhoneBookEntry& /*entry*/) {
+        return false;
+    }
+    // A copy of the discovered devices by key, taken under the manager's lock.
+    virtual std::map<int32_t, BluetoothDevice> GetDevices() { return {}; }
 };
 
 // Hands out the access, or an empty pointer.

@@ -105,3 +105,18 @@ void FakeBluetoothAccess::DeleteRecentCalls(int mode, int index) {
     }
     ++recentCallSaves;
 }
+
+bool FakeBluetoothAccess::FindPhoneBookEntry(const std::wstring& number, BluetoothPhoneBookEntry& entry) {
+    for (const BluetoothPhoneBookEntry& candidate : phoneBook) {
+        if (!candidate.numbers.empty() && candidate.numbers.front() == number) {
+            entry = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::map<int32_t, BluetoothDevice> FakeBluetoothAccess::GetDevices() {
+    std::lock_guard<std::mutex> guard(mutex_);
+    return devices;
+}

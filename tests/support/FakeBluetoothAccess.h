@@ -2,6 +2,7 @@
 // A Bluetooth access whose answers tests set; Install registers it process-wide.
 #include <array>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -39,6 +40,10 @@ public:
     std::wstring GetCallerName() override;
     // Works on recentCalls and counts the saves, as the manager does on its document.
     void DeleteRecentCalls(int mode, int index) override;
+    std::wstring GetDeviceName() override { return deviceName; }
+    std::vector<BluetoothCallRecord> GetRecentCalls() override { return callRecords; }
+    bool FindPhoneBookEntry(const std::wstring& number, BluetoothPhoneBookEntry& entry) override;
+    std::map<int32_t, BluetoothDevice> GetDevices() override;
 
     static constexpr int kUpdateKinds = 20;
     std::vector<CGUICommand*> UpdateList(int kind);
@@ -65,6 +70,10 @@ public:
     bool lastExecSyncRemember = false;
     std::optional<int> lastRealStopMode;
     std::vector<std::wstring> recentCalls;
+    std::wstring deviceName;
+    std::vector<BluetoothCallRecord> callRecords;
+    std::vector<BluetoothPhoneBookEntry> phoneBook;
+    std::map<int32_t, BluetoothDevice> devices;
     int recentCallSaves = 0;
 
 private:
