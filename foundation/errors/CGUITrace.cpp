@@ -1,6 +1,6 @@
 #include "foundation/errors/CGUITrace.h"
 
-#include "foundation/errors/CGUILogFileSink.h"
+#include "foundation/errors/CGUILogFileObserver.h"
 #include "foundation/streams/CGUIFile.h"
 #include "foundation/threads/GUIDebugOutput.h"
 
@@ -41,7 +41,7 @@ CGUIException CGUITrace::LogError(const CGUIString& prefix, const CGUIString& me
 
 void CGUITrace::SetLogFile(const char* fileName) {
     if (logFileSink_) return;
-    logFileSink_ = std::make_unique<CGUILogFileSink>(std::make_unique<CGUIFile>(fileName, kLogFileMode));
+    logFileSink_ = std::make_unique<CGUILogFileObserver>(std::make_unique<CGUIFile>(fileName, kLogFileMode));
     AddObserver(logFileSink_.get());
 }
 

@@ -6,7 +6,7 @@
 #include "foundation/errors/CGUIException.h"
 #include "foundation/errors/CGUISubject.h"
 
-class CGUILogFileSink;
+class CGUILogFileObserver;
 
 class CGUITrace : public CGUISubject {
 public:
@@ -27,5 +27,5 @@ public:
 
 private:
     CGUITrace();
-    std::unique_ptr<CGUILogFileSink> logFileSink_;
+    std::unique_ptr<CGUILogFileObserver> logFileSink_;
 };

@@ -16,9 +16,11 @@ using WindowProcedure = intptr_t (*)(WindowHandle window, uint32_t message, uint
 constexpr uint32_t kWmNull = 0x0000;
 constexpr uint32_t kWmCreate = 0x0001;
 constexpr uint32_t kWmDestroy = 0x0002;
+constexpr uint32_t kWmActivate = 0x0006;
 constexpr uint32_t kWmPaint = 0x000F;
 constexpr uint32_t kWmClose = 0x0010;
 constexpr uint32_t kWmQuit = 0x0012;
+constexpr uint32_t kWmWindowPosChanged = 0x0047;
 constexpr uint32_t kWmUser = 0x0400;
 constexpr uint32_t kWmApp = 0x8000;
 
@@ -53,6 +55,14 @@ struct CreateParams {
     const std::wstring* title = nullptr;
 };
 
+// What lParam of kWmWindowPosChanged points to.
+struct WindowPos {
+    WindowHandle window = nullptr;
+    WindowHandle insertAfter = nullptr;
+    int x = 0, y = 0, width = 0, height = 0;
+    uint32_t flags = 0;
+};
+
 struct Message {
     WindowHandle window = nullptr;  // null for a message to the thread
     uint32_t message = 0;
@@ -84,6 +94,11 @@ bool IsWindow(WindowHandle window);
 // both compared case-insensitively.
 WindowHandle FindWindow(const wchar_t* className, const wchar_t* title);
 uint32_t GetWindowThreadId(WindowHandle window);  // 0 for no window
+// The active top-level window: the last one shown or made foreground. False for no window.
+bool SetForegroundWindow(WindowHandle window);
+WindowHandle GetForegroundWindow();  // null when none or gone
+// The class name as registered, cut to maxLength characters; empty for no window.
+std::wstring GetClassName(WindowHandle window, size_t maxLength);
 // Returns whether the window was visible before.
 bool ShowWindow(WindowHandle window, int command);
 bool IsWindowVisible(WindowHandle window);

@@ -65,6 +65,7 @@ struct WindowSystem {
     std::vector<WindowClass> classes;
     std::map<uintptr_t, std::shared_ptr<WindowData>> windows;  // by handle, creation order
     uintptr_t nextHandle = kFirstWindowHandle;
+    WindowHandle foreground = nullptr;
 };
 
 // The message queues of the threads that have one, for posting by thread id; a lock of
@@ -367,6 +368,28 @@ WindowHandle FindWindow(const wchar_t* className, const wchar_t* title) {
     return nullptr;
 }
 
+bool SetForegroundWindow(WindowHandle window) {
+    // The lowest bit asks for the owned pop-ups as well; there are none here.
+    window = ToHandle(HandleValue(window) & ~uintptr_t{1});
+    WindowSystem& s = System();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (!FindWindowLocked(s, window)) return false;
+    s.foreground = window;
+    return true;
+}
+
+WindowHandle GetForegroundWindow() {
+    WindowSystem& s = System();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return FindWindowLocked(s, s.foreground) ? s.foreground : nullptr;
+}
+
+std::wstring GetClassName(WindowHandle window, size_t maxLength) {
+    auto w = LookUp(window);
+    if (!w) return std::wstring();
+    return w->cls.className.substr(0, maxLength);
+}
+
 uint32_t GetWindowThreadId(WindowHandle window) {
     auto w = LookUp(window);
     return w ? w->queue->threadId : 0;
@@ -379,6 +402,11 @@ bool ShowWindow(WindowHandle window, int command) {
     if (!w) return false;
     const bool was = w->visible;
     w->visible = command != kSwHide;
+    // Showing a top-level window activates it, as the device's shell does.
+    if (!w->parent) {
+        if (w->visible) s.foreground = window;
+        else if (s.foreground == window) s.foreground = nullptr;
+    }
     return was;
 }
 
