@@ -11,6 +11,7 @@
 #include "app/shell/controller/CNavAppController.h"
 #include "app/shell/factories/FactoryInstallation.h"
 #include "foundation/errors/CGUITrace.h"
+#include "foundation/localisation/CGUILocalisationHandler.h"
 #include "foundation/settings/SettingsStore.h"
 #include "gui/framework/CGUIBinaryStreamReader.h"
 #include "gui/framework/CGUICommandHandler.h"
@@ -31,6 +32,8 @@ constexpr int32_t kGeneralAnimationDialog = 150;
 constexpr int32_t kSwitchToDestinationSelection = 8;
 constexpr int32_t kSwitchToLanguageSelection = 55;
 constexpr const wchar_t* kStartupCompleteKey = L"/Settings/StartupSettingComplete";
+constexpr const wchar_t* kLanguageKey = L"/Settings/Language";
+constexpr int32_t kDefaultLanguage = 2;
 
 CGUIException InitError(const char* message) { return CGUITrace::GetInstance().LogError("ERROR: ", message); }
 
@@ -69,6 +72,27 @@ CGUIObject* LoadDialog(CMyGUI& app, int32_t dialogId) {
 void StartAnimation(CGUIObject* animator) {
     if (animator && upper::navPictureAnimatorStartAnimation.IsFilled()) {
         upper::navPictureAnimatorStartAnimation.Call(animator, true);
+    }
+}
+
+// The settings files and the interface language of the user's settings; a language that
+// does not load is logged and the dialogs show their fallback texts.
+void LoadSettingsAndLanguage(const CGUIString& folder) {
+    CountedPtr<SettingsStore> settings = SettingsStore::GetInstance();
+    CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
+    if (!settings) return;
+    settings->SetBasePath(folder.ToWideAlloc().get());
+    (void)settings->Load();
+    int32_t language = kDefaultLanguage;
+    if (!settings->GetInt(SettingsStore::kUserSettingsLanguage, kLanguageKey, language)) language = kDefaultLanguage;
+    try {
+        if (controller) {
+            controller->SelectLanguage(language);
+        } else if (CGUILocalisationHandler* texts = CGUILocalisationHandler::GetInstance()) {
+            texts->LoadTexts(CGUIString(CNavAppController::GetLanguageFileName(language)));
+        }
+    } catch (const CGUIException&) {
+        // Logged by the controller.
     }
 }
 
@@ -125,6 +149,8 @@ void CMyGUI::InitSteps(Edition edition) {
     Guarded("CMyGUI::Init:  GUIFactory could not be created.\n", [] { CGUIFactory::CreateInstance(); });
     Guarded("CMyGUI::Init: Could not create main window.\n", [&] {
         InstallFactories(device ? FactoryEdition::Device : FactoryEdition::General);
+        // Labels take their texts while the dialog is read: the language comes first.
+        if (device) LoadSettingsAndLanguage(folder);
         CGUIObject* startup = nullptr;
         if (!device) {
             startup = LoadDialog(*this, kGeneralAnimationDialog);
@@ -146,8 +172,6 @@ void CMyGUI::InitSteps(Edition edition) {
             CountedPtr<SettingsStore> settings = SettingsStore::GetInstance();
             CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
             if (device && settings) {
-                settings->SetBasePath(folder.ToWideAlloc().get());
-                (void)settings->Load();
                 if (!settings->GetInt(SettingsStore::kUserSettings, kStartupCompleteKey, startupComplete)) {
                     startupComplete = 0;
                 }

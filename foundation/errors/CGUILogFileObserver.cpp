@@ -10,6 +10,5 @@ CGUILogFileObserver::~CGUILogFileObserver() = default;
 
 void CGUILogFileObserver::OnNotification(const char* text) {
     if (text == nullptr || !file_) return;
-    std::lock_guard<std::mutex> lock(mutex_);
     file_->WriteBytes(text, static_cast<uint32_t>(std::strlen(text)));
 }

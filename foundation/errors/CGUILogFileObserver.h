@@ -1,8 +1,7 @@
 #pragma once
-// Trace log observer that writes every message's bytes to its file. Engine threads log
-// too: one message is written whole before the next.
+// Trace log observer that writes every message's bytes to its file (the trace log hands
+// it one message at a time).
 #include <memory>
-#include <mutex>
 
 #include "foundation/errors/CGUIObserver.h"
 
@@ -18,6 +17,5 @@ public:
     void OnNotification() override {}
 
 private:
-    std::mutex mutex_;
     std::unique_ptr<CGUIFile> file_;
 };
