@@ -11,6 +11,7 @@
 
 #include "app/shell/CMyDeviceGUI.h"
 #include "app/shell/UpperClasses.h"
+#include "app/shell/controller/CDemoIdleTimer.h"
 #include "foundation/errors/CGUITrace.h"
 #include "platform/debug/DebugOutput.h"
 #include "platform/process/ProcessExit.h"
@@ -55,6 +56,8 @@ protected:
         CNavAppController::SetCoreAccessFactory([] { return std::make_unique<FakeCoreAccess>(); });
         platform::SetProgramDevicePath(L"\\Qelmo\\qelmo");
         platform::ClearMessageBoxes();
+        // The loop feeds the demo timer, which would otherwise ask the real core.
+        CDemoIdleTimer::SetCoreQuery([] { return CDemoIdleTimer::CoreState{}; });
         upper::navGfxWrapCreate.Fill([](void*) { return testsupport::RecordingGfxWrap::CreateInstance() != nullptr; });
         upper::zorvatSwitchDialogCommand.Fill(
             [this](int32_t oldType, int32_t newType, int32_t dialogId, CGUICommand* followUp, bool check) {
@@ -69,6 +72,12 @@ protected:
         DrainQueue();
         app.reset();
         appMan.reset();
+        // Later tests register these classes with procedures of their own.
+        for (const wchar_t* name : {CMyGUI::kWindowName, CMyGUI::kAppManagerName, L"Desktop", L"desktop2"}) {
+            (void)platform::UnregisterClass(name);
+        }
+        CDemoIdleTimer::ReleaseInstance();
+        CDemoIdleTimer::SetCoreQuery(nullptr);
         upper::navGfxWrapCreate.Clear();
         upper::zorvatSwitchDialogCommand.Clear();
         upper::zorvatLeaveNavigationCmd.Clear();
