@@ -23,11 +23,7 @@ constexpr int kExitTextId = 596;
 std::vector<uint8_t> StartupDialog() {
     GuiButtonDesc button;
     button.object = GuiPlain(40, 40, 200, 60, kFixtureDialogHandleBase + 900);
-    GuiTextDesc label;
-    label.singleLine = true;
-    label.textId = -1;
-    label.literal = "qelmo";
-    button.label = label;
+    // No label: the fonts are registered only after the start-up dialog is read.
     const GuiObjectDesc root = GuiComposite(0, 0, 480, 272, kFixtureDialogHandleBase + kStartupDialog,
                                             {GuiControlChild(button, &WriteGuiButtonElement)});
     GuiStreamWriter out(GuiStreamFormat::Binary);

@@ -1,0 +1,50 @@
+// The program as the user starts it: a child process on a fixture root, headless, with
+// scripted input.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/QelmoFixtureRoot.h"
+#include "tests/support/TempDeviceRoot.h"
+
+namespace {
+
+// The exit code of the command, bounded by coreutils' timeout; -1 when it did not exit.
+int RunBounded(const std::string& command) {
+    const int status = std::system(("timeout 60 " + command).c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(QelmoProgramTest, HeadlessRunSnapsAFrameAndQuitsWithZero) {
+    TempDeviceRoot root;
+    testsupport::WriteQelmoFixtureRoot(root, {.resourcePrefix = "", .startupComplete = 1});
+    const std::string frames = root.LinuxPath("frames");
+    root.WriteLinuxFile("frames/.keep", "");
+    root.WriteLinuxFile("script.txt", "500 snap first.png\n1000 quit\n");
+    const int code = RunBounded(std::string(QELMO_PROGRAM) + " --root " + root.Path() +
+                                " --display headless --frames " + frames + " --input " +
+                                root.LinuxPath("script.txt") + " > " + root.LinuxPath("out.txt") + " 2>&1");
+    EXPECT_EQ(code, 0);
+    const std::string png = ReadAll(frames + "/first.png");
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    const std::string log = ReadAll(root.LinuxPath("TavoZorvat.log"));
+    EXPECT_EQ(log.find("General Exception"), std::string::npos) << log;
+}
+
+TEST(QelmoProgramTest, AMissingRootEndsBeforeTheProgramStarts) {
+    const int code = RunBounded(std::string(QELMO_PROGRAM) + " --root /nonexistent/qelmo-root --display headless" +
+                                " > /dev/null 2>&1");
+    EXPECT_NE(code, 0);
+}
+
+}  // namespace
