@@ -10,7 +10,7 @@
 #include <string>
 
 #include "foundation/settings/SettingsStore.h"
-#include "fuzz/FuzzInputFiles.h"
+#include "fuzz/FuzzSettingsFiles.h"
 #include "platform/files/DevicePath.h"
 
 namespace {
@@ -22,32 +22,11 @@ const std::string kValid =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Settings>\n    <Product>WF</Product>\n"
     "    <Version>6.0</Version>\n    <Volume>5</Volume>\n    <Name>A &amp; B</Name>\n</Settings>\n";
 
-// The device root's settings folder, rewritten for every input.
-const std::filesystem::path& SettingsFolder() {
-    static const std::filesystem::path folder = fuzzinput::MakeDeviceFolder("Qelmo/Settings");
-    return folder;
-}
-
-void WriteFile(const std::filesystem::path& path, const char* data, size_t size) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(data, static_cast<std::streamsize>(size));
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    const std::filesystem::path& folder = SettingsFolder();
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    const size_t target = data[0] % std::size(kFiles);
-    for (size_t i = 0; i < std::size(kFiles); ++i) {
-        if (i == target) {
-            WriteFile(folder / kFiles[i], reinterpret_cast<const char*>(data + 1), size - 1);
-        } else {
-            WriteFile(folder / kFiles[i], kValid.data(), kValid.size());
-        }
-    }
+    fuzzsettings::WriteSettingsInput(data, size, {std::begin(kFiles), std::end(kFiles)}, kValid);
 
     SettingsStore store;
     store.SetBasePath(L"\\Qelmo\\");

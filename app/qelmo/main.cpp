@@ -1,6 +1,7 @@
 // The qelmo program on Linux: the upper libraries fill the slots and hooks that the lower
 // ones left for them, then the host runs the device entry on this thread.
 #include "app/controls/ControlRegistration.h"
+#include "app/formatters/FormatterRegistration.h"
 #include "app/qelmo/ArchiveImageReader.h"
 #include "app/shell/ZorvatWin.h"
 #include "navcore/audio/AudioPlayer.h"
@@ -22,6 +23,7 @@ void RegisterUpperLibraries() {
     RegisterAddressResultKinds();
     RegisterAddressSearch();
     RegisterPoiWarnerResults();
+    RegisterFormatters();
     RegisterControls();
     static ArchiveImageReader archiveImages;
     kit::KitImageLoader::SetArchiveReader(&archiveImages);

@@ -26,6 +26,8 @@ public:
 protected:
     // Set by the derived constructor; a null handle makes Do only remove the command.
     void SetServiceHandle(std::unique_ptr<UpdateServiceHandle> handle);
+    // Null when the derived constructor found no service.
+    UpdateServiceHandle* GetServiceHandle() const { return handle_.get(); }
 
 private:
     CBaseFillerCmd* filler_;

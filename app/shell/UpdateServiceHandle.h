@@ -32,6 +32,8 @@ public:
     std::unique_ptr<UpdateServiceHandle> Clone() const override {
         return std::make_unique<CountedServiceHandle>(service_);
     }
+    // The service with its own operations (registration by event).
+    Service* GetTarget() const { return service_.Get(); }
 
 private:
     CountedPtr<Service> service_;

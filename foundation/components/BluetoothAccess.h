@@ -5,6 +5,7 @@
 // (no call, not connected, nothing to do).
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "foundation/pointers/CountedPtr.h"
 
@@ -18,6 +19,8 @@ class BluetoothAccess {
 public:
     virtual ~BluetoothAccess() = default;
 
+    // The flags are the manager's own, written by its message handling on another thread:
+    // an implementation reads them atomically or under its lock.
     // A phone call holds the audio path.
     virtual bool IsCallActive() = 0;
     virtual bool IsConnected() = 0;
@@ -35,6 +38,22 @@ public:
     virtual IBluetoothListener* GetListener() = 0;
     // False when no last-used phone is stored.
     [[nodiscard]] virtual bool ReadLastUsedDeviceAddress(BluetoothAddress& address) = 0;
+
+    // Update lists by kind (0 to 19): the manager queues every command of a list when the
+    // list's event happens and never at registration. False for a null command or another
+    // kind. The commands are not owned.
+    virtual bool RegisterUpdateCommand(int kind, CGUICommand* command) = 0;
+    // Removes the first entry that holds the command; true when found.
+    virtual bool UnregisterUpdateCommand(CGUICommand* command) = 0;
+
+    // The caller of the current call as the phone reported it, and the phone book's name for
+    // it (empty when none); both empty when no call is going on. Copies taken under the
+    // manager's lock.
+    virtual std::wstring GetCallerNumber() = 0;
+    virtual std::wstring GetCallerName() = 0;
+    // Mode 0 deletes every recent call, 1 the entry at the 0-based index, and both save the
+    // remaining list; 2 only saves; other modes do nothing.
+    virtual void DeleteRecentCalls(int mode, int index) = 0;
 
     // New commands for the GUI command handler; the caller queues and owns them.
     // A synchronous manager operation by action code.

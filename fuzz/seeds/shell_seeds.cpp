@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fuzz/seeds/SeedFolder.h"
+#include "tests/support/SettingsDocuments.h"
 #include "tests/support/writers/ShellStartupFilesWriter.h"
 
 namespace {
@@ -46,10 +47,36 @@ void Shell(seeds::SeedFolder& out) {
     out.Add(entry, "table-version-2", ShellSeed(1, SampleTable(157).SetVersion(2).Build()));
 }
 
+// The map view settings' entry: byte 0 picks the document (0 application settings, 1 user
+// data, 2 user settings).
+void MapViewSettings(seeds::SeedFolder& out) {
+    const std::string entry = "map_view_settings";
+    const auto seed = [&](const std::string& name, char document, const std::string& body) {
+        out.Add(entry, name, std::string(1, document) + SettingsDocumentXml(body));
+    };
+    seed("application", 0,
+         "<Map><Schematic><PrimaryParams><ArrowSize>9</ArrowSize><RouteColor>FF8000</RouteColor></PrimaryParams>"
+         "</Schematic><Resolution><Steps>4</Steps><SetRes ID=\"0\">0.5</SetRes><SetRes ID=\"1\">1</SetRes>"
+         "<SetRes ID=\"3\">4</SetRes><Min>0.5</Min><Max>400</Max></Resolution><MaxRes3D>2.5</MaxRes3D>"
+         "<MapCenter><CenterType>1</CenterType></MapCenter></Map>\n"
+         "<AutoZoom><Settings ID=\"1\"><Screen Res=\"320x240\"><SpeedSetting>30-1.5-1-2-3-2.0</SpeedSetting>"
+         "</Screen></Settings></AutoZoom>\n"
+         "<PositionArrow><Offset><Screen Res=\"480x272\"><Os2D><x>0.4</x><y>0.6</y></Os2D></Screen></Offset>"
+         "</PositionArrow>\n<InCallSettings><ShowPOIs>1</ShowPOIs><AutoZoomCfg><SpeedSetting>50-2-1-2-3-4"
+         "</SpeedSetting></AutoZoomCfg></InCallSettings>\n");
+    seed("user-data", 1, "<LastVisibleArea>1.0|41.0|2.0|42.0</LastVisibleArea>\n");
+    seed("user-data-flat", 1, "<LastVisibleArea>1.0|41.0|1.0|42.0</LastVisibleArea>\n");
+    seed("user", 2,
+         "<AutoZoom><ZoomFactor>0</ZoomFactor><AutoZoom3D>1</AutoZoom3D></AutoZoom>\n"
+         "<Display><StreetNames2D>0</StreetNames2D><StandardView>1</StandardView></Display>\n"
+         "<POI><ShowPOI>poi:1</ShowPOI></POI>\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     seeds::SeedFolder out(argc, argv);
     Shell(out);
+    MapViewSettings(out);
     return out.Finish();
 }

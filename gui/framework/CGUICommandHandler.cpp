@@ -82,11 +82,25 @@ bool CGUICommandHandler::RegisterCommand(CGUICommand* command) {
 bool CGUICommandHandler::AddCommand(CGUICommand* command) {
     if (!command) return false;
     Lock();
-    const Queue queue = QueueOf(command);
-    if (command->markedForDeletion_ || (queue != Queue::Idle && queue != Queue::Completed)) {
-        Unlock();
-        return false;
+    const bool added = AddLocked(command);
+    Unlock();
+    return added;
+}
+
+int32_t CGUICommandHandler::AddCommands(CGUICommand* const* commands, size_t count) {
+    if (commands == nullptr || count == 0) return 0;
+    int32_t added = 0;
+    Lock();
+    for (size_t i = 0; i < count; ++i) {
+        if (commands[i] != nullptr && AddLocked(commands[i])) ++added;
     }
+    Unlock();
+    return added;
+}
+
+bool CGUICommandHandler::AddLocked(CGUICommand* command) {
+    const Queue queue = QueueOf(command);
+    if (command->markedForDeletion_ || (queue != Queue::Idle && queue != Queue::Completed)) return false;
     CommandList* from = ListOf(queue);
     from->Remove(from->Find(command));
     CommandList::Node* before = waiting_.GetFirst();
@@ -96,7 +110,6 @@ bool CGUICommandHandler::AddCommand(CGUICommand* command) {
     } else {
         waiting_.PushBack(command);
     }
-    Unlock();
     return true;
 }
 

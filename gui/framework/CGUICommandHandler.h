@@ -4,6 +4,7 @@
 // exactly one queue: idle (registered, not due), waiting (due, by priority), working
 // (being run) or completed (retired during the current pass). One named semaphore guards
 // the queues; it is released around every call into command code.
+#include <cstddef>
 #include <cstdint>
 
 #include "foundation/lists/CGUIObjectList.h"
@@ -32,6 +33,8 @@ public:
     // Queues an idle or completed command for execution; false for none, an unknown or a
     // marked command, and one already waiting or working.
     bool AddCommand(CGUICommand* command);
+    // AddCommand for each, in order, under one taking of the lock; the number queued.
+    int32_t AddCommands(CGUICommand* const* commands, size_t count);
     // Deletes an idle command and clears the pointer; marks a queued or running one, which
     // is deleted when it is retired.
     void RemoveCommand(CGUICommand*& command);
@@ -49,6 +52,7 @@ private:
     CGUICommandHandler();
     void Lock();
     void Unlock();
+    bool AddLocked(CGUICommand* command);
     // Deletes a command with the lock released around its destructor.
     void DeleteUnlocked(CGUICommand* command);
     CommandList* ListOf(Queue queue);

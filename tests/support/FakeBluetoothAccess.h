@@ -1,6 +1,11 @@
 #pragma once
 // A Bluetooth access whose answers tests set; Install registers it process-wide.
+#include <array>
+#include <functional>
+#include <mutex>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "foundation/components/BluetoothAccess.h"
 
@@ -27,6 +32,20 @@ public:
     CGUICommand* MakeExecSyncCommand(int action) override;
     CGUICommand* MakeExecSyncAddressCommand(int action, const BluetoothAddress& address, bool remember) override;
     CGUICommand* MakeRealStopCommand(int mode) override;
+    // Update lists as the manager keeps them: under a lock, never queued at registration.
+    bool RegisterUpdateCommand(int kind, CGUICommand* command) override;
+    bool UnregisterUpdateCommand(CGUICommand* command) override;
+    std::wstring GetCallerNumber() override;
+    std::wstring GetCallerName() override;
+    // Works on recentCalls and counts the saves, as the manager does on its document.
+    void DeleteRecentCalls(int mode, int index) override;
+
+    static constexpr int kUpdateKinds = 20;
+    std::vector<CGUICommand*> UpdateList(int kind);
+    // What the manager does when the kind's event happens: queue hands each listed command
+    // to the command handler (on the calling thread).
+    void RaiseUpdate(int kind, const std::function<void(CGUICommand*)>& queue);
+    void SetCaller(std::wstring number, std::wstring name);
 
     bool callActive = false;
     bool connected = false;
@@ -45,4 +64,12 @@ public:
     std::optional<BluetoothAddress> lastExecSyncAddress;
     bool lastExecSyncRemember = false;
     std::optional<int> lastRealStopMode;
+    std::vector<std::wstring> recentCalls;
+    int recentCallSaves = 0;
+
+private:
+    std::mutex mutex_;
+    std::array<std::vector<CGUICommand*>, kUpdateKinds> updateLists_;
+    std::wstring callerNumber_;
+    std::wstring callerName_;
 };

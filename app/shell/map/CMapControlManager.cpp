@@ -1,98 +1,267 @@
 #include "app/shell/map/CMapControlManager.h"
 
-#include <algorithm>
 #include <mutex>
 
+#include "app/shell/map/CTargetFlagOverlay.h"
+#include "app/shell/map/RariDidMapCore.h"
+#include "engine/routing/component/IRouteCalculationDrawer.h"
+#include "engine/routing/display/LaneInfo.h"
+#include "foundation/gfx/GUIBitmapPair.h"
+#include "foundation/settings/SettingsStore.h"
 #include "gui/framework/CGUICommandHandler.h"
+#include "navcore/poiwarner/WarningSet.h"
 
 namespace {
 
-std::mutex g_managerMutex;
-CountedPtr<CMapControlManager> g_manager;
-bool g_managerReleased = false;
+constexpr const wchar_t* kPartSpeedLimitsKey = L"/Settings/Display/PartSpeedLimits";
+constexpr const wchar_t* kInsideCityKey = L"/Settings/Advise/InsideCity";
+constexpr const wchar_t* kOutsideCityKey = L"/Settings/Advise/OutsideCity";
+struct ManagerSingleton {
+    std::mutex mutex;
+    CountedPtr<CMapControlManager> instance;
+    std::shared_ptr<IMapManagerCore> core;
+    bool released = false;
+};
+
+// Never destroyed: an instance still held at exit would otherwise be torn down after the
+// statics it uses (the dynamic-image lock among them).
+ManagerSingleton& Singleton() {
+    static ManagerSingleton* const singleton = new ManagerSingleton();
+    return *singleton;
+}
+
+SpeedLimitWarning::Settings ReadSpeedLimitSettings() {
+    SpeedLimitWarning::Settings settings;
+    const CountedPtr<SettingsStore> store = SettingsStore::GetInstance();
+    if (!store) return settings;
+    bool part = false;
+    if (store->GetBool(SettingsStore::kUserSettings, kPartSpeedLimitsKey, part)) settings.partSpeedLimits = part;
+    int32_t tolerance = 0;
+    if (store->GetInt(SettingsStore::kUserSettings, kInsideCityKey, tolerance)) settings.insideCityTolerance = tolerance;
+    if (store->GetInt(SettingsStore::kUserSettings, kOutsideCityKey, tolerance)) {
+        settings.outsideCityTolerance = tolerance;
+    }
+    return settings;
+}
 
 }  // namespace
 
 CountedPtr<CMapControlManager> CMapControlManager::GetInstance() {
-    std::lock_guard<std::mutex> guard(g_managerMutex);
-    if (!g_manager && !g_managerReleased) g_manager = CountedPtr<CMapControlManager>(new CMapControlManager());
-    return g_manager;
+    ManagerSingleton& singleton = Singleton();
+    std::lock_guard<std::mutex> guard(singleton.mutex);
+    if (!singleton.instance && !singleton.released) {
+        if (singleton.core == nullptr) singleton.core = CreateRariDidMapCore();
+        singleton.instance = CountedPtr<CMapControlManager>(new CMapControlManager(singleton.core));
+        // The map styles and the POI pages reach the picture cache through the registry.
+        if (singleton.instance) DynamicImageRegistry::SetInstance(singleton.instance.Get());
+    }
+    return singleton.instance;
 }
 
 void CMapControlManager::ReleaseInstance() {
     CountedPtr<CMapControlManager> last;
-    {
-        std::lock_guard<std::mutex> guard(g_managerMutex);
-        g_managerReleased = true;
-        last = std::move(g_manager);
-    }
+    ManagerSingleton& singleton = Singleton();
+    std::lock_guard<std::mutex> guard(singleton.mutex);
+    singleton.released = true;
+    last = std::move(singleton.instance);
 }
 
 void CMapControlManager::ResetForTesting() {
-    ReleaseInstance();
-    std::lock_guard<std::mutex> guard(g_managerMutex);
-    g_managerReleased = false;
+    CountedPtr<CMapControlManager> last;
+    ManagerSingleton& singleton = Singleton();
+    std::lock_guard<std::mutex> guard(singleton.mutex);
+    singleton.released = false;
+    last = std::move(singleton.instance);
 }
 
-CMapControlManager::CMapControlManager() = default;
+void CMapControlManager::SetCore(std::shared_ptr<IMapManagerCore> core) {
+    ManagerSingleton& singleton = Singleton();
+    std::lock_guard<std::mutex> guard(singleton.mutex);
+    singleton.core = std::move(core);
+}
 
-CMapControlManager::~CMapControlManager() = default;
+std::shared_ptr<IMapManagerCore> CMapControlManager::GetCore() {
+    ManagerSingleton& singleton = Singleton();
+    std::lock_guard<std::mutex> guard(singleton.mutex);
+    return singleton.core;
+}
+
+CMapControlManager::CMapControlManager(std::shared_ptr<IMapManagerCore> core)
+    : core_(std::move(core)),
+      positionOverlay_(std::make_unique<CPositionArrowOverlay>(static_cast<LaneSource*>(this))),
+      targetFlagOverlay_(std::make_unique<CTargetFlagOverlay>(core_.get())) {}
+
+CMapControlManager::~CMapControlManager() {
+    if (DynamicImageRegistry::GetInstance() == this) DynamicImageRegistry::SetInstance(nullptr);
+    // Listeners left connected would call a deleted manager.
+    UnregisterEngineListeners();
+    positionOverlay_.reset();
+    drawer_.reset();
+    targetFlagOverlay_.reset();
+    pictures_.Clear();
+}
+
+void CMapControlManager::RegisterEngineListeners() {
+    if (core_ == nullptr || listenersRegistered_) return;
+    core_->ConnectListeners(*this);
+    listenersRegistered_ = true;
+}
+
+void CMapControlManager::UnregisterEngineListeners() {
+    if (core_ == nullptr || !listenersRegistered_) return;
+    core_->DisconnectListeners(*this);
+    listenersRegistered_ = false;
+}
 
 bool CMapControlManager::RegisterUpdateCommand(int event, CGUICommand* command) {
-    if (command == nullptr || event < 0 || event >= kEventCount) return false;
-    RecursiveLockGuard guard(lock_);
-    updateLists_[event].push_back(command);
+    RecursiveLockGuard guard(lists_.Lock());
+    if (!lists_.Register(event, command)) return false;
     if (event == kEventSignPost) {
-        if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) handler->AddCommand(command);
+        if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) {
+            static_cast<void>(handler->AddCommand(command));
+        }
     }
     return true;
 }
 
-bool CMapControlManager::UnregisterUpdateCommand(CGUICommand* command) {
-    RecursiveLockGuard guard(lock_);
-    for (int event = 1; event < kEventCount; ++event) {
-        auto& list = updateLists_[event];
-        auto found = std::find(list.begin(), list.end(), command);
-        if (found != list.end()) {
-            list.erase(found);
-            return true;
-        }
+bool CMapControlManager::UnregisterUpdateCommand(CGUICommand* command) { return lists_.Unregister(command); }
+
+void CMapControlManager::UpdateCenterElement() {
+    RecursiveLockGuard guard(lists_.Lock());
+    if (core_ == nullptr || !lists_.HasCommands(kEventCenterElement)) return;
+    ScreenPoint centre;
+    GetCenterPoint(centre);
+    centerElement_ = core_->FindElementAt(centre);
+    lists_.Raise(kEventCenterElement);
+}
+
+bool CMapControlManager::GetCenterElement(IMapElementPtr& out) {
+    RecursiveLockGuard guard(lists_.Lock());
+    if (!centerElement_) return false;
+    out = centerElement_;
+    return true;
+}
+
+void CMapControlManager::OnMapViewChanged() {
+    {
+        RecursiveLockGuard guard(lists_.Lock());
+        lists_.Raise(kEventMapView);
+        UpdateCenterElement();
     }
-    return false;
+    // Tells the controller, so outside the lock.
+    UpdateResolutionStepIndex();
 }
 
-void CMapControlManager::RaiseEvent(int event) {
-    if (event < 0 || event >= kEventCount) return;
-    RecursiveLockGuard guard(lock_);
-    CGUICommandHandler* handler = CGUICommandHandler::GetInstance();
-    if (handler == nullptr) return;
-    for (CGUICommand* command : updateLists_[event]) handler->AddCommand(command);
+void CMapControlManager::OnRouteCalculationStarted() {
+    RecursiveLockGuard guard(lists_.Lock());
+    routeCalculationRunning_ = true;
+    lists_.Raise(kEventCalculationStarted);
 }
 
-void CMapControlManager::UnregisterEngineListeners() {}
+void CMapControlManager::OnRouteCalculationFinished() {
+    RecursiveLockGuard guard(lists_.Lock());
+    routeCalculationRunning_ = false;
+    lists_.Raise(kEventCalculationFinished);
+}
 
-void CMapControlManager::Stop() {}
+bool CMapControlManager::IsRouteCalculationRunning() {
+    RecursiveLockGuard guard(lists_.Lock());
+    return routeCalculationRunning_;
+}
 
 bool CMapControlManager::HasRouteEnded() {
-    RecursiveLockGuard guard(lock_);
+    RecursiveLockGuard guard(lists_.Lock());
     return routeEnded_;
 }
 
 void CMapControlManager::SetRouteEnded(bool ended) {
-    RecursiveLockGuard guard(lock_);
+    RecursiveLockGuard guard(lists_.Lock());
     routeEnded_ = ended;
 }
 
+void CMapControlManager::OnRouteEnded() {
+    {
+        RecursiveLockGuard guard(lists_.Lock());
+        signPost_ = SignPostInfo();
+    }
+    // The controller takes its own lock and calls back into this one (clearing its route
+    // clears the flag): never under ours, and the flag is set once it has run.
+    if (core_ != nullptr) core_->ClearCurrentRoute();
+    SetRouteEnded(true);
+    SetSignPostInfo(SignPostInfo());
+    RecursiveLockGuard guard(lists_.Lock());
+    lists_.Raise(kEventRouteEnded);
+}
+
+void CMapControlManager::OnOffRouteHandled() {
+    RecursiveLockGuard guard(lists_.Lock());
+    lists_.Raise(kEventOffRouteHandled);
+}
+
 void CMapControlManager::SetSignPostInfo(const SignPostInfo& info) {
-    RecursiveLockGuard guard(lock_);
+    RecursiveLockGuard guard(lists_.Lock());
     signPost_ = info;
-    RaiseEvent(kEventSignPost);
+    lists_.Raise(kEventSignPost);
 }
 
 bool CMapControlManager::GetSignPostInfo(SignPostInfo& out) {
-    RecursiveLockGuard guard(lock_);
+    RecursiveLockGuard guard(lists_.Lock());
     out = signPost_;
     return true;
 }
 
-void CMapControlManager::OnSchematicViewChanged() { RaiseEvent(kEventSchematicView); }
+void CMapControlManager::SetSpeedLimitInfo(const SpeedLimitInfo& info) {
+    const SpeedLimitWarning::Settings settings = ReadSpeedLimitSettings();
+    bool warn = false;
+    {
+        RecursiveLockGuard guard(lists_.Lock());
+        warn = SpeedLimitWarning::Update(speedLimit_, info, settings);
+    }
+    if (warn && core_ != nullptr) core_->PlaySignal(kAttentionSignal);
+}
+
+void CMapControlManager::GetSpeedLimitInfo(SpeedLimitState& out) {
+    RecursiveLockGuard guard(lists_.Lock());
+    out = speedLimit_;
+}
+
+void CMapControlManager::OnSchematicViewChanged() {
+    RecursiveLockGuard guard(lists_.Lock());
+    lists_.Raise(kEventSchematicView);
+}
+
+void CMapControlManager::OnPOIWarning(const std::shared_ptr<const WarningSet>& warning) {
+    RecursiveLockGuard guard(lists_.Lock());
+    if (warning != nullptr && warning->active) {
+        if (core_ == nullptr || !core_->HasCurrentGpsPosition()) return;
+        poiWarning_ = warning->Clone();
+    }
+    lists_.Raise(kEventPoiWarning);
+}
+
+std::shared_ptr<const WarningSet> CMapControlManager::GetPOIWarning() {
+    RecursiveLockGuard guard(lists_.Lock());
+    return poiWarning_;
+}
+
+bool CMapControlManager::GetLaneInfo(LaneInfo& out) { return core_ != nullptr && core_->GetLaneInfo(out); }
+
+bool CMapControlManager::OpenMap(const std::wstring& path) {
+    openingMap_ = true;
+    const bool opened = core_ != nullptr && core_->OpenMapSet(path) == 0;
+    openingMap_ = false;
+    return opened;
+}
+
+void CMapControlManager::SetRouteCalculationDrawer(std::unique_ptr<IRouteCalculationDrawer> drawer) {
+    drawer_ = std::move(drawer);
+}
+
+std::unique_ptr<GUIBitmapPair> CMapControlManager::LoadPicture(const std::wstring& path) {
+    return MapPictureCache::LoadPicture(path);
+}
+
+bool OpenMapSet(const std::wstring& path) {
+    const std::shared_ptr<IMapManagerCore> core = CMapControlManager::GetCore();
+    return core != nullptr && core->OpenMapSet(path) == 0;
+}

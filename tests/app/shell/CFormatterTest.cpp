@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
 
 namespace {
@@ -48,24 +49,70 @@ TEST(FormatterTest, RequestsComeOutInOrderWithTheirFlagsAndData) {
     EXPECT_EQ(out[4], 3u);
 }
 
-TEST(FormatterTest, PushesFromAnotherThreadKeepTheirOrder) {
+TEST(FormatterTest, PushesFromAnotherThreadKeepTheirOrderAndData) {
     QueueOnlyFormatter formatter;
-    constexpr int32_t kCount = 2000;
+    constexpr int32_t kCount = 100000;
     std::thread producer([&] {
-        for (int32_t i = 1; i <= kCount; ++i) formatter.PushRequest(false, i);
+        FormatterData data{};
+        for (int32_t i = 1; i <= kCount; ++i) {
+            data[static_cast<size_t>(i) % 8] = static_cast<uint32_t>(i);
+            ASSERT_TRUE(formatter.PushRequestWithData(i % 2 == 0, data.data(), i));
+        }
     });
     int32_t expected = 1;
     while (expected <= kCount) {
         int32_t id = 0;
         bool flag = false;
-        if (formatter.PopRequest(id, flag)) {
+        FormatterData out{};
+        if (formatter.PopRequestWithData(id, flag, out.data())) {
             ASSERT_EQ(id, expected);
+            ASSERT_EQ(flag, expected % 2 == 0);
+            ASSERT_EQ(out[static_cast<size_t>(expected) % 8], static_cast<uint32_t>(expected));
             ++expected;
         } else {
             std::this_thread::yield();
         }
     }
     producer.join();
+    int32_t id = 0;
+    bool flag = false;
+    EXPECT_FALSE(formatter.PopRequest(id, flag));
+}
+
+TEST(FormatterTest, APushWithoutNodeFailsAndLeavesTheQueue) {
+    QueueOnlyFormatter formatter;
+    CFormatter::FailNodeAllocationsForTesting(1);
+    EXPECT_FALSE(formatter.PushRequest(true, 1));
+    // Nodes come in blocks: the first push after a failure gets a block, and so do the
+    // pushes once it is used up.
+    int32_t pushed = 0;
+    while (formatter.PushRequest(false, pushed + 1)) {
+        ++pushed;
+        CFormatter::FailNodeAllocationsForTesting(1);
+    }
+    EXPECT_GT(pushed, 1);
+    CFormatter::FailNodeAllocationsForTesting(1);
+    FormatterData data{};
+    EXPECT_FALSE(formatter.PushRequestWithData(false, data.data(), 99));
+    CFormatter::FailNodeAllocationsForTesting(0);
+    int32_t id = 0;
+    bool flag = false;
+    for (int32_t expected = 1; expected <= pushed; ++expected) {
+        ASSERT_TRUE(formatter.PopRequest(id, flag));
+        EXPECT_EQ(id, expected);
+    }
+    EXPECT_FALSE(formatter.PopRequest(id, flag));
+}
+
+TEST(FormatterTest, AFormatterDeletedWithQueuedRequestsFreesThem) {
+    auto formatter = std::make_unique<QueueOnlyFormatter>();
+    // Several blocks of nodes, some of them popped and handed back for reuse.
+    for (int32_t i = 1; i <= 600; ++i) ASSERT_TRUE(formatter->PushRequest(false, i));
+    int32_t id = 0;
+    bool flag = false;
+    for (int i = 0; i < 400; ++i) ASSERT_TRUE(formatter->PopRequest(id, flag));
+    EXPECT_EQ(id, 400);
+    formatter.reset();  // the sanitizer reports any node left behind
 }
 
 TEST(FormatterTest, ClearInt8ArrayClearsEightWords) {

@@ -66,6 +66,19 @@ TEST_F(CommandHandlerTest, AnIdleCommandAddedTwiceRunsOnce) {
     EXPECT_EQ(probe.Runs("a"), 2);
 }
 
+TEST_F(CommandHandlerTest, ABatchQueuesLikeSingleAddsAndCountsWhatItQueued) {
+    ProbeCommand* waiting = probe.Make("w");
+    ASSERT_TRUE(handler->AddCommand(waiting));
+    ProbeCommand* urgent = probe.Make("u", -1);
+    ProbeCommand* plain = probe.Make("p");
+    CGUICommand* batch[] = {plain, nullptr, waiting, urgent, plain};
+    EXPECT_EQ(handler->AddCommands(batch, 5), 2);
+    EXPECT_EQ(probe.In(Queue::Waiting), (Names{"w", "u", "p"}));
+    handler->Process();
+    EXPECT_EQ(probe.RunLog(), (Names{"u", "w", "p"}));
+    EXPECT_EQ(handler->AddCommands(nullptr, 3), 0);
+}
+
 TEST_F(CommandHandlerTest, RefusesNoneUnknownAndRegisteredTwice) {
     EXPECT_FALSE(handler->AddCommand(nullptr));
     CGUICommandHandler::DeleteInstance();

@@ -1,0 +1,5 @@
+#include "app/formatters/FormatterRegistration.h"
+
+void RegisterFormatters() {}
+
+void UnregisterFormatters() {}

@@ -1,0 +1,27 @@
+#pragma once
+// The rows of the current settings page for the settings dialog's filler.
+#include "app/shell/CFormatter.h"
+#include "foundation/settings/Forward.h"
+
+struct SettingsPageData : FormatterRecord {
+    SettingsRowList rows;
+    // What the page applied at once when its rows were built.
+    bool immediate = false;
+    // No page names a parent page to refill: always false.
+    bool parentRefilled = false;
+    // True once after a page refresh was asked for.
+    bool pageChanged = false;
+};
+
+class CSettingsPageFormatter : public CFormatter {
+public:
+    // Page types 1 to 7.
+    explicit CSettingsPageFormatter(int pageType) : pageType_(pageType) {}
+
+    // Makes the type's page current unless it is already (keeping its unsaved values),
+    // then fills a SettingsPageData from it. False once the settings store is gone.
+    bool GetData(FormatterRecord& record) override;
+
+private:
+    int pageType_;
+};

@@ -1,0 +1,279 @@
+// Map pictures: the picture cache and its dynamic images, the position arrow with the lane
+// pictures below it, and the flags on the route plan's targets.
+#include <atomic>
+#include <set>
+#include <thread>
+
+#include "app/shell/DynamicImages.h"
+#include "app/shell/map/CMapControlManager.h"
+#include "app/shell/map/CPositionArrowOverlay.h"
+#include "app/shell/map/CTargetFlagOverlay.h"
+#include "foundation/sfs/SfsArchive.h"
+#include "foundation/sfs/SfsModuleInit.h"
+#include "platform/files/File.h"
+#include "platform/kit/KitBitmap.h"
+#include "tests/app/shell/map/MapManagerFixture.h"
+#include "tests/engine/render/overlays/RecordingContext.h"
+#include "tests/support/writers/SfsArchiveWriter.h"
+
+namespace maptest {
+namespace {
+
+// A picture drawn: where, on which kind of point, and its width (the test pictures differ
+// in width).
+struct Drawn {
+    bool geographic;
+    int32_t x;
+    int32_t y;
+    int32_t width;
+    bool operator==(const Drawn&) const = default;
+};
+
+// Geographic points project to (x * 100, y * 100); points with x < 0 lie outside the view.
+class PictureCanvas : public overlaytest::RecordingContext {
+public:
+    std::vector<Drawn> drawn;
+    bool tilted = false;
+
+    bool DrawBitmap(GeoPoint point, const IBitmapContextFPtr& image) override {
+        drawn.push_back({true, static_cast<int32_t>(point.x), static_cast<int32_t>(point.y), WidthOf(image)});
+        return true;
+    }
+    bool DrawBitmap(ViewPoint point, const IBitmapContextFPtr& image, float) override {
+        drawn.push_back({false, point.x, point.y, WidthOf(image)});
+        return true;
+    }
+    bool ProjectPoint(GeoPoint point, ViewPoint& out, int32_t) override {
+        out = ViewPoint{static_cast<int32_t>(point.x * 100), static_cast<int32_t>(point.y * 100)};
+        return true;
+    }
+    bool Is3D() const override { return tilted; }
+    bool IsVisible(GeoPoint point) override { return point.x >= 0.0f; }
+
+private:
+    static int32_t WidthOf(const IBitmapContextFPtr& image) {
+        return image && image->GetKitBitmap() != nullptr ? image->GetKitBitmap()->Width() : -1;
+    }
+};
+
+std::wstring Name(const std::wstring& stem, int index) { return L"pics\\" + stem + std::to_wstring(index) + L".png"; }
+
+std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+
+class MapPicturesTest : public MapManagerTest {
+protected:
+    // 24 arrows of width 40 + k and height 16, a 3-D arrow of width 99, 20 lane pictures
+    // (0: 10, 1: 12, k >= 2: 18 + k wide, 8 high) and three flags (30, 31, 32 wide).
+    void WriteOverlayPictures(bool withFlags = true) {
+        std::string application = "<PositionArrow><Pictures><Pic3D>pics\\a3d.png</Pic3D>";
+        for (int k = 0; k < 24; ++k) {
+            WritePicture(Name(L"a", k), 40 + k, 16);
+            application += "<Pic2D>" + Narrow(Name(L"a", k)) + "</Pic2D>";
+        }
+        WritePicture(L"pics\\a3d.png", 99, 16);
+        application += "</Pictures></PositionArrow>\n<LaneInfo>";
+        for (int k = 0; k < 20; ++k) {
+            WritePicture(Name(L"l", k), k == 0 ? 10 : k == 1 ? 12 : 18 + k, 8);
+            application += "<Pic>" + Narrow(Name(L"l", k)) + "</Pic>";
+        }
+        application += "</LaneInfo>\n";
+        if (withFlags) {
+            WritePicture(L"pics\\start.png", 30, 20);
+            WritePicture(L"pics\\over.png", 31, 20);
+            WritePicture(L"pics\\end.png", 32, 20);
+            application += "<TargetFlag><Pic>pics\\start.png</Pic><PicOver>pics\\over.png</PicOver>"
+                           "<PicEnd>pics\\end.png</PicEnd></TargetFlag>\n";
+        }
+        LoadSettings({.application = application});
+    }
+
+    CPositionArrowOverlay& Arrow() { return *manager->GetPositionOverlay(); }
+
+    PictureCanvas canvas;
+};
+
+TEST_F(MapPicturesTest, TheCourseSelectsOneOfTheTwentyFourArrows) {
+    struct Case {
+        int32_t course;
+        int32_t offset;
+        int32_t count;
+        int32_t index;
+    };
+    const Case cases[] = {
+        {0, 0, 24, 0},   {352, 0, 24, 0}, {8, 0, 24, 1},    {6, 0, 24, 0},    {7, 0, 24, 1},
+        {180, 0, 24, 12}, {10, -30, 24, 23}, {0, -1, 24, 0}, {-725, 0, 24, 0}, {180, 0, 12, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CPositionArrowOverlay::ArrowIndex(c.course, c.offset, c.count), c.index)
+            << c.course << " " << c.offset;
+    }
+}
+
+TEST_F(MapPicturesTest, TheArrowAndTheLanesAreDrawnBelowThePosition) {
+    WriteOverlayPictures();
+    MakeManager();
+    manager->LoadMapSettings();
+    EXPECT_EQ(Arrow().ArrowCount(), 24u);
+    EXPECT_EQ(Arrow().LaneCount(), 20u);
+
+    EXPECT_TRUE(Arrow().OnPosition(canvas, GeoPoint{10.0f, 20.0f}, 8));
+    EXPECT_EQ(canvas.drawn, std::vector<Drawn>{(Drawn{true, 10, 20, 41})});  // no lane info shown
+
+    manager->SetLaneInfoVisible(true);
+    canvas.drawn.clear();
+    EXPECT_TRUE(Arrow().OnPosition(canvas, GeoPoint{10.0f, 20.0f}, 8));
+    EXPECT_EQ(canvas.drawn.size(), 1u);  // none for this manoeuvre
+
+    core->hasLanes = true;
+    core->lanes.lanes = {LaneEntry{0, 0}, LaneEntry{3, 1}};
+    canvas.drawn.clear();
+    EXPECT_TRUE(Arrow().OnPosition(canvas, GeoPoint{10.0f, 20.0f}, 8));
+    // Below the arrow by a quarter of its height, the ends around the lanes from the last.
+    const std::vector<Drawn> expected{
+        {true, 10, 20, 41}, {false, -1600, 2800, 10}, {false, -100, 2800, 32},
+        {false, 3100, 2800, 20}, {false, 4700, 2800, 12},
+    };
+    EXPECT_EQ(canvas.drawn, expected);
+
+    core->lanes.lanes = {LaneEntry{0, 0}, LaneEntry{9, 0}};
+    canvas.drawn.clear();
+    EXPECT_FALSE(Arrow().OnPosition(canvas, GeoPoint{10.0f, 20.0f}, 8));
+    ASSERT_EQ(canvas.drawn.size(), 2u);  // the arrow and lane picture 0
+    EXPECT_EQ(canvas.drawn[1].width, 10);
+}
+
+TEST_F(MapPicturesTest, TheThreeDViewDrawsItsOwnArrowAndADisabledOverlayOnlyKeepsThePosition) {
+    WriteOverlayPictures(false);
+    MakeManager();
+    manager->LoadMapSettings();
+    EXPECT_FALSE(Arrow().Redraw(canvas));  // no position yet
+    canvas.tilted = true;
+    EXPECT_TRUE(Arrow().OnPosition(canvas, GeoPoint{1.0f, 2.0f}, 90));
+    EXPECT_EQ(canvas.drawn.back().width, 99);
+
+    Arrow().Disable();
+    canvas.drawn.clear();
+    canvas.tilted = false;
+    EXPECT_TRUE(Arrow().OnPosition(canvas, GeoPoint{3.0f, 4.0f}, 180));
+    EXPECT_TRUE(canvas.drawn.empty());
+    EXPECT_TRUE(Arrow().Redraw(canvas));
+    EXPECT_EQ(canvas.drawn, std::vector<Drawn>{(Drawn{true, 3, 4, 52})});
+    Arrow().Enable();
+    EXPECT_TRUE(Arrow().IsEnabled());
+}
+
+TEST_F(MapPicturesTest, MissingArrowPicturesFailTheDrawing) {
+    LoadSettings({.application = "<PositionArrow><Pictures><Pic2D>pics\\none.png</Pic2D></Pictures>"
+                                 "</PositionArrow>\n"});
+    MakeManager();
+    manager->LoadMapSettings();
+    EXPECT_FALSE(Arrow().OnPosition(canvas, GeoPoint{1.0f, 1.0f}, 0));  // the picture is missing
+    EXPECT_FALSE(Arrow().OnPosition(canvas, GeoPoint{1.0f, 1.0f}, 90));  // beyond the one entry
+    EXPECT_TRUE(canvas.drawn.empty());
+}
+
+RouteFlagTarget Target(int32_t type, float x, bool hasPosition = true) {
+    return RouteFlagTarget{type, hasPosition, GeoPoint{x, 5.0f}};
+}
+
+TEST_F(MapPicturesTest, FlagsStandOnTheStartTheStopsAndTheDestination) {
+    WriteOverlayPictures();
+    MakeManager();
+    CTargetFlagOverlay& flags = *manager->GetTargetFlagOverlay();
+    EXPECT_TRUE(flags.IsRegistered());
+    flags.Draw(canvas);
+    EXPECT_TRUE(canvas.drawn.empty());  // pictures not loaded yet
+    manager->LoadMapSettings();
+
+    struct Case {
+        std::vector<RouteFlagTarget> targets;
+        std::vector<Drawn> expected;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{Target(0, 1.0f)}, {{false, 800, -200, 30}, {false, 800, -200, 32}}},
+        {{Target(0, 1.0f), Target(1, 2.0f), Target(2, 3.0f), Target(0, 4.0f, false), Target(0, -1.0f),
+          Target(0, 6.0f)},
+         {{false, 800, -200, 30}, {false, 900, -200, 31}, {false, 1300, -200, 32}}},
+        {{Target(2, 1.0f), Target(0, 2.0f)}, {{false, 900, -200, 32}}},
+    };
+    for (const Case& c : cases) {
+        core->targets = c.targets;
+        canvas.drawn.clear();
+        // Through the map view's listeners, as at the end of each drawing pass.
+        core->listeners.Raise(&canvas);
+        EXPECT_EQ(canvas.drawn, c.expected) << c.targets.size();
+    }
+    manager.reset();
+    canvas.drawn.clear();
+    core->listeners.Raise(&canvas);
+    EXPECT_TRUE(canvas.drawn.empty());
+}
+
+TEST_F(MapPicturesTest, APictureIsRegisteredOnceAndAnUnreadableOneNotAtAll) {
+    MakeManager(false);
+    root.WriteFile(L"\\Qelmo\\pics\\sign.png", GreyPng(5, 5));
+    root.WriteFile(L"\\Qelmo\\pics\\broken.png", std::string("no picture"));
+    const int32_t id = manager->GetPictureImageID(L"\\Qelmo\\pics\\sign.png");
+    EXPECT_GE(id, kFirstDynamicImageID);
+    EXPECT_EQ(manager->GetPictureImageID(L"\\Qelmo\\pics\\sign.png"), id);
+    EXPECT_EQ(GetFreeDynamicImageID(), id + 1);
+    EXPECT_EQ(manager->GetPictureImageID(L"\\Qelmo\\pics\\missing.png"), 0);
+    EXPECT_EQ(manager->GetPictureImageID(L"\\Qelmo\\pics\\broken.png"), 0);
+    EXPECT_EQ(manager->GetPictureCache().Size(), 1u);
+
+    EXPECT_FALSE(manager->ReleaseDynamicImage(L"\\Qelmo\\pics\\missing.png"));
+    EXPECT_TRUE(manager->ReleaseDynamicImage(L"\\Qelmo\\pics\\sign.png"));
+    EXPECT_EQ(CGfxWrap::GetInstance()->GetImage(id), nullptr);
+    EXPECT_FALSE(manager->ReleaseDynamicImage(L"\\Qelmo\\pics\\sign.png"));
+}
+
+TEST_F(MapPicturesTest, ArchivePicturesAreReadWholeAndCached) {
+    SfsModuleInit::ResetForTesting();
+    root.WriteFile(L"\\Card\\styles.sfs", SfsArchiveWriter()
+                                              .AddFile("flag.png", GreyPng(6, 3))
+                                              .AddFile("empty.png", std::vector<uint8_t>{})
+                                              .AddFile("junk.png", std::string("junk"))
+                                              .Build());
+    ASSERT_TRUE(SFS_Mount(L"\\Card\\styles.sfs", L"\\Card\\Styles", platform::kGenericRead, platform::kShareRead,
+                          kSfsReadBuffered));
+    MakeManager(false);
+    const int32_t id = manager->GetDynamicImageID(L"\\Card\\Styles\\flag.png");
+    ASSERT_GE(id, kFirstDynamicImageID);
+    EXPECT_EQ(manager->GetDynamicImageID(L"\\Card\\Styles\\flag.png"), id);
+    EXPECT_EQ(manager->GetDynamicImageID(L"\\Card\\Styles\\empty.png"), 0);
+    EXPECT_EQ(manager->GetDynamicImageID(L"\\Card\\Styles\\junk.png"), 0);
+    EXPECT_EQ(manager->GetDynamicImageID(L"\\Card\\Styles\\none.png"), 0);
+    EXPECT_EQ(manager->GetPictureCache().Size(), 1u);
+    // The registry the map styles and the POI pages reach.
+    DynamicImageRegistry::SetInstance(manager.get());
+    EXPECT_EQ(DynamicImageRegistry::GetInstance()->GetDynamicImageID(L"\\Card\\Styles\\flag.png"), id);
+    DynamicImageRegistry::SetInstance(nullptr);
+    manager.reset();  // frees the cached images
+    EXPECT_EQ(CGfxWrap::GetInstance()->GetImage(id), nullptr);
+    EXPECT_TRUE(SFS_Unmount(L"\\Card\\Styles"));
+    SfsModuleInit::ResetForTesting();
+}
+
+TEST_F(MapPicturesTest, EightThreadsAskingForOneNewPathRegisterItOnce) {
+    MakeManager(false);
+    root.WriteFile(L"\\Qelmo\\pics\\poi.png", GreyPng(4, 4));
+    constexpr int kThreads = 8;
+    std::atomic<int> ready{0};
+    std::vector<int32_t> ids(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            ++ready;
+            while (ready.load() < kThreads) std::this_thread::yield();
+            ids[static_cast<size_t>(t)] = manager->GetPictureImageID(L"\\Qelmo\\pics\\poi.png");
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(std::set<int32_t>(ids.begin(), ids.end()).size(), 1u);
+    EXPECT_GE(ids[0], kFirstDynamicImageID);
+    EXPECT_EQ(GetFreeDynamicImageID(), ids[0] + 1);
+}
+
+}  // namespace
+}  // namespace maptest
