@@ -17,7 +17,11 @@ public:
     bool Run() override;
     void Exit() override;
     // One pass of the loop without its sleep.
-    void RunPass();
+    void RunPass() { RunOnce(); }
+
+protected:
+    // An event resets the demo idle timer; every pass gives it the tick count.
+    void BeforeHandling(bool hadEvent) override;
 
 private:
     bool bluetoothShutDown_ = false;
