@@ -78,6 +78,8 @@ uint32_t CMyGUI::RegisterWindowClass() {
     windowClass.procedure = &MainWndProc;
     windowClass.instance = GetProcessInstance();
     windowClass.className = kWindowName;
+    // A second program on the same device root must find this one.
+    windowClass.seenByOtherProcesses = true;
     return platform::RegisterClass(windowClass) ? 1 : 0;
 }
 

@@ -43,6 +43,9 @@ struct WindowClass {
     Handle background = nullptr;
     const wchar_t* menuName = nullptr;  // kept for callers; there are no menus
     std::wstring className;             // compared case-insensitively
+    // Its top-level windows are seen by FindWindow of other processes on the same device
+    // root (the program's main window, for the single-instance rule).
+    bool seenByOtherProcesses = false;
 };
 
 // What a window's procedure gets as lParam of kWmCreate.
@@ -91,8 +94,12 @@ WindowHandle CreateWindow(const std::wstring& className, const std::wstring& tit
 bool DestroyWindow(WindowHandle window);
 bool IsWindow(WindowHandle window);
 // First top-level window, in creation order, whose class and title match (null: any);
-// both compared case-insensitively.
+// both compared case-insensitively. Without one, a window of another process on the same
+// device root whose class asks to be seen answers as kOtherProcessWindow.
 WindowHandle FindWindow(const wchar_t* className, const wchar_t* title);
+// Stands for a window of another process; SetForegroundWindow on it succeeds and does
+// nothing more here (no window of another process can be raised from this one).
+extern const WindowHandle kOtherProcessWindow;
 uint32_t GetWindowThreadId(WindowHandle window);  // 0 for no window
 // The active top-level window: the last one shown or made foreground. False for no window.
 bool SetForegroundWindow(WindowHandle window);

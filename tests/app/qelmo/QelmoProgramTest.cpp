@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/files/DevicePath.h"
+#include "platform/windows/InstanceLock.h"
 #include "tests/support/QelmoFixtureRoot.h"
 #include "tests/support/TempDeviceRoot.h"
 
@@ -45,6 +49,29 @@ TEST(QelmoProgramTest, AMissingRootEndsBeforeTheProgramStarts) {
     const int code = RunBounded(std::string(QELMO_PROGRAM) + " --root /nonexistent/qelmo-root --display headless" +
                                 " > /dev/null 2>&1");
     EXPECT_NE(code, 0);
+}
+
+TEST(QelmoProgramTest, ASecondInstanceOnTheSameRootEndsWithZero) {
+    TempDeviceRoot root;
+    testsupport::WriteQelmoFixtureRoot(root, {.resourcePrefix = "", .startupComplete = 1});
+    root.WriteLinuxFile("first.txt", "4000 quit\n");
+    const std::string program = std::string(QELMO_PROGRAM) + " --root " + root.Path() + " --display headless";
+    std::thread first([&] { EXPECT_EQ(RunBounded(program + " --input " + root.LinuxPath("first.txt") + " > /dev/null 2>&1"), 0); });
+    // Bounded: the first one holds its window's lock once its start-up has made the window.
+    platform::SetDeviceRoot(root.Path());
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!platform::InstanceLock::HeldElsewhere(L"Wayfarix 6") && std::chrono::steady_clock::now() < until) {
+        std::this_thread::yield();
+    }
+    const bool held = platform::InstanceLock::HeldElsewhere(L"Wayfarix 6");
+    EXPECT_TRUE(held);
+    if (held) {
+        EXPECT_EQ(RunBounded(program + " > /dev/null 2>&1"), 0);
+        const std::string log = ReadAll(root.LinuxPath("TavoZorvat.log"));
+        EXPECT_NE(log.find("CMyGUI::Init: Could not initialize application.\n"), std::string::npos) << log;
+    }
+    first.join();
+    platform::SetDeviceRoot("");
 }
 
 }  // namespace
