@@ -31,11 +31,15 @@ std::vector<uint8_t> StartupDialog() {
     return out.Bytes();
 }
 
-// The framework's text defaults (colour, font, size, attribute); integers 0 elsewhere.
+// The framework's text defaults (colour, font, size, attribute) and control colours.
 std::vector<uint8_t> Properties() {
     GlobalPropertiesWriter properties;
     properties.SetFirstID(-29).Integer("TextColour", 0x102030);
-    for (int id = -28; id <= -22; ++id) properties.Integer("P" + std::to_string(-id), 0);
+    // The controls' colours (standard, pressed, frame) light grey; the others 0.
+    for (int id = -28; id <= -22; ++id) {
+        const bool colour = id >= -26 && id <= -24;
+        properties.Integer("P" + std::to_string(-id), colour ? 0xC0C0C0 : 0);
+    }
     properties.Integer("TextFont", 2).Integer("TextFontSize", 14).Float("TextAttribute", 1.5f);
     return properties.Build();
 }

@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "platform/files/DevicePath.h"
+#include "platform/gfx/PixelFormat.h"
+#include "platform/gfx/Surface.h"
+#include "platform/kit/KitBitmap.h"
+#include "platform/kit/KitImageLoader.h"
 #include "platform/windows/InstanceLock.h"
 #include "tests/support/QelmoFixtureRoot.h"
 #include "tests/support/TempDeviceRoot.h"
@@ -41,6 +45,18 @@ TEST(QelmoProgramTest, HeadlessRunSnapsAFrameAndQuitsWithZero) {
     const std::string png = ReadAll(frames + "/first.png");
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(png.substr(1, 3), "PNG");
+    // Not one colour all over: the start-up dialog's button is on it.
+    platform::SetDeviceRoot(root.Path());
+    kit::LoadedImage frame;
+    ASSERT_TRUE(kit::KitImageLoader::LoadFile("\\frames\\first.png", gfx::PixelFormat::XRGB8888,
+                                                        nullptr, frame));
+    platform::SetDeviceRoot("");
+    const gfx::Surface& pixels = frame.image->Pixels();
+    bool varied = false;
+    for (int32_t y = 0; y < pixels.Height() && !varied; ++y) {
+        for (int32_t x = 0; x < pixels.Width() && !varied; ++x) varied = pixels.GetPixel(x, y) != pixels.GetPixel(0, 0);
+    }
+    EXPECT_TRUE(varied);
     const std::string log = ReadAll(root.LinuxPath("TavoZorvat.log"));
     EXPECT_EQ(log.find("General Exception"), std::string::npos) << log;
 }
