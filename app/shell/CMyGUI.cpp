@@ -1,9 +1,21 @@
 #include "app/shell/CMyGUI.h"
 
 #include "app/shell/CDialogManager.h"
+#include "app/shell/controller/CNavAppController.h"
+#include "app/shell/factories/FactoryInstallation.h"
 #include "foundation/errors/CGUITrace.h"
+#include "gui/framework/CGUIBinaryStreamReader.h"
+#include "gui/framework/CGfxWrap.h"
+#include "gui/framework/CSndWrap.h"
+#include "gui/framework/input/CGUIEventSourceWin.h"
 
 namespace {
+
+// Dialogs of the dialog state stack: while one is the topmost child, it stays on top.
+constexpr int32_t kFirstStateDialog = 0;
+constexpr int32_t kLastStateDialog = 108;
+
+platform::Handle g_processInstance = nullptr;
 
 const CDialogManager::Entry& EntryOf(int32_t dialogId, const char* caller) {
     for (const CDialogManager::Entry& entry : CDialogManager::GetTable()) {
@@ -14,6 +26,15 @@ const CDialogManager::Entry& EntryOf(int32_t dialogId, const char* caller) {
 }
 
 }  // namespace
+
+CMyGUI::CMyGUI(platform::Handle previousInstance, const wchar_t* commandLine, int showCommand, const int32_t& x,
+               const int32_t& y, const int32_t& width, const int32_t& height, const int32_t& objectId)
+    : CGUI(x, y, width, height, objectId),
+      previousInstance_(previousInstance),
+      commandLine_(commandLine),
+      showCommand_(showCommand) {}
+
+CMyGUI::~CMyGUI() { CMyGUI::Exit(); }
 
 const CGUIString& CMyGUI::GetDialogFilename(int32_t dialogId) {
     return EntryOf(dialogId, "CMyGUI::GetDialogFilename").fileName;
@@ -28,4 +49,46 @@ int32_t CMyGUI::GetDialogIDByObjectHandle(int32_t objectId) {
         if (entry.objectHandle == objectId) return entry.dialogId;
     }
     return -1;
+}
+
+void CMyGUI::SetProcessInstance(platform::Handle instance) { g_processInstance = instance; }
+platform::Handle CMyGUI::GetProcessInstance() { return g_processInstance; }
+
+bool CMyGUI::DoDraw() { return true; }
+
+void CMyGUI::AddObject(CGUIObject* object) {
+    if (object != nullptr && GetChildIndex(object) >= 0) return;
+    const int32_t count = GetNumberOfChildren();
+    if (count > 0) {
+        const CGUIObject* last = GetChild(count - 1);
+        const int32_t dialogId = last ? GetDialogIDByObjectHandle(last->GetID()) : -1;
+        if (dialogId >= kFirstStateDialog && dialogId <= kLastStateDialog) return;
+    }
+    CGUICompositeObject::AddObject(object);
+}
+
+void CMyGUI::Exit() {
+    CGUICompositeObject::Exit();
+    // The controller's shut-down saves the settings and releases the controller.
+    if (CNavAppController::HasInstance()) {
+        if (CountedPtr<CNavAppController> controller = CNavAppController::GetInstance()) controller->Shutdown();
+    }
+    CGUICompositeObject::Exit();
+    if (CGfxWrap* gfx = CGfxWrap::GetInstance()) gfx->DeInit();
+    if (CSndWrap* snd = CSndWrap::GetInstance()) snd->DeInit();
+    RemoveFactories();
+    CGUIEventSourceWin::DeleteInstance();
+    CGUIBinaryStreamReader::DeleteInstance();
+    CSndWrap::DeleteInstance();
+    CGfxWrap::DeleteInstance();
+}
+
+void CMyGUI::Init() {
+    try {
+        InitSteps(Edition::General);
+    } catch (...) {
+        Exit();
+        CGUI::Exit();
+        throw;
+    }
 }

@@ -197,4 +197,11 @@ CommandSlot updateDayNightModeCmd("CUpdateDayNightModeCmd");
 CreatorSlot<CDialogState*(int32_t, int32_t)> mapDialogState("CMapDialogState");
 CallSlot<int32_t(CGUIObject*)> navMapGetMapMode("CNavMap::GetMapMode");
 
+CallSlot<bool(void*)> navGfxWrapCreate("CNavGfxWrap::CreateInstance");
+CommandSlot editionStartupCommand("CEditionObjectFactory::CreateStartupCommand");
+CallSlot<void(CGUIObject*, bool)> navPictureAnimatorStartAnimation("CNavPictureAnimator::StartAnimation");
+CallSlot<void()> bluetoothManagerShutDown("CBluetoothManagerImpl::ShutDown");
+CommandSlot zorvatLeaveNavigationCmd("CZorvatLeaveNavigationCmd");
+CommandSlot zorvatReturnToNavigationCmd("CZorvatReturnToNavigationCmd");
+
 }  // namespace upper

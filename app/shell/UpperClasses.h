@@ -171,4 +171,18 @@ extern CreatorSlot<CDialogState*(int32_t type, int32_t dialogId)> mapDialogState
 // CNavMap::GetMapMode (map control).
 extern CallSlot<int32_t(CGUIObject* map)> navMapGetMapMode;
 
+// What start-up, the main loop, the window procedure and exit create and call above.
+// The program's graphics wrapper (CNavGfxWrap) for the main window, made the active one;
+// false when it could not be made. Empty: the framework's own CGfxWrapeGMLwin.
+extern CallSlot<bool(void* mainWindow)> navGfxWrapCreate;
+// CEditionObjectFactory's start-up command (the edition's start-up settings command).
+extern CommandSlot editionStartupCommand;
+// CNavPictureAnimator::StartAnimation (animated picture, restart flag).
+extern CallSlot<void(CGUIObject* animator, bool restart)> navPictureAnimatorStartAnimation;
+// CBluetoothManagerImpl::ShutDown.
+extern CallSlot<void()> bluetoothManagerShutDown;
+// The commands of the application manager's messages 5024 (leave navigation) and 5025
+// (return to navigation).
+extern CommandSlot zorvatLeaveNavigationCmd, zorvatReturnToNavigationCmd;
+
 }  // namespace upper

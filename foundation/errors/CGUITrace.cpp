@@ -1,6 +1,6 @@
 #include "foundation/errors/CGUITrace.h"
 
-#include "foundation/errors/CGUILogFileSink.h"
+#include "foundation/errors/CGUILogFileObserver.h"
 #include "foundation/streams/CGUIFile.h"
 #include "foundation/threads/GUIDebugOutput.h"
 
@@ -24,6 +24,7 @@ CGUIException CGUITrace::LogError(const CGUIString& prefix, const CGUIString& me
     result.SetReason(text);
 
     const std::unique_ptr<char[]> latin1 = text.ToLatin1Alloc();
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     try {
         NotifyObservers(latin1.get());
     } catch (const CGUIException& sinkFailure) {
@@ -39,13 +40,25 @@ CGUIException CGUITrace::LogError(const CGUIString& prefix, const CGUIString& me
     return result;
 }
 
+void CGUITrace::AddObserver(CGUIObserver* observer) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    CGUISubject::AddObserver(observer);
+}
+
+bool CGUITrace::RemoveObserver(CGUIObserver* observer) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return CGUISubject::RemoveObserver(observer);
+}
+
 void CGUITrace::SetLogFile(const char* fileName) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (logFileSink_) return;
-    logFileSink_ = std::make_unique<CGUILogFileSink>(std::make_unique<CGUIFile>(fileName, kLogFileMode));
+    logFileSink_ = std::make_unique<CGUILogFileObserver>(std::make_unique<CGUIFile>(fileName, kLogFileMode));
     AddObserver(logFileSink_.get());
 }
 
 void CGUITrace::CloseLogFileForTesting() {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (!logFileSink_) return;
     RemoveObserver(logFileSink_.get());
     logFileSink_.reset();

@@ -2,11 +2,12 @@
 // The process-wide trace log: GUI-side errors go to its observers (the log file) and the
 // debug output, then the caller throws the exception it returns.
 #include <memory>
+#include <mutex>
 
 #include "foundation/errors/CGUIException.h"
 #include "foundation/errors/CGUISubject.h"
 
-class CGUILogFileSink;
+class CGUILogFileObserver;
 
 class CGUITrace : public CGUISubject {
 public:
@@ -23,9 +24,15 @@ public:
     // again, as at the start of a process.
     void CloseLogFileForTesting();
 
+    // Engine threads log too: one message reaches every observer before the next, and the
+    // observer list does not change meanwhile.
+    void AddObserver(CGUIObserver* observer) override;
+    bool RemoveObserver(CGUIObserver* observer) override;
+
     ~CGUITrace() override;
 
 private:
     CGUITrace();
-    std::unique_ptr<CGUILogFileSink> logFileSink_;
+    std::recursive_mutex mutex_;
+    std::unique_ptr<CGUILogFileObserver> logFileSink_;
 };

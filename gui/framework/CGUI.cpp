@@ -116,6 +116,7 @@ void CGUI::RunOnce() {
     const std::unique_ptr<CGUIEvent> event(source ? source->GetNextEvent() : nullptr);
     if (suspended_) return;
     try {
+        BeforeHandling(event != nullptr);
         if (CGUIEventHandler* handler = CGUIEventHandler::GetInstance()) handler->HandleEvent(event.get());
         if (CGUICommandHandler* commands = CGUICommandHandler::GetInstance()) commands->Process();
         if (CGUITimer* timer = CGUITimer::GetInstance()) timer->Process();

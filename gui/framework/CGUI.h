@@ -60,6 +60,11 @@ public:
     void ClearBestCandidate() { bestCandidate_ = nullptr; }
     bool IsRefusedCandidate(CGUIObject* object) const { return refused_.Contains(object); }
 
+protected:
+    // Called in each iteration that is not suspended, before the event is handled, inside
+    // the handling's exception handler; the program feeds its idle timer here.
+    virtual void BeforeHandling(bool hadEvent) { (void)hadEvent; }
+
 private:
     void ResetSearch();
     void CreateServices();

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <string>
@@ -104,7 +105,14 @@ int RunHost(int argc, const char* const* argv, HostEntry entry) {
         std::fprintf(stderr, "ERROR: %s: %s\n", options.inputScript.c_str(), error.c_str());
         return 2;
     }
-    if (!options.root.empty()) SetDeviceRoot(options.root);
+    if (!options.root.empty()) {
+        std::error_code ignored;
+        if (!std::filesystem::is_directory(options.root, ignored)) {
+            std::fprintf(stderr, "ERROR: --root %s: no such folder\n", options.root.c_str());
+            return 2;
+        }
+        SetDeviceRoot(options.root);
+    }
     // The program file lies outside the device root on Linux: its device path comes from
     // the options, and with it the application folder.
     SetProgramDevicePath(Utf8ToWide(options.module));

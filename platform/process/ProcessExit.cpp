@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <mutex>
 
 namespace platform {
@@ -19,17 +20,28 @@ ExitHook& Hook() {
 
 }  // namespace
 
-void TerminateCurrentProcess(uint32_t exitCode) {
+namespace {
+
+// True when a hook took the exit.
+bool RunHook(uint32_t exitCode) {
     ExitHook hook;
     {
         std::lock_guard<std::mutex> guard(HookMutex());
         hook = Hook();
     }
-    if (hook) {
-        hook(exitCode);
-        return;
-    }
-    _exit(static_cast<int>(exitCode));
+    if (!hook) return false;
+    hook(exitCode);
+    return true;
+}
+
+}  // namespace
+
+void TerminateCurrentProcess(uint32_t exitCode) {
+    if (!RunHook(exitCode)) _exit(static_cast<int>(exitCode));
+}
+
+void ExitCurrentProcess(uint32_t exitCode) {
+    if (!RunHook(exitCode)) std::exit(static_cast<int>(exitCode));
 }
 
 void SetExitHook(ExitHook hook) {

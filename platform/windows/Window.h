@@ -16,9 +16,11 @@ using WindowProcedure = intptr_t (*)(WindowHandle window, uint32_t message, uint
 constexpr uint32_t kWmNull = 0x0000;
 constexpr uint32_t kWmCreate = 0x0001;
 constexpr uint32_t kWmDestroy = 0x0002;
+constexpr uint32_t kWmActivate = 0x0006;
 constexpr uint32_t kWmPaint = 0x000F;
 constexpr uint32_t kWmClose = 0x0010;
 constexpr uint32_t kWmQuit = 0x0012;
+constexpr uint32_t kWmWindowPosChanged = 0x0047;
 constexpr uint32_t kWmUser = 0x0400;
 constexpr uint32_t kWmApp = 0x8000;
 
@@ -41,6 +43,9 @@ struct WindowClass {
     Handle background = nullptr;
     const wchar_t* menuName = nullptr;  // kept for callers; there are no menus
     std::wstring className;             // compared case-insensitively
+    // Its top-level windows are seen by FindWindow of other processes on the same device
+    // root (the program's main window, for the single-instance rule).
+    bool seenByOtherProcesses = false;
 };
 
 // What a window's procedure gets as lParam of kWmCreate.
@@ -51,6 +56,14 @@ struct CreateParams {
     int x = 0, y = 0, width = 0, height = 0;
     const std::wstring* className = nullptr;
     const std::wstring* title = nullptr;
+};
+
+// What lParam of kWmWindowPosChanged points to.
+struct WindowPos {
+    WindowHandle window = nullptr;
+    WindowHandle insertAfter = nullptr;
+    int x = 0, y = 0, width = 0, height = 0;
+    uint32_t flags = 0;
 };
 
 struct Message {
@@ -81,9 +94,18 @@ WindowHandle CreateWindow(const std::wstring& className, const std::wstring& tit
 bool DestroyWindow(WindowHandle window);
 bool IsWindow(WindowHandle window);
 // First top-level window, in creation order, whose class and title match (null: any);
-// both compared case-insensitively.
+// both compared case-insensitively. Without one, a window of another process on the same
+// device root whose class asks to be seen answers as kOtherProcessWindow.
 WindowHandle FindWindow(const wchar_t* className, const wchar_t* title);
+// Stands for a window of another process; SetForegroundWindow on it succeeds and does
+// nothing more here (no window of another process can be raised from this one).
+extern const WindowHandle kOtherProcessWindow;
 uint32_t GetWindowThreadId(WindowHandle window);  // 0 for no window
+// The active top-level window: the last one shown or made foreground. False for no window.
+bool SetForegroundWindow(WindowHandle window);
+WindowHandle GetForegroundWindow();  // null when none or gone
+// The class name as registered, cut to maxLength characters; empty for no window.
+std::wstring GetClassName(WindowHandle window, size_t maxLength);
 // Returns whether the window was visible before.
 bool ShowWindow(WindowHandle window, int command);
 bool IsWindowVisible(WindowHandle window);

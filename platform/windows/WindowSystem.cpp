@@ -12,6 +12,7 @@
 #include "platform/threads/Sync.h"
 #include "platform/threads/Thread.h"
 #include "platform/time/Clock.h"
+#include "platform/windows/InstanceLock.h"
 #include "platform/windows/Window.h"
 
 namespace platform {
@@ -58,6 +59,7 @@ struct WindowData {
     WindowRect rect;  // as created; nothing moves windows here
     bool visible = false;
     bool destroying = false;
+    std::unique_ptr<InstanceLock> instanceLock;  // for classes seen by other processes
 };
 
 struct WindowSystem {
@@ -65,6 +67,7 @@ struct WindowSystem {
     std::vector<WindowClass> classes;
     std::map<uintptr_t, std::shared_ptr<WindowData>> windows;  // by handle, creation order
     uintptr_t nextHandle = kFirstWindowHandle;
+    WindowHandle foreground = nullptr;
 };
 
 // The message queues of the threads that have one, for posting by thread id; a lock of
@@ -228,6 +231,9 @@ bool PostTo(const std::shared_ptr<ThreadQueue>& queue, const Message& m) {
 
 }  // namespace
 
+// Even, so that the pop-up bit can be set on it; below every handle made here.
+const WindowHandle kOtherProcessWindow = reinterpret_cast<WindowHandle>(uintptr_t{0x8000});
+
 Handle LoadArrowCursor() { return ToHandle(kArrowCursor); }
 
 bool RegisterClass(const WindowClass& windowClass) {
@@ -305,6 +311,7 @@ WindowHandle CreateWindow(const std::wstring& className, const std::wstring& tit
         data->rect = WindowRect{x, y, x + width, y + height};
         data->queue = CurrentQueue();
         data->extra.assign(static_cast<size_t>(cls->windowExtraWords), 0);
+        if (cls->seenByOtherProcesses && !parent) data->instanceLock = InstanceLock::Acquire(cls->className);
         s.windows.emplace(data->id, data);
         handle = ToHandle(data->id);
     }
@@ -364,7 +371,30 @@ WindowHandle FindWindow(const wchar_t* className, const wchar_t* title) {
         if (title && !EqualsNoCase(w->title, title)) continue;
         return ToHandle(id);
     }
-    return nullptr;
+    return className && InstanceLock::HeldElsewhere(className) ? kOtherProcessWindow : nullptr;
+}
+
+bool SetForegroundWindow(WindowHandle window) {
+    // The lowest bit asks for the owned pop-ups as well; there are none here.
+    window = ToHandle(HandleValue(window) & ~uintptr_t{1});
+    if (window == kOtherProcessWindow) return true;
+    WindowSystem& s = System();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (!FindWindowLocked(s, window)) return false;
+    s.foreground = window;
+    return true;
+}
+
+WindowHandle GetForegroundWindow() {
+    WindowSystem& s = System();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return FindWindowLocked(s, s.foreground) ? s.foreground : nullptr;
+}
+
+std::wstring GetClassName(WindowHandle window, size_t maxLength) {
+    auto w = LookUp(window);
+    if (!w) return std::wstring();
+    return w->cls.className.substr(0, maxLength);
 }
 
 uint32_t GetWindowThreadId(WindowHandle window) {
@@ -379,6 +409,11 @@ bool ShowWindow(WindowHandle window, int command) {
     if (!w) return false;
     const bool was = w->visible;
     w->visible = command != kSwHide;
+    // Showing a top-level window activates it, as the device's shell does.
+    if (!w->parent) {
+        if (w->visible) s.foreground = window;
+        else if (s.foreground == window) s.foreground = nullptr;
+    }
     return was;
 }
 

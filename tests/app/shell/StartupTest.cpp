@@ -1,0 +1,226 @@
+// Start-up, main loop and exit of the device application object, and WinMain.
+#include <algorithm>
+#include <string>
+#include <thread>
+
+#include "app/shell/CSetSettingsBasePathCmd.h"
+#include "app/shell/ResourcePrefix.h"
+#include "app/shell/ZorvatWin.h"
+#include "foundation/streams/CGUIFile.h"
+#include "gui/framework/CGUICommandHandler.h"
+#include "gui/framework/CGUIEventHandler.h"
+#include "gui/framework/CGfxWrap.h"
+#include "tests/app/shell/StartupFixture.h"
+
+namespace {
+
+bool HasError(const testsupport::ErrorCapture& errors, const std::string& text) {
+    const auto& all = errors.Errors();
+    return std::any_of(all.begin(), all.end(), [&](const std::string& e) { return e.find(text) != std::string::npos; });
+}
+
+TEST_F(StartupTest, FirstStartTellsTheAppManagerAndSwitchesToLanguageSelection) {
+    appMan = std::make_unique<platform::AppManagerSimulator>();
+    StartApp();
+    PumpAppManager();
+    EXPECT_EQ(appMan->Received(), (std::vector<uint32_t>{5033, 5035}));
+    ASSERT_EQ(switches.size(), 1u);
+    EXPECT_EQ(switches[0].oldType, -1);
+    EXPECT_EQ(switches[0].newType, 55);
+    EXPECT_TRUE(switches[0].check);
+}
+
+TEST_F(StartupTest, CompletedStartUpSwitchesToDestinationSelectionWithout5035) {
+    appMan = std::make_unique<platform::AppManagerSimulator>();
+    StartApp({.resourcePrefix = "", .startupComplete = 1});
+    PumpAppManager();
+    EXPECT_EQ(appMan->Received(), (std::vector<uint32_t>{5033}));
+    ASSERT_EQ(switches.size(), 1u);
+    const SwitchRecord& first = switches[0];
+    EXPECT_EQ(first.oldType, -1);
+    EXPECT_EQ(first.newType, 8);
+    EXPECT_EQ(first.dialogId, 0);
+    EXPECT_FALSE(first.hasFollowUp);
+    EXPECT_TRUE(first.check);
+}
+
+TEST_F(StartupTest, NoAppManagerOnlySkipsThePostsAndTheScreenIsInvalidated) {
+    StartApp();
+    ASSERT_EQ(switches.size(), 1u);
+    // The start-up dialog is the root's child and the whole screen waits to be drawn.
+    EXPECT_EQ(app->GetNumberOfChildren(), 1);
+    EXPECT_TRUE(CGfxWrap::GetInstance()->GetInvalidatedRect().IsValid());
+}
+
+TEST_F(StartupTest, ThePrefixFileMovesTheResourceFolder) {
+    appMan = std::make_unique<platform::AppManagerSimulator>();
+    StartApp({.resourcePrefix = "\\Res\\", .startupComplete = -1});
+    EXPECT_EQ(app->GetNumberOfChildren(), 1);
+}
+
+TEST_F(StartupTest, ReadResourcePrefixTakesTheFirstLineExactly) {
+    struct Case {
+        const char* file;  // null: no file
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"\\Card\\GUI\r\nsecond\r\n", "\\Card\\GUI"},
+        {"\r\nsecond", ""},
+        {" spaced \n", " spaced "},
+        {nullptr, "\\Qelmo\\"},
+    };
+    for (const Case& c : cases) {
+        if (c.file) Root().WriteFile(L"\\Qelmo\\resourceprefix_ppc", std::string(c.file));
+        else std::remove(Root().LinuxPath("Qelmo/resourceprefix_ppc").c_str());
+        EXPECT_STREQ(ReadResourcePrefix(CGUIString("\\Qelmo\\"), CGUIString("resourceprefix_ppc")).GetUtf8(),
+                     c.expected)
+            << (c.file ? c.file : "no file");
+    }
+    EXPECT_STREQ(ReadResourcePrefix(CGUIString("\\Qelmo\\"), CGUIString("")).GetUtf8(), "\\Qelmo\\");
+}
+
+TEST_F(StartupTest, ApplicationFolderEndsAtTheLastBackslashAfterTheFirstCharacter) {
+    const std::pair<const wchar_t*, const char*> cases[] = {
+        {L"\\Qelmo\\qelmo", "\\Qelmo\\"},
+        {L"\\Storage Card\\Qelmo\\qelmo.exe", "\\Storage Card\\Qelmo\\"},
+        {L"\\qelmo", "\\"},
+        {L"qelmo", "q"},
+    };
+    for (const auto& [path, folder] : cases) EXPECT_STREQ(ApplicationFolderOf(path).GetUtf8(), folder) << folder;
+}
+
+TEST_F(StartupTest, SettingsBasePathCommandSetsThePathAndRemovesItself) {
+    StartApp();
+    CountedPtr<SettingsStore> store = SettingsStore::GetInstance();
+    store->SetBasePath(L"\\Elsewhere\\");
+    auto* command = new CSetSettingsBasePathCmd(CGUIString("\\Qelmo\\"));
+    CGUICommandHandler& handler = *CGUICommandHandler::GetInstance();
+    ASSERT_TRUE(handler.AddCommand(command));
+    handler.Process();
+    EXPECT_EQ(store->GetBasePath(), L"\\Qelmo\\");
+}
+
+TEST_F(StartupTest, MissingContainerThrowsItsOpenErrorAndRunsExit) {
+    MakeApp();
+    EXPECT_THROW(app->Init(), CGUIException);
+    EXPECT_TRUE(HasError(errors, "Could not open resource file"));
+    // Exit ran: the wrappers and the event source are gone.
+    EXPECT_EQ(CGfxWrap::GetInstance(), nullptr);
+    EXPECT_EQ(CSndWrap::GetInstance(), nullptr);
+}
+
+TEST_F(StartupTest, SecondInstanceFailsInitAndBringsTheFirstToTheFront) {
+    WriteRoot();
+    platform::WindowClass other;
+    other.procedure = &platform::DefWindowProc;
+    other.className = L"Wayfarix 6";
+    (void)platform::RegisterClass(other);  // an earlier start may have registered it
+    platform::WindowHandle first = platform::CreateWindow(L"Wayfarix 6", L"Wayfarix 6");
+    ASSERT_NE(first, nullptr);
+    platform::WindowHandle elsewhere = platform::CreateWindow(L"Wayfarix 6", L"another title");
+    platform::ShowWindow(elsewhere, platform::kSwShow);
+    EXPECT_EQ(WinMain(nullptr, nullptr, L"", platform::kSwShow), 0);
+    EXPECT_TRUE(HasError(errors, "CMyGUI::Init: Could not initialize application.\n"));
+    EXPECT_TRUE(HasError(errors, "General Exception caught in module "));
+    EXPECT_TRUE(HasError(errors, "zorvat_win, line number 40!"));
+    EXPECT_EQ(platform::GetForegroundWindow(), first);
+    EXPECT_EQ(CGUI::GetInstance(), nullptr);
+    platform::DestroyWindow(first);
+    platform::DestroyWindow(elsewhere);
+    CGUITrace::GetInstance().CloseLogFileForTesting();
+}
+
+TEST_F(StartupTest, LogFileIsEmptiedAtStartAndHoldsWholeMessagesFromManyThreads) {
+    Root().WriteFile(L"\\TavoZorvat.log", std::string("old contents\n"));
+    CGUITrace& trace = CGUITrace::GetInstance();
+    // The capture is for the GUI thread only.
+    trace.RemoveObserver(&errors);
+    trace.CloseLogFileForTesting();
+    trace.SetLogFile("TavoZorvat.log");
+    constexpr int kThreads = 8;
+    constexpr int kLines = 50;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&trace, t] {
+            const std::string line = "thread " + std::to_string(t) + std::string(60, 'a' + t) + "\n";
+            for (int i = 0; i < kLines; ++i) (void)trace.LogError("ERROR: ", line.c_str());
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    trace.CloseLogFileForTesting();
+    trace.AddObserver(&errors);
+    const std::vector<uint8_t> bytes = Root().ReadFile(L"\\TavoZorvat.log");
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_EQ(text.find("old contents"), std::string::npos);
+    size_t lines = 0;
+    size_t start = 0;
+    for (size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (line.rfind("ERROR: thread ", 0) != 0) continue;
+        ++lines;
+        const char fill = line.back();
+        EXPECT_EQ(line.size(), std::string("ERROR: thread 0").size() + 60) << line;
+        EXPECT_EQ(line.find_first_not_of(fill, std::string("ERROR: thread 0").size()), std::string::npos) << line;
+    }
+    EXPECT_EQ(lines, static_cast<size_t>(kThreads * kLines));
+}
+
+TEST_F(StartupTest, AddObjectKeepsAStateDialogOnTop) {
+    StartApp();
+    // The start-up dialog (152) is no state dialog: more may be added.
+    auto* stateDialog = new CGUICompositeObject(0, 0, Px(10), Px(10), nullptr, testsupport::kFixtureDialogHandleBase + 7);
+    app->AddObject(stateDialog);
+    EXPECT_EQ(app->GetNumberOfChildren(), 2);
+    auto* refused = new CGUICompositeObject(0, 0, Px(10), Px(10), nullptr, 5);
+    app->AddObject(refused);
+    EXPECT_EQ(app->GetNumberOfChildren(), 2);
+    app->AddObject(stateDialog);
+    EXPECT_EQ(app->GetNumberOfChildren(), 2);
+    delete refused;
+}
+
+TEST_F(StartupTest, ExitTwiceDeletesNothingTwiceAndShutsBluetoothDownOnce) {
+    platform::DeviceProfile profile = platform::DeviceProfile::Make(1, platform::kFeatureBluetooth);
+    UseProfile(profile);
+    int shutDowns = 0;
+    upper::bluetoothManagerShutDown.Fill([&shutDowns] { ++shutDowns; });
+    StartApp();
+    app->Exit();
+    app->Exit();
+    EXPECT_EQ(CGfxWrap::GetInstance(), nullptr);
+    EXPECT_EQ(CGUIFactory::GetInstance(), nullptr);
+    platform::DestroyWindow(app->GetMainWindow());
+    app.reset();
+    EXPECT_EQ(shutDowns, 1);
+}
+
+TEST_F(StartupTest, RunPassSkipsEverythingWhileSuspendedAndDrawsOnlyAValidArea) {
+    StartApp();
+    int runs = 0;
+    auto* command = new CountingCmd(runs);
+    CGUICommandHandler& handler = *CGUICommandHandler::GetInstance();
+    app->Suspend();
+    ASSERT_TRUE(handler.AddCommand(command));
+    app->RunPass();
+    EXPECT_EQ(runs, 0);
+    EXPECT_TRUE(CGfxWrap::GetInstance()->GetInvalidatedRect().IsValid());
+    app->Resume();
+    app->RunPass();
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(CGfxWrap::GetInstance()->GetInvalidatedRect().IsValid());
+}
+
+TEST_F(StartupTest, AFailingDrawEndsThePassWithTheDrawError) {
+    struct Throwing : CGUIObject {
+        Throwing() : CGUIObject(0, 0, 10 << 16, 10 << 16, nullptr, 77) {}
+        bool DoDraw() override { throw std::runtime_error("boom"); }
+    };
+    StartApp();
+    auto* child = new Throwing;
+    child->SetParent(app.get());
+    EXPECT_THROW(app->RunPass(), CGUIException);
+    EXPECT_TRUE(HasError(errors, "CGUI::Run: Problem with handle draw.\n"));
+}
+
+}  // namespace
