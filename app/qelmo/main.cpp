@@ -4,6 +4,8 @@
 #include "app/formatters/FormatterRegistration.h"
 #include "app/qelmo/ArchiveImageReader.h"
 #include "app/shell/ZorvatWin.h"
+#include "engine/guidance/advisor/ZiduvavFactory.h"
+#include "engine/positioning/service/PositioningService.h"
 #include "navcore/audio/AudioPlayer.h"
 #include "navcore/config/NavServerConfigImpl.h"
 #include "navcore/logbook/LogFacilityImpl.h"
@@ -16,6 +18,9 @@
 namespace {
 
 void RegisterUpperLibraries() {
+    // The onboard server makes its positioning service and advice generators through these.
+    RegisterPositioningService();
+    RegisterAdviceGenerators();
     RegisterNavServerConfig();
     RegisterAudioPlayerCreator();
     RegisterLogFacilityCreator();
