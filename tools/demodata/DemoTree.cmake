@@ -73,6 +73,14 @@ if(QELMO_TESTS)
              COMMAND demodata readback "${root}" "${root}.manifest" "${demo_data}/settings/keys.txt"
                      "${demo_data}/settings/profiles.txt" "${profile}")
   endforeach()
+  # The program's start-up on the first profile's tree: the resource set loads without an error.
+  if(TARGET qelmo)
+    list(GET demo_profiles 0 first_profile)
+    demo_tree_root("${CMAKE_BINARY_DIR}" "${first_profile}" startup_root)
+    add_test(NAME demo_data_startup
+             COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:qelmo>" "-DROOT=${startup_root}"
+                     "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/startup" -P "${CMAKE_CURRENT_LIST_DIR}/DemoStartup.cmake")
+  endif()
   # Two clean builds of every tree give the same manifest, and the same as the build's own.
   add_test(NAME demo_data_reproducible
            COMMAND "${CMAKE_COMMAND}" "-DTOOL=$<TARGET_FILE:demodata>" "-DICONPAINT=$<TARGET_FILE:iconpaint>"
