@@ -197,4 +197,8 @@ CommandSlot updateDayNightModeCmd("CUpdateDayNightModeCmd");
 CreatorSlot<CDialogState*(int32_t, int32_t)> mapDialogState("CMapDialogState");
 CallSlot<int32_t(CGUIObject*)> navMapGetMapMode("CNavMap::GetMapMode");
 
+IntCommandSlot adjustMapViewCmd("CAdjustMapViewCmd");
+CallSlot<int32_t()> adjustMapViewGetMapMode("CAdjustMapViewCmd::GetMapMode");
+FollowUpCommandSlot zorvatCheckMapModeBeforeCalculatingCommand("CZorvatCheckMapModeBeforeCalculatingCommand");
+
 }  // namespace upper

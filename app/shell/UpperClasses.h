@@ -171,4 +171,11 @@ extern CreatorSlot<CDialogState*(int32_t type, int32_t dialogId)> mapDialogState
 // CNavMap::GetMapMode (map control).
 extern CallSlot<int32_t(CGUIObject* map)> navMapGetMapMode;
 
+// What the route calculation start and the traffic decisions queue and ask above.
+// CAdjustMapViewCmd (map mode) and the map dialog's map mode it keeps.
+extern IntCommandSlot adjustMapViewCmd;
+extern CallSlot<int32_t()> adjustMapViewGetMapMode;
+// CZorvatCheckMapModeBeforeCalculatingCommand (follow-up).
+extern FollowUpCommandSlot zorvatCheckMapModeBeforeCalculatingCommand;
+
 }  // namespace upper

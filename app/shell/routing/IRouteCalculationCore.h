@@ -1,0 +1,27 @@
+#pragma once
+// The engine components that the route calculation workers and the traffic decisions call.
+// The program sets the link over the navigation core at start-up; tests set a fake. Every
+// component may be missing (core closed, component not created): callers then do nothing.
+#include <memory>
+
+#include "foundation/pointers/IntfPtr.h"
+
+class IAppFunctionality;
+class IRouting;
+class ITMCManager;
+
+class IRouteCalculationCore {
+public:
+    virtual ~IRouteCalculationCore() = default;
+
+    virtual quor::IntfPtr<IRouting> GetRouting() = 0;
+    virtual quor::IntfPtr<ITMCManager> GetTMCManager() = 0;
+    virtual quor::IntfPtr<IAppFunctionality> GetAppFunctionality() = 0;
+    // The map control's calculation display (the map's own drawing held back) and a redraw.
+    virtual void SetCalculationDisplay(bool on) = 0;
+    virtual void RedrawMap() = 0;
+};
+
+// The process-wide link; empty until start-up (or a test) sets one.
+void SetRouteCalculationCore(std::shared_ptr<IRouteCalculationCore> core);
+std::shared_ptr<IRouteCalculationCore> GetRouteCalculationCore();

@@ -1,0 +1,200 @@
+#pragma once
+// The engine as the route calculation start sees it: a traffic manager with scripted
+// messages and a gate that holds a recalculation, an application functionality that
+// records its sounds, a drawer that records its steps, and the link that hands them out.
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "app/shell/routing/IRouteCalculationCore.h"
+#include "engine/routing/component/IAppFunctionality.h"
+#include "engine/routing/component/IRouteCalculationDrawer.h"
+#include "engine/routing/component/VoiceInfo.h"
+#include "engine/tmc/ITMCManager.h"
+
+namespace shelltest {
+
+// Every fake of this file writes its calls here, in order.
+class CallLog {
+public:
+    void Add(const std::string& call) {
+        std::lock_guard<std::mutex> guard(mutex_);
+        calls_.push_back(call);
+    }
+    std::vector<std::string> Calls() const {
+        std::lock_guard<std::mutex> guard(mutex_);
+        return calls_;
+    }
+    int Count(const std::string& call) const {
+        std::lock_guard<std::mutex> guard(mutex_);
+        int n = 0;
+        for (const std::string& c : calls_) n += c == call ? 1 : 0;
+        return n;
+    }
+    void Clear() {
+        std::lock_guard<std::mutex> guard(mutex_);
+        calls_.clear();
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> calls_;
+};
+
+class FakeTrafficMessage final : public ITMCMessage {
+public:
+    FakeTrafficMessage(int32_t id, bool onRoute, int avoidKind) : id_(id), onRoute_(onRoute), avoidKind_(avoidKind) {}
+    void GetLocationRect(float out[4]) const override { out[0] = out[1] = out[2] = out[3] = 0.0f; }
+    int32_t GetId() const override { return id_; }
+    bool IsOnRoute() const override { return onRoute_; }
+    int GetAvoidKind() const override { return avoidKind_; }
+
+private:
+    int32_t id_;
+    bool onRoute_;
+    int avoidKind_;
+};
+
+inline TmcEntryChange Change(int32_t id, int kind, bool onRoute = true, int avoidKind = 0) {
+    return TmcEntryChange{TmcMessageRef(new FakeTrafficMessage(id, onRoute, avoidKind)), kind};
+}
+
+class FakeTrafficManager final : public ITMCManager {
+public:
+    explicit FakeTrafficManager(CallLog& log) : log_(log) {}
+    void OnCalculationStart() override {}
+    void OnRouteAvailable() override {}
+    bool ConnectReceiver(const std::wstring&, bool, const std::wstring&) override { return false; }
+    void DisconnectReceiver() override {}
+    void OnLanguageChanged() override {}
+
+    int GetMessageMode() override { return mode; }
+    bool GetMessage(int32_t key, TmcMessageRef& out) override {
+        const auto found = messages.find(key);
+        out = found != messages.end() ? found->second : TmcMessageRef();
+        return static_cast<bool>(out);
+    }
+    bool AvoidMessage(int32_t key) override {
+        log_.Add("Avoid(" + std::to_string(key) + ")");
+        return avoidAffectsRoute;
+    }
+    bool ReleaseMessage(int32_t key) override {
+        log_.Add("Release(" + std::to_string(key) + ")");
+        return true;
+    }
+    // With the gate closed the recalculation waits until it is opened or cancelled (bounded).
+    void RecalculateAroundTraffic(IRouteCalculationDrawer* drawer) override {
+        log_.Add("Recalculate");
+        std::unique_lock<std::mutex> lock(gateMutex_);
+        entered_ = true;
+        gateChanged_.notify_all();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (gateClosed_ && !(drawer != nullptr && drawer->IsCancelled())) {
+            if (gateChanged_.wait_until(lock, std::min(until, std::chrono::steady_clock::now() +
+                                                                  std::chrono::milliseconds(5))) ==
+                    std::cv_status::timeout &&
+                std::chrono::steady_clock::now() >= until) {
+                break;
+            }
+        }
+        if (drawer != nullptr && drawer->IsCancelled()) log_.Add("RecalculationCancelled");
+    }
+
+    void CloseGate() {
+        std::lock_guard<std::mutex> guard(gateMutex_);
+        gateClosed_ = true;
+        entered_ = false;
+    }
+    void OpenGate() {
+        std::lock_guard<std::mutex> guard(gateMutex_);
+        gateClosed_ = false;
+        gateChanged_.notify_all();
+    }
+    // True once a recalculation has entered (bounded wait).
+    bool WaitEntered() {
+        std::unique_lock<std::mutex> lock(gateMutex_);
+        return gateChanged_.wait_for(lock, std::chrono::seconds(20), [this] { return entered_; });
+    }
+
+    int mode = 2;
+    bool avoidAffectsRoute = false;
+    std::map<int32_t, TmcMessageRef> messages;
+
+private:
+    CallLog& log_;
+    std::mutex gateMutex_;
+    std::condition_variable gateChanged_;
+    bool gateClosed_ = false;
+    bool entered_ = false;
+};
+
+class FakeAppFunctionality final : public IAppFunctionality {
+public:
+    explicit FakeAppFunctionality(CallLog& log) : log_(log) {}
+    void GetVoice(VoiceInfo& out) override { out = VoiceInfo(); }
+    int GetVoiceLanguageId() override { return 0; }
+    bool IsImperialUnits() override { return false; }
+    std::wstring GetProgramDirectory() override { return L"\\"; }
+    void ReleaseMapData() override {}
+    void Speak(const wchar_t*, bool, bool, bool) override {}
+    void SetRouteType(int) override {}
+    int VoiceLanguage(int, std::wstring& name) override {
+        name.clear();
+        return 0;
+    }
+    void PlayEventSound(int type) override { log_.Add("Sound(" + std::to_string(type) + ")"); }
+
+private:
+    CallLog& log_;
+};
+
+class FakeCalculationDrawer final : public IRouteCalculationDrawer {
+public:
+    explicit FakeCalculationDrawer(CallLog& log) : log_(log) {}
+    void Reset() override {
+        log_.Add("Drawer.Reset");
+        IRouteCalculationDrawer::Reset();
+    }
+    void BeginCalculation() override {
+        log_.Add("Drawer.Begin");
+        IRouteCalculationDrawer::BeginCalculation();
+    }
+    void EndCalculation() override {
+        log_.Add("Drawer.End");
+        IRouteCalculationDrawer::EndCalculation();
+    }
+    void SetLeg(ITargetPtr from, ITargetPtr to) override {
+        log_.Add(std::string("Drawer.SetLeg(") + (from ? "target" : "none") + "," + (to ? "target" : "none") + ")");
+        IRouteCalculationDrawer::SetLeg(std::move(from), std::move(to));
+    }
+    void ShowPlanArea() override { log_.Add("Drawer.ShowPlanArea"); }
+    void ZoomToPosition() override { log_.Add("Drawer.ZoomToPosition"); }
+    void Redraw() override { log_.Add("Drawer.Redraw"); }
+
+private:
+    CallLog& log_;
+};
+
+class FakeCalculationCore final : public IRouteCalculationCore {
+public:
+    FakeCalculationCore()
+        : traffic(std::make_shared<FakeTrafficManager>(log)), app(std::make_shared<FakeAppFunctionality>(log)) {}
+    quor::IntfPtr<IRouting> GetRouting() override { return {}; }
+    quor::IntfPtr<ITMCManager> GetTMCManager() override {
+        return hasTraffic ? quor::MakeIntfPtr<ITMCManager>(traffic.get(), traffic) : quor::IntfPtr<ITMCManager>();
+    }
+    quor::IntfPtr<IAppFunctionality> GetAppFunctionality() override { return quor::MakeIntfPtr<IAppFunctionality>(app.get(), app); }
+    void SetCalculationDisplay(bool on) override { log.Add(std::string("Display(") + (on ? "1" : "0") + ")"); }
+    void RedrawMap() override { log.Add("RedrawMap"); }
+
+    CallLog log;
+    std::shared_ptr<FakeTrafficManager> traffic;
+    std::shared_ptr<FakeAppFunctionality> app;
+    bool hasTraffic = true;
+};
+
+}  // namespace shelltest
