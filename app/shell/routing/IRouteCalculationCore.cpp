@@ -16,5 +16,6 @@ void SetRouteCalculationCore(std::shared_ptr<IRouteCalculationCore> core) {
 
 std::shared_ptr<IRouteCalculationCore> GetRouteCalculationCore() {
     std::lock_guard<std::mutex> guard(g_coreMutex);
+    if (!g_core) g_core = CreateRariDidCalculationCore();
     return g_core;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The engine components that the route calculation workers and the traffic decisions call.
-// The program sets the link over the navigation core at start-up; tests set a fake. Every
+// The engine components that the route calculation workers and the traffic decisions call,
+// over the navigation core in the program and a fake in tests. Every
 // component may be missing (core closed, component not created): callers then do nothing.
 #include <memory>
 
@@ -22,6 +22,8 @@ public:
     virtual void RedrawMap() = 0;
 };
 
-// The process-wide link; empty until start-up (or a test) sets one.
+// The process-wide link: the one set last (a test's fake), else the link over the core
+// facade; setting none goes back to the facade's.
 void SetRouteCalculationCore(std::shared_ptr<IRouteCalculationCore> core);
 std::shared_ptr<IRouteCalculationCore> GetRouteCalculationCore();
+std::shared_ptr<IRouteCalculationCore> CreateRariDidCalculationCore();
