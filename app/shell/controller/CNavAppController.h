@@ -351,6 +351,8 @@ public:
     static constexpr int32_t kMapModeFollow = 0;
     static constexpr int32_t kMapModeCalculation = 2;
 
+    // The user's routing choices (or the route plan's own) to routing and the traffic manager.
+    void ApplyRoutingSettings();
     void StartDetourCalculation(int32_t detourParameter);
     void StartTMCRecalculation();
     // The oldest pending message; false when none is pending.

@@ -13,6 +13,8 @@
 #include "app/shell/routing/IRouteCalculationCore.h"
 #include "engine/routing/component/IAppFunctionality.h"
 #include "engine/routing/component/IRouteCalculationDrawer.h"
+#include "engine/routing/component/IRouting.h"
+#include "engine/routing/component/RouteAdviceList.h"
 #include "engine/routing/component/VoiceInfo.h"
 #include "engine/tmc/ITMCManager.h"
 
@@ -73,6 +75,7 @@ public:
     void OnLanguageChanged() override {}
 
     int GetMessageMode() override { return mode; }
+    void SetRecalculationMode(int value) override { recalculationModes.push_back(value); }
     bool GetMessage(int32_t key, TmcMessageRef& out) override {
         const auto found = messages.find(key);
         out = found != messages.end() ? found->second : TmcMessageRef();
@@ -122,6 +125,7 @@ public:
 
     int mode = 2;
     bool avoidAffectsRoute = false;
+    std::vector<int> recalculationModes;
     std::map<int32_t, TmcMessageRef> messages;
 
 private:
@@ -179,11 +183,59 @@ private:
     CallLog& log_;
 };
 
+// Records what the settings hand over; calculations are not scripted here.
+class FakeRouting final : public IRouting {
+public:
+    void SetRouteTypeSettings(const RouteTypeSettings& settings) override { routeType = settings; }
+    const RouteTypeSettings* GetRouteTypeSettings() override { return &routeType; }
+    void SetVehicleProfile(const VehicleProfile& value) override { profile = value; }
+    void GetVehicleProfile(VehicleProfile& out) override { out = profile; }
+    void SetPreferenceFactors(const PreferenceFactors& value) override { factors = value; }
+    void GetPreferenceFactors(PreferenceFactors& out) override { out = factors; }
+    void SetPreferenceFactor(int index, float value) override { single[index] = value; }
+    float GetPreferenceFactor(int index) override { return factors.factors[index]; }
+    bool ArePreferenceFactorsSet() override { return factors.valid; }
+    ILaneInfoHolder* GetLaneInfo() override { return nullptr; }
+    int CalculateRoute(const quor::IntfPtr<IRouteManager>&, ITargetPtr&, IRouteCalculationDrawer*, bool, bool, bool,
+                       bool) override {
+        return 1;
+    }
+    int CalculateRoutePlan(const quor::IntfPtr<IRouteManager>&, ITargetPtr&, IRouteCalculationDrawer*, bool,
+                           bool) override {
+        return 1;
+    }
+    bool StartSimulation(const quor::IntfPtr<IRouteManager>&, int, IRouteCalculationDrawer*, bool, bool,
+                         bool) override {
+        return false;
+    }
+    bool BlockRouteAhead(int distance, IRouteCalculationDrawer*, bool, bool) override {
+        blocked.push_back(distance);
+        return true;
+    }
+    bool IsRouteBlocked() override { return false; }
+    bool IsRouteActive() override { return false; }
+    void CancelRoute(bool) override {}
+    int AvoidRouteSection(const std::shared_ptr<IAdvice>&, const std::shared_ptr<IAdvice>&, bool) override { return 0; }
+    bool RemoveAvoidances(bool) override { return false; }
+    void RequestAdvices(bool) override {}
+    void StopSimulation() override {}
+    void GetRouteAdviceList(std::unique_ptr<RouteAdviceList>& out, const quor::IntfPtr<IRouteManager>&) override {
+        out.reset();
+    }
+    void GetCurrentRouteAdviceList(std::unique_ptr<RouteAdviceList>& out) override { out.reset(); }
+
+    RouteTypeSettings routeType{-1.0f, false};
+    VehicleProfile profile;
+    PreferenceFactors factors;
+    std::map<int, float> single;
+    std::vector<int> blocked;
+};
+
 class FakeCalculationCore final : public IRouteCalculationCore {
 public:
     FakeCalculationCore()
         : traffic(std::make_shared<FakeTrafficManager>(log)), app(std::make_shared<FakeAppFunctionality>(log)) {}
-    quor::IntfPtr<IRouting> GetRouting() override { return {}; }
+    quor::IntfPtr<IRouting> GetRouting() override { return quor::MakeIntfPtr<IRouting>(routing.get(), routing); }
     quor::IntfPtr<ITMCManager> GetTMCManager() override {
         return hasTraffic ? quor::MakeIntfPtr<ITMCManager>(traffic.get(), traffic) : quor::IntfPtr<ITMCManager>();
     }
@@ -194,6 +246,7 @@ public:
     CallLog log;
     std::shared_ptr<FakeTrafficManager> traffic;
     std::shared_ptr<FakeAppFunctionality> app;
+    std::shared_ptr<FakeRouting> routing = std::make_shared<FakeRouting>();
     bool hasTraffic = true;
 };
 
