@@ -9,6 +9,9 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "engine/routing/targets/Forward.h"
 
 class CDialogState;
 class CGUICommand;
@@ -177,5 +180,15 @@ extern IntCommandSlot adjustMapViewCmd;
 extern CallSlot<int32_t()> adjustMapViewGetMapMode;
 // CZorvatCheckMapModeBeforeCalculatingCommand (follow-up).
 extern FollowUpCommandSlot zorvatCheckMapModeBeforeCalculatingCommand;
+// CMessageBoxRequester for a popup with one button, which runs the follow-up (null: none).
+struct MessageBoxRequest {
+    int32_t popupId = 0;
+    std::wstring title;
+    std::wstring text;
+    CGUICommand* followUp = nullptr;
+};
+extern CreatorSlot<CGUICommand*(const MessageBoxRequest& request)> messageBoxRequest;
+// CTargetFormatter::GetEntries (target): the lines that describe it.
+extern CallSlot<std::vector<std::wstring>(const ITargetPtr& target)> targetFormatterGetEntries;
 
 }  // namespace upper

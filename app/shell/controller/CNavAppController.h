@@ -354,6 +354,9 @@ public:
     // The user's routing choices (or the route plan's own) to routing and the traffic manager.
     void ApplyRoutingSettings();
     void StartDetourCalculation(int32_t detourParameter);
+    // Records the status, shows its message and keeps the demo's route-ready flag; 1 for a
+    // route (status 8), else 0. The route is dropped in every case.
+    int32_t EvaluateRouteResult(int32_t status, std::shared_ptr<RouteResult> route);
     void StartTMCRecalculation();
     // The oldest pending message; false when none is pending.
     [[nodiscard]] bool PopPendingTMCMessage(int32_t& id);
@@ -373,6 +376,7 @@ private:
     bool StartWorker(RouteCalculationWorkers::WorkerFunction function);
     // The map screen first, then the recalculation; the controller lock is held.
     void QueueTMCRecalculationLocked(bool checkMapMode);
+    void QueueRouteResultMessage(const std::wstring& text, bool toRoutePlan);
     // Last: destroyed first, so a worker still running is joined while the rest is there.
     RouteCalculationWorkers workers_;
 };

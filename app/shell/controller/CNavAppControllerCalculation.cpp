@@ -2,7 +2,14 @@
 // calculation runs on a worker that the controller keeps until it is joined.
 #include "app/shell/controller/CNavAppController.h"
 #include "app/shell/map/CMapControlManager.h"
+#include "app/shell/UpperClasses.h"
+#include "app/shell/controller/CDemoIdleTimer.h"
 #include "app/shell/controller/INavCoreAccess.h"
+#include "app/shell/routing/RouteResultMessage.h"
+#include "engine/routing/result/RouteResult.h"
+#include "foundation/localisation/CGUILocalisationHandler.h"
+#include "foundation/strings/CGUIString.h"
+#include "gui/framework/CGUICommandHandler.h"
 #include "app/shell/routing/CalculationThreads.h"
 #include "app/shell/routing/IRouteCalculationCore.h"
 #include "app/shell/routing/RoutingSettings.h"
@@ -42,4 +49,68 @@ void CNavAppController::ApplyRoutingSettings() {
     const quor::IntfPtr<IRouting> routing = core->GetRouting();
     const quor::IntfPtr<ITMCManager> tmc = core->GetTMCManager();
     ::ApplyRoutingSettings(values, routing.Get(), tmc.Get());
+}
+
+namespace {
+
+std::wstring LocalisedText(int32_t id) {
+    CGUILocalisationHandler* texts = CGUILocalisationHandler::GetInstance();
+    return texts != nullptr ? GUIStringToWString(texts->GetText(id)) : std::wstring();
+}
+
+// The description of the plan's destination, then the text: a missing line stays empty.
+std::wstring DestinationMessage(const IRouteManagerPtr& plan, int32_t textId) {
+    std::vector<std::wstring> lines;
+    ITargetPtr destination;
+    if (plan && plan->GetCurrentTarget(&destination) && destination && upper::targetFormatterGetEntries.IsFilled()) {
+        lines = upper::targetFormatterGetEntries.Call(destination);
+    }
+    lines.resize(2);
+    return lines[0] + L"\n => \n" + lines[1] + L":\n" + LocalisedText(textId);
+}
+
+}  // namespace
+
+void CNavAppController::QueueRouteResultMessage(const std::wstring& text, bool toRoutePlan) {
+    if (!upper::messageBoxRequest.IsFilled()) return;
+    upper::MessageBoxRequest request;
+    request.popupId = RouteResultMessage::kPopupId;
+    request.title = LocalisedText(RouteResultMessage::kTitleTextId);
+    request.text = text;
+    if (toRoutePlan) {
+        request.followUp =
+            upper::navSwitchDialogCommand.Create(-1, -1, RouteResultMessage::kRoutePlanDialog, nullptr, false);
+    }
+    CGUICommand* box = upper::messageBoxRequest.Create(request);
+    if (box == nullptr) return;
+    if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) handler->AddCommand(box);
+}
+
+int32_t CNavAppController::EvaluateRouteResult(int32_t status, std::shared_ptr<RouteResult> route) {
+    route.reset();
+    lastRouteResult_ = status;
+    CountedPtr<CDemoIdleTimer> demo = CDemoIdleTimer::GetInstance();
+    const auto setRouteReady = [&demo](bool ready) {
+        if (demo) demo->SetRouteReady(ready);
+    };
+    if (demo && demo->IsAutoRunStarted() && status != RouteResultMessage::kRouteAvailable) {
+        setRouteReady(false);
+        return 0;
+    }
+    if (status == RouteResultMessage::kRouteAvailable) {
+        IRouteManagerPtr plan = GetRouteManager();
+        if (plan && plan->GetTotalLength() < 0) {
+            QueueRouteResultMessage(LocalisedText(RouteResultMessage::kNegativeDistanceTextId), true);
+        }
+        setRouteReady(true);
+        return 1;
+    }
+    const RouteResultMessage message = MessageForStatus(status);
+    if (message.shown) {
+        QueueRouteResultMessage(message.withDestination ? DestinationMessage(GetRouteManager(), message.textId)
+                                                        : LocalisedText(message.textId),
+                                message.toRoutePlan);
+    }
+    setRouteReady(false);
+    return 0;
 }
