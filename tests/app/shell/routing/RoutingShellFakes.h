@@ -213,8 +213,8 @@ public:
         return true;
     }
     bool IsRouteBlocked() override { return false; }
-    bool IsRouteActive() override { return false; }
-    void CancelRoute(bool) override {}
+    bool IsRouteActive() override { return routeActive; }
+    void CancelRoute(bool synchronous) override { cancels.push_back(synchronous); }
     int AvoidRouteSection(const std::shared_ptr<IAdvice>&, const std::shared_ptr<IAdvice>&, bool) override { return 0; }
     bool RemoveAvoidances(bool) override { return false; }
     void RequestAdvices(bool) override {}
@@ -229,6 +229,8 @@ public:
     PreferenceFactors factors;
     std::map<int, float> single;
     std::vector<int> blocked;
+    bool routeActive = false;
+    std::vector<bool> cancels;
 };
 
 class FakeCalculationCore final : public IRouteCalculationCore {
