@@ -353,6 +353,8 @@ public:
 
     // The user's routing choices (or the route plan's own) to routing and the traffic manager.
     void ApplyRoutingSettings();
+    // From the current position to the route plan's current target.
+    void StartRouteCalculation();
     void StartDetourCalculation(int32_t detourParameter);
     // Records the status, shows its message and keeps the demo's route-ready flag; 1 for a
     // route (status 8), else 0. The route is dropped in every case.

@@ -13,6 +13,7 @@
 #include "app/shell/routing/CalculationThreads.h"
 #include "app/shell/routing/IRouteCalculationCore.h"
 #include "app/shell/routing/RoutingSettings.h"
+#include "engine/routing/component/IRouteCalculationDrawer.h"
 #include "engine/routing/component/IRouting.h"
 #include "engine/routing/plan/IRouteManager.h"
 #include "engine/tmc/ITMCManager.h"
@@ -23,6 +24,16 @@ bool CNavAppController::StartWorker(RouteCalculationWorkers::WorkerFunction func
     // No worker will end the calculation state the start set.
     if (CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance()) manager->OnRouteCalculationFinished();
     return false;
+}
+
+void CNavAppController::StartRouteCalculation() {
+    CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance();
+    if (manager) {
+        if (IRouteCalculationDrawer* drawer = manager->GetRouteCalculationDrawer()) drawer->Reset();
+        manager->OnRouteCalculationStarted();
+    }
+    ApplyRoutingSettings();
+    static_cast<void>(StartWorker(&RouteCalculationThread));
 }
 
 void CNavAppController::StartDetourCalculation(int32_t detourParameter) {

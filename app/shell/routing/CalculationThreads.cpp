@@ -1,12 +1,21 @@
 #include "app/shell/routing/CalculationThreads.h"
 
+#include <cwchar>
+
 #include "app/shell/UpperClasses.h"
 #include "app/shell/controller/CNavAppController.h"
+#include "app/shell/controller/TargetText.h"
 #include "app/shell/map/CMapControlManager.h"
 #include "app/shell/routing/CalculationLock.h"
 #include "app/shell/routing/IRouteCalculationCore.h"
 #include "engine/routing/component/IRouteCalculationDrawer.h"
+#include "engine/routing/component/IMapControl.h"
 #include "engine/routing/component/IRouting.h"
+#include "engine/routing/position/IGPSManager.h"
+#include "engine/routing/position/IGPSPosition.h"
+#include "engine/routing/position/PositionInfo.h"
+#include "foundation/geo/GeoRect.h"
+#include "foundation/settings/SettingsStore.h"
 #include "engine/routing/plan/IRouteManager.h"
 #include "engine/tmc/ITMCManager.h"
 #include "gui/framework/CGUICommandHandler.h"
@@ -14,6 +23,8 @@
 namespace {
 
 constexpr int32_t kMapViewFollow = 0;
+constexpr const wchar_t* kLastGpsPositionKey = L"/Settings/LastGpsPosition";
+constexpr const wchar_t* kLastDestinationKey = L"/Settings/LastNavDestinationPoint";
 
 void QueueAdjustMapView(int32_t mode) {
     if (!upper::adjustMapViewCmd.IsFilled()) return;
@@ -51,7 +62,83 @@ uint32_t RunAroundCurrentRoute(CNavAppController& controller, Calculate calculat
     return 0;
 }
 
+// Fits the map to the plan and the position unless it shows both already.
+void FitMapTo(IMapControl& map, CMapControlManager& manager, const IRouteManagerPtr& plan, GeoPoint position) {
+    GeoRect area{position.x, position.y, position.x, position.y};
+    if (plan) {
+        GeoRect planArea;
+        if (const GeoRect* bounds = plan->GetBoundingRect(&planArea, false)) {
+            area = *bounds;
+            area.Unite(GeoRect{position.x, position.y, position.x, position.y});
+        }
+    }
+    const GeoRect view = map.GetVisibleArea();
+    if (view.x0 <= area.x0 && view.x1 >= area.x1 && view.y0 <= area.y0 && view.y1 >= area.y1) return;
+    ScreenRect free;
+    static_cast<void>(map.ShowAreaInScreenRect(area, manager.GetVisibleArea(free) ? &free : nullptr));
+    map.Redraw(true);
+}
+
+void StoreLastPositionAndDestination(const PositionInfo& position, const IRouteManagerPtr& plan) {
+    CountedPtr<SettingsStore> store = SettingsStore::GetInstance();
+    if (!store) return;
+    if (position.GetFixState() == PositionInfo::kFixStateFix && (position.longitude != 0.0f || position.latitude != 0.0f)) {
+        wchar_t text[64];
+        const int length = std::swprintf(text, sizeof text / sizeof text[0], L"%f|%f",
+                                         static_cast<double>(position.longitude), static_cast<double>(position.latitude));
+        if (length > 0) {
+            static_cast<void>(store->SetString(SettingsStore::kUserData, kLastGpsPositionKey, text));
+            static_cast<void>(store->Save());
+        }
+    }
+    ITargetPtr destination;
+    if (plan && plan->GetCurrentTarget(&destination) && destination) {
+        static_cast<void>(store->SetString(SettingsStore::kUserData, kLastDestinationKey, TargetText(destination)));
+        static_cast<void>(store->Save());
+    }
+}
+
 }  // namespace
+
+uint32_t RouteCalculationThread(void* argument) {
+    auto& controller = *static_cast<CNavAppController*>(argument);
+    RecursiveLockGuard calculation(CalculationLock());
+    CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance();
+    if (manager) manager->OnRouteCalculationStarted();
+    const IRouteManagerPtr plan = controller.GetRouteManager();
+    const std::shared_ptr<IRouteCalculationCore> core = GetRouteCalculationCore();
+    const quor::IntfPtr<IGPSManager> gps = core ? core->GetGPSManager() : quor::IntfPtr<IGPSManager>();
+    const bool hasPosition = gps && gps->GetPositionObject();
+    PositionInfo position;
+    if (hasPosition) gps->GetCurrentPosition(position);
+    IRouteCalculationDrawer* drawer = manager ? manager->GetRouteCalculationDrawer() : nullptr;
+    // Without a position (or a drawer to show it) nothing is calculated.
+    if (!hasPosition || drawer == nullptr) {
+        if (manager) manager->OnRouteCalculationFinished();
+        return 0;
+    }
+    if (const quor::IntfPtr<IMapControl> map = core->GetMapControl()) {
+        FitMapTo(*map.Get(), *manager, plan, GeoPoint{position.longitude, position.latitude});
+    }
+    drawer->BeginCalculation();
+    core->SetCalculationDisplay(true);
+    StoreLastPositionAndDestination(position, plan);
+    const quor::IntfPtr<IRouting> routing = core->GetRouting();
+    if (routing && routing->IsRouteActive()) {
+        drawer->ZoomToPosition();
+    } else if (routing) {
+        controller.Core().SetMapRoutePlan(plan);
+        ITargetPtr failing;
+        const int status = routing->CalculateRoute(plan, failing, drawer, false, true, false, false);
+        if (controller.EvaluateRouteResult(status, nullptr) != 0) drawer->ZoomToPosition();
+    }
+    drawer->Reset();
+    drawer->EndCalculation();
+    core->SetCalculationDisplay(false);
+    manager->OnRouteCalculationFinished();
+    QueueAdjustMapView(kMapViewFollow);
+    return 0;
+}
 
 uint32_t DetourCalculationThread(void* argument) {
     auto& controller = *static_cast<CNavAppController*>(argument);

@@ -4,5 +4,6 @@
 // end (the map control manager told that the calculation finished).
 #include <cstdint>
 
+uint32_t RouteCalculationThread(void* controller);
 uint32_t DetourCalculationThread(void* controller);
 uint32_t TMCRecalculationThread(void* controller);

@@ -7,6 +7,8 @@
 #include "foundation/pointers/IntfPtr.h"
 
 class IAppFunctionality;
+class IGPSManager;
+class IMapControl;
 class IRouting;
 class ITMCManager;
 
@@ -17,6 +19,8 @@ public:
     virtual quor::IntfPtr<IRouting> GetRouting() = 0;
     virtual quor::IntfPtr<ITMCManager> GetTMCManager() = 0;
     virtual quor::IntfPtr<IAppFunctionality> GetAppFunctionality() = 0;
+    virtual quor::IntfPtr<IGPSManager> GetGPSManager() = 0;
+    virtual quor::IntfPtr<IMapControl> GetMapControl() = 0;
     // The map control's calculation display (the map's own drawing held back) and a redraw.
     virtual void SetCalculationDisplay(bool on) = 0;
     virtual void RedrawMap() = 0;

@@ -6,6 +6,7 @@
 #include "engine/routing/component/IAppFunctionality.h"
 #include "engine/routing/component/IMapControl.h"
 #include "engine/routing/component/IRouting.h"
+#include "engine/routing/position/IGPSManager.h"
 #include "engine/tmc/ITMCManager.h"
 #include "navcore/core/RariDidCoreImpl.h"
 
@@ -24,6 +25,14 @@ public:
     quor::IntfPtr<IAppFunctionality> GetAppFunctionality() override {
         RariDidCoreImpl::Ptr core = Core();
         return core ? core->GetAppFunctionality() : nullptr;
+    }
+    quor::IntfPtr<IGPSManager> GetGPSManager() override {
+        RariDidCoreImpl::Ptr core = Core();
+        return core ? core->GetGPSManager(false) : nullptr;
+    }
+    quor::IntfPtr<IMapControl> GetMapControl() override {
+        RariDidCoreImpl::Ptr core = Core();
+        return core ? core->GetMapControl(false) : nullptr;
     }
     // The map control has no display of its own for a calculation: the drawer's frozen
     // picture stands in for the map while the map control manager reports it.

@@ -15,8 +15,11 @@
 #include "engine/routing/component/IRouteCalculationDrawer.h"
 #include "engine/routing/component/IRouting.h"
 #include "engine/routing/component/RouteAdviceList.h"
+#include "engine/routing/position/IGPSManager.h"
+#include "engine/routing/position/PositionInfo.h"
 #include "engine/routing/component/VoiceInfo.h"
 #include "engine/tmc/ITMCManager.h"
+#include "tests/app/shell/controller/FakeGpsPosition.h"
 
 namespace shelltest {
 
@@ -196,9 +199,10 @@ public:
     float GetPreferenceFactor(int index) override { return factors.factors[index]; }
     bool ArePreferenceFactorsSet() override { return factors.valid; }
     ILaneInfoHolder* GetLaneInfo() override { return nullptr; }
-    int CalculateRoute(const quor::IntfPtr<IRouteManager>&, ITargetPtr&, IRouteCalculationDrawer*, bool, bool, bool,
-                       bool) override {
-        return 1;
+    int CalculateRoute(const quor::IntfPtr<IRouteManager>&, ITargetPtr&, IRouteCalculationDrawer* drawer, bool, bool,
+                       bool, bool) override {
+        if (log != nullptr) log->Add(std::string("CalculateRoute(") + (drawer != nullptr ? "drawer" : "none") + ")");
+        return calculateStatus;
     }
     int CalculateRoutePlan(const quor::IntfPtr<IRouteManager>&, ITargetPtr&, IRouteCalculationDrawer*, bool,
                            bool) override {
@@ -231,16 +235,38 @@ public:
     std::vector<int> blocked;
     bool routeActive = false;
     std::vector<bool> cancels;
+    int calculateStatus = 8;
+    CallLog* log = nullptr;
+};
+
+class FakeGps final : public IGPSManager {
+public:
+    quor::IntfPtr<IGPSPosition> GetPositionObject() override {
+        return hasPosition ? shelldevicetest::AsPosition(shelldevicetest::MakeFix(position.longitude, position.latitude))
+                           : quor::IntfPtr<IGPSPosition>();
+    }
+    bool HasFix() override { return position.GetFixState() == PositionInfo::kFixStateFix; }
+    void GetCurrentPosition(PositionInfo& out) override {
+        if (hasPosition) out = position;
+    }
+    PositionInfo position;
+    bool hasPosition = false;
 };
 
 class FakeCalculationCore final : public IRouteCalculationCore {
 public:
     FakeCalculationCore()
-        : traffic(std::make_shared<FakeTrafficManager>(log)), app(std::make_shared<FakeAppFunctionality>(log)) {}
+        : traffic(std::make_shared<FakeTrafficManager>(log)), app(std::make_shared<FakeAppFunctionality>(log)) {
+        routing->log = &log;
+    }
     quor::IntfPtr<IRouting> GetRouting() override { return quor::MakeIntfPtr<IRouting>(routing.get(), routing); }
     quor::IntfPtr<ITMCManager> GetTMCManager() override {
         return hasTraffic ? quor::MakeIntfPtr<ITMCManager>(traffic.get(), traffic) : quor::IntfPtr<ITMCManager>();
     }
+    quor::IntfPtr<IGPSManager> GetGPSManager() override {
+        return hasGps ? quor::MakeIntfPtr<IGPSManager>(gps.get(), gps) : quor::IntfPtr<IGPSManager>();
+    }
+    quor::IntfPtr<IMapControl> GetMapControl() override { return {}; }
     quor::IntfPtr<IAppFunctionality> GetAppFunctionality() override { return quor::MakeIntfPtr<IAppFunctionality>(app.get(), app); }
     void SetCalculationDisplay(bool on) override { log.Add(std::string("Display(") + (on ? "1" : "0") + ")"); }
     void RedrawMap() override { log.Add("RedrawMap"); }
@@ -250,6 +276,8 @@ public:
     std::shared_ptr<FakeAppFunctionality> app;
     std::shared_ptr<FakeRouting> routing = std::make_shared<FakeRouting>();
     bool hasTraffic = true;
+    std::shared_ptr<FakeGps> gps = std::make_shared<FakeGps>();
+    bool hasGps = true;
 };
 
 }  // namespace shelltest
