@@ -180,6 +180,8 @@ extern IntCommandSlot adjustMapViewCmd;
 extern CallSlot<int32_t()> adjustMapViewGetMapMode;
 // CZorvatCheckMapModeBeforeCalculatingCommand (follow-up).
 extern FollowUpCommandSlot zorvatCheckMapModeBeforeCalculatingCommand;
+// CNavCheckGPSSignalRequester (follow-up): waits for a fix, then queues the follow-up.
+extern FollowUpCommandSlot navCheckGPSSignalRequester;
 // CMessageBoxRequester for a popup with one button, which runs the follow-up (null: none).
 struct MessageBoxRequest {
     int32_t popupId = 0;

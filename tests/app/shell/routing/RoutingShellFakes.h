@@ -4,6 +4,7 @@
 // records its sounds, a drawer that records its steps, and the link that hands them out.
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -202,6 +203,7 @@ public:
     int CalculateRoute(const quor::IntfPtr<IRouteManager>&, ITargetPtr&, IRouteCalculationDrawer* drawer, bool, bool,
                        bool, bool) override {
         if (log != nullptr) log->Add(std::string("CalculateRoute(") + (drawer != nullptr ? "drawer" : "none") + ")");
+        if (onCalculate) onCalculate();
         return calculateStatus;
     }
     int CalculateRoutePlan(const quor::IntfPtr<IRouteManager>&, ITargetPtr&, IRouteCalculationDrawer*, bool,
@@ -237,6 +239,7 @@ public:
     std::vector<bool> cancels;
     int calculateStatus = 8;
     CallLog* log = nullptr;
+    std::function<void()> onCalculate;
 };
 
 class FakeGps final : public IGPSManager {
