@@ -9,9 +9,9 @@
 #include "engine/routing/result/RouteResult.h"
 #include "foundation/localisation/CGUILocalisationHandler.h"
 #include "foundation/strings/CGUIString.h"
-#include "gui/framework/CGUICommandHandler.h"
 #include "app/shell/routing/CalculationThreads.h"
 #include "app/shell/routing/IRouteCalculationCore.h"
+#include "app/shell/routing/QueuedCommands.h"
 #include "app/shell/routing/RoutingSettings.h"
 #include "engine/routing/component/IRouteCalculationDrawer.h"
 #include "engine/routing/component/IRouting.h"
@@ -92,9 +92,7 @@ void CNavAppController::QueueRouteResultMessage(const std::wstring& text, bool t
         request.followUp =
             upper::navSwitchDialogCommand.Create(-1, -1, RouteResultMessage::kRoutePlanDialog, nullptr, false);
     }
-    CGUICommand* box = upper::messageBoxRequest.Create(request);
-    if (box == nullptr) return;
-    if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) handler->AddCommand(box);
+    QueueCommand(upper::messageBoxRequest.Create(request));
 }
 
 int32_t CNavAppController::EvaluateRouteResult(int32_t status, std::shared_ptr<RouteResult> route) {

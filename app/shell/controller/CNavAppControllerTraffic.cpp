@@ -6,17 +6,12 @@
 #include "app/shell/controller/CNavAppController.h"
 #include "app/shell/routing/CTMCRecalculationCmd.h"
 #include "app/shell/routing/IRouteCalculationCore.h"
+#include "app/shell/routing/QueuedCommands.h"
 #include "app/shell/states/CDialogStateStack.h"
 #include "engine/routing/component/IAppFunctionality.h"
 #include "engine/tmc/ITMCManager.h"
-#include "gui/framework/CGUICommandHandler.h"
 
 namespace {
-
-void QueueOnHandler(CGUICommand* command) {
-    if (command == nullptr) return;
-    if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) handler->AddCommand(command);
-}
 
 quor::IntfPtr<ITMCManager> TrafficManager() {
     const std::shared_ptr<IRouteCalculationCore> core = GetRouteCalculationCore();
@@ -68,11 +63,11 @@ void CNavAppController::QueueTMCRecalculationLocked(bool checkMapMode) {
     if (checkMapMode && mapMode != kMapModeFollow) {
         if (upper::zorvatCheckMapModeBeforeCalculatingCommand.IsFilled()) {
             // The check command owns its follow-up until it queues it.
-            QueueOnHandler(upper::zorvatCheckMapModeBeforeCalculatingCommand.Create(new CTMCRecalculationCmd()));
+            QueueCommand(upper::zorvatCheckMapModeBeforeCalculatingCommand.Create(new CTMCRecalculationCmd()));
         }
     } else {
-        if (upper::adjustMapViewCmd.IsFilled()) QueueOnHandler(upper::adjustMapViewCmd.Create(kMapModeCalculation));
-        QueueOnHandler(new CTMCRecalculationCmd());
+        QueueAdjustMapView(kMapModeCalculation);
+        QueueCommand(new CTMCRecalculationCmd());
     }
     rerouteNeeded_ = false;
 }

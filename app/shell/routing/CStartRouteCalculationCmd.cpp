@@ -4,25 +4,16 @@
 #include "app/shell/UpperClasses.h"
 #include "app/shell/controller/CNavAppController.h"
 #include "app/shell/routing/IRouteCalculationCore.h"
+#include "app/shell/routing/QueuedCommands.h"
 #include "engine/routing/plan/IRouteManager.h"
 #include "engine/routing/position/IGPSManager.h"
 #include "engine/routing/position/IGPSPosition.h"
-#include "gui/framework/CGUICommandHandler.h"
-
-namespace {
-
-void Queue(CGUICommand* command) {
-    if (command == nullptr) return;
-    if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) handler->AddCommand(command);
-}
-
-}  // namespace
 
 CStartRouteCalculationCmd::CStartRouteCalculationCmd(bool restart) : restart_(restart) {
     if (!upper::zorvatCheckMapModeBeforeCalculatingCommand.IsFilled()) return;
     CGUICommand* adjust =
         upper::adjustMapViewCmd.IsFilled() ? upper::adjustMapViewCmd.Create(kMapModeCalculation) : nullptr;
-    Queue(upper::zorvatCheckMapModeBeforeCalculatingCommand.Create(adjust));
+    QueueCommand(upper::zorvatCheckMapModeBeforeCalculatingCommand.Create(adjust));
 }
 
 void CStartRouteCalculationCmd::Do() {
@@ -31,7 +22,7 @@ void CStartRouteCalculationCmd::Do() {
     const quor::IntfPtr<IGPSManager> gps = core ? core->GetGPSManager() : quor::IntfPtr<IGPSManager>();
     if (gps && gps->GetPositionObject() && !gps->HasFix()) {
         if (upper::navCheckGPSSignalRequester.IsFilled()) {
-            Queue(upper::navCheckGPSSignalRequester.Create(new CStartRouteCalculationCmd(false)));
+            QueueCommand(upper::navCheckGPSSignalRequester.Create(new CStartRouteCalculationCmd(false)));
         }
         RemoveFromCommandHandler(this);
         return;

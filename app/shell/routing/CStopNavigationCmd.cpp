@@ -4,9 +4,9 @@
 #include "app/shell/controller/CNavAppController.h"
 #include "app/shell/controller/INavCoreAccess.h"
 #include "app/shell/routing/IRouteCalculationCore.h"
+#include "app/shell/routing/QueuedCommands.h"
 #include "engine/routing/component/IRouting.h"
 #include "foundation/settings/SettingsStore.h"
-#include "gui/framework/CGUICommandHandler.h"
 
 CStopNavigationCmd::CStopNavigationCmd(CGUICommand* followUp) : followUp_(followUp) {}
 
@@ -25,9 +25,7 @@ void CStopNavigationCmd::Do() {
         if (controller->Core().IsSimulationRunning()) controller->Core().StopSimulation();
         controller->SetSimulationRunning(false);
     }
-    if (followUp_ != nullptr) {
-        if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) handler->AddCommand(followUp_);
-        followUp_ = nullptr;
-    }
+    QueueCommand(followUp_);
+    followUp_ = nullptr;
     RemoveFromCommandHandler(this);
 }

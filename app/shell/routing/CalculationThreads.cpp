@@ -2,12 +2,12 @@
 
 #include <cwchar>
 
-#include "app/shell/UpperClasses.h"
 #include "app/shell/controller/CNavAppController.h"
 #include "app/shell/controller/TargetText.h"
 #include "app/shell/map/CMapControlManager.h"
 #include "app/shell/routing/CalculationLock.h"
 #include "app/shell/routing/IRouteCalculationCore.h"
+#include "app/shell/routing/QueuedCommands.h"
 #include "engine/routing/component/IRouteCalculationDrawer.h"
 #include "engine/routing/component/IMapControl.h"
 #include "engine/routing/component/IRouting.h"
@@ -18,20 +18,12 @@
 #include "foundation/settings/SettingsStore.h"
 #include "engine/routing/plan/IRouteManager.h"
 #include "engine/tmc/ITMCManager.h"
-#include "gui/framework/CGUICommandHandler.h"
 
 namespace {
 
 constexpr int32_t kMapViewFollow = 0;
 constexpr const wchar_t* kLastGpsPositionKey = L"/Settings/LastGpsPosition";
 constexpr const wchar_t* kLastDestinationKey = L"/Settings/LastNavDestinationPoint";
-
-void QueueAdjustMapView(int32_t mode) {
-    if (!upper::adjustMapViewCmd.IsFilled()) return;
-    CGUICommand* command = upper::adjustMapViewCmd.Create(mode);
-    if (command == nullptr) return;
-    if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) handler->AddCommand(command);
-}
 
 // The detour and the traffic recalculation differ only in the engine call of step 3.
 template <class Calculate>

@@ -66,4 +66,14 @@ TEST_F(RouteCalculationThreadTest, AFailedCalculationDoesNotZoomAndAnActiveRoute
     EXPECT_EQ(core->log.Count("Drawer.ZoomToPosition"), 1);
 }
 
+TEST_F(RouteCalculationThreadTest, ADetourBlocksTheRouteAheadWithTheDrawer) {
+    controller->StartDetourCalculation(250);
+    controller->JoinRouteCalculationWorkersForTesting();
+    EXPECT_EQ(controller->GetDetourParameter(), 250);
+    EXPECT_EQ(core->routing->blocked, (std::vector<int>{250}));
+    EXPECT_EQ(core->log.Count("Drawer.ZoomToPosition"), 1);
+    EXPECT_FALSE(manager->IsRouteCalculationRunning());
+    EXPECT_EQ(probe.In(CGUICommandHandler::Queue::Waiting), (std::vector<std::string>{"AdjustMapView(0)"}));
+}
+
 }  // namespace

@@ -1,0 +1,10 @@
+#pragma once
+// Queueing on the command handler for the route calculation and the traffic decisions: a
+// null command (its creation failed or its slot is empty) queues nothing.
+#include <cstdint>
+
+class CGUICommand;
+
+void QueueCommand(CGUICommand* command);
+// CAdjustMapViewCmd with the map mode.
+void QueueAdjustMapView(int32_t mode);
