@@ -200,6 +200,8 @@ CallSlot<int32_t(CGUIObject*)> navMapGetMapMode("CNavMap::GetMapMode");
 IntCommandSlot adjustMapViewCmd("CAdjustMapViewCmd");
 CallSlot<int32_t()> adjustMapViewGetMapMode("CAdjustMapViewCmd::GetMapMode");
 FollowUpCommandSlot zorvatCheckMapModeBeforeCalculatingCommand("CZorvatCheckMapModeBeforeCalculatingCommand");
+CommandSlot showRoutePlanCmd("CShowRoutePlanCmd");
+IntIntCommandSlot navMapModeChangeCommand("CNavMapModeChangeCommand");
 FollowUpCommandSlot navCheckGPSSignalRequester("CNavCheckGPSSignalRequester");
 CreatorSlot<CGUICommand*(const MessageBoxRequest&)> messageBoxRequest("CMessageBoxRequester");
 CallSlot<std::vector<std::wstring>(const ITargetPtr&)> targetFormatterGetEntries("CTargetFormatter::GetEntries");

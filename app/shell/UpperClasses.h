@@ -180,6 +180,10 @@ extern IntCommandSlot adjustMapViewCmd;
 extern CallSlot<int32_t()> adjustMapViewGetMapMode;
 // CZorvatCheckMapModeBeforeCalculatingCommand (follow-up).
 extern FollowUpCommandSlot zorvatCheckMapModeBeforeCalculatingCommand;
+// CShowRoutePlanCmd (): hands the plan to the map and fits the map to it.
+extern CommandSlot showRoutePlanCmd;
+// CNavMapModeChangeCommand (mode, parameter).
+extern IntIntCommandSlot navMapModeChangeCommand;
 // CNavCheckGPSSignalRequester (follow-up): waits for a fix, then queues the follow-up.
 extern FollowUpCommandSlot navCheckGPSSignalRequester;
 // CMessageBoxRequester for a popup with one button, which runs the follow-up (null: none).

@@ -355,6 +355,8 @@ public:
     void ApplyRoutingSettings();
     // From the current position to the route plan's current target.
     void StartRouteCalculation();
+    // Every target of the route plan, unless its legs have their routes already.
+    void StartRoutePlanCalculation();
     void StartDetourCalculation(int32_t detourParameter);
     // Records the status, shows its message and keeps the demo's route-ready flag; 1 for a
     // route (status 8), else 0. The route is dropped in every case.

@@ -36,6 +36,26 @@ void CNavAppController::StartRouteCalculation() {
     static_cast<void>(StartWorker(&RouteCalculationThread));
 }
 
+void CNavAppController::StartRoutePlanCalculation() {
+    IRouteManagerPtr plan = GetRouteManager();
+    // Every leg after the current target has its route: the plan is only shown.
+    if (plan && plan->GetLengthAfterCurrent() >= 1) {
+        if (upper::showRoutePlanCmd.IsFilled()) QueueCommand(upper::showRoutePlanCmd.Create());
+        return;
+    }
+    CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance();
+    if (manager) {
+        if (IRouteCalculationDrawer* drawer = manager->GetRouteCalculationDrawer()) drawer->Reset();
+        manager->OnRouteCalculationStarted();
+    }
+    const std::shared_ptr<IRouteCalculationCore> core = GetRouteCalculationCore();
+    if (const quor::IntfPtr<IRouting> routing = core ? core->GetRouting() : quor::IntfPtr<IRouting>()) {
+        if (routing->IsRouteActive()) routing->CancelRoute(true);
+    }
+    ApplyRoutingSettings();
+    static_cast<void>(StartWorker(&RoutePlanCalculationThread));
+}
+
 void CNavAppController::StartDetourCalculation(int32_t detourParameter) {
     if (CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance()) manager->OnRouteCalculationStarted();
     SetDetourParameter(detourParameter);

@@ -4,6 +4,7 @@
 
 #include "app/shell/controller/CNavAppController.h"
 #include "app/shell/controller/TargetText.h"
+#include "app/shell/UpperClasses.h"
 #include "app/shell/map/CMapControlManager.h"
 #include "app/shell/routing/CalculationLock.h"
 #include "app/shell/routing/IRouteCalculationCore.h"
@@ -16,7 +17,9 @@
 #include "engine/routing/position/PositionInfo.h"
 #include "foundation/geo/GeoRect.h"
 #include "foundation/settings/SettingsStore.h"
+#include "app/shell/states/CDialogStateStack.h"
 #include "engine/routing/plan/IRouteManager.h"
+#include "engine/routing/targets/ITarget.h"
 #include "engine/tmc/ITMCManager.h"
 
 namespace {
@@ -130,6 +133,76 @@ uint32_t RouteCalculationThread(void* argument) {
     manager->OnRouteCalculationFinished();
     QueueAdjustMapView(kMapViewFollow);
     return 0;
+}
+
+namespace {
+
+constexpr int kHomePlaceholder = 1;
+constexpr int kPositionTarget = 2;
+constexpr int kStatusNoPosition = 2;
+
+// Home placeholders take the home target's address; false when there is no home target.
+bool FillHomePlaceholders(CNavAppController& controller, const IRouteManagerPtr& plan) {
+    for (int i = 0; i < plan->GetCount(); ++i) {
+        const ITargetPtr target = plan->GetAt(static_cast<unsigned>(i));
+        if (!target || target->GetKind() != kHomePlaceholder) continue;
+        ITargetPtr home;
+        if (!controller.GetHomeTarget(home) || !home) return false;
+        target->SetSearchResult(home->GetSearchResult(true));
+    }
+    return true;
+}
+
+int CalculatePlan(IRouting& routing, IGPSManager* gps, const IRouteManagerPtr& plan, IRouteCalculationDrawer& drawer) {
+    ITargetPtr failing;
+    const ITargetPtr first = plan->GetAt(0);
+    if (plan->GetCount() == 2 && first && first->GetKind() == kPositionTarget && gps != nullptr && gps->HasFix()) {
+        const int status = routing.CalculateRoute(plan, failing, &drawer, false, true, false, false);
+        if (status != kStatusNoPosition) return status;
+    }
+    return routing.CalculateRoutePlan(plan, failing, &drawer, false, false);
+}
+
+}  // namespace
+
+uint32_t RoutePlanCalculationThread(void* argument) {
+    auto& controller = *static_cast<CNavAppController*>(argument);
+    RecursiveLockGuard calculation(CalculationLock());
+    CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance();
+    const std::shared_ptr<IRouteCalculationCore> core = GetRouteCalculationCore();
+    const quor::IntfPtr<IRouting> routing = core ? core->GetRouting() : quor::IntfPtr<IRouting>();
+    const IRouteManagerPtr plan = controller.GetRouteManager();
+    const auto end = [&manager] {
+        if (manager) manager->OnRouteCalculationFinished();
+        return 0u;
+    };
+    if (!routing || !plan) return end();
+    if (routing->IsRouteActive()) {
+        if (dialogstack::CurrentType() == CNavAppController::kMapStateType && upper::navMapModeChangeCommand.IsFilled()) {
+            QueueCommand(upper::navMapModeChangeCommand.Create(0, 0));
+        }
+        return end();
+    }
+    if (!FillHomePlaceholders(controller, plan)) return end();
+    controller.Core().SetMapRoutePlan(plan);
+    IRouteCalculationDrawer* drawer = manager ? manager->GetRouteCalculationDrawer() : nullptr;
+    if (plan->GetCount() > 1 && drawer != nullptr) {
+        core->SetCalculationDisplay(true);
+        drawer->BeginCalculation();
+        if (!drawer->IsCancelRequested()) drawer->ShowPlanArea();
+        if (!drawer->IsCancelRequested()) {
+            const quor::IntfPtr<IGPSManager> gps = core->GetGPSManager();
+            const int status = CalculatePlan(*routing.Get(), gps.Get(), plan, *drawer);
+            // The drawer's success step has no effect.
+            static_cast<void>(controller.EvaluateRouteResult(status, nullptr));
+        }
+        core->SetCalculationDisplay(false);
+        core->RedrawMap();
+        drawer->Reset();
+        drawer->EndCalculation();
+        manager->OnMapViewChanged();
+    }
+    return end();
 }
 
 uint32_t DetourCalculationThread(void* argument) {

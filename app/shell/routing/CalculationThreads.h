@@ -5,5 +5,6 @@
 #include <cstdint>
 
 uint32_t RouteCalculationThread(void* controller);
+uint32_t RoutePlanCalculationThread(void* controller);
 uint32_t DetourCalculationThread(void* controller);
 uint32_t TMCRecalculationThread(void* controller);

@@ -19,7 +19,10 @@
 #include "engine/routing/position/IGPSManager.h"
 #include "engine/routing/position/PositionInfo.h"
 #include "engine/routing/component/VoiceInfo.h"
+#include "engine/routing/plan/IRouteManager.h"
+#include "engine/routing/targets/ITarget.h"
 #include "engine/tmc/ITMCManager.h"
+#include "tests/app/shell/controller/FakeTargets.h"
 #include "tests/app/shell/controller/FakeGpsPosition.h"
 
 namespace shelltest {
@@ -206,9 +209,10 @@ public:
         if (onCalculate) onCalculate();
         return calculateStatus;
     }
-    int CalculateRoutePlan(const quor::IntfPtr<IRouteManager>&, ITargetPtr&, IRouteCalculationDrawer*, bool,
+    int CalculateRoutePlan(const quor::IntfPtr<IRouteManager>&, ITargetPtr&, IRouteCalculationDrawer* drawer, bool,
                            bool) override {
-        return 1;
+        if (log != nullptr) log->Add(std::string("CalculateRoutePlan(") + (drawer != nullptr ? "drawer" : "none") + ")");
+        return planStatus;
     }
     bool StartSimulation(const quor::IntfPtr<IRouteManager>&, int, IRouteCalculationDrawer*, bool, bool,
                          bool) override {
@@ -238,9 +242,64 @@ public:
     bool routeActive = false;
     std::vector<bool> cancels;
     int calculateStatus = 8;
+    int planStatus = 8;
     CallLog* log = nullptr;
     std::function<void()> onCalculate;
 };
+
+// A route plan over a list of targets; what the calculation asks of it.
+class FakePlan final : public IRouteManager {
+public:
+    int GetCount() override { return static_cast<int>(targets.size()); }
+    ITargetPtr GetAt(unsigned index) override { return index < targets.size() ? targets[index] : ITargetPtr(); }
+    bool Insert(ITargetPtr target, int) override {
+        targets.push_back(std::move(target));
+        return true;
+    }
+    bool RemoveAt(unsigned index, bool) override {
+        if (index >= targets.size()) return false;
+        targets.erase(targets.begin() + index);
+        return true;
+    }
+    void Clear() override { targets.clear(); }
+    bool Move(unsigned, int) override { return false; }
+    bool IsModified() override { return false; }
+    bool GetCurrentTarget(ITargetPtr* out) override {
+        if (targets.size() < 2) return false;
+        *out = targets[1];
+        return true;
+    }
+    int GetCurrentIndex() override { return targets.size() < 2 ? -1 : 1; }
+    bool SetReachedCount(unsigned) override { return true; }
+    bool GetNextTarget(ITargetPtr*) override { return false; }
+    void MarkCurrentReached() override {}
+    void ResetReached() override { ++resets; }
+    void ResetRoutes() override {}
+    GeoRect* GetBoundingRect(GeoRect* out, bool) override {
+        *out = GeoRect{};
+        return out;
+    }
+    int GetTotalLength() override { return totalLength; }
+    int GetTotalTime() override { return -1; }
+    int GetLengthAfterCurrent() override { return lengthAfterCurrent; }
+    int GetTimeAfterCurrent() override { return 0; }
+    int GetStopCountAfterCurrent() override { return 0; }
+    bool SaveToFile(const wchar_t*, const wchar_t*) override { return false; }
+    int LoadFromFile(const wchar_t*, const wchar_t*, ITargetPtr*) override { return 0; }
+    std::wstring* GetDescription() override { return &description; }
+
+    std::vector<ITargetPtr> targets;
+    int totalLength = -1;
+    int lengthAfterCurrent = 0;
+    int resets = 0;
+    std::wstring description;
+};
+
+inline ITargetPtr TargetOfKind(int kind) {
+    ITargetPtr target = MakeFakeTarget();
+    static_cast<void>(target->SetKind(kind, nullptr));
+    return target;
+}
 
 class FakeGps final : public IGPSManager {
 public:
