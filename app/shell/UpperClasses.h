@@ -186,12 +186,16 @@ extern CommandSlot showRoutePlanCmd;
 extern IntIntCommandSlot navMapModeChangeCommand;
 // CNavCheckGPSSignalRequester (follow-up): waits for a fix, then queues the follow-up.
 extern FollowUpCommandSlot navCheckGPSSignalRequester;
-// CMessageBoxRequester for a popup with one button, which runs the follow-up (null: none).
+// CMessageBoxRequester for a popup with one button, which runs the follow-up (null: none),
+// or two when the second button has a label.
 struct MessageBoxRequest {
     int32_t popupId = 0;
     std::wstring title;
     std::wstring text;
     CGUICommand* followUp = nullptr;
+    std::wstring button;
+    std::wstring secondButton;
+    CGUICommand* secondFollowUp = nullptr;
 };
 extern CreatorSlot<CGUICommand*(const MessageBoxRequest& request)> messageBoxRequest;
 // CTargetFormatter::GetEntries (target): the lines that describe it.
