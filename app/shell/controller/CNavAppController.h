@@ -357,6 +357,11 @@ public:
     void StartRouteCalculation();
     // Every target of the route plan, unless its legs have their routes already.
     void StartRoutePlanCalculation();
+    void StartRouteSimulation();
+    static constexpr const wchar_t* kSimulationMaxDistKey = L"/Settings/Simulation/MaxDist";
+    static constexpr int32_t kDefaultSimulationMaxDist = 100000;
+    // A message box of the calculation (popup 85, title 357) with the text of the id.
+    void QueueRouteResultMessageText(int32_t textId);
     void StartDetourCalculation(int32_t detourParameter);
     // Records the status, shows its message and keeps the demo's route-ready flag; 1 for a
     // route (status 8), else 0. The route is dropped in every case.

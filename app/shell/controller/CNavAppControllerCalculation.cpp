@@ -56,6 +56,12 @@ void CNavAppController::StartRoutePlanCalculation() {
     static_cast<void>(StartWorker(&RoutePlanCalculationThread));
 }
 
+void CNavAppController::StartRouteSimulation() {
+    if (CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance()) manager->OnRouteCalculationStarted();
+    ApplyRoutingSettings();
+    static_cast<void>(StartWorker(&RouteSimulationThread));
+}
+
 void CNavAppController::StartDetourCalculation(int32_t detourParameter) {
     if (CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance()) manager->OnRouteCalculationStarted();
     SetDetourParameter(detourParameter);
@@ -114,6 +120,8 @@ void CNavAppController::QueueRouteResultMessage(const std::wstring& text, bool t
     }
     QueueCommand(upper::messageBoxRequest.Create(request));
 }
+
+void CNavAppController::QueueRouteResultMessageText(int32_t textId) { QueueRouteResultMessage(LocalisedText(textId), false); }
 
 int32_t CNavAppController::EvaluateRouteResult(int32_t status, std::shared_ptr<RouteResult> route) {
     route.reset();

@@ -202,7 +202,58 @@ uint32_t RoutePlanCalculationThread(void* argument) {
         drawer->EndCalculation();
         manager->OnMapViewChanged();
     }
-    return end();
+    if (manager) manager->OnRouteCalculationFinished();
+    // Still under the calculation lock: the simulation's worker waits for it.
+    if (controller.IsSimulationRunning()) controller.StartRouteSimulation();
+    return 0;
+}
+
+namespace {
+
+constexpr int32_t kSimulationFailedText = 553;
+
+void StopRunningSimulation(CNavAppController& controller) {
+    if (controller.Core().IsSimulationRunning()) controller.Core().StopSimulation();
+    controller.SetSimulationRunning(false);
+}
+
+}  // namespace
+
+uint32_t RouteSimulationThread(void* argument) {
+    auto& controller = *static_cast<CNavAppController*>(argument);
+    RecursiveLockGuard calculation(CalculationLock());
+    CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance();
+    const std::shared_ptr<IRouteCalculationCore> core = GetRouteCalculationCore();
+    IRouteCalculationDrawer* drawer = manager ? manager->GetRouteCalculationDrawer() : nullptr;
+    const quor::IntfPtr<IRouting> routing = core ? core->GetRouting() : quor::IntfPtr<IRouting>();
+    if (!routing || drawer == nullptr) {
+        if (manager) manager->OnRouteCalculationFinished();
+        return 0;
+    }
+    drawer->BeginCalculation();
+    drawer->ShowPlanArea();
+    core->SetCalculationDisplay(true);
+    if (routing->IsRouteActive()) routing->CancelRoute(true);
+    StopRunningSimulation(controller);
+    const IRouteManagerPtr plan = controller.GetRouteManager();
+    controller.Core().SetMapRoutePlan(plan);
+    int32_t limit = CNavAppController::kDefaultSimulationMaxDist;
+    if (CountedPtr<SettingsStore> store = SettingsStore::GetInstance()) {
+        static_cast<void>(store->GetInt(SettingsStore::kApplicationSettings, CNavAppController::kSimulationMaxDistKey, limit));
+    }
+    if (routing->StartSimulation(plan, limit, drawer, true, false, false)) {
+        drawer->ZoomToPosition();
+        QueueAdjustMapView(kMapViewFollow);
+        controller.SetSimulationRunning(true);
+    } else {
+        controller.QueueRouteResultMessageText(kSimulationFailedText);
+        StopRunningSimulation(controller);
+    }
+    drawer->Reset();
+    drawer->EndCalculation();
+    core->SetCalculationDisplay(false);
+    manager->OnRouteCalculationFinished();
+    return 0;
 }
 
 uint32_t DetourCalculationThread(void* argument) {

@@ -6,5 +6,6 @@
 
 uint32_t RouteCalculationThread(void* controller);
 uint32_t RoutePlanCalculationThread(void* controller);
+uint32_t RouteSimulationThread(void* controller);
 uint32_t DetourCalculationThread(void* controller);
 uint32_t TMCRecalculationThread(void* controller);

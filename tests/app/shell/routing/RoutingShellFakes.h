@@ -214,9 +214,10 @@ public:
         if (log != nullptr) log->Add(std::string("CalculateRoutePlan(") + (drawer != nullptr ? "drawer" : "none") + ")");
         return planStatus;
     }
-    bool StartSimulation(const quor::IntfPtr<IRouteManager>&, int, IRouteCalculationDrawer*, bool, bool,
+    bool StartSimulation(const quor::IntfPtr<IRouteManager>&, int limit, IRouteCalculationDrawer*, bool, bool,
                          bool) override {
-        return false;
+        if (log != nullptr) log->Add("StartSimulation(" + std::to_string(limit) + ")");
+        return simulationStarts;
     }
     bool BlockRouteAhead(int distance, IRouteCalculationDrawer*, bool, bool) override {
         blocked.push_back(distance);
@@ -243,6 +244,7 @@ public:
     std::vector<bool> cancels;
     int calculateStatus = 8;
     int planStatus = 8;
+    bool simulationStarts = true;
     CallLog* log = nullptr;
     std::function<void()> onCalculate;
 };
