@@ -200,6 +200,7 @@ CallSlot<int32_t(CGUIObject*)> navMapGetMapMode("CNavMap::GetMapMode");
 IntCommandSlot adjustMapViewCmd("CAdjustMapViewCmd");
 CallSlot<int32_t()> adjustMapViewGetMapMode("CAdjustMapViewCmd::GetMapMode");
 FollowUpCommandSlot zorvatCheckMapModeBeforeCalculatingCommand("CZorvatCheckMapModeBeforeCalculatingCommand");
+IntCommandSlot routePlanCalculationCmd("CRoutePlanCalculationCmd");
 CommandSlot showRoutePlanCmd("CShowRoutePlanCmd");
 IntIntCommandSlot navMapModeChangeCommand("CNavMapModeChangeCommand");
 FollowUpCommandSlot navCheckGPSSignalRequester("CNavCheckGPSSignalRequester");

@@ -180,6 +180,8 @@ extern IntCommandSlot adjustMapViewCmd;
 extern CallSlot<int32_t()> adjustMapViewGetMapMode;
 // CZorvatCheckMapModeBeforeCalculatingCommand (follow-up).
 extern FollowUpCommandSlot zorvatCheckMapModeBeforeCalculatingCommand;
+// CRoutePlanCalculationCmd (flag).
+extern IntCommandSlot routePlanCalculationCmd;
 // CShowRoutePlanCmd (): hands the plan to the map and fits the map to it.
 extern CommandSlot showRoutePlanCmd;
 // CNavMapModeChangeCommand (mode, parameter).

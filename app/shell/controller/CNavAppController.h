@@ -358,6 +358,8 @@ public:
     // Every target of the route plan, unless its legs have their routes already.
     void StartRoutePlanCalculation();
     void StartRouteSimulation();
+    // From the route options: again on the map screen in calculation mode.
+    void StartRecalculation();
     static constexpr const wchar_t* kSimulationMaxDistKey = L"/Settings/Simulation/MaxDist";
     static constexpr int32_t kDefaultSimulationMaxDist = 100000;
     // A message box of the calculation (popup 85, title 357) with the text of the id.

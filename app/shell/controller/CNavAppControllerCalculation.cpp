@@ -9,7 +9,9 @@
 #include "engine/routing/result/RouteResult.h"
 #include "foundation/localisation/CGUILocalisationHandler.h"
 #include "foundation/strings/CGUIString.h"
+#include "app/shell/routing/CStartRouteCalculationCmd.h"
 #include "app/shell/routing/CalculationThreads.h"
+#include "app/shell/states/CDialogStateStack.h"
 #include "app/shell/routing/IRouteCalculationCore.h"
 #include "app/shell/routing/QueuedCommands.h"
 #include "app/shell/routing/RoutingSettings.h"
@@ -54,6 +56,25 @@ void CNavAppController::StartRoutePlanCalculation() {
     }
     ApplyRoutingSettings();
     static_cast<void>(StartWorker(&RoutePlanCalculationThread));
+}
+
+void CNavAppController::StartRecalculation() {
+    const std::shared_ptr<IRouteCalculationCore> core = GetRouteCalculationCore();
+    const quor::IntfPtr<IRouting> routing = core ? core->GetRouting() : quor::IntfPtr<IRouting>();
+    const bool routeActive = routing && routing->IsRouteActive();
+    if (dialogstack::CurrentType() != kMapStateType && !routeActive) return;
+    const int32_t mapMode = upper::adjustMapViewGetMapMode.IsFilled() ? upper::adjustMapViewGetMapMode.Call() : 0;
+    if (mapMode == kMapModeCalculation) {
+        if (routeActive) routing->CancelRoute(true);
+        if (IRouteManagerPtr plan = GetRouteManager()) plan->ResetReached();
+        if (CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance()) manager->OnRouteCalculationStarted();
+        ApplyRoutingSettings();
+        static_cast<void>(StartWorker(&RoutePlanCalculationThread));
+        return;
+    }
+    QueueAdjustMapView(kMapModeCalculation);
+    if (upper::routePlanCalculationCmd.IsFilled()) QueueCommand(upper::routePlanCalculationCmd.Create(1));
+    QueueCommand(new CStartRouteCalculationCmd(false));
 }
 
 void CNavAppController::StartRouteSimulation() {

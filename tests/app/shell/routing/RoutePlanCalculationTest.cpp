@@ -1,4 +1,5 @@
 #include "app/shell/controller/CDemoIdleTimer.h"
+#include "app/shell/states/CDialogStateStack.h"
 #include "tests/app/shell/controller/ControllerFixture.h"
 #include "tests/app/shell/routing/RoutingShellFakes.h"
 
@@ -80,6 +81,53 @@ TEST_F(RoutePlanCalculationTest, APlanWhoseLegsHaveRoutesIsOnlyShown) {
     controller->StartRoutePlanCalculation();
     EXPECT_EQ(controller->GetRouteCalculationWorkerCount(), 0u);
     EXPECT_EQ(probe.In(CGUICommandHandler::Queue::Waiting), (std::vector<std::string>{"ShowRoutePlan"}));
+}
+
+}  // namespace
+
+namespace {
+
+class RecalculationTest : public RoutePlanCalculationTest {
+protected:
+    void SetUp() override {
+        RoutePlanCalculationTest::SetUp();
+        upper::adjustMapViewGetMapMode.Fill([this] { return mapMode; });
+        upper::adjustMapViewCmd.Fill([this](int32_t mode) { return probe.Make("Adjust(" + std::to_string(mode) + ")"); });
+        upper::routePlanCalculationCmd.Fill([this](int32_t flag) { return probe.Make("Plan(" + std::to_string(flag) + ")"); });
+        plan->targets = {TargetOfKind(0), TargetOfKind(0)};
+    }
+    void TearDown() override {
+        upper::adjustMapViewGetMapMode.Clear();
+        upper::adjustMapViewCmd.Clear();
+        upper::routePlanCalculationCmd.Clear();
+        CDialogStateStack::ReleaseInstance();
+        RoutePlanCalculationTest::TearDown();
+    }
+    int32_t mapMode = 0;
+};
+
+TEST_F(RecalculationTest, OutsideTheMapAndWithoutARouteNothingHappens) {
+    CDialogStateStack::GetInstance()->SetCurrentType(11);
+    controller->StartRecalculation();
+    EXPECT_TRUE(probe.In(CGUICommandHandler::Queue::Waiting).empty());
+    EXPECT_EQ(controller->GetRouteCalculationWorkerCount(), 0u);
+}
+
+TEST_F(RecalculationTest, InCalculationModeThePlanIsCalculatedAgainFromItsStart) {
+    CDialogStateStack::GetInstance()->SetCurrentType(3);
+    mapMode = 2;
+    controller->StartRecalculation();
+    controller->JoinRouteCalculationWorkersForTesting();
+    EXPECT_EQ(plan->resets, 1);
+    EXPECT_EQ(Calculations(), (std::vector<std::string>{"CalculateRoutePlan(drawer)"}));
+}
+
+TEST_F(RecalculationTest, InAnotherModeTheMapSwitchesFirstAndTheStartFollows) {
+    CDialogStateStack::GetInstance()->SetCurrentType(3);
+    controller->StartRecalculation();
+    EXPECT_EQ(probe.In(CGUICommandHandler::Queue::Waiting), (std::vector<std::string>{"Adjust(2)", "Plan(1)"}));
+    // The start command is queued last (not a probe command).
+    EXPECT_EQ(CGUICommandHandler::GetInstance()->GetQueueLength(CGUICommandHandler::Queue::Waiting), 3);
 }
 
 }  // namespace
