@@ -6,9 +6,7 @@
 #include "app/shell/routing/CStartRouteCalculationCmd.h"
 #include "app/shell/routing/QueuedCommands.h"
 #include "engine/routing/plan/IRouteManager.h"
-#include "foundation/localisation/CGUILocalisationHandler.h"
 #include "foundation/settings/SettingsStore.h"
-#include "foundation/strings/CGUIString.h"
 
 namespace {
 
@@ -18,11 +16,6 @@ constexpr int32_t kContinueQuestionText = 600;
 constexpr int32_t kContinueButtonText = 126;
 constexpr int32_t kStopButtonText = 127;
 constexpr int32_t kQuestionPopup = 85;
-
-std::wstring Text(int32_t id) {
-    CGUILocalisationHandler* texts = CGUILocalisationHandler::GetInstance();
-    return texts != nullptr ? GUIStringToWString(texts->GetText(id)) : std::wstring();
-}
 
 }  // namespace
 
@@ -57,10 +50,10 @@ void CNavAppController::OnDestinationReached(bool lastTarget) {
     continueQuestionOpen_ = true;
     upper::MessageBoxRequest request;
     request.popupId = kQuestionPopup;
-    request.text = Text(kContinueQuestionText);
-    request.button = Text(kStopButtonText);
+    request.text = LocalisedText(kContinueQuestionText);
+    request.button = LocalisedText(kStopButtonText);
     request.followUp = upper::navMapModeChangeCommand.IsFilled() ? upper::navMapModeChangeCommand.Create(0, 1) : nullptr;
-    request.secondButton = Text(kContinueButtonText);
+    request.secondButton = LocalisedText(kContinueButtonText);
     request.secondFollowUp = new CStartRouteCalculationCmd(false);
     QueueCommand(upper::messageBoxRequest.Create(request));
 }

@@ -7,8 +7,6 @@
 #include "app/shell/controller/INavCoreAccess.h"
 #include "app/shell/routing/RouteResultMessage.h"
 #include "engine/routing/result/RouteResult.h"
-#include "foundation/localisation/CGUILocalisationHandler.h"
-#include "foundation/strings/CGUIString.h"
 #include "app/shell/routing/CStartRouteCalculationCmd.h"
 #include "app/shell/routing/CalculationThreads.h"
 #include "app/shell/states/CDialogStateStack.h"
@@ -110,11 +108,6 @@ void CNavAppController::ApplyRoutingSettings() {
 }
 
 namespace {
-
-std::wstring LocalisedText(int32_t id) {
-    CGUILocalisationHandler* texts = CGUILocalisationHandler::GetInstance();
-    return texts != nullptr ? GUIStringToWString(texts->GetText(id)) : std::wstring();
-}
 
 // The description of the plan's destination, then the text: a missing line stays empty.
 std::wstring DestinationMessage(const IRouteManagerPtr& plan, int32_t textId) {

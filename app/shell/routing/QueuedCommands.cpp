@@ -1,6 +1,8 @@
 #include "app/shell/routing/QueuedCommands.h"
 
 #include "app/shell/UpperClasses.h"
+#include "foundation/localisation/CGUILocalisationHandler.h"
+#include "foundation/strings/CGUIString.h"
 #include "gui/framework/CGUICommandHandler.h"
 
 void QueueCommand(CGUICommand* command) {
@@ -10,4 +12,9 @@ void QueueCommand(CGUICommand* command) {
 
 void QueueAdjustMapView(int32_t mode) {
     if (upper::adjustMapViewCmd.IsFilled()) QueueCommand(upper::adjustMapViewCmd.Create(mode));
+}
+
+std::wstring LocalisedText(int32_t id) {
+    CGUILocalisationHandler* texts = CGUILocalisationHandler::GetInstance();
+    return texts != nullptr ? GUIStringToWString(texts->GetText(id)) : std::wstring();
 }
