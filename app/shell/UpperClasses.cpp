@@ -203,5 +203,14 @@ CallSlot<void(CGUIObject*, bool)> navPictureAnimatorStartAnimation("CNavPictureA
 CallSlot<void()> bluetoothManagerShutDown("CBluetoothManagerImpl::ShutDown");
 CommandSlot zorvatLeaveNavigationCmd("CZorvatLeaveNavigationCmd");
 CommandSlot zorvatReturnToNavigationCmd("CZorvatReturnToNavigationCmd");
+IntCommandSlot adjustMapViewCmd("CAdjustMapViewCmd");
+CallSlot<int32_t()> adjustMapViewGetMapMode("CAdjustMapViewCmd::GetMapMode");
+FollowUpCommandSlot zorvatCheckMapModeBeforeCalculatingCommand("CZorvatCheckMapModeBeforeCalculatingCommand");
+IntCommandSlot routePlanCalculationCmd("CRoutePlanCalculationCmd");
+CommandSlot showRoutePlanCmd("CShowRoutePlanCmd");
+IntIntCommandSlot navMapModeChangeCommand("CNavMapModeChangeCommand");
+FollowUpCommandSlot navCheckGPSSignalRequester("CNavCheckGPSSignalRequester");
+CreatorSlot<CGUICommand*(const MessageBoxRequest&)> messageBoxRequest("CMessageBoxRequester");
+CallSlot<std::vector<std::wstring>(const ITargetPtr&)> targetFormatterGetEntries("CTargetFormatter::GetEntries");
 
 }  // namespace upper

@@ -9,6 +9,9 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "engine/routing/targets/Forward.h"
 
 class CDialogState;
 class CGUICommand;
@@ -184,5 +187,33 @@ extern CallSlot<void()> bluetoothManagerShutDown;
 // The commands of the application manager's messages 5024 (leave navigation) and 5025
 // (return to navigation).
 extern CommandSlot zorvatLeaveNavigationCmd, zorvatReturnToNavigationCmd;
+// What the route calculation start and the traffic decisions queue and ask above.
+// CAdjustMapViewCmd (map mode) and the map dialog's map mode it keeps.
+extern IntCommandSlot adjustMapViewCmd;
+extern CallSlot<int32_t()> adjustMapViewGetMapMode;
+// CZorvatCheckMapModeBeforeCalculatingCommand (follow-up).
+extern FollowUpCommandSlot zorvatCheckMapModeBeforeCalculatingCommand;
+// CRoutePlanCalculationCmd (flag).
+extern IntCommandSlot routePlanCalculationCmd;
+// CShowRoutePlanCmd (): hands the plan to the map and fits the map to it.
+extern CommandSlot showRoutePlanCmd;
+// CNavMapModeChangeCommand (mode, parameter).
+extern IntIntCommandSlot navMapModeChangeCommand;
+// CNavCheckGPSSignalRequester (follow-up): waits for a fix, then queues the follow-up.
+extern FollowUpCommandSlot navCheckGPSSignalRequester;
+// CMessageBoxRequester for a popup with one button, which runs the follow-up (null: none),
+// or two when the second button has a label.
+struct MessageBoxRequest {
+    int32_t popupId = 0;
+    std::wstring title;
+    std::wstring text;
+    CGUICommand* followUp = nullptr;
+    std::wstring button;
+    std::wstring secondButton;
+    CGUICommand* secondFollowUp = nullptr;
+};
+extern CreatorSlot<CGUICommand*(const MessageBoxRequest& request)> messageBoxRequest;
+// CTargetFormatter::GetEntries (target): the lines that describe it.
+extern CallSlot<std::vector<std::wstring>(const ITargetPtr& target)> targetFormatterGetEntries;
 
 }  // namespace upper

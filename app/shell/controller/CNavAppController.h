@@ -19,11 +19,13 @@
 
 #include "app/shell/IUpdateCommandRegistry.h"
 #include "app/shell/UpdateCommandLists.h"
+#include "app/shell/routing/RouteCalculationWorkers.h"
 #include "engine/routing/component/INavAppController.h"
 #include "engine/routing/nearby/Forward.h"
 #include "engine/routing/plan/Forward.h"
 #include "engine/routing/position/IGPSPosition.h"
 #include "engine/routing/targets/Forward.h"
+#include "engine/tmc/TmcManagerTypes.h"
 #include "foundation/components/IAppControllerLink.h"
 #include "foundation/components/IPMPowerListener.h"
 #include "foundation/pointers/CountedPtr.h"
@@ -131,7 +133,7 @@ public:
     // Destination arrival (CNavAppControllerArrival.cpp).
     void OnDestinationReached(bool lastTarget);
     // Traffic decisions (CNavAppControllerTraffic.cpp).
-    void OnTMCMessagesChanged();
+    void OnTMCMessagesChanged(const TmcMessageChangeList* changes);
     void ShowTMCDecisionRequest();
 
     // --- Position listener (CNavAppControllerPosition.cpp).
@@ -337,4 +339,55 @@ private:
     int64_t lastClockSyncSeconds_ = 0;
     bool clockSynced_ = false;
     bool poiWarnerFlash_ = false;
+
+    // --- Route calculation start and traffic decisions (CNavAppControllerCalculation.cpp,
+    // CNavAppControllerTraffic.cpp). Starters run on the GUI thread and return at once; the
+    // workers they start are kept and joined at shut-down, so none outlives the singletons.
+public:
+    static constexpr int32_t kTmcAutomatic = 1;
+    static constexpr int32_t kTmcAsk = 2;
+    // Announcement "[TMCOnRoute]".
+    static constexpr int kTmcOnRouteSound = 3;
+    static constexpr int32_t kMapModeFollow = 0;
+    static constexpr int32_t kMapModeCalculation = 2;
+
+    // The user's routing choices (or the route plan's own) to routing and the traffic manager.
+    void ApplyRoutingSettings();
+    // From the current position to the route plan's current target.
+    void StartRouteCalculation();
+    // Every target of the route plan, unless its legs have their routes already.
+    void StartRoutePlanCalculation();
+    void StartRouteSimulation();
+    // From the route options: again on the map screen in calculation mode.
+    void StartRecalculation();
+    static constexpr const wchar_t* kSimulationMaxDistKey = L"/Settings/Simulation/MaxDist";
+    static constexpr int32_t kDefaultSimulationMaxDist = 100000;
+    // A message box of the calculation (popup 85, title 357) with the text of the id.
+    void QueueRouteResultMessageText(int32_t textId);
+    void StartDetourCalculation(int32_t detourParameter);
+    // Records the status, shows its message and keeps the demo's route-ready flag; 1 for a
+    // route (status 8), else 0. The route is dropped in every case.
+    int32_t EvaluateRouteResult(int32_t status, std::shared_ptr<RouteResult> route);
+    void StartTMCRecalculation();
+    // The oldest pending message; false when none is pending.
+    [[nodiscard]] bool PopPendingTMCMessage(int32_t& id);
+    void ApplyPendingTMCDecisions();
+    void ClearPendingTMCMessages();
+    // GUI thread only, like the application of the toggles.
+    void ToggleTMCMessageDecision(int32_t id);
+    bool IsTMCMessageDecisionToggled(int32_t id) const;
+    // Flips the avoidance of every toggled message; false when none was toggled.
+    bool ApplyTMCMessageDecisions();
+    size_t GetRouteCalculationWorkerCount() { return workers_.Count(); }
+    void JoinRouteCalculationWorkersForTesting() { workers_.JoinAll(); }
+    size_t GetPendingTMCMessageCount();
+    std::vector<int32_t> GetToggledTMCMessages() const { return toggledTrafficMessages_; }
+
+private:
+    bool StartWorker(RouteCalculationWorkers::WorkerFunction function);
+    // The map screen first, then the recalculation; the controller lock is held.
+    void QueueTMCRecalculationLocked(bool checkMapMode);
+    void QueueRouteResultMessage(const std::wstring& text, bool toRoutePlan);
+    // Last: destroyed first, so a worker still running is joined while the rest is there.
+    RouteCalculationWorkers workers_;
 };

@@ -4,6 +4,7 @@
 #include "app/shell/controller/CNavAppController.h"
 #include "app/shell/controller/INavCoreAccess.h"
 #include "app/shell/map/CMapControlManager.h"
+#include "engine/routing/component/IRouteCalculationDrawer.h"
 #include "foundation/settings/SettingsStore.h"
 #include "libs/hwabstraction/PowerManagement.h"
 
@@ -65,8 +66,14 @@ void CNavAppController::Shutdown() {
     CallIfFilled(upper::editionObjectFactoryRelease);
 }
 
-// The route calculation workers are not waited for yet: their calculations end with the core.
-void CNavAppController::WaitForRouteCalculationWorkers() {}
+// A calculation still running is asked to stop and waited for: its worker uses the
+// singletons that the following steps release.
+void CNavAppController::WaitForRouteCalculationWorkers() {
+    if (CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance()) {
+        if (IRouteCalculationDrawer* drawer = manager->GetRouteCalculationDrawer()) drawer->Cancel();
+    }
+    workers_.JoinAll();
+}
 
 void CNavAppController::WriteSoundAndUnitSettings() {
     CountedPtr<SettingsStore> store = SettingsStore::GetInstance();

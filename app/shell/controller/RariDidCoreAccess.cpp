@@ -225,7 +225,7 @@ bool RariDidCoreAccess::AddListener(Listener listener, CNavAppController& contro
         case kTmcMessages:
             if (quor::IntfPtr<ITMCManager> tmc = Tmc()) {
                 return tmc->MessageListeners().Add(MakeListenerDelegate<const TmcMessageChangeList*>(
-                    target, [target](const TmcMessageChangeList*) { target->OnTMCMessagesChanged(); }));
+                    target, [target](const TmcMessageChangeList* changes) { target->OnTMCMessagesChanged(changes); }));
             }
             return false;
         case kRoutingCurrentRoute: {

@@ -1,0 +1,6 @@
+#include "app/shell/routing/CalculationLock.h"
+
+RecursiveLock& CalculationLock() {
+    static RecursiveLock lock;
+    return lock;
+}

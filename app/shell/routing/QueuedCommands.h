@@ -1,0 +1,13 @@
+#pragma once
+// Queueing on the command handler for the route calculation and the traffic decisions: a
+// null command (its creation failed or its slot is empty) queues nothing.
+#include <cstdint>
+#include <string>
+
+class CGUICommand;
+
+void QueueCommand(CGUICommand* command);
+// CAdjustMapViewCmd with the map mode.
+void QueueAdjustMapView(int32_t mode);
+// The loaded language's text of the id; empty without a localisation handler.
+std::wstring LocalisedText(int32_t id);

@@ -1,0 +1,21 @@
+#pragma once
+// Which message a route calculation's status shows: the text, and whether its button leads
+// to the route plan dialog. Status 8 (route available) and 0 show none here.
+#include <cstdint>
+
+struct RouteResultMessage {
+    static constexpr int32_t kTitleTextId = 357;
+    static constexpr int32_t kPopupId = 85;
+    static constexpr int32_t kRouteAvailable = 8;
+    static constexpr int32_t kDestinationUnreachable = 5;
+    static constexpr int32_t kNegativeDistanceTextId = 1036;
+    static constexpr int32_t kRoutePlanDialog = 150;
+
+    bool shown = false;
+    int32_t textId = 0;
+    // The destination's description goes before the text.
+    bool withDestination = false;
+    bool toRoutePlan = false;
+};
+
+RouteResultMessage MessageForStatus(int32_t status);
