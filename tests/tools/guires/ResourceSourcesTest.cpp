@@ -39,9 +39,11 @@ std::string BuildEdited(const fs::path& scratch, const BadSource& bad, std::stri
     fs::remove_all(scratch);
     fs::create_directories(scratch / "lang");
     for (const char* name : {"binaryconfig.txt", "dialogs.txt", "properties.txt", "images.txt", "fonts.txt",
-                             "sounds.txt", "lang/en.txt", "lang/de.txt", "lang/languages.txt"}) {
+                             "sounds.txt", "ids.txt", "lang/en.txt", "lang/de.txt", "lang/languages.txt"}) {
         fs::copy_file(fs::path(kBadSourceData) / name, scratch / name);
     }
+    // The dialog sources the table names.
+    fs::copy(fs::path(kBadSourceData) / "dialogs", scratch / "dialogs", fs::copy_options::recursive);
     // The picture folder holds one picture.
     fs::create_directories(scratch / "pictures" / "pictures");
     std::ofstream(scratch / "pictures" / "pictures" / "there.png", std::ios::binary) << "png";
