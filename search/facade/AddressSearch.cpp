@@ -8,6 +8,7 @@
 #include "engine/routing/nearby/GeoResult.h"
 #include "engine/routing/nearby/SearchBase.h"
 #include "engine/routing/nearby/SearchDatabaseInfo.h"
+#include "foundation/components/IRariDidCore.h"
 #include "foundation/components/IRariDidServiceLink.h"
 #include "foundation/pointers/RefCntPtr.h"
 #include "navcore/core/CoreCreators.h"
@@ -193,4 +194,11 @@ bool AddressSearch::CollectPoiCategoryIds(std::set<int32_t>& out) {
 
 void RegisterAddressSearch() {
     SetAddressSearchCreator([] { return quor::RefCntPtr<IAddressSearch>(new (std::nothrow) AddressSearch()); });
+}
+
+SearchDatabaseInfoPtr GetOpenCoreDatabaseInfo(IRariDidCore* core) {
+    if (core == nullptr || !core->IsOpen()) return nullptr;
+    const quor::IntfPtr<IAddressSearch> search = core->GetAddressSearch(false);
+    auto* facade = dynamic_cast<AddressSearch*>(search.Get());
+    return facade != nullptr ? facade->GetDatabaseInfo() : nullptr;
 }

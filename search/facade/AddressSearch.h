@@ -67,3 +67,8 @@ private:
 
 // Registers the facade's creator with the navigation core (at start-up).
 void RegisterAddressSearch();
+
+class IRariDidCore;
+// The database information of an open core's address search facade, which is not made
+// here; null while the core is closed, without the facade or without an address database.
+SearchDatabaseInfoPtr GetOpenCoreDatabaseInfo(IRariDidCore* core);

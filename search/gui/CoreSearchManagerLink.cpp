@@ -9,10 +9,7 @@
 
 SearchDatabaseInfoPtr CoreSearchManagerLink::GetDatabaseInfo() {
     // Not creating the facade: a closed core has none, and the mode then reads 0.
-    if (core_ == nullptr || !core_->IsOpen()) return nullptr;
-    quor::IntfPtr<IAddressSearch> search = core_->GetAddressSearch(false);
-    auto* facade = dynamic_cast<AddressSearch*>(search.Get());
-    return facade != nullptr ? facade->GetDatabaseInfo() : nullptr;
+    return GetOpenCoreDatabaseInfo(core_);
 }
 
 IRouteStoragePtr CoreSearchManagerLink::GetStoredTargetListSource() {

@@ -1,5 +1,6 @@
 #include "app/formatters/status/CEnterDestinationButtonFormatter.h"
 
+#include "app/formatters/status/CoreComponents.h"
 #include "app/formatters/status/GpsPositionSource.h"
 #include "app/formatters/status/StoredTargetFlags.h"
 #include "app/shell/controller/CNavAppController.h"
@@ -32,8 +33,7 @@ bool CEnterDestinationButtonFormatter::GetData(FormatterRecord& record) {
     if (state == nullptr) return false;
     const quor::IntfPtr<IGPSPosition> position = CurrentGpsPosition();
     auto& bytes = state->bytes;
-    // The address database's property byte 5 is not reachable from here yet.
-    bytes[0] = 0;
+    bytes[0] = AddressDbFeatureByte5();
     bytes[1] = 0;
     bytes[2] = position ? 0 : 1;
     bytes[3] = IsTmcStateZero() ? 1 : 0;

@@ -132,11 +132,7 @@ public:
     }
 
     bool IsOrganisedByFederalStates() override {
-        RariDidCoreImpl::Ptr core = Core();
-        if (!core || !core->IsOpen()) return false;
-        quor::IntfPtr<IAddressSearch> search = core->GetAddressSearch(false);
-        auto* facade = dynamic_cast<AddressSearch*>(search.Get());
-        SearchDatabaseInfoPtr info = facade != nullptr ? facade->GetDatabaseInfo() : nullptr;
+        const SearchDatabaseInfoPtr info = GetOpenCoreDatabaseInfo(Core().Get());
         return info && info->GetFeatureByte2() != 0;
     }
     void SetMapRoutePlan(const IRouteManagerPtr& plan) override {

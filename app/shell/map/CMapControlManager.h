@@ -98,6 +98,8 @@ public:
     [[nodiscard]] bool GetSecondarySchematicRect(ScreenRect& out) const;
     ScreenRect GetMapRect() const { return mapRect_; }
     bool IsMapViewCreated() const { return mapViewCreated_; }
+    // The map view shows the perspective view; false without a view.
+    bool Is3DView() const { return core_ != nullptr && core_->Is3DView(); }
 
     // Bitmap hand-over: each Acquire leaves the provider's lock held, also when it answers
     // false for an empty bitmap; the matching Release leaves it.

@@ -1,11 +1,15 @@
+#include "app/formatters/status/CEnlargeMenuFormatter.h"
 #include "app/formatters/status/CEnterDestinationButtonFormatter.h"
 #include "app/formatters/status/CRoutePlanningDialogFormatter.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/formatters/status/CoreComponents.h"
 #include "app/formatters/status/GpsPositionSource.h"
 #include "app/shell/CFormatter.h"
+#include "engine/routing/result/RouteResult.h"
 #include "tests/app/shell/controller/FakeGpsPosition.h"
 #include "tests/app/shell/controller/FakeTargets.h"
 #include "tests/support/NullRouteManager.h"
@@ -18,7 +22,9 @@ namespace {
 class CountedPlan : public testsupport::NullRouteManager {
 public:
     int GetCount() override { return count; }
+    int GetCurrentIndex() override { return current; }
     int count = 0;
+    int current = -1;
 };
 
 using StatusTmc = testsupport::FakeStatusTmc;
@@ -46,6 +52,10 @@ protected:
     void TearDown() override {
         OverrideGpsPositionForTesting(std::nullopt);
         OverrideTmcManagerForTesting(std::nullopt);
+        OverrideFeatureByte5ForTesting(std::nullopt);
+        OverrideMap3DViewForTesting(std::nullopt);
+        OverrideNightModeForTesting(std::nullopt);
+        OverrideRoutingFlagsForTesting(std::nullopt);
         FormatterKitTest::TearDown();
     }
     RoutePlanningDialogState Data() {
@@ -126,6 +136,21 @@ TEST_F(EnterDestinationTest, ButtonBytesFollowPositionTrafficAndStorages) {
     EXPECT_EQ(state.bytes[9], 1);
 }
 
+TEST_F(EnterDestinationTest, FirstByteIsTheAddressDatabasesFeatureByte5) {
+    CEnterDestinationButtonFormatter formatter;
+    EnterDestinationState state;
+    state.bytes.fill(9);
+    EXPECT_TRUE(formatter.GetData(state));
+    EXPECT_EQ(state.bytes[0], 0);  // no core, no address database
+    OverrideFeatureByte5ForTesting(1);
+    EXPECT_TRUE(formatter.GetData(state));
+    EXPECT_EQ(state.bytes[0], 1);
+    EXPECT_EQ(state.bytes[1], 0);
+    OverrideFeatureByte5ForTesting(0);
+    EXPECT_TRUE(formatter.GetData(state));
+    EXPECT_EQ(state.bytes[0], 0);
+}
+
 TEST_F(EnterDestinationTest, TargetSelectionMenuBytes) {
     quor::RefCntPtr<StatusTmc> tmc(new StatusTmc());
     OverrideTmcManagerForTesting(quor::MakeIntfPtr<ITMCManager>(tmc));
@@ -154,6 +179,75 @@ TEST_F(EnterDestinationTest, TargetSelectionMenuBytes) {
     EXPECT_TRUE(formatter.GetMenuState(state));
     EXPECT_EQ(state.bytes[8], 1);
     EXPECT_EQ(state.bytes[9], 0);
+}
+
+using EnlargeMenuTest = RoutePlanningDialogTest;
+
+TEST_F(EnlargeMenuTest, WithoutACoreThePlanViewByDayWithoutGuidance) {
+    CEnlargeMenuFormatter formatter;
+    EnlargeMenuState state;
+    state.planView = state.nightMode = state.notBlocked = 7;
+    state.guidance.fill(7);
+    EXPECT_TRUE(formatter.GetData(state));
+    EXPECT_EQ(state.planView, 1);
+    EXPECT_EQ(state.nightMode, 0);
+    EXPECT_EQ(state.notBlocked, 1);
+    EXPECT_EQ(state.guidance, (std::array<uint8_t, 4>{1, 1, 1, 1}));
+    EnterDestinationState other;
+    EXPECT_FALSE(formatter.GetData(other));
+}
+
+TEST_F(EnlargeMenuTest, ValuesFollowViewRoutingAndThePlan) {
+    struct Case {
+        bool perspective;
+        bool night;
+        bool blocked;
+        bool guidance;
+        int count;
+        int current;
+        bool route;
+        int32_t planView;
+        int32_t nightMode;
+        int32_t notBlocked;
+        std::array<uint8_t, 4> bytes;
+    };
+    const Case cases[] = {
+        {true, false, false, false, 3, 1, true, 0, 0, 1, {1, 1, 1, 1}},
+        {false, true, true, false, 3, 1, true, 1, 1, 0, {1, 1, 1, 1}},
+        // Guidance to the last of three targets, and to the second.
+        {false, false, false, true, 3, 2, true, 1, 0, 1, {0, 0, 1, 0}},
+        {false, false, false, true, 3, 1, true, 1, 0, 1, {0, 0, 0, 0}},
+        // One target; no current route.
+        {false, false, true, true, 1, 0, false, 1, 0, 0, {0, 0, 1, 1}},
+        // Every target reached: no current target, so not "the last one".
+        {false, false, false, true, 2, -1, false, 1, 0, 1, {0, 0, 0, 1}},
+    };
+    CEnlargeMenuFormatter formatter;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "count " << c.count << ", current " << c.current);
+        OverrideMap3DViewForTesting(c.perspective);
+        OverrideNightModeForTesting(c.night);
+        OverrideRoutingFlagsForTesting(RoutingFlags{c.blocked, c.guidance});
+        plan->count = c.count;
+        plan->current = c.current;
+        controller->SetCurrentRoute(c.route ? std::make_shared<RouteResult>() : nullptr);
+        EnlargeMenuState state;
+        state.guidance.fill(7);
+        EXPECT_TRUE(formatter.GetData(state));
+        EXPECT_EQ(state.planView, c.planView);
+        EXPECT_EQ(state.nightMode, c.nightMode);
+        EXPECT_EQ(state.notBlocked, c.notBlocked);
+        EXPECT_EQ(state.guidance, c.bytes);
+    }
+}
+
+TEST_F(EnlargeMenuTest, GuidanceWithoutAPlanCountsAsAtTheLastTarget) {
+    controller->SetRouteManager(nullptr);
+    OverrideRoutingFlagsForTesting(RoutingFlags{false, true});
+    CEnlargeMenuFormatter formatter;
+    EnlargeMenuState state;
+    EXPECT_TRUE(formatter.GetData(state));
+    EXPECT_EQ(state.guidance, (std::array<uint8_t, 4>{0, 0, 1, 1}));
 }
 
 }  // namespace

@@ -141,6 +141,14 @@ TEST_F(ManagerViewTest, AViewThatCannotBeMadeLeavesEveryViewOperationFalse) {
     EXPECT_EQ(core->mapLocks, 0);
 }
 
+TEST_F(ManagerViewTest, ThePerspectiveViewIsTheViews) {
+    MakeManager();
+    EXPECT_FALSE(manager->Is3DView());
+    core->view3D = true;
+    EXPECT_TRUE(manager->Is3DView());
+    EXPECT_FALSE(CMapControlManager(nullptr).Is3DView());
+}
+
 TEST_F(ManagerViewTest, TheSizeCommandTracesItsFailureAndRemovesItselfEitherWay) {
     CMapControlManager::SetCore(core);
     ASSERT_TRUE(CMapControlManager::GetInstance()->SetMapRect(0, 0, 480, 272));
