@@ -7,8 +7,16 @@
 # - the sloppiness lets the precompiled headers of the tests be cached.
 # CCACHE_DISABLE=1 in the environment still turns it off (for timing cold builds).
 find_program(CCACHE_PROGRAM ccache)
+# The launcher runs once per compile: env starts in a millisecond, `cmake -E env` in about 17.
+find_program(QELMO_ENV_PROGRAM env)
+mark_as_advanced(QELMO_ENV_PROGRAM)
+if(QELMO_ENV_PROGRAM)
+  set(qelmo_env "${QELMO_ENV_PROGRAM}")
+else()
+  set(qelmo_env "${CMAKE_COMMAND}" -E env)
+endif()
 if(CCACHE_PROGRAM)
-  set(qelmo_launcher "${CMAKE_COMMAND}" -E env
+  set(qelmo_launcher ${qelmo_env}
       "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}"
       "CCACHE_NOHASHDIR=1"
       "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"

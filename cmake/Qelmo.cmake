@@ -2,13 +2,14 @@
 # and the precompiled header of the test suites.
 
 option(QELMO_UNITY "Compile the sources of each folder in batches (unity build)" ON)
-set(QELMO_UNITY_BATCH 8 CACHE STRING "Most sources in one unity batch")
-# "folder": a batch holds the sources of one folder. "target": the next sources of the
-# target, across its folders: fuller batches, about a fifth less compile time, but names
-# in anonymous namespaces and file statics must then differ across the whole target, and a
-# new file moves every later batch of its target (see docs/BUILD.md). A target whose
-# folders cannot share batches sets its own property QELMO_UNITY_SCOPE to "folder".
-set(QELMO_UNITY_SCOPE "folder" CACHE STRING "What the sources of one unity batch share: folder or target")
+# Sources per batch on average: a batch holds from half to one and a half times as many.
+set(QELMO_UNITY_BATCH 8 CACHE STRING "Sources in one unity batch, on average")
+# "target": a batch holds neighbouring sources of the target, across its folders (fuller
+# batches: most folders are small). "folder": a batch holds the sources of one folder. Names
+# in anonymous namespaces and file statics must differ between the members of a batch (see
+# docs/BUILD.md). A target whose folders cannot share batches sets its own property
+# QELMO_UNITY_SCOPE to "folder".
+set(QELMO_UNITY_SCOPE "target" CACHE STRING "What the sources of one unity batch share: folder or target")
 set_property(CACHE QELMO_UNITY_SCOPE PROPERTY STRINGS folder target)
 option(QELMO_PCH "Precompile GoogleTest and the common standard headers for the test suites" ON)
 # How CTest sees the suites. Each suite runs as QELMO_TEST_SHARDS processes (GoogleTest's
@@ -68,12 +69,16 @@ function(qelmo_collect out folder)
 endfunction()
 
 # qelmo_unity(<target>)
-# Replaces the target's sources below the source folder by batches of at most
-# QELMO_UNITY_BATCH files of one folder each. A batch file includes its members by their
-# path from the repository root (not an absolute one), so ccache hits from another clone.
-# Members share one translation unit: names in anonymous namespaces and file statics must
-# differ within a folder. A source marked SKIP_UNITY_BUILD_INCLUSION, or with compile flags
-# of its own, stays on its own.
+# Replaces the target's sources below the source folder by batches of about
+# QELMO_UNITY_BATCH files each (of one folder each with the scope "folder"). A batch file
+# includes its members by their path from the repository root (not an absolute one), so
+# ccache hits from another clone. Members share one translation unit: names in anonymous
+# namespaces and file statics must differ between them. A source marked
+# SKIP_UNITY_BUILD_INCLUSION, or with compile flags of its own, stays on its own.
+# Where a batch ends depends on its members' names, not on their count since the start: a
+# new or removed file changes its own batch only, so it meets no other sources than those
+# of that batch (seldom the next one too), and the other batches, with their ccache
+# entries, stay as they were.
 # Runs deferred, at the end of the calling folder's CMakeLists.txt, so that a source taken
 # out of the target after qelmo_library() stays out.
 function(qelmo_unity target)
@@ -83,6 +88,11 @@ function(qelmo_unity target)
   set(batch_dir "")
   set(index 0)
   set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/${target}.unity")
+  # A batch ends after a member whose name hashes to 0 modulo `spread` once it holds `least`,
+  # and at `most` in any case.
+  math(EXPR least "${QELMO_UNITY_BATCH} / 2")
+  math(EXPR spread "(${QELMO_UNITY_BATCH} * 3 + 3) / 4")
+  math(EXPR most "(${QELMO_UNITY_BATCH} * 3 + 1) / 2")
   get_target_property(scope ${target} QELMO_UNITY_SCOPE)
   if(NOT scope)
     set(scope "${QELMO_UNITY_SCOPE}")
@@ -129,12 +139,18 @@ function(qelmo_unity target)
     else()
       get_filename_component(dir "${rel}" DIRECTORY)
     endif()
-    list(LENGTH batch n)
-    if(NOT dir STREQUAL batch_dir OR n GREATER_EQUAL QELMO_UNITY_BATCH)
+    if(NOT dir STREQUAL batch_dir)
       qelmo_unity_flush()
       set(batch_dir "${dir}")
     endif()
     list(APPEND batch "${rel}")
+    list(LENGTH batch n)
+    string(MD5 digest "${rel}")
+    string(SUBSTRING "${digest}" 0 6 digest)
+    math(EXPR cut "0x${digest} % ${spread}")
+    if(n GREATER_EQUAL most OR (n GREATER_EQUAL least AND cut EQUAL 0))
+      qelmo_unity_flush()
+    endif()
   endforeach()
   qelmo_unity_flush()
   set_property(TARGET ${target} PROPERTY SOURCES ${result})
@@ -193,10 +209,18 @@ function(qelmo_test_code name)
     target_compile_options(${name} PRIVATE ${QELMO_TEST_OPTIMIZE})
   endif()
   if(arg_PCH AND QELMO_PCH)
-    target_precompile_headers(${name} PRIVATE ${QELMO_TEST_PCH})
-    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-      # Without it ccache cannot reuse objects built against the header.
-      target_compile_options(${name} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    # One header for all: the first target of test code compiles it, the others reuse it
+    # (their flags are the same; a difference fails the build through -Winvalid-pch).
+    get_property(donor GLOBAL PROPERTY QELMO_TEST_PCH_TARGET)
+    if(donor)
+      target_precompile_headers(${name} REUSE_FROM ${donor})
+    else()
+      set_property(GLOBAL PROPERTY QELMO_TEST_PCH_TARGET ${name})
+      target_precompile_headers(${name} PRIVATE ${QELMO_TEST_PCH})
+      if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        # Without it ccache cannot reuse objects built against the header.
+        target_compile_options(${name} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+      endif()
     endif()
   endif()
   # Unity batches as for the libraries: names in anonymous namespaces and file statics must

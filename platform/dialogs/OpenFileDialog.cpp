@@ -15,7 +15,7 @@ struct DialogState {
     std::optional<OpenFileRequest> last;
 };
 
-DialogState& State() {
+DialogState& SharedDialogState() {
     static DialogState state;
     return state;
 }
@@ -37,7 +37,7 @@ std::vector<std::wstring> SplitFilter(const wchar_t* filter) {
 
 bool GetOpenFileName(OpenFileName* record) {
     if (!record || record->structSize != kOpenFileNameSize) return false;
-    DialogState& s = State();
+    DialogState& s = SharedDialogState();
     std::lock_guard<std::mutex> lock(s.mutex);
     OpenFileRequest request;
     request.structSize = record->structSize;
@@ -53,19 +53,19 @@ bool GetOpenFileName(OpenFileName* record) {
 }
 
 void ScriptOpenFileAnswer(const std::optional<std::wstring>& path) {
-    DialogState& s = State();
+    DialogState& s = SharedDialogState();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.answer = path;
 }
 
 std::optional<OpenFileRequest> LastOpenFileRequest() {
-    DialogState& s = State();
+    DialogState& s = SharedDialogState();
     std::lock_guard<std::mutex> lock(s.mutex);
     return s.last;
 }
 
 void ClearOpenFileRequests() {
-    DialogState& s = State();
+    DialogState& s = SharedDialogState();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.last.reset();
     s.answer.reset();

@@ -8,5 +8,7 @@ namespace testsupport {
 
 const char* SourceFolder();  // the repository root
 const char* BuildFolder();   // the build folder (CMake's binary dir)
+const char* GuiDataFolder();       // data/gui: the dialog and resource sources
+const char* GuidanceDataFolder();  // data/guidance: the guidance archive's sources
 
 }  // namespace testsupport

@@ -18,7 +18,8 @@ using maptoolstest::Route;
 
 constexpr int32_t kLat = 480000000, kLon = 100000000;  // ten-millionths
 constexpr int32_t kStep = 10000;                        // 0.001 degree
-constexpr const char* kDesc = "map-name Test Map\nmap-id TestMap\ncountry Testland 17 TL\nstate Teststaat 3\n";
+constexpr const char* kRoutingGraphDesc =
+    "map-name Test Map\nmap-id TestMap\ncountry Testland 17 TL\nstate Teststaat 3\n";
 
 struct Net {
     osmxml::Document doc;
@@ -41,7 +42,7 @@ GeoPoint At(int x, int y) {
     return GeoPoint{static_cast<float>((kLon + x * kStep) / 1e7), static_cast<float>((kLat + y * kStep) / 1e7)};
 }
 
-bool HasMessage(const mapc::Diagnostics& diag, const std::string& part) {
+bool RoutingGraphHasMessage(const mapc::Diagnostics& diag, const std::string& part) {
     return std::any_of(diag.messages.begin(), diag.messages.end(),
                        [&](const std::string& m) { return m.find(part) != std::string::npos; });
 }
@@ -55,7 +56,7 @@ const std::vector<uint8_t>* FileOf(const mapc::CompiledMap& map, const std::stri
 class MapcRoutingGraph : public maptoolstest::RoutingFixture {
 protected:
     std::unique_ptr<maptoolstest::Compiled> Compile(const Net& net) {
-        auto c = maptoolstest::CompileText(net.Text(), kDesc);
+        auto c = maptoolstest::CompileText(net.Text(), kRoutingGraphDesc);
         EXPECT_TRUE(c->map.ok);
         return c;
     }
@@ -69,7 +70,7 @@ TEST_F(MapcRoutingGraph, ANodeWithSixteenLinksCompilesAndRoutes) {
     const int dy[16] = {0, 2, 4, 4, 4, 4, 4, 2, 0, -2, -4, -4, -4, -4, -4, -2};
     for (int k = 0; k < 16; ++k) net.Way({centre, net.Node(dx[k], dy[k])});
     const auto c = Compile(net);
-    EXPECT_TRUE(HasMessage(c->diag, "has 16 links"));
+    EXPECT_TRUE(RoutingGraphHasMessage(c->diag, "has 16 links"));
     OpenRouter(c->map);
     for (int k = 1; k < 16; k += 7) {
         SCOPED_TRACE(k);
@@ -108,7 +109,7 @@ TEST_F(MapcRoutingGraph, BadRestrictionsAreSkippedWithAMessage) {
     const auto compiled = Compile(net);
     for (const char* m : {"via node missing", "via way is not supported", "does not touch the via node",
                           "unknown restriction \"maybe_turn\""})
-        EXPECT_TRUE(HasMessage(compiled->diag, m)) << m;
+        EXPECT_TRUE(RoutingGraphHasMessage(compiled->diag, m)) << m;
     OpenRouter(compiled->map);
     EXPECT_EQ(Calculate(At(1, 0), At(3, 0)).status, RouteResult::kRouteAvailable);
 }
@@ -263,7 +264,7 @@ TEST_F(MapcRoutingExtracts, KarlsruheFailsTheRoutingStageForWantOfRoads) {
     const auto c = Compile(path, "karlsruhe.desc");
     // mapc exits non-zero on any error; the map database files are still there.
     EXPECT_GT(c->diag.errors, 0u);
-    EXPECT_TRUE(HasMessage(c->diag, "the routing stage: the map has no roads"));
+    EXPECT_TRUE(RoutingGraphHasMessage(c->diag, "the routing stage: the map has no roads"));
     EXPECT_EQ(FileOf(c->map, "KarlsruheTest.rd"), nullptr);
 }
 
@@ -282,7 +283,7 @@ TEST(MapcRouteReport, NamesLengthsAndTurnsOfTheShortestRoute) {
         net.Way({via, e}, {{"highway", "residential"}, {"name", "Ende"}});
         const int64_t north = net.Way({via, n}, {{"highway", "residential"}, {"name", "Nord"}});
         if (restricted) net.Restriction("no_left_turn", {{"way", west, "from"}, {"node", via, "via"}, {"way", north, "to"}});
-        const auto c = maptoolstest::CompileText(net.Text(), kDesc);
+        const auto c = maptoolstest::CompileText(net.Text(), kRoutingGraphDesc);
         ASSERT_NE(c->map.roadGraph, nullptr);
         const auto& g = *c->map.roadGraph;
         const auto a = mapc::FindPlace(g, "48.0,10.0"), b = mapc::FindPlace(g, "48.001,10.001");

@@ -10,7 +10,7 @@
 
 namespace {
 constexpr uint32_t kRandomAccess = 2;
-constexpr uint64_t kMaxSeek = 0x7FFFFFFF;  // the file layer seeks by a signed 32-bit distance
+constexpr uint64_t kBlockFileMaxSeek = 0x7FFFFFFF;  // the file layer seeks by a signed 32-bit distance
 }  // namespace
 
 BlockCachedFile::BlockCachedFile(BlockCache& cache, const std::wstring& name, uint32_t creationSelector,
@@ -65,7 +65,7 @@ uint8_t* BlockCachedFile::LoadBlock(uint32_t blockIndex) {
     // Bytes past the end of the file read as zeros rather than as old heap contents.
     std::memset(data, 0, static_cast<size_t>(length) + 1);
     const uint64_t offset = static_cast<uint64_t>(blockIndex) * length;
-    if (offset <= kMaxSeek) {
+    if (offset <= kBlockFileMaxSeek) {
         ioLock_.Enter();
         if (file_.Seek(static_cast<int32_t>(offset), 0) == offset) (void)file_.Read(data, length);
         ioLock_.Leave();
@@ -80,7 +80,7 @@ void BlockCachedFile::ReleaseBlock(uint8_t* data, uint32_t blockIndex) {
     if (data == nullptr) return;
     const uint32_t length = GetBlockSize();
     const uint64_t offset = static_cast<uint64_t>(blockIndex) * length;
-    if (data[length] != 0 && offset <= kMaxSeek) {
+    if (data[length] != 0 && offset <= kBlockFileMaxSeek) {
         ioLock_.Enter();
         if (file_.Seek(static_cast<int32_t>(offset), 0) == offset) (void)file_.Write(data, length);
         ioLock_.Leave();

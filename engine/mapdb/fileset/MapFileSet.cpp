@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int kSeverityWarning = 1;
-constexpr int kSeverityError = 2;
+constexpr int kFileSetSeverityWarning = 1;
+constexpr int kFileSetSeverityError = 2;
 
 constexpr uint16_t kCookieCountryLayout[] = {4, 3, 3};
 constexpr uint16_t kEntryPointLayout[] = {4, 6, 6};
@@ -130,12 +130,12 @@ bool MapFileSet::Open(const std::wstring& basePath, uint32_t& fileMask, MapInfoR
     const bool postalOpen = archive ? postalCodes_.OpenFromArchive(postalPath.c_str())
                                     : postalCodes_.OpenFromFile(postalPath.c_str());
     if (!postalOpen && !tolerateMissing) {
-        ReportMapError(kNoPostalCodes, kSeverityError, L"", L"", __LINE__);
+        ReportMapError(kNoPostalCodes, kFileSetSeverityError, L"", L"", __LINE__);
         return false;
     }
     if (!OpenFsr(cookieCountries_, mapFolder + L"\\Cookie2Country.fsr", archive, kCookieCountryLayout) &&
         !tolerateMissing) {
-        ReportMapError(kNoCookieCountries, kSeverityError, L"", L"", __LINE__);
+        ReportMapError(kNoCookieCountries, kFileSetSeverityError, L"", L"", __LINE__);
         return false;
     }
     OpenOptionalFiles(mapFolder, archive, fileMask);
@@ -178,7 +178,7 @@ void MapFileSet::CheckFileVersions(const std::wstring& mapInfoPath, uint32_t& fi
         if (!open || MapInfoFile::GetInt(mapInfoPath, L"FileVersions", key, 0) == required) return;
         close();
         fileMask &= ~bit;
-        ReportMapError(error, kSeverityWarning, L"", L"", __LINE__);
+        ReportMapError(error, kFileSetSeverityWarning, L"", L"", __LINE__);
     };
     check(poiDescriptions_.IsOpen(), L"PoiInfoVersion", 1, 35, filemask::kPoiDescriptions,
           [&] { poiDescriptions_.Close(); });
@@ -241,7 +241,7 @@ bool MapFileSet::GetPostalCode(int32_t key, uint32_t flags, std::wstring& out) c
 
 bool MapFileSet::GetEntryPoints(int32_t key, std::vector<std::pair<int32_t, int32_t>>& out) const {
     if (!entryPoints_.IsOpen()) {
-        ReportMapError(kNoEntryPoints, kSeverityWarning, L"", L"", __LINE__);
+        ReportMapError(kNoEntryPoints, kFileSetSeverityWarning, L"", L"", __LINE__);
         return !out.empty();
     }
     const KeyBytes bytes(key);
@@ -307,14 +307,14 @@ bool MapFileSet::GetLaneConnectivity(int32_t key, std::vector<LaneConnectivityRe
         if (whole) text = FieldText(cursor.Data() + kLaneTextOffset, cursor.Length() - kLaneTextOffset);
         LaneConnectivityRecordPtr record = LaneConnectivityRecord::Create(fields, text);
         if (!record) {
-            ReportMapError(kOutOfMemory, kSeverityError, L"", L"", __LINE__);
+            ReportMapError(kOutOfMemory, kFileSetSeverityError, L"", L"", __LINE__);
             return false;
         }
         if (!whole || !record->IsValid()) {
             wchar_t description[64];
             std::swprintf(description, sizeof description / sizeof description[0], L", fromId=%d, toId=%d",
                           static_cast<int>(values[0]), static_cast<int>(values[1]));
-            ReportMapError(kInvalidLaneRecord, kSeverityWarning, description, L"", __LINE__);
+            ReportMapError(kInvalidLaneRecord, kFileSetSeverityWarning, description, L"", __LINE__);
             return false;
         }
         out.push_back(std::move(record));
@@ -328,7 +328,7 @@ bool MapFileSet::GetTimeZone(int32_t areaId, TimeZoneInfoPtr& out) const {
     FsxCursor cursor = timeZones_.Find(bytes.bytes, sizeof bytes.bytes, false);
     if (!cursor.IsValid()) return false;
     if (!out.AssignFromRecord(cursor.Data(), cursor.Length())) {
-        ReportMapError(kOutOfMemory, kSeverityError, L"", L"", __LINE__);
+        ReportMapError(kOutOfMemory, kFileSetSeverityError, L"", L"", __LINE__);
         return false;
     }
     return true;
@@ -338,6 +338,6 @@ bool MapFileSet::GetHouseNumbers(int32_t elementId, HouseNumberRecord& out, uint
     if (houseNumbers_.IsOpen()) return ReadFsrHouseNumbers(houseNumbers_, elementId, out, maxSpan);
     if (dcr_.IsOpen()) return dcr_.Lookup(elementId, out, maxSpan);
     out.Clear();
-    ReportMapError(DcrHouseNumbers::kNotAvailable, kSeverityWarning, L"", L"", __LINE__);
+    ReportMapError(DcrHouseNumbers::kNotAvailable, kFileSetSeverityWarning, L"", L"", __LINE__);
     return false;
 }

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr uint8_t kBlank = 0x20;
-constexpr int kSeverityError = 1;
+constexpr int kNamePrefixSeverity = 1;
 
 constexpr NamePrefix::Table MakeWideCaseFold() {
     NamePrefix::Table t{};
@@ -117,7 +117,7 @@ FsrCursorPtr NamePrefix::ScanIndex(AddressDatabase& db, bool second, int32_t key
     const FsrFieldListPtr fields = index != nullptr && index->IsOpen() ? index->GetFieldList() : FsrFieldListPtr();
     const FsrField* nameField = index != nullptr && index->IsOpen() ? NameField(*index) : nullptr;
     if (!fields || fields->Fields().empty() || nameField == nullptr) {
-        SetThreadErrorInfo(errc::kNameMatching, second ? kSecondIndexClosed : kPrimaryIndexClosed, kSeverityError,
+        SetThreadErrorInfo(errc::kNameMatching, second ? kSecondIndexClosed : kPrimaryIndexClosed, kNamePrefixSeverity,
                            L"NamePrefix", L"name index not open", -1);
         return FsrCursorPtr();
     }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int32_t kTextMax = 256;
+constexpr int32_t kPositionerTextMax = 256;
 
 std::unique_ptr<PositionerAttachment> CloneOf(const PositionerAttachment* attachment) {
     return attachment != nullptr ? attachment->Clone() : nullptr;
@@ -19,7 +19,7 @@ PositionerRecord::PositionerRecord(const std::wstring& sectionName)
     logTemplates.reserve(kLogTemplateCount);
     for (int n = 1; n <= kLogTemplateCount; ++n) {
         const std::wstring key = NumberedKey(possys::kKeyMatchedPositionLogPattern, n);
-        logTemplates.emplace_back(n == 1 ? possys::kDefaultMatchedPositionLog1 : L"", L"", kTextMax, 0, true,
+        logTemplates.emplace_back(n == 1 ? possys::kDefaultMatchedPositionLog1 : L"", L"", kPositionerTextMax, 0, true,
                                   key.c_str());
     }
     Reset();

@@ -26,7 +26,7 @@ bool IsSkippedType(uint16_t code, const IntKeyMap& excluded) {
 }
 
 // Squared planar distance from c to the nearest segment of a shape of two or more points.
-float DistanceToShape(GeoPoint c, const std::vector<GeoPoint>& shape) {
+float SquaredDistanceToShape(GeoPoint c, const std::vector<GeoPoint>& shape) {
     const int i = NearestSegmentIndex(c, shape);
     if (i == 0) return SquaredDistance(c, shape[0]);
     return SquaredDistance(c, ClosestPointOnSegment(c, shape[static_cast<size_t>(i) - 1], shape[static_cast<size_t>(i)]));
@@ -92,7 +92,7 @@ IMapElementPtr& FindElementNear(IMapElementPtr& out, IElementSearchMap* map, con
             } else if (shapeClass == kLine && !pointSeen) {
                 shape.clear();
                 if (!element->GetPoints(shape) || shape.size() < 2) continue;
-                const float d = DistanceToShape(c, shape);
+                const float d = SquaredDistanceToShape(c, shape);
                 if (d < best) {
                     best = d;
                     candidate = element;

@@ -12,7 +12,7 @@ namespace {
 
 using hwabstraction::ListenerSet;
 
-constexpr uint32_t kBound = 10000;
+constexpr uint32_t kListenerSetBound = 10000;
 
 struct Counter {
     std::atomic<int> calls{0};
@@ -69,12 +69,12 @@ TEST(ListenerSetTest, DisconnectWaitsForARunningCall) {
     std::thread notifier([&] {
         set.Notify([&](Counter& c) {
             inCall.Set();
-            (void)platform::WaitForSingleObject(&release, kBound);
+            (void)platform::WaitForSingleObject(&release, kListenerSetBound);
             ++c.calls;
             callOver = true;
         });
     });
-    ASSERT_EQ(platform::WaitForSingleObject(&inCall, kBound), platform::kWaitObject0);
+    ASSERT_EQ(platform::WaitForSingleObject(&inCall, kListenerSetBound), platform::kWaitObject0);
     std::thread disconnecter([&] {
         EXPECT_TRUE(set.Disconnect(&listener));
         EXPECT_TRUE(callOver);

@@ -23,7 +23,7 @@
 namespace {
 
 // Main data: the catch-all category 1, then Bakery (sort key 2) and Museum (sort key 1).
-const char* const kMainFile =
+const char* const kNameSearchMainFile =
     "[General]\r\nNumCat=3\r\nUseSortKey=1\r\nCat_1=10\r\nCat_2=20\r\nCat_3=30\r\n"
     "[SortKeys]\r\nCat_2=2\r\nCat_3=1\r\n"
     "[0]\r\nCat_1=Alle\r\nCat_2=Bakery\r\nCat_3=Museum\r\n";
@@ -35,7 +35,7 @@ constexpr uint32_t kBeachKey = 9;
 class PoiCategoryNameSearchTest : public ProfileFixture {
 protected:
     PoiCategoryNameSearchTest() {
-        WriteText(L"\\Prog\\poi.cat", kMainFile);
+        WriteText(L"\\Prog\\poi.cat", kNameSearchMainFile);
         WriteText(L"\\Card\\Poi\\bars.cat", kBarsFile);
         WriteText(L"\\Card\\Poi\\beach.cat", kBeachFile);
         table.SetCoreLink(link.Handle());

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "gui/framework/CGUIButton.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/tools/guic/GuicFixture.h"
 
 namespace {
@@ -178,7 +179,7 @@ TEST_F(GuicTest, EveryFrameworkControlLoadsAsItsSchemaWritesIt) {
 // Every dialog of data/gui/dialogs compiles and loads; dialogs naming classes that are not
 // built yet are listed.
 TEST_F(GuicTest, EveryDataDialogLoadsThroughTheFactory) {
-    const std::string data = QELMO_GUI_DATA;
+    const std::string data = testsupport::GuiDataFolder();
     symbols.LoadFile("OBJ", data + "/ids.txt");
     styles = guic::ReadStyles(data + "/styles.gui");
     std::vector<std::filesystem::path> sources;

@@ -1,3 +1,4 @@
+#include "tests/support/BuildPaths.h"
 #include "tests/tools/guic/GuicFixture.h"
 
 #include <fstream>
@@ -88,7 +89,7 @@ void GuicTest::TearDown() {
 }
 
 std::string GuicTest::SchemaText(const std::string& name) {
-    std::ifstream in(std::string(QELMO_GUI_DATA) + "/schema/" + name, std::ios::binary);
+    std::ifstream in(std::string(testsupport::GuiDataFolder()) + "/schema/" + name, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();

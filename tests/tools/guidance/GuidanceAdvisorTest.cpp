@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/guidance/AdvisorFixture.h"
+#include "tests/support/BuildPaths.h"
 #include "tools/guidance/GuidanceBuilder.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 class GuidanceAdvisorTest : public advisortest::AdvisorTest {
 protected:
     void UseBuiltRules() {
-        guidancetool::GuidanceBuilder builder(QELMO_GUIDANCE_DATA);
+        guidancetool::GuidanceBuilder builder(testsupport::GuidanceDataFolder());
         ASSERT_TRUE(builder.Build()) << builder.Problems().List().front();
         WriteArchive(builder.Files(), L"\\ConfigFiles\\Ziduvav.sfs");
     }

@@ -59,7 +59,7 @@ protected:
         WriteFolder(maptoolstest::Demo().map);
         ASSERT_TRUE(map_->Open(LevelPath(maptoolstest::Demo().desc).c_str(), 0));
         OpenRouter(maptoolstest::Demo().map, kArchive, map_);
-        guidancetool::GuidanceBuilder builder(QELMO_GUIDANCE_DATA);
+        guidancetool::GuidanceBuilder builder(testsupport::GuidanceDataFolder());
         ASSERT_TRUE(builder.Build()) << builder.Problems().List().front();
         root_.WriteFile(kGuidanceArchive, builder.Files().BuildArchive());
     }

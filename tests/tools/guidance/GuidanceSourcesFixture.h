@@ -5,11 +5,12 @@
 #include <string>
 
 #include "tests/engine/guidance/GuidanceTestFixture.h"
+#include "tests/support/BuildPaths.h"
 #include "tools/guidance/GuidanceBuilder.h"
 
 class GuidanceSourcesFixture : public GuidanceFixture {
 protected:
-    static std::string DataSources() { return QELMO_GUIDANCE_DATA; }
+    static std::string DataSources() { return testsupport::GuidanceDataFolder(); }
 
     // A small set that builds: one manoeuvre with its five stages, the keys the advisor
     // needs and every distance key up to 3000 m.

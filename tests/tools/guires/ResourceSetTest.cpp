@@ -14,6 +14,7 @@
 #include "platform/audio/RecordingSink.h"
 #include "platform/audio/WaveOut.h"
 #include "tests/app/shell/ShellFixture.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/writers/ResourceContainerWriter.h"
 #include "tools/guic/DialogCompiler.h"
 #include "tools/guic/GuiSchema.h"
@@ -24,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kGuiData = QELMO_GUI_DATA;
+const std::string kGuiData = testsupport::GuiDataFolder();
 
 guic::ResourceSet BuildFrom(const std::string& sourceDir) {
     guic::SchemaSet schemas;

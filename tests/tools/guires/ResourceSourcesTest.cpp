@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/BuildPaths.h"
 #include "tests/support/TempDeviceRoot.h"
 #include "tools/guic/DialogCompiler.h"
 #include "tools/guic/GuiSchema.h"
@@ -15,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kBadSourceData = QELMO_GUI_DATA;
+const std::string kBadSourceData = testsupport::GuiDataFolder();
 
 std::string ReadSourceText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

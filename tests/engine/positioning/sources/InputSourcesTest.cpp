@@ -25,7 +25,7 @@
 
 namespace {
 
-std::string GgaAt(int minute) {
+std::string SourcesGgaAt(int minute) {
     char body[128];
     std::snprintf(body, sizeof body, "GPGGA,1200%02d,48%02d.000,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,", minute,
                   minute);
@@ -114,10 +114,10 @@ TEST_F(InputSourcesTest, DriverTextsBecomeFixesAndStopEndsTheDataWait) {
     GpsDriverSource source;
     ASSERT_TRUE(source.Init(kProgramIni));
     collected_.Attach(source);
-    driver->PushText(GgaAt(7) + std::string(1, '\0'));
+    driver->PushText(SourcesGgaAt(7) + std::string(1, '\0'));
     // No terminator within the buffer: a failed read (status 9), never an overrun.
     driver->PushText(std::string(256, '$'));
-    driver->PushText(GgaAt(9) + std::string(1, '\0'));
+    driver->PushText(SourcesGgaAt(9) + std::string(1, '\0'));
     RunUntil(source, 100, [&] { return collected_.RealFixes() >= 2; }, [&] { source.Stop(); });
     std::lock_guard lock(collected_.mutex);
     // The unterminated text; the empty read after the stop may add another.
@@ -136,7 +136,7 @@ TEST_F(InputSourcesTest, DriverTextsBecomeFixesAndStopEndsTheDataWait) {
 TEST_F(InputSourcesTest, OversizedDriverBufferFailsEveryRead) {
     auto driver = platform::GpsDriverSimulator::Install();
     driver->SetBufferSize(4096);
-    driver->PushText(GgaAt(7) + std::string(1, '\0'));
+    driver->PushText(SourcesGgaAt(7) + std::string(1, '\0'));
     GpsDriverSource source;
     ASSERT_TRUE(source.Init(kProgramIni));
     collected_.Attach(source);
@@ -166,7 +166,7 @@ private:
 };
 
 TEST_F(InputSourcesTest, ConnectionSourceReadsItsCloneAndReconnectsWhenDry) {
-    auto chunks = std::make_shared<std::deque<std::string>>(std::deque<std::string>{GgaAt(7)});
+    auto chunks = std::make_shared<std::deque<std::string>>(std::deque<std::string>{SourcesGgaAt(7)});
     ScriptedByteSource original(chunks);
     ConnectionSource source(&original);
     ASSERT_TRUE(source.Init(kProgramIni));
@@ -187,7 +187,7 @@ TEST_F(InputSourcesTest, SerialReceiverDeliversEveryFixOnceInOrderAndTheRawLogHo
     ASSERT_NO_FATAL_FAILURE(SetUpSerial(receiver, source));
     ASSERT_TRUE(source.StartRawLog(L"\\Prog\\raw.txt"));
     std::string sent;
-    for (int i = 0; i < 5; ++i) sent += GgaAt(i);
+    for (int i = 0; i < 5; ++i) sent += SourcesGgaAt(i);
     // The line must be open before the receiver talks: play once the first read waits.
     std::atomic<bool> sentAll{false};
     RunUntil(source, 100, [&] {
@@ -355,7 +355,7 @@ TEST_F(InputSourcesTest, VanishedReceiverMakesTheSerialSourceReconnect) {
     uint64_t vanishedAt = 0;
     RunUntil(source, 100, [&] {
         if (!sent) {
-            sent = receiver->SlaveOpen() && receiver->Send(GgaAt(1));
+            sent = receiver->SlaveOpen() && receiver->Send(SourcesGgaAt(1));
         } else if (!vanished && collected_.RealFixes() >= 1) {
             statusesBefore = collected_.Statuses();
             receiver->Vanish();
