@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "app/shell/controller/CNavAppController.h"
+#include "app/shell/controller/INavCoreAccess.h"
 #include "app/shell/controller/TargetText.h"
 #include "app/shell/UpperClasses.h"
 #include "app/shell/map/CMapControlManager.h"
