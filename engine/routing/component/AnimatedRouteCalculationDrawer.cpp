@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/routing/component/IDrawingContext.h"
-#include "engine/routing/component/IDrawingSurface.h"
+#include "engine/routing/component/IRouteDrawingContext.h"
+#include "engine/routing/component/IRouteDrawingSurface.h"
 #include "engine/routing/component/IMapControl.h"
 #include "engine/routing/component/IMapControlManager.h"
 #include "engine/routing/component/INavAppController.h"
@@ -20,7 +20,7 @@ AnimatedRouteCalculationDrawer::AnimatedRouteCalculationDrawer(RoutingCoreLink& 
                                                                INavAppController* controller)
     : link_(link), manager_(manager), controller_(controller) {}
 
-AnimatedRouteCalculationDrawer::~AnimatedRouteCalculationDrawer() { canvas_ = quor::IntfPtr<IDrawingSurface>(); }
+AnimatedRouteCalculationDrawer::~AnimatedRouteCalculationDrawer() { canvas_ = quor::IntfPtr<IRouteDrawingSurface>(); }
 
 IGPSManager* AnimatedRouteCalculationDrawer::GetGPSManager() { return link_.GetGPSManager(); }
 
@@ -47,7 +47,7 @@ void AnimatedRouteCalculationDrawer::SetLeg(ITargetPtr from, ITargetPtr to) {
 void AnimatedRouteCalculationDrawer::Reset() {
     IRouteCalculationDrawer::Reset();
     SetCurrentBitmap(IBitmapContextFPtr());
-    canvas_ = quor::IntfPtr<IDrawingSurface>();
+    canvas_ = quor::IntfPtr<IRouteDrawingSurface>();
 }
 
 bool AnimatedRouteCalculationDrawer::IsCalculationShown() {
@@ -123,7 +123,7 @@ bool AnimatedRouteCalculationDrawer::FitToAspect(PixelRect& rect, int32_t width,
 }
 
 bool AnimatedRouteCalculationDrawer::ProjectTarget(const GeoRect& area, int32_t width, int32_t height) {
-    IDrawingContext* context = canvas_->Lock();
+    IRouteDrawingContext* context = canvas_->Lock();
     ViewPoint a;
     ViewPoint b;
     const bool projected = context != nullptr && context->ProjectPoint(GeoPoint{area.x0, area.y1}, a) &&
@@ -136,7 +136,7 @@ bool AnimatedRouteCalculationDrawer::ProjectTarget(const GeoRect& area, int32_t 
     return true;
 }
 
-void AnimatedRouteCalculationDrawer::DrawFrame(IDrawingContext& context, const PixelRect& frame) {
+void AnimatedRouteCalculationDrawer::DrawFrame(IRouteDrawingContext& context, const PixelRect& frame) {
     const auto stroke = [&context](const PixelRect& r, uint32_t colour) {
         const ViewPoint points[] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom},
                                     {r.left, r.top}};
@@ -158,7 +158,7 @@ void AnimatedRouteCalculationDrawer::Present() {
 }
 
 void AnimatedRouteCalculationDrawer::DrawFrameRound(IMapControl& map, int32_t width, int32_t height, int32_t f) {
-    IDrawingContext* context = canvas_->Lock();
+    IRouteDrawingContext* context = canvas_->Lock();
     if (context != nullptr) {
         const IBitmapContextFPtr mapBitmap = map.LockMapBitmap();
         if (mapBitmap) {
@@ -181,7 +181,7 @@ void AnimatedRouteCalculationDrawer::DrawZoomRound(const IBitmapContextFPtr& pic
     const int32_t h =
         (target_.bottom + (height * kFullProgress - target_.bottom) * q / kFullProgress - top) / kFullProgress;
     if (w == 0 || h == 0 || !picture) return;
-    IDrawingContext* context = canvas_->Lock();
+    IRouteDrawingContext* context = canvas_->Lock();
     if (context != nullptr) {
         const ViewPoint centre{left + w * kFullProgress / 2, top + h * kFullProgress / 2};
         context->DrawBitmapScaled(centre, picture, w, h, 0);

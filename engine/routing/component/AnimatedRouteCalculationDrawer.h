@@ -9,8 +9,8 @@
 #include "foundation/geo/GeoRect.h"
 #include "foundation/pointers/IntfPtr.h"
 
-class IDrawingContext;
-class IDrawingSurface;
+class IRouteDrawingContext;
+class IRouteDrawingSurface;
 class IMapControl;
 class IMapControlManager;
 class INavAppController;
@@ -68,7 +68,7 @@ private:
     [[nodiscard]] bool ProjectTarget(const GeoRect& area, int32_t width, int32_t height);
     void DrawFrameRound(IMapControl& map, int32_t width, int32_t height, int32_t f);
     void DrawZoomRound(const IBitmapContextFPtr& picture, int32_t width, int32_t height, int32_t q);
-    static void DrawFrame(IDrawingContext& context, const PixelRect& frame);
+    static void DrawFrame(IRouteDrawingContext& context, const PixelRect& frame);
     // Renders the canvas into the picture and lets the map screen show it.
     void Present();
     // Rounds until the phase's time has passed, then the last step if it was not drawn.
@@ -80,5 +80,5 @@ private:
     IMapControlManager* manager_;
     INavAppController* controller_;
     PixelRect target_;
-    quor::IntfPtr<IDrawingSurface> canvas_;
+    quor::IntfPtr<IRouteDrawingSurface> canvas_;
 };

@@ -4,18 +4,15 @@
 #include <cstdint>
 
 #include "foundation/geo/GeoPoint.h"
+#include "foundation/geo/ScreenRect.h"
 #include "foundation/gfx/Forward.h"
 
-struct ViewPoint {
-    int32_t x = 0;
-    int32_t y = 0;
+// The map renderer's canvas declares the same alias, so both headers may meet in one file.
+using ViewPoint = ScreenPoint;
 
-    bool operator==(const ViewPoint&) const = default;
-};
-
-class IDrawingContext {
+class IRouteDrawingContext {
 public:
-    virtual ~IDrawingContext() = default;
+    virtual ~IRouteDrawingContext() = default;
     virtual bool SetLineColor(uint32_t colour) = 0;
     // Pixels.
     virtual bool SetLineWidth(int32_t width) = 0;
