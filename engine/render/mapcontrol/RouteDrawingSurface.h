@@ -28,6 +28,7 @@ private:
     bool DrawBitmapScaled(const ViewPoint& centre, const IBitmapContextFPtr& image, int32_t width, int32_t height,
                           int32_t mode) override;
     bool ProjectPoint(const GeoPoint& point, ViewPoint& out) override;
+    IDrawingContext* GetRendererContext() override { return context_; }
 
     quor::IntfPtr<IDrawingSurface> surface_;
     // The surface's context between the outermost Lock and its Unlock; the surface's lock

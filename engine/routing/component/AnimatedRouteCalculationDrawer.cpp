@@ -24,6 +24,8 @@ AnimatedRouteCalculationDrawer::~AnimatedRouteCalculationDrawer() { canvas_ = qu
 
 IGPSManager* AnimatedRouteCalculationDrawer::GetGPSManager() { return link_.GetGPSManager(); }
 
+IMapControl* AnimatedRouteCalculationDrawer::GetMapControl() { return link_.GetMapControl(); }
+
 void AnimatedRouteCalculationDrawer::SetLegProgress(int percent) {
     {
         RecursiveLockGuard guard(StateLock());
@@ -45,9 +47,32 @@ void AnimatedRouteCalculationDrawer::SetLeg(ITargetPtr from, ITargetPtr to) {
 }
 
 void AnimatedRouteCalculationDrawer::Reset() {
+    // A frame of the previous calculation may still be drawn on the calculation's thread: it
+    // keeps its own reference to the canvas, and the bitmap lock keeps the picture until the
+    // frame is rendered.
+    RecursiveLockGuard guard(StateLock());
     IRouteCalculationDrawer::Reset();
     SetCurrentBitmap(IBitmapContextFPtr());
     canvas_ = quor::IntfPtr<IRouteDrawingSurface>();
+}
+
+quor::IntfPtr<IRouteDrawingSurface> AnimatedRouteCalculationDrawer::ProgressCanvas(IMapControl& map) {
+    {
+        RecursiveLockGuard guard(StateLock());
+        if (canvas_) return canvas_;
+    }
+    // The map's bitmap lock is not taken under the state lock.
+    int32_t width = 0;
+    int32_t height = 0;
+    if (const IBitmapContextFPtr size = map.LockMapBitmap()) {
+        width = size->GetWidth();
+        height = size->GetHeight();
+    }
+    map.UnlockMapBitmap();
+    quor::IntfPtr<IRouteDrawingSurface> made = map.CreateDrawingSurface(width, height);
+    RecursiveLockGuard guard(StateLock());
+    if (!canvas_) canvas_ = std::move(made);
+    return canvas_;
 }
 
 bool AnimatedRouteCalculationDrawer::IsCalculationShown() {
@@ -230,8 +255,7 @@ void AnimatedRouteCalculationDrawer::ZoomToPosition() {
         height = size->GetHeight();
     }
     map->UnlockMapBitmap();
-    if (!canvas_) canvas_ = map->CreateDrawingSurface(width, height);
-    if (!canvas_ || !ProjectTarget(area, width, height)) return;
+    if (!ProgressCanvas(*map) || !ProjectTarget(area, width, height)) return;
 
     RunPhase([&](int32_t p) { DrawFrameRound(*map, width, height, kFullProgress - p); });
 

@@ -60,10 +60,16 @@ public:
 
 protected:
     IGPSManager* GetGPSManager() override;
+    IMapControl* GetMapControl();
+    IMapControlManager* GetManager() const { return manager_; }
+    // A copy of the bitmap of the map control as the picture; without one the picture stays
+    // as it is.
+    void TakeSnapshot(IMapControl& map);
+    // The canvas of this calculation, made on first use at the size of the map control's
+    // bitmap; empty when the map control gives none. Reset drops it.
+    quor::IntfPtr<IRouteDrawingSurface> ProgressCanvas(IMapControl& map);
 
 private:
-    // Takes the map control's bitmap as the picture.
-    void TakeSnapshot(IMapControl& map);
     // The screen rectangle of the area, ordered and fitted to the canvas; false when it has none.
     [[nodiscard]] bool ProjectTarget(const GeoRect& area, int32_t width, int32_t height);
     void DrawFrameRound(IMapControl& map, int32_t width, int32_t height, int32_t f);

@@ -7,6 +7,8 @@
 #include "foundation/geo/ScreenRect.h"
 #include "foundation/gfx/Forward.h"
 
+class IDrawingContext;
+
 // The map renderer's canvas declares the same alias, so both headers may meet in one file.
 using ViewPoint = ScreenPoint;
 
@@ -22,4 +24,7 @@ public:
                                   int32_t height, int32_t mode) = 0;
     // With the view's projection; false when the point has no place on the screen.
     [[nodiscard]] virtual bool ProjectPoint(const GeoPoint& point, ViewPoint& out) = 0;
+    // The renderer's own context behind these operations, for drawers above the engine that
+    // draw with the whole canvas; routing only passes it on. Null when there is none.
+    virtual IDrawingContext* GetRendererContext() = 0;
 };

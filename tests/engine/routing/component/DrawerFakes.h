@@ -67,6 +67,7 @@ public:
                                             static_cast<float>(height_) * 100.0f);
         return true;
     }
+    IDrawingContext* GetRendererContext() override { return nullptr; }
 
     std::vector<Polyline> lines;
     std::vector<ScaledDraw> scaled;
