@@ -1,0 +1,100 @@
+// One progress frame of the map screen's route calculation drawer at 480 x 272, drawn on the
+// frozen map through the map control's surface. The peer is what the screen would do without
+// the frozen picture: draw the live map frame again for every progress step.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/shell/map/CMapControlManager.h"
+#include "app/shell/map/CMapRouteCalculationDrawer.h"
+#include "bench/MapControlPeers.h"
+#include "bench/RatioReporter.h"
+#include "bench/RenderMapScene.h"
+#include "engine/render/mapcontrol/MapControlImpl.h"
+#include "engine/routing/location/IServerObject.h"
+#include "engine/routing/targets/Target.h"
+
+namespace {
+
+constexpr int kWidth = 480;
+constexpr int kHeight = 272;
+constexpr float kCentreX = 8.5f, kCentreY = 49.5f;
+
+class ControlLink final : public RoutingCoreLink {
+public:
+    explicit ControlLink(IMapControl& map) : map_(map) {}
+    bool IsCoreOpen() const override { return true; }
+    std::unique_ptr<IServerObject> GetServerObject() override { return nullptr; }
+    Onboard::IOnboardServer* GetOnboardServer() override { return nullptr; }
+    RouterServicePtr GetRouterService() override { return {}; }
+    IGPSManager* GetGPSManager() override { return nullptr; }
+    ITMCManager* GetTMCManager() override { return nullptr; }
+    IMapControl* GetMapControl() override { return &map_; }
+    IAppFunctionality* GetAppFunctionality() override { return nullptr; }
+    bool GetSpeedLimitData(int32_t, SpeedLimitData&) override { return false; }
+
+private:
+    IMapControl& map_;
+};
+
+ITargetPtr At(float x, float y) {
+    ITargetPtr target = Target::Create(nullptr);
+    const GeoPoint at{x, y};
+    if (target) static_cast<void>(target->SetKind(ITarget::kCurrentPosition, &at));
+    return target;
+}
+
+// The map control over the scene at 480 x 272, one frame drawn.
+struct ControlScene {
+    benchmapcontrol::ClosedCore core;
+    MapControlImpl control{benchmapcontrol::Borrow<IMapControlCore>(&core),
+                           quor::MakeIntfPtr<IRenderMap>(benchmapcontrol::SceneMap{&benchscene::TheMapScene().map}),
+                           nullptr};
+    bool ready = false;
+
+    ControlScene() {
+        ready = control.Init(kWidth, kHeight, nullptr);
+        if (!ready) return;
+        control.SuspendDrawing(true);
+        control.SetScale(10.0);
+        control.Engine().SetCenter(GeoPoint{kCentreX, kCentreY});
+        control.Redraw(true);
+    }
+};
+
+void BM_DrawerFrame(benchmark::State& state) {
+    ControlScene scene;
+    if (!scene.ready) {
+        state.SkipWithError("set-up failed");
+        return;
+    }
+    quor::RefCntPtr<ControlLink> link(new ControlLink(scene.control));
+    CMapControlManager manager(nullptr);
+    CMapRouteCalculationDrawer drawer(quor::MakeIntfPtr<RoutingCoreLink>(link), manager, nullptr, nullptr);
+    drawer.SetLeg(At(kCentreX - 0.01f, kCentreY - 0.005f), At(kCentreX + 0.01f, kCentreY + 0.005f));
+    drawer.SetLegProgress(30);
+    for (auto _ : state) {
+        drawer.Redraw();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DrawerFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LiveMapFrame(benchmark::State& state) {
+    ControlScene scene;
+    if (!scene.ready) {
+        state.SkipWithError("set-up failed");
+        return;
+    }
+    for (auto _ : state) {
+        scene.control.Redraw(true);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_LiveMapFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return bench::RunWithRatios(argc, argv, {{"progress frame", "BM_DrawerFrame", "BM_LiveMapFrame"}});
+}
