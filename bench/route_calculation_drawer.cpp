@@ -1,9 +1,12 @@
 // One progress frame of the map screen's route calculation drawer at 480 x 272, drawn on the
-// frozen map through the map control's surface. The peer is what the screen would do without
-// the frozen picture: draw the live map frame again for every progress step.
+// frozen map through the map control's surface, and the GUI thread's wait for the picture while
+// progress is reported every 1 %. The peers are what the screen would do without the frozen
+// picture: draw the live map again for every progress step, and wait for the live map's bitmap.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include "app/shell/map/CMapControlManager.h"
 #include "app/shell/map/CMapRouteCalculationDrawer.h"
@@ -93,8 +96,73 @@ void BM_LiveMapFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LiveMapFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Reports 1 % steps from 1 to 100 over and over on a thread of its own.
+class ProgressReporter {
+public:
+    template <class Step>
+    explicit ProgressReporter(Step step)
+        : thread_([this, step] {
+              while (!stop_) {
+                  for (int p = 1; p <= 100 && !stop_; ++p) step(p);
+              }
+          }) {}
+    ~ProgressReporter() {
+        stop_ = true;
+        thread_.join();
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+void BM_GuiWaitForPicture(benchmark::State& state) {
+    ControlScene scene;
+    if (!scene.ready) {
+        state.SkipWithError("set-up failed");
+        return;
+    }
+    quor::RefCntPtr<ControlLink> link(new ControlLink(scene.control));
+    CMapControlManager manager(nullptr);
+    CMapRouteCalculationDrawer drawer(quor::MakeIntfPtr<RoutingCoreLink>(link), manager, nullptr, nullptr);
+    const ITargetPtr from = At(kCentreX - 0.01f, kCentreY - 0.005f);
+    const ITargetPtr to = At(kCentreX + 0.01f, kCentreY + 0.005f);
+    drawer.SetLeg(from, to);
+    drawer.SetLegProgress(100);
+    {
+        ProgressReporter reporter([&](int p) {
+            if (p == 1) drawer.SetLeg(from, to);
+            drawer.SetLegProgress(p);
+        });
+        for (auto _ : state) {
+            IBitmapContextFPtr picture;
+            drawer.GetCurrentBitmap(picture);
+            benchmark::DoNotOptimize(picture.Get());
+            drawer.ReleaseCurrentBitmap();
+        }
+    }
+}
+BENCHMARK(BM_GuiWaitForPicture)->UseRealTime();
+
+void BM_GuiWaitForLiveMap(benchmark::State& state) {
+    ControlScene scene;
+    if (!scene.ready) {
+        state.SkipWithError("set-up failed");
+        return;
+    }
+    {
+        ProgressReporter reporter([&](int) { scene.control.Redraw(true); });
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(scene.control.LockMapBitmap().Get());
+            scene.control.UnlockMapBitmap();
+        }
+    }
+}
+BENCHMARK(BM_GuiWaitForLiveMap)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::RunWithRatios(argc, argv, {{"progress frame", "BM_DrawerFrame", "BM_LiveMapFrame"}});
+    return bench::RunWithRatios(argc, argv, {{"progress frame", "BM_DrawerFrame", "BM_LiveMapFrame"},
+                                             {"GUI wait for the picture", "BM_GuiWaitForPicture", "BM_GuiWaitForLiveMap"}});
 }
