@@ -65,16 +65,25 @@ struct ControlScene {
     }
 };
 
+// The drawer over the map control scene, its leg across the view's centre.
+struct DrawerScene {
+    ControlScene map;
+    quor::RefCntPtr<ControlLink> link{new ControlLink(map.control)};
+    CMapControlManager manager{nullptr};
+    CMapRouteCalculationDrawer drawer{quor::MakeIntfPtr<RoutingCoreLink>(link), manager, nullptr, nullptr};
+    const ITargetPtr from = At(kCentreX - 0.01f, kCentreY - 0.005f);
+    const ITargetPtr to = At(kCentreX + 0.01f, kCentreY + 0.005f);
+
+    DrawerScene() { drawer.SetLeg(from, to); }
+};
+
 void BM_DrawerFrame(benchmark::State& state) {
-    ControlScene scene;
-    if (!scene.ready) {
+    DrawerScene scene;
+    if (!scene.map.ready) {
         state.SkipWithError("set-up failed");
         return;
     }
-    quor::RefCntPtr<ControlLink> link(new ControlLink(scene.control));
-    CMapControlManager manager(nullptr);
-    CMapRouteCalculationDrawer drawer(quor::MakeIntfPtr<RoutingCoreLink>(link), manager, nullptr, nullptr);
-    drawer.SetLeg(At(kCentreX - 0.01f, kCentreY - 0.005f), At(kCentreX + 0.01f, kCentreY + 0.005f));
+    CMapRouteCalculationDrawer& drawer = scene.drawer;
     drawer.SetLegProgress(30);
     for (auto _ : state) {
         drawer.Redraw();
@@ -117,21 +126,16 @@ private:
 };
 
 void BM_GuiWaitForPicture(benchmark::State& state) {
-    ControlScene scene;
-    if (!scene.ready) {
+    DrawerScene scene;
+    if (!scene.map.ready) {
         state.SkipWithError("set-up failed");
         return;
     }
-    quor::RefCntPtr<ControlLink> link(new ControlLink(scene.control));
-    CMapControlManager manager(nullptr);
-    CMapRouteCalculationDrawer drawer(quor::MakeIntfPtr<RoutingCoreLink>(link), manager, nullptr, nullptr);
-    const ITargetPtr from = At(kCentreX - 0.01f, kCentreY - 0.005f);
-    const ITargetPtr to = At(kCentreX + 0.01f, kCentreY + 0.005f);
-    drawer.SetLeg(from, to);
+    CMapRouteCalculationDrawer& drawer = scene.drawer;
     drawer.SetLegProgress(100);
     {
         ProgressReporter reporter([&](int p) {
-            if (p == 1) drawer.SetLeg(from, to);
+            if (p == 1) drawer.SetLeg(scene.from, scene.to);
             drawer.SetLegProgress(p);
         });
         for (auto _ : state) {
