@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "bench/RatioReporter.h"
+#include "bench/MapControlPeers.h"
 #include "bench/RenderMapScene.h"
 #include "engine/render/control/MapViewSettings.h"
 #include "engine/render/engine/IMapDrawingSite.h"
@@ -34,37 +35,11 @@ private:
     std::shared_ptr<const MapViewSettings> settings_ = std::make_shared<const MapViewSettings>();
 };
 
-class ClosedCore final : public IMapControlCore {
-public:
-    bool IsCoreOpen() const override { return false; }
-    quor::RefCntPtr<TmcMessageService> GetTrafficService() override { return nullptr; }
-    bool GetGpsPosition(PositionInfo&) override { return false; }
-    IElementSearchMap* GetElementQuery() override { return nullptr; }
-    ITargetPtr MakeTarget(const GeoResultPtr&) override { return nullptr; }
-    bool GetElementBounds(int32_t, GeoRect&) override { return false; }
-    std::shared_ptr<IResultObject> FindObjectOfElement(int32_t) override { return nullptr; }
-};
-
-template <class I>
-class BorrowedCore final : public quor::IntfHolder<I> {
-public:
-    explicit BorrowedCore(I* intf) : quor::IntfHolder<I>(intf) {}
-    std::unique_ptr<quor::IntfHolder<I>> Clone() const override {
-        return std::make_unique<BorrowedCore>(this->GetInterface());
-    }
-};
-
-struct SceneMap {
-    IRenderMap* map;
-    IRenderMap* Get() const { return map; }
-    explicit operator bool() const { return map != nullptr; }
-};
-
 void BM_ControlFrame(benchmark::State& state) {
     benchscene::MapScene& scene = benchscene::TheMapScene();
-    ClosedCore core;
-    MapControlImpl control(quor::IntfPtr<IMapControlCore>(std::make_unique<BorrowedCore<IMapControlCore>>(&core)),
-                           quor::MakeIntfPtr<IRenderMap>(SceneMap{&scene.map}), nullptr);
+    benchmapcontrol::ClosedCore core;
+    MapControlImpl control(benchmapcontrol::Borrow<IMapControlCore>(&core),
+                           quor::MakeIntfPtr<IRenderMap>(benchmapcontrol::SceneMap{&scene.map}), nullptr);
     if (!control.Init(benchscene::kFrameWidth, benchscene::kFrameHeight, nullptr)) {
         state.SkipWithError("set-up failed");
         return;
@@ -84,7 +59,7 @@ BENCHMARK(BM_ControlFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_EngineFrame(benchmark::State& state) {
     benchscene::MapScene& scene = benchscene::TheMapScene();
     IdleSite site;
-    MapDrawingEngine engine(&site, quor::MakeIntfPtr<IRenderMap>(SceneMap{&scene.map}));
+    MapDrawingEngine engine(&site, quor::MakeIntfPtr<IRenderMap>(benchmapcontrol::SceneMap{&scene.map}));
     if (!engine.Setup(benchscene::kFrameWidth, benchscene::kFrameHeight, nullptr)) {
         state.SkipWithError("set-up failed");
         return;

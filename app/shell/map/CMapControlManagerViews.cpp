@@ -43,7 +43,8 @@ bool CMapControlManager::SetMapRect(int32_t left, int32_t top, int32_t right, in
     }
     mapViewCreated_ = core_->CreateMapView(MapWidth(), MapHeight(), positionOverlay_.get());
     if (mapViewCreated_) {
-        // The core wires the view to routing itself.
+        // The core wires the view to routing itself; the calculation drawer draws on this view.
+        if (!drawer_) drawer_ = core_->CreateRouteCalculationDrawer(*this);
         if (targetFlagOverlay_ != nullptr) static_cast<void>(targetFlagOverlay_->Register(core_->GetMapListeners()));
         ApplyResolutionLimits();
         RestoreLastVisibleArea();

@@ -5,6 +5,7 @@
 // link goes to the core's components; tests give a fake. Every operation answers its
 // failure value (false, empty) while the component is missing.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 class CMapControlManager;
 class IDrawingContext;
 class IExternalSymbolPainter;
+class IRouteCalculationDrawer;
 class ZoomStepTable;
 struct LaneInfo;
 struct PictureSize;
@@ -113,4 +115,7 @@ public:
     // ends, off-route handling, schematic changes, map opened and closing, POI warnings.
     virtual void ConnectListeners(CMapControlManager& manager) = 0;
     virtual void DisconnectListeners(CMapControlManager& manager) = 0;
+    // The map screen's route calculation drawer over the core, drawing for the manager; null
+    // without a core.
+    virtual std::unique_ptr<IRouteCalculationDrawer> CreateRouteCalculationDrawer(CMapControlManager& manager) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "app/shell/controller/CNavAppController.h"
 #include "app/shell/map/CMapControlManager.h"
+#include "app/shell/map/CMapRouteCalculationDrawer.h"
 #include "app/shell/map/IMapManagerCore.h"
 #include "engine/mapdb/functionality/MapFunctionality.h"
 #include "engine/render/mapcontrol/MapControlImpl.h"
@@ -17,6 +18,7 @@
 #include "foundation/components/BluetoothAccess.h"
 #include "foundation/components/FunctionListenerDelegate.h"
 #include "navcore/core/RariDidCoreImpl.h"
+#include "navcore/core/RariDidCoreLink.h"
 #include "navcore/poiwarner/POIWarnerImpl.h"
 #include "search/autozoom/ZoomStepTable.h"
 
@@ -30,7 +32,7 @@ public:
     bool Allow(const PoiOvermapEntryPtr&) override { return true; }
 };
 
-class RariDidMapCore final : public IMapManagerCore {
+class RariDidMapCore final : public IMapManagerCore, private INavAppController {
 public:
     RariDidMapCore() = default;
     explicit RariDidMapCore(RariDidCoreImpl::Ptr core) : given_(std::move(core)), hasGiven_(true) {}
@@ -304,7 +306,20 @@ public:
         if (POIWarnerImpl* warner = Warner()) warner->WarningListeners().RemoveTarget(m);
     }
 
+    std::unique_ptr<IRouteCalculationDrawer> CreateRouteCalculationDrawer(CMapControlManager& manager) override {
+        const RariDidCoreImpl::Ptr core = Core();
+        if (!core) return nullptr;
+        return MakeMapRouteCalculationDrawer(core->LinkAs<RoutingCoreLink>(), manager, this, this);
+    }
+
 private:
+    // The drawer's controller, asked for at each call: the drawer never keeps a controller
+    // that the shut-down has let go.
+    IRouteManagerPtr GetRouteManager() override {
+        const CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
+        return controller ? controller->GetRouteManager() : IRouteManagerPtr();
+    }
+
     RariDidCoreImpl::Ptr Core() const {
         if (hasGiven_) return given_;
         return RariDidCoreImpl::HasInstance() ? RariDidCoreImpl::GetInstance() : RariDidCoreImpl::Ptr();

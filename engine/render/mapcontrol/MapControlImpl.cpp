@@ -5,6 +5,7 @@
 #include "engine/render/canvas/IDrawingContext.h"
 #include "engine/render/engine/DrawingThread.h"
 #include "engine/render/mapcontrol/IMapControlCore.h"
+#include "engine/render/mapcontrol/RouteDrawingSurface.h"
 #include "foundation/geo/GeoDistance.h"
 #include "foundation/geo/IntegerGeometry.h"
 
@@ -218,8 +219,8 @@ bool MapControlImpl::ShowAreaInScreenRect(const GeoRect& area, const ScreenRect*
     return true;
 }
 
-quor::IntfPtr<IDrawingSurface> MapControlImpl::CreateDrawingSurface(int width, int height) {
-    return engine_.CreateDrawingSurface(width, height);
+quor::IntfPtr<IRouteDrawingSurface> MapControlImpl::CreateDrawingSurface(int width, int height) {
+    return RouteDrawingSurface::Wrap(engine_.CreateDrawingSurface(width, height));
 }
 
 void MapControlImpl::ShowSearchResult(const GeoResultPtr& result, int requestKind) {

@@ -36,7 +36,7 @@ public:
     void UnlockMapBitmap() override;
     GeoRect GetVisibleArea() override;
     bool ShowAreaInScreenRect(const GeoRect& area, const ScreenRect* screen) override;
-    quor::IntfPtr<IDrawingSurface> CreateDrawingSurface(int width, int height) override;
+    quor::IntfPtr<IRouteDrawingSurface> CreateDrawingSurface(int width, int height) override;
     MapListeners& GetMapListeners() override { return mapListeners_; }
     bool Init(int width, int height, IExternalSymbolPainter* painter) override;
     bool Resize(int width, int height) override;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/routing/component/IDrawingContext.h"
-#include "engine/routing/component/IDrawingSurface.h"
+#include "engine/routing/component/IRouteDrawingContext.h"
+#include "engine/routing/component/IRouteDrawingSurface.h"
 #include "engine/routing/component/IMapControl.h"
 #include "engine/routing/component/IMapControlManager.h"
 #include "engine/routing/component/INavAppController.h"
@@ -20,9 +20,11 @@ AnimatedRouteCalculationDrawer::AnimatedRouteCalculationDrawer(RoutingCoreLink& 
                                                                INavAppController* controller)
     : link_(link), manager_(manager), controller_(controller) {}
 
-AnimatedRouteCalculationDrawer::~AnimatedRouteCalculationDrawer() { canvas_ = quor::IntfPtr<IDrawingSurface>(); }
+AnimatedRouteCalculationDrawer::~AnimatedRouteCalculationDrawer() { canvas_ = quor::IntfPtr<IRouteDrawingSurface>(); }
 
 IGPSManager* AnimatedRouteCalculationDrawer::GetGPSManager() { return link_.GetGPSManager(); }
+
+IMapControl* AnimatedRouteCalculationDrawer::GetMapControl() { return link_.GetMapControl(); }
 
 void AnimatedRouteCalculationDrawer::SetLegProgress(int percent) {
     {
@@ -45,9 +47,32 @@ void AnimatedRouteCalculationDrawer::SetLeg(ITargetPtr from, ITargetPtr to) {
 }
 
 void AnimatedRouteCalculationDrawer::Reset() {
+    // A frame of the previous calculation may still be drawn on the calculation's thread: it
+    // keeps its own reference to the canvas, and the bitmap lock keeps the picture until the
+    // frame is rendered.
+    RecursiveLockGuard guard(StateLock());
     IRouteCalculationDrawer::Reset();
     SetCurrentBitmap(IBitmapContextFPtr());
-    canvas_ = quor::IntfPtr<IDrawingSurface>();
+    canvas_ = quor::IntfPtr<IRouteDrawingSurface>();
+}
+
+quor::IntfPtr<IRouteDrawingSurface> AnimatedRouteCalculationDrawer::ProgressCanvas(IMapControl& map) {
+    {
+        RecursiveLockGuard guard(StateLock());
+        if (canvas_) return canvas_;
+    }
+    // The map's bitmap lock is not taken under the state lock.
+    int32_t width = 0;
+    int32_t height = 0;
+    if (const IBitmapContextFPtr size = map.LockMapBitmap()) {
+        width = size->GetWidth();
+        height = size->GetHeight();
+    }
+    map.UnlockMapBitmap();
+    quor::IntfPtr<IRouteDrawingSurface> made = map.CreateDrawingSurface(width, height);
+    RecursiveLockGuard guard(StateLock());
+    if (!canvas_) canvas_ = std::move(made);
+    return canvas_;
 }
 
 bool AnimatedRouteCalculationDrawer::IsCalculationShown() {
@@ -123,7 +148,7 @@ bool AnimatedRouteCalculationDrawer::FitToAspect(PixelRect& rect, int32_t width,
 }
 
 bool AnimatedRouteCalculationDrawer::ProjectTarget(const GeoRect& area, int32_t width, int32_t height) {
-    IDrawingContext* context = canvas_->Lock();
+    IRouteDrawingContext* context = canvas_->Lock();
     ViewPoint a;
     ViewPoint b;
     const bool projected = context != nullptr && context->ProjectPoint(GeoPoint{area.x0, area.y1}, a) &&
@@ -136,7 +161,7 @@ bool AnimatedRouteCalculationDrawer::ProjectTarget(const GeoRect& area, int32_t 
     return true;
 }
 
-void AnimatedRouteCalculationDrawer::DrawFrame(IDrawingContext& context, const PixelRect& frame) {
+void AnimatedRouteCalculationDrawer::DrawFrame(IRouteDrawingContext& context, const PixelRect& frame) {
     const auto stroke = [&context](const PixelRect& r, uint32_t colour) {
         const ViewPoint points[] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom},
                                     {r.left, r.top}};
@@ -158,7 +183,7 @@ void AnimatedRouteCalculationDrawer::Present() {
 }
 
 void AnimatedRouteCalculationDrawer::DrawFrameRound(IMapControl& map, int32_t width, int32_t height, int32_t f) {
-    IDrawingContext* context = canvas_->Lock();
+    IRouteDrawingContext* context = canvas_->Lock();
     if (context != nullptr) {
         const IBitmapContextFPtr mapBitmap = map.LockMapBitmap();
         if (mapBitmap) {
@@ -181,7 +206,7 @@ void AnimatedRouteCalculationDrawer::DrawZoomRound(const IBitmapContextFPtr& pic
     const int32_t h =
         (target_.bottom + (height * kFullProgress - target_.bottom) * q / kFullProgress - top) / kFullProgress;
     if (w == 0 || h == 0 || !picture) return;
-    IDrawingContext* context = canvas_->Lock();
+    IRouteDrawingContext* context = canvas_->Lock();
     if (context != nullptr) {
         const ViewPoint centre{left + w * kFullProgress / 2, top + h * kFullProgress / 2};
         context->DrawBitmapScaled(centre, picture, w, h, 0);
@@ -230,8 +255,7 @@ void AnimatedRouteCalculationDrawer::ZoomToPosition() {
         height = size->GetHeight();
     }
     map->UnlockMapBitmap();
-    if (!canvas_) canvas_ = map->CreateDrawingSurface(width, height);
-    if (!canvas_ || !ProjectTarget(area, width, height)) return;
+    if (!ProgressCanvas(*map) || !ProjectTarget(area, width, height)) return;
 
     RunPhase([&](int32_t p) { DrawFrameRound(*map, width, height, kFullProgress - p); });
 

@@ -9,8 +9,8 @@
 #include "foundation/geo/GeoRect.h"
 #include "foundation/pointers/IntfPtr.h"
 
-class IDrawingContext;
-class IDrawingSurface;
+class IRouteDrawingContext;
+class IRouteDrawingSurface;
 class IMapControl;
 class IMapControlManager;
 class INavAppController;
@@ -60,15 +60,21 @@ public:
 
 protected:
     IGPSManager* GetGPSManager() override;
+    IMapControl* GetMapControl();
+    IMapControlManager* GetManager() const { return manager_; }
+    // A copy of the bitmap of the map control as the picture; without one the picture stays
+    // as it is.
+    void TakeSnapshot(IMapControl& map);
+    // The canvas of this calculation, made on first use at the size of the map control's
+    // bitmap; empty when the map control gives none. Reset drops it.
+    quor::IntfPtr<IRouteDrawingSurface> ProgressCanvas(IMapControl& map);
 
 private:
-    // Takes the map control's bitmap as the picture.
-    void TakeSnapshot(IMapControl& map);
     // The screen rectangle of the area, ordered and fitted to the canvas; false when it has none.
     [[nodiscard]] bool ProjectTarget(const GeoRect& area, int32_t width, int32_t height);
     void DrawFrameRound(IMapControl& map, int32_t width, int32_t height, int32_t f);
     void DrawZoomRound(const IBitmapContextFPtr& picture, int32_t width, int32_t height, int32_t q);
-    static void DrawFrame(IDrawingContext& context, const PixelRect& frame);
+    static void DrawFrame(IRouteDrawingContext& context, const PixelRect& frame);
     // Renders the canvas into the picture and lets the map screen show it.
     void Present();
     // Rounds until the phase's time has passed, then the last step if it was not drawn.
@@ -80,5 +86,5 @@ private:
     IMapControlManager* manager_;
     INavAppController* controller_;
     PixelRect target_;
-    quor::IntfPtr<IDrawingSurface> canvas_;
+    quor::IntfPtr<IRouteDrawingSurface> canvas_;
 };

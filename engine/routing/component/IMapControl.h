@@ -14,8 +14,9 @@
 #include "foundation/gfx/Forward.h"
 #include "foundation/pointers/IntfPtr.h"
 
+// The map renderer's drawing context: routing only passes it on to the listeners.
 class IDrawingContext;
-class IDrawingSurface;
+class IRouteDrawingSurface;
 class IExternalSymbolPainter;
 struct ScreenPoint;
 struct ScreenRect;
@@ -41,7 +42,7 @@ public:
     // Shows the area inside the screen rectangle, or the whole view when there is none.
     virtual bool ShowAreaInScreenRect(const GeoRect& area, const ScreenRect* screen) = 0;
     // A surface with the view's projection of this moment; empty when a size is 0.
-    virtual quor::IntfPtr<IDrawingSurface> CreateDrawingSurface(int width, int height) = 0;
+    virtual quor::IntfPtr<IRouteDrawingSurface> CreateDrawingSurface(int width, int height) = 0;
     virtual MapListeners& GetMapListeners() = 0;
 
     // The GUI's and the core's view of the main map. Follow modes: 0 browse, 1 follow,

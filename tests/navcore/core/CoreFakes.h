@@ -162,7 +162,7 @@ public:
     void UnlockMapBitmap() override {}
     GeoRect GetVisibleArea() override { return {}; }
     bool ShowAreaInScreenRect(const GeoRect&, const ScreenRect*) override { return false; }
-    quor::IntfPtr<IDrawingSurface> CreateDrawingSurface(int, int) override { return nullptr; }
+    quor::IntfPtr<IRouteDrawingSurface> CreateDrawingSurface(int, int) override { return nullptr; }
     MapListeners& GetMapListeners() override { return mapListeners; }
     void SetRouteManager(IRouteManagerPtr manager) override {
         Log().Add(manager ? "SetRouteManager" : "SetRouteManager(null)");

@@ -120,7 +120,7 @@ public:
     void UnlockMapBitmap() override {}
     GeoRect GetVisibleArea() override { return {}; }
     bool ShowAreaInScreenRect(const GeoRect&, const ScreenRect*) override { return false; }
-    quor::IntfPtr<IDrawingSurface> CreateDrawingSurface(int, int) override { return {}; }
+    quor::IntfPtr<IRouteDrawingSurface> CreateDrawingSurface(int, int) override { return {}; }
     MapListeners& GetMapListeners() override { return listeners_; }
 
 private:

@@ -12,6 +12,7 @@
 #include "app/shell/map/IMapManagerCore.h"
 #include "engine/render/schematic/PictureSize.h"
 #include "engine/render/schematic/SchematicStyle.h"
+#include "engine/routing/component/IRouteCalculationDrawer.h"
 #include "engine/routing/display/LaneInfo.h"
 #include "foundation/gfx/IBitmapContext.h"
 #include "foundation/threads/RecursiveLock.h"
@@ -222,6 +223,13 @@ public:
     bool IsCallActive() override { return callActive; }
     void ConnectListeners(CMapControlManager&) override { ++connects; }
     void DisconnectListeners(CMapControlManager&) override { ++disconnects; }
+    // A test that wants the program's drawer sets the maker.
+    std::unique_ptr<IRouteCalculationDrawer> CreateRouteCalculationDrawer(CMapControlManager& manager) override {
+        ++drawersMade;
+        return makeDrawer ? makeDrawer(manager) : nullptr;
+    }
+    std::function<std::unique_ptr<IRouteCalculationDrawer>(CMapControlManager&)> makeDrawer;
+    int drawersMade = 0;
 };
 
 }  // namespace maptest

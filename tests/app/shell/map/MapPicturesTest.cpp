@@ -56,37 +56,9 @@ private:
     }
 };
 
-std::wstring Name(const std::wstring& stem, int index) { return L"pics\\" + stem + std::to_wstring(index) + L".png"; }
-
-std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
 class MapPicturesTest : public MapManagerTest {
 protected:
-    // 24 arrows of width 40 + k and height 16, a 3-D arrow of width 99, 20 lane pictures
-    // (0: 10, 1: 12, k >= 2: 18 + k wide, 8 high) and three flags (30, 31, 32 wide).
-    void WriteOverlayPictures(bool withFlags = true) {
-        std::string application = "<PositionArrow><Pictures><Pic3D>pics\\a3d.png</Pic3D>";
-        for (int k = 0; k < 24; ++k) {
-            WritePicture(Name(L"a", k), 40 + k, 16);
-            application += "<Pic2D>" + Narrow(Name(L"a", k)) + "</Pic2D>";
-        }
-        WritePicture(L"pics\\a3d.png", 99, 16);
-        application += "</Pictures></PositionArrow>\n<LaneInfo>";
-        for (int k = 0; k < 20; ++k) {
-            WritePicture(Name(L"l", k), k == 0 ? 10 : k == 1 ? 12 : 18 + k, 8);
-            application += "<Pic>" + Narrow(Name(L"l", k)) + "</Pic>";
-        }
-        application += "</LaneInfo>\n";
-        if (withFlags) {
-            WritePicture(L"pics\\start.png", 30, 20);
-            WritePicture(L"pics\\over.png", 31, 20);
-            WritePicture(L"pics\\end.png", 32, 20);
-            application += "<TargetFlag><Pic>pics\\start.png</Pic><PicOver>pics\\over.png</PicOver>"
-                           "<PicEnd>pics\\end.png</PicEnd></TargetFlag>\n";
-        }
-        LoadSettings({.application = application});
-    }
-
     CPositionArrowOverlay& Arrow() { return *manager->GetPositionOverlay(); }
 
     PictureCanvas canvas;

@@ -101,7 +101,7 @@ public:
     void UnlockMapBitmap() override {}
     GeoRect GetVisibleArea() override { return GeoRect{}; }
     bool ShowAreaInScreenRect(const GeoRect&, const ScreenRect*) override { return false; }
-    quor::IntfPtr<IDrawingSurface> CreateDrawingSurface(int, int) override { return {}; }
+    quor::IntfPtr<IRouteDrawingSurface> CreateDrawingSurface(int, int) override { return {}; }
     MapListeners& GetMapListeners() override { return listeners; }
     bool IsNightMode() override { return night; }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/routing/component/IDrawingContext.h"
-#include "engine/routing/component/IDrawingSurface.h"
+#include "engine/routing/component/IRouteDrawingContext.h"
+#include "engine/routing/component/IRouteDrawingSurface.h"
 #include "engine/routing/component/IMapControlManager.h"
 #include "engine/routing/component/INavAppController.h"
 #include "engine/routing/plan/IRouteManager.h"
@@ -28,7 +28,7 @@ struct ScaledDraw {
     int32_t height;
 };
 
-class FakeCanvas final : public IDrawingSurface, public IDrawingContext {
+class FakeCanvas final : public IRouteDrawingSurface, public IRouteDrawingContext {
 public:
     FakeCanvas(GeoRect view, int32_t width, int32_t height) : view_(view), width_(width), height_(height) {}
 
@@ -36,7 +36,7 @@ public:
         ++rendered;
         return true;
     }
-    IDrawingContext* Lock() override {
+    IRouteDrawingContext* Lock() override {
         ++locks;
         return this;
     }
@@ -67,6 +67,7 @@ public:
                                             static_cast<float>(height_) * 100.0f);
         return true;
     }
+    IDrawingContext* GetRendererContext() override { return nullptr; }
 
     std::vector<Polyline> lines;
     std::vector<ScaledDraw> scaled;

@@ -44,7 +44,7 @@ protected:
         manager.log = &log;
         Map().view = kView;
         Map().bitmap = CreateBitmapContext(kWidth, kHeight);
-        Map().surface = quor::MakeIntfPtr<IDrawingSurface>(canvas);
+        Map().surface = quor::MakeIntfPtr<IRouteDrawingSurface>(canvas);
         controller.plan = IRouteManagerPtr();
     }
 

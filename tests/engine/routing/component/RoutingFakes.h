@@ -99,7 +99,7 @@ public:
         Log("show");
         return true;
     }
-    quor::IntfPtr<IDrawingSurface> CreateDrawingSurface(int width, int height) override {
+    quor::IntfPtr<IRouteDrawingSurface> CreateDrawingSurface(int width, int height) override {
         surfaceSizes.emplace_back(width, height);
         return surface;
     }
@@ -112,7 +112,7 @@ public:
     MapListeners listeners;
     IBitmapContextFPtr bitmap;
     GeoRect view;
-    quor::IntfPtr<IDrawingSurface> surface;
+    quor::IntfPtr<IRouteDrawingSurface> surface;
     std::vector<std::pair<GeoRect, std::optional<ScreenRect>>> shown;
     std::vector<std::pair<int, int>> surfaceSizes;
     int locks = 0;

@@ -4,13 +4,13 @@
 // what was drawn into a bitmap.
 #include "foundation/gfx/Forward.h"
 
-class IDrawingContext;
+class IRouteDrawingContext;
 
-class IDrawingSurface {
+class IRouteDrawingSurface {
 public:
-    virtual ~IDrawingSurface() = default;
+    virtual ~IRouteDrawingSurface() = default;
     [[nodiscard]] virtual bool EndDraw(IBitmapContext& target) = 0;
     // Null when the surface has nothing to draw on.
-    virtual IDrawingContext* Lock() = 0;
+    virtual IRouteDrawingContext* Lock() = 0;
     virtual void Unlock() = 0;
 };

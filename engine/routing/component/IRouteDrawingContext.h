@@ -4,18 +4,17 @@
 #include <cstdint>
 
 #include "foundation/geo/GeoPoint.h"
+#include "foundation/geo/ScreenRect.h"
 #include "foundation/gfx/Forward.h"
 
-struct ViewPoint {
-    int32_t x = 0;
-    int32_t y = 0;
+class IDrawingContext;
 
-    bool operator==(const ViewPoint&) const = default;
-};
+// The map renderer's canvas declares the same alias, so both headers may meet in one file.
+using ViewPoint = ScreenPoint;
 
-class IDrawingContext {
+class IRouteDrawingContext {
 public:
-    virtual ~IDrawingContext() = default;
+    virtual ~IRouteDrawingContext() = default;
     virtual bool SetLineColor(uint32_t colour) = 0;
     // Pixels.
     virtual bool SetLineWidth(int32_t width) = 0;
@@ -25,4 +24,7 @@ public:
                                   int32_t height, int32_t mode) = 0;
     // With the view's projection; false when the point has no place on the screen.
     [[nodiscard]] virtual bool ProjectPoint(const GeoPoint& point, ViewPoint& out) = 0;
+    // The renderer's own context behind these operations, for drawers above the engine that
+    // draw with the whole canvas; routing only passes it on. Null when there is none.
+    virtual IDrawingContext* GetRendererContext() = 0;
 };
