@@ -10,7 +10,7 @@
 
 #include "app/shell/controller/CNavAppController.h"
 #include "app/shell/map/CMapControlManager.h"
-#include "app/shell/routing/IRouteCalculationCore.h"
+#include "app/shell/routing/ICalculationServices.h"
 #include "bench/RatioReporter.h"
 #include "gui/framework/CGUICommandHandler.h"
 #include "tests/app/shell/routing/RoutingShellFakes.h"

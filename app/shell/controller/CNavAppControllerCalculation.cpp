@@ -10,7 +10,7 @@
 #include "app/shell/routing/CStartRouteCalculationCmd.h"
 #include "app/shell/routing/CalculationThreads.h"
 #include "app/shell/states/CDialogStateStack.h"
-#include "app/shell/routing/IRouteCalculationCore.h"
+#include "app/shell/routing/ICalculationServices.h"
 #include "app/shell/routing/QueuedCommands.h"
 #include "app/shell/routing/RoutingSettings.h"
 #include "engine/routing/component/IRouteCalculationDrawer.h"
@@ -48,7 +48,7 @@ void CNavAppController::StartRoutePlanCalculation() {
         if (IRouteCalculationDrawer* drawer = manager->GetRouteCalculationDrawer()) drawer->Reset();
         manager->OnRouteCalculationStarted();
     }
-    const std::shared_ptr<IRouteCalculationCore> core = GetRouteCalculationCore();
+    const std::shared_ptr<ICalculationServices> core = GetRouteCalculationCore();
     if (const quor::IntfPtr<IRouting> routing = core ? core->GetRouting() : quor::IntfPtr<IRouting>()) {
         if (routing->IsRouteActive()) routing->CancelRoute(true);
     }
@@ -57,7 +57,7 @@ void CNavAppController::StartRoutePlanCalculation() {
 }
 
 void CNavAppController::StartRecalculation() {
-    const std::shared_ptr<IRouteCalculationCore> core = GetRouteCalculationCore();
+    const std::shared_ptr<ICalculationServices> core = GetRouteCalculationCore();
     const quor::IntfPtr<IRouting> routing = core ? core->GetRouting() : quor::IntfPtr<IRouting>();
     const bool routeActive = routing && routing->IsRouteActive();
     if (dialogstack::CurrentType() != kMapStateType && !routeActive) return;
@@ -100,7 +100,7 @@ void CNavAppController::ApplyRoutingSettings() {
         if (const std::wstring* text = plan->GetDescription()) planSettings = *text;
     }
     const RoutingSettingsValues values = ReadRoutingSettings(*store, planSettings, core_->GetMapKind());
-    const std::shared_ptr<IRouteCalculationCore> core = GetRouteCalculationCore();
+    const std::shared_ptr<ICalculationServices> core = GetRouteCalculationCore();
     if (!core) return;
     const quor::IntfPtr<IRouting> routing = core->GetRouting();
     const quor::IntfPtr<ITMCManager> tmc = core->GetTMCManager();

@@ -5,7 +5,7 @@
 #include "app/shell/UpperClasses.h"
 #include "app/shell/controller/CNavAppController.h"
 #include "app/shell/routing/CTMCRecalculationCmd.h"
-#include "app/shell/routing/IRouteCalculationCore.h"
+#include "app/shell/routing/ICalculationServices.h"
 #include "app/shell/routing/QueuedCommands.h"
 #include "app/shell/states/CDialogStateStack.h"
 #include "engine/routing/component/IAppFunctionality.h"
@@ -14,12 +14,12 @@
 namespace {
 
 quor::IntfPtr<ITMCManager> TrafficManager() {
-    const std::shared_ptr<IRouteCalculationCore> core = GetRouteCalculationCore();
+    const std::shared_ptr<ICalculationServices> core = GetRouteCalculationCore();
     return core ? core->GetTMCManager() : quor::IntfPtr<ITMCManager>();
 }
 
 void PlayTrafficOnRoute() {
-    const std::shared_ptr<IRouteCalculationCore> core = GetRouteCalculationCore();
+    const std::shared_ptr<ICalculationServices> core = GetRouteCalculationCore();
     if (!core) return;
     if (quor::IntfPtr<IAppFunctionality> app = core->GetAppFunctionality()) {
         app->PlayEventSound(CNavAppController::kTmcOnRouteSound);

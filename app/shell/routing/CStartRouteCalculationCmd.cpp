@@ -3,7 +3,7 @@
 #include "app/shell/CommandRemoval.h"
 #include "app/shell/UpperClasses.h"
 #include "app/shell/controller/CNavAppController.h"
-#include "app/shell/routing/IRouteCalculationCore.h"
+#include "app/shell/routing/ICalculationServices.h"
 #include "app/shell/routing/QueuedCommands.h"
 #include "engine/routing/plan/IRouteManager.h"
 #include "engine/routing/position/IGPSManager.h"
@@ -18,7 +18,7 @@ CStartRouteCalculationCmd::CStartRouteCalculationCmd(bool restart) : restart_(re
 
 void CStartRouteCalculationCmd::Do() {
     CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
-    const std::shared_ptr<IRouteCalculationCore> core = GetRouteCalculationCore();
+    const std::shared_ptr<ICalculationServices> core = GetRouteCalculationCore();
     const quor::IntfPtr<IGPSManager> gps = core ? core->GetGPSManager() : quor::IntfPtr<IGPSManager>();
     if (gps && gps->GetPositionObject() && !gps->HasFix()) {
         if (upper::navCheckGPSSignalRequester.IsFilled()) {

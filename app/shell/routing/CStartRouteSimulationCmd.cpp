@@ -2,7 +2,7 @@
 
 #include "app/shell/CommandRemoval.h"
 #include "app/shell/controller/CNavAppController.h"
-#include "app/shell/routing/IRouteCalculationCore.h"
+#include "app/shell/routing/ICalculationServices.h"
 #include "engine/routing/component/IRouting.h"
 #include "engine/routing/plan/IRouteManager.h"
 #include "foundation/settings/SettingsStore.h"
@@ -15,7 +15,7 @@ void CStartRouteSimulationCmd::Do() {
     CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
     IRouteManagerPtr plan = controller ? controller->GetRouteManager() : IRouteManagerPtr();
     if (plan && plan->GetCount() > 1 && plan->GetTotalLength() <= limit) {
-        const std::shared_ptr<IRouteCalculationCore> core = GetRouteCalculationCore();
+        const std::shared_ptr<ICalculationServices> core = GetRouteCalculationCore();
         if (const quor::IntfPtr<IRouting> routing = core ? core->GetRouting() : quor::IntfPtr<IRouting>()) {
             if (routing->IsRouteActive()) routing->CancelRoute(true);
         }

@@ -3,7 +3,7 @@
 #include "app/shell/CommandRemoval.h"
 #include "app/shell/controller/CNavAppController.h"
 #include "app/shell/controller/INavCoreAccess.h"
-#include "app/shell/routing/IRouteCalculationCore.h"
+#include "app/shell/routing/ICalculationServices.h"
 #include "app/shell/routing/QueuedCommands.h"
 #include "engine/routing/component/IRouting.h"
 #include "foundation/settings/SettingsStore.h"
@@ -11,7 +11,7 @@
 CStopNavigationCmd::CStopNavigationCmd(CGUICommand* followUp) : followUp_(followUp) {}
 
 void CStopNavigationCmd::Do() {
-    const std::shared_ptr<IRouteCalculationCore> core = GetRouteCalculationCore();
+    const std::shared_ptr<ICalculationServices> core = GetRouteCalculationCore();
     const quor::IntfPtr<IRouting> routing = core ? core->GetRouting() : quor::IntfPtr<IRouting>();
     if (routing && routing->IsRouteActive()) {
         routing->CancelRoute(false);

@@ -8,7 +8,7 @@
 #include "app/shell/UpperClasses.h"
 #include "app/shell/map/CMapControlManager.h"
 #include "app/shell/routing/CalculationLock.h"
-#include "app/shell/routing/IRouteCalculationCore.h"
+#include "app/shell/routing/ICalculationServices.h"
 #include "app/shell/routing/QueuedCommands.h"
 #include "engine/routing/component/IRouteCalculationDrawer.h"
 #include "engine/routing/component/IMapControl.h"
@@ -34,7 +34,7 @@ template <class Calculate>
 uint32_t RunAroundCurrentRoute(CNavAppController& controller, Calculate calculate) {
     RecursiveLockGuard calculation(CalculationLock());
     CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance();
-    const std::shared_ptr<IRouteCalculationCore> core = GetRouteCalculationCore();
+    const std::shared_ptr<ICalculationServices> core = GetRouteCalculationCore();
     IRouteCalculationDrawer* drawer = manager ? manager->GetRouteCalculationDrawer() : nullptr;
     if (core && drawer != nullptr) {
         drawer->BeginCalculation();
@@ -102,7 +102,7 @@ uint32_t RouteCalculationThread(void* argument) {
     CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance();
     if (manager) manager->OnRouteCalculationStarted();
     const IRouteManagerPtr plan = controller.GetRouteManager();
-    const std::shared_ptr<IRouteCalculationCore> core = GetRouteCalculationCore();
+    const std::shared_ptr<ICalculationServices> core = GetRouteCalculationCore();
     const quor::IntfPtr<IGPSManager> gps = core ? core->GetGPSManager() : quor::IntfPtr<IGPSManager>();
     const bool hasPosition = gps && gps->GetPositionObject();
     PositionInfo position;
@@ -170,7 +170,7 @@ uint32_t RoutePlanCalculationThread(void* argument) {
     auto& controller = *static_cast<CNavAppController*>(argument);
     RecursiveLockGuard calculation(CalculationLock());
     CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance();
-    const std::shared_ptr<IRouteCalculationCore> core = GetRouteCalculationCore();
+    const std::shared_ptr<ICalculationServices> core = GetRouteCalculationCore();
     const quor::IntfPtr<IRouting> routing = core ? core->GetRouting() : quor::IntfPtr<IRouting>();
     const IRouteManagerPtr plan = controller.GetRouteManager();
     const auto end = [&manager] {
@@ -224,7 +224,7 @@ uint32_t RouteSimulationThread(void* argument) {
     auto& controller = *static_cast<CNavAppController*>(argument);
     RecursiveLockGuard calculation(CalculationLock());
     CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance();
-    const std::shared_ptr<IRouteCalculationCore> core = GetRouteCalculationCore();
+    const std::shared_ptr<ICalculationServices> core = GetRouteCalculationCore();
     IRouteCalculationDrawer* drawer = manager ? manager->GetRouteCalculationDrawer() : nullptr;
     const quor::IntfPtr<IRouting> routing = core ? core->GetRouting() : quor::IntfPtr<IRouting>();
     if (!routing || drawer == nullptr) {
@@ -260,7 +260,7 @@ uint32_t RouteSimulationThread(void* argument) {
 uint32_t DetourCalculationThread(void* argument) {
     auto& controller = *static_cast<CNavAppController*>(argument);
     const int32_t length = controller.GetDetourParameter();
-    return RunAroundCurrentRoute(controller, [length](IRouteCalculationCore& core, IRouteCalculationDrawer& drawer) {
+    return RunAroundCurrentRoute(controller, [length](ICalculationServices& core, IRouteCalculationDrawer& drawer) {
         if (quor::IntfPtr<IRouting> routing = core.GetRouting()) {
             static_cast<void>(routing->BlockRouteAhead(length, &drawer, true, true));
         }
@@ -269,7 +269,7 @@ uint32_t DetourCalculationThread(void* argument) {
 
 uint32_t TMCRecalculationThread(void* argument) {
     auto& controller = *static_cast<CNavAppController*>(argument);
-    return RunAroundCurrentRoute(controller, [](IRouteCalculationCore& core, IRouteCalculationDrawer& drawer) {
+    return RunAroundCurrentRoute(controller, [](ICalculationServices& core, IRouteCalculationDrawer& drawer) {
         if (quor::IntfPtr<ITMCManager> tmc = core.GetTMCManager()) tmc->RecalculateAroundTraffic(&drawer);
     });
 }

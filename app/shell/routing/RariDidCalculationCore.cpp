@@ -2,7 +2,7 @@
 // again for every call, none is created by asking.
 #include <memory>
 
-#include "app/shell/routing/IRouteCalculationCore.h"
+#include "app/shell/routing/ICalculationServices.h"
 #include "engine/routing/component/IAppFunctionality.h"
 #include "engine/routing/component/IMapControl.h"
 #include "engine/routing/component/IRouting.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-class RariDidCalculationCore final : public IRouteCalculationCore {
+class RariDidCalculationCore final : public ICalculationServices {
 public:
     quor::IntfPtr<IRouting> GetRouting() override {
         RariDidCoreImpl::Ptr core = Core();
@@ -51,6 +51,6 @@ private:
 
 }  // namespace
 
-std::shared_ptr<IRouteCalculationCore> CreateRariDidCalculationCore() {
+std::shared_ptr<ICalculationServices> CreateRariDidCalculationCore() {
     return std::make_shared<RariDidCalculationCore>();
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/routing/IRouteCalculationCore.h"
+#include "app/shell/routing/ICalculationServices.h"
 #include "engine/routing/component/IAppFunctionality.h"
 #include "engine/routing/component/IRouteCalculationDrawer.h"
 #include "engine/routing/component/IRouting.h"
@@ -317,7 +317,7 @@ public:
     bool hasPosition = false;
 };
 
-class FakeCalculationCore final : public IRouteCalculationCore {
+class FakeCalculationCore final : public ICalculationServices {
 public:
     FakeCalculationCore()
         : traffic(std::make_shared<FakeTrafficManager>(log)), app(std::make_shared<FakeAppFunctionality>(log)) {

@@ -12,9 +12,9 @@ class IMapControl;
 class IRouting;
 class ITMCManager;
 
-class IRouteCalculationCore {
+class ICalculationServices {
 public:
-    virtual ~IRouteCalculationCore() = default;
+    virtual ~ICalculationServices() = default;
 
     virtual quor::IntfPtr<IRouting> GetRouting() = 0;
     virtual quor::IntfPtr<ITMCManager> GetTMCManager() = 0;
@@ -28,6 +28,6 @@ public:
 
 // The process-wide link: the one set last (a test's fake), else the link over the core
 // facade; setting none goes back to the facade's.
-void SetRouteCalculationCore(std::shared_ptr<IRouteCalculationCore> core);
-std::shared_ptr<IRouteCalculationCore> GetRouteCalculationCore();
-std::shared_ptr<IRouteCalculationCore> CreateRariDidCalculationCore();
+void SetRouteCalculationCore(std::shared_ptr<ICalculationServices> core);
+std::shared_ptr<ICalculationServices> GetRouteCalculationCore();
+std::shared_ptr<ICalculationServices> CreateRariDidCalculationCore();
