@@ -1,25 +1,18 @@
-#include "app/shell/controller/CDemoIdleTimer.h"
-#include "tests/app/shell/controller/ControllerFixture.h"
-#include "tests/app/shell/routing/RoutingShellFakes.h"
+#include "tests/app/shell/routing/CalculationFixture.h"
 
 namespace {
 
-class RouteCalculationThreadTest : public ControllerTest {
+class RouteCalculationThreadTest : public CalculationControllerTest {
 protected:
     void SetUp() override {
-        ControllerTest::SetUp();
-        core = std::make_shared<shelltest::FakeCalculationCore>();
-        SetRouteCalculationCore(core);
-        manager->SetRouteCalculationDrawer(std::make_unique<shelltest::FakeCalculationDrawer>(core->log));
+        CalculationControllerTest::SetUp();
         upper::adjustMapViewCmd.Fill(
             [this](int32_t mode) { return probe.Make("AdjustMapView(" + std::to_string(mode) + ")"); });
     }
     void TearDown() override {
         controller->JoinRouteCalculationWorkersForTesting();
         upper::adjustMapViewCmd.Clear();
-        SetRouteCalculationCore(nullptr);
-        CDemoIdleTimer::ReleaseInstance();
-        ControllerTest::TearDown();
+        CalculationControllerTest::TearDown();
     }
     void Calculate() {
         controller->StartRouteCalculation();
@@ -31,7 +24,6 @@ protected:
         core->gps->position.hdop = 1.0f;
         core->gps->hasPosition = true;
     }
-    std::shared_ptr<shelltest::FakeCalculationCore> core;
 };
 
 TEST_F(RouteCalculationThreadTest, WithoutAPositionNothingIsCalculatedAndTheCalculationEnds) {

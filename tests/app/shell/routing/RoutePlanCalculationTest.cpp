@@ -1,28 +1,21 @@
-#include "app/shell/controller/CDemoIdleTimer.h"
 #include "app/shell/states/CDialogStateStack.h"
-#include "tests/app/shell/controller/ControllerFixture.h"
-#include "tests/app/shell/routing/RoutingShellFakes.h"
+#include "tests/app/shell/routing/CalculationFixture.h"
 
 namespace {
 
 using shelltest::TargetOfKind;
 
-class RoutePlanCalculationTest : public ControllerTest {
+class RoutePlanCalculationTest : public CalculationControllerTest {
 protected:
     void SetUp() override {
-        ControllerTest::SetUp();
-        core = std::make_shared<shelltest::FakeCalculationCore>();
-        SetRouteCalculationCore(core);
-        manager->SetRouteCalculationDrawer(std::make_unique<shelltest::FakeCalculationDrawer>(core->log));
+        CalculationControllerTest::SetUp();
         controller->SetRouteManager(quor::MakeIntfPtr<IRouteManager>(plan.get(), plan));
         upper::showRoutePlanCmd.Fill([this] { return probe.Make("ShowRoutePlan"); });
     }
     void TearDown() override {
         controller->JoinRouteCalculationWorkersForTesting();
         upper::showRoutePlanCmd.Clear();
-        SetRouteCalculationCore(nullptr);
-        CDemoIdleTimer::ReleaseInstance();
-        ControllerTest::TearDown();
+        CalculationControllerTest::TearDown();
     }
     void Calculate() {
         controller->StartRoutePlanCalculation();
@@ -36,7 +29,6 @@ protected:
         return calls;
     }
 
-    std::shared_ptr<shelltest::FakeCalculationCore> core;
     std::shared_ptr<shelltest::FakePlan> plan = std::make_shared<shelltest::FakePlan>();
 };
 

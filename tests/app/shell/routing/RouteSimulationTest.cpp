@@ -1,20 +1,15 @@
-#include "app/shell/controller/CDemoIdleTimer.h"
 #include "app/shell/routing/CStartRouteSimulationCmd.h"
-#include "tests/app/shell/controller/ControllerFixture.h"
-#include "tests/app/shell/routing/RoutingShellFakes.h"
+#include "tests/app/shell/routing/CalculationFixture.h"
 
 namespace {
 
 using shelltest::TargetOfKind;
 
-class RouteSimulationTest : public ControllerTest {
+class RouteSimulationTest : public CalculationControllerTest {
 protected:
     SettingsDocumentBodies Bodies() override { return {.application = "<Simulation><MaxDist>5000</MaxDist></Simulation>"}; }
     void SetUp() override {
-        ControllerTest::SetUp();
-        core = std::make_shared<shelltest::FakeCalculationCore>();
-        SetRouteCalculationCore(core);
-        manager->SetRouteCalculationDrawer(std::make_unique<shelltest::FakeCalculationDrawer>(core->log));
+        CalculationControllerTest::SetUp();
         controller->SetRouteManager(quor::MakeIntfPtr<IRouteManager>(plan.get(), plan));
         plan->targets = {TargetOfKind(0), TargetOfKind(0)};
         upper::messageBoxRequest.Fill([this](const upper::MessageBoxRequest& request) {
@@ -25,9 +20,7 @@ protected:
     void TearDown() override {
         controller->JoinRouteCalculationWorkersForTesting();
         upper::messageBoxRequest.Clear();
-        SetRouteCalculationCore(nullptr);
-        CDemoIdleTimer::ReleaseInstance();
-        ControllerTest::TearDown();
+        CalculationControllerTest::TearDown();
     }
     void RunCommand() {
         CGUICommandHandler::GetInstance()->AddCommand(new CStartRouteSimulationCmd());
@@ -35,7 +28,6 @@ protected:
         controller->JoinRouteCalculationWorkersForTesting();
     }
 
-    std::shared_ptr<shelltest::FakeCalculationCore> core;
     std::shared_ptr<shelltest::FakePlan> plan = std::make_shared<shelltest::FakePlan>();
     std::vector<upper::MessageBoxRequest> boxes;
 };
