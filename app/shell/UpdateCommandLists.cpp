@@ -43,5 +43,7 @@ void UpdateCommandLists::Queue(int event) const {
     if (event < 0 || event >= GetCount()) return;
     CGUICommandHandler* handler = CGUICommandHandler::GetInstance();
     if (handler == nullptr) return;
-    for (CGUICommand* command : lists_[static_cast<size_t>(event)]) handler->AddCommand(command);
+    // One taking of the handler's lock for the whole list.
+    const std::vector<CGUICommand*>& list = lists_[static_cast<size_t>(event)];
+    static_cast<void>(handler->AddCommands(list.data(), list.size()));
 }

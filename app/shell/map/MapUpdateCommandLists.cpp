@@ -1,9 +1,5 @@
 #include "app/shell/map/MapUpdateCommandLists.h"
 
-#include <vector>
-
-#include "gui/framework/CGUICommandHandler.h"
-
 bool MapUpdateCommandLists::Register(int event, CGUICommand* command) {
     RecursiveLockGuard guard(lock_);
     return lists_.Add(event, command);
@@ -17,11 +13,7 @@ bool MapUpdateCommandLists::Unregister(CGUICommand* command) {
 void MapUpdateCommandLists::Raise(int event) {
     if (!IsEvent(event)) return;
     RecursiveLockGuard guard(lock_);
-    CGUICommandHandler* handler = CGUICommandHandler::GetInstance();
-    if (handler == nullptr) return;
-    // One taking of the handler's lock for the whole list.
-    const std::vector<CGUICommand*>& list = lists_.List(event);
-    static_cast<void>(handler->AddCommands(list.data(), list.size()));
+    lists_.Queue(event);
 }
 
 bool MapUpdateCommandLists::HasCommands(int event) { return CountOf(event) > 0; }
