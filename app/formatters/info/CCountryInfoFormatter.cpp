@@ -3,7 +3,6 @@
 #include "app/formatters/info/CountryRules.h"
 #include "app/formatters/info/InfoResultSources.h"
 #include "engine/routing/nearby/GeoResult.h"
-#include "engine/routing/nearby/ResultAttributes.h"
 
 namespace {
 
@@ -18,9 +17,8 @@ bool CCountryInfoFormatter::GetData(FormatterRecord& record) {
     const GeoResultPtr country = CurrentCountryResult();
     if (!country) return false;
     data->countryName = WStringToGUIString(country->Name());
-    ResultAttributes* attributes = country->GetAttributes();
     int32_t id = 0;
-    if (attributes == nullptr || !attributes->GetInt(ResultAttributes::kCountryCode, id)) return false;
+    if (!CountryIdOf(country, id)) return false;
     data->countryId = id;
     data->countryClass = CountryClassOf(id);
     const CountrySettings settings = ReadCountrySettings(id);

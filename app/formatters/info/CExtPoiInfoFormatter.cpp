@@ -7,7 +7,6 @@
 #include "app/formatters/info/InfoResultSources.h"
 #include "app/formatters/target/PoiIcon.h"
 #include "engine/routing/nearby/GeoResult.h"
-#include "engine/routing/nearby/ResultAttributes.h"
 #include "foundation/threads/RecursiveLock.h"
 
 namespace {
@@ -133,9 +132,8 @@ bool CExtPoiInfoFormatter::FillFromResult(ExtPoiInfoData& data, const GeoResultP
         case GeoResult::kCountry:
         case GeoResult::kFederalState: {
             data.imageOrId = 0;
-            ResultAttributes* attributes = result->GetAttributes();
             int32_t id = 0;
-            if (attributes == nullptr || !attributes->GetInt(ResultAttributes::kCountryCode, id)) return false;
+            if (!CountryIdOf(result, id)) return false;
             if (id >= kFirstCountryId && id <= kLastCountryId) data.imageOrId = static_cast<uint32_t>(id);
             return true;
         }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/formatters/info/ExtPoiPages.h"
+#include "app/formatters/info/InfoResultSources.h"
 #include "app/shell/CFormatter.h"
 #include "engine/routing/nearby/Forward.h"
 #include "foundation/lists/CGUIObjectList.h"
@@ -34,13 +35,13 @@ struct ExtPoiInfoData : FormatterRecord {
 
 class CExtPoiInfoFormatter : public CFormatter {
 public:
-    static constexpr int32_t kChooseMode = 1;  // resolved at construction
-    static constexpr int32_t kSearchResults = 2;
-    static constexpr int32_t kSelectedResult = 3;
-    static constexpr int32_t kLastTarget = 4;
-    static constexpr int32_t kCurrentCountry = 5;
-    static constexpr int32_t kRoutePlan = 6;
-    static constexpr int32_t kLegend = 7;
+    static constexpr int32_t kChooseMode = infomode::kChoose;
+    static constexpr int32_t kSearchResults = infomode::kSearchResults;
+    static constexpr int32_t kSelectedResult = infomode::kSelectedResult;
+    static constexpr int32_t kLastTarget = infomode::kLastTarget;
+    static constexpr int32_t kCurrentCountry = infomode::kCurrentCountry;
+    static constexpr int32_t kRoutePlan = infomode::kRoutePlan;
+    static constexpr int32_t kLegend = infomode::kLegend;
 
     // Mode 1 becomes 2 while the search manager has a current search, else 3.
     CExtPoiInfoFormatter(int32_t mode, int32_t selectedIndex);

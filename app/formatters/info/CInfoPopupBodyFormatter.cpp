@@ -6,17 +6,10 @@
 #include "app/formatters/info/InfoResultSources.h"
 #include "app/formatters/info/PoiContacts.h"
 #include "engine/routing/nearby/GeoResult.h"
-#include "engine/routing/nearby/ResultAttributes.h"
 #include "foundation/threads/RecursiveLock.h"
 
 namespace {
 
-constexpr int32_t kSearchResult = 2;
-constexpr int32_t kSelectedResult = 3;
-constexpr int32_t kLastTarget = 4;
-constexpr int32_t kCurrentCountry = 5;
-constexpr int32_t kRoutePlanTarget = 6;
-constexpr int32_t kTitleOnly = 7;
 constexpr int32_t kNoResultId = -1;
 constexpr int kPlaceKind = 6;
 // Titles 1 to 5 of mode 7.
@@ -52,15 +45,15 @@ CInfoPopupBodyFormatter::CInfoPopupBodyFormatter(int32_t value, int32_t mode)
 
 GeoResultPtr CInfoPopupBodyFormatter::FindResult() const {
     switch (mode_) {
-        case kSearchResult:
+        case infomode::kSearchResults:
             return value_ == 0 || value_ == kNoResultId ? GeoResultPtr() : ProxyResult(value_);
-        case kSelectedResult:
+        case infomode::kSelectedResult:
             return SelectedResult();
-        case kLastTarget:
+        case infomode::kLastTarget:
             return LastTargetResult();
-        case kCurrentCountry:
+        case infomode::kCurrentCountry:
             return CurrentCountryResult();
-        case kRoutePlanTarget:
+        case infomode::kRoutePlan:
             return RoutePlanTargetResult(value_);
         default:
             return GeoResultPtr();
@@ -72,7 +65,7 @@ bool CInfoPopupBodyFormatter::GetData(FormatterRecord& record) {
     if (data == nullptr) return false;
     RecursiveLockGuard guard(Lock());
     data->Reset();
-    if (mode_ == kTitleOnly) {
+    if (mode_ == infomode::kLegend) {
         if (value_ >= kFirstTitle && value_ <= kLastTitle) data->title = LocalisedText(kTitleTextBase - value_);
         return true;
     }
@@ -115,9 +108,8 @@ void CInfoPopupBodyFormatter::FillNameChain(InfoPopupBodyData& data, const GeoRe
 
 bool CInfoPopupBodyFormatter::FillCountryRules(InfoPopupBodyData& data, const GeoResultPtr& country) {
     data.kind = InfoPopupBodyData::kCountryRules;
-    ResultAttributes* attributes = country->GetAttributes();
     int32_t id = 0;
-    if (attributes == nullptr || !attributes->GetInt(ResultAttributes::kCountryCode, id)) return false;
+    if (!CountryIdOf(country, id)) return false;
     data.countryId = id;
     data.countryClass = CountryClassOf(id);
     const CountrySettings settings = ReadCountrySettings(id);

@@ -1,5 +1,7 @@
 #include "app/formatters/info/CountryRules.h"
 
+#include "engine/routing/nearby/GeoResult.h"
+#include "engine/routing/nearby/ResultAttributes.h"
 #include "foundation/localisation/CGUILocalisationHandler.h"
 #include "foundation/settings/SettingsStore.h"
 
@@ -45,6 +47,11 @@ CGUIString CountryText(int32_t id) {
 }
 
 }  // namespace
+
+bool CountryIdOf(const GeoResultPtr& result, int32_t& countryId) {
+    ResultAttributes* attributes = result ? result->GetAttributes() : nullptr;
+    return attributes != nullptr && attributes->GetInt(ResultAttributes::kCountryCode, countryId);
+}
 
 int32_t CountryClassOf(int32_t countryId) {
     for (const int32_t id : kWideClassCountries) {

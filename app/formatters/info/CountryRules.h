@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/routing/nearby/Forward.h"
 #include "foundation/strings/CGUIString.h"
+
+// Attribute 0 of a country or federal-state result; false when it has none.
+bool CountryIdOf(const GeoResultPtr& result, int32_t& countryId);
 
 // 2 for the countries 49 and 10, 1 for all others.
 int32_t CountryClassOf(int32_t countryId);

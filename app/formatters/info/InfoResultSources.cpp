@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int32_t kSearchMode = 2;
-constexpr int32_t kSelectionMode = 3;
 constexpr int32_t kUnusableKind = -1;
 
 GeoResultPtr ResultOf(const ITargetPtr& target) { return target ? target->GetSearchResult(false) : GeoResultPtr(); }
@@ -21,9 +19,9 @@ GeoResultPtr ResultOf(const ITargetPtr& target) { return target ? target->GetSea
 }  // namespace
 
 int32_t ResolveInfoMode(int32_t mode) {
-    if (mode != 1) return mode;
+    if (mode != infomode::kChoose) return mode;
     const SearchManagerPtr manager = SearchManager::GetInstance();
-    return manager && manager->HasCurrentSearch() ? kSearchMode : kSelectionMode;
+    return manager && manager->HasCurrentSearch() ? infomode::kSearchResults : infomode::kSelectedResult;
 }
 
 GeoResultPtr ProxyResult(int32_t id) {

@@ -7,7 +7,18 @@
 
 #include "engine/routing/nearby/Forward.h"
 
-// Mode 1 of the info popup: 2 while the search manager holds a current search, else 3.
+// The info popup's modes: where its entries come from.
+namespace infomode {
+constexpr int32_t kChoose = 1;  // resolved at construction
+constexpr int32_t kSearchResults = 2;
+constexpr int32_t kSelectedResult = 3;
+constexpr int32_t kLastTarget = 4;
+constexpr int32_t kCurrentCountry = 5;
+constexpr int32_t kRoutePlan = 6;
+constexpr int32_t kLegend = 7;  // the body: a title only
+}  // namespace infomode
+
+// Mode 1: 2 while the search manager holds a current search, else 3.
 int32_t ResolveInfoMode(int32_t mode);
 
 // Null for an unknown ID and for a result of kind -1.
