@@ -53,8 +53,8 @@ public:
         DiscardedInfoList heading;
         PoiInfoPageList built;
         if (!manager->SelectAndBuildPages(overmapPath, extPoiId, built)) return false;
-        const uint32_t image =
-            manager->FillPoiInfoList(overmapPath, extPoiId, heading) ? static_cast<uint32_t>(manager->GetHeadImageId()) : 0;
+        const bool headed = manager->FillPoiInfoList(overmapPath, extPoiId, heading);
+        const uint32_t image = headed ? static_cast<uint32_t>(manager->GetHeadImageId()) : 0;
         for (auto page = built.Begin(); page.IsValid(); page.Next()) {
             const PoiInfoPage* one = page.Get().Get();
             if (one != nullptr) pages.push_back(ExtPoiPageRow{image, WStringToGUIString(one->title), PageText(*one)});

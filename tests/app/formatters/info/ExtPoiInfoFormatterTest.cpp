@@ -26,9 +26,10 @@ TEST_F(ExtPoiInfoTest, PagesAreTitledWithTheNameAndNumberedWhenThereAreSeveral) 
     CExtPoiInfoFormatter formatter(CExtPoiInfoFormatter::kSearchResults, 0);
     ExtPoiInfoData data;
     ASSERT_TRUE(formatter.FillFromResult(data, Poi(L"Museum", L"section=ExtPoi~ID=17~", true)));
-    EXPECT_EQ(Titles(data), (std::vector<std::string>{"Hours Museum 1 / 3", "Prices Museum 2 / 3", "Tours Museum 3 / 3"}));
-    // A page without picture shows the POI's icon, which this POI has none of.
-    EXPECT_EQ(Images(data), (std::vector<uint32_t>{0, 44, 45}));
+    EXPECT_EQ(Titles(data),
+              (std::vector<std::string>{"Hours Museum 1 / 3", "Prices Museum 2 / 3", "Tours Museum 3 / 3"}));
+    // A page without picture shows the POI's icon.
+    EXPECT_EQ(Images(data), (std::vector<uint32_t>{710, 44, 45}));
     EXPECT_STREQ(Items(data.pages)[1].pageText.GetUtf8(), "free");
     EXPECT_EQ(pages.asked.back(), std::make_pair(std::wstring(kMuseumOvermap), int32_t{17}));
 
@@ -61,8 +62,9 @@ TEST_F(ExtPoiInfoTest, ResultsOfOtherKinds) {
         bool filled;
         uint32_t imageOrId;
     } cases[] = {
-        // A POI of the map itself: its icon (none here), no pages asked for.
-        {Poi(L"Cafe", L"section=ExtPoi~ID=17~", false), true, 0},
+        // A POI of the map itself: its icon, no pages asked for.
+        {Poi(L"Museum", L"section=ExtPoi~ID=17~", false), true, 710},
+        {Poi(L"Cafe", nullptr, false), true, 0},
         {Country(39), true, 39},
         {Chain({{GeoResult::kFederalState, L"State"}}, 0), false, 0},
         {Country(84), true, 84},

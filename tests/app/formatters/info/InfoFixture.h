@@ -15,6 +15,7 @@
 #include "app/formatters/status/CoreComponents.h"
 #include "engine/mapdb/functionality/MapFunctionality.h"
 #include "engine/mapdb/functionality/PoiResultInfo.h"
+#include "engine/render/poipages/DynamicImageRegistry.h"
 #include "engine/routing/nearby/GeoResult.h"
 #include "engine/routing/nearby/ResultAttributes.h"
 #include "engine/routing/nearby/SearchResultIntfPtr.h"
@@ -89,6 +90,18 @@ private:
     GPSPositionData data_;
 };
 
+// The picture cache: every picture named "museum.png" is image 710, every "head.bmp" 720.
+class FixtureImages final : public DynamicImageRegistry {
+public:
+    static constexpr int32_t kMuseumIcon = 710;
+    static constexpr int32_t kHeadPicture = 720;
+    int32_t GetDynamicImageID(const std::wstring& path) override {
+        if (path.ends_with(L"\\head.bmp")) return kHeadPicture;
+        return path.ends_with(L"\\museum.png") || path.ends_with(L"/museum.png") ? kMuseumIcon : 0;
+    }
+    bool ReleaseDynamicImage(const std::wstring&) override { return false; }
+};
+
 // A search that is only ever current.
 class IdleRequest final : public ISearchRequest {
 public:
@@ -139,12 +152,15 @@ protected:
         maps.overmaps[kMuseumKey] = std::make_shared<PoiOvermapEntry>(kMuseumOvermap, kMuseumKey, 0);
         OverrideMapFunctionalityForTesting(&maps);
         OverrideExtPoiPagesForTesting(&pages);
+        previousImages_ = DynamicImageRegistry::GetInstance();
+        DynamicImageRegistry::SetInstance(&images);
         plan = CountedPtr<PlanOfTargets>(new PlanOfTargets());
         controller->SetRouteManager(quor::MakeIntfPtr<IRouteManager>(plan));
     }
     void TearDown() override {
         controller->SetRouteManager(nullptr);
         OverrideExtPoiPagesForTesting(nullptr);
+        DynamicImageRegistry::SetInstance(previousImages_);
         OverrideMapFunctionalityForTesting(std::nullopt);
         SearchManager::ResetForTesting();
         geo_result_proxy_testing::Reset();
@@ -166,10 +182,14 @@ protected:
         return Chain({{GeoResult::kCountry, name}}, countryId);
     }
     // A POI with the extra information under the parent; of the museum overmap or of the map.
+    // Its icon is "museum.png" when the name is "Museum".
     static GeoResultPtr Poi(const wchar_t* name, const wchar_t* extraData, bool ofOvermap,
                             const GeoResultPtr& parent = GeoResultPtr()) {
         GeoResultPtr poi(new OvermapPoi(ofOvermap ? kMuseumKey : 0));
         poi->SetName(name);
+        if (std::wstring(name) == L"Museum") {
+            poi->GetAttributes()->SetText(ResultAttributes::kBitmapName, L"museum.png");
+        }
         if (extraData != nullptr) poi->GetAttributes()->SetText(ResultAttributes::kContactText, extraData);
         if (parent) poi->SetParent(parent);
         return poi;
@@ -219,9 +239,11 @@ protected:
 
     OvermapMaps maps;
     ScriptedPages pages;
+    FixtureImages images;
     CountedPtr<PlanOfTargets> plan;
 
 private:
+    DynamicImageRegistry* previousImages_ = nullptr;
     static void Describe(GeoResult& result, const Link& link, int countryId) {
         result.SetName(link.name);
         if (link.postalCode != nullptr) result.SetInfoText(link.postalCode);
