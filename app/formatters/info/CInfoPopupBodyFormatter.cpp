@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int32_t kNoResultId = -1;
-constexpr int kPlaceKind = 6;
+constexpr int kBodyPlaceKind = 6;
 // Titles 1 to 5 of mode 7.
 constexpr int32_t kFirstTitle = 1;
 constexpr int32_t kLastTitle = 5;
@@ -98,7 +98,7 @@ void CInfoPopupBodyFormatter::FillNameChain(InfoPopupBodyData& data, const GeoRe
     data.kind = InfoPopupBodyData::kNameChain;
     for (GeoResultPtr at = result; at; at = at->GetParent()) {
         std::wstring text = at->Name();
-        if (at->GetKind() == kPlaceKind) {
+        if (at->GetKind() == kBodyPlaceKind) {
             const std::wstring postalCode = ChainPostalCode(result);
             if (!postalCode.empty()) text = postalCode + L" " + text;
         }

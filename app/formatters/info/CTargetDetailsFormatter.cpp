@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int kDetailLines = 10;
-constexpr char kLineBreak[] = "\n";
+constexpr char kDetailsLineBreak[] = "\n";
 
 }  // namespace
 
@@ -30,7 +30,7 @@ void ComposeTargetDetails(const std::vector<CGUIString>& lines, bool named, bool
         titled = true;
     }
     if (!titled && cursor < lines.size()) data.body = lines[cursor++];
-    for (; cursor < lines.size(); ++cursor) data.body += CGUIString(kLineBreak) + lines[cursor];
+    for (; cursor < lines.size(); ++cursor) data.body += CGUIString(kDetailsLineBreak) + lines[cursor];
 }
 
 bool CTargetDetailsFormatter::GetData(FormatterRecord& record) {

@@ -12,29 +12,29 @@ constexpr int32_t kFirstCountryText = 384;
 constexpr int32_t kSecondCountryText = 456;
 constexpr char kNoCountryText[] = "_";
 
-struct TextKey {
+struct CountryTextKey {
     const wchar_t* name;
     std::optional<std::wstring> CountrySettings::*field;
     uint32_t image;  // 0: no picture
 };
-constexpr TextKey kTextKeys[] = {
+constexpr CountryTextKey kTextKeys[] = {
     {L"SpeedRestriction/city", &CountrySettings::cityLimit, 0},
     {L"SpeedRestriction/open", &CountrySettings::openRoadLimit, 0},
     {L"SpeedRestriction/highwaycar", &CountrySettings::highwayLimit, 0},
     {L"alcohol", &CountrySettings::alcoholLimit, 513},
 };
 
-struct RuleKey {
+struct CountryRuleKey {
     const wchar_t* name;
     uint32_t image;
 };
-constexpr RuleKey kRuleKeys[] = {{L"vest", 518}, {L"light", 514}, {L"fire", 515}, {L"tow", 517}, {L"bulb", 516}};
+constexpr CountryRuleKey kRuleKeys[] = {{L"vest", 518}, {L"light", 514}, {L"fire", 515}, {L"tow", 517}, {L"bulb", 516}};
 
 std::wstring CountryKey(int32_t countryId, const wchar_t* name) {
     return L"/Settings/CountryInfo/Country@ID='" + std::to_wstring(countryId) + L"'/" + name;
 }
 
-void TakeText(const std::optional<std::wstring>& value, CGUIString& field) {
+void TakeCountryText(const std::optional<std::wstring>& value, CGUIString& field) {
     if (value) field = WStringToGUIString(*value);
 }
 
@@ -64,13 +64,13 @@ CountrySettings ReadCountrySettings(int32_t countryId) {
     CountrySettings settings;
     const CountedPtr<SettingsStore> store = SettingsStore::GetInstance();
     if (!store) return settings;
-    for (const TextKey& key : kTextKeys) {
+    for (const CountryTextKey& key : kTextKeys) {
         std::wstring value;
         if (!store->GetString(SettingsStore::kApplicationSettings, CountryKey(countryId, key.name), value)) continue;
         settings.*key.field = value;
         if (key.image != 0) settings.ruleImages.push_back(key.image);
     }
-    for (const RuleKey& key : kRuleKeys) {
+    for (const CountryRuleKey& key : kRuleKeys) {
         bool set = false;
         if (store->GetBool(SettingsStore::kApplicationSettings, CountryKey(countryId, key.name), set) && set) {
             settings.ruleImages.push_back(key.image);
@@ -81,10 +81,10 @@ CountrySettings ReadCountrySettings(int32_t countryId) {
 
 void TakeCountryLimits(const CountrySettings& settings, CGUIString& cityLimit, CGUIString& openRoadLimit,
                        CGUIString& highwayLimit, CGUIString& alcoholLimit) {
-    TakeText(settings.cityLimit, cityLimit);
-    TakeText(settings.openRoadLimit, openRoadLimit);
-    TakeText(settings.highwayLimit, highwayLimit);
-    TakeText(settings.alcoholLimit, alcoholLimit);
+    TakeCountryText(settings.cityLimit, cityLimit);
+    TakeCountryText(settings.openRoadLimit, openRoadLimit);
+    TakeCountryText(settings.highwayLimit, highwayLimit);
+    TakeCountryText(settings.alcoholLimit, alcoholLimit);
 }
 
 CountryTexts LocalisedCountryTexts(int32_t countryId) {

@@ -20,7 +20,7 @@ constexpr wchar_t kExtPoiSection[] = L"ExtPoi";
 constexpr wchar_t kExtPoiKey[] = L"ID";
 constexpr wchar_t kNoExtPoi[] = L"0";
 constexpr wchar_t kExtraDataSeparator = L'~';
-constexpr char kTextLineBreak[] = "\n";
+constexpr char kPageTextLineBreak[] = "\n";
 
 // The manager fills the dialog's list as it finds the header picture; only the picture is
 // wanted here.
@@ -39,7 +39,7 @@ CGUIString PageText(const PoiInfoPage& page) {
         for (auto item = items->Items().Begin(); item.IsValid(); item.Next()) {
             const auto* part = dynamic_cast<const PoiPageTextBlock*>(item.Get().Get());
             if (part == nullptr) continue;
-            if (!text.IsEmpty()) text += kTextLineBreak;
+            if (!text.IsEmpty()) text += kPageTextLineBreak;
             text += WStringToGUIString(part->GetText());
         }
     }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int32_t kUnusableKind = -1;
 
-GeoResultPtr ResultOf(const ITargetPtr& target) { return target ? target->GetSearchResult(false) : GeoResultPtr(); }
+GeoResultPtr TargetResultOf(const ITargetPtr& target) { return target ? target->GetSearchResult(false) : GeoResultPtr(); }
 
 }  // namespace
 
@@ -45,7 +45,7 @@ GeoResultPtr LastTargetResult() {
     const CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
     ITargetPtr target;
     if (!controller || !controller->GetLastTarget(target)) return GeoResultPtr();
-    return ResultOf(target);
+    return TargetResultOf(target);
 }
 
 GeoResultPtr CurrentCountryResult() {
@@ -65,5 +65,5 @@ GeoResultPtr RoutePlanTargetResult(int32_t index) {
     const CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
     const IRouteManagerPtr plan = controller ? controller->GetRouteManager() : IRouteManagerPtr();
     if (!plan || index < 0) return GeoResultPtr();
-    return ResultOf(plan->GetAt(static_cast<unsigned>(index)));
+    return TargetResultOf(plan->GetAt(static_cast<unsigned>(index)));
 }

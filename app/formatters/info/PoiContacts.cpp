@@ -15,7 +15,7 @@ constexpr std::wstring_view kWebKey = L"www=";
 constexpr std::wstring_view kFaxKey = L"fax=";
 
 // Sets the field when the entry starts with the key.
-bool TakeValue(std::wstring_view entry, std::wstring_view key, CGUIString& field) {
+bool TakeContactValue(std::wstring_view entry, std::wstring_view key, CGUIString& field) {
     if (!entry.starts_with(key)) return false;
     field = WStringToGUIString(std::wstring(entry.substr(key.size())));
     return true;
@@ -36,8 +36,8 @@ void ReadPoiContacts(GeoResult& poi, CGUIString& phone, CGUIString& webAddress, 
     for (;;) {
         const size_t end = all.find(kContactSeparator, begin);
         const std::wstring_view entry = all.substr(begin, end == std::wstring_view::npos ? end : end - begin);
-        if (!TakeValue(entry, kPhoneKey, phone) && !TakeValue(entry, kWebKey, webAddress)) {
-            (void)TakeValue(entry, kFaxKey, fax);
+        if (!TakeContactValue(entry, kPhoneKey, phone) && !TakeContactValue(entry, kWebKey, webAddress)) {
+            (void)TakeContactValue(entry, kFaxKey, fax);
         }
         if (end == std::wstring_view::npos) break;
         begin = end + 1;
