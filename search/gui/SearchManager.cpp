@@ -1,6 +1,7 @@
 #include "search/gui/SearchManager.h"
 
 #include <mutex>
+#include <utility>
 
 #include "engine/mapdb/functionality/MapFunctionality.h"
 #include "engine/routing/nearby/SearchDatabaseInfo.h"
@@ -230,6 +231,26 @@ void SearchManager::SetSearchCentre(GeoPoint centre) {
 GeoPoint SearchManager::GetSearchCentre() {
     RecursiveLockGuard guard(lock_);
     return searchCentre_;
+}
+
+int32_t SearchManager::GetSegmentIndex() {
+    RecursiveLockGuard guard(lock_);
+    return segmentIndex_;
+}
+
+void SearchManager::SetSegmentIndex(int32_t index) {
+    RecursiveLockGuard guard(lock_);
+    segmentIndex_ = index;
+}
+
+std::vector<uint32_t> SearchManager::GetSegmentBoundaries() {
+    RecursiveLockGuard guard(lock_);
+    return segmentBoundaries_;
+}
+
+void SearchManager::SetSegmentBoundaries(std::vector<uint32_t> boundaries) {
+    RecursiveLockGuard guard(lock_);
+    segmentBoundaries_ = std::move(boundaries);
 }
 
 std::vector<int32_t> SearchManager::GetRadiusList() {

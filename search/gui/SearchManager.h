@@ -70,6 +70,15 @@ public:
     void SetSearchCentre(GeoPoint centre);
     GeoPoint GetSearchCentre();
 
+    // The along-route searches' segments: boundary i ends segment i (distances along the
+    // route ahead); the index is the segment being searched. Until boundaries are set the
+    // route ahead is one segment.
+    static constexpr uint32_t kWholeRouteBoundary = 0xFFFFFFFFu;
+    int32_t GetSegmentIndex();
+    void SetSegmentIndex(int32_t index);
+    std::vector<uint32_t> GetSegmentBoundaries();
+    void SetSegmentBoundaries(std::vector<uint32_t> boundaries);
+
     std::vector<int32_t> GetRadiusList();
     // False (index unchanged) when index is not below the list's length.
     bool SetRadiusIndex(unsigned index);
@@ -110,6 +119,8 @@ private:
     GeoPoint searchCentre_;
     std::vector<int32_t> radiusList_;
     int32_t radiusIndex_ = 0;
+    int32_t segmentIndex_ = 0;
+    std::vector<uint32_t> segmentBoundaries_{kWholeRouteBoundary};
     int32_t targetListKind_ = 1;
     IRouteStoragePtr targetListSource_;
 };

@@ -215,6 +215,15 @@ TEST_F(SearchManagerTest, PlainStateStartsAsDocumented) {
     EXPECT_EQ(manager->GetTargetListKind(), 0);
 }
 
+TEST_F(SearchManagerTest, TheRouteAheadIsOneSegmentUntilBoundariesAreSet) {
+    EXPECT_EQ(manager->GetSegmentIndex(), 0);
+    EXPECT_EQ(manager->GetSegmentBoundaries(), std::vector<uint32_t>{SearchManager::kWholeRouteBoundary});
+    manager->SetSegmentBoundaries({1000, 5000, 20000});
+    manager->SetSegmentIndex(2);
+    EXPECT_EQ(manager->GetSegmentBoundaries(), (std::vector<uint32_t>{1000, 5000, 20000}));
+    EXPECT_EQ(manager->GetSegmentIndex(), 2);
+}
+
 TEST_F(SearchManagerTest, InstanceIsGoneForGoodAfterDestroy) {
     SearchManager* first = manager.Get();
     EXPECT_EQ(SearchManager::GetInstance().Get(), first);
