@@ -1,0 +1,111 @@
+#include "app/formatters/search/SearchResultRowFormatters.h"
+
+#include <memory>
+#include <string>
+
+#include "app/formatters/search/SearchRowTexts.h"
+#include "app/formatters/target/PoiIcon.h"
+#include "app/formatters/text/DistanceTexts.h"
+#include "engine/routing/nearby/GeoResult.h"
+#include "engine/routing/nearby/ResultAttributes.h"
+#include "foundation/localisation/CGUILocalisationHandler.h"
+#include "search/results/GeoResultProxy.h"
+
+using namespace search_rows;
+
+namespace {
+
+constexpr const wchar_t* kNoSuffix = L"";
+constexpr const wchar_t* kCategoryIconSuffix = L"_B";
+
+CGUIString RowText(const std::wstring& text) { return WStringToGUIString(text); }
+
+CGUIString LocalisedRowText(int32_t id) {
+    const CGUILocalisationHandler* texts = CGUILocalisationHandler::GetInstance();
+    return texts != nullptr && texts->HasTexts() ? texts->GetText(id) : CGUIString();
+}
+
+bool CodeAfterPlace(const GeoResultPtr& result) {
+    int32_t country = 0;
+    return CountryIdOf(result, country) && country == kCodeAfterPlaceCountry;
+}
+
+// The POI's distance as "2.3km"; empty without one.
+std::wstring DistanceLine(const GeoResultPtr& poi) {
+    ResultAttributes* attributes = poi->GetAttributes();
+    int32_t metres = 0;
+    if (attributes == nullptr || !attributes->GetInt(ResultAttributes::kDistance, metres)) return {};
+    const DistanceTexts texts = MakeDistanceTexts(static_cast<float>(metres));
+    return texts.valueText + texts.unitText;
+}
+
+}  // namespace
+
+GeoResultPtr FindRowResult(int32_t id) {
+    GeoResultProxyPtr proxy = GeoResultProxy::GetInstance();
+    GeoResultPtr result;
+    if (!proxy || !proxy->GetResult(static_cast<uint32_t>(id), result) || !result) return nullptr;
+    return result->GetKind() == -1 ? nullptr : result;
+}
+
+bool CPoiCategoryFormatter::GetData(FormatterRecord& record) {
+    auto* row = dynamic_cast<SearchListRow*>(&record);
+    if (row == nullptr) return false;
+    return FetchRequestRow(*row, [](SearchListRow& out) {
+        const GeoResultPtr category = GeoResult::FindAncestor(FindRowResult(out.id), kPoiCategory);
+        if (!category) return false;
+        out.firstLine = RowText(NameOf(category));
+        out.iconId = static_cast<uint32_t>(GetPoiIconID(kPoiCategory, category, kNoSuffix));
+        return true;
+    });
+}
+
+bool CPoiResultFormatter::GetData(FormatterRecord& record) {
+    auto* row = dynamic_cast<SearchListRow*>(&record);
+    if (row == nullptr) return false;
+    return FetchRequestRow(*row, [](SearchListRow& out) {
+        if (out.id == kSearchFurtherId) {
+            out.firstLine = LocalisedRowText(kSearchFurtherText);
+            out.secondLine = LocalisedRowText(kSearchFurtherSecondText);
+            return true;
+        }
+        const GeoResultPtr poi = GeoResult::FindAncestor(FindRowResult(out.id), kPoi);
+        if (!poi) return false;
+        out.firstLine = RowText(NameOf(poi));
+        std::wstring second = DistanceLine(poi);
+        if (second.empty()) second = PlaceLine(PlaceName(poi), FirstPostalCode(poi), CodeAfterPlace(poi));
+        if (second.empty()) second = NameOf(GeoResult::FindAncestor(poi, kCountryLevel));
+        out.secondLine = RowText(second);
+        out.iconId = static_cast<uint32_t>(GetPoiIconID(kPoi, poi, kNoSuffix));
+        return true;
+    });
+}
+
+bool CAddressResultFormatter::GetData(FormatterRecord& record) {
+    auto* row = dynamic_cast<SearchListRow*>(&record);
+    if (row == nullptr) return false;
+    return FetchRequestRow(*row, [](SearchListRow& out) {
+        const GeoResultPtr result = FindRowResult(out.id);
+        GeoResultPtr shown;
+        for (int level : {GeoResult::kStreetElement, GeoResult::kStreet, GeoResult::kPoi}) {
+            if ((shown = GeoResult::FindAncestor(result, level))) break;
+        }
+        if (!shown) return false;
+        out.firstLine = RowText(NameOf(shown));
+        const std::wstring place = PlaceName(shown);
+        const std::wstring code = FirstPostalCode(shown);
+        int32_t country = 0;
+        const bool hasCountry = CountryIdOf(shown, country);
+        std::wstring second = PlaceLine(place, code, hasCountry && country == kCodeAfterPlaceCountry);
+        if (!code.empty() && hasCountry && country == kCodeAloneCountry) {
+            const GeoResultPtr placeLevel = GeoResult::FindAncestor(shown, kPlaceLevel);
+            const wchar_t* placeCode = placeLevel ? placeLevel->GetInfoText() : nullptr;
+            if (placeCode != nullptr && std::wstring_view(placeCode) == kCodeAlonePostalCode) second = code;
+        }
+        out.secondLine = RowText(second);
+        if (shown->GetKind() == kPoi) {
+            out.iconId = static_cast<uint32_t>(GetPoiIconID(kPoiCategory, shown, kCategoryIconSuffix));
+        }
+        return true;
+    });
+}
