@@ -99,7 +99,7 @@ bool CAddressResultFormatter::GetData(FormatterRecord& record) {
         std::wstring second = PlaceLine(place, code, hasCountry && country == kCodeAfterPlaceCountry);
         if (!code.empty() && hasCountry && country == kCodeAloneCountry) {
             const GeoResultPtr placeLevel = GeoResult::FindAncestor(shown, kPlaceLevel);
-            const wchar_t* placeCode = placeLevel ? placeLevel->GetInfoText() : nullptr;
+            const wchar_t* placeCode = placeLevel ? placeLevel->GetPostalCode() : nullptr;
             if (placeCode != nullptr && std::wstring_view(placeCode) == kCodeAlonePostalCode) second = code;
         }
         out.secondLine = RowText(second);

@@ -19,7 +19,7 @@ std::wstring PlaceName(const GeoResultPtr& result) {
 
 std::wstring FirstPostalCode(const GeoResultPtr& result) {
     for (GeoResultPtr at = result; at; at = at->GetParent()) {
-        const wchar_t* code = at->GetInfoText();
+        const wchar_t* code = at->GetPostalCode();
         if (code != nullptr && *code != L'\0') return code;
     }
     return {};

@@ -1,7 +1,7 @@
 #pragma once
 // The pieces of a result's place line that the result rows share: the place name (the
 // nearest level-7 result, else level 5, else level 6), the first postal code up the chain
-// (a result's postal code is its info text) and the country ID of its country level.
+// (a result's postal code is its second text) and the country ID of its country level.
 #include <cstdint>
 #include <string>
 
