@@ -1,18 +1,12 @@
 #include "app/formatters/search/CPlacePoiSearchRequest.h"
 
+#include "app/formatters/search/SearchRowTexts.h"
 #include "app/formatters/search/CRouteSegmentSearchRequest.h"
 #include "app/formatters/search/PoiSearchCreators.h"
 #include "app/formatters/search/SearchServices.h"
 #include "engine/routing/nearby/GeoResult.h"
 #include "engine/routing/nearby/SearchBase.h"
 #include "search/gui/SearchManager.h"
-
-namespace {
-
-constexpr int kStreetLevel = 5;
-constexpr int kPlaceLevel = 6;
-
-}  // namespace
 
 CPlacePoiSearchRequest::CPlacePoiSearchRequest(const CGUIString& text, uint32_t pageSize, uint8_t flag)
     : CSearchRequest(text, pageSize), flag_(flag) {}
@@ -26,8 +20,8 @@ bool CPlacePoiSearchRequest::Start() {
         GeoResultPtr context = CurrentSearchServices().GetCountryContext();
         area = GeoResult::FindAncestor(context ? context : selected, GeoResult::kFederalState);
     } else {
-        area = GeoResult::FindAncestor(selected, kPlaceLevel);
-        if (!area) area = GeoResult::FindAncestor(selected, kStreetLevel);
+        area = GeoResult::FindAncestor(selected, search_rows::kPlaceLevel);
+        if (!area) area = GeoResult::FindAncestor(selected, search_rows::kStreetLevel);
     }
     if (!area || !CSearchRequest::Start()) return false;
     const SearchBasePtr search = CanSearchAreaForPois() ? CreateAreaPoiSearch(area, GetText(), kPoiLevel, flag_)

@@ -1,17 +1,11 @@
 #include "app/formatters/search/CPoiSearchRequest.h"
 
+#include "app/formatters/search/SearchRowTexts.h"
 #include "app/formatters/search/PoiSearchCreators.h"
 #include "app/formatters/search/SearchServices.h"
 #include "engine/routing/nearby/GeoResult.h"
 #include "engine/routing/nearby/SearchBase.h"
 #include "foundation/strings/CGUIString.h"
-
-namespace {
-
-constexpr int kPoiCategory = 13;
-constexpr int kPoiSubcategory = 14;
-
-}  // namespace
 
 CPoiSearchRequest::CPoiSearchRequest(const CGUIString& text, int32_t mode, uint32_t pageSize, uint8_t flag)
     : CRouteSegmentSearchRequest(text, pageSize), mode_(mode), flag_(flag) {}
@@ -45,7 +39,7 @@ bool CPoiSearchRequest::Start() {
             return StartEngineSearch(CreatePoiInPlaceSearch(selected, GetText(), kPoiLevel, flag_));
         case kAlongRoute: {
             const bool isCategory =
-                selected && (selected->GetKind() == kPoiCategory || selected->GetKind() == kPoiSubcategory);
+                selected && (selected->GetKind() == search_rows::kPoiCategory || selected->GetKind() == search_rows::kPoiSubcategory);
             return StartSegment(isCategory ? selected : nullptr, GetText());
         }
         default:

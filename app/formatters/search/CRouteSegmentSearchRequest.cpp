@@ -1,5 +1,6 @@
 #include "app/formatters/search/CRouteSegmentSearchRequest.h"
 
+#include "app/formatters/search/SearchRowTexts.h"
 #include <algorithm>
 
 #include "app/formatters/search/PoiSearchCreators.h"
@@ -18,8 +19,6 @@
 #include "search/gui/SearchManager.h"
 
 namespace {
-
-constexpr int kFixKind = 2;
 
 std::wstring LocalisedText(int32_t id) {
     const CGUILocalisationHandler* texts = CGUILocalisationHandler::GetInstance();
@@ -120,7 +119,7 @@ bool CRouteSegmentSearchRequest::FindSearchPosition() {
         position = manager->GetSearchCentre();
     } else {
         const quor::IntfPtr<IGPSPosition> current = services.GetCurrentPosition();
-        const GPSPositionData* fix = current && current->GetFixKind() == kFixKind ? current->GetData() : nullptr;
+        const GPSPositionData* fix = current && current->GetFixKind() == search_rows::kGpsFix ? current->GetData() : nullptr;
         position = fix != nullptr ? GeoPoint{fix->longitude, fix->latitude} : services.GetLastGpsPosition();
     }
     RecursiveLockGuard guard(Lock());

@@ -11,8 +11,6 @@
 #include "foundation/localisation/CGUILocalisationHandler.h"
 #include "search/results/GeoResultProxy.h"
 
-using namespace search_rows;
-
 namespace {
 
 constexpr const wchar_t* kNoSuffix = L"";
@@ -27,7 +25,7 @@ CGUIString LocalisedRowText(int32_t id) {
 
 bool CodeAfterPlace(const GeoResultPtr& result) {
     int32_t country = 0;
-    return CountryIdOf(result, country) && country == kCodeAfterPlaceCountry;
+    return search_rows::CountryIdOf(result, country) && country == search_rows::kCodeAfterPlaceCountry;
 }
 
 // The POI's distance as "2.3km"; empty without one.
@@ -52,10 +50,10 @@ bool CPoiCategoryFormatter::GetData(FormatterRecord& record) {
     auto* row = dynamic_cast<SearchListRow*>(&record);
     if (row == nullptr) return false;
     return FetchRequestRow(*row, [](SearchListRow& out) {
-        const GeoResultPtr category = GeoResult::FindAncestor(FindRowResult(out.id), kPoiCategory);
+        const GeoResultPtr category = GeoResult::FindAncestor(FindRowResult(out.id), search_rows::kPoiCategory);
         if (!category) return false;
-        out.firstLine = RowText(NameOf(category));
-        out.iconId = static_cast<uint32_t>(GetPoiIconID(kPoiCategory, category, kNoSuffix));
+        out.firstLine = RowText(search_rows::NameOf(category));
+        out.iconId = static_cast<uint32_t>(GetPoiIconID(search_rows::kPoiCategory, category, kNoSuffix));
         return true;
     });
 }
@@ -69,14 +67,17 @@ bool CPoiResultFormatter::GetData(FormatterRecord& record) {
             out.secondLine = LocalisedRowText(kSearchFurtherSecondText);
             return true;
         }
-        const GeoResultPtr poi = GeoResult::FindAncestor(FindRowResult(out.id), kPoi);
+        const GeoResultPtr poi = GeoResult::FindAncestor(FindRowResult(out.id), search_rows::kPoi);
         if (!poi) return false;
-        out.firstLine = RowText(NameOf(poi));
+        out.firstLine = RowText(search_rows::NameOf(poi));
         std::wstring second = DistanceLine(poi);
-        if (second.empty()) second = PlaceLine(PlaceName(poi), FirstPostalCode(poi), CodeAfterPlace(poi));
-        if (second.empty()) second = NameOf(GeoResult::FindAncestor(poi, kCountryLevel));
+        if (second.empty()) {
+            second = search_rows::PlaceLine(search_rows::PlaceName(poi), search_rows::FirstPostalCode(poi),
+                                            CodeAfterPlace(poi));
+        }
+        if (second.empty()) second = search_rows::NameOf(GeoResult::FindAncestor(poi, search_rows::kCountryLevel));
         out.secondLine = RowText(second);
-        out.iconId = static_cast<uint32_t>(GetPoiIconID(kPoi, poi, kNoSuffix));
+        out.iconId = static_cast<uint32_t>(GetPoiIconID(search_rows::kPoi, poi, kNoSuffix));
         return true;
     });
 }
@@ -91,20 +92,21 @@ bool CAddressResultFormatter::GetData(FormatterRecord& record) {
             if ((shown = GeoResult::FindAncestor(result, level))) break;
         }
         if (!shown) return false;
-        out.firstLine = RowText(NameOf(shown));
-        const std::wstring place = PlaceName(shown);
-        const std::wstring code = FirstPostalCode(shown);
+        out.firstLine = RowText(search_rows::NameOf(shown));
+        const std::wstring place = search_rows::PlaceName(shown);
+        const std::wstring code = search_rows::FirstPostalCode(shown);
         int32_t country = 0;
-        const bool hasCountry = CountryIdOf(shown, country);
-        std::wstring second = PlaceLine(place, code, hasCountry && country == kCodeAfterPlaceCountry);
+        const bool hasCountry = search_rows::CountryIdOf(shown, country);
+        std::wstring second =
+            search_rows::PlaceLine(place, code, hasCountry && country == search_rows::kCodeAfterPlaceCountry);
         if (!code.empty() && hasCountry && country == kCodeAloneCountry) {
-            const GeoResultPtr placeLevel = GeoResult::FindAncestor(shown, kPlaceLevel);
+            const GeoResultPtr placeLevel = GeoResult::FindAncestor(shown, search_rows::kPlaceLevel);
             const wchar_t* placeCode = placeLevel ? placeLevel->GetPostalCode() : nullptr;
             if (placeCode != nullptr && std::wstring_view(placeCode) == kCodeAlonePostalCode) second = code;
         }
         out.secondLine = RowText(second);
-        if (shown->GetKind() == kPoi) {
-            out.iconId = static_cast<uint32_t>(GetPoiIconID(kPoiCategory, shown, kCategoryIconSuffix));
+        if (shown->GetKind() == search_rows::kPoi) {
+            out.iconId = static_cast<uint32_t>(GetPoiIconID(search_rows::kPoiCategory, shown, kCategoryIconSuffix));
         }
         return true;
     });

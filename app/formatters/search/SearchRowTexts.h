@@ -14,7 +14,10 @@ constexpr int kStreetLevel = 5;
 constexpr int kPlaceLevel = 6;
 constexpr int kPlacePartLevel = 7;
 constexpr int kPoiCategory = 13;
+constexpr int kPoiSubcategory = 14;
 constexpr int kPoi = 15;
+// The fix kind of a valid GPS fix.
+constexpr int kGpsFix = 2;
 // Countries whose addresses put the postal code after the place.
 constexpr int32_t kCodeAfterPlaceCountry = 49;
 
