@@ -16,8 +16,6 @@ namespace {
 constexpr const wchar_t* kNoSuffix = L"";
 constexpr const wchar_t* kCategoryIconSuffix = L"_B";
 
-CGUIString RowText(const std::wstring& text) { return WStringToGUIString(text); }
-
 CGUIString LocalisedRowText(int32_t id) {
     const CGUILocalisationHandler* texts = CGUILocalisationHandler::GetInstance();
     return texts != nullptr && texts->HasTexts() ? texts->GetText(id) : CGUIString();
@@ -28,31 +26,35 @@ bool CodeAfterPlace(const GeoResultPtr& result) {
     return search_rows::CountryIdOf(result, country) && country == search_rows::kCodeAfterPlaceCountry;
 }
 
-// The POI's distance as "2.3km"; empty without one.
-std::wstring DistanceLine(const GeoResultPtr& poi) {
+// The POI's distance as "2.3km"; false without one.
+bool SetDistanceLine(CGUIString& line, const GeoResultPtr& poi) {
     ResultAttributes* attributes = poi->GetAttributes();
     int32_t metres = 0;
-    if (attributes == nullptr || !attributes->GetInt(ResultAttributes::kDistance, metres)) return {};
+    if (attributes == nullptr || !attributes->GetInt(ResultAttributes::kDistance, metres)) return false;
     const DistanceTexts texts = MakeDistanceTexts(static_cast<float>(metres));
-    return texts.valueText + texts.unitText;
+    if (texts.valueText.empty() && texts.unitText.empty()) return false;
+    search_rows::SetRowText(line, texts.valueText.c_str(), texts.unitText.c_str());
+    return true;
 }
 
 }  // namespace
 
-GeoResultPtr FindRowResult(int32_t id) {
-    GeoResultProxyPtr proxy = GeoResultProxy::GetInstance();
+CResultRowFormatter::~CResultRowFormatter() = default;
+
+GeoResultPtr CResultRowFormatter::FindRowResult(int32_t id) {
+    if (!proxy_) proxy_ = GeoResultProxy::GetInstance();
     GeoResultPtr result;
-    if (!proxy || !proxy->GetResult(static_cast<uint32_t>(id), result) || !result) return nullptr;
+    if (!proxy_ || !proxy_->GetResult(static_cast<uint32_t>(id), result) || !result) return nullptr;
     return result->GetKind() == -1 ? nullptr : result;
 }
 
 bool CPoiCategoryFormatter::GetData(FormatterRecord& record) {
     auto* row = dynamic_cast<SearchListRow*>(&record);
     if (row == nullptr) return false;
-    return FetchRequestRow(*row, [](SearchListRow& out) {
+    return FetchRequestRow(*row, [this](SearchListRow& out) {
         const GeoResultPtr category = GeoResult::FindAncestor(FindRowResult(out.id), search_rows::kPoiCategory);
         if (!category) return false;
-        out.firstLine = RowText(search_rows::NameOf(category));
+        search_rows::SetRowText(out.firstLine, category->GetName());
         out.iconId = static_cast<uint32_t>(GetPoiIconID(search_rows::kPoiCategory, category, kNoSuffix));
         return true;
     });
@@ -61,7 +63,7 @@ bool CPoiCategoryFormatter::GetData(FormatterRecord& record) {
 bool CPoiResultFormatter::GetData(FormatterRecord& record) {
     auto* row = dynamic_cast<SearchListRow*>(&record);
     if (row == nullptr) return false;
-    return FetchRequestRow(*row, [](SearchListRow& out) {
+    return FetchRequestRow(*row, [this](SearchListRow& out) {
         if (out.id == kSearchFurtherId) {
             out.firstLine = LocalisedRowText(kSearchFurtherText);
             out.secondLine = LocalisedRowText(kSearchFurtherSecondText);
@@ -69,14 +71,13 @@ bool CPoiResultFormatter::GetData(FormatterRecord& record) {
         }
         const GeoResultPtr poi = GeoResult::FindAncestor(FindRowResult(out.id), search_rows::kPoi);
         if (!poi) return false;
-        out.firstLine = RowText(search_rows::NameOf(poi));
-        std::wstring second = DistanceLine(poi);
-        if (second.empty()) {
-            second = search_rows::PlaceLine(search_rows::PlaceName(poi), search_rows::FirstPostalCode(poi),
-                                            CodeAfterPlace(poi));
+        search_rows::SetRowText(out.firstLine, poi->GetName());
+        if (!SetDistanceLine(out.secondLine, poi)) {
+            std::wstring second = search_rows::PlaceLine(search_rows::PlaceName(poi), search_rows::FirstPostalCode(poi),
+                                                         CodeAfterPlace(poi));
+            if (second.empty()) second = search_rows::NameOf(GeoResult::FindAncestor(poi, search_rows::kCountryLevel));
+            search_rows::SetRowText(out.secondLine, second.c_str());
         }
-        if (second.empty()) second = search_rows::NameOf(GeoResult::FindAncestor(poi, search_rows::kCountryLevel));
-        out.secondLine = RowText(second);
         out.iconId = static_cast<uint32_t>(GetPoiIconID(search_rows::kPoi, poi, kNoSuffix));
         return true;
     });
@@ -85,14 +86,14 @@ bool CPoiResultFormatter::GetData(FormatterRecord& record) {
 bool CAddressResultFormatter::GetData(FormatterRecord& record) {
     auto* row = dynamic_cast<SearchListRow*>(&record);
     if (row == nullptr) return false;
-    return FetchRequestRow(*row, [](SearchListRow& out) {
+    return FetchRequestRow(*row, [this](SearchListRow& out) {
         const GeoResultPtr result = FindRowResult(out.id);
         GeoResultPtr shown;
         for (int level : {GeoResult::kStreetElement, GeoResult::kStreet, GeoResult::kPoi}) {
             if ((shown = GeoResult::FindAncestor(result, level))) break;
         }
         if (!shown) return false;
-        out.firstLine = RowText(search_rows::NameOf(shown));
+        search_rows::SetRowText(out.firstLine, shown->GetName());
         const std::wstring place = search_rows::PlaceName(shown);
         const std::wstring code = search_rows::FirstPostalCode(shown);
         int32_t country = 0;
@@ -104,7 +105,7 @@ bool CAddressResultFormatter::GetData(FormatterRecord& record) {
             const wchar_t* placeCode = placeLevel ? placeLevel->GetPostalCode() : nullptr;
             if (placeCode != nullptr && std::wstring_view(placeCode) == kCodeAlonePostalCode) second = code;
         }
-        out.secondLine = RowText(second);
+        search_rows::SetRowText(out.secondLine, second.c_str());
         if (shown->GetKind() == search_rows::kPoi) {
             out.iconId = static_cast<uint32_t>(GetPoiIconID(search_rows::kPoiCategory, shown, kCategoryIconSuffix));
         }

@@ -7,6 +7,8 @@
 
 #include "engine/routing/nearby/Forward.h"
 
+class CGUIString;
+
 namespace search_rows {
 
 constexpr int kCountryLevel = 0;
@@ -31,5 +33,10 @@ bool CountryIdOf(const GeoResultPtr& result, int32_t& countryId);
 // Place and code in the country's order: "place code" (the code alone without a place) for
 // the countries that put the code last, else "code place". An empty code gives the place.
 std::wstring PlaceLine(const std::wstring& place, const std::wstring& code, bool codeAfterPlace);
+
+// Sets a row's line to the parts, joined, as CGUIString's wide conversion makes it; plain
+// ASCII (nearly every name and every number) goes straight in without the conversion's
+// temporaries. Null parts are empty.
+void SetRowText(CGUIString& line, const wchar_t* text, const wchar_t* more = nullptr);
 
 }  // namespace search_rows
