@@ -1,16 +1,29 @@
 #include "app/formatters/search/SearchServices.h"
 
 #include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cwchar>
 
+#include "app/formatters/status/CoreComponents.h"
 #include "app/formatters/status/GpsPositionSource.h"
 #include "app/shell/controller/CNavAppController.h"
 #include "app/shell/states/CDialogStateStack.h"
+#include "engine/mapdb/functionality/MapFunctionality.h"
 #include "engine/routing/nearby/GeoResult.h"
+#include "engine/routing/nearby/ResultAttributes.h"
 #include "engine/routing/position/IGPSManager.h"
 #include "engine/routing/targets/ITarget.h"
+#include "foundation/records/LookupSectionValue.h"
 #include "navcore/core/RariDidCoreImpl.h"
+#include "search/overmap/ExtPoiManager.h"
+#include "search/results/GeoPoiResult.h"
 
 namespace {
+
+constexpr const wchar_t* kExtPoiSection = L"ExtPoi";
+constexpr const wchar_t* kExtPoiIdKey = L"ID";
+constexpr wchar_t kExtraDataSeparator = L'~';
 
 // A service is taken only when it exists: none of these lookups makes the controller or
 // the core.
@@ -51,15 +64,36 @@ public:
         out.clear();
         const CountedPtr<CNavAppController> controller = ExistingController();
         ITargetPtr target;
-        // The overmap's route list of a target is not reachable from here yet: a last
-        // target lists no names, so every result shows.
-        return controller && controller->GetLastTarget(target) && target;
+        if (!controller || !controller->GetLastTarget(target) || !target) return false;
+        // The names come from the overmap of the open map that the target's POI is from.
+        const GeoResultPtr element = target->GetSearchResult(false);
+        MapFunctionality* maps = CurrentMapFunctionality();
+        const PoiResultInfoPtr info = AsPoiResultInfo(element);
+        if (maps == nullptr || !info) return true;
+        PoiOvermapEntryPtr overmap;
+        maps->GetPoiOvermapOfResult(overmap, info);
+        if (!overmap) return true;
+        ExtPoiManager* extPoi = ExtPoiManager::GetInstance();
+        if (extPoi == nullptr || !extPoi->GetPoiRouteFiles(overmap->GetPath(), ExtPoiIdOf(element), out)) out.clear();
+        return true;
     }
 };
 
 std::atomic<ISearchServices*> g_override{nullptr};
 
 }  // namespace
+
+int32_t ExtPoiIdOf(const GeoResultPtr& result) {
+    ResultAttributes* attributes = result ? result->GetAttributes() : nullptr;
+    std::wstring extra;
+    if (attributes == nullptr || !attributes->GetText(ResultAttributes::kContactText, extra)) return 0;
+    const std::wstring text = LookupSectionValue(extra, kExtPoiSection, kExtPoiIdKey, L"0", kExtraDataSeparator);
+    wchar_t* end = nullptr;
+    errno = 0;
+    const long id = std::wcstol(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != L'\0' || errno == ERANGE || id < INT32_MIN || id > INT32_MAX) return 0;
+    return static_cast<int32_t>(id);
+}
 
 ISearchServices& CurrentSearchServices() {
     static ShellSearchServices shell;

@@ -31,6 +31,10 @@ public:
     virtual bool GetLastTargetRouteNames(std::vector<std::wstring>& out) = 0;
 };
 
+// The extended POI identifier in a result's extra data (its "ExtPoi" section's "ID"); 0 when
+// there is none or it is not a number.
+int32_t ExtPoiIdOf(const GeoResultPtr& result);
+
 ISearchServices& CurrentSearchServices();
 // Tests: these services in place of the shell's (null: the shell's again). Not owned.
 void OverrideSearchServicesForTesting(ISearchServices* services);
