@@ -38,8 +38,8 @@ bool CPoiSearchRequest::Start() {
         case kBelowSelection:
             return StartEngineSearch(CreatePoiInPlaceSearch(selected, GetText(), kPoiLevel, flag_));
         case kAlongRoute: {
-            const bool isCategory =
-                selected && (selected->GetKind() == search_rows::kPoiCategory || selected->GetKind() == search_rows::kPoiSubcategory);
+            const bool isCategory = selected && (selected->GetKind() == search_rows::kPoiCategory ||
+                                                 selected->GetKind() == search_rows::kPoiSubcategory);
             return StartSegment(isCategory ? selected : nullptr, GetText());
         }
         default:

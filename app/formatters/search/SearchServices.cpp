@@ -27,24 +27,24 @@ constexpr wchar_t kExtraDataSeparator = L'~';
 
 // A service is taken only when it exists: none of these lookups makes the controller or
 // the core.
-CountedPtr<CNavAppController> ExistingController() {
+CountedPtr<CNavAppController> ExistingSearchController() {
     return CNavAppController::HasInstance() ? CNavAppController::GetInstance() : nullptr;
 }
 
 class ShellSearchServices final : public ISearchServices {
 public:
     bool GetFavoritePois(std::vector<GeoResultPtr>& out) override {
-        const CountedPtr<CNavAppController> controller = ExistingController();
+        const CountedPtr<CNavAppController> controller = ExistingSearchController();
         return controller && controller->GetFavoritePOIs(out) && !out.empty();
     }
     GeoPoint GetLastGpsPosition() override {
-        const CountedPtr<CNavAppController> controller = ExistingController();
+        const CountedPtr<CNavAppController> controller = ExistingSearchController();
         GeoPoint position;
         if (!controller || !controller->GetLastGpsPosition(position.x, position.y)) return {};
         return position;
     }
     GeoResultPtr GetCountryContext() override {
-        const CountedPtr<CNavAppController> controller = ExistingController();
+        const CountedPtr<CNavAppController> controller = ExistingSearchController();
         GeoResultPtr context;
         if (!controller || !controller->GetCountryFederalState(context)) return nullptr;
         return context;
@@ -62,7 +62,7 @@ public:
     }
     bool GetLastTargetRouteNames(std::vector<std::wstring>& out) override {
         out.clear();
-        const CountedPtr<CNavAppController> controller = ExistingController();
+        const CountedPtr<CNavAppController> controller = ExistingSearchController();
         ITargetPtr target;
         if (!controller || !controller->GetLastTarget(target) || !target) return false;
         // The names come from the overmap of the open map that the target's POI is from.
@@ -79,7 +79,7 @@ public:
     }
 };
 
-std::atomic<ISearchServices*> g_override{nullptr};
+std::atomic<ISearchServices*> g_searchServicesOverride{nullptr};
 
 }  // namespace
 
@@ -97,10 +97,10 @@ int32_t ExtPoiIdOf(const GeoResultPtr& result) {
 
 ISearchServices& CurrentSearchServices() {
     static ShellSearchServices shell;
-    ISearchServices* chosen = g_override.load(std::memory_order_acquire);
+    ISearchServices* chosen = g_searchServicesOverride.load(std::memory_order_acquire);
     return chosen != nullptr ? *chosen : shell;
 }
 
 void OverrideSearchServicesForTesting(ISearchServices* services) {
-    g_override.store(services, std::memory_order_release);
+    g_searchServicesOverride.store(services, std::memory_order_release);
 }
