@@ -100,14 +100,14 @@ bool CRouteSegmentSearchRequest::CurrentSegment(uint32_t& from, uint32_t& to) {
     if (index < 0 || static_cast<size_t>(index) >= boundaries.size()) return false;
     to = boundaries[static_cast<size_t>(index)];
     from = index >= 1 ? boundaries[static_cast<size_t>(index - 1)] : 0;
+    RecursiveLockGuard guard(Lock());
+    nextSegment_ = static_cast<size_t>(index) + 1 < boundaries.size();
     return true;
 }
 
 bool CRouteSegmentSearchRequest::HasNextSegment() {
-    const SearchManagerPtr manager = SearchManager::GetInstance();
-    if (!manager) return false;
-    const int32_t index = manager->GetSegmentIndex();
-    return index >= 0 && static_cast<size_t>(index) + 1 < manager->GetSegmentBoundaries().size();
+    RecursiveLockGuard guard(Lock());
+    return nextSegment_;
 }
 
 bool CRouteSegmentSearchRequest::FindSearchPosition() {
