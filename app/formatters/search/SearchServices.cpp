@@ -1,9 +1,6 @@
 #include "app/formatters/search/SearchServices.h"
 
 #include <atomic>
-#include <cerrno>
-#include <climits>
-#include <cwchar>
 
 #include "app/formatters/status/CoreComponents.h"
 #include "app/formatters/status/GpsPositionSource.h"
@@ -14,16 +11,12 @@
 #include "engine/routing/nearby/ResultAttributes.h"
 #include "engine/routing/position/IGPSManager.h"
 #include "engine/routing/targets/ITarget.h"
-#include "foundation/records/LookupSectionValue.h"
 #include "navcore/core/RariDidCoreImpl.h"
 #include "search/overmap/ExtPoiManager.h"
 #include "search/results/GeoPoiResult.h"
 
 namespace {
 
-constexpr const wchar_t* kExtPoiSection = L"ExtPoi";
-constexpr const wchar_t* kExtPoiIdKey = L"ID";
-constexpr wchar_t kExtraDataSeparator = L'~';
 
 // A service is taken only when it exists: none of these lookups makes the controller or
 // the core.
@@ -82,18 +75,6 @@ public:
 std::atomic<ISearchServices*> g_searchServicesOverride{nullptr};
 
 }  // namespace
-
-int32_t ExtPoiIdOf(const GeoResultPtr& result) {
-    ResultAttributes* attributes = result ? result->GetAttributes() : nullptr;
-    std::wstring extra;
-    if (attributes == nullptr || !attributes->GetText(ResultAttributes::kContactText, extra)) return 0;
-    const std::wstring text = LookupSectionValue(extra, kExtPoiSection, kExtPoiIdKey, L"0", kExtraDataSeparator);
-    wchar_t* end = nullptr;
-    errno = 0;
-    const long id = std::wcstol(text.c_str(), &end, 10);
-    if (end == text.c_str() || *end != L'\0' || errno == ERANGE || id < INT32_MIN || id > INT32_MAX) return 0;
-    return static_cast<int32_t>(id);
-}
 
 ISearchServices& CurrentSearchServices() {
     static ShellSearchServices shell;

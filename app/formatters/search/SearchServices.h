@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/formatters/base/ExtPoiId.h"
 #include "engine/routing/Forward.h"
 #include "engine/routing/nearby/Forward.h"
 #include "foundation/geo/GeoPoint.h"
@@ -30,10 +31,6 @@ public:
     // data lists for it (possibly none).
     virtual bool GetLastTargetRouteNames(std::vector<std::wstring>& out) = 0;
 };
-
-// The extended POI identifier in a result's extra data (its "ExtPoi" section's "ID"); 0 when
-// there is none or it is not a number.
-int32_t ExtPoiIdOf(const GeoResultPtr& result);
 
 ISearchServices& CurrentSearchServices();
 // Tests: these services in place of the shell's (null: the shell's again). Not owned.

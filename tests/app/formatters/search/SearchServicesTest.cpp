@@ -52,7 +52,7 @@ TEST(ExtPoiIdTest, TheIdComesFromTheExtPoiSectionOfTheExtraData) {
         {L"section=ExtPoi~id=42~", 0},
         {L"section=ExtPoi~ID=4x~", 0},
         {L"section=ExtPoi~ID=99999999999~", 0},
-        {L"section=ExtPoi~ID=-3~", -3},
+        {L"section=ExtPoi~ID=-3~", 0},
         {nullptr, 0},
     };
     for (const auto& c : cases) {
