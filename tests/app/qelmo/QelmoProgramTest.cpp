@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -87,6 +88,7 @@ protected:
             }
         }
         EXPECT_TRUE(varied);
+        EXPECT_TRUE(std::filesystem::exists(root_.LinuxPath("TavoZorvat.log")));
         EXPECT_EQ(Log().find("General Exception"), std::string::npos) << Log();
     }
     // True once the first instance holds its window's lock: its start-up made the window.
@@ -167,10 +169,13 @@ TEST_F(QelmoProgramTest, HeadlessRunSnapsAFrameAndQuitsWithZero) { ExpectSnapAnd
 
 TEST_F(QelmoX11Test, WindowRunSnapsAFrameAndQuitsWithZero) { ExpectSnapAndQuit("x11", Environment()); }
 
-TEST(QelmoProgramStartTest, AMissingRootEndsBeforeTheProgramStarts) {
-    const int code = RunBounded(std::string(QELMO_PROGRAM) + " --root /nonexistent/qelmo-root --display headless" +
-                                " > /dev/null 2>&1");
+TEST_F(QelmoProgramTest, AMissingRootEndsBeforeTheProgramStarts) {
+    const std::string out = root_.LinuxPath("out.txt");
+    const int code = RunBounded(std::string(QELMO_PROGRAM) + " --root " + root_.LinuxPath("missing") +
+                                " --display headless > " + out + " 2>&1");
     EXPECT_NE(code, 0);
+    EXPECT_NE(ReadAll(out).find("ERROR: --root " + root_.LinuxPath("missing") + ": no such folder"), std::string::npos)
+        << ReadAll(out);
 }
 
 TEST_F(QelmoProgramTest, ASecondInstanceOnTheSameRootEndsWithZero) {
