@@ -160,6 +160,9 @@ TEST_F(StartupTest, AFailingExitStepLeavesTheLaterOnes) {
     EXPECT_EQ(CGfxWrap::GetInstance(), nullptr);
     EXPECT_EQ(CGUIFactory::GetInstance(), nullptr);
     EXPECT_EQ(CGUIBinaryStreamReader::SetAsCurrent(), 0);
+    // The controller's shut-down, this time whole, takes its listeners down.
+    core->onCloseMap = nullptr;
+    app->Exit();
 }
 
 TEST_F(StartupTest, SecondInstanceFailsInitAndBringsTheFirstToTheFront) {
