@@ -203,6 +203,7 @@ CallSlot<void(CGUIObject*, bool)> navPictureAnimatorStartAnimation("CNavPictureA
 CallSlot<void()> bluetoothManagerShutDown("CBluetoothManagerImpl::ShutDown");
 CommandSlot zorvatLeaveNavigationCmd("CZorvatLeaveNavigationCmd");
 CommandSlot zorvatReturnToNavigationCmd("CZorvatReturnToNavigationCmd");
+IntCommandSlot zorvatHardwareKeyCmd("CZorvatHardwareKeyCmd");
 IntCommandSlot adjustMapViewCmd("CAdjustMapViewCmd");
 CallSlot<int32_t()> adjustMapViewGetMapMode("CAdjustMapViewCmd::GetMapMode");
 FollowUpCommandSlot zorvatCheckMapModeBeforeCalculatingCommand("CZorvatCheckMapModeBeforeCalculatingCommand");

@@ -187,6 +187,9 @@ extern CallSlot<void()> bluetoothManagerShutDown;
 // The commands of the application manager's messages 5024 (leave navigation) and 5025
 // (return to navigation).
 extern CommandSlot zorvatLeaveNavigationCmd, zorvatReturnToNavigationCmd;
+// CZorvatHardwareKeyCmd (hardware key code): the device's key command that the screenshot
+// and memory-information key listeners queue.
+extern IntCommandSlot zorvatHardwareKeyCmd;
 // What the route calculation start and the traffic decisions queue and ask above.
 // CAdjustMapViewCmd (map mode) and the map dialog's map mode it keeps.
 extern IntCommandSlot adjustMapViewCmd;
