@@ -7,13 +7,16 @@
 // failed.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/routing/targets/Forward.h"
 
+class CBaseFillerCmd;
 class CDialogState;
+class CFormatter;
 class CGUICommand;
 class CGUIObject;
 class CGUIString;
@@ -215,5 +218,37 @@ struct MessageBoxRequest {
 extern CreatorSlot<CGUICommand*(const MessageBoxRequest& request)> messageBoxRequest;
 // CTargetFormatter::GetEntries (target): the lines that describe it.
 extern CallSlot<std::vector<std::wstring>(const ITargetPtr& target)> targetFormatterGetEntries;
+
+// What the map interface's filler sets create above: formatters (default-constructed),
+// fillers (object ID, formatter they own; null for a filler without one) and the update
+// commands that bind a filler to a service's event.
+using FormatterSlot = CreatorSlot<CFormatter*()>;
+using FillerSlot = CreatorSlot<CBaseFillerCmd*(int32_t objectId, std::unique_ptr<CFormatter> formatter)>;
+using UpdateCommandSlot = CreatorSlot<CGUICommand*(CBaseFillerCmd* filler)>;
+extern FormatterSlot indicatorBarFormatter, mapCenterPointFormatter, onMapSelectedTargetFormatter, mapOptionsFormatter,
+    calculateRouteModeFormatter, timeFormatter, statusBatteryFormatter, statusTMCFormatter, volumeFormatter,
+    statusBluetoothFormatter, statusBluetoothDeviceFormatter, checkCalculationFormatter, headerFormatter,
+    mapSpeedFormatter, directionFieldFormatter, tripIndicatorFormatter, fromStreetFormatter, toStreetFormatter,
+    schematicFormatter, tmcNextManualCollisionFormatter, mapPhoneButtonFormatter, abstractRouteFormatter;
+// CEditionObjectFactory's compass formatter of the status bar.
+extern FormatterSlot editionCompassFormatter;
+// CMapCtrlFillerCmd gets no formatter; CZorvatBluetoothCallStatusFillerCmd is the map
+// screen's one (its flag set).
+extern FillerSlot zorvatIndicatorBarFillerCmd, centerGPSFillerCmd, onMapSelectedTargetFillerCmd,
+    zorvatMapOptionsFiller, calculateRouteModeFillerCmd, zorvatTimeFillerCmd, statusBatteryFillerMapCmd,
+    statusDirectionFillerCmd, statusGPSFillerMapCmd, statusTMCFillerMapCmd, statusLogbookFillerCmd, mapCtrlFillerCmd,
+    zorvatVolumeFillerCmd, zorvatStatusBluetoothFillerCmd, zorvatStatusBluetoothConnectedDeviceFillerCmd,
+    checkCalculationFillerCmd, headerFillerCmd, zorvatMapSpeedFillerCmd, zorvatMapDirectionFieldFillerCmd,
+    tripIndicatorFillerCmd, fromStreetFooterFillerCmd, toStreetFooterFillerCmd, schematicFillerCmd,
+    tmcNextManualCollisionFillerCmd, zorvatMapButtonTMCFillerCmd, zorvatBluetoothCallStatusFillerCmd,
+    zorvatAbstractRouteFillerMapCmd;
+// Controller events 1, 3, 7, 9, 13, 15, 17, 18; map control manager events 1, 2, 5 to 9,
+// 12; Bluetooth manager events 12, 13, 16, 17, 18.
+extern UpdateCommandSlot routePlanningListUpdateCmd, mapButtonTMCUpdateCmd, abstractRouteUpdateCmd, volumeUpdateCmd,
+    statusBatteryUpdateCmd, timeUpdateCmd, controllerEvent17UpdateCmd, controllerEvent18UpdateCmd,
+    mapControlEvent1UpdateCmd, mapControlEvent2UpdateCmd, mapControlEvent5UpdateCmd, mapControlEvent6UpdateCmd,
+    mapControlEvent7UpdateCmd, mapControlEvent8UpdateCmd, mapControlEvent9UpdateCmd, mapControlEvent12UpdateCmd,
+    bluetoothFillerCmd, bluetoothEvent13UpdateCmd, bluetoothIconUpdateCmd, zorvatBluetoothStatusUpdateCmd,
+    bluetoothEvent18UpdateCmd;
 
 }  // namespace upper
