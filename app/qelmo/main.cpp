@@ -3,6 +3,7 @@
 #include "app/controls/ControlRegistration.h"
 #include "app/formatters/FormatterRegistration.h"
 #include "app/qelmo/ArchiveImageReader.h"
+#include "app/shell/CApplyStartupSettingsCmd.h"
 #include "app/shell/ZorvatWin.h"
 #include "engine/guidance/advisor/ZiduvavFactory.h"
 #include "engine/positioning/service/PositioningService.h"
@@ -12,6 +13,7 @@
 #include "navcore/poiwarner/POIWarnerImpl.h"
 #include "platform/host/RunHost.h"
 #include "search/facade/AddressSearch.h"
+#include "search/gui/SearchManagerStartup.h"
 #include "search/poiwarner/PoiWarnerResults.h"
 #include "search/results/GeoAreaResult.h"
 
@@ -30,6 +32,8 @@ void RegisterUpperLibraries() {
     RegisterPoiWarnerResults();
     RegisterFormatters();
     RegisterControls();
+    RegisterStartupSettingsCommand();
+    RegisterSearchManagerStartup();
     static ArchiveImageReader archiveImages;
     kit::KitImageLoader::SetArchiveReader(&archiveImages);
 }

@@ -286,4 +286,9 @@ UpdateCommandSlot bluetoothIconUpdateCmd("CBluetoothIconUpdateCmd");
 UpdateCommandSlot zorvatBluetoothStatusUpdateCmd("CZorvatBluetoothStatusUpdateCmd");
 UpdateCommandSlot bluetoothEvent18UpdateCmd("CBluetoothEvent18UpdateCmd");
 
+// The start-up settings command's.
+CommandSlot setDemoIdleTimeCmd("CSetDemoIdleTimeCmd");
+CreatorSlot<CGUICommand*(bool)> setMenuAnimationPropertyCmd("CSetMenuAnimationPropertyCmd");
+CallSlot<void()> searchManagerConnect("SearchManager::SetLink");
+
 }  // namespace upper

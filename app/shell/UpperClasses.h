@@ -251,4 +251,11 @@ extern UpdateCommandSlot routePlanningListUpdateCmd, mapButtonTMCUpdateCmd, abst
     bluetoothFillerCmd, bluetoothEvent13UpdateCmd, bluetoothIconUpdateCmd, zorvatBluetoothStatusUpdateCmd,
     bluetoothEvent18UpdateCmd;
 
+// What the start-up settings command queues and calls above. CSetDemoIdleTimeCmd ();
+// CSetMenuAnimationPropertyCmd (flag): global property 2; the search manager's link to the
+// core and its subscription to the map functionality, once the core is open.
+extern CommandSlot setDemoIdleTimeCmd;
+extern CreatorSlot<CGUICommand*(bool on)> setMenuAnimationPropertyCmd;
+extern CallSlot<void()> searchManagerConnect;
+
 }  // namespace upper

@@ -1,0 +1,54 @@
+#include "search/gui/SearchManagerStartup.h"
+
+#include <memory>
+
+#include "app/shell/UpperClasses.h"
+#include "navcore/core/RariDidCoreImpl.h"
+#include "search/gui/CoreSearchManagerLink.h"
+#include "search/gui/SearchManager.h"
+
+namespace {
+
+// The link the manager holds while the core is there; replaced on every connection.
+std::unique_ptr<CoreSearchManagerLink>& StartupLink() {
+    static std::unique_ptr<CoreSearchManagerLink> link;
+    return link;
+}
+
+MapFunctionality* StartupMaps() {
+    if (!RariDidCoreImpl::HasInstance()) return nullptr;
+    RariDidCoreImpl::Ptr core = RariDidCoreImpl::GetInstance();
+    return core ? core->GetMapFunctionality() : nullptr;
+}
+
+void ConnectSearchManager() {
+    SearchManagerPtr manager = SearchManager::GetInstance();
+    if (!manager || !RariDidCoreImpl::HasInstance()) return;
+    RariDidCoreImpl::Ptr core = RariDidCoreImpl::GetInstance();
+    StartupLink() = std::make_unique<CoreSearchManagerLink>(core.Get(), nullptr);
+    manager->SetLink(StartupLink().get());
+    static_cast<void>(SearchManager::RegisterForMapChanges(manager, StartupMaps()));
+}
+
+// Before the core goes: the manager must not reach it through its link or delegate.
+void DisconnectSearchManager() {
+    SearchManagerPtr manager = SearchManager::GetInstance();
+    if (!manager) return;
+    SearchManager::UnregisterFromMapChanges(manager, StartupMaps());
+    manager->SetLink(nullptr);
+    StartupLink().reset();
+}
+
+}  // namespace
+
+void RegisterSearchManagerStartup() {
+    upper::searchManagerConnect.Fill(&ConnectSearchManager);
+    upper::searchManagerRemoveListeners.Fill(&DisconnectSearchManager);
+    upper::searchManagerRelease.Fill(&SearchManager::DestroyInstance);
+}
+
+void UnregisterSearchManagerStartup() {
+    upper::searchManagerConnect.Clear();
+    upper::searchManagerRemoveListeners.Clear();
+    upper::searchManagerRelease.Clear();
+}
