@@ -291,4 +291,23 @@ CommandSlot setDemoIdleTimeCmd("CSetDemoIdleTimeCmd");
 CreatorSlot<CGUICommand*(bool)> setMenuAnimationPropertyCmd("CSetMenuAnimationPropertyCmd");
 CallSlot<void()> searchManagerConnect("SearchManager::SetLink");
 
+// The dialog state classes'.
+CreatorSlot<CGUICommand*(int32_t, int32_t, CGUICommand*, bool)> navOpenAnimatePopupCommandFor(
+    "CNavOpenAnimatePopupCommand");
+CreatorSlot<CGUICommand*(int32_t, int32_t, int32_t, bool, CGUICommand*)> navLoadPopupCmdFor("CNavLoadPopupCmd");
+IntIntIntCommandSlot navHandleSettingsPopupCmdFor("CNavHandleSettingsPopupCmd");
+CreatorSlot<CGUICommand*(int32_t, CGUICommand*)> deleteRoutePlanCmd("CDeleteRoutePlanCmd");
+IntCommandSlot insertTargetIntoRouteCmd("CInsertTargetIntoRouteCmd");
+IntCommandSlot replaceRouteTargetCmd("CReplaceRouteTargetCmd");
+IntCommandSlot selectSearchModeCmd("CSelectSearchModeCmd");
+CommandSlot useSelectedResultAsTargetCmd("CUseSelectedResultAsTargetCmd");
+CommandSlot selectStoredTargetCmd("CSelectStoredTargetCmd");
+CommandSlot selectLastTargetPlaceCmd("CSelectLastTargetPlaceCmd");
+CommandSlot applyTmcChangesCmd("CApplyTmcChangesCmd");
+CallSlot<quor::IntfPtr<ISearchResult>()> searchManagerGetSelectedResult("SearchManager::GetSelectedResult");
+CallSlot<void(const quor::IntfPtr<ISearchResult>&)> searchManagerSetSelectedResult("SearchManager::SetSelectedResult");
+CallSlot<void(int32_t)> searchManagerSetSearchDialogMode("SearchManager::SetSearchDialogMode");
+CallSlot<void(int32_t, const std::wstring&)> searchManagerSelectTargetListSource(
+    "SearchManager::SelectTargetListSource");
+
 }  // namespace upper

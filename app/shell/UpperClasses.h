@@ -12,7 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/routing/nearby/Forward.h"
 #include "engine/routing/targets/Forward.h"
+#include "foundation/pointers/IntfPtr.h"
 
 class CBaseFillerCmd;
 class CDialogState;
@@ -257,5 +259,31 @@ extern UpdateCommandSlot routePlanningListUpdateCmd, mapButtonTMCUpdateCmd, abst
 extern CommandSlot setDemoIdleTimeCmd;
 extern CreatorSlot<CGUICommand*(bool on)> setMenuAnimationPropertyCmd;
 extern CallSlot<void()> searchManagerConnect;
+
+// What the dialog state classes queue and call above.
+// CNavOpenAnimatePopupCommand (popup id, object id, follow-up or null, flag).
+extern CreatorSlot<CGUICommand*(int32_t popupId, int32_t objectId, CGUICommand* followUp, bool flag)>
+    navOpenAnimatePopupCommandFor;
+// CNavLoadPopupCmd (popup id, object id, parameter, flag, command or null).
+extern CreatorSlot<CGUICommand*(int32_t popupId, int32_t objectId, int32_t parameter, bool flag, CGUICommand* command)>
+    navLoadPopupCmdFor;
+// CNavHandleSettingsPopupCmd (three ids).
+extern IntIntIntCommandSlot navHandleSettingsPopupCmdFor;
+// CDeleteRoutePlanCmd (mode: 0 asks first, 1 clears at once; follow-up or null).
+extern CreatorSlot<CGUICommand*(int32_t mode, CGUICommand* followUp)> deleteRoutePlanCmd;
+// CInsertTargetIntoRouteCmd and CReplaceRouteTargetCmd (route plan position).
+extern IntCommandSlot insertTargetIntoRouteCmd, replaceRouteTargetCmd;
+// CSelectSearchModeCmd (mode).
+extern IntCommandSlot selectSearchModeCmd;
+// CUseSelectedResultAsTargetCmd, CSelectStoredTargetCmd (the selected stored target),
+// CSelectLastTargetPlaceCmd (the search starts from the last target), CApplyTmcChangesCmd
+// (restores the map view).
+extern CommandSlot useSelectedResultAsTargetCmd, selectStoredTargetCmd, selectLastTargetPlaceCmd, applyTmcChangesCmd;
+// The search manager: the selected result, the search scope (dialog mode) and the source
+// of the target-list dialogs (mode, folder).
+extern CallSlot<quor::IntfPtr<ISearchResult>()> searchManagerGetSelectedResult;
+extern CallSlot<void(const quor::IntfPtr<ISearchResult>& result)> searchManagerSetSelectedResult;
+extern CallSlot<void(int32_t mode)> searchManagerSetSearchDialogMode;
+extern CallSlot<void(int32_t mode, const std::wstring& folder)> searchManagerSelectTargetListSource;
 
 }  // namespace upper
