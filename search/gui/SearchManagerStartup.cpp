@@ -5,6 +5,7 @@
 #include "app/shell/UpperClasses.h"
 #include "navcore/core/RariDidCoreImpl.h"
 #include "search/gui/CoreSearchManagerLink.h"
+#include "engine/routing/nearby/ISearchResult.h"
 #include "search/gui/SearchManager.h"
 
 namespace {
@@ -39,16 +40,38 @@ void DisconnectSearchManager() {
     StartupLink().reset();
 }
 
+template <class Call>
+void WithManager(Call call) {
+    if (SearchManagerPtr manager = SearchManager::GetInstance()) call(*manager);
+}
+
 }  // namespace
 
 void RegisterSearchManagerStartup() {
     upper::searchManagerConnect.Fill(&ConnectSearchManager);
+    upper::searchManagerGetSelectedResult.Fill([] {
+        quor::IntfPtr<ISearchResult> result;
+        WithManager([&result](SearchManager& manager) { result = manager.GetSelectedResult(); });
+        return result;
+    });
+    upper::searchManagerSetSelectedResult.Fill([](const quor::IntfPtr<ISearchResult>& result) {
+        WithManager([&result](SearchManager& manager) { manager.SetSelectedResult(result); });
+    });
+    upper::searchManagerSetSearchDialogMode.Fill(
+        [](int32_t mode) { WithManager([mode](SearchManager& manager) { manager.SetSearchDialogMode(mode); }); });
+    upper::searchManagerSelectTargetListSource.Fill([](int32_t mode, const std::wstring& folder) {
+        WithManager([&](SearchManager& manager) { manager.SelectTargetListSource(mode, folder); });
+    });
     upper::searchManagerRemoveListeners.Fill(&DisconnectSearchManager);
     upper::searchManagerRelease.Fill(&SearchManager::DestroyInstance);
 }
 
 void UnregisterSearchManagerStartup() {
     upper::searchManagerConnect.Clear();
+    upper::searchManagerGetSelectedResult.Clear();
+    upper::searchManagerSetSelectedResult.Clear();
+    upper::searchManagerSetSearchDialogMode.Clear();
+    upper::searchManagerSelectTargetListSource.Clear();
     upper::searchManagerRemoveListeners.Clear();
     upper::searchManagerRelease.Clear();
 }
