@@ -2,7 +2,6 @@
 
 #include "app/shell/CommandRemoval.h"
 #include "app/shell/UpperClasses.h"
-#include "engine/routing/nearby/ISearchResult.h"
 
 void CSelectRouteListCmd::Do() {
     if (kind_ >= 0 && kind_ <= 2 && upper::searchManagerSelectTargetListSource.IsFilled()) {
@@ -11,15 +10,3 @@ void CSelectRouteListCmd::Do() {
     RemoveFromCommandHandler(this);
 }
 
-CSelectSearchResultCmd::CSelectSearchResultCmd(quor::IntfPtr<ISearchResult> result)
-    : CGUICommand(0), result_(std::move(result)) {}
-
-CSelectSearchResultCmd::~CSelectSearchResultCmd() = default;
-
-void CSelectSearchResultCmd::Do() {
-    const int kind = result_ ? result_->GetKind() : 0;
-    if ((kind == 13 || kind == 14) && upper::searchManagerSetSelectedResult.IsFilled()) {
-        upper::searchManagerSetSelectedResult.Call(result_);
-    }
-    RemoveFromCommandHandler(this);
-}

@@ -1,13 +1,9 @@
 #pragma once
-// Two small commands of the dialog states. CSelectRouteListCmd picks the source of the
-// route-list dialog (0 the stored targets, 1 and 2 routes, with an optional folder);
-// CSelectSearchResultCmd makes a found result the user's selection when it is of a kind
-// the target dialogs take. Both remove themselves after their run.
+// Picks the source of the route-list dialog (0 the stored targets, 1 and 2 routes, with an
+// optional folder); other kinds change nothing. Removes itself after its run.
 #include <cstdint>
 #include <string>
 
-#include "engine/routing/nearby/Forward.h"
-#include "foundation/pointers/IntfPtr.h"
 #include "gui/framework/CGUICommand.h"
 
 class CSelectRouteListCmd : public CGUICommand {
@@ -18,15 +14,4 @@ public:
 private:
     int32_t kind_;
     std::wstring folder_;
-};
-
-class CSelectSearchResultCmd : public CGUICommand {
-public:
-    // Kinds 13 and 14 are selected, others not.
-    explicit CSelectSearchResultCmd(quor::IntfPtr<ISearchResult> result);
-    ~CSelectSearchResultCmd() override;
-    void Do() override;
-
-private:
-    quor::IntfPtr<ISearchResult> result_;
 };

@@ -1,10 +1,18 @@
 #include "app/shell/states/CTargetInputDialogState.h"
 
+#include <new>
+
 #include "app/shell/UpperClasses.h"
 #include "app/shell/routing/QueuedCommands.h"
 #include "app/shell/states/CDialogStateStack.h"
 #include "app/shell/states/StateSupport.h"
+#include "app/shell/controller/CNavAppController.h"
+#include "app/shell/states/CSelectSearchResultCmd.h"
+#include "app/shell/states/PoiOvermapSearch.h"
+#include "engine/routing/nearby/GeoResult.h"
 #include "engine/routing/nearby/ISearchResult.h"
+#include "engine/routing/nearby/SearchResultIntfPtr.h"
+#include "engine/routing/targets/ITarget.h"
 
 namespace {
 
@@ -17,7 +25,31 @@ constexpr int32_t kMapTargetInputDialog = 226;
 constexpr int32_t kAtCurrentTarget = -3;
 constexpr int32_t kAtEnd = -1;
 
+constexpr int32_t kPoiOvermapDialog = 532;
+constexpr int32_t kPoiOvermapInAreaDialog = 515;
+constexpr int kAreaAncestorKind = 6;
+
 bool Forward() { return dialogstack::Direction() == CDialogStateStack::kForward; }
+
+// The first POI category of the loaded overmaps becomes the selection: over all of them for
+// one dialog, within the last target's area for the other (which needs one).
+void QueuePoiOvermapSelection(int32_t dialog) {
+    GeoResultPtr parent;
+    if (dialog == kPoiOvermapInAreaDialog) {
+        CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
+        ITargetPtr last;
+        if (!controller || !controller->GetLastTarget(last) || !last) return;
+        parent = GeoResult::FindAncestor(last->GetSearchResult(false), kAreaAncestorKind);
+        if (!parent) return;
+    } else if (dialog != kPoiOvermapDialog) {
+        return;
+    }
+    GeoResultPtr found = PoiOvermapSearch::FindFirst(dialog == kPoiOvermapInAreaDialog, parent);
+    if (!found) return;
+    quor::IntfPtr<ISearchResult> result;
+    MakeSearchResultIntfPtr(result, found);
+    QueueCommand(new (std::nothrow) CSelectSearchResultCmd(result));
+}
 
 }  // namespace
 
@@ -98,6 +130,7 @@ bool CTargetInputDialogState::Show() {
         const int32_t scope = IsOneOf(GetDialogId(), {109, 113, 229, 374}) ? 1 : 0;
         if (upper::searchManagerSetSearchDialogMode.IsFilled()) upper::searchManagerSetSearchDialogMode.Call(scope);
         QueueCommand(upper::selectLastTargetPlaceCmd.Create());
+        QueuePoiOvermapSelection(GetDialogId());
     }
     static_cast<void>(QueueOnce(MakeTransitionCommand(Self(), kSwitchCommand)));
     return true;

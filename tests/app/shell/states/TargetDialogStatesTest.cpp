@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/shell/states/CStoredTargetDialogState.h"
+#include "app/shell/states/PoiOvermapSearch.h"
+#include "engine/routing/nearby/ISearchResult.h"
 #include "tests/app/shell/states/StateClassesFixture.h"
 
 namespace stateclassestest {
@@ -146,6 +148,77 @@ TEST_F(TargetDialogStatesTest, StoredTargetDialogsSetTheSearchModeOnEntryByDialo
         Enter(90, dialog);
         EXPECT_EQ(Commands(), expected) << dialog;
     }
+}
+
+class PoiOvermapDialogTest : public TargetDialogStatesTest {
+protected:
+    void SetUp() override {
+        TargetDialogStatesTest::SetUp();
+        PoiOvermapSearch::SetForTesting(
+            [] {
+                std::vector<PoiOvermapEntryPtr> loaded;
+                for (int32_t type : {1, 2, 3, 4, 2}) {
+                    loaded.push_back(std::make_shared<PoiOvermapEntry>(L"\\POI\\" + std::to_wstring(loaded.size()),
+                                                                       0u, type));
+                }
+                return loaded;
+            },
+            [this](const GeoResultPtr& parent, const MapSelection& selection) {
+                ++searches;
+                searchParent = parent ? ResultChainText(parent) : L"-";
+                needsArea = selection.needsArea;
+                types.clear();
+                for (const auto& entry : selection.dataSets) types.push_back(entry->GetOvermapType());
+                return MakeResultChain(found);
+            });
+        upper::searchManagerSetSelectedResult.Fill(
+            [this](const quor::IntfPtr<ISearchResult>& result) { selectedKinds.push_back(result->GetKind()); });
+    }
+    void TearDown() override {
+        PoiOvermapSearch::SetForTesting(nullptr, nullptr);
+        TargetDialogStatesTest::TearDown();
+    }
+
+    std::wstring found = L"13=Cafes";
+    int searches = 0;
+    std::wstring searchParent;
+    bool needsArea = true;
+    std::vector<int32_t> types;
+    std::vector<int> selectedKinds;
+};
+
+TEST_F(PoiOvermapDialogTest, Dialog532SearchesTheLoadedOvermapsOfTypesTwoAndThree) {
+    Enter(1, 532);
+    EXPECT_EQ(searches, 1);
+    EXPECT_EQ(searchParent, L"-");
+    EXPECT_FALSE(needsArea);
+    EXPECT_EQ(types, (std::vector<int32_t>{2, 3, 2}));
+    EXPECT_EQ(selectedKinds, std::vector<int>{13});
+}
+
+TEST_F(PoiOvermapDialogTest, OnlyCategoryAndPoiResultsAreSelected) {
+    found = L"5=Somewhere";
+    Enter(1, 532);
+    EXPECT_EQ(searches, 1);
+    EXPECT_TRUE(selectedKinds.empty());
+}
+
+TEST_F(PoiOvermapDialogTest, Dialog515SearchesWithinTheLastTargetsArea) {
+    Enter(1, 515);
+    EXPECT_EQ(searches, 0);
+    ASSERT_TRUE(controller->SetLastTarget(MakeFakeTarget(L"T:9=Street")));
+    CDialogStateStack::ReleaseInstance();
+    Enter(1, 515);
+    EXPECT_EQ(searches, 0);
+
+    ASSERT_TRUE(controller->SetLastTarget(MakeFakeTarget(L"T:0=Germany/6=Town/9=Street")));
+    CDialogStateStack::ReleaseInstance();
+    found = L"14=Bakery";
+    Enter(1, 515);
+    EXPECT_EQ(searches, 1);
+    EXPECT_EQ(searchParent, L"0=Germany/6=Town");
+    EXPECT_TRUE(needsArea);
+    EXPECT_EQ(selectedKinds, std::vector<int>{14});
 }
 
 }  // namespace
