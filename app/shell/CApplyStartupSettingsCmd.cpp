@@ -9,13 +9,13 @@
 #include "app/shell/CommandRemoval.h"
 #include "app/shell/IStartupCore.h"
 #include "app/shell/UpperClasses.h"
+#include "app/shell/routing/QueuedCommands.h"
 #include "app/shell/controller/CNavAppController.h"
 #include "app/shell/map/CMapControlManager.h"
 #include "engine/guidance/speech/CAutoVolumeTable.h"
 #include "engine/routing/position/GpsModeConfig.h"
 #include "foundation/errors/CGUIException.h"
 #include "foundation/settings/SettingsStore.h"
-#include "gui/framework/CGUICommandHandler.h"
 #include "gui/framework/CGUIResourceManager.h"
 #include "libs/hwabstraction/Backlight.h"
 #include "libs/hwabstraction/CNavTime.h"
@@ -105,11 +105,6 @@ private:
     CountedPtr<SettingsStore> store_;
 };
 
-void QueueStartupCommand(CGUICommand* command) {
-    if (command == nullptr) return;
-    if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) static_cast<void>(handler->AddCommand(command));
-}
-
 void PreloadImages() {
     CGUIResourceManager* resources = CGUIResourceManager::GetInstance();
     if (resources == nullptr) return;
@@ -174,7 +169,9 @@ void ApplyGpsPort(IStartupCore& core, const StartupSettings& settings) {
     config.gpsPort = static_cast<uint16_t>(port);
     config.baudRate = static_cast<uint16_t>(baudRate);
     int32_t tmcPort = 0;
-    if (settings.Has(SettingsStore::kUserSettings, kTmcPortKey, tmcPort)) config.tmcPort = static_cast<uint16_t>(tmcPort);
+    if (settings.Has(SettingsStore::kUserSettings, kTmcPortKey, tmcPort)) {
+        config.tmcPort = static_cast<uint16_t>(tmcPort);
+    }
     std::wstring prefix;
     if (settings.String(SettingsStore::kUserSettings, kDriverPrefixKey, prefix)) config.SetPortPrefix(prefix.c_str());
     core.SetGpsConfiguration(config);
@@ -300,7 +297,7 @@ void CApplyStartupSettingsCmd::ApplySettings(IStartupCore& core) {
 
     CNavTime::set24Hours(settings.Int(SettingsStore::kUserSettings, kTimeFormatKey, 1) != 0);
     ApplyBrightness(settings);
-    QueueStartupCommand(upper::updateDayNightModeCmd.Create());
+    QueueCommand(upper::updateDayNightModeCmd.Create());
     ApplySound(core, settings);
     core.SetDistanceUnit(settings.Int(SettingsStore::kUserSettingsLanguage, kDistanceUnitKey, 0));
     controller->SetDelayedVoice(settings.Bool(SettingsStore::kUserSettings, kDelayedVoiceKey));
@@ -309,7 +306,8 @@ void CApplyStartupSettingsCmd::ApplySettings(IStartupCore& core) {
     OpenFirstMap(core, *controller, manager.Get());
     ApplyMapFiles(core, settings, controller->IsMapUsable());
     StartSimulations(core, settings);
-    QueueStartupCommand(upper::setMenuAnimationPropertyCmd.Create(settings.Bool(SettingsStore::kUserSettings, kMenuAnimationKey)));
+    const bool menuAnimation = settings.Bool(SettingsStore::kUserSettings, kMenuAnimationKey);
+    QueueCommand(upper::setMenuAnimationPropertyCmd.Create(menuAnimation));
     ApplyRadioStationScan(core, settings);
     if (manager) manager->LoadMapSettings();
 }

@@ -9,7 +9,7 @@
 #include "app/shell/CGeneralHelper.h"
 #include "app/shell/CStopFillerUpdatesCmd.h"
 #include "app/shell/CommandRemoval.h"
-#include "gui/framework/CGUICommandHandler.h"
+#include "app/shell/routing/QueuedCommands.h"
 
 namespace {
 
@@ -25,10 +25,6 @@ bool MapRowHolds(FillerCondition condition, const FillerConditions& conditions) 
     return true;
 }
 
-void MapRowAdd(CGUICommand* command) {
-    if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) static_cast<void>(handler->AddCommand(command));
-}
-
 void QueueMapRow(const FillerRow& row) {
     std::unique_ptr<CFormatter> formatter;
     if (row.formatter != nullptr) {
@@ -39,7 +35,7 @@ void QueueMapRow(const FillerRow& row) {
     if (filler == nullptr) return;
     switch (row.queueing) {
         case FillerQueueing::kQueued:
-            MapRowAdd(filler);
+            QueueCommand(filler);
             return;
         case FillerQueueing::kRunOnce:
             CGeneralHelper::GetInstance().ExecuteOnce(filler);
@@ -54,8 +50,8 @@ void QueueMapRow(const FillerRow& row) {
         RemoveFromCommandHandler(filler);
         return;
     }
-    MapRowAdd(update);
-    if (row.queueing == FillerQueueing::kBoundAndQueued) MapRowAdd(filler);
+    QueueCommand(update);
+    if (row.queueing == FillerQueueing::kBoundAndQueued) QueueCommand(filler);
 }
 
 }  // namespace
@@ -68,7 +64,7 @@ void QueueFillerRows(const FillerRow* rows, size_t count, const FillerConditions
 
 void QueueFillerStops(const int32_t* objectIds, size_t count) {
     for (size_t i = 0; i < count; ++i) {
-        if (CGUICommand* stop = new (std::nothrow) CStopFillerUpdatesCmd(objectIds[i])) MapRowAdd(stop);
+        if (CGUICommand* stop = new (std::nothrow) CStopFillerUpdatesCmd(objectIds[i])) QueueCommand(stop);
     }
 }
 

@@ -18,7 +18,6 @@ constexpr int32_t kStoresFromMapDialog = 504;
 constexpr int32_t kScreenWidth = 480;
 constexpr int32_t kScreenHeight = 272;
 
-bool ConfirmForward() { return dialogstack::Direction() == CDialogStateStack::kForward; }
 
 }  // namespace
 
@@ -26,7 +25,7 @@ bool CConfirmationDialogState::HandOver() {
     CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance();
     if (manager) static_cast<void>(manager->SuspendMapDrawing());
     CountedPtr<CDialogState> next = GetNextState(this);
-    if (next && ConfirmForward()) {
+    if (next && dialogstates::IsForward()) {
         if (CountedPtr<CDialogStateStack> stack = CDialogStateStack::GetInstance()) {
             static_cast<void>(stack->LoadLastTarget());
         }
@@ -41,10 +40,10 @@ bool CConfirmationDialogState::HandOver() {
 bool CConfirmationDialogState::Show() {
     CountedPtr<CDialogState> previous = GetPreviousState(this);
     CountedPtr<CDialogStateStack> stack = CDialogStateStack::GetInstance();
-    if (previous && !ConfirmForward() && !IsType(previous, kConfirmMapType) && stack) {
+    if (previous && !dialogstates::IsForward() && !IsType(previous, kConfirmMapType) && stack) {
         static_cast<void>(stack->StoreLastTarget());
     }
-    if (ConfirmForward()) {
+    if (dialogstates::IsForward()) {
         if (IsType(previous, kConfirmMapType) && GetDialogId() == kStoresFromMapDialog) {
             if (stack) static_cast<void>(stack->StoreLastTarget());
         } else if (GetDialogId() != 503 && GetDialogId() != 498) {

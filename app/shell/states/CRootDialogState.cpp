@@ -68,8 +68,9 @@ void OfferMapChoiceOrQuit(CNavAppController& controller) {
         return;
     }
     const std::wstring unusable = GUIStringToWString(controller.GetUnusableMapName());
-    const std::wstring text = unusable.empty() ? LocalisedText(kNoMapText)
-                                               : LocalisedText(kUnusableMapText) + L"\n' " + FileNameOf(unusable) + L" '";
+    const std::wstring text =
+        unusable.empty() ? LocalisedText(kNoMapText)
+                         : LocalisedText(kUnusableMapText) + L"\n' " + FileNameOf(unusable) + L" '";
     QueueMessage(text, kQuitButton, upper::navQuitProgramCommand.Create());
 }
 

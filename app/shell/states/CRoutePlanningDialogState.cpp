@@ -27,7 +27,6 @@ constexpr int32_t kNoHomeTargetText = 557;
 constexpr int32_t kOkButton = 357;
 constexpr const wchar_t* kRouteExtension = L".rte";
 
-bool PlanningForward() { return dialogstack::Direction() == CDialogStateStack::kForward; }
 
 bool SameFileName(const std::wstring& a, const std::wstring& b) {
     if (a.size() != b.size()) return false;
@@ -102,14 +101,14 @@ void LoadDemoRoute() {
 
 bool CRoutePlanningDialogState::CanEnter() {
     CountedPtr<CDialogState> previous = GetPreviousState(this);
-    if (!IsType(previous, kRouteListType) || !PlanningForward()) return true;
+    if (!IsType(previous, kRouteListType) || !dialogstates::IsForward()) return true;
     CGUICommand* goOn = MakeTransitionCommand(previous, kHandOverCommand);
     QueueHolding(upper::deleteRoutePlanCmd.Create(0, goOn), {goOn});
     return false;
 }
 
 bool CRoutePlanningDialogState::HandOver() {
-    if (PlanningForward()) return CDialogState::HandOver();
+    if (dialogstates::IsForward()) return CDialogState::HandOver();
     CountedPtr<CDialogState> root = dialogstack::StateAt(dialogstack::LowestPositionOfType(kRootType));
     if (!root) return false;
     if (RoutePlanTargetCount() > 0) {
@@ -122,6 +121,6 @@ bool CRoutePlanningDialogState::HandOver() {
 }
 
 bool CRoutePlanningDialogState::Show() {
-    if (PlanningForward() && IsType(GetPreviousState(this), kDemoEntryType)) LoadDemoRoute();
+    if (dialogstates::IsForward() && IsType(GetPreviousState(this), kDemoEntryType)) LoadDemoRoute();
     return CDialogState::Show();
 }

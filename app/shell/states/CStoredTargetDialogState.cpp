@@ -11,20 +11,20 @@ constexpr int32_t kStoredTargetsType = 0;
 constexpr int32_t kRecentTargetsType = 89;
 constexpr int32_t kOwnShowDialog = 1111;
 
-bool StoredForward() { return dialogstack::Direction() == CDialogStateStack::kForward; }
 
 void QueueSearchMode(int32_t mode) { QueueCommand(upper::selectSearchModeCmd.Create(mode)); }
 
 }  // namespace
 
 void CStoredTargetDialogState::PrepareHandOver() {
-    const bool towardsRecent = GetType() == kStoredTargetsType && dialogstates::IsType(GetNextState(this), kRecentTargetsType);
+    const bool towardsRecent =
+        GetType() == kStoredTargetsType && dialogstates::IsType(GetNextState(this), kRecentTargetsType);
     if (towardsRecent || GetType() == kRecentTargetsType) return;
     QueueCommand(upper::selectStoredTargetCmd.Create());
 }
 
 bool CStoredTargetDialogState::HandOver() {
-    if (StoredForward()) {
+    if (dialogstates::IsForward()) {
         if (GetType() == kStoredTargetsType) {
             QueueSearchMode(1);
         } else if (GetType() == kRecentTargetsType) {
@@ -43,7 +43,7 @@ bool CStoredTargetDialogState::Show() {
 }
 
 bool CStoredTargetDialogState::Enter() {
-    if (StoredForward()) {
+    if (dialogstates::IsForward()) {
         if (GetDialogId() == 993) QueueSearchMode(1);
         if (GetDialogId() == 994) QueueSearchMode(0);
     }

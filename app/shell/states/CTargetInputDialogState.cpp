@@ -29,7 +29,6 @@ constexpr int32_t kPoiOvermapDialog = 532;
 constexpr int32_t kPoiOvermapInAreaDialog = 515;
 constexpr int kAreaAncestorKind = 6;
 
-bool Forward() { return dialogstack::Direction() == CDialogStateStack::kForward; }
 
 // The first POI category of the loaded overmaps becomes the selection: over all of them for
 // one dialog, within the last target's area for the other (which needs one).
@@ -56,7 +55,7 @@ void QueuePoiOvermapSelection(int32_t dialog) {
 CTargetInputDialogState::~CTargetInputDialogState() = default;
 
 bool CTargetInputDialogState::Leave() {
-    if (GetType() == kMapTargetInputType && Forward()) {
+    if (GetType() == kMapTargetInputType && dialogstates::IsForward()) {
         CountedPtr<CDialogState> previous = GetPreviousState(this);
         CountedPtr<CDialogState> next = GetNextState(this);
         if (IsType(previous, kTIMapType) && GetDialogId() == kMapTargetInputDialog && next &&
@@ -75,7 +74,7 @@ bool CTargetInputDialogState::Leave() {
         return CDialogState::Leave();
     }
     CountedPtr<CDialogState> next = GetNextState(this);
-    if (Forward() && next && IsOneOf(next->GetDialogId(), {20, 973})) {
+    if (dialogstates::IsForward() && next && IsOneOf(next->GetDialogId(), {20, 973})) {
         // The map dialogs that need no check of the next state.
         static_cast<void>(Queue(Self(), kHandOverCommand));
         return true;
@@ -84,7 +83,7 @@ bool CTargetInputDialogState::Leave() {
 }
 
 void CTargetInputDialogState::PrepareHandOver() {
-    if (Forward()) QueueCommand(upper::useSelectedResultAsTargetCmd.Create());
+    if (dialogstates::IsForward()) QueueCommand(upper::useSelectedResultAsTargetCmd.Create());
 }
 
 void CTargetInputDialogState::QueueRoutePlanChange(const CountedPtr<CDialogState>& below,
@@ -115,9 +114,11 @@ void CTargetInputDialogState::QueueRoutePlanChange(const CountedPtr<CDialogState
 }
 
 bool CTargetInputDialogState::HandOver() {
-    if (!Forward()) return CDialogState::HandOver();
+    if (!dialogstates::IsForward()) return CDialogState::HandOver();
     PrepareHandOver();
-    if (upper::searchManagerGetSelectedResult.IsFilled()) selectedResult_ = upper::searchManagerGetSelectedResult.Call();
+    if (upper::searchManagerGetSelectedResult.IsFilled()) {
+        selectedResult_ = upper::searchManagerGetSelectedResult.Call();
+    }
     const CountedPtr<CDialogState> below = dialogstack::StateAt(dialogstack::PositionOf(this) - 1);
     bool handedBack = false;
     QueueRoutePlanChange(below, GetNextState(this), handedBack);
@@ -126,7 +127,7 @@ bool CTargetInputDialogState::HandOver() {
 }
 
 bool CTargetInputDialogState::Show() {
-    if (Forward()) {
+    if (dialogstates::IsForward()) {
         const int32_t scope = IsOneOf(GetDialogId(), {109, 113, 229, 374}) ? 1 : 0;
         if (upper::searchManagerSetSearchDialogMode.IsFilled()) upper::searchManagerSetSearchDialogMode.Call(scope);
         QueueCommand(upper::selectLastTargetPlaceCmd.Create());
@@ -137,7 +138,7 @@ bool CTargetInputDialogState::Show() {
 }
 
 bool CTargetInputDialogState::Enter() {
-    if (!Forward() && selectedResult_ && upper::searchManagerSetSelectedResult.IsFilled()) {
+    if (!dialogstates::IsForward() && selectedResult_ && upper::searchManagerSetSelectedResult.IsFilled()) {
         upper::searchManagerSetSelectedResult.Call(selectedResult_);
     }
     return CDialogState::Enter();

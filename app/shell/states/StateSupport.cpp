@@ -9,9 +9,12 @@
 #include "app/shell/routing/CStopNavigationCmd.h"
 #include "app/shell/routing/QueuedCommands.h"
 #include "app/shell/states/CDialogState.h"
+#include "app/shell/states/CDialogStateStack.h"
 #include "engine/routing/plan/IRouteManager.h"
 
 namespace dialogstates {
+
+bool IsForward() { return dialogstack::Direction() == CDialogStateStack::kForward; }
 
 bool IsType(const CountedPtr<CDialogState>& state, int32_t type) { return state && state->GetType() == type; }
 

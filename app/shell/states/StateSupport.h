@@ -12,6 +12,8 @@ class CGUICommand;
 
 namespace dialogstates {
 
+// The stack runs forward (a push) rather than back.
+bool IsForward();
 bool IsType(const CountedPtr<CDialogState>& state, int32_t type);
 bool IsOneOf(int32_t value, std::initializer_list<int32_t> values);
 // Whether routing holds a calculated route; the number of targets of the route plan, and

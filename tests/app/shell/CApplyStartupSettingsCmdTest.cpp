@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -104,7 +104,8 @@ protected:
         CGUIResourceManager::CreateInstance();
         CApplyStartupSettingsCmd::SetCoreFactory([this] { return std::make_unique<FakeStartupCore>(core); });
         for (auto* slot : {&upper::updateDayNightModeCmd, &upper::setDemoIdleTimeCmd}) {
-            slot->Fill([this, slot]() -> CGUICommand* { return new testsupport::LoggedCmd(queued, slot->ClassName()); });
+            slot->Fill(
+                [this, slot]() -> CGUICommand* { return new testsupport::LoggedCmd(queued, slot->ClassName()); });
         }
         upper::setMenuAnimationPropertyCmd.Fill([this](bool on) -> CGUICommand* {
             return new testsupport::LoggedCmd(queued, "CSetMenuAnimationPropertyCmd(" + std::to_string(on) + ")");
@@ -160,12 +161,11 @@ TEST_F(StartupSettingsTest, BringsTheNavigationSideUpInOrderAndRemovesItself) {
     EXPECT_EQ(resources.GetImageUseCount(84), 0);
 
     EXPECT_EQ(core.calls,
-              (std::vector<std::string>{"SubscribeCardRemoval", "Open", "SetPoiCategoryFile(none)",
-                                        "SubscribeSettingsToTraffic", "SearchManagerConnect",
-                                        "SetSpeedDependentVolume(0)", "SetVolume(100)", "ApplySpeedVolume(0)",
-                                        "SetMute(0)", "SetDistanceUnit(0)", "SetLandmarkFile(\\Card\\Maps\\Landmarks.sfs)",
-                                        "StartGpsReplay(\\Qelmo\\gps.nmea)", "StartTmcReplay(\\Qelmo\\tmc.txt)",
-                                        "ControlTuner(81,1,-1)"}));
+              (std::vector<std::string>{
+                  "SubscribeCardRemoval", "Open", "SetPoiCategoryFile(none)", "SubscribeSettingsToTraffic",
+                  "SearchManagerConnect", "SetSpeedDependentVolume(0)", "SetVolume(100)", "ApplySpeedVolume(0)",
+                  "SetMute(0)", "SetDistanceUnit(0)", "SetLandmarkFile(\\Card\\Maps\\Landmarks.sfs)",
+                  "StartGpsReplay(\\Qelmo\\gps.nmea)", "StartTmcReplay(\\Qelmo\\tmc.txt)", "ControlTuner(81,1,-1)"}));
     EXPECT_TRUE(core.listenersBeforeMaps);
     EXPECT_EQ(mapCore->connects, 1);
     EXPECT_TRUE(controller->IsMapUsable());
@@ -219,8 +219,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrightnessCase{3, 2, {kBacklightSetDayLevel, kBacklightSetNightLevel}, std::nullopt},
         BrightnessCase{2, 2, {kBacklightSetDayLevel, kBacklightSetNightLevel, kBacklightSetMode}, std::nullopt},
-        BrightnessCase{2, 0, {kBacklightSetDayLevel, kBacklightSetNightLevel, kBacklightSetMode, kBacklightSetBrightness}, 60u},
-        BrightnessCase{3, 1, {kBacklightSetDayLevel, kBacklightSetNightLevel, kBacklightSetMode, kBacklightSetBrightness}, 20u}));
+        BrightnessCase{
+            2, 0, {kBacklightSetDayLevel, kBacklightSetNightLevel, kBacklightSetMode, kBacklightSetBrightness}, 60u},
+        BrightnessCase{
+            3, 1, {kBacklightSetDayLevel, kBacklightSetNightLevel, kBacklightSetMode, kBacklightSetBrightness}, 20u}));
 
 TEST_F(StartupSettingsTest, WithoutTheBacklightDriverOnlyTheBrightnessIsSkipped) {
     Backlight().SetOpenFails(true);
@@ -256,17 +258,16 @@ TEST_P(StartupVolumeTest, SpeedDependentVolumeCapsTheVolume) {
 
 INSTANTIATE_TEST_SUITE_P(
     Volumes, StartupVolumeTest,
-    ::testing::Values(
-        VolumeCase{"<Sound><SpeedDependent>3</SpeedDependent><Volume>80</Volume></Sound>",
-                   "<Sound><SpeedDependent ID=\"3\">90-20,50-10</SpeedDependent></Sound>",
-                   {"SetSpeedDependentVolume(1)", "SetVolumeTable", "SetVolume(60)"},
-                   60,
-                   {90, 50}},
-        VolumeCase{"<Sound><SpeedDependent>0</SpeedDependent><Volume>80</Volume></Sound>",
-                   "",
-                   {"SetSpeedDependentVolume(0)", "SetVolume(80)"},
-                   80,
-                   {}}));
+    ::testing::Values(VolumeCase{"<Sound><SpeedDependent>3</SpeedDependent><Volume>80</Volume></Sound>",
+                                 "<Sound><SpeedDependent ID=\"3\">90-20,50-10</SpeedDependent></Sound>",
+                                 {"SetSpeedDependentVolume(1)", "SetVolumeTable", "SetVolume(60)"},
+                                 60,
+                                 {90, 50}},
+                      VolumeCase{"<Sound><SpeedDependent>0</SpeedDependent><Volume>80</Volume></Sound>",
+                                 "",
+                                 {"SetSpeedDependentVolume(0)", "SetVolume(80)"},
+                                 80,
+                                 {}}));
 
 TEST_F(StartupSettingsTest, TheGpsPortNeedsTypePortAndBaudRate) {
     Run({.user = "<GPS><Type>0</Type><Baudrate>9600</Baudrate></GPS>"});
@@ -331,10 +332,20 @@ INSTANTIATE_TEST_SUITE_P(
     Candidates, StartupMapTest,
     ::testing::Values(MapCase{"None", {}, {}, false, 0, L"", false},
                       MapCase{"OneUnopenable", {L"\\Maps\\A\\a.map"}, {}, false, 1, L"\\Maps\\A\\a.map", false},
-                      MapCase{"OneThatThrows", {L"\\Maps\\A\\a.map"}, {{L"\\Maps\\A\\a.map", "throw"}}, false, 1,
-                              L"\\Maps\\A\\a.map", false},
-                      MapCase{"TwoFirstOpens", {L"\\Maps\\A\\a.map", L"\\Maps\\B\\b.map"}, {{L"\\Maps\\A\\a.map", "ok"}},
-                              true, 2, L"", true}),
+                      MapCase{"OneThatThrows",
+                              {L"\\Maps\\A\\a.map"},
+                              {{L"\\Maps\\A\\a.map", "throw"}},
+                              false,
+                              1,
+                              L"\\Maps\\A\\a.map",
+                              false},
+                      MapCase{"TwoFirstOpens",
+                              {L"\\Maps\\A\\a.map", L"\\Maps\\B\\b.map"},
+                              {{L"\\Maps\\A\\a.map", "ok"}},
+                              true,
+                              2,
+                              L"",
+                              true}),
     [](const ::testing::TestParamInfo<MapCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

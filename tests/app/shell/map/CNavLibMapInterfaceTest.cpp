@@ -143,9 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SetCase>& info) { return std::string(info.param.name); });
 
 // Every object any set fills, and the status bar's that no set fills.
-const std::vector<int32_t> kAllObjects = {662, 192, 193, 215, 665, 207, 216, 640, 308, 312, 310, 309, 311,
-                                          159, 805, 642, 643, 154, 172, 173, 169, 170, 171, 164, 214, 163,
-                                          666, 667, 954, 307, 144, 306};
+const std::vector<int32_t> kAllObjects = {662, 192, 193, 215, 665, 207, 216, 640, 308, 312, 310,
+                                          309, 311, 159, 805, 642, 643, 154, 172, 173, 169, 170,
+                                          171, 164, 214, 163, 666, 667, 954, 307, 144, 306};
 
 struct StopCase {
     const char* name;
@@ -173,26 +173,25 @@ TEST_P(FillerSetStopTest, QueuesOneStopPerObjectInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sets, FillerSetStopTest,
-    ::testing::Values(
-        StopCase{"Mode1", &NLMI::StopMapMode1FillerUpdates, false, {192, 193, 215, 662}, 4},
-        StopCase{"Mode2", &NLMI::StopMapMode2FillerUpdates, false, {207, 216, 665}, 3},
-        // 154 is stopped twice (the second finds nothing); Bluetooth objects always.
-        StopCase{"Status",
-                 &NLMI::StopStatusFillerUpdates,
-                 false,
-                 {308, 312, 310, 307, 309, 159, 144, 306, 640, 154, 642, 643},
-                 13},
-        StopCase{"MainWithoutBluetooth",
-                 &NLMI::StopMapFillerUpdates,
-                 false,
-                 {172, 173, 169, 170, 171, 164, 214, 163, 954, 666},
-                 10},
-        StopCase{"MainWithBluetooth",
-                 &NLMI::StopMapFillerUpdates,
-                 true,
-                 {172, 173, 169, 170, 171, 164, 214, 163, 954, 666, 667},
-                 11},
-        StopCase{"CalculationCheck", &NLMI::StopCalculationCheckUpdates, false, {154}, 1}),
+    ::testing::Values(StopCase{"Mode1", &NLMI::StopMapMode1FillerUpdates, false, {192, 193, 215, 662}, 4},
+                      StopCase{"Mode2", &NLMI::StopMapMode2FillerUpdates, false, {207, 216, 665}, 3},
+                      // 154 is stopped twice (the second finds nothing); Bluetooth objects always.
+                      StopCase{"Status",
+                               &NLMI::StopStatusFillerUpdates,
+                               false,
+                               {308, 312, 310, 307, 309, 159, 144, 306, 640, 154, 642, 643},
+                               13},
+                      StopCase{"MainWithoutBluetooth",
+                               &NLMI::StopMapFillerUpdates,
+                               false,
+                               {172, 173, 169, 170, 171, 164, 214, 163, 954, 666},
+                               10},
+                      StopCase{"MainWithBluetooth",
+                               &NLMI::StopMapFillerUpdates,
+                               true,
+                               {172, 173, 169, 170, 171, 164, 214, 163, 954, 666, 667},
+                               11},
+                      StopCase{"CalculationCheck", &NLMI::StopCalculationCheckUpdates, false, {154}, 1}),
     [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FillerSetTest, AfterTheStatusStopTheVolumeFillersStayBound) {

@@ -24,35 +24,73 @@ namespace fillersettest {
 using namespace upper;
 
 inline const std::vector<FormatterSlot*>& FormatterSlots() {
-    static const std::vector<FormatterSlot*> slots = {
-        &indicatorBarFormatter, &mapCenterPointFormatter, &onMapSelectedTargetFormatter, &mapOptionsFormatter,
-        &calculateRouteModeFormatter, &timeFormatter, &statusBatteryFormatter, &statusTMCFormatter, &volumeFormatter,
-        &statusBluetoothFormatter, &statusBluetoothDeviceFormatter, &checkCalculationFormatter, &headerFormatter,
-        &mapSpeedFormatter, &directionFieldFormatter, &tripIndicatorFormatter, &fromStreetFormatter,
-        &toStreetFormatter, &schematicFormatter, &tmcNextManualCollisionFormatter, &mapPhoneButtonFormatter,
-        &abstractRouteFormatter, &editionCompassFormatter};
+    static const std::vector<FormatterSlot*> slots = {&indicatorBarFormatter,
+                                                      &mapCenterPointFormatter,
+                                                      &onMapSelectedTargetFormatter,
+                                                      &mapOptionsFormatter,
+                                                      &calculateRouteModeFormatter,
+                                                      &timeFormatter,
+                                                      &statusBatteryFormatter,
+                                                      &statusTMCFormatter,
+                                                      &volumeFormatter,
+                                                      &statusBluetoothFormatter,
+                                                      &statusBluetoothDeviceFormatter,
+                                                      &checkCalculationFormatter,
+                                                      &headerFormatter,
+                                                      &mapSpeedFormatter,
+                                                      &directionFieldFormatter,
+                                                      &tripIndicatorFormatter,
+                                                      &fromStreetFormatter,
+                                                      &toStreetFormatter,
+                                                      &schematicFormatter,
+                                                      &tmcNextManualCollisionFormatter,
+                                                      &mapPhoneButtonFormatter,
+                                                      &abstractRouteFormatter,
+                                                      &editionCompassFormatter};
     return slots;
 }
 inline const std::vector<FillerSlot*>& FillerSlots() {
-    static const std::vector<FillerSlot*> slots = {
-        &zorvatIndicatorBarFillerCmd, &centerGPSFillerCmd, &onMapSelectedTargetFillerCmd, &zorvatMapOptionsFiller,
-        &calculateRouteModeFillerCmd, &zorvatTimeFillerCmd, &statusBatteryFillerMapCmd, &statusDirectionFillerCmd,
-        &statusGPSFillerMapCmd, &statusTMCFillerMapCmd, &statusLogbookFillerCmd, &mapCtrlFillerCmd,
-        &zorvatVolumeFillerCmd, &zorvatStatusBluetoothFillerCmd, &zorvatStatusBluetoothConnectedDeviceFillerCmd,
-        &checkCalculationFillerCmd, &headerFillerCmd, &zorvatMapSpeedFillerCmd, &zorvatMapDirectionFieldFillerCmd,
-        &tripIndicatorFillerCmd, &fromStreetFooterFillerCmd, &toStreetFooterFillerCmd, &schematicFillerCmd,
-        &tmcNextManualCollisionFillerCmd, &zorvatMapButtonTMCFillerCmd, &zorvatBluetoothCallStatusFillerCmd,
-        &zorvatAbstractRouteFillerMapCmd};
+    static const std::vector<FillerSlot*> slots = {&zorvatIndicatorBarFillerCmd,
+                                                   &centerGPSFillerCmd,
+                                                   &onMapSelectedTargetFillerCmd,
+                                                   &zorvatMapOptionsFiller,
+                                                   &calculateRouteModeFillerCmd,
+                                                   &zorvatTimeFillerCmd,
+                                                   &statusBatteryFillerMapCmd,
+                                                   &statusDirectionFillerCmd,
+                                                   &statusGPSFillerMapCmd,
+                                                   &statusTMCFillerMapCmd,
+                                                   &statusLogbookFillerCmd,
+                                                   &mapCtrlFillerCmd,
+                                                   &zorvatVolumeFillerCmd,
+                                                   &zorvatStatusBluetoothFillerCmd,
+                                                   &zorvatStatusBluetoothConnectedDeviceFillerCmd,
+                                                   &checkCalculationFillerCmd,
+                                                   &headerFillerCmd,
+                                                   &zorvatMapSpeedFillerCmd,
+                                                   &zorvatMapDirectionFieldFillerCmd,
+                                                   &tripIndicatorFillerCmd,
+                                                   &fromStreetFooterFillerCmd,
+                                                   &toStreetFooterFillerCmd,
+                                                   &schematicFillerCmd,
+                                                   &tmcNextManualCollisionFillerCmd,
+                                                   &zorvatMapButtonTMCFillerCmd,
+                                                   &zorvatBluetoothCallStatusFillerCmd,
+                                                   &zorvatAbstractRouteFillerMapCmd};
     return slots;
 }
 inline const std::vector<UpdateCommandSlot*>& UpdateSlots() {
-    static const std::vector<UpdateCommandSlot*> slots = {
-        &routePlanningListUpdateCmd, &mapButtonTMCUpdateCmd, &abstractRouteUpdateCmd, &volumeUpdateCmd,
-        &statusBatteryUpdateCmd, &timeUpdateCmd, &controllerEvent17UpdateCmd, &controllerEvent18UpdateCmd,
-        &mapControlEvent1UpdateCmd, &mapControlEvent2UpdateCmd, &mapControlEvent5UpdateCmd,
-        &mapControlEvent6UpdateCmd, &mapControlEvent7UpdateCmd, &mapControlEvent8UpdateCmd,
-        &mapControlEvent9UpdateCmd, &mapControlEvent12UpdateCmd, &bluetoothFillerCmd, &bluetoothEvent13UpdateCmd,
-        &bluetoothIconUpdateCmd, &zorvatBluetoothStatusUpdateCmd, &bluetoothEvent18UpdateCmd};
+    static const std::vector<UpdateCommandSlot*> slots = {&routePlanningListUpdateCmd, &mapButtonTMCUpdateCmd,
+                                                          &abstractRouteUpdateCmd,     &volumeUpdateCmd,
+                                                          &statusBatteryUpdateCmd,     &timeUpdateCmd,
+                                                          &controllerEvent17UpdateCmd, &controllerEvent18UpdateCmd,
+                                                          &mapControlEvent1UpdateCmd,  &mapControlEvent2UpdateCmd,
+                                                          &mapControlEvent5UpdateCmd,  &mapControlEvent6UpdateCmd,
+                                                          &mapControlEvent7UpdateCmd,  &mapControlEvent8UpdateCmd,
+                                                          &mapControlEvent9UpdateCmd,  &mapControlEvent12UpdateCmd,
+                                                          &bluetoothFillerCmd,         &bluetoothEvent13UpdateCmd,
+                                                          &bluetoothIconUpdateCmd,     &zorvatBluetoothStatusUpdateCmd,
+                                                          &bluetoothEvent18UpdateCmd};
     return slots;
 }
 inline void ClearMapSlots() {
@@ -169,7 +207,8 @@ protected:
     void RegisterFillersOn(const std::vector<int32_t>& objectIds) {
         for (int32_t id : objectIds) {
             auto* filler = new RecordedFiller(log, "Registered", id, nullptr);
-            ASSERT_TRUE(CFillerUpdateRegistry::GetInstance()->Register(filler, std::make_unique<LoggingHandle>(service)));
+            ASSERT_TRUE(
+                CFillerUpdateRegistry::GetInstance()->Register(filler, std::make_unique<LoggingHandle>(service)));
             filler->SetAutoUpdate(true);
             fillers[id].push_back(filler);
         }

@@ -67,11 +67,11 @@ protected:
         controller->LoadNavigationData();
     }
     void AddDemoRoute(const std::wstring& name, bool hasList = true, bool invalid = false) {
-        catalogue->entries.push_back({name,
-                                      {PlanTargetOfKind(1, L"T:9=Placeholder"), MakeFakeTarget(L"T:9=Castle"),
-                                       PlanTargetOfKind(2, L"T:9=Here")},
-                                      hasList,
-                                      invalid});
+        catalogue->entries.push_back(
+            {name,
+             {PlanTargetOfKind(1, L"T:9=Placeholder"), MakeFakeTarget(L"T:9=Castle"), PlanTargetOfKind(2, L"T:9=Here")},
+             hasList,
+             invalid});
     }
 
     DemoRouteStorage* catalogue = nullptr;
@@ -85,8 +85,7 @@ TEST_F(PlanDialogStatesTest, ConfirmationStopsTheMapWhileItSwitchesAndGivesItThe
     Enter(64, 503);
     EXPECT_EQ(mapCore->suspends, std::vector<bool>{false});
     mapCore->suspends.clear();
-    for (const auto& [next, clears, full] :
-         std::vector<std::tuple<int32_t, int, bool>>{{30, 0, false}, {3, 1, true}}) {
+    for (const auto& [next, clears, full] : std::vector<std::tuple<int32_t, int, bool>>{{30, 0, false}, {3, 1, true}}) {
         CDialogStateStack::ReleaseInstance();
         static_cast<void>(manager->SetMapRect(0, 0, 100, 100));
         mapCore->suspends.clear();
@@ -106,7 +105,8 @@ TEST_F(PlanDialogStatesTest, ConfirmationTakesTheSelectedResultUnlessItsDialogKe
         CDialogStateStack::ReleaseInstance();
         log.clear();
         Enter(64, dialog);
-        EXPECT_EQ(Commands(), taken ? std::vector<std::string>{"CUseSelectedResultAsTargetCmd"} : std::vector<std::string>{})
+        EXPECT_EQ(Commands(),
+                  taken ? std::vector<std::string>{"CUseSelectedResultAsTargetCmd"} : std::vector<std::string>{})
             << dialog;
     }
 }
@@ -169,8 +169,8 @@ TEST_F(PlanDialogStatesTest, GoingBackFromPlanningReturnsToTheRoot) {
     // The root's start-up checks are behind.
     ASSERT_TRUE(At(0)->Enter());
     ASSERT_TRUE(RunQueue());
-    for (const Case& c : {Case{0, false, {}}, Case{2, false, {"CDeleteRoutePlanCmd(1)"}},
-                          Case{2, true, {"CDeleteRoutePlanCmd(0)"}}}) {
+    for (const Case& c :
+         {Case{0, false, {}}, Case{2, false, {"CDeleteRoutePlanCmd(1)"}}, Case{2, true, {"CDeleteRoutePlanCmd(0)"}}}) {
         CDialogStateStack::ReleaseInstance();
         auto plan = std::make_shared<CountedPlan>();
         plan->count = c.targets;

@@ -21,9 +21,9 @@ TEST_F(RootDialogStateTest, TheMapDialogsThatNeedAHomeAskForItAndStayAtTheRoot) 
         bool addressInputStyle;
         std::string inputSwitch;
     };
-    for (const Case& c : {Case{20, false, "direct switch -1,7,20,none,check"},
-                          Case{20, true, "direct switch -1,67,20,none,check"},
-                          Case{973, true, "direct switch -1,7,973,none,check"}}) {
+    for (const Case& c :
+         {Case{20, false, "direct switch -1,7,20,none,check"}, Case{20, true, "direct switch -1,67,20,none,check"},
+          Case{973, true, "direct switch -1,7,973,none,check"}}) {
         Stop();
         user = c.addressInputStyle ? "<Display><AddressInputStyle>1</AddressInputStyle></Display>" : "";
         Start(device, Bodies());
@@ -111,11 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
     Maps, RootFirstEnterTest,
     ::testing::Values(
         FirstEnterCase{"Usable", true, 1, L"", {"CNavOpenAnimatePopupCommand(1128,0,1)"}, true},
-        FirstEnterCase{"TwoCandidatesNoneUsable", false, 2, L"\\Maps\\a.map", {"CNavLoadPopupCmd(119,14,2,0,command)"},
-                       false},
+        FirstEnterCase{
+            "TwoCandidatesNoneUsable", false, 2, L"\\Maps\\a.map", {"CNavLoadPopupCmd(119,14,2,0,command)"}, false},
         FirstEnterCase{"NoMap", false, 0, L"", {"box T597|T357"}, false},
-        FirstEnterCase{"OneUnusable", false, 1, L"\\Card\\Maps\\Europe.map", {"box T598\n' Europe.map '|T357"},
-                       false}),
+        FirstEnterCase{"OneUnusable", false, 1, L"\\Card\\Maps\\Europe.map", {"box T598\n' Europe.map '|T357"}, false}),
     [](const ::testing::TestParamInfo<FirstEnterCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -43,13 +43,15 @@ protected:
     virtual SettingsDocumentBodies Bodies() { return {}; }
 
     void FillSlots() {
-        for (auto* slot : {&upper::insertTargetIntoRouteCmd, &upper::replaceRouteTargetCmd, &upper::selectSearchModeCmd}) {
+        for (auto* slot :
+             {&upper::insertTargetIntoRouteCmd, &upper::replaceRouteTargetCmd, &upper::selectSearchModeCmd}) {
             slot->Fill([this, slot](int32_t value) -> CGUICommand* {
                 return new LoggedCmd(log, std::string(slot->ClassName()) + "(" + std::to_string(value) + ")");
             });
         }
-        for (auto* slot : {&upper::useSelectedResultAsTargetCmd, &upper::selectStoredTargetCmd,
-                           &upper::selectLastTargetPlaceCmd, &upper::applyTmcChangesCmd, &upper::navQuitProgramCommand}) {
+        for (auto* slot :
+             {&upper::useSelectedResultAsTargetCmd, &upper::selectStoredTargetCmd, &upper::selectLastTargetPlaceCmd,
+              &upper::applyTmcChangesCmd, &upper::navQuitProgramCommand}) {
             slot->Fill([this, slot]() -> CGUICommand* { return new LoggedCmd(log, slot->ClassName()); });
         }
         upper::deleteRoutePlanCmd.Fill([this](int32_t mode, CGUICommand* followUp) -> CGUICommand* {
@@ -68,10 +70,9 @@ protected:
         });
         upper::navLoadPopupCmdFor.Fill(
             [this](int32_t popup, int32_t object, int32_t parameter, bool flag, CGUICommand* command) -> CGUICommand* {
-                return new LoggedCmd(log,
-                                     "CNavLoadPopupCmd(" + std::to_string(popup) + "," + std::to_string(object) + "," +
-                                         std::to_string(parameter) + "," + std::to_string(flag) + "," +
-                                         (command != nullptr ? "command" : "none") + ")");
+                return new LoggedCmd(log, "CNavLoadPopupCmd(" + std::to_string(popup) + "," + std::to_string(object) +
+                                              "," + std::to_string(parameter) + "," + std::to_string(flag) + "," +
+                                              (command != nullptr ? "command" : "none") + ")");
             });
         upper::messageBoxRequest.Fill([this](const upper::MessageBoxRequest& request) -> CGUICommand* {
             boxCommands.push_back(request.followUp);
@@ -110,7 +111,8 @@ protected:
         std::vector<std::string> made;
         for (const std::string& entry : log) {
             if (entry.rfind("edition ", 0) == 0 || entry.rfind("direct ", 0) == 0) continue;
-            if (entry.rfind("show ", 0) == 0 || entry.rfind("enter ", 0) == 0 || entry.rfind("hand over", 0) == 0) continue;
+            if (entry.rfind("show ", 0) == 0 || entry.rfind("enter ", 0) == 0 || entry.rfind("hand over", 0) == 0)
+                continue;
             made.push_back(entry);
         }
         return made;

@@ -64,17 +64,16 @@ TEST_P(TargetHandOverTest, PutsTheTargetIntoThePlanByTheDialogBelow) {
 
 const std::string kUse = "CUseSelectedResultAsTargetCmd";
 const std::string kLast = "CSelectLastTargetPlaceCmd";
-INSTANTIATE_TEST_SUITE_P(
-    Dialogs, TargetHandOverTest,
-    ::testing::Values(HandOverCase{3, 219, 30, {kUse, "CInsertTargetIntoRouteCmd(-3)"}},
-                      HandOverCase{3, 230, 30, {kUse, "CInsertTargetIntoRouteCmd(-3)"}},
-                      HandOverCase{3, 224, 30, {kUse}},
-                      HandOverCase{3, 226, 6, {kUse, "CInsertTargetIntoRouteCmd(-1)"}},
-                      HandOverCase{6, 75, 30, {kUse, "CReplaceRouteTargetCmd(0)"}},
-                      HandOverCase{6, 110, 30, {kUse, "CReplaceRouteTargetCmd(0)"}},
-                      HandOverCase{6, 113, 30, {kUse, "CInsertTargetIntoRouteCmd(-1)"}},
-                      HandOverCase{30, 5, 6, {kUse, "CInsertTargetIntoRouteCmd(-1)"}},
-                      HandOverCase{30, 5, 31, {kUse}}));
+INSTANTIATE_TEST_SUITE_P(Dialogs, TargetHandOverTest,
+                         ::testing::Values(HandOverCase{3, 219, 30, {kUse, "CInsertTargetIntoRouteCmd(-3)"}},
+                                           HandOverCase{3, 230, 30, {kUse, "CInsertTargetIntoRouteCmd(-3)"}},
+                                           HandOverCase{3, 224, 30, {kUse}},
+                                           HandOverCase{3, 226, 6, {kUse, "CInsertTargetIntoRouteCmd(-1)"}},
+                                           HandOverCase{6, 75, 30, {kUse, "CReplaceRouteTargetCmd(0)"}},
+                                           HandOverCase{6, 110, 30, {kUse, "CReplaceRouteTargetCmd(0)"}},
+                                           HandOverCase{6, 113, 30, {kUse, "CInsertTargetIntoRouteCmd(-1)"}},
+                                           HandOverCase{30, 5, 6, {kUse, "CInsertTargetIntoRouteCmd(-1)"}},
+                                           HandOverCase{30, 5, 31, {kUse}}));
 
 TEST_F(TargetDialogStatesTest, TheMapScreensOwnDialogsLeaveThePlanAlone) {
     Build({{3, 1}, {1, 219}});
@@ -83,7 +82,8 @@ TEST_F(TargetDialogStatesTest, TheMapScreensOwnDialogsLeaveThePlanAlone) {
 }
 
 TEST_F(TargetDialogStatesTest, ShowSetsTheSearchScopeByTheDialog) {
-    for (const auto& [dialog, scope] : std::vector<std::pair<int32_t, int>>{{109, 1}, {113, 1}, {229, 1}, {374, 1}, {42, 0}}) {
+    for (const auto& [dialog, scope] :
+         std::vector<std::pair<int32_t, int>>{{109, 1}, {113, 1}, {229, 1}, {374, 1}, {42, 0}}) {
         CDialogStateStack::ReleaseInstance();
         log.clear();
         Enter(1, dialog);
@@ -129,14 +129,13 @@ TEST_P(StoredTargetHandOverTest, SetsTheSearchModeAndTakesTheStoredTarget) {
 }
 
 const std::string kStored = "CSelectStoredTargetCmd";
-INSTANTIATE_TEST_SUITE_P(
-    Types, StoredTargetHandOverTest,
-    ::testing::Values(StoredCase{0, 4, 30, {"CSelectSearchModeCmd(1)", kStored}},
-                      StoredCase{0, 4, 89, {"CSelectSearchModeCmd(1)", "SetSearchDialogMode(0)", kLast}},
-                      StoredCase{89, 0, 30, {"CSelectSearchModeCmd(1)"}},
-                      StoredCase{89, 1, 30, {"CSelectSearchModeCmd(0)"}},
-                      StoredCase{89, 2, 30, {}},
-                      StoredCase{5, 0, 30, {kStored}}));
+INSTANTIATE_TEST_SUITE_P(Types, StoredTargetHandOverTest,
+                         ::testing::Values(StoredCase{0, 4, 30, {"CSelectSearchModeCmd(1)", kStored}},
+                                           StoredCase{
+                                               0, 4, 89, {"CSelectSearchModeCmd(1)", "SetSearchDialogMode(0)", kLast}},
+                                           StoredCase{89, 0, 30, {"CSelectSearchModeCmd(1)"}},
+                                           StoredCase{89, 1, 30, {"CSelectSearchModeCmd(0)"}},
+                                           StoredCase{89, 2, 30, {}}, StoredCase{5, 0, 30, {kStored}}));
 
 TEST_F(TargetDialogStatesTest, StoredTargetDialogsSetTheSearchModeOnEntryByDialog) {
     for (const auto& [dialog, expected] : std::vector<std::pair<int32_t, std::vector<std::string>>>{
@@ -158,8 +157,8 @@ protected:
             [] {
                 std::vector<PoiOvermapEntryPtr> loaded;
                 for (int32_t type : {1, 2, 3, 4, 2}) {
-                    loaded.push_back(std::make_shared<PoiOvermapEntry>(L"\\POI\\" + std::to_wstring(loaded.size()),
-                                                                       0u, type));
+                    loaded.push_back(
+                        std::make_shared<PoiOvermapEntry>(L"\\POI\\" + std::to_wstring(loaded.size()), 0u, type));
                 }
                 return loaded;
             },
