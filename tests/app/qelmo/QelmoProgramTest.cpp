@@ -37,7 +37,9 @@ TEST(QelmoProgramTest, HeadlessRunSnapsAFrameAndQuitsWithZero) {
     testsupport::WriteQelmoFixtureRoot(root, {.resourcePrefix = "", .startupComplete = 1});
     const std::string frames = root.LinuxPath("frames");
     root.WriteLinuxFile("frames/.keep", "");
-    root.WriteLinuxFile("script.txt", "500 snap first.png\n1000 quit\n");
+    // The first frame follows the start-up settings command, whose search for map candidates
+    // on a root without maps retries for four seconds.
+    root.WriteLinuxFile("script.txt", "5500 snap first.png\n6000 quit\n");
     const int code = RunBounded(std::string(QELMO_PROGRAM) + " --root " + root.Path() +
                                 " --display headless --frames " + frames + " --input " +
                                 root.LinuxPath("script.txt") + " > " + root.LinuxPath("out.txt") + " 2>&1");
