@@ -153,7 +153,8 @@ TEST_F(StartupSettingsTest, BringsTheNavigationSideUpInOrderAndRemovesItself) {
     core.mapLoaded = true;
     core.currentMap = L"\\Card\\Maps\\Europe.map";
     Run({.user = "<TMC><AutoStartSimulation>tmc.txt</AutoStartSimulation></TMC>"
-                 "<GPS><AutoStartSimulation>gps.nmea</AutoStartSimulation></GPS><MenueAnmiation>1</MenueAnmiation>"});
+                 "<GPS><AutoStartSimulation>gps.nmea</AutoStartSimulation></GPS><MenueAnmiation>1</MenueAnmiation>"
+                 "<Sound><DelayedVoice>1</DelayedVoice></Sound>"});
 
     // The images of the first dialogs are requested once each.
     CGUIResourceManager& resources = *CGUIResourceManager::GetInstance();
@@ -167,6 +168,7 @@ TEST_F(StartupSettingsTest, BringsTheNavigationSideUpInOrderAndRemovesItself) {
                   "SetMute(0)", "SetDistanceUnit(0)", "SetLandmarkFile(\\Card\\Maps\\Landmarks.sfs)",
                   "StartGpsReplay(\\Qelmo\\gps.nmea)", "StartTmcReplay(\\Qelmo\\tmc.txt)", "ControlTuner(81,1,-1)"}));
     EXPECT_TRUE(core.listenersBeforeMaps);
+    EXPECT_TRUE(controller->IsDelayedVoice());
     EXPECT_EQ(mapCore->connects, 1);
     EXPECT_TRUE(controller->IsMapUsable());
     EXPECT_EQ(controller->GetMapCandidateCount(), -1);

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/map/CMapControlManager.h"
 #include "app/shell/states/CDialogStateStack.h"
 #include "foundation/errors/CGUIException.h"
 #include "gui/framework/CGUIEventHandler.h"
 #include "platform/drivers/DeviceInfoDriver.h"
+#include "tests/app/shell/map/FakeMapCore.h"
 #include "tests/app/shell/map/FillerSetFixture.h"
 
 namespace fillersettest {
@@ -225,6 +227,21 @@ TEST_F(FillerSetTest, ARowWhoseClassesAreMissingIsDroppedAndTheRestGoesOn) {
     // The filler of the row without an update command went with it.
     EXPECT_EQ(fillers[215].size(), 5u);
     EXPECT_EQ(Handler().GetQueueLength(CGUICommandHandler::Queue::Idle), 5);
+}
+
+TEST_F(FillerSetTest, MapDrawingIsSuspendedAndResumedThroughTheManagerOnceItsViewExists) {
+    auto core = std::make_shared<maptest::FakeMapCore>();
+    CMapControlManager::SetCore(core);
+    CMapControlManager::ResetForTesting();
+    CNavLibMapInterface& map = CNavLibMapInterface::GetInstance();
+    map.SuspendMapDrawing();
+    EXPECT_TRUE(core->suspends.empty());
+    ASSERT_TRUE(CMapControlManager::GetInstance()->SetMapRect(0, 0, 480, 272));
+    map.SuspendMapDrawing();
+    map.ResumeMapDrawing();
+    EXPECT_EQ(core->suspends, (std::vector<bool>{true, false}));
+    CMapControlManager::ResetForTesting();
+    CMapControlManager::SetCore(nullptr);
 }
 
 TEST_F(FillerSetTest, BlockMetersHoldSixSlots) {
