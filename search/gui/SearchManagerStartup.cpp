@@ -41,7 +41,7 @@ void DisconnectSearchManager() {
 }
 
 template <class Call>
-void WithManager(Call call) {
+void WithStartupManager(Call call) {
     if (SearchManagerPtr manager = SearchManager::GetInstance()) call(*manager);
 }
 
@@ -51,16 +51,16 @@ void RegisterSearchManagerStartup() {
     upper::searchManagerConnect.Fill(&ConnectSearchManager);
     upper::searchManagerGetSelectedResult.Fill([] {
         quor::IntfPtr<ISearchResult> result;
-        WithManager([&result](SearchManager& manager) { result = manager.GetSelectedResult(); });
+        WithStartupManager([&result](SearchManager& manager) { result = manager.GetSelectedResult(); });
         return result;
     });
     upper::searchManagerSetSelectedResult.Fill([](const quor::IntfPtr<ISearchResult>& result) {
-        WithManager([&result](SearchManager& manager) { manager.SetSelectedResult(result); });
+        WithStartupManager([&result](SearchManager& manager) { manager.SetSelectedResult(result); });
     });
     upper::searchManagerSetSearchDialogMode.Fill(
-        [](int32_t mode) { WithManager([mode](SearchManager& manager) { manager.SetSearchDialogMode(mode); }); });
+        [](int32_t mode) { WithStartupManager([mode](SearchManager& manager) { manager.SetSearchDialogMode(mode); }); });
     upper::searchManagerSelectTargetListSource.Fill([](int32_t mode, const std::wstring& folder) {
-        WithManager([&](SearchManager& manager) { manager.SelectTargetListSource(mode, folder); });
+        WithStartupManager([&](SearchManager& manager) { manager.SelectTargetListSource(mode, folder); });
     });
     upper::searchManagerRemoveListeners.Fill(&DisconnectSearchManager);
     upper::searchManagerRelease.Fill(&SearchManager::DestroyInstance);
