@@ -37,17 +37,17 @@ constexpr int32_t kPreloadedImages[] = {
     252, 263, 262, 552, 551, 253, 336, 106, 107, 526, 108, 403, 412, 352, 349, 373, 174, 172, 173, 177, 175, 176, 180,
     178, 179, 264, 266, 265,};
 
-constexpr const wchar_t* kLanguageKey = L"/Settings/Language";
+constexpr const wchar_t* kStartupLanguageKey = L"/Settings/Language";
 constexpr const wchar_t* kTimeFormatKey = L"/Settings/TimeFormat";
 constexpr const wchar_t* kBrightnessDayKey = L"/Settings/Display/BrightnessDay";
 constexpr const wchar_t* kBrightnessNightKey = L"/Settings/Display/BrightnessNight";
 constexpr const wchar_t* kBrightnessKey = L"/Settings/Display/Brightness";
 constexpr const wchar_t* kSpeedDependentKey = L"/Settings/Sound/SpeedDependent";
 constexpr const wchar_t* kVolumeTableKey = L"/Settings/Sound/SpeedDependent@ID='%i'";
-constexpr const wchar_t* kVolumeKey = L"/Settings/Sound/Volume";
-constexpr const wchar_t* kMuteKey = L"/Settings/Sound/Mute";
-constexpr const wchar_t* kDistanceUnitKey = L"/Settings/DistanceUnit";
-constexpr const wchar_t* kDelayedVoiceKey = L"/Settings/Sound/DelayedVoice";
+constexpr const wchar_t* kStartupVolumeKey = L"/Settings/Sound/Volume";
+constexpr const wchar_t* kStartupMuteKey = L"/Settings/Sound/Mute";
+constexpr const wchar_t* kStartupDistanceUnitKey = L"/Settings/DistanceUnit";
+constexpr const wchar_t* kStartupDelayedVoiceKey = L"/Settings/Sound/DelayedVoice";
 constexpr const wchar_t* kGpsTypeKey = L"/Settings/GPS/Type";
 constexpr const wchar_t* kGpsPortKey = L"/Settings/GPS/GPSPort";
 constexpr const wchar_t* kGpsBaudrateKey = L"/Settings/GPS/Baudrate";
@@ -59,12 +59,12 @@ constexpr const wchar_t* kTmcSimulationKey = L"/Settings/TMC/AutoStartSimulation
 constexpr const wchar_t* kMenuAnimationKey = L"/Settings/MenueAnmiation";
 constexpr const wchar_t* kRadioStationScanKey = L"/Settings/TMC/RadioStationScan";
 
-constexpr const wchar_t* kUsPoiCategoryFile = L"poi_US.cat";
+constexpr const wchar_t* kStartupUsPoiCategoryFile = L"poi_US.cat";
 constexpr const wchar_t* kLandmarkFile = L"Landmarks.sfs";
 constexpr size_t kVolumeTableKeyLength = 256;
 constexpr int32_t kSpeedDependentVolumeLimit = 60;
 
-constexpr const wchar_t* kBacklightDriver = L"PWM1:";
+constexpr const wchar_t* kStartupBacklightDriver = L"PWM1:";
 constexpr uint32_t kBacklightMode = 0x8002;
 constexpr uint32_t kBacklightDayLevel = 0x8003;
 constexpr uint32_t kBacklightNightLevel = 0x8004;
@@ -115,7 +115,7 @@ void ApplyBrightness(const StartupSettings& settings) {
     const int32_t day = settings.Int(SettingsStore::kUserSettings, kBrightnessDayKey, 7);
     const int32_t night = settings.Int(SettingsStore::kUserSettings, kBrightnessNightKey, 0);
     const int32_t mode = settings.Int(SettingsStore::kUserSettings, kBrightnessKey, 2);
-    std::unique_ptr<platform::StreamDriverHandle> backlight = platform::StreamDriverHandle::Open(kBacklightDriver);
+    std::unique_ptr<platform::StreamDriverHandle> backlight = platform::StreamDriverHandle::Open(kStartupBacklightDriver);
     if (!backlight) return;
     // A control the driver refuses changes nothing; the others still go.
     auto send = [&backlight](uint32_t code, int32_t value) {
@@ -133,7 +133,7 @@ void ApplyBrightness(const StartupSettings& settings) {
 
 void ApplySound(IStartupCore& core, const StartupSettings& settings) {
     const int32_t speedDependent = settings.Int(SettingsStore::kUserSettings, kSpeedDependentKey, 0);
-    int32_t volume = settings.Int(SettingsStore::kUserSettings, kVolumeKey, 100);
+    int32_t volume = settings.Int(SettingsStore::kUserSettings, kStartupVolumeKey, 100);
     if (speedDependent != 0) {
         core.SetSpeedDependentVolume(true);
         wchar_t key[kVolumeTableKeyLength];
@@ -150,7 +150,7 @@ void ApplySound(IStartupCore& core, const StartupSettings& settings) {
     core.SetVolume(volume);
     static_cast<void>(SetVolume(static_cast<unsigned>(volume < 0 ? 0 : volume)));
     core.ApplySpeedVolume(0);
-    const bool mute = settings.Bool(SettingsStore::kUserSettings, kMuteKey);
+    const bool mute = settings.Bool(SettingsStore::kUserSettings, kStartupMuteKey);
     core.SetMute(mute);
     static_cast<void>(Mute(mute));
 }
@@ -273,7 +273,7 @@ void CApplyStartupSettingsCmd::ApplySettings(IStartupCore& core) {
     controller->ConnectDeviceListeners();
     StartResetIdleTimer();
 
-    const int32_t language = settings.Int(SettingsStore::kUserSettingsLanguage, kLanguageKey, 2);
+    const int32_t language = settings.Int(SettingsStore::kUserSettingsLanguage, kStartupLanguageKey, 2);
     try {
         controller->SelectLanguage(language);
     } catch (const CGUIException&) {
@@ -285,7 +285,7 @@ void CApplyStartupSettingsCmd::ApplySettings(IStartupCore& core) {
     CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance();
     controller->SetEngineLanguage(language);
     if (core.GetMapKind() == 1) {
-        const std::wstring file = core.GetApplicationFolder() + kUsPoiCategoryFile;
+        const std::wstring file = core.GetApplicationFolder() + kStartupUsPoiCategoryFile;
         core.SetPoiCategoryFile(file.c_str());
     } else {
         core.SetPoiCategoryFile(nullptr);
@@ -299,8 +299,8 @@ void CApplyStartupSettingsCmd::ApplySettings(IStartupCore& core) {
     ApplyBrightness(settings);
     QueueCommand(upper::updateDayNightModeCmd.Create());
     ApplySound(core, settings);
-    core.SetDistanceUnit(settings.Int(SettingsStore::kUserSettingsLanguage, kDistanceUnitKey, 0));
-    controller->SetDelayedVoice(settings.Bool(SettingsStore::kUserSettings, kDelayedVoiceKey));
+    core.SetDistanceUnit(settings.Int(SettingsStore::kUserSettingsLanguage, kStartupDistanceUnitKey, 0));
+    controller->SetDelayedVoice(settings.Bool(SettingsStore::kUserSettings, kStartupDelayedVoiceKey));
     ApplyGpsPort(core, settings);
 
     OpenFirstMap(core, *controller, manager.Get());

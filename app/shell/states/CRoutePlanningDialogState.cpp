@@ -20,8 +20,8 @@ using namespace dialogstates;
 constexpr int32_t kRouteListType = 10;
 constexpr int32_t kDemoEntryType = 16;
 constexpr int32_t kRootType = 8;
-constexpr int32_t kHomePlaceholder = 1;
-constexpr int32_t kCurrentPosition = 2;
+constexpr int32_t kDemoHomePlaceholder = 1;
+constexpr int32_t kDemoCurrentPosition = 2;
 constexpr int32_t kNoTargetListText = 558;
 constexpr int32_t kNoHomeTargetText = 557;
 constexpr int32_t kOkButton = 357;
@@ -59,13 +59,13 @@ bool PlaceDemoTargets(CNavAppController& controller, IRouteManager& route, IRout
     for (int i = 0; i < count; ++i) {
         ITargetPtr target = route.GetAt(static_cast<unsigned>(i));
         if (!target) continue;
-        if (target->GetKind() == kHomePlaceholder) {
+        if (target->GetKind() == kDemoHomePlaceholder) {
             ITargetPtr home;
             if (!controller.GetHomeTarget(home) || !home) return false;
             target->SetSearchResult(home->GetSearchResult(false));
-        } else if (target->GetKind() == kCurrentPosition) {
+        } else if (target->GetKind() == kDemoCurrentPosition) {
             const GeoPoint position{longitude, latitude};
-            static_cast<void>(target->SetKind(kCurrentPosition, &position));
+            static_cast<void>(target->SetKind(kDemoCurrentPosition, &position));
         }
         static_cast<void>(plan.Insert(target, -1));
     }
