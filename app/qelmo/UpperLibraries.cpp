@@ -4,6 +4,7 @@
 #include "app/formatters/FormatterRegistration.h"
 #include "app/qelmo/ArchiveImageReader.h"
 #include "app/qelmo/DeviceKeyActions.h"
+#include "app/shell/CApplyStartupSettingsCmd.h"
 #include "engine/guidance/advisor/ZiduvavFactory.h"
 #include "engine/positioning/service/PositioningService.h"
 #include "navcore/audio/AudioPlayer.h"
@@ -12,6 +13,7 @@
 #include "navcore/poiwarner/POIWarnerImpl.h"
 #include "platform/kit/KitImageLoader.h"
 #include "search/facade/AddressSearch.h"
+#include "search/gui/SearchManagerStartup.h"
 #include "search/poiwarner/PoiWarnerResults.h"
 #include "search/results/GeoAreaResult.h"
 
@@ -28,6 +30,8 @@ void RegisterUpperLibraries() {
     RegisterPoiWarnerResults();
     RegisterFormatters();
     RegisterControls();
+    RegisterStartupSettingsCommand();
+    RegisterSearchManagerStartup();
     // The hardware library's key listeners queue the device's key command through it.
     static DeviceKeyActions keyActions;
     IDeviceKeyActions::Install(&keyActions);
