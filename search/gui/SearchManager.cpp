@@ -6,6 +6,8 @@
 #include "engine/mapdb/functionality/MapFunctionality.h"
 #include "engine/routing/nearby/SearchDatabaseInfo.h"
 #include "app/shell/CBaseFillerCmd.h"
+#include "engine/routing/nearby/GeoResult.h"
+#include "engine/routing/nearby/SearchResultIntfPtr.h"
 #include "foundation/components/FunctionListenerDelegate.h"
 #include "foundation/errors/DebugTrace.h"
 #include "foundation/settings/SettingsStore.h"
@@ -69,6 +71,7 @@ SearchManager::~SearchManager() {
     RecursiveLockGuard guard(lock_);
     targetListSource_ = nullptr;
     selectedResult_ = nullptr;
+    selectedHandle_ = nullptr;
     resultProxy_ = nullptr;
     activeSearches_.clear();
     currentSearch_ = nullptr;
@@ -181,6 +184,20 @@ quor::IntfPtr<ISearchResult> SearchManager::GetSelectedResult() {
 void SearchManager::SetSelectedResult(const quor::IntfPtr<ISearchResult>& result) {
     RecursiveLockGuard guard(lock_);
     selectedResult_ = result;
+    if (!result || static_cast<ISearchResult*>(selectedHandle_.Get()) != result.Get()) selectedHandle_ = nullptr;
+}
+
+void SearchManager::SetSelectedResult(const GeoResultPtr& result) {
+    quor::IntfPtr<ISearchResult> held;
+    MakeSearchResultIntfPtr(held, result);
+    RecursiveLockGuard guard(lock_);
+    selectedResult_ = std::move(held);
+    selectedHandle_ = selectedResult_ ? result : nullptr;
+}
+
+GeoResultPtr SearchManager::GetSelectedGeoResult() {
+    RecursiveLockGuard guard(lock_);
+    return selectedHandle_;
 }
 
 int32_t SearchManager::GetSelectedResultId() {
@@ -331,6 +348,7 @@ void SearchManager::ResetSearches() {
     {
         RecursiveLockGuard guard(lock_);
         selectedResult_ = nullptr;
+        selectedHandle_ = nullptr;
         selectedResultId_ = 0;
         current = std::move(currentSearch_);
         currentSearch_ = nullptr;

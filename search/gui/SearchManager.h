@@ -57,7 +57,12 @@ public:
     bool UnregisterUpdateCommand(CGUICommand* command) override;
 
     quor::IntfPtr<ISearchResult> GetSelectedResult();
+    // An interface holder cannot give back the result's handle: a selection made through it
+    // has no handle (GetSelectedGeoResult is null) unless it is the object already held.
     void SetSelectedResult(const quor::IntfPtr<ISearchResult>& result);
+    // The selection with its handle, for the searches made below it.
+    void SetSelectedResult(const GeoResultPtr& result);
+    GeoResultPtr GetSelectedGeoResult();
     int32_t GetSelectedResultId();
     void SetSelectedResultId(int32_t id);
 
@@ -114,6 +119,7 @@ private:
     int32_t targetListMode_ = 0;
     int32_t searchDialogMode_ = 0;
     quor::IntfPtr<ISearchResult> selectedResult_;
+    GeoResultPtr selectedHandle_;
     int32_t selectedResultId_ = 0;
     int32_t useSearchCentre_ = 0;
     GeoPoint searchCentre_;

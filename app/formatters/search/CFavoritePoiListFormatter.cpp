@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kFixKind = 2;
 constexpr const wchar_t* kFixIconSuffix = L"_B";
 constexpr const wchar_t* kNoFixIconSuffix = L"_B_d";
 
@@ -27,7 +26,7 @@ bool CFavoritePoiListFormatter::GetData(FormatterRecord& record) {
     const bool lastPosition = services.GetLastGpsPosition() != GeoPoint{};
     list->reference = useReference || lastPosition;
     const quor::IntfPtr<IGPSPosition> position = services.GetCurrentPosition();
-    const std::wstring suffix = position && position->GetFixKind() == kFixKind ? kFixIconSuffix : kNoFixIconSuffix;
+    const std::wstring suffix = position && position->GetFixKind() == search_rows::kGpsFix ? kFixIconSuffix : kNoFixIconSuffix;
     for (int32_t i = 0; i < maximumRows_ && static_cast<size_t>(i) < favourites.size(); ++i) {
         const GeoResultPtr& entry = favourites[static_cast<size_t>(i)];
         list->rows.push_back({WStringToGUIString(search_rows::NameOf(entry)),

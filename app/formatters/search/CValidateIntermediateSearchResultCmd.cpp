@@ -1,13 +1,11 @@
 #include "app/formatters/search/CValidateIntermediateSearchResultCmd.h"
 
+#include "app/formatters/search/SearchRowTexts.h"
 #include "engine/routing/nearby/GeoResult.h"
 #include "engine/routing/nearby/ResultAttributes.h"
 #include "search/gui/SearchManager.h"
 
 namespace {
-
-constexpr int kStreetLevel = 5;
-constexpr int kPlaceLevel = 6;
 
 // Whether the result or one of its ancestors is of the kind.
 bool HasLevel(ISearchResult& result, int kind) {
@@ -36,7 +34,7 @@ bool IsValidIntermediateResult(ISearchResult* result) {
             return true;
         case 8:
         case 11:
-            return HasLevel(*result, kPlaceLevel) || HasLevel(*result, kStreetLevel) || IsSingleElementStreet(*result);
+            return HasLevel(*result, search_rows::kPlaceLevel) || HasLevel(*result, search_rows::kStreetLevel) || IsSingleElementStreet(*result);
         case 9:
             return IsSingleElementStreet(*result);
         default:

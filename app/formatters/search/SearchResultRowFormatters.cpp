@@ -11,14 +11,10 @@
 #include "foundation/localisation/CGUILocalisationHandler.h"
 #include "search/results/GeoResultProxy.h"
 
-using namespace search_rows;
-
 namespace {
 
 constexpr const wchar_t* kNoSuffix = L"";
 constexpr const wchar_t* kCategoryIconSuffix = L"_B";
-
-CGUIString RowText(const std::wstring& text) { return WStringToGUIString(text); }
 
 CGUIString LocalisedRowText(int32_t id) {
     const CGUILocalisationHandler* texts = CGUILocalisationHandler::GetInstance();
@@ -27,35 +23,39 @@ CGUIString LocalisedRowText(int32_t id) {
 
 bool CodeAfterPlace(const GeoResultPtr& result) {
     int32_t country = 0;
-    return CountryIdOf(result, country) && country == kCodeAfterPlaceCountry;
+    return search_rows::CountryIdOf(result, country) && country == search_rows::kCodeAfterPlaceCountry;
 }
 
-// The POI's distance as "2.3km"; empty without one.
-std::wstring DistanceLine(const GeoResultPtr& poi) {
+// The POI's distance as "2.3km"; false without one.
+bool SetDistanceLine(CGUIString& line, const GeoResultPtr& poi) {
     ResultAttributes* attributes = poi->GetAttributes();
     int32_t metres = 0;
-    if (attributes == nullptr || !attributes->GetInt(ResultAttributes::kDistance, metres)) return {};
+    if (attributes == nullptr || !attributes->GetInt(ResultAttributes::kDistance, metres)) return false;
     const DistanceTexts texts = MakeDistanceTexts(static_cast<float>(metres));
-    return texts.valueText + texts.unitText;
+    if (texts.valueText.empty() && texts.unitText.empty()) return false;
+    search_rows::SetRowText(line, texts.valueText.c_str(), texts.unitText.c_str());
+    return true;
 }
 
 }  // namespace
 
-GeoResultPtr FindRowResult(int32_t id) {
-    GeoResultProxyPtr proxy = GeoResultProxy::GetInstance();
+CResultRowFormatter::~CResultRowFormatter() = default;
+
+GeoResultPtr CResultRowFormatter::FindRowResult(int32_t id) {
+    if (!proxy_) proxy_ = GeoResultProxy::GetInstance();
     GeoResultPtr result;
-    if (!proxy || !proxy->GetResult(static_cast<uint32_t>(id), result) || !result) return nullptr;
+    if (!proxy_ || !proxy_->GetResult(static_cast<uint32_t>(id), result) || !result) return nullptr;
     return result->GetKind() == -1 ? nullptr : result;
 }
 
 bool CPoiCategoryFormatter::GetData(FormatterRecord& record) {
     auto* row = dynamic_cast<SearchListRow*>(&record);
     if (row == nullptr) return false;
-    return FetchRequestRow(*row, [](SearchListRow& out) {
-        const GeoResultPtr category = GeoResult::FindAncestor(FindRowResult(out.id), kPoiCategory);
+    return FetchRequestRow(*row, [this](SearchListRow& out) {
+        const GeoResultPtr category = GeoResult::FindAncestor(FindRowResult(out.id), search_rows::kPoiCategory);
         if (!category) return false;
-        out.firstLine = RowText(NameOf(category));
-        out.iconId = static_cast<uint32_t>(GetPoiIconID(kPoiCategory, category, kNoSuffix));
+        search_rows::SetRowText(out.firstLine, category->GetName());
+        out.iconId = static_cast<uint32_t>(GetPoiIconID(search_rows::kPoiCategory, category, kNoSuffix));
         return true;
     });
 }
@@ -63,20 +63,22 @@ bool CPoiCategoryFormatter::GetData(FormatterRecord& record) {
 bool CPoiResultFormatter::GetData(FormatterRecord& record) {
     auto* row = dynamic_cast<SearchListRow*>(&record);
     if (row == nullptr) return false;
-    return FetchRequestRow(*row, [](SearchListRow& out) {
+    return FetchRequestRow(*row, [this](SearchListRow& out) {
         if (out.id == kSearchFurtherId) {
             out.firstLine = LocalisedRowText(kSearchFurtherText);
             out.secondLine = LocalisedRowText(kSearchFurtherSecondText);
             return true;
         }
-        const GeoResultPtr poi = GeoResult::FindAncestor(FindRowResult(out.id), kPoi);
+        const GeoResultPtr poi = GeoResult::FindAncestor(FindRowResult(out.id), search_rows::kPoi);
         if (!poi) return false;
-        out.firstLine = RowText(NameOf(poi));
-        std::wstring second = DistanceLine(poi);
-        if (second.empty()) second = PlaceLine(PlaceName(poi), FirstPostalCode(poi), CodeAfterPlace(poi));
-        if (second.empty()) second = NameOf(GeoResult::FindAncestor(poi, kCountryLevel));
-        out.secondLine = RowText(second);
-        out.iconId = static_cast<uint32_t>(GetPoiIconID(kPoi, poi, kNoSuffix));
+        search_rows::SetRowText(out.firstLine, poi->GetName());
+        if (!SetDistanceLine(out.secondLine, poi)) {
+            std::wstring second = search_rows::PlaceLine(search_rows::PlaceName(poi), search_rows::FirstPostalCode(poi),
+                                                         CodeAfterPlace(poi));
+            if (second.empty()) second = search_rows::NameOf(GeoResult::FindAncestor(poi, search_rows::kCountryLevel));
+            search_rows::SetRowText(out.secondLine, second.c_str());
+        }
+        out.iconId = static_cast<uint32_t>(GetPoiIconID(search_rows::kPoi, poi, kNoSuffix));
         return true;
     });
 }
@@ -84,27 +86,28 @@ bool CPoiResultFormatter::GetData(FormatterRecord& record) {
 bool CAddressResultFormatter::GetData(FormatterRecord& record) {
     auto* row = dynamic_cast<SearchListRow*>(&record);
     if (row == nullptr) return false;
-    return FetchRequestRow(*row, [](SearchListRow& out) {
+    return FetchRequestRow(*row, [this](SearchListRow& out) {
         const GeoResultPtr result = FindRowResult(out.id);
         GeoResultPtr shown;
         for (int level : {GeoResult::kStreetElement, GeoResult::kStreet, GeoResult::kPoi}) {
             if ((shown = GeoResult::FindAncestor(result, level))) break;
         }
         if (!shown) return false;
-        out.firstLine = RowText(NameOf(shown));
-        const std::wstring place = PlaceName(shown);
-        const std::wstring code = FirstPostalCode(shown);
+        search_rows::SetRowText(out.firstLine, shown->GetName());
+        const std::wstring place = search_rows::PlaceName(shown);
+        const std::wstring code = search_rows::FirstPostalCode(shown);
         int32_t country = 0;
-        const bool hasCountry = CountryIdOf(shown, country);
-        std::wstring second = PlaceLine(place, code, hasCountry && country == kCodeAfterPlaceCountry);
+        const bool hasCountry = search_rows::CountryIdOf(shown, country);
+        std::wstring second =
+            search_rows::PlaceLine(place, code, hasCountry && country == search_rows::kCodeAfterPlaceCountry);
         if (!code.empty() && hasCountry && country == kCodeAloneCountry) {
-            const GeoResultPtr placeLevel = GeoResult::FindAncestor(shown, kPlaceLevel);
-            const wchar_t* placeCode = placeLevel ? placeLevel->GetInfoText() : nullptr;
+            const GeoResultPtr placeLevel = GeoResult::FindAncestor(shown, search_rows::kPlaceLevel);
+            const wchar_t* placeCode = placeLevel ? placeLevel->GetPostalCode() : nullptr;
             if (placeCode != nullptr && std::wstring_view(placeCode) == kCodeAlonePostalCode) second = code;
         }
-        out.secondLine = RowText(second);
-        if (shown->GetKind() == kPoi) {
-            out.iconId = static_cast<uint32_t>(GetPoiIconID(kPoiCategory, shown, kCategoryIconSuffix));
+        search_rows::SetRowText(out.secondLine, second.c_str());
+        if (shown->GetKind() == search_rows::kPoi) {
+            out.iconId = static_cast<uint32_t>(GetPoiIconID(search_rows::kPoiCategory, shown, kCategoryIconSuffix));
         }
         return true;
     });

@@ -5,13 +5,29 @@
 // level its row shows, ends the fill loop with false.
 #include "app/formatters/base/CListEntryFormatter.h"
 #include "engine/routing/nearby/Forward.h"
+#include "search/results/Forward.h"
 
-class CPoiCategoryFormatter : public CListEntryFormatter {
+// The rows' lookup of a request's result. The proxy is taken at the first lookup and kept:
+// a list asks for every row.
+class CResultRowFormatter : public CListEntryFormatter {
+public:
+    ~CResultRowFormatter() override;
+
+protected:
+    // The result registered under a row's id; null when it is gone or unusable (kind -1).
+    // Called under the formatter's lock.
+    GeoResultPtr FindRowResult(int32_t id);
+
+private:
+    GeoResultProxyPtr proxy_;
+};
+
+class CPoiCategoryFormatter : public CResultRowFormatter {
 public:
     bool GetData(FormatterRecord& record) override;
 };
 
-class CPoiResultFormatter : public CListEntryFormatter {
+class CPoiResultFormatter : public CResultRowFormatter {
 public:
     // The id of the search-further row and its two texts.
     static constexpr int32_t kSearchFurtherId = -1;
@@ -21,7 +37,7 @@ public:
     bool GetData(FormatterRecord& record) override;
 };
 
-class CAddressResultFormatter : public CListEntryFormatter {
+class CAddressResultFormatter : public CResultRowFormatter {
 public:
     // In this country a place whose level-6 code is this one shows its code alone.
     static constexpr int32_t kCodeAloneCountry = 48;
@@ -29,6 +45,3 @@ public:
 
     bool GetData(FormatterRecord& record) override;
 };
-
-// The result registered under a row's id; null when it is gone or unusable (kind -1).
-GeoResultPtr FindRowResult(int32_t id);

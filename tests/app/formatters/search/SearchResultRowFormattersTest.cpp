@@ -63,6 +63,19 @@ TEST_F(SearchResultRowsTest, PoiRowsShowDistanceOrPlaceLineOrCountry) {
     }
 }
 
+TEST_F(SearchResultRowsTest, LinesAreTheWideConversionsOfTheTexts) {
+    CPoiResultFormatter formatter;
+    for (const wchar_t* name : {L"Caf\u00e9 M\u00fcller", L"\u65e5\u672c", L"Plain", L""}) {
+        GeoResultPtr poi = Poi(50, L"Gen\u00e8ve", L"1201");
+        poi->SetName(name);
+        bool answered = false;
+        const SearchListRow row = RowOf(formatter, Register(poi), answered);
+        ASSERT_TRUE(answered);
+        EXPECT_EQ(row.firstLine, CGUIString(name));
+        EXPECT_EQ(row.secondLine, CGUIString(L"1201 Gen\u00e8ve"));
+    }
+}
+
 TEST_F(SearchResultRowsTest, TheSearchFurtherRowAndTheEndMarkerNeedNoLookup) {
     CPoiResultFormatter formatter;
     bool answered = false;

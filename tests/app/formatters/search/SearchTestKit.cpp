@@ -47,9 +47,7 @@ GeoResultPtr Chain(std::initializer_list<Level> levels) {
 void SetNumber(const GeoResultPtr& result, int32_t key, int32_t value) { result->GetAttributes()->SetInt(key, value); }
 
 void SearchTest::SetUp() {
-    FormatterKitTest::SetUp();
-    geo_result_proxy_testing::Reset();
-    SearchManager::ResetForTesting();
+    SearchRequestTest::SetUp();
     manager = SearchManager::GetInstance();
     OverrideSearchServicesForTesting(&services);
     OverrideUnitSettingsForTesting(UnitSettings{});
@@ -71,9 +69,7 @@ void SearchTest::TearDown() {
     OverrideUnitSettingsForTesting(std::nullopt);
     OverrideSearchServicesForTesting(nullptr);
     manager = nullptr;
-    FormatterKitTest::TearDown();
-    SearchManager::ResetForTesting();
-    geo_result_proxy_testing::Reset();
+    SearchRequestTest::TearDown();
 }
 
 int32_t SearchTest::Register(const GeoResultPtr& result) {

@@ -1,6 +1,6 @@
 #pragma once
-// What the search row, request and command tests share: the formatter kit with a fresh
-// search manager and result proxy, scripted services, the texts 588, 589, 669 and 113, a
+// What the search row, request and command tests share: the search request kit (fresh
+// search manager and result proxy, the fake facade), scripted services, the texts 588, 589, 669 and 113, a
 // picture cache that knows the icons it is told, and result chains written in a line.
 #include <cstdint>
 #include <initializer_list>
@@ -15,7 +15,7 @@
 #include "engine/routing/position/IGPSPosition.h"
 #include "engine/routing/position/GPSPositionData.h"
 #include "search/gui/SearchManager.h"
-#include "tests/support/formatters/FormatterKit.h"
+#include "tests/support/formatters/SearchRequestKit.h"
 
 namespace searchtest {
 
@@ -70,7 +70,7 @@ struct Level {
 GeoResultPtr Chain(std::initializer_list<Level> levels);
 void SetNumber(const GeoResultPtr& result, int32_t key, int32_t value);
 
-class SearchTest : public testsupport::FormatterKitTest {
+class SearchTest : public testsupport::SearchRequestTest {
 protected:
     static constexpr const char* kSearchFurther = "Search further";
     static constexpr const char* kSearchFurtherHint = "along the route";
