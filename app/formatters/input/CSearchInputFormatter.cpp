@@ -10,7 +10,6 @@
 #include "app/shell/controller/CNavAppController.h"
 #include "engine/routing/nearby/GeoResult.h"
 #include "engine/routing/nearby/ResultAttributes.h"
-#include "engine/routing/nearby/SearchResultIntfPtr.h"
 #include "engine/routing/position/IGPSPosition.h"
 #include "engine/routing/targets/ITarget.h"
 #include "foundation/sfs/SfsPath.h"
@@ -35,15 +34,11 @@ std::wstring ResultAttributeText(const GeoResultPtr& result, int32_t key) {
 
 GeoResultPtr CSearchInputFormatter::Selection() {
     const SearchManagerPtr manager = SearchManager::GetInstance();
-    return manager ? GetGeoResult(manager->GetSelectedResult()) : nullptr;
+    return manager ? manager->GetSelectedGeoResult() : nullptr;
 }
 
 void CSearchInputFormatter::SetSelection(const GeoResultPtr& result) {
-    const SearchManagerPtr manager = SearchManager::GetInstance();
-    if (!manager) return;
-    quor::IntfPtr<ISearchResult> holder;
-    MakeSearchResultIntfPtr(holder, result);
-    manager->SetSelectedResult(holder);
+    if (const SearchManagerPtr manager = SearchManager::GetInstance()) manager->SetSelectedResult(result);
 }
 
 GeoResultPtr CSearchInputFormatter::CountryContext() { return CurrentSearchServices().GetCountryContext(); }

@@ -18,6 +18,7 @@
 #include "engine/routing/nearby/GeoResult.h"
 #include "search/gui/CurrentSearchCommands.h"
 #include "search/gui/ISearchRequest.h"
+#include "search/results/GeoResultProxy.h"
 
 namespace {
 

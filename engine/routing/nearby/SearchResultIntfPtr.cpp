@@ -7,13 +7,14 @@
 
 namespace {
 
-// Keeps the result's counted pointer where GetGeoResult can find it again.
-class GeoResultHolder final : public quor::IntfHolder<ISearchResult> {
+// Keeps the counted result, so that a holder of the handle can have it back: the
+// formatters that show a selected result need the result's own counted pointer.
+class SearchResultHolder final : public quor::IntfHolder<ISearchResult> {
 public:
-    explicit GeoResultHolder(const GeoResultPtr& result) noexcept
+    explicit SearchResultHolder(const GeoResultPtr& result) noexcept
         : quor::IntfHolder<ISearchResult>(result.Get()), result_(result) {}
     std::unique_ptr<quor::IntfHolder<ISearchResult>> Clone() const override {
-        return std::unique_ptr<quor::IntfHolder<ISearchResult>>(new (std::nothrow) GeoResultHolder(result_));
+        return std::unique_ptr<quor::IntfHolder<ISearchResult>>(new (std::nothrow) SearchResultHolder(result_));
     }
     const GeoResultPtr& Result() const { return result_; }
 
@@ -29,10 +30,10 @@ void MakeSearchResultIntfPtr(quor::IntfPtr<ISearchResult>& out, const GeoResultP
         return;
     }
     out = quor::IntfPtr<ISearchResult>(
-        std::unique_ptr<quor::IntfHolder<ISearchResult>>(new (std::nothrow) GeoResultHolder(result)));
+        std::unique_ptr<quor::IntfHolder<ISearchResult>>(new (std::nothrow) SearchResultHolder(result)));
 }
 
-GeoResultPtr GetGeoResult(const quor::IntfPtr<ISearchResult>& holder) {
-    const auto* own = dynamic_cast<const GeoResultHolder*>(holder.Holder());
-    return own != nullptr ? own->Result() : GeoResultPtr();
+GeoResultPtr GetSearchResultOfHandle(const quor::IntfPtr<ISearchResult>& handle) {
+    const auto* holder = dynamic_cast<const SearchResultHolder*>(handle.Holder());
+    return holder != nullptr ? holder->Result() : GeoResultPtr();
 }

@@ -4,7 +4,6 @@
 #include "app/formatters/input/SelectionSearchHooks.h"
 #include "app/shell/CDialogManager.h"
 #include "app/shell/CFormatter.h"
-#include "engine/routing/nearby/SearchResultIntfPtr.h"
 #include "engine/routing/plan/IRouteManager.h"
 #include "foundation/localisation/CGUILocalisationHandler.h"
 #include "tests/support/writers/ShellStartupFilesWriter.h"
@@ -76,13 +75,9 @@ void InputTest::StartSearch(int type, int count) {
     manager->StartNewSearch(SearchRequestPtr(new TypedRequest(type, count)));
 }
 
-void InputTest::Select(const GeoResultPtr& result) {
-    quor::IntfPtr<ISearchResult> holder;
-    MakeSearchResultIntfPtr(holder, result);
-    manager->SetSelectedResult(holder);
-}
+void InputTest::Select(const GeoResultPtr& result) { manager->SetSelectedResult(result); }
 
-GeoResultPtr InputTest::Selected() { return GetGeoResult(manager->GetSelectedResult()); }
+GeoResultPtr InputTest::Selected() { return manager->GetSelectedGeoResult(); }
 
 std::vector<std::string> InputTest::BoxTexts() const {
     std::vector<std::string> texts;

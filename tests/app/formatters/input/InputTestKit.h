@@ -15,7 +15,6 @@
 #include "search/gui/ISearchRequest.h"
 #include "tests/app/formatters/search/SearchTestKit.h"
 #include "tests/support/NullRouteManager.h"
-#include "tests/support/formatters/FakeAddressSearch.h"
 #include "tests/support/formatters/SearchDialogPrinter.h"
 
 namespace inputtest {
@@ -99,13 +98,12 @@ protected:
     void StartSearch(int type, int count = 1);
     void Select(const GeoResultPtr& result);
     GeoResultPtr Selected();
-    void SetFederalStates(bool on) { addressSearch.SetFeatureBytes(on ? 1 : 0, 0); }
+    void SetFederalStates(bool on) { facade->SetFeatureBytes(on ? 1 : 0, 0); }
     // The texts of the boxes queued so far.
     std::vector<std::string> BoxTexts() const;
     std::shared_ptr<RecordingPlan> UsePlan();
 
     FakeInputSearches searches;
-    testsupport::FakeAddressSearch addressSearch;
     std::vector<upper::MessageBoxRequest> boxes;
     std::vector<upper::ListBoxRequest> lists;
     std::vector<std::unique_ptr<CFormatter>> listFormatters;

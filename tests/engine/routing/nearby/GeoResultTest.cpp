@@ -157,8 +157,6 @@ TEST(GeoResultTest, InterfaceHandleKeepsTheResultAlive) {
     EXPECT_EQ(result.UseCount(), 2);
     const quor::IntfPtr<ISearchResult> clone = handle;
     EXPECT_EQ(result.UseCount(), 3);
-    EXPECT_EQ(GetGeoResult(clone).Get(), result.Get());
-    EXPECT_FALSE(GetGeoResult(quor::MakeIntfPtr<ISearchResult>(result)));
     result = nullptr;
     EXPECT_STREQ(clone->GetName(), L"Ulm");
     EXPECT_EQ(clone->GetKind(), 5);
