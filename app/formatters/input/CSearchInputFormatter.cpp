@@ -106,13 +106,27 @@ CGUIString CSearchInputFormatter::NameOf(const GeoResultPtr& result) {
     return result ? WStringToGUIString(result->Name()) : CGUIString();
 }
 
-int CSearchInputFormatter::BeginSearchDialog(SearchDialogData& data, ISearchRequest& search, bool countryLineGreyed) {
-    data.focus = SearchDialogData::kKeepFocus;
-    data.noResults = search.GetResultCount() == 0;
-    data.flags = {true, true, true, true};
-    data.regionMissing = false;
-    data.lines[SearchDialogData::kCountryLine].greyed = countryLineGreyed;
-    return search.GetRequestKind();
+SearchDialogData* CSearchInputFormatter::OpenSearchDialog(FormatterRecord& record, GeoResultPtr& selection, int& type,
+                                                          bool countryLineGreyed) {
+    SearchDialogData* data = DialogData(record);
+    const SearchRequestPtr search = CurrentSearch();
+    if (data == nullptr || !search) return nullptr;
+    selection = Selection();
+    data->focus = SearchDialogData::kKeepFocus;
+    data->noResults = search->GetResultCount() == 0;
+    data->flags = {true, true, true, true};
+    data->regionMissing = false;
+    data->lines[SearchDialogData::kCountryLine].greyed = countryLineGreyed;
+    type = search->GetRequestKind();
+    return data;
+}
+
+bool CSearchInputFormatter::OpenSelectionDialog(SearchDialogData& data, GeoResultPtr& selection) {
+    data.lines[SearchDialogData::kCountryLine].greyed = false;
+    if (!EnsureCountry(data, selection)) return false;
+    data.lines[0].greyed = false;
+    FillHeading(data, Scope(selection), HeadingRule{});
+    return true;
 }
 
 GeoResultPtr CSearchInputFormatter::Scope(const GeoResultPtr& selection) {

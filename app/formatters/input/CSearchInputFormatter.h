@@ -61,8 +61,15 @@ protected:
     // vehicle code is the dialog's country code), else its city.
     CGUIString PlaceText(const GeoResultPtr& selection, const GeoResultPtr& codeHolder);
     static CGUIString NameOf(const GeoResultPtr& result);
-    // What the formatters of a running search write first; returns the search's type.
-    static int BeginSearchDialog(SearchDialogData& data, ISearchRequest& search, bool countryLineGreyed);
+    // The opening of the formatters of a running search: the record, the selection and the
+    // search's type, with what they all write first. Null (nothing written) for a record of
+    // another kind or without a current search.
+    SearchDialogData* OpenSearchDialog(FormatterRecord& record, GeoResultPtr& selection, int& type,
+                                       bool countryLineGreyed);
+    // The opening of the selection formatters after their reset: a country chosen, line 0
+    // shown, the heading and the country line. False when the dialog needs the country
+    // first (the record says so).
+    bool OpenSelectionDialog(SearchDialogData& data, GeoResultPtr& selection);
 
     struct HeadingRule {
         bool stateAllowed = true;   // the search at hand lets the state head the dialog

@@ -15,11 +15,8 @@ bool CTargetInputDialogFormatter::GetData(FormatterRecord& record) {
     auto& lines = data->lines;
     lines[2].minInputLength = SearchDialogLine::kNoListByTyping;
     lines[3].minInputLength = SearchDialogLine::kNoListByTyping;
-    lines[SearchDialogData::kCountryLine].greyed = false;
-    if (!EnsureCountry(*data, selection)) return true;
+    if (!OpenSelectionDialog(*data, selection)) return true;
     data->noResults = false;
-    lines[0].greyed = false;
-    FillHeading(*data, Scope(selection), HeadingRule{});
 
     const int kind = selection->GetKind();
     if (kind == kCountry || kind == kFederalState) {

@@ -2,7 +2,6 @@
 
 #include "app/formatters/input/ResultKinds.h"
 #include "engine/routing/nearby/GeoResult.h"
-#include "search/gui/ISearchRequest.h"
 
 namespace {
 
@@ -23,11 +22,10 @@ void ShowPoiLineText(SearchDialogLine& line, const CGUIString& text) {
 
 bool CPoiInCitySearchFormatter::GetData(FormatterRecord& record) {
     using namespace input_kind;
-    SearchDialogData* data = DialogData(record);
-    const SearchRequestPtr search = CurrentSearch();
-    if (data == nullptr || !search) return false;
-    const GeoResultPtr selection = Selection();
-    const int type = BeginSearchDialog(*data, *search, false);
+    GeoResultPtr selection;
+    int type = -1;
+    SearchDialogData* data = OpenSearchDialog(record, selection, type, false);
+    if (data == nullptr) return false;
     if (type == -1) return true;
     FillHeading(*data, Scope(selection), HeadingRule{.stateAllowed = type != kPoiPostalCodeSearch});
     auto& lines = data->lines;
@@ -71,11 +69,10 @@ bool CPoiInCitySearchFormatter::GetData(FormatterRecord& record) {
 
 bool CPoiInCountrySearchFormatter::GetData(FormatterRecord& record) {
     using namespace input_kind;
-    SearchDialogData* data = DialogData(record);
-    const SearchRequestPtr search = CurrentSearch();
-    if (data == nullptr || !search) return false;
-    const GeoResultPtr selection = Selection();
-    const int type = BeginSearchDialog(*data, *search, false);
+    GeoResultPtr selection;
+    int type = -1;
+    SearchDialogData* data = OpenSearchDialog(record, selection, type, false);
+    if (data == nullptr) return false;
     if (type == -1) return true;
     FillHeading(*data, Scope(selection), HeadingRule{.stateAllowed = type != kPoiPostalCodeSearch});
     auto& lines = data->lines;
@@ -105,11 +102,8 @@ bool CPoiInCitySelectionFormatter::GetData(FormatterRecord& record) {
     GeoResultPtr selection = Selection();
     data->Reset();
     auto& lines = data->lines;
-    lines[SearchDialogData::kCountryLine].greyed = false;
-    if (!EnsureCountry(*data, selection)) return true;
+    if (!OpenSelectionDialog(*data, selection)) return true;
     data->noResults = false;
-    lines[0].greyed = false;
-    FillHeading(*data, Scope(selection), HeadingRule{});
     const int kind = selection->GetKind();
     if (kind == kCountry || kind == kFederalState) {
         SetFocus(*data, SearchDialogData::kFocusLine0);
@@ -155,11 +149,8 @@ bool CPoiInCountrySelectionFormatter::GetData(FormatterRecord& record) {
     GeoResultPtr selection = Selection();
     data->Reset();
     auto& lines = data->lines;
-    lines[SearchDialogData::kCountryLine].greyed = false;
-    if (!EnsureCountry(*data, selection)) return true;
-    lines[0].greyed = false;
+    if (!OpenSelectionDialog(*data, selection)) return true;
     lines[1].greyed = false;
-    FillHeading(*data, Scope(selection), HeadingRule{});
     const int kind = selection->GetKind();
     if (kind == kCountry || kind == kFederalState) {
         SetFocus(*data, SearchDialogData::kFocusLine0);

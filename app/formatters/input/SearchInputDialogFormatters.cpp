@@ -27,22 +27,18 @@ void TakeLineHouseNumberInput(SearchDialogLine& line) {
 
 bool CAddressInputFormatter::GetData(FormatterRecord& record) {
     using namespace input_kind;
-    SearchDialogData* data = DialogData(record);
-    const SearchRequestPtr search = CurrentSearch();
-    if (data == nullptr || !search) return false;
-    const GeoResultPtr selection = Selection();
+    GeoResultPtr selection;
+    int type = kInputNoType;
+    SearchDialogData* data = OpenSearchDialog(record, selection, type, false);
+    if (data == nullptr) return false;
     auto& lines = data->lines;
     lines[2].minInputLength = SearchDialogLine::kNoListByTyping;
     lines[3].minInputLength = SearchDialogLine::kNoListByTyping;
-    const int type = BeginSearchDialog(*data, *search, false);
     if (selection && type != kInputNoType) {
         FillHeading(*data, Scope(selection),
                     HeadingRule{.stateAllowed = type != kInputPostalCodeSearch, .countryNameNeedsHeading = true});
     }
-    const auto placeText = [&] {
-        lines[0].text = FieldText(kPlace);
-        if (lines[0].text.IsEmpty()) lines[0].text = FieldText(kCity);
-    };
+    const auto placeText = [&] { lines[0].text = PlaceText(nullptr, nullptr); };
     const auto streetText = [&] {
         lines[1].text = FieldText(kStreetElement);
         if (lines[1].text.IsEmpty()) lines[1].text = FieldText(kStreet);
@@ -81,14 +77,13 @@ bool CAddressInputFormatter::GetData(FormatterRecord& record) {
 
 bool CPlaceEntryInputFormatter::GetData(FormatterRecord& record) {
     using namespace input_kind;
-    SearchDialogData* data = DialogData(record);
-    const SearchRequestPtr search = CurrentSearch();
-    if (data == nullptr || !search) return false;
-    const GeoResultPtr selection = Selection();
+    GeoResultPtr selection;
+    int type = kInputNoType;
+    SearchDialogData* data = OpenSearchDialog(record, selection, type, false);
+    if (data == nullptr) return false;
     auto& lines = data->lines;
     lines[2].minInputLength = SearchDialogLine::kNoListByTyping;
     lines[3].minInputLength = SearchDialogLine::kNoListByTyping;
-    const int type = BeginSearchDialog(*data, *search, false);
     if (selection && type != kInputNoType) {
         FillHeading(*data, Scope(selection),
                     HeadingRule{.stateAllowed = type != kInputPostalCodeSearch, .upperCaseState = false});
@@ -132,11 +127,10 @@ bool CPlaceEntryInputFormatter::GetData(FormatterRecord& record) {
 
 bool CPoiInputFormatter::GetData(FormatterRecord& record) {
     using namespace input_kind;
-    SearchDialogData* data = DialogData(record);
-    const SearchRequestPtr search = CurrentSearch();
-    if (data == nullptr || !search) return false;
-    const GeoResultPtr selection = Selection();
-    const int type = BeginSearchDialog(*data, *search, true);
+    GeoResultPtr selection;
+    int type = kInputNoType;
+    SearchDialogData* data = OpenSearchDialog(record, selection, type, true);
+    if (data == nullptr) return false;
     if (const GeoResultPtr scope = PoiSearchScope(selection)) data->heading = AreaText(scope, true);
     auto& lines = data->lines;
     switch (type) {

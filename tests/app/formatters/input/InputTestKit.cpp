@@ -15,6 +15,16 @@ bool RecordingPlan::Insert(ITargetPtr, int position) {
     return true;
 }
 
+GeoResultPtr Below(const GeoResultPtr& parent, std::initializer_list<searchtest::Level> levels) {
+    GeoResultPtr leaf = parent;
+    for (const searchtest::Level& level : levels) {
+        GeoResultPtr result = searchtest::Chain({level});
+        result->SetParent(leaf);
+        leaf = result;
+    }
+    return leaf;
+}
+
 void InputTest::SetUp() {
     SearchTest::SetUp();
     OverrideSearchInputServicesForTesting(&searches);

@@ -86,6 +86,9 @@ struct QueuedRefill {
     int32_t step;
 };
 
+// The levels below parent, each the parent of the next; returns the last.
+GeoResultPtr Below(const GeoResultPtr& parent, std::initializer_list<searchtest::Level> levels);
+
 class InputTest : public searchtest::SearchTest {
 protected:
     // The dialog table gives dialog n the root object 1000 + n.

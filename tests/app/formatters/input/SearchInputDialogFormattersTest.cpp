@@ -23,15 +23,7 @@ protected:
         GeoResult::FindAncestor(bavaria, kCountry)->GetAttributes()->SetText(ResultAttributes::kVehicleCode, L"D");
         bavaria->GetAttributes()->SetText(ResultAttributes::kLocalStateName, L"By");
     }
-    GeoResultPtr Below(std::initializer_list<searchtest::Level> levels) {
-        GeoResultPtr leaf = bavaria;
-        for (const searchtest::Level& level : levels) {
-            GeoResultPtr result = searchtest::Chain({level});
-            result->SetParent(leaf);
-            leaf = result;
-        }
-        return leaf;
-    }
+    GeoResultPtr Below(std::initializer_list<searchtest::Level> levels) { return inputtest::Below(bavaria, levels); }
     GeoResultPtr bavaria;
 };
 

@@ -27,15 +27,7 @@ protected:
         bavaria->GetAttributes()->SetText(ResultAttributes::kLocalStateName, L"By");
     }
     // Kinds below Munich in Bavaria, root first after the state.
-    GeoResultPtr Below(std::initializer_list<searchtest::Level> levels) {
-        GeoResultPtr leaf = bavaria;
-        for (const searchtest::Level& level : levels) {
-            GeoResultPtr result = searchtest::Chain({level});
-            result->SetParent(leaf);
-            leaf = result;
-        }
-        return leaf;
-    }
+    GeoResultPtr Below(std::initializer_list<searchtest::Level> levels) { return inputtest::Below(bavaria, levels); }
     // What the normal mode writes for every selection with a country, before its kind.
     static SearchDialogData Opened(const char* heading, const char* countryLine) {
         SearchDialogData data;
