@@ -142,6 +142,7 @@ void CCommitSearchSelectionCmd::ShowNotFound() {
     const GeoResultPtr street = GeoResult::FindAncestor(selected, input_kind::kStreet);
     place += L" ";
     if (street) place += street->Name();
-    CGUICommand* refresh = upper::navExecSearchDiaFillerCmdFor.Create(CurrentDialogRootObject());
+    int32_t root = 0;
+    CGUICommand* refresh = CurrentDialogRootObject(root) ? upper::navExecSearchDiaFillerCmdFor.Create(root) : nullptr;
     QueueInputMessageText(SubstitutePlaceholder(LocalisedText(kNotFoundText), place), 1, refresh);
 }

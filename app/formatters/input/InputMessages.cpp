@@ -10,6 +10,7 @@
 #include "app/shell/UpperClasses.h"
 #include "search/gui/ISearchRequest.h"
 #include "app/shell/routing/QueuedCommands.h"
+#include "foundation/errors/CGUIException.h"
 
 void QueueInputMessage(int32_t textId, int32_t mode, CGUICommand* followUp) {
     QueueInputMessageText(LocalisedText(textId), mode, followUp);
@@ -30,8 +31,13 @@ void QueueInputMessageText(const std::wstring& text, int32_t mode, CGUICommand* 
     QueueCommand(box);
 }
 
-int32_t CurrentDialogRootObject() {
-    return CMyGUI::GetDialogObjectHandle(CurrentSearchServices().GetDialogStateType());
+bool CurrentDialogRootObject(int32_t& root) {
+    try {
+        root = CMyGUI::GetDialogObjectHandle(CurrentSearchServices().GetDialogStateType());
+        return true;
+    } catch (const CGUIException&) {
+        return false;
+    }
 }
 
 void QueueListBox(const upper::ListBoxRequest& list) {

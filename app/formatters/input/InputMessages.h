@@ -20,8 +20,9 @@ void QueueInputMessage(int32_t textId, int32_t mode, CGUICommand* followUp);
 // The same with a text of its own.
 void QueueInputMessageText(const std::wstring& text, int32_t mode, CGUICommand* followUp);
 
-// The root object of the current dialog state's dialog; throws for a state without dialog.
-int32_t CurrentDialogRootObject();
+// The root object of the current dialog state's dialog; false (logged) for a state
+// without dialog.
+[[nodiscard]] bool CurrentDialogRootObject(int32_t& root);
 
 // Queues the list box; without a formatter or when no list box can be made, the formatter
 // and the callback are freed instead.

@@ -33,8 +33,9 @@ bool HasPoisAroundSelectedPlace() {
 }
 
 void QueuePoiListRefill(int32_t refillOnly) {
-    QueueCommand(upper::zorvatExecSearchDiaFillerCmdFor.Create(CurrentDialogRootObject(), refillOnly,
-                                                                CPoiListResultCmd::kRefillStep));
+    int32_t root = 0;
+    if (!CurrentDialogRootObject(root)) return;
+    QueueCommand(upper::zorvatExecSearchDiaFillerCmdFor.Create(root, refillOnly, CPoiListResultCmd::kRefillStep));
 }
 
 }  // namespace

@@ -70,6 +70,14 @@ TEST_F(PoiListCommandTest, CancellingRefillsAndClosesTheSearchOnlyWhenAsked) {
     }
 }
 
+TEST_F(PoiListCommandTest, ADialogStateWithoutDialogGetsNoRefill) {
+    services.dialogState = 999;
+    RunCallback(1, 7, false);
+    EXPECT_TRUE(refills.empty());
+    EXPECT_EQ(QueuedOthers(), 1);  // the search's removal
+    Pump();
+}
+
 TEST_F(PoiListCommandTest, WithoutPoisAroundThePlaceTheUserIsToldAndOfferedTheLists) {
     Select(searchtest::Chain({{kCountry, L"Germany"}, {kCity, L"Ulm"}, {kStreet, L"Main Street"}}));
     auto* popup = new CPoiNearbyPopupCmd();

@@ -245,6 +245,15 @@ TEST_F(SelectionCommandTest, APlaceSearchListsUpToSixPlacesAndOtherwiseSaysNothi
     }
 }
 
+TEST_F(SelectionCommandTest, ADialogStateWithoutDialogLeavesTheBoxWithoutRefresh) {
+    services.dialogState = 999;
+    places = {0, nullptr};
+    Commit(Crossing(false));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].followUp, nullptr);
+    EXPECT_TRUE(refreshRoots.empty());
+}
+
 TEST_F(SelectionCommandTest, AFoundPlaceGoesOnToTheEntries) {
     const GeoResultPtr town = searchtest::Chain({{kCountry, L"USA"}, {kCity, L"Shelbyville"}});
     places = {1, town};
