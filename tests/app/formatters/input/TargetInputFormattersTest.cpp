@@ -9,6 +9,8 @@
 #include "app/formatters/input/ResultKinds.h"
 #include "app/formatters/input/SearchInputState.h"
 #include "engine/routing/nearby/ResultAttributes.h"
+#include "engine/routing/plan/IRouteStorage.h"
+#include "search/gui/ISearchManagerLink.h"
 #include "tests/app/formatters/input/InputTestKit.h"
 
 namespace {
@@ -280,6 +282,43 @@ TEST_F(StoredListInputTest, StoredTargetsNeedALocation) {
     SearchDialogData beyond;
     ASSERT_TRUE(formatter.GetData(beyond));
     EXPECT_EQ(beyond.focus, SearchDialogData::kFocusLine0);
+}
+
+// Stored routes by name, as the overmap's route list gives them.
+class NamedRoutes final : public IRouteStorage {
+public:
+    int GetCount() override { return static_cast<int>(names.size()); }
+    IRouteFileIteratorPtr CreateIterator(const std::wstring*, int) override { return nullptr; }
+    IRouteManagerPtr LoadRoute(unsigned, ITargetPtr*) override { return nullptr; }
+    bool SaveRoute(IRouteManagerPtr, const wchar_t*, bool) override { return false; }
+    bool DeleteRoute(unsigned) override { return false; }
+    bool RenameRoute(unsigned, const wchar_t*, bool) override { return false; }
+    const wchar_t* GetName(unsigned index) override { return index < names.size() ? names[index].c_str() : nullptr; }
+    std::vector<std::wstring> names{L"Coast", L"Alps"};
+};
+
+class RouteSourceLink final : public ISearchManagerLink {
+public:
+    SearchDatabaseInfoPtr GetDatabaseInfo() override { return nullptr; }
+    IRouteStoragePtr GetStoredTargetListSource() override { return nullptr; }
+    IRouteStoragePtr GetOvermapTargetListSource() override { return quor::MakeIntfPtr<IRouteStorage>(routes.get(), routes); }
+    IRouteStoragePtr CreateRouteStorage(const wchar_t*) override { return nullptr; }
+    std::shared_ptr<NamedRoutes> routes = std::make_shared<NamedRoutes>();
+};
+
+TEST_F(StoredListInputTest, TheOvermapsRoutesKeepTheFlags) {
+    RouteSourceLink link;
+    manager->SetLink(&link);
+    manager->SelectTargetListSource(1, L"");
+    manager->SetSelectedResultId(2);
+    CLoadRouteInputFormatter formatter(false, true);
+    SearchDialogData data;
+    data.flags = {false, false, false, false};
+    ASSERT_TRUE(formatter.GetData(data));
+    EXPECT_EQ(data.lines[0].text, CGUIString("Alps"));
+    EXPECT_EQ(data.flags, (std::array<bool, 4>{true, true, true, true}));
+    EXPECT_EQ(data.focus, SearchDialogData::kFocusOk);
+    manager->SetLink(nullptr);
 }
 
 TEST_F(StoredListInputTest, TheLoadRouteLineNamesThePickedRoute) {
