@@ -97,8 +97,8 @@ protected:
     static void ShowWithIcon(SearchDialogLine& line, int kind, const GeoResultPtr& result, const CGUIString& text);
     // The category line: the selection's POI category, else the map's first one, else
     // greyed. With the selection's own category, the reveal line is shown when the
-    // subcategory search below countParent finds one (-1: no such line). Returns the
-    // selection's category, null when it has none.
+    // subcategory search (below the selection, or below the category) finds one (-1: no
+    // such line). Returns the selection's category, null when it has none.
     GeoResultPtr FillCategoryLine(SearchDialogData& data, const GeoResultPtr& selection, int line, int revealLine,
                                   bool countBelowSelection);
     // The subcategory line: the selection's subcategory, else the first one below the
