@@ -11,7 +11,6 @@
 #include "app/shell/CFormatter.h"
 #include "app/shell/CommandRemoval.h"
 #include "app/shell/UpperClasses.h"
-#include "app/shell/routing/QueuedCommands.h"
 #include "engine/routing/nearby/GeoResult.h"
 #include "engine/routing/nearby/ResultAttributes.h"
 #include "search/gui/ISearchRequest.h"
@@ -127,7 +126,7 @@ void CCommitSearchSelectionCmd::ShowPickList(int32_t textId, CFormatter* formatt
     SelectionSearchHooks& hooks = SearchSelectionHooks();
     upper::ListBoxRequest list;
     list.titleTextId = kPickTitleText;
-    list.text = LocalisedText(textId);
+    list.text = InputText(textId);
     list.callback = hooks.choiceListCommit ? hooks.choiceListCommit(savedSelection_) : nullptr;
     list.formatter = formatter;
     list.request = request;
@@ -144,5 +143,5 @@ void CCommitSearchSelectionCmd::ShowNotFound() {
     if (street) place += street->Name();
     int32_t root = 0;
     CGUICommand* refresh = CurrentDialogRootObject(root) ? upper::navExecSearchDiaFillerCmdFor.Create(root) : nullptr;
-    QueueInputMessageText(SubstitutePlaceholder(LocalisedText(kNotFoundText), place), 1, refresh);
+    QueueInputMessageText(SubstitutePlaceholder(InputText(kNotFoundText), place), 1, refresh);
 }

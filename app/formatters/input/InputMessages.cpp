@@ -9,11 +9,23 @@
 #include "app/shell/CommandRemoval.h"
 #include "app/shell/UpperClasses.h"
 #include "search/gui/ISearchRequest.h"
-#include "app/shell/routing/QueuedCommands.h"
 #include "foundation/errors/CGUIException.h"
+#include "foundation/localisation/CGUILocalisationHandler.h"
+#include "gui/framework/CGUICommandHandler.h"
+
+std::wstring InputText(int32_t id) {
+    const CGUILocalisationHandler* texts = CGUILocalisationHandler::GetInstance();
+    if (texts == nullptr || !texts->HasTexts() || id < 0 || id >= kLocalisedTextCount) return {};
+    return GUIStringToWString(texts->GetText(id));
+}
+
+void QueueInputCommand(CGUICommand* command) {
+    if (command == nullptr) return;
+    if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) handler->AddCommand(command);
+}
 
 void QueueInputMessage(int32_t textId, int32_t mode, CGUICommand* followUp) {
-    QueueInputMessageText(LocalisedText(textId), mode, followUp);
+    QueueInputMessageText(InputText(textId), mode, followUp);
 }
 
 void QueueInputMessageText(const std::wstring& text, int32_t mode, CGUICommand* followUp) {
@@ -21,14 +33,14 @@ void QueueInputMessageText(const std::wstring& text, int32_t mode, CGUICommand* 
     request.popupId = input_message::kPopupId;
     request.mode = mode;
     request.text = text;
-    request.button = LocalisedText(input_message::kOkButtonText);
+    request.button = InputText(input_message::kOkButtonText);
     request.followUp = followUp;
     CGUICommand* box = upper::messageBoxRequest.Create(request);
     if (box == nullptr) {
         RemoveFromCommandHandler(followUp);
         return;
     }
-    QueueCommand(box);
+    QueueInputCommand(box);
 }
 
 bool CurrentDialogRootObject(int32_t& root) {
@@ -49,5 +61,5 @@ void QueueListBox(const upper::ListBoxRequest& list) {
         return;
     }
     static_cast<void>(formatter.release());
-    QueueCommand(box);
+    QueueInputCommand(box);
 }

@@ -14,7 +14,6 @@
 #include "app/formatters/search/SearchResultRowFormatters.h"
 #include "app/shell/CommandRemoval.h"
 #include "app/shell/UpperClasses.h"
-#include "app/shell/routing/QueuedCommands.h"
 #include "engine/routing/nearby/GeoResult.h"
 #include "search/gui/CurrentSearchCommands.h"
 #include "search/gui/ISearchRequest.h"
@@ -35,7 +34,7 @@ bool HasPoisAroundSelectedPlace() {
 void QueuePoiListRefill(int32_t refillOnly) {
     int32_t root = 0;
     if (!CurrentDialogRootObject(root)) return;
-    QueueCommand(upper::zorvatExecSearchDiaFillerCmdFor.Create(root, refillOnly, CPoiListResultCmd::kRefillStep));
+    QueueInputCommand(upper::zorvatExecSearchDiaFillerCmdFor.Create(root, refillOnly, CPoiListResultCmd::kRefillStep));
 }
 
 }  // namespace
@@ -64,14 +63,14 @@ void CPoiListResultCmd::Do() {
     RunCaught("CPoiListResultCmd", [this] {
         if (resultChosen_) {
             if (resultId_ == 0) return;
-            QueueCommand(new CSetSelectedResultIdCmd(resultId_));
-            QueueCommand(new CCommitSearchSelectionCmd());
+            QueueInputCommand(new CSetSelectedResultIdCmd(resultId_));
+            QueueInputCommand(new CCommitSearchSelectionCmd());
             QueuePoiListRefill(0);
         } else {
             QueuePoiListRefill(1);
             if (closeOnCancel_ == 0) return;
         }
-        QueueCommand(new NavigationManagement::CRemoveSearchCmd(resultId_));
+        QueueInputCommand(new NavigationManagement::CRemoveSearchCmd(resultId_));
     });
     RemoveFromCommandHandler(this);
 }
