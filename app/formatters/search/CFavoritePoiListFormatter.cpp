@@ -26,7 +26,8 @@ bool CFavoritePoiListFormatter::GetData(FormatterRecord& record) {
     const bool lastPosition = services.GetLastGpsPosition() != GeoPoint{};
     list->reference = useReference || lastPosition;
     const quor::IntfPtr<IGPSPosition> position = services.GetCurrentPosition();
-    const std::wstring suffix = position && position->GetFixKind() == search_rows::kGpsFix ? kFixIconSuffix : kNoFixIconSuffix;
+    const std::wstring suffix =
+        position && position->GetFixKind() == search_rows::kGpsFix ? kFixIconSuffix : kNoFixIconSuffix;
     for (int32_t i = 0; i < maximumRows_ && static_cast<size_t>(i) < favourites.size(); ++i) {
         const GeoResultPtr& entry = favourites[static_cast<size_t>(i)];
         list->rows.push_back({WStringToGUIString(search_rows::NameOf(entry)),

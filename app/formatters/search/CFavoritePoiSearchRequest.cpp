@@ -34,7 +34,6 @@ bool CFavoritePoiSearchRequest::Stop() {
 }
 
 void CFavoritePoiSearchRequest::OnFinished() {
-    RecursiveLockGuard guard(Lock());
     const bool found = GetResultCount() > 0;
     const bool cancelled = IsCancelled();
     if (HasNextSegment()) {

@@ -16,7 +16,7 @@ public:
     bool Stop() override;
     void OnFinished() override;
 
-    int32_t GetFavoriteIndex() const { return favoriteIndex_; }
+    virtual int32_t GetFavoriteIndex() const { return favoriteIndex_; }
 
 private:
     int32_t favoriteIndex_;

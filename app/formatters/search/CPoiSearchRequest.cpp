@@ -38,8 +38,8 @@ bool CPoiSearchRequest::Start() {
         case kBelowSelection:
             return StartEngineSearch(CreatePoiInPlaceSearch(selected, GetText(), kPoiLevel, flag_));
         case kAlongRoute: {
-            const bool isCategory =
-                selected && (selected->GetKind() == search_rows::kPoiCategory || selected->GetKind() == search_rows::kPoiSubcategory);
+            const bool isCategory = selected && (selected->GetKind() == search_rows::kPoiCategory ||
+                                                 selected->GetKind() == search_rows::kPoiSubcategory);
             return StartSegment(isCategory ? selected : nullptr, GetText());
         }
         default:
@@ -68,14 +68,14 @@ bool CPoiSearchRequest::HasReceivedResult() {
 }
 
 void CPoiSearchRequest::OnFinished() {
-    RecursiveLockGuard guard(Lock());
     // The end of a stopped or paused search is the base's to ignore.
     if (mode_ != kAlongRoute || IsCancelled() || !IsRunning()) {
         CSearchRequest::OnFinished();
         return;
     }
+    const bool nextSegment = HasNextSegment();
     const int results = GetResultCount();
-    if (HasNextSegment()) {
+    if (nextSegment) {
         if (results > kAutomaticContinueLimit) {
             OfferSearchFurther();
         } else {

@@ -20,12 +20,12 @@
 
 namespace {
 
-std::wstring LocalisedText(int32_t id) {
+std::wstring SegmentMessageText(int32_t id) {
     const CGUILocalisationHandler* texts = CGUILocalisationHandler::GetInstance();
     return texts != nullptr && texts->HasTexts() ? GUIStringToWString(texts->GetText(id)) : std::wstring();
 }
 
-void QueueCommand(CGUICommand* command) {
+void QueueSegmentCommand(CGUICommand* command) {
     if (command == nullptr) return;
     if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) handler->AddCommand(command);
 }
@@ -100,14 +100,14 @@ bool CRouteSegmentSearchRequest::CurrentSegment(uint32_t& from, uint32_t& to) {
     if (index < 0 || static_cast<size_t>(index) >= boundaries.size()) return false;
     to = boundaries[static_cast<size_t>(index)];
     from = index >= 1 ? boundaries[static_cast<size_t>(index - 1)] : 0;
+    RecursiveLockGuard guard(Lock());
+    nextSegment_ = static_cast<size_t>(index) + 1 < boundaries.size();
     return true;
 }
 
 bool CRouteSegmentSearchRequest::HasNextSegment() {
-    const SearchManagerPtr manager = SearchManager::GetInstance();
-    if (!manager) return false;
-    const int32_t index = manager->GetSegmentIndex();
-    return index >= 0 && static_cast<size_t>(index) + 1 < manager->GetSegmentBoundaries().size();
+    RecursiveLockGuard guard(Lock());
+    return nextSegment_;
 }
 
 bool CRouteSegmentSearchRequest::FindSearchPosition() {
@@ -119,7 +119,8 @@ bool CRouteSegmentSearchRequest::FindSearchPosition() {
         position = manager->GetSearchCentre();
     } else {
         const quor::IntfPtr<IGPSPosition> current = services.GetCurrentPosition();
-        const GPSPositionData* fix = current && current->GetFixKind() == search_rows::kGpsFix ? current->GetData() : nullptr;
+        const GPSPositionData* fix =
+            current && current->GetFixKind() == search_rows::kGpsFix ? current->GetData() : nullptr;
         position = fix != nullptr ? GeoPoint{fix->longitude, fix->latitude} : services.GetLastGpsPosition();
     }
     RecursiveLockGuard guard(Lock());
@@ -141,7 +142,7 @@ void CRouteSegmentSearchRequest::OfferSearchFurther() {
         if (CFormatter* formatter = filler->GetFormatter()) {
             static_cast<void>(formatter->PushRequest(false, CPoiResultFormatter::kSearchFurtherId));
         }
-        QueueCommand(filler);
+        QueueSegmentCommand(filler);
     }
 }
 
@@ -150,13 +151,13 @@ void CRouteSegmentSearchRequest::ContinueIntoNextSegment() {
         RecursiveLockGuard guard(Lock());
         continueRequested_ = true;
     }
-    QueueCommand(new NavigationManagement::CResumeCurSearchCmd());
+    QueueSegmentCommand(new NavigationManagement::CResumeCurSearchCmd());
 }
 
 void CRouteSegmentSearchRequest::ShowNoResultMessage() {
     if (!upper::messageBoxRequest.IsFilled()) return;
     upper::MessageBoxRequest request;
-    request.text = LocalisedText(kNoResultText);
-    request.button = LocalisedText(kNoResultButton);
-    QueueCommand(upper::messageBoxRequest.Create(request));
+    request.text = SegmentMessageText(kNoResultText);
+    request.button = SegmentMessageText(kNoResultButton);
+    QueueSegmentCommand(upper::messageBoxRequest.Create(request));
 }

@@ -35,6 +35,9 @@ public:
 protected:
     // The current segment's range along the route; false when the index has no boundary.
     bool CurrentSegment(uint32_t& from, uint32_t& to);
+    // Whether a segment follows the one started last. Kept by the request when the segment
+    // starts: the end of a search arrives on the facade's worker, inside the facade's event
+    // list, and must not take the search manager's lock, under which requests are started.
     bool HasNextSegment();
     // The position found the first time: the reference position when searches use it, else
     // the GPS fix, else the last GPS position. False while it is (0, 0).
@@ -53,6 +56,7 @@ protected:
 private:
     std::vector<CBaseFillerCmd*> fillers_;
     GeoPoint searchPosition_;
+    bool nextSegment_ = false;
     bool continueRequested_ = false;
     bool cancelled_ = false;
 };

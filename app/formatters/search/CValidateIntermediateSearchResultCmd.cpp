@@ -8,7 +8,7 @@
 namespace {
 
 // Whether the result or one of its ancestors is of the kind.
-bool HasLevel(ISearchResult& result, int kind) {
+bool HasIntermediateLevel(ISearchResult& result, int kind) {
     if (result.GetKind() == kind) return true;
     return static_cast<bool>(GeoResult::FindAncestor(result.GetParent(), kind));
 }
@@ -34,7 +34,8 @@ bool IsValidIntermediateResult(ISearchResult* result) {
             return true;
         case 8:
         case 11:
-            return HasLevel(*result, search_rows::kPlaceLevel) || HasLevel(*result, search_rows::kStreetLevel) || IsSingleElementStreet(*result);
+            return HasIntermediateLevel(*result, search_rows::kPlaceLevel) ||
+                   HasIntermediateLevel(*result, search_rows::kStreetLevel) || IsSingleElementStreet(*result);
         case 9:
             return IsSingleElementStreet(*result);
         default:

@@ -14,14 +14,14 @@
 
 namespace {
 
-IRouteStoragePtr SelectedProvider() {
+IRouteStoragePtr SelectedInfoProvider() {
     const SearchManagerPtr manager = SearchManager::GetInstance();
     return manager ? manager->GetTargetListSource() : nullptr;
 }
 
 // With the extended POI provider and a last target, the names its data lists; an empty
 // list filters nothing.
-std::vector<std::wstring> NameFilter() {
+std::vector<std::wstring> ProviderNameFilter() {
     std::vector<std::wstring> names;
     const SearchManagerPtr manager = SearchManager::GetInstance();
     if (!manager || manager->GetTargetListMode() != CInfoProviderSearchCmd::kExtPoiProviderKind) return names;
@@ -42,13 +42,13 @@ void CInfoProviderSearchCmd::Do() {
 void CInfoProviderSearchCmd::Search() {
     CFormatter* formatter = filler_ != nullptr ? filler_->GetFormatter() : nullptr;
     if (formatter == nullptr) return;
-    const IRouteStoragePtr provider = SelectedProvider();
+    const IRouteStoragePtr provider = SelectedInfoProvider();
     const IRouteFileIteratorPtr results = provider ? provider->CreateIterator(&text_, kNameLevel) : nullptr;
     if (!results || !results->IsValid()) {
         formatter->PushRequest(true, 0);
         return;
     }
-    const std::vector<std::wstring> names = NameFilter();
+    const std::vector<std::wstring> names = ProviderNameFilter();
     bool first = true;
     for (; results->IsValid(); results->Next()) {
         if (!names.empty()) {
@@ -69,7 +69,7 @@ bool CInfoProviderResultFormatter::GetData(FormatterRecord& record) {
     auto* row = dynamic_cast<SearchListRow*>(&record);
     if (row == nullptr) return false;
     return FetchRequestRow(*row, [](SearchListRow& out) {
-        const IRouteStoragePtr provider = SelectedProvider();
+        const IRouteStoragePtr provider = SelectedInfoProvider();
         const wchar_t* name = provider && out.id > 0 ? provider->GetName(static_cast<unsigned>(out.id - 1)) : nullptr;
         if (name == nullptr) return false;
         out.firstLine = CGUIString(name);

@@ -9,7 +9,7 @@ namespace {
 
 // One hook under its own lock; callers get a copy, so it may be refilled meanwhile.
 template <class Hook>
-class GuardedHook {
+class GuardedPoiHook {
 public:
     void Fill(Hook hook) {
         std::lock_guard guard(lock_);
@@ -25,29 +25,26 @@ private:
     Hook hook_;
 };
 
-GuardedHook<PoiInPlaceSearchCreator>& InPlaceHook() {
-    static GuardedHook<PoiInPlaceSearchCreator> hook;
-    return hook;
-}
-GuardedHook<PoiInPlaceSearchCreator>& AreaHook() {
-    static GuardedHook<PoiInPlaceSearchCreator> hook;
-    return hook;
-}
-GuardedHook<AlongRoutePoiSearchCreator>& AlongRouteHook() {
-    static GuardedHook<AlongRoutePoiSearchCreator> hook;
-    return hook;
-}
-GuardedHook<PoiAroundSearchCreator>& AroundHook() {
-    static GuardedHook<PoiAroundSearchCreator> hook;
-    return hook;
-}
-GuardedHook<AreaPoiSearchCapability>& CapabilityHook() {
-    static GuardedHook<AreaPoiSearchCapability> hook;
+enum PoiHookSlot { kInPlaceHook, kAreaHook, kAlongRouteHook, kAroundHook, kCapabilityHook };
+
+template <class Hook, PoiHookSlot Slot>
+GuardedPoiHook<Hook>& PoiHookAt() {
+    static GuardedPoiHook<Hook> hook;
     return hook;
 }
 
+GuardedPoiHook<PoiInPlaceSearchCreator>& InPlaceHook() { return PoiHookAt<PoiInPlaceSearchCreator, kInPlaceHook>(); }
+GuardedPoiHook<PoiInPlaceSearchCreator>& AreaHook() { return PoiHookAt<PoiInPlaceSearchCreator, kAreaHook>(); }
+GuardedPoiHook<AlongRoutePoiSearchCreator>& AlongRouteHook() {
+    return PoiHookAt<AlongRoutePoiSearchCreator, kAlongRouteHook>();
+}
+GuardedPoiHook<PoiAroundSearchCreator>& AroundHook() { return PoiHookAt<PoiAroundSearchCreator, kAroundHook>(); }
+GuardedPoiHook<AreaPoiSearchCapability>& CapabilityHook() {
+    return PoiHookAt<AreaPoiSearchCapability, kCapabilityHook>();
+}
+
 template <class Hook, class... Args>
-SearchBasePtr Make(GuardedHook<Hook>& hook, Args&&... args) {
+SearchBasePtr MakePoiSearch(GuardedPoiHook<Hook>& hook, Args&&... args) {
     const Hook creator = hook.Copy();
     return creator ? creator(std::forward<Args>(args)...) : nullptr;
 }
@@ -69,20 +66,20 @@ void ClearPoiSearchCreators() {
 }
 
 SearchBasePtr CreatePoiInPlaceSearch(const GeoResultPtr& scope, const std::wstring& text, int level, uint8_t flag) {
-    return Make(InPlaceHook(), scope, text, level, flag);
+    return MakePoiSearch(InPlaceHook(), scope, text, level, flag);
 }
 
 SearchBasePtr CreateAreaPoiSearch(const GeoResultPtr& area, const std::wstring& text, int level, uint8_t flag) {
-    return Make(AreaHook(), area, text, level, flag);
+    return MakePoiSearch(AreaHook(), area, text, level, flag);
 }
 
 SearchBasePtr CreateAlongRoutePoiSearch(const GeoResultPtr& category, const std::wstring& text, GeoPoint position,
                                         uint32_t from, uint32_t to, int level) {
-    return Make(AlongRouteHook(), category, text, position, from, to, level);
+    return MakePoiSearch(AlongRouteHook(), category, text, position, from, to, level);
 }
 
 SearchBasePtr CreatePoiAroundSearch(const GeoResultPtr& centre, const std::wstring& text, int level) {
-    return Make(AroundHook(), centre, text, level);
+    return MakePoiSearch(AroundHook(), centre, text, level);
 }
 
 bool CanSearchAreaForPois() {

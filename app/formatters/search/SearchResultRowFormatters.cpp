@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const wchar_t* kNoSuffix = L"";
+constexpr const wchar_t* kRowNoIconSuffix = L"";
 constexpr const wchar_t* kCategoryIconSuffix = L"_B";
 
 CGUIString LocalisedRowText(int32_t id) {
@@ -21,7 +21,7 @@ CGUIString LocalisedRowText(int32_t id) {
     return texts != nullptr && texts->HasTexts() ? texts->GetText(id) : CGUIString();
 }
 
-bool CodeAfterPlace(const GeoResultPtr& result) {
+bool RowCodeAfterPlace(const GeoResultPtr& result) {
     int32_t country = 0;
     return search_rows::CountryIdOf(result, country) && country == search_rows::kCodeAfterPlaceCountry;
 }
@@ -55,7 +55,7 @@ bool CPoiCategoryFormatter::GetData(FormatterRecord& record) {
         const GeoResultPtr category = GeoResult::FindAncestor(FindRowResult(out.id), search_rows::kPoiCategory);
         if (!category) return false;
         search_rows::SetRowText(out.firstLine, category->GetName());
-        out.iconId = static_cast<uint32_t>(GetPoiIconID(search_rows::kPoiCategory, category, kNoSuffix));
+        out.iconId = static_cast<uint32_t>(GetPoiIconID(search_rows::kPoiCategory, category, kRowNoIconSuffix));
         return true;
     });
 }
@@ -74,11 +74,11 @@ bool CPoiResultFormatter::GetData(FormatterRecord& record) {
         search_rows::SetRowText(out.firstLine, poi->GetName());
         if (!SetDistanceLine(out.secondLine, poi)) {
             std::wstring second = search_rows::PlaceLine(search_rows::PlaceName(poi), search_rows::FirstPostalCode(poi),
-                                                         CodeAfterPlace(poi));
+                                                         RowCodeAfterPlace(poi));
             if (second.empty()) second = search_rows::NameOf(GeoResult::FindAncestor(poi, search_rows::kCountryLevel));
             search_rows::SetRowText(out.secondLine, second.c_str());
         }
-        out.iconId = static_cast<uint32_t>(GetPoiIconID(search_rows::kPoi, poi, kNoSuffix));
+        out.iconId = static_cast<uint32_t>(GetPoiIconID(search_rows::kPoi, poi, kRowNoIconSuffix));
         return true;
     });
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/formatters/base/ExtPoiId.h"
 #include "engine/routing/Forward.h"
 #include "engine/routing/nearby/Forward.h"
 #include "foundation/geo/GeoPoint.h"

@@ -38,8 +38,10 @@ TEST_F(FollowUpCommandsTest, TheConditionQueuesItsBranchAndStaysUnlessAskedToGo)
         int yesRuns;
         int noRuns;
     } cases[] = {
-        {true, true, true, true, 1, 0},   {false, true, true, true, 0, 1},
-        {true, false, true, false, 0, 0}, {false, true, false, false, 0, 0},
+        {true, true, true, true, 1, 0},
+        {false, true, true, true, 0, 1},
+        {true, false, true, false, 0, 0},
+        {false, true, false, false, 0, 0},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -114,7 +116,8 @@ TEST_F(FollowUpCommandsTest, TheValidationCommandChecksTheSelectedResult) {
         quor::IntfPtr<ISearchResult> held;
         MakeSearchResultIntfPtr(held, place ? Chain({{6}}) : Chain({{7}}));
         manager->SetSelectedResult(held);
-        const std::string valid = place ? "valid place" : "valid part", invalid = place ? "invalid place" : "invalid part";
+        const std::string valid = place ? "valid place" : "valid part",
+                          invalid = place ? "invalid place" : "invalid part";
         Queue(new CValidateIntermediateSearchResultCmd(probe.Make(valid), probe.Make(invalid), true));
         Pump();
         EXPECT_EQ(probe.Runs(valid), place ? 1 : 0);

@@ -54,9 +54,10 @@ protected:
             made_.push_back(made);
             return testsupport::MakeListedSearch(made.scope, made.text, made.level);
         };
-        SetPoiInPlaceSearchCreator([record](const GeoResultPtr& scope, const std::wstring& text, int level, uint8_t flag) {
-            return record({"in place", scope, text, {}, 0, 0, level, flag});
-        });
+        SetPoiInPlaceSearchCreator(
+            [record](const GeoResultPtr& scope, const std::wstring& text, int level, uint8_t flag) {
+                return record({"in place", scope, text, {}, 0, 0, level, flag});
+            });
         SetAreaPoiSearchCreator([record](const GeoResultPtr& scope, const std::wstring& text, int level, uint8_t flag) {
             return record({"area", scope, text, {}, 0, 0, level, flag});
         });

@@ -5,6 +5,7 @@
 #include "engine/routing/nearby/ResultAttributes.h"
 #include "foundation/localisation/CGUILocalisationHandler.h"
 #include "search/results/GeoResultProxy.h"
+#include "tests/support/formatters/SearchResultTree.h"
 
 namespace searchtest {
 
@@ -35,11 +36,7 @@ quor::IntfPtr<IGPSPosition> FakeSearchServices::GetCurrentPosition() {
 GeoResultPtr Chain(std::initializer_list<Level> levels) {
     GeoResultPtr leaf;
     for (const Level& level : levels) {
-        GeoResultPtr result(new GeoResult(level.kind));
-        result->SetName(level.name);
-        result->SetInfoText(level.code);
-        if (leaf) result->SetParent(leaf);
-        leaf = result;
+        leaf = testsupport::MakeResult(level.kind, level.name ? level.name : L"", leaf, level.code ? level.code : L"");
     }
     return leaf;
 }
