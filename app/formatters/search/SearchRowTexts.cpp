@@ -1,7 +1,6 @@
 #include "app/formatters/search/SearchRowTexts.h"
 
 #include "app/formatters/search/RequestKinds.h"
-#include "engine/routing/nearby/GeoResult.h"
 #include "search/results/GeoResultProxy.h"
 
 namespace {
@@ -17,16 +16,31 @@ GeoResultPtr UsableResult(int32_t id) {
     return result->GetKind() == kUnusableKind ? nullptr : result;
 }
 
-std::wstring NameOf(const GeoResultPtr& result) { return result ? TextOf(result->GetName()) : std::wstring(); }
-
-std::wstring PostalCodeOf(const GeoResultPtr& result) {
-    return result ? TextOf(result->GetPostalCode()) : std::wstring();
+ResultChain::ResultChain(const GeoResultPtr& result) {
+    for (GeoResult* at = result.Get(); at != nullptr; at = at->GetParent().Get()) {
+        const int kind = at->GetKind();
+        if (kind >= 0 && kind < GeoResult::kKindCount && nearest_[static_cast<size_t>(kind)] == nullptr) {
+            nearest_[static_cast<size_t>(kind)] = at;
+        }
+    }
 }
 
-bool PlaceLine(const GeoResultPtr& result, std::wstring& out) {
-    GeoResultPtr place = GeoResult::FindAncestor(result, request_kinds::kStreetPlace);
-    if (!place) place = GeoResult::FindAncestor(result, request_kinds::kPlace);
-    if (!place) return false;
+GeoResult* ResultChain::FindFirst(std::initializer_list<int> kinds) const {
+    for (int kind : kinds) {
+        if (GeoResult* found = Find(kind)) return found;
+    }
+    return nullptr;
+}
+
+std::wstring NameOf(GeoResult* result) { return result != nullptr ? TextOf(result->GetName()) : std::wstring(); }
+
+std::wstring PostalCodeOf(GeoResult* result) {
+    return result != nullptr ? TextOf(result->GetPostalCode()) : std::wstring();
+}
+
+bool PlaceLine(const ResultChain& chain, std::wstring& out) {
+    GeoResult* place = chain.FindFirst({request_kinds::kStreetPlace, request_kinds::kPlace});
+    if (place == nullptr) return false;
     out = PostalCodeOf(place) + L" " + NameOf(place);
     return true;
 }
