@@ -6,3 +6,7 @@
 // A holder that keeps one further reference on the result; null for a null result or when
 // memory is short.
 void MakeSearchResultIntfPtr(quor::IntfPtr<ISearchResult>& out, const GeoResultPtr& result);
+
+// The counted result behind a handle that MakeSearchResultIntfPtr made (a new reference);
+// null for an empty handle or one made otherwise.
+GeoResultPtr GetSearchResultOfHandle(const quor::IntfPtr<ISearchResult>& handle);
