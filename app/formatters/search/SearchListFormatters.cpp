@@ -63,12 +63,14 @@ bool CCityListFormatter::GetData(FormatterRecord& record) {
                 first = code->GetPostalCode();
                 second = code->GetName();
             }
-            // Straight from the results' texts: a row is made for every result that arrives.
-            out.firstLine = CGUIString(first);
+            // Straight from the results' texts into the row's lines: a row is made for every
+            // result that arrives.
+            out.firstLine.SetWide(first);
             if (state != nullptr) {
-                out.secondLine = WStringToGUIString((second != nullptr ? second : L"") + (L" " + NameOf(state)));
+                const std::wstring withState = (second != nullptr ? second : L"") + (L" " + NameOf(state));
+                out.secondLine.SetWide(withState.c_str());
             } else {
-                out.secondLine = CGUIString(second);
+                out.secondLine.SetWide(second);
             }
             return true;
         });
@@ -106,10 +108,10 @@ bool CStreetListFormatter::GetData(FormatterRecord& record) {
         return FillResultRow(filled, [](SearchListRow& out, const ResultChain& chain) {
             GeoResult* street = chain.Find(kStreet);
             if (street == nullptr) return false;
-            out.firstLine = CGUIString(street->GetName());
+            out.firstLine.SetWide(street->GetName());
             // The street's place lies above it, so the chain's is the street's.
             std::wstring place;
-            if (PlaceLine(chain, place)) out.secondLine = WStringToGUIString(place);
+            if (PlaceLine(chain, place)) out.secondLine.SetWide(place.c_str());
             return true;
         });
     });
