@@ -5,7 +5,7 @@
 
 #include "app/formatters/search/RequestKinds.h"
 #include "app/formatters/search/SearchComponent.h"
-#include "app/formatters/search/SearchRowTexts.h"
+#include "app/formatters/search/ChainAncestors.h"
 #include "app/formatters/target/PoiIcon.h"
 #include "app/shell/controller/CNavAppController.h"
 #include "app/shell/controller/INavCoreAccess.h"
@@ -14,8 +14,6 @@
 #include "foundation/strings/CGUIString.h"
 
 namespace {
-
-using namespace request_kinds;
 
 // Maps of this kind show a federal state with its abbreviation.
 constexpr int kAbbreviatingMapKind = 1;
@@ -29,7 +27,7 @@ bool FillResultRow(SearchListRow& row, FillRow&& fill) {
     if constexpr (std::is_invocable_v<FillRow, SearchListRow&, const GeoResultPtr&>) {
         return fill(row, result);
     } else {
-        return fill(row, ResultChain(result));
+        return fill(row, ChainAncestors(result));
     }
 }
 
@@ -48,9 +46,10 @@ std::wstring UpperCase(std::wstring text) {
 CCityListFormatter::CCityListFormatter() : usesFederalStates_(CurrentSearchComponent().UsesFederalStates()) {}
 
 bool CCityListFormatter::GetData(FormatterRecord& record) {
+    using namespace request_kinds;
     auto& row = dynamic_cast<SearchListRow&>(record);
     return FetchRequestRow(row, [this](SearchListRow& filled) {
-        return FillResultRow(filled, [this](SearchListRow& out, const ResultChain& chain) {
+        return FillResultRow(filled, [this](SearchListRow& out, const ChainAncestors& chain) {
             GeoResult* state = usesFederalStates_ ? chain.Find(kFederalState) : nullptr;
             const wchar_t* first = nullptr;
             const wchar_t* second = nullptr;
@@ -78,9 +77,10 @@ bool CCityListFormatter::GetData(FormatterRecord& record) {
 }
 
 bool CCountryListFormatter::GetData(FormatterRecord& record) {
+    using namespace request_kinds;
     auto& row = dynamic_cast<SearchListRow&>(record);
     return FetchRequestRow(row, [](SearchListRow& filled) {
-        return FillResultRow(filled, [](SearchListRow& out, const ResultChain& chain) {
+        return FillResultRow(filled, [](SearchListRow& out, const ChainAncestors& chain) {
             GeoResult* country = chain.Find(kCountry);
             if (country == nullptr) return false;
             GeoResult* state = chain.Find(kFederalState);
@@ -103,9 +103,10 @@ bool CCountryListFormatter::GetData(FormatterRecord& record) {
 }
 
 bool CStreetListFormatter::GetData(FormatterRecord& record) {
+    using namespace request_kinds;
     auto& row = dynamic_cast<SearchListRow&>(record);
     return FetchRequestRow(row, [](SearchListRow& filled) {
-        return FillResultRow(filled, [](SearchListRow& out, const ResultChain& chain) {
+        return FillResultRow(filled, [](SearchListRow& out, const ChainAncestors& chain) {
             GeoResult* street = chain.Find(kStreet);
             if (street == nullptr) return false;
             out.firstLine.SetWide(street->GetName());
@@ -118,9 +119,10 @@ bool CStreetListFormatter::GetData(FormatterRecord& record) {
 }
 
 bool CPlaceEntryListFormatter::GetData(FormatterRecord& record) {
+    using namespace request_kinds;
     auto& row = dynamic_cast<SearchListRow&>(record);
     return FetchRequestRow(row, [](SearchListRow& filled) {
-        return FillResultRow(filled, [](SearchListRow& out, const ResultChain& chain) {
+        return FillResultRow(filled, [](SearchListRow& out, const ChainAncestors& chain) {
             GeoResult* entry = chain.Find(kPlaceEntry);
             GeoResult* part = chain.Find(kPlaceEntryPart);
             std::wstring first;
@@ -137,6 +139,7 @@ bool CPlaceEntryListFormatter::GetData(FormatterRecord& record) {
 }
 
 bool CPoiSubCategoryFormatter::GetData(FormatterRecord& record) {
+    using namespace request_kinds;
     auto& row = dynamic_cast<SearchListRow&>(record);
     return FetchRequestRow(row, [](SearchListRow& filled) {
         return FillResultRow(filled, [](SearchListRow& out, const GeoResultPtr& result) {

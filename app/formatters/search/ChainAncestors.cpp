@@ -1,4 +1,4 @@
-#include "app/formatters/search/SearchRowTexts.h"
+#include "app/formatters/search/ChainAncestors.h"
 
 #include "app/formatters/search/RequestKinds.h"
 #include "search/results/GeoResultProxy.h"
@@ -16,7 +16,7 @@ GeoResultPtr UsableResult(int32_t id) {
     return result->GetKind() == kUnusableKind ? nullptr : result;
 }
 
-ResultChain::ResultChain(const GeoResultPtr& result) {
+ChainAncestors::ChainAncestors(const GeoResultPtr& result) {
     for (GeoResult* at = result.Get(); at != nullptr; at = at->GetParent().Get()) {
         const int kind = at->GetKind();
         if (kind >= 0 && kind < GeoResult::kKindCount && nearest_[static_cast<size_t>(kind)] == nullptr) {
@@ -25,7 +25,7 @@ ResultChain::ResultChain(const GeoResultPtr& result) {
     }
 }
 
-GeoResult* ResultChain::FindFirst(std::initializer_list<int> kinds) const {
+GeoResult* ChainAncestors::FindFirst(std::initializer_list<int> kinds) const {
     for (int kind : kinds) {
         if (GeoResult* found = Find(kind)) return found;
     }
@@ -38,7 +38,7 @@ std::wstring PostalCodeOf(GeoResult* result) {
     return result != nullptr ? TextOf(result->GetPostalCode()) : std::wstring();
 }
 
-bool PlaceLine(const ResultChain& chain, std::wstring& out) {
+bool PlaceLine(const ChainAncestors& chain, std::wstring& out) {
     GeoResult* place = chain.FindFirst({request_kinds::kStreetPlace, request_kinds::kPlace});
     if (place == nullptr) return false;
     out = PostalCodeOf(place) + L" " + NameOf(place);

@@ -13,9 +13,9 @@ GeoResultPtr UsableResult(int32_t id);
 
 // The nearest result of each kind code in a chain, the result itself included. The pointers
 // stay valid while the result is held (each result holds its parent).
-class ResultChain {
+class ChainAncestors {
 public:
-    explicit ResultChain(const GeoResultPtr& result);
+    explicit ChainAncestors(const GeoResultPtr& result);
     // Null when the chain has none of the kind.
     GeoResult* Find(int kind) const {
         return kind >= 0 && kind < GeoResult::kKindCount ? nearest_[static_cast<size_t>(kind)] : nullptr;
@@ -32,4 +32,4 @@ std::wstring NameOf(GeoResult* result);
 std::wstring PostalCodeOf(GeoResult* result);
 // The postal code, a blank and the name of the chain's place (kind 7, else kind 6); false
 // without a place.
-bool PlaceLine(const ResultChain& chain, std::wstring& out);
+bool PlaceLine(const ChainAncestors& chain, std::wstring& out);
