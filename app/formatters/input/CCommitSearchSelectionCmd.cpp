@@ -105,7 +105,8 @@ void CCommitSearchSelectionCmd::ResolvePlace(int kind) {
         ResolveEntry(kind);
     } else if (count >= 2 && count <= kMostPlacesListed) {
         if (kind == input_kind::kHouseNumber) {
-            const SelectionSearch entries = hooks.houseNumberPlaceChoice ? hooks.houseNumberPlaceChoice() : SelectionSearch();
+            const SelectionSearch entries =
+                hooks.houseNumberPlaceChoice ? hooks.houseNumberPlaceChoice() : SelectionSearch();
             if (!entries.request) return;
             ShowPickList(kPickEntryText, hooks.placeEntryListFormatter ? hooks.placeEntryListFormatter() : nullptr,
                          entries.request);

@@ -47,7 +47,9 @@ public:
         const SearchBasePtr countries = CreateCountrySearch(L"", kInputAnyLevel, kInputEveryCountry);
         return facade && countries ? facade->CountResults(countries, limit) : -1;
     }
-    GeoResultPtr FirstCountry() override { return FirstInputResult(CreateCountrySearch(L"", kInputAnyLevel, kInputEveryCountry)); }
+    GeoResultPtr FirstCountry() override {
+        return FirstInputResult(CreateCountrySearch(L"", kInputAnyLevel, kInputEveryCountry));
+    }
     bool HasPlaceEntries(const GeoResultPtr& place) override {
         return place && FirstInputResult(CreatePlaceEntrySearch(place, L"", kInputEntryLevel));
     }

@@ -112,7 +112,8 @@ TEST_F(SelectionCommandTest, InsertingTakesThePositionAroundTheCurrentTarget) {
         Pump();
     }
     EXPECT_EQ(plan->positions, (std::vector<int>{2, 1, -1, 4}));
-    EXPECT_EQ(std::count(app.core->calls.begin() + static_cast<long>(before), app.core->calls.end(), "SetMapRoutePlan"), 4);
+    EXPECT_EQ(std::count(app.core->calls.begin() + static_cast<long>(before), app.core->calls.end(), "SetMapRoutePlan"),
+              4);
 }
 
 TEST_F(SelectionCommandTest, WithoutALastTargetTheMapIsNotTold) {
