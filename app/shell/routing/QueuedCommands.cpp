@@ -14,7 +14,3 @@ void QueueAdjustMapView(int32_t mode) {
     if (upper::adjustMapViewCmd.IsFilled()) QueueCommand(upper::adjustMapViewCmd.Create(mode));
 }
 
-std::wstring LocalisedText(int32_t id) {
-    CGUILocalisationHandler* texts = CGUILocalisationHandler::GetInstance();
-    return texts != nullptr ? GUIStringToWString(texts->GetText(id)) : std::wstring();
-}
