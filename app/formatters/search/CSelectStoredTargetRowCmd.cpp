@@ -7,7 +7,6 @@
 #include "app/shell/CommandRemoval.h"
 #include "app/shell/controller/CNavAppController.h"
 #include "engine/routing/nearby/GeoResult.h"
-#include "engine/routing/nearby/SearchResultIntfPtr.h"
 #include "engine/routing/targets/ITarget.h"
 #include "gui/framework/CGUICommandHandler.h"
 #include "search/gui/SearchManager.h"
@@ -34,11 +33,8 @@ void CSelectStoredTargetRowCmd::Select() {
         QueueSearchMessageBox(kNoLocationText);
         return;
     }
-    if (manager) {
-        quor::IntfPtr<ISearchResult> selected;
-        MakeSearchResultIntfPtr(selected, target->GetSearchResult(false));
-        manager->SetSelectedResult(selected);
-    }
+    // The counted result, so that readers of the selection's result (not only its handle) see it.
+    if (manager) manager->SetSelectedResult(target->GetSearchResult(false));
     if (controller) static_cast<void>(controller->SetLastTarget(target));
     if (CGUICommand* followUp = followUp_) {
         followUp_ = nullptr;

@@ -137,6 +137,10 @@ TEST_F(StoredTargetSearchTest, SelectingARowMakesItsTargetTheDestinationOnce) {
     EXPECT_EQ(SearchManager::GetInstance()->GetSelectedResultId(), 1);
     ASSERT_TRUE(SearchManager::GetInstance()->GetSelectedResult());
     EXPECT_STREQ(SearchManager::GetInstance()->GetSelectedResult()->GetName(), L"Ulm");
+    // The counted result too, for the searches made below the selection.
+    ASSERT_TRUE(SearchManager::GetInstance()->GetSelectedGeoResult());
+    EXPECT_EQ(static_cast<ISearchResult*>(SearchManager::GetInstance()->GetSelectedGeoResult().Get()),
+              static_cast<ISearchResult*>(SearchManager::GetInstance()->GetSelectedResult().Get()));
     ITargetPtr last;
     ASSERT_TRUE(controller->GetLastTarget(last));
     EXPECT_STREQ(last->GetName(), L"Zoo");
