@@ -1,5 +1,5 @@
 // The GUI side's overhead of a route calculation: from the controller's start (drawer reset,
-// routing settings applied, a kept worker started, the calculation lock taken, the GPS
+// routing settings applied, the parked worker woken, the calculation lock taken, the GPS
 // position asked) to the worker's call of routing. The peer is what one would write plainly:
 // a bare std::thread that calls routing directly.
 #include <benchmark/benchmark.h>
@@ -68,10 +68,11 @@ void BM_ControllerStart(benchmark::State& state) {
         setup.controller->StartRouteCalculation();
         latch.Wait();
         state.PauseTiming();
-        setup.controller->JoinRouteCalculationWorkersForTesting();
+        setup.controller->WaitForRouteCalculationsForTesting();
         setup.core->log.Clear();
         state.ResumeTiming();
     }
+    setup.controller->JoinRouteCalculationWorkersForTesting();
     setup.core->routing->onCalculate = nullptr;
 }
 BENCHMARK(BM_ControllerStart)->UseRealTime();

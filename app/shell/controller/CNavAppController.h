@@ -380,6 +380,9 @@ public:
     bool ApplyTMCMessageDecisions();
     size_t GetRouteCalculationWorkerCount() { return workers_.Count(); }
     void JoinRouteCalculationWorkersForTesting() { workers_.JoinAll(); }
+    // Every calculation ended; the parked worker stays for the next start.
+    void WaitForRouteCalculationsForTesting() { workers_.WaitIdle(); }
+    size_t GetRouteCalculationThreadCount() { return workers_.ThreadCount(); }
     size_t GetPendingTMCMessageCount();
     std::vector<int32_t> GetToggledTMCMessages() const { return toggledTrafficMessages_; }
 

@@ -7,6 +7,7 @@
 #include "app/shell/controller/INavCoreAccess.h"
 #include "app/shell/routing/RouteResultMessage.h"
 #include "engine/routing/result/RouteResult.h"
+#include "app/shell/routing/CResetCalculationControlCmd.h"
 #include "app/shell/routing/CStartRouteCalculationCmd.h"
 #include "app/shell/routing/CalculationThreads.h"
 #include "app/shell/states/CDialogStateStack.h"
@@ -157,6 +158,10 @@ int32_t CNavAppController::EvaluateRouteResult(int32_t status, std::shared_ptr<R
         return 1;
     }
     const RouteResultMessage message = MessageForStatus(status);
+    // The control belongs to the GUI thread; this may run on a worker.
+    if (status == RouteResultMessage::kNoPosition && dialogstack::CurrentType() == kMapStateType) {
+        QueueCommand(new CResetCalculationControlCmd());
+    }
     if (message.shown) {
         QueueRouteResultMessage(message.withDestination ? DestinationMessage(GetRouteManager(), message.textId)
                                                         : LocalisedText(message.textId),

@@ -1,7 +1,9 @@
 #pragma once
-// The route calculation worker threads the controller started. Workers are kept until
-// they are joined, so that shut-down can wait for them before the singletons they use go;
-// a start first joins the ones that have ended.
+// The route calculation worker threads the controller started. A worker whose calculation
+// has ended stays parked for the next start, so a start only wakes a thread instead of
+// creating one; one parked worker is kept, the others end and are joined later, off the
+// start's path. Shut-down joins every worker before the singletons they use go.
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -19,16 +21,29 @@ public:
     RouteCalculationWorkers(const RouteCalculationWorkers&) = delete;
     RouteCalculationWorkers& operator=(const RouteCalculationWorkers&) = delete;
 
-    // False when the platform refuses the thread.
+    // Runs function(argument) on a parked worker, else on a new one; false when the
+    // platform refuses the thread.
     bool Start(WorkerFunction function, void* argument);
-    // Waits for every worker started so far to end.
+    // Waits until every calculation started so far (and those they start) has ended.
+    void WaitIdle();
+    // WaitIdle, then ends and joins every worker.
     void JoinAll();
-    // Workers held (running, or ended and not joined yet).
+    // Calculations started and not ended yet (running, or waiting for the calculation lock).
     size_t Count();
+    // Worker threads held (busy or parked), for tests.
+    size_t ThreadCount();
 
 private:
-    void ReapFinishedLocked();
+    struct Worker;
+    static uint32_t Loop(void* worker);
+    // Under mutex_: moves the workers that have ended out of the list.
+    std::vector<std::shared_ptr<Worker>> TakeEndedLocked();
 
     std::mutex mutex_;
-    std::vector<std::unique_ptr<CThread>> threads_;
+    std::condition_variable idle_;
+    // Shared: a start wakes its worker after leaving the mutex, when a join may have taken it.
+    std::vector<std::shared_ptr<Worker>> workers_;
+    size_t busy_ = 0;
+    size_t parked_ = 0;
+    bool stopping_ = false;
 };

@@ -8,6 +8,8 @@ struct RouteResultMessage {
     static constexpr int32_t kPopupId = 85;
     static constexpr int32_t kRouteAvailable = 8;
     static constexpr int32_t kDestinationUnreachable = 5;
+    // No position to calculate from: the map screen's calculation control is reset as well.
+    static constexpr int32_t kNoPosition = 2;
     static constexpr int32_t kNegativeDistanceTextId = 1036;
     static constexpr int32_t kRoutePlanDialog = 150;
 

@@ -1,6 +1,7 @@
 #include "app/shell/routing/RoutingSettings.h"
 
-#include <cwchar>
+#include <string>
+#include <string_view>
 
 #include "engine/routing/component/IRouting.h"
 #include "engine/tmc/ITMCManager.h"
@@ -18,9 +19,7 @@ constexpr const wchar_t* kTollroadKey = L"/Settings/Routing/Tollroad";
 constexpr const wchar_t* kFerryKey = L"/Settings/Routing/Ferry";
 constexpr const wchar_t* kConsiderTmcKey = L"/Settings/Routing/ConsiderTMC";
 constexpr const wchar_t* kAutoRecalculationKey = L"/Settings/TMC/AutoRecalculation";
-constexpr const wchar_t* kOptionFormat = L"/Settings/Routing/RoutingOption@ID='%i'/%ls";
-constexpr const wchar_t* kRouteTypeFormat = L"/Settings/Routing/RouteType@ID='%i'/%ls";
-constexpr const wchar_t* kPriorityFormat = L"/Settings/Routing/Highway/Priority@ID='%i'/Value";
+constexpr const wchar_t* kPriorityTable = L"/Settings/Routing/Highway/Priority";
 constexpr const wchar_t* kFactorNames[] = {L"Open", L"City", L"Special"};
 // Road-class factors that the priorities replace.
 constexpr int kFerryFactor = 16;
@@ -29,10 +28,13 @@ constexpr int kHighwayFactors[] = {8, 0};
 constexpr int kTmcAutomatic = 1;
 constexpr int kTmcAsk = 2;
 
-std::wstring Key(const wchar_t* format, int32_t id, const std::wstring& leaf = std::wstring()) {
-    wchar_t buffer[160];
-    const int length = std::swprintf(buffer, sizeof buffer / sizeof buffer[0], format, static_cast<int>(id), leaf.c_str());
-    return length > 0 ? std::wstring(buffer, static_cast<size_t>(length)) : std::wstring();
+// "<table>@ID='<id>'/<leaf>": a value of one row of a settings table. Put together rather
+// than formatted: a calculation start reads some twenty of them.
+std::wstring Key(std::wstring_view table, int32_t id, std::wstring_view leaf) {
+    std::wstring key;
+    key.reserve(table.size() + leaf.size() + 20);
+    key.append(table).append(L"@ID='").append(std::to_wstring(id)).append(L"'/").append(leaf);
+    return key;
 }
 
 std::wstring Text(SettingsStore& store, const std::wstring& key) {
@@ -70,24 +72,26 @@ RoutingSettingsValues ReadRoutingSettings(SettingsStore& store, const std::wstri
     RoutingSettingsValues v;
     ReadChoices(store, planSettings, v);
     int32_t vehicleType = 0;
-    static_cast<void>(store.GetInt(SettingsStore::kApplicationSettings, Key(kOptionFormat, v.routingOption, L"VehicleType"),
-                                   vehicleType));
+    static_cast<void>(store.GetInt(SettingsStore::kApplicationSettings,
+                                   Key(kRoutingOptionKey, v.routingOption, L"VehicleType"), vehicleType));
     v.vehicleType = vehicleType >= 0 && vehicleType <= RoutingSettingsValues::kMaxVehicleType ? vehicleType : 0;
 
     const std::wstring suffix = mapKind == 1 ? L"_US" : L"";
-    v.openProfile = Text(store, Key(kOptionFormat, v.routingOption, L"SpeedProfile" + suffix + L"/Open"));
-    v.cityProfile = Text(store, Key(kOptionFormat, v.routingOption, L"SpeedProfile" + suffix + L"/City"));
+    v.openProfile = Text(store, Key(kRoutingOptionKey, v.routingOption, L"SpeedProfile" + suffix + L"/Open"));
+    v.cityProfile = Text(store, Key(kRoutingOptionKey, v.routingOption, L"SpeedProfile" + suffix + L"/City"));
     for (size_t i = 0; i < v.optionFactors.size(); ++i) {
         v.optionFactors[i] =
-            Text(store, Key(kOptionFormat, v.routingOption, L"PreferenceFactor" + suffix + L"/" + kFactorNames[i]));
-        v.typeFactors[i] = Text(store, Key(kRouteTypeFormat, v.routeType, std::wstring(L"PreferenceFactor/") + kFactorNames[i]));
+            Text(store, Key(kRoutingOptionKey, v.routingOption, L"PreferenceFactor" + suffix + L"/" + kFactorNames[i]));
+        v.typeFactors[i] =
+            Text(store, Key(kRouteTypeKey, v.routeType, std::wstring(L"PreferenceFactor/") + kFactorNames[i]));
     }
-    static_cast<void>(
-        store.GetFloat(SettingsStore::kApplicationSettings, Key(kRouteTypeFormat, v.routeType, L"Value"), v.routeTypeValue));
-    static_cast<void>(store.GetFloat(SettingsStore::kApplicationSettings, Key(kPriorityFormat, v.highway), v.highwayPriority));
-    static_cast<void>(store.GetFloat(SettingsStore::kApplicationSettings, Key(kPriorityFormat, v.ferry), v.ferryPriority));
-    static_cast<void>(
-        store.GetFloat(SettingsStore::kApplicationSettings, Key(kPriorityFormat, v.tollroad), v.tollroadPriority));
+    const auto readValue = [&store](const wchar_t* table, int32_t id, float& out) {
+        static_cast<void>(store.GetFloat(SettingsStore::kApplicationSettings, Key(table, id, L"Value"), out));
+    };
+    readValue(kRouteTypeKey, v.routeType, v.routeTypeValue);
+    readValue(kPriorityTable, v.highway, v.highwayPriority);
+    readValue(kPriorityTable, v.ferry, v.ferryPriority);
+    readValue(kPriorityTable, v.tollroad, v.tollroadPriority);
     static_cast<void>(store.GetBool(SettingsStore::kUserSettings, kAutoRecalculationKey, v.autoRecalculation));
     return v;
 }

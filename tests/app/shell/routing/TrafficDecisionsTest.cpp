@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/shell/routing/CTMCRecalculationCmd.h"
+#include "app/shell/routing/CalculationLock.h"
 #include "app/shell/states/CDialogStateStack.h"
 #include "tests/app/shell/controller/ControllerFixture.h"
 #include "tests/app/shell/routing/RoutingShellFakes.h"
@@ -180,8 +181,12 @@ TEST_F(TrafficDecisionsTest, TheRecalculationCommandRunsTheWorkerAndGoes) {
 
 TEST_F(TrafficDecisionsTest, WithoutATrafficManagerTheWorkerOnlyEndsTheCalculation) {
     core->hasTraffic = false;
-    controller->StartTMCRecalculation();
-    EXPECT_TRUE(manager->IsRouteCalculationRunning());
+    {
+        // Held, so the worker cannot have ended the calculation before it is looked at.
+        RecursiveLockGuard held(CalculationLock());
+        controller->StartTMCRecalculation();
+        EXPECT_TRUE(manager->IsRouteCalculationRunning());
+    }
     controller->JoinRouteCalculationWorkersForTesting();
     EXPECT_EQ(core->log.Count("Recalculate"), 0);
     EXPECT_FALSE(manager->IsRouteCalculationRunning());
