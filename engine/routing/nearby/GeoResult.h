@@ -36,6 +36,8 @@ public:
     int GetKind() const override { return kind_; }
     const wchar_t* GetName() override { return name_.empty() ? nullptr : name_.c_str(); }
     const wchar_t* GetInfoText() override { return infoText_.empty() ? nullptr : infoText_.c_str(); }
+    // A place's or street's postal code is its second text; null when absent.
+    const wchar_t* GetPostalCode() { return GetInfoText(); }
     ResultAttributes* GetAttributes() override { return attributes_.get(); }
 
     // Takes over kind, texts, parent, reserved value, map object and source, and a copy of
