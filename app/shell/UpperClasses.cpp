@@ -212,5 +212,7 @@ IntIntCommandSlot navMapModeChangeCommand("CNavMapModeChangeCommand");
 FollowUpCommandSlot navCheckGPSSignalRequester("CNavCheckGPSSignalRequester");
 CreatorSlot<CGUICommand*(const MessageBoxRequest&)> messageBoxRequest("CMessageBoxRequester");
 CallSlot<std::vector<std::wstring>(const ITargetPtr&)> targetFormatterGetEntries("CTargetFormatter::GetEntries");
+CreatorSlot<CGUICommand*(int32_t, CGUIObject*, bool, CGUICommand*)> navDestroyPopupCmdFor("CNavDestroyPopupCmd");
+CreatorSlot<CGUICommand*(int32_t, bool)> poiAlongRouteStepCmd("CPoiAlongRouteStepCmd");
 
 }  // namespace upper

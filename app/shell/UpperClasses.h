@@ -216,4 +216,11 @@ extern CreatorSlot<CGUICommand*(const MessageBoxRequest& request)> messageBoxReq
 // CTargetFormatter::GetEntries (target): the lines that describe it.
 extern CallSlot<std::vector<std::wstring>(const ITargetPtr& target)> targetFormatterGetEntries;
 
+// What the route and storage commands of the formatters create above them.
+// CNavDestroyPopupCmd (popup id, object or null, flag, follow-up or null).
+extern CreatorSlot<CGUICommand*(int32_t popupId, CGUIObject* object, bool flag, CGUICommand* followUp)>
+    navDestroyPopupCmdFor;
+// CPoiAlongRouteStepCmd (step, committed): the next step of the POI search along the route.
+extern CreatorSlot<CGUICommand*(int32_t step, bool committed)> poiAlongRouteStepCmd;
+
 }  // namespace upper

@@ -5,6 +5,7 @@
 #include "engine/routing/plan/IRouteManager.h"
 #include "engine/routing/position/IGPSPosition.h"
 #include "engine/routing/targets/ITarget.h"
+#include "search/gui/SearchManager.h"
 
 int PlanContext::Count() const { return plan ? plan->GetCount() : 0; }
 
@@ -41,3 +42,17 @@ bool HasGpsFix() {
 }
 
 void NotifyPlanChanged(CNavAppController& controller) { controller.NotifyRouteManagerChanged(); }
+
+StoredSelection SelectedStoredEntry(bool clear) {
+    StoredSelection selection;
+    SearchManagerPtr search = SearchManager::GetInstance();
+    if (!search) return selection;
+    selection.id = search->GetSelectedResultId();
+    selection.kind = search->GetTargetListKind();
+    if (clear) search->SetSelectedResultId(0);
+    return selection;
+}
+
+void ClearSelectedResultId() {
+    if (SearchManagerPtr search = SearchManager::GetInstance()) search->SetSelectedResultId(0);
+}

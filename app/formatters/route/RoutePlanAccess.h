@@ -4,6 +4,8 @@
 #include "app/shell/controller/CNavAppController.h"
 #include "engine/routing/plan/Forward.h"
 #include "engine/routing/targets/Forward.h"
+#include <cstdint>
+
 #include "foundation/geo/GeoPoint.h"
 #include "foundation/pointers/CountedPtr.h"
 
@@ -32,3 +34,12 @@ ITargetPtr LastTarget(CNavAppController& controller);
 bool HasGpsFix();
 // Hands the plan on to the map and the route-plan displays.
 void NotifyPlanChanged(CNavAppController& controller);
+
+// The search manager's selection of a stored list: the 1-based id (0 none) and the target
+// list kind. clear sets the id to 0 after reading it.
+struct StoredSelection {
+    int32_t id = 0;
+    int32_t kind = 0;
+};
+StoredSelection SelectedStoredEntry(bool clear);
+void ClearSelectedResultId();

@@ -8,20 +8,6 @@
 #include "engine/routing/plan/IRouteManager.h"
 #include "engine/routing/plan/IRouteStorage.h"
 #include "engine/routing/targets/ITarget.h"
-#include "search/gui/SearchManager.h"
-
-namespace {
-
-// The selection's id before it is cleared; 0 without a search manager.
-int32_t TakeSelectedResultId() {
-    SearchManagerPtr search = SearchManager::GetInstance();
-    if (!search) return 0;
-    const int32_t id = search->GetSelectedResultId();
-    search->SetSelectedResultId(0);
-    return id;
-}
-
-}  // namespace
 
 StoredRouteLoad LoadStoredRoutePlan(int32_t number) {
     CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
@@ -59,7 +45,7 @@ StoredRouteLoad LoadStoredRoutePlan(int32_t number) {
 void CLoadStoredRouteCmd::Do() {
     // Held by its list entry: never leaves the handler on its own.
     RunCaught("CLoadStoredRouteCmd", [this] {
-        static_cast<void>(TakeSelectedResultId());
+        ClearSelectedResultId();
         if (entryId_ == 0) return;
         const StoredRouteLoad outcome = LoadStoredRoutePlan(entryId_);
         if (outcome == StoredRouteLoad::kNotFound) {
@@ -74,7 +60,7 @@ void CLoadStoredRouteCmd::Do() {
 
 void CLoadSelectedRouteCmd::Do() {
     RunCaught("CLoadSelectedRouteCmd", [] {
-        const int32_t id = TakeSelectedResultId();
+        const int32_t id = SelectedStoredEntry(true).id;
         if (id != 0) static_cast<void>(LoadStoredRoutePlan(id));
     });
     RemoveFromCommandHandler(this);
