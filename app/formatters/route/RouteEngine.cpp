@@ -5,6 +5,7 @@
 #include "app/shell/controller/CNavAppController.h"
 #include "app/shell/controller/INavCoreAccess.h"
 #include "app/shell/map/CMapControlManager.h"
+#include "app/shell/routing/ICalculationServices.h"
 #include "engine/render/mapcontrol/SearchResultIterator.h"
 #include "engine/routing/component/IMapControl.h"
 #include "engine/routing/component/IRouting.h"
@@ -27,9 +28,10 @@ RariDidCoreImpl::Ptr ExistingRouteCore() {
 
 class ProgramRouteEngine final : public RouteEngine {
 public:
+    // The same components the route calculation workers use.
     quor::IntfPtr<IRouting> Routing() override {
-        const RariDidCoreImpl::Ptr core = ExistingRouteCore();
-        return core ? core->GetRouting(false) : nullptr;
+        const std::shared_ptr<ICalculationServices> core = GetRouteCalculationCore();
+        return core ? core->GetRouting() : nullptr;
     }
 
     IRouteStoragePtr RouteStorage() override {
@@ -77,8 +79,8 @@ public:
     }
 
     void RedrawMap() override {
-        const RariDidCoreImpl::Ptr core = ExistingRouteCore();
-        if (quor::IntfPtr<IMapControl> map = core ? core->GetMapControl(false) : nullptr) map->Redraw(false);
+        const std::shared_ptr<ICalculationServices> core = GetRouteCalculationCore();
+        if (quor::IntfPtr<IMapControl> map = core ? core->GetMapControl() : nullptr) map->Redraw(false);
     }
 };
 
