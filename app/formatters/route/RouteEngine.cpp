@@ -67,13 +67,18 @@ public:
         return categories;
     }
 
+    ITargetPtr CreateTarget() override {
+        CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
+        return controller ? controller->Core().CreateTarget() : nullptr;
+    }
+
     ITargetPtr MapTarget() override {
         CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance();
         CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
         IMapElementPtr element;
         if (!manager || !controller || !manager->GetCenterElement(element)) return nullptr;
         GeoResultPtr result = MakeMapElementResult(element);
-        ITargetPtr target = result ? controller->Core().CreateTarget() : nullptr;
+        ITargetPtr target = result ? CreateTarget() : nullptr;
         if (target) target->SetSearchResult(result);
         return target;
     }

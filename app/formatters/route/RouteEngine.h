@@ -1,6 +1,6 @@
 #pragma once
 // What the route, storage and guidance commands reach besides the controller's plan and
-// targets: the routing component, the stored routes, the two target lists, the POI
+// targets: new targets, the routing component, the stored routes, the two target lists, the POI
 // category list of the address database, the element under the map centre and the map
 // view's redraw. The program's answers come from the controller and the navigation core
 // (never made here); tests put their own engine in place.
@@ -28,6 +28,8 @@ public:
     virtual ITargetStoragePtr TargetStorage(int kind) = 0;
     // The POI categories of the address database in its order; empty without one.
     virtual std::vector<GeoResultPtr> PoiCategories() = 0;
+    // A fresh target of the navigation core; empty when it cannot make one.
+    virtual ITargetPtr CreateTarget() = 0;
     // A target for the element under the map centre; empty when there is none.
     virtual ITargetPtr MapTarget() = 0;
     virtual void RedrawMap() = 0;

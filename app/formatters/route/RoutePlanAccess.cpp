@@ -1,7 +1,7 @@
 #include "app/formatters/route/RoutePlanAccess.h"
 
+#include "app/formatters/route/RouteEngine.h"
 #include "app/formatters/status/GpsPositionSource.h"
-#include "app/shell/controller/INavCoreAccess.h"
 #include "engine/routing/plan/IRouteManager.h"
 #include "engine/routing/position/IGPSPosition.h"
 #include "engine/routing/targets/ITarget.h"
@@ -22,7 +22,7 @@ GeoPoint LastGpsPosition(CNavAppController& controller) {
     return position;
 }
 
-ITargetPtr NewTarget(CNavAppController& controller) { return controller.Core().CreateTarget(); }
+ITargetPtr NewTarget() { return CurrentRouteEngine().CreateTarget(); }
 
 ITargetPtr HomeTarget(CNavAppController& controller) {
     ITargetPtr home;

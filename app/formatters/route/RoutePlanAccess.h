@@ -27,7 +27,7 @@ PlanContext CurrentPlan();
 // Longitude in x, latitude in y; 0, 0 when none was ever known.
 GeoPoint LastGpsPosition(CNavAppController& controller);
 // A fresh target of the navigation core.
-ITargetPtr NewTarget(CNavAppController& controller);
+ITargetPtr NewTarget();
 ITargetPtr HomeTarget(CNavAppController& controller);
 ITargetPtr LastTarget(CNavAppController& controller);
 // The GPS manager's current position has a valid fix.

@@ -83,7 +83,7 @@ void CInsertPositionOrHomeCmd::Do() {
 void CInsertPositionOrHomeCmd::Run() {
     const PlanContext context = CurrentPlan();
     if (!context) return;
-    ITargetPtr target = NewTarget(*context.controller);
+    ITargetPtr target = NewTarget();
     if (!target) return;
     const GeoPoint last = LastGpsPosition(*context.controller);
     if (mode_ == kCurrentPosition) {
@@ -114,7 +114,7 @@ void CReplaceWithPositionOrHomeCmd::Do() {
 void CReplaceWithPositionOrHomeCmd::Run() {
     const PlanContext context = CurrentPlan();
     if (!context || static_cast<uint32_t>(context.Count()) < index_) return;
-    ITargetPtr target = NewTarget(*context.controller);
+    ITargetPtr target = NewTarget();
     if (!target) return;
     const bool fix = HasGpsFix();
     const GeoPoint last = LastGpsPosition(*context.controller);

@@ -25,7 +25,7 @@ std::vector<std::wstring> WarnerCategoryTexts() {
     std::vector<std::wstring> texts(settings_apply::kWarnerCategoryCount);
     const std::vector<GeoResultPtr> categories = CurrentRouteEngine().PoiCategories();
     CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
-    ITargetPtr target = controller && !categories.empty() ? NewTarget(*controller) : nullptr;
+    ITargetPtr target = controller && !categories.empty() ? NewTarget() : nullptr;
     if (!target) return texts;
     for (size_t i = 0; i < texts.size(); ++i) {
         const size_t place = settings_apply::kFirstWarnerCategory + i;
