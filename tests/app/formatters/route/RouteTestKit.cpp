@@ -255,6 +255,7 @@ ITargetStoragePtr TestRouteEngine::TargetStorage(int kind) {
 void RouteKitTest::SetUp() {
     FormatterKitTest::SetUp();
     LoadLanguage(testsupport::LanguageFileWriter().NumberedLines("T", 1200));
+    LoadSettings(DefaultSettings());
     OverrideRouteEngineForTesting(&engine);
     OverrideGpsPositionForTesting(quor::IntfPtr<IGPSPosition>());
     SearchManager::ResetForTesting();
@@ -284,6 +285,27 @@ void RouteKitTest::TearDown() {
     OverrideRouteEngineForTesting(std::nullopt);
     SearchManager::ResetForTesting();
     FormatterKitTest::TearDown();
+}
+
+SettingsDocumentBodies RouteKitTest::DefaultSettings() {
+    SettingsDocumentBodies bodies;
+    bodies.application =
+        "<Favorites><MaxNumber>0</MaxNumber></Favorites><Simulation><MaxDist>100000</MaxDist></Simulation>\n";
+    bodies.user =
+        "<Display><AddressInputStyle>0</AddressInputStyle></Display>"
+        "<POIWarner><Flash>0</Flash></POIWarner><POI></POI><HomeTarget></HomeTarget>"
+        "<Bluetooth><LastUsedDeviceBTAddrByte1>0</LastUsedDeviceBTAddrByte1>"
+        "<LastUsedDeviceBTAddrByte2>0</LastUsedDeviceBTAddrByte2><LastUsedDeviceBTAddrByte3>0</LastUsedDeviceBTAddrByte3>"
+        "<LastUsedDeviceBTAddrByte4>0</LastUsedDeviceBTAddrByte4><LastUsedDeviceBTAddrByte5>0</LastUsedDeviceBTAddrByte5>"
+        "<LastUsedDeviceBTAddrByte6>0</LastUsedDeviceBTAddrByte6></Bluetooth>\n";
+    bodies.language = "<Language>1</Language>\n";
+    return bodies;
+}
+
+void RouteKitTest::LoadSettings(const SettingsDocumentBodies& bodies) {
+    WriteSettingsDocuments(device, L"\\Qelmo\\Settings", bodies);
+    store->SetBasePath(L"\\Qelmo\\");
+    ASSERT_EQ(store->Load(), SettingsStore::kLoadOk);
 }
 
 void RouteKitTest::Run(CGUICommand* command) {

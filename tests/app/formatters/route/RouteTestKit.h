@@ -16,6 +16,7 @@
 #include "engine/routing/targets/ITargetStorage.h"
 #include "foundation/geo/GeoPoint.h"
 #include "tests/support/NullRouteManager.h"
+#include "tests/support/SettingsDocuments.h"
 #include "tests/support/formatters/FormatterKit.h"
 
 namespace routetest {
@@ -182,6 +183,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Every key the route commands read, at its default.
+    static SettingsDocumentBodies DefaultSettings();
+    // The documents are written and loaded as the store's.
+    void LoadSettings(const SettingsDocumentBodies& bodies);
     // Queues the command and pumps the handler.
     void Run(CGUICommand* command);
     // The plan becomes the controller's route plan.
