@@ -41,10 +41,12 @@ public:
     void ResetReached() override { calls.push_back("ResetReached"); }
     void ResetRoutes() override { calls.push_back("ResetRoutes"); }
     int GetTotalLength() override { return totalLength; }
+    int GetLengthAfterCurrent() override { return lengthAfterCurrent; }
 
     std::vector<ITargetPtr> targets;
     int current = -1;
     int totalLength = -1;
+    int lengthAfterCurrent = 0;
     bool reachedAnswer = true;
     std::vector<std::string> calls;
 };
