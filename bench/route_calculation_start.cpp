@@ -1,7 +1,8 @@
 // The GUI side's overhead of a route calculation: from the controller's start (drawer reset,
 // routing settings applied, the parked worker woken, the calculation lock taken, the GPS
 // position asked) to the worker's call of routing. The peer is what one would write plainly:
-// a bare std::thread that calls routing directly.
+// a bare std::thread that calls routing directly. Both sides are mostly thread wake-ups, so on a
+// loaded machine run it on one core (taskset -c N) for figures that do not follow the load.
 #include <benchmark/benchmark.h>
 
 #include <condition_variable>

@@ -51,7 +51,9 @@ void CMyDeviceGUI::Exit() {
     if (!bluetoothShutDown_ && HasBluetooth()) {
         // Once only: the destructors call Exit again.
         bluetoothShutDown_ = true;
-        if (upper::bluetoothManagerShutDown.IsFilled()) upper::bluetoothManagerShutDown.Call();
+        ExitStep("the Bluetooth shut-down", [] {
+            if (upper::bluetoothManagerShutDown.IsFilled()) upper::bluetoothManagerShutDown.Call();
+        });
     }
     CMyGUI::Exit();
 }

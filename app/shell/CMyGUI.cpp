@@ -67,20 +67,36 @@ void CMyGUI::AddObject(CGUIObject* object) {
     CGUICompositeObject::AddObject(object);
 }
 
-void CMyGUI::Exit() {
-    CGUICompositeObject::Exit();
-    // The controller's shut-down saves the settings and releases the controller.
-    if (CNavAppController::HasInstance()) {
-        if (CountedPtr<CNavAppController> controller = CNavAppController::GetInstance()) controller->Shutdown();
+// A failing step is logged and the later ones still run: the settings are saved and the
+// wrappers go even when a dialog's destructor fails, and no exception leaves Exit, which
+// the destructors call.
+void CMyGUI::ExitStep(const char* step, const std::function<void()>& run) {
+    try {
+        run();
+    } catch (...) {
+        (void)CGUITrace::GetInstance().LogError("ERROR: ", CGUIString("CMyGUI::Exit: ") + step + " failed.\n");
     }
-    CGUICompositeObject::Exit();
-    if (CGfxWrap* gfx = CGfxWrap::GetInstance()) gfx->DeInit();
-    if (CSndWrap* snd = CSndWrap::GetInstance()) snd->DeInit();
-    RemoveFactories();
-    CGUIEventSourceWin::DeleteInstance();
-    CGUIBinaryStreamReader::DeleteInstance();
-    CSndWrap::DeleteInstance();
-    CGfxWrap::DeleteInstance();
+}
+
+void CMyGUI::Exit() {
+    ExitStep("removing the dialogs", [this] { CGUICompositeObject::Exit(); });
+    // The controller's shut-down saves the settings and releases the controller.
+    ExitStep("the controller's shut-down", [] {
+        if (!CNavAppController::HasInstance()) return;
+        if (CountedPtr<CNavAppController> controller = CNavAppController::GetInstance()) controller->Shutdown();
+    });
+    ExitStep("removing the dialogs", [this] { CGUICompositeObject::Exit(); });
+    ExitStep("the graphics wrapper's de-initialisation", [] {
+        if (CGfxWrap* gfx = CGfxWrap::GetInstance()) gfx->DeInit();
+    });
+    ExitStep("the sound wrapper's de-initialisation", [] {
+        if (CSndWrap* snd = CSndWrap::GetInstance()) snd->DeInit();
+    });
+    ExitStep("deleting the factories", [] { RemoveFactories(); });
+    ExitStep("deleting the input media", [] { CGUIEventSourceWin::DeleteInstance(); });
+    ExitStep("deleting the stream reader", [] { CGUIBinaryStreamReader::DeleteInstance(); });
+    ExitStep("deleting the sound wrapper", [] { CSndWrap::DeleteInstance(); });
+    ExitStep("deleting the graphics wrapper", [] { CGfxWrap::DeleteInstance(); });
 }
 
 void CMyGUI::Init() {

@@ -4,6 +4,7 @@
 // edition (CMyDeviceGUI) is the one the program makes. The dialog table lookups are
 // static and need no application object.
 #include <cstdint>
+#include <functional>
 
 #include "gui/framework/CGUI.h"
 #include "platform/windows/Window.h"
@@ -53,6 +54,8 @@ protected:
     enum class Edition { General, Device };
     // The start-up steps of either edition.
     void InitSteps(Edition edition);
+    // One step of Exit: an exception in it is logged and goes no further.
+    static void ExitStep(const char* step, const std::function<void()>& run);
 
 private:
     platform::Handle previousInstance_ = nullptr;

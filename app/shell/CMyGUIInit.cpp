@@ -1,6 +1,7 @@
 // The start-up steps of the application object, in the order the later steps rely on.
 #include <cstdio>
 
+#include "app/shell/CApplyStartupSettingsCmd.h"
 #include "app/shell/CConfigReader.h"
 #include "app/shell/CDialogManager.h"
 #include "app/shell/CGeneralHelper.h"
@@ -143,8 +144,13 @@ void CMyGUI::InitSteps(Edition edition) {
     Guarded("CMyGUI: Could not initialise user properties.\n",
             [] { CGUIProperties::GetInstance()->ReadGlobalPropertiesFromFile(GetPropertiesFile()); });
 
-    // The edition's start-up settings command; runs in the main loop's first pass.
-    if (upper::editionStartupCommand.IsFilled()) QueueCommand(upper::editionStartupCommand.Create());
+    // The edition's start-up settings command; runs in the main loop's first pass. The
+    // general edition's is the plain one.
+    if (!device) {
+        QueueCommand(new CApplyStartupSettingsCmd());
+    } else if (upper::editionStartupCommand.IsFilled()) {
+        QueueCommand(upper::editionStartupCommand.Create());
+    }
 
     Guarded("CMyGUI::Init:  GUIFactory could not be created.\n", [] { CGUIFactory::CreateInstance(); });
     Guarded("CMyGUI::Init: Could not create main window.\n", [&] {

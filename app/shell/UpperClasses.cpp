@@ -203,6 +203,7 @@ CallSlot<void(CGUIObject*, bool)> navPictureAnimatorStartAnimation("CNavPictureA
 CallSlot<void()> bluetoothManagerShutDown("CBluetoothManagerImpl::ShutDown");
 CommandSlot zorvatLeaveNavigationCmd("CZorvatLeaveNavigationCmd");
 CommandSlot zorvatReturnToNavigationCmd("CZorvatReturnToNavigationCmd");
+IntCommandSlot zorvatHardwareKeyCmd("CZorvatHardwareKeyCmd");
 IntCommandSlot adjustMapViewCmd("CAdjustMapViewCmd");
 CallSlot<int32_t()> adjustMapViewGetMapMode("CAdjustMapViewCmd::GetMapMode");
 FollowUpCommandSlot zorvatCheckMapModeBeforeCalculatingCommand("CZorvatCheckMapModeBeforeCalculatingCommand");
@@ -211,8 +212,109 @@ CommandSlot showRoutePlanCmd("CShowRoutePlanCmd");
 IntIntCommandSlot navMapModeChangeCommand("CNavMapModeChangeCommand");
 FollowUpCommandSlot navCheckGPSSignalRequester("CNavCheckGPSSignalRequester");
 CreatorSlot<CGUICommand*(const MessageBoxRequest&)> messageBoxRequest("CMessageBoxRequester");
+CreatorSlot<CGUICommand*(const ListBoxRequest&)> listBoxRequester("CListBoxRequester");
+IntCommandSlot navExecSearchDiaFillerCmdFor("CNavExecSearchDiaFillerCmd");
+IntIntIntCommandSlot zorvatExecSearchDiaFillerCmdFor("CZorvatExecSearchDiaFillerCmd");
+CreatorSlot<CGUICommand*(const std::array<int32_t, 9>&)> zorvatListSelectionCmd("CZorvatListSelectionCmd");
 CallSlot<std::vector<std::wstring>(const ITargetPtr&)> targetFormatterGetEntries("CTargetFormatter::GetEntries");
 CreatorSlot<CGUICommand*(int32_t, CGUIObject*, bool, CGUICommand*)> navDestroyPopupCmdFor("CNavDestroyPopupCmd");
 CreatorSlot<CGUICommand*(int32_t, bool)> poiAlongRouteStepCmd("CPoiAlongRouteStepCmd");
+
+// The map interface's filler sets.
+FormatterSlot indicatorBarFormatter("CIndicatorBarFormatter");
+FormatterSlot mapCenterPointFormatter("CMapCenterPointFormatter");
+FormatterSlot onMapSelectedTargetFormatter("COnMapSelectedTargetFormatter");
+FormatterSlot mapOptionsFormatter("CMapOptionsFormatter");
+FormatterSlot calculateRouteModeFormatter("CCalculateRouteModeFormatter");
+FormatterSlot timeFormatter("CTimeFormatter");
+FormatterSlot statusBatteryFormatter("CStatusBatteryFormatter");
+FormatterSlot statusTMCFormatter("CStatusTMCFormatter");
+FormatterSlot volumeFormatter("CVolumeFormatter");
+FormatterSlot statusBluetoothFormatter("CStatusBluetoothFormatter");
+FormatterSlot statusBluetoothDeviceFormatter("CStatusBluetoothDeviceFormatter");
+FormatterSlot checkCalculationFormatter("CCheckCalculationFormatter");
+FormatterSlot headerFormatter("CHeaderFormatter");
+FormatterSlot mapSpeedFormatter("CMapSpeedFormatter");
+FormatterSlot directionFieldFormatter("CDirectionFieldFormatter");
+FormatterSlot tripIndicatorFormatter("CTripIndicatorFormatter");
+FormatterSlot fromStreetFormatter("CFromStreetFormatter");
+FormatterSlot toStreetFormatter("CToStreetFormatter");
+FormatterSlot schematicFormatter("CSchematicFormatter");
+FormatterSlot tmcNextManualCollisionFormatter("CTMCNextManualCollisionFormatter");
+FormatterSlot mapPhoneButtonFormatter("CMapPhoneButtonFormatter");
+FormatterSlot abstractRouteFormatter("CAbstractRouteFormatter");
+FormatterSlot editionCompassFormatter("CEditionObjectFactory::CreateCompassFormatter");
+FillerSlot zorvatIndicatorBarFillerCmd("CZorvatIndicatorBarFillerCmd");
+FillerSlot centerGPSFillerCmd("CCenterGPSFillerCmd");
+FillerSlot onMapSelectedTargetFillerCmd("COnMapSelectedTargetFillerCmd");
+FillerSlot zorvatMapOptionsFiller("ZorvatMapOptionsFiller");
+FillerSlot calculateRouteModeFillerCmd("CCalculateRouteModeFillerCmd");
+FillerSlot zorvatTimeFillerCmd("CZorvatTimeFillerCmd");
+FillerSlot statusBatteryFillerMapCmd("CStatusBatteryFillerMapCmd");
+FillerSlot statusDirectionFillerCmd("CStatusDirectionFillerCmd");
+FillerSlot statusGPSFillerMapCmd("CStatusGPSFillerMapCmd");
+FillerSlot statusTMCFillerMapCmd("CStatusTMCFillerMapCmd");
+FillerSlot statusLogbookFillerCmd("CStatusLogbookFillerCmd");
+FillerSlot mapCtrlFillerCmd("CMapCtrlFillerCmd");
+FillerSlot zorvatVolumeFillerCmd("CZorvatVolumeFillerCmd");
+FillerSlot zorvatStatusBluetoothFillerCmd("CZorvatStatusBluetoothFillerCmd");
+FillerSlot zorvatStatusBluetoothConnectedDeviceFillerCmd("CZorvatStatusBluetoothConnectedDeviceFillerCmd");
+FillerSlot checkCalculationFillerCmd("CCheckCalculationFillerCmd");
+FillerSlot headerFillerCmd("CHeaderFillerCmd");
+FillerSlot zorvatMapSpeedFillerCmd("CZorvatMapSpeedFillerCmd");
+FillerSlot zorvatMapDirectionFieldFillerCmd("CZorvatMapDirectionFieldFillerCmd");
+FillerSlot tripIndicatorFillerCmd("CTripIndicatorFillerCmd");
+FillerSlot fromStreetFooterFillerCmd("CFromStreetFooterFillerCmd");
+FillerSlot toStreetFooterFillerCmd("CToStreetFooterFillerCmd");
+FillerSlot schematicFillerCmd("CSchematicFillerCmd");
+FillerSlot tmcNextManualCollisionFillerCmd("CTMCNextManualCollisionFillerCmd");
+FillerSlot zorvatMapButtonTMCFillerCmd("CZorvatMapButtonTMCFillerCmd");
+FillerSlot zorvatBluetoothCallStatusFillerCmd("CZorvatBluetoothCallStatusFillerCmd");
+FillerSlot zorvatAbstractRouteFillerMapCmd("CZorvatAbstractRouteFillerMapCmd");
+UpdateCommandSlot routePlanningListUpdateCmd("CRoutePlanningListUpdateCmd");
+UpdateCommandSlot mapButtonTMCUpdateCmd("CMapButtonTMCUpdateCmd");
+UpdateCommandSlot abstractRouteUpdateCmd("CAbstractRouteUpdateCmd");
+UpdateCommandSlot volumeUpdateCmd("CVolumeUpdateCmd");
+UpdateCommandSlot statusBatteryUpdateCmd("CStatusBatteryUpdateCmd");
+UpdateCommandSlot timeUpdateCmd("CTimeUpdateCmd");
+UpdateCommandSlot controllerEvent17UpdateCmd("CControllerEvent17UpdateCmd");
+UpdateCommandSlot controllerEvent18UpdateCmd("CControllerEvent18UpdateCmd");
+UpdateCommandSlot mapControlEvent1UpdateCmd("CMapControlEvent1UpdateCmd");
+UpdateCommandSlot mapControlEvent2UpdateCmd("CMapControlEvent2UpdateCmd");
+UpdateCommandSlot mapControlEvent5UpdateCmd("CMapControlEvent5UpdateCmd");
+UpdateCommandSlot mapControlEvent6UpdateCmd("CMapControlEvent6UpdateCmd");
+UpdateCommandSlot mapControlEvent7UpdateCmd("CMapControlEvent7UpdateCmd");
+UpdateCommandSlot mapControlEvent8UpdateCmd("CMapControlEvent8UpdateCmd");
+UpdateCommandSlot mapControlEvent9UpdateCmd("CMapControlEvent9UpdateCmd");
+UpdateCommandSlot mapControlEvent12UpdateCmd("CMapControlEvent12UpdateCmd");
+UpdateCommandSlot bluetoothFillerCmd("CBluetoothFillerCmd");
+UpdateCommandSlot bluetoothEvent13UpdateCmd("CBluetoothEvent13UpdateCmd");
+UpdateCommandSlot bluetoothIconUpdateCmd("CBluetoothIconUpdateCmd");
+UpdateCommandSlot zorvatBluetoothStatusUpdateCmd("CZorvatBluetoothStatusUpdateCmd");
+UpdateCommandSlot bluetoothEvent18UpdateCmd("CBluetoothEvent18UpdateCmd");
+
+// The start-up settings command's.
+CommandSlot setDemoIdleTimeCmd("CSetDemoIdleTimeCmd");
+CreatorSlot<CGUICommand*(bool)> setMenuAnimationPropertyCmd("CSetMenuAnimationPropertyCmd");
+CallSlot<void()> searchManagerConnect("SearchManager::SetLink");
+
+// The dialog state classes'.
+CreatorSlot<CGUICommand*(int32_t, int32_t, CGUICommand*, bool)> navOpenAnimatePopupCommandFor(
+    "CNavOpenAnimatePopupCommand");
+CreatorSlot<CGUICommand*(int32_t, int32_t, int32_t, bool, CGUICommand*)> navLoadPopupCmdFor("CNavLoadPopupCmd");
+IntIntIntCommandSlot navHandleSettingsPopupCmdFor("CNavHandleSettingsPopupCmd");
+CreatorSlot<CGUICommand*(int32_t, CGUICommand*)> deleteRoutePlanCmd("CDeleteRoutePlanCmd");
+IntCommandSlot insertTargetIntoRouteCmd("CInsertTargetIntoRouteCmd");
+IntCommandSlot replaceRouteTargetCmd("CReplaceRouteTargetCmd");
+IntCommandSlot selectSearchModeCmd("CSelectSearchModeCmd");
+CommandSlot useSelectedResultAsTargetCmd("CUseSelectedResultAsTargetCmd");
+CommandSlot selectStoredTargetCmd("CSelectStoredTargetCmd");
+CommandSlot selectLastTargetPlaceCmd("CSelectLastTargetPlaceCmd");
+CommandSlot applyTmcChangesCmd("CApplyTmcChangesCmd");
+CallSlot<quor::IntfPtr<ISearchResult>()> searchManagerGetSelectedResult("SearchManager::GetSelectedResult");
+CallSlot<void(const quor::IntfPtr<ISearchResult>&)> searchManagerSetSelectedResult("SearchManager::SetSelectedResult");
+CallSlot<void(int32_t)> searchManagerSetSearchDialogMode("SearchManager::SetSearchDialogMode");
+CallSlot<void(int32_t, const std::wstring&)> searchManagerSelectTargetListSource(
+    "SearchManager::SelectTargetListSource");
 
 }  // namespace upper

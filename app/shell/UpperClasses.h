@@ -5,19 +5,27 @@
 // creator slot logs and creates nothing, so the caller goes on as after a failed
 // allocation; an empty call slot logs and throws, as the missing operation would have
 // failed.
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/routing/nearby/Forward.h"
 #include "engine/routing/targets/Forward.h"
+#include "foundation/pointers/CountedPtr.h"
+#include "foundation/pointers/IntfPtr.h"
 
+class CBaseFillerCmd;
 class CDialogState;
+class CFormatter;
 class CGUICommand;
 class CGUIObject;
 class CGUIString;
 class IHardwareKeyListener;
+class ISearchRequest;
 
 namespace upper {
 
@@ -187,6 +195,9 @@ extern CallSlot<void()> bluetoothManagerShutDown;
 // The commands of the application manager's messages 5024 (leave navigation) and 5025
 // (return to navigation).
 extern CommandSlot zorvatLeaveNavigationCmd, zorvatReturnToNavigationCmd;
+// CZorvatHardwareKeyCmd (hardware key code): the device's key command that the screenshot
+// and memory-information key listeners queue.
+extern IntCommandSlot zorvatHardwareKeyCmd;
 // What the route calculation start and the traffic decisions queue and ask above.
 // CAdjustMapViewCmd (map mode) and the map dialog's map mode it keeps.
 extern IntCommandSlot adjustMapViewCmd;
@@ -205,6 +216,8 @@ extern FollowUpCommandSlot navCheckGPSSignalRequester;
 // or two when the second button has a label.
 struct MessageBoxRequest {
     int32_t popupId = 0;
+    // The box's mode: 1 for the plain one-button box, 0 for the search's no-POI box.
+    int32_t mode = 1;
     std::wstring title;
     std::wstring text;
     CGUICommand* followUp = nullptr;
@@ -213,8 +226,97 @@ struct MessageBoxRequest {
     CGUICommand* secondFollowUp = nullptr;
 };
 extern CreatorSlot<CGUICommand*(const MessageBoxRequest& request)> messageBoxRequest;
+// What the search selection commands and the POI popups queue above.
+// CListBoxRequester (title text ID, text, value, callback command, list formatter, search
+// request, value, flag): a list popup fed by the search request through the formatter; it
+// owns the formatter and the request, and runs the callback with the chosen entry. On a
+// failed creation the caller frees formatter and callback.
+struct ListBoxRequest {
+    int32_t titleTextId = 0;
+    std::wstring text;
+    int32_t value = 0;
+    CGUICommand* callback = nullptr;
+    CFormatter* formatter = nullptr;
+    CountedPtr<ISearchRequest> request;
+    int32_t secondValue = 0;
+    bool flag = false;
+};
+extern CreatorSlot<CGUICommand*(const ListBoxRequest& request)> listBoxRequester;
+// CNavExecSearchDiaFillerCmd (dialog root object ID): refreshes the search dialog.
+extern IntCommandSlot navExecSearchDiaFillerCmdFor;
+// CZorvatExecSearchDiaFillerCmd (dialog root object ID, refill only, step): refreshes the
+// search dialog after a list popup.
+extern IntIntIntCommandSlot zorvatExecSearchDiaFillerCmdFor;
+// CZorvatListSelectionCmd (nine object and text IDs): opens the device edition's list
+// selection.
+extern CreatorSlot<CGUICommand*(const std::array<int32_t, 9>& ids)> zorvatListSelectionCmd;
 // CTargetFormatter::GetEntries (target): the lines that describe it.
 extern CallSlot<std::vector<std::wstring>(const ITargetPtr& target)> targetFormatterGetEntries;
+
+// What the map interface's filler sets create above: formatters (default-constructed),
+// fillers (object ID, formatter they own; null for a filler without one) and the update
+// commands that bind a filler to a service's event.
+using FormatterSlot = CreatorSlot<CFormatter*()>;
+using FillerSlot = CreatorSlot<CBaseFillerCmd*(int32_t objectId, std::unique_ptr<CFormatter> formatter)>;
+using UpdateCommandSlot = CreatorSlot<CGUICommand*(CBaseFillerCmd* filler)>;
+extern FormatterSlot indicatorBarFormatter, mapCenterPointFormatter, onMapSelectedTargetFormatter, mapOptionsFormatter,
+    calculateRouteModeFormatter, timeFormatter, statusBatteryFormatter, statusTMCFormatter, volumeFormatter,
+    statusBluetoothFormatter, statusBluetoothDeviceFormatter, checkCalculationFormatter, headerFormatter,
+    mapSpeedFormatter, directionFieldFormatter, tripIndicatorFormatter, fromStreetFormatter, toStreetFormatter,
+    schematicFormatter, tmcNextManualCollisionFormatter, mapPhoneButtonFormatter, abstractRouteFormatter;
+// CEditionObjectFactory's compass formatter of the status bar.
+extern FormatterSlot editionCompassFormatter;
+// CMapCtrlFillerCmd gets no formatter; CZorvatBluetoothCallStatusFillerCmd is the map
+// screen's one (its flag set).
+extern FillerSlot zorvatIndicatorBarFillerCmd, centerGPSFillerCmd, onMapSelectedTargetFillerCmd,
+    zorvatMapOptionsFiller, calculateRouteModeFillerCmd, zorvatTimeFillerCmd, statusBatteryFillerMapCmd,
+    statusDirectionFillerCmd, statusGPSFillerMapCmd, statusTMCFillerMapCmd, statusLogbookFillerCmd, mapCtrlFillerCmd,
+    zorvatVolumeFillerCmd, zorvatStatusBluetoothFillerCmd, zorvatStatusBluetoothConnectedDeviceFillerCmd,
+    checkCalculationFillerCmd, headerFillerCmd, zorvatMapSpeedFillerCmd, zorvatMapDirectionFieldFillerCmd,
+    tripIndicatorFillerCmd, fromStreetFooterFillerCmd, toStreetFooterFillerCmd, schematicFillerCmd,
+    tmcNextManualCollisionFillerCmd, zorvatMapButtonTMCFillerCmd, zorvatBluetoothCallStatusFillerCmd,
+    zorvatAbstractRouteFillerMapCmd;
+// Controller events 1, 3, 7, 9, 13, 15, 17, 18; map control manager events 1, 2, 5 to 9,
+// 12; Bluetooth manager events 12, 13, 16, 17, 18.
+extern UpdateCommandSlot routePlanningListUpdateCmd, mapButtonTMCUpdateCmd, abstractRouteUpdateCmd, volumeUpdateCmd,
+    statusBatteryUpdateCmd, timeUpdateCmd, controllerEvent17UpdateCmd, controllerEvent18UpdateCmd,
+    mapControlEvent1UpdateCmd, mapControlEvent2UpdateCmd, mapControlEvent5UpdateCmd, mapControlEvent6UpdateCmd,
+    mapControlEvent7UpdateCmd, mapControlEvent8UpdateCmd, mapControlEvent9UpdateCmd, mapControlEvent12UpdateCmd,
+    bluetoothFillerCmd, bluetoothEvent13UpdateCmd, bluetoothIconUpdateCmd, zorvatBluetoothStatusUpdateCmd,
+    bluetoothEvent18UpdateCmd;
+
+// What the start-up settings command queues and calls above. CSetDemoIdleTimeCmd ();
+// CSetMenuAnimationPropertyCmd (flag): global property 2; the search manager's link to the
+// core and its subscription to the map functionality, once the core is open.
+extern CommandSlot setDemoIdleTimeCmd;
+extern CreatorSlot<CGUICommand*(bool on)> setMenuAnimationPropertyCmd;
+extern CallSlot<void()> searchManagerConnect;
+
+// What the dialog state classes queue and call above.
+// CNavOpenAnimatePopupCommand (popup id, object id, follow-up or null, flag).
+extern CreatorSlot<CGUICommand*(int32_t popupId, int32_t objectId, CGUICommand* followUp, bool flag)>
+    navOpenAnimatePopupCommandFor;
+// CNavLoadPopupCmd (popup id, object id, parameter, flag, command or null).
+extern CreatorSlot<CGUICommand*(int32_t popupId, int32_t objectId, int32_t parameter, bool flag, CGUICommand* command)>
+    navLoadPopupCmdFor;
+// CNavHandleSettingsPopupCmd (three ids).
+extern IntIntIntCommandSlot navHandleSettingsPopupCmdFor;
+// CDeleteRoutePlanCmd (mode: 0 asks first, 1 clears at once; follow-up or null).
+extern CreatorSlot<CGUICommand*(int32_t mode, CGUICommand* followUp)> deleteRoutePlanCmd;
+// CInsertTargetIntoRouteCmd and CReplaceRouteTargetCmd (route plan position).
+extern IntCommandSlot insertTargetIntoRouteCmd, replaceRouteTargetCmd;
+// CSelectSearchModeCmd (mode).
+extern IntCommandSlot selectSearchModeCmd;
+// CUseSelectedResultAsTargetCmd, CSelectStoredTargetCmd (the selected stored target),
+// CSelectLastTargetPlaceCmd (the search starts from the last target), CApplyTmcChangesCmd
+// (restores the map view).
+extern CommandSlot useSelectedResultAsTargetCmd, selectStoredTargetCmd, selectLastTargetPlaceCmd, applyTmcChangesCmd;
+// The search manager: the selected result, the search scope (dialog mode) and the source
+// of the target-list dialogs (mode, folder).
+extern CallSlot<quor::IntfPtr<ISearchResult>()> searchManagerGetSelectedResult;
+extern CallSlot<void(const quor::IntfPtr<ISearchResult>& result)> searchManagerSetSelectedResult;
+extern CallSlot<void(int32_t mode)> searchManagerSetSearchDialogMode;
+extern CallSlot<void(int32_t mode, const std::wstring& folder)> searchManagerSelectTargetListSource;
 
 // What the route and storage commands of the formatters create above them.
 // CNavDestroyPopupCmd (popup id, object or null, flag, follow-up or null).

@@ -80,8 +80,6 @@ public:
     std::unique_ptr<IntfHolder<I>> Clone() const override {
         return std::unique_ptr<IntfHolder<I>>(new (std::nothrow) KeptIntfHolder(*this));
     }
-    // The counted pointer behind the interface, for a caller that needs the object itself.
-    const Keeper& GetKeeper() const noexcept { return keeper_; }
 
 private:
     KeptIntfHolder(const KeptIntfHolder&) = default;

@@ -1,15 +1,18 @@
 #include "platform/display/X11Display.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/files/DevicePath.h"
 #include "platform/time/Clock.h"
 
 namespace platform::display {
@@ -17,6 +20,7 @@ namespace platform::display {
 struct X11Display::Connection {
     Display* display = nullptr;
     Atom deleteWindow = 0;
+    Atom raise = 0;
     XImage* image = nullptr;
     GC gc = nullptr;
     ~Connection() {
@@ -30,8 +34,71 @@ namespace {
 
 constexpr int kPollMs = 16;
 
+// A second start on the same device root finds the first one's window by this property
+// and asks it, by a client message of the other name, to come to the front.
+constexpr const char* kRootProperty = "_QELMO_DEVICE_ROOT";
+constexpr const char* kRaiseMessage = "_QELMO_RAISE";
+// Below a window manager's frames the window is a grandchild of the root, or deeper.
+constexpr int kSearchDepth = 3;
+
 bool StandardMasks(const Visual* v) {
     return v->red_mask == 0xFF0000 && v->green_mask == 0x00FF00 && v->blue_mask == 0x0000FF;
+}
+
+bool ThreadsReady() {
+    static const bool threads = XInitThreads() != 0;
+    return threads;
+}
+
+// The property's bytes (format 8) or 32-bit items (format 32, as longs); false without it.
+bool ReadProperty(Display* display, Window window, Atom property, int format, std::string& out) {
+    Atom type = 0;
+    int actualFormat = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, property, 0, 4096, False, AnyPropertyType, &type, &actualFormat,
+                           &count, &after, &data) != Success) {
+        return false;
+    }
+    const bool ok = data && actualFormat == format && after == 0;
+    if (ok) out.assign(reinterpret_cast<const char*>(data), format == 8 ? count : count * sizeof(long));
+    if (data) XFree(data);
+    return ok;
+}
+
+// A window of another process on the same device root (this process's own window carries
+// the same root when it shows one).
+bool ShowsRoot(Display* display, Window window, Atom property, const std::string& root) {
+    std::string value, pid;
+    if (!ReadProperty(display, window, property, 8, value) || value != root) return false;
+    if (!ReadProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), 32, pid)) return true;
+    long owner = 0;
+    std::memcpy(&owner, pid.data(), std::min(pid.size(), sizeof owner));
+    return owner != static_cast<long>(getpid());
+}
+
+// Sends the raise message to every window below `parent` that shows the root.
+int SendRaise(Display* display, Window parent, Atom property, Atom raise, const std::string& root, int depth) {
+    Window rootWindow = 0, parentWindow = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, parent, &rootWindow, &parentWindow, &children, &count)) return 0;
+    int sent = 0;
+    for (unsigned int i = 0; i < count; ++i) {
+        if (ShowsRoot(display, children[i], property, root)) {
+            XEvent e{};
+            e.xclient.type = ClientMessage;
+            e.xclient.window = children[i];
+            e.xclient.message_type = raise;
+            e.xclient.format = 32;
+            // No event mask: the event goes to the client that made the window.
+            if (XSendEvent(display, children[i], False, NoEventMask, &e)) ++sent;
+        } else if (depth > 1) {
+            sent += SendRaise(display, children[i], property, raise, root, depth - 1);
+        }
+    }
+    if (children) XFree(children);
+    return sent;
 }
 
 }  // namespace
@@ -40,8 +107,7 @@ std::unique_ptr<X11Display> X11Display::Open(const char* displayName, std::share
                                              int32_t scale, MainWindowLookup mainWindow,
                                              const std::string& recordInput) {
     if (!surface) return nullptr;
-    static const bool threads = XInitThreads() != 0;
-    if (!threads) return nullptr;
+    if (!ThreadsReady()) return nullptr;
     std::unique_ptr<X11Display> d(new X11Display());
     d->x_ = std::make_unique<Connection>();
     Connection& x = *d->x_;
@@ -64,6 +130,14 @@ std::unique_ptr<X11Display> X11Display::Open(const char* displayName, std::share
     x.deleteWindow = XInternAtom(x.display, "WM_DELETE_WINDOW", False);
     XSetWMProtocols(x.display, d->window_, &x.deleteWindow, 1);
     XStoreName(x.display, d->window_, "qelmo");
+    x.raise = XInternAtom(x.display, kRaiseMessage, False);
+    const std::string root = GetDeviceRoot();
+    XChangeProperty(x.display, d->window_, XInternAtom(x.display, kRootProperty, False),
+                    XInternAtom(x.display, "UTF8_STRING", False), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(root.data()), static_cast<int>(root.size()));
+    const long pid = static_cast<long>(getpid());
+    XChangeProperty(x.display, d->window_, XInternAtom(x.display, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
     // The window keeps its size.
     XSizeHints hints{};
     hints.flags = PMinSize | PMaxSize;
@@ -157,6 +231,10 @@ void X11Display::HandleEvents() {
                 h.y = e.xmotion.y;
                 break;
             case ClientMessage:
+                if (e.xclient.message_type == x_->raise) {
+                    Raise();
+                    continue;
+                }
                 if (static_cast<Atom>(e.xclient.data.l[0]) != x_->deleteWindow) continue;
                 h.kind = HostEvent::Kind::Close;
                 break;
@@ -173,6 +251,30 @@ void X11Display::HandleEvents() {
         const WindowHandle target = mainWindow_ ? mainWindow_() : nullptr;
         if (target) translator_.Deliver(h, target);
     }
+}
+
+bool X11Display::AskToRaise(const char* displayName, const std::string& deviceRoot) {
+    if (deviceRoot.empty() || !ThreadsReady()) return false;
+    Display* display = XOpenDisplay(displayName);
+    if (!display) return false;
+    const int sent = SendRaise(display, DefaultRootWindow(display), XInternAtom(display, kRootProperty, False),
+                               XInternAtom(display, kRaiseMessage, False), deviceRoot, kSearchDepth);
+    XCloseDisplay(display);
+    return sent > 0;
+}
+
+// On top of the others; under a window manager, asked of it as a pager would.
+void X11Display::Raise() {
+    Display* display = x_->display;
+    XRaiseWindow(display, window_);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window_;
+    e.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 2;  // from a pager: honoured even without user time
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(display);
 }
 
 void X11Display::Record(const HostEvent& h) {

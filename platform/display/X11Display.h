@@ -26,6 +26,9 @@ public:
     static std::unique_ptr<X11Display> Open(const char* displayName, std::shared_ptr<WindowSurface> surface,
                                             int32_t scale, MainWindowLookup mainWindow,
                                             const std::string& recordInput = std::string());
+    // Asks the process whose window shows the device root (a first instance on the same
+    // root) to raise it; false when no display answers or no such window is there.
+    static bool AskToRaise(const char* displayName, const std::string& deviceRoot);
     ~X11Display();
     X11Display(const X11Display&) = delete;
     X11Display& operator=(const X11Display&) = delete;
@@ -45,6 +48,7 @@ private:
     void Show(bool everything);
     void HandleEvents();
     void Record(const HostEvent& event);
+    void Raise();
 
     std::unique_ptr<Connection> x_;
     std::shared_ptr<WindowSurface> surface_;

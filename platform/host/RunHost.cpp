@@ -36,6 +36,9 @@ WindowHandle MainWindow() {
     return FindWindow(nullptr, nullptr);
 }
 
+// A process shows one X window, its main window's: the class names nothing more.
+void RaiseOtherInstance(const std::wstring&) { (void)display::X11Display::AskToRaise(nullptr, GetDeviceRoot()); }
+
 // Frames and scripted input, on a thread of their own beside the GUI thread.
 class HostLoop {
 public:
@@ -144,6 +147,10 @@ int RunHost(int argc, const char* const* argv, HostEntry entry) {
         x11 = display::X11Display::Open(nullptr, surface, options.display.scale, &MainWindow, options.recordInput);
         if (!x11) LogError("no X display; running headless");
     }
+    // A first instance on this root is reached through the X display, whichever way this
+    // one shows its screen.
+    const bool raiser = ProcessEnvironment("DISPLAY").has_value();
+    if (raiser) SetOtherProcessRaiser(&RaiseOtherInstance);
     HostLoop loop(options, surface, std::move(script));
     loop.Start();
 
@@ -155,6 +162,7 @@ int RunHost(int argc, const char* const* argv, HostEntry entry) {
     const int result = entry ? entry(nullptr, nullptr, commandLine.c_str(), kSwShow) : 0;
 
     loop.Stop();
+    if (raiser) SetOtherProcessRaiser(nullptr);
     x11.reset();
     display::WindowSurface::Bind(nullptr, nullptr);
     return result;

@@ -97,9 +97,14 @@ bool IsWindow(WindowHandle window);
 // both compared case-insensitively. Without one, a window of another process on the same
 // device root whose class asks to be seen answers as kOtherProcessWindow.
 WindowHandle FindWindow(const wchar_t* className, const wchar_t* title);
-// Stands for a window of another process; SetForegroundWindow on it succeeds and does
-// nothing more here (no window of another process can be raised from this one).
+// Stands for a window of another process; SetForegroundWindow on it succeeds and asks,
+// through the installed raiser, the process that holds the class FindWindow last answered
+// for to raise its window (nothing without a raiser).
 extern const WindowHandle kOtherProcessWindow;
+// The host installs one when another process's window can be reached (an X display);
+// null removes it.
+using OtherProcessRaiser = void (*)(const std::wstring& className);
+void SetOtherProcessRaiser(OtherProcessRaiser raiser);
 uint32_t GetWindowThreadId(WindowHandle window);  // 0 for no window
 // The active top-level window: the last one shown or made foreground. False for no window.
 bool SetForegroundWindow(WindowHandle window);

@@ -68,6 +68,10 @@ struct WindowSystem {
     std::map<uintptr_t, std::shared_ptr<WindowData>> windows;  // by handle, creation order
     uintptr_t nextHandle = kFirstWindowHandle;
     WindowHandle foreground = nullptr;
+    // The class whose window of another process FindWindow answered for last, and who
+    // asks that process to raise it.
+    std::wstring otherProcessClass;
+    OtherProcessRaiser raiser = nullptr;
 };
 
 // The message queues of the threads that have one, for posting by thread id; a lock of
@@ -371,15 +375,30 @@ WindowHandle FindWindow(const wchar_t* className, const wchar_t* title) {
         if (title && !EqualsNoCase(w->title, title)) continue;
         return ToHandle(id);
     }
-    return className && InstanceLock::HeldElsewhere(className) ? kOtherProcessWindow : nullptr;
+    if (!className || !InstanceLock::HeldElsewhere(className)) return nullptr;
+    s.otherProcessClass = className;
+    return kOtherProcessWindow;
+}
+
+void SetOtherProcessRaiser(OtherProcessRaiser raiser) {
+    WindowSystem& s = System();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.raiser = raiser;
 }
 
 bool SetForegroundWindow(WindowHandle window) {
     // The lowest bit asks for the owned pop-ups as well; there are none here.
     window = ToHandle(HandleValue(window) & ~uintptr_t{1});
-    if (window == kOtherProcessWindow) return true;
     WindowSystem& s = System();
-    std::lock_guard<std::mutex> lock(s.mutex);
+    std::unique_lock<std::mutex> lock(s.mutex);
+    if (window == kOtherProcessWindow) {
+        const OtherProcessRaiser raiser = s.raiser;
+        const std::wstring className = s.otherProcessClass;
+        // Outside the lock: the raiser talks to another process.
+        lock.unlock();
+        if (raiser && !className.empty()) raiser(className);
+        return true;
+    }
     if (!FindWindowLocked(s, window)) return false;
     s.foreground = window;
     return true;

@@ -1,10 +1,13 @@
 #include "search/gui/SearchManager.h"
 
 #include <mutex>
+#include <utility>
 
 #include "engine/mapdb/functionality/MapFunctionality.h"
 #include "engine/routing/nearby/SearchDatabaseInfo.h"
 #include "app/shell/CBaseFillerCmd.h"
+#include "engine/routing/nearby/GeoResult.h"
+#include "engine/routing/nearby/SearchResultIntfPtr.h"
 #include "foundation/components/FunctionListenerDelegate.h"
 #include "foundation/errors/DebugTrace.h"
 #include "foundation/settings/SettingsStore.h"
@@ -68,6 +71,7 @@ SearchManager::~SearchManager() {
     RecursiveLockGuard guard(lock_);
     targetListSource_ = nullptr;
     selectedResult_ = nullptr;
+    selectedHandle_ = nullptr;
     resultProxy_ = nullptr;
     activeSearches_.clear();
     currentSearch_ = nullptr;
@@ -180,6 +184,20 @@ quor::IntfPtr<ISearchResult> SearchManager::GetSelectedResult() {
 void SearchManager::SetSelectedResult(const quor::IntfPtr<ISearchResult>& result) {
     RecursiveLockGuard guard(lock_);
     selectedResult_ = result;
+    if (!result || static_cast<ISearchResult*>(selectedHandle_.Get()) != result.Get()) selectedHandle_ = nullptr;
+}
+
+void SearchManager::SetSelectedResult(const GeoResultPtr& result) {
+    quor::IntfPtr<ISearchResult> held;
+    MakeSearchResultIntfPtr(held, result);
+    RecursiveLockGuard guard(lock_);
+    selectedResult_ = std::move(held);
+    selectedHandle_ = selectedResult_ ? result : nullptr;
+}
+
+GeoResultPtr SearchManager::GetSelectedGeoResult() {
+    RecursiveLockGuard guard(lock_);
+    return selectedHandle_;
 }
 
 int32_t SearchManager::GetSelectedResultId() {
@@ -230,6 +248,26 @@ void SearchManager::SetSearchCentre(GeoPoint centre) {
 GeoPoint SearchManager::GetSearchCentre() {
     RecursiveLockGuard guard(lock_);
     return searchCentre_;
+}
+
+int32_t SearchManager::GetSegmentIndex() {
+    RecursiveLockGuard guard(lock_);
+    return segmentIndex_;
+}
+
+void SearchManager::SetSegmentIndex(int32_t index) {
+    RecursiveLockGuard guard(lock_);
+    segmentIndex_ = index;
+}
+
+std::vector<uint32_t> SearchManager::GetSegmentBoundaries() {
+    RecursiveLockGuard guard(lock_);
+    return segmentBoundaries_;
+}
+
+void SearchManager::SetSegmentBoundaries(std::vector<uint32_t> boundaries) {
+    RecursiveLockGuard guard(lock_);
+    segmentBoundaries_ = std::move(boundaries);
 }
 
 std::vector<int32_t> SearchManager::GetRadiusList() {
@@ -310,6 +348,7 @@ void SearchManager::ResetSearches() {
     {
         RecursiveLockGuard guard(lock_);
         selectedResult_ = nullptr;
+        selectedHandle_ = nullptr;
         selectedResultId_ = 0;
         current = std::move(currentSearch_);
         currentSearch_ = nullptr;

@@ -57,7 +57,12 @@ public:
     bool UnregisterUpdateCommand(CGUICommand* command) override;
 
     quor::IntfPtr<ISearchResult> GetSelectedResult();
+    // An interface holder cannot give back the result's handle: a selection made through it
+    // has no handle (GetSelectedGeoResult is null) unless it is the object already held.
     void SetSelectedResult(const quor::IntfPtr<ISearchResult>& result);
+    // The selection with its handle, for the searches made below it.
+    void SetSelectedResult(const GeoResultPtr& result);
+    GeoResultPtr GetSelectedGeoResult();
     int32_t GetSelectedResultId();
     void SetSelectedResultId(int32_t id);
 
@@ -69,6 +74,15 @@ public:
     int32_t GetUseSearchCentre();
     void SetSearchCentre(GeoPoint centre);
     GeoPoint GetSearchCentre();
+
+    // The along-route searches' segments: boundary i ends segment i (distances along the
+    // route ahead); the index is the segment being searched. Until boundaries are set the
+    // route ahead is one segment.
+    static constexpr uint32_t kWholeRouteBoundary = 0xFFFFFFFFu;
+    int32_t GetSegmentIndex();
+    void SetSegmentIndex(int32_t index);
+    std::vector<uint32_t> GetSegmentBoundaries();
+    void SetSegmentBoundaries(std::vector<uint32_t> boundaries);
 
     std::vector<int32_t> GetRadiusList();
     // False (index unchanged) when index is not below the list's length.
@@ -105,11 +119,14 @@ private:
     int32_t targetListMode_ = 0;
     int32_t searchDialogMode_ = 0;
     quor::IntfPtr<ISearchResult> selectedResult_;
+    GeoResultPtr selectedHandle_;
     int32_t selectedResultId_ = 0;
     int32_t useSearchCentre_ = 0;
     GeoPoint searchCentre_;
     std::vector<int32_t> radiusList_;
     int32_t radiusIndex_ = 0;
+    int32_t segmentIndex_ = 0;
+    std::vector<uint32_t> segmentBoundaries_{kWholeRouteBoundary};
     int32_t targetListKind_ = 1;
     IRouteStoragePtr targetListSource_;
 };

@@ -3,9 +3,10 @@
 void SearchListRow::Reset() {
     id = 0;
     flag = false;
-    firstLine = CGUIString();
-    secondLine = CGUIString();
-    thirdLine = CGUIString();
+    // Emptied in place: a list asks for a row per request, and the buffers serve the next.
+    firstLine.Clear();
+    secondLine.Clear();
+    thirdLine.Clear();
     number = 0;
     iconId = 0;
     ClearInt8Array(mask.data());

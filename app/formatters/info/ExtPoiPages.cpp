@@ -1,12 +1,10 @@
 #include "app/formatters/info/ExtPoiPages.h"
 
 #include <atomic>
-#include <charconv>
 
 #include "app/formatters/status/CoreComponents.h"
 #include "engine/mapdb/functionality/MapFunctionality.h"
 #include "engine/render/poipages/PoiPageTextBlock.h"
-#include "engine/routing/nearby/LookupResultInfoValue.h"
 #include "engine/routing/nearby/SearchResultIntfPtr.h"
 #include "search/overmap/ExtPoiManager.h"
 #include "search/overmap/PoiInfoBlock.h"
@@ -16,10 +14,6 @@
 
 namespace {
 
-constexpr wchar_t kExtPoiSection[] = L"ExtPoi";
-constexpr wchar_t kExtPoiKey[] = L"ID";
-constexpr wchar_t kNoExtPoi[] = L"0";
-constexpr wchar_t kExtraDataSeparator = L'~';
 constexpr char kPageTextLineBreak[] = "\n";
 
 // The manager fills the dialog's list as it finds the header picture; only the picture is
@@ -80,22 +74,6 @@ PoiOvermapEntryPtr PoiOvermapOf(const GeoResultPtr& poi) {
     MapFunctionality* maps = CurrentMapFunctionality();
     if (maps != nullptr && poi) maps->GetPoiOvermapOfResult(entry, AsPoiResultInfo(poi));
     return entry;
-}
-
-int32_t ExtPoiIdOf(const GeoResultPtr& result) {
-    quor::IntfPtr<ISearchResult> handle;
-    MakeSearchResultIntfPtr(handle, result);
-    const std::wstring text =
-        LookupResultInfoValue(std::move(handle), kExtPoiSection, kExtPoiKey, kNoExtPoi, kExtraDataSeparator);
-    // Card data: digits only, and within the ID's range.
-    std::string digits;
-    for (const wchar_t c : text) {
-        if (c < L'0' || c > L'9') return 0;
-        digits += static_cast<char>(c);
-    }
-    int32_t id = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
-    return error == std::errc() && end == digits.data() + digits.size() ? id : 0;
 }
 
 bool FillExtPoiPages(const std::wstring& overmapPath, int32_t extPoiId, ExtPoiPageRows& rows) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/formatters/base/ExtPoiId.h"
 #include "engine/mapdb/functionality/PoiOvermapEntry.h"
 #include "engine/routing/nearby/Forward.h"
 #include "foundation/lists/CGUIObjectList.h"
@@ -34,9 +35,6 @@ void OverrideExtPoiPagesForTesting(IExtPoiPageSource* source);
 // The overmap entry of the map that holds the POI; null without one or without maps.
 PoiOvermapEntryPtr PoiOvermapOf(const GeoResultPtr& poi);
 
-// The "ID" of section "ExtPoi" of the result's extra information; 0 when it is absent or
-// not a decimal number.
-int32_t ExtPoiIdOf(const GeoResultPtr& result);
 
 // The POI's pages, the list emptied first; false as the source answers.
 bool FillExtPoiPages(const std::wstring& overmapPath, int32_t extPoiId, ExtPoiPageRows& rows);

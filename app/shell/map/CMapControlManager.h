@@ -142,6 +142,10 @@ public:
     // Drawing control and map switching.
     bool SuspendMapDrawing();
     bool ResumeMapDrawing();
+    // The map view's displayed search result goes.
+    void ClearSearchResult() {
+        if (core_ != nullptr) core_->ClearSearchResult();
+    }
     bool OpenMap(const std::wstring& path);
     bool IsOpeningMap() const { return openingMap_; }
 

@@ -68,6 +68,8 @@ public:
     virtual void SetAutoZoomMode(int mode) = 0;
     virtual void SetAutoZoomTable(const ZoomStepTable& table) = 0;
     virtual PositionArrowOffsets GetPositionArrowOffsets() = 0;
+    // The view shows no search result any more.
+    virtual void ClearSearchResult() {}
     virtual void SetPositionArrowOffsets(const PositionArrowOffsets& offsets) = 0;
     virtual GeoRect GetVisibleGeoArea() = 0;
     virtual void ShowArea(const GeoRect& area) = 0;

@@ -128,6 +128,9 @@ public:
     void Redraw(bool immediate) override {
         if (MapControlImpl* view = View()) view->Redraw(immediate);
     }
+    void ClearSearchResult() override {
+        if (MapControlImpl* view = View()) view->ShowSearchResult(nullptr, 0);
+    }
     void SuspendDrawing(bool suspend) override {
         if (MapControlImpl* view = View()) view->SuspendDrawing(suspend);
     }

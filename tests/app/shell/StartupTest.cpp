@@ -9,7 +9,10 @@
 #include "foundation/streams/CGUIFile.h"
 #include "gui/framework/CGUICommandHandler.h"
 #include "gui/framework/CGUIEventHandler.h"
+#include "gui/framework/CGUIBinaryStreamReader.h"
 #include "gui/framework/CGfxWrap.h"
+#include "libs/hwabstraction/DeviceInfo.h"
+#include "platform/input/KeyInput.h"
 #include "tests/app/shell/StartupFixture.h"
 
 namespace {
@@ -18,6 +21,24 @@ bool HasError(const testsupport::ErrorCapture& errors, const std::string& text) 
     const auto& all = errors.Errors();
     return std::any_of(all.begin(), all.end(), [&](const std::string& e) { return e.find(text) != std::string::npos; });
 }
+
+// A child of the root that fails every draw.
+struct ThrowingObject : CGUIObject {
+    ThrowingObject() : CGUIObject(0, 0, 10 << 16, 10 << 16, nullptr, 77) {}
+    bool DoDraw() override { throw std::runtime_error("boom"); }
+};
+
+// A user factory that tells whether the kit factory was still there when it went.
+class WatchedUserFactory : public CGUIFactory {
+public:
+    explicit WatchedUserFactory(int& kitFactoriesLeft) : kitFactoriesLeft_(kitFactoriesLeft) {}
+    ~WatchedUserFactory() override { kitFactoriesLeft_ = CGUIFactory::GetInstance() != nullptr ? 1 : 0; }
+
+private:
+    int& kitFactoriesLeft_;
+};
+
+constexpr const wchar_t* kChangedKey = L"/Settings/ShotKey";
 
 TEST_F(StartupTest, FirstStartTellsTheAppManagerAndSwitchesToLanguageSelection) {
     appMan = std::make_unique<platform::AppManagerSimulator>();
@@ -101,12 +122,47 @@ TEST_F(StartupTest, SettingsBasePathCommandSetsThePathAndRemovesItself) {
 }
 
 TEST_F(StartupTest, MissingContainerThrowsItsOpenErrorAndRunsExit) {
+    appMan = std::make_unique<platform::AppManagerSimulator>();
     MakeApp();
     EXPECT_THROW(app->Init(), CGUIException);
     EXPECT_TRUE(HasError(errors, "Could not open resource file"));
     // Exit ran: the wrappers and the event source are gone.
     EXPECT_EQ(CGfxWrap::GetInstance(), nullptr);
     EXPECT_EQ(CSndWrap::GetInstance(), nullptr);
+    // Posted before the container was opened: the open failed, and 5033 is there.
+    PumpAppManager();
+    EXPECT_EQ(appMan->Received(), (std::vector<uint32_t>{5033}));
+}
+
+TEST_F(StartupTest, AFailingStepReportsItsOwnTextAndRunsExit) {
+    WriteRoot();
+    MakeApp();
+    // A reader left behind by someone else: this start cannot create its own.
+    ASSERT_EQ(CGUIBinaryStreamReader::CreateInstance(), 1);
+    EXPECT_THROW(app->Init(), CGUIException);
+    EXPECT_TRUE(HasError(errors, "CMyGUI::Init: StreamReader could not be created.\n"));
+    EXPECT_EQ(CGUIBinaryStreamReader::SetAsCurrent(), 0);
+    EXPECT_EQ(CGfxWrap::GetInstance(), nullptr);
+}
+
+TEST_F(StartupTest, AFailingExitStepLeavesTheLaterOnes) {
+    FakeCoreAccess* core = nullptr;
+    CNavAppController::SetCoreAccessFactory([&core]() -> std::unique_ptr<INavCoreAccess> {
+        auto fake = std::make_unique<FakeCoreAccess>();
+        core = fake.get();
+        return fake;
+    });
+    StartApp();
+    ASSERT_NE(core, nullptr);
+    core->onCloseMap = [] { throw std::runtime_error("map will not close"); };
+    EXPECT_NO_THROW(app->Exit());
+    EXPECT_TRUE(HasError(errors, "CMyGUI::Exit: the controller's shut-down failed.\n"));
+    EXPECT_EQ(CGfxWrap::GetInstance(), nullptr);
+    EXPECT_EQ(CGUIFactory::GetInstance(), nullptr);
+    EXPECT_EQ(CGUIBinaryStreamReader::SetAsCurrent(), 0);
+    // The controller's shut-down, this time whole, takes its listeners down.
+    core->onCloseMap = nullptr;
+    app->Exit();
 }
 
 TEST_F(StartupTest, SecondInstanceFailsInitAndBringsTheFirstToTheFront) {
@@ -186,10 +242,14 @@ TEST_F(StartupTest, ExitTwiceDeletesNothingTwiceAndShutsBluetoothDownOnce) {
     int shutDowns = 0;
     upper::bluetoothManagerShutDown.Fill([&shutDowns] { ++shutDowns; });
     StartApp();
+    int kitFactoriesLeft = -1;
+    CGUIFactory::SetUserFactory(new WatchedUserFactory(kitFactoriesLeft));
     app->Exit();
     app->Exit();
+    EXPECT_EQ(kitFactoriesLeft, 1);  // the user factory went first
     EXPECT_EQ(CGfxWrap::GetInstance(), nullptr);
     EXPECT_EQ(CGUIFactory::GetInstance(), nullptr);
+    EXPECT_EQ(CGUIFactory::GetUserFactory(), nullptr);
     platform::DestroyWindow(app->GetMainWindow());
     app.reset();
     EXPECT_EQ(shutDowns, 1);
@@ -211,13 +271,62 @@ TEST_F(StartupTest, RunPassSkipsEverythingWhileSuspendedAndDrawsOnlyAValidArea) 
     EXPECT_FALSE(CGfxWrap::GetInstance()->GetInvalidatedRect().IsValid());
 }
 
-TEST_F(StartupTest, AFailingDrawEndsThePassWithTheDrawError) {
-    struct Throwing : CGUIObject {
-        Throwing() : CGUIObject(0, 0, 10 << 16, 10 << 16, nullptr, 77) {}
-        bool DoDraw() override { throw std::runtime_error("boom"); }
+TEST_F(StartupTest, AnEventResetsTheDemoTimerAndNothingFeedsItWhileSuspended) {
+    CDemoIdleTimer::SetCoreQuery([] { return CDemoIdleTimer::CoreState{.open = true, .routeActive = false}; });
+    StartApp({.resourcePrefix = "", .startupComplete = 1});
+    ASSERT_TRUE(SettingsStore::GetInstance()->SetInt(SettingsStore::kUserSettings, CDemoIdleTimer::kAutoRunKey, 1));
+    CountedPtr<CDemoIdleTimer> timer = CDemoIdleTimer::GetInstance();
+    timer->SetTimeout(1000);
+    timer->Reset();
+    app->RunPass();
+    const size_t before = switches.size();
+    Clock().Advance(800);
+    ASSERT_TRUE(platform::PostMessage(app->GetMainWindow(), platform::kWmKeyUp, 0, 0));
+    app->RunPass();
+    // 1600 ms since the start, 800 since the key: without the reset the demo would start.
+    Clock().Advance(800);
+    app->RunPass();
+    EXPECT_EQ(switches.size(), before);
+    app->Suspend();
+    Clock().Advance(5000);
+    app->RunPass();
+    EXPECT_EQ(switches.size(), before);
+    app->Resume();
+    app->RunPass();
+    ASSERT_EQ(switches.size(), before + 1);
+    EXPECT_EQ(switches.back().newType,
+              GetDeviceType() == 1 ? CDemoIdleTimer::kDemoSwitchTypeDevice1 : CDemoIdleTimer::kDemoSwitchType);
+}
+
+TEST_F(StartupTest, AnExceptionInTheLoopStillSavesTheChangedSettings) {
+    WriteRoot({.resourcePrefix = "", .startupComplete = 1});
+    // The first command changes a setting and puts a child that cannot draw on the root.
+    struct ChangeAndBreakCmd : CGUICommand {
+        void Do() override {
+            (void)SettingsStore::GetInstance()->SetInt(SettingsStore::kUserSettings, kChangedKey, 6);
+            (new ThrowingObject)->SetParent(CGUI::GetInstance());
+        }
     };
+    upper::zorvatSwitchDialogCommand.Fill(
+        [](int32_t, int32_t, int32_t, CGUICommand*, bool) -> CGUICommand* { return new ChangeAndBreakCmd; });
+    EXPECT_EQ(WinMain(nullptr, nullptr, L"", platform::kSwShow), 0);
+    CGUITrace::GetInstance().CloseLogFileForTesting();
+    // The program never destroys its window; the next test makes its own.
+    platform::DestroyWindow(platform::FindWindow(CMyGUI::kWindowName, CMyGUI::kWindowName));
+    EXPECT_TRUE(HasError(errors, "CGUI::Run: Problem with handle draw.\n"));
+    EXPECT_TRUE(HasError(errors, "General Exception caught in module "));
+    SettingsStore::ResetInstanceForTesting();
+    CountedPtr<SettingsStore> reread = SettingsStore::GetInstance();
+    reread->SetBasePath(L"\\Qelmo\\");
+    (void)reread->Load();
+    int32_t value = 0;
+    EXPECT_TRUE(reread->GetInt(SettingsStore::kUserSettings, kChangedKey, value));
+    EXPECT_EQ(value, 6);
+}
+
+TEST_F(StartupTest, AFailingDrawEndsThePassWithTheDrawError) {
     StartApp();
-    auto* child = new Throwing;
+    auto* child = new ThrowingObject;
     child->SetParent(app.get());
     EXPECT_THROW(app->RunPass(), CGUIException);
     EXPECT_TRUE(HasError(errors, "CGUI::Run: Problem with handle draw.\n"));

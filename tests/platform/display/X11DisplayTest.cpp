@@ -4,76 +4,24 @@
 
 #include "platform/threads/Sync.h"
 #include "platform/windows/Window.h"
+#include "tests/support/Xvfb.h"
 
 // Xlib's macros (None, Status) would break the headers above; it comes last.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <string>
-
-extern char** environ;
 
 namespace {
 
 using namespace platform;
 using namespace platform::display;
 
-// An Xvfb of the test's own, found through -displayfd and ended by its pid.
-class Xvfb {
-public:
-    Xvfb() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        const std::string fd = std::to_string(fds[1]);
-        const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                              nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char* const*>(argv), environ) != 0) pid_ = 0;
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        std::string number;
-        pollfd p{fds[0], POLLIN, 0};
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (pid_ && std::chrono::steady_clock::now() < deadline && poll(&p, 1, 100) >= 0) {
-            if (!(p.revents & (POLLIN | POLLHUP))) continue;
-            char c;
-            if (read(fds[0], &c, 1) != 1) break;
-            if (c == '\n') {
-                name_ = ":" + number;
-                break;
-            }
-            number += c;
-        }
-        close(fds[0]);
-    }
-    ~Xvfb() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::string& Name() const { return name_; }
-
-private:
-    pid_t pid_ = 0;
-    std::string name_;
-};
-
 class X11DisplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "no Xvfb";
-        xvfb_ = std::make_unique<Xvfb>();
+        if (!testsupport::Xvfb::Available()) GTEST_SKIP() << "no Xvfb";
+        xvfb_ = std::make_unique<testsupport::Xvfb>();
         ASSERT_FALSE(xvfb_->Name().empty());
         WindowClass cls;
         cls.procedure = &DefWindowProc;
@@ -109,7 +57,7 @@ protected:
     }
 
     static inline WindowHandle main_ = nullptr;
-    std::unique_ptr<Xvfb> xvfb_;
+    std::unique_ptr<testsupport::Xvfb> xvfb_;
     WindowHandle window_ = nullptr;
     std::shared_ptr<WindowSurface> surface_;
     std::unique_ptr<X11Display> display_;

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/files/File.h"
 #include "platform/threads/Sync.h"
 #include "platform/threads/Thread.h"
 #include "platform/time/Clock.h"
+#include "platform/windows/InstanceLock.h"
 #include "tests/platform/threads/LambdaThread.h"
+#include "tests/support/TempDeviceRoot.h"
 
 namespace {
 
@@ -327,3 +331,25 @@ TEST(ThreadMessages, ReachAThreadOnlyWhileItHasItsQueueAndComeFilteredByRange) {
 }
 
 }  // namespace
+
+// A window of another process on the same root: here another holder of its class's lock.
+TEST(OtherProcessWindows, ForegroundAsksTheHolderOfTheFoundClassToRaiseIt) {
+    TempDeviceRoot root;
+    static std::vector<std::wstring> asked;
+    asked.clear();
+    SetOtherProcessRaiser([](const std::wstring& className) { asked.push_back(className); });
+    {
+        const std::unique_ptr<InstanceLock> elsewhere = InstanceLock::Acquire(L"Raised Main");
+        ASSERT_NE(elsewhere, nullptr);
+        EXPECT_EQ(FindWindow(L"Nobody Holds This", nullptr), nullptr);
+        const WindowHandle other = FindWindow(L"Raised Main", L"any title");
+        ASSERT_EQ(other, kOtherProcessWindow);
+        // With the pop-up bit, as the program passes it.
+        EXPECT_TRUE(SetForegroundWindow(reinterpret_cast<WindowHandle>(reinterpret_cast<uintptr_t>(other) | 1)));
+        EXPECT_EQ(asked, std::vector<std::wstring>{L"Raised Main"});
+    }
+    EXPECT_EQ(FindWindow(L"Raised Main", nullptr), nullptr);
+    SetOtherProcessRaiser(nullptr);
+    EXPECT_TRUE(SetForegroundWindow(kOtherProcessWindow));
+    EXPECT_EQ(asked.size(), 1u);
+}

@@ -215,6 +215,35 @@ TEST_F(SearchManagerTest, PlainStateStartsAsDocumented) {
     EXPECT_EQ(manager->GetTargetListKind(), 0);
 }
 
+TEST_F(SearchManagerTest, TheSelectionKeepsItsHandleWhenSetWithIt) {
+    const GeoResultPtr place(new GeoResult(6));
+    manager->SetSelectedResult(place);
+    EXPECT_EQ(manager->GetSelectedGeoResult(), place);
+    EXPECT_EQ(manager->GetSelectedResult().Get(), static_cast<ISearchResult*>(place.Get()));
+    // The same object through an interface holder keeps the handle; another drops it.
+    quor::IntfPtr<ISearchResult> held;
+    MakeSearchResultIntfPtr(held, place);
+    manager->SetSelectedResult(held);
+    EXPECT_EQ(manager->GetSelectedGeoResult(), place);
+    MakeSearchResultIntfPtr(held, GeoResultPtr(new GeoResult(5)));
+    manager->SetSelectedResult(held);
+    EXPECT_FALSE(manager->GetSelectedGeoResult());
+    EXPECT_TRUE(manager->GetSelectedResult());
+    manager->SetSelectedResult(place);
+    manager->ResetSearches();
+    EXPECT_FALSE(manager->GetSelectedGeoResult());
+    EXPECT_FALSE(manager->GetSelectedResult());
+}
+
+TEST_F(SearchManagerTest, TheRouteAheadIsOneSegmentUntilBoundariesAreSet) {
+    EXPECT_EQ(manager->GetSegmentIndex(), 0);
+    EXPECT_EQ(manager->GetSegmentBoundaries(), std::vector<uint32_t>{SearchManager::kWholeRouteBoundary});
+    manager->SetSegmentBoundaries({1000, 5000, 20000});
+    manager->SetSegmentIndex(2);
+    EXPECT_EQ(manager->GetSegmentBoundaries(), (std::vector<uint32_t>{1000, 5000, 20000}));
+    EXPECT_EQ(manager->GetSegmentIndex(), 2);
+}
+
 TEST_F(SearchManagerTest, InstanceIsGoneForGoodAfterDestroy) {
     SearchManager* first = manager.Get();
     EXPECT_EQ(SearchManager::GetInstance().Get(), first);

@@ -8,6 +8,8 @@
 
 #include "app/shell/controller/INavCoreAccess.h"
 #include "engine/routing/nearby/GeoResult.h"
+#include "engine/routing/plan/IRouteManager.h"
+#include "engine/routing/plan/IRouteStorage.h"
 #include "foundation/geo/GeoRect.h"
 #include "tests/app/shell/controller/FakeTargets.h"
 
@@ -86,14 +88,17 @@ public:
     ITargetStoragePtr CreateTargetStorage(const std::wstring& path) override;
     IRouteStoragePtr CreateRouteStorage(const std::wstring& path) override {
         Log("CreateRouteStorage(" + Narrow(path) + ")");
-        return nullptr;
+        return routeStorage;
     }
     IRouteManagerPtr CreateRouteManager() override {
         Log("CreateRouteManager");
-        return nullptr;
+        return routeManager;
     }
 
     std::wstring applicationText;
+    // What CreateRouteStorage and CreateRouteManager hand out (null by default).
+    IRouteStoragePtr routeStorage;
+    IRouteManagerPtr routeManager;
     // Run inside CloseMap (the map-closing listeners) and CloseCore.
     std::function<void()> onCloseMap;
     std::function<void()> onCloseCore;

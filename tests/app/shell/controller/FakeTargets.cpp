@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/routing/nearby/ResultAttributes.h"
+#include "foundation/geo/GeoPoint.h"
 #include "foundation/pointers/RefCntPtr.h"
 
 namespace {
@@ -29,8 +30,12 @@ public:
     const wchar_t* GetComment() const override { return nullptr; }
     void SetExtraText(const wchar_t*) override {}
     const wchar_t* GetExtraText() const override { return nullptr; }
-    bool SetKind(int kind, const GeoPoint*) override {
+    bool SetKind(int kind, const GeoPoint* position) override {
         kind_ = kind;
+        if (position != nullptr) {
+            position_ = *position;
+            hasPosition_ = true;
+        }
         return true;
     }
     int GetKind() const override { return kind_; }
@@ -43,7 +48,11 @@ public:
     const wchar_t* GetAncestorSecondText(int) override { return nullptr; }
     bool GetAncestorPosition(int, GeoPoint*) override { return false; }
     bool HasAncestor(int type) override { return static_cast<bool>(GeoResult::FindAncestor(result_, type)); }
-    bool GetPosition(GeoPoint*) override { return false; }
+    bool GetPosition(GeoPoint* out) override {
+        if (!hasPosition_ || out == nullptr) return false;
+        *out = position_;
+        return true;
+    }
     int QueryFeature(int) override { return 0; }
     bool IsValid() override { return valid_; }
     int GetRouteLength() const override { return -1; }
@@ -94,6 +103,8 @@ public:
 private:
     std::wstring name_;
     int kind_ = kPlace;
+    GeoPoint position_;
+    bool hasPosition_ = false;
     bool valid_ = false;
     GeoResultPtr result_;
 };

@@ -57,6 +57,7 @@ public:
     IMapElementPtr element;
     std::vector<bool> redraws;
     std::vector<bool> suspends;
+    int searchResultClears = 0;
     MapListeners listeners;
 
     // Schematic pictures.
@@ -164,6 +165,7 @@ public:
     }
     void Redraw(bool immediate) override { redraws.push_back(immediate); }
     void SuspendDrawing(bool suspend) override { suspends.push_back(suspend); }
+    void ClearSearchResult() override { ++searchResultClears; }
     MapListeners* GetMapListeners() override { return &listeners; }
 
     bool CreateSchematic(bool main, const PictureSize&) override {

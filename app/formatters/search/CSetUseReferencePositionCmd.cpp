@@ -1,0 +1,11 @@
+#include "app/formatters/search/CSetUseReferencePositionCmd.h"
+
+#include "app/shell/CommandRemoval.h"
+#include "search/gui/SearchManager.h"
+
+void CSetUseReferencePositionCmd::Do() {
+    if (use_ == 0 || use_ == 1) {
+        if (const SearchManagerPtr manager = SearchManager::GetInstance()) manager->SetUseSearchCentre(use_);
+    }
+    RemoveFromCommandHandler(this);
+}
