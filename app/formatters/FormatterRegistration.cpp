@@ -1,15 +1,14 @@
 #include "app/formatters/FormatterRegistration.h"
 
 #include "app/formatters/position/MapGPSPosition.h"
-#include "app/formatters/route/GuidanceCommands.h"
-#include "app/shell/UpperClasses.h"
+#include "app/formatters/route/RouteSlots.h"
 
 void RegisterFormatters() {
     SetGpsPositionFactory(&MakeMapGpsPosition);
-    upper::routePlanCalculationCmd.Fill([](int32_t restart) { return new CCalculateRoutePlanCmd(restart != 0); });
+    FillRouteSlots();
 }
 
 void UnregisterFormatters() {
     SetGpsPositionFactory(nullptr);
-    upper::routePlanCalculationCmd.Clear();
+    ClearRouteSlots();
 }
