@@ -17,7 +17,9 @@ void CPoiAlongRouteListResultCmd::Do() {
             QueueRouteCommand(new CCommitSearchSelectionCmd());
         }
         // No class builds the step yet: its slot may be empty, and then nothing is queued.
-        if (upper::poiAlongRouteStepCmd.IsFilled()) QueueRouteCommand(upper::poiAlongRouteStepCmd.Create(step_, committed));
+        if (upper::poiAlongRouteStepCmd.IsFilled()) {
+            QueueRouteCommand(upper::poiAlongRouteStepCmd.Create(step_, committed));
+        }
         QueueRouteCommand(new NavigationManagement::CRemoveSearchCmd(resultId_));
     });
     RemoveFromCommandHandler(this);

@@ -15,7 +15,8 @@ void FillRouteSlots() {
     upper::replaceRouteTargetCmd.Fill([](int32_t index) { return new CReplaceRouteTargetCmd(index); });
     upper::selectStoredTargetCmd.Fill([] { return new CSelectStoredTargetCmd(); });
     upper::selectLastTargetPlaceCmd.Fill([] { return new CSelectLastTargetPlaceCmd(); });
-    upper::routePlanningListUpdateCmd.Fill([](CBaseFillerCmd* filler) { return new CRoutePlanningListUpdateCmd(filler); });
+    upper::routePlanningListUpdateCmd.Fill(
+        [](CBaseFillerCmd* filler) { return new CRoutePlanningListUpdateCmd(filler); });
 }
 
 void ClearRouteSlots() {
