@@ -1,7 +1,14 @@
 #include "app/formatters/FormatterRegistration.h"
 
 #include "app/formatters/position/MapGPSPosition.h"
+#include "app/formatters/route/RouteSlots.h"
 
-void RegisterFormatters() { SetGpsPositionFactory(&MakeMapGpsPosition); }
+void RegisterFormatters() {
+    SetGpsPositionFactory(&MakeMapGpsPosition);
+    FillRouteSlots();
+}
 
-void UnregisterFormatters() { SetGpsPositionFactory(nullptr); }
+void UnregisterFormatters() {
+    SetGpsPositionFactory(nullptr);
+    ClearRouteSlots();
+}

@@ -33,3 +33,10 @@ struct SelectionSearchHooks;
 
 template <class Kind, int Event>
 class TServiceUpdateCmd;
+class CRoutePlanningListFormatter;
+class CRoutePlanInfoFormatter;
+class CSimulationDistanceFormatter;
+class RouteEngine;
+struct RoutePlanningRow;
+struct RoutePlanInfoRecord;
+struct SimulationDistanceRecord;
