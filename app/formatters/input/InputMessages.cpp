@@ -8,15 +8,13 @@
 #include "app/formatters/search/SearchServices.h"
 #include "app/shell/CMyGUI.h"
 #include "app/shell/CommandRemoval.h"
+#include "app/shell/QueueCommand.h"
 #include "app/shell/UpperClasses.h"
 #include "search/gui/ISearchRequest.h"
 #include "foundation/errors/CGUIException.h"
 #include "gui/framework/CGUICommandHandler.h"
 
-void QueueInputCommand(CGUICommand* command) {
-    if (command == nullptr) return;
-    if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) handler->AddCommand(command);
-}
+void QueueInputCommand(CGUICommand* command) { QueueCommand(command); }
 
 void QueueInputMessage(int32_t textId, int32_t mode, CGUICommand* followUp) {
     QueueInputMessageText(SearchMessageText(textId), mode, followUp);

@@ -1,15 +1,13 @@
 #include "app/formatters/search/SearchMessageBox.h"
 
 #include "app/shell/CommandRemoval.h"
+#include "app/shell/LocalisedText.h"
 #include "app/shell/UpperClasses.h"
 #include "foundation/localisation/CGUILocalisationHandler.h"
 #include "foundation/strings/CGUIString.h"
 #include "gui/framework/CGUICommandHandler.h"
 
-std::wstring SearchMessageText(int32_t textId) {
-    CGUILocalisationHandler* texts = CGUILocalisationHandler::GetInstance();
-    return texts != nullptr ? GUIStringToWString(texts->GetText(textId)) : std::wstring();
-}
+std::wstring SearchMessageText(int32_t textId) { return LocalisedText(textId); }
 
 void QueueSearchMessageBox(int32_t textId, CGUICommand* followUp) {
     CGUICommandHandler* handler = CGUICommandHandler::GetInstance();

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/shell/LocalisedText.h"
+#include "app/shell/QueueCommand.h"
 
 class CGUICommand;
 
-void QueueCommand(CGUICommand* command);
 // CAdjustMapViewCmd with the map mode.
 void QueueAdjustMapView(int32_t mode);
