@@ -26,3 +26,17 @@ class PositionMapAccess;
 
 template <class Kind, int Event>
 class TServiceUpdateCmd;
+class CTMCMessageListFormatter;
+class CTMCMessageDetailFormatter;
+class CTMCMessageCountFormatter;
+class CTunerInfoFormatter;
+class CToggleTMCMessageCmd;
+class CApplyTMCChangesCmd;
+class CSetTMCListModeCmd;
+class TmcRowBuilder;
+struct TMCListRow;
+struct TMCListData;
+struct TMCMessageDetail;
+struct TMCMessageCounts;
+struct TunerInfoData;
+struct SignPostColours;
