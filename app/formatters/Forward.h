@@ -24,6 +24,13 @@ class StreetSources;
 class MapGPSPosition;
 class PositionMapAccess;
 
+class CSearchInputFormatter;
+class CSearchResultCallbackCmd;
+class SearchInputServices;
+struct SearchDialogData;
+struct SearchDialogLine;
+struct SelectionSearchHooks;
+
 template <class Kind, int Event>
 class TServiceUpdateCmd;
 class CTMCMessageListFormatter;
