@@ -37,6 +37,7 @@ class CTMCMessageListFormatter;
 class CTMCMessageDetailFormatter;
 class CTMCMessageCountFormatter;
 class CTunerInfoFormatter;
+class CSetTmcMessageToShowCmd;
 class CToggleTMCMessageCmd;
 class CApplyTMCChangesCmd;
 class CSetTMCListModeCmd;

@@ -5,6 +5,7 @@
 #include "app/formatters/traffic/TmcListModes.h"
 #include "app/shell/CommandRemoval.h"
 #include "app/shell/controller/CNavAppController.h"
+#include "app/shell/map/CMapControlManager.h"
 #include "engine/tmc/ITMCManager.h"
 
 namespace {
@@ -15,6 +16,15 @@ namespace {
 bool ToggleWanted(int avoidKind, bool avoid) { return !((avoidKind == 0 && avoid) || (avoidKind == 1 && !avoid)); }
 
 }  // namespace
+
+void CSetTmcMessageToShowCmd::Do() {
+    RunCaught("CSetTmcMessageToShowCmd", [this] {
+        if (const CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance()) {
+            manager->SetTmcMessageToShow(static_cast<int32_t>(key_));
+        }
+    });
+    RemoveFromCommandHandler(this);
+}
 
 void CToggleTMCMessageCmd::Do() {
     RunCaught("CToggleTMCMessageCmd", [this] {

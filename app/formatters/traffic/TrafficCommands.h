@@ -5,6 +5,16 @@
 
 #include "gui/framework/CGUICommand.h"
 
+// Remembers the message that the next map command shows.
+class CSetTmcMessageToShowCmd final : public CGUICommand {
+public:
+    explicit CSetTmcMessageToShowCmd(uint32_t key) : CGUICommand(0), key_(key) {}
+    void Do() override;
+
+private:
+    uint32_t key_;
+};
+
 // Sets the user's avoid choice for one message (compare form) or flips it.
 class CToggleTMCMessageCmd final : public CGUICommand {
 public:

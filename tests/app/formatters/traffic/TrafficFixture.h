@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/CFormatter.h"
 #include "engine/render/poipages/DynamicImageRegistry.h"
 #include "engine/tmc/ITMCManager.h"
 #include "engine/tmc/manager/TmcMessageEntry.h"
