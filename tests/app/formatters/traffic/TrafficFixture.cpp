@@ -1,11 +1,11 @@
 #include "tests/app/formatters/traffic/TrafficFixture.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "app/formatters/status/CoreComponents.h"
 #include "app/formatters/text/UnitSettings.h"
 #include "app/shell/map/MapPictureCache.h"
+#include "engine/tmc/manager/TmcEntrySnapshotIterator.h"
 #include "foundation/gfx/GUIBitmapPair.h"
 #include "tests/support/SettingsDocuments.h"
 #include "tests/support/writers/ImageWriters.h"
@@ -39,13 +39,6 @@ TmcMessageEntry& FakeTrafficTmc::Add(int32_t key) {
     return *entry;
 }
 
-TmcMessageEntry& FakeTrafficTmc::Entry(int32_t key) {
-    for (const TmcMessageRef& entry : entries) {
-        if (entry->GetId() == key) return static_cast<TmcMessageEntry&>(*entry);
-    }
-    throw std::out_of_range("no traffic entry");
-}
-
 void FakeTrafficTmc::Remove(int32_t key) {
     std::erase_if(entries, [key](const TmcMessageRef& entry) { return entry->GetId() == key; });
 }
@@ -65,7 +58,7 @@ TmcEntryIteratorPtr FakeTrafficTmc::GetMessageList(int mask) {
     for (const TmcMessageRef& entry : entries) {
         if ((static_cast<const TmcMessageEntry&>(*entry).group & mask) != 0) listed.push_back(entry);
     }
-    return TmcEntryIteratorPtr(new ListedEntries(std::move(listed)));
+    return TmcEntryIteratorPtr(new TmcEntrySnapshotIterator(std::move(listed)));
 }
 
 void FakeTrafficTmc::GetTunerInfo(int32_t& frequencyOut, int32_t& qualityOut, std::wstring& name, int32_t& piCode) {

@@ -11,54 +11,32 @@
 #include "engine/render/poipages/DynamicImageRegistry.h"
 #include "engine/tmc/ITMCManager.h"
 #include "engine/tmc/manager/TmcMessageEntry.h"
+#include "tests/support/formatters/FakeStatusTmc.h"
 #include "tests/support/formatters/FormatterKit.h"
 
 namespace traffictest {
 
-// Over a copy of the entries that meet the mask, in the manager's order.
-class ListedEntries : public TmcEntryIterator {
+// The status-bar tests' manager (status, masks asked) with entries: a list holds those whose
+// group meets the mask.
+class FakeTrafficTmc : public testsupport::FakeStatusTmc, public TmcEntryOwner {
 public:
-    explicit ListedEntries(std::vector<TmcMessageRef> entries) : entries_(std::move(entries)) {}
-    void Next() override {
-        if (index_ < entries_.size()) ++index_;
-    }
-    TmcMessageRef Current() const override { return IsValid() ? entries_[index_] : TmcMessageRef(); }
-    bool IsValid() const override { return index_ < entries_.size(); }
-    int GetPosition() const override { return IsValid() ? static_cast<int>(index_) + 1 : 0; }
-    int GetCount() const override { return static_cast<int>(entries_.size()); }
-
-private:
-    std::vector<TmcMessageRef> entries_;
-    size_t index_ = 0;
-};
-
-class FakeTrafficTmc : public ITMCManager, public TmcEntryOwner {
-public:
-    void OnCalculationStart() override {}
-    void OnRouteAvailable() override {}
-    bool ConnectReceiver(const std::wstring&, bool, const std::wstring&) override { return false; }
-    void DisconnectReceiver() override {}
-    void OnLanguageChanged() override {}
+    FakeTrafficTmc() { status = {3, 1}; }
 
     // A new entry of the key in group 1 (on the route), avoid kind 0, country 0, road class 0,
     // with the texts "<key>:1" (headline) to "<key>:8".
     TmcMessageEntry& Add(int32_t key);
-    TmcMessageEntry& Entry(int32_t key);
     void Remove(int32_t key);
 
     bool GetMessage(int32_t key, TmcMessageRef& out) override;
     int GetMessageMode() override { return messageMode; }
-    TmcStatus GetStatus() override { return status; }
     TmcEntryIteratorPtr GetMessageList(int mask) override;
     void GetTunerInfo(int32_t& frequency, int32_t& quality, std::wstring& name, int32_t& piCode) override;
     int GetEntryPosition(int32_t key) override;
 
-    TmcStatus status{3, 1};
     int messageMode = 1;
     bool noList = false;
     std::vector<TmcMessageRef> entries;
     std::map<int32_t, int> distances;  // metres; -1 (none) when missing
-    std::vector<int> masks;
     int32_t frequency = 0;
     int32_t quality = 0;
     std::wstring station;
