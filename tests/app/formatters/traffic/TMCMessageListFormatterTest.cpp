@@ -102,6 +102,23 @@ TEST_F(TMCMessageListTest, ModeZeroShowsTheDistanceAlongTheRouteInTheUnitSystem)
     }
 }
 
+TEST_F(TMCMessageListTest, EachRowStartsFromAnEmptyRecord) {
+    WriteSign("a.png");
+    WriteSign("b.png");
+    TmcMessageEntry& first = tmc->Add(1);
+    first.textMap = {{L"a.png", 0}, {L"b.png", 0}};
+    tmc->distances[1] = 1500;
+    tmc->Add(2).headline.clear();
+    ASSERT_TRUE(List());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(std::string(rows[0].valueText.GetUtf8()), "1.5");
+    EXPECT_NE(rows[0].images[1], 0u);
+    EXPECT_TRUE(rows[1].valueText.IsEmpty());
+    EXPECT_TRUE(rows[1].unitText.IsEmpty());
+    EXPECT_TRUE(rows[1].firstText.IsEmpty());
+    EXPECT_EQ(rows[1].images, (SignPictureSlots{0, 0, 0, 0}));
+}
+
 TEST_F(TMCMessageListTest, OtherModesNumberTheRowsInListOrder) {
     controller->SetTMCListMode(2);
     for (const int32_t key : {30, 10, 20}) {
