@@ -9,13 +9,13 @@
 namespace {
 
 // Text kind 2 shows the last further text alone.
-constexpr int kLastTextOnlyKind = 2;
-constexpr int kNoDistanceAvoidKind = 2;
+constexpr int kTmcLastTextOnlyKind = 2;
+constexpr int kTmcNoDistanceAvoidKind = 2;
 
 // The entry's further texts: [0] is the second text, [1] to [6] are texts 3 to 8.
-void SetDetailTexts(const TmcMessageEntry& entry, TMCMessageDetail& detail) {
+void SetTmcDetailTexts(const TmcMessageEntry& entry, TMCMessageDetail& detail) {
     detail.detailTexts.fill(CGUIString());
-    if (entry.textMode == kLastTextOnlyKind) {
+    if (entry.textMode == kTmcLastTextOnlyKind) {
         detail.detailTexts[4] = WStringToGUIString(entry.texts[6]);
         return;
     }
@@ -39,9 +39,9 @@ bool CTMCMessageDetailFormatter::GetData(FormatterRecord& record) {
     if (entry == nullptr) return false;
     const TmcRowBuilder builder(*controller);
     builder.Fill(*entry, *detail);
-    if (entry->kind != kNoDistanceAvoidKind) builder.SetDistance(*entry, *detail);
+    if (entry->kind != kTmcNoDistanceAvoidKind) builder.SetDistance(*entry, *detail);
     detail->entryFlag = static_cast<uint8_t>(entry->flag);
-    SetDetailTexts(*entry, *detail);
+    SetTmcDetailTexts(*entry, *detail);
     detail->modeTwo = tmc->GetMessageMode() == 2 ? 1 : 0;
     return true;
 }

@@ -13,7 +13,7 @@ constexpr int32_t kTmcListedTextId = 248;
 constexpr int32_t kTmcNoMessagesTextId = 837;
 
 // "<count> <text 248>".
-CGUIString ListTitle(long count) { return CGUIString(count) + " " + TrafficText(kTmcListedTextId); }
+CGUIString TmcListTitle(long count) { return CGUIString(count) + " " + TrafficText(kTmcListedTextId); }
 
 }  // namespace
 
@@ -37,10 +37,10 @@ bool CTMCMessageListFormatter::GetData(FormatterRecord& record) {
     data->subtitle = TrafficText(listMode->subtitleTextId);
     const TmcEntryIteratorPtr entries = tmc->GetMessageList(listMode->mask);
     if (!entries) {
-        data->title = ListTitle(0);
+        data->title = TmcListTitle(0);
         return true;
     }
-    data->title = ListTitle(entries->GetCount());
+    data->title = TmcListTitle(entries->GetCount());
     const TmcRowBuilder builder(*controller);
     // One working row for every message, as each starts from empty texts and slots.
     TMCListRow row;

@@ -8,12 +8,12 @@
 
 namespace {
 
-constexpr int32_t kNoTunerTextId = 970;
-constexpr int32_t kSearchingTextId = 971;
+constexpr int32_t kTunerNoTunerTextId = 970;
+constexpr int32_t kTunerSearchingTextId = 971;
 constexpr int32_t kTunerNone = 0;
 constexpr int32_t kTunerSearching = 1;
 constexpr int32_t kTunerReceiving = 2;
-constexpr int32_t kBestQuality = 10;
+constexpr int32_t kTunerBestQuality = 10;
 
 }  // namespace
 
@@ -24,7 +24,7 @@ CGUIString TunerFrequencyText(int32_t frequency) {
 }
 
 int32_t TunerSignalLevel(int32_t quality) {
-    return quality >= 1 && quality <= kBestQuality ? (quality + 1) / 2 : 0;
+    return quality >= 1 && quality <= kTunerBestQuality ? (quality + 1) / 2 : 0;
 }
 
 bool CTunerInfoFormatter::GetData(FormatterRecord& record) {
@@ -40,11 +40,11 @@ bool CTunerInfoFormatter::GetData(FormatterRecord& record) {
     if (state == kTunerNone) {
         data->signalLevel = 0;
         data->frequencyText = CGUIString();
-        data->stateText = TrafficText(kNoTunerTextId);
+        data->stateText = TrafficText(kTunerNoTunerTextId);
     } else if (state == kTunerSearching) {
         data->signalLevel = 0;
         data->frequencyText = frequency != 0 ? TunerFrequencyText(frequency) : CGUIString();
-        data->stateText = TrafficText(kSearchingTextId);
+        data->stateText = TrafficText(kTunerSearchingTextId);
     } else if (state == kTunerReceiving) {
         data->signalLevel = TunerSignalLevel(quality);
         data->frequencyText = TunerFrequencyText(frequency);

@@ -5,14 +5,14 @@
 
 namespace {
 
-constexpr int kUsSignMapKind = 1;
-constexpr wchar_t kSignFolder[] = L"tmc/Signs/";
-constexpr wchar_t kUsSignFolder[] = L"tmc/Signs/us/";
+constexpr int kTmcUsSignMapKind = 1;
+constexpr wchar_t kTmcSignFolder[] = L"tmc/Signs/";
+constexpr wchar_t kTmcUsSignFolder[] = L"tmc/Signs/us/";
 
 }  // namespace
 
 std::wstring SignPictureFolder(const std::wstring& basePath, int mapKind) {
-    return basePath + (mapKind == kUsSignMapKind ? kUsSignFolder : kSignFolder);
+    return basePath + (mapKind == kTmcUsSignMapKind ? kTmcUsSignFolder : kTmcSignFolder);
 }
 
 void LoadSignPictures(const std::map<std::wstring, int>& names, const std::wstring& folder, SignPictureSlots& slots) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int32_t kDistanceDecimals = 1;
+constexpr int32_t kTmcDistanceDecimals = 1;
 
 }  // namespace
 
@@ -62,6 +62,6 @@ void TmcRowBuilder::SetDistance(TmcMessageEntry& entry, TMCListRow& row) const {
     if (metres < 0) return;
     const float distance = static_cast<float>(metres);
     const UnitDistance shown = imperial_ ? MakeImperialDistanceFromMetres(distance) : MakeMetricDistance(distance);
-    row.valueText = WStringToGUIString(shown.GetNumberText(kDistanceDecimals));
+    row.valueText = WStringToGUIString(shown.GetNumberText(kTmcDistanceDecimals));
     row.unitText = WStringToGUIString(shown.GetUnitText());
 }

@@ -13,7 +13,7 @@ namespace {
 // Whether the key is to be in the toggled list for the message to end up avoided or not:
 // a toggle turns an avoided message (kind 0) into a free one and a free one (kind 1) into
 // an avoided one.
-bool ToggleWanted(int avoidKind, bool avoid) { return !((avoidKind == 0 && avoid) || (avoidKind == 1 && !avoid)); }
+bool TmcToggleWanted(int avoidKind, bool avoid) { return !((avoidKind == 0 && avoid) || (avoidKind == 1 && !avoid)); }
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void CToggleTMCMessageCmd::Do() {
         const quor::IntfPtr<ITMCManager> tmc = CurrentTmcManager();
         TmcMessageRef message;
         if (!tmc || !tmc->GetMessage(key, message) || !message) return;
-        if (controller->IsTMCMessageDecisionToggled(key) != ToggleWanted(message->GetAvoidKind(), avoid_)) {
+        if (controller->IsTMCMessageDecisionToggled(key) != TmcToggleWanted(message->GetAvoidKind(), avoid_)) {
             controller->ToggleTMCMessageDecision(key);
         }
     });
