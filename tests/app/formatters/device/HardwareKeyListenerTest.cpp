@@ -4,11 +4,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/formatters/FormatterRegistration.h"
+#include "app/formatters/device/CUpdateDayNightModeCmd.h"
+#include "app/shell/UpperClasses.h"
 #include "app/shell/states/CDialogStateStack.h"
 #include "libs/hwabstraction/DeviceListeners.h"
 #include "libs/hwabstraction/LibraryLifetime.h"
@@ -203,6 +207,29 @@ TEST_F(HardwareKeyListenerTest, KeysFromTheLibraryThreadMeetTheGuiThreadsPolls) 
     for (size_t i = 0; i < popped.size(); ++i) EXPECT_EQ(popped[i], static_cast<eHardwareKey>(i % 5)) << i;
     EXPECT_EQ(std::count(runs.begin(), runs.end(), "previous"), kKeys / 8);
     EXPECT_EQ(std::count(runs.begin(), runs.end(), "next"), kKeys / 8);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HardwareKeyListenerTest, RegistrationMakesTheListenerTheDayNightCommandAndTheZoomCommands) {
+    UnregisterFormatters();
+    CHardwareKeyListener listener;
+    SetStateType(3);
+    listener.OnHardwareKey(HK_ZOOMIN);
+    EXPECT_EQ(Handler().GetQueueLength(CGUICommandHandler::Queue::Waiting), 0);
+
+    RegisterFormatters();
+    std::unique_ptr<IHardwareKeyListener> made(upper::hardwareKeyMapListener.Create());
+    EXPECT_NE(dynamic_cast<CHardwareKeyListener*>(made.get()), nullptr);
+    CGUICommand* dayNight = upper::updateDayNightModeCmd.Create();
+    EXPECT_NE(dynamic_cast<CUpdateDayNightModeCmd*>(dayNight), nullptr);
+    Handler().RemoveCommand(dayNight);
+    for (const eHardwareKey key : {HK_ZOOMIN, HK_ZOOMOUT}) listener.OnHardwareKey(key);
+    EXPECT_EQ(Handler().GetQueueLength(CGUICommandHandler::Queue::Waiting), 2);
+    UnregisterFormatters();
+    CHardwareKeyListener::SetZoomCommandMakers(&MakePreviousZoom, &MakeNextZoom);
 }
 
 }  // namespace
