@@ -9,7 +9,6 @@
 #include "app/shell/CommandRemoval.h"
 #include "engine/routing/component/IMapControl.h"
 #include "engine/routing/position/IGPSManager.h"
-#include "foundation/settings/SettingsStore.h"
 #include "libs/hwabstraction/Backlight.h"
 #include "libs/hwabstraction/DeviceInfo.h"
 #include "platform/drivers/StreamDriver.h"
@@ -27,13 +26,6 @@ constexpr int32_t kBrightnessByDayAndNight = 2;
 constexpr unsigned kBacklightDevice = 3;
 constexpr unsigned kBrightnessMaximum = 100;
 constexpr uint8_t kUnanswered = 0xFF;
-
-int32_t DayNightUserInt(const wchar_t* key, int32_t fallback) {
-    int32_t value = fallback;
-    const CountedPtr<SettingsStore> store = SettingsStore::GetInstance();
-    if (!store || !store->GetInt(SettingsStore::kUserSettings, key, value)) return fallback;
-    return value;
-}
 
 // True by day, false by night, none when the driver cannot tell.
 std::optional<bool> AskDriverForDaylight(IGPSManager* gps) {
@@ -58,7 +50,7 @@ std::optional<bool> AskDriverForDaylight(IGPSManager* gps) {
 void ApplyDayNight(IMapControl& map, bool night, bool brightnessControl) {
     map.SetNightMode(night);
     if (brightnessControl) {
-        const int32_t level = night ? DayNightUserInt(kBrightnessNightKey, 0) : DayNightUserInt(kBrightnessDayKey, 7);
+        const int32_t level = night ? UserSettingInt(kBrightnessNightKey, 0) : UserSettingInt(kBrightnessDayKey, 7);
         static_cast<void>(SetBrightness(static_cast<unsigned>(level < 0 ? 0 : level * 10), kBrightnessMaximum));
     }
     map.Redraw(false);
@@ -71,8 +63,8 @@ void CUpdateDayNightModeCmd::Do() {
         const DeviceComponents core = CurrentDeviceComponents();
         if (!core.coreAvailable || !core.map) return;
         const bool brightnessControl =
-            GetDeviceType() == kBacklightDevice && DayNightUserInt(kBrightnessKey, 0) == kBrightnessByDayAndNight;
-        const int32_t style = DayNightUserInt(kMapStyleKey, kAutomaticStyle);
+            GetDeviceType() == kBacklightDevice && UserSettingInt(kBrightnessKey, 0) == kBrightnessByDayAndNight;
+        const int32_t style = UserSettingInt(kMapStyleKey, kAutomaticStyle);
         if (style == kDayStyle || style == kNightStyle) {
             ApplyDayNight(*core.map.Get(), style == kNightStyle, brightnessControl);
             return;

@@ -7,6 +7,7 @@
 #include "engine/routing/component/IMapControl.h"
 #include "engine/routing/position/IGPSManager.h"
 #include "foundation/components/BluetoothAccess.h"
+#include "foundation/settings/SettingsStore.h"
 #include "libs/hwabstraction/DeviceSound.h"
 #include "navcore/core/RariDidCoreImpl.h"
 
@@ -45,6 +46,13 @@ DeviceAudio& CurrentDeviceAudio() {
     if (DeviceAudio* audio = g_audioOverride.load(std::memory_order_acquire)) return *audio;
     static LibraryAudio library;
     return library;
+}
+
+int32_t UserSettingInt(const wchar_t* key, int32_t fallback) {
+    int32_t value = fallback;
+    const CountedPtr<SettingsStore> store = SettingsStore::GetInstance();
+    if (!store || !store->GetInt(SettingsStore::kUserSettings, key, value)) return fallback;
+    return value;
 }
 
 bool IsCallAudioActive() {

@@ -3,6 +3,7 @@
 // functionality, map control and GPS manager (empty without a core or the component; a
 // command never makes the core), the device's loudspeaker through the hardware library,
 // and whether a phone call holds the audio path.
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -31,6 +32,9 @@ public:
 };
 
 DeviceAudio& CurrentDeviceAudio();
+
+// The user settings' integer at the key; the fallback when the key or the store is missing.
+int32_t UserSettingInt(const wchar_t* key, int32_t fallback);
 
 // Asked anew before each device call: during a call the phone owns the audio.
 bool IsCallAudioActive();

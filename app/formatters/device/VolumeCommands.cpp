@@ -15,13 +15,6 @@ constexpr int32_t kMaxVolume = 100;
 constexpr int kLouderCue = 0;
 constexpr int kQuieterCue = 1;
 
-int32_t StoredVolume() {
-    int32_t volume = kDefaultVolume;
-    const CountedPtr<SettingsStore> store = SettingsStore::GetInstance();
-    if (!store || !store->GetInt(SettingsStore::kUserSettings, kVolumeKey, volume)) return kDefaultVolume;
-    return volume;
-}
-
 unsigned VolumeDevicePercent(int32_t volume) { return static_cast<unsigned>(volume < 0 ? 0 : volume); }
 
 }  // namespace
@@ -33,7 +26,7 @@ void CSetMuteCmd::Do() {
         app->SetMute(mute_ ? 1 : 0);
         DeviceAudio& device = CurrentDeviceAudio();
         // The level the device returns to once it is unmuted.
-        if (mute_) device.SetMutedVolume(VolumeDevicePercent(StoredVolume()));
+        if (mute_) device.SetMutedVolume(VolumeDevicePercent(UserSettingInt(kVolumeKey, kDefaultVolume)));
         // At volume 0 the device stays as it is: unmuting it would make it loud again.
         if (app->GetVolume() != 0 && !IsCallAudioActive()) device.Mute(mute_);
     });
