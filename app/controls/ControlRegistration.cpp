@@ -7,6 +7,7 @@
 #include "app/controls/buttons/CNavGenericButton.h"
 #include "app/controls/buttons/CNavGenericButtonExt.h"
 #include "app/controls/buttons/CNavGenericButtonToggle.h"
+#include "app/controls/device/CNavGfxWrap.h"
 #include "app/shell/UpperClasses.h"
 
 namespace {
@@ -29,8 +30,10 @@ const std::pair<upper::ControlSlot*, CGUIObject* (*)()> kRegisteredControls[] = 
 
 void RegisterControls() {
     for (const auto& [slot, creator] : kRegisteredControls) slot->Fill(creator);
+    upper::navGfxWrapCreate.Fill([](void* window) { return CNavGfxWrap::CreateInstance(window); });
 }
 
 void UnregisterControls() {
     for (const auto& [slot, creator] : kRegisteredControls) slot->Clear();
+    upper::navGfxWrapCreate.Clear();
 }

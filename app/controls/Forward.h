@@ -4,5 +4,6 @@
 class CNavGenericButton;
 class CNavGenericButtonExt;
 class CNavGenericButtonToggle;
+class CNavGfxWrap;
 class CNavIconInfo;
 class CNavImage;
