@@ -8,7 +8,9 @@
 #include "app/controls/buttons/CNavGenericButtonExt.h"
 #include "app/controls/buttons/CNavGenericButtonToggle.h"
 #include "app/controls/device/CNavGfxWrap.h"
+#include "app/controls/map/CNavMap.h"
 #include "app/shell/UpperClasses.h"
+#include "foundation/errors/CGUITrace.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ const std::pair<upper::ControlSlot*, CGUIObject* (*)()> kRegisteredControls[] = 
     {&upper::navGenericButtonExt, &MakeControl<CNavGenericButtonExt>},
     {&upper::navImage, &MakeControl<CNavImage>},
     {&upper::navGenericButtonToggle, &MakeControl<CNavGenericButtonToggle>},
+    {&upper::navMap, &MakeControl<CNavMap>},
 };
 
 }  // namespace
@@ -31,9 +34,17 @@ const std::pair<upper::ControlSlot*, CGUIObject* (*)()> kRegisteredControls[] = 
 void RegisterControls() {
     for (const auto& [slot, creator] : kRegisteredControls) slot->Fill(creator);
     upper::navGfxWrapCreate.Fill([](void* window) { return CNavGfxWrap::CreateInstance(window); });
+    upper::navMapGetMapMode.Fill([](CGUIObject* map) {
+        auto* control = dynamic_cast<CNavMap*>(map);
+        if (control == nullptr) {
+            throw CGUITrace::GetInstance().LogError("ERROR: ", "CNavMap::GetMapMode: The object is no map control.\n");
+        }
+        return control->GetMapMode();
+    });
 }
 
 void UnregisterControls() {
     for (const auto& [slot, creator] : kRegisteredControls) slot->Clear();
     upper::navGfxWrapCreate.Clear();
+    upper::navMapGetMapMode.Clear();
 }

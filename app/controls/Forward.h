@@ -7,3 +7,5 @@ class CNavGenericButtonToggle;
 class CNavGfxWrap;
 class CNavIconInfo;
 class CNavImage;
+class CNavMap;
+class ControlCommandMaker;
