@@ -24,5 +24,12 @@ class StreetSources;
 class MapGPSPosition;
 class PositionMapAccess;
 
+class CSearchInputFormatter;
+class CSearchResultCallbackCmd;
+class SearchInputServices;
+struct SearchDialogData;
+struct SearchDialogLine;
+struct SelectionSearchHooks;
+
 template <class Kind, int Event>
 class TServiceUpdateCmd;

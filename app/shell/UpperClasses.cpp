@@ -212,7 +212,13 @@ CommandSlot showRoutePlanCmd("CShowRoutePlanCmd");
 IntIntCommandSlot navMapModeChangeCommand("CNavMapModeChangeCommand");
 FollowUpCommandSlot navCheckGPSSignalRequester("CNavCheckGPSSignalRequester");
 CreatorSlot<CGUICommand*(const MessageBoxRequest&)> messageBoxRequest("CMessageBoxRequester");
+CreatorSlot<CGUICommand*(const ListBoxRequest&)> listBoxRequester("CListBoxRequester");
+IntCommandSlot navExecSearchDiaFillerCmdFor("CNavExecSearchDiaFillerCmd");
+IntIntIntCommandSlot zorvatExecSearchDiaFillerCmdFor("CZorvatExecSearchDiaFillerCmd");
+CreatorSlot<CGUICommand*(const std::array<int32_t, 9>&)> zorvatListSelectionCmd("CZorvatListSelectionCmd");
 CallSlot<std::vector<std::wstring>(const ITargetPtr&)> targetFormatterGetEntries("CTargetFormatter::GetEntries");
+CreatorSlot<CGUICommand*(int32_t, CGUIObject*, bool, CGUICommand*)> navDestroyPopupCmdFor("CNavDestroyPopupCmd");
+CreatorSlot<CGUICommand*(int32_t, bool)> poiAlongRouteStepCmd("CPoiAlongRouteStepCmd");
 
 // The map interface's filler sets.
 FormatterSlot indicatorBarFormatter("CIndicatorBarFormatter");

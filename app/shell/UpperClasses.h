@@ -5,6 +5,7 @@
 // creator slot logs and creates nothing, so the caller goes on as after a failed
 // allocation; an empty call slot logs and throws, as the missing operation would have
 // failed.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 
 #include "engine/routing/nearby/Forward.h"
 #include "engine/routing/targets/Forward.h"
+#include "foundation/pointers/CountedPtr.h"
 #include "foundation/pointers/IntfPtr.h"
 
 class CBaseFillerCmd;
@@ -23,6 +25,7 @@ class CGUICommand;
 class CGUIObject;
 class CGUIString;
 class IHardwareKeyListener;
+class ISearchRequest;
 
 namespace upper {
 
@@ -213,6 +216,8 @@ extern FollowUpCommandSlot navCheckGPSSignalRequester;
 // or two when the second button has a label.
 struct MessageBoxRequest {
     int32_t popupId = 0;
+    // The box's mode: 1 for the plain one-button box, 0 for the search's no-POI box.
+    int32_t mode = 1;
     std::wstring title;
     std::wstring text;
     CGUICommand* followUp = nullptr;
@@ -221,6 +226,30 @@ struct MessageBoxRequest {
     CGUICommand* secondFollowUp = nullptr;
 };
 extern CreatorSlot<CGUICommand*(const MessageBoxRequest& request)> messageBoxRequest;
+// What the search selection commands and the POI popups queue above.
+// CListBoxRequester (title text ID, text, value, callback command, list formatter, search
+// request, value, flag): a list popup fed by the search request through the formatter; it
+// owns the formatter and the request, and runs the callback with the chosen entry. On a
+// failed creation the caller frees formatter and callback.
+struct ListBoxRequest {
+    int32_t titleTextId = 0;
+    std::wstring text;
+    int32_t value = 0;
+    CGUICommand* callback = nullptr;
+    CFormatter* formatter = nullptr;
+    CountedPtr<ISearchRequest> request;
+    int32_t secondValue = 0;
+    bool flag = false;
+};
+extern CreatorSlot<CGUICommand*(const ListBoxRequest& request)> listBoxRequester;
+// CNavExecSearchDiaFillerCmd (dialog root object ID): refreshes the search dialog.
+extern IntCommandSlot navExecSearchDiaFillerCmdFor;
+// CZorvatExecSearchDiaFillerCmd (dialog root object ID, refill only, step): refreshes the
+// search dialog after a list popup.
+extern IntIntIntCommandSlot zorvatExecSearchDiaFillerCmdFor;
+// CZorvatListSelectionCmd (nine object and text IDs): opens the device edition's list
+// selection.
+extern CreatorSlot<CGUICommand*(const std::array<int32_t, 9>& ids)> zorvatListSelectionCmd;
 // CTargetFormatter::GetEntries (target): the lines that describe it.
 extern CallSlot<std::vector<std::wstring>(const ITargetPtr& target)> targetFormatterGetEntries;
 
@@ -288,5 +317,12 @@ extern CallSlot<quor::IntfPtr<ISearchResult>()> searchManagerGetSelectedResult;
 extern CallSlot<void(const quor::IntfPtr<ISearchResult>& result)> searchManagerSetSelectedResult;
 extern CallSlot<void(int32_t mode)> searchManagerSetSearchDialogMode;
 extern CallSlot<void(int32_t mode, const std::wstring& folder)> searchManagerSelectTargetListSource;
+
+// What the route and storage commands of the formatters create above them.
+// CNavDestroyPopupCmd (popup id, object or null, flag, follow-up or null).
+extern CreatorSlot<CGUICommand*(int32_t popupId, CGUIObject* object, bool flag, CGUICommand* followUp)>
+    navDestroyPopupCmdFor;
+// CPoiAlongRouteStepCmd (step, committed): the next step of the POI search along the route.
+extern CreatorSlot<CGUICommand*(int32_t step, bool committed)> poiAlongRouteStepCmd;
 
 }  // namespace upper

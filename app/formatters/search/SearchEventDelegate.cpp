@@ -45,7 +45,7 @@ void SearchEventDelegate::DetachFromSource() {
 }
 
 void SearchEventDelegate::Invoke(const SearchResultEvent* event) {
-    CSearchRequest* target = target_;
+    CSearchRequest* target = target_.load();
     if (target == nullptr) return;
     switch (event_) {
         case Event::ResultFound:

@@ -2,6 +2,8 @@
 // One of a search request's three listeners on the address search facade: it sits on the
 // facade's list of one event and calls the request's handler of that event. The request
 // makes one per event each time it registers, and deletes them when it detaches.
+#include <atomic>
+
 #include "search/facade/SearchResultEvent.h"
 
 struct AddressSearchEvents;
@@ -23,14 +25,15 @@ public:
     // the target may go afterwards (a notification on the calling thread may go on).
     void DetachFromSource();
     // The delegate calls nothing any more.
-    void DetachFromTarget() { target_ = nullptr; }
+    void DetachFromTarget() { target_.store(nullptr); }
     // Null for a result event without its event data.
     void Invoke(const SearchResultEvent* event);
-    CSearchRequest* GetTarget() const { return target_; }
+    CSearchRequest* GetTarget() const { return target_.load(); }
 
 private:
     AddressSearchEvents* source_;
     Event event_;
-    CSearchRequest* target_;
+    // Cleared on the GUI thread while the worker may be raising.
+    std::atomic<CSearchRequest*> target_;
     bool attached_ = false;
 };

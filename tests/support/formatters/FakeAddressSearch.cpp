@@ -87,6 +87,11 @@ std::vector<SearchBasePtr> FakeAddressSearch::Started() {
     return started_;
 }
 
+void FakeAddressSearch::ClearStarted() {
+    std::lock_guard guard(lock_);
+    started_.clear();
+}
+
 void FakeAddressSearch::Raise(const std::vector<GeoResultPtr>& results, bool started, bool finished) {
     BeginRaising(results, started, finished);
     JoinRaising();

@@ -68,6 +68,7 @@ public:
 
     // Searches handed to StartSearch, in order.
     std::vector<SearchBasePtr> Started();
+    void ClearStarted();
     std::atomic<int> pauses{0};
     std::atomic<int> continues{0};
     std::atomic<int> cancels{0};

@@ -1,7 +1,9 @@
 #include "tests/support/formatters/SearchRequestKit.h"
 
 #include "app/formatters/base/CListEntryFormatter.h"
+#include "app/formatters/search/CountryWideSearchTable.h"
 #include "app/formatters/search/SearchCreators.h"
+#include "engine/routing/nearby/SearchResultIntfPtr.h"
 #include "search/gui/SearchManager.h"
 #include "search/results/GeoResultProxy.h"
 
@@ -12,11 +14,17 @@ void SearchRequestTest::SetUp() {
     geo_result_proxy_testing::Reset();
     SearchManager::ResetForTesting();
     ClearSearchCreators();
+    CountryWideSearchTable::ResetForTesting();
     facade = std::make_unique<FakeAddressSearch>();
+    managerLink = std::make_unique<FacadeManagerLink>(*facade);
+    SearchManager::GetInstance()->SetLink(managerLink.get());
 }
 
 void SearchRequestTest::TearDown() {
+    if (SearchManagerPtr manager = SearchManager::GetInstance()) manager->SetLink(nullptr);
     SearchManager::ResetForTesting();
+    managerLink.reset();
+    CountryWideSearchTable::ResetForTesting();
     facade.reset();
     ClearSearchCreators();
     FormatterKitTest::TearDown();
@@ -29,6 +37,17 @@ FakeFiller* SearchRequestTest::MakeQueueFiller(int32_t objectId) {
     // Kept after each run, as the update command's registration keeps a list filler.
     filler->SetAutoUpdate(true);
     return filler;
+}
+
+void SearchRequestTest::Select(const GeoResultPtr& result) {
+    quor::IntfPtr<ISearchResult> handle;
+    MakeSearchResultIntfPtr(handle, result);
+    SearchManager::GetInstance()->SetSelectedResult(handle);
+}
+
+void SearchRequestTest::SetSearchDialogMode(int32_t mode) {
+    SearchManager::GetInstance()->SetSearchDialogMode(mode);
+    facade->SetFeatureBytes(facade->GetDatabaseInfo()->GetFeatureByte2(), 1);
 }
 
 std::vector<FormatterRequest> SearchRequestTest::Drain(CBaseFillerCmd* filler) {

@@ -6,10 +6,24 @@
 #include <vector>
 
 #include "app/shell/CFormatter.h"
+#include "search/gui/ISearchManagerLink.h"
 #include "tests/support/formatters/FakeAddressSearch.h"
 #include "tests/support/formatters/FormatterKit.h"
 
 namespace testsupport {
+
+// The search manager's link: the fake facade's database information, no target lists.
+class FacadeManagerLink : public ISearchManagerLink {
+public:
+    explicit FacadeManagerLink(AddressSearch& facade) : facade_(facade) {}
+    SearchDatabaseInfoPtr GetDatabaseInfo() override { return facade_.GetDatabaseInfo(); }
+    IRouteStoragePtr GetStoredTargetListSource() override { return nullptr; }
+    IRouteStoragePtr GetOvermapTargetListSource() override { return nullptr; }
+    IRouteStoragePtr CreateRouteStorage(const wchar_t*) override { return nullptr; }
+
+private:
+    AddressSearch& facade_;
+};
 
 class SearchRequestTest : public FormatterKitTest {
 protected:
@@ -21,7 +35,13 @@ protected:
     // Pops every request of the filler's formatter queue, in order.
     static std::vector<FormatterRequest> Drain(CBaseFillerCmd* filler);
 
+    // Makes the result the search manager's selection (null clears it).
+    static void Select(const GeoResultPtr& result);
+    // The search manager's city search mode; it holds while property byte 5 is set.
+    void SetSearchDialogMode(int32_t mode);
+
     std::unique_ptr<FakeAddressSearch> facade;
+    std::unique_ptr<FacadeManagerLink> managerLink;
 };
 
 }  // namespace testsupport

@@ -4,6 +4,7 @@
 
 #include "app/formatters/search/MatchRecord.h"
 #include "foundation/strings/CGUIString.h"
+#include "search/gui/SearchManager.h"
 #include "search/results/GeoResultProxy.h"
 #include "tests/support/formatters/SearchRequestKit.h"
 #include "tests/support/formatters/SearchResultTree.h"
@@ -167,6 +168,27 @@ TEST_F(SearchRequestBaseTest, DeletingAStartedRequestTakesItsDelegatesOff) {
     request.reset();
     EXPECT_EQ(facade->resultListeners.Count(), 0u);
     facade->Raise(Places(1));
+}
+
+TEST_F(SearchRequestBaseTest, FillerListOperations) {
+    CountingRequest request;
+    testsupport::FakeFiller* registered = MakeQueueFiller(700);
+    testsupport::FakeFiller* unregistered = MakeQueueFiller(701);
+    EXPECT_FALSE(request.HasFiller(nullptr));
+    ASSERT_TRUE(request.AddFiller(registered));
+    ASSERT_TRUE(request.AddFiller(unregistered));
+    EXPECT_TRUE(request.HasFiller(nullptr));
+    EXPECT_TRUE(request.HasFiller(registered));
+    EXPECT_FALSE(request.RemoveFiller(nullptr));
+    EXPECT_TRUE(request.RemoveFiller(unregistered));
+    EXPECT_FALSE(request.RemoveFiller(unregistered));
+    ASSERT_TRUE(request.AddFiller(unregistered));
+    ASSERT_TRUE(Registry()->Register(registered, std::make_unique<SearchManagerServiceHandle>(SearchManager::GetInstance())));
+    EXPECT_FALSE(request.RemoveAllFillers()) << "one filler was not in the registry";
+    EXPECT_FALSE(Registry()->IsRegistered(registered));
+    EXPECT_FALSE(IsHeld(registered));
+    EXPECT_FALSE(IsHeld(unregistered));
+    EXPECT_TRUE(request.HasFiller(nullptr)) << "the list itself stays";
 }
 
 TEST_F(SearchRequestBaseTest, UnregisteredRequestPushesRefusedIds) {

@@ -1,0 +1,6 @@
+#include "app/formatters/input/SelectionSearchHooks.h"
+
+SelectionSearchHooks& SearchSelectionHooks() {
+    static SelectionSearchHooks hooks;
+    return hooks;
+}
