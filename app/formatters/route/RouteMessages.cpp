@@ -36,6 +36,7 @@ void QueueOneButtonBox(const std::wstring& text, int32_t buttonText, CGUICommand
     request.text = text;
     request.button = RouteText(buttonText);
     request.followUp = command;
+    request.mode = route_message::kOneButtonMode;
     QueueBox(request);
 }
 
@@ -51,6 +52,7 @@ void QueueTwoButtonBox(const std::wstring& text, int32_t textA, CGUICommand* com
     request.followUp = commandA;
     request.secondButton = RouteText(textB);
     request.secondFollowUp = commandB;
+    request.mode = route_message::kTwoButtonMode;
     QueueBox(request);
 }
 

@@ -2,11 +2,10 @@
 
 #include "app/formatters/base/CaughtRun.h"
 #include "app/formatters/base/SearchListRow.h"
+#include "app/formatters/search/SearchMessageBox.h"
 #include "app/formatters/search/StoredTargetLists.h"
 #include "app/shell/CommandRemoval.h"
-#include "app/shell/UpperClasses.h"
 #include "app/shell/controller/CNavAppController.h"
-#include "app/shell/routing/QueuedCommands.h"
 #include "engine/routing/nearby/GeoResult.h"
 #include "engine/routing/nearby/SearchResultIntfPtr.h"
 #include "engine/routing/targets/ITarget.h"
@@ -32,11 +31,7 @@ void CSelectStoredTargetRowCmd::Select() {
     const CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
     if (target && controller) static_cast<void>(controller->SetCountryFederalState(target->GetSearchResult(true)));
     if (!target || !target->GetPosition(nullptr)) {
-        if (!upper::messageBoxRequest.IsFilled()) return;
-        upper::MessageBoxRequest request;
-        request.text = LocalisedText(kNoLocationText);
-        request.button = LocalisedText(kOkButtonText);
-        QueueCommand(upper::messageBoxRequest.Create(request));
+        QueueSearchMessageBox(kNoLocationText);
         return;
     }
     if (manager) {
