@@ -25,6 +25,9 @@ TEST_F(NavMapTest, TheStreamGivesTheClickCommandAndTheChildrenAndRefusesVersionT
     EXPECT_EQ(map->GetPreviousMapMode(), CNavMap::kScrollingMode);
     EXPECT_TRUE(map->GetMoveTool());
     EXPECT_EQ(map->GetDragState(), CNavMap::kIdle);
+    EXPECT_EQ(map->GetTriggerID(), 0);
+    EXPECT_EQ(map->GetNavigationView(), 0);
+    EXPECT_FALSE(map->GetRouteModeFlag());
     EXPECT_EQ(gestures->OpenCount(), 1);
 
     errors.Clear();
