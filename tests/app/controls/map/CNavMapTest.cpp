@@ -83,6 +83,22 @@ TEST_F(NavMapTest, ALongerPanPreviewsTheOldBitmapOnWhiteUntilTheNewOneIsThereAnd
     EXPECT_EQ(core->mapUnlocks, 3);
 }
 
+TEST_F(NavMapTest, ThePreviewIsWhiteWhereverASmallerBitmapLeavesTheMapBare) {
+    CGfxWrapeGMLwin& device = UseScreen();
+    GiveMapBitmap(device.ScreenTarget()->MakeColour(0, 0, 255), 100, 52);
+    Send(PressEvent(100, 50));
+    Send(MoveEvent(94, 48));  // the bitmap at (14, 8), cut to R
+    ASSERT_TRUE(map->DoDraw());
+    const uint32_t blue = 0x001F, white = 0xFFFF;
+    EXPECT_EQ(ScreenPixel(20, 10), blue);
+    EXPECT_EQ(ScreenPixel(113, 59), blue);
+    EXPECT_EQ(ScreenPixel(114, 30), white);
+    EXPECT_EQ(ScreenPixel(219, 30), white);
+    EXPECT_EQ(ScreenPixel(50, 60), white);
+    EXPECT_EQ(ScreenPixel(219, 109), white);
+    EXPECT_EQ(ScreenPixel(221, 109), 0u);
+}
+
 TEST_F(NavMapTest, WithoutTheMoveToolADragDrawsTheRubberBandAndZoomsToIt) {
     map->SetMoveTool(false);
     Send(PressEvent(30, 20));
