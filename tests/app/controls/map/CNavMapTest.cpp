@@ -186,6 +186,20 @@ TEST_F(NavMapTest, GesturesOfTheNavigationViewQueueTheirCommands) {
     }
 }
 
+TEST_F(NavMapTest, AnEmptyCreatorSlotLogsAndMakesNothingAndLeavesNoCommandBehind) {
+    map->SetMapMode(CNavMap::kNavigationView);
+    upper::navLoadPopupCmdFor.Clear();
+    ControlCommandMaker::zorvatNavigateHomeCmd.Clear();
+    for (const int32_t code : {2005, 4001}) {
+        gestures->SetResultCode(code);
+        EXPECT_FALSE(map->DoClick(Px(200), Px(100)));
+    }
+    EXPECT_EQ(errors.Errors(), (Names{"UpperClasses: no creator for CNavLoadPopupCmd.\n",
+                                      "UpperClasses: no creator for CZorvatNavigateHomeCmd.\n"}));
+    EXPECT_EQ(Queued(), Names{});
+    EXPECT_TRUE(probe.Deleted("FastAccess 2,1,0")) << "the popup's choice goes when the popup is not made";
+}
+
 TEST_F(NavMapTest, TheGestureStartGoesOutOncePerTouchAndNeverWithoutTheDevice) {
     map->SetMapMode(CNavMap::kNavigationView);
     gestures->ClearRequests();
