@@ -164,6 +164,14 @@ const std::vector<std::pair<std::string, SeedElement>>& SeedElements() {
              desc.composite = testsupport::GuiComposite(0, 0, 160, 32, 338, {layout(10, false), layout(20, true)});
              testsupport::WriteNavHorizontalCyclicElement(out, desc);
          }},
+        {"map",
+         [](GuiStreamWriter& out, int32_t v, bool) {
+             testsupport::NavMapDesc desc;
+             desc.version = v;
+             desc.clickCommandId = 0;
+             desc.composite = testsupport::GuiComposite(0, 0, 480, 272, 159, {SeedPlace()});
+             testsupport::WriteNavMapElement(out, desc);
+         }},
     };
     return elements;
 }

@@ -81,7 +81,8 @@ private:
     void QueueShiftedView(int32_t dx, int32_t dy) const;
     // The gesture is over: back to idle.
     void EndGesture();
-    void DrawMap(int32_t offsetX, int32_t offsetY);
+    // The bitmap shifted by the offset; the preview puts white where it leaves R bare.
+    void DrawMap(int32_t offsetX, int32_t offsetY, bool preview);
     void DrawRubberBand();
 
     int32_t mapMode_ = kScrollingMode;

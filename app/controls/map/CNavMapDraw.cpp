@@ -1,6 +1,9 @@
 // The map control's drawing: the finished map bitmap, the pan preview on white and the
 // zoom rectangle's rubber band.
 #include "app/controls/map/CNavMap.h"
+
+#include <algorithm>
+
 #include "app/controls/map/MapBitmapHold.h"
 #include "foundation/errors/CGUIException.h"
 #include "foundation/errors/CGUITrace.h"
@@ -35,6 +38,29 @@ void BlitOntoScreen(CGfxWrap& gfx, const kit::KitBitmap& bitmap, int32_t x, int3
     }
 }
 
+bool Whole(int32_t value) { return (value & 0xFFFF) == 0; }
+
+// The white of the pan preview wherever the shifted bitmap at (x, y) leaves R uncovered:
+// the same pixels as a fill of all of R under the opaque blit, without drawing them twice.
+void FillAroundBitmap(CGfxWrap& gfx, const CGUIRect& r, int32_t x, int32_t y, const kit::KitBitmap& bitmap) {
+    gfx.SetForegroundColor(255, 255, 255);
+    const int64_t left = r.GetX1() >> 16, top = r.GetY1() >> 16, right = r.GetX2() >> 16, bottom = r.GetY2() >> 16;
+    const int64_t coveredTop = std::clamp<int64_t>(y, top, bottom);
+    const int64_t coveredBottom = std::clamp<int64_t>(int64_t{y} + bitmap.Height(), coveredTop, bottom);
+    const int64_t coveredLeft = std::clamp<int64_t>(x, left, right);
+    const int64_t coveredRight = std::clamp<int64_t>(int64_t{x} + bitmap.Width(), coveredLeft, right);
+    const auto fill = [&gfx](int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
+        if (x2 > x1 && y2 > y1) {
+            gfx.FilledRect(static_cast<int32_t>(x1 << 16), static_cast<int32_t>(y1 << 16),
+                           static_cast<int32_t>(x2 << 16), static_cast<int32_t>(y2 << 16));
+        }
+    };
+    fill(left, top, right, coveredTop);
+    fill(left, coveredBottom, right, bottom);
+    fill(left, coveredTop, coveredLeft, coveredBottom);
+    fill(coveredRight, coveredTop, right, coveredBottom);
+}
+
 }  // namespace
 
 void CNavMap::EndGesture() {
@@ -51,17 +77,17 @@ bool CNavMap::DoDraw() {
         gfx.SetCliprect(GetAbsoluteRect());
         int32_t offsetX = 0;
         int32_t offsetY = 0;
+        bool preview = false;
         if (dragState_ == kPanning && !tapFlag_) {
             if (!drawnImage_ || IsPressed()) {
-                gfx.SetForegroundColor(255, 255, 255);
-                gfx.FilledRect(GetAbsXPos(), GetAbsoluteY(), GetAbsXPosREdge(), GetAbsoluteBottom());
+                preview = true;
                 offsetX = dragOffsetX_;
                 offsetY = dragOffsetY_;
             } else {
                 EndGesture();
             }
         }
-        DrawMap(offsetX, offsetY);
+        DrawMap(offsetX, offsetY, preview);
         if (dragState_ == kZoomRectangle) {
             if (drawnImage_ && !IsPressed()) {
                 EndGesture();
@@ -77,14 +103,25 @@ bool CNavMap::DoDraw() {
     }
 }
 
-void CNavMap::DrawMap(int32_t offsetX, int32_t offsetY) {
+void CNavMap::DrawMap(int32_t offsetX, int32_t offsetY, bool preview) {
     CGfxWrap& gfx = NavMapGfx();
+    const CGUIRect r(GetAbsXPos(), GetAbsoluteY(), GetAbsXPosREdge(), GetAbsoluteBottom());
+    const bool wholePixels = Whole(r.GetX1()) && Whole(r.GetY1()) && Whole(r.GetX2()) && Whole(r.GetY2());
     const MapBitmapHold hold;
     if (hold.Bitmap() != nullptr) {
-        BlitOntoScreen(gfx, hold.Bitmap()->Bitmap(), FixAdd(GetAbsXPos(), offsetX) >> 16,
-                       FixAdd(GetAbsoluteY(), offsetY) >> 16);
+        const kit::KitBitmap& bitmap = hold.Bitmap()->Bitmap();
+        const int32_t x = FixAdd(GetAbsXPos(), offsetX) >> 16;
+        const int32_t y = FixAdd(GetAbsoluteY(), offsetY) >> 16;
+        if (preview && wholePixels) {
+            FillAroundBitmap(gfx, r, x, y, bitmap);
+        } else if (preview) {
+            gfx.SetForegroundColor(255, 255, 255);
+            gfx.FilledRect(GetAbsXPos(), GetAbsoluteY(), GetAbsXPosREdge(), GetAbsoluteBottom());
+        }
+        BlitOntoScreen(gfx, bitmap, x, y);
         return;
     }
+    // The grey covers the preview's white.
     gfx.SetForegroundColor(kNavMapNoBitmapGrey, kNavMapNoBitmapGrey, kNavMapNoBitmapGrey);
     gfx.FilledRect(GetAbsXPos(), GetAbsoluteY(), GetAbsXPosREdge(), GetAbsoluteBottom());
 }

@@ -25,6 +25,9 @@ TEST_F(NavMapTest, TheStreamGivesTheClickCommandAndTheChildrenAndRefusesVersionT
     EXPECT_EQ(map->GetPreviousMapMode(), CNavMap::kScrollingMode);
     EXPECT_TRUE(map->GetMoveTool());
     EXPECT_EQ(map->GetDragState(), CNavMap::kIdle);
+    EXPECT_EQ(map->GetTriggerID(), 0);
+    EXPECT_EQ(map->GetNavigationView(), 0);
+    EXPECT_FALSE(map->GetRouteModeFlag());
     EXPECT_EQ(gestures->OpenCount(), 1);
 
     errors.Clear();
@@ -78,6 +81,22 @@ TEST_F(NavMapTest, ALongerPanPreviewsTheOldBitmapOnWhiteUntilTheNewOneIsThereAnd
     EXPECT_EQ(ScreenPixel(20, 10), blue);
     EXPECT_EQ(core->mapLocks, 3);
     EXPECT_EQ(core->mapUnlocks, 3);
+}
+
+TEST_F(NavMapTest, ThePreviewIsWhiteWhereverASmallerBitmapLeavesTheMapBare) {
+    CGfxWrapeGMLwin& device = UseScreen();
+    GiveMapBitmap(device.ScreenTarget()->MakeColour(0, 0, 255), 100, 52);
+    Send(PressEvent(100, 50));
+    Send(MoveEvent(94, 48));  // the bitmap at (14, 8), cut to R
+    ASSERT_TRUE(map->DoDraw());
+    const uint32_t blue = 0x001F, white = 0xFFFF;
+    EXPECT_EQ(ScreenPixel(20, 10), blue);
+    EXPECT_EQ(ScreenPixel(113, 59), blue);
+    EXPECT_EQ(ScreenPixel(114, 30), white);
+    EXPECT_EQ(ScreenPixel(219, 30), white);
+    EXPECT_EQ(ScreenPixel(50, 60), white);
+    EXPECT_EQ(ScreenPixel(219, 109), white);
+    EXPECT_EQ(ScreenPixel(221, 109), 0u);
 }
 
 TEST_F(NavMapTest, WithoutTheMoveToolADragDrawsTheRubberBandAndZoomsToIt) {
@@ -165,6 +184,20 @@ TEST_F(NavMapTest, GesturesOfTheNavigationViewQueueTheirCommands) {
         EXPECT_EQ(SearchManager::GetInstance()->GetUseSearchCentre(), nearby ? 0 : 1);
         CGUICommandHandler::GetInstance()->Process();
     }
+}
+
+TEST_F(NavMapTest, AnEmptyCreatorSlotLogsAndMakesNothingAndLeavesNoCommandBehind) {
+    map->SetMapMode(CNavMap::kNavigationView);
+    upper::navLoadPopupCmdFor.Clear();
+    ControlCommandMaker::zorvatNavigateHomeCmd.Clear();
+    for (const int32_t code : {2005, 4001}) {
+        gestures->SetResultCode(code);
+        EXPECT_FALSE(map->DoClick(Px(200), Px(100)));
+    }
+    EXPECT_EQ(errors.Errors(), (Names{"UpperClasses: no creator for CNavLoadPopupCmd.\n",
+                                      "UpperClasses: no creator for CZorvatNavigateHomeCmd.\n"}));
+    EXPECT_EQ(Queued(), Names{});
+    EXPECT_TRUE(probe.Deleted("FastAccess 2,1,0")) << "the popup's choice goes when the popup is not made";
 }
 
 TEST_F(NavMapTest, TheGestureStartGoesOutOncePerTouchAndNeverWithoutTheDevice) {

@@ -94,9 +94,9 @@ protected:
     uint32_t ScreenPixel(int32_t x, int32_t y) const {
         return screen->Gfx().ScreenTarget()->Bitmap().Pixels().GetPixel(x, y);
     }
-    // A 480 x 272 565 map bitmap in one native colour.
-    void GiveMapBitmap(uint32_t colour) {
-        core->mapBitmap = CreateBitmapContext(480, 272);
+    // A 565 map bitmap (480 x 272 unless told) in one native colour.
+    void GiveMapBitmap(uint32_t colour, int32_t width = 480, int32_t height = 272) {
+        core->mapBitmap = CreateBitmapContext(width, height);
         ASSERT_TRUE(core->mapBitmap);
         core->mapBitmap->GetKitImage()->Clear(colour);
     }
