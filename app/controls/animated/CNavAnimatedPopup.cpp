@@ -111,14 +111,7 @@ void CNavAnimatedPopup::DoAnimate(int32_t step) {
 
 void CNavAnimatedPopup::AnimateOpening(bool on, int32_t step) {
     InvalidateArea();
-    if (on && step >= kOneStep) {
-        const int32_t dx = FixMul(stepX_, step);
-        const int32_t dy = FixMul(stepY_, step);
-        MoveBy(dx, dy);
-        if (moveChildren_) MoveChildrenBy(-dx, -dy);
-        SetWidth(GetWidth() + FixMul(ratio_, step));
-        SetHeight(GetHeight() + step);
-    }
+    if (on && step >= kOneStep) Grow(step);
     if (on && GetWidth() < finalWidth_ && GetHeight() < finalHeight_ && step >= kOneStep) return;
     StopAnimating(this);
     SetRelativeX(finalX_);
@@ -135,14 +128,7 @@ void CNavAnimatedPopup::AnimateOpening(bool on, int32_t step) {
 
 void CNavAnimatedPopup::AnimateClosing(bool on, int32_t step) {
     InvalidateArea();
-    if (on && step >= kOneStep) {
-        const int32_t dx = FixMul(stepX_, step);
-        const int32_t dy = FixMul(stepY_, step);
-        MoveBy(-dx, -dy);
-        if (moveChildren_) MoveChildrenBy(dx, dy);
-        SetWidth(GetWidth() - FixMul(ratio_, step));
-        SetHeight(GetHeight() - step);
-    }
+    if (on && step >= kOneStep) Grow(-step);
     if (on && GetWidth() >= 1 && GetHeight() >= 1 && step >= kOneStep) return;
     StopAnimating(this);
     SetRelativeX(startX_);
@@ -152,6 +138,16 @@ void CNavAnimatedPopup::AnimateClosing(bool on, int32_t step) {
     SetHeight(0);
     SetInvisible(true);
     closed_ = true;
+}
+
+// A negative step shrinks; the children move against the popup to keep their screen place.
+void CNavAnimatedPopup::Grow(int32_t step) {
+    const int32_t dx = FixMul(stepX_, step);
+    const int32_t dy = FixMul(stepY_, step);
+    MoveBy(dx, dy);
+    if (moveChildren_) MoveChildrenBy(-dx, -dy);
+    SetWidth(GetWidth() + FixMul(ratio_, step));
+    SetHeight(GetHeight() + step);
 }
 
 void CNavAnimatedPopup::MoveBy(int32_t dx, int32_t dy) {

@@ -32,6 +32,7 @@ public:
 private:
     void AnimateOpening(bool on, int32_t step);
     void AnimateClosing(bool on, int32_t step);
+    void Grow(int32_t step);
     void MoveBy(int32_t dx, int32_t dy);
     void MoveChildrenBy(int32_t dx, int32_t dy);
     void RestoreChildren();
