@@ -5,6 +5,8 @@ upper::CommandSlot ControlCommandMaker::zorvatNavigateHomeCmd("CZorvatNavigateHo
 upper::CreatorSlot<CGUICommand*(int32_t, int32_t, int32_t, int32_t)> ControlCommandMaker::showMapAreaCmd(
     "CShowMapAreaCmd");
 upper::CommandSlot ControlCommandMaker::resumeMapDrawingCmd("CResumeMapDrawingCmd");
+upper::CreatorSlot<CGUICommand*(int32_t, int32_t, CInfoPopupBodyFormatter*)>
+    ControlCommandMaker::infoPopupBodyFillerCmd("CInfoPopupBodyFillerCmd");
 
 CGUICommand* ControlCommandMaker::MakeNavLoadPopupCmd(int32_t popupId, int32_t objectId, int32_t parameter, bool flag,
                                                       CGUICommand* command) {
@@ -26,3 +28,8 @@ CGUICommand* ControlCommandMaker::MakeShowMapAreaCmd(int32_t x1, int32_t y1, int
 }
 
 CGUICommand* ControlCommandMaker::MakeResumeMapDrawingCmd() { return resumeMapDrawingCmd.Create(); }
+
+CGUICommand* ControlCommandMaker::MakeInfoPopupBodyFillerCmd(int32_t value, int32_t dialogObjectId,
+                                                             CInfoPopupBodyFormatter* formatter) {
+    return infoPopupBodyFillerCmd.Create(value, dialogObjectId, formatter);
+}

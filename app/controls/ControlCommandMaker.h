@@ -11,6 +11,7 @@
 #include "app/shell/UpperClasses.h"
 
 class CGUICommand;
+class CInfoPopupBodyFormatter;
 
 class ControlCommandMaker {
 public:
@@ -29,9 +30,15 @@ public:
     // CShowMapAreaCmd (x1, y1, x2, y2 in whole screen pixels) and CResumeMapDrawingCmd ().
     static CGUICommand* MakeShowMapAreaCmd(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     static CGUICommand* MakeResumeMapDrawingCmd();
+    // CInfoPopupBodyFillerCmd (value, dialog object ID, formatter): the filler takes the
+    // formatter; an empty slot makes nothing and the formatter stays the caller's.
+    static CGUICommand* MakeInfoPopupBodyFillerCmd(int32_t value, int32_t dialogObjectId,
+                                                   CInfoPopupBodyFormatter* formatter);
 
     static upper::IntIntIntCommandSlot navHandleFastAccessPopupCmd;
     static upper::CreatorSlot<CGUICommand*(int32_t x1, int32_t y1, int32_t x2, int32_t y2)> showMapAreaCmd;
     static upper::CommandSlot resumeMapDrawingCmd;
     static upper::CommandSlot zorvatNavigateHomeCmd;
+    static upper::CreatorSlot<CGUICommand*(int32_t value, int32_t dialogObjectId, CInfoPopupBodyFormatter* formatter)>
+        infoPopupBodyFillerCmd;
 };

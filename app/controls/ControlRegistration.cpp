@@ -3,6 +3,12 @@
 #include <utility>
 
 #include "app/controls/ControlCommandMaker.h"
+#include "app/controls/animated/CNavAnimatedPopup.h"
+#include "app/controls/animated/CNavCountdown.h"
+#include "app/controls/animated/CNavEnlargeMenu.h"
+#include "app/controls/animated/CNavFadeRectangle.h"
+#include "app/controls/animated/CNavHorizontalCyclicControl.h"
+#include "app/controls/animated/CNavImageAnimator.h"
 #include "app/controls/base/CNavIconInfo.h"
 #include "app/controls/base/CNavImage.h"
 #include "app/controls/buttons/CNavGenericButton.h"
@@ -30,6 +36,12 @@ const std::pair<upper::ControlSlot*, CGUIObject* (*)()> kRegisteredControls[] = 
     {&upper::navImage, &MakeControl<CNavImage>},
     {&upper::navGenericButtonToggle, &MakeControl<CNavGenericButtonToggle>},
     {&upper::navMap, &MakeControl<CNavMap>},
+    {&upper::navFadeRectangle, &MakeControl<CNavFadeRectangle>},
+    {&upper::navEnlargeMenu, &MakeControl<CNavEnlargeMenu>},
+    {&upper::navHorizontalCyclicControl, &MakeControl<CNavHorizontalCyclicControl>},
+    {&upper::navAnimatedPopup, &MakeControl<CNavAnimatedPopup>},
+    {&upper::navCountdown, &MakeControl<CNavCountdown>},
+    {&upper::navImageAnimator, &MakeControl<CNavImageAnimator>},
 };
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "fuzz/seeds/SeedFolder.h"
+#include "tests/support/writers/AnimatedControlWriter.h"
+#include "tests/support/writers/GuiControlWriter.h"
 #include "tests/support/writers/NavControlWriter.h"
 
 namespace {
@@ -94,6 +96,73 @@ const std::vector<std::pair<std::string, SeedElement>>& SeedElements() {
              if (labels) desc.text = SeedLabel("info");
              desc.object = SeedPlace();
              testsupport::WriteNavIconInfoElement(out, desc);
+         }},
+        {"fade-rectangle",
+         [](GuiStreamWriter& out, int32_t v, bool) {
+             testsupport::NavFadeRectangleDesc desc;
+             desc.version = v;
+             desc.object = SeedPlace();
+             testsupport::WriteNavFadeRectangleElement(out, desc);
+         }},
+        {"enlarge-menu",
+         [](GuiStreamWriter& out, int32_t v, bool) {
+             testsupport::NavEnlargeMenuDesc desc;
+             desc.version = v;
+             desc.background = 61;
+             desc.composite = testsupport::GuiComposite(30, 10, 0, 40, 77, {SeedPlace()});
+             testsupport::WriteNavEnlargeMenuElement(out, desc);
+         }},
+        {"animated-popup",
+         [](GuiStreamWriter& out, int32_t v, bool) {
+             testsupport::NavAnimatedPopupDesc desc;
+             desc.version = v;
+             desc.openAtStart = true;
+             desc.moveChildren = true;
+             desc.finalX = 20, desc.startX = 70, desc.startY = 50;
+             desc.composite = testsupport::GuiComposite(70, 50, 0, 0, 77, {SeedPlace()});
+             testsupport::WriteNavAnimatedPopupElement(out, desc);
+         }},
+        {"countdown",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavCountdownDesc desc;
+             desc.version = v;
+             if (labels) desc.text = SeedLabel("5");
+             desc.object = SeedPlace();
+             testsupport::WriteNavCountdownElement(out, desc);
+         }},
+        {"image-animator",
+         [](GuiStreamWriter& out, int32_t v, bool) {
+             testsupport::NavImageAnimatorDesc desc;
+             desc.version = v;
+             desc.image.imageId = 9;
+             desc.image.object = SeedPlace();
+             desc.frames = {62, 63, 64};
+             testsupport::WriteNavImageAnimatorElement(out, desc);
+         }},
+        {"horizontal-cyclic",
+         [](GuiStreamWriter& out, int32_t v, bool) {
+             // Two layouts of image, two text fields and, in the second, two buttons.
+             auto layout = [](int32_t id, bool arrows) {
+                 std::vector<testsupport::GuiObjectDesc> parts;
+                 testsupport::GuiImageDesc icon;
+                 icon.object = testsupport::GuiPlain(2, 2, 20, 20, id + 1);
+                 parts.push_back(testsupport::GuiControlChild(icon, &testsupport::WriteGuiImageElement));
+                 for (int32_t field = 2; field <= 3; ++field) {
+                     testsupport::GuiTextFieldDesc text;
+                     text.object = testsupport::GuiPlain(30, 0, 100, 16, id + field);
+                     parts.push_back(testsupport::GuiControlChild(text, &testsupport::WriteGuiTextFieldElement));
+                 }
+                 for (int32_t arrow = 0; arrows && arrow < 2; ++arrow) {
+                     testsupport::GuiButtonDesc button;
+                     button.object = testsupport::GuiPlain(arrow * 140, 0, 20, 20, 383 + arrow);
+                     parts.push_back(testsupport::GuiControlChild(button, &testsupport::WriteGuiButtonElement));
+                 }
+                 return testsupport::GuiComposite(0, 0, 160, 32, id, std::move(parts));
+             };
+             testsupport::NavHorizontalCyclicDesc desc;
+             desc.version = v;
+             desc.composite = testsupport::GuiComposite(0, 0, 160, 32, 338, {layout(10, false), layout(20, true)});
+             testsupport::WriteNavHorizontalCyclicElement(out, desc);
          }},
         {"map",
          [](GuiStreamWriter& out, int32_t v, bool) {
