@@ -214,6 +214,13 @@ bool Blitter::Blit(const Surface& dst, const IntRect& clip, const Surface& src, 
         const size_t bytes = static_cast<size_t>(x1 - x0) * 2;
         uint8_t* out = dst.At(x0, y0);
         const uint8_t* in = src.At(job.sx0, static_cast<int32_t>(sourceY(y0)));
+        // Whole rows of both buffers, one block each (a full frame): one library copy.
+        const size_t block = bytes * static_cast<size_t>(y1 - y0);
+        if (static_cast<size_t>(dst.Stride()) == bytes && static_cast<size_t>(src.Stride()) == bytes &&
+            (in + block <= out || out + block <= in)) {
+            std::memcpy(out, in, block);
+            return true;
+        }
         for (int32_t y = y0; y < y1; ++y, out += dst.Stride(), in += src.Stride()) {
             if (in + bytes <= out || out + bytes <= in)
                 CopyRow(out, in, bytes);
