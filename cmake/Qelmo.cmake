@@ -12,13 +12,18 @@ set(QELMO_UNITY_BATCH 8 CACHE STRING "Sources in one unity batch, on average")
 set(QELMO_UNITY_SCOPE "target" CACHE STRING "What the sources of one unity batch share: folder or target")
 set_property(CACHE QELMO_UNITY_SCOPE PROPERTY STRINGS folder target)
 option(QELMO_PCH "Precompile GoogleTest and the common standard headers for the test suites" ON)
-# How CTest sees the suites. Each suite runs as QELMO_TEST_SHARDS processes (GoogleTest's
-# own sharding), because a sanitizer test binary costs a noticeable fraction of a second
-# just to start: thousands of one-test processes cost more than running the tests. A
-# failing shard prints GoogleTest's "[  FAILED  ] Suite.Test" lines. For `ctest -R` on
-# single tests, configure with -DQELMO_CTEST_PER_TEST=ON (every test its own CTest test).
+# How CTest sees the suites: each suite is one process in shuffled order (a sanitizer test
+# binary costs a noticeable fraction of a second just to start, so thousands of one-test
+# processes cost more than running the tests), under the seed GTEST_RANDOM_SEED that
+# scripts/run-tests draws for all suites of a run. A failing suite prints GoogleTest's
+# "[  FAILED  ] Suite.Test" lines. For `ctest -R` on single tests, configure with
+# -DQELMO_CTEST_PER_TEST=ON (every test its own CTest test).
 option(QELMO_CTEST_PER_TEST "Register every GoogleTest case as a CTest test of its own" OFF)
-set(QELMO_TEST_SHARDS 4 CACHE STRING "Processes per test suite under CTest (without QELMO_CTEST_PER_TEST)")
+# CTest starts the tests it expects to take longest first, by the times it kept of earlier
+# runs; a fresh build folder has none, so the long suites are named here with their seconds
+# under the sanitizers (rough: only the order matters).
+set(QELMO_SUITE_COSTS routing_tests=110 maptools_tests=50 render_tests=9 platform_tests=8 positioning_tests=7
+    addressdb_tests=7 foundation_tests=7 qelmo_tests=6 mapdb_tests=5 guidance_tests=5 navcore_tests=4)
 # The test sources themselves are compiled unoptimised: it halves their cost, and the code
 # under test (the libraries) keeps the optimisation and sanitizers of the build type.
 set(QELMO_TEST_OPTIMIZE "-O0" CACHE STRING "Optimisation flag for the test sources; empty keeps the build type's")
@@ -229,28 +234,25 @@ function(qelmo_test_code name)
 endfunction()
 
 # qelmo_add_gtests(<target> [PROPERTIES <name> <value>...])
-# Registers a GoogleTest executable with CTest: as QELMO_TEST_SHARDS shards (named
-# <target>.<i>of<n>), or test by test with QELMO_CTEST_PER_TEST. The properties apply to
-# every test registered; an ENVIRONMENT among them is kept alongside the shard's own.
+# Registers a GoogleTest executable with CTest: as one test of its name running the whole
+# suite shuffled, or test by test with QELMO_CTEST_PER_TEST. The properties apply to every
+# test registered. Label gtest: scripts/run-tests repeats only these under further seeds.
 function(qelmo_add_gtests target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PROPERTIES")
   if(QELMO_CTEST_PER_TEST)
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300 ${arg_PROPERTIES})
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         PROPERTIES TIMEOUT 300 LABELS gtest ${arg_PROPERTIES})
     return()
   endif()
-  set(shards ${QELMO_TEST_SHARDS})
-  if(NOT shards GREATER 0)
-    set(shards 1)
-  endif()
-  math(EXPR last "${shards} - 1")
-  foreach(i RANGE ${last})
-    math(EXPR n "${i} + 1")
-    set(test "${target}.${n}of${shards}")
-    # Brief output: a failing shard shows its failures and the summary, not thousands of OKs.
-    add_test(NAME ${test} COMMAND ${target} --gtest_brief=1)
-    set_tests_properties(${test} PROPERTIES TIMEOUT 1800 LABELS ${target} ${arg_PROPERTIES})
-    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards}" "GTEST_SHARD_INDEX=${i}")
+  set(cost 1)
+  foreach(entry IN LISTS QELMO_SUITE_COSTS)
+    if(entry MATCHES "^${target}=([0-9]+)$")
+      set(cost ${CMAKE_MATCH_1})
+    endif()
   endforeach()
+  # Brief output: a failing suite shows its failures and the summary, not thousands of OKs.
+  add_test(NAME ${target} COMMAND ${target} --gtest_brief=1 --gtest_shuffle)
+  set_tests_properties(${target} PROPERTIES TIMEOUT 1800 COST ${cost} LABELS "gtest;${target}" ${arg_PROPERTIES})
 endfunction()
 
 # The Ogg fixture tool (it links libvorbis, whose symbols Tremor's share: a program of its
