@@ -35,6 +35,14 @@ set(QELMO_TEST_PCH
     <algorithm> <array> <atomic> <cstdint> <cstring> <functional> <map> <memory>
     <string> <string_view> <thread> <utility> <vector>)
 
+# The same for the static libraries: one header of common standard headers, compiled by the
+# first of them and reused by the others (about a tenth of their compile time). Shared
+# libraries go without (see qelmo_library).
+option(QELMO_LIBRARY_PCH "Precompile the common standard headers for the static libraries" ON)
+set(QELMO_LIBRARY_PCH_HEADERS
+    <algorithm> <array> <atomic> <cstdint> <cstring> <functional> <map> <memory>
+    <mutex> <cmath> <optional> <set> <string> <string_view> <unordered_map> <utility> <vector>)
+
 function(qelmo_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
 endfunction()
@@ -183,6 +191,19 @@ function(qelmo_library name folder type)
   set_property(GLOBAL PROPERTY QELMO_LIBRARIES ${name} ${known})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   qelmo_warnings(${name})
+  # Shared libraries define <name>_EXPORTS, which a header precompiled without it refuses.
+  if(QELMO_LIBRARY_PCH AND type STREQUAL "STATIC")
+    get_property(donor GLOBAL PROPERTY QELMO_LIBRARY_PCH_TARGET)
+    if(donor)
+      target_precompile_headers(${name} REUSE_FROM ${donor})
+    else()
+      set_property(GLOBAL PROPERTY QELMO_LIBRARY_PCH_TARGET ${name})
+      target_precompile_headers(${name} PRIVATE ${QELMO_LIBRARY_PCH_HEADERS})
+      if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        target_compile_options(${name} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+      endif()
+    endif()
+  endif()
   qelmo_defer_unity(${name})
 endfunction()
 
