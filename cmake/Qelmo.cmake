@@ -177,6 +177,24 @@ function(qelmo_defer_unity target)
   endif()
 endfunction()
 
+# qelmo_shared_pch(<target> <donor-property> <headers>...)
+# One precompiled header for a family of targets: the first target compiles it and is kept
+# in the global property <donor-property>, the others reuse it (their flags are the same; a
+# difference fails the build through -Winvalid-pch).
+function(qelmo_shared_pch name donor_property)
+  get_property(donor GLOBAL PROPERTY ${donor_property})
+  if(donor)
+    target_precompile_headers(${name} REUSE_FROM ${donor})
+  else()
+    set_property(GLOBAL PROPERTY ${donor_property} ${name})
+    target_precompile_headers(${name} PRIVATE ${ARGN})
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+      # Without it ccache cannot reuse objects built against the header.
+      target_compile_options(${name} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    endif()
+  endif()
+endfunction()
+
 # A library target for one subsystem folder.
 function(qelmo_library name folder type)
   qelmo_collect(srcs ${folder})
@@ -193,16 +211,7 @@ function(qelmo_library name folder type)
   qelmo_warnings(${name})
   # Shared libraries define <name>_EXPORTS, which a header precompiled without it refuses.
   if(QELMO_LIBRARY_PCH AND type STREQUAL "STATIC")
-    get_property(donor GLOBAL PROPERTY QELMO_LIBRARY_PCH_TARGET)
-    if(donor)
-      target_precompile_headers(${name} REUSE_FROM ${donor})
-    else()
-      set_property(GLOBAL PROPERTY QELMO_LIBRARY_PCH_TARGET ${name})
-      target_precompile_headers(${name} PRIVATE ${QELMO_LIBRARY_PCH_HEADERS})
-      if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-        target_compile_options(${name} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
-      endif()
-    endif()
+    qelmo_shared_pch(${name} QELMO_LIBRARY_PCH_TARGET ${QELMO_LIBRARY_PCH_HEADERS})
   endif()
   qelmo_defer_unity(${name})
 endfunction()
@@ -235,19 +244,7 @@ function(qelmo_test_code name)
     target_compile_options(${name} PRIVATE ${QELMO_TEST_OPTIMIZE})
   endif()
   if(arg_PCH AND QELMO_PCH)
-    # One header for all: the first target of test code compiles it, the others reuse it
-    # (their flags are the same; a difference fails the build through -Winvalid-pch).
-    get_property(donor GLOBAL PROPERTY QELMO_TEST_PCH_TARGET)
-    if(donor)
-      target_precompile_headers(${name} REUSE_FROM ${donor})
-    else()
-      set_property(GLOBAL PROPERTY QELMO_TEST_PCH_TARGET ${name})
-      target_precompile_headers(${name} PRIVATE ${QELMO_TEST_PCH})
-      if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-        # Without it ccache cannot reuse objects built against the header.
-        target_compile_options(${name} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
-      endif()
-    endif()
+    qelmo_shared_pch(${name} QELMO_TEST_PCH_TARGET ${QELMO_TEST_PCH})
   endif()
   # Unity batches as for the libraries: names in anonymous namespaces and file statics must
   # differ between the test files of one folder (see docs/BUILD.md).
