@@ -7,8 +7,9 @@ TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 # Ninja when installed (scripts/install-deps installs it); a build folder configured
 # before keeps the generator it was made with.
 generator = $(if $(wildcard $(1)/CMakeCache.txt),,$(if $(shell command -v ninja 2>/dev/null),-G Ninja))
-# The fixed seeds of the shuffled passes outside CI; `make test` draws one afresh each run.
+# The fixed seeds of the configurations besides `make test`, which draws one afresh each run.
 FIXED_SEEDS = QELMO_SHUFFLE_SEEDS="1 2 3"
+RUN_TESTS = QELMO_TEST_JOBS=$(JOBS) bash scripts/run-tests
 
 .PHONY: all deps bench-deps test build run demo-data bench test-release tsan tsan-build ci fuzz clean
 
@@ -24,24 +25,21 @@ bench-deps:
 build/test/CMakeCache.txt: | deps
 	$(CMAKE) $(call generator,build/test) -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQELMO_SANITIZE=ON -DQELMO_TESTS=ON
 
-# CTest (each suite in a few shards), then every suite as one process in shuffled order,
-# under a seed drawn for this run and printed.
+# CTest, every suite as one process in shuffled order under a seed drawn for this run and
+# printed (scripts/run-tests).
 test: deps build/test/CMakeCache.txt
 	$(CMAKE) --build build/test -j $(JOBS)
-	cd build/test && $(SAN_ENV) ctest --output-on-failure -j $(JOBS)
-	$(SAN_ENV) bash scripts/run-shuffled build/test
+	$(SAN_ENV) $(RUN_TESTS) build/test
 
 # The shipped configuration: optimised, the program's own operator new, no sanitizers.
 test-release: deps
 	$(CMAKE) $(call generator,build/test-release) -S . -B build/test-release -DCMAKE_BUILD_TYPE=Release -DQELMO_SANITIZE=OFF -DQELMO_CUSTOM_ALLOCATOR=ON -DQELMO_TESTS=ON
 	$(CMAKE) --build build/test-release -j $(JOBS)
-	cd build/test-release && ctest --output-on-failure -j $(JOBS)
-	$(FIXED_SEEDS) bash scripts/run-shuffled build/test-release
+	$(FIXED_SEEDS) $(RUN_TESTS) build/test-release
 
 # The suites under ThreadSanitizer.
 tsan: tsan-build
-	cd build/tsan && $(TSAN_ENV) ctest --output-on-failure -j $(JOBS)
-	$(TSAN_ENV) $(FIXED_SEEDS) bash scripts/run-shuffled build/tsan
+	$(TSAN_ENV) $(FIXED_SEEDS) $(RUN_TESTS) build/tsan
 
 tsan-build: deps
 	$(CMAKE) $(call generator,build/tsan) -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQELMO_TSAN=ON -DQELMO_TESTS=ON

@@ -12,13 +12,18 @@ set(QELMO_UNITY_BATCH 8 CACHE STRING "Sources in one unity batch, on average")
 set(QELMO_UNITY_SCOPE "target" CACHE STRING "What the sources of one unity batch share: folder or target")
 set_property(CACHE QELMO_UNITY_SCOPE PROPERTY STRINGS folder target)
 option(QELMO_PCH "Precompile GoogleTest and the common standard headers for the test suites" ON)
-# How CTest sees the suites. Each suite runs as QELMO_TEST_SHARDS processes (GoogleTest's
-# own sharding), because a sanitizer test binary costs a noticeable fraction of a second
-# just to start: thousands of one-test processes cost more than running the tests. A
-# failing shard prints GoogleTest's "[  FAILED  ] Suite.Test" lines. For `ctest -R` on
-# single tests, configure with -DQELMO_CTEST_PER_TEST=ON (every test its own CTest test).
+# How CTest sees the suites: each suite is one process in shuffled order (a sanitizer test
+# binary costs a noticeable fraction of a second just to start, so thousands of one-test
+# processes cost more than running the tests), under the seed GTEST_RANDOM_SEED that
+# scripts/run-tests draws for all suites of a run. A failing suite prints GoogleTest's
+# "[  FAILED  ] Suite.Test" lines. For `ctest -R` on single tests, configure with
+# -DQELMO_CTEST_PER_TEST=ON (every test its own CTest test).
 option(QELMO_CTEST_PER_TEST "Register every GoogleTest case as a CTest test of its own" OFF)
-set(QELMO_TEST_SHARDS 4 CACHE STRING "Processes per test suite under CTest (without QELMO_CTEST_PER_TEST)")
+# CTest starts the tests it expects to take longest first, by the times it kept of earlier
+# runs; a fresh build folder has none, so the long suites are named here with their seconds
+# under the sanitizers (rough: only the order matters).
+set(QELMO_SUITE_COSTS routing_tests=110 maptools_tests=50 render_tests=9 platform_tests=8 positioning_tests=7
+    addressdb_tests=7 foundation_tests=7 qelmo_tests=6 mapdb_tests=5 guidance_tests=5 navcore_tests=4)
 # The test sources themselves are compiled unoptimised: it halves their cost, and the code
 # under test (the libraries) keeps the optimisation and sanitizers of the build type.
 set(QELMO_TEST_OPTIMIZE "-O0" CACHE STRING "Optimisation flag for the test sources; empty keeps the build type's")
@@ -29,6 +34,14 @@ set(QELMO_TEST_PCH
     <gtest/gtest.h> <gmock/gmock.h>
     <algorithm> <array> <atomic> <cstdint> <cstring> <functional> <map> <memory>
     <string> <string_view> <thread> <utility> <vector>)
+
+# The same for the static libraries: one header of common standard headers, compiled by the
+# first of them and reused by the others (about a tenth of their compile time). Shared
+# libraries go without (see qelmo_library).
+option(QELMO_LIBRARY_PCH "Precompile the common standard headers for the static libraries" ON)
+set(QELMO_LIBRARY_PCH_HEADERS
+    <algorithm> <array> <atomic> <cstdint> <cstring> <functional> <map> <memory>
+    <mutex> <cmath> <optional> <set> <string> <string_view> <unordered_map> <utility> <vector>)
 
 function(qelmo_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
@@ -164,6 +177,24 @@ function(qelmo_defer_unity target)
   endif()
 endfunction()
 
+# qelmo_shared_pch(<target> <donor-property> <headers>...)
+# One precompiled header for a family of targets: the first target compiles it and is kept
+# in the global property <donor-property>, the others reuse it (their flags are the same; a
+# difference fails the build through -Winvalid-pch).
+function(qelmo_shared_pch name donor_property)
+  get_property(donor GLOBAL PROPERTY ${donor_property})
+  if(donor)
+    target_precompile_headers(${name} REUSE_FROM ${donor})
+  else()
+    set_property(GLOBAL PROPERTY ${donor_property} ${name})
+    target_precompile_headers(${name} PRIVATE ${ARGN})
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+      # Without it ccache cannot reuse objects built against the header.
+      target_compile_options(${name} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    endif()
+  endif()
+endfunction()
+
 # A library target for one subsystem folder.
 function(qelmo_library name folder type)
   qelmo_collect(srcs ${folder})
@@ -178,6 +209,10 @@ function(qelmo_library name folder type)
   set_property(GLOBAL PROPERTY QELMO_LIBRARIES ${name} ${known})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   qelmo_warnings(${name})
+  # Shared libraries define <name>_EXPORTS, which a header precompiled without it refuses.
+  if(QELMO_LIBRARY_PCH AND type STREQUAL "STATIC")
+    qelmo_shared_pch(${name} QELMO_LIBRARY_PCH_TARGET ${QELMO_LIBRARY_PCH_HEADERS})
+  endif()
   qelmo_defer_unity(${name})
 endfunction()
 
@@ -209,19 +244,7 @@ function(qelmo_test_code name)
     target_compile_options(${name} PRIVATE ${QELMO_TEST_OPTIMIZE})
   endif()
   if(arg_PCH AND QELMO_PCH)
-    # One header for all: the first target of test code compiles it, the others reuse it
-    # (their flags are the same; a difference fails the build through -Winvalid-pch).
-    get_property(donor GLOBAL PROPERTY QELMO_TEST_PCH_TARGET)
-    if(donor)
-      target_precompile_headers(${name} REUSE_FROM ${donor})
-    else()
-      set_property(GLOBAL PROPERTY QELMO_TEST_PCH_TARGET ${name})
-      target_precompile_headers(${name} PRIVATE ${QELMO_TEST_PCH})
-      if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-        # Without it ccache cannot reuse objects built against the header.
-        target_compile_options(${name} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
-      endif()
-    endif()
+    qelmo_shared_pch(${name} QELMO_TEST_PCH_TARGET ${QELMO_TEST_PCH})
   endif()
   # Unity batches as for the libraries: names in anonymous namespaces and file statics must
   # differ between the test files of one folder (see docs/BUILD.md).
@@ -229,28 +252,25 @@ function(qelmo_test_code name)
 endfunction()
 
 # qelmo_add_gtests(<target> [PROPERTIES <name> <value>...])
-# Registers a GoogleTest executable with CTest: as QELMO_TEST_SHARDS shards (named
-# <target>.<i>of<n>), or test by test with QELMO_CTEST_PER_TEST. The properties apply to
-# every test registered; an ENVIRONMENT among them is kept alongside the shard's own.
+# Registers a GoogleTest executable with CTest: as one test of its name running the whole
+# suite shuffled, or test by test with QELMO_CTEST_PER_TEST. The properties apply to every
+# test registered. Label gtest: scripts/run-tests repeats only these under further seeds.
 function(qelmo_add_gtests target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PROPERTIES")
   if(QELMO_CTEST_PER_TEST)
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300 ${arg_PROPERTIES})
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         PROPERTIES TIMEOUT 300 LABELS gtest ${arg_PROPERTIES})
     return()
   endif()
-  set(shards ${QELMO_TEST_SHARDS})
-  if(NOT shards GREATER 0)
-    set(shards 1)
-  endif()
-  math(EXPR last "${shards} - 1")
-  foreach(i RANGE ${last})
-    math(EXPR n "${i} + 1")
-    set(test "${target}.${n}of${shards}")
-    # Brief output: a failing shard shows its failures and the summary, not thousands of OKs.
-    add_test(NAME ${test} COMMAND ${target} --gtest_brief=1)
-    set_tests_properties(${test} PROPERTIES TIMEOUT 1800 LABELS ${target} ${arg_PROPERTIES})
-    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards}" "GTEST_SHARD_INDEX=${i}")
+  set(cost 1)
+  foreach(entry IN LISTS QELMO_SUITE_COSTS)
+    if(entry MATCHES "^${target}=([0-9]+)$")
+      set(cost ${CMAKE_MATCH_1})
+    endif()
   endforeach()
+  # Brief output: a failing suite shows its failures and the summary, not thousands of OKs.
+  add_test(NAME ${target} COMMAND ${target} --gtest_brief=1 --gtest_shuffle)
+  set_tests_properties(${target} PROPERTIES TIMEOUT 1800 COST ${cost} LABELS "gtest;${target}" ${arg_PROPERTIES})
 endfunction()
 
 # The Ogg fixture tool (it links libvorbis, whose symbols Tremor's share: a program of its

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "tools/mapc/MapDataFolder.h"
 #include "tools/mapc/MapFiles.h"
 #include "tools/mapc/PoiStage.h"
 #include "tools/mapc/RouteReport.h"
@@ -66,10 +67,11 @@ int PrintRoute(const mapc::CompiledMap& map, const std::string& from, const std:
 }  // namespace
 
 static int Run(int argc, char** argv) {
-    std::string mapping = QELMO_MAP_DATA "/mapping.txt";
-    std::string translit = QELMO_MAP_DATA "/translit.txt";
-    std::string categories = QELMO_MAP_DATA "/poi-categories.txt";
-    std::string styles = QELMO_MAP_DATA "/styles";
+    const std::string data = mapc::MapDataFolder();
+    std::string mapping = data + "/mapping.txt";
+    std::string translit = data + "/translit.txt";
+    std::string categories = data + "/poi-categories.txt";
+    std::string styles = data + "/styles";
     std::string input, region, out, archive, manifest, poiCat, routeFrom, routeTo, levels = "1";
     bool zones = false;
     for (int i = 1; i < argc; ++i) {

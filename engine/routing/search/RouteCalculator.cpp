@@ -66,6 +66,7 @@ void RouteCalculator::SetMapDatabase(std::shared_ptr<RoutingNetwork> network) {
     for (auto& cursor : spareCursors_) cursor.reset();
     for (auto& cursor : heldCursors_) cursor.reset();
     segmentMemo_.clear();
+    segmentPool_.clear();
     network_ = std::move(network);
     first_.Bind(network_.get());
     second_.Bind(network_.get());

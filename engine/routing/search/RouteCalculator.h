@@ -252,8 +252,9 @@ public:
     // A cursor at ref kept by the calculator, one per level, moved from call to call: climbing
     // looks at two nodes for every node settled. Null where CreateNodeCursor gives none.
     NodeCursor* HeldCursor(const NodeRef& ref);
-    // RoutingNetwork::IsSegmentOfLink through a small cache kept until the map changes: the
-    // same climbs are tried by calculation after calculation.
+    // RoutingNetwork::IsSegmentOfLink through a cache of each merged link's segments, kept
+    // until the map changes: the climbs of a search ask about the same few upper links for
+    // many lower ones, and calculation after calculation tries the same climbs.
     bool IsSegmentOfMergedLink(int32_t segmentId, int32_t linkId);
     void KeepDestinationSide();
     LabelTable& StoredTable(int level) { return stored_[level]; }
@@ -361,12 +362,17 @@ private:
     std::unique_ptr<NodeCursor> currentNode_;
     std::array<std::unique_ptr<NodeCursor>, kLevels> heldCursors_;
     struct SegmentMemoEntry {
-        uint64_t key = 0;  // link << 32 | segment
+        int32_t linkId = 0;
+        uint32_t first = 0;  // the link's segments, sorted, in segmentPool_
+        uint32_t count = 0;
         bool valid = false;
-        bool isSegment = false;
     };
-    static constexpr size_t kSegmentMemoEntries = 4096;  // direct mapped
+    // Direct mapped by link: room for the upper links a search meets on a large map; the
+    // pool starts afresh once it holds kSegmentPoolLimit segments.
+    static constexpr int kSegmentMemoBits = 15;
+    static constexpr size_t kSegmentPoolLimit = size_t{1} << 18;
     std::vector<SegmentMemoEntry> segmentMemo_;
+    std::vector<int32_t> segmentPool_;
     LabelEntry* currentEntry_ = nullptr;
     std::array<std::array<LevelTransitionMap, 2>, 3> transitions_;
     LinkPosition start_;

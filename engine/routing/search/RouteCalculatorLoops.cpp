@@ -123,15 +123,25 @@ NodeCursor* RouteCalculator::HeldCursor(const NodeRef& ref) {
 }
 
 bool RouteCalculator::IsSegmentOfMergedLink(int32_t segmentId, int32_t linkId) {
-    if (segmentMemo_.empty()) segmentMemo_.resize(kSegmentMemoEntries);
-    const uint64_t key = uint64_t{static_cast<uint32_t>(linkId)} << 32 | static_cast<uint32_t>(segmentId);
-    SegmentMemoEntry& entry = segmentMemo_[(key * 0x9E3779B97F4A7C15ull) >> 52];
-    if (!entry.valid || entry.key != key) {
-        entry.key = key;
-        entry.isSegment = network_->IsSegmentOfLink(segmentId, linkId);
-        entry.valid = true;
+    if (segmentMemo_.empty()) segmentMemo_.resize(size_t{1} << kSegmentMemoBits);
+    const uint64_t hash = uint64_t{static_cast<uint32_t>(linkId)} * 0x9E3779B97F4A7C15ull;
+    SegmentMemoEntry* entry = &segmentMemo_[hash >> (64 - kSegmentMemoBits)];
+    if (!entry->valid || entry->linkId != linkId) {
+        if (segmentPool_.size() >= kSegmentPoolLimit) {
+            segmentPool_.clear();
+            std::fill(segmentMemo_.begin(), segmentMemo_.end(), SegmentMemoEntry{});
+        }
+        const auto first = static_cast<uint32_t>(segmentPool_.size());
+        if (!network_->IsMergedLink(linkId)) {
+            segmentPool_.push_back(linkId);
+        } else {
+            for (const LinkSegmentView& view : network_->GetSegmentsOfLink(linkId)) segmentPool_.push_back(view.segmentId);
+        }
+        std::sort(segmentPool_.begin() + first, segmentPool_.end());
+        *entry = {linkId, first, static_cast<uint32_t>(segmentPool_.size()) - first, true};
     }
-    return entry.isSegment;
+    const auto begin = segmentPool_.begin() + entry->first;
+    return std::binary_search(begin, begin + entry->count, segmentId);
 }
 
 int RouteCalculator::TryLevelUp(bool startSide, int level, int nextLevel) {
