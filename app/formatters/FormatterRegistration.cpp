@@ -1,7 +1,17 @@
 #include "app/formatters/FormatterRegistration.h"
 
+#include "app/formatters/map/MapRegistration.h"
 #include "app/formatters/position/MapGPSPosition.h"
+#include "app/formatters/route/RouteSlots.h"
 
-void RegisterFormatters() { SetGpsPositionFactory(&MakeMapGpsPosition); }
+void RegisterFormatters() {
+    SetGpsPositionFactory(&MakeMapGpsPosition);
+    FillRouteSlots();
+    RegisterMapFormatters();
+}
 
-void UnregisterFormatters() { SetGpsPositionFactory(nullptr); }
+void UnregisterFormatters() {
+    SetGpsPositionFactory(nullptr);
+    ClearRouteSlots();
+    UnregisterMapFormatters();
+}

@@ -217,6 +217,8 @@ IntCommandSlot navExecSearchDiaFillerCmdFor("CNavExecSearchDiaFillerCmd");
 IntIntIntCommandSlot zorvatExecSearchDiaFillerCmdFor("CZorvatExecSearchDiaFillerCmd");
 CreatorSlot<CGUICommand*(const std::array<int32_t, 9>&)> zorvatListSelectionCmd("CZorvatListSelectionCmd");
 CallSlot<std::vector<std::wstring>(const ITargetPtr&)> targetFormatterGetEntries("CTargetFormatter::GetEntries");
+CreatorSlot<CGUICommand*(int32_t, CGUIObject*, bool, CGUICommand*)> navDestroyPopupCmdFor("CNavDestroyPopupCmd");
+CreatorSlot<CGUICommand*(int32_t, bool)> poiAlongRouteStepCmd("CPoiAlongRouteStepCmd");
 
 // The map interface's filler sets.
 FormatterSlot indicatorBarFormatter("CIndicatorBarFormatter");

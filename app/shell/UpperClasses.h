@@ -318,4 +318,11 @@ extern CallSlot<void(const quor::IntfPtr<ISearchResult>& result)> searchManagerS
 extern CallSlot<void(int32_t mode)> searchManagerSetSearchDialogMode;
 extern CallSlot<void(int32_t mode, const std::wstring& folder)> searchManagerSelectTargetListSource;
 
+// What the route and storage commands of the formatters create above them.
+// CNavDestroyPopupCmd (popup id, object or null, flag, follow-up or null).
+extern CreatorSlot<CGUICommand*(int32_t popupId, CGUIObject* object, bool flag, CGUICommand* followUp)>
+    navDestroyPopupCmdFor;
+// CPoiAlongRouteStepCmd (step, committed): the next step of the POI search along the route.
+extern CreatorSlot<CGUICommand*(int32_t step, bool committed)> poiAlongRouteStepCmd;
+
 }  // namespace upper

@@ -136,6 +136,10 @@ public:
     std::shared_ptr<const WarningSet> GetPOIWarning();
     void SetLaneInfoVisible(bool visible) { laneInfoVisible_ = visible; }
     bool IsLaneInfoVisible() override { return laneInfoVisible_; }
+    // The traffic message that the map is to show next (0: none); taking it resets it.
+    void SetTmcMessageToShow(int32_t key) { tmcMessageToShow_ = key; }
+    int32_t GetTmcMessageToShow() const { return tmcMessageToShow_; }
+    int32_t TakeTmcMessageToShow() { return tmcMessageToShow_.exchange(0); }
     void SetPendingRequest(int32_t request) { pendingRequest_ = request; }
     int32_t GetPendingRequest() const { return pendingRequest_; }
 
@@ -251,6 +255,7 @@ private:
     std::vector<double> resolutionSteps_;
     double lastResolution_ = 0.0;
     std::atomic<int32_t> pendingRequest_{0};
+    std::atomic<int32_t> tmcMessageToShow_{0};
     RouteDrawerSite site_{*this};
     bool listenersRegistered_ = false;
 };
