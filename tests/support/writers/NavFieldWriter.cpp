@@ -32,7 +32,7 @@ void WriteNavTextFieldElement(GuiStreamWriter& out, const NavTextFieldDesc& desc
 
 void WriteNavTextFieldAutoFontSizeAttributes(GuiStreamWriter& out, const NavTextFieldAutoFontSizeDesc& desc) {
     out.Int(desc.version, "Version");
-    out.Int(desc.fontCount >= 0 ? desc.fontCount : static_cast<int32_t>(desc.fonts.size()), "FontCount");
+    out.Int(desc.fontCount.value_or(static_cast<int32_t>(desc.fonts.size())), "FontCount");
     for (int32_t font : desc.fonts) out.Int(font, "Font");
     WriteGuiTextFieldAttributes(out, desc.field);
 }

@@ -42,8 +42,8 @@ struct NavTextFieldDesc {
 struct NavTextFieldAutoFontSizeDesc {
     int32_t version = 1;
     std::vector<int32_t> fonts;
-    // The count written; -1 writes fonts.size().
-    int32_t fontCount = -1;
+    // The count written; none writes fonts.size().
+    std::optional<int32_t> fontCount;
     GuiTextFieldDesc field;
 };
 
