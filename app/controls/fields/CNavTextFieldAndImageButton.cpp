@@ -69,7 +69,7 @@ void CNavTextFieldAndImageButton::ReadFromStream() {
     ReadControlVersion(kTextAndButtonRead);
     side_ = ReadControlInt();
     CGUICompositeObject::ReadFromStream();
-    button_ = TakeChildAs<CGUIImageButton>(*this, 0, kTextAndButtonRead, "image button");
+    button_ = TakeChildAs<CGUIImageButton>(*this, 0, kTextAndButtonRead, "button");
     first_ = TakeChildAs<CGUITextField>(*this, 1, kTextAndButtonRead, "text field");
     second_ = TakeChildAs<CGUITextField>(*this, 2, kTextAndButtonRead, "text field");
 }
