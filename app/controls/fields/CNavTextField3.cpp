@@ -26,7 +26,8 @@ CNavTextField3::CNavTextField3() : CGUICompositeObject(0, 0, 0, 0, nullptr, 0) {
                                    const int32_t& backgroundImage, const int32_t& objectId, const int32_t& x1,     \
                                    const int32_t& y1, const int32_t& x2, const int32_t& y2, const int32_t& x3,     \
                                    const int32_t& y3, bool enabled)                                                 \
-        : CNavTextField3(x, y, width, height, parent, {Source(label1), Source(label2), Source(label3)},             \
+        : CNavTextField3(x, y, width, height, parent,                                                                \
+                         {TextFieldLabel::Of(label1), TextFieldLabel::Of(label2), TextFieldLabel::Of(label3)},        \
                          backgroundImage, objectId, {x1, x2, x3}, {y1, y2, y3}, enabled) {}
 QELMO_TEXT_FIELD3_CONSTRUCTOR(const int32_t&, const int32_t&, const int32_t&)
 QELMO_TEXT_FIELD3_CONSTRUCTOR(const int32_t&, const int32_t&, const CGUIString&)
@@ -39,7 +40,7 @@ QELMO_TEXT_FIELD3_CONSTRUCTOR(const CGUIString&, const CGUIString&, const CGUISt
 #undef QELMO_TEXT_FIELD3_CONSTRUCTOR
 
 CNavTextField3::CNavTextField3(const int32_t& x, const int32_t& y, const int32_t& width, const int32_t& height,
-                               CGUICompositeObject* parent, const std::array<LabelSource, kLineCount>& labels,
+                               CGUICompositeObject* parent, const std::array<TextFieldLabel, kLineCount>& labels,
                                const int32_t& backgroundImage, const int32_t& objectId,
                                const std::array<int32_t, kLineCount>& xs, std::array<int32_t, kLineCount> ys,
                                bool enabled)
@@ -49,23 +50,17 @@ CNavTextField3::CNavTextField3(const int32_t& x, const int32_t& y, const int32_t
     if (ys[2] == 0) ys[2] = FixAdd(ys[1], third);
     const int32_t bottoms[kLineCount] = {ys[1], ys[2], height};
     for (int32_t i = 0; i < kLineCount; ++i) {
-        lines_[i] = MakeLine(labels[i], xs[i], ys[i], width, LinesSub(bottoms[i], ys[i]));
+        lines_[i] = MakeTextFieldLine(labels[i], xs[i], ys[i], width, LinesSub(bottoms[i], ys[i]), this);
     }
     InitLines(backgroundImage, enabled);
 }
 
 CNavTextField3::~CNavTextField3() = default;
 
-CGUITextField* CNavTextField3::MakeLine(const LabelSource& label, int32_t x, int32_t y, int32_t width,
-                                        int32_t height) {
-    // The field owns the line as its child.
-    if (label.text) return new CGUITextField(x, y, width, height, *label.text, this, 0, 0);
-    return new CGUITextField(x, y, width, height, label.textId, this, 0, 0);
-}
-
 void CNavTextField3::InitLines(const int32_t& backgroundImage, bool enabled) {
     for (CGUITextField* line : lines_) {
-        if (CGUIText* label = line ? line->GetLabel() : nullptr) label->SetAlignment(CGUIText::kCentred, CGUIText::kLeft);
+        CGUIText* label = line ? line->GetLabel() : nullptr;
+        if (label) label->SetAlignment(CGUIText::kCentred, CGUIText::kLeft);
     }
     background_.Replace({backgroundImage});
     SetFocussable(enabled, enabled);
@@ -100,7 +95,7 @@ void CNavTextField3::SetLineTextID(const int32_t& line, const int32_t& textId) {
         label->SetTextID(textId);
         return;
     }
-    ReplaceLine(line, Source(textId));
+    ReplaceLine(line, TextFieldLabel::Of(textId));
 }
 
 void CNavTextField3::SetLineText(const int32_t& line, const CGUIString& text) {
@@ -109,13 +104,14 @@ void CNavTextField3::SetLineText(const int32_t& line, const CGUIString& text) {
         label->SetText(text);
         return;
     }
-    ReplaceLine(line, Source(text));
+    ReplaceLine(line, TextFieldLabel::Of(text));
 }
 
-void CNavTextField3::ReplaceLine(int32_t line, const LabelSource& source) {
+void CNavTextField3::ReplaceLine(int32_t line, const TextFieldLabel& source) {
     CGUITextField* old = lines_[line];
     CGUITextField* replacement =
-        MakeLine(source, old->GetRelativeX(), old->GetRelativeY(), old->GetWidth(), old->GetHeight());
+        MakeTextFieldLine(source, old->GetRelativeX(), old->GetRelativeY(), old->GetWidth(), old->GetHeight(),
+                          this);
     CGUIText* label = replacement->GetLabel();
     if (const CGUIText* oldLabel = old->GetLabel(); oldLabel && label) {
         label->SetAlignment(oldLabel->GetVerticalAlignment(), oldLabel->GetHorizontalAlignment());

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/controls/base/ControlImages.h"
+#include "app/controls/fields/TextFieldLine.h"
 #include "gui/framework/CGUICompositeObject.h"
 
 class CGUIString;
@@ -61,22 +62,13 @@ public:
     bool DoDraw() override;
 
 private:
-    // A line's label as the constructors take it.
-    struct LabelSource {
-        int32_t textId;
-        const CGUIString* text;
-    };
-    static LabelSource Source(const int32_t& textId) { return {textId, nullptr}; }
-    static LabelSource Source(const CGUIString& text) { return {0, &text}; }
-
     CNavTextField3(const int32_t& x, const int32_t& y, const int32_t& width, const int32_t& height,
-                   CGUICompositeObject* parent, const std::array<LabelSource, kLineCount>& labels,
+                   CGUICompositeObject* parent, const std::array<TextFieldLabel, kLineCount>& labels,
                    const int32_t& backgroundImage, const int32_t& objectId,
                    const std::array<int32_t, kLineCount>& xs, std::array<int32_t, kLineCount> ys, bool enabled);
     void InitLines(const int32_t& backgroundImage, bool enabled);
-    CGUITextField* MakeLine(const LabelSource& label, int32_t x, int32_t y, int32_t width, int32_t height);
     CGUITextField& CheckedLine(const char* where, int32_t line);
-    void ReplaceLine(int32_t line, const LabelSource& label);
+    void ReplaceLine(int32_t line, const TextFieldLabel& label);
 
     std::array<CGUITextField*, kLineCount> lines_{};
     HeldImages<1> background_;

@@ -32,7 +32,7 @@ CNavTextFieldAndImageButton::CNavTextFieldAndImageButton() : CGUICompositeObject
         const int32_t& buttonHeight, CGUICompositeObject* parent, const int32_t& objectId, Label1 label1,            \
         Label2 label2, const int32_t& buttonSide)                                                                    \
         : CNavTextFieldAndImageButton(x, y, width, height, buttonWidth, buttonHeight, parent, objectId,              \
-                                      Source(label1), Source(label2), buttonSide) {}
+                                      TextFieldLabel::Of(label1), TextFieldLabel::Of(label2), buttonSide) {}
 QELMO_TEXT_AND_BUTTON_CONSTRUCTOR(const int32_t&, const int32_t&)
 QELMO_TEXT_AND_BUTTON_CONSTRUCTOR(const int32_t&, const CGUIString&)
 QELMO_TEXT_AND_BUTTON_CONSTRUCTOR(const CGUIString&, const int32_t&)
@@ -42,8 +42,8 @@ QELMO_TEXT_AND_BUTTON_CONSTRUCTOR(const CGUIString&, const CGUIString&)
 CNavTextFieldAndImageButton::CNavTextFieldAndImageButton(const int32_t& x, const int32_t& y, const int32_t& width,
                                                          const int32_t& height, const int32_t& buttonWidth,
                                                          const int32_t& buttonHeight, CGUICompositeObject* parent,
-                                                         const int32_t& objectId, const LabelSource& label1,
-                                                         const LabelSource& label2, const int32_t& buttonSide)
+                                                         const int32_t& objectId, const TextFieldLabel& label1,
+                                                         const TextFieldLabel& label2, const int32_t& buttonSide)
     : CGUICompositeObject(x, y, width, height, parent, objectId), side_(buttonSide) {
     const int32_t margin = PartsSub(height, buttonHeight) / 2;
     const int32_t buttonX = IsButtonLeft() ? margin : PartsSub(PartsSub(width, buttonWidth), margin);
@@ -51,18 +51,13 @@ CNavTextFieldAndImageButton::CNavTextFieldAndImageButton(const int32_t& x, const
     button_ = new CGUIImageButton(buttonX, margin, buttonWidth, buttonHeight, 0, this, 0, nullptr);
     const int32_t textX = IsButtonLeft() ? FixAdd(buttonWidth, 2 * margin) : 0;
     const int32_t textWidth = PartsSub(width, FixAdd(buttonWidth, 2 * margin));
-    first_ = MakeLine(label1, textX, 0, textWidth, height / 2);
-    second_ = MakeLine(label2, textX, first_->GetHeight(), textWidth, PartsSub(height, first_->GetHeight()));
+    first_ = MakeTextFieldLine(label1, textX, 0, textWidth, height / 2, this);
+    second_ = MakeTextFieldLine(label2, textX, first_->GetHeight(), textWidth, PartsSub(height, first_->GetHeight()),
+                                this);
     for (CGUITextField* line : {first_, second_}) {
         if (CGUIText* label = line->GetLabel()) label->SetAlignment(CGUIText::kCentred, CGUIText::kLeft);
     }
     if (IsEmptyLabel(second_->GetLabel())) first_->SetHeight(height);
-}
-
-CGUITextField* CNavTextFieldAndImageButton::MakeLine(const LabelSource& label, int32_t x, int32_t y, int32_t width,
-                                                     int32_t height) {
-    if (label.text) return new CGUITextField(x, y, width, height, *label.text, this, 0, 0);
-    return new CGUITextField(x, y, width, height, label.textId, this, 0, 0);
 }
 
 void CNavTextFieldAndImageButton::ReadFromStream() {
@@ -113,9 +108,9 @@ void CNavTextFieldAndImageButton::SplitHeight(int32_t height) {
     second_->SetRelativeY(first_->GetHeight());
 }
 
-void CNavTextFieldAndImageButton::SetLabels(const LabelSource& first, const LabelSource& second) {
+void CNavTextFieldAndImageButton::SetLabels(const TextFieldLabel& first, const TextFieldLabel& second) {
     if (!HasParts()) ThrowControlError("CNavTextFieldAndImageButton::SetTexts: The field has no text lines.\n");
-    const LabelSource* sources[] = {&first, &second};
+    const TextFieldLabel* sources[] = {&first, &second};
     CGUITextField* lines[] = {first_, second_};
     for (int32_t i = 0; i < 2; ++i) {
         if (sources[i]->text) {
@@ -128,14 +123,14 @@ void CNavTextFieldAndImageButton::SetLabels(const LabelSource& first, const Labe
 }
 
 void CNavTextFieldAndImageButton::SetTexts(const int32_t& first, const int32_t& second) {
-    SetLabels(Source(first), Source(second));
+    SetLabels(TextFieldLabel::Of(first), TextFieldLabel::Of(second));
 }
 void CNavTextFieldAndImageButton::SetTexts(const int32_t& first, const CGUIString& second) {
-    SetLabels(Source(first), Source(second));
+    SetLabels(TextFieldLabel::Of(first), TextFieldLabel::Of(second));
 }
 void CNavTextFieldAndImageButton::SetTexts(const CGUIString& first, const int32_t& second) {
-    SetLabels(Source(first), Source(second));
+    SetLabels(TextFieldLabel::Of(first), TextFieldLabel::Of(second));
 }
 void CNavTextFieldAndImageButton::SetTexts(const CGUIString& first, const CGUIString& second) {
-    SetLabels(Source(first), Source(second));
+    SetLabels(TextFieldLabel::Of(first), TextFieldLabel::Of(second));
 }

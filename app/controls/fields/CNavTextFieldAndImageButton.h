@@ -4,6 +4,7 @@
 // dialog file it takes its first three children: the button and the two text fields.
 #include <cstdint>
 
+#include "app/controls/fields/TextFieldLine.h"
 #include "gui/framework/CGUICompositeObject.h"
 
 class CGUIImageButton;
@@ -49,21 +50,13 @@ public:
     void ReadFromStream() override;
 
 private:
-    struct LabelSource {
-        int32_t textId;
-        const CGUIString* text;
-    };
-    static LabelSource Source(const int32_t& textId) { return {textId, nullptr}; }
-    static LabelSource Source(const CGUIString& text) { return {0, &text}; }
-
     CNavTextFieldAndImageButton(const int32_t& x, const int32_t& y, const int32_t& width, const int32_t& height,
                                 const int32_t& buttonWidth, const int32_t& buttonHeight, CGUICompositeObject* parent,
-                                const int32_t& objectId, const LabelSource& label1, const LabelSource& label2,
+                                const int32_t& objectId, const TextFieldLabel& label1, const TextFieldLabel& label2,
                                 const int32_t& buttonSide);
-    CGUITextField* MakeLine(const LabelSource& label, int32_t x, int32_t y, int32_t width, int32_t height);
     bool IsButtonLeft() const { return side_ != kButtonRight; }
     bool HasParts() const { return button_ && first_ && second_; }
-    void SetLabels(const LabelSource& first, const LabelSource& second);
+    void SetLabels(const TextFieldLabel& first, const TextFieldLabel& second);
     // The first line alone over the whole height, or the two lines half and half.
     void SplitHeight(int32_t height);
 

@@ -33,8 +33,8 @@ protected:
         desc.duration = 600;
         desc.composite = testsupport::GuiComposite(200, 150, 0, 0, 7);
         for (int32_t i = 0; i < children; ++i) {
-            desc.composite.children.push_back(
-                testsupport::GuiComposite(x, y, width, height, kMenuContentId + i, {testsupport::GuiPlain(0, 0, 5, 5, 0)}));
+            desc.composite.children.push_back(testsupport::GuiComposite(x, y, width, height, kMenuContentId + i,
+                                                                        {testsupport::GuiPlain(0, 0, 5, 5, 0)}));
         }
         return LoadAs<CNavRollMenu>(desc, &testsupport::WriteNavRollMenuElement);
     }
