@@ -1,6 +1,7 @@
 #include "app/controls/containers/CNavRollMenu.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "app/controls/base/ControlStream.h"
 #include "app/controls/base/ControlTexts.h"
@@ -168,8 +169,10 @@ void CNavRollMenu::DoAnimate(int32_t step) {
 
 void CNavRollMenu::StepOpening(int32_t step, bool whole) {
     const int32_t full = ContentExtent();
-    extent_ = whole ? full : FixAdd(extent_, step);
-    if (extent_ < full) {
+    // In 64 bits, so that a long stall's step cannot wrap the extent round.
+    const int64_t next = whole ? full : static_cast<int64_t>(extent_) + step;
+    if (next < full) {
+        extent_ = static_cast<int32_t>(next);
         switch (direction_) {
             case kLeftwards: SetWidth(extent_), SetRelativeX(RollSub(GetRelativeX(), step)); break;
             case kFromLeft: SetWidth(extent_), content_->SetRelativeX(FixAdd(content_->GetRelativeX(), step)); break;
@@ -196,8 +199,9 @@ void CNavRollMenu::StepOpening(int32_t step, bool whole) {
 }
 
 void CNavRollMenu::StepClosing(int32_t step, bool whole) {
-    extent_ = whole ? 0 : RollSub(extent_, step);
-    if (extent_ > 0) {
+    const int64_t next = whole ? 0 : static_cast<int64_t>(extent_) - step;
+    if (next > 0 && next <= INT32_MAX) {
+        extent_ = static_cast<int32_t>(next);
         // Some extent is left, so there is a content.
         switch (direction_) {
             case kLeftwards: SetWidth(extent_), SetRelativeX(FixAdd(GetRelativeX(), step)); break;

@@ -49,8 +49,8 @@ CNavTextFieldAndImageButton::CNavTextFieldAndImageButton(const int32_t& x, const
     const int32_t buttonX = IsButtonLeft() ? margin : PartsSub(PartsSub(width, buttonWidth), margin);
     // The field owns its parts as children.
     button_ = new CGUIImageButton(buttonX, margin, buttonWidth, buttonHeight, 0, this, 0, nullptr);
-    const int32_t textX = IsButtonLeft() ? FixAdd(buttonWidth, 2 * margin) : 0;
-    const int32_t textWidth = PartsSub(width, FixAdd(buttonWidth, 2 * margin));
+    const int32_t textX = IsButtonLeft() ? FixAdd(buttonWidth, FixAdd(margin, margin)) : 0;
+    const int32_t textWidth = PartsSub(width, FixAdd(buttonWidth, FixAdd(margin, margin)));
     first_ = MakeTextFieldLine(label1, textX, 0, textWidth, height / 2, this);
     second_ = MakeTextFieldLine(label2, textX, first_->GetHeight(), textWidth, PartsSub(height, first_->GetHeight()),
                                 this);
@@ -76,7 +76,7 @@ void CNavTextFieldAndImageButton::SetWidth(const int32_t& width) {
     if (side_ == kButtonRight) {
         button_->SetRelativeX(PartsSub(PartsSub(width, button_->GetWidth()), margin));
     }
-    const int32_t textWidth = PartsSub(width, FixAdd(button_->GetWidth(), 2 * margin));
+    const int32_t textWidth = PartsSub(width, FixAdd(button_->GetWidth(), FixAdd(margin, margin)));
     first_->SetWidth(textWidth);
     second_->SetWidth(textWidth);
 }
@@ -89,10 +89,10 @@ void CNavTextFieldAndImageButton::SetHeight(const int32_t& height) {
     const int32_t margin = PartsSub(height, button_->GetHeight()) / 2;
     button_->SetRelativeY(margin);
     button_->SetRelativeX(IsButtonLeft() ? margin : PartsSub(PartsSub(width, buttonWidth), margin));
-    const int32_t textX = IsButtonLeft() ? FixAdd(buttonWidth, 2 * margin) : 0;
+    const int32_t textX = IsButtonLeft() ? FixAdd(buttonWidth, FixAdd(margin, margin)) : 0;
     first_->SetRelativeX(textX);
     second_->SetRelativeX(textX);
-    first_->SetWidth(PartsSub(width, FixAdd(buttonWidth, 2 * margin)));
+    first_->SetWidth(PartsSub(width, FixAdd(buttonWidth, FixAdd(margin, margin))));
     SplitHeight(height);
 }
 

@@ -151,6 +151,10 @@ TEST_F(NavRollMenuTest, CloseOnAClosedMenuEndsClosedAndOpenDuringClosingReverses
     EXPECT_FALSE(menu->IsClosed());
     // One registration however often the movement turned.
     EXPECT_EQ(Callbacks(), 1);
+    // The saturated step of a long stall ends the movement rather than wrapping round.
+    menu->DoAnimate(INT32_MAX);
+    EXPECT_TRUE(menu->IsOpened());
+    EXPECT_EQ(menu->GetHeight(), Px(120));
 }
 
 TEST_F(NavRollMenuTest, AnEmptyContentOrNoContentMovesInTheFirstStep) {
