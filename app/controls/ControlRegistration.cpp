@@ -14,7 +14,14 @@
 #include "app/controls/buttons/CNavGenericButton.h"
 #include "app/controls/buttons/CNavGenericButtonExt.h"
 #include "app/controls/buttons/CNavGenericButtonToggle.h"
+#include "app/controls/containers/CNavRepositionCompositeObject.h"
+#include "app/controls/containers/CNavRollMenu.h"
 #include "app/controls/device/CNavGfxWrap.h"
+#include "app/controls/fields/CNavTextField.h"
+#include "app/controls/fields/CNavTextField3.h"
+#include "app/controls/fields/CNavTextFieldAndImageButton.h"
+#include "app/controls/fields/CNavTextFieldAutoFontSize.h"
+#include "app/controls/fields/CNavTextInfo.h"
 #include "app/controls/map/CNavMap.h"
 #include "app/formatters/map/MapViewCommands.h"
 #include "app/formatters/route/CalculationCommands.h"
@@ -42,6 +49,13 @@ const std::pair<upper::ControlSlot*, CGUIObject* (*)()> kRegisteredControls[] = 
     {&upper::navAnimatedPopup, &MakeControl<CNavAnimatedPopup>},
     {&upper::navCountdown, &MakeControl<CNavCountdown>},
     {&upper::navImageAnimator, &MakeControl<CNavImageAnimator>},
+    {&upper::navRepositionCompositeObject, &MakeControl<CNavRepositionCompositeObject>},
+    {&upper::navRollMenu, &MakeControl<CNavRollMenu>},
+    {&upper::navTextField, &MakeControl<CNavTextField>},
+    {&upper::navTextFieldAutoFontSize, &MakeControl<CNavTextFieldAutoFontSize>},
+    {&upper::navTextInfo, &MakeControl<CNavTextInfo>},
+    {&upper::navTextField3, &MakeControl<CNavTextField3>},
+    {&upper::navTextFieldAndImageButton, &MakeControl<CNavTextFieldAndImageButton>},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "tests/support/writers/AnimatedControlWriter.h"
 #include "tests/support/writers/GuiControlWriter.h"
 #include "tests/support/writers/NavControlWriter.h"
+#include "tests/support/writers/NavFieldWriter.h"
 
 namespace {
 
@@ -26,6 +27,29 @@ testsupport::GuiTextDesc SeedLabel(const std::string& text) {
 }
 
 testsupport::GuiObjectDesc SeedPlace() { return testsupport::GuiPlain(30, 10, 40, 20, 77); }
+
+testsupport::GuiTextFieldDesc SeedTextField(bool labels, float y) {
+    testsupport::GuiTextFieldDesc desc;
+    if (labels) desc.label = SeedLabel("line");
+    desc.backgroundImage = 61;
+    desc.object = testsupport::GuiPlain(0, y, 40, 10, 0);
+    return desc;
+}
+
+testsupport::GuiObjectDesc SeedTextFieldChild(bool labels, float y) {
+    return testsupport::GuiControlChild(SeedTextField(labels, y), &testsupport::WriteGuiTextFieldElement);
+}
+
+testsupport::GuiObjectDesc SeedButtonChild() {
+    testsupport::GuiImageButtonDesc desc;
+    desc.standard = 62;
+    desc.button.object = testsupport::GuiPlain(2, 2, 10, 10, 0);
+    return testsupport::GuiControlChild(desc, &testsupport::WriteGuiImageButtonElement);
+}
+
+testsupport::GuiObjectDesc SeedComposite(std::vector<testsupport::GuiObjectDesc> children) {
+    return testsupport::GuiComposite(30, 10, 40, 30, 78, std::move(children));
+}
 
 testsupport::NavGenericButtonDesc SeedGeneric(int32_t version, bool labels) {
     testsupport::NavGenericButtonDesc desc;
@@ -171,6 +195,69 @@ const std::vector<std::pair<std::string, SeedElement>>& SeedElements() {
              desc.clickCommandId = 0;
              desc.composite = testsupport::GuiComposite(0, 0, 480, 272, 159, {SeedPlace()});
              testsupport::WriteNavMapElement(out, desc);
+         }},
+        {"reposition-composite",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavRepositionCompositeDesc desc;
+             desc.version = v;
+             desc.direction = 1;
+             desc.spacing = 2;
+             desc.composite = SeedComposite({SeedTextFieldChild(labels, 0), SeedTextFieldChild(labels, 10)});
+             testsupport::WriteNavRepositionCompositeElement(out, desc);
+         }},
+        {"roll-menu",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavRollMenuDesc desc;
+             desc.version = v;
+             desc.direction = 3;
+             desc.duration = 600;
+             desc.background = 63;
+             desc.composite = SeedComposite({SeedTextFieldChild(labels, -10), SeedTextFieldChild(labels, 0)});
+             testsupport::WriteNavRollMenuElement(out, desc);
+         }},
+        {"text-field",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavTextFieldDesc desc;
+             desc.version = v;
+             desc.frameInset = 2;
+             desc.frameWidth = 1;
+             desc.field = SeedTextField(labels, 10);
+             testsupport::WriteNavTextFieldElement(out, desc);
+         }},
+        {"text-field-auto-font",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavTextFieldAutoFontSizeDesc desc;
+             desc.version = v;
+             desc.fonts = {-1, 0, 35};
+             desc.field = SeedTextField(labels, 10);
+             testsupport::WriteNavTextFieldAutoFontSizeElement(out, desc);
+         }},
+        {"text-info",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavTextInfoDesc desc;
+             desc.version = v;
+             desc.image = 64;
+             if (labels) desc.first = SeedLabel("12"), desc.second = SeedLabel("km");
+             desc.object = SeedPlace();
+             testsupport::WriteNavTextInfoElement(out, desc);
+         }},
+        {"text-field-3",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavTextField3Desc desc;
+             desc.version = v;
+             desc.background = 65;
+             desc.composite = SeedComposite(
+                 {SeedTextFieldChild(labels, 0), SeedTextFieldChild(labels, 10), SeedTextFieldChild(labels, 20)});
+             testsupport::WriteNavTextField3Element(out, desc);
+         }},
+        {"text-field-and-image-button",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavTextFieldAndImageButtonDesc desc;
+             desc.version = v;
+             desc.buttonSide = 0;
+             desc.composite =
+                 SeedComposite({SeedButtonChild(), SeedTextFieldChild(labels, 0), SeedTextFieldChild(labels, 15)});
+             testsupport::WriteNavTextFieldAndImageButtonElement(out, desc);
          }},
     };
     return elements;

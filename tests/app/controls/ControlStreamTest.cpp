@@ -9,7 +9,15 @@
 #include "app/controls/buttons/CNavGenericButton.h"
 #include "app/controls/buttons/CNavGenericButtonExt.h"
 #include "app/controls/buttons/CNavGenericButtonToggle.h"
+#include "app/controls/containers/CNavRepositionCompositeObject.h"
+#include "app/controls/containers/CNavRollMenu.h"
+#include "app/controls/fields/CNavTextField.h"
+#include "app/controls/fields/CNavTextField3.h"
+#include "app/controls/fields/CNavTextFieldAndImageButton.h"
+#include "app/controls/fields/CNavTextFieldAutoFontSize.h"
+#include "app/controls/fields/CNavTextInfo.h"
 #include "tests/app/controls/ControlsFixture.h"
+#include "tests/support/writers/NavFieldWriter.h"
 
 namespace {
 
@@ -42,6 +50,33 @@ testsupport::NavGenericButtonDesc GenericDesc(int32_t version) {
     desc.imageButton.button.label = LiteralText("label");
     desc.imageButton.button.object = Placed();
     return desc;
+}
+
+testsupport::GuiObjectDesc PlacedComposite(std::vector<testsupport::GuiObjectDesc> children) {
+    return testsupport::GuiComposite(30, 10, 40, 20, kStreamedId, std::move(children));
+}
+
+testsupport::GuiObjectDesc TextFieldChild(int32_t image) {
+    testsupport::GuiTextFieldDesc field;
+    field.label = LiteralText("line");
+    field.backgroundImage = image;
+    field.object = testsupport::GuiPlain(0, 0, 40, 10, 0);
+    return testsupport::GuiControlChild(field, &testsupport::WriteGuiTextFieldElement);
+}
+
+testsupport::GuiObjectDesc ImageButtonChild() {
+    testsupport::GuiImageButtonDesc button;
+    button.standard = 21;
+    button.button.object = testsupport::GuiPlain(0, 0, 10, 10, 0);
+    return testsupport::GuiControlChild(button, &testsupport::WriteGuiImageButtonElement);
+}
+
+testsupport::GuiTextFieldDesc PlacedTextField(int32_t image) {
+    testsupport::GuiTextFieldDesc field;
+    field.label = LiteralText("field");
+    field.backgroundImage = image;
+    field.object = Placed();
+    return field;
 }
 
 // One row per class: its element at a version, and whether an object is of the class.
@@ -91,6 +126,60 @@ const std::vector<ClassRow>& ClassRows() {
              testsupport::WriteNavGenericButtonToggleElement(out, desc);
          },
          [](CGUIObject* o) { return typeid(*o) == typeid(CNavGenericButtonToggle); }},
+        {"CNavRepositionCompositeObject",
+         [](GuiStreamWriter& out, int32_t v) {
+             testsupport::NavRepositionCompositeDesc desc;
+             desc.version = v, desc.direction = 1, desc.spacing = 2.5f;
+             desc.composite = PlacedComposite({TextFieldChild(16)});
+             testsupport::WriteNavRepositionCompositeElement(out, desc);
+         },
+         [](CGUIObject* o) { return typeid(*o) == typeid(CNavRepositionCompositeObject); }},
+        {"CNavRollMenu",
+         [](GuiStreamWriter& out, int32_t v) {
+             testsupport::NavRollMenuDesc desc;
+             desc.version = v, desc.direction = 3, desc.duration = 600, desc.background = 17;
+             desc.composite = PlacedComposite({TextFieldChild(18), TextFieldChild(19)});
+             testsupport::WriteNavRollMenuElement(out, desc);
+         },
+         [](CGUIObject* o) { return typeid(*o) == typeid(CNavRollMenu); }},
+        {"CNavTextField",
+         [](GuiStreamWriter& out, int32_t v) {
+             testsupport::NavTextFieldDesc desc;
+             desc.version = v, desc.frameInset = 2, desc.frameWidth = 1.5f, desc.field = PlacedTextField(20);
+             testsupport::WriteNavTextFieldElement(out, desc);
+         },
+         [](CGUIObject* o) { return typeid(*o) == typeid(CNavTextField); }},
+        {"CNavTextFieldAutoFontSize",
+         [](GuiStreamWriter& out, int32_t v) {
+             testsupport::NavTextFieldAutoFontSizeDesc desc;
+             desc.version = v, desc.fonts = {-1, 0}, desc.field = PlacedTextField(22);
+             testsupport::WriteNavTextFieldAutoFontSizeElement(out, desc);
+         },
+         [](CGUIObject* o) { return typeid(*o) == typeid(CNavTextFieldAutoFontSize); }},
+        {"CNavTextInfo",
+         [](GuiStreamWriter& out, int32_t v) {
+             testsupport::NavTextInfoDesc desc;
+             desc.version = v, desc.image = 23, desc.first = LiteralText("12"), desc.second = LiteralText("km");
+             desc.object = Placed();
+             testsupport::WriteNavTextInfoElement(out, desc);
+         },
+         [](CGUIObject* o) { return typeid(*o) == typeid(CNavTextInfo); }},
+        {"CNavTextField3",
+         [](GuiStreamWriter& out, int32_t v) {
+             testsupport::NavTextField3Desc desc;
+             desc.version = v, desc.background = 24;
+             desc.composite = PlacedComposite({TextFieldChild(0), TextFieldChild(25), TextFieldChild(0)});
+             testsupport::WriteNavTextField3Element(out, desc);
+         },
+         [](CGUIObject* o) { return typeid(*o) == typeid(CNavTextField3); }},
+        {"CNavTextFieldAndImageButton",
+         [](GuiStreamWriter& out, int32_t v) {
+             testsupport::NavTextFieldAndImageButtonDesc desc;
+             desc.version = v, desc.buttonSide = 0;
+             desc.composite = PlacedComposite({ImageButtonChild(), TextFieldChild(0), TextFieldChild(0)});
+             testsupport::WriteNavTextFieldAndImageButtonElement(out, desc);
+         },
+         [](CGUIObject* o) { return typeid(*o) == typeid(CNavTextFieldAndImageButton); }},
     };
     return rows;
 }

@@ -34,11 +34,16 @@ void WriteGuiImageButtonElement(GuiStreamWriter& out, const GuiImageButtonDesc& 
     out.Tag("/Control");
 }
 
-void WriteGuiTextFieldElement(GuiStreamWriter& out, const GuiTextFieldDesc& desc) {
-    out.Tag("Control").Int(kGuiTextFieldControlId, "ControlID").Int(desc.version, "Version");
+void WriteGuiTextFieldAttributes(GuiStreamWriter& out, const GuiTextFieldDesc& desc) {
+    out.Int(desc.version, "Version");
     WriteGuiTextElement(out, desc.label);
     out.Int(desc.backgroundImage, "BackgroundImage");
     WriteGuiObjectAttributes(out, desc.object);
+}
+
+void WriteGuiTextFieldElement(GuiStreamWriter& out, const GuiTextFieldDesc& desc) {
+    out.Tag("Control").Int(kGuiTextFieldControlId, "ControlID");
+    WriteGuiTextFieldAttributes(out, desc);
     out.Tag("/Control");
 }
 

@@ -68,6 +68,8 @@ void WriteGuiImageButtonAttributes(GuiStreamWriter& out, const GuiImageButtonDes
 // Tag, control ID -19, the attributes, tag.
 void WriteGuiImageButtonElement(GuiStreamWriter& out, const GuiImageButtonDesc& desc);
 // Version, text element, background image, the object's attributes.
+void WriteGuiTextFieldAttributes(GuiStreamWriter& out, const GuiTextFieldDesc& desc);
+// Tag, control ID -13, the attributes, tag.
 void WriteGuiTextFieldElement(GuiStreamWriter& out, const GuiTextFieldDesc& desc);
 // Version, blink interval, colour, painted phase, the object's attributes.
 void WriteGuiCursorElement(GuiStreamWriter& out, const GuiCursorDesc& desc);

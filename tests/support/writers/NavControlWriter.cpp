@@ -2,18 +2,6 @@
 
 namespace testsupport {
 
-namespace {
-
-template <typename Desc>
-void WriteNavControlElement(GuiStreamWriter& out, int32_t controlId, const Desc& desc,
-                     void (*attributes)(GuiStreamWriter&, const Desc&)) {
-    out.Tag("Control").Int(controlId, "ControlID");
-    attributes(out, desc);
-    out.Tag("/Control");
-}
-
-}  // namespace
-
 void WriteNavGenericButtonAttributes(GuiStreamWriter& out, const NavGenericButtonDesc& desc) {
     out.Int(desc.version, "Version");
     for (int32_t icon : desc.icons) out.Int(icon, "IconImage");

@@ -69,6 +69,15 @@ struct NavMapDesc {
     GuiObjectDesc composite;  // its control ID is not written
 };
 
+// Tag, control identifier, the class's attributes, tag: the element of every control.
+template <typename Desc>
+void WriteNavControlElement(GuiStreamWriter& out, int32_t controlId, const Desc& desc,
+                            void (*attributes)(GuiStreamWriter&, const Desc&)) {
+    out.Tag("Control").Int(controlId, "ControlID");
+    attributes(out, desc);
+    out.Tag("/Control");
+}
+
 // The attributes after the control identifier, then the whole element (tag, identifier,
 // attributes, tag).
 void WriteNavGenericButtonAttributes(GuiStreamWriter& out, const NavGenericButtonDesc& desc);
