@@ -1,6 +1,8 @@
 #include "app/formatters/map/MapRegistration.h"
 
 #include "app/formatters/map/CEditionObjectFactory.h"
+#include "app/formatters/map/CMapDialogState.h"
+#include "app/formatters/map/FollowUpMapCommands.h"
 #include "app/formatters/map/MapViewCommands.h"
 #include "app/formatters/map/MapViewMode.h"
 #include "app/shell/CApplyStartupSettingsCmd.h"
@@ -9,6 +11,8 @@
 void RegisterMapFormatters() {
     upper::adjustMapViewCmd.Fill([](int32_t mode) -> CGUICommand* { return new CAdjustMapViewCmd(mode); });
     upper::adjustMapViewGetMapMode.Fill([] { return GetMapViewMode(); });
+    upper::mapDialogState.Fill([](int32_t, int32_t dialogId) -> CDialogState* { return new CMapDialogState(dialogId); });
+    upper::applyTmcChangesCmd.Fill([]() -> CGUICommand* { return new CApplyTmcChangesCmd(); });
     upper::mapCenterPointFormatter.Fill([]() -> CFormatter* { return new CMapCenterPointFormatter(); });
     upper::editionSwitchCommand.Fill(
         [](int32_t current, int32_t type, int32_t dialogId, CGUICommand* followUp, bool flag) -> CGUICommand* {
@@ -32,6 +36,8 @@ void RegisterMapFormatters() {
 void UnregisterMapFormatters() {
     upper::adjustMapViewCmd.Clear();
     upper::adjustMapViewGetMapMode.Clear();
+    upper::mapDialogState.Clear();
+    upper::applyTmcChangesCmd.Clear();
     upper::mapCenterPointFormatter.Clear();
     upper::editionSwitchCommand.Clear();
     upper::editionCompassFormatter.Clear();

@@ -23,6 +23,11 @@ public:
     void SuspendMapDrawing();
     void ResumeMapDrawing();
 
+    // The command that the map screen runs once it is ready (null: none); the one it
+    // replaces goes.
+    void SetPendingCommand(CGUICommand* command);
+    CGUICommand* GetPendingCommand() const { return pendingCommand_; }
+
     void CreateMapFillerCommands();
     void StopMapFillerUpdates();
     void CreateMapMode1FillerCommands();
@@ -41,6 +46,5 @@ private:
     CNavLibMapInterface();
 
     IntArray blockMeters_;
-    // Kept for the popup commands; nothing sets it yet.
     CGUICommand* pendingCommand_ = nullptr;
 };
