@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <cwctype>
 
+#include "app/formatters/map/MapSettings.h"
 #include "app/formatters/route/RouteEngine.h"
 #include "app/formatters/status/CoreComponents.h"
 #include "app/formatters/status/GpsPositionSource.h"
@@ -42,13 +43,6 @@ constexpr SignPostKeys kSignPostKeys[] = {
     {L"/Settings/SignPostInfo/Country@ID='%i'/MainRoad/FG", L"/Settings/SignPostInfo/Country@ID='%i'/MainRoad/BG"},
     {L"/Settings/SignPostInfo/Country@ID='%i'/Basic/FG", L"/Settings/SignPostInfo/Country@ID='%i'/Basic/BG"},
 };
-
-bool StatusUserBool(const wchar_t* key, bool fallback) {
-    bool value = fallback;
-    CountedPtr<SettingsStore> store = SettingsStore::GetInstance();
-    if (!store || !store->GetBool(SettingsStore::kUserSettings, key, value)) value = fallback;
-    return value;
-}
 
 std::wstring ApplicationText(const wchar_t* pattern, int32_t country) {
     wchar_t key[kSignPostKeyLength];
@@ -123,7 +117,7 @@ bool CHeaderFormatter::GetData(FormatterRecord& record) {
         data->hidden = true;
         return true;
     }
-    if (!StatusUserBool(kTrafficSignsKey, true)) return true;
+    if (!UserSettingBool(kTrafficSignsKey, true)) return true;
     std::wstring foregroundText;
     std::wstring backgroundText;
     if (info.style >= 0 && info.style < static_cast<int32_t>(std::size(kSignPostKeys))) {
@@ -151,7 +145,7 @@ bool CHeaderFormatter::GetData(FormatterRecord& record) {
 bool CMapSpeedFormatter::GetData(FormatterRecord& record) {
     auto* data = dynamic_cast<MapSpeedData*>(&record);
     if (data == nullptr) return false;
-    const bool show = StatusUserBool(kHeightSpeedKey, true);
+    const bool show = UserSettingBool(kHeightSpeedKey, true);
     if (CurrentRoutingFlags().guidanceActive) {
         data->hidden = true;
         return true;
@@ -231,8 +225,5 @@ bool CTMCNextManualCollisionFormatter::GetData(FormatterRecord& record) {
 }
 
 bool CStartupSettingCompleteFormatter::GetData(FormatterRecord&) {
-    int32_t value = 0;
-    CountedPtr<SettingsStore> store = SettingsStore::GetInstance();
-    if (!store || !store->GetInt(SettingsStore::kUserSettings, kStartupCompleteKey, value)) value = 0;
-    return value != 0;
+    return UserSettingInt(kStartupCompleteKey, 0) != 0;
 }

@@ -5,6 +5,7 @@
 #include <cwctype>
 
 #include "app/formatters/map/MapScreenEngine.h"
+#include "app/formatters/map/MapSettings.h"
 #include "app/formatters/route/RouteMessages.h"
 #include "app/formatters/status/CoreComponents.h"
 #include "app/formatters/status/GpsPositionSource.h"
@@ -17,7 +18,6 @@
 #include "engine/routing/plan/IRouteManager.h"
 #include "engine/routing/position/GPSPositionData.h"
 #include "engine/routing/position/IGPSPosition.h"
-#include "foundation/settings/SettingsStore.h"
 #include "libs/hwabstraction/CNavTime.h"
 #include "libs/hwabstraction/CNavTimeSpan.h"
 #include "libs/hwabstraction/NavClock.h"
@@ -154,9 +154,7 @@ bool CCalculateRouteModeFormatter::GetData(FormatterRecord& record) {
 bool CTripIndicatorFormatter::GetData(FormatterRecord& record) {
     auto* data = dynamic_cast<TripIndicatorData*>(&record);
     if (data == nullptr) return false;
-    bool shown = true;
-    CountedPtr<SettingsStore> store = SettingsStore::GetInstance();
-    if (!store || !store->GetBool(SettingsStore::kUserSettings, kDistanceShownKey, shown)) shown = true;
+    const bool shown = UserSettingBool(kDistanceShownKey, true);
     CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
     IRouteManagerPtr plan = controller ? controller->GetRouteManager() : nullptr;
     RouteProgress progress;

@@ -1,0 +1,17 @@
+#include "app/formatters/map/MapSettings.h"
+
+#include "foundation/settings/SettingsStore.h"
+
+bool UserSettingBool(const wchar_t* key, bool fallback) {
+    bool value = fallback;
+    CountedPtr<SettingsStore> store = SettingsStore::GetInstance();
+    if (!store || !store->GetBool(SettingsStore::kUserSettings, key, value)) value = fallback;
+    return value;
+}
+
+int32_t UserSettingInt(const wchar_t* key, int32_t fallback) {
+    int32_t value = fallback;
+    CountedPtr<SettingsStore> store = SettingsStore::GetInstance();
+    if (!store || !store->GetInt(SettingsStore::kUserSettings, key, value)) value = fallback;
+    return value;
+}
