@@ -23,10 +23,15 @@ public:
     void SuspendMapDrawing();
     void ResumeMapDrawing();
 
-    // The command that the map screen runs once it is ready (null: none); the one it
-    // replaces goes.
+    // The command that the map screen runs once it is ready (null: none). Whoever runs it
+    // takes it first, so a command that is replaced has not run and goes.
     void SetPendingCommand(CGUICommand* command);
     CGUICommand* GetPendingCommand() const { return pendingCommand_; }
+    CGUICommand* TakePendingCommand() {
+        CGUICommand* command = pendingCommand_;
+        pendingCommand_ = nullptr;
+        return command;
+    }
 
     void CreateMapFillerCommands();
     void StopMapFillerUpdates();
