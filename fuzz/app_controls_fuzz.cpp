@@ -66,21 +66,30 @@ CGUIObject* LoadControl(const uint8_t* data, size_t size) {
     return control;
 }
 
+// A control may refuse an event with its logged error (the map does for a click while its
+// dialog lacks the bottom field); the next event goes on.
+void Offer(CGUIEventHandler& handler, CGUIEvent& event) {
+    try {
+        handler.HandleEvent(&event);
+    } catch (const CGUIException&) {
+    }
+}
+
 void UseControl(CGUI& root, CGUIObject* control) {
     root.AddObject(control);
     CGUIEventHandler& handler = *CGUIEventHandler::GetInstance();
     (void)root.FocusFirstObject();
     for (const int32_t key : {CGUIEvent::kDown, CGUIEvent::kEnter, CGUIEvent::kUp}) {
         CGUIEvent press(CGUIEvent::kKeyPressed, 0, key);
-        handler.HandleEvent(&press);
+        Offer(handler, press);
         CGUIEvent release(CGUIEvent::kKeyReleased, 0, key);
-        handler.HandleEvent(&release);
+        Offer(handler, release);
     }
     const int32_t points[][2] = {{5, 5}, {40, 20}, {479, 271}};
     for (const auto& point : points) {
         for (const int32_t type : {CGUIEvent::kPointerPressed, CGUIEvent::kPointerReleased}) {
             CGUIEvent event(type, point[0], point[1]);
-            handler.HandleEvent(&event);
+            Offer(handler, event);
         }
     }
 }

@@ -2,12 +2,18 @@
 
 #include <utility>
 
+#include "app/controls/ControlCommandMaker.h"
 #include "app/controls/base/CNavIconInfo.h"
 #include "app/controls/base/CNavImage.h"
 #include "app/controls/buttons/CNavGenericButton.h"
 #include "app/controls/buttons/CNavGenericButtonExt.h"
 #include "app/controls/buttons/CNavGenericButtonToggle.h"
+#include "app/controls/device/CNavGfxWrap.h"
+#include "app/controls/map/CNavMap.h"
+#include "app/formatters/map/MapViewCommands.h"
+#include "app/formatters/route/CalculationCommands.h"
 #include "app/shell/UpperClasses.h"
+#include "foundation/errors/CGUITrace.h"
 
 namespace {
 
@@ -23,14 +29,31 @@ const std::pair<upper::ControlSlot*, CGUIObject* (*)()> kRegisteredControls[] = 
     {&upper::navGenericButtonExt, &MakeControl<CNavGenericButtonExt>},
     {&upper::navImage, &MakeControl<CNavImage>},
     {&upper::navGenericButtonToggle, &MakeControl<CNavGenericButtonToggle>},
+    {&upper::navMap, &MakeControl<CNavMap>},
 };
 
 }  // namespace
 
 void RegisterControls() {
     for (const auto& [slot, creator] : kRegisteredControls) slot->Fill(creator);
+    upper::navGfxWrapCreate.Fill([](void* window) { return CNavGfxWrap::CreateInstance(window); });
+    ControlCommandMaker::showMapAreaCmd.Fill([](int32_t x1, int32_t y1, int32_t x2, int32_t y2) -> CGUICommand* {
+        return new CShowMapAreaCmd(x1, y1, x2, y2);
+    });
+    ControlCommandMaker::resumeMapDrawingCmd.Fill([]() -> CGUICommand* { return new CResumeMapDrawingCmd(); });
+    upper::navMapGetMapMode.Fill([](CGUIObject* map) {
+        auto* control = dynamic_cast<CNavMap*>(map);
+        if (control == nullptr) {
+            throw CGUITrace::GetInstance().LogError("ERROR: ", "CNavMap::GetMapMode: The object is no map control.\n");
+        }
+        return control->GetMapMode();
+    });
 }
 
 void UnregisterControls() {
     for (const auto& [slot, creator] : kRegisteredControls) slot->Clear();
+    upper::navGfxWrapCreate.Clear();
+    ControlCommandMaker::showMapAreaCmd.Clear();
+    ControlCommandMaker::resumeMapDrawingCmd.Clear();
+    upper::navMapGetMapMode.Clear();
 }

@@ -4,5 +4,8 @@
 class CNavGenericButton;
 class CNavGenericButtonExt;
 class CNavGenericButtonToggle;
+class CNavGfxWrap;
 class CNavIconInfo;
 class CNavImage;
+class CNavMap;
+class ControlCommandMaker;

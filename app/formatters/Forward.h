@@ -33,3 +33,25 @@ struct SelectionSearchHooks;
 
 template <class Kind, int Event>
 class TServiceUpdateCmd;
+class CRoutePlanningListFormatter;
+class CRoutePlanInfoFormatter;
+class CSimulationDistanceFormatter;
+class RouteEngine;
+struct RoutePlanningRow;
+struct RoutePlanInfoRecord;
+struct SimulationDistanceRecord;
+class CTMCMessageListFormatter;
+class CTMCMessageDetailFormatter;
+class CTMCMessageCountFormatter;
+class CTunerInfoFormatter;
+class CSetTmcMessageToShowCmd;
+class CToggleTMCMessageCmd;
+class CApplyTMCChangesCmd;
+class CSetTMCListModeCmd;
+class TmcRowBuilder;
+struct TMCListRow;
+struct TMCListData;
+struct TMCMessageDetail;
+struct TMCMessageCounts;
+struct TunerInfoData;
+struct SignPostColours;

@@ -95,6 +95,14 @@ const std::vector<std::pair<std::string, SeedElement>>& SeedElements() {
              desc.object = SeedPlace();
              testsupport::WriteNavIconInfoElement(out, desc);
          }},
+        {"map",
+         [](GuiStreamWriter& out, int32_t v, bool) {
+             testsupport::NavMapDesc desc;
+             desc.version = v;
+             desc.clickCommandId = 0;
+             desc.composite = testsupport::GuiComposite(0, 0, 480, 272, 159, {SeedPlace()});
+             testsupport::WriteNavMapElement(out, desc);
+         }},
     };
     return elements;
 }

@@ -182,6 +182,8 @@ std::vector<std::wstring> NavServerConfigImpl::GetDatabaseList(bool refresh) {
 
 std::vector<std::wstring> NavServerConfigImpl::EnumerateArchives() {
     std::vector<std::wstring> archives;
+    // No map folder configured: there is no card to wait for.
+    if (defaultDirectory_.empty()) return archives;
     for (int attempt = 0; attempt < kEnumerationAttempts; ++attempt) {
         archives.clear();
         if (enumerate_(defaultDirectory_.c_str(), archives)) return archives;

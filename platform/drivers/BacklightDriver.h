@@ -16,5 +16,11 @@ constexpr uint32_t kBacklightSetNightLevel = 32772;
 constexpr uint32_t kBacklightSetBrightness = 32773;
 
 constexpr uint32_t kDayNightRequestSize = 16;
+// On a 64-bit build the record's last field cannot hold the address of the fix's four
+// 16-bit time values (month, day, hour, minute, UTC): it holds their offset in the same
+// buffer, and the whole request is 24 bytes with the time block at 16.
+constexpr uint32_t kDayNightTimeOffset = 16;
+constexpr uint32_t kDayNightTimeValues = 4;
+constexpr uint32_t kDayNightRequestWithTimeSize = kDayNightTimeOffset + kDayNightTimeValues * 2;
 
 }  // namespace platform

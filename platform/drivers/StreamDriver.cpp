@@ -49,6 +49,10 @@ std::unique_ptr<StreamDriverHandle> StreamDriverHandle::Open(const std::wstring&
     return std::make_unique<StreamDriverHandle>(std::move(driver));
 }
 
+StreamDriverHandle::~StreamDriverHandle() {
+    if (driver_) driver_->OnClose();
+}
+
 bool StreamDriverHandle::IoControl(uint32_t code, const void* in, uint32_t inSize, void* out, uint32_t outSize,
                                    uint32_t* returned) {
     if (returned) *returned = 0;

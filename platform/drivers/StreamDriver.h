@@ -13,6 +13,8 @@ public:
     virtual ~StreamDriver() = default;
     // Asked at every open; false makes the open fail (GetLastError gives the code).
     virtual bool OnOpen() { return true; }
+    // Told once when a handle that opened goes.
+    virtual void OnClose() {}
     // False on failure with the last error set (kErrorNotSupported for an unknown code).
     // `returned` (may be null) receives the number of output bytes written.
     virtual bool IoControl(uint32_t code, const void* in, uint32_t inSize, void* out, uint32_t outSize,
@@ -32,6 +34,9 @@ public:
                                  uint32_t* returned = nullptr);
 
     explicit StreamDriverHandle(std::shared_ptr<StreamDriver> driver) : driver_(std::move(driver)) {}
+    ~StreamDriverHandle();
+    StreamDriverHandle(const StreamDriverHandle&) = delete;
+    StreamDriverHandle& operator=(const StreamDriverHandle&) = delete;
 
 private:
     std::shared_ptr<StreamDriver> driver_;

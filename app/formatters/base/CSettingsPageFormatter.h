@@ -13,6 +13,10 @@ struct SettingsPageData : FormatterRecord {
     bool pageChanged = false;
 };
 
+// The page part of GetData: the rows, "immediate" and "parent refilled", leaving the
+// page-changed flag to the caller. False once the settings store is gone.
+bool FillSettingsPageRecord(int pageType, SettingsPageData& data);
+
 class CSettingsPageFormatter : public CFormatter {
 public:
     // Page types 1 to 7.

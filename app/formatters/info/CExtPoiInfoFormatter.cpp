@@ -102,8 +102,8 @@ bool CExtPoiInfoFormatter::DeliverLegendEntry(ExtPoiInfoData& data) {
         firstCall_ = false;
         data.isFirst = true;
         data.legend.RemoveAll();
-        const CGUIString title = LocalisedText(kLegendTitle);
-        for (const int32_t text : kLegendTexts) data.legend.PushBack(ExtPoiLegendEntry{0, title, LocalisedText(text)});
+        const CGUIString title = LocalisedGuiText(kLegendTitle);
+        for (const int32_t text : kLegendTexts) data.legend.PushBack(ExtPoiLegendEntry{0, title, LocalisedGuiText(text)});
         data.legendCursor = data.legend.Begin();
     } else {
         data.isFirst = false;

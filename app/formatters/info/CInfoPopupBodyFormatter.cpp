@@ -66,7 +66,7 @@ bool CInfoPopupBodyFormatter::GetData(FormatterRecord& record) {
     RecursiveLockGuard guard(Lock());
     data->Reset();
     if (mode_ == infomode::kLegend) {
-        if (value_ >= kFirstTitle && value_ <= kLastTitle) data->title = LocalisedText(kTitleTextBase - value_);
+        if (value_ >= kFirstTitle && value_ <= kLastTitle) data->title = LocalisedGuiText(kTitleTextBase - value_);
         return true;
     }
     const GeoResultPtr result = FindResult();

@@ -41,7 +41,7 @@ void TakeCountryText(const std::optional<std::wstring>& value, CGUIString& field
 bool IsTextId(int64_t id) { return id >= 0 && id < kLocalisedTextCount; }
 
 CGUIString CountryText(int32_t id) {
-    CGUIString text = LocalisedText(id);
+    CGUIString text = LocalisedGuiText(id);
     if (text == CGUIString(kNoCountryText)) text = CGUIString();
     return text;
 }
@@ -94,8 +94,3 @@ CountryTexts LocalisedCountryTexts(int32_t countryId) {
     return CountryTexts{CountryText(static_cast<int32_t>(first)), CountryText(static_cast<int32_t>(second))};
 }
 
-CGUIString LocalisedText(int32_t id) {
-    const CGUILocalisationHandler* texts = CGUILocalisationHandler::GetInstance();
-    if (texts == nullptr || !texts->HasTexts() || !IsTextId(id)) return CGUIString();
-    return texts->GetText(id);
-}

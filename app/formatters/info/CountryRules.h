@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/LocalisedText.h"
 #include "engine/routing/nearby/Forward.h"
 #include "foundation/strings/CGUIString.h"
 
@@ -45,5 +46,3 @@ struct CountryTexts {
 // language table gives both empty, as does a missing table.
 CountryTexts LocalisedCountryTexts(int32_t countryId);
 
-// The text of the loaded language; empty without one or outside its IDs.
-CGUIString LocalisedText(int32_t id);

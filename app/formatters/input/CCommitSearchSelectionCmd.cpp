@@ -8,6 +8,7 @@
 #include "app/formatters/input/NotFoundText.h"
 #include "app/formatters/input/ResultKinds.h"
 #include "app/formatters/input/SelectionSearchHooks.h"
+#include "app/formatters/search/SearchMessageBox.h"
 #include "app/shell/CFormatter.h"
 #include "app/shell/CommandRemoval.h"
 #include "app/shell/UpperClasses.h"
@@ -105,7 +106,8 @@ void CCommitSearchSelectionCmd::ResolvePlace(int kind) {
         ResolveEntry(kind);
     } else if (count >= 2 && count <= kMostPlacesListed) {
         if (kind == input_kind::kHouseNumber) {
-            const SelectionSearch entries = hooks.houseNumberPlaceChoice ? hooks.houseNumberPlaceChoice() : SelectionSearch();
+            const SelectionSearch entries =
+                hooks.houseNumberPlaceChoice ? hooks.houseNumberPlaceChoice() : SelectionSearch();
             if (!entries.request) return;
             ShowPickList(kPickEntryText, hooks.placeEntryListFormatter ? hooks.placeEntryListFormatter() : nullptr,
                          entries.request);
@@ -126,7 +128,7 @@ void CCommitSearchSelectionCmd::ShowPickList(int32_t textId, CFormatter* formatt
     SelectionSearchHooks& hooks = SearchSelectionHooks();
     upper::ListBoxRequest list;
     list.titleTextId = kPickTitleText;
-    list.text = InputText(textId);
+    list.text = SearchMessageText(textId);
     list.callback = hooks.choiceListCommit ? hooks.choiceListCommit(savedSelection_) : nullptr;
     list.formatter = formatter;
     list.request = request;
@@ -143,5 +145,5 @@ void CCommitSearchSelectionCmd::ShowNotFound() {
     if (street) place += street->Name();
     int32_t root = 0;
     CGUICommand* refresh = CurrentDialogRootObject(root) ? upper::navExecSearchDiaFillerCmdFor.Create(root) : nullptr;
-    QueueInputMessageText(SubstitutePlaceholder(InputText(kNotFoundText), place), 1, refresh);
+    QueueInputMessageText(SubstitutePlaceholder(SearchMessageText(kNotFoundText), place), 1, refresh);
 }

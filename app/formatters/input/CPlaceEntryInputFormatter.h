@@ -1,5 +1,6 @@
 #pragma once
-// The input dialogs whose lines show place entries (dialogs 374, 109, 113, 229 and 973), by the type of the current search.
+// The input dialogs whose lines show place entries (dialogs 374, 109, 113, 229 and 973), by
+// the type of the current search.
 #include "app/formatters/input/CSearchInputFormatter.h"
 
 class CPlaceEntryInputFormatter : public CSearchInputFormatter {

@@ -95,7 +95,8 @@ CGUIString CSearchInputFormatter::PlaceText(const GeoResultPtr& selection, const
     using input_kind::kPlace;
     CGUIString text;
     if (!selection || selection->GetKind() != kPlace ||
-        WStringToGUIString(ResultAttributeText(codeHolder, ResultAttributes::kVehicleCode)) == FieldText(GeoResult::kCountry)) {
+        WStringToGUIString(ResultAttributeText(codeHolder, ResultAttributes::kVehicleCode)) ==
+            FieldText(GeoResult::kCountry)) {
         text = FieldText(kPlace);
     }
     if (text.IsEmpty()) text = FieldText(input_kind::kCity);
@@ -118,6 +119,17 @@ SearchDialogData* CSearchInputFormatter::OpenSearchDialog(FormatterRecord& recor
     data->regionMissing = false;
     data->lines[SearchDialogData::kCountryLine].greyed = countryLineGreyed;
     type = search->GetRequestKind();
+    return data;
+}
+
+SearchDialogData* CSearchInputFormatter::OpenHeadedSearchDialog(FormatterRecord& record, GeoResultPtr& selection,
+                                                                int& type, HeadingRule rule,
+                                                                bool headingNeedsSelection) {
+    constexpr int kPostalCodeSearch = 2;
+    SearchDialogData* data = OpenSearchDialog(record, selection, type, false);
+    if (data == nullptr || type == -1 || (headingNeedsSelection && !selection)) return data;
+    rule.stateAllowed = type != kPostalCodeSearch;
+    FillHeading(*data, Scope(selection), rule);
     return data;
 }
 

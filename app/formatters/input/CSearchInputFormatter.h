@@ -66,16 +66,21 @@ protected:
     // another kind or without a current search.
     SearchDialogData* OpenSearchDialog(FormatterRecord& record, GeoResultPtr& selection, int& type,
                                        bool countryLineGreyed);
-    // The opening of the selection formatters after their reset: a country chosen, line 0
-    // shown, the heading and the country line. False when the dialog needs the country
-    // first (the record says so).
-    bool OpenSelectionDialog(SearchDialogData& data, GeoResultPtr& selection);
-
     struct HeadingRule {
         bool stateAllowed = true;   // the search at hand lets the state head the dialog
         bool upperCaseState = true;
         bool countryNameNeedsHeading = false;
     };
+    // OpenSearchDialog, then the heading and the country line by the rule, except during a
+    // postal-code search, without a search type, and (when the selection is needed)
+    // without a selection.
+    SearchDialogData* OpenHeadedSearchDialog(FormatterRecord& record, GeoResultPtr& selection, int& type,
+                                             HeadingRule rule, bool headingNeedsSelection);
+    // The opening of the selection formatters after their reset: a country chosen, line 0
+    // shown, the heading and the country line. False when the dialog needs the country
+    // first (the record says so).
+    bool OpenSelectionDialog(SearchDialogData& data, GeoResultPtr& selection);
+
     // The heading and the country line of the scope (the country context, else the
     // selection): the federal state's abbreviation and name on a map of federal states,
     // else the country's code; the country line ends in " - " and the heading.

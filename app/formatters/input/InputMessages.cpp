@@ -4,28 +4,20 @@
 
 #include "app/shell/CFormatter.h"
 
+#include "app/formatters/search/SearchMessageBox.h"
 #include "app/formatters/search/SearchServices.h"
 #include "app/shell/CMyGUI.h"
 #include "app/shell/CommandRemoval.h"
+#include "app/shell/QueueCommand.h"
 #include "app/shell/UpperClasses.h"
 #include "search/gui/ISearchRequest.h"
 #include "foundation/errors/CGUIException.h"
-#include "foundation/localisation/CGUILocalisationHandler.h"
 #include "gui/framework/CGUICommandHandler.h"
 
-std::wstring InputText(int32_t id) {
-    const CGUILocalisationHandler* texts = CGUILocalisationHandler::GetInstance();
-    if (texts == nullptr || !texts->HasTexts() || id < 0 || id >= kLocalisedTextCount) return {};
-    return GUIStringToWString(texts->GetText(id));
-}
-
-void QueueInputCommand(CGUICommand* command) {
-    if (command == nullptr) return;
-    if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) handler->AddCommand(command);
-}
+void QueueInputCommand(CGUICommand* command) { QueueCommand(command); }
 
 void QueueInputMessage(int32_t textId, int32_t mode, CGUICommand* followUp) {
-    QueueInputMessageText(InputText(textId), mode, followUp);
+    QueueInputMessageText(SearchMessageText(textId), mode, followUp);
 }
 
 void QueueInputMessageText(const std::wstring& text, int32_t mode, CGUICommand* followUp) {
@@ -33,7 +25,7 @@ void QueueInputMessageText(const std::wstring& text, int32_t mode, CGUICommand* 
     request.popupId = input_message::kPopupId;
     request.mode = mode;
     request.text = text;
-    request.button = InputText(input_message::kOkButtonText);
+    request.button = SearchMessageText(input_message::kOkButtonText);
     request.followUp = followUp;
     CGUICommand* box = upper::messageBoxRequest.Create(request);
     if (box == nullptr) {

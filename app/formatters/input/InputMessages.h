@@ -16,8 +16,6 @@ constexpr int32_t kPopupId = 135;
 constexpr int32_t kOkButtonText = 357;
 }  // namespace input_message
 
-// The loaded language's text of the id; empty without a language or outside its ids.
-std::wstring InputText(int32_t id);
 // Queues the command on the command handler; null queues nothing.
 void QueueInputCommand(CGUICommand* command);
 

@@ -5,13 +5,6 @@
 
 namespace {
 
-constexpr int kPoiPostalCodeSearch = 2;
-
-void TakePoiInput(SearchDialogLine& line) {
-    line.inputActive = true;
-    line.greyed = false;
-}
-
 void ShowPoiLineText(SearchDialogLine& line, const CGUIString& text) {
     if (text.IsEmpty()) return;
     line.text = text;
@@ -24,35 +17,33 @@ bool CPoiInCitySearchFormatter::GetData(FormatterRecord& record) {
     using namespace input_kind;
     GeoResultPtr selection;
     int type = -1;
-    SearchDialogData* data = OpenSearchDialog(record, selection, type, false);
+    SearchDialogData* data = OpenHeadedSearchDialog(record, selection, type, HeadingRule{}, false);
     if (data == nullptr) return false;
-    if (type == -1) return true;
-    FillHeading(*data, Scope(selection), HeadingRule{.stateAllowed = type != kPoiPostalCodeSearch});
     auto& lines = data->lines;
     const auto placeLine = [&] {
         if (selection) ShowPoiLineText(lines[0], PlaceText(nullptr, nullptr));
     };
     switch (type) {
         case 0:
-            TakePoiInput(lines[SearchDialogData::kCountryLine]);
+            lines[SearchDialogData::kCountryLine].TakeInput();
             break;
         case 1:
         case 2:
-            TakePoiInput(lines[0]);
+            lines[0].TakeInput();
             break;
         case 9:
-            TakePoiInput(lines[1]);
+            lines[1].TakeInput();
             data->noResults = true;
             placeLine();
             break;
         case 10:
-            TakePoiInput(lines[2]);
+            lines[2].TakeInput();
             data->noResults = true;
             placeLine();
             ShowPoiLineText(lines[1], FieldText(kPoiCategory));
             break;
         case 12: {
-            TakePoiInput(lines[3]);
+            lines[3].TakeInput();
             ShowPoiLineText(lines[0], PlaceText(nullptr, nullptr));
             const CGUIString category = FieldText(kPoiCategory);
             const CGUIString subcategory = FieldText(kPoiSubcategory);
@@ -71,21 +62,19 @@ bool CPoiInCountrySearchFormatter::GetData(FormatterRecord& record) {
     using namespace input_kind;
     GeoResultPtr selection;
     int type = -1;
-    SearchDialogData* data = OpenSearchDialog(record, selection, type, false);
+    SearchDialogData* data = OpenHeadedSearchDialog(record, selection, type, HeadingRule{}, false);
     if (data == nullptr) return false;
-    if (type == -1) return true;
-    FillHeading(*data, Scope(selection), HeadingRule{.stateAllowed = type != kPoiPostalCodeSearch});
     auto& lines = data->lines;
     switch (type) {
         case 0:
-            TakePoiInput(lines[SearchDialogData::kCountryLine]);
+            lines[SearchDialogData::kCountryLine].TakeInput();
             break;
         case 9:
-            TakePoiInput(lines[0]);
+            lines[0].TakeInput();
             data->noResults = true;
             break;
         case 11:
-            TakePoiInput(lines[1]);
+            lines[1].TakeInput();
             if (selection) ShowPoiLineText(lines[0], FieldText(kPoiCategory));
             break;
         default:

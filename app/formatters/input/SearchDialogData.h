@@ -21,6 +21,11 @@ struct SearchDialogLine {
     bool greyed = true;
     // Handed to the complex list; -1 keeps the dialog file's value.
     int32_t minInputLength = -1;
+
+    void TakeInput() {
+        inputActive = true;
+        greyed = false;
+    }
 };
 
 struct SearchDialogData : FormatterRecord {

@@ -10,12 +10,6 @@
 namespace {
 
 constexpr int kInputNoType = -1;
-constexpr int kInputPostalCodeSearch = 2;
-
-void TakeLineInput(SearchDialogLine& line) {
-    line.inputActive = true;
-    line.greyed = false;
-}
 
 // The line takes input, but stays greyed while the place has no house numbers.
 void TakeLineHouseNumberInput(SearchDialogLine& line) {
@@ -29,15 +23,12 @@ bool CAddressInputFormatter::GetData(FormatterRecord& record) {
     using namespace input_kind;
     GeoResultPtr selection;
     int type = kInputNoType;
-    SearchDialogData* data = OpenSearchDialog(record, selection, type, false);
+    SearchDialogData* data =
+        OpenHeadedSearchDialog(record, selection, type, HeadingRule{.countryNameNeedsHeading = true}, true);
     if (data == nullptr) return false;
     auto& lines = data->lines;
     lines[2].minInputLength = SearchDialogLine::kNoListByTyping;
     lines[3].minInputLength = SearchDialogLine::kNoListByTyping;
-    if (selection && type != kInputNoType) {
-        FillHeading(*data, Scope(selection),
-                    HeadingRule{.stateAllowed = type != kInputPostalCodeSearch, .countryNameNeedsHeading = true});
-    }
     const auto placeText = [&] { lines[0].text = PlaceText(nullptr, nullptr); };
     const auto streetText = [&] {
         lines[1].text = FieldText(kStreetElement);
@@ -45,15 +36,15 @@ bool CAddressInputFormatter::GetData(FormatterRecord& record) {
     };
     switch (type) {
         case 0:
-            TakeLineInput(lines[SearchDialogData::kCountryLine]);
+            lines[SearchDialogData::kCountryLine].TakeInput();
             break;
         case 1:
         case 2:
-            TakeLineInput(lines[0]);
+            lines[0].TakeInput();
             break;
         case 3:
             lines[0].greyed = false;
-            TakeLineInput(lines[1]);
+            lines[1].TakeInput();
             placeText();
             break;
         case 4:
@@ -65,7 +56,7 @@ bool CAddressInputFormatter::GetData(FormatterRecord& record) {
         case 7:
             lines[0].greyed = lines[1].greyed = false;
             lines[2].greyed = SearchInputState::Instance().NoHouseNumbers();
-            TakeLineInput(lines[3]);
+            lines[3].TakeInput();
             placeText();
             streetText();
             break;
@@ -79,31 +70,28 @@ bool CPlaceEntryInputFormatter::GetData(FormatterRecord& record) {
     using namespace input_kind;
     GeoResultPtr selection;
     int type = kInputNoType;
-    SearchDialogData* data = OpenSearchDialog(record, selection, type, false);
+    SearchDialogData* data =
+        OpenHeadedSearchDialog(record, selection, type, HeadingRule{.upperCaseState = false}, true);
     if (data == nullptr) return false;
     auto& lines = data->lines;
     lines[2].minInputLength = SearchDialogLine::kNoListByTyping;
     lines[3].minInputLength = SearchDialogLine::kNoListByTyping;
-    if (selection && type != kInputNoType) {
-        FillHeading(*data, Scope(selection),
-                    HeadingRule{.stateAllowed = type != kInputPostalCodeSearch, .upperCaseState = false});
-    }
     const bool noHouseNumbers = SearchInputState::Instance().NoHouseNumbers();
     switch (type) {
         case 0:
-            TakeLineInput(lines[SearchDialogData::kCountryLine]);
+            lines[SearchDialogData::kCountryLine].TakeInput();
             break;
         case 1:
             lines[0].greyed = false;
             lines[1].greyed = noHouseNumbers;
             lines[2].greyed = false;
-            TakeLineInput(lines[3]);
+            lines[3].TakeInput();
             lines[0].text = FieldText(kStreet);
             lines[1].text = AncestorFieldText(kHouseNumberEntry, selection);
             lines[2].text = AncestorFieldText(kCrossing, selection);
             break;
         case 3:
-            TakeLineInput(lines[0]);
+            lines[0].TakeInput();
             break;
         case 4:
         case 5:
@@ -115,7 +103,7 @@ bool CPlaceEntryInputFormatter::GetData(FormatterRecord& record) {
         case 7:
             lines[0].greyed = false;
             lines[1].greyed = noHouseNumbers;
-            TakeLineInput(lines[2]);
+            lines[2].TakeInput();
             lines[0].text = FieldText(kStreet);
             lines[3].text = AncestorFieldText(kPlace, selection);
             break;
@@ -135,11 +123,11 @@ bool CPoiInputFormatter::GetData(FormatterRecord& record) {
     auto& lines = data->lines;
     switch (type) {
         case 9:
-            TakeLineInput(lines[0]);
+            lines[0].TakeInput();
             data->noResults = true;
             break;
         case 10: {
-            TakeLineInput(lines[1]);
+            lines[1].TakeInput();
             data->noResults = true;
             const CGUIString category = FieldText(kPoiCategory);
             if (!category.IsEmpty()) {
@@ -149,7 +137,7 @@ bool CPoiInputFormatter::GetData(FormatterRecord& record) {
             break;
         }
         case 13: {
-            TakeLineInput(lines[2]);
+            lines[2].TakeInput();
             const CGUIString category = FieldText(kPoiCategory);
             const CGUIString subcategory = FieldText(kPoiSubcategory);
             if (!category.IsEmpty()) {

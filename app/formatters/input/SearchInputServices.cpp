@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "app/formatters/search/SearchComponent.h"
+#include "app/formatters/search/CPoiSubCategorySearch.h"
 #include "app/formatters/search/SearchCreators.h"
 #include "engine/render/mapcontrol/SearchResultIterator.h"
 #include "engine/routing/nearby/GeoResult.h"
@@ -33,6 +34,11 @@ SearchBasePtr InputCategorySearch(const GeoResultPtr& within, int level, bool ne
     return PoiCategoryNameSearch::Create(within, L"", level, scope);
 }
 
+// The subcategories (with POIs in the place, as the dialogs show them) below the category.
+SearchBasePtr SubcategorySearch(const GeoResultPtr& category) {
+    return CPoiSubCategorySearch::Create(category, L"", kInputCategoryLevel, true);
+}
+
 // Over the facade and the search creation hooks.
 class StandingSearchInputServices final : public SearchInputServices {
 public:
@@ -41,12 +47,22 @@ public:
         const SearchBasePtr countries = CreateCountrySearch(L"", kInputAnyLevel, kInputEveryCountry);
         return facade && countries ? facade->CountResults(countries, limit) : -1;
     }
-    GeoResultPtr FirstCountry() override { return FirstInputResult(CreateCountrySearch(L"", kInputAnyLevel, kInputEveryCountry)); }
+    GeoResultPtr FirstCountry() override {
+        return FirstInputResult(CreateCountrySearch(L"", kInputAnyLevel, kInputEveryCountry));
+    }
     bool HasPlaceEntries(const GeoResultPtr& place) override {
         return place && FirstInputResult(CreatePlaceEntrySearch(place, L"", kInputEntryLevel));
     }
     GeoResultPtr FirstPoiCategory(const GeoResultPtr& within) override {
         return FirstInputResult(InputCategorySearch(within, kInputCategoryLevel, false));
+    }
+    int32_t CountSubcategories(const GeoResultPtr& category, unsigned limit) override {
+        const SearchComponentRef facade = CurrentSearchComponent();
+        const SearchBasePtr subcategories = SubcategorySearch(category);
+        return facade && subcategories ? facade->CountResults(subcategories, limit) : -1;
+    }
+    GeoResultPtr FirstSubcategory(const GeoResultPtr& category) override {
+        return FirstInputResult(SubcategorySearch(category));
     }
     bool HasPoisAround(const GeoResultPtr& place) override {
         return place && FirstInputResult(InputCategorySearch(place, kInputNearbyLevel, true));

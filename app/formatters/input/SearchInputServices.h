@@ -2,8 +2,8 @@
 // The searches the search input formatters and the POI popup run synchronously on the GUI
 // thread through the address search facade: the countries of the map, the entries below a
 // place, the POI categories and subcategories, the POIs around a place. The standing
-// services build them with the search creation hooks and the POI category search; tests
-// put their own in place.
+// services build them with the search creation hooks and the POI category and subcategory
+// searches; tests put their own in place.
 #include <cstdint>
 
 #include "engine/routing/nearby/Forward.h"

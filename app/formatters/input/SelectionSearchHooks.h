@@ -44,5 +44,8 @@ struct SelectionSearchHooks {
     std::function<SearchRequestPtr(const std::wstring& text, int32_t mode, uint32_t pageSize)> poiByNameSearch;
 };
 
-// The process's hooks; GUI thread.
+// The process's hooks, at first the standing ones; GUI thread.
 SelectionSearchHooks& SearchSelectionHooks();
+// The destination dialogs' city and street requests, street and place-entry list
+// formatters and POI-by-name request; the other hooks empty.
+SelectionSearchHooks StandingSelectionSearchHooks();

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "app/formatters/search/SearchComponent.h"
 #include "app/shell/controller/CNavAppController.h"
 #include "app/shell/controller/INavCoreAccess.h"
 #include "app/shell/map/CMapControlManager.h"
@@ -13,7 +14,6 @@
 #include "engine/routing/plan/IRouteStorage.h"
 #include "engine/routing/targets/ITarget.h"
 #include "engine/routing/targets/ITargetStorage.h"
-#include "navcore/core/RariDidCoreImpl.h"
 #include "search/categorysearch/PoiCategoryNameSearch.h"
 #include "search/facade/AddressSearch.h"
 
@@ -21,10 +21,6 @@ namespace {
 
 std::mutex g_routeEngineLock;
 std::optional<RouteEngine*> g_routeEngineOverride;
-
-RariDidCoreImpl::Ptr ExistingRouteCore() {
-    return RariDidCoreImpl::HasInstance() ? RariDidCoreImpl::GetInstance() : nullptr;
-}
 
 class ProgramRouteEngine final : public RouteEngine {
 public:
@@ -53,10 +49,8 @@ public:
 
     std::vector<GeoResultPtr> PoiCategories() override {
         std::vector<GeoResultPtr> categories;
-        const RariDidCoreImpl::Ptr core = ExistingRouteCore();
-        quor::IntfPtr<IAddressSearch> holder = core ? core->GetAddressSearch(false) : nullptr;
-        auto* facade = dynamic_cast<AddressSearch*>(holder.Get());
-        if (facade == nullptr) return categories;
+        const SearchComponentRef facade = CurrentSearchComponent();
+        if (!facade) return categories;
         // No scope and no area: every category of the database, in its order.
         MapSelection scope;
         scope.needsArea = false;

@@ -1,6 +1,8 @@
 #include "app/formatters/route/RouteMessages.h"
 
 #include "app/shell/CommandRemoval.h"
+#include "app/shell/LocalisedText.h"
+#include "app/shell/QueueCommand.h"
 #include "app/shell/UpperClasses.h"
 #include "foundation/localisation/CGUILocalisationHandler.h"
 #include "foundation/strings/CGUIString.h"
@@ -21,21 +23,16 @@ void QueueBox(upper::MessageBoxRequest& request) {
 
 }  // namespace
 
-std::wstring RouteText(int32_t id) {
-    CGUILocalisationHandler* texts = CGUILocalisationHandler::GetInstance();
-    return texts != nullptr ? GUIStringToWString(texts->GetText(id)) : std::wstring();
-}
+std::wstring RouteText(int32_t id) { return LocalisedText(id); }
 
-void QueueRouteCommand(CGUICommand* command) {
-    if (command == nullptr) return;
-    if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) handler->AddCommand(command);
-}
+void QueueRouteCommand(CGUICommand* command) { QueueCommand(command); }
 
 void QueueOneButtonBox(const std::wstring& text, int32_t buttonText, CGUICommand* command) {
     upper::MessageBoxRequest request;
     request.text = text;
     request.button = RouteText(buttonText);
     request.followUp = command;
+    request.mode = route_message::kOneButtonMode;
     QueueBox(request);
 }
 
@@ -51,6 +48,7 @@ void QueueTwoButtonBox(const std::wstring& text, int32_t textA, CGUICommand* com
     request.followUp = commandA;
     request.secondButton = RouteText(textB);
     request.secondFollowUp = commandB;
+    request.mode = route_message::kTwoButtonMode;
     QueueBox(request);
 }
 

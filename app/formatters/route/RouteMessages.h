@@ -8,6 +8,8 @@ class CGUICommand;
 
 namespace route_message {
 constexpr int32_t kPopupId = 135;
+constexpr int32_t kOneButtonMode = 1;
+constexpr int32_t kTwoButtonMode = 2;
 constexpr int32_t kOkButton = 357;
 constexpr int32_t kYesButton = 126;
 constexpr int32_t kNoButton = 127;

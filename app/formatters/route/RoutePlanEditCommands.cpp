@@ -35,8 +35,8 @@ CGUICommand* HomeEntrySwitch(int32_t dialog, int32_t parent, bool flag) {
 bool UsesNewAddressInput() {
     bool style = false;
     if (CountedPtr<SettingsStore> store = SettingsStore::GetInstance()) {
-        static_cast<void>(store->GetBool(SettingsStore::kUserSettings, CReplaceWithPositionOrHomeCmd::kAddressInputStyleKey,
-                                         style));
+        static_cast<void>(
+            store->GetBool(SettingsStore::kUserSettings, CReplaceWithPositionOrHomeCmd::kAddressInputStyleKey, style));
     }
     return style;
 }

@@ -4,6 +4,7 @@
 #include "app/formatters/route/RouteEngine.h"
 #include "app/formatters/route/RouteMessages.h"
 #include "app/formatters/route/RoutePlanAccess.h"
+#include "app/formatters/search/CRemoveCommandCmd.h"
 #include "app/shell/CommandRemoval.h"
 #include "app/shell/UpperClasses.h"
 #include "engine/routing/plan/IRouteStorage.h"
@@ -71,7 +72,8 @@ void CDeleteSelectedRouteCmd::Do() {
 void CDeleteSelectedRouteCmd::Run() {
     if (mode_ != kAsk && mode_ != kDelete) return;
     if (mode_ == kAsk && SelectedStoredEntry(false).id != 0) {
-        QueueQuestion(stored_routes::kDeleteQuestionText, new CDeleteSelectedRouteCmd(kDelete, followUp_), nullptr);
+        CGUICommand* discard = followUp_ != nullptr ? new CRemoveCommandCmd(followUp_) : nullptr;
+        QueueQuestion(stored_routes::kDeleteQuestionText, new CDeleteSelectedRouteCmd(kDelete, followUp_), discard);
         return;
     }
     const StoredSelection selection = SelectedStoredEntry(true);

@@ -41,7 +41,8 @@ private:
 
 class CSaveRoutePlanCmd final : public CGUICommand {
 public:
-    CSaveRoutePlanCmd(std::wstring name, bool overwrite) : CGUICommand(0), name_(std::move(name)), overwrite_(overwrite) {}
+    CSaveRoutePlanCmd(std::wstring name, bool overwrite)
+        : CGUICommand(0), name_(std::move(name)), overwrite_(overwrite) {}
     void Do() override;
 
 private:

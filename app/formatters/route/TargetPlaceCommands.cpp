@@ -6,7 +6,6 @@
 #include "app/shell/CommandRemoval.h"
 #include "engine/routing/nearby/GeoResult.h"
 #include "engine/routing/nearby/ResultAttributes.h"
-#include "engine/routing/nearby/SearchResultIntfPtr.h"
 #include "engine/routing/targets/ITarget.h"
 #include "foundation/settings/SettingsStore.h"
 #include "search/gui/SearchManager.h"
@@ -40,9 +39,7 @@ void SelectLastTargetPlace() {
     if (attributes != nullptr && attributes->GetPoint(ResultAttributes::kPosition, position)) {
         search->SetSearchCentre(position);
     }
-    quor::IntfPtr<ISearchResult> selection;
-    if (!IsLanguageChangePending()) MakeSearchResultIntfPtr(selection, chosen);
-    search->SetSelectedResult(selection);
+    search->SetSelectedResult(IsLanguageChangePending() ? GeoResultPtr() : chosen);
 }
 
 }  // namespace

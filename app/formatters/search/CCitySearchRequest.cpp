@@ -6,9 +6,9 @@
 #include "app/formatters/search/PreparedSearch.h"
 #include "app/formatters/search/RequestKinds.h"
 #include "app/formatters/search/SearchCreators.h"
+#include "app/formatters/search/SearchMessageBox.h"
 #include "app/formatters/search/SearchSelection.h"
 #include "app/shell/UpperClasses.h"
-#include "app/shell/routing/QueuedCommands.h"
 #include "engine/routing/nearby/GeoResult.h"
 #include "engine/routing/nearby/SearchBase.h"
 #include "gui/framework/CGUICommandHandler.h"
@@ -19,7 +19,7 @@ namespace {
 std::atomic<bool> g_cityDigitMessageShown{false};
 
 // The dialog's refresh, run once.
-void RunSearchDialogRefresh() {
+void RunCitySearchDialogRefresh() {
     CGUICommand* refresh = upper::navExecSearchDiaFillerCmd.Create();
     CGUICommandHandler* handler = CGUICommandHandler::GetInstance();
     if (refresh == nullptr || handler == nullptr) return;
@@ -38,14 +38,10 @@ bool CCitySearchRequest::ContainsDigit() { return GetText().find_first_of(L"0123
 
 void CCitySearchRequest::ReportDigits() {
     if (g_cityDigitMessageShown.exchange(true) || !upper::messageBoxRequest.IsFilled()) {
-        RunSearchDialogRefresh();
+        RunCitySearchDialogRefresh();
         return;
     }
-    upper::MessageBoxRequest request;
-    request.text = LocalisedText(kDigitMessageText);
-    request.button = LocalisedText(kOkButtonText);
-    request.followUp = upper::navExecSearchDiaFillerCmd.Create();
-    QueueCommand(upper::messageBoxRequest.Create(request));
+    QueueSearchMessageBox(kDigitMessageText, upper::navExecSearchDiaFillerCmd.Create());
 }
 
 bool CCitySearchRequest::Prepare() {

@@ -3,11 +3,12 @@
 // text holds a digit, below the current country context (or the selection) as the city
 // search mode says.
 #include "app/formatters/search/CEngineSearchRequest.h"
+#include "app/formatters/search/SearchMessageBox.h"
 
 class CCitySearchRequest : public CEngineSearchRequest {
 public:
     static constexpr int32_t kDigitMessageText = 308;
-    static constexpr int32_t kOkButtonText = 357;
+    static constexpr int32_t kOkButtonText = kSearchMessageOkText;
 
     CCitySearchRequest(const CGUIString& text, uint32_t pageSize);
 

@@ -16,7 +16,9 @@ SearchBasePtr CPoiSubCategorySearch::Create(GeoResultPtr parent, const wchar_t* 
 }
 
 CPoiSubCategorySearch::CPoiSubCategorySearch(GeoResultPtr parent, const wchar_t* name, int level, bool restrict)
-    : NamedSearch(std::move(parent), name, level), nameFilter_(GetName(), SearchLevelMask(GetLevel())), restrict_(restrict) {
+    : NamedSearch(std::move(parent), name, level),
+      nameFilter_(GetName(), SearchLevelMask(GetLevel())),
+      restrict_(restrict) {
     Reset();
 }
 
@@ -108,5 +110,6 @@ bool CPoiSubCategorySearch::IsApplicable() {
     const GeoResultPtr& parent = GetParentResult();
     if (!parent || !GeoResult::FindAncestor(parent, request_kinds::kPoiCategory)) return false;
     if (!restrict_) return true;
-    return GeoResult::FindAncestor(parent, request_kinds::kPlace) || GeoResult::FindAncestor(parent, request_kinds::kCity);
+    return GeoResult::FindAncestor(parent, request_kinds::kPlace) ||
+           GeoResult::FindAncestor(parent, request_kinds::kCity);
 }

@@ -37,10 +37,12 @@ bool CSearchRequest::AddFiller(CBaseFillerCmd* filler) {
     if (filler == nullptr || std::find(fillers_.begin(), fillers_.end(), filler) != fillers_.end()) return false;
     fillers_.push_back(filler);
     std::vector<uint32_t> ids;
-    if (resultProxy_ && requestId_ != 0) static_cast<void>(resultProxy_->GetListIds(static_cast<uint32_t>(requestId_), ids));
+    if (resultProxy_ && requestId_ != 0)
+        static_cast<void>(resultProxy_->GetListIds(static_cast<uint32_t>(requestId_), ids));
     CFormatter* formatter = filler->GetFormatter();
     if (formatter != nullptr) {
-        for (size_t i = 0; i < ids.size(); ++i) static_cast<void>(formatter->PushRequest(i == 0, static_cast<int32_t>(ids[i])));
+        for (size_t i = 0; i < ids.size(); ++i)
+            static_cast<void>(formatter->PushRequest(i == 0, static_cast<int32_t>(ids[i])));
         if (finished_) static_cast<void>(formatter->PushRequest(ids.empty(), 0));
     }
     if (!ids.empty()) {
@@ -163,7 +165,8 @@ bool CSearchRequest::IsRegistered() {
 int CSearchRequest::GetResultCount() {
     RecursiveLockGuard guard(lock_);
     uint32_t count = 0;
-    if (!resultProxy_ || requestId_ == 0 || !resultProxy_->GetListSize(static_cast<uint32_t>(requestId_), count)) return 0;
+    if (!resultProxy_ || requestId_ == 0 || !resultProxy_->GetListSize(static_cast<uint32_t>(requestId_), count))
+        return 0;
     return static_cast<int>(count);
 }
 

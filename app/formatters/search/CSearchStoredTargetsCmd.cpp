@@ -55,7 +55,8 @@ void CSearchStoredTargetsCmd::Search() {
     }
     const ITargetStoragePtr storage = provider ? StoredTargetStorage(kind) : nullptr;
     ITargetIteratorPtr matches;
-    if (storage) matches = storage->CreateIterator(&text_, kind == kFavourites, request_kinds::kSearchLevel, provider.get());
+    if (storage)
+        matches = storage->CreateIterator(&text_, kind == kFavourites, request_kinds::kSearchLevel, provider.get());
     if (!matches || !matches->IsValid()) {
         static_cast<void>(formatter->PushRequest(true, 0));
         return;

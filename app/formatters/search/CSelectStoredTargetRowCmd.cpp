@@ -2,13 +2,11 @@
 
 #include "app/formatters/base/CaughtRun.h"
 #include "app/formatters/base/SearchListRow.h"
+#include "app/formatters/search/SearchMessageBox.h"
 #include "app/formatters/search/StoredTargetLists.h"
 #include "app/shell/CommandRemoval.h"
-#include "app/shell/UpperClasses.h"
 #include "app/shell/controller/CNavAppController.h"
-#include "app/shell/routing/QueuedCommands.h"
 #include "engine/routing/nearby/GeoResult.h"
-#include "engine/routing/nearby/SearchResultIntfPtr.h"
 #include "engine/routing/targets/ITarget.h"
 #include "gui/framework/CGUICommandHandler.h"
 #include "search/gui/SearchManager.h"
@@ -32,18 +30,11 @@ void CSelectStoredTargetRowCmd::Select() {
     const CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
     if (target && controller) static_cast<void>(controller->SetCountryFederalState(target->GetSearchResult(true)));
     if (!target || !target->GetPosition(nullptr)) {
-        if (!upper::messageBoxRequest.IsFilled()) return;
-        upper::MessageBoxRequest request;
-        request.text = LocalisedText(kNoLocationText);
-        request.button = LocalisedText(kOkButtonText);
-        QueueCommand(upper::messageBoxRequest.Create(request));
+        QueueSearchMessageBox(kNoLocationText);
         return;
     }
-    if (manager) {
-        quor::IntfPtr<ISearchResult> selected;
-        MakeSearchResultIntfPtr(selected, target->GetSearchResult(false));
-        manager->SetSelectedResult(selected);
-    }
+    // The counted result, so that readers of the selection's result (not only its handle) see it.
+    if (manager) manager->SetSelectedResult(target->GetSearchResult(false));
     if (controller) static_cast<void>(controller->SetLastTarget(target));
     if (CGUICommand* followUp = followUp_) {
         followUp_ = nullptr;

@@ -4,6 +4,7 @@
 // follow-up once; a target without a location is reported instead. It stays with its row.
 #include <cstdint>
 
+#include "app/formatters/search/SearchMessageBox.h"
 #include "gui/framework/CGUICommand.h"
 
 struct SearchListRow;
@@ -11,7 +12,7 @@ struct SearchListRow;
 class CSelectStoredTargetRowCmd : public CGUICommand {
 public:
     static constexpr int32_t kNoLocationText = 555;
-    static constexpr int32_t kOkButtonText = 357;
+    static constexpr int32_t kOkButtonText = kSearchMessageOkText;
 
     // Takes the row's id; the follow-up (null allowed) is handed to the command handler.
     CSelectStoredTargetRowCmd(const SearchListRow& row, CGUICommand* followUp);

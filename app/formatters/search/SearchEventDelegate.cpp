@@ -13,7 +13,8 @@ bool SearchEventDelegate::Attach() {
     if (attached_) return true;
     switch (event_) {
         case Event::ResultFound:
-            attached_ = source_->resultListeners.AddCall(this, [this](const SearchResultEvent& event) { Invoke(&event); });
+            attached_ =
+                source_->resultListeners.AddCall(this, [this](const SearchResultEvent& event) { Invoke(&event); });
             break;
         case Event::Finished:
             attached_ = source_->finishedListeners.AddCall(this, [this] { Invoke(nullptr); });

@@ -1,6 +1,7 @@
 #include "app/formatters/target/CTargetFormatter.h"
 
 #include "app/formatters/target/FixedNumberText.h"
+#include "app/shell/LocalisedText.h"
 #include "app/shell/controller/CNavAppController.h"
 #include "app/shell/controller/INavCoreAccess.h"
 #include "engine/routing/nearby/GeoResult.h"
@@ -50,11 +51,6 @@ std::wstring Joined(std::wstring_view first, std::wstring_view separator, std::w
     line.append(first);
     if (!second.empty()) line.append(separator).append(second);
     return line;
-}
-
-std::wstring LocalisedText(int id) {
-    CGUILocalisationHandler* texts = CGUILocalisationHandler::GetInstance();
-    return texts == nullptr ? std::wstring() : GUIStringToWString(texts->GetText(id));
 }
 
 // "Long: %f, Lat: %f", cut to the line's buffer.

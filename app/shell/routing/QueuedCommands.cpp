@@ -5,16 +5,7 @@
 #include "foundation/strings/CGUIString.h"
 #include "gui/framework/CGUICommandHandler.h"
 
-void QueueCommand(CGUICommand* command) {
-    if (command == nullptr) return;
-    if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) handler->AddCommand(command);
-}
-
 void QueueAdjustMapView(int32_t mode) {
     if (upper::adjustMapViewCmd.IsFilled()) QueueCommand(upper::adjustMapViewCmd.Create(mode));
 }
 
-std::wstring LocalisedText(int32_t id) {
-    CGUILocalisationHandler* texts = CGUILocalisationHandler::GetInstance();
-    return texts != nullptr ? GUIStringToWString(texts->GetText(id)) : std::wstring();
-}

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "app/shell/LocalisedText.h"
+#include "app/shell/QueueCommand.h"
+
 class CGUICommand;
 
-void QueueCommand(CGUICommand* command);
 // CAdjustMapViewCmd with the map mode.
 void QueueAdjustMapView(int32_t mode);
-// The loaded language's text of the id; empty without a localisation handler.
-std::wstring LocalisedText(int32_t id);

@@ -8,6 +8,7 @@
 #include "engine/routing/component/IAppFunctionality.h"
 #include "engine/routing/server/IOnboardServer.h"
 #include "engine/tmc/icons/TmcEventIconStore.h"
+#include "engine/tmc/manager/TmcEntrySnapshotIterator.h"
 #include "engine/tmc/manager/TmcIniValues.h"
 #include "engine/tmc/service/TmcMessageService.h"
 #include "foundation/components/FunctionListenerDelegate.h"
@@ -21,22 +22,6 @@ struct TMCManagerImpl::Gate {
 };
 
 namespace {
-
-class EntryIterator final : public TmcEntryIterator {
-public:
-    explicit EntryIterator(std::vector<TmcMessageRef> entries) : entries_(std::move(entries)) {}
-    void Next() override {
-        if (index_ < entries_.size()) ++index_;
-    }
-    TmcMessageRef Current() const override { return IsValid() ? entries_[index_] : TmcMessageRef(); }
-    bool IsValid() const override { return index_ < entries_.size(); }
-    int GetPosition() const override { return IsValid() ? static_cast<int>(index_) + 1 : 0; }
-    int GetCount() const override { return static_cast<int>(entries_.size()); }
-
-private:
-    std::vector<TmcMessageRef> entries_;
-    size_t index_ = 0;
-};
 
 class MessageIterator final : public TmcMessageIterator {
 public:
@@ -201,7 +186,7 @@ TmcEntryIteratorPtr TMCManagerImpl::GetMessageList(int mask) {
         std::lock_guard guard(lock_);
         if (paused_) return nullptr;
     }
-    return TmcEntryIteratorPtr(new (std::nothrow) EntryIterator(entries_.Snapshot(mask)));
+    return TmcEntryIteratorPtr(new (std::nothrow) TmcEntrySnapshotIterator(entries_.Snapshot(mask)));
 }
 
 std::unique_ptr<TmcMessageIterator> TMCManagerImpl::FindMessages(const GeoRect& area,

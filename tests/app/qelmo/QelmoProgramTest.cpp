@@ -61,13 +61,11 @@ protected:
     }
     std::string Log() const { return ReadAll(root_.LinuxPath("TavoZorvat.log")); }
 
-    // Snaps a frame and quits; the frame must show the start-up dialog. The first frame follows
-    // the start-up settings command, whose search for map candidates on a root without maps
-    // retries for four seconds.
+    // Snaps a frame at 500 ms and quits at 1000 ms; the frame must show the start-up dialog.
     void ExpectSnapAndQuit(const std::string& display, const std::string& environment = "") {
         const std::string frames = root_.LinuxPath("frames");
         root_.WriteLinuxFile("frames/.keep", "");
-        root_.WriteLinuxFile("script.txt", "5500 snap first.png\n6000 quit\n");
+        root_.WriteLinuxFile("script.txt", "500 snap first.png\n1000 quit\n");
         const std::string out = root_.LinuxPath("out.txt");
         const int code = RunBounded(Program("--display " + display + " --frames " + frames + " --input " +
                                                 root_.LinuxPath("script.txt") + " > " + out + " 2>&1",

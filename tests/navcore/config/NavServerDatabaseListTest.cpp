@@ -130,6 +130,14 @@ TEST_F(NavServerDatabaseListTest, FourFailuresLeaveOnlyTheCurrentLocation) {
     EXPECT_TRUE(ListWithRetries(*config, 4).empty());
 }
 
+TEST_F(NavServerDatabaseListTest, WithoutAMapFolderNothingIsEnumeratedOrWaitedFor) {
+    Paths().defaultDirectory = L"";
+    WriteText(kKovexIni, "[Properties]\r\nLast used database directory=\\Card\\Europe\r\n");
+    auto config = Make(FailingEnumeration(4));
+    EXPECT_EQ(ListWithRetries(*config, 0), std::vector<std::wstring>{L"\\Card\\Europe"});
+    EXPECT_TRUE(attempts_.empty());
+}
+
 TEST_F(NavServerDatabaseListTest, SelectionsThatChangeNothing) {
     WriteText(kKovexIni, "[Properties]\r\nLast used database directory=\\Card\\Europe\r\n");
     auto config = Make();

@@ -75,4 +75,14 @@ void WriteNavIconInfoElement(GuiStreamWriter& out, const NavIconInfoDesc& desc) 
     WriteNavControlElement(out, kNavIconInfoControlId, desc, &WriteNavIconInfoAttributes);
 }
 
+void WriteNavMapAttributes(GuiStreamWriter& out, const NavMapDesc& desc) {
+    out.Int(desc.version, "Version");
+    WriteGuiIdElement(out, desc.clickCommandId, "Command");
+    WriteGuiCompositeAttributes(out, desc.composite);
+}
+
+void WriteNavMapElement(GuiStreamWriter& out, const NavMapDesc& desc) {
+    WriteNavControlElement(out, kNavMapControlId, desc, &WriteNavMapAttributes);
+}
+
 }  // namespace testsupport

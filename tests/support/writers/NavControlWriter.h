@@ -18,6 +18,7 @@ constexpr int32_t kNavIconInfoControlId = 6;
 constexpr int32_t kNavGenericButtonExtControlId = 20;
 constexpr int32_t kNavImageControlId = 25;
 constexpr int32_t kNavGenericButtonToggleControlId = 29;
+constexpr int32_t kNavMapControlId = 18;
 
 struct NavGenericButtonDesc {
     int32_t version = 1;
@@ -62,6 +63,12 @@ struct NavIconInfoDesc {
     GuiObjectDesc object;
 };
 
+struct NavMapDesc {
+    int32_t version = 1;
+    int32_t clickCommandId = 0;
+    GuiObjectDesc composite;  // its control ID is not written
+};
+
 // The attributes after the control identifier, then the whole element (tag, identifier,
 // attributes, tag).
 void WriteNavGenericButtonAttributes(GuiStreamWriter& out, const NavGenericButtonDesc& desc);
@@ -74,5 +81,7 @@ void WriteNavImageAttributes(GuiStreamWriter& out, const NavImageDesc& desc);
 void WriteNavImageElement(GuiStreamWriter& out, const NavImageDesc& desc);
 void WriteNavIconInfoAttributes(GuiStreamWriter& out, const NavIconInfoDesc& desc);
 void WriteNavIconInfoElement(GuiStreamWriter& out, const NavIconInfoDesc& desc);
+void WriteNavMapAttributes(GuiStreamWriter& out, const NavMapDesc& desc);
+void WriteNavMapElement(GuiStreamWriter& out, const NavMapDesc& desc);
 
 }  // namespace testsupport

@@ -74,7 +74,7 @@ void InputTest::TearDown() {
     upper::zorvatListSelectionCmd.Clear();
     lists.clear();
     listFormatters.clear();
-    SearchSelectionHooks() = SelectionSearchHooks();
+    SearchSelectionHooks() = StandingSelectionSearchHooks();
     CDialogManager::Clear();
     OverrideSearchInputServicesForTesting(nullptr);
     SearchInputState::Instance().ResetForTesting();

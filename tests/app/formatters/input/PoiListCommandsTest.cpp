@@ -149,8 +149,9 @@ protected:
         InputTest::TearDown();
     }
     void UseScanSetting(const std::string& value) {
-        WriteSettingsDocuments(device, L"\\Qelmo\\Settings",
-                               {.user = value.empty() ? "" : "<TMC><RadioStationScan>" + value + "</RadioStationScan></TMC>"});
+        WriteSettingsDocuments(
+            device, L"\\Qelmo\\Settings",
+            {.user = value.empty() ? "" : "<TMC><RadioStationScan>" + value + "</RadioStationScan></TMC>"});
         ASSERT_EQ(store->Load(), SettingsStore::kLoadOk);
     }
     std::vector<std::array<int32_t, 3>> Scan(int32_t direction) {

@@ -8,6 +8,7 @@
 
 #include "app/formatters/input/ResultKinds.h"
 #include "app/formatters/input/SelectionSearchHooks.h"
+#include "app/formatters/search/SearchListFormatters.h"
 #include "engine/routing/nearby/ResultAttributes.h"
 #include "engine/routing/targets/ITarget.h"
 #include "tests/app/formatters/input/InputTestKit.h"
@@ -111,7 +112,8 @@ TEST_F(SelectionCommandTest, InsertingTakesThePositionAroundTheCurrentTarget) {
         Pump();
     }
     EXPECT_EQ(plan->positions, (std::vector<int>{2, 1, -1, 4}));
-    EXPECT_EQ(std::count(app.core->calls.begin() + static_cast<long>(before), app.core->calls.end(), "SetMapRoutePlan"), 4);
+    EXPECT_EQ(std::count(app.core->calls.begin() + static_cast<long>(before), app.core->calls.end(), "SetMapRoutePlan"),
+              4);
 }
 
 TEST_F(SelectionCommandTest, WithoutALastTargetTheMapIsNotTold) {
@@ -276,6 +278,32 @@ TEST_F(SelectionCommandTest, UnknownIdsAndMissingHooksChangeNothing) {
     EXPECT_TRUE(lists.empty());
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(manager->GetSelectedResultId(), 0);
+}
+
+TEST_F(SelectionCommandTest, TheStandingHooksMakeTheDestinationRequests) {
+    const SelectionSearchHooks standing = StandingSelectionSearchHooks();
+    const SelectionSearch city = standing.citySearch(L"", CCommitSearchSelectionCmd::kPlacePageSize);
+    ASSERT_TRUE(city);
+    EXPECT_EQ(city.request->GetRequestKind(), 1);
+    // Without a selection and a city search to make, nothing can be prepared.
+    EXPECT_EQ(city.countResults(), -1);
+    EXPECT_FALSE(city.firstResult());
+    const SelectionSearch street = standing.streetSearch(L"Main St", 0);
+    ASSERT_TRUE(street);
+    EXPECT_EQ(street.request->GetRequestKind(), 7);
+    EXPECT_EQ(standing.poiByNameSearch(L"", 2, 100)->GetRequestKind(), 9);
+    const std::unique_ptr<CFormatter> streets(standing.streetListFormatter());
+    const std::unique_ptr<CFormatter> entries(standing.placeEntryListFormatter());
+    EXPECT_NE(dynamic_cast<CStreetListFormatter*>(streets.get()), nullptr);
+    EXPECT_NE(dynamic_cast<CPlaceEntryListFormatter*>(entries.get()), nullptr);
+    EXPECT_FALSE(standing.houseNumberChoice);
+    EXPECT_FALSE(standing.choiceListCommit);
+
+    // A place search that cannot be prepared shows nothing.
+    SearchSelectionHooks() = standing;
+    Commit(Crossing(false));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(lists.empty());
 }
 
 }  // namespace

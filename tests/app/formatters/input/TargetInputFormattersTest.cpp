@@ -301,7 +301,9 @@ class RouteSourceLink final : public ISearchManagerLink {
 public:
     SearchDatabaseInfoPtr GetDatabaseInfo() override { return nullptr; }
     IRouteStoragePtr GetStoredTargetListSource() override { return nullptr; }
-    IRouteStoragePtr GetOvermapTargetListSource() override { return quor::MakeIntfPtr<IRouteStorage>(routes.get(), routes); }
+    IRouteStoragePtr GetOvermapTargetListSource() override {
+        return quor::MakeIntfPtr<IRouteStorage>(routes.get(), routes);
+    }
     IRouteStoragePtr CreateRouteStorage(const wchar_t*) override { return nullptr; }
     std::shared_ptr<NamedRoutes> routes = std::make_shared<NamedRoutes>();
 };

@@ -4,6 +4,12 @@
 
 #include <memory>
 
+#include "app/formatters/FormatterRegistration.h"
+#include "app/formatters/route/GuidanceCommands.h"
+#include "app/formatters/route/RoutePlanEditCommands.h"
+#include "app/formatters/route/TargetPlaceCommands.h"
+#include "app/formatters/route/TargetStorageCommands.h"
+#include "app/shell/UpperClasses.h"
 #include "engine/routing/component/IRouteCalculationDrawer.h"
 #include "tests/app/formatters/route/RouteTestKit.h"
 
@@ -86,6 +92,26 @@ TEST_F(CalculationCommandsTest, ResumeRedrawsTheMap) {
     Run(command);
     EXPECT_EQ(engine.redraws, 1);
     EXPECT_FALSE(IsHeld(command));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CalculationCommandsTest, RegistrationFillsTheShellsRouteSlotsAndTakesThemBack) {
+    RegisterFormatters();
+    CGUICommand* made[] = {upper::routePlanCalculationCmd.Create(1), upper::deleteRoutePlanCmd.Create(0, nullptr),
+                           upper::replaceRouteTargetCmd.Create(0), upper::selectStoredTargetCmd.Create(),
+                           upper::selectLastTargetPlaceCmd.Create()};
+    EXPECT_NE(dynamic_cast<CCalculateRoutePlanCmd*>(made[0]), nullptr);
+    EXPECT_NE(dynamic_cast<CDeleteRoutePlanCmd*>(made[1]), nullptr);
+    EXPECT_NE(dynamic_cast<CReplaceRouteTargetCmd*>(made[2]), nullptr);
+    EXPECT_NE(dynamic_cast<CSelectStoredTargetCmd*>(made[3]), nullptr);
+    EXPECT_NE(dynamic_cast<CSelectLastTargetPlaceCmd*>(made[4]), nullptr);
+    for (CGUICommand* command : made) Handler().RemoveCommand(command);
+    UnregisterFormatters();
+    EXPECT_FALSE(upper::routePlanCalculationCmd.IsFilled());
+    EXPECT_FALSE(upper::routePlanningListUpdateCmd.IsFilled());
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ TEST_F(RoutePlanEditTest, DeletingAPlanWithTargetsAsksAndTheConfirmationStopsNav
     EXPECT_EQ(boxes[0].button, T(127));
     EXPECT_EQ(boxes[0].command, nullptr);
     EXPECT_EQ(boxes[0].secondButton, T(126));
+    EXPECT_EQ(boxes[0].mode, 2);
     EXPECT_FALSE(IsHeld(command));
     EXPECT_EQ(plan->GetCount(), 2);
     Run(boxes[0].secondCommand);  // CStopNavigationCmd, then the deletion in mode 1
@@ -130,6 +131,7 @@ TEST_F(ReplaceWithPositionTest, NoFixAndNoLastPositionOnlyInforms) {
     EXPECT_EQ(boxes[0].text, T(343));
     EXPECT_EQ(boxes[0].button, T(113));
     EXPECT_TRUE(boxes[0].secondButton.empty());
+    EXPECT_EQ(boxes[0].mode, 1);
     EXPECT_FALSE(IsHeld(command));
     EXPECT_EQ(Names(*plan), (Strings{L"A", L"B"}));
     EXPECT_EQ(probe.Runs("FollowUp"), 0);

@@ -73,6 +73,18 @@ TEST_F(RouteStorageTest, DeletingTheSelectedRouteAsksThenDeletesAndRunsTheFollow
     EXPECT_EQ(boxes.size(), 1u);
 }
 
+TEST_F(RouteStorageTest, DecliningTheDeletionDiscardsTheFollowUp) {
+    SetSelection(1, 1);
+    Run(new CDeleteSelectedRouteCmd(CDeleteSelectedRouteCmd::kAsk, FollowUp()));
+    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_NE(boxes[0].command, nullptr);
+    Run(boxes[0].command);
+    Pump();
+    EXPECT_TRUE(probe.Deleted("FollowUp"));
+    EXPECT_EQ(probe.Runs("FollowUp"), 0);
+    EXPECT_EQ(routes().routes.size(), 2u);
+}
+
 TEST_F(RouteStorageTest, DeletingByNumberListsTheRoutesAgainAndStaysForItsCreator) {
     auto* command = new CDeleteRouteCmd(1);
     Run(command);

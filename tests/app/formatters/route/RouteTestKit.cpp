@@ -261,7 +261,7 @@ void RouteKitTest::SetUp() {
     SearchManager::ResetForTesting();
     upper::messageBoxRequest.Fill([this](const upper::MessageBoxRequest& request) {
         boxes.push_back(Box{request.text, request.button, request.followUp, request.secondButton,
-                            request.secondFollowUp});
+                            request.secondFollowUp, request.mode});
         return probe.Make("Box");
     });
     upper::navSwitchDialogCommand.Fill([this](int32_t a, int32_t b, int32_t c, CGUICommand*, bool flag) {

@@ -178,6 +178,7 @@ struct Box {
     CGUICommand* command = nullptr;
     std::wstring secondButton;
     CGUICommand* secondCommand = nullptr;
+    int32_t mode = 0;
 };
 
 class RouteKitTest : public testsupport::FormatterKitTest {

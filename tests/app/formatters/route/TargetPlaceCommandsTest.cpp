@@ -54,7 +54,7 @@ protected:
         return text;
     }
     std::string SelectedName() {
-        quor::IntfPtr<ISearchResult> selected = SearchManager::GetInstance()->GetSelectedResult();
+        GeoResultPtr selected = SearchManager::GetInstance()->GetSelectedGeoResult();
         if (!selected) return "<none>";
         const wchar_t* name = selected->GetName();
         return std::string(name, name + std::wcslen(name));

@@ -163,7 +163,9 @@ TEST_F(FavoritesTest, DeletingOneOrAllEntriesOfTheSelectedList) {
     Run(byIndex);
     EXPECT_TRUE(IsHeld(byIndex));  // its creator marks it
     EXPECT_EQ(recent().Names(), (Strings{L"r1"}));
-    Run(new CDeleteSelectedStoredTargetCmd());  // nothing selected any more
+    auto* unselected = new CDeleteSelectedStoredTargetCmd();  // nothing selected any more
+    Run(unselected);
+    EXPECT_FALSE(IsHeld(unselected));
     EXPECT_EQ(recent().Names(), (Strings{L"r1"}));
     Run(new CDeleteAllStoredTargetsCmd());
     EXPECT_TRUE(recent().entries.empty());

@@ -1,7 +1,6 @@
-#include "app/formatters/search/CSearchRequest.h"
-
 #include <gtest/gtest.h>
 
+#include "app/formatters/search/CSearchRequest.h"
 #include "app/formatters/search/MatchRecord.h"
 #include "foundation/strings/CGUIString.h"
 #include "search/gui/SearchManager.h"
@@ -183,7 +182,8 @@ TEST_F(SearchRequestBaseTest, FillerListOperations) {
     EXPECT_TRUE(request.RemoveFiller(unregistered));
     EXPECT_FALSE(request.RemoveFiller(unregistered));
     ASSERT_TRUE(request.AddFiller(unregistered));
-    ASSERT_TRUE(Registry()->Register(registered, std::make_unique<SearchManagerServiceHandle>(SearchManager::GetInstance())));
+    ASSERT_TRUE(
+        Registry()->Register(registered, std::make_unique<SearchManagerServiceHandle>(SearchManager::GetInstance())));
     EXPECT_FALSE(request.RemoveAllFillers()) << "one filler was not in the registry";
     EXPECT_FALSE(Registry()->IsRegistered(registered));
     EXPECT_FALSE(IsHeld(registered));

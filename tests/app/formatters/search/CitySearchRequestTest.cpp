@@ -4,7 +4,6 @@
 
 #include "app/formatters/search/SearchCreators.h"
 #include "app/shell/UpperClasses.h"
-#include "app/shell/routing/QueuedCommands.h"
 #include "foundation/strings/CGUIString.h"
 #include "tests/support/formatters/SearchRequestKit.h"
 #include "tests/support/formatters/SearchResultTree.h"
@@ -145,9 +144,9 @@ TEST_F(CitySearchRequestTest, ModeOneRefusesDigitsWithAMessageOnce) {
     CCitySearchRequest request(CGUIString("Ulm1"), 0);
     EXPECT_FALSE(request.Start());
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, LocalisedText(CCitySearchRequest::kDigitMessageText));
+    EXPECT_EQ(std::string(WStringToGUIString(boxes[0].text).GetUtf8()), Text(CCitySearchRequest::kDigitMessageText));
     EXPECT_FALSE(boxes[0].text.empty());
-    EXPECT_EQ(boxes[0].button, LocalisedText(CCitySearchRequest::kOkButtonText));
+    EXPECT_EQ(std::string(WStringToGUIString(boxes[0].button).GetUtf8()), Text(CCitySearchRequest::kOkButtonText));
     ASSERT_NE(boxes[0].followUp, nullptr);
     auto* followUp = dynamic_cast<testsupport::ProbeCommand*>(boxes[0].followUp);
     ASSERT_NE(followUp, nullptr);

@@ -9,7 +9,6 @@
 #include "app/formatters/search/StoredTargetLists.h"
 #include "app/formatters/text/TargetTextExtractors.h"
 #include "app/shell/UpperClasses.h"
-#include "app/shell/routing/QueuedCommands.h"
 #include "engine/routing/nearby/ResultAttributes.h"
 #include "engine/routing/targets/Target.h"
 #include "engine/routing/targets/TargetStorage.h"
@@ -46,9 +45,10 @@ protected:
         SearchRequestTest::SetUp();
         LoadLanguage(testsupport::LanguageFileWriter().NumberedLines("T", 600));
         // Name order differs from storage order.
-        favourites = StorageOf({StoredTarget(L"Zoo", L"Ulm"), StoredTarget(L"Alpha", L"Bonn"),
-                                StoredTarget(L"Mall", L"Kiel", false)});
-        recent = StorageOf({StoredTarget(L"Zoo", L"Ulm"), StoredTarget(L"Alpha", L"Bonn"), StoredTarget(L"Mall", L"Kiel")});
+        favourites = StorageOf(
+            {StoredTarget(L"Zoo", L"Ulm"), StoredTarget(L"Alpha", L"Bonn"), StoredTarget(L"Mall", L"Kiel", false)});
+        recent =
+            StorageOf({StoredTarget(L"Zoo", L"Ulm"), StoredTarget(L"Alpha", L"Bonn"), StoredTarget(L"Mall", L"Kiel")});
         OverrideStoredTargetStoragesForTesting(recent, favourites);
         upper::messageBoxRequest.Fill([this](const upper::MessageBoxRequest& request) {
             boxes.push_back(request);
@@ -137,6 +137,10 @@ TEST_F(StoredTargetSearchTest, SelectingARowMakesItsTargetTheDestinationOnce) {
     EXPECT_EQ(SearchManager::GetInstance()->GetSelectedResultId(), 1);
     ASSERT_TRUE(SearchManager::GetInstance()->GetSelectedResult());
     EXPECT_STREQ(SearchManager::GetInstance()->GetSelectedResult()->GetName(), L"Ulm");
+    // The counted result too, for the searches made below the selection.
+    ASSERT_TRUE(SearchManager::GetInstance()->GetSelectedGeoResult());
+    EXPECT_EQ(static_cast<ISearchResult*>(SearchManager::GetInstance()->GetSelectedGeoResult().Get()),
+              static_cast<ISearchResult*>(SearchManager::GetInstance()->GetSelectedResult().Get()));
     ITargetPtr last;
     ASSERT_TRUE(controller->GetLastTarget(last));
     EXPECT_STREQ(last->GetName(), L"Zoo");
@@ -164,9 +168,11 @@ TEST_F(StoredTargetSearchTest, ATargetWithoutLocationIsReported) {
         Queue(select);
         Pump();
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, LocalisedText(CSelectStoredTargetRowCmd::kNoLocationText));
+        EXPECT_EQ(std::string(WStringToGUIString(boxes[0].text).GetUtf8()),
+                  Text(CSelectStoredTargetRowCmd::kNoLocationText));
         EXPECT_FALSE(boxes[0].text.empty());
-        EXPECT_EQ(boxes[0].button, LocalisedText(CSelectStoredTargetRowCmd::kOkButtonText));
+        EXPECT_EQ(std::string(WStringToGUIString(boxes[0].button).GetUtf8()),
+                  Text(CSelectStoredTargetRowCmd::kOkButtonText));
         EXPECT_EQ(boxes[0].followUp, nullptr);
         EXPECT_EQ(probe.Runs(name), 0);
         EXPECT_TRUE(IsHeld(select));

@@ -7,14 +7,15 @@
 
 namespace testsupport {
 
-HeadlessGfxWrap::HeadlessGfxWrap(int32_t width, int32_t height, int32_t bitsPerPixel, bool createScreen) {
+HeadlessGfxWrap::HeadlessGfxWrap(int32_t width, int32_t height, int32_t bitsPerPixel, bool createScreen,
+                                 Creator create) {
     previousEngine_ = platform::gdi::GetFontEngine();
     platform::gdi::SetFontEngine(std::make_shared<platform::text::FixedCellFontEngine>());
     surface_ = platform::display::WindowSurface::Create(width, height, bitsPerPixel);
     // Bound to no window: the screen's DC (a null window) draws on it, as the main
     // window's would.
     platform::display::WindowSurface::Bind(nullptr, surface_);
-    (void)CGfxWrapeGMLwin::CreateInstance(nullptr);
+    (void)create(nullptr);
     gfx_ = static_cast<CGfxWrapeGMLwin*>(CGfxWrap::GetInstance());
     (void)gfx_->Init();
     if (createScreen) (void)gfx_->CreateScreen(width, height);

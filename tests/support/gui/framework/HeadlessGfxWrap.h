@@ -18,8 +18,11 @@ namespace testsupport {
 
 class HeadlessGfxWrap {
 public:
+    // Makes the wrapper for the window and installs it (a window wrapper's CreateInstance).
+    using Creator = bool (*)(platform::WindowHandle window);
+
     explicit HeadlessGfxWrap(int32_t width = 480, int32_t height = 272, int32_t bitsPerPixel = 16,
-                             bool createScreen = true);
+                             bool createScreen = true, Creator create = &CGfxWrapeGMLwin::CreateInstance);
     ~HeadlessGfxWrap();
     HeadlessGfxWrap(const HeadlessGfxWrap&) = delete;
     HeadlessGfxWrap& operator=(const HeadlessGfxWrap&) = delete;

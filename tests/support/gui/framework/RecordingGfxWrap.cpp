@@ -204,7 +204,17 @@ int32_t RecordingGfxWrap::GetImgHeight(const int32_t& imageId) {
     return it != images_.end() && it->second.loaded ? it->second.height : 0;
 }
 
+void RecordingGfxWrap::SetFontMetrics(int32_t fontId, int32_t characterWidth, int32_t height) {
+    fontMetrics_[fontId] = Metrics{characterWidth, height};
+}
+
 void RecordingGfxWrap::GetTextDimensions(const CGUIString& text, int32_t& width, int32_t& height) {
+    const auto metrics = fontMetrics_.find(GetCurrentFont());
+    if (metrics != fontMetrics_.end()) {
+        width = static_cast<int32_t>(text.GetLength()) * metrics->second.characterWidth << 16;
+        height = metrics->second.height << 16;
+        return;
+    }
     width = static_cast<int32_t>(text.GetLength()) * CellWidth() << 16;
     height = (textHeight_ >= 0 ? textHeight_ : font_->Metrics().height) << 16;
 }

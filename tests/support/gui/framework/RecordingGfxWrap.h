@@ -42,6 +42,9 @@ public:
     int32_t CellWidth() const;
     // The text height measured from now on, in pixels (the font's cell height until set).
     void SetTextHeight(int32_t pixels) { textHeight_ = pixels; }
+    // What texts measure while the font is current, in pixels: the width of each character
+    // and the height. Fonts without metrics measure as above.
+    void SetFontMetrics(int32_t fontId, int32_t characterWidth, int32_t height);
     // A screen-sized 565 frame (black) that the drawing calls paint from now on.
     [[nodiscard]] bool EnableFrame();
     const gfx::Surface& Frame() const { return frame_; }
@@ -91,6 +94,11 @@ private:
     int32_t screenHeight_;
     std::vector<std::string> calls_;
     std::map<int32_t, Image> images_;
+    struct Metrics {
+        int32_t characterWidth = 0;
+        int32_t height = 0;
+    };
+    std::map<int32_t, Metrics> fontMetrics_;
     std::shared_ptr<platform::text::FontFace> font_;
     gfx::Surface frame_;
     uint32_t colour_ = 0;

@@ -1,0 +1,28 @@
+#include "app/controls/ControlCommandMaker.h"
+
+upper::IntIntIntCommandSlot ControlCommandMaker::navHandleFastAccessPopupCmd("CNavHandleFastAccessPopupCmd");
+upper::CommandSlot ControlCommandMaker::zorvatNavigateHomeCmd("CZorvatNavigateHomeCmd");
+upper::CreatorSlot<CGUICommand*(int32_t, int32_t, int32_t, int32_t)> ControlCommandMaker::showMapAreaCmd(
+    "CShowMapAreaCmd");
+upper::CommandSlot ControlCommandMaker::resumeMapDrawingCmd("CResumeMapDrawingCmd");
+
+CGUICommand* ControlCommandMaker::MakeNavLoadPopupCmd(int32_t popupId, int32_t objectId, int32_t parameter, bool flag,
+                                                      CGUICommand* command) {
+    return upper::navLoadPopupCmdFor.Create(popupId, objectId, parameter, flag, command);
+}
+
+CGUICommand* ControlCommandMaker::MakeNavHandleFastAccessPopupCmd(int32_t mode, int32_t selection, int32_t value) {
+    return navHandleFastAccessPopupCmd.Create(mode, selection, value);
+}
+
+CGUICommand* ControlCommandMaker::MakeZorvatNavigateHomeCmd() { return zorvatNavigateHomeCmd.Create(); }
+
+CGUICommand* ControlCommandMaker::MakeZorvatBluetoothCallPresetCommand(int32_t presetButtonId, int32_t origin) {
+    return upper::zorvatBluetoothCallPresetCommand.Create(presetButtonId, origin);
+}
+
+CGUICommand* ControlCommandMaker::MakeShowMapAreaCmd(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    return showMapAreaCmd.Create(x1, y1, x2, y2);
+}
+
+CGUICommand* ControlCommandMaker::MakeResumeMapDrawingCmd() { return resumeMapDrawingCmd.Create(); }

@@ -1,0 +1,37 @@
+#pragma once
+// The commands of the dialog, general and phone subsystems that the controls create, which
+// this library may not include: one operation per class, with its constructor's arguments.
+// The library that builds a class fills its slot from its registration function, tests
+// fill slots with recording stubs. The map view's commands are the formatters', which this
+// library fills in itself, so that tests can stand in for them too. An empty slot logs "UpperClasses: no creator for
+// <class>.\n" and makes nothing. Classes whose constructor has a slot in the shell already
+// are made through that one.
+#include <cstdint>
+
+#include "app/shell/UpperClasses.h"
+
+class CGUICommand;
+
+class ControlCommandMaker {
+public:
+    // CNavLoadPopupCmd (popup ID, object ID, parameter, flag, command or null): the shell's
+    // slot upper::navLoadPopupCmdFor.
+    static CGUICommand* MakeNavLoadPopupCmd(int32_t popupId, int32_t objectId, int32_t parameter, bool flag,
+                                            CGUICommand* command);
+    // CNavHandleFastAccessPopupCmd (mode, selection, value).
+    static CGUICommand* MakeNavHandleFastAccessPopupCmd(int32_t mode, int32_t selection, int32_t value);
+    // CZorvatNavigateHomeCmd ().
+    static CGUICommand* MakeZorvatNavigateHomeCmd();
+    // CZorvatBluetoothCallPresetCommand (preset button object ID, origin): the shell's slot
+    // upper::zorvatBluetoothCallPresetCommand.
+    static CGUICommand* MakeZorvatBluetoothCallPresetCommand(int32_t presetButtonId, int32_t origin);
+
+    // CShowMapAreaCmd (x1, y1, x2, y2 in whole screen pixels) and CResumeMapDrawingCmd ().
+    static CGUICommand* MakeShowMapAreaCmd(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    static CGUICommand* MakeResumeMapDrawingCmd();
+
+    static upper::IntIntIntCommandSlot navHandleFastAccessPopupCmd;
+    static upper::CreatorSlot<CGUICommand*(int32_t x1, int32_t y1, int32_t x2, int32_t y2)> showMapAreaCmd;
+    static upper::CommandSlot resumeMapDrawingCmd;
+    static upper::CommandSlot zorvatNavigateHomeCmd;
+};
