@@ -8,10 +8,3 @@ bool UserSettingBool(const wchar_t* key, bool fallback) {
     if (!store || !store->GetBool(SettingsStore::kUserSettings, key, value)) value = fallback;
     return value;
 }
-
-int32_t UserSettingInt(const wchar_t* key, int32_t fallback) {
-    int32_t value = fallback;
-    CountedPtr<SettingsStore> store = SettingsStore::GetInstance();
-    if (!store || !store->GetInt(SettingsStore::kUserSettings, key, value)) value = fallback;
-    return value;
-}
