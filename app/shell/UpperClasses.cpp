@@ -210,6 +210,7 @@ FollowUpCommandSlot zorvatCheckMapModeBeforeCalculatingCommand("CZorvatCheckMapM
 IntCommandSlot routePlanCalculationCmd("CRoutePlanCalculationCmd");
 CommandSlot showRoutePlanCmd("CShowRoutePlanCmd");
 IntIntCommandSlot navMapModeChangeCommand("CNavMapModeChangeCommand");
+IntCommandSlot navMapModeSwitchFromDiaCmd("CNavMapModeSwitchFromDiaCmd");
 FollowUpCommandSlot navCheckGPSSignalRequester("CNavCheckGPSSignalRequester");
 CreatorSlot<CGUICommand*(const MessageBoxRequest&)> messageBoxRequest("CMessageBoxRequester");
 CreatorSlot<CGUICommand*(const ListBoxRequest&)> listBoxRequester("CListBoxRequester");

@@ -210,6 +210,8 @@ extern IntCommandSlot routePlanCalculationCmd;
 extern CommandSlot showRoutePlanCmd;
 // CNavMapModeChangeCommand (mode, parameter).
 extern IntIntCommandSlot navMapModeChangeCommand;
+// CNavMapModeSwitchFromDiaCmd (map view mode): the map dialog's mode on entering it.
+extern IntCommandSlot navMapModeSwitchFromDiaCmd;
 // CNavCheckGPSSignalRequester (follow-up): waits for a fix, then queues the follow-up.
 extern FollowUpCommandSlot navCheckGPSSignalRequester;
 // CMessageBoxRequester for a popup with one button, which runs the follow-up (null: none),

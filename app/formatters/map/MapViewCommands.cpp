@@ -4,6 +4,7 @@
 
 #include "app/formatters/base/CaughtRun.h"
 #include "app/formatters/map/MapScreenEngine.h"
+#include "app/formatters/map/MapSettings.h"
 #include "app/formatters/map/MapViewMode.h"
 #include "app/formatters/route/RouteMessages.h"
 #include "app/formatters/status/CoreComponents.h"
@@ -13,7 +14,6 @@
 #include "app/shell/map/CMapControlManager.h"
 #include "engine/routing/position/IGPSPosition.h"
 #include "engine/routing/targets/ITarget.h"
-#include "foundation/settings/SettingsStore.h"
 
 namespace {
 
@@ -32,22 +32,6 @@ constexpr int kTrackingFree = 0;
 constexpr int kTrackingFollow = 1;
 constexpr int kTrackingAutoZoom = 2;
 constexpr int kAnyTargetKind = 6;
-
-bool MapUserBool(const wchar_t* key, bool fallback) {
-    bool value = fallback;
-    if (CountedPtr<SettingsStore> store = SettingsStore::GetInstance()) {
-        if (!store->GetBool(SettingsStore::kUserSettings, key, value)) value = fallback;
-    }
-    return value;
-}
-
-int32_t MapUserInt(const wchar_t* key, int32_t fallback) {
-    int32_t value = fallback;
-    if (CountedPtr<SettingsStore> store = SettingsStore::GetInstance()) {
-        if (!store->GetInt(SettingsStore::kUserSettings, key, value)) value = fallback;
-    }
-    return value;
-}
 
 MapViewControl* CurrentMapView() { return CurrentMapScreenEngine().Map(); }
 
@@ -79,11 +63,11 @@ void ShowNavigationView() {
     MapViewControl* map = CurrentMapView();
     if (map != nullptr) {
         map->SetContinuousDrawing(true);
-        map->Set3DView(MapUserBool(kStandardViewKey, false));
+        map->Set3DView(UserSettingBool(kStandardViewKey, false));
         ApplyMapViewLook(map->Is3DView());
     }
     if (manager) manager->SetLaneInfoVisible(false);
-    CurrentMapScreenEngine().SetSpeedDependentVolume(MapUserInt(kSpeedDependentKey, 0) != 0);
+    CurrentMapScreenEngine().SetSpeedDependentVolume(UserSettingInt(kSpeedDependentKey, 0) != 0);
     if (manager) {
         manager->ApplyStandardView();
         if (CurrentMapScreenEngine().HasBluetooth()) static_cast<void>(manager->ApplyInCallSettings());
@@ -104,7 +88,7 @@ void ShowPlainMap() {
     MapViewControl* map = CurrentMapView();
     if (map != nullptr && !MapGuidanceActive()) map->SetContinuousDrawing(false);
     ShowFlatMap(map);
-    if (map != nullptr) map->ShowStreetNames(MapUserBool(kStreetNames2DKey, false));
+    if (map != nullptr) map->ShowStreetNames(UserSettingBool(kStreetNames2DKey, false));
     if (CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance()) manager->SetLaneInfoVisible(false);
     if (map != nullptr) map->Redraw(false);
     SetMapViewMode(mapviewmode::kPlainMap);
@@ -126,13 +110,13 @@ void ApplyMapViewLook(bool threeD) {
     bool autoZoom = true;
     if (threeD) {
         map->SetOrientationMode(kOrientationDriving);
-        map->ShowStreetNames(MapUserBool(kStreetNames3DKey, false));
-        autoZoom = MapUserBool(kAutoZoom3DKey, true);
+        map->ShowStreetNames(UserSettingBool(kStreetNames3DKey, false));
+        autoZoom = UserSettingBool(kAutoZoom3DKey, true);
     } else {
-        const bool northUp = MapUserInt(kOrientationKey, kOrientationDriving) == kNorthUpSetting;
+        const bool northUp = UserSettingInt(kOrientationKey, kOrientationDriving) == kNorthUpSetting;
         map->SetOrientationMode(northUp ? kOrientationNorthUp : kOrientationDriving);
-        map->ShowStreetNames(MapUserBool(kStreetNames2DKey, false));
-        autoZoom = MapUserBool(kAutoZoom2DKey, true);
+        map->ShowStreetNames(UserSettingBool(kStreetNames2DKey, false));
+        autoZoom = UserSettingBool(kAutoZoom2DKey, true);
     }
     map->SetTrackingMode(autoZoom ? kTrackingAutoZoom : kTrackingFollow);
 }

@@ -1,5 +1,6 @@
 #include "app/shell/map/CNavLibMapInterface.h"
 
+#include "app/shell/CommandRemoval.h"
 #include "app/shell/controller/CStatusGPSFormatter.h"
 #include "app/shell/map/CMapControlManager.h"
 #include "app/shell/map/MapFillerRows.h"
@@ -150,6 +151,11 @@ void CNavLibMapInterface::SuspendMapDrawing() {
     if (CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance()) {
         static_cast<void>(manager->SuspendMapDrawing());
     }
+}
+
+void CNavLibMapInterface::SetPendingCommand(CGUICommand* command) {
+    if (pendingCommand_ != nullptr && pendingCommand_ != command) RemoveFromCommandHandler(pendingCommand_);
+    pendingCommand_ = command;
 }
 
 void CNavLibMapInterface::ResumeMapDrawing() {

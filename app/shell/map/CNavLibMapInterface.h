@@ -23,6 +23,16 @@ public:
     void SuspendMapDrawing();
     void ResumeMapDrawing();
 
+    // The command that the map screen runs once it is ready (null: none). Whoever runs it
+    // takes it first, so a command that is replaced has not run and goes.
+    void SetPendingCommand(CGUICommand* command);
+    CGUICommand* GetPendingCommand() const { return pendingCommand_; }
+    CGUICommand* TakePendingCommand() {
+        CGUICommand* command = pendingCommand_;
+        pendingCommand_ = nullptr;
+        return command;
+    }
+
     void CreateMapFillerCommands();
     void StopMapFillerUpdates();
     void CreateMapMode1FillerCommands();
@@ -41,6 +51,5 @@ private:
     CNavLibMapInterface();
 
     IntArray blockMeters_;
-    // Kept for the popup commands; nothing sets it yet.
     CGUICommand* pendingCommand_ = nullptr;
 };

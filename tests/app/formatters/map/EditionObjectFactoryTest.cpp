@@ -5,8 +5,10 @@
 #include <memory>
 
 #include "app/shell/CFormatter.h"
+#include "app/shell/CommandRemoval.h"
 #include "app/shell/UpperClasses.h"
 #include "gui/framework/CGUICommand.h"
+#include "tests/app/formatters/map/MapTestKit.h"
 
 namespace {
 
@@ -21,14 +23,18 @@ public:
     void Do() override {}
 };
 
-class EditionObjectFactoryTest : public ::testing::Test {
+class EditionObjectFactoryTest : public maptest::MapKitTest {
 protected:
-    void SetUp() override { CEditionObjectFactory::ResetForTesting(); }
+    void SetUp() override {
+        MapKitTest::SetUp();
+        CEditionObjectFactory::ResetForTesting();
+    }
     void TearDown() override {
         CEditionObjectFactory::SetCompassFormatterCreator(nullptr);
         CEditionObjectFactory::SetStartUpCommandCreator(nullptr);
         upper::zorvatSwitchDialogCommand.Clear();
         CEditionObjectFactory::ResetForTesting();
+        MapKitTest::TearDown();
     }
 };
 
@@ -53,10 +59,12 @@ TEST_F(EditionObjectFactoryTest, CreatesThroughTheEditionsCreatorsAndNullWithout
                  (followUp != nullptr ? "then" : "none") + "," + std::to_string(flag);
         return new NullCommand();
     });
-    NullCommand followUp;
-    std::unique_ptr<CGUICommand> command(factory->CreateSwitchDialogCommand(8, 3, 20, &followUp, false));
-    EXPECT_TRUE(command);
+    CGUICommand* followUp = new NullCommand();
+    CGUICommand* command = factory->CreateSwitchDialogCommand(8, 3, 20, followUp, false);
+    EXPECT_NE(command, nullptr);
     EXPECT_EQ(passed, "8,3,20,then,0");
+    RemoveFromCommandHandler(command);
+    RemoveFromCommandHandler(followUp);
 }
 
 TEST_F(EditionObjectFactoryTest, AfterTheReleaseThereIsNoFactoryForTheRestOfTheRun) {
