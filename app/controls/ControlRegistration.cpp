@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/controls/ControlCommandMaker.h"
+#include "app/controls/animator/CNavPictureAnimator.h"
 #include "app/controls/base/CNavIconInfo.h"
 #include "app/controls/base/CNavImage.h"
 #include "app/controls/buttons/CNavGenericButton.h"
@@ -30,6 +31,7 @@ const std::pair<upper::ControlSlot*, CGUIObject* (*)()> kRegisteredControls[] = 
     {&upper::navImage, &MakeControl<CNavImage>},
     {&upper::navGenericButtonToggle, &MakeControl<CNavGenericButtonToggle>},
     {&upper::navMap, &MakeControl<CNavMap>},
+    {&upper::navPictureAnimator, &MakeControl<CNavPictureAnimator>},
 };
 
 }  // namespace
@@ -48,6 +50,9 @@ void RegisterControls() {
         }
         return control->GetMapMode();
     });
+    upper::navPictureAnimatorStartAnimation.Fill([](CGUIObject* object, bool restart) {
+        if (auto* animator = dynamic_cast<CNavPictureAnimator*>(object)) animator->StartAnimation(restart);
+    });
 }
 
 void UnregisterControls() {
@@ -56,4 +61,5 @@ void UnregisterControls() {
     ControlCommandMaker::showMapAreaCmd.Clear();
     ControlCommandMaker::resumeMapDrawingCmd.Clear();
     upper::navMapGetMapMode.Clear();
+    upper::navPictureAnimatorStartAnimation.Clear();
 }
