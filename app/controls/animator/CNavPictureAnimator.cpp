@@ -33,17 +33,6 @@ private:
     CGfxWrap* gfx_;
 };
 
-class AnimatorSectionHold {
-public:
-    explicit AnimatorSectionHold(platform::CriticalSection& section) : section_(section) { section_.Enter(); }
-    ~AnimatorSectionHold() { section_.Leave(); }
-    AnimatorSectionHold(const AnimatorSectionHold&) = delete;
-    AnimatorSectionHold& operator=(const AnimatorSectionHold&) = delete;
-
-private:
-    platform::CriticalSection& section_;
-};
-
 CGUIException AnimatorError(const std::string& message) {
     return CGUITrace::GetInstance().LogError("ERROR: ", message.c_str());
 }
@@ -129,7 +118,9 @@ void CNavPictureAnimator::ReadFromStream() {
         ReplaceImage(pictures_[static_cast<size_t>(i)], picture, file);
         if (i == 0 && drawFirst_) DrawFrame();
     }
-    if (endCommand_) CGUICommandHandler::GetInstance()->RemoveCommand(endCommand_);
+    if (endCommand_) {
+        if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) handler->RemoveCommand(endCommand_);
+    }
     endCommand_ = CGUIFactory::LoadCommandFromStream();
 }
 
@@ -144,15 +135,14 @@ void CNavPictureAnimator::ReplaceImage(int32_t& slot, int32_t imageId, const CGU
 }
 
 bool CNavPictureAnimator::HasLiveThread() const {
-    auto& section = const_cast<platform::CriticalSection&>(threadLock_);
-    const AnimatorSectionHold hold(section);
+    const std::lock_guard hold(threadLock_);
     return thread_ != nullptr && !threadEnding_;
 }
 
 void CNavPictureAnimator::JoinThread() {
     std::unique_ptr<CThread> thread;
     {
-        const AnimatorSectionHold hold(threadLock_);
+        const std::lock_guard hold(threadLock_);
         thread = std::move(thread_);
     }
     if (thread) thread->Join();
@@ -172,7 +162,7 @@ void CNavPictureAnimator::StartAnimation(bool restart) {
     }
     SetInvisible(false);
 
-    const AnimatorSectionHold hold(threadLock_);
+    const std::lock_guard hold(threadLock_);
     running_ = true;
     if (thread_ && !threadEnding_) {
         wake_.Reset();
@@ -211,7 +201,7 @@ void CNavPictureAnimator::StopAnimation(bool immediately) {
 }
 
 bool CNavPictureAnimator::ContinueThread() {
-    const AnimatorSectionHold hold(threadLock_);
+    const std::lock_guard hold(threadLock_);
     if (running_) return true;
     threadEnding_ = true;
     return false;

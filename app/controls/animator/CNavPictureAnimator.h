@@ -92,7 +92,7 @@ private:
     std::atomic<uint32_t> sleepMs_{1};
 
     // Guards the thread's decision to end against a start that would keep it.
-    platform::CriticalSection threadLock_;
+    mutable std::mutex threadLock_;
     bool threadEnding_ = true;
     // Wakes the thread's sleep at a stop (manual reset: cleared at each start).
     platform::Event wake_{true, false};

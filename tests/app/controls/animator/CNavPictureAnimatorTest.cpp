@@ -52,6 +52,17 @@ protected:
         return waiting;
     }
 
+    // Starts and runs the steps, collecting the pictures shown and whether each step posted.
+    void Run(CNavPictureAnimator& animator, uint32_t steps, std::vector<int32_t>& shown, std::vector<bool>& posts) {
+        animator.StartAnimation(true);
+        ASSERT_TRUE(animator.WaitForThreadSteps(1));
+        for (uint32_t step = 1; step <= steps; ++step) {
+            if (step > 1) NextStep(animator, step);
+            for (int32_t id : Blits()) shown.push_back(id);
+            posts.push_back(Posted());
+        }
+    }
+
     platform::VirtualClock clock;
 };
 
@@ -87,15 +98,9 @@ TEST_F(PictureAnimatorTest, PlayOnceShowsTheNextPicturesThenStopsHidesAndPostsOn
 
 TEST_F(PictureAnimatorTest, ForwardsAndBackwardsPostsAtEachTurnAndStopsAtTheNextTurnWhenAsked) {
     auto animator = Make(1);
-    animator->StartAnimation(true);
-    ASSERT_TRUE(animator->WaitForThreadSteps(1));
-    std::vector<int32_t> shown = Blits();
-    std::vector<bool> posts{Posted()};
-    for (uint32_t step = 2; step <= 5; ++step) {
-        NextStep(*animator, step);
-        for (int32_t id : Blits()) shown.push_back(id);
-        posts.push_back(Posted());
-    }
+    std::vector<int32_t> shown;
+    std::vector<bool> posts;
+    Run(*animator, 5, shown, posts);
     EXPECT_EQ(shown, (std::vector<int32_t>{kB, kC, kB, kA, kB}));
     EXPECT_EQ(posts, (std::vector<bool>{false, false, true, false, true}));
 
@@ -111,15 +116,9 @@ TEST_F(PictureAnimatorTest, ForwardsAndBackwardsPostsAtEachTurnAndStopsAtTheNext
 
 TEST_F(PictureAnimatorTest, LoopWrapsToTheFirstPictureAndPostsAtEachWrap) {
     auto animator = Make(2);
-    animator->StartAnimation(true);
-    ASSERT_TRUE(animator->WaitForThreadSteps(1));
-    std::vector<int32_t> shown = Blits();
-    std::vector<bool> posts{Posted()};
-    for (uint32_t step = 2; step <= 6; ++step) {
-        NextStep(*animator, step);
-        for (int32_t id : Blits()) shown.push_back(id);
-        posts.push_back(Posted());
-    }
+    std::vector<int32_t> shown;
+    std::vector<bool> posts;
+    Run(*animator, 6, shown, posts);
     EXPECT_EQ(shown, (std::vector<int32_t>{kB, kC, kA, kB, kC, kA}));
     EXPECT_EQ(posts, (std::vector<bool>{false, false, true, false, false, true}));
 }
