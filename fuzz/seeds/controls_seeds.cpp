@@ -7,6 +7,7 @@
 
 #include "fuzz/seeds/SeedFolder.h"
 #include "tests/support/writers/NavControlWriter.h"
+#include "tests/support/writers/PictureAnimatorWriter.h"
 
 namespace {
 
@@ -102,6 +103,18 @@ const std::vector<std::pair<std::string, SeedElement>>& SeedElements() {
              desc.clickCommandId = 0;
              desc.composite = testsupport::GuiComposite(0, 0, 480, 272, 159, {SeedPlace()});
              testsupport::WriteNavMapElement(out, desc);
+         }},
+        {"picture-animator",
+         [](GuiStreamWriter& out, int32_t v, bool) {
+             testsupport::PictureAnimatorDesc desc;
+             desc.version = v;
+             desc.object = SeedPlace();
+             desc.mode = 1;
+             desc.drawFirst = true;
+             desc.pictures = {{51, "a.png"}, {52, "b.png"}, {53, "c.png"}};
+             desc.backgroundImage = 54;
+             desc.backgroundFile = "back.png";
+             testsupport::WritePictureAnimatorElement(out, desc);
          }},
     };
     return elements;
