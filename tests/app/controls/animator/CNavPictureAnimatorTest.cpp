@@ -125,12 +125,11 @@ TEST_F(PictureAnimatorTest, LoopWrapsToTheFirstPictureAndPostsAtEachWrap) {
 
 TEST_F(PictureAnimatorTest, PictureZeroEndsTheSequenceBeforeIt) {
     auto animator = Make(0, {kA, kB, 0, kC});
-    animator->StartAnimation(true);
-    ASSERT_TRUE(animator->WaitForThreadSteps(1));
-    EXPECT_EQ(Blits(), std::vector<int32_t>{kB});
-    NextStep(*animator, 2);
-    EXPECT_EQ(Blits(), std::vector<int32_t>{kB});
-    EXPECT_TRUE(Posted());
+    std::vector<int32_t> shown;
+    std::vector<bool> posts;
+    Run(*animator, 2, shown, posts);
+    EXPECT_EQ(shown, (std::vector<int32_t>{kB, kB}));
+    EXPECT_EQ(posts, (std::vector<bool>{false, true}));
     EXPECT_FALSE(animator->IsRunning());
 }
 
