@@ -9,6 +9,7 @@
 #include "app/controls/animated/CNavFadeRectangle.h"
 #include "app/controls/animated/CNavHorizontalCyclicControl.h"
 #include "app/controls/animated/CNavImageAnimator.h"
+#include "app/controls/animator/CNavPictureAnimator.h"
 #include "app/controls/base/CNavIconInfo.h"
 #include "app/controls/base/CNavImage.h"
 #include "app/controls/buttons/CNavGenericButton.h"
@@ -56,6 +57,7 @@ const std::pair<upper::ControlSlot*, CGUIObject* (*)()> kRegisteredControls[] = 
     {&upper::navTextInfo, &MakeControl<CNavTextInfo>},
     {&upper::navTextField3, &MakeControl<CNavTextField3>},
     {&upper::navTextFieldAndImageButton, &MakeControl<CNavTextFieldAndImageButton>},
+    {&upper::navPictureAnimator, &MakeControl<CNavPictureAnimator>},
 };
 
 }  // namespace
@@ -74,6 +76,9 @@ void RegisterControls() {
         }
         return control->GetMapMode();
     });
+    upper::navPictureAnimatorStartAnimation.Fill([](CGUIObject* object, bool restart) {
+        if (auto* animator = dynamic_cast<CNavPictureAnimator*>(object)) animator->StartAnimation(restart);
+    });
 }
 
 void UnregisterControls() {
@@ -82,4 +87,5 @@ void UnregisterControls() {
     ControlCommandMaker::showMapAreaCmd.Clear();
     ControlCommandMaker::resumeMapDrawingCmd.Clear();
     upper::navMapGetMapMode.Clear();
+    upper::navPictureAnimatorStartAnimation.Clear();
 }

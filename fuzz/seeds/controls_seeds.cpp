@@ -10,6 +10,7 @@
 #include "tests/support/writers/GuiControlWriter.h"
 #include "tests/support/writers/NavControlWriter.h"
 #include "tests/support/writers/NavFieldWriter.h"
+#include "tests/support/writers/PictureAnimatorWriter.h"
 
 namespace {
 
@@ -258,6 +259,18 @@ const std::vector<std::pair<std::string, SeedElement>>& SeedElements() {
              desc.composite =
                  SeedComposite({SeedButtonChild(), SeedTextFieldChild(labels, 0), SeedTextFieldChild(labels, 15)});
              testsupport::WriteNavTextFieldAndImageButtonElement(out, desc);
+         }},
+        {"picture-animator",
+         [](GuiStreamWriter& out, int32_t v, bool) {
+             testsupport::PictureAnimatorDesc desc;
+             desc.version = v;
+             desc.object = SeedPlace();
+             desc.mode = 1;
+             desc.drawFirst = true;
+             desc.pictures = {{51, "a.png"}, {52, "b.png"}, {53, "c.png"}};
+             desc.backgroundImage = 54;
+             desc.backgroundFile = "back.png";
+             testsupport::WritePictureAnimatorElement(out, desc);
          }},
     };
     return elements;

@@ -4,6 +4,7 @@
 
 #include "foundation/errors/CGUITrace.h"
 #include "foundation/localisation/CGUILocalisationHandler.h"
+#include "foundation/threads/RecursiveLock.h"
 #include "gui/framework/CGUICommandHandler.h"
 #include "gui/framework/CGUIEvent.h"
 #include "gui/framework/CGUIEventHandler.h"
@@ -124,7 +125,9 @@ void CGUI::RunOnce() {
         throw RootError("CGUI::Run: Problem with event handling.\n");
     }
     CGfxWrap* gfx = CGfxWrap::GetInstance();
-    if (!gfx || !gfx->GetInvalidatedRect().IsValid()) return;
+    if (!gfx) return;
+    const RecursiveLockGuard drawing(gfx->DrawingLock());
+    if (!gfx->GetInvalidatedRect().IsValid()) return;
     try {
         HandleDraw(kWholeArea);
         gfx->Refresh();

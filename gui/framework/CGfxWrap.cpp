@@ -4,6 +4,7 @@
 
 #include "foundation/errors/CGUITrace.h"
 #include "foundation/strings/CGUIString.h"
+#include "foundation/threads/RecursiveLock.h"
 #include "gui/framework/CGUIObject.h"
 #include "gui/framework/CGUIRootArea.h"
 
@@ -23,8 +24,11 @@ CGUIException GfxError(const CGUIString& message) { return CGUITrace::GetInstanc
 void SetGUIRootObject(CGUIObject* root) { g_root = root; }
 CGUIObject* GetGUIRootObject() { return g_root; }
 
-CGfxWrap::CGfxWrap() = default;
+CGfxWrap::CGfxWrap() : drawingLock_(std::make_unique<RecursiveLock>()) {}
 CGfxWrap::~CGfxWrap() = default;
+
+std::unique_ptr<CGfxWrap::ScreenCopy> CGfxWrap::CopyScreenArea(const CGUIRect&) { return nullptr; }
+void CGfxWrap::RestoreScreenArea(const ScreenCopy&, const int32_t&, const int32_t&) {}
 
 CGfxWrap* CGfxWrap::GetInstance() { return g_active; }
 

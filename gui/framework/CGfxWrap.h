@@ -12,6 +12,7 @@
 
 class CGUIString;
 class GUIBitmapPair;
+class RecursiveLock;
 
 class CGfxWrap {
 public:
@@ -91,6 +92,19 @@ public:
     // None in the base.
     virtual GUIBitmapPair* GetImage(const int32_t& imageId);
 
+    // A copy of a screen area; only the wrapper that made it puts it back.
+    class ScreenCopy {
+    public:
+        virtual ~ScreenCopy() = default;
+    };
+    // The pixels under the rectangle; null where the wrapper keeps no screen of its own.
+    virtual std::unique_ptr<ScreenCopy> CopyScreenArea(const CGUIRect& rect);
+    virtual void RestoreScreenArea(const ScreenCopy& copy, const int32_t& x, const int32_t& y);
+
+    // Held by the GUI thread's draw pass and by every other thread that draws straight to
+    // the screen (clip, draw and refresh as one), so their clip and invalidated areas never mix.
+    RecursiveLock& DrawingLock() const { return *drawingLock_; }
+
     int32_t GetCurrentFont() const { return currentFont_; }
     int32_t GetLineWidth() const { return lineWidth_; }
 
@@ -109,6 +123,7 @@ private:
     // The entry of a checked font ID (null when empty); throws with the caller's message.
     FontEntry* CheckedFont(int32_t fontId, const char* message);
 
+    std::unique_ptr<RecursiveLock> drawingLock_;
     CGUIRect invalidated_;
     CGUIRect clip_;
     std::array<std::unique_ptr<FontEntry>, kFontTableSize> fonts_;

@@ -91,6 +91,13 @@ bool RecordingGfxWrap::DeInit() {
     return true;
 }
 void RecordingGfxWrap::LockScreen() { Log("LockScreen", {}); }
+std::unique_ptr<CGfxWrap::ScreenCopy> RecordingGfxWrap::CopyScreenArea(const CGUIRect& rect) {
+    Log("CopyScreen", {rect.GetX1(), rect.GetY1(), rect.GetX2(), rect.GetY2()});
+    return std::make_unique<ScreenCopy>();
+}
+void RecordingGfxWrap::RestoreScreenArea(const ScreenCopy&, const int32_t& x, const int32_t& y) {
+    Log("RestoreScreen", {x, y});
+}
 void RecordingGfxWrap::UnlockScreen() { Log("UnlockScreen", {}); }
 bool RecordingGfxWrap::Refresh() {
     Log("Refresh", {});

@@ -76,6 +76,9 @@ public:
     int32_t GetImgHeight(const int32_t& imageId) override;
     void GetTextDimensions(const CGUIString& text, int32_t& width, int32_t& height) override;
     void LoadFont(const int32_t& fontId) override;
+    // "CopyScreen x1,y1,x2,y2" and "RestoreScreen x,y" (16.16 shown as the other calls).
+    std::unique_ptr<ScreenCopy> CopyScreenArea(const CGUIRect& rect) override;
+    void RestoreScreenArea(const ScreenCopy& copy, const int32_t& x, const int32_t& y) override;
     void UnloadFont(const int32_t& fontId) override;
 
 private:
