@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cwchar>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -21,12 +20,13 @@
 #include "app/formatters/traffic/CTMCMessageListFormatter.h"
 #include "app/formatters/traffic/TMCListRow.h"
 #include "app/shell/controller/CNavAppController.h"
-#include "bench/BenchFiles.h"
 #include "bench/RatioReporter.h"
 #include "engine/tmc/manager/TmcEntrySnapshotIterator.h"
 #include "engine/tmc/manager/TmcMessageEntry.h"
 #include "foundation/settings/SettingsStore.h"
 #include "tests/app/shell/controller/FakeCoreAccess.h"
+#include "tests/support/SettingsDocuments.h"
+#include "tests/support/TempDeviceRoot.h"
 #include "tests/support/formatters/FakeStatusTmc.h"
 
 namespace {
@@ -76,26 +76,13 @@ std::string ColourSettings() {
     return body + "</SignPostInfo>\n";
 }
 
-void WriteSettings(const std::string& root) {
-    const std::filesystem::path folder = std::filesystem::path(root) / "Qelmo" / "Settings";
-    std::filesystem::create_directories(folder);
-    const auto document = [](const std::string& body) {
-        const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Settings>\n<Product>WF</Product>\n"
-                                 "<Version>6.0</Version>\n" + body + "</Settings>\n";
-        return std::vector<uint8_t>(text.begin(), text.end());
-    };
-    benchfiles::WriteBytes((folder / "ApplicationSettings.xml").string(), document(ColourSettings()));
-    benchfiles::WriteBytes((folder / "UserData.xml").string(), document(""));
-    benchfiles::WriteBytes((folder / "UserSettings.xml").string(), document(""));
-    benchfiles::WriteBytes((folder / "UserSettingsLanguage.xml").string(), document(""));
-}
-
 // 200 messages on the route, spread over four countries and the road classes (one in four
 // without a style of its own), 300 m to about 60 km away, one in ten without a distance.
 struct TrafficScene {
     TrafficScene() {
-        root = benchfiles::MakeDeviceRoot();
-        WriteSettings(root);
+        SettingsDocumentBodies bodies;
+        bodies.application = ColourSettings();
+        WriteSettingsDocuments(root, L"\\Qelmo\\Settings", bodies);
         store = SettingsStore::GetInstance();
         store->SetBasePath(L"\\Qelmo\\");
         if (store->Load() != SettingsStore::kLoadOk) throw std::runtime_error("settings not loaded");
@@ -132,10 +119,9 @@ struct TrafficScene {
         CNavAppController::ResetForTesting();
         CNavAppController::SetCoreAccessFactory(nullptr);
         SettingsStore::ResetInstanceForTesting();
-        std::filesystem::remove_all(root);
     }
 
-    std::string root;
+    TempDeviceRoot root;
     CountedPtr<SettingsStore> store;
     CountedPtr<CNavAppController> controller;
     quor::RefCntPtr<BenchTmc> tmc;
