@@ -225,6 +225,19 @@ void CGUIText::SetFont(const int32_t& fontId) {
     Reanalyse();
 }
 
+bool CGUIText::WouldTruncateInFont(int32_t fontId) {
+    CGfxWrap& gfx = TextGfx();
+    // In the order SetFont and Reanalyse ask, so a bad font fails alike.
+    const float size = static_cast<float>(gfx.GetFontSize(fontId));
+    gfx.SetFont(fontId);
+    gfx.SetFontSize(size);
+    gfx.SetFontAttribute(fontAttribute_);
+    // As Reanalyse decides for a single line: whole with its hyphen marks, or without them.
+    const std::string text = text_.GetUtf8();
+    if (FitsWidth(text)) return false;
+    return text.find("\\-") == std::string::npos || !FitsWidth(RemoveHyphenMarks(text));
+}
+
 void CGUIText::SetFontSize(const float& size) {
     if (size == fontSize_) return;
     fontSize_ = size;

@@ -54,6 +54,9 @@ public:
     void SetSingleLine(const bool& singleLine);
     // Also takes the font's size from the graphics wrapper.
     void SetFont(const int32_t& fontId);
+    // Whether a single line would be shortened in the font at its registered size, measured
+    // without changing the text's font, size or lines.
+    bool WouldTruncateInFont(int32_t fontId);
     void SetFontSize(const float& size);
     void SetFontAttribute(const float& value);
 

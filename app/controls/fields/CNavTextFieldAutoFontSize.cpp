@@ -4,6 +4,7 @@
 #include "app/controls/base/ControlTexts.h"
 #include "foundation/strings/CGUIString.h"
 #include "gui/framework/CGUIText.h"
+#include "gui/framework/CGfxWrap.h"
 
 CNavTextFieldAutoFontSize::CNavTextFieldAutoFontSize() = default;
 
@@ -36,8 +37,29 @@ void CNavTextFieldAutoFontSize::SetLabelText(const CGUIString& text) {
 
 void CNavTextFieldAutoFontSize::FitFont() {
     if (CGUIText* label = GetLabel()) {
-        for (int32_t font : fonts_) {
-            label->SetFont(font);
+        // A single line is measured in each font first, so the fonts it does not fit are not
+        // shortened for nothing. The font picked is left as setting every font in turn
+        // leaves it: when that would have changed the font, at its registered size, analysed.
+        bool changed = false;
+        int32_t previous = label->GetFont();
+        for (size_t i = 0; i < fonts_.size(); ++i) {
+            const int32_t font = fonts_[i];
+            changed = changed || font != previous;
+            previous = font;
+            // Unchanged so far, the label's own analysis answers.
+            if (changed && i + 1 < fonts_.size() && label->IsSingleLine() && label->WouldTruncateInFont(font)) {
+                continue;
+            }
+            if (changed && label->GetFont() == font) {
+                const float size = static_cast<float>(CGfxWrap::GetInstance()->GetFontSize(font));
+                if (label->GetFontSize() != size) {
+                    label->SetFontSize(size);
+                } else {
+                    label->Reanalyse();
+                }
+            } else {
+                label->SetFont(font);
+            }
             if (!label->IsTruncated()) break;
         }
     }

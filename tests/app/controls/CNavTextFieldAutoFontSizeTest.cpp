@@ -86,6 +86,28 @@ TEST_F(NavAutoFontTest, AddFontAndTheLabelSettersRefit) {
     EXPECT_EQ(field.GetLabel()->GetFont(), kSmallFont);
 }
 
+TEST_F(NavAutoFontTest, TheFitEndsAsSettingEveryFontInTurnWould) {
+    // Too wide with its hyphen mark, whole without it: not shortened in the first font.
+    CNavTextFieldAutoFontSize marked(0, 0, Px(60), Px(20), CGUIString("ABCDE\\-F"), root.get(), 4, 0);
+    for (int32_t font : {kLargeFont, kMediumFont, kSmallFont}) marked.AddFont(font);
+    EXPECT_EQ(marked.GetLabel()->GetFont(), kLargeFont);
+    EXPECT_FALSE(marked.GetLabel()->IsTruncated());
+
+    // A size set on the label gives way to the registered one when the fit passes other
+    // fonts, also when it ends in the font the label already has.
+    CNavTextFieldAutoFontSize field(0, 0, Px(60), Px(20), CGUIString("ABCDEFGH"), root.get(), 5, 0);
+    for (int32_t font : {kLargeFont, kMediumFont, kSmallFont}) field.AddFont(font);
+    ASSERT_EQ(field.GetLabel()->GetFont(), kMediumFont);
+    field.GetLabel()->SetFontSize(20.0f);
+    field.FitFont();
+    EXPECT_EQ(field.GetLabel()->GetFont(), kMediumFont);
+    EXPECT_EQ(field.GetLabel()->GetFontSize(), 12.0f);
+    // The last font is kept, shortened, when none fits.
+    field.SetLabelText(CGUIString("ABCDEFGHIJKLMNOPQRST"));
+    EXPECT_EQ(field.GetLabel()->GetFont(), kSmallFont);
+    EXPECT_TRUE(field.GetLabel()->IsTruncated());
+}
+
 TEST_F(NavAutoFontTest, BadFontCountsAndIdsFailTheRead) {
     const struct {
         std::vector<int32_t> fonts;
