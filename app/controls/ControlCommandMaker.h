@@ -54,6 +54,7 @@ public:
     static upper::CommandSlot zorvatNavigateHomeCmd;
     static upper::CreatorSlot<CGUICommand*(int32_t value, int32_t dialogObjectId, CInfoPopupBodyFormatter* formatter)>
         infoPopupBodyFillerCmd;
-    static upper::CreatorSlot<CBaseFillerCmd*(int32_t targetId, CFormatter* formatter, const SearchDialogFillerIds& ids)>
+    static upper::CreatorSlot<CBaseFillerCmd*(int32_t targetId, CFormatter* formatter,
+                                              const SearchDialogFillerIds& ids)>
         searchDialogFillerCmd;
 };

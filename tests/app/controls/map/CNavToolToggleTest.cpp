@@ -53,7 +53,9 @@ protected:
     }
     std::map<int32_t, int32_t> UseCounts() const {
         std::map<int32_t, int32_t> uses;
-        for (int32_t id = kFirstImage; id < kFirstImage + kImageCount + 6; ++id) uses[id] = Resources().GetImageUseCount(id);
+        for (int32_t id = kFirstImage; id < kFirstImage + kImageCount + 6; ++id) {
+            uses[id] = Resources().GetImageUseCount(id);
+        }
         return uses;
     }
     std::vector<int32_t> Drawn(CNavToolToggle& toggle) {

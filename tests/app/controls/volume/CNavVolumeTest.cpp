@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/controls/buttons/CNavGenericButtonToggle.h"
@@ -32,8 +33,8 @@ protected:
         for (int32_t id : AllImages()) {
             Resources().SetImageFile(CGUIString("volume.png"), id, false);
             const auto size = sizes.find(id);
-            if (size != sizes.end()) gfx->SetImageSize(id, size->second.first, size->second.second);
-            else gfx->SetImageSize(id, 4, 4);
+            const auto [width, height] = size != sizes.end() ? size->second : std::pair<int32_t, int32_t>{4, 4};
+            gfx->SetImageSize(id, width, height);
         }
     }
 
@@ -65,7 +66,8 @@ protected:
         return {button(0, CNavVolume::kUpButton, 31), button(122, CNavVolume::kDownButton, 36),
                 testsupport::GuiControlChild(mute, &testsupport::WriteNavGenericButtonToggleElement)};
     }
-    static testsupport::NavVolumeDesc Desc(int16_t stepCount, int16_t level, std::vector<GuiObjectDesc> parts = Parts()) {
+    static testsupport::NavVolumeDesc Desc(int16_t stepCount, int16_t level,
+                                           std::vector<GuiObjectDesc> parts = Parts()) {
         testsupport::NavVolumeDesc desc;
         desc.stepCount = stepCount;
         desc.level = level;
