@@ -33,6 +33,9 @@ constexpr int32_t Px(int32_t pixels) { return pixels << 16; }
 
 CGfxWrap& Gfx() { return *CGfxWrap::GetInstance(); }
 
+// The spacing comes from the dialog file: pixel sums wrap in 32 bits as coordinates do.
+int32_t Wrapped(int64_t pixels) { return static_cast<int32_t>(pixels); }
+
 int32_t Sub(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
 
 // An image stretched to its own size times the screen scale factors, opaque.
@@ -146,8 +149,8 @@ bool CNavVolume::DoDraw() {
     const int32_t background = images_[kBackground];
     DrawScaled(background, x, FixAdd(y, ScaledPixelsY(gfx.GetImgHeight(images_[kUpStandard]))));
     const int32_t barHeightOn = gfx.GetImgHeight(images_[kBarOn]);
-    const int32_t centring =
-        (stepCount_ * barHeightOn + (stepCount_ - 1) * barSpacing_ - gfx.GetImgHeight(background)) / 2;
+    const int32_t centring = Wrapped(
+        (int64_t{stepCount_} * barHeightOn + int64_t{stepCount_ - 1} * barSpacing_ - gfx.GetImgHeight(background)) / 2);
     const int32_t muteHeight = muteToggle_ ? gfx.GetImgHeight(muteToggle_->GetToggleImages()[0]) : 0;
     const int32_t firstHeight = upButton_ ? upButton_->GetHeight() : 0;
     // Bar 0 is the lowest: the bars stand on the mute toggle and the first part's height.
@@ -158,7 +161,7 @@ bool CNavVolume::DoDraw() {
         const int32_t bar = i < level_ ? images_[kBarOn] : images_[kBarOff];
         const int32_t barHeight = gfx.GetImgHeight(bar);
         const int32_t barY =
-            Sub(Sub(base, ScaledPixelsY(barHeight)), ScaledPixelsY(i * (barHeight + barSpacing_)));
+            Sub(Sub(base, ScaledPixelsY(barHeight)), ScaledPixelsY(Wrapped(i * (int64_t{barHeight} + barSpacing_))));
         DrawScaled(bar, barX, barY);
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -291,6 +292,14 @@ TEST_F(VolumeTest, BadStreamsFailTheReadAndOutOfRangeLevelsBecomeZero) {
         EXPECT_EQ(volume->GetLevel(), 0) << level;
         delete volume;
     }
+    // A spacing at the end of the range draws its ten bars (UBSan watches the sums).
+    testsupport::NavVolumeDesc wide = Desc(10, 3);
+    wide.barSpacing = INT32_MAX;
+    CNavVolume* volume = LoadVolume(wide);
+    ASSERT_NE(volume, nullptr);
+    EXPECT_TRUE(volume->DoDraw());
+    EXPECT_EQ(Blits().size(), 11u);
+    delete volume;
 }
 
 }  // namespace volumetest
