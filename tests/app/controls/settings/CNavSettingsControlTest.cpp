@@ -241,6 +241,17 @@ TEST_F(SettingsControlTest, StreamScalesOffsetsAndSpacings) {
     EXPECT_EQ(control->GetEntrySpacing(), 10);
 }
 
+TEST_F(SettingsControlTest, ValueTextStartsUnderTheLabelWhenTheStreamGivesNoOffset) {
+    NavSettingsControlDesc desc = Desc(3, {1, 2});
+    desc.valueTextX = 0;
+    desc.imageButton.button.label->x = 7;
+    auto control = LoadControl(desc);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->GetValueTextXOffset(), Px(7));
+    EXPECT_EQ(control->GetEntries()[0].text->GetXOffset(), Px(7));
+    EXPECT_EQ(control->GetEntries()[1].text->GetXOffset(), Px(31));
+}
+
 TEST_F(SettingsControlTest, StreamRefusesBadVersionsModesCountsAndTextIds) {
     struct Case {
         int32_t version;
