@@ -10,6 +10,7 @@ class CNavImage;
 class CNavMap;
 class CNavRepositionCompositeObject;
 class CNavRollMenu;
+class CNavSettingsControl;
 class CNavTextField;
 class CNavTextField3;
 class CNavTextFieldAndImageButton;
