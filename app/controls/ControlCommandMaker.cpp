@@ -9,6 +9,8 @@ upper::CreatorSlot<CGUICommand*(int32_t, int32_t, CInfoPopupBodyFormatter*)>
     ControlCommandMaker::infoPopupBodyFillerCmd("CInfoPopupBodyFillerCmd");
 upper::CreatorSlot<CBaseFillerCmd*(int32_t, CFormatter*, const SearchDialogFillerIds&)>
     ControlCommandMaker::searchDialogFillerCmd("CSearchDialogFillerCmd");
+upper::CreatorSlot<CGUICommand*(const SettingsRowList&)> ControlCommandMaker::applySettingsListCmd(
+    "CApplySettingsListCmd");
 
 CGUICommand* ControlCommandMaker::MakeNavLoadPopupCmd(int32_t popupId, int32_t objectId, int32_t parameter, bool flag,
                                                       CGUICommand* command) {
@@ -39,4 +41,8 @@ CGUICommand* ControlCommandMaker::MakeInfoPopupBodyFillerCmd(int32_t value, int3
 CBaseFillerCmd* ControlCommandMaker::MakeSearchDialogFillerCmd(int32_t targetId, CFormatter* formatter,
                                                                const SearchDialogFillerIds& ids) {
     return searchDialogFillerCmd.Create(targetId, formatter, ids);
+}
+
+CGUICommand* ControlCommandMaker::MakeApplySettingsListCmd(const SettingsRowList& rows) {
+    return applySettingsListCmd.Create(rows);
 }

@@ -13,6 +13,7 @@ class CNavMap;
 class CNavRecentDestinationsDialog;
 class CNavRepositionCompositeObject;
 class CNavRollMenu;
+class CNavSettingsControl;
 class CNavTargetInputDialog;
 class CNavTextField;
 class CNavTextField3;
