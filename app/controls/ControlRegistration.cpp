@@ -18,13 +18,18 @@
 #include "app/controls/containers/CNavRepositionCompositeObject.h"
 #include "app/controls/containers/CNavRollMenu.h"
 #include "app/controls/device/CNavGfxWrap.h"
+#include "app/controls/dialogs/CNavLoadRouteDialog.h"
+#include "app/controls/dialogs/CNavRecentDestinationsDialog.h"
+#include "app/controls/dialogs/CNavTargetInputDialog.h"
 #include "app/controls/fields/CNavTextField.h"
 #include "app/controls/fields/CNavTextField3.h"
 #include "app/controls/fields/CNavTextFieldAndImageButton.h"
 #include "app/controls/fields/CNavTextFieldAutoFontSize.h"
 #include "app/controls/fields/CNavTextInfo.h"
 #include "app/controls/map/CNavMap.h"
+#include "app/controls/map/CNavToolToggle.h"
 #include "app/controls/settings/CNavSettingsControl.h"
+#include "app/controls/volume/CNavVolume.h"
 #include "app/formatters/map/MapViewCommands.h"
 #include "app/formatters/route/CalculationCommands.h"
 #include "app/formatters/route/SettingsApplyCommands.h"
@@ -60,6 +65,11 @@ const std::pair<upper::ControlSlot*, CGUIObject* (*)()> kRegisteredControls[] = 
     {&upper::navTextField3, &MakeControl<CNavTextField3>},
     {&upper::navTextFieldAndImageButton, &MakeControl<CNavTextFieldAndImageButton>},
     {&upper::navPictureAnimator, &MakeControl<CNavPictureAnimator>},
+    {&upper::navVolume, &MakeControl<CNavVolume>},
+    {&upper::navToolToggle, &MakeControl<CNavToolToggle>},
+    {&upper::navTargetInputDialog, &MakeControl<CNavTargetInputDialog>},
+    {&upper::navLoadRouteDialog, &MakeControl<CNavLoadRouteDialog>},
+    {&upper::navRecentDestinationsDialog, &MakeControl<CNavRecentDestinationsDialog>},
     {&upper::navSettingsControl, &MakeControl<CNavSettingsControl>},
 };
 

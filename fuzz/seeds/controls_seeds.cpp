@@ -297,6 +297,56 @@ const std::vector<std::pair<std::string, SeedElement>>& SeedElements() {
              desc.backgroundFile = "back.png";
              testsupport::WritePictureAnimatorElement(out, desc);
          }},
+        {"volume",
+         [](GuiStreamWriter& out, int32_t v, bool) {
+             testsupport::NavVolumeDesc desc;
+             desc.version = v;
+             desc.stepCount = 10;
+             desc.images = {71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83};
+             desc.barSpacing = 2;
+             desc.level = 3;
+             testsupport::NavGenericButtonToggleDesc mute;
+             mute.backgrounds = {31, 32, 33, 34, 35, 36, 37};
+             mute.object = testsupport::GuiPlain(0, 160, 40, 24, 147);
+             desc.composite = testsupport::GuiComposite(
+                 10, 10, 40, 184, 24,
+                 {SeedButtonChild(), SeedButtonChild(),
+                  testsupport::GuiControlChild(mute, &testsupport::WriteNavGenericButtonToggleElement)});
+             testsupport::WriteNavVolumeElement(out, desc);
+         }},
+        {"tool-toggle",
+         [](GuiStreamWriter& out, int32_t v, bool) {
+             testsupport::NavToolToggleDesc desc;
+             desc.version = v;
+             desc.images = {61, 62, 63, 64, 65, 66, 67, 68, 69, 70};
+             desc.moveIconX = 4, desc.moveIconY = 2, desc.zoomIconX = 24.5f, desc.zoomIconY = 2;
+             desc.object = SeedPlace();
+             testsupport::WriteNavToolToggleElement(out, desc);
+         }},
+        {"target-input-dialog",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavDialogDesc desc;
+             desc.controlId = testsupport::kNavTargetInputDialogControlId;
+             desc.version = v;
+             desc.composite = SeedComposite({SeedTextFieldChild(labels, 0)});
+             testsupport::WriteNavDialogElement(out, desc);
+         }},
+        {"load-route-dialog",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavDialogDesc desc;
+             desc.controlId = testsupport::kNavLoadRouteDialogControlId;
+             desc.version = v;
+             desc.composite = SeedComposite({SeedTextFieldChild(labels, 0)});
+             testsupport::WriteNavDialogElement(out, desc);
+         }},
+        {"recent-destinations-dialog",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavDialogDesc desc;
+             desc.controlId = testsupport::kNavRecentDestinationsDialogControlId;
+             desc.version = v;
+             desc.composite = SeedComposite({SeedTextFieldChild(labels, 0)});
+             testsupport::WriteNavDialogElement(out, desc);
+         }},
         {"settings-list", [](GuiStreamWriter& out, int32_t v, bool labels) { WriteSeedSettings(out, v, labels, 0); }},
         {"settings-inline", [](GuiStreamWriter& out, int32_t v, bool labels) { WriteSeedSettings(out, v, labels, 1); }},
         {"settings-level", [](GuiStreamWriter& out, int32_t v, bool labels) { WriteSeedSettings(out, v, labels, 2); }},
