@@ -1,6 +1,12 @@
 #pragma once
 // Forward declarations of the controls library, so headers can name its types.
 
+class CNavCloseEnlargeMenuCommand;
+class CNavCloseOpenRollMenuCommand;
+class CNavCloseRollMenuCommand;
+class CNavCloseRoutePlanningSubMenuCommand;
+class CNavEnlargeMenu;
+class CNavFadeRectangle;
 class CNavGenericButton;
 class CNavGenericButtonExt;
 class CNavGenericButtonToggle;
@@ -8,6 +14,8 @@ class CNavGfxWrap;
 class CNavIconInfo;
 class CNavImage;
 class CNavMap;
+class CNavOpenEnlargeMenuCommand;
+class CNavOpenRollMenuCommand;
 class CNavRepositionCompositeObject;
 class CNavRollMenu;
 class CNavTextField;
