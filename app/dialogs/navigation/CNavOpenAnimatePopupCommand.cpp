@@ -36,6 +36,8 @@ void CNavOpenAnimatePopupCommand::ReadFromStream() {
     fadeRectangleId_ = ReadControlInt();
     modal_ = ReadControlBool();
     removeFollowUp_ = ReadControlBool();
+    if (removeFollowUp_) RemoveFromCommandHandler(followUp_);
+    followUp_ = nullptr;
     followUp_ = CGUIFactory::LoadCommandFromStream();
 }
 

@@ -139,6 +139,10 @@ TEST_F(PopupCommandsTest, ClosingGivesTheDialogBackAndTheFocusToWhomItIsDue) {
         EXPECT_FALSE(close->IsExecuteOnce());
         EXPECT_FALSE(fade->IsShown());
         EXPECT_EQ(dialog->IsDisabled(), !c.modal);
+        // Waiting: the popup and the fade rectangle are looked up at every pass.
+        const int lookups = dialog->lookups;
+        Loop();
+        EXPECT_EQ(dialog->lookups, lookups + 2);
         AnimationsOff();
         EXPECT_GT(RunToEnd(close), 0);
         EXPECT_TRUE(popup->IsClosed());
