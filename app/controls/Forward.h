@@ -18,6 +18,7 @@ class CNavOpenEnlargeMenuCommand;
 class CNavOpenRollMenuCommand;
 class CNavRepositionCompositeObject;
 class CNavRollMenu;
+class CNavSettingsControl;
 class CNavTextField;
 class CNavTextField3;
 class CNavTextFieldAndImageButton;
