@@ -15,6 +15,12 @@
 #include "app/controls/buttons/CNavGenericButton.h"
 #include "app/controls/buttons/CNavGenericButtonExt.h"
 #include "app/controls/buttons/CNavGenericButtonToggle.h"
+#include "app/controls/commands/CNavCloseEnlargeMenuCommand.h"
+#include "app/controls/commands/CNavCloseOpenRollMenuCommand.h"
+#include "app/controls/commands/CNavCloseRollMenuCommand.h"
+#include "app/controls/commands/CNavCloseRoutePlanningSubMenuCommand.h"
+#include "app/controls/commands/CNavOpenEnlargeMenuCommand.h"
+#include "app/controls/commands/CNavOpenRollMenuCommand.h"
 #include "app/controls/containers/CNavRepositionCompositeObject.h"
 #include "app/controls/containers/CNavRollMenu.h"
 #include "app/controls/device/CNavGfxWrap.h"
@@ -73,10 +79,26 @@ const std::pair<upper::ControlSlot*, CGUIObject* (*)()> kRegisteredControls[] = 
     {&upper::navSettingsControl, &MakeControl<CNavSettingsControl>},
 };
 
+template <class Command>
+CGUICommand* MakeCommand() {
+    return new Command();
+}
+
+// The menu commands of the dialog files, default-constructed for the factory.
+const std::pair<upper::CommandSlot*, CGUICommand* (*)()> kRegisteredCommands[] = {
+    {&upper::navOpenRollMenuCommand, &MakeCommand<CNavOpenRollMenuCommand>},
+    {&upper::navCloseRollMenuCommand, &MakeCommand<CNavCloseRollMenuCommand>},
+    {&upper::navCloseOpenRollMenuCommand, &MakeCommand<CNavCloseOpenRollMenuCommand>},
+    {&upper::navOpenEnlargeMenuCommand, &MakeCommand<CNavOpenEnlargeMenuCommand>},
+    {&upper::navCloseEnlargeMenuCommand, &MakeCommand<CNavCloseEnlargeMenuCommand>},
+    {&upper::navCloseRoutePlanningSubMenuCommand, &MakeCommand<CNavCloseRoutePlanningSubMenuCommand>},
+};
+
 }  // namespace
 
 void RegisterControls() {
     for (const auto& [slot, creator] : kRegisteredControls) slot->Fill(creator);
+    for (const auto& [slot, creator] : kRegisteredCommands) slot->Fill(creator);
     upper::navGfxWrapCreate.Fill([](void* window) { return CNavGfxWrap::CreateInstance(window); });
     ControlCommandMaker::showMapAreaCmd.Fill([](int32_t x1, int32_t y1, int32_t x2, int32_t y2) -> CGUICommand* {
         return new CShowMapAreaCmd(x1, y1, x2, y2);
@@ -98,6 +120,7 @@ void RegisterControls() {
 
 void UnregisterControls() {
     for (const auto& [slot, creator] : kRegisteredControls) slot->Clear();
+    for (const auto& [slot, creator] : kRegisteredCommands) slot->Clear();
     upper::navGfxWrapCreate.Clear();
     ControlCommandMaker::showMapAreaCmd.Clear();
     ControlCommandMaker::resumeMapDrawingCmd.Clear();

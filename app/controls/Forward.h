@@ -1,7 +1,13 @@
 #pragma once
 // Forward declarations of the controls library, so headers can name its types.
 
+class CNavCloseEnlargeMenuCommand;
+class CNavCloseOpenRollMenuCommand;
+class CNavCloseRollMenuCommand;
+class CNavCloseRoutePlanningSubMenuCommand;
 class CNavDialogComposite;
+class CNavEnlargeMenu;
+class CNavFadeRectangle;
 class CNavGenericButton;
 class CNavGenericButtonExt;
 class CNavGenericButtonToggle;
@@ -10,6 +16,8 @@ class CNavIconInfo;
 class CNavImage;
 class CNavLoadRouteDialog;
 class CNavMap;
+class CNavOpenEnlargeMenuCommand;
+class CNavOpenRollMenuCommand;
 class CNavRecentDestinationsDialog;
 class CNavRepositionCompositeObject;
 class CNavRollMenu;
