@@ -23,6 +23,11 @@
 #include "app/controls/fields/CNavTextFieldAndImageButton.h"
 #include "app/controls/fields/CNavTextFieldAutoFontSize.h"
 #include "app/controls/fields/CNavTextInfo.h"
+#include "app/controls/guidance/CNavAbstractRouteControl.h"
+#include "app/controls/guidance/CNavIntersection.h"
+#include "app/controls/guidance/CNavSchematic.h"
+#include "app/controls/guidance/CNavSignPostControl.h"
+#include "app/controls/guidance/CNavTMCEntryControl.h"
 #include "app/controls/map/CNavMap.h"
 #include "app/formatters/map/MapViewCommands.h"
 #include "app/formatters/route/CalculationCommands.h"
@@ -58,6 +63,11 @@ const std::pair<upper::ControlSlot*, CGUIObject* (*)()> kRegisteredControls[] = 
     {&upper::navTextField3, &MakeControl<CNavTextField3>},
     {&upper::navTextFieldAndImageButton, &MakeControl<CNavTextFieldAndImageButton>},
     {&upper::navPictureAnimator, &MakeControl<CNavPictureAnimator>},
+    {&upper::navSchematic, &MakeControl<CNavSchematic>},
+    {&upper::navIntersection, &MakeControl<CNavIntersection>},
+    {&upper::navSignPostControl, &MakeControl<CNavSignPostControl>},
+    {&upper::navAbstractRouteControl, &MakeControl<CNavAbstractRouteControl>},
+    {&upper::navTMCEntryControl, &MakeControl<CNavTMCEntryControl>},
 };
 
 }  // namespace
