@@ -95,7 +95,9 @@ void CNavSignPostControl::FitFont() {
     // A single line is measured without re-analysing the label; only the multi-line try
     // needs the lines split in that font.
     for (int32_t font : fonts_) {
-        if (!label->WouldTruncateInFont(font)) {
+        // The lines the label holds already answer for its own font and mode.
+        const bool current = label->GetFont() == font;
+        if ((current && label->IsSingleLine()) ? !label->IsTruncated() : !label->WouldTruncateInFont(font)) {
             label->SetFont(font);
             label->SetSingleLine(true);
             return;
