@@ -29,8 +29,10 @@
 #include "app/controls/guidance/CNavSignPostControl.h"
 #include "app/controls/guidance/CNavTMCEntryControl.h"
 #include "app/controls/map/CNavMap.h"
+#include "app/controls/settings/CNavSettingsControl.h"
 #include "app/formatters/map/MapViewCommands.h"
 #include "app/formatters/route/CalculationCommands.h"
+#include "app/formatters/route/SettingsApplyCommands.h"
 #include "app/shell/UpperClasses.h"
 #include "foundation/errors/CGUITrace.h"
 
@@ -68,6 +70,7 @@ const std::pair<upper::ControlSlot*, CGUIObject* (*)()> kRegisteredControls[] = 
     {&upper::navSignPostControl, &MakeControl<CNavSignPostControl>},
     {&upper::navAbstractRouteControl, &MakeControl<CNavAbstractRouteControl>},
     {&upper::navTMCEntryControl, &MakeControl<CNavTMCEntryControl>},
+    {&upper::navSettingsControl, &MakeControl<CNavSettingsControl>},
 };
 
 }  // namespace
@@ -79,6 +82,8 @@ void RegisterControls() {
         return new CShowMapAreaCmd(x1, y1, x2, y2);
     });
     ControlCommandMaker::resumeMapDrawingCmd.Fill([]() -> CGUICommand* { return new CResumeMapDrawingCmd(); });
+    ControlCommandMaker::applySettingsListCmd.Fill(
+        [](const SettingsRowList& rows) -> CGUICommand* { return new CApplySettingsListCmd(rows); });
     upper::navMapGetMapMode.Fill([](CGUIObject* map) {
         auto* control = dynamic_cast<CNavMap*>(map);
         if (control == nullptr) {
@@ -96,6 +101,7 @@ void UnregisterControls() {
     upper::navGfxWrapCreate.Clear();
     ControlCommandMaker::showMapAreaCmd.Clear();
     ControlCommandMaker::resumeMapDrawingCmd.Clear();
+    ControlCommandMaker::applySettingsListCmd.Clear();
     upper::navMapGetMapMode.Clear();
     upper::navPictureAnimatorStartAnimation.Clear();
 }

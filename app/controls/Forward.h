@@ -13,6 +13,7 @@ class CNavMap;
 class CNavRepositionCompositeObject;
 class CNavRollMenu;
 class CNavSchematic;
+class CNavSettingsControl;
 class CNavSignPostControl;
 class CNavTMCEntryControl;
 class CNavTextField;
