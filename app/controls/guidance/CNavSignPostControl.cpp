@@ -96,8 +96,9 @@ void CNavSignPostControl::FitFont() {
     // needs the lines split in that font.
     for (int32_t font : fonts_) {
         // The lines the label holds already answer for its own font and mode.
-        const bool current = label->GetFont() == font;
-        if ((current && label->IsSingleLine()) ? !label->IsTruncated() : !label->WouldTruncateInFont(font)) {
+        if (label->GetFont() == font && label->IsSingleLine()) {
+            if (!label->IsTruncated()) return;
+        } else if (!label->WouldTruncateInFont(font)) {
             label->SetFont(font);
             label->SetSingleLine(true);
             return;
