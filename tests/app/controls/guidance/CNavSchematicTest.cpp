@@ -68,6 +68,21 @@ TEST_F(NavSchematicTest, TheBarFillsFromTheBottomInStepsOfTheEmptyImagesHeight) 
     }
 }
 
+TEST_F(NavSchematicTest, OnAScaledScreenSegmentsGrowButTheStepStaysTheStoredHeight) {
+    Configure(2.0f, 1.5f);
+    auto schematic = Streamed(Desc());
+    ASSERT_NE(schematic, nullptr);
+    schematic->SetBarPercent(10);
+    Blits();
+    ASSERT_TRUE(schematic->DoDraw());
+    const std::vector<std::string> placed = Placed();
+    ASSERT_EQ(placed.size(), 10u);
+    // Control at (40, 15), bar at (4, 6); the empty image is 3 pixels high as stored.
+    EXPECT_EQ(placed[0], "32@44,48 12x0x78000");
+    EXPECT_EQ(placed[1], "31@44,45 8x0x48000");
+    EXPECT_EQ(placed[9], "31@44,21 8x0x48000");
+}
+
 TEST_F(NavSchematicTest, NoSegmentIsDrawnWhenTheBarIsHiddenLacksAnImageOrHasNoSegments) {
     const struct {
         const char* name;
