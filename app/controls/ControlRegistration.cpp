@@ -32,6 +32,11 @@
 #include "app/controls/fields/CNavTextFieldAndImageButton.h"
 #include "app/controls/fields/CNavTextFieldAutoFontSize.h"
 #include "app/controls/fields/CNavTextInfo.h"
+#include "app/controls/guidance/CNavAbstractRouteControl.h"
+#include "app/controls/guidance/CNavIntersection.h"
+#include "app/controls/guidance/CNavSchematic.h"
+#include "app/controls/guidance/CNavSignPostControl.h"
+#include "app/controls/guidance/CNavTMCEntryControl.h"
 #include "app/controls/map/CNavMap.h"
 #include "app/controls/map/CNavToolToggle.h"
 #include "app/controls/settings/CNavSettingsControl.h"
@@ -76,6 +81,11 @@ const std::pair<upper::ControlSlot*, CGUIObject* (*)()> kRegisteredControls[] = 
     {&upper::navTargetInputDialog, &MakeControl<CNavTargetInputDialog>},
     {&upper::navLoadRouteDialog, &MakeControl<CNavLoadRouteDialog>},
     {&upper::navRecentDestinationsDialog, &MakeControl<CNavRecentDestinationsDialog>},
+    {&upper::navSchematic, &MakeControl<CNavSchematic>},
+    {&upper::navIntersection, &MakeControl<CNavIntersection>},
+    {&upper::navSignPostControl, &MakeControl<CNavSignPostControl>},
+    {&upper::navAbstractRouteControl, &MakeControl<CNavAbstractRouteControl>},
+    {&upper::navTMCEntryControl, &MakeControl<CNavTMCEntryControl>},
     {&upper::navSettingsControl, &MakeControl<CNavSettingsControl>},
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Forward declarations of the controls library, so headers can name its types.
 
+class CNavAbstractRouteControl;
 class CNavCloseEnlargeMenuCommand;
 class CNavCloseOpenRollMenuCommand;
 class CNavCloseRollMenuCommand;
@@ -14,6 +15,7 @@ class CNavGenericButtonToggle;
 class CNavGfxWrap;
 class CNavIconInfo;
 class CNavImage;
+class CNavIntersection;
 class CNavLoadRouteDialog;
 class CNavMap;
 class CNavOpenEnlargeMenuCommand;
@@ -21,7 +23,10 @@ class CNavOpenRollMenuCommand;
 class CNavRecentDestinationsDialog;
 class CNavRepositionCompositeObject;
 class CNavRollMenu;
+class CNavSchematic;
 class CNavSettingsControl;
+class CNavSignPostControl;
+class CNavTMCEntryControl;
 class CNavTargetInputDialog;
 class CNavTextField;
 class CNavTextField3;

@@ -10,6 +10,7 @@
 #include "tests/support/writers/GuiControlWriter.h"
 #include "tests/support/writers/NavControlWriter.h"
 #include "tests/support/writers/NavFieldWriter.h"
+#include "tests/support/writers/NavGuidanceWriter.h"
 #include "tests/support/writers/PictureAnimatorWriter.h"
 #include "tests/support/writers/SettingsControlWriter.h"
 
@@ -284,6 +285,64 @@ const std::vector<std::pair<std::string, SeedElement>>& SeedElements() {
              desc.composite =
                  SeedComposite({SeedButtonChild(), SeedTextFieldChild(labels, 0), SeedTextFieldChild(labels, 15)});
              testsupport::WriteNavTextFieldAndImageButtonElement(out, desc);
+         }},
+        {"schematic",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavSchematicDesc desc;
+             desc.version = v;
+             desc.background = 66, desc.barEmpty = 67, desc.barFull = 68, desc.overlay = 0;
+             desc.barX = 2, desc.barY = 4;
+             desc.segments = 255;
+             desc.percent = 50;
+             desc.areaX = 5, desc.areaY = 5, desc.areaWidth = 30, desc.areaHeight = 15.5f;
+             desc.source = 1;
+             if (labels) desc.secondText = SeedLabel("200 m"), desc.button.label = SeedLabel("label");
+             desc.button.object = SeedPlace();
+             testsupport::WriteNavSchematicElement(out, desc);
+         }},
+        {"street-footer",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavIntersectionDesc desc;
+             desc.version = v;
+             desc.fieldImages = {61, 62};
+             desc.lineGap = 3;
+             desc.backgrounds = {63, 64};
+             desc.background1X = 1, desc.background1Y = 2, desc.background2X = 3, desc.background2Y = 14;
+             desc.composite = SeedComposite({SeedTextFieldChild(labels, 0), SeedTextFieldChild(labels, 12)});
+             testsupport::WriteNavIntersectionElement(out, desc);
+         }},
+        {"signpost",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavSignPostDesc desc;
+             desc.version = v;
+             if (labels) desc.secondText = SeedLabel("(1)");
+             desc.signColour = 0x0055AA;
+             desc.signX1 = 1, desc.signY1 = 1, desc.signX2 = 39, desc.signY2 = 19;
+             desc.border = 1.5f;
+             desc.layout = {1, 2, 3, 4, 5};
+             desc.fonts = {-1, 0, 1, 2, 35};
+             desc.lastLayout = 6;
+             desc.field = SeedTextField(labels, 10);
+             testsupport::WriteNavSignPostElement(out, desc);
+         }},
+        {"route-bar",
+         [](GuiStreamWriter& out, int32_t v, bool) {
+             testsupport::NavAbstractRouteDesc desc;
+             desc.version = v;
+             desc.lineStartX = 18;
+             desc.markers = {65, 66, 67};
+             desc.object = SeedPlace();
+             testsupport::WriteNavAbstractRouteElement(out, desc);
+         }},
+        {"traffic-row",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavTMCEntryDesc desc;
+             desc.version = v;
+             desc.gap = 3, desc.inset = 1, desc.outlineWidth = 2;
+             if (labels) desc.fourthText = SeedLabel("A9");
+             desc.button.secondIcons = {21, 22, 23, 24, 25};
+             desc.button.generic = SeedGeneric(1, labels);
+             testsupport::WriteNavTMCEntryElement(out, desc);
          }},
         {"picture-animator",
          [](GuiStreamWriter& out, int32_t v, bool) {
