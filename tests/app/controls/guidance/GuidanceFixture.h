@@ -12,6 +12,7 @@
 
 #include "app/controls/device/CNavGfxWrap.h"
 #include "app/shell/map/CMapControlManager.h"
+#include "platform/kit/KitBitmap.h"
 #include "platform/kit/KitTarget.h"
 #include "tests/app/controls/ControlsFixture.h"
 #include "tests/app/shell/map/FakeMapCore.h"
