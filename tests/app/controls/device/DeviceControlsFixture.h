@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/shell/factories/FactoryInstallation.h"
+#include "libs/hwabstraction/LibraryLifetime.h"
 #include "tests/app/controls/animated/AnimatedFixture.h"
 #include "tests/support/writers/DeviceControlWriter.h"
 
@@ -17,6 +18,12 @@ protected:
         AnimatedControlsTest::SetUp();
         RemoveFactories();
         InstallFactories(FactoryEdition::Device);
+        // The call volume asks the hardware library: each test reads its own device.
+        FreeDLL();
+    }
+    void TearDown() override {
+        FreeDLL();
+        AnimatedControlsTest::TearDown();
     }
 
     // A file and a size for each image, so that requests load it.

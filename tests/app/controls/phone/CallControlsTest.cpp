@@ -102,6 +102,7 @@ protected:
     void SetUp() override {
         DeviceControlsTest::SetUp();
         platform::SimulatedHandsFreeLink::Instance().Reset();
+        FreeDLL();
         platform::DeviceInfoSimulator::Install(platform::DeviceProfile::Make(2, platform::kFeatureBluetooth));
         Images({{kBar, {120, 30}}, {kSegment, {8, 12}}, {kIcon, {40, 40}}, {kSpare, {4, 4}}});
     }
