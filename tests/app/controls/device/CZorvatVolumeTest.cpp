@@ -34,7 +34,8 @@ protected:
                 GuiPlain(300, 0, 30, 30, CZorvatVolume::kLouderButton),
                 GuiPlain(45, 0, 30, 30, CZorvatVolume::kSofterButton)};
     }
-    static testsupport::ZorvatVolumeDesc Desc(int16_t stepCount, int16_t level, std::vector<GuiObjectDesc> parts = Parts()) {
+    static testsupport::ZorvatVolumeDesc Desc(int16_t stepCount, int16_t level,
+                                              std::vector<GuiObjectDesc> parts = Parts()) {
         testsupport::ZorvatVolumeDesc desc;
         desc.stepCount = stepCount;
         desc.level = level;
@@ -60,8 +61,11 @@ protected:
         Strings queued;
         for (CGUICommand* command : Handler().GetCommands(CGUICommandHandler::Queue::Waiting)) {
             EXPECT_TRUE(command->IsMarkedForDeletion());
-            if (auto* set = dynamic_cast<CSetVolumeCmd*>(command)) queued.push_back("Volume " + std::to_string(set->GetVolume()));
-            if (auto* mute = dynamic_cast<CSetMuteCmd*>(command)) queued.push_back("Mute " + std::to_string(mute->GetMute()));
+            if (auto* set = dynamic_cast<CSetVolumeCmd*>(command)) {
+                queued.push_back("Volume " + std::to_string(set->GetVolume()));
+            } else if (auto* mute = dynamic_cast<CSetMuteCmd*>(command)) {
+                queued.push_back("Mute " + std::to_string(mute->GetMute()));
+            }
         }
         Handler().Process();
         return queued;

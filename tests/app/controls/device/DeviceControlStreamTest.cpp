@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,8 @@ protected:
         desc.composite = testsupport::GuiComposite(
             0, 0, 200, 20, 805,
             {testsupport::GuiControlChild(mute, &testsupport::WriteNavGenericButtonToggleElement),
-             GuiPlain(150, 0, 20, 20, CZorvatVolume::kLouderButton), GuiPlain(30, 0, 20, 20, CZorvatVolume::kSofterButton)});
+             GuiPlain(150, 0, 20, 20, CZorvatVolume::kLouderButton),
+             GuiPlain(30, 0, 20, 20, CZorvatVolume::kSofterButton)});
         return desc;
     }
     static testsupport::ZorvatLevelIndicatorDesc Indicator(int32_t version, int16_t maxLevel = 5) {
@@ -82,7 +84,8 @@ TEST_F(DeviceControlStreamTest, VersionsAboveOneAreRefusedWithTheClassText) {
          [this](int32_t version) -> CGUIObject* {
              testsupport::ZorvatCallVolumeDesc desc;
              desc.version = version;
-             desc.composite = testsupport::GuiComposite(0, 0, 200, 40, 800, {GuiPlain(0, 0, 9, 9, 802), GuiPlain(20, 0, 9, 9, 803)});
+             desc.composite = testsupport::GuiComposite(0, 0, 200, 40, 800,
+                                                        {GuiPlain(0, 0, 9, 9, 802), GuiPlain(20, 0, 9, 9, 803)});
              return LoadInto<CGUIObject>(desc, &testsupport::WriteZorvatCallVolumeElement);
          },
          ". \n"},

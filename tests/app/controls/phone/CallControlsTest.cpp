@@ -136,7 +136,8 @@ protected:
         return desc;
     }
     CZorvatCallVolume* LoadVolume(int16_t maxLevel = 10) {
-        CZorvatCallVolume* volume = LoadInto<CZorvatCallVolume>(Desc(maxLevel), &testsupport::WriteZorvatCallVolumeElement);
+        CZorvatCallVolume* volume =
+            LoadInto<CZorvatCallVolume>(Desc(maxLevel), &testsupport::WriteZorvatCallVolumeElement);
         if (volume) Place();
         return volume;
     }
