@@ -24,11 +24,14 @@
 #include "app/controls/containers/CNavRepositionCompositeObject.h"
 #include "app/controls/containers/CNavRollMenu.h"
 #include "app/controls/device/CNavGfxWrap.h"
+#include "app/controls/fields/CNavKeyInputField.h"
+#include "app/controls/fields/CNavSearchInputField.h"
 #include "app/controls/fields/CNavTextField.h"
 #include "app/controls/fields/CNavTextField3.h"
 #include "app/controls/fields/CNavTextFieldAndImageButton.h"
 #include "app/controls/fields/CNavTextFieldAutoFontSize.h"
 #include "app/controls/fields/CNavTextInfo.h"
+#include "app/controls/keyboard/CNavKeyboard.h"
 #include "app/controls/map/CNavMap.h"
 #include "app/formatters/map/MapViewCommands.h"
 #include "app/formatters/route/CalculationCommands.h"
@@ -64,6 +67,9 @@ const std::pair<upper::ControlSlot*, CGUIObject* (*)()> kRegisteredControls[] = 
     {&upper::navTextField3, &MakeControl<CNavTextField3>},
     {&upper::navTextFieldAndImageButton, &MakeControl<CNavTextFieldAndImageButton>},
     {&upper::navPictureAnimator, &MakeControl<CNavPictureAnimator>},
+    {&upper::navKeyboard, &MakeControl<CNavKeyboard>},
+    {&upper::navKeyInputField, &MakeControl<CNavKeyInputField>},
+    {&upper::navSearchInputField, &MakeControl<CNavSearchInputField>},
 };
 
 template <class Command>
@@ -101,6 +107,15 @@ void RegisterControls() {
     upper::navPictureAnimatorStartAnimation.Fill([](CGUIObject* object, bool restart) {
         if (auto* animator = dynamic_cast<CNavPictureAnimator*>(object)) animator->StartAnimation(restart);
     });
+    upper::navKeyboardSetKeyboardLayouts.Fill(
+        [](CGUIObject* object, int32_t layout1, int32_t layout2, int32_t layout3, int32_t hostObjectId) {
+            auto* keyboard = dynamic_cast<CNavKeyboard*>(object);
+            if (keyboard == nullptr) {
+                throw CGUITrace::GetInstance().LogError(
+                    "ERROR: ", "CNavKeyboard::SetKeyboardLayouts: The object is no keyboard.\n");
+            }
+            keyboard->SetKeyboardLayouts(layout1, layout2, layout3, hostObjectId);
+        });
 }
 
 void UnregisterControls() {
@@ -111,4 +126,5 @@ void UnregisterControls() {
     ControlCommandMaker::resumeMapDrawingCmd.Clear();
     upper::navMapGetMapMode.Clear();
     upper::navPictureAnimatorStartAnimation.Clear();
+    upper::navKeyboardSetKeyboardLayouts.Clear();
 }
