@@ -14,24 +14,24 @@ using testsupport::CharacterEvent;
 using testsupport::KeyEvent;
 using Queue = CGUICommandHandler::Queue;
 
-constexpr int32_t kFont = 3;
-constexpr int32_t kCharWidth = 10;  // pixels per character in the font
-constexpr int32_t kBackground = 66;
+constexpr int32_t kKeyFont = 3;
+constexpr int32_t kKeyCharWidth = 10;  // pixels per character in the font
+constexpr int32_t kKeyBackground = 66;
 
 class KeyInputFieldTest : public NavControlsTest {
 protected:
     void SetUp() override {
         NavControlsTest::SetUp();
-        ASSERT_TRUE(gfx->RegisterFont(kFont, "Sans", 12, 0));
-        gfx->SetFontMetrics(kFont, kCharWidth, 20);
-        Resources().SetImageFile(CGUIString("keys.png"), kBackground, false);
-        gfx->SetImageSize(kBackground, 50, 10);
+        ASSERT_TRUE(gfx->RegisterFont(kKeyFont, "Sans", 12, 0));
+        gfx->SetFontMetrics(kKeyFont, kKeyCharWidth, 20);
+        Resources().SetImageFile(CGUIString("keys.png"), kKeyBackground, false);
+        gfx->SetImageSize(kKeyBackground, 50, 10);
     }
 
     // Four cells 2 apart in a field 100 wide, the text in the measured font.
     static testsupport::NavKeyInputFieldDesc Desc(float width = 100, float maxWidth = 100) {
         testsupport::NavKeyInputFieldDesc desc;
-        desc.background = kBackground;
+        desc.background = kKeyBackground;
         desc.cellHeight = 20;
         desc.maxWidth = maxWidth;
         desc.cellCount = 4;
@@ -40,7 +40,7 @@ protected:
         text.textId = -1;
         text.singleLine = true;
         text.verticalAlignment = 1;
-        text.style.fontId = kFont;
+        text.style.fontId = kKeyFont;
         desc.field.text = text;
         desc.field.cursor->object = testsupport::GuiPlain(0, 0, 2, 20, 0);
         desc.field.object = testsupport::GuiPlain(10, 10, width, 24, 79);
@@ -98,17 +98,17 @@ TEST_F(KeyInputFieldTest, TheStreamGivesTheCellsTheirNumberFontHeightAndPlace) {
     EXPECT_EQ(field->GetCellHeight(), Px(20));
     EXPECT_EQ(field->GetMaxWidth(), Px(100));
     EXPECT_EQ(field->GetSpacing(), Px(2));
-    EXPECT_EQ(field->GetBackgroundImage(), kBackground);
-    EXPECT_EQ(Resources().GetImageUseCount(kBackground), 1);
+    EXPECT_EQ(field->GetBackgroundImage(), kKeyBackground);
+    EXPECT_EQ(Resources().GetImageUseCount(kKeyBackground), 1);
     for (int32_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(field->GetCell(i)->GetFont(), kFont);
+        EXPECT_EQ(field->GetCell(i)->GetFont(), kKeyFont);
         EXPECT_EQ(field->GetCell(i)->GetTextHeight(), Px(20));
         EXPECT_EQ(field->GetCell(i)->GetHorizontalAlignment(), CGUIText::kLeft);
         EXPECT_EQ(field->GetCell(i)->GetVerticalAlignment(), CGUIText::kCentred);
     }
     EXPECT_EQ(Cells(*field), "____");
     field.reset();
-    EXPECT_EQ(Resources().GetImageUseCount(kBackground), 0);
+    EXPECT_EQ(Resources().GetImageUseCount(kKeyBackground), 0);
 }
 
 TEST_F(KeyInputFieldTest, AFullFieldRefusesCharactersButNotBackspaceAndPostsItsCommandEachTime) {
@@ -266,7 +266,7 @@ TEST_F(KeyInputFieldTest, BadStreamsFailWithAClearMessage) {
 TEST_F(KeyInputFieldTest, TheFullConstructorBuildsAnEmptyFieldOfItsSize) {
     testsupport::ProbeCommand* full = probe.Make("full");
     auto field = std::make_unique<CNavKeyInputField>(0, 0, Px(80), Px(24), root.get(), 90, 6, Px(1), full,
-                                                     kBackground, 1);
+                                                     kKeyBackground, 1);
     EXPECT_EQ(field->GetCellCount(), 6);
     EXPECT_EQ(field->GetCellHeight(), Px(24));
     EXPECT_EQ(field->GetMaxWidth(), Px(80));

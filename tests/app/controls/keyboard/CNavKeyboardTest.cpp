@@ -18,20 +18,20 @@ namespace {
 using testsupport::GuiControlChild;
 using Queue = CGUICommandHandler::Queue;
 
-constexpr int32_t kKeyboardId = 341;
-constexpr int32_t kTemplateId = 345;
-constexpr int32_t kTemplateLabel = 133;
-constexpr std::array<int32_t, 5> kKeyIcons{21, 22, 23, 24, 25};
+constexpr int32_t kKeyboardObjectId = 341;
+constexpr int32_t kKeyboardTemplateId = 345;
+constexpr int32_t kKeyboardTemplateLabel = 133;
+constexpr std::array<int32_t, 5> kKeyboardIcons{21, 22, 23, 24, 25};
 // Page object and its two language keys, by layout.
-struct PageSpec {
+struct KeyboardPageSpec {
     const char* file;
     int32_t pageId;
     std::array<int32_t, 2> keys;
 };
-constexpr std::array<PageSpec, 3> kPages{{{"k1.dlg", 343, {1142, 1143}}, {"k2.dlg", 342, {1145, 1144}},
+constexpr std::array<KeyboardPageSpec, 3> kKeyboardPages{{{"k1.dlg", 343, {1142, 1143}}, {"k2.dlg", 342, {1145, 1144}},
                                           {"k3.dlg", 344, {1147, 1146}}}};
 
-testsupport::GuiTextDesc Literal(const std::string& text) {
+testsupport::GuiTextDesc KeyLabel(const std::string& text) {
     testsupport::GuiTextDesc desc;
     desc.textId = -1;
     desc.literal = text;
@@ -39,17 +39,17 @@ testsupport::GuiTextDesc Literal(const std::string& text) {
     return desc;
 }
 
-testsupport::GuiTextDesc Localised(int32_t textId) {
+testsupport::GuiTextDesc KeyboardLabel(int32_t textId) {
     testsupport::GuiTextDesc desc;
     desc.textId = textId;
     desc.singleLine = true;
     return desc;
 }
 
-testsupport::NavGenericButtonDesc Button(float x, int32_t id, std::optional<testsupport::GuiTextDesc> label,
+testsupport::NavGenericButtonDesc KeyButton(float x, int32_t id, std::optional<testsupport::GuiTextDesc> label,
                                          int32_t commandId = 0) {
     testsupport::NavGenericButtonDesc desc;
-    desc.icons = kKeyIcons;
+    desc.icons = kKeyboardIcons;
     desc.imageButton.standard = 31;
     desc.imageButton.button.commandId = commandId;
     desc.imageButton.button.label = std::move(label);
@@ -62,12 +62,12 @@ protected:
     void SetUp() override {
         MenuCommandTest::SetUp();
         auto entries = StandardDialogEntries();
-        for (size_t i = 0; i < kPages.size(); ++i) {
-            entries[140 + i].fileName = kPages[i].file;
-            entries[71 + i].fileName = kPages[(i == 0) ? 0 : 3 - i].file;  // 71, 73, 72 name pages 1, 2, 3
+        for (size_t i = 0; i < kKeyboardPages.size(); ++i) {
+            entries[140 + i].fileName = kKeyboardPages[i].file;
+            entries[71 + i].fileName = kKeyboardPages[(i == 0) ? 0 : 3 - i].file;  // 71, 73, 72 name pages 1, 2, 3
         }
         LoadStartupFiles("dlg\\", entries);
-        for (const PageSpec& page : kPages) WritePage(page, page.keys);
+        for (const KeyboardPageSpec& page : kKeyboardPages) WritePage(page, page.keys);
         UseLanguage("<Language>21</Language>\n");
         errors.Clear();
     }
@@ -86,11 +86,11 @@ protected:
         ASSERT_EQ(store->Load(), SettingsStore::kLoadOk);
     }
     // A roll menu whose content holds the keys given, each labelled with its ID.
-    void WritePage(const PageSpec& page, const std::vector<int32_t>& keys) {
+    void WritePage(const KeyboardPageSpec& page, const std::vector<int32_t>& keys) {
         std::vector<testsupport::GuiObjectDesc> children;
         float x = 0;
         for (int32_t key : keys) {
-            children.push_back(GuiControlChild(Button(x, key, Literal(std::to_string(key)), 0),
+            children.push_back(GuiControlChild(KeyButton(x, key, KeyLabel(std::to_string(key)), 0),
                                                &testsupport::WriteNavGenericButtonElement));
             x += 50;
         }
@@ -105,7 +105,7 @@ protected:
         ASSERT_EQ(out.Error(), "");
         WriteDisk(std::string("dlg\\") + page.file, out.Bytes());
     }
-    void WritePage(const PageSpec& page, const std::array<int32_t, 2>& keys) {
+    void WritePage(const KeyboardPageSpec& page, const std::array<int32_t, 2>& keys) {
         WritePage(page, std::vector<int32_t>(keys.begin(), keys.end()));
     }
 
@@ -115,8 +115,8 @@ protected:
         desc.reposition.direction = 2;
         desc.reposition.spacing = 4;
         desc.reposition.composite = testsupport::GuiComposite(
-            300, 20, 200, 20, kKeyboardId,
-            {GuiControlChild(Button(0, kTemplateId, Localised(kTemplateLabel), templateCommand),
+            300, 20, 200, 20, kKeyboardObjectId,
+            {GuiControlChild(KeyButton(0, kKeyboardTemplateId, KeyboardLabel(kKeyboardTemplateLabel), templateCommand),
                              &testsupport::WriteNavGenericButtonElement)});
         return desc;
     }
@@ -168,15 +168,15 @@ TEST_F(KeyboardTest, TheStreamsTemplateButtonBecomesTheButtonToLayoutOneAndIsDup
     ASSERT_NE(keyboard, nullptr);
     EXPECT_EQ(keyboard->GetLayoutState(), 4);
     ASSERT_EQ(keyboard->GetNumberOfChildren(), 3);
-    const std::array<int32_t, 3> labels{kTemplateLabel, 134, 135};
+    const std::array<int32_t, 3> labels{kKeyboardTemplateLabel, 134, 135};
     for (int32_t layout = 1; layout <= 3; ++layout) {
         SCOPED_TRACE(layout);
         CNavGenericButton* button = keyboard->GetSwitchButton(layout);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(keyboard->GetChild(layout - 1), button);
-        EXPECT_EQ(button->GetID(), kTemplateId);
+        EXPECT_EQ(button->GetID(), kKeyboardTemplateId);
         EXPECT_EQ(button->GetLabel()->GetTextID(), labels[layout - 1]);
-        EXPECT_EQ(button->GetIconImages(), kKeyIcons);
+        EXPECT_EQ(button->GetIconImages(), kKeyboardIcons);
         EXPECT_EQ(button->GetStandardImage(), 31);
         EXPECT_EQ(button->GetCommand(), nullptr);
         EXPECT_EQ(button->GetWidth(), Px(40));
@@ -228,7 +228,7 @@ TEST_F(KeyboardTest, LayoutsLoadIntoTheHostWithSixIdleTransitionsAndStayHidden) 
     for (int32_t layout = 1; layout <= 3; ++layout) {
         SCOPED_TRACE(layout);
         ASSERT_NE(keyboard->GetPage(layout), nullptr);
-        EXPECT_EQ(keyboard->GetPage(layout)->GetID(), kPages[layout - 1].pageId);
+        EXPECT_EQ(keyboard->GetPage(layout)->GetID(), kKeyboardPages[layout - 1].pageId);
         EXPECT_EQ(keyboard->GetPage(layout)->GetParent(), dialog);
     }
     EXPECT_EQ(keyboard->GetLayoutState(), 4);
@@ -257,7 +257,7 @@ TEST_F(KeyboardTest, LayoutsLoadIntoTheHostWithSixIdleTransitionsAndStayHidden) 
 
 TEST_F(KeyboardTest, TheLanguageDecidesWhetherTheLanguageKeysShowLabelsOrImages) {
     // Page 3 lacks one of its keys: it is skipped.
-    WritePage(kPages[2], std::vector<int32_t>{1147});
+    WritePage(kKeyboardPages[2], std::vector<int32_t>{1147});
     struct Case {
         const char* settings;
         bool labelled;
@@ -267,14 +267,14 @@ TEST_F(KeyboardTest, TheLanguageDecidesWhetherTheLanguageKeysShowLabelsOrImages)
         SCOPED_TRACE(c.settings);
         UseLanguage(c.settings);
         for (int32_t layout = 1; layout <= 3; ++layout) {
-            if (CNavRollMenu* page = dynamic_cast<CNavRollMenu*>(dialog->GetObjectByID(kPages[layout - 1].pageId))) {
+            if (CNavRollMenu* page = dynamic_cast<CNavRollMenu*>(dialog->GetObjectByID(kKeyboardPages[layout - 1].pageId))) {
                 delete page;
             }
         }
         std::unique_ptr<CNavKeyboard> keyboard(LoadWithLayouts());
         ASSERT_NE(keyboard, nullptr);
         for (int32_t layout = 1; layout <= 3; ++layout) {
-            for (int32_t keyId : kPages[layout - 1].keys) {
+            for (int32_t keyId : kKeyboardPages[layout - 1].keys) {
                 CNavGenericButton* key = Key(keyboard->GetPage(layout), keyId);
                 if (keyId == 1146) {
                     EXPECT_EQ(key, nullptr);
@@ -282,7 +282,7 @@ TEST_F(KeyboardTest, TheLanguageDecidesWhetherTheLanguageKeysShowLabelsOrImages)
                 }
                 SCOPED_TRACE(keyId);
                 ASSERT_NE(key, nullptr);
-                const std::array<int32_t, 5> icons = c.labelled ? std::array<int32_t, 5>{} : kKeyIcons;
+                const std::array<int32_t, 5> icons = c.labelled ? std::array<int32_t, 5>{} : kKeyboardIcons;
                 EXPECT_EQ(key->GetIconImages(), icons);
                 EXPECT_STREQ(key->GetLabel()->GetTextString().GetUtf8(),
                              c.labelled ? std::to_string(keyId).c_str() : " ");
