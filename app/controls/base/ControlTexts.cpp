@@ -4,6 +4,7 @@
 #include "foundation/errors/CGUITrace.h"
 #include "foundation/strings/CGUIString.h"
 #include "gui/framework/CGUIText.h"
+#include "gui/framework/CGfxWrap.h"
 
 void CheckControlTextId(const char* where, int32_t textId) {
     if (IsControlTextId(textId)) return;
@@ -19,4 +20,16 @@ std::unique_ptr<CGUIText> DuplicateOwnedText(std::unique_ptr<CGUIText> target, c
     std::unique_ptr<CGUIText> text = CGeneralHelper::GetInstance().AssignText(std::move(target), source);
     if (text) text->SetOwner(owner);
     return text;
+}
+
+int32_t MeasureWholeText(const CGUIText& text, int32_t* height) {
+    CGfxWrap& gfx = *CGfxWrap::GetInstance();
+    gfx.SetFont(text.GetFont());
+    gfx.SetFontSize(text.GetFontSize());
+    gfx.SetFontAttribute(text.GetFontAttribute());
+    int32_t width = 0;
+    int32_t measuredHeight = 0;
+    gfx.GetTextDimensions(text.GetTextString(), width, measuredHeight);
+    if (height) *height = measuredHeight;
+    return width;
 }

@@ -17,6 +17,9 @@ void CheckControlTextId(const char* where, int32_t textId);
 [[noreturn]] void ThrowControlError(const CGUIString& message);
 // For drawing errors that are only logged.
 void LogControlError(const CGUIString& message);
+// The width of the text's whole string in its font, size and font attribute, before any
+// shortening to the text's area; the height too when asked.
+int32_t MeasureWholeText(const CGUIText& text, int32_t* height = nullptr);
 // The source's copy owned by owner, or none when there is no source (the target goes).
 std::unique_ptr<CGUIText> DuplicateOwnedText(std::unique_ptr<CGUIText> target, const CGUIText* source,
                                              CGUIObject* owner);

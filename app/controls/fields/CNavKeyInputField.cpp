@@ -19,8 +19,6 @@
 namespace {
 
 constexpr int32_t kKeyTwo = 0x20000;
-// Wide enough that a cell's one character is never shortened while it is measured.
-constexpr int32_t kKeyUnbounded = 0x7FFF0000;
 constexpr char kKeyMask[] = "*";
 
 int32_t KeySub(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
@@ -33,10 +31,7 @@ void CheckKeyCellCount(const char* where, int32_t count) {
 
 // The width of the cell's whole string, which the cell then takes as its text width.
 int32_t FitKeyCellWidth(CGUIText& cell) {
-    cell.SetTextWidth(kKeyUnbounded);
-    int32_t width = 0;
-    int32_t height = 0;
-    cell.GetTextExtent(width, height);
+    const int32_t width = MeasureWholeText(cell);
     cell.SetTextWidth(width);
     return width;
 }
@@ -73,6 +68,7 @@ CNavKeyInputField::CNavKeyInputField(const int32_t& x, const int32_t& y, const i
 CNavKeyInputField::~CNavKeyInputField() { GiveBackKeyCommand(fullCommand_); }
 
 void CNavKeyInputField::MakeCells(int32_t count) {
+    cellWidthsValid_ = false;
     cells_.clear();
     cells_.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) cells_.push_back(std::make_unique<CGUIText>(this, CGUIString(""), 0, 0, true));
@@ -116,6 +112,7 @@ void CNavKeyInputField::SetFont(const int32_t& fontId) {
         }
     }
     for (auto& cell : cells_) cell->SetFont(fontId);
+    cellWidthsValid_ = false;
     Layout();
 }
 
@@ -174,6 +171,7 @@ void CNavKeyInputField::ReadFromStream() {
         cell->SetTextHeight(cellHeight_);
         cell->SetYOffset(text.GetYOffset());
     }
+    cellWidthsValid_ = false;
     SetAlignment(text.GetVerticalAlignment(), text.GetHorizontalAlignment());
 }
 
@@ -211,9 +209,12 @@ void CNavKeyInputField::Layout() {
         }
         const std::string character = whole.substr(at, end - at);
         at = end;
-        if (character != cell->GetTextString().GetUtf8()) cell->SetText(Utf8String(character));
-        total = FixAdd(total, FitKeyCellWidth(*cell));
+        const bool changed = character != cell->GetTextString().GetUtf8();
+        if (changed) cell->SetText(Utf8String(character));
+        // An unchanged cell in an unchanged font keeps the width it was measured at.
+        total = FixAdd(total, changed || !cellWidthsValid_ ? FitKeyCellWidth(*cell) : cell->GetTextWidth());
     }
+    cellWidthsValid_ = true;
     const uint32_t position = GetCursorPosition();
     if (position > 0) total = FixAdd(total, FixMul(spacing_, static_cast<int32_t>(position - 1) << 16));
     total = std::min(total, maxWidth_);

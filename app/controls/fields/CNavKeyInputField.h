@@ -81,4 +81,6 @@ private:
     int32_t maxWidth_ = 0;
     int32_t spacing_ = 0;
     int32_t displayMode_ = 0;
+    // The cells' widths fit their characters in the cells' font.
+    bool cellWidthsValid_ = false;
 };

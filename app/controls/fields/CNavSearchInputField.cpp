@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/controls/base/ControlStream.h"
+#include "app/controls/base/ControlTexts.h"
 #include "foundation/strings/CGUIString.h"
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGUITimer.h"
@@ -18,18 +19,12 @@ constexpr char kSearchVersionText[] =
     "CNavSearchInputField::ReadFromStream:             Incompatible class version! Current version is ";
 constexpr int32_t kSearchTwo = 0x20000;
 constexpr int32_t kSearchTopInset = 0x30000;  // three pixels, not scaled
-constexpr int32_t kSearchUnbounded = 0x7FFF0000;
 constexpr float kSearchSameAsText = -1.0f;
 
 int32_t SearchSub(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
 
 // The whole string's size, measured before any shortening to the text's width.
-int32_t SearchMeasure(CGUIText& text, int32_t& height) {
-    text.SetTextWidth(kSearchUnbounded);
-    int32_t width = 0;
-    text.GetTextExtent(width, height);
-    return width;
-}
+int32_t SearchMeasure(const CGUIText& text, int32_t& height) { return MeasureWholeText(text, &height); }
 
 std::unique_ptr<CGUIText> MakeSearchPart(CGUIObject* owner, const CGUIString& text) {
     auto part = std::make_unique<CGUIText>(owner, text, 0, 0, true);
