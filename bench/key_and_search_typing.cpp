@@ -20,6 +20,7 @@
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGfxWrapeGMLwin.h"
 #include "gui/framework/Utf8Chars.h"
+#include "gui/framework/controls/CGUICursor.h"
 #include "platform/display/WindowSurface.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/host/HostOptions.h"
@@ -90,6 +91,20 @@ void BM_SearchField(benchmark::State& state) {
         }
     }
     state.counters["trailing"] = field.GetTrailingText()->GetTextWidth() >> 16;
+}
+
+// The framework's input field alone: the edit both fields build on, for scale.
+void BM_PlainInputField(benchmark::State& state) {
+    TypingScene scene;
+    CGUIInputField field(0, 0, Px(kFieldWidth), Px(30), CGUIString(""), scene.root.get(), 4);
+    field.SetFont(kFont);
+    for (auto _ : state) {
+        field.SetText(CGUIString(""));
+        for (int i = 0; i < kTyped; ++i) {
+            CGUIEvent key(CGUIEvent::kKeyPressed, Typed(i), CGUIEvent::kCharacter);
+            benchmark::DoNotOptimize(field.DoUserEvent(&key));
+        }
+    }
 }
 
 // The user's field: the text and the cursor, the three parts cut by characters, each part
@@ -173,6 +188,7 @@ void BM_KeyPeer(benchmark::State& state) {
 
 BENCHMARK(BM_SearchField);
 BENCHMARK(BM_SearchPeer);
+BENCHMARK(BM_PlainInputField);
 BENCHMARK(BM_KeyField);
 BENCHMARK(BM_KeyPeer);
 
@@ -182,6 +198,7 @@ int main(int argc, char** argv) {
     const std::vector<bench::Comparison> comparisons = {
         {"search field, 100 keys: ours / std::string", "BM_SearchField", "BM_SearchPeer"},
         {"32-cell key field, 100 keys: ours / std::string", "BM_KeyField", "BM_KeyPeer"},
+        {"search field / the framework's input field", "BM_SearchField", "BM_PlainInputField"},
     };
     try {
         return bench::RunWithRatios(argc, argv, comparisons);

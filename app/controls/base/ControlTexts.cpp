@@ -23,13 +23,31 @@ std::unique_ptr<CGUIText> DuplicateOwnedText(std::unique_ptr<CGUIText> target, c
 }
 
 int32_t MeasureWholeText(const CGUIText& text, int32_t* height) {
+    return MeasureInTextFont(text, text.GetTextString(), height);
+}
+
+int32_t MeasureInTextFont(const CGUIText& text, const CGUIString& string, int32_t* height) {
     CGfxWrap& gfx = *CGfxWrap::GetInstance();
     gfx.SetFont(text.GetFont());
     gfx.SetFontSize(text.GetFontSize());
     gfx.SetFontAttribute(text.GetFontAttribute());
     int32_t width = 0;
     int32_t measuredHeight = 0;
-    gfx.GetTextDimensions(text.GetTextString(), width, measuredHeight);
+    gfx.GetTextDimensions(string, width, measuredHeight);
     if (height) *height = measuredHeight;
+    return width;
+}
+
+int32_t SetTextAtItsWidth(CGUIText& text, const CGUIString& string) {
+    if (!text.HasTextID() && text.GetTextString() == string) return text.GetTextWidth();
+    const int32_t width = MeasureInTextFont(text, string);
+    // The wider of the two areas first: the old string and the new one both fit it.
+    if (width >= text.GetTextWidth()) {
+        text.SetTextWidth(width);
+        text.SetText(string);
+    } else {
+        text.SetText(string);
+        text.SetTextWidth(width);
+    }
     return width;
 }

@@ -84,7 +84,9 @@ CGUIString CNavKeyInputField::GetInputText() {
 }
 
 void CNavKeyInputField::Clear() {
-    for (auto& cell : cells_) cell->SetText(CGUIString(""));
+    for (auto& cell : cells_) {
+        if (!cell->GetTextString().IsEmpty()) cell->SetText(CGUIString(""));
+    }
     if (GetText()) GetText()->SetText(CGUIString(""));
     if (CGUICursor* cursor = GetCursor(); cursor && !cells_.empty()) cursor->SetRelativeX(cells_[0]->GetXOffset());
     SetCursorIndex(0);
@@ -210,9 +212,12 @@ void CNavKeyInputField::Layout() {
         const std::string character = whole.substr(at, end - at);
         at = end;
         const bool changed = character != cell->GetTextString().GetUtf8();
-        if (changed) cell->SetText(Utf8String(character));
         // An unchanged cell in an unchanged font keeps the width it was measured at.
-        total = FixAdd(total, changed || !cellWidthsValid_ ? FitKeyCellWidth(*cell) : cell->GetTextWidth());
+        if (changed) {
+            total = FixAdd(total, SetTextAtItsWidth(*cell, Utf8String(character)));
+        } else {
+            total = FixAdd(total, cellWidthsValid_ ? cell->GetTextWidth() : FitKeyCellWidth(*cell));
+        }
     }
     cellWidthsValid_ = true;
     const uint32_t position = GetCursorPosition();
@@ -246,7 +251,7 @@ int32_t CNavKeyInputField::PlaceCells(int32_t firstX) {
         // This cell and every later one are blanked and close up behind the last shown one.
         cell.SetXOffset(KeySub(cell.GetXOffset(), spacing_));
         for (size_t j = i; j < count; ++j) {
-            cells_[j]->SetText(CGUIString(""));
+            if (!cells_[j]->GetTextString().IsEmpty()) cells_[j]->SetText(CGUIString(""));
             cells_[j]->SetTextWidth(0);
             if (j > i) cells_[j]->SetXOffset(cells_[j - 1]->GetXOffset());
         }

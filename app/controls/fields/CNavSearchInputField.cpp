@@ -112,9 +112,10 @@ void CNavSearchInputField::UpdateParts() {
     static_cast<void>(whole.SplitAt(highlightStart_, &leading, &rest));
     // Unsigned on purpose: a start beyond the cursor gives the range everything after it.
     static_cast<void>(rest.SplitAt(GetCursorPosition() - highlightStart_, &highlight, &trailing));
-    leading_->SetText(leading);
-    highlight_->SetText(highlight);
-    trailing_->SetText(trailing);
+    // Each part at its measured width, as the layout then gives it or less.
+    static_cast<void>(SetTextAtItsWidth(*leading_, leading));
+    static_cast<void>(SetTextAtItsWidth(*highlight_, highlight));
+    static_cast<void>(SetTextAtItsWidth(*trailing_, trailing));
     LayoutWithTextAlignment();
 }
 

@@ -193,6 +193,17 @@ TEST_F(KeyInputFieldTest, CellsBeyondTheMaximumWidthAreBlanked) {
     EXPECT_EQ(Places(*field), (std::vector<int32_t>{0, 10, 12, 10, 22, 0, 22, 0, 24}));
 }
 
+TEST_F(KeyInputFieldTest, ANewFontMeasuresEveryCellAgain) {
+    auto field = Load(Desc());
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(gfx->RegisterFont(kKeyFont + 1, "Sans", 12, 0));
+    gfx->SetFontMetrics(kKeyFont + 1, 15, 20);
+    Type(*field, "12");
+    field->SetFont(kKeyFont + 1);
+    EXPECT_EQ(Places(*field), (std::vector<int32_t>{0, 15, 17, 15, 34, 0, 36, 0, 34}));
+    EXPECT_EQ(field->GetCursor()->GetHeight(), Px(20));
+}
+
 TEST_F(KeyInputFieldTest, ClearEmptiesEverythingAndPutsTheCursorAtTheFirstCell) {
     auto desc = Desc();
     desc.field.text->horizontalAlignment = 1;
