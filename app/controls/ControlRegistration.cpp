@@ -24,6 +24,9 @@
 #include "app/controls/containers/CNavRepositionCompositeObject.h"
 #include "app/controls/containers/CNavRollMenu.h"
 #include "app/controls/device/CNavGfxWrap.h"
+#include "app/controls/dialogs/CNavLoadRouteDialog.h"
+#include "app/controls/dialogs/CNavRecentDestinationsDialog.h"
+#include "app/controls/dialogs/CNavTargetInputDialog.h"
 #include "app/controls/fields/CNavKeyInputField.h"
 #include "app/controls/fields/CNavSearchInputField.h"
 #include "app/controls/fields/CNavTextField.h"
@@ -31,10 +34,19 @@
 #include "app/controls/fields/CNavTextFieldAndImageButton.h"
 #include "app/controls/fields/CNavTextFieldAutoFontSize.h"
 #include "app/controls/fields/CNavTextInfo.h"
+#include "app/controls/guidance/CNavAbstractRouteControl.h"
+#include "app/controls/guidance/CNavIntersection.h"
+#include "app/controls/guidance/CNavSchematic.h"
+#include "app/controls/guidance/CNavSignPostControl.h"
+#include "app/controls/guidance/CNavTMCEntryControl.h"
 #include "app/controls/keyboard/CNavKeyboard.h"
 #include "app/controls/map/CNavMap.h"
+#include "app/controls/map/CNavToolToggle.h"
+#include "app/controls/settings/CNavSettingsControl.h"
+#include "app/controls/volume/CNavVolume.h"
 #include "app/formatters/map/MapViewCommands.h"
 #include "app/formatters/route/CalculationCommands.h"
+#include "app/formatters/route/SettingsApplyCommands.h"
 #include "app/shell/UpperClasses.h"
 #include "foundation/errors/CGUITrace.h"
 
@@ -70,6 +82,17 @@ const std::pair<upper::ControlSlot*, CGUIObject* (*)()> kRegisteredControls[] = 
     {&upper::navKeyboard, &MakeControl<CNavKeyboard>},
     {&upper::navKeyInputField, &MakeControl<CNavKeyInputField>},
     {&upper::navSearchInputField, &MakeControl<CNavSearchInputField>},
+    {&upper::navVolume, &MakeControl<CNavVolume>},
+    {&upper::navToolToggle, &MakeControl<CNavToolToggle>},
+    {&upper::navTargetInputDialog, &MakeControl<CNavTargetInputDialog>},
+    {&upper::navLoadRouteDialog, &MakeControl<CNavLoadRouteDialog>},
+    {&upper::navRecentDestinationsDialog, &MakeControl<CNavRecentDestinationsDialog>},
+    {&upper::navSchematic, &MakeControl<CNavSchematic>},
+    {&upper::navIntersection, &MakeControl<CNavIntersection>},
+    {&upper::navSignPostControl, &MakeControl<CNavSignPostControl>},
+    {&upper::navAbstractRouteControl, &MakeControl<CNavAbstractRouteControl>},
+    {&upper::navTMCEntryControl, &MakeControl<CNavTMCEntryControl>},
+    {&upper::navSettingsControl, &MakeControl<CNavSettingsControl>},
 };
 
 template <class Command>
@@ -97,6 +120,8 @@ void RegisterControls() {
         return new CShowMapAreaCmd(x1, y1, x2, y2);
     });
     ControlCommandMaker::resumeMapDrawingCmd.Fill([]() -> CGUICommand* { return new CResumeMapDrawingCmd(); });
+    ControlCommandMaker::applySettingsListCmd.Fill(
+        [](const SettingsRowList& rows) -> CGUICommand* { return new CApplySettingsListCmd(rows); });
     upper::navMapGetMapMode.Fill([](CGUIObject* map) {
         auto* control = dynamic_cast<CNavMap*>(map);
         if (control == nullptr) {
@@ -124,6 +149,7 @@ void UnregisterControls() {
     upper::navGfxWrapCreate.Clear();
     ControlCommandMaker::showMapAreaCmd.Clear();
     ControlCommandMaker::resumeMapDrawingCmd.Clear();
+    ControlCommandMaker::applySettingsListCmd.Clear();
     upper::navMapGetMapMode.Clear();
     upper::navPictureAnimatorStartAnimation.Clear();
     upper::navKeyboardSetKeyboardLayouts.Clear();

@@ -1,10 +1,12 @@
 #pragma once
 // Forward declarations of the controls library, so headers can name its types.
 
+class CNavAbstractRouteControl;
 class CNavCloseEnlargeMenuCommand;
 class CNavCloseOpenRollMenuCommand;
 class CNavCloseRollMenuCommand;
 class CNavCloseRoutePlanningSubMenuCommand;
+class CNavDialogComposite;
 class CNavEnlargeMenu;
 class CNavFadeRectangle;
 class CNavGenericButton;
@@ -13,17 +15,27 @@ class CNavGenericButtonToggle;
 class CNavGfxWrap;
 class CNavIconInfo;
 class CNavImage;
+class CNavIntersection;
 class CNavKeyInputField;
 class CNavKeyboard;
+class CNavLoadRouteDialog;
 class CNavMap;
 class CNavOpenEnlargeMenuCommand;
 class CNavOpenRollMenuCommand;
+class CNavRecentDestinationsDialog;
 class CNavRepositionCompositeObject;
 class CNavRollMenu;
+class CNavSchematic;
 class CNavSearchInputField;
+class CNavSettingsControl;
+class CNavSignPostControl;
+class CNavTMCEntryControl;
+class CNavTargetInputDialog;
 class CNavTextField;
 class CNavTextField3;
 class CNavTextFieldAndImageButton;
 class CNavTextFieldAutoFontSize;
 class CNavTextInfo;
+class CNavToolToggle;
+class CNavVolume;
 class ControlCommandMaker;
