@@ -21,7 +21,9 @@ namespace {
 constexpr int32_t kKeyTwo = 0x20000;
 constexpr char kKeyMask[] = "*";
 
-int32_t KeySub(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
+int32_t KeySub(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
 
 void CheckKeyCellCount(const char* where, int32_t count) {
     if (count >= CNavKeyInputField::kMinCells && count <= CNavKeyInputField::kMaxCells) return;
@@ -221,7 +223,11 @@ void CNavKeyInputField::Layout() {
     }
     cellWidthsValid_ = true;
     const uint32_t position = GetCursorPosition();
-    if (position > 0) total = FixAdd(total, FixMul(spacing_, static_cast<int32_t>(position - 1) << 16));
+    // In 64 bits, wrapped as the sums are: a text set past the cells can put the cursor far out.
+    if (position > 0) {
+        const int64_t gaps = static_cast<int64_t>(spacing_) * (position - 1);
+        total = FixAdd(total, static_cast<int32_t>(static_cast<uint32_t>(gaps)));
+    }
     total = std::min(total, maxWidth_);
 
     const int32_t width = GetWidth();
@@ -229,9 +235,12 @@ void CNavKeyInputField::Layout() {
     const int32_t cursorWidth = GetCursor() ? GetCursor()->GetWidth() : 0;
     int32_t firstX = 0;
     switch (text->GetHorizontalAlignment()) {
-        case CGUIText::kCentred: firstX = KeySub(FixAdd(x0, FixDiv(KeySub(width, x0), kKeyTwo)), FixDiv(total, kKeyTwo)); break;
+        case CGUIText::kCentred:
+            firstX = KeySub(FixAdd(x0, FixDiv(KeySub(width, x0), kKeyTwo)), FixDiv(total, kKeyTwo));
+            break;
         case CGUIText::kRight:
-            firstX = position > 0 ? KeySub(KeySub(KeySub(KeySub(width, x0), total), spacing_), cursorWidth) : KeySub(width, x0);
+            firstX = position > 0 ? KeySub(KeySub(KeySub(KeySub(width, x0), total), spacing_), cursorWidth)
+                                  : KeySub(width, x0);
             break;
         default: firstX = std::min(KeySub(KeySub(KeySub(width, total), spacing_), cursorWidth), x0); break;
     }

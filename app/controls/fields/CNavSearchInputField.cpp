@@ -21,7 +21,9 @@ constexpr int32_t kSearchTwo = 0x20000;
 constexpr int32_t kSearchTopInset = 0x30000;  // three pixels, not scaled
 constexpr float kSearchSameAsText = -1.0f;
 
-int32_t SearchSub(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
+int32_t SearchSub(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
 
 // The whole string's size, measured before any shortening to the text's width.
 int32_t SearchMeasure(const CGUIText& text, int32_t& height) { return MeasureWholeText(text, &height); }
@@ -183,7 +185,8 @@ void CNavSearchInputField::Layout(const int32_t& vertical, const int32_t& horizo
     const int32_t available = SearchSub(fieldWidth, whole->GetXOffset());
 
     int32_t height = 0;
-    const int32_t wholeWidth = std::min(FixAdd(FixAdd(SearchMeasure(*whole, height), gapBefore_), gapAfter_), available);
+    const int32_t wholeWidth =
+        std::min(FixAdd(FixAdd(SearchMeasure(*whole, height), gapBefore_), gapAfter_), available);
     whole->SetTextWidth(wholeWidth);
     whole->SetTextHeight(height);
     int32_t partHeight = 0;
@@ -201,7 +204,9 @@ void CNavSearchInputField::Layout(const int32_t& vertical, const int32_t& horizo
 
     // Centred and right-aligned names move as a whole: the gaps are in the whole width.
     int32_t start = 0;
-    if (horizontal == CGUIText::kCentred) start = SearchSub(FixDiv(fieldWidth, kSearchTwo), FixDiv(wholeWidth, kSearchTwo));
+    if (horizontal == CGUIText::kCentred) {
+        start = SearchSub(FixDiv(fieldWidth, kSearchTwo), FixDiv(wholeWidth, kSearchTwo));
+    }
     if (horizontal == CGUIText::kRight) start = SearchSub(fieldWidth, wholeWidth);
     leading_->SetXOffset(start);
     highlight_->SetXOffset(FixAdd(start, leadingWidth));

@@ -226,7 +226,9 @@ CNavGenericButton* CNavKeyboard::GetSwitchButton(int32_t layout) const {
     return IsKeyboardLayout(layout) ? switchButtons_[layout - 1] : nullptr;
 }
 
-CNavRollMenu* CNavKeyboard::GetPage(int32_t layout) const { return IsKeyboardLayout(layout) ? pages_[layout - 1] : nullptr; }
+CNavRollMenu* CNavKeyboard::GetPage(int32_t layout) const {
+    return IsKeyboardLayout(layout) ? pages_[layout - 1] : nullptr;
+}
 
 CNavCloseOpenRollMenuCommand* CNavKeyboard::GetTransitionCommand(int32_t from, int32_t to) const {
     return IsKeyboardLayout(from) && IsKeyboardLayout(to) ? transitions_[from - 1][to - 1] : nullptr;

@@ -233,7 +233,8 @@ TEST_F(KeyboardTest, LayoutsLoadIntoTheHostWithSixIdleTransitionsAndStayHidden) 
     }
     EXPECT_EQ(keyboard->GetLayoutState(), 4);
     EXPECT_EQ(Pages(*keyboard), "ccc");
-    const std::array<std::array<int32_t, 2>, 6> table{{{343, 342}, {343, 344}, {342, 343}, {342, 344}, {344, 343}, {344, 342}}};
+    const std::array<std::array<int32_t, 2>, 6> table{
+        {{343, 342}, {343, 344}, {342, 343}, {342, 344}, {344, 343}, {344, 342}}};
     int row = 0;
     for (int32_t from = 1; from <= 3; ++from) {
         for (int32_t to = 1; to <= 3; ++to) {
@@ -267,9 +268,8 @@ TEST_F(KeyboardTest, TheLanguageDecidesWhetherTheLanguageKeysShowLabelsOrImages)
         SCOPED_TRACE(c.settings);
         UseLanguage(c.settings);
         for (int32_t layout = 1; layout <= 3; ++layout) {
-            if (CNavRollMenu* page = dynamic_cast<CNavRollMenu*>(dialog->GetObjectByID(kKeyboardPages[layout - 1].pageId))) {
-                delete page;
-            }
+            CGUIObject* page = dialog->GetObjectByID(kKeyboardPages[layout - 1].pageId);
+            if (dynamic_cast<CNavRollMenu*>(page) != nullptr) delete page;
         }
         std::unique_ptr<CNavKeyboard> keyboard(LoadWithLayouts());
         ASSERT_NE(keyboard, nullptr);
