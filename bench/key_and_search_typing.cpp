@@ -73,6 +73,22 @@ struct TypingScene {
         return width;
     }
 
+    // The string, or its longest start with "..." that fits the width (a search by halves).
+    std::string Shortened(const std::string& utf8, int32_t width) {
+        if (Measure(utf8) <= width) return utf8;
+        size_t low = 0;
+        size_t high = Utf8CharCount(utf8);
+        while (low < high) {
+            const size_t middle = (low + high + 1) / 2;
+            if (Measure(utf8.substr(0, Utf8CharOffset(utf8, middle)) + "...") <= width) {
+                low = middle;
+            } else {
+                high = middle - 1;
+            }
+        }
+        return utf8.substr(0, Utf8CharOffset(utf8, low)) + "...";
+    }
+
     std::shared_ptr<platform::display::WindowSurface> surface;
     CGfxWrap* gfx = nullptr;
     std::unique_ptr<CGUI> root;
@@ -108,11 +124,13 @@ void BM_PlainInputField(benchmark::State& state) {
 }
 
 // The user's field: the text and the cursor, the three parts cut by characters, each part
-// and the whole measured, the parts placed in a row.
+// and the whole measured, shortened with "..." where it gets less than its width (as the
+// field's texts are), the parts placed in a row.
 void BM_SearchPeer(benchmark::State& state) {
     TypingScene scene;
     const size_t highlightStart = 0;
     int32_t x = 0;
+    std::vector<std::string> shown(4);
     for (auto _ : state) {
         std::string text;
         size_t cursor = 0;
@@ -129,8 +147,13 @@ void BM_SearchPeer(benchmark::State& state) {
             const int32_t leadingWidth = std::min(scene.Measure(leading), available);
             const int32_t highlightWidth = std::min(scene.Measure(highlight), available);
             const int32_t trailingWidth = std::min(scene.Measure(trailing), available - leadingWidth - highlightWidth);
+            shown[0] = scene.Shortened(text, whole);
+            shown[1] = scene.Shortened(leading, leadingWidth);
+            shown[2] = scene.Shortened(highlight, highlightWidth);
+            shown[3] = scene.Shortened(trailing, trailingWidth);
             x = leadingWidth + highlightWidth + Px(2) + trailingWidth + whole;
             benchmark::DoNotOptimize(x);
+            benchmark::DoNotOptimize(shown.data());
         }
     }
 }

@@ -55,15 +55,14 @@ std::string InputUtf8Of(int32_t c) {
     return out;
 }
 
-// Width and height of a string in the style's font, measured by a text of its own.
+// Width and height of a string in the style's font, size and attribute, measured by the
+// wrapper as a text fitted to the string would be (without analysing lines on every keystroke).
 void MeasureInFontOf(const CGUIText& style, const CGUIString& text, int32_t& width, int32_t& height) {
-    CGUIText probe(nullptr, text, 0, 0, true);
-    probe.SetFont(style.GetFont());
-    probe.SetFontSize(style.GetFontSize());
-    probe.SetFontAttribute(style.GetFontAttribute());
-    probe.FitToText();
-    width = probe.GetTextWidth();
-    height = probe.GetTextHeight();
+    CGfxWrap& gfx = *CGfxWrap::GetInstance();
+    gfx.SetFont(style.GetFont());
+    gfx.SetFontSize(style.GetFontSize());
+    gfx.SetFontAttribute(style.GetFontAttribute());
+    gfx.GetTextDimensions(text, width, height);
 }
 
 }  // namespace

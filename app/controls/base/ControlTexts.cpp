@@ -22,6 +22,20 @@ std::unique_ptr<CGUIText> DuplicateOwnedText(std::unique_ptr<CGUIText> target, c
     return text;
 }
 
+namespace {
+constexpr int32_t kWideForEdit = 0x7FFF0000;
+}  // namespace
+
+WideTextForEdit::WideTextForEdit(CGUIText* text) : text_(text) {
+    if (!text_) return;
+    width_ = text_->GetTextWidth();
+    text_->SetTextWidth(kWideForEdit);
+}
+
+WideTextForEdit::~WideTextForEdit() {
+    if (text_) text_->SetTextWidth(width_);
+}
+
 int32_t MeasureWholeText(const CGUIText& text, int32_t* height) {
     return MeasureInTextFont(text, text.GetTextString(), height);
 }

@@ -188,7 +188,9 @@ bool CNavKeyInputField::DoUserEvent(CGUIEvent* event) {
         const bool move = event->GetSecond() == CGUIEvent::kLeft || event->GetSecond() == CGUIEvent::kRight;
         if (!move && GetText() && GetText()->GetTextString().GetLength() >= cells) return false;
     }
+    WideTextForEdit wide(event->GetType() == CGUIEvent::kKeyPressed && IsEditable() ? GetText() : nullptr);
     if (!CGUIInputField::DoUserEvent(event)) return false;
+    wide.Keep();
     Layout();
     if (GetCursorPosition() == cells && fullCommand_) {
         if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) {

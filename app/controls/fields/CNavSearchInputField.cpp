@@ -5,6 +5,7 @@
 #include "app/controls/base/ControlStream.h"
 #include "app/controls/base/ControlTexts.h"
 #include "foundation/strings/CGUIString.h"
+#include "gui/framework/CGUIEvent.h"
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGUITimer.h"
 #include "gui/framework/ClassVersion.h"
@@ -275,7 +276,9 @@ void CNavSearchInputField::SetHeight(const int32_t& height) {
 }
 
 bool CNavSearchInputField::DoUserEvent(CGUIEvent* event) {
+    WideTextForEdit wide(event->GetType() == CGUIEvent::kKeyPressed && IsEditable() ? GetText() : nullptr);
     if (!CGUIInputField::DoUserEvent(event)) return false;
+    wide.Keep();
     UpdateParts();
     return true;
 }
