@@ -23,6 +23,9 @@
 #include "app/controls/fields/CNavTextFieldAndImageButton.h"
 #include "app/controls/fields/CNavTextFieldAutoFontSize.h"
 #include "app/controls/fields/CNavTextInfo.h"
+#include "app/controls/lists/CNavPageView.h"
+#include "app/controls/lists/CNavScrollBar.h"
+#include "app/controls/lists/CNavScrollableList.h"
 #include "app/controls/map/CNavMap.h"
 #include "app/formatters/map/MapViewCommands.h"
 #include "app/formatters/route/CalculationCommands.h"
@@ -58,6 +61,9 @@ const std::pair<upper::ControlSlot*, CGUIObject* (*)()> kRegisteredControls[] = 
     {&upper::navTextField3, &MakeControl<CNavTextField3>},
     {&upper::navTextFieldAndImageButton, &MakeControl<CNavTextFieldAndImageButton>},
     {&upper::navPictureAnimator, &MakeControl<CNavPictureAnimator>},
+    {&upper::navScrollBar, &MakeControl<CNavScrollBar>},
+    {&upper::navScrollableList, &MakeControl<CNavScrollableList>},
+    {&upper::navPageView, &MakeControl<CNavPageView>},
 };
 
 }  // namespace
