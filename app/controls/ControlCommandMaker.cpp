@@ -7,6 +7,8 @@ upper::CreatorSlot<CGUICommand*(int32_t, int32_t, int32_t, int32_t)> ControlComm
 upper::CommandSlot ControlCommandMaker::resumeMapDrawingCmd("CResumeMapDrawingCmd");
 upper::CreatorSlot<CGUICommand*(int32_t, int32_t, CInfoPopupBodyFormatter*)>
     ControlCommandMaker::infoPopupBodyFillerCmd("CInfoPopupBodyFillerCmd");
+upper::CreatorSlot<CGUICommand*(const SettingsRowList&)> ControlCommandMaker::applySettingsListCmd(
+    "CApplySettingsListCmd");
 
 CGUICommand* ControlCommandMaker::MakeNavLoadPopupCmd(int32_t popupId, int32_t objectId, int32_t parameter, bool flag,
                                                       CGUICommand* command) {
@@ -32,4 +34,8 @@ CGUICommand* ControlCommandMaker::MakeResumeMapDrawingCmd() { return resumeMapDr
 CGUICommand* ControlCommandMaker::MakeInfoPopupBodyFillerCmd(int32_t value, int32_t dialogObjectId,
                                                              CInfoPopupBodyFormatter* formatter) {
     return infoPopupBodyFillerCmd.Create(value, dialogObjectId, formatter);
+}
+
+CGUICommand* ControlCommandMaker::MakeApplySettingsListCmd(const SettingsRowList& rows) {
+    return applySettingsListCmd.Create(rows);
 }

@@ -27,8 +27,10 @@
 #include "app/controls/lists/CNavScrollBar.h"
 #include "app/controls/lists/CNavScrollableList.h"
 #include "app/controls/map/CNavMap.h"
+#include "app/controls/settings/CNavSettingsControl.h"
 #include "app/formatters/map/MapViewCommands.h"
 #include "app/formatters/route/CalculationCommands.h"
+#include "app/formatters/route/SettingsApplyCommands.h"
 #include "app/shell/UpperClasses.h"
 #include "foundation/errors/CGUITrace.h"
 
@@ -64,6 +66,7 @@ const std::pair<upper::ControlSlot*, CGUIObject* (*)()> kRegisteredControls[] = 
     {&upper::navScrollBar, &MakeControl<CNavScrollBar>},
     {&upper::navScrollableList, &MakeControl<CNavScrollableList>},
     {&upper::navPageView, &MakeControl<CNavPageView>},
+    {&upper::navSettingsControl, &MakeControl<CNavSettingsControl>},
 };
 
 }  // namespace
@@ -75,6 +78,8 @@ void RegisterControls() {
         return new CShowMapAreaCmd(x1, y1, x2, y2);
     });
     ControlCommandMaker::resumeMapDrawingCmd.Fill([]() -> CGUICommand* { return new CResumeMapDrawingCmd(); });
+    ControlCommandMaker::applySettingsListCmd.Fill(
+        [](const SettingsRowList& rows) -> CGUICommand* { return new CApplySettingsListCmd(rows); });
     upper::navMapGetMapMode.Fill([](CGUIObject* map) {
         auto* control = dynamic_cast<CNavMap*>(map);
         if (control == nullptr) {
@@ -92,6 +97,7 @@ void UnregisterControls() {
     upper::navGfxWrapCreate.Clear();
     ControlCommandMaker::showMapAreaCmd.Clear();
     ControlCommandMaker::resumeMapDrawingCmd.Clear();
+    ControlCommandMaker::applySettingsListCmd.Clear();
     upper::navMapGetMapMode.Clear();
     upper::navPictureAnimatorStartAnimation.Clear();
 }

@@ -13,6 +13,7 @@ class CNavRepositionCompositeObject;
 class CNavRollMenu;
 class CNavScrollBar;
 class CNavScrollableList;
+class CNavSettingsControl;
 class CNavTextField;
 class CNavTextField3;
 class CNavTextFieldAndImageButton;

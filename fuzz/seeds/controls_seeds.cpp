@@ -11,6 +11,7 @@
 #include "tests/support/writers/NavControlWriter.h"
 #include "tests/support/writers/NavFieldWriter.h"
 #include "tests/support/writers/PictureAnimatorWriter.h"
+#include "tests/support/writers/SettingsControlWriter.h"
 
 namespace {
 
@@ -72,6 +73,30 @@ testsupport::NavGenericButtonDesc SeedGeneric(int32_t version, bool labels) {
 
 // One writer per class: the element at a class version, with or without its labels.
 using SeedElement = std::function<void(GuiStreamWriter&, int32_t version, bool labels)>;
+
+// A settings control of the mode at (30, 10): five levels in mode 2, otherwise entries by
+// text ID with labels and none without.
+void WriteSeedSettings(GuiStreamWriter& out, int32_t version, bool labels, int32_t mode) {
+    testsupport::NavSettingsControlDesc desc;
+    desc.version = version;
+    desc.imageButton.standard = 61;
+    desc.imageButton.button.object = SeedPlace();
+    if (labels) desc.imageButton.button.label = SeedLabel("setting");
+    desc.mode = mode;
+    desc.parentDialog = 12;
+    desc.backgrounds = {62, 63, 64};
+    desc.indicators = {65, 66, 67};
+    desc.listIndicators = {68, 69, 70};
+    desc.valueWidth = 30;
+    desc.levelOn = 71;
+    desc.levelOff = 72;
+    desc.levelSpacing = 1;
+    desc.levels = 5;
+    desc.valueTextX = 2;
+    desc.entrySpacing = 3;
+    if (labels) desc.entryTextIds = {1, 2, 3};
+    testsupport::WriteNavSettingsControlElement(out, desc);
+}
 
 const std::vector<std::pair<std::string, SeedElement>>& SeedElements() {
     static const std::vector<std::pair<std::string, SeedElement>> elements = {
@@ -272,6 +297,11 @@ const std::vector<std::pair<std::string, SeedElement>>& SeedElements() {
              desc.backgroundFile = "back.png";
              testsupport::WritePictureAnimatorElement(out, desc);
          }},
+        {"settings-list", [](GuiStreamWriter& out, int32_t v, bool labels) { WriteSeedSettings(out, v, labels, 0); }},
+        {"settings-inline", [](GuiStreamWriter& out, int32_t v, bool labels) { WriteSeedSettings(out, v, labels, 1); }},
+        {"settings-level", [](GuiStreamWriter& out, int32_t v, bool labels) { WriteSeedSettings(out, v, labels, 2); }},
+        {"settings-automatic",
+         [](GuiStreamWriter& out, int32_t v, bool labels) { WriteSeedSettings(out, v, labels, 3); }},
     };
     return elements;
 }
