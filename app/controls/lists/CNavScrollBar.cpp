@@ -71,9 +71,11 @@ void CNavScrollBar::SetBackgroundImage(const int32_t& imageId) {
     CGUICompositeObject::SetHeight(gfx.GetImgHeight(imageId) << 16);
     for (CGUIImageButton* button : {up_, down_}) {
         if (!button) continue;
-        const int32_t image = button->GetStandardImage();
-        button->CGUIObject::SetWidth(image ? gfx.GetImgWidth(image) << 16 : 0);
-        button->CGUIObject::SetHeight(image ? gfx.GetImgHeight(image) << 16 : 0);
+        // A button without a standard image has no size to take: it keeps its own.
+        if (const int32_t image = button->GetStandardImage()) {
+            button->CGUIObject::SetWidth(gfx.GetImgWidth(image) << 16);
+            button->CGUIObject::SetHeight(gfx.GetImgHeight(image) << 16);
+        }
         button->SetRelativeX(FixDiv(BarSub(GetWidth(), button->GetWidth()), kScrollBarHalf));
     }
     if (up_) up_->SetRelativeY(gap_);
