@@ -26,6 +26,7 @@
 #include "app/controls/lists/CNavPageView.h"
 #include "app/controls/lists/CNavScrollBar.h"
 #include "app/controls/lists/CNavScrollableList.h"
+#include "app/controls/lists/CNavSelectionControl.h"
 #include "app/controls/map/CNavMap.h"
 #include "app/controls/settings/CNavSettingsControl.h"
 #include "app/formatters/map/MapViewCommands.h"
@@ -66,6 +67,7 @@ const std::pair<upper::ControlSlot*, CGUIObject* (*)()> kRegisteredControls[] = 
     {&upper::navScrollBar, &MakeControl<CNavScrollBar>},
     {&upper::navScrollableList, &MakeControl<CNavScrollableList>},
     {&upper::navPageView, &MakeControl<CNavPageView>},
+    {&upper::navSelectionControl, &MakeControl<CNavSelectionControl>},
     {&upper::navSettingsControl, &MakeControl<CNavSettingsControl>},
 };
 

@@ -13,6 +13,7 @@ class CNavRepositionCompositeObject;
 class CNavRollMenu;
 class CNavScrollBar;
 class CNavScrollableList;
+class CNavSelectionControl;
 class CNavSettingsControl;
 class CNavTextField;
 class CNavTextField3;
