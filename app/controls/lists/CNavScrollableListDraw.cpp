@@ -39,11 +39,7 @@ bool CNavScrollableList::HandleDraw(const CGUIRect& area) {
     CGfxWrap* gfx = CGfxWrap::GetInstance();
     if (!gfx || !children.Overlaps(gfx->GetInvalidatedRect())) return true;
     gfx->SetCliprect(children);
-    for (int32_t i = 0;; ++i) {
-        CGUIObject* child = GetChildInDrawingOrder(i);
-        if (!child) break;
-        child->HandleDraw(children);
-    }
+    DrawChildren(children);
     return true;
 }
 
