@@ -90,7 +90,8 @@ void WriteSeedList(GuiStreamWriter& out, int32_t version, bool labels, int32_t l
     }
     desc.composite = testsupport::GuiComposite(30, 10, 200, 80, 60);
     desc.composite.children.push_back(
-        testsupport::GuiControlChild(testsupport::NavScrollBarWithButtons(20, 80), &testsupport::WriteNavScrollBarElement));
+        testsupport::GuiControlChild(testsupport::NavScrollBarWithButtons(20, 80),
+                                     &testsupport::WriteNavScrollBarElement));
     for (int32_t i = 0; i < 4; ++i) desc.composite.children.push_back(testsupport::GuiPlain(20, 32.0f * i, 100, 30, 0));
     testsupport::WriteNavScrollableListElement(out, desc);
 }
@@ -304,9 +305,9 @@ const std::vector<std::pair<std::string, SeedElement>>& SeedElements() {
              desc.background = 64;
              testsupport::WriteNavScrollBarElement(out, desc);
          }},
-        {"scrollable-list", [](GuiStreamWriter& out, int32_t v, bool labels) { WriteSeedList(out, v, labels, 1); }},
-        {"scrollable-list-right", [](GuiStreamWriter& out, int32_t v, bool labels) { WriteSeedList(out, v, labels, 0); }},
-        {"scrollable-list-pages", [](GuiStreamWriter& out, int32_t v, bool labels) { WriteSeedList(out, v, labels, 2); }},
+        {"scrollable-list", [](GuiStreamWriter& out, int32_t v, bool l) { WriteSeedList(out, v, l, 1); }},
+        {"scrollable-list-right", [](GuiStreamWriter& out, int32_t v, bool l) { WriteSeedList(out, v, l, 0); }},
+        {"scrollable-list-pages", [](GuiStreamWriter& out, int32_t v, bool l) { WriteSeedList(out, v, l, 2); }},
         {"page-view",
          [](GuiStreamWriter& out, int32_t v, bool) {
              testsupport::NavPageViewDesc desc;

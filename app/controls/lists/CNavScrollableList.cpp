@@ -248,7 +248,8 @@ void CNavScrollableList::RemoveEntry(const int32_t& index) {
         later->SetRelativeY(ListSub(later->GetRelativeY(), shift));
     }
     // The window's top once the entry is gone: the later ones have moved up already.
-    CGUIObject* topEntry = firstVisible_ < 0 ? nullptr : GetEntry(firstVisible_ < index ? firstVisible_ : firstVisible_ + 1);
+    const int32_t topIndex = firstVisible_ < index ? firstVisible_ : firstVisible_ + 1;
+    CGUIObject* topEntry = firstVisible_ < 0 ? nullptr : GetEntry(topIndex);
     const int32_t top = topEntry ? topEntry->GetRelativeY() : EntryAreaTop();
     for (int32_t j = index + 1; j < entries; ++j) ShowInWindow(GetEntry(j), top);
     delete removed;
@@ -296,7 +297,8 @@ void CNavScrollableList::SetScrollBarLayout(const int32_t& layout) {
     const int32_t barWidth = scrollBar_ ? scrollBar_->GetWidth() : 0;
     const int32_t barX = (layout == kBarLeft || layout == kBarTop) ? 0 : ListSub(GetWidth(), barWidth);
     if (scrollBar_) scrollBar_->SetRelativeX(barX);
-    const int32_t entryX = layout == kBarTop ? barX : FixMul(static_cast<int32_t>(static_cast<uint32_t>(layout) << 16), barWidth);
+    const int32_t layoutFixed = static_cast<int32_t>(static_cast<uint32_t>(layout) << 16);
+    const int32_t entryX = layout == kBarTop ? barX : FixMul(layoutFixed, barWidth);
     for (size_t i = 1; i < childIndex_.size(); ++i) childIndex_[i]->SetRelativeX(entryX);
     InvalidateArea();
 }

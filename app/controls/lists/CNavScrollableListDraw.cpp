@@ -67,7 +67,8 @@ void CNavScrollableList::DrawRow(int32_t row, int32_t count, CGUIObject* entry) 
     } else if (row == count - 1) {
         place = kLastRow;
     }
-    CGUIObject* pressed = CGUIEventHandler::GetInstance() ? CGUIEventHandler::GetInstance()->GetPressedObject() : nullptr;
+    CGUIEventHandler* handler = CGUIEventHandler::GetInstance();
+    CGUIObject* pressed = handler ? handler->GetPressedObject() : nullptr;
     const bool isPressed =
         pressed && (pressed == entry ||
                     (entry->IsCompositeObject() && static_cast<CGUICompositeObject*>(entry)->ContainsObject(pressed)));
