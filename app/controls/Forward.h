@@ -1,21 +1,36 @@
 #pragma once
 // Forward declarations of the controls library, so headers can name its types.
 
+class CNavCloseEnlargeMenuCommand;
+class CNavCloseOpenRollMenuCommand;
+class CNavCloseRollMenuCommand;
+class CNavCloseRoutePlanningSubMenuCommand;
+class CNavDialogComposite;
+class CNavEnlargeMenu;
+class CNavFadeRectangle;
 class CNavGenericButton;
 class CNavGenericButtonExt;
 class CNavGenericButtonToggle;
 class CNavGfxWrap;
 class CNavIconInfo;
 class CNavImage;
+class CNavLoadRouteDialog;
 class CNavMap;
+class CNavOpenEnlargeMenuCommand;
+class CNavOpenRollMenuCommand;
 class CNavPageView;
+class CNavRecentDestinationsDialog;
 class CNavRepositionCompositeObject;
 class CNavRollMenu;
 class CNavScrollBar;
 class CNavScrollableList;
+class CNavSettingsControl;
+class CNavTargetInputDialog;
 class CNavTextField;
 class CNavTextField3;
 class CNavTextFieldAndImageButton;
 class CNavTextFieldAutoFontSize;
 class CNavTextInfo;
+class CNavToolToggle;
+class CNavVolume;
 class ControlCommandMaker;

@@ -12,6 +12,7 @@
 #include "tests/support/writers/NavFieldWriter.h"
 #include "tests/support/writers/NavListWriter.h"
 #include "tests/support/writers/PictureAnimatorWriter.h"
+#include "tests/support/writers/SettingsControlWriter.h"
 
 namespace {
 
@@ -97,6 +98,30 @@ void WriteSeedList(GuiStreamWriter& out, int32_t version, bool labels, int32_t l
 }
 
 using SeedElement = std::function<void(GuiStreamWriter&, int32_t version, bool labels)>;
+
+// A settings control of the mode at (30, 10): five levels in mode 2, otherwise entries by
+// text ID with labels and none without.
+void WriteSeedSettings(GuiStreamWriter& out, int32_t version, bool labels, int32_t mode) {
+    testsupport::NavSettingsControlDesc desc;
+    desc.version = version;
+    desc.imageButton.standard = 61;
+    desc.imageButton.button.object = SeedPlace();
+    if (labels) desc.imageButton.button.label = SeedLabel("setting");
+    desc.mode = mode;
+    desc.parentDialog = 12;
+    desc.backgrounds = {62, 63, 64};
+    desc.indicators = {65, 66, 67};
+    desc.listIndicators = {68, 69, 70};
+    desc.valueWidth = 30;
+    desc.levelOn = 71;
+    desc.levelOff = 72;
+    desc.levelSpacing = 1;
+    desc.levels = 5;
+    desc.valueTextX = 2;
+    desc.entrySpacing = 3;
+    if (labels) desc.entryTextIds = {1, 2, 3};
+    testsupport::WriteNavSettingsControlElement(out, desc);
+}
 
 const std::vector<std::pair<std::string, SeedElement>>& SeedElements() {
     static const std::vector<std::pair<std::string, SeedElement>> elements = {
@@ -317,6 +342,61 @@ const std::vector<std::pair<std::string, SeedElement>>& SeedElements() {
                  testsupport::NavScrollBarWithButtons(32, 100), &testsupport::WriteNavScrollBarElement));
              testsupport::WriteNavPageViewElement(out, desc);
          }},
+        {"volume",
+         [](GuiStreamWriter& out, int32_t v, bool) {
+             testsupport::NavVolumeDesc desc;
+             desc.version = v;
+             desc.stepCount = 10;
+             desc.images = {71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83};
+             desc.barSpacing = 2;
+             desc.level = 3;
+             testsupport::NavGenericButtonToggleDesc mute;
+             mute.backgrounds = {31, 32, 33, 34, 35, 36, 37};
+             mute.object = testsupport::GuiPlain(0, 160, 40, 24, 147);
+             desc.composite = testsupport::GuiComposite(
+                 10, 10, 40, 184, 24,
+                 {SeedButtonChild(), SeedButtonChild(),
+                  testsupport::GuiControlChild(mute, &testsupport::WriteNavGenericButtonToggleElement)});
+             testsupport::WriteNavVolumeElement(out, desc);
+         }},
+        {"tool-toggle",
+         [](GuiStreamWriter& out, int32_t v, bool) {
+             testsupport::NavToolToggleDesc desc;
+             desc.version = v;
+             desc.images = {61, 62, 63, 64, 65, 66, 67, 68, 69, 70};
+             desc.moveIconX = 4, desc.moveIconY = 2, desc.zoomIconX = 24.5f, desc.zoomIconY = 2;
+             desc.object = SeedPlace();
+             testsupport::WriteNavToolToggleElement(out, desc);
+         }},
+        {"target-input-dialog",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavDialogDesc desc;
+             desc.controlId = testsupport::kNavTargetInputDialogControlId;
+             desc.version = v;
+             desc.composite = SeedComposite({SeedTextFieldChild(labels, 0)});
+             testsupport::WriteNavDialogElement(out, desc);
+         }},
+        {"load-route-dialog",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavDialogDesc desc;
+             desc.controlId = testsupport::kNavLoadRouteDialogControlId;
+             desc.version = v;
+             desc.composite = SeedComposite({SeedTextFieldChild(labels, 0)});
+             testsupport::WriteNavDialogElement(out, desc);
+         }},
+        {"recent-destinations-dialog",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavDialogDesc desc;
+             desc.controlId = testsupport::kNavRecentDestinationsDialogControlId;
+             desc.version = v;
+             desc.composite = SeedComposite({SeedTextFieldChild(labels, 0)});
+             testsupport::WriteNavDialogElement(out, desc);
+         }},
+        {"settings-list", [](GuiStreamWriter& out, int32_t v, bool labels) { WriteSeedSettings(out, v, labels, 0); }},
+        {"settings-inline", [](GuiStreamWriter& out, int32_t v, bool labels) { WriteSeedSettings(out, v, labels, 1); }},
+        {"settings-level", [](GuiStreamWriter& out, int32_t v, bool labels) { WriteSeedSettings(out, v, labels, 2); }},
+        {"settings-automatic",
+         [](GuiStreamWriter& out, int32_t v, bool labels) { WriteSeedSettings(out, v, labels, 3); }},
     };
     return elements;
 }
