@@ -97,10 +97,6 @@ bool CNavScrollBar::HandleDraw(const CGUIRect& area) {
     CGUIRect clip;
     if (ClipForDraw(extended, clip)) DoDraw();
     if (!ClipForDraw(extended, clip)) return false;
-    for (int32_t i = 0;; ++i) {
-        CGUIObject* child = GetChildInDrawingOrder(i);
-        if (!child) break;
-        child->HandleDraw(clip);
-    }
+    DrawChildren(clip);
     return true;
 }

@@ -139,14 +139,13 @@ CGUIObject* CNavScrollableList::GetObjectByIndex(const int32_t& index) {
 }
 
 int32_t CNavScrollableList::IndexOfEntry(CGUIObject* object) const {
-    if (!object) return -1;
-    for (size_t i = 1; i < childIndex_.size(); ++i) {
-        CGUIObject* entry = childIndex_[i];
-        if (entry == object || (entry->IsCompositeObject() && object->IsDescendantOf(entry))) {
-            return static_cast<int32_t>(i) - 1;
-        }
-    }
-    return -1;
+    // The entry holding an object is the list's child on the object's way up: only
+    // composites have children, so this is the entry that is it or an ancestor of it.
+    CGUIObject* entry = object;
+    while (entry && entry->GetParent() != this) entry = entry->GetParent();
+    if (!entry || entry == scrollBar_ || childIndex_.size() < 2) return -1;
+    const auto at = std::find(childIndex_.begin() + 1, childIndex_.end(), entry);
+    return at == childIndex_.end() ? -1 : static_cast<int32_t>(at - childIndex_.begin()) - 1;
 }
 
 int32_t CNavScrollableList::EntryAreaTop() const {
@@ -160,15 +159,9 @@ bool CNavScrollableList::IsEntryFullyVisible(const int32_t& index) const {
 }
 
 bool CNavScrollableList::IsInVisibleRows(CGUIObject* object) {
-    if (!object) return false;
-    const int32_t entries = GetNumberOfEntries();
-    for (int32_t i = 0; i < entries; ++i) {
-        CGUIObject* entry = GetEntry(i);
-        const bool holds =
-            entry == object || (entry->IsCompositeObject() && static_cast<CGUICompositeObject*>(entry)->ContainsObject(object));
-        if (holds) return static_cast<uint32_t>(i - firstVisible_) < static_cast<uint32_t>(kShownRows);
-    }
-    return false;
+    const int32_t index = IndexOfEntry(object);
+    if (index < 0) return false;
+    return static_cast<uint32_t>(index - firstVisible_) < static_cast<uint32_t>(kShownRows);
 }
 
 CGUIImageButton* CNavScrollableList::UpButton() const { return scrollBar_ ? scrollBar_->GetUpButton() : nullptr; }
@@ -184,7 +177,9 @@ void CNavScrollableList::GrayDownButton(bool grayed) {
 
 void CNavScrollableList::ShowInWindow(CGUIObject* entry, int32_t top) {
     const int32_t y = entry->GetRelativeY();
-    entry->SetInvisible(!(y >= top && y < visibleHeight_));
+    const bool hidden = !(y >= top && y < visibleHeight_);
+    // Setting the flag it has already changes nothing; long lists skip the call.
+    if (entry->IsInvisible() != hidden) entry->SetInvisible(hidden);
 }
 
 void CNavScrollableList::MoveEntries(int32_t delta) {
@@ -220,7 +215,7 @@ void CNavScrollableList::AddEntry(CGUIObject* entry, const int32_t& index, const
         for (int32_t j = at; j < entries - 1; ++j) {
             CGUIObject* later = GetEntry(j);
             later->SetRelativeY(ListAdd(later->GetRelativeY(), shift));
-            if (outside(later)) later->SetInvisible(true);
+            if (outside(later) && !later->IsInvisible()) later->SetInvisible(true);
         }
         // One move in place of the swaps down the line: the same order at the end.
         MoveChild(entry, at + 1);
@@ -253,7 +248,8 @@ void CNavScrollableList::RemoveEntry(const int32_t& index) {
         later->SetRelativeY(ListSub(later->GetRelativeY(), shift));
     }
     // The window's top once the entry is gone: the later ones have moved up already.
-    CGUIObject* topEntry = firstVisible_ < 0 ? nullptr : GetEntry(firstVisible_ < index ? firstVisible_ : firstVisible_ + 1);
+    const int32_t topIndex = firstVisible_ < index ? firstVisible_ : firstVisible_ + 1;
+    CGUIObject* topEntry = firstVisible_ < 0 ? nullptr : GetEntry(topIndex);
     const int32_t top = topEntry ? topEntry->GetRelativeY() : EntryAreaTop();
     for (int32_t j = index + 1; j < entries; ++j) ShowInWindow(GetEntry(j), top);
     delete removed;
@@ -301,7 +297,8 @@ void CNavScrollableList::SetScrollBarLayout(const int32_t& layout) {
     const int32_t barWidth = scrollBar_ ? scrollBar_->GetWidth() : 0;
     const int32_t barX = (layout == kBarLeft || layout == kBarTop) ? 0 : ListSub(GetWidth(), barWidth);
     if (scrollBar_) scrollBar_->SetRelativeX(barX);
-    const int32_t entryX = layout == kBarTop ? barX : FixMul(static_cast<int32_t>(static_cast<uint32_t>(layout) << 16), barWidth);
+    const int32_t layoutFixed = static_cast<int32_t>(static_cast<uint32_t>(layout) << 16);
+    const int32_t entryX = layout == kBarTop ? barX : FixMul(layoutFixed, barWidth);
     for (size_t i = 1; i < childIndex_.size(); ++i) childIndex_[i]->SetRelativeX(entryX);
     InvalidateArea();
 }

@@ -39,11 +39,7 @@ bool CNavScrollableList::HandleDraw(const CGUIRect& area) {
     CGfxWrap* gfx = CGfxWrap::GetInstance();
     if (!gfx || !children.Overlaps(gfx->GetInvalidatedRect())) return true;
     gfx->SetCliprect(children);
-    for (int32_t i = 0;; ++i) {
-        CGUIObject* child = GetChildInDrawingOrder(i);
-        if (!child) break;
-        child->HandleDraw(children);
-    }
+    DrawChildren(children);
     return true;
 }
 
@@ -71,7 +67,8 @@ void CNavScrollableList::DrawRow(int32_t row, int32_t count, CGUIObject* entry) 
     } else if (row == count - 1) {
         place = kLastRow;
     }
-    CGUIObject* pressed = CGUIEventHandler::GetInstance() ? CGUIEventHandler::GetInstance()->GetPressedObject() : nullptr;
+    CGUIEventHandler* handler = CGUIEventHandler::GetInstance();
+    CGUIObject* pressed = handler ? handler->GetPressedObject() : nullptr;
     const bool isPressed =
         pressed && (pressed == entry ||
                     (entry->IsCompositeObject() && static_cast<CGUICompositeObject*>(entry)->ContainsObject(pressed)));

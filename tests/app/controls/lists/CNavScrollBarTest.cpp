@@ -104,7 +104,8 @@ TEST_F(NavScrollBarTest, AStreamedBarNeedsItsTwoButtons) {
     std::unique_ptr<CGUIObject> loaded;
     EXPECT_THROW(loaded = Load(desc, &testsupport::WriteNavScrollBarElement), CGUIException);
     ASSERT_FALSE(errors.Errors().empty());
-    EXPECT_EQ(errors.Errors().front(), "CNavScrollBar::ReadFromStream: The first two children must be image buttons.\n");
+    EXPECT_EQ(errors.Errors().front(),
+              "CNavScrollBar::ReadFromStream: The first two children must be image buttons.\n");
     EXPECT_EQ(Resources().GetImageUseCount(kBarBackground), 0);
 }
 
