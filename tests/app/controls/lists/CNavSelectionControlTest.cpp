@@ -130,6 +130,21 @@ TEST_F(SelectionControlTest, StreamedRowsTakeTheirMarksIconAndTexts) {
     for (int32_t id = kRadioOff; id <= kOtherIcon; ++id) EXPECT_EQ(Uses(id), 0) << id;
 }
 
+TEST_F(SelectionControlTest, BothStreamFormatsReadTheSameRow) {
+    for (auto format : {testsupport::GuiStreamFormat::Binary, testsupport::GuiStreamFormat::TaggedText}) {
+        std::unique_ptr<CGUIObject> loaded =
+            Load(RowDesc(true, kIcon), &testsupport::WriteNavSelectionControlElement, format);
+        auto* row = dynamic_cast<CNavSelectionControl*>(loaded.get());
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->GetMarkOnImage(), kBoxOn);
+        EXPECT_EQ(row->GetTickOffsetX(), Px(1));
+        EXPECT_EQ(row->GetSizeY(), Px(12));
+        EXPECT_EQ(row->GetSelectedColor(), kSelected);
+        EXPECT_EQ(row->GetSecondText()->GetTextString().GetUtf8(), std::string("0123"));
+        EXPECT_EQ(row->GetID(), 5);
+    }
+}
+
 TEST_F(SelectionControlTest, WithoutSecondTextTheRowKeepsABlank) {
     NavSelectionControlDesc desc = RowDesc(false, 0);
     desc.secondText.reset();
