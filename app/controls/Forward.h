@@ -27,6 +27,7 @@ class CNavRollMenu;
 class CNavSchematic;
 class CNavScrollBar;
 class CNavScrollableList;
+class CNavSelectionControl;
 class CNavSettingsControl;
 class CNavSignPostControl;
 class CNavTMCEntryControl;

@@ -12,6 +12,7 @@
 #include "tests/support/writers/NavFieldWriter.h"
 #include "tests/support/writers/NavGuidanceWriter.h"
 #include "tests/support/writers/NavListWriter.h"
+#include "tests/support/writers/NavSelectionControlWriter.h"
 #include "tests/support/writers/PictureAnimatorWriter.h"
 #include "tests/support/writers/SettingsControlWriter.h"
 
@@ -380,6 +381,20 @@ const std::vector<std::pair<std::string, SeedElement>>& SeedElements() {
              desc.backgroundImage = 54;
              desc.backgroundFile = "back.png";
              testsupport::WritePictureAnimatorElement(out, desc);
+         }},
+        {"selection-row",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavSelectionControlDesc desc;
+             desc.version = v;
+             desc.multiSelect = labels;
+             desc.multiOff = 71, desc.multiOn = 72, desc.singleOff = 73, desc.singleOn = 74;
+             desc.normalColour = 0x101010, desc.selectedColour = 0x202020;
+             desc.markX = 4, desc.markY = 2, desc.tickX = 1, desc.tickY = 1;
+             desc.icon = labels ? 75 : 0;
+             desc.iconX = 8, desc.iconY = 2, desc.sizeX = 30, desc.sizeY = 20;
+             if (labels) desc.secondText = SeedLabel("0123"), desc.imageButton.button.label = SeedLabel("row");
+             desc.imageButton.button.object = SeedPlace();
+             testsupport::WriteNavSelectionControlElement(out, desc);
          }},
         {"scroll-bar",
          [](GuiStreamWriter& out, int32_t v, bool) {

@@ -6,7 +6,8 @@
 //
 // This file's operations are split by concern: entries, layout and stream in
 // CNavScrollableList.cpp, drawing in CNavScrollableListDraw.cpp, stepping in
-// CNavScrollableListScroll.cpp.
+// CNavScrollableListScroll.cpp, opening, closing and the timer in
+// CNavScrollableListAnimate.cpp, clicks, keys and focus in CNavScrollableListInput.cpp.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "app/controls/base/ControlImages.h"
 #include "gui/framework/CGUICompositeObject.h"
 
+class CGUIEvent;
 class CGUIImageButton;
 class CGUIText;
 class CNavScrollBar;
@@ -74,6 +76,36 @@ public:
     // One step is one entry, or nothing once the end (the top) is reached.
     void ScrollDown(uint32_t steps);
     void ScrollUp(uint32_t steps);
+    // Scrolls until the entry is in the window; an index beyond the last (-1) is the last.
+    void ScrollToEntry(const int32_t& index);
+
+    // Grows to the visible height in about the duration (ms); 0 opens at once.
+    void Open(const int32_t& duration);
+    // Disables the list and shrinks it to 0; with clear the entries go at the end.
+    void Close(const int32_t& duration, bool clear);
+    // Ends an opening, closing or repeat where it stands.
+    void StopAnimation();
+    // States 1 and 2 change the height by the step, 3 and 4 scroll one step (or page).
+    void DoAnimate(int32_t step) override;
+
+    // The scroll buttons step, a click on a shown entry selects it; never handled.
+    bool DoClick(const int32_t& x, const int32_t& y) override;
+    // A held scroll button repeats at the repeat interval (not in page-wise lists).
+    bool DoLongClick(const int32_t& x, const int32_t& y) override;
+    bool DoButtonUp(const int32_t& x, const int32_t& y) override;
+    // Keys end a repeat.
+    bool DoUserEvent(CGUIEvent* event) override;
+    bool FocusPreviousBefore(CGUIObject* object, bool descend) override;
+    bool FocusNextAfter(CGUIObject* object, bool descend) override;
+    // Key moves of the focus go row by row, the target row scrolled into view.
+    void CollectFocusCandidate(int32_t direction) override;
+    // In selection mode: single-select rows take the entry as the one chosen, a
+    // multi-select entry toggles.
+    virtual void SelectEntry(CGUIObject* entry);
+    virtual bool FocusFirstEntry();
+    virtual bool FocusLastEntry();
+    // Scrolls the entry holding the focus into the window.
+    void EnsureFocusVisible();
 
     bool HandleDraw(const CGUIRect& area) override;
     bool DoDraw() override;
@@ -139,6 +171,12 @@ private:
     // The stream's first visible index, kept inside the entries read.
     void ClampFirstVisible();
     int32_t RowImageHeight(int32_t index) const;
+    void AnimateOpening(int32_t step, bool animated);
+    void AnimateClosing(int32_t step, bool animated);
+    // List 67's shown rows carry the IDs 1082 to 1085 and commands naming them.
+    void RenumberShownRows();
+    // Gives the focus to the first (last) entry that takes it, shown for the try.
+    bool FocusEntryFrom(bool fromLast);
     void DrawRow(int32_t row, int32_t count, CGUIObject* entry);
 
     // The children in child order, for indexed access to thousands of rows.
