@@ -258,6 +258,46 @@ const std::vector<std::pair<std::string, SeedElement>>& SeedElements() {
              desc.composite = SeedComposite({SeedTextFieldChild(labels, 0), SeedTextFieldChild(labels, 10)});
              testsupport::WriteNavRepositionCompositeElement(out, desc);
          }},
+        {"keyboard",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavKeyboardDesc desc;
+             desc.version = v;
+             desc.initialState = labels ? 4 : 1;
+             desc.reposition.direction = 2;
+             desc.reposition.spacing = 3;
+             desc.reposition.composite = SeedComposite(
+                 {testsupport::GuiControlChild(SeedGeneric(1, labels), &testsupport::WriteNavGenericButtonElement)});
+             testsupport::WriteNavKeyboardElement(out, desc);
+         }},
+        {"key-input-field",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavKeyInputFieldDesc desc;
+             desc.version = v;
+             desc.background = 66;
+             desc.cellHeight = 20;
+             desc.maxWidth = 90;
+             desc.cellCount = 4;
+             desc.spacing = 2;
+             desc.displayMode = labels ? 0 : 1;
+             if (labels) desc.field.text = SeedLabel("12"), desc.field.cursorPosition = 2;
+             desc.field.object = testsupport::GuiPlain(10, 10, 100, 24, 79);
+             testsupport::WriteNavKeyInputFieldElement(out, desc);
+         }},
+        {"search-input-field",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavSearchInputFieldDesc desc;
+             desc.version = v;
+             desc.gapAfter = 1;
+             desc.gapBefore = 2;
+             desc.highlightStart = 1;
+             desc.highlightEnd = 3;
+             if (labels) {
+                 desc.leading = SeedLabel("Be"), desc.highlight = SeedLabel("rl"), desc.trailing = SeedLabel("in");
+                 desc.field.text = SeedLabel("Berlin"), desc.field.cursorPosition = 4;
+             }
+             desc.field.object = testsupport::GuiPlain(10, 10, 100, 24, 80);
+             testsupport::WriteNavSearchInputFieldElement(out, desc);
+         }},
         {"roll-menu",
          [](GuiStreamWriter& out, int32_t v, bool labels) {
              testsupport::NavRollMenuDesc desc;
