@@ -12,6 +12,7 @@
 #include "gui/framework/CGfxWrap.h"
 #include "gui/framework/ClassVersion.h"
 #include "gui/framework/ControlLabel.h"
+#include "gui/framework/TextMeasureMemo.h"
 #include "gui/framework/Utf8Chars.h"
 #include "gui/framework/controls/CGUICursor.h"
 #include "gui/framework/controls/StateColour.h"
@@ -62,7 +63,7 @@ void MeasureInFontOf(const CGUIText& style, const CGUIString& text, int32_t& wid
     gfx.SetFont(style.GetFont());
     gfx.SetFontSize(style.GetFontSize());
     gfx.SetFontAttribute(style.GetFontAttribute());
-    gfx.GetTextDimensions(text, width, height);
+    MeasureInCurrentFont(style.GetFont(), style.GetFontSize(), style.GetFontAttribute(), text, width, height);
 }
 
 }  // namespace
@@ -122,6 +123,7 @@ CGUIText& CGUIInputField::Text() {
 }
 
 void CGUIInputField::SetText(const CGUIString& text) {
+    const TextMeasureScope measuring;
     Text().SetTextWidth(GetWidth());
     Text().SetText(text);
     cursorPosition_ = Text().GetTextString().GetLength();
@@ -257,6 +259,8 @@ void CGUIInputField::PlaceCursor() {
 
 bool CGUIInputField::DoUserEvent(CGUIEvent* event) {
     if (!editable_ || event->GetType() != CGUIEvent::kKeyPressed) return false;
+    // The edit and the cursor measure the same strings over.
+    const TextMeasureScope measuring;
     const int32_t key = event->GetSecond();
     if (key == CGUIEvent::kDown || key == CGUIEvent::kUp || key == CGUIEvent::kEscape) return false;
     if (!Edit(key, event->GetFirst())) return false;

@@ -5,6 +5,7 @@
 #include "foundation/strings/CGUIString.h"
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGfxWrap.h"
+#include "gui/framework/TextMeasureMemo.h"
 
 void CheckControlTextId(const char* where, int32_t textId) {
     if (IsControlTextId(textId)) return;
@@ -47,7 +48,7 @@ int32_t MeasureInTextFont(const CGUIText& text, const CGUIString& string, int32_
     gfx.SetFontAttribute(text.GetFontAttribute());
     int32_t width = 0;
     int32_t measuredHeight = 0;
-    gfx.GetTextDimensions(string, width, measuredHeight);
+    MeasureInCurrentFont(text.GetFont(), text.GetFontSize(), text.GetFontAttribute(), string, width, measuredHeight);
     if (height) *height = measuredHeight;
     return width;
 }
