@@ -7,6 +7,10 @@ upper::CreatorSlot<CGUICommand*(int32_t, int32_t, int32_t, int32_t)> ControlComm
 upper::CommandSlot ControlCommandMaker::resumeMapDrawingCmd("CResumeMapDrawingCmd");
 upper::CreatorSlot<CGUICommand*(int32_t, int32_t, CInfoPopupBodyFormatter*)>
     ControlCommandMaker::infoPopupBodyFillerCmd("CInfoPopupBodyFillerCmd");
+upper::CreatorSlot<CBaseFillerCmd*(int32_t, CFormatter*, const SearchDialogFillerIds&)>
+    ControlCommandMaker::searchDialogFillerCmd("CSearchDialogFillerCmd");
+upper::CreatorSlot<CGUICommand*(const SettingsRowList&)> ControlCommandMaker::applySettingsListCmd(
+    "CApplySettingsListCmd");
 
 CGUICommand* ControlCommandMaker::MakeNavLoadPopupCmd(int32_t popupId, int32_t objectId, int32_t parameter, bool flag,
                                                       CGUICommand* command) {
@@ -32,4 +36,13 @@ CGUICommand* ControlCommandMaker::MakeResumeMapDrawingCmd() { return resumeMapDr
 CGUICommand* ControlCommandMaker::MakeInfoPopupBodyFillerCmd(int32_t value, int32_t dialogObjectId,
                                                              CInfoPopupBodyFormatter* formatter) {
     return infoPopupBodyFillerCmd.Create(value, dialogObjectId, formatter);
+}
+
+CBaseFillerCmd* ControlCommandMaker::MakeSearchDialogFillerCmd(int32_t targetId, CFormatter* formatter,
+                                                               const SearchDialogFillerIds& ids) {
+    return searchDialogFillerCmd.Create(targetId, formatter, ids);
+}
+
+CGUICommand* ControlCommandMaker::MakeApplySettingsListCmd(const SettingsRowList& rows) {
+    return applySettingsListCmd.Create(rows);
 }

@@ -2,16 +2,25 @@
 // The commands of the dialog, general and phone subsystems that the controls create, which
 // this library may not include: one operation per class, with its constructor's arguments.
 // The library that builds a class fills its slot from its registration function, tests
-// fill slots with recording stubs. The map view's commands are the formatters', which this
+// fill slots with recording stubs. The map view's and the settings apply commands are the formatters', which this
 // library fills in itself, so that tests can stand in for them too. An empty slot logs "UpperClasses: no creator for
 // <class>.\n" and makes nothing. Classes whose constructor has a slot in the shell already
 // are made through that one.
+#include <array>
 #include <cstdint>
 
 #include "app/shell/UpperClasses.h"
+#include "foundation/settings/Forward.h"
 
+class CBaseFillerCmd;
+class CFormatter;
 class CGUICommand;
 class CInfoPopupBodyFormatter;
+
+// The search dialog filler's object IDs after its target and formatter, in its
+// constructor's order (info button, a kept ID, country list, lists 1 to 4, navigation
+// button, seven kept IDs); 0 = none.
+using SearchDialogFillerIds = std::array<int32_t, 15>;
 
 class ControlCommandMaker {
 public:
@@ -35,10 +44,22 @@ public:
     static CGUICommand* MakeInfoPopupBodyFillerCmd(int32_t value, int32_t dialogObjectId,
                                                    CInfoPopupBodyFormatter* formatter);
 
+    // CSearchDialogFillerCmd (target ID, formatter, the further IDs): the filler takes the
+    // formatter; an empty slot makes nothing and the formatter stays the caller's.
+    static CBaseFillerCmd* MakeSearchDialogFillerCmd(int32_t targetId, CFormatter* formatter,
+                                                     const SearchDialogFillerIds& ids);
+    // CApplySettingsListCmd (the rows of the current settings page): the command takes
+    // copies of the rows.
+    static CGUICommand* MakeApplySettingsListCmd(const SettingsRowList& rows);
+
     static upper::IntIntIntCommandSlot navHandleFastAccessPopupCmd;
     static upper::CreatorSlot<CGUICommand*(int32_t x1, int32_t y1, int32_t x2, int32_t y2)> showMapAreaCmd;
     static upper::CommandSlot resumeMapDrawingCmd;
     static upper::CommandSlot zorvatNavigateHomeCmd;
     static upper::CreatorSlot<CGUICommand*(int32_t value, int32_t dialogObjectId, CInfoPopupBodyFormatter* formatter)>
         infoPopupBodyFillerCmd;
+    static upper::CreatorSlot<CBaseFillerCmd*(int32_t targetId, CFormatter* formatter,
+                                              const SearchDialogFillerIds& ids)>
+        searchDialogFillerCmd;
+    static upper::CreatorSlot<CGUICommand*(const SettingsRowList& rows)> applySettingsListCmd;
 };

@@ -15,17 +15,35 @@
 #include "app/controls/buttons/CNavGenericButton.h"
 #include "app/controls/buttons/CNavGenericButtonExt.h"
 #include "app/controls/buttons/CNavGenericButtonToggle.h"
+#include "app/controls/commands/CNavCloseEnlargeMenuCommand.h"
+#include "app/controls/commands/CNavCloseOpenRollMenuCommand.h"
+#include "app/controls/commands/CNavCloseRollMenuCommand.h"
+#include "app/controls/commands/CNavCloseRoutePlanningSubMenuCommand.h"
+#include "app/controls/commands/CNavOpenEnlargeMenuCommand.h"
+#include "app/controls/commands/CNavOpenRollMenuCommand.h"
 #include "app/controls/containers/CNavRepositionCompositeObject.h"
 #include "app/controls/containers/CNavRollMenu.h"
 #include "app/controls/device/CNavGfxWrap.h"
+#include "app/controls/dialogs/CNavLoadRouteDialog.h"
+#include "app/controls/dialogs/CNavRecentDestinationsDialog.h"
+#include "app/controls/dialogs/CNavTargetInputDialog.h"
 #include "app/controls/fields/CNavTextField.h"
 #include "app/controls/fields/CNavTextField3.h"
 #include "app/controls/fields/CNavTextFieldAndImageButton.h"
 #include "app/controls/fields/CNavTextFieldAutoFontSize.h"
 #include "app/controls/fields/CNavTextInfo.h"
+#include "app/controls/guidance/CNavAbstractRouteControl.h"
+#include "app/controls/guidance/CNavIntersection.h"
+#include "app/controls/guidance/CNavSchematic.h"
+#include "app/controls/guidance/CNavSignPostControl.h"
+#include "app/controls/guidance/CNavTMCEntryControl.h"
 #include "app/controls/map/CNavMap.h"
+#include "app/controls/map/CNavToolToggle.h"
+#include "app/controls/settings/CNavSettingsControl.h"
+#include "app/controls/volume/CNavVolume.h"
 #include "app/formatters/map/MapViewCommands.h"
 #include "app/formatters/route/CalculationCommands.h"
+#include "app/formatters/route/SettingsApplyCommands.h"
 #include "app/shell/UpperClasses.h"
 #include "foundation/errors/CGUITrace.h"
 
@@ -58,17 +76,46 @@ const std::pair<upper::ControlSlot*, CGUIObject* (*)()> kRegisteredControls[] = 
     {&upper::navTextField3, &MakeControl<CNavTextField3>},
     {&upper::navTextFieldAndImageButton, &MakeControl<CNavTextFieldAndImageButton>},
     {&upper::navPictureAnimator, &MakeControl<CNavPictureAnimator>},
+    {&upper::navVolume, &MakeControl<CNavVolume>},
+    {&upper::navToolToggle, &MakeControl<CNavToolToggle>},
+    {&upper::navTargetInputDialog, &MakeControl<CNavTargetInputDialog>},
+    {&upper::navLoadRouteDialog, &MakeControl<CNavLoadRouteDialog>},
+    {&upper::navRecentDestinationsDialog, &MakeControl<CNavRecentDestinationsDialog>},
+    {&upper::navSchematic, &MakeControl<CNavSchematic>},
+    {&upper::navIntersection, &MakeControl<CNavIntersection>},
+    {&upper::navSignPostControl, &MakeControl<CNavSignPostControl>},
+    {&upper::navAbstractRouteControl, &MakeControl<CNavAbstractRouteControl>},
+    {&upper::navTMCEntryControl, &MakeControl<CNavTMCEntryControl>},
+    {&upper::navSettingsControl, &MakeControl<CNavSettingsControl>},
+};
+
+template <class Command>
+CGUICommand* MakeCommand() {
+    return new Command();
+}
+
+// The menu commands of the dialog files, default-constructed for the factory.
+const std::pair<upper::CommandSlot*, CGUICommand* (*)()> kRegisteredCommands[] = {
+    {&upper::navOpenRollMenuCommand, &MakeCommand<CNavOpenRollMenuCommand>},
+    {&upper::navCloseRollMenuCommand, &MakeCommand<CNavCloseRollMenuCommand>},
+    {&upper::navCloseOpenRollMenuCommand, &MakeCommand<CNavCloseOpenRollMenuCommand>},
+    {&upper::navOpenEnlargeMenuCommand, &MakeCommand<CNavOpenEnlargeMenuCommand>},
+    {&upper::navCloseEnlargeMenuCommand, &MakeCommand<CNavCloseEnlargeMenuCommand>},
+    {&upper::navCloseRoutePlanningSubMenuCommand, &MakeCommand<CNavCloseRoutePlanningSubMenuCommand>},
 };
 
 }  // namespace
 
 void RegisterControls() {
     for (const auto& [slot, creator] : kRegisteredControls) slot->Fill(creator);
+    for (const auto& [slot, creator] : kRegisteredCommands) slot->Fill(creator);
     upper::navGfxWrapCreate.Fill([](void* window) { return CNavGfxWrap::CreateInstance(window); });
     ControlCommandMaker::showMapAreaCmd.Fill([](int32_t x1, int32_t y1, int32_t x2, int32_t y2) -> CGUICommand* {
         return new CShowMapAreaCmd(x1, y1, x2, y2);
     });
     ControlCommandMaker::resumeMapDrawingCmd.Fill([]() -> CGUICommand* { return new CResumeMapDrawingCmd(); });
+    ControlCommandMaker::applySettingsListCmd.Fill(
+        [](const SettingsRowList& rows) -> CGUICommand* { return new CApplySettingsListCmd(rows); });
     upper::navMapGetMapMode.Fill([](CGUIObject* map) {
         auto* control = dynamic_cast<CNavMap*>(map);
         if (control == nullptr) {
@@ -83,9 +130,11 @@ void RegisterControls() {
 
 void UnregisterControls() {
     for (const auto& [slot, creator] : kRegisteredControls) slot->Clear();
+    for (const auto& [slot, creator] : kRegisteredCommands) slot->Clear();
     upper::navGfxWrapCreate.Clear();
     ControlCommandMaker::showMapAreaCmd.Clear();
     ControlCommandMaker::resumeMapDrawingCmd.Clear();
+    ControlCommandMaker::applySettingsListCmd.Clear();
     upper::navMapGetMapMode.Clear();
     upper::navPictureAnimatorStartAnimation.Clear();
 }

@@ -55,3 +55,4 @@ struct TMCMessageDetail;
 struct TMCMessageCounts;
 struct TunerInfoData;
 struct SignPostColours;
+class CLoadRouteUpdateCmd;

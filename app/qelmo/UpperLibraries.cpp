@@ -1,6 +1,7 @@
 #include "app/qelmo/UpperLibraries.h"
 
 #include "app/controls/ControlRegistration.h"
+#include "app/dialogs/DialogRegistration.h"
 #include "app/formatters/FormatterRegistration.h"
 #include "app/qelmo/ArchiveImageReader.h"
 #include "app/qelmo/DeviceKeyActions.h"
@@ -30,6 +31,7 @@ void RegisterUpperLibraries() {
     RegisterPoiWarnerResults();
     RegisterFormatters();
     RegisterControls();
+    RegisterDialogs();
     RegisterStartupSettingsCommand();
     RegisterSearchManagerStartup();
     // The hardware library's key listeners queue the device's key command through it.

@@ -10,7 +10,9 @@
 #include "tests/support/writers/GuiControlWriter.h"
 #include "tests/support/writers/NavControlWriter.h"
 #include "tests/support/writers/NavFieldWriter.h"
+#include "tests/support/writers/NavGuidanceWriter.h"
 #include "tests/support/writers/PictureAnimatorWriter.h"
+#include "tests/support/writers/SettingsControlWriter.h"
 
 namespace {
 
@@ -72,6 +74,30 @@ testsupport::NavGenericButtonDesc SeedGeneric(int32_t version, bool labels) {
 
 // One writer per class: the element at a class version, with or without its labels.
 using SeedElement = std::function<void(GuiStreamWriter&, int32_t version, bool labels)>;
+
+// A settings control of the mode at (30, 10): five levels in mode 2, otherwise entries by
+// text ID with labels and none without.
+void WriteSeedSettings(GuiStreamWriter& out, int32_t version, bool labels, int32_t mode) {
+    testsupport::NavSettingsControlDesc desc;
+    desc.version = version;
+    desc.imageButton.standard = 61;
+    desc.imageButton.button.object = SeedPlace();
+    if (labels) desc.imageButton.button.label = SeedLabel("setting");
+    desc.mode = mode;
+    desc.parentDialog = 12;
+    desc.backgrounds = {62, 63, 64};
+    desc.indicators = {65, 66, 67};
+    desc.listIndicators = {68, 69, 70};
+    desc.valueWidth = 30;
+    desc.levelOn = 71;
+    desc.levelOff = 72;
+    desc.levelSpacing = 1;
+    desc.levels = 5;
+    desc.valueTextX = 2;
+    desc.entrySpacing = 3;
+    if (labels) desc.entryTextIds = {1, 2, 3};
+    testsupport::WriteNavSettingsControlElement(out, desc);
+}
 
 const std::vector<std::pair<std::string, SeedElement>>& SeedElements() {
     static const std::vector<std::pair<std::string, SeedElement>> elements = {
@@ -260,6 +286,64 @@ const std::vector<std::pair<std::string, SeedElement>>& SeedElements() {
                  SeedComposite({SeedButtonChild(), SeedTextFieldChild(labels, 0), SeedTextFieldChild(labels, 15)});
              testsupport::WriteNavTextFieldAndImageButtonElement(out, desc);
          }},
+        {"schematic",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavSchematicDesc desc;
+             desc.version = v;
+             desc.background = 66, desc.barEmpty = 67, desc.barFull = 68, desc.overlay = 0;
+             desc.barX = 2, desc.barY = 4;
+             desc.segments = 255;
+             desc.percent = 50;
+             desc.areaX = 5, desc.areaY = 5, desc.areaWidth = 30, desc.areaHeight = 15.5f;
+             desc.source = 1;
+             if (labels) desc.secondText = SeedLabel("200 m"), desc.button.label = SeedLabel("label");
+             desc.button.object = SeedPlace();
+             testsupport::WriteNavSchematicElement(out, desc);
+         }},
+        {"street-footer",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavIntersectionDesc desc;
+             desc.version = v;
+             desc.fieldImages = {61, 62};
+             desc.lineGap = 3;
+             desc.backgrounds = {63, 64};
+             desc.background1X = 1, desc.background1Y = 2, desc.background2X = 3, desc.background2Y = 14;
+             desc.composite = SeedComposite({SeedTextFieldChild(labels, 0), SeedTextFieldChild(labels, 12)});
+             testsupport::WriteNavIntersectionElement(out, desc);
+         }},
+        {"signpost",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavSignPostDesc desc;
+             desc.version = v;
+             if (labels) desc.secondText = SeedLabel("(1)");
+             desc.signColour = 0x0055AA;
+             desc.signX1 = 1, desc.signY1 = 1, desc.signX2 = 39, desc.signY2 = 19;
+             desc.border = 1.5f;
+             desc.layout = {1, 2, 3, 4, 5};
+             desc.fonts = {-1, 0, 1, 2, 35};
+             desc.lastLayout = 6;
+             desc.field = SeedTextField(labels, 10);
+             testsupport::WriteNavSignPostElement(out, desc);
+         }},
+        {"route-bar",
+         [](GuiStreamWriter& out, int32_t v, bool) {
+             testsupport::NavAbstractRouteDesc desc;
+             desc.version = v;
+             desc.lineStartX = 18;
+             desc.markers = {65, 66, 67};
+             desc.object = SeedPlace();
+             testsupport::WriteNavAbstractRouteElement(out, desc);
+         }},
+        {"traffic-row",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavTMCEntryDesc desc;
+             desc.version = v;
+             desc.gap = 3, desc.inset = 1, desc.outlineWidth = 2;
+             if (labels) desc.fourthText = SeedLabel("A9");
+             desc.button.secondIcons = {21, 22, 23, 24, 25};
+             desc.button.generic = SeedGeneric(1, labels);
+             testsupport::WriteNavTMCEntryElement(out, desc);
+         }},
         {"picture-animator",
          [](GuiStreamWriter& out, int32_t v, bool) {
              testsupport::PictureAnimatorDesc desc;
@@ -272,6 +356,61 @@ const std::vector<std::pair<std::string, SeedElement>>& SeedElements() {
              desc.backgroundFile = "back.png";
              testsupport::WritePictureAnimatorElement(out, desc);
          }},
+        {"volume",
+         [](GuiStreamWriter& out, int32_t v, bool) {
+             testsupport::NavVolumeDesc desc;
+             desc.version = v;
+             desc.stepCount = 10;
+             desc.images = {71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83};
+             desc.barSpacing = 2;
+             desc.level = 3;
+             testsupport::NavGenericButtonToggleDesc mute;
+             mute.backgrounds = {31, 32, 33, 34, 35, 36, 37};
+             mute.object = testsupport::GuiPlain(0, 160, 40, 24, 147);
+             desc.composite = testsupport::GuiComposite(
+                 10, 10, 40, 184, 24,
+                 {SeedButtonChild(), SeedButtonChild(),
+                  testsupport::GuiControlChild(mute, &testsupport::WriteNavGenericButtonToggleElement)});
+             testsupport::WriteNavVolumeElement(out, desc);
+         }},
+        {"tool-toggle",
+         [](GuiStreamWriter& out, int32_t v, bool) {
+             testsupport::NavToolToggleDesc desc;
+             desc.version = v;
+             desc.images = {61, 62, 63, 64, 65, 66, 67, 68, 69, 70};
+             desc.moveIconX = 4, desc.moveIconY = 2, desc.zoomIconX = 24.5f, desc.zoomIconY = 2;
+             desc.object = SeedPlace();
+             testsupport::WriteNavToolToggleElement(out, desc);
+         }},
+        {"target-input-dialog",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavDialogDesc desc;
+             desc.controlId = testsupport::kNavTargetInputDialogControlId;
+             desc.version = v;
+             desc.composite = SeedComposite({SeedTextFieldChild(labels, 0)});
+             testsupport::WriteNavDialogElement(out, desc);
+         }},
+        {"load-route-dialog",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavDialogDesc desc;
+             desc.controlId = testsupport::kNavLoadRouteDialogControlId;
+             desc.version = v;
+             desc.composite = SeedComposite({SeedTextFieldChild(labels, 0)});
+             testsupport::WriteNavDialogElement(out, desc);
+         }},
+        {"recent-destinations-dialog",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavDialogDesc desc;
+             desc.controlId = testsupport::kNavRecentDestinationsDialogControlId;
+             desc.version = v;
+             desc.composite = SeedComposite({SeedTextFieldChild(labels, 0)});
+             testsupport::WriteNavDialogElement(out, desc);
+         }},
+        {"settings-list", [](GuiStreamWriter& out, int32_t v, bool labels) { WriteSeedSettings(out, v, labels, 0); }},
+        {"settings-inline", [](GuiStreamWriter& out, int32_t v, bool labels) { WriteSeedSettings(out, v, labels, 1); }},
+        {"settings-level", [](GuiStreamWriter& out, int32_t v, bool labels) { WriteSeedSettings(out, v, labels, 2); }},
+        {"settings-automatic",
+         [](GuiStreamWriter& out, int32_t v, bool labels) { WriteSeedSettings(out, v, labels, 3); }},
     };
     return elements;
 }

@@ -187,6 +187,16 @@ CGUICommandHandler::Queue CGUICommandHandler::FindQueue(CGUICommand* command) {
     return queue;
 }
 
+std::vector<CGUICommand*> CGUICommandHandler::GetCommands(Queue queue) {
+    std::vector<CGUICommand*> commands;
+    Lock();
+    if (CommandList* list = ListOf(queue)) {
+        for (CommandList::Iterator walk(list->GetFirst()); walk.IsValid(); walk.Next()) commands.push_back(walk.Get());
+    }
+    Unlock();
+    return commands;
+}
+
 int32_t CGUICommandHandler::GetQueueLength(Queue queue) {
     Lock();
     CommandList* list = ListOf(queue);

@@ -6,6 +6,7 @@
 // the queues; it is released around every call into command code.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "foundation/lists/CGUIObjectList.h"
 #include "foundation/threads/CGUISemaphore.h"
@@ -44,6 +45,8 @@ public:
     // Where the command is (for tests and diagnostics); takes the lock.
     Queue FindQueue(CGUICommand* command);
     int32_t GetQueueLength(Queue queue);
+    // The commands of a queue in its order (for tests and diagnostics); takes the lock.
+    std::vector<CGUICommand*> GetCommands(Queue queue);
     uint64_t GetLastPassTime() const { return lastPassTime_; }
 
 private:

@@ -46,6 +46,8 @@ public:
     // Unscaled; does not invalidate.
     void SetToggleIconOffset(const int32_t& x, const int32_t& y);
     bool IsSelected() const { return selected_; }
+    // Sets the state without redrawing: the volume control's mute state follows the settings.
+    void SetToggled(bool on) { selected_ = on; }
 
     const std::array<int32_t, 7>& GetToggleImages() const { return backgrounds_.Ids(); }
     const std::array<int32_t, 5>& GetToggleIcons() const { return icons_.Ids(); }

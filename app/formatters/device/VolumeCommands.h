@@ -10,6 +10,7 @@ class CSetMuteCmd final : public CGUICommand {
 public:
     explicit CSetMuteCmd(bool mute) : CGUICommand(0), mute_(mute) {}
     void Do() override;
+    bool GetMute() const { return mute_; }
 
 private:
     bool mute_;
@@ -20,6 +21,7 @@ class CSetVolumeCmd final : public CGUICommand {
 public:
     explicit CSetVolumeCmd(int32_t volume) : CGUICommand(0), volume_(volume) {}
     void Do() override;
+    int32_t GetVolume() const { return volume_; }
 
 private:
     int32_t volume_;

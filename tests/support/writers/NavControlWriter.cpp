@@ -73,4 +73,38 @@ void WriteNavMapElement(GuiStreamWriter& out, const NavMapDesc& desc) {
     WriteNavControlElement(out, kNavMapControlId, desc, &WriteNavMapAttributes);
 }
 
+void WriteNavVolumeAttributes(GuiStreamWriter& out, const NavVolumeDesc& desc) {
+    out.Int(desc.version, "Version");
+    out.Short(desc.stepCount, "StepCount");
+    for (int32_t image : desc.images) out.Int(image, "Image");
+    out.Int(desc.barSpacing, "BarSpacing");
+    out.Short(desc.level, "Level");
+    WriteGuiCompositeAttributes(out, desc.composite);
+}
+
+void WriteNavVolumeElement(GuiStreamWriter& out, const NavVolumeDesc& desc) {
+    WriteNavControlElement(out, kNavVolumeControlId, desc, &WriteNavVolumeAttributes);
+}
+
+void WriteNavToolToggleAttributes(GuiStreamWriter& out, const NavToolToggleDesc& desc) {
+    out.Int(desc.version, "Version");
+    for (int32_t image : desc.images) out.Int(image, "Image");
+    out.Float(desc.moveIconX, "MoveIconXOffset").Float(desc.moveIconY, "MoveIconYOffset");
+    out.Float(desc.zoomIconX, "ZoomIconXOffset").Float(desc.zoomIconY, "ZoomIconYOffset");
+    WriteGuiObjectAttributes(out, desc.object);
+}
+
+void WriteNavToolToggleElement(GuiStreamWriter& out, const NavToolToggleDesc& desc) {
+    WriteNavControlElement(out, kNavToolToggleControlId, desc, &WriteNavToolToggleAttributes);
+}
+
+void WriteNavDialogAttributes(GuiStreamWriter& out, const NavDialogDesc& desc) {
+    out.Int(desc.version, "Version");
+    WriteGuiCompositeAttributes(out, desc.composite);
+}
+
+void WriteNavDialogElement(GuiStreamWriter& out, const NavDialogDesc& desc) {
+    WriteNavControlElement(out, desc.controlId, desc, &WriteNavDialogAttributes);
+}
+
 }  // namespace testsupport

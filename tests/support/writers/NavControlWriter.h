@@ -19,6 +19,11 @@ constexpr int32_t kNavGenericButtonExtControlId = 20;
 constexpr int32_t kNavImageControlId = 25;
 constexpr int32_t kNavGenericButtonToggleControlId = 29;
 constexpr int32_t kNavMapControlId = 18;
+constexpr int32_t kNavVolumeControlId = 24;
+constexpr int32_t kNavToolToggleControlId = 28;
+constexpr int32_t kNavTargetInputDialogControlId = 40;
+constexpr int32_t kNavLoadRouteDialogControlId = 42;
+constexpr int32_t kNavRecentDestinationsDialogControlId = 43;
 
 struct NavGenericButtonDesc {
     int32_t version = 1;
@@ -69,6 +74,33 @@ struct NavMapDesc {
     GuiObjectDesc composite;  // its control ID is not written
 };
 
+struct NavVolumeDesc {
+    int32_t version = 1;
+    int16_t stepCount = 10;
+    // Background; up button standard, focused, pressed, icon standard, icon pressed; the
+    // same five of the down button; bar on; bar off.
+    std::array<int32_t, 13> images{};
+    int32_t barSpacing = 0;  // pixels
+    int16_t level = 0;
+    GuiObjectDesc composite;  // its control ID is not written
+};
+
+struct NavToolToggleDesc {
+    int32_t version = 1;
+    // Zoom background, zoom focused, move background, move focused; move icon standard,
+    // grayed out, pressed; zoom icon standard, grayed out, pressed.
+    std::array<int32_t, 10> images{};
+    float moveIconX = 0, moveIconY = 0, zoomIconX = 0, zoomIconY = 0;  // pixels
+    GuiObjectDesc object;
+};
+
+// The dialog containers: the version, then the composite.
+struct NavDialogDesc {
+    int32_t controlId = kNavLoadRouteDialogControlId;
+    int32_t version = 1;
+    GuiObjectDesc composite;  // its control ID is not written
+};
+
 // Tag, control identifier, the class's attributes, tag: the element of every control.
 template <typename Desc>
 void WriteNavControlElement(GuiStreamWriter& out, int32_t controlId, const Desc& desc,
@@ -92,5 +124,11 @@ void WriteNavIconInfoAttributes(GuiStreamWriter& out, const NavIconInfoDesc& des
 void WriteNavIconInfoElement(GuiStreamWriter& out, const NavIconInfoDesc& desc);
 void WriteNavMapAttributes(GuiStreamWriter& out, const NavMapDesc& desc);
 void WriteNavMapElement(GuiStreamWriter& out, const NavMapDesc& desc);
+void WriteNavVolumeAttributes(GuiStreamWriter& out, const NavVolumeDesc& desc);
+void WriteNavVolumeElement(GuiStreamWriter& out, const NavVolumeDesc& desc);
+void WriteNavToolToggleAttributes(GuiStreamWriter& out, const NavToolToggleDesc& desc);
+void WriteNavToolToggleElement(GuiStreamWriter& out, const NavToolToggleDesc& desc);
+void WriteNavDialogAttributes(GuiStreamWriter& out, const NavDialogDesc& desc);
+void WriteNavDialogElement(GuiStreamWriter& out, const NavDialogDesc& desc);
 
 }  // namespace testsupport

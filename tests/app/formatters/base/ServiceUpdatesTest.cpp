@@ -4,6 +4,7 @@
 
 #include "app/formatters/base/ControllerUpdates.h"
 #include "app/formatters/base/MapControlUpdates.h"
+#include "app/formatters/input/CLoadRouteUpdateCmd.h"
 #include "engine/routing/component/SignPostInfo.h"
 #include "tests/support/formatters/FormatterKit.h"
 
@@ -41,6 +42,7 @@ TEST_F(ServiceUpdatesTest, ControllerCommandsListTheirFillersAndQueueOnlyStates)
         {9, Maker<CVolumeUpdateCmd>(), true},          {13, Maker<CStatusBatteryUpdateCmd>(), true},
         {15, Maker<CTimeUpdateCmd>(), true},           {16, Maker<CControllerEvent16UpdateCmd>(), false},
         {17, Maker<CControllerEvent17UpdateCmd>(), true}, {18, Maker<CControllerEvent18UpdateCmd>(), false},
+        {16, Maker<CLoadRouteUpdateCmd>(), false},
     };
     for (const auto& c : cases) {
         FakeFiller* filler = MakeFiller(600 + c.event);

@@ -1,0 +1,8 @@
+#pragma once
+// Forward declarations of the dialogs library, so headers can name its types.
+
+class CNavCloseAnimatePopupCommand;
+class CNavOpenAnimatePopupCommand;
+class CZorvatCloseAnimatePopupMenuCommand;
+class CZorvatCloseOpenPopupMenuCommand;
+class CZorvatOpenAnimatePopupMenuCommand;
