@@ -27,6 +27,8 @@
 #include "app/controls/dialogs/CNavLoadRouteDialog.h"
 #include "app/controls/dialogs/CNavRecentDestinationsDialog.h"
 #include "app/controls/dialogs/CNavTargetInputDialog.h"
+#include "app/controls/fields/CNavKeyInputField.h"
+#include "app/controls/fields/CNavSearchInputField.h"
 #include "app/controls/fields/CNavTextField.h"
 #include "app/controls/fields/CNavTextField3.h"
 #include "app/controls/fields/CNavTextFieldAndImageButton.h"
@@ -37,6 +39,11 @@
 #include "app/controls/guidance/CNavSchematic.h"
 #include "app/controls/guidance/CNavSignPostControl.h"
 #include "app/controls/guidance/CNavTMCEntryControl.h"
+#include "app/controls/keyboard/CNavKeyboard.h"
+#include "app/controls/lists/CNavPageView.h"
+#include "app/controls/lists/CNavScrollBar.h"
+#include "app/controls/lists/CNavScrollableList.h"
+#include "app/controls/lists/CNavSelectionControl.h"
 #include "app/controls/map/CNavMap.h"
 #include "app/controls/map/CNavToolToggle.h"
 #include "app/controls/settings/CNavSettingsControl.h"
@@ -76,6 +83,13 @@ const std::pair<upper::ControlSlot*, CGUIObject* (*)()> kRegisteredControls[] = 
     {&upper::navTextField3, &MakeControl<CNavTextField3>},
     {&upper::navTextFieldAndImageButton, &MakeControl<CNavTextFieldAndImageButton>},
     {&upper::navPictureAnimator, &MakeControl<CNavPictureAnimator>},
+    {&upper::navKeyboard, &MakeControl<CNavKeyboard>},
+    {&upper::navKeyInputField, &MakeControl<CNavKeyInputField>},
+    {&upper::navSearchInputField, &MakeControl<CNavSearchInputField>},
+    {&upper::navScrollBar, &MakeControl<CNavScrollBar>},
+    {&upper::navScrollableList, &MakeControl<CNavScrollableList>},
+    {&upper::navPageView, &MakeControl<CNavPageView>},
+    {&upper::navSelectionControl, &MakeControl<CNavSelectionControl>},
     {&upper::navVolume, &MakeControl<CNavVolume>},
     {&upper::navToolToggle, &MakeControl<CNavToolToggle>},
     {&upper::navTargetInputDialog, &MakeControl<CNavTargetInputDialog>},
@@ -126,6 +140,15 @@ void RegisterControls() {
     upper::navPictureAnimatorStartAnimation.Fill([](CGUIObject* object, bool restart) {
         if (auto* animator = dynamic_cast<CNavPictureAnimator*>(object)) animator->StartAnimation(restart);
     });
+    upper::navKeyboardSetKeyboardLayouts.Fill(
+        [](CGUIObject* object, int32_t layout1, int32_t layout2, int32_t layout3, int32_t hostObjectId) {
+            auto* keyboard = dynamic_cast<CNavKeyboard*>(object);
+            if (keyboard == nullptr) {
+                throw CGUITrace::GetInstance().LogError(
+                    "ERROR: ", "CNavKeyboard::SetKeyboardLayouts: The object is no keyboard.\n");
+            }
+            keyboard->SetKeyboardLayouts(layout1, layout2, layout3, hostObjectId);
+        });
 }
 
 void UnregisterControls() {
@@ -137,4 +160,5 @@ void UnregisterControls() {
     ControlCommandMaker::applySettingsListCmd.Clear();
     upper::navMapGetMapMode.Clear();
     upper::navPictureAnimatorStartAnimation.Clear();
+    upper::navKeyboardSetKeyboardLayouts.Clear();
 }
