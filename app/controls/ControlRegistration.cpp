@@ -24,9 +24,18 @@
 #include "app/controls/containers/CNavRepositionCompositeObject.h"
 #include "app/controls/containers/CNavRollMenu.h"
 #include "app/controls/device/CNavGfxWrap.h"
+#include "app/controls/device/CZorvatImage.h"
+#include "app/controls/device/CZorvatPhoneKeyboard.h"
+#include "app/controls/device/CZorvatTextField.h"
+#include "app/controls/device/CZorvatTimerButton.h"
+#include "app/controls/device/CZorvatindicatorBar.h"
 #include "app/controls/dialogs/CNavLoadRouteDialog.h"
 #include "app/controls/dialogs/CNavRecentDestinationsDialog.h"
 #include "app/controls/dialogs/CNavTargetInputDialog.h"
+#include "app/controls/dialogs/CZorvatPoiSearchCityDialog.h"
+#include "app/controls/dialogs/CZorvatPoiSearchDialog.h"
+#include "app/controls/dialogs/CZorvatPoiSearchNearbyByNameDialog.h"
+#include "app/controls/dialogs/CZorvatTargetInputDialog.h"
 #include "app/controls/fields/CNavTextField.h"
 #include "app/controls/fields/CNavTextField3.h"
 #include "app/controls/fields/CNavTextFieldAndImageButton.h"
@@ -87,6 +96,15 @@ const std::pair<upper::ControlSlot*, CGUIObject* (*)()> kRegisteredControls[] = 
     {&upper::navAbstractRouteControl, &MakeControl<CNavAbstractRouteControl>},
     {&upper::navTMCEntryControl, &MakeControl<CNavTMCEntryControl>},
     {&upper::navSettingsControl, &MakeControl<CNavSettingsControl>},
+    {&upper::zorvatTextField, &MakeControl<CZorvatTextField>},
+    {&upper::zorvatPoiSearchDialog, &MakeControl<CZorvatPoiSearchDialog>},
+    {&upper::zorvatPoiSearchCityDialog, &MakeControl<CZorvatPoiSearchCityDialog>},
+    {&upper::zorvatTargetInputDialog, &MakeControl<CZorvatTargetInputDialog>},
+    {&upper::zorvatPhoneKeyboard, &MakeControl<CZorvatPhoneKeyboard>},
+    {&upper::zorvatPoiSearchNearbyByNameDialog, &MakeControl<CZorvatPoiSearchNearbyByNameDialog>},
+    {&upper::zorvatImage, &MakeControl<CZorvatImage>},
+    {&upper::zorvatTimerButton, &MakeControl<CZorvatTimerButton>},
+    {&upper::zorvatindicatorBar, &MakeControl<CZorvatindicatorBar>},
 };
 
 template <class Command>
