@@ -23,8 +23,11 @@ int32_t IndicatorPinned(int64_t value) {
     return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
+// 16.16 pixels; 0 for no image, and without a graphics wrapper.
 int32_t IndicatorImageSize(int32_t imageId, int32_t (CGfxWrap::*size)(const int32_t&)) {
-    return imageId == 0 ? 0 : (CGfxWrap::GetInstance()->*size)(imageId) << 16;
+    CGfxWrap* gfx = CGfxWrap::GetInstance();
+    if (imageId == 0 || gfx == nullptr) return 0;
+    return IndicatorPinned(int64_t{(gfx->*size)(imageId)} * 0x10000);
 }
 
 }  // namespace
