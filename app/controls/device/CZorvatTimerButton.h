@@ -15,7 +15,7 @@ public:
     void ReadFromStream() override;
     // Stores the 16.16 millisecond delay and registers with the GUI timer for it; a run
     // still pending is replaced, so the button never fires twice.
-    void StartTimer(const int32_t& delay);
+    virtual void StartTimer(const int32_t& delay);
     // The timer step: leaves the timer and posts the command.
     void DoAnimate(int32_t intervals) override;
     // The user's click: leaves the timer, then posts the command.

@@ -23,10 +23,10 @@ public:
     // Draws the segments, then the composite's children.
     bool DoDraw() override;
 
-    int16_t GetPosition() const { return position_; }
+    virtual int16_t GetPosition() const { return position_; }
     // The value counted from the bar's start, limited to 0..count - 1; stored reversed for
     // directions 0 and 2. No redraw. A bar without segments keeps showing nothing.
-    void SetPosition(int16_t value);
+    virtual void SetPosition(int16_t value);
 
     int32_t GetSegmentCount() const { return segmentCount_; }
     int32_t GetDirection() const { return direction_; }
