@@ -2,6 +2,8 @@
 
 upper::IntIntIntCommandSlot ControlCommandMaker::navHandleFastAccessPopupCmd("CNavHandleFastAccessPopupCmd");
 upper::CommandSlot ControlCommandMaker::zorvatNavigateHomeCmd("CZorvatNavigateHomeCmd");
+upper::IntIntIntCommandSlot ControlCommandMaker::zorvatSwitchToRoutePlanningDialogCommand(
+    "CZorvatSwitchToRoutePlanningDialogCommand");
 upper::CreatorSlot<CGUICommand*(int32_t, int32_t, int32_t, int32_t)> ControlCommandMaker::showMapAreaCmd(
     "CShowMapAreaCmd");
 upper::CommandSlot ControlCommandMaker::resumeMapDrawingCmd("CResumeMapDrawingCmd");
@@ -26,6 +28,12 @@ CGUICommand* ControlCommandMaker::MakeNavLoadPopupCmd(int32_t popupId, int32_t o
 
 CGUICommand* ControlCommandMaker::MakeNavHandleFastAccessPopupCmd(int32_t mode, int32_t selection, int32_t value) {
     return navHandleFastAccessPopupCmd.Create(mode, selection, value);
+}
+
+CGUICommand* ControlCommandMaker::MakeZorvatSwitchToRoutePlanningDialogCommand(int32_t oldDialog,
+                                                                               int32_t parentObjectId,
+                                                                               int32_t triggerObjectId) {
+    return zorvatSwitchToRoutePlanningDialogCommand.Create(oldDialog, parentObjectId, triggerObjectId);
 }
 
 CGUICommand* ControlCommandMaker::MakeZorvatNavigateHomeCmd() { return zorvatNavigateHomeCmd.Create(); }

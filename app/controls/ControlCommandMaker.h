@@ -33,6 +33,9 @@ public:
                                             CGUICommand* command);
     // CNavHandleFastAccessPopupCmd (mode, selection, value).
     static CGUICommand* MakeNavHandleFastAccessPopupCmd(int32_t mode, int32_t selection, int32_t value);
+    // CZorvatSwitchToRoutePlanningDialogCommand (old dialog, parent object ID, trigger object ID).
+    static CGUICommand* MakeZorvatSwitchToRoutePlanningDialogCommand(int32_t oldDialog, int32_t parentObjectId,
+                                                                     int32_t triggerObjectId);
     // CZorvatNavigateHomeCmd ().
     static CGUICommand* MakeZorvatNavigateHomeCmd();
     // CZorvatBluetoothCallPresetCommand (preset button object ID, origin): the shell's slot
@@ -71,6 +74,7 @@ public:
     static upper::CreatorSlot<CGUICommand*(int32_t x1, int32_t y1, int32_t x2, int32_t y2)> showMapAreaCmd;
     static upper::CommandSlot resumeMapDrawingCmd;
     static upper::CommandSlot zorvatNavigateHomeCmd;
+    static upper::IntIntIntCommandSlot zorvatSwitchToRoutePlanningDialogCommand;
     static upper::CreatorSlot<CGUICommand*(int32_t value, int32_t dialogObjectId, CInfoPopupBodyFormatter* formatter)>
         infoPopupBodyFillerCmd;
     static upper::CreatorSlot<CBaseFillerCmd*(int32_t targetId, CFormatter* formatter,

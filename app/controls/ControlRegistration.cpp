@@ -46,6 +46,10 @@
 #include "app/controls/guidance/CNavSchematic.h"
 #include "app/controls/guidance/CNavSignPostControl.h"
 #include "app/controls/guidance/CNavTMCEntryControl.h"
+#include "app/controls/lists/CNavPageView.h"
+#include "app/controls/lists/CNavScrollBar.h"
+#include "app/controls/lists/CNavScrollableList.h"
+#include "app/controls/lists/CNavSelectionControl.h"
 #include "app/controls/map/CNavMap.h"
 #include "app/controls/map/CNavToolToggle.h"
 #include "app/controls/settings/CNavSettingsControl.h"
@@ -85,6 +89,10 @@ const std::pair<upper::ControlSlot*, CGUIObject* (*)()> kRegisteredControls[] = 
     {&upper::navTextField3, &MakeControl<CNavTextField3>},
     {&upper::navTextFieldAndImageButton, &MakeControl<CNavTextFieldAndImageButton>},
     {&upper::navPictureAnimator, &MakeControl<CNavPictureAnimator>},
+    {&upper::navScrollBar, &MakeControl<CNavScrollBar>},
+    {&upper::navScrollableList, &MakeControl<CNavScrollableList>},
+    {&upper::navPageView, &MakeControl<CNavPageView>},
+    {&upper::navSelectionControl, &MakeControl<CNavSelectionControl>},
     {&upper::navVolume, &MakeControl<CNavVolume>},
     {&upper::navToolToggle, &MakeControl<CNavToolToggle>},
     {&upper::navTargetInputDialog, &MakeControl<CNavTargetInputDialog>},

@@ -159,6 +159,20 @@ public:
         }
         return Iterator();
     }
+    // The same node searched from the tail: for elements held once, found at once when
+    // they are among the last (lists that grow and shrink at their end).
+    Iterator FindLast(const T& element) const {
+        for (Node* n = last_; n; n = n->previous) {
+            if (n->element == element) return Iterator(n);
+        }
+        return Iterator();
+    }
+    // For elements held once: the head first, then from the tail, so that a list emptied
+    // from either end finds each element at once.
+    Iterator FindFromEnds(const T& element) const {
+        if (first_ && first_->element == element) return Iterator(first_);
+        return FindLast(element);
+    }
     bool Contains(const T& element) const { return Find(element).IsValid(); }
     // False for no node or an empty list.
     bool Remove(Node* node) {

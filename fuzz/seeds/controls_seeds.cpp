@@ -11,6 +11,8 @@
 #include "tests/support/writers/NavControlWriter.h"
 #include "tests/support/writers/NavFieldWriter.h"
 #include "tests/support/writers/NavGuidanceWriter.h"
+#include "tests/support/writers/NavListWriter.h"
+#include "tests/support/writers/NavSelectionControlWriter.h"
 #include "tests/support/writers/PictureAnimatorWriter.h"
 #include "tests/support/writers/SettingsControlWriter.h"
 #include "tests/support/writers/ZorvatControlWriter.h"
@@ -74,6 +76,30 @@ testsupport::NavGenericButtonDesc SeedGeneric(int32_t version, bool labels) {
 }
 
 // One writer per class: the element at a class version, with or without its labels.
+// A list of four rows 30 high behind its bar; layout 2 is page-wise with its two texts.
+void WriteSeedList(GuiStreamWriter& out, int32_t version, bool labels, int32_t layout) {
+    testsupport::NavScrollableListDesc desc;
+    desc.version = version;
+    for (int32_t i = 0; i < 12; ++i) desc.rowImages[static_cast<size_t>(i)] = 65 + i;
+    desc.firstVisible = 1;
+    desc.visibleHeight = 80;
+    desc.gap = 2;
+    desc.open = true;
+    desc.layout = layout;
+    desc.pageWise = layout == 2;
+    desc.entriesPerPage = 2;
+    if (layout == 2) {
+        desc.pageText = labels ? SeedLabel("1 of 2") : testsupport::GuiTextDesc{};
+        desc.labelText = SeedLabel("page");
+    }
+    desc.composite = testsupport::GuiComposite(30, 10, 200, 80, 60);
+    desc.composite.children.push_back(
+        testsupport::GuiControlChild(testsupport::NavScrollBarWithButtons(20, 80),
+                                     &testsupport::WriteNavScrollBarElement));
+    for (int32_t i = 0; i < 4; ++i) desc.composite.children.push_back(testsupport::GuiPlain(20, 32.0f * i, 100, 30, 0));
+    testsupport::WriteNavScrollableListElement(out, desc);
+}
+
 using SeedElement = std::function<void(GuiStreamWriter&, int32_t version, bool labels)>;
 
 // A settings control of the mode at (30, 10): five levels in mode 2, otherwise entries by
@@ -367,6 +393,40 @@ const std::vector<std::pair<std::string, SeedElement>>& SeedElements() {
              desc.backgroundImage = 54;
              desc.backgroundFile = "back.png";
              testsupport::WritePictureAnimatorElement(out, desc);
+         }},
+        {"selection-row",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavSelectionControlDesc desc;
+             desc.version = v;
+             desc.multiSelect = labels;
+             desc.multiOff = 71, desc.multiOn = 72, desc.singleOff = 73, desc.singleOn = 74;
+             desc.normalColour = 0x101010, desc.selectedColour = 0x202020;
+             desc.markX = 4, desc.markY = 2, desc.tickX = 1, desc.tickY = 1;
+             desc.icon = labels ? 75 : 0;
+             desc.iconX = 8, desc.iconY = 2, desc.sizeX = 30, desc.sizeY = 20;
+             if (labels) desc.secondText = SeedLabel("0123"), desc.imageButton.button.label = SeedLabel("row");
+             desc.imageButton.button.object = SeedPlace();
+             testsupport::WriteNavSelectionControlElement(out, desc);
+         }},
+        {"scroll-bar",
+         [](GuiStreamWriter& out, int32_t v, bool) {
+             testsupport::NavScrollBarDesc desc = testsupport::NavScrollBarWithButtons(20, 100, 62, 63);
+             desc.version = v;
+             desc.gap = 2;
+             desc.background = 64;
+             testsupport::WriteNavScrollBarElement(out, desc);
+         }},
+        {"scrollable-list", [](GuiStreamWriter& out, int32_t v, bool l) { WriteSeedList(out, v, l, 1); }},
+        {"scrollable-list-right", [](GuiStreamWriter& out, int32_t v, bool l) { WriteSeedList(out, v, l, 0); }},
+        {"scrollable-list-pages", [](GuiStreamWriter& out, int32_t v, bool l) { WriteSeedList(out, v, l, 2); }},
+        {"page-view",
+         [](GuiStreamWriter& out, int32_t v, bool) {
+             testsupport::NavPageViewDesc desc;
+             desc.version = v;
+             desc.composite = testsupport::GuiComposite(10, 10, 200, 100, 79);
+             desc.composite.children.push_back(testsupport::GuiControlChild(
+                 testsupport::NavScrollBarWithButtons(32, 100), &testsupport::WriteNavScrollBarElement));
+             testsupport::WriteNavPageViewElement(out, desc);
          }},
         {"volume",
          [](GuiStreamWriter& out, int32_t v, bool) {

@@ -59,8 +59,12 @@ bool CGUICompositeObject::HandleDraw(const CGUIRect& area) {
     CGUIRect clip;
     if (!ClipForDraw(area, clip)) return false;
     DoDraw();
-    for (auto it = drawingOrder_.Begin(); it.IsValid(); it.Next()) it.Get()->HandleDraw(clip);
+    DrawChildren(clip);
     return true;
+}
+
+void CGUICompositeObject::DrawChildren(const CGUIRect& area) {
+    for (auto it = drawingOrder_.Begin(); it.IsValid(); it.Next()) it.Get()->HandleDraw(area);
 }
 
 bool CGUICompositeObject::DoDraw() { return false; }
@@ -95,19 +99,26 @@ void CGUICompositeObject::AddObject(CGUIObject* object) {
         throw CGUITrace::GetInstance().LogError("ERROR: ",
                                                 "CGUICompositeObject::AddObject: Trying to add NULL-pointer.\n");
     }
-    if (children_.Contains(object)) return;
+    // Only an object that names this composite as its parent can be held already, and
+    // then mostly as the last child (SetParent below comes back here): long lists of
+    // rows grow without a walk over all children.
+    if (object->GetParent() == this && children_.FindLast(object).IsValid()) return;
     children_.PushBack(object);
     drawingOrder_.PushBack(object);
     object->SetParent(this);
 }
 
 bool CGUICompositeObject::RemoveObject(CGUIObject* object) {
-    const auto position = children_.Find(object);
+    // Children are held once each: a composite emptied from its first child (Exit) or
+    // from its last (lists of rows) finds each one at once.
+    const auto position = children_.FindFromEnds(object);
     if (!position.IsValid()) return false;
     if (object->IsFocussed()) static_cast<void>(object->ReleaseFocus());
     children_.Remove(position);
-    drawingOrder_.Remove(drawingOrder_.Find(object));
-    object->SetParent(nullptr);
+    drawingOrder_.Remove(drawingOrder_.FindFromEnds(object));
+    // Only the link is left: SetParent would ask this composite again to remove the object
+    // it no longer holds, a walk over every child.
+    object->LinkParent(nullptr);
     return true;
 }
 
@@ -170,7 +181,7 @@ void CGUICompositeObject::BringObjectToFront(CGUIObject* child) {
 }
 
 void CGUICompositeObject::MoveChild(CGUIObject* child, int32_t index) {
-    if (!children_.Remove(children_.Find(child))) return;
+    if (!children_.Remove(children_.FindLast(child))) return;
     auto* at = children_.GetFirst();
     for (int32_t i = 0; at && i < index; ++i) at = at->next;
     children_.InsertBefore(child, CGUIObjectList<CGUIObject*>::Iterator(at));

@@ -74,6 +74,11 @@ public:
     void SetClickThrough(bool on) { clickThrough_ = on; }
     bool IsClickThrough() const { return clickThrough_; }
 
+protected:
+    // Every child's HandleDraw with the area, in drawing order: for composites that clip
+    // their children apart from themselves.
+    void DrawChildren(const CGUIRect& area);
+
 private:
     // Forward and backward walks share one body; these name the direction's steps.
     struct WalkDirection;
