@@ -48,6 +48,6 @@ protected:
 private:
     CBaseFillerCmd* filler_ = nullptr;
     int32_t searchState_ = kInitialSearchState;
-    // Left unset by the device; the search commands set it before a filler reads it.
+    // 0 until a search command sets it, before a filler reads it.
     int32_t nextDialogId_ = 0;
 };
