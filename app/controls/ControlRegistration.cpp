@@ -39,6 +39,11 @@
 #include "app/controls/dialogs/CZorvatPoiSearchDialog.h"
 #include "app/controls/dialogs/CZorvatPoiSearchNearbyByNameDialog.h"
 #include "app/controls/dialogs/CZorvatTargetInputDialog.h"
+#include "app/controls/fields/CNav2LineTextFieldStore.h"
+#include "app/controls/fields/CNavDbTextField.h"
+#include "app/controls/fields/CNavExtended2LineTextField.h"
+#include "app/controls/fields/CNavExtended3LineTextField.h"
+#include "app/controls/fields/CNavInfo.h"
 #include "app/controls/fields/CNavKeyInputField.h"
 #include "app/controls/fields/CNavSearchInputField.h"
 #include "app/controls/fields/CNavTextField.h"
@@ -116,6 +121,11 @@ const std::pair<upper::ControlSlot*, CGUIObject* (*)()> kRegisteredControls[] = 
     {&upper::navAbstractRouteControl, &MakeControl<CNavAbstractRouteControl>},
     {&upper::navTMCEntryControl, &MakeControl<CNavTMCEntryControl>},
     {&upper::navSettingsControl, &MakeControl<CNavSettingsControl>},
+    {&upper::navInfo, &MakeControl<CNavInfo>},
+    {&upper::navDbTextField, &MakeControl<CNavDbTextField>},
+    {&upper::navExtended2LineTextField, &MakeControl<CNavExtended2LineTextField>},
+    {&upper::navExtended3LineTextField, &MakeControl<CNavExtended3LineTextField>},
+    {&upper::nav2LineTextFieldStore, &MakeControl<CNav2LineTextFieldStore>},
     // Device edition.
     {&upper::zorvatCallVolume, &MakeControl<CZorvatCallVolume>},
     {&upper::zorvatVolume, &MakeControl<CZorvatVolume>},
