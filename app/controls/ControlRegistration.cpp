@@ -25,11 +25,25 @@
 #include "app/controls/containers/CNavRollMenu.h"
 #include "app/controls/device/CNavGfxWrap.h"
 #include "app/controls/device/CZorvatDemoControl.h"
+#include "app/controls/device/CZorvatImage.h"
 #include "app/controls/device/CZorvatLevelIndicator.h"
+#include "app/controls/device/CZorvatPhoneKeyboard.h"
+#include "app/controls/device/CZorvatTextField.h"
+#include "app/controls/device/CZorvatTimerButton.h"
 #include "app/controls/device/CZorvatVolume.h"
+#include "app/controls/device/CZorvatindicatorBar.h"
 #include "app/controls/dialogs/CNavLoadRouteDialog.h"
 #include "app/controls/dialogs/CNavRecentDestinationsDialog.h"
 #include "app/controls/dialogs/CNavTargetInputDialog.h"
+#include "app/controls/dialogs/CZorvatPoiSearchCityDialog.h"
+#include "app/controls/dialogs/CZorvatPoiSearchDialog.h"
+#include "app/controls/dialogs/CZorvatPoiSearchNearbyByNameDialog.h"
+#include "app/controls/dialogs/CZorvatTargetInputDialog.h"
+#include "app/controls/fields/CNav2LineTextFieldStore.h"
+#include "app/controls/fields/CNavDbTextField.h"
+#include "app/controls/fields/CNavExtended2LineTextField.h"
+#include "app/controls/fields/CNavExtended3LineTextField.h"
+#include "app/controls/fields/CNavInfo.h"
 #include "app/controls/fields/CNavKeyInputField.h"
 #include "app/controls/fields/CNavSearchInputField.h"
 #include "app/controls/fields/CNavTextField.h"
@@ -107,6 +121,11 @@ const std::pair<upper::ControlSlot*, CGUIObject* (*)()> kRegisteredControls[] = 
     {&upper::navAbstractRouteControl, &MakeControl<CNavAbstractRouteControl>},
     {&upper::navTMCEntryControl, &MakeControl<CNavTMCEntryControl>},
     {&upper::navSettingsControl, &MakeControl<CNavSettingsControl>},
+    {&upper::navInfo, &MakeControl<CNavInfo>},
+    {&upper::navDbTextField, &MakeControl<CNavDbTextField>},
+    {&upper::navExtended2LineTextField, &MakeControl<CNavExtended2LineTextField>},
+    {&upper::navExtended3LineTextField, &MakeControl<CNavExtended3LineTextField>},
+    {&upper::nav2LineTextFieldStore, &MakeControl<CNav2LineTextFieldStore>},
     // Device edition.
     {&upper::zorvatCallVolume, &MakeControl<CZorvatCallVolume>},
     {&upper::zorvatVolume, &MakeControl<CZorvatVolume>},
@@ -114,6 +133,15 @@ const std::pair<upper::ControlSlot*, CGUIObject* (*)()> kRegisteredControls[] = 
     {&upper::zorvatCallTime, &MakeControl<CZorvatCallTime>},
     {&upper::timeTextField, &MakeControl<CTimeTextField>},
     {&upper::zorvatDemoControl, &MakeControl<CZorvatDemoControl>},
+    {&upper::zorvatTextField, &MakeControl<CZorvatTextField>},
+    {&upper::zorvatPoiSearchDialog, &MakeControl<CZorvatPoiSearchDialog>},
+    {&upper::zorvatPoiSearchCityDialog, &MakeControl<CZorvatPoiSearchCityDialog>},
+    {&upper::zorvatTargetInputDialog, &MakeControl<CZorvatTargetInputDialog>},
+    {&upper::zorvatPhoneKeyboard, &MakeControl<CZorvatPhoneKeyboard>},
+    {&upper::zorvatPoiSearchNearbyByNameDialog, &MakeControl<CZorvatPoiSearchNearbyByNameDialog>},
+    {&upper::zorvatImage, &MakeControl<CZorvatImage>},
+    {&upper::zorvatTimerButton, &MakeControl<CZorvatTimerButton>},
+    {&upper::zorvatindicatorBar, &MakeControl<CZorvatindicatorBar>},
 };
 
 template <class Command>

@@ -1,13 +1,17 @@
 #pragma once
 // Forward declarations of the controls library, so headers can name its types.
 
+class CNav2LineTextFieldStore;
 class CNavAbstractRouteControl;
 class CNavCloseEnlargeMenuCommand;
 class CNavCloseOpenRollMenuCommand;
 class CNavCloseRollMenuCommand;
 class CNavCloseRoutePlanningSubMenuCommand;
+class CNavDbTextField;
 class CNavDialogComposite;
 class CNavEnlargeMenu;
+class CNavExtended2LineTextField;
+class CNavExtended3LineTextField;
 class CNavFadeRectangle;
 class CNavGenericButton;
 class CNavGenericButtonExt;
@@ -15,6 +19,7 @@ class CNavGenericButtonToggle;
 class CNavGfxWrap;
 class CNavIconInfo;
 class CNavImage;
+class CNavInfo;
 class CNavIntersection;
 class CNavKeyInputField;
 class CNavKeyboard;
@@ -46,6 +51,16 @@ class CTimeTextField;
 class CZorvatCallTime;
 class CZorvatCallVolume;
 class CZorvatDemoControl;
+class CZorvatImage;
 class CZorvatLevelIndicator;
+class CZorvatPhoneKeyboard;
+class CZorvatPoiSearchCityDialog;
+class CZorvatPoiSearchDialog;
+class CZorvatPoiSearchNearbyByNameDialog;
+class CZorvatSearchDialogBase;
+class CZorvatTargetInputDialog;
+class CZorvatTextField;
+class CZorvatTimerButton;
 class CZorvatVolume;
+class CZorvatindicatorBar;
 class ControlCommandMaker;

@@ -9,6 +9,7 @@
 #include "tests/support/writers/AnimatedControlWriter.h"
 #include "tests/support/writers/DeviceControlWriter.h"
 #include "tests/support/writers/GuiControlWriter.h"
+#include "tests/support/writers/GuiImageWriter.h"
 #include "tests/support/writers/NavControlWriter.h"
 #include "tests/support/writers/NavFieldWriter.h"
 #include "tests/support/writers/NavGuidanceWriter.h"
@@ -75,6 +76,40 @@ testsupport::NavGenericButtonDesc SeedGeneric(int32_t version, bool labels) {
     return desc;
 }
 
+// A search input line of a row, 20 high.
+testsupport::GuiObjectDesc SeedSearchLine(bool labels, float y) {
+    testsupport::NavSearchInputFieldDesc desc;
+    if (labels) desc.field.text = SeedLabel("Berlin"), desc.field.cursorPosition = 6;
+    desc.field.object = testsupport::GuiPlain(0, y, 100, 20, 0);
+    return testsupport::GuiControlChild(desc, &testsupport::WriteNavSearchInputFieldElement);
+}
+
+testsupport::GuiObjectDesc SeedDbTextChild(bool labels) {
+    testsupport::NavDbTextFieldDesc desc;
+    desc.composite = testsupport::GuiComposite(10, 0, 100, 40, 0, {SeedSearchLine(labels, 0), SeedSearchLine(labels, 20)});
+    return testsupport::GuiControlChild(desc, &testsupport::WriteNavDbTextFieldElement);
+}
+
+testsupport::GuiObjectDesc SeedGenericButtonChild(bool labels) {
+    testsupport::NavGenericButtonDesc desc;
+    if (labels) desc.imageButton.button.label = SeedLabel("go");
+    desc.imageButton.standard = 63;
+    desc.imageButton.button.object = testsupport::GuiPlain(110, 0, 30, 40, 0);
+    return testsupport::GuiControlChild(desc, &testsupport::WriteNavGenericButtonElement);
+}
+
+testsupport::NavExtended2LineTextFieldDesc SeedTwoLineRow(int32_t version, bool labels) {
+    testsupport::NavExtended2LineTextFieldDesc desc;
+    desc.version = version;
+    desc.grayedOut = 1, desc.keyFocus = 2, desc.pointerFocus = 3, desc.pressed = 4, desc.standard = 5;
+    desc.value = 9;
+    testsupport::NavImageDesc icon;
+    icon.image.imageId = 64;
+    desc.composite = SeedComposite({SeedDbTextChild(labels), testsupport::GuiControlChild(icon, &testsupport::WriteNavImageElement),
+                                    SeedGenericButtonChild(labels)});
+    return desc;
+}
+
 // One writer per class: the element at a class version, with or without its labels.
 // A list of four rows 30 high behind its bar; layout 2 is page-wise with its two texts.
 void WriteSeedList(GuiStreamWriter& out, int32_t version, bool labels, int32_t layout) {
@@ -124,6 +159,17 @@ void WriteSeedSettings(GuiStreamWriter& out, int32_t version, bool labels, int32
     desc.entrySpacing = 3;
     if (labels) desc.entryTextIds = {1, 2, 3};
     testsupport::WriteNavSettingsControlElement(out, desc);
+}
+
+// A device search dialog container of the control ID with one text field.
+SeedElement DeviceDialogSeed(int32_t controlId) {
+    return [controlId](GuiStreamWriter& out, int32_t v, bool labels) {
+        testsupport::NavDialogDesc desc;
+        desc.controlId = controlId;
+        desc.version = v;
+        desc.composite = SeedComposite({SeedTextFieldChild(labels, 0)});
+        testsupport::WriteNavDialogElement(out, desc);
+    };
 }
 
 const std::vector<std::pair<std::string, SeedElement>>& SeedElements() {
@@ -353,6 +399,48 @@ const std::vector<std::pair<std::string, SeedElement>>& SeedElements() {
                  SeedComposite({SeedButtonChild(), SeedTextFieldChild(labels, 0), SeedTextFieldChild(labels, 15)});
              testsupport::WriteNavTextFieldAndImageButtonElement(out, desc);
          }},
+        {"double-text-field",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavDbTextFieldDesc desc;
+             desc.version = v;
+             desc.composite = SeedComposite({SeedSearchLine(labels, 0), SeedSearchLine(labels, 20)});
+             testsupport::WriteNavDbTextFieldElement(out, desc);
+         }},
+        {"extended-2line-text-field",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::WriteNavExtended2LineTextFieldElement(out, SeedTwoLineRow(v, labels));
+         }},
+        {"two-line-text-field-store",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::Nav2LineTextFieldStoreDesc desc;
+             desc.version = v;
+             desc.buttonId = 501, desc.secondButtonId = 502, desc.switchKeyboard = true, desc.partnerId = 77;
+             desc.field = SeedTwoLineRow(1, labels);
+             testsupport::WriteNav2LineTextFieldStoreElement(out, desc);
+         }},
+        {"extended-3line-text-field",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavExtended3LineTextFieldDesc desc;
+             desc.version = v;
+             desc.background = 65;
+             desc.value = -1;
+             testsupport::GuiImageDesc icon;
+             icon.imageId = 66;
+             icon.object = testsupport::GuiPlain(0, 0, 20, 30, 0);
+             desc.composite = SeedComposite({testsupport::GuiControlChild(icon, &testsupport::WriteGuiImageElement),
+                                             SeedGenericButtonChild(labels), SeedSearchLine(labels, 0),
+                                             SeedSearchLine(labels, 10), SeedSearchLine(labels, 20)});
+             testsupport::WriteNavExtended3LineTextFieldElement(out, desc);
+         }},
+        {"info-box",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavInfoDesc desc;
+             desc.version = v;
+             desc.backgrounds = {21, 22, 23, 24, 25, 26};
+             desc.reposition.composite = SeedComposite({SeedTextFieldChild(labels, 0), SeedTextFieldChild(labels, 10),
+                                                        SeedTextFieldChild(labels, 20)});
+             testsupport::WriteNavInfoElement(out, desc);
+         }},
         {"schematic",
          [](GuiStreamWriter& out, int32_t v, bool labels) {
              testsupport::NavSchematicDesc desc;
@@ -579,6 +667,58 @@ const std::vector<std::pair<std::string, SeedElement>>& DeviceSeedElements() {
              desc.button.object = SeedPlace();
              testsupport::WriteZorvatDemoControlElement(out, desc);
          }},
+        {"zorvat-image",
+         [](GuiStreamWriter& out, int32_t v, bool) {
+             testsupport::ZorvatImageDesc desc;
+             desc.version = v;
+             desc.backImage = 41;
+             desc.stretch = true;
+             desc.image.imageId = 42;
+             desc.image.object = SeedPlace();
+             testsupport::WriteZorvatImageElement(out, desc);
+         }},
+        {"zorvat-indicator-bar",
+         [](GuiStreamWriter& out, int32_t v, bool) {
+             testsupport::ZorvatIndicatorBarDesc desc;
+             desc.version = v;
+             desc.segmentCount = 5;
+             desc.segmentImage = 43, desc.secondImage = 44, desc.thirdImage = 45;
+             desc.spacing = 2;
+             desc.position = 3;
+             desc.direction = 3;
+             desc.fill = true;
+             desc.composite = SeedComposite({SeedPlace()});
+             testsupport::WriteZorvatIndicatorBarElement(out, desc);
+         }},
+        {"zorvat-text-field",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::ZorvatTextFieldDesc desc;
+             desc.version = v;
+             desc.outlineColour = 0x00FF00;
+             desc.spareValue = 2.5f;
+             desc.field = SeedTextField(labels, 10);
+             testsupport::WriteZorvatTextFieldElement(out, desc);
+         }},
+        {"zorvat-timer-button",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::ZorvatTimerButtonDesc desc;
+             desc.version = v;
+             desc.delay = 15000;
+             desc.generic = SeedGeneric(1, labels);
+             testsupport::WriteZorvatTimerButtonElement(out, desc);
+         }},
+        {"zorvat-phone-keyboard",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavDialogDesc desc;
+             desc.controlId = testsupport::kZorvatPhoneKeyboardControlId;
+             desc.version = v;
+             desc.composite = SeedComposite({SeedComposite({SeedButtonChild(), SeedTextFieldChild(labels, 0)})});
+             testsupport::WriteNavDialogElement(out, desc);
+         }},
+        {"zorvat-poi-search-city-dialog", DeviceDialogSeed(testsupport::kZorvatPoiSearchCityDialogControlId)},
+        {"zorvat-poi-search-dialog", DeviceDialogSeed(testsupport::kZorvatPoiSearchDialogControlId)},
+        {"zorvat-poi-search-nearby-dialog", DeviceDialogSeed(testsupport::kZorvatPoiSearchNearbyByNameDialogControlId)},
+        {"zorvat-target-input-dialog", DeviceDialogSeed(testsupport::kZorvatTargetInputDialogControlId)},
     };
     return elements;
 }

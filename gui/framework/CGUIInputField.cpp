@@ -158,6 +158,11 @@ void CGUIInputField::SetEditable(bool editable) {
     if (IsFocussed()) ShowCursor(editable_);
 }
 
+void CGUIInputField::SetCursorActive(bool active) {
+    if (text_ && text_->HasTextID()) return;
+    ShowCursor(active);
+}
+
 void CGUIInputField::GetColors(uint32_t& normal, uint32_t& highlight, uint32_t& pressed) const {
     normal = normalColour_;
     highlight = highlightColour_;

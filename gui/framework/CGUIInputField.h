@@ -59,6 +59,9 @@ public:
     bool DoDraw() override;
 
     CGUIText* GetText() const { return text_.get(); }
+    CGUIText* GetTextObject() const { return text_.get(); }
+    // Shows or hides the cursor of a literal text; a localised text never shows one.
+    void SetCursorActive(bool active);
     CGUICursor* GetCursor() const { return cursor_; }
     uint32_t GetCursorPosition() const { return cursorPosition_; }
     // Where the cursor object stands vertically for the text's vertical alignment.

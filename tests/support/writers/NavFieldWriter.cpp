@@ -106,4 +106,54 @@ void WriteNavSearchInputFieldElement(GuiStreamWriter& out, const NavSearchInputF
     WriteNavControlElement(out, kNavSearchInputFieldControlId, desc, &WriteNavSearchInputFieldAttributes);
 }
 
+void WriteNavDbTextFieldAttributes(GuiStreamWriter& out, const NavDbTextFieldDesc& desc) {
+    out.Int(desc.version, "Version");
+    WriteGuiCompositeAttributes(out, desc.composite);
+}
+
+void WriteNavDbTextFieldElement(GuiStreamWriter& out, const NavDbTextFieldDesc& desc) {
+    WriteNavControlElement(out, kNavDbTextFieldControlId, desc, &WriteNavDbTextFieldAttributes);
+}
+
+void WriteNavExtended2LineTextFieldAttributes(GuiStreamWriter& out, const NavExtended2LineTextFieldDesc& desc) {
+    out.Int(desc.version, "Version").Int(desc.grayedOut, "GrayedOutImage").Int(desc.keyFocus, "KeyFocusImage");
+    out.Int(desc.pointerFocus, "PointerFocusImage").Int(desc.pressed, "PressedImage");
+    out.Int(desc.standard, "StandardImage").Int(desc.value, "Value");
+    WriteGuiCompositeAttributes(out, desc.composite);
+}
+
+void WriteNavExtended2LineTextFieldElement(GuiStreamWriter& out, const NavExtended2LineTextFieldDesc& desc) {
+    WriteNavControlElement(out, kNavExtended2LineTextFieldControlId, desc, &WriteNavExtended2LineTextFieldAttributes);
+}
+
+void WriteNavExtended3LineTextFieldAttributes(GuiStreamWriter& out, const NavExtended3LineTextFieldDesc& desc) {
+    out.Int(desc.version, "Version").Int(desc.background, "BackgroundImage").Int(desc.value, "Value");
+    WriteGuiCompositeAttributes(out, desc.composite);
+}
+
+void WriteNavExtended3LineTextFieldElement(GuiStreamWriter& out, const NavExtended3LineTextFieldDesc& desc) {
+    WriteNavControlElement(out, kNavExtended3LineTextFieldControlId, desc, &WriteNavExtended3LineTextFieldAttributes);
+}
+
+void WriteNav2LineTextFieldStoreAttributes(GuiStreamWriter& out, const Nav2LineTextFieldStoreDesc& desc) {
+    out.Int(desc.version, "Version").Int(desc.buttonId, "ButtonID").Int(desc.secondButtonId, "SecondButtonID");
+    out.Int(desc.thirdButtonId, "ThirdButtonID").Bool(desc.switchKeyboard, "KeyboardFlag");
+    out.Int(desc.partnerId, "PartnerID");
+    WriteNavExtended2LineTextFieldAttributes(out, desc.field);
+}
+
+void WriteNav2LineTextFieldStoreElement(GuiStreamWriter& out, const Nav2LineTextFieldStoreDesc& desc) {
+    WriteNavControlElement(out, kNav2LineTextFieldStoreControlId, desc, &WriteNav2LineTextFieldStoreAttributes);
+}
+
+void WriteNavInfoAttributes(GuiStreamWriter& out, const NavInfoDesc& desc) {
+    out.Int(desc.version, "Version");
+    for (int32_t image : desc.backgrounds) out.Int(image, "BackgroundImage");
+    WriteNavRepositionCompositeAttributes(out, desc.reposition);
+}
+
+void WriteNavInfoElement(GuiStreamWriter& out, const NavInfoDesc& desc) {
+    WriteNavControlElement(out, kNavInfoControlId, desc, &WriteNavInfoAttributes);
+}
+
 }  // namespace testsupport

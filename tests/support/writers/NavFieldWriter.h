@@ -1,6 +1,7 @@
 #pragma once
 // Writes the dialog-stream elements of the program's stacking containers, roll menus and
 // text fields in either GUI stream format, in the order the classes read them.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -20,6 +21,11 @@ constexpr int32_t kNavTextFieldAutoFontSizeControlId = 46;
 constexpr int32_t kNavKeyboardControlId = 11;
 constexpr int32_t kNavSearchInputFieldControlId = 15;
 constexpr int32_t kNavKeyInputFieldControlId = 37;
+constexpr int32_t kNavInfoControlId = 7;
+constexpr int32_t kNavDbTextFieldControlId = 14;
+constexpr int32_t kNavExtended2LineTextFieldControlId = 17;
+constexpr int32_t kNavExtended3LineTextFieldControlId = 30;
+constexpr int32_t kNav2LineTextFieldStoreControlId = 41;
 
 struct NavRepositionCompositeDesc {
     int32_t version = 1;
@@ -95,6 +101,44 @@ struct NavSearchInputFieldDesc {
     GuiInputFieldDesc field;
 };
 
+// The composite's children are the lines.
+struct NavDbTextFieldDesc {
+    int32_t version = 1;
+    GuiObjectDesc composite;
+};
+
+// Children: the double text field, the icon, the button, then any others.
+struct NavExtended2LineTextFieldDesc {
+    int32_t version = 1;
+    int32_t grayedOut = 0, keyFocus = 0, pointerFocus = 0, pressed = 0, standard = 0;
+    int32_t value = 0;
+    GuiObjectDesc composite;
+};
+
+// Children: the icon, the button, two or three lines.
+struct NavExtended3LineTextFieldDesc {
+    int32_t version = 1;
+    int32_t background = 0;
+    int32_t value = 0;
+    GuiObjectDesc composite;
+};
+
+struct Nav2LineTextFieldStoreDesc {
+    int32_t version = 1;
+    int32_t buttonId = 0, secondButtonId = 0, thirdButtonId = 0;
+    bool switchKeyboard = false;
+    int32_t partnerId = 0;
+    NavExtended2LineTextFieldDesc field;
+};
+
+// Backgrounds: one field without and with header, two without and with, three without and
+// with. The stacking composite's first child is the header.
+struct NavInfoDesc {
+    int32_t version = 1;
+    std::array<int32_t, 6> backgrounds{};
+    NavRepositionCompositeDesc reposition;
+};
+
 void WriteNavRepositionCompositeAttributes(GuiStreamWriter& out, const NavRepositionCompositeDesc& desc);
 void WriteNavRepositionCompositeElement(GuiStreamWriter& out, const NavRepositionCompositeDesc& desc);
 void WriteNavRollMenuAttributes(GuiStreamWriter& out, const NavRollMenuDesc& desc);
@@ -116,5 +160,15 @@ void WriteNavKeyInputFieldAttributes(GuiStreamWriter& out, const NavKeyInputFiel
 void WriteNavKeyInputFieldElement(GuiStreamWriter& out, const NavKeyInputFieldDesc& desc);
 void WriteNavSearchInputFieldAttributes(GuiStreamWriter& out, const NavSearchInputFieldDesc& desc);
 void WriteNavSearchInputFieldElement(GuiStreamWriter& out, const NavSearchInputFieldDesc& desc);
+void WriteNavDbTextFieldAttributes(GuiStreamWriter& out, const NavDbTextFieldDesc& desc);
+void WriteNavDbTextFieldElement(GuiStreamWriter& out, const NavDbTextFieldDesc& desc);
+void WriteNavExtended2LineTextFieldAttributes(GuiStreamWriter& out, const NavExtended2LineTextFieldDesc& desc);
+void WriteNavExtended2LineTextFieldElement(GuiStreamWriter& out, const NavExtended2LineTextFieldDesc& desc);
+void WriteNavExtended3LineTextFieldAttributes(GuiStreamWriter& out, const NavExtended3LineTextFieldDesc& desc);
+void WriteNavExtended3LineTextFieldElement(GuiStreamWriter& out, const NavExtended3LineTextFieldDesc& desc);
+void WriteNav2LineTextFieldStoreAttributes(GuiStreamWriter& out, const Nav2LineTextFieldStoreDesc& desc);
+void WriteNav2LineTextFieldStoreElement(GuiStreamWriter& out, const Nav2LineTextFieldStoreDesc& desc);
+void WriteNavInfoAttributes(GuiStreamWriter& out, const NavInfoDesc& desc);
+void WriteNavInfoElement(GuiStreamWriter& out, const NavInfoDesc& desc);
 
 }  // namespace testsupport
