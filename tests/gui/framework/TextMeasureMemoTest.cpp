@@ -57,6 +57,9 @@ TEST_F(TextMeasureMemoTest, InsideAScopeAStringIsMeasuredOnceForEachFontSizeAndA
         EXPECT_EQ(Width(kMemoFont, "abc", 12.0f, 2.0f), 27);
     }
     EXPECT_EQ(Width(kMemoFont, "abc"), 27);
+    // The next scope starts with nothing remembered.
+    const TextMeasureScope next;
+    EXPECT_EQ(Width(kMemoFont, "abc"), 27);
 }
 
 TEST_F(TextMeasureMemoTest, OutsideAScopeOrInAnotherFontNothingIsRemembered) {
@@ -81,10 +84,11 @@ TEST_F(TextMeasureMemoTest, EachKeyOfAnInputFieldMeasuresInTheFontsOfThatMoment)
     ASSERT_TRUE(field.DoUserEvent(&a));
     EXPECT_EQ(field.GetCursor()->GetRelativeX(), Px(7));
     gfx->SetFontMetrics(kMemoFont, 9, 19);
-    CGUIEvent b(CGUIEvent::kKeyPressed, 'b', CGUIEvent::kCharacter);
-    ASSERT_TRUE(field.DoUserEvent(&b));
-    EXPECT_EQ(field.GetCursor()->GetRelativeX(), Px(18));
-    EXPECT_EQ(field.GetText()->GetTextWidth(), Px(18));
+    CGUIEvent backspace(CGUIEvent::kKeyPressed, CGUIInputField::kBackspace, CGUIEvent::kCharacter);
+    ASSERT_TRUE(field.DoUserEvent(&backspace));
+    ASSERT_TRUE(field.DoUserEvent(&a));
+    EXPECT_EQ(field.GetCursor()->GetRelativeX(), Px(9));
+    EXPECT_EQ(field.GetText()->GetTextWidth(), Px(9));
 }
 
 }  // namespace
