@@ -307,7 +307,12 @@ bool CGUIInputField::Edit(int32_t keyCode, int32_t character) {
         }
         left += typed;
     }
-    text.SetText(Utf8String(left + right));
+    // At the width it takes, as the cursor's placing then sets it: analysed once, never shortened.
+    const CGUIString edited = Utf8String(left + right);
+    int32_t width = 0;
+    int32_t height = 0;
+    MeasureInFontOf(text, edited, width, height);
+    text.SetTextAndWidth(edited, width);
     return true;
 }
 

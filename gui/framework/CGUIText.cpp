@@ -189,6 +189,11 @@ void CGUIText::SetText(const CGUIString& text) {
     Reanalyse();
 }
 
+void CGUIText::SetTextAndWidth(const CGUIString& text, const int32_t& width) {
+    textWidth_ = std::max(0, width);
+    SetText(text);
+}
+
 bool CGUIText::HasTextID() const { return IsLocalisedTextID(textId_); }
 
 void CGUIText::OnNotification() {

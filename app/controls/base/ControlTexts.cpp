@@ -56,13 +56,7 @@ int32_t MeasureInTextFont(const CGUIText& text, const CGUIString& string, int32_
 int32_t SetTextAtItsWidth(CGUIText& text, const CGUIString& string) {
     if (!text.HasTextID() && text.GetTextString() == string) return text.GetTextWidth();
     const int32_t width = MeasureInTextFont(text, string);
-    // The wider of the two areas first: the old string and the new one both fit it.
-    if (width >= text.GetTextWidth()) {
-        text.SetTextWidth(width);
-        text.SetText(string);
-    } else {
-        text.SetText(string);
-        text.SetTextWidth(width);
-    }
+    // One analysis, at the width where the string fits.
+    text.SetTextAndWidth(string, width);
     return width;
 }

@@ -282,9 +282,8 @@ void CNavSearchInputField::SetHeight(const int32_t& height) {
 bool CNavSearchInputField::DoUserEvent(CGUIEvent* event) {
     // The edit, the parts and the layout measure the same strings over.
     const TextMeasureScope measuring;
-    WideTextForEdit wide(event->GetType() == CGUIEvent::kKeyPressed && IsEditable() ? GetText() : nullptr);
+    // The edit gives the whole text its new string at its measured width (never shortened).
     if (!CGUIInputField::DoUserEvent(event)) return false;
-    wide.Keep();
     UpdateParts();
     return true;
 }
