@@ -280,7 +280,8 @@ void CNavComplexList::HandleCharacter(CGUIEvent* event, int32_t character) {
             if (GetID() == kListWithAlternativeConfirm) UngrayAlternativeConfirm();
         }
         if (typed_.empty() && InputTextEmpty() && inputStep_ > 1) {
-            static_cast<void>(CGUIBehaviour::FocusPreviousBefore(nullptr, false));
+            // The object before this control in the dialog, not the header inside it.
+            static_cast<void>(CGUIObject::FocusPreviousBefore(nullptr, false));
         }
         if (!typed_.empty()) typed_.pop_back();
     } else {

@@ -124,8 +124,17 @@ protected:
         list.scrollPastEnd = true;
         list.visibleHeight = shape.openHeight;
         list.composite = testsupport::GuiComposite(0, 40, 200, 0, 0);
-        testsupport::NavScrollBarDesc bar = testsupport::NavScrollBarWithButtons(20, 100);
-        bar.composite.x = 180;
+        // The list's buttons take no focus, as in the dialog files: a held button must
+        // not end the edit.
+        testsupport::NavScrollBarDesc bar;
+        bar.composite = testsupport::GuiComposite(180, 0, 20, 100, 0);
+        for (float y : {0.0f, 80.0f}) {
+            testsupport::NavGenericButtonDesc button;
+            button.imageButton.button.object = testsupport::GuiPlain(0, y, 20, 20, 0);
+            button.imageButton.button.object.focussable = false;
+            bar.composite.children.push_back(
+                testsupport::GuiControlChild(button, &testsupport::WriteNavGenericButtonElement));
+        }
         list.composite.children.push_back(testsupport::GuiControlChild(bar, &testsupport::WriteNavScrollBarElement));
 
         desc.composite = testsupport::GuiComposite(
@@ -212,6 +221,11 @@ protected:
     static void StartEdit(CNavComplexList& list) {
         Events().SetFocussedObject(list.GetHeader()->GetTextLine(1));
         list.FocusGained();
+    }
+    // The control itself focused, as after a tap on it.
+    static void FocusControl(CNavComplexList& list) {
+        Events().SetFocussedObject(&list);
+        if (!list.IsEditing()) list.FocusGained();
     }
 };
 
