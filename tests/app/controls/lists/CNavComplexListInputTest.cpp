@@ -345,3 +345,51 @@ TEST_F(ComplexListInputTest, AHeldScrollButtonRepeatsUntilReleasedOrAtTheTop) {
 }
 
 }  // namespace complexlist
+
+namespace complexlist {
+
+TEST_F(ComplexListInputTest, TheEditDrivesTheDialogsObjects) {
+    CGUIButton* companion = AddButton(CNavComplexList::kCompanionObject);
+    companion->SetGrayedOut(false);
+    CGUIButton* alternative = AddButton(CNavComplexList::kAlternativeConfirm);
+    CGUIButton* listButton = AddButton(kListButton);
+    ListShape shape;
+    shape.objectId = 49;
+    shape.listButtonId = kListButton;
+    CNavComplexList* list = Make(shape);
+    FocusControl(*list);
+    // List 49 with nothing typed ungrays object 504; the list button is ungrayed.
+    EXPECT_FALSE(alternative->IsGrayedOut());
+    EXPECT_FALSE(listButton->IsGrayedOut());
+    EXPECT_EQ(ButtonText(*listButton), "List");
+
+    // Typing grays the companion; results ungray it.
+    Type(*list, 'a');
+    EXPECT_TRUE(companion->IsGrayedOut());
+    AddEntries(*list, 3);
+    list->ShowResults();
+    EXPECT_FALSE(companion->IsGrayedOut());
+    EXPECT_EQ(list->GetInputLineIndex(), 0);
+
+    // A raised minimum closes an open list without stopping the search; -1 restores it.
+    list->OpenList();
+    Forget();
+    list->SetMinInputLength(4);
+    EXPECT_FALSE(list->IsListOpen());
+    EXPECT_EQ(Waiting(), Strings{});
+    list->SetMinInputLength(-1);
+    EXPECT_EQ(list->GetMinInputLength(), 2);
+
+    // With the info popup 304 in the dialog the edit survives losing the focus.
+    auto* popup = new CGUIObject(0, 0, Px(10), Px(10), root.get(), CNavComplexList::kInfoPopup);
+    EXPECT_TRUE(list->ReleaseFocus());
+    EXPECT_TRUE(list->IsEditing());
+    delete popup;
+    static_cast<void>(list->ReleaseFocus());
+    EXPECT_FALSE(list->IsEditing());
+    EXPECT_TRUE(companion->IsGrayedOut());
+    EXPECT_TRUE(listButton->IsGrayedOut());
+    Forget();
+}
+
+}  // namespace complexlist
