@@ -24,6 +24,9 @@
 #include "app/controls/containers/CNavRepositionCompositeObject.h"
 #include "app/controls/containers/CNavRollMenu.h"
 #include "app/controls/device/CNavGfxWrap.h"
+#include "app/controls/device/CZorvatDemoControl.h"
+#include "app/controls/device/CZorvatLevelIndicator.h"
+#include "app/controls/device/CZorvatVolume.h"
 #include "app/controls/dialogs/CNavAddressbookDialog.h"
 #include "app/controls/dialogs/CNavLoadRouteDialog.h"
 #include "app/controls/dialogs/CNavRecentDestinationsDialog.h"
@@ -40,6 +43,7 @@
 #include "app/controls/fields/CNavTextFieldAndImageButton.h"
 #include "app/controls/fields/CNavTextFieldAutoFontSize.h"
 #include "app/controls/fields/CNavTextInfo.h"
+#include "app/controls/fields/CTimeTextField.h"
 #include "app/controls/guidance/CNavAbstractRouteControl.h"
 #include "app/controls/guidance/CNavIntersection.h"
 #include "app/controls/guidance/CNavSchematic.h"
@@ -53,6 +57,8 @@
 #include "app/controls/lists/CNavSelectionControl.h"
 #include "app/controls/map/CNavMap.h"
 #include "app/controls/map/CNavToolToggle.h"
+#include "app/controls/phone/CZorvatCallTime.h"
+#include "app/controls/phone/CZorvatCallVolume.h"
 #include "app/controls/settings/CNavSettingsControl.h"
 #include "app/controls/volume/CNavVolume.h"
 #include "app/formatters/map/MapViewCommands.h"
@@ -115,6 +121,13 @@ const std::pair<upper::ControlSlot*, CGUIObject* (*)()> kRegisteredControls[] = 
     {&upper::navExtended2LineTextField, &MakeControl<CNavExtended2LineTextField>},
     {&upper::navExtended3LineTextField, &MakeControl<CNavExtended3LineTextField>},
     {&upper::nav2LineTextFieldStore, &MakeControl<CNav2LineTextFieldStore>},
+    // Device edition.
+    {&upper::zorvatCallVolume, &MakeControl<CZorvatCallVolume>},
+    {&upper::zorvatVolume, &MakeControl<CZorvatVolume>},
+    {&upper::zorvatLevelIndicator, &MakeControl<CZorvatLevelIndicator>},
+    {&upper::zorvatCallTime, &MakeControl<CZorvatCallTime>},
+    {&upper::timeTextField, &MakeControl<CTimeTextField>},
+    {&upper::zorvatDemoControl, &MakeControl<CZorvatDemoControl>},
 };
 
 template <class Command>

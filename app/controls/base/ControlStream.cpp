@@ -21,13 +21,14 @@ bool ReadControlBool() { return ControlReader().ReadBool(); }
 
 void ReadControlVersion(const char* where) { CheckClassVersion(where, ControlReader().ReadInt()); }
 
-void ReadControlVersionSpaced(const char* where) {
+void ReadControlVersionBlankEnd(const char* where) {
     constexpr int32_t kCurrentVersion = 1;
     const int32_t version = ControlReader().ReadInt();
     if (version <= kCurrentVersion) return;
-    throw CGUITrace::GetInstance().LogError(
-        "ERROR: ", CGUIString(where) + ": Incompatible class version! Current version is " +
-                       CGUIString(kCurrentVersion) + ", read version is " + CGUIString(version) + ". \n");
+    throw CGUITrace::GetInstance().LogError("ERROR: ", CGUIString(where) +
+                                                           ": Incompatible class version! Current version is " +
+                                                           CGUIString(kCurrentVersion) + ", read version is " +
+                                                           CGUIString(version) + ". \n");
 }
 
 int32_t ScaledPixelsX(int32_t pixels) { return FixMul(pixels << 16, GetScaleFactorX()); }

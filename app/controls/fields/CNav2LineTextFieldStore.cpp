@@ -104,7 +104,7 @@ bool CNav2LineTextFieldStore::ReleaseFocus() {
 }
 
 void CNav2LineTextFieldStore::ReadFromStream() {
-    ReadControlVersionSpaced("CNav2LineTextFieldStore::ReadFromStream");
+    ReadControlVersionBlankEnd("CNav2LineTextFieldStore::ReadFromStream");
     buttonId_ = ReadControlInt();
     secondButtonId_ = ReadControlInt();
     thirdButtonId_ = ReadControlInt();

@@ -139,7 +139,7 @@ void CNavExtended2LineTextField::SetHeight(const int32_t& height) {
 }
 
 void CNavExtended2LineTextField::ReadFromStream() {
-    ReadControlVersionSpaced(kExtended2LineRead);
+    ReadControlVersionBlankEnd(kExtended2LineRead);
     images_.Replace(ReadImageIds<5>());
     value_ = ReadControlInt();
     CGUICompositeObject::ReadFromStream();

@@ -81,7 +81,7 @@ bool CNavExtended3LineTextField::DoDraw() {
 }
 
 void CNavExtended3LineTextField::ReadFromStream() {
-    ReadControlVersionSpaced(kExtended3LineRead);
+    ReadControlVersionBlankEnd(kExtended3LineRead);
     background_.Replace({ReadControlInt()});
     value_ = ReadControlInt();
     CGUICompositeObject::ReadFromStream();

@@ -112,9 +112,12 @@ void CNavInfo::SetHeaderHeight() {
     const int32_t fields = visible == 0 ? 1 : visible;
     imageToBeDrawn_ = images_[static_cast<size_t>((fields - 1) * 2 + (headerShown ? 1 : 0))];
     CGUIObject::SetInvisible(visible == 0);
+    // Without a graphics wrapper there is no picture to measure: the same failure.
+    CGfxWrap* gfx = CGfxWrap::GetInstance();
     int32_t height = 0;
     try {
-        height = CGfxWrap::GetInstance()->GetImgHeight(imageToBeDrawn_);
+        if (!gfx) throw CGUIException();
+        height = gfx->GetImgHeight(imageToBeDrawn_);
     } catch (const CGUIException&) {
         throw CGUITrace::GetInstance().LogError(
             "ERROR: ", "CNavInfo::SetHeaderHeight: May the member m_eImgToBeDrawnID is DUMMY_IMAGE, image is not set. \n");
@@ -128,6 +131,7 @@ void CNavInfo::SetFocussable(bool, bool children) { CGUICompositeObject::SetFocu
 
 bool CNavInfo::DoDraw() {
     try {
+        if (!CGfxWrap::GetInstance()) throw CGUIException();
         BlitOverObject(imageToBeDrawn_, *this);
     } catch (const CGUIException&) {
         throw CGUITrace::GetInstance().LogError("ERROR: ", "CNavInfo::DoDraw: The background image does not exists. \n");
