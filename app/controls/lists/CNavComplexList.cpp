@@ -62,7 +62,7 @@ CNavComplexList::~CNavComplexList() {
 }
 
 void CNavComplexList::ReadAttributes() {
-    ReadControlVersionSpaced(kComplexListRead);
+    ReadControlVersionBlankEnd(kComplexListRead);
     minInputLength_ = streamedMinInputLength_ = ReadControlInt();
     inputLine_ = ReadControlInt() == 1 ? 1 : 0;
     font0OnLine1Two_ = ReadControlInt();
