@@ -6,7 +6,9 @@
 // under one 10 ms main-loop pass for a page of 15 to 30 rows.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,8 @@
 #include "app/controls/lists/CNavComplexList.h"
 #include "app/controls/lists/CNavScrollableList.h"
 #include "app/shell/factories/FactoryInstallation.h"
+#include "bench/BenchFiles.h"
+#include "foundation/localisation/CGUILocalisationHandler.h"
 #include "foundation/errors/CGUIException.h"
 #include "foundation/streams/CGUIMemoryFile.h"
 #include "foundation/strings/CGUIString.h"
@@ -25,8 +29,11 @@
 #include "gui/framework/CGUIEventHandler.h"
 #include "gui/framework/CGUIFactory.h"
 #include "gui/framework/CGUIProperties.h"
+#include "gui/framework/CGUIResourceFileHandler.h"
+#include "tests/app/controls/FieldParts.h"
 #include "tests/support/gui/framework/RecordingGfxWrap.h"
 #include "tests/support/writers/GuiControlWriter.h"
+#include "tests/support/writers/LanguageFileWriter.h"
 #include "tests/support/writers/NavControlWriter.h"
 #include "tests/support/writers/NavFieldWriter.h"
 #include "tests/support/writers/NavListWriter.h"
@@ -35,13 +42,7 @@ namespace {
 
 constexpr int32_t Px(int32_t pixels) { return pixels << 16; }
 
-testsupport::GuiObjectDesc BenchLine(float y) {
-    testsupport::NavSearchInputFieldDesc line;
-    line.field.text.textId = -1;
-    line.field.text.singleLine = true;
-    line.field.object = testsupport::GuiPlain(20, y, 140, 13, 0);
-    return testsupport::GuiControlChild(line, &testsupport::WriteNavSearchInputFieldElement);
-}
+testsupport::GuiObjectDesc BenchLine(float y) { return fieldparts::SearchLine(20, y, 140, 13); }
 
 // A three-line header over a list of 20-pixel rows, 200 pixels open.
 std::vector<uint8_t> ComplexListStream() {
@@ -82,6 +83,11 @@ std::vector<uint8_t> ComplexListStream() {
 
 struct Scene {
     Scene() {
+        // The lines' texts come through the localisation: a language file in a device root.
+        const std::string rootFolder = benchfiles::MakeDeviceRoot();
+        std::filesystem::create_directories(rootFolder + "/gui");
+        benchfiles::WriteBytes(rootFolder + "/gui/lang.lng", testsupport::LanguageFileWriter().NumberedLines("T", 20).Build());
+        CGUIResourceFileHandler::CreateInstance()->SetResourcePath(CGUIString("\\gui\\"));
         gfx = testsupport::RecordingGfxWrap::CreateInstance();
         if (gfx == nullptr) std::abort();
         root = std::make_unique<CGUI>(0, 0, Px(480), Px(272), 1);
@@ -93,6 +99,8 @@ struct Scene {
         RegisterControls();
         InstallFactories(FactoryEdition::General);
         (void)CGUIBinaryStreamReader::CreateInstance();
+        CGUIBinaryStreamReader::SetAsCurrent();
+        CGUILocalisationHandler::GetInstance()->LoadTexts(CGUIString("lang.lng"));
         stream = ComplexListStream();
     }
     ~Scene() {
@@ -103,11 +111,18 @@ struct Scene {
         CGUIBinaryStreamReader::DeleteInstance();
         CGUIEventHandler::DeleteInstance();
         CGfxWrap::DeleteInstance();
+        CGUIResourceFileHandler::DeleteInstance();
     }
     CNavComplexList* Load() {
         CGUIMemoryFile file(stream.data(), static_cast<uint32_t>(stream.size()), CGUIStream::kRead);
         CGUIStreamReader::GetInstance()->SetStream(&file);
-        CGUIObject* loaded = CGUIFactory::GetInstance()->LoadDialogFromStream();
+        CGUIObject* loaded = nullptr;
+        try {
+            loaded = CGUIFactory::GetInstance()->LoadDialogFromStream();
+        } catch (CGUIException& failure) {
+            std::fprintf(stderr, "complex list not loaded: %s", failure.GetReason().GetUtf8());
+            std::abort();
+        }
         CGUIStreamReader::GetInstance()->ReleaseStream();
         auto* list = dynamic_cast<CNavComplexList*>(loaded);
         if (list == nullptr) std::abort();
@@ -152,18 +167,23 @@ BENCHMARK(BM_AddEntries)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 void BM_ScrollDownSweep(benchmark::State& state) {
     Scene scene;
     const int count = static_cast<int>(state.range(0));
-    CNavComplexList* list = scene.Load();
-    AddResults(*list, count);
-    list->OpenList();
     int64_t steps = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        CNavComplexList* list = scene.Load();
+        AddResults(*list, count);
+        list->OpenList();
+        scene.Drain();
+        state.ResumeTiming();
         while (list->GetList()->GetFirstVisibleIndex() < count) {
+            const int32_t before = list->GetList()->GetFirstVisibleIndex();
             list->GetList()->ScrollDown(1);
             list->UpdateHeader();
+            if (list->GetList()->GetFirstVisibleIndex() == before) break;
             ++steps;
         }
         state.PauseTiming();
-        list->GetList()->ScrollUp(static_cast<uint32_t>(count));
+        delete list;
         scene.Drain();
         state.ResumeTiming();
     }
