@@ -92,8 +92,9 @@ private:
     void SetChildrenRecursively(bool children, void (CGUIObject::*plain)(bool),
                                 void (CGUICompositeObject::*recursive)(bool, bool));
 
-    CGUIObjectList<CGUIObject*> children_;
-    CGUIObjectList<CGUIObject*> drawingOrder_;
+    // Pooled: lists of rows add and drop thousands of children.
+    CGUIObjectList<CGUIObject*> children_{CGUIObjectListNodes::kPooled};
+    CGUIObjectList<CGUIObject*> drawingOrder_{CGUIObjectListNodes::kPooled};
     bool cyclicFocus_ = false;
     bool clickThrough_ = false;
 };
