@@ -75,6 +75,8 @@ public:
     bool IsClickThrough() const { return clickThrough_; }
 
 protected:
+    // The child count without a virtual call, for owners that count on every add.
+    int32_t ChildCount() const { return children_.GetCount(); }
     // Every child's HandleDraw with the area, in drawing order: for composites that clip
     // their children apart from themselves.
     void DrawChildren(const CGUIRect& area);

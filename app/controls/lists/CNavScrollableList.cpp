@@ -74,9 +74,9 @@ CNavScrollableList::~CNavScrollableList() {
 }
 
 void CNavScrollableList::AddObject(CGUIObject* object) {
-    const int32_t before = GetNumberOfChildren();
+    const int32_t before = ChildCount();
     CGUICompositeObject::AddObject(object);
-    if (GetNumberOfChildren() > before) childIndex_.push_back(object);
+    if (ChildCount() > before) childIndex_.push_back(object);
 }
 
 bool CNavScrollableList::RemoveObject(CGUIObject* object) {
