@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <new>
 #include <utility>
 #include <vector>
@@ -207,6 +206,7 @@ public:
         NotifyIterators(nullptr, kCleared);
     }
     void NotifyIterators(Node* node, int code) {
+        if (iterators_.empty()) return;
         for (RegisteredIterator* it : iterators_) it->Adjust(node, code);
     }
 
@@ -241,7 +241,12 @@ private:
     struct FreeSlot {
         FreeSlot* next;
     };
-    static constexpr size_t kFirstBlockSlots = 8;
+    // The first slot of each block links to the block made before it.
+    struct BlockLink {
+        BlockLink* previous;
+    };
+    // Small first blocks: most composites hold a handful of children.
+    static constexpr size_t kFirstBlockSlots = 2;
     static constexpr size_t kLargestBlockSlots = 4096;
 
     Node* MakeNode(Node* next, Node* previous, T&& element) {
@@ -271,8 +276,9 @@ private:
         if (unused_ == unusedEnd_) {
             // Blocks double the room up to a bound: a few allocations for thousands of nodes.
             const size_t slots = std::clamp(room_, kFirstBlockSlots, kLargestBlockSlots);
-            blocks_.push_back(std::make_unique_for_overwrite<Slot[]>(slots));
-            unused_ = blocks_.back().get();
+            Slot* block = new Slot[slots + 1];
+            blocks_ = ::new (block) BlockLink{blocks_};
+            unused_ = block + 1;
             unusedEnd_ = unused_ + slots;
             room_ += slots;
         }
@@ -281,8 +287,12 @@ private:
     void GiveSlot(void* slot) { freeSlots_ = ::new (slot) FreeSlot{freeSlots_}; }
     // Only once no node is left.
     void ReleaseBlocks() {
-        if (blocks_.empty()) return;
-        blocks_.clear();
+        if (!blocks_) return;
+        while (blocks_) {
+            BlockLink* previous = blocks_->previous;
+            delete[] reinterpret_cast<Slot*>(blocks_);
+            blocks_ = previous;
+        }
         freeSlots_ = nullptr;
         unused_ = unusedEnd_ = nullptr;
         room_ = 0;
@@ -301,7 +311,7 @@ private:
     int32_t count_ = 0;
     std::vector<RegisteredIterator*> iterators_;
     bool pooled_ = false;
-    std::vector<std::unique_ptr<Slot[]>> blocks_;
+    BlockLink* blocks_ = nullptr;
     FreeSlot* freeSlots_ = nullptr;
     Slot* unused_ = nullptr;
     Slot* unusedEnd_ = nullptr;
