@@ -4,6 +4,10 @@
 option(QELMO_UNITY "Compile the sources of each folder in batches (unity build)" ON)
 # Sources per batch on average: a batch holds from half to one and a half times as many.
 set(QELMO_UNITY_BATCH 8 CACHE STRING "Sources in one unity batch, on average")
+# The same for test code (suites, kits' users, fuzz replay): its batches repeat the inline
+# code of GoogleTest, the standard library and the fakes in every object, so fuller batches
+# pay more there than in the libraries. A target may set its own property QELMO_UNITY_BATCH.
+set(QELMO_TEST_UNITY_BATCH 16 CACHE STRING "Test sources in one unity batch, on average")
 # "target": a batch holds neighbouring sources of the target, across its folders (fuller
 # batches: most folders are small). "folder": a batch holds the sources of one folder. Names
 # in anonymous namespaces and file statics must differ between the members of a batch (see
@@ -101,11 +105,15 @@ function(qelmo_unity target)
   set(batch_dir "")
   set(index 0)
   set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/${target}.unity")
+  get_target_property(size ${target} QELMO_UNITY_BATCH)
+  if(NOT size)
+    set(size "${QELMO_UNITY_BATCH}")
+  endif()
   # A batch ends after a member whose name hashes to 0 modulo `spread` once it holds `least`,
   # and at `most` in any case.
-  math(EXPR least "${QELMO_UNITY_BATCH} / 2")
-  math(EXPR spread "(${QELMO_UNITY_BATCH} * 3 + 3) / 4")
-  math(EXPR most "(${QELMO_UNITY_BATCH} * 3 + 1) / 2")
+  math(EXPR least "${size} / 2")
+  math(EXPR spread "(${size} * 3 + 3) / 4")
+  math(EXPR most "(${size} * 3 + 1) / 2")
   get_target_property(scope ${target} QELMO_UNITY_SCOPE)
   if(NOT scope)
     set(scope "${QELMO_UNITY_SCOPE}")
@@ -246,8 +254,12 @@ function(qelmo_test_code name)
   if(arg_PCH AND QELMO_PCH)
     qelmo_shared_pch(${name} QELMO_TEST_PCH_TARGET ${QELMO_TEST_PCH})
   endif()
-  # Unity batches as for the libraries: names in anonymous namespaces and file statics must
-  # differ between the test files of one folder (see docs/BUILD.md).
+  # Unity batches as for the libraries, fuller: names in anonymous namespaces and file statics
+  # must differ between the test files of one target (see docs/BUILD.md).
+  get_target_property(size ${name} QELMO_UNITY_BATCH)
+  if(NOT size)
+    set_property(TARGET ${name} PROPERTY QELMO_UNITY_BATCH "${QELMO_TEST_UNITY_BATCH}")
+  endif()
   qelmo_defer_unity(${name})
 endfunction()
 

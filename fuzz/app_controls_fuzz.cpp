@@ -1,5 +1,6 @@
 // libFuzzer entry for the program's own controls as a dialog file holds them. The first
-// byte picks the stream format (bit 0: tagged text); the rest is one element, loaded through
+// byte picks the stream format (bit 0: tagged text) and the edition (bit 1: the device's
+// factory); the rest is one element, loaded through
 // the factories that a resolution with the scale factors 1 and 1.5 installs, with every
 // control class of the program registered. A control that loads is placed under a root and
 // pressed, tapped and keyed as a dialog's control is. No localisation or fonts are set up,
@@ -28,6 +29,7 @@
 namespace {
 
 constexpr uint8_t kControlsFuzzTagged = 1;
+constexpr uint8_t kControlsFuzzDevice = 2;
 constexpr int32_t kControlsFuzzPx = 1 << 16;
 
 // Once per run: the resolution configuration read as at start-up, so that streamed lengths
@@ -101,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PrepareControlsRun();
     // A fresh handler for each input: its focus, pointer mode and pressed object are state.
     (void)CGUIEventHandler::CreateInstance();
-    InstallFactories(FactoryEdition::General);
+    InstallFactories((data[0] & kControlsFuzzDevice) ? FactoryEdition::Device : FactoryEdition::General);
     if (data[0] & kControlsFuzzTagged) {
         (void)CGUITaggedTextStreamReader::CreateInstance();
     } else {

@@ -1,7 +1,13 @@
 #include "app/controls/ControlCommandMaker.h"
 
+#include <memory>
+
+#include "app/shell/CBaseFillerCmd.h"
+#include "app/shell/CFormatter.h"
+
 upper::IntIntIntCommandSlot ControlCommandMaker::navHandleFastAccessPopupCmd("CNavHandleFastAccessPopupCmd");
 upper::CommandSlot ControlCommandMaker::zorvatNavigateHomeCmd("CZorvatNavigateHomeCmd");
+upper::IntCommandSlot ControlCommandMaker::zorvatDemoManagerCommand("CZorvatDemoManagerCommand");
 upper::IntIntIntCommandSlot ControlCommandMaker::zorvatSwitchToRoutePlanningDialogCommand(
     "CZorvatSwitchToRoutePlanningDialogCommand");
 upper::CreatorSlot<CGUICommand*(int32_t, int32_t, int32_t, int32_t)> ControlCommandMaker::showMapAreaCmd(
@@ -33,6 +39,16 @@ CGUICommand* ControlCommandMaker::MakeZorvatNavigateHomeCmd() { return zorvatNav
 
 CGUICommand* ControlCommandMaker::MakeZorvatBluetoothCallPresetCommand(int32_t presetButtonId, int32_t origin) {
     return upper::zorvatBluetoothCallPresetCommand.Create(presetButtonId, origin);
+}
+
+CGUICommand* ControlCommandMaker::MakeZorvatDemoManagerCommand(int32_t mode) {
+    return zorvatDemoManagerCommand.Create(mode);
+}
+
+CBaseFillerCmd* ControlCommandMaker::MakeZorvatTimeFillerCmd(int32_t objectId) {
+    std::unique_ptr<CFormatter> formatter(upper::timeFormatter.Create());
+    if (!formatter) return nullptr;
+    return upper::zorvatTimeFillerCmd.Create(objectId, std::move(formatter));
 }
 
 CGUICommand* ControlCommandMaker::MakeShowMapAreaCmd(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {

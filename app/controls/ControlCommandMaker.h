@@ -39,6 +39,12 @@ public:
     // upper::zorvatBluetoothCallPresetCommand.
     static CGUICommand* MakeZorvatBluetoothCallPresetCommand(int32_t presetButtonId, int32_t origin);
 
+    // CZorvatDemoManagerCommand (mode): the demo drive's start (1) and end (0).
+    static CGUICommand* MakeZorvatDemoManagerCommand(int32_t mode);
+    // CZorvatTimeFillerCmd (object ID) with a new CTimeFormatter, through the shell's slots
+    // upper::timeFormatter and upper::zorvatTimeFillerCmd; null when either is empty.
+    static CBaseFillerCmd* MakeZorvatTimeFillerCmd(int32_t objectId);
+
     // CShowMapAreaCmd (x1, y1, x2, y2 in whole screen pixels) and CResumeMapDrawingCmd ().
     static CGUICommand* MakeShowMapAreaCmd(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     static CGUICommand* MakeResumeMapDrawingCmd();
@@ -59,6 +65,7 @@ public:
     static upper::CreatorSlot<CGUICommand*(int32_t x1, int32_t y1, int32_t x2, int32_t y2)> showMapAreaCmd;
     static upper::CommandSlot resumeMapDrawingCmd;
     static upper::CommandSlot zorvatNavigateHomeCmd;
+    static upper::IntCommandSlot zorvatDemoManagerCommand;
     static upper::IntIntIntCommandSlot zorvatSwitchToRoutePlanningDialogCommand;
     static upper::CreatorSlot<CGUICommand*(int32_t value, int32_t dialogObjectId, CInfoPopupBodyFormatter* formatter)>
         infoPopupBodyFillerCmd;

@@ -80,7 +80,7 @@ ControlSlot zorvatTargetInputDialog("CZorvatTargetInputDialog");
 ControlSlot zorvatPhoneKeyboard("CZorvatPhoneKeyboard");
 ControlSlot zorvatPoiSearchNearbyByNameDialog("CZorvatPoiSearchNearbyByNameDialog");
 ControlSlot zorvatImage("CZorvatImage");
-ControlSlot zorvatLevelBar("CZorvatLevelBar");
+ControlSlot zorvatLevelIndicator("CZorvatLevelIndicator");
 ControlSlot navImageAnimator("CNavImageAnimator");
 ControlSlot zorvatCallTime("CZorvatCallTime");
 ControlSlot timeTextField("CTimeTextField");

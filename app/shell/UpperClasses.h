@@ -131,8 +131,9 @@ extern ControlSlot navRollMenu, navGenericButton, navFadeRectangle, navEnlargeMe
     navRecentDestinationsDialog, navAddressbookDialog, navTextFieldAutoFontSize;
 // Device edition.
 extern ControlSlot zorvatCallVolume, zorvatVolume, zorvatTextField, zorvatPoiSearchDialog, zorvatPoiSearchCityDialog,
-    zorvatTargetInputDialog, zorvatPhoneKeyboard, zorvatPoiSearchNearbyByNameDialog, zorvatImage, zorvatLevelBar,
-    navImageAnimator, zorvatCallTime, timeTextField, zorvatTimerButton, zorvatDemoControl, zorvatindicatorBar;
+    zorvatTargetInputDialog, zorvatPhoneKeyboard, zorvatPoiSearchNearbyByNameDialog, zorvatImage,
+    zorvatLevelIndicator, navImageAnimator, zorvatCallTime, timeTextField, zorvatTimerButton, zorvatDemoControl,
+    zorvatindicatorBar;
 // Commands, general then device edition.
 extern CommandSlot navOpenRollMenuCommand, navCloseRollMenuCommand, navCloseOpenRollMenuCommand,
     navOpenAnimatePopupCommand, navCloseAnimatePopupCommand, navOpenEnlargeMenuCommand, navCloseEnlargeMenuCommand,

@@ -7,6 +7,7 @@
 
 #include "fuzz/seeds/SeedFolder.h"
 #include "tests/support/writers/AnimatedControlWriter.h"
+#include "tests/support/writers/DeviceControlWriter.h"
 #include "tests/support/writers/GuiControlWriter.h"
 #include "tests/support/writers/NavControlWriter.h"
 #include "tests/support/writers/NavFieldWriter.h"
@@ -258,6 +259,46 @@ const std::vector<std::pair<std::string, SeedElement>>& SeedElements() {
              desc.composite = SeedComposite({SeedTextFieldChild(labels, 0), SeedTextFieldChild(labels, 10)});
              testsupport::WriteNavRepositionCompositeElement(out, desc);
          }},
+        {"keyboard",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavKeyboardDesc desc;
+             desc.version = v;
+             desc.initialState = labels ? 4 : 1;
+             desc.reposition.direction = 2;
+             desc.reposition.spacing = 3;
+             desc.reposition.composite = SeedComposite(
+                 {testsupport::GuiControlChild(SeedGeneric(1, labels), &testsupport::WriteNavGenericButtonElement)});
+             testsupport::WriteNavKeyboardElement(out, desc);
+         }},
+        {"key-input-field",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavKeyInputFieldDesc desc;
+             desc.version = v;
+             desc.background = 66;
+             desc.cellHeight = 20;
+             desc.maxWidth = 90;
+             desc.cellCount = 4;
+             desc.spacing = 2;
+             desc.displayMode = labels ? 0 : 1;
+             if (labels) desc.field.text = SeedLabel("12"), desc.field.cursorPosition = 2;
+             desc.field.object = testsupport::GuiPlain(10, 10, 100, 24, 79);
+             testsupport::WriteNavKeyInputFieldElement(out, desc);
+         }},
+        {"search-input-field",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavSearchInputFieldDesc desc;
+             desc.version = v;
+             desc.gapAfter = 1;
+             desc.gapBefore = 2;
+             desc.highlightStart = 1;
+             desc.highlightEnd = 3;
+             if (labels) {
+                 desc.leading = SeedLabel("Be"), desc.highlight = SeedLabel("rl"), desc.trailing = SeedLabel("in");
+                 desc.field.text = SeedLabel("Berlin"), desc.field.cursorPosition = 4;
+             }
+             desc.field.object = testsupport::GuiPlain(10, 10, 100, 24, 80);
+             testsupport::WriteNavSearchInputFieldElement(out, desc);
+         }},
         {"roll-menu",
          [](GuiStreamWriter& out, int32_t v, bool labels) {
              testsupport::NavRollMenuDesc desc;
@@ -475,26 +516,104 @@ const std::vector<std::pair<std::string, SeedElement>>& SeedElements() {
     return elements;
 }
 
-std::vector<uint8_t> ControlSeed(GuiStreamFormat format, const SeedElement& write, int32_t version, bool labels) {
+// The device edition's controls, read through its factory (bit 1 of the entry's first byte).
+const std::vector<std::pair<std::string, SeedElement>>& DeviceSeedElements() {
+    static const std::vector<std::pair<std::string, SeedElement>> elements = {
+        {"call-time",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::DeviceTextFieldDesc desc;
+             desc.version = v;
+             desc.field = SeedTextField(labels, 10);
+             testsupport::WriteDeviceTextFieldElement(out, desc);
+         }},
+        {"time-field",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::DeviceTextFieldDesc desc;
+             desc.controlId = testsupport::kTimeTextFieldControlId;
+             desc.version = v;
+             desc.field = SeedTextField(labels, 10);
+             testsupport::WriteDeviceTextFieldElement(out, desc);
+         }},
+        {"call-volume",
+         [](GuiStreamWriter& out, int32_t v, bool) {
+             testsupport::ZorvatCallVolumeDesc desc;
+             desc.version = v;
+             desc.maxLevel = 10;
+             desc.levelBar = 71, desc.spare = 72, desc.segment = 73, desc.icon = 74;
+             desc.composite = SeedComposite({SeedButtonChild(), SeedButtonChild()});
+             testsupport::WriteZorvatCallVolumeElement(out, desc);
+         }},
+        {"device-volume",
+         [](GuiStreamWriter& out, int32_t v, bool) {
+             testsupport::ZorvatVolumeDesc desc;
+             desc.version = v;
+             desc.stepCount = 10;
+             desc.background = 71, desc.spare = 72, desc.bar = 73;
+             desc.barSpacing = 2, desc.level = 4, desc.margin = 3;
+             testsupport::NavGenericButtonToggleDesc mute;
+             mute.object = testsupport::GuiPlain(0, 0, 10, 10, 808);
+             desc.composite = SeedComposite(
+                 {testsupport::GuiControlChild(mute, &testsupport::WriteNavGenericButtonToggleElement),
+                  SeedButtonChild(), SeedButtonChild()});
+             testsupport::WriteZorvatVolumeElement(out, desc);
+         }},
+        {"level-indicator",
+         [](GuiStreamWriter& out, int32_t v, bool) {
+             testsupport::ZorvatLevelIndicatorDesc desc;
+             desc.version = v;
+             desc.maxLevel = 5, desc.level = 3, desc.spacing = 2;
+             desc.images = {71, 72, 73, 74, 75, 76};
+             desc.object = SeedPlace();
+             testsupport::WriteZorvatLevelIndicatorElement(out, desc);
+         }},
+        {"demo-control",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::ZorvatDemoControlDesc desc;
+             desc.version = v;
+             for (int32_t i = 0; i < 3; ++i) {
+                 testsupport::DemoPageDesc page{81 + i, "demo" + std::to_string(i) + ".png", {}, {}};
+                 if (labels) page.first = SeedLabel("page");
+                 desc.pages.push_back(page);
+             }
+             desc.interval = 5000, desc.sound = 1, desc.driveDuration = 600;
+             desc.button.object = SeedPlace();
+             testsupport::WriteZorvatDemoControlElement(out, desc);
+         }},
+    };
+    return elements;
+}
+
+constexpr uint8_t kSeedTagged = 1;
+constexpr uint8_t kSeedDevice = 2;
+
+std::vector<uint8_t> ControlSeed(GuiStreamFormat format, const SeedElement& write, int32_t version, bool labels,
+                                 uint8_t edition = 0) {
     GuiStreamWriter out(format);
     write(out, version, labels);
-    std::vector<uint8_t> input{static_cast<uint8_t>(format == GuiStreamFormat::TaggedText ? 1 : 0)};
+    const uint8_t formatBit = format == GuiStreamFormat::TaggedText ? kSeedTagged : 0;
+    std::vector<uint8_t> input{static_cast<uint8_t>(formatBit | edition)};
     const std::vector<uint8_t>& bytes = out.Bytes();
     input.insert(input.end(), bytes.begin(), bytes.end());
     return input;
 }
 
-void Controls(seeds::SeedFolder& out) {
+void AddControlSeeds(seeds::SeedFolder& out, const std::vector<std::pair<std::string, SeedElement>>& elements,
+                     uint8_t edition) {
     const std::string entry = "app_controls";
-    for (const auto& [name, write] : SeedElements()) {
-        out.Add(entry, name, ControlSeed(GuiStreamFormat::Binary, write, 1, false));
-        out.Add(entry, name + "-tagged", ControlSeed(GuiStreamFormat::TaggedText, write, 1, false));
-        out.Add(entry, name + "-labelled", ControlSeed(GuiStreamFormat::Binary, write, 1, true));
-        out.Add(entry, name + "-version-2", ControlSeed(GuiStreamFormat::Binary, write, 2, false));
-        std::vector<uint8_t> cut = ControlSeed(GuiStreamFormat::Binary, write, 1, false);
+    for (const auto& [name, write] : elements) {
+        out.Add(entry, name, ControlSeed(GuiStreamFormat::Binary, write, 1, false, edition));
+        out.Add(entry, name + "-tagged", ControlSeed(GuiStreamFormat::TaggedText, write, 1, false, edition));
+        out.Add(entry, name + "-labelled", ControlSeed(GuiStreamFormat::Binary, write, 1, true, edition));
+        out.Add(entry, name + "-version-2", ControlSeed(GuiStreamFormat::Binary, write, 2, false, edition));
+        std::vector<uint8_t> cut = ControlSeed(GuiStreamFormat::Binary, write, 1, false, edition);
         cut.resize(cut.size() / 2);
         out.Add(entry, name + "-cut", cut);
     }
+}
+
+void Controls(seeds::SeedFolder& out) {
+    AddControlSeeds(out, SeedElements(), 0);
+    AddControlSeeds(out, DeviceSeedElements(), kSeedDevice);
 }
 
 }  // namespace

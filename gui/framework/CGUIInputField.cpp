@@ -25,6 +25,9 @@ constexpr int32_t kLastCodePoint = 0x10FFFF;
 constexpr char kInputVersionText[] =
     "CGUIInputField::ReadFromStream:             Incompatible class version!             Current version is ";
 
+// Wraps as FixAdd does.
+int32_t InputSub(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
+
 uint32_t InputColourProperty(int32_t id) {
     return static_cast<uint32_t>(CGUIProperties::GetInstance()->GetGlobalIntegerProperty(id));
 }
@@ -52,15 +55,14 @@ std::string InputUtf8Of(int32_t c) {
     return out;
 }
 
-// Width and height of a string in the style's font, measured by a text of its own.
+// Width and height of a string in the style's font, size and attribute, measured by the
+// wrapper as a text fitted to the string would be (without analysing lines on every keystroke).
 void MeasureInFontOf(const CGUIText& style, const CGUIString& text, int32_t& width, int32_t& height) {
-    CGUIText probe(nullptr, text, 0, 0, true);
-    probe.SetFont(style.GetFont());
-    probe.SetFontSize(style.GetFontSize());
-    probe.SetFontAttribute(style.GetFontAttribute());
-    probe.FitToText();
-    width = probe.GetTextWidth();
-    height = probe.GetTextHeight();
+    CGfxWrap& gfx = *CGfxWrap::GetInstance();
+    gfx.SetFont(style.GetFont());
+    gfx.SetFontSize(style.GetFontSize());
+    gfx.SetFontAttribute(style.GetFontAttribute());
+    gfx.GetTextDimensions(text, width, height);
 }
 
 }  // namespace
@@ -133,6 +135,20 @@ void CGUIInputField::SetTextID(const int32_t& textId) {
     cursorPosition_ = Text().GetTextString().GetLength();
     tentative_ = false;
     PlaceCursor();
+}
+
+void CGUIInputField::SetCursorIndex(uint32_t position) {
+    cursorPosition_ = std::min(position, Text().GetTextString().GetLength());
+    tentative_ = false;
+}
+
+int32_t CGUIInputField::GetCursorYPosition() {
+    const CGUIText& text = Text();
+    if (text.GetVerticalAlignment() == CGUIText::kTop) return text.GetYOffset();
+    if (text.GetVerticalAlignment() == CGUIText::kBottom) {
+        return FixAdd(text.GetYOffset(), InputSub(GetHeight(), text.GetTextHeight()));
+    }
+    return InputSub(FixAdd(FixDiv(GetHeight(), kInputTwo), text.GetYOffset()), FixDiv(text.GetTextHeight(), kInputTwo));
 }
 
 void CGUIInputField::SetEditable(bool editable) {

@@ -61,6 +61,13 @@ public:
     CGUIText* GetText() const { return text_.get(); }
     CGUICursor* GetCursor() const { return cursor_; }
     uint32_t GetCursorPosition() const { return cursorPosition_; }
+    // Where the cursor object stands vertically for the text's vertical alignment.
+    int32_t GetCursorYPosition();
+
+protected:
+    // For fields that move the cursor themselves: at most the text's length; a tentative
+    // character counts as typed from here on. The cursor object is not moved.
+    void SetCursorIndex(uint32_t position);
 
 private:
     // The text, made empty and literal when the field has none yet.

@@ -89,6 +89,11 @@ bool SimulatedHandsFreeLink::SetVolume(unsigned volume) {
     return true;
 }
 
+void SimulatedHandsFreeLink::SetSpeakerVolume(unsigned volume) {
+    std::lock_guard lock(mutex_);
+    volume_ = volume;
+}
+
 void SimulatedHandsFreeLink::Enqueue(Job job) {
     std::lock_guard lock(mutex_);
     notifier_.PostLocked(std::move(job));

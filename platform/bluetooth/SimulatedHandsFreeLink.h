@@ -65,6 +65,8 @@ public:
     void SetPhoneInRange(const BluetoothAddress& address, bool inRange);
     // Byte 1 of the preference record.
     void SetReady(bool ready);
+    // The speaker volume the phone side reports, 0 included (a phone may report it muted).
+    void SetSpeakerVolume(unsigned volume);
     // The next result of that action carries this status and the action has no effect.
     void FailNext(uint32_t action, uint8_t status);
     // The connected phone rings with a call from that number.

@@ -10,5 +10,6 @@ const char* SourceFolder();  // the repository root
 const char* BuildFolder();   // the build folder (CMake's binary dir)
 const char* GuiDataFolder();       // data/gui: the dialog and resource sources
 const char* GuidanceDataFolder();  // data/guidance: the guidance archive's sources
+const char* QelmoProgram();        // the program's executable (linked into its own suite only)
 
 }  // namespace testsupport

@@ -24,7 +24,7 @@ using maptoolstest::ManifestRows;
 using maptoolstest::Route;
 using maptoolstest::ToGeo;
 
-constexpr int kCar = 1;
+constexpr int kRoutingCar = 1;
 
 
 using maptoolstest::Addresses;
@@ -298,7 +298,7 @@ PlainRoute PlainSearch(const RoutingNetwork& net, GraphAddress from, GraphAddres
         }
         const std::unique_ptr<NodeCursor> node = net.CreateNodeCursor(NodeRef{state.first, -1, 0});
         LinkCursor link;
-        for (link.ResetRestricted(*node, true, state.second, kCar, nullptr); link.IsValid(); link.Next()) {
+        for (link.ResetRestricted(*node, true, state.second, kRoutingCar, nullptr); link.IsValid(); link.Next()) {
             const State next{link.GetTargetRef().address, link.GetReverseIndex()};
             const double c = cost + costOf(link);
             auto [it, added] = best.emplace(next, Label{c, state, static_cast<int32_t>(link.GetLinkId()),
@@ -323,7 +323,7 @@ PlainRoute AlongLinks(const RoutingNetwork& net, GraphAddress from, const std::v
     for (const int32_t id : links) {
         const std::unique_ptr<NodeCursor> node = net.CreateNodeCursor(NodeRef{at.first, -1, 0});
         LinkCursor link;
-        link.ResetRestricted(*node, true, at.second, kCar, nullptr);
+        link.ResetRestricted(*node, true, at.second, kRoutingCar, nullptr);
         while (link.IsValid() && static_cast<int32_t>(link.GetLinkId()) != id) link.Next();
         if (!link.IsValid()) return PlainRoute{};
         out.cost += costOf(link);

@@ -1,6 +1,8 @@
 #include "app/controls/base/ControlStream.h"
 
 #include "app/shell/CConfigReader.h"
+#include "foundation/errors/CGUITrace.h"
+#include "foundation/strings/CGUIString.h"
 #include "gui/framework/CGUIStreamReader.h"
 #include "gui/framework/ClassVersion.h"
 #include "gui/framework/FixedPoint.h"
@@ -18,6 +20,16 @@ int32_t ReadControlInt() { return ControlReader().ReadInt(); }
 bool ReadControlBool() { return ControlReader().ReadBool(); }
 
 void ReadControlVersion(const char* where) { CheckClassVersion(where, ControlReader().ReadInt()); }
+
+void ReadControlVersionBlankEnd(const char* where) {
+    constexpr int32_t kCurrentVersion = 1;
+    const int32_t version = ControlReader().ReadInt();
+    if (version <= kCurrentVersion) return;
+    throw CGUITrace::GetInstance().LogError("ERROR: ", CGUIString(where) +
+                                                           ": Incompatible class version! Current version is " +
+                                                           CGUIString(kCurrentVersion) + ", read version is " +
+                                                           CGUIString(version) + ". \n");
+}
 
 int32_t ScaledPixelsX(int32_t pixels) { return FixMul(pixels << 16, GetScaleFactorX()); }
 int32_t ScaledPixelsY(int32_t pixels) { return FixMul(pixels << 16, GetScaleFactorY()); }

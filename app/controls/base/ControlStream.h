@@ -12,6 +12,8 @@
 [[nodiscard]] bool ReadControlBool();
 // Reads the version; above 1 logs "<where>: Incompatible class version! ..." and throws.
 void ReadControlVersion(const char* where);
+// The same for classes whose message ends in ". \n" (a blank before the line feed).
+void ReadControlVersionBlankEnd(const char* where);
 // Pixels from the graphics wrapper as fixed values, scaled like streamed lengths.
 [[nodiscard]] int32_t ScaledPixelsX(int32_t pixels);
 [[nodiscard]] int32_t ScaledPixelsY(int32_t pixels);

@@ -4,6 +4,7 @@
 #include "foundation/errors/CGUITrace.h"
 #include "foundation/strings/CGUIString.h"
 #include "gui/framework/CGUIText.h"
+#include "gui/framework/CGfxWrap.h"
 
 void CheckControlTextId(const char* where, int32_t textId) {
     if (IsControlTextId(textId)) return;
@@ -19,4 +20,48 @@ std::unique_ptr<CGUIText> DuplicateOwnedText(std::unique_ptr<CGUIText> target, c
     std::unique_ptr<CGUIText> text = CGeneralHelper::GetInstance().AssignText(std::move(target), source);
     if (text) text->SetOwner(owner);
     return text;
+}
+
+namespace {
+constexpr int32_t kWideForEdit = 0x7FFF0000;
+}  // namespace
+
+WideTextForEdit::WideTextForEdit(CGUIText* text) : text_(text) {
+    if (!text_) return;
+    width_ = text_->GetTextWidth();
+    text_->SetTextWidth(kWideForEdit);
+}
+
+WideTextForEdit::~WideTextForEdit() {
+    if (text_) text_->SetTextWidth(width_);
+}
+
+int32_t MeasureWholeText(const CGUIText& text, int32_t* height) {
+    return MeasureInTextFont(text, text.GetTextString(), height);
+}
+
+int32_t MeasureInTextFont(const CGUIText& text, const CGUIString& string, int32_t* height) {
+    CGfxWrap& gfx = *CGfxWrap::GetInstance();
+    gfx.SetFont(text.GetFont());
+    gfx.SetFontSize(text.GetFontSize());
+    gfx.SetFontAttribute(text.GetFontAttribute());
+    int32_t width = 0;
+    int32_t measuredHeight = 0;
+    gfx.GetTextDimensions(string, width, measuredHeight);
+    if (height) *height = measuredHeight;
+    return width;
+}
+
+int32_t SetTextAtItsWidth(CGUIText& text, const CGUIString& string) {
+    if (!text.HasTextID() && text.GetTextString() == string) return text.GetTextWidth();
+    const int32_t width = MeasureInTextFont(text, string);
+    // The wider of the two areas first: the old string and the new one both fit it.
+    if (width >= text.GetTextWidth()) {
+        text.SetTextWidth(width);
+        text.SetText(string);
+    } else {
+        text.SetText(string);
+        text.SetTextWidth(width);
+    }
+    return width;
 }

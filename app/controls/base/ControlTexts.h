@@ -17,6 +17,30 @@ void CheckControlTextId(const char* where, int32_t textId);
 [[noreturn]] void ThrowControlError(const CGUIString& message);
 // For drawing errors that are only logged.
 void LogControlError(const CGUIString& message);
+// The width of the text's whole string in its font, size and font attribute, before any
+// shortening to the text's area; the height too when asked.
+int32_t MeasureWholeText(const CGUIText& text, int32_t* height = nullptr);
+// The same for another string in the text's font.
+int32_t MeasureInTextFont(const CGUIText& text, const CGUIString& string, int32_t* height = nullptr);
+// Gives the text the string and its measured width as text width, in the order that never
+// has the line analysis shorten either string on the way; nothing when the string is the
+// text's already. The width set.
+int32_t SetTextAtItsWidth(CGUIText& text, const CGUIString& string);
+// Around an input field's edit, which sizes its whole text to the new string itself: the text
+// is wide meanwhile, so that setting the new string analyses it once without shortening. The
+// old width comes back unless the edit was kept. None: nothing.
+class WideTextForEdit {
+public:
+    explicit WideTextForEdit(CGUIText* text);
+    ~WideTextForEdit();
+    WideTextForEdit(const WideTextForEdit&) = delete;
+    WideTextForEdit& operator=(const WideTextForEdit&) = delete;
+    void Keep() { text_ = nullptr; }
+
+private:
+    CGUIText* text_;
+    int32_t width_ = 0;
+};
 // The source's copy owned by owner, or none when there is no source (the target goes).
 std::unique_ptr<CGUIText> DuplicateOwnedText(std::unique_ptr<CGUIText> target, const CGUIText* source,
                                              CGUIObject* owner);

@@ -4,6 +4,9 @@
 // for composites and plain objects alike, and the commands queued at the end.
 #include <cstdint>
 
+#include "gui/framework/CGUICommand.h"
+#include "gui/framework/CGUIObject.h"
+
 class CGUICommand;
 class CGUIObject;
 class CGUIString;
@@ -36,5 +39,56 @@ namespace animationsteps {
 
 // The named flag "ParentDisable" of the current dialog stream.
 [[nodiscard]] bool ReadParentDisable();
+
+}  // namespace animationsteps
+
+namespace animationsteps {
+
+// Where a close-then-open command stands between its passes.
+struct CloseThenOpenState {
+    bool closingStarted = false;
+    bool openingStarted = false;
+};
+
+// One pass of closing one menu and then opening another. When the opening starts, object A
+// is hidden and B (when there is an A) comes to the front shown but disabled; once the menu
+// is open, B takes the focus. Popups are also hidden once closed and shown before opening
+// (`showsAndHides`); roll menus do that themselves. The command runs once more at the end.
+template <class Menu>
+void CloseThenOpenPass(CGUICommand& command, CloseThenOpenState& state, Menu* closing, Menu* opening,
+                       CGUIObject* objectA, CGUIObject* objectB, bool parentDisable, bool showsAndHides,
+                       bool (Menu::*isOpen)() const) {
+    if (!state.closingStarted) {
+        state.closingStarted = true;
+        command.SetExecuteOnce(false);
+        closing->Close();
+    }
+    if (!closing->IsClosed()) return;
+    if (showsAndHides) closing->SetInvisible(true, true);
+    if (!state.openingStarted) {
+        state.openingStarted = true;
+        if (objectA) {
+            objectA->SetInvisible(true);
+            BringToFront(opening);
+            if (objectB) {
+                BringToFront(objectB);
+                objectB->SetInvisible(false);
+                objectB->SetDisabled(true);
+            }
+        }
+        if (showsAndHides) opening->SetInvisible(false, false);
+        opening->SetDisabled(true, true);
+        opening->Open();
+        if (CGUIObject* parent = opening->GetParent()) parent->SetDisabled(parentDisable);
+    }
+    if (!(opening->*isOpen)()) return;
+    command.SetExecuteOnce(true);
+    state = CloseThenOpenState{};
+    if (objectB) {
+        objectB->SetDisabled(false);
+        objectB->RequestFocus();
+    }
+    opening->SetDisabled(false, false);
+}
 
 }  // namespace animationsteps

@@ -29,8 +29,7 @@ void CNavCloseOpenRollMenuCommand::Cancel() {
     if (IsExecuteOnce()) return;
     SetExecuteOnce(true);
     skip_ = true;
-    closingStarted_ = false;
-    openingStarted_ = false;
+    state_ = {};
 }
 
 void CNavCloseOpenRollMenuCommand::Do() {
@@ -57,34 +56,6 @@ void CNavCloseOpenRollMenuCommand::Step() {
         SetExecuteOnce(true);
         return;
     }
-    if (!closingStarted_) {
-        closingStarted_ = true;
-        SetExecuteOnce(false);
-        closing->Close();
-    }
-    if (!closing->IsClosed()) return;
-    if (!openingStarted_) {
-        openingStarted_ = true;
-        if (objectA) {
-            objectA->SetInvisible(true);
-            steps::BringToFront(opening);
-            if (objectB) {
-                steps::BringToFront(objectB);
-                objectB->SetInvisible(false);
-                objectB->SetDisabled(true);
-            }
-        }
-        opening->SetDisabled(true, true);
-        opening->Open();
-        if (CGUIObject* parent = opening->GetParent()) parent->SetDisabled(parentDisable_);
-    }
-    if (!opening->IsOpened()) return;
-    SetExecuteOnce(true);
-    closingStarted_ = false;
-    openingStarted_ = false;
-    if (objectB) {
-        objectB->SetDisabled(false);
-        objectB->RequestFocus();
-    }
-    opening->SetDisabled(false, false);
+    steps::CloseThenOpenPass(*this, state_, closing, opening, objectA, objectB, parentDisable_, false,
+                             &CNavRollMenu::IsOpened);
 }

@@ -4,6 +4,8 @@
 // is fully open. A and B may be 0. A missing object ends the command without a message.
 #include <cstdint>
 
+#include "app/controls/commands/AnimationCommandSteps.h"
+
 #include "gui/framework/CGUICommand.h"
 
 class CNavCloseOpenRollMenuCommand : public CGUICommand {
@@ -31,7 +33,6 @@ private:
     int32_t openingMenuId_ = 0;
     int32_t objectBId_ = 0;
     bool parentDisable_ = false;
-    bool closingStarted_ = false;
-    bool openingStarted_ = false;
+    animationsteps::CloseThenOpenState state_;
     bool skip_ = false;
 };

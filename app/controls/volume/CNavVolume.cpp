@@ -6,10 +6,7 @@
 #include "app/controls/base/ControlTexts.h"
 #include "app/controls/buttons/CNavGenericButton.h"
 #include "app/controls/buttons/CNavGenericButtonToggle.h"
-#include "app/formatters/device/VolumeCommands.h"
 #include "foundation/strings/CGUIString.h"
-#include "gui/framework/CGUICommandHandler.h"
-#include "gui/framework/CGUIEventHandler.h"
 #include "gui/framework/CGUIStreamReader.h"
 #include "gui/framework/CGfxWrap.h"
 #include "gui/framework/controls/ChildRole.h"
@@ -18,7 +15,6 @@ namespace {
 
 constexpr int32_t kCurrentVersion = 1;
 constexpr int32_t kChildCount = 3;
-constexpr int32_t kFullVolume = 100;
 // Places of the parts built in code, in pixels inside the control.
 constexpr int32_t kDownButtonY = 122;
 constexpr int32_t kMuteToggleY = 160;
@@ -52,7 +48,7 @@ CNavVolume::CNavVolume(const int32_t& x, const int32_t& y, const int32_t& stepCo
                        const Images& images, const MuteImages& muteImages, CGUICompositeObject* parent,
                        const int32_t& objectId)
     : CGUICompositeObject(x, y, 0, 0, parent, objectId),
-      stepCount_(static_cast<int16_t>(stepCount)),
+      steps_(static_cast<int16_t>(stepCount), 0),
       images_(images),
       barSpacing_(barSpacing) {
     held_.Replace({images[kBackground], images[kBarOn], images[kBarOff], images[kDownStandard]});
@@ -103,17 +99,11 @@ void CNavVolume::ReadFromStream() {
         ThrowControlError(CGUIString(kWhere) + ": Incompatible class version! Current version is " +
                           CGUIString(kCurrentVersion) + ", read version is " + CGUIString(version) + ". \n");
     }
-    // The volume step divides by it.
-    const int32_t stepCount = static_cast<int16_t>(reader.ReadShort());
-    if (stepCount < 1 || stepCount > kMaxStepCount) {
-        ThrowControlError(CGUIString(kWhere) + ": The step count " + CGUIString(stepCount) +
-                          " is outside 1 to 100.\n");
-    }
+    const int16_t stepCount = VolumeSteps::ReadStepCount(kWhere);
     Images images{};
     for (int32_t& image : images) image = ReadControlInt();
     const int32_t barSpacing = ReadControlInt();
-    int32_t level = static_cast<int16_t>(reader.ReadShort());
-    if (level < 0 || level > stepCount) level = 0;
+    const int32_t level = static_cast<int16_t>(reader.ReadShort());
     CGUICompositeObject::ReadFromStream();
     if (GetNumberOfChildren() < kChildCount) {
         ThrowControlError(CGUIString(kWhere) + ": The up and down buttons and the mute toggle are needed, " +
@@ -122,18 +112,14 @@ void CNavVolume::ReadFromStream() {
     upButton_ = GetChild(0);
     downButton_ = GetChild(1);
     muteToggle_ = TakeChildAs<CNavGenericButtonToggle>(*this, 2, kWhere, "toggle button");
-    stepCount_ = static_cast<int16_t>(stepCount);
-    level_ = static_cast<int16_t>(level);
+    steps_ = VolumeSteps(stepCount, level);
     images_ = images;
     barSpacing_ = barSpacing;
     held_.Replace({images[kBackground], images[kBarOn], images[kBarOff], 0});
 }
 
 void CNavVolume::SetLevel(const int32_t& level) {
-    const int32_t value = static_cast<int16_t>(level);
-    if (value < 0 || value > stepCount_) return;
-    level_ = static_cast<int16_t>(value);
-    InvalidateArea();
+    if (steps_.Set(level)) InvalidateArea();
 }
 
 void CNavVolume::SetMuted(bool muted) {
@@ -149,16 +135,17 @@ bool CNavVolume::DoDraw() {
     const int32_t background = images_[kBackground];
     DrawScaled(background, x, FixAdd(y, ScaledPixelsY(gfx.GetImgHeight(images_[kUpStandard]))));
     const int32_t barHeightOn = gfx.GetImgHeight(images_[kBarOn]);
+    const int32_t stepCount = steps_.StepCount();
     const int32_t centring = Wrapped(
-        (int64_t{stepCount_} * barHeightOn + int64_t{stepCount_ - 1} * barSpacing_ - gfx.GetImgHeight(background)) / 2);
+        (int64_t{stepCount} * barHeightOn + int64_t{stepCount - 1} * barSpacing_ - gfx.GetImgHeight(background)) / 2);
     const int32_t muteHeight = muteToggle_ ? gfx.GetImgHeight(muteToggle_->GetToggleImages()[0]) : 0;
     const int32_t firstHeight = upButton_ ? upButton_->GetHeight() : 0;
     // Bar 0 is the lowest: the bars stand on the mute toggle and the first part's height.
     const int32_t base = Sub(Sub(FixAdd(FixAdd(y, ScaledPixelsY(centring)), GetHeight()), ScaledPixelsY(muteHeight)),
                              FixAdd(firstHeight, ScaledPixelsY(barSpacing_)));
     const int32_t barX = FixAdd(x, ScaledPixelsX(kBarX));
-    for (int32_t i = 0; i < stepCount_; ++i) {
-        const int32_t bar = i < level_ ? images_[kBarOn] : images_[kBarOff];
+    for (int32_t i = 0; i < stepCount; ++i) {
+        const int32_t bar = i < steps_.Level() ? images_[kBarOn] : images_[kBarOff];
         const int32_t barHeight = gfx.GetImgHeight(bar);
         const int32_t barY =
             Sub(Sub(base, ScaledPixelsY(barHeight)), ScaledPixelsY(Wrapped(i * (int64_t{barHeight} + barSpacing_))));
@@ -168,49 +155,17 @@ bool CNavVolume::DoDraw() {
 }
 
 bool CNavVolume::DoClick(const int32_t&, const int32_t&) {
-    if (CGUICommandHandler::GetInstance() == nullptr) return true;
-    const CGUIObject* pressed = CGUIEventHandler::GetInstance()->GetPressedObject();
-    const int32_t id = pressed ? pressed->GetID() : 0;
-    if (id == kUpButton) {
-        QueueVolume(level_ + 1);
-    } else if (id == kDownButton) {
-        QueueVolume(level_ - 1);
-    } else if (id == kMuteToggle) {
-        // The toggle has inverted itself on this click before passing it on.
-        QueueOnce(new CSetMuteCmd(IsMuted()));
-    }
+    // The toggle has inverted itself on this click before passing it on.
+    steps_.QueueClick({kUpButton, kDownButton, kMuteToggle}, IsMuted(), "CNavVolume::DoClick");
     return true;
 }
 
-void CNavVolume::QueueVolume(int32_t steps) {
-    if (stepCount_ < 1) {
-        LogControlError("CNavVolume::DoClick: The step count " + CGUIString(static_cast<int32_t>(stepCount_)) +
-                        " gives no volume step.\n");
-        return;
-    }
-    // The integer part of 100 / step count; below and above the range the command ignores it.
-    const int32_t step = kFullVolume / stepCount_;
-    QueueOnce(new CSetVolumeCmd(step * steps));
-}
-
-void CNavVolume::QueueOnce(CGUICommand* command) {
-    CGUICommandHandler* handler = CGUICommandHandler::GetInstance();
-    static_cast<void>(handler->AddCommand(command));
-    handler->RemoveCommand(command);
-}
-
 bool CNavVolume::DoStepUp() {
-    if (level_ < stepCount_) {
-        ++level_;
-        InvalidateArea();
-    }
+    if (steps_.Up()) InvalidateArea();
     return true;
 }
 
 bool CNavVolume::DoStepDown() {
-    if (level_ > 0) {
-        --level_;
-        InvalidateArea();
-    }
+    if (steps_.Down()) InvalidateArea();
     return true;
 }

@@ -8,9 +8,9 @@
 #include <cstdint>
 
 #include "app/controls/base/ControlImages.h"
+#include "app/controls/volume/VolumeSteps.h"
 #include "gui/framework/CGUICompositeObject.h"
 
-class CGUICommand;
 class CNavGenericButtonToggle;
 
 class CNavVolume : public CGUICompositeObject {
@@ -18,7 +18,7 @@ public:
     static constexpr int32_t kUpButton = 145;
     static constexpr int32_t kDownButton = 146;
     static constexpr int32_t kMuteToggle = 147;
-    static constexpr int32_t kMaxStepCount = 100;
+    static constexpr int32_t kMaxStepCount = VolumeSteps::kMaxStepCount;
 
     // The images in stream order: background; up button standard, focused, pressed, icon
     // standard, icon pressed; the same five of the down button; bar on; bar off.
@@ -57,8 +57,8 @@ public:
     // mute toggle.
     void ReadFromStream() override;
 
-    int32_t GetStepCount() const { return stepCount_; }
-    int32_t GetLevel() const { return level_; }
+    int32_t GetStepCount() const { return steps_.StepCount(); }
+    int32_t GetLevel() const { return steps_.Level(); }
     // Ignored outside 0 to the step count; invalidates.
     void SetLevel(const int32_t& level);
     // No redraw.
@@ -74,15 +74,10 @@ public:
     bool DoStepDown() override;
 
 private:
-    // Queued for one run.
-    static void QueueOnce(CGUICommand* command);
-    void QueueVolume(int32_t steps);
-
     CGUIObject* upButton_ = nullptr;
     CGUIObject* downButton_ = nullptr;
     CNavGenericButtonToggle* muteToggle_ = nullptr;
-    int16_t stepCount_ = 0;
-    int16_t level_ = 0;
+    VolumeSteps steps_;
     Images images_{};
     int32_t barSpacing_ = 0;
     // Background, bar on, bar off and, built in code, the down button's standard image.

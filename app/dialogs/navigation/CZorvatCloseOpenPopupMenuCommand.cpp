@@ -33,36 +33,6 @@ void CZorvatCloseOpenPopupMenuCommand::Do() {
         SetExecuteOnce(true);
         return;
     }
-    if (!closingStarted_) {
-        closingStarted_ = true;
-        SetExecuteOnce(false);
-        closing->Close();
-    }
-    if (!closing->IsClosed()) return;
-    closing->SetInvisible(true, true);
-    if (!openingStarted_) {
-        openingStarted_ = true;
-        if (objectA) {
-            objectA->SetInvisible(true);
-            steps::BringToFront(opening);
-            if (objectB) {
-                steps::BringToFront(objectB);
-                objectB->SetInvisible(false);
-                objectB->SetDisabled(true);
-            }
-        }
-        opening->SetInvisible(false, false);
-        opening->SetDisabled(true, true);
-        opening->Open();
-        if (CGUIObject* parent = opening->GetParent()) parent->SetDisabled(parentDisable_);
-    }
-    if (!opening->IsFullyOpen()) return;
-    SetExecuteOnce(true);
-    closingStarted_ = false;
-    openingStarted_ = false;
-    if (objectB) {
-        objectB->SetDisabled(false);
-        objectB->RequestFocus();
-    }
-    opening->SetDisabled(false, false);
+    steps::CloseThenOpenPass(*this, state_, closing, opening, objectA, objectB, parentDisable_, true,
+                             &CNavAnimatedPopup::IsFullyOpen);
 }

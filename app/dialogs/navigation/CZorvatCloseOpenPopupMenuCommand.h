@@ -4,6 +4,8 @@
 // once the new popup is fully open. A and B may be 0; a missing object ends the command.
 #include <cstdint>
 
+#include "app/controls/commands/AnimationCommandSteps.h"
+
 #include "gui/framework/CGUICommand.h"
 
 class CZorvatCloseOpenPopupMenuCommand : public CGUICommand {
@@ -23,6 +25,5 @@ private:
     int32_t openingPopupId_ = 0;
     int32_t objectBId_ = 0;
     bool parentDisable_ = false;
-    bool closingStarted_ = false;
-    bool openingStarted_ = false;
+    animationsteps::CloseThenOpenState state_;
 };

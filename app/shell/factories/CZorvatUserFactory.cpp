@@ -20,7 +20,7 @@ const upper::ControlSlot* const kDeviceControls[] = {
     &upper::zorvatPhoneKeyboard,                // 55
     &upper::zorvatPoiSearchNearbyByNameDialog,  // 56
     &upper::zorvatImage,                        // 57
-    &upper::zorvatLevelBar,                     // 58
+    &upper::zorvatLevelIndicator,               // 58
     &upper::navImageAnimator,                   // 59
     &upper::zorvatCallTime,                     // 60
     &upper::timeTextField,                      // 61

@@ -18,6 +18,7 @@
 #include "platform/kit/KitBitmap.h"
 #include "platform/kit/KitImageLoader.h"
 #include "platform/windows/InstanceLock.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/QelmoFixtureRoot.h"
 #include "tests/support/TempDeviceRoot.h"
 #include "tests/support/Xvfb.h"
@@ -57,7 +58,7 @@ protected:
 
     // The program on the fixture root with the options given; `environment` goes in front.
     std::string Program(const std::string& options, const std::string& environment = "") const {
-        return environment + " " + QELMO_PROGRAM + " --root " + root_.Path() + " " + options;
+        return environment + " " + testsupport::QelmoProgram() + " --root " + root_.Path() + " " + options;
     }
     std::string Log() const { return ReadAll(root_.LinuxPath("TavoZorvat.log")); }
 
@@ -171,7 +172,7 @@ TEST_F(QelmoX11Test, WindowRunSnapsAFrameAndQuitsWithZero) { ExpectSnapAndQuit("
 
 TEST_F(QelmoProgramTest, AMissingRootEndsBeforeTheProgramStarts) {
     const std::string out = root_.LinuxPath("out.txt");
-    const int code = RunBounded(std::string(QELMO_PROGRAM) + " --root " + root_.LinuxPath("missing") +
+    const int code = RunBounded(std::string(testsupport::QelmoProgram()) + " --root " + root_.LinuxPath("missing") +
                                 " --display headless > " + out + " 2>&1");
     EXPECT_NE(code, 0);
     EXPECT_NE(ReadAll(out).find("ERROR: --root " + root_.LinuxPath("missing") + ": no such folder"), std::string::npos)

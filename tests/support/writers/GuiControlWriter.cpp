@@ -55,8 +55,8 @@ void WriteGuiCursorElement(GuiStreamWriter& out, const GuiCursorDesc& desc) {
     out.Tag("/Control");
 }
 
-void WriteGuiInputFieldElement(GuiStreamWriter& out, const GuiInputFieldDesc& desc) {
-    out.Tag("Control").Int(kGuiInputFieldControlId, "ControlID").Int(desc.version, "Version");
+void WriteGuiInputFieldAttributes(GuiStreamWriter& out, const GuiInputFieldDesc& desc) {
+    out.Int(desc.version, "Version");
     WriteGuiTextElement(out, desc.text);
     out.Bool(desc.editable, "Editable");
     out.Int(static_cast<int32_t>(desc.normal), "NormalColor").Int(static_cast<int32_t>(desc.highlight), "HighlightColor");
@@ -68,6 +68,11 @@ void WriteGuiInputFieldElement(GuiStreamWriter& out, const GuiInputFieldDesc& de
     if (desc.cursor) composite.children.push_back(GuiControlChild(*desc.cursor, &WriteGuiCursorElement));
     composite.children.insert(composite.children.end(), desc.otherChildren.begin(), desc.otherChildren.end());
     WriteGuiCompositeAttributes(out, composite);
+}
+
+void WriteGuiInputFieldElement(GuiStreamWriter& out, const GuiInputFieldDesc& desc) {
+    out.Tag("Control").Int(kGuiInputFieldControlId, "ControlID");
+    WriteGuiInputFieldAttributes(out, desc);
     out.Tag("/Control");
 }
 

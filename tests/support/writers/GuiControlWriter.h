@@ -75,6 +75,8 @@ void WriteGuiTextFieldElement(GuiStreamWriter& out, const GuiTextFieldDesc& desc
 void WriteGuiCursorElement(GuiStreamWriter& out, const GuiCursorDesc& desc);
 // Version, text element, editable flag, three colours, cursor position, then the composite:
 // its version, the object's attributes, the child count and the children.
+void WriteGuiInputFieldAttributes(GuiStreamWriter& out, const GuiInputFieldDesc& desc);
+// Tag, control ID -7, the attributes, tag.
 void WriteGuiInputFieldElement(GuiStreamWriter& out, const GuiInputFieldDesc& desc);
 
 // A child for composite descriptions that writes the control's element.

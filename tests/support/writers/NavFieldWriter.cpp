@@ -71,4 +71,39 @@ void WriteNavTextFieldAndImageButtonElement(GuiStreamWriter& out, const NavTextF
                            &WriteNavTextFieldAndImageButtonAttributes);
 }
 
+void WriteNavKeyboardAttributes(GuiStreamWriter& out, const NavKeyboardDesc& desc) {
+    out.Int(desc.version, "Version").Int(desc.initialState, "LayoutState");
+    if (desc.initialState == 0) return;
+    WriteNavRepositionCompositeAttributes(out, desc.reposition);
+}
+
+void WriteNavKeyboardElement(GuiStreamWriter& out, const NavKeyboardDesc& desc) {
+    WriteNavControlElement(out, kNavKeyboardControlId, desc, &WriteNavKeyboardAttributes);
+}
+
+void WriteNavKeyInputFieldAttributes(GuiStreamWriter& out, const NavKeyInputFieldDesc& desc) {
+    out.Int(desc.version, "Version").Int(desc.background, "BackgroundImage");
+    out.Float(desc.cellHeight, "CellHeight").Float(desc.maxWidth, "MaxWidth").Int(desc.cellCount, "CellCount");
+    out.Float(desc.spacing, "Spacing").Int(desc.displayMode, "DisplayMode");
+    WriteGuiIdElement(out, desc.fullCommandId, "Command");
+    WriteGuiInputFieldAttributes(out, desc.field);
+}
+
+void WriteNavKeyInputFieldElement(GuiStreamWriter& out, const NavKeyInputFieldDesc& desc) {
+    WriteNavControlElement(out, kNavKeyInputFieldControlId, desc, &WriteNavKeyInputFieldAttributes);
+}
+
+void WriteNavSearchInputFieldAttributes(GuiStreamWriter& out, const NavSearchInputFieldDesc& desc) {
+    out.Int(desc.version, "Version").Float(desc.gapAfter, "GapAfterCursor").Float(desc.gapBefore, "GapBeforeCursor");
+    out.Int(desc.highlightStart, "HighlightStart").Int(desc.highlightEnd, "HighlightEnd");
+    WriteGuiTextElement(out, desc.leading);
+    WriteGuiTextElement(out, desc.highlight);
+    WriteGuiTextElement(out, desc.trailing);
+    WriteGuiInputFieldAttributes(out, desc.field);
+}
+
+void WriteNavSearchInputFieldElement(GuiStreamWriter& out, const NavSearchInputFieldDesc& desc) {
+    WriteNavControlElement(out, kNavSearchInputFieldControlId, desc, &WriteNavSearchInputFieldAttributes);
+}
+
 }  // namespace testsupport

@@ -17,6 +17,9 @@ constexpr int32_t kNavTextField3ControlId = 10;
 constexpr int32_t kNavRepositionCompositeControlId = 27;
 constexpr int32_t kNavTextFieldControlId = 38;
 constexpr int32_t kNavTextFieldAutoFontSizeControlId = 46;
+constexpr int32_t kNavKeyboardControlId = 11;
+constexpr int32_t kNavSearchInputFieldControlId = 15;
+constexpr int32_t kNavKeyInputFieldControlId = 37;
 
 struct NavRepositionCompositeDesc {
     int32_t version = 1;
@@ -66,6 +69,32 @@ struct NavTextFieldAndImageButtonDesc {
     GuiObjectDesc composite;
 };
 
+struct NavKeyboardDesc {
+    int32_t version = 1;
+    // 0 ends the element here: nothing of the stacking composite is written.
+    int32_t initialState = 4;
+    NavRepositionCompositeDesc reposition;
+};
+
+struct NavKeyInputFieldDesc {
+    int32_t version = 1;
+    int32_t background = 0;
+    float cellHeight = 0, maxWidth = 0;  // pixels
+    int32_t cellCount = 4;
+    float spacing = 0;
+    int32_t displayMode = 0;
+    int32_t fullCommandId = 0;
+    GuiInputFieldDesc field;
+};
+
+struct NavSearchInputFieldDesc {
+    int32_t version = 1;
+    float gapAfter = 0, gapBefore = 0;  // pixels
+    int32_t highlightStart = 0, highlightEnd = 0;
+    std::optional<GuiTextDesc> leading, highlight, trailing;
+    GuiInputFieldDesc field;
+};
+
 void WriteNavRepositionCompositeAttributes(GuiStreamWriter& out, const NavRepositionCompositeDesc& desc);
 void WriteNavRepositionCompositeElement(GuiStreamWriter& out, const NavRepositionCompositeDesc& desc);
 void WriteNavRollMenuAttributes(GuiStreamWriter& out, const NavRollMenuDesc& desc);
@@ -80,5 +109,12 @@ void WriteNavTextField3Attributes(GuiStreamWriter& out, const NavTextField3Desc&
 void WriteNavTextField3Element(GuiStreamWriter& out, const NavTextField3Desc& desc);
 void WriteNavTextFieldAndImageButtonAttributes(GuiStreamWriter& out, const NavTextFieldAndImageButtonDesc& desc);
 void WriteNavTextFieldAndImageButtonElement(GuiStreamWriter& out, const NavTextFieldAndImageButtonDesc& desc);
+
+void WriteNavKeyboardAttributes(GuiStreamWriter& out, const NavKeyboardDesc& desc);
+void WriteNavKeyboardElement(GuiStreamWriter& out, const NavKeyboardDesc& desc);
+void WriteNavKeyInputFieldAttributes(GuiStreamWriter& out, const NavKeyInputFieldDesc& desc);
+void WriteNavKeyInputFieldElement(GuiStreamWriter& out, const NavKeyInputFieldDesc& desc);
+void WriteNavSearchInputFieldAttributes(GuiStreamWriter& out, const NavSearchInputFieldDesc& desc);
+void WriteNavSearchInputFieldElement(GuiStreamWriter& out, const NavSearchInputFieldDesc& desc);
 
 }  // namespace testsupport

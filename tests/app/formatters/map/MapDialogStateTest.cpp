@@ -16,7 +16,7 @@
 namespace {
 
 using routetest::MakePlan;
-using Strings = std::vector<std::string>;
+using DialogStateStrings = std::vector<std::string>;
 
 class MapStateDrawer final : public IRouteCalculationDrawer {
 public:
@@ -93,8 +93,8 @@ protected:
         Pump();
     }
     // The names of the probes that ran and start with the prefix.
-    Strings RanOf(const std::string& prefix) const {
-        Strings out;
+    DialogStateStrings RanOf(const std::string& prefix) const {
+        DialogStateStrings out;
         for (const std::string& name : Ran()) {
             if (name.rfind(prefix, 0) == 0) out.push_back(name);
         }
@@ -159,7 +159,7 @@ TEST_F(MapDialogStateTest, EnteringPicksTheModeAndPreparesTheStartCommand) {
         Push(3, c.argument);
         const std::string label = std::to_string(c.argument);
         EXPECT_EQ(Types(), (std::vector<int32_t>{8, 3})) << label;
-        EXPECT_EQ(RanOf("Mode"), Strings{c.modeCommand}) << label;
+        EXPECT_EQ(RanOf("Mode"), DialogStateStrings{c.modeCommand}) << label;
         EXPECT_EQ(modeAtSwitch, c.recorded) << label;
         CGUICommand* pending = CNavLibMapInterface::GetInstance().GetPendingCommand();
         std::string kind;
@@ -183,7 +183,7 @@ TEST_F(MapDialogStateTest, EnterFirstPassOnlyQueuesTheSecond) {
     EXPECT_TRUE(Ran().empty());
     EXPECT_EQ(GetMapViewMode(), 3);
     Pump();
-    EXPECT_EQ(RanOf("Mode"), Strings{"ModeSwitch(0)"});
+    EXPECT_EQ(RanOf("Mode"), DialogStateStrings{"ModeSwitch(0)"});
     EXPECT_EQ(GetMapViewMode(), 0);
 }
 
@@ -233,8 +233,8 @@ TEST_F(MapDialogStateTest, LeavingBackDuringGuidanceAsksAndItsYesStopsDropsAndGo
     ASSERT_NE(boxes[0].secondCommand, nullptr);
     Queue(boxes[0].secondCommand);
     Pump();
-    EXPECT_EQ(RanOf("DeletePlan"), Strings{"DeletePlan(1)"});
-    EXPECT_EQ(RanOf("Switch(8"), Strings{"Switch(8,0)"});
+    EXPECT_EQ(RanOf("DeletePlan"), DialogStateStrings{"DeletePlan(1)"});
+    EXPECT_EQ(RanOf("Switch(8"), DialogStateStrings{"Switch(8,0)"});
 }
 
 TEST_F(MapDialogStateTest, LeavingBackWhileCalculatingAsksUnlessACancelWasRequested) {

@@ -12,7 +12,7 @@ namespace {
 
 using routetest::MakePlan;
 
-std::string Utf8(const CGUIString& text) { return text.GetUtf8(); }
+std::string MapStatusUtf8(const CGUIString& text) { return text.GetUtf8(); }
 
 class MapStatusFormattersTest : public maptest::MapKitTest {
 protected:
@@ -117,8 +117,8 @@ TEST_F(MapStatusFormattersTest, HeaderColoursParseStrictly) {
         EXPECT_EQ(data.foreground, c.foreground) << c.colours;
         EXPECT_EQ(data.background, c.background) << c.colours;
         EXPECT_FALSE(data.hidden);
-        EXPECT_EQ(Utf8(data.text), "A9");
-        EXPECT_EQ(Utf8(data.secondText), "Exit Nord");
+        EXPECT_EQ(MapStatusUtf8(data.text), "A9");
+        EXPECT_EQ(MapStatusUtf8(data.secondText), "Exit Nord");
     }
     for (const std::wstring& text : {std::wstring(L""), std::wstring(L"123456789"), std::wstring(L" 1")}) {
         uint32_t value = 7;
@@ -153,14 +153,14 @@ TEST_F(MapStatusFormattersTest, SpeedInTheUnitSystemAndHiddenDuringGuidance) {
     MapSpeedData metric;
     EXPECT_TRUE(formatter.GetData(metric));
     EXPECT_FALSE(metric.hidden);
-    EXPECT_EQ(Utf8(metric.value), "100");
-    EXPECT_EQ(Utf8(metric.unit), "km/h");
+    EXPECT_EQ(MapStatusUtf8(metric.value), "100");
+    EXPECT_EQ(MapStatusUtf8(metric.unit), "km/h");
 
     OverrideUnitSettingsForTesting(UnitSettings{true, 0});
     MapSpeedData imperial;
     EXPECT_TRUE(formatter.GetData(imperial));
-    EXPECT_EQ(Utf8(imperial.value), "62");
-    EXPECT_EQ(Utf8(imperial.unit), "mph");
+    EXPECT_EQ(MapStatusUtf8(imperial.value), "62");
+    EXPECT_EQ(MapStatusUtf8(imperial.unit), "mph");
 
     SetGuidance(true);
     MapSpeedData guided;
@@ -212,8 +212,8 @@ TEST_F(MapStatusFormattersTest, PickedTargetShowsItsCoordinatesWithoutAName) {
     OnMapTargetData picked;
     EXPECT_TRUE(COnMapSelectedTargetFormatter().GetData(picked));
     EXPECT_FALSE(picked.none);
-    EXPECT_EQ(Utf8(picked.coordinates), "11.500000 / 48.125000");
-    EXPECT_EQ(Utf8(picked.name), "");
+    EXPECT_EQ(MapStatusUtf8(picked.coordinates), "11.500000 / 48.125000");
+    EXPECT_EQ(MapStatusUtf8(picked.name), "");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 
 using routetest::MakePlan;
 
-std::string Utf8(const CGUIString& text) { return text.GetUtf8(); }
+std::string RouteOverviewUtf8(const CGUIString& text) { return text.GetUtf8(); }
 
 class RouteOverviewFormattersTest : public maptest::MapKitTest {
 protected:
@@ -35,10 +35,10 @@ TEST_F(RouteOverviewFormattersTest, OverviewStopsLengthAndHiddenWhileCalculating
     UsePlan(plan);
     CalculateRouteModeData data;
     EXPECT_TRUE(CCalculateRouteModeFormatter().GetData(data));
-    EXPECT_EQ(Utf8(data.stopsText), "T964 2");
+    EXPECT_EQ(RouteOverviewUtf8(data.stopsText), "T964 2");
     EXPECT_FALSE(data.hideLength);
-    EXPECT_EQ(Utf8(data.lengthValue), "1.5");
-    EXPECT_EQ(Utf8(data.lengthUnit), "km");
+    EXPECT_EQ(RouteOverviewUtf8(data.lengthValue), "1.5");
+    EXPECT_EQ(RouteOverviewUtf8(data.lengthUnit), "km");
     EXPECT_FALSE(data.noRoute);
 
     mapControl->OnRouteCalculationStarted();
@@ -47,14 +47,14 @@ TEST_F(RouteOverviewFormattersTest, OverviewStopsLengthAndHiddenWhileCalculating
     EXPECT_TRUE(CCalculateRouteModeFormatter().GetData(calculating));
     EXPECT_TRUE(calculating.calculating && calculating.calculatingToo && calculating.startDisabled);
     EXPECT_TRUE(calculating.hideLength && calculating.hideLength2 && calculating.hideDuration && calculating.hideArrival);
-    EXPECT_EQ(Utf8(calculating.lengthValue), "old");
-    EXPECT_EQ(Utf8(calculating.stopsText), "T964 2");
+    EXPECT_EQ(RouteOverviewUtf8(calculating.lengthValue), "old");
+    EXPECT_EQ(RouteOverviewUtf8(calculating.stopsText), "T964 2");
 
     // An empty plan shows no stops rather than a wrapped count.
     UsePlan(MakePlan({}));
     CalculateRouteModeData empty;
     EXPECT_TRUE(CCalculateRouteModeFormatter().GetData(empty));
-    EXPECT_EQ(Utf8(empty.stopsText), "T964 0");
+    EXPECT_EQ(RouteOverviewUtf8(empty.stopsText), "T964 0");
     EXPECT_TRUE(empty.noRoute);
 }
 
@@ -83,13 +83,13 @@ TEST_F(RouteOverviewFormattersTest, ArrivalAfterTheGpsSetTheClockIsInGmt) {
     const std::wstring late = FormatNavTime(after + CNavTimeSpan(0u), L"%H:%M");
     const std::wstring arrival = GUIStringToWString(data.arrivalTime);
     EXPECT_TRUE(arrival == early || arrival == late);
-    EXPECT_EQ(Utf8(data.amPm), " ");
+    EXPECT_EQ(RouteOverviewUtf8(data.amPm), " ");
 
     // The 12-hour clock gives the upper-case marker.
     LoadUserSettings("", "<TimeFormat>0</TimeFormat>");
     CalculateRouteModeData twelve;
     EXPECT_TRUE(CCalculateRouteModeFormatter().GetData(twelve));
-    EXPECT_TRUE(Utf8(twelve.amPm) == "AM" || Utf8(twelve.amPm) == "PM");
+    EXPECT_TRUE(RouteOverviewUtf8(twelve.amPm) == "AM" || RouteOverviewUtf8(twelve.amPm) == "PM");
 }
 
 TEST_F(RouteOverviewFormattersTest, TripIndicatorHidesWithoutRouteOrWhenSwitchedOff) {
@@ -104,9 +104,9 @@ TEST_F(RouteOverviewFormattersTest, TripIndicatorHidesWithoutRouteOrWhenSwitched
     EXPECT_FALSE(shown.second.hidden);
     EXPECT_TRUE(shown.second.beforeC);
     EXPECT_FALSE(shown.second.beforeD);
-    EXPECT_EQ(Utf8(shown.second.textA), "1.5");
-    EXPECT_EQ(Utf8(shown.second.textB), "km");
-    EXPECT_FALSE(Utf8(shown.second.textD).empty());
+    EXPECT_EQ(RouteOverviewUtf8(shown.second.textA), "1.5");
+    EXPECT_EQ(RouteOverviewUtf8(shown.second.textB), "km");
+    EXPECT_FALSE(RouteOverviewUtf8(shown.second.textD).empty());
 
     LoadUserSettings("<Distance>0</Distance>");
     TripIndicatorData off;
@@ -153,7 +153,7 @@ TEST_F(RouteOverviewFormattersTest, SchematicByRouteStateAdviceAndPictures) {
     EXPECT_EQ(final.state, 1u);
     EXPECT_FALSE(final.noPicture);
     EXPECT_TRUE(final.noSecondPicture);
-    EXPECT_EQ(Utf8(final.distanceValue), "150");
+    EXPECT_EQ(RouteOverviewUtf8(final.distanceValue), "150");
 
     mapEngine.progress.adviceKinds = {3};
     mapEngine.progress.hundredths = 50;
@@ -166,7 +166,7 @@ TEST_F(RouteOverviewFormattersTest, SchematicByRouteStateAdviceAndPictures) {
     EXPECT_TRUE(pictured.noSecondPicture);
     EXPECT_FALSE(pictured.noFraction);
     EXPECT_FLOAT_EQ(pictured.fraction, 0.5f);
-    EXPECT_EQ(Utf8(pictured.distanceValue), "");
+    EXPECT_EQ(RouteOverviewUtf8(pictured.distanceValue), "");
 
     mapEngine.mainPicture = false;
     SchematicData bare;

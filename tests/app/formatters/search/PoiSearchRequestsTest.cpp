@@ -111,7 +111,7 @@ protected:
     testsupport::FakeFiller* filler = nullptr;
 };
 
-using Strings = std::vector<std::string>;
+using PoiStrings = std::vector<std::string>;
 
 TEST_F(PoiSearchRequestsTest, FewResultsGoOnIntoTheNextSegmentByThemselves) {
     auto* request = StartCurrent(new CPoiSearchRequest(CGUIString("Fuel"), CPoiSearchRequest::kAlongRoute, 15, 0));
@@ -126,7 +126,7 @@ TEST_F(PoiSearchRequestsTest, FewResultsGoOnIntoTheNextSegmentByThemselves) {
 
     facade->Raise(Pois(2));
     EXPECT_TRUE(request->IsContinueRequested());
-    EXPECT_EQ(Received(), (Strings{"r*", "r"})) << "no end marker";
+    EXPECT_EQ(Received(), (PoiStrings{"r*", "r"})) << "no end marker";
     // The queued resume starts segment 1 from the position found first.
     services.lastGps = {1.0f, 1.0f};
     Pump();
@@ -146,7 +146,7 @@ TEST_F(PoiSearchRequestsTest, FewResultsGoOnIntoTheNextSegmentByThemselves) {
 TEST_F(PoiSearchRequestsTest, ManyResultsOfferTheSearchFurtherRowWhichResumesIntoTheNextSegment) {
     auto* request = StartCurrent(new CPoiSearchRequest(CGUIString("Fuel"), CPoiSearchRequest::kAlongRoute, 15, 0));
     facade->Raise(Pois(7));
-    EXPECT_EQ(Received(), (Strings{"r*", "r", "r", "r", "r", "r", "r", "-1"}));
+    EXPECT_EQ(Received(), (PoiStrings{"r*", "r", "r", "r", "r", "r", "r", "-1"}));
     EXPECT_EQ(filler->Runs(), 0);
     Pump();
     EXPECT_GE(filler->Runs(), 1);
@@ -166,7 +166,7 @@ TEST_F(PoiSearchRequestsTest, NothingOnTheWholeRouteShowsTheMessageThenTheFlagge
             Pump();
         }
         EXPECT_EQ(manager->GetSegmentIndex(), 2);
-        EXPECT_EQ(Received(), Strings{"0*"});
+        EXPECT_EQ(Received(), PoiStrings{"0*"});
         if (state == 0) {
             ASSERT_EQ(messages.size(), 1u);
             EXPECT_EQ(messages[0].text, L"Nothing found");
@@ -263,7 +263,7 @@ TEST_F(PoiSearchRequestsTest, ResultsAfterAStopAreDropped) {
     EXPECT_EQ(facade->cancels.load(), 1);
     facade->Raise(Pois(3), false, true);
     EXPECT_EQ(request->GetResultCount(), 1);
-    EXPECT_EQ(Received(), Strings{"r*"});
+    EXPECT_EQ(Received(), PoiStrings{"r*"});
     // Pause passes to the facade as well.
     EXPECT_TRUE(request->Pause());
     EXPECT_EQ(facade->pauses.load(), 1);
@@ -297,17 +297,17 @@ TEST_F(FavoritePoiSearchTest, AFavouriteSearchesItsCategoryAlongTheRoute) {
 
     // Once a result was found every segment's end offers the next one.
     facade->Raise(Pois(1));
-    EXPECT_EQ(Received(), (Strings{"r*", "-1"}));
+    EXPECT_EQ(Received(), (PoiStrings{"r*", "-1"}));
     ASSERT_TRUE(request->Resume());
     EXPECT_EQ(LastMade().from, 1000u);
     facade->Raise({});
-    EXPECT_EQ(Received(), (Strings{"-1"}));
+    EXPECT_EQ(Received(), (PoiStrings{"-1"}));
     ASSERT_TRUE(request->Resume());
     EXPECT_EQ(manager->GetSegmentIndex(), 2);
     // The last segment: the end marker, and no message since a segment had results.
     facade->Raise({});
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(Received(), (Strings{"0"}));
+    EXPECT_EQ(Received(), (PoiStrings{"0"}));
     EXPECT_TRUE(request->IsFinished());
 }
 
@@ -322,7 +322,7 @@ TEST_F(FavoritePoiSearchTest, NoResultAnywhereShowsTheMessageWhateverTheDialogSt
     EXPECT_EQ(manager->GetSegmentIndex(), 2);
     EXPECT_EQ(made_.size(), 3u);
     EXPECT_EQ(messages.size(), 1u);
-    EXPECT_EQ(Received(), Strings{"0*"});
+    EXPECT_EQ(Received(), PoiStrings{"0*"});
 }
 
 TEST_F(FavoritePoiSearchTest, StartAndTitleFailWithoutTheFavouriteOrAPosition) {

@@ -71,7 +71,7 @@ const ControlRow kDeviceControls[] = {
     {55, "CZorvatPhoneKeyboard"},
     {56, "CZorvatPoiSearchNearbyByNameDialog"},
     {57, "CZorvatImage"},
-    {58, "CZorvatLevelBar"},
+    {58, "CZorvatLevelIndicator"},
     {59, "CNavImageAnimator"},
     {60, "CZorvatCallTime"},
     {61, "CTimeTextField"},

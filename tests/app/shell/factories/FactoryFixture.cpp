@@ -46,7 +46,7 @@ const auto kControlSlots = std::make_tuple(
     &upper::navAddressbookDialog, &upper::navTextFieldAutoFontSize, &upper::zorvatCallVolume, &upper::zorvatVolume,
     &upper::zorvatTextField, &upper::zorvatPoiSearchDialog, &upper::zorvatPoiSearchCityDialog,
     &upper::zorvatTargetInputDialog, &upper::zorvatPhoneKeyboard, &upper::zorvatPoiSearchNearbyByNameDialog,
-    &upper::zorvatImage, &upper::zorvatLevelBar, &upper::navImageAnimator, &upper::zorvatCallTime,
+    &upper::zorvatImage, &upper::zorvatLevelIndicator, &upper::navImageAnimator, &upper::zorvatCallTime,
     &upper::timeTextField, &upper::zorvatTimerButton, &upper::zorvatDemoControl, &upper::zorvatindicatorBar);
 const auto kCommandSlots = std::make_tuple(
     &upper::navOpenRollMenuCommand, &upper::navCloseRollMenuCommand, &upper::navCloseOpenRollMenuCommand,
