@@ -21,6 +21,13 @@ upper::CreatorSlot<CBaseFillerCmd*(int32_t, CFormatter*, const SearchDialogFille
 upper::CreatorSlot<CGUICommand*(const SettingsRowList&)> ControlCommandMaker::applySettingsListCmd(
     "CApplySettingsListCmd");
 
+DeviceSearchFillerSlot ControlCommandMaker::zorvatPoiSearchCityDialogFillerCmd("CZorvatPoiSearchCityDialogFillerCmd");
+DeviceSearchFillerSlot ControlCommandMaker::zorvatPoiSearchNationDialogFillerCmd(
+    "CZorvatPoiSearchNationDialogFillerCmd");
+DeviceSearchFillerSlot ControlCommandMaker::zorvatPoiSearchNearbyByNameDialogFillerCmd(
+    "CZorvatPoiSearchNearbyByNameDialogFillerCmd");
+DeviceSearchFillerSlot ControlCommandMaker::zorvatSearchDialogFillerCmd("CZorvatSearchDialogFillerCmd");
+
 CGUICommand* ControlCommandMaker::MakeNavLoadPopupCmd(int32_t popupId, int32_t objectId, int32_t parameter, bool flag,
                                                       CGUICommand* command) {
     return upper::navLoadPopupCmdFor.Create(popupId, objectId, parameter, flag, command);
@@ -74,4 +81,29 @@ CGUICommand* ControlCommandMaker::MakeZorvatWizardListCommand(int32_t listObject
 
 CGUICommand* ControlCommandMaker::MakeApplySettingsListCmd(const SettingsRowList& rows) {
     return applySettingsListCmd.Create(rows);
+}
+
+CBaseFillerCmd* ControlCommandMaker::MakeZorvatPoiSearchCityDialogFillerCmd(int32_t targetId, CFormatter* formatter,
+                                                                            const SearchDialogFillerIds& ids,
+                                                                            int32_t furtherId) {
+    return zorvatPoiSearchCityDialogFillerCmd.Create(targetId, formatter, ids, furtherId);
+}
+
+CBaseFillerCmd* ControlCommandMaker::MakeZorvatPoiSearchNationDialogFillerCmd(int32_t targetId, CFormatter* formatter,
+                                                                              const SearchDialogFillerIds& ids,
+                                                                              int32_t furtherId) {
+    return zorvatPoiSearchNationDialogFillerCmd.Create(targetId, formatter, ids, furtherId);
+}
+
+CBaseFillerCmd* ControlCommandMaker::MakeZorvatPoiSearchNearbyByNameDialogFillerCmd(int32_t targetId,
+                                                                                    CFormatter* formatter,
+                                                                                    const SearchDialogFillerIds& ids,
+                                                                                    int32_t furtherId) {
+    return zorvatPoiSearchNearbyByNameDialogFillerCmd.Create(targetId, formatter, ids, furtherId);
+}
+
+CBaseFillerCmd* ControlCommandMaker::MakeZorvatSearchDialogFillerCmd(int32_t targetId, CFormatter* formatter,
+                                                                     const SearchDialogFillerIds& ids,
+                                                                     int32_t furtherId) {
+    return zorvatSearchDialogFillerCmd.Create(targetId, formatter, ids, furtherId);
 }

@@ -21,6 +21,9 @@ class CInfoPopupBodyFormatter;
 // constructor's order (info button, a kept ID, country list, lists 1 to 4, navigation
 // button, seven kept IDs); 0 = none.
 using SearchDialogFillerIds = std::array<int32_t, 15>;
+// The device edition's search dialog fillers: the same, then one further object ID.
+using DeviceSearchFillerSlot = upper::CreatorSlot<CBaseFillerCmd*(
+    int32_t targetId, CFormatter* formatter, const SearchDialogFillerIds& ids, int32_t furtherId)>;
 
 class ControlCommandMaker {
 public:
@@ -59,6 +62,18 @@ public:
                                                      const SearchDialogFillerIds& ids);
     // CZorvatWizardListCommand (the complex list's object ID): the list button's command.
     static CGUICommand* MakeZorvatWizardListCommand(int32_t listObjectId);
+    // The device search dialogs' fillers (target ID, formatter, the IDs, the further ID):
+    // each takes the formatter; an empty slot makes nothing and the formatter stays the
+    // caller's.
+    static CBaseFillerCmd* MakeZorvatPoiSearchCityDialogFillerCmd(int32_t targetId, CFormatter* formatter,
+                                                                  const SearchDialogFillerIds& ids, int32_t furtherId);
+    static CBaseFillerCmd* MakeZorvatPoiSearchNationDialogFillerCmd(int32_t targetId, CFormatter* formatter,
+                                                                    const SearchDialogFillerIds& ids, int32_t furtherId);
+    static CBaseFillerCmd* MakeZorvatPoiSearchNearbyByNameDialogFillerCmd(int32_t targetId, CFormatter* formatter,
+                                                                          const SearchDialogFillerIds& ids,
+                                                                          int32_t furtherId);
+    static CBaseFillerCmd* MakeZorvatSearchDialogFillerCmd(int32_t targetId, CFormatter* formatter,
+                                                           const SearchDialogFillerIds& ids, int32_t furtherId);
     // CApplySettingsListCmd (the rows of the current settings page): the command takes
     // copies of the rows.
     static CGUICommand* MakeApplySettingsListCmd(const SettingsRowList& rows);
@@ -76,4 +91,6 @@ public:
                                               const SearchDialogFillerIds& ids)>
         searchDialogFillerCmd;
     static upper::CreatorSlot<CGUICommand*(const SettingsRowList& rows)> applySettingsListCmd;
+    static DeviceSearchFillerSlot zorvatPoiSearchCityDialogFillerCmd, zorvatPoiSearchNationDialogFillerCmd,
+        zorvatPoiSearchNearbyByNameDialogFillerCmd, zorvatSearchDialogFillerCmd;
 };

@@ -25,12 +25,21 @@
 #include "app/controls/containers/CNavRollMenu.h"
 #include "app/controls/device/CNavGfxWrap.h"
 #include "app/controls/device/CZorvatDemoControl.h"
+#include "app/controls/device/CZorvatImage.h"
 #include "app/controls/device/CZorvatLevelIndicator.h"
+#include "app/controls/device/CZorvatPhoneKeyboard.h"
+#include "app/controls/device/CZorvatTextField.h"
+#include "app/controls/device/CZorvatTimerButton.h"
 #include "app/controls/device/CZorvatVolume.h"
+#include "app/controls/device/CZorvatindicatorBar.h"
 #include "app/controls/dialogs/CNavAddressbookDialog.h"
 #include "app/controls/dialogs/CNavLoadRouteDialog.h"
 #include "app/controls/dialogs/CNavRecentDestinationsDialog.h"
 #include "app/controls/dialogs/CNavTargetInputDialog.h"
+#include "app/controls/dialogs/CZorvatPoiSearchCityDialog.h"
+#include "app/controls/dialogs/CZorvatPoiSearchDialog.h"
+#include "app/controls/dialogs/CZorvatPoiSearchNearbyByNameDialog.h"
+#include "app/controls/dialogs/CZorvatTargetInputDialog.h"
 #include "app/controls/fields/CNav2LineTextFieldStore.h"
 #include "app/controls/fields/CNavDbTextField.h"
 #include "app/controls/fields/CNavExtended2LineTextField.h"
@@ -128,6 +137,15 @@ const std::pair<upper::ControlSlot*, CGUIObject* (*)()> kRegisteredControls[] = 
     {&upper::zorvatCallTime, &MakeControl<CZorvatCallTime>},
     {&upper::timeTextField, &MakeControl<CTimeTextField>},
     {&upper::zorvatDemoControl, &MakeControl<CZorvatDemoControl>},
+    {&upper::zorvatTextField, &MakeControl<CZorvatTextField>},
+    {&upper::zorvatPoiSearchDialog, &MakeControl<CZorvatPoiSearchDialog>},
+    {&upper::zorvatPoiSearchCityDialog, &MakeControl<CZorvatPoiSearchCityDialog>},
+    {&upper::zorvatTargetInputDialog, &MakeControl<CZorvatTargetInputDialog>},
+    {&upper::zorvatPhoneKeyboard, &MakeControl<CZorvatPhoneKeyboard>},
+    {&upper::zorvatPoiSearchNearbyByNameDialog, &MakeControl<CZorvatPoiSearchNearbyByNameDialog>},
+    {&upper::zorvatImage, &MakeControl<CZorvatImage>},
+    {&upper::zorvatTimerButton, &MakeControl<CZorvatTimerButton>},
+    {&upper::zorvatindicatorBar, &MakeControl<CZorvatindicatorBar>},
 };
 
 template <class Command>

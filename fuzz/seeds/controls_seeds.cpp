@@ -201,6 +201,17 @@ void WriteSeedSettings(GuiStreamWriter& out, int32_t version, bool labels, int32
     testsupport::WriteNavSettingsControlElement(out, desc);
 }
 
+// A device search dialog container of the control ID with one text field.
+SeedElement DeviceDialogSeed(int32_t controlId) {
+    return [controlId](GuiStreamWriter& out, int32_t v, bool labels) {
+        testsupport::NavDialogDesc desc;
+        desc.controlId = controlId;
+        desc.version = v;
+        desc.composite = SeedComposite({SeedTextFieldChild(labels, 0)});
+        testsupport::WriteNavDialogElement(out, desc);
+    };
+}
+
 const std::vector<std::pair<std::string, SeedElement>>& SeedElements() {
     static const std::vector<std::pair<std::string, SeedElement>> elements = {
         {"generic-button",
@@ -708,6 +719,58 @@ const std::vector<std::pair<std::string, SeedElement>>& DeviceSeedElements() {
              desc.button.object = SeedPlace();
              testsupport::WriteZorvatDemoControlElement(out, desc);
          }},
+        {"zorvat-image",
+         [](GuiStreamWriter& out, int32_t v, bool) {
+             testsupport::ZorvatImageDesc desc;
+             desc.version = v;
+             desc.backImage = 41;
+             desc.stretch = true;
+             desc.image.imageId = 42;
+             desc.image.object = SeedPlace();
+             testsupport::WriteZorvatImageElement(out, desc);
+         }},
+        {"zorvat-indicator-bar",
+         [](GuiStreamWriter& out, int32_t v, bool) {
+             testsupport::ZorvatIndicatorBarDesc desc;
+             desc.version = v;
+             desc.segmentCount = 5;
+             desc.segmentImage = 43, desc.secondImage = 44, desc.thirdImage = 45;
+             desc.spacing = 2;
+             desc.position = 3;
+             desc.direction = 3;
+             desc.fill = true;
+             desc.composite = SeedComposite({SeedPlace()});
+             testsupport::WriteZorvatIndicatorBarElement(out, desc);
+         }},
+        {"zorvat-text-field",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::ZorvatTextFieldDesc desc;
+             desc.version = v;
+             desc.outlineColour = 0x00FF00;
+             desc.spareValue = 2.5f;
+             desc.field = SeedTextField(labels, 10);
+             testsupport::WriteZorvatTextFieldElement(out, desc);
+         }},
+        {"zorvat-timer-button",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::ZorvatTimerButtonDesc desc;
+             desc.version = v;
+             desc.delay = 15000;
+             desc.generic = SeedGeneric(1, labels);
+             testsupport::WriteZorvatTimerButtonElement(out, desc);
+         }},
+        {"zorvat-phone-keyboard",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavDialogDesc desc;
+             desc.controlId = testsupport::kZorvatPhoneKeyboardControlId;
+             desc.version = v;
+             desc.composite = SeedComposite({SeedComposite({SeedButtonChild(), SeedTextFieldChild(labels, 0)})});
+             testsupport::WriteNavDialogElement(out, desc);
+         }},
+        {"zorvat-poi-search-city-dialog", DeviceDialogSeed(testsupport::kZorvatPoiSearchCityDialogControlId)},
+        {"zorvat-poi-search-dialog", DeviceDialogSeed(testsupport::kZorvatPoiSearchDialogControlId)},
+        {"zorvat-poi-search-nearby-dialog", DeviceDialogSeed(testsupport::kZorvatPoiSearchNearbyByNameDialogControlId)},
+        {"zorvat-target-input-dialog", DeviceDialogSeed(testsupport::kZorvatTargetInputDialogControlId)},
     };
     return elements;
 }

@@ -13,8 +13,13 @@ void CheckClassVersion(const char* where, int32_t version) {
 }
 
 void CheckClassVersionWithText(const char* textBeforeCurrent, int32_t version) {
+    CheckClassVersionWithTexts(textBeforeCurrent, ", read version is ", ".\n", version);
+}
+
+void CheckClassVersionWithTexts(const char* textBeforeCurrent, const char* textBeforeRead, const char* closing,
+                                int32_t version) {
     if (version <= kCurrentClassVersion) return;
     throw CGUITrace::GetInstance().LogError("ERROR: ", CGUIString(textBeforeCurrent) +
-                                                           CGUIString(kCurrentClassVersion) + ", read version is " +
-                                                           CGUIString(version) + ".\n");
+                                                           CGUIString(kCurrentClassVersion) + textBeforeRead +
+                                                           CGUIString(version) + closing);
 }

@@ -3,6 +3,7 @@
 // file, and the one thing the containers share, queueing the search filler that fills
 // their dialog.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "app/controls/ControlCommandMaker.h"
@@ -24,4 +25,10 @@ protected:
     // owns the filler from then on.
     static CBaseFillerCmd* QueueSearchFiller(int32_t targetId, std::unique_ptr<CFormatter> formatter,
                                              const SearchDialogFillerIds& ids);
+    // The same for any filler maker, which gets the formatter.
+    using FillerMaker = std::function<CBaseFillerCmd*(CFormatter* formatter)>;
+    static CBaseFillerCmd* QueueFiller(std::unique_ptr<CFormatter> formatter, const FillerMaker& make);
+    // Takes a queued filler back from the command handler (by identity: one the handler no
+    // longer knows is left alone, never followed) and clears the pointer.
+    static void TakeBackFiller(CBaseFillerCmd*& filler);
 };

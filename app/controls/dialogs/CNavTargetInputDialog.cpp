@@ -61,9 +61,4 @@ void CNavTargetInputDialog::SetUpFiller(bool countryVariant) {
     filler_ = QueueSearchFiller(kFilledObject, std::move(formatter), FillerIds(countryVariant));
 }
 
-void CNavTargetInputDialog::RemoveFiller() {
-    if (filler_ == nullptr) return;
-    CGUICommand* filler = filler_;
-    filler_ = nullptr;
-    if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) handler->RemoveCommand(filler);
-}
+void CNavTargetInputDialog::RemoveFiller() { TakeBackFiller(filler_); }

@@ -9,6 +9,8 @@
 class CPoiInCitySearchFormatter : public CSearchInputFormatter {
 public:
     CPoiInCitySearchFormatter() : CSearchInputFormatter(false, true) {}
+    // The device dialogs hand their own flags; the search formatters read neither.
+    CPoiInCitySearchFormatter(bool firstCall, bool setsFocus) : CSearchInputFormatter(firstCall, setsFocus) {}
     // False without a current search.
     bool GetData(FormatterRecord& record) override;
 };
@@ -16,6 +18,8 @@ public:
 class CPoiInCountrySearchFormatter : public CSearchInputFormatter {
 public:
     CPoiInCountrySearchFormatter() : CSearchInputFormatter(false, true) {}
+    // The device dialogs hand their own flags; the search formatters read neither.
+    CPoiInCountrySearchFormatter(bool firstCall, bool setsFocus) : CSearchInputFormatter(firstCall, setsFocus) {}
     // False without a current search.
     bool GetData(FormatterRecord& record) override;
 };

@@ -110,9 +110,13 @@ TEST_F(SearchWorkerTest, QueryStatusOnceAfterTheFirstStep) {
 }
 
 TEST_F(SearchWorkerTest, NewSearchCancelsTheOldOneWhichStillFinishes) {
-    // The old search pauses itself on its first result.
-    recorder.onResult = [this](const SearchResultEvent& event) {
-        if (event.result->GetName() == std::wstring(L"0")) {
+    // The old search pauses itself on its first result. The hook stays in place: the event is
+    // recorded before the hook runs, so replacing it once the test sees the event would race
+    // with the worker still about to call it.
+    std::atomic<bool> oldPaused{false};
+    recorder.onResult = [this, &oldPaused](const SearchResultEvent& event) {
+        bool first = false;
+        if (event.result->GetName() == std::wstring(L"0") && oldPaused.compare_exchange_strong(first, true)) {
             EXPECT_TRUE(facade.PauseSearch());
         }
     };
@@ -120,7 +124,6 @@ TEST_F(SearchWorkerTest, NewSearchCancelsTheOldOneWhichStillFinishes) {
     ASSERT_TRUE(facade.StartSearch(MakeSearch(old), false));
     ASSERT_TRUE(recorder.WaitFor("result 0 @1"));
 
-    recorder.onResult = nullptr;
     ASSERT_TRUE(facade.StartSearch(MakeSearch(Script(2)), false));
     ASSERT_TRUE(recorder.WaitFor("finished", 2));
     EXPECT_EQ(recorder.Events(), (Events{"started", "result 0 @1", "finished", "started", "result 0 @1",
@@ -131,7 +134,12 @@ TEST_F(SearchWorkerTest, NewSearchCancelsTheOldOneWhichStillFinishes) {
 TEST_F(SearchWorkerTest, WorkerBusyPastTheCancelWaitStillGetsTheNewSearch) {
     platform::VirtualClock clock;
     Gate gate;
-    recorder.onResult = [&gate](const SearchResultEvent&) { gate.Wait(); };
+    // Only the old search's first result waits; the hook is never replaced while the worker
+    // may be inside it.
+    std::atomic<bool> held{false};
+    recorder.onResult = [&gate, &held](const SearchResultEvent&) {
+        if (!held.exchange(true)) gate.Wait();
+    };
     ASSERT_TRUE(facade.StartSearch(MakeSearch(Script(5)), false));
     ASSERT_TRUE(gate.WaitReached());
 
@@ -150,7 +158,6 @@ TEST_F(SearchWorkerTest, WorkerBusyPastTheCancelWaitStillGetsTheNewSearch) {
     starter.join();
     EXPECT_TRUE(started);
 
-    recorder.onResult = nullptr;
     gate.Open();
     ASSERT_TRUE(recorder.WaitFor("finished", 2));
     // The old search ends with its finished event before the new one starts.

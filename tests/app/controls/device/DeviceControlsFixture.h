@@ -2,6 +2,8 @@
 // The device edition's control tests: the animated-control fixture (GUI timer on the
 // virtual clock) with the device factories installed, images with sizes, and controls read
 // from their stream into the root.
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,14 +18,25 @@ class DeviceControlsTest : public AnimatedControlsTest {
 protected:
     void SetUp() override {
         AnimatedControlsTest::SetUp();
-        RemoveFactories();
-        InstallFactories(FactoryEdition::Device);
+        UseDeviceFactories();
         // The call volume asks the hardware library: each test reads its own device.
         FreeDLL();
     }
     void TearDown() override {
         FreeDLL();
         AnimatedControlsTest::TearDown();
+    }
+
+    // After a new configuration (Configure installs the general edition's).
+    static void UseDeviceFactories() {
+        RemoveFactories();
+        InstallFactories(FactoryEdition::Device);
+    }
+    void AddImage(int32_t id, int32_t width, int32_t height) { Images({{id, {width, height}}}); }
+    static std::map<int32_t, int32_t> UseCounts(std::initializer_list<int32_t> ids) {
+        std::map<int32_t, int32_t> uses;
+        for (int32_t id : ids) uses[id] = Resources().GetImageUseCount(id);
+        return uses;
     }
 
     // A file and a size for each image, so that requests load it.
