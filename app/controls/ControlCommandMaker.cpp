@@ -13,6 +13,7 @@ upper::IntIntIntCommandSlot ControlCommandMaker::zorvatSwitchToRoutePlanningDial
 upper::CreatorSlot<CGUICommand*(int32_t, int32_t, int32_t, int32_t)> ControlCommandMaker::showMapAreaCmd(
     "CShowMapAreaCmd");
 upper::CommandSlot ControlCommandMaker::resumeMapDrawingCmd("CResumeMapDrawingCmd");
+upper::IntCommandSlot ControlCommandMaker::zorvatWizardListCommand("CZorvatWizardListCommand");
 upper::CreatorSlot<CGUICommand*(int32_t, int32_t, CInfoPopupBodyFormatter*)>
     ControlCommandMaker::infoPopupBodyFillerCmd("CInfoPopupBodyFillerCmd");
 upper::CreatorSlot<CBaseFillerCmd*(int32_t, CFormatter*, const SearchDialogFillerIds&)>
@@ -72,6 +73,10 @@ CGUICommand* ControlCommandMaker::MakeInfoPopupBodyFillerCmd(int32_t value, int3
 CBaseFillerCmd* ControlCommandMaker::MakeSearchDialogFillerCmd(int32_t targetId, CFormatter* formatter,
                                                                const SearchDialogFillerIds& ids) {
     return searchDialogFillerCmd.Create(targetId, formatter, ids);
+}
+
+CGUICommand* ControlCommandMaker::MakeZorvatWizardListCommand(int32_t listObjectId) {
+    return zorvatWizardListCommand.Create(listObjectId);
 }
 
 CGUICommand* ControlCommandMaker::MakeApplySettingsListCmd(const SettingsRowList& rows) {

@@ -60,6 +60,8 @@ public:
     // formatter; an empty slot makes nothing and the formatter stays the caller's.
     static CBaseFillerCmd* MakeSearchDialogFillerCmd(int32_t targetId, CFormatter* formatter,
                                                      const SearchDialogFillerIds& ids);
+    // CZorvatWizardListCommand (the complex list's object ID): the list button's command.
+    static CGUICommand* MakeZorvatWizardListCommand(int32_t listObjectId);
     // The device search dialogs' fillers (target ID, formatter, the IDs, the further ID):
     // each takes the formatter; an empty slot makes nothing and the formatter stays the
     // caller's.
@@ -79,6 +81,7 @@ public:
     static upper::IntIntIntCommandSlot navHandleFastAccessPopupCmd;
     static upper::CreatorSlot<CGUICommand*(int32_t x1, int32_t y1, int32_t x2, int32_t y2)> showMapAreaCmd;
     static upper::CommandSlot resumeMapDrawingCmd;
+    static upper::IntCommandSlot zorvatWizardListCommand;
     static upper::CommandSlot zorvatNavigateHomeCmd;
     static upper::IntCommandSlot zorvatDemoManagerCommand;
     static upper::IntIntIntCommandSlot zorvatSwitchToRoutePlanningDialogCommand;

@@ -32,6 +32,7 @@
 #include "app/controls/device/CZorvatTimerButton.h"
 #include "app/controls/device/CZorvatVolume.h"
 #include "app/controls/device/CZorvatindicatorBar.h"
+#include "app/controls/dialogs/CNavAddressbookDialog.h"
 #include "app/controls/dialogs/CNavLoadRouteDialog.h"
 #include "app/controls/dialogs/CNavRecentDestinationsDialog.h"
 #include "app/controls/dialogs/CNavTargetInputDialog.h"
@@ -58,6 +59,7 @@
 #include "app/controls/guidance/CNavSignPostControl.h"
 #include "app/controls/guidance/CNavTMCEntryControl.h"
 #include "app/controls/keyboard/CNavKeyboard.h"
+#include "app/controls/lists/CNavComplexList.h"
 #include "app/controls/lists/CNavPageView.h"
 #include "app/controls/lists/CNavScrollBar.h"
 #include "app/controls/lists/CNavScrollableList.h"
@@ -108,6 +110,7 @@ const std::pair<upper::ControlSlot*, CGUIObject* (*)()> kRegisteredControls[] = 
     {&upper::navSearchInputField, &MakeControl<CNavSearchInputField>},
     {&upper::navScrollBar, &MakeControl<CNavScrollBar>},
     {&upper::navScrollableList, &MakeControl<CNavScrollableList>},
+    {&upper::navComplexList, &MakeControl<CNavComplexList>},
     {&upper::navPageView, &MakeControl<CNavPageView>},
     {&upper::navSelectionControl, &MakeControl<CNavSelectionControl>},
     {&upper::navVolume, &MakeControl<CNavVolume>},
@@ -115,6 +118,7 @@ const std::pair<upper::ControlSlot*, CGUIObject* (*)()> kRegisteredControls[] = 
     {&upper::navTargetInputDialog, &MakeControl<CNavTargetInputDialog>},
     {&upper::navLoadRouteDialog, &MakeControl<CNavLoadRouteDialog>},
     {&upper::navRecentDestinationsDialog, &MakeControl<CNavRecentDestinationsDialog>},
+    {&upper::navAddressbookDialog, &MakeControl<CNavAddressbookDialog>},
     {&upper::navSchematic, &MakeControl<CNavSchematic>},
     {&upper::navIntersection, &MakeControl<CNavIntersection>},
     {&upper::navSignPostControl, &MakeControl<CNavSignPostControl>},
@@ -190,6 +194,14 @@ void RegisterControls() {
             }
             keyboard->SetKeyboardLayouts(layout1, layout2, layout3, hostObjectId);
         });
+    upper::navComplexListSetKeyboard.Fill([](CGUIObject* object, CGUIObject* keyboard, int32_t layout) {
+        auto* list = dynamic_cast<CNavComplexList*>(object);
+        if (list == nullptr) {
+            throw CGUITrace::GetInstance().LogError("ERROR: ",
+                                                    "CNavComplexList::SetKeyboard: The object is no complex list.\n");
+        }
+        list->SetKeyboard(keyboard, layout);
+    });
 }
 
 void UnregisterControls() {
@@ -202,4 +214,5 @@ void UnregisterControls() {
     upper::navMapGetMapMode.Clear();
     upper::navPictureAnimatorStartAnimation.Clear();
     upper::navKeyboardSetKeyboardLayouts.Clear();
+    upper::navComplexListSetKeyboard.Clear();
 }

@@ -3,9 +3,16 @@
 // walk survives nodes being inserted or removed under it (the command queues rely on it).
 // The list owns its nodes, never what pointer elements point to.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <utility>
 #include <vector>
+
+// Where a list's nodes come from. kHeap: one allocation per node. kPooled: from blocks the
+// list keeps, a removed node's place taken by the next one inserted, the blocks given back
+// once the list is empty; for lists of thousands that grow and shrink (a composite's rows).
+enum class CGUIObjectListNodes { kHeap, kPooled };
 
 template <typename T>
 class CGUIObjectList;
@@ -130,7 +137,8 @@ public:
         bool attached_ = false;
     };
 
-    CGUIObjectList() = default;
+    explicit CGUIObjectList(CGUIObjectListNodes nodes = CGUIObjectListNodes::kHeap)
+        : pooled_(nodes == CGUIObjectListNodes::kPooled) {}
     CGUIObjectList(const CGUIObjectList&) = delete;
     CGUIObjectList& operator=(const CGUIObjectList&) = delete;
     virtual ~CGUIObjectList() {
@@ -139,12 +147,12 @@ public:
         iterators_.clear();
     }
 
-    void PushBack(T element) { Link(new Node{nullptr, last_, std::move(element)}); }
-    void PushFront(T element) { Link(new Node{first_, nullptr, std::move(element)}); }
+    void PushBack(T element) { Link(MakeNode(nullptr, last_, std::move(element))); }
+    void PushFront(T element) { Link(MakeNode(first_, nullptr, std::move(element))); }
     // Before the iterator's node; at the tail when it stands on none.
     void InsertBefore(T element, const Iterator& position) {
         Node* at = position.GetNode();
-        Link(new Node{at, at ? at->previous : last_, std::move(element)});
+        Link(MakeNode(at, at ? at->previous : last_, std::move(element)));
     }
     // False for an empty list.
     [[nodiscard]] bool PopFront(T& element) {
@@ -181,21 +189,24 @@ public:
         (node->next ? node->next->previous : last_) = node->previous;
         --count_;
         NotifyIterators(node, kRemoved);
-        delete node;
+        FreeNode(node);
+        if (count_ == 0) ReleaseBlocks();
         return true;
     }
     bool Remove(const Iterator& position) { return Remove(position.GetNode()); }
     void RemoveAll() {
         for (Node* n = first_; n;) {
             Node* next = n->next;
-            delete n;
+            FreeNode(n);
             n = next;
         }
         first_ = last_ = nullptr;
         count_ = 0;
+        ReleaseBlocks();
         NotifyIterators(nullptr, kCleared);
     }
     void NotifyIterators(Node* node, int code) {
+        if (iterators_.empty()) return;
         for (RegisteredIterator* it : iterators_) it->Adjust(node, code);
     }
 
@@ -223,6 +234,70 @@ public:
     int32_t GetRegisteredIteratorCount() const { return static_cast<int32_t>(iterators_.size()); }
 
 private:
+    // Room for one node; a free one holds the link to the next free one.
+    struct Slot {
+        alignas(Node) std::byte bytes[sizeof(Node) > sizeof(void*) ? sizeof(Node) : sizeof(void*)];
+    };
+    struct FreeSlot {
+        FreeSlot* next;
+    };
+    // The first slot of each block links to the block made before it.
+    struct BlockLink {
+        BlockLink* previous;
+    };
+    // Small first blocks: most composites hold a handful of children.
+    static constexpr size_t kFirstBlockSlots = 2;
+    static constexpr size_t kLargestBlockSlots = 4096;
+
+    Node* MakeNode(Node* next, Node* previous, T&& element) {
+        if (!pooled_) return new Node{next, previous, std::move(element)};
+        void* slot = TakeSlot();
+        try {
+            return ::new (slot) Node{next, previous, std::move(element)};
+        } catch (...) {
+            GiveSlot(slot);
+            throw;
+        }
+    }
+    void FreeNode(Node* node) {
+        if (!pooled_) {
+            delete node;
+            return;
+        }
+        node->~Node();
+        GiveSlot(node);
+    }
+    void* TakeSlot() {
+        if (freeSlots_) {
+            FreeSlot* slot = freeSlots_;
+            freeSlots_ = slot->next;
+            return slot;
+        }
+        if (unused_ == unusedEnd_) {
+            // Blocks double the room up to a bound: a few allocations for thousands of nodes.
+            const size_t slots = std::clamp(room_, kFirstBlockSlots, kLargestBlockSlots);
+            Slot* block = new Slot[slots + 1];
+            blocks_ = ::new (block) BlockLink{blocks_};
+            unused_ = block + 1;
+            unusedEnd_ = unused_ + slots;
+            room_ += slots;
+        }
+        return unused_++;
+    }
+    void GiveSlot(void* slot) { freeSlots_ = ::new (slot) FreeSlot{freeSlots_}; }
+    // Only once no node is left.
+    void ReleaseBlocks() {
+        if (!blocks_) return;
+        while (blocks_) {
+            BlockLink* previous = blocks_->previous;
+            delete[] reinterpret_cast<Slot*>(blocks_);
+            blocks_ = previous;
+        }
+        freeSlots_ = nullptr;
+        unused_ = unusedEnd_ = nullptr;
+        room_ = 0;
+    }
+
     // node's neighbours are set; links it between them.
     void Link(Node* node) {
         (node->previous ? node->previous->next : first_) = node;
@@ -235,4 +310,10 @@ private:
     Node* last_ = nullptr;
     int32_t count_ = 0;
     std::vector<RegisteredIterator*> iterators_;
+    bool pooled_ = false;
+    BlockLink* blocks_ = nullptr;
+    FreeSlot* freeSlots_ = nullptr;
+    Slot* unused_ = nullptr;
+    Slot* unusedEnd_ = nullptr;
+    size_t room_ = 0;
 };

@@ -137,6 +137,46 @@ void WriteSeedList(GuiStreamWriter& out, int32_t version, bool labels, int32_t l
 
 using SeedElement = std::function<void(GuiStreamWriter&, int32_t version, bool labels)>;
 
+// The complex list: its 59 attributes, a header of two or three lines and a list behind
+// its bar; the open height is taller than most background images.
+void WriteSeedComplexList(GuiStreamWriter& out, int32_t version, bool labels, int32_t lines) {
+    testsupport::NavComplexListDesc desc;
+    desc.version = version;
+    desc.minInputLength = 2;
+    desc.inputLine = 1;
+    desc.headerImages = {65, 66, 67, 68, 69};
+    desc.colours = {1, 2, 3, 4, 5};
+    desc.openHeight = 300;
+    desc.entryHeight = 20;
+    desc.listBackground = 70;
+    desc.repeatInterval = 100;
+    desc.lineCount = lines;
+    desc.promptTextId = 3;
+    desc.lineWidthWithButton = 140, desc.lineWidthWithoutButton = 180, desc.iconWidth = 10;
+    desc.entryLineWidth = 150, desc.headerLineX = 20, desc.entryLineX = 5, desc.entryX = 2;
+    desc.listButtonId = 77, desc.confirmButtonId = 78, desc.autoOpen = true, desc.emptySearch = true;
+    testsupport::NavExtended3LineTextFieldDesc header;
+    testsupport::GuiImageDesc icon;
+    icon.object = testsupport::GuiPlain(0, 0, 20, 30, 0);
+    std::vector<testsupport::GuiObjectDesc> parts = {testsupport::GuiControlChild(icon, &testsupport::WriteGuiImageElement),
+                                                     SeedGenericButtonChild(labels), SeedSearchLine(labels, 0),
+                                                     SeedSearchLine(labels, 10)};
+    if (lines == 3) parts.push_back(SeedSearchLine(labels, 20));
+    header.composite = SeedComposite(parts);
+    testsupport::NavScrollableListDesc list;
+    list.layout = 0;
+    list.scrollPastEnd = true;
+    list.visibleHeight = 100;
+    list.composite = testsupport::GuiComposite(0, 40, 200, 0, 0);
+    list.composite.children.push_back(testsupport::GuiControlChild(testsupport::NavScrollBarWithButtons(20, 100),
+                                                                   &testsupport::WriteNavScrollBarElement));
+    desc.composite = testsupport::GuiComposite(
+        10, 20, 200, 40, 60,
+        {testsupport::GuiControlChild(header, &testsupport::WriteNavExtended3LineTextFieldElement),
+         testsupport::GuiControlChild(list, &testsupport::WriteNavScrollableListElement)});
+    testsupport::WriteNavComplexListElement(out, desc);
+}
+
 // A settings control of the mode at (30, 10): five levels in mode 2, otherwise entries by
 // text ID with labels and none without.
 void WriteSeedSettings(GuiStreamWriter& out, int32_t version, bool labels, int32_t mode) {
@@ -583,6 +623,18 @@ const std::vector<std::pair<std::string, SeedElement>>& SeedElements() {
          [](GuiStreamWriter& out, int32_t v, bool labels) {
              testsupport::NavDialogDesc desc;
              desc.controlId = testsupport::kNavLoadRouteDialogControlId;
+             desc.version = v;
+             desc.composite = SeedComposite({SeedTextFieldChild(labels, 0)});
+             testsupport::WriteNavDialogElement(out, desc);
+         }},
+        {"complex-list-2lines",
+         [](GuiStreamWriter& out, int32_t v, bool labels) { WriteSeedComplexList(out, v, labels, 2); }},
+        {"complex-list-3lines",
+         [](GuiStreamWriter& out, int32_t v, bool labels) { WriteSeedComplexList(out, v, labels, 3); }},
+        {"addressbook-dialog",
+         [](GuiStreamWriter& out, int32_t v, bool labels) {
+             testsupport::NavDialogDesc desc;
+             desc.controlId = testsupport::kNavAddressbookDialogControlId;
              desc.version = v;
              desc.composite = SeedComposite({SeedTextFieldChild(labels, 0)});
              testsupport::WriteNavDialogElement(out, desc);

@@ -105,7 +105,9 @@ void CGUICompositeObject::AddObject(CGUIObject* object) {
     if (object->GetParent() == this && children_.FindLast(object).IsValid()) return;
     children_.PushBack(object);
     drawingOrder_.PushBack(object);
-    object->SetParent(this);
+    // What SetParent does, without its call back into AddObject for the child now held.
+    if (CGUICompositeObject* old = object->GetParent(); old && old != this) static_cast<void>(old->RemoveObject(object));
+    object->LinkParent(this);
 }
 
 bool CGUICompositeObject::RemoveObject(CGUIObject* object) {

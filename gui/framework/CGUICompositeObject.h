@@ -75,6 +75,8 @@ public:
     bool IsClickThrough() const { return clickThrough_; }
 
 protected:
+    // The child count without a virtual call, for owners that count on every add.
+    int32_t ChildCount() const { return children_.GetCount(); }
     // Every child's HandleDraw with the area, in drawing order: for composites that clip
     // their children apart from themselves.
     void DrawChildren(const CGUIRect& area);
@@ -92,8 +94,9 @@ private:
     void SetChildrenRecursively(bool children, void (CGUIObject::*plain)(bool),
                                 void (CGUICompositeObject::*recursive)(bool, bool));
 
-    CGUIObjectList<CGUIObject*> children_;
-    CGUIObjectList<CGUIObject*> drawingOrder_;
+    // Pooled: lists of rows add and drop thousands of children.
+    CGUIObjectList<CGUIObject*> children_{CGUIObjectListNodes::kPooled};
+    CGUIObjectList<CGUIObject*> drawingOrder_{CGUIObjectListNodes::kPooled};
     bool cyclicFocus_ = false;
     bool clickThrough_ = false;
 };

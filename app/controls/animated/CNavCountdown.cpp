@@ -1,5 +1,8 @@
 #include "app/controls/animated/CNavCountdown.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "app/controls/animated/AnimationSteps.h"
 #include "app/controls/base/ControlStream.h"
 #include "foundation/localisation/CGUILocalisationHandler.h"
@@ -13,6 +16,12 @@ namespace {
 
 constexpr int32_t kMsPerSecond = 1000;
 
+// Seconds from the dialog file in milliseconds, held to what an int32_t takes.
+int32_t SecondsToMs(int32_t seconds) {
+    const int64_t ms = int64_t{seconds} * kMsPerSecond;
+    return static_cast<int32_t>(std::clamp<int64_t>(ms, INT32_MIN, INT32_MAX));
+}
+
 }  // namespace
 
 CNavCountdown::CNavCountdown() = default;
@@ -22,7 +31,7 @@ CNavCountdown::CNavCountdown(const int32_t& x, const int32_t& y, const int32_t& 
                              const int32_t& suffixTextId, const int32_t& seconds, CGUICommand* command)
     : CGUIObject(x, y, width, height, parent, objectId),
       command_(command),
-      remainingMs_(seconds * kMsPerSecond),
+      remainingMs_(SecondsToMs(seconds)),
       text_(std::make_unique<CGUIText>(this, CGUIString(""), 0, 0, true)),
       prefixTextId_(prefixTextId),
       suffixTextId_(suffixTextId),
@@ -45,7 +54,7 @@ void CNavCountdown::ReadFromStream() {
     prefixTextId_ = ReadControlInt();
     suffixTextId_ = ReadControlInt();
     seconds_ = ReadControlInt();
-    remainingMs_ = seconds_ * kMsPerSecond;
+    remainingMs_ = SecondsToMs(seconds_);
     text_ = LoadOwnedLabel(this);
     command_ = CGUIFactory::LoadCommandFromStream();
     CGUIObject::ReadFromStream();
@@ -57,7 +66,7 @@ void CNavCountdown::Stop() { StopAnimating(this); }
 
 void CNavCountdown::Reset() {
     StopAnimating(this);
-    remainingMs_ = seconds_ * kMsPerSecond;
+    remainingMs_ = SecondsToMs(seconds_);
 }
 
 void CNavCountdown::DoAnimate(int32_t step) {

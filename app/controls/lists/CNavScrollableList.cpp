@@ -24,6 +24,22 @@ int32_t ListSub(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
 }
 
+// The slot from `from` on holding the object, or the size; for objects held once. The
+// rows asked for most are the shown ones (clicks, focus) and the last ones (rows just
+// added): those slots are looked at first, then every slot from the head.
+size_t FindSlot(const std::vector<CGUIObject*>& slots, size_t from, size_t shown, const CGUIObject* wanted) {
+    constexpr size_t kNear = 4;
+    const size_t size = slots.size();
+    for (size_t i = std::max(shown, from); i < std::min(shown + kNear, size); ++i) {
+        if (slots[i] == wanted) return i;
+    }
+    for (size_t i = size; i > std::max(from, size >= kNear ? size - kNear : 0);) {
+        if (slots[--i] == wanted) return i;
+    }
+    return static_cast<size_t>(std::find(slots.begin() + static_cast<std::ptrdiff_t>(from), slots.end(), wanted) -
+                               slots.begin());
+}
+
 CGUIString LocalisedText(int32_t textId) {
     if (!IsControlTextId(textId)) return CGUIString();
     return CGUILocalisationHandler::GetInstance()->GetText(textId);
@@ -58,9 +74,9 @@ CNavScrollableList::~CNavScrollableList() {
 }
 
 void CNavScrollableList::AddObject(CGUIObject* object) {
-    const int32_t before = GetNumberOfChildren();
+    const int32_t before = ChildCount();
     CGUICompositeObject::AddObject(object);
-    if (GetNumberOfChildren() > before) childIndex_.push_back(object);
+    if (ChildCount() > before) childIndex_.push_back(object);
 }
 
 bool CNavScrollableList::RemoveObject(CGUIObject* object) {
@@ -127,11 +143,6 @@ void CNavScrollableList::ClampFirstVisible() {
     firstVisible_ = std::clamp(firstVisible_, 0, entries - 1);
 }
 
-CGUIObject* CNavScrollableList::GetEntry(const int32_t& index) const {
-    if (static_cast<uint32_t>(index) >= static_cast<uint32_t>(std::max(GetNumberOfEntries(), 0))) return nullptr;
-    return childIndex_[static_cast<size_t>(index) + 1];
-}
-
 CGUIObject* CNavScrollableList::GetObjectByIndex(const int32_t& index) {
     if (index == -1) return this;
     if (static_cast<uint32_t>(index) >= childIndex_.size()) return nullptr;
@@ -144,8 +155,9 @@ int32_t CNavScrollableList::IndexOfEntry(CGUIObject* object) const {
     CGUIObject* entry = object;
     while (entry && entry->GetParent() != this) entry = entry->GetParent();
     if (!entry || entry == scrollBar_ || childIndex_.size() < 2) return -1;
-    const auto at = std::find(childIndex_.begin() + 1, childIndex_.end(), entry);
-    return at == childIndex_.end() ? -1 : static_cast<int32_t>(at - childIndex_.begin()) - 1;
+    const size_t shown = static_cast<size_t>(std::max(firstVisible_, 0)) + 1;
+    const size_t at = FindSlot(childIndex_, 1, shown, entry);
+    return at == childIndex_.size() ? -1 : static_cast<int32_t>(at) - 1;
 }
 
 int32_t CNavScrollableList::EntryAreaTop() const {
@@ -168,11 +180,14 @@ CGUIImageButton* CNavScrollableList::UpButton() const { return scrollBar_ ? scro
 CGUIImageButton* CNavScrollableList::DownButton() const {
     return scrollBar_ ? scrollBar_->GetDownButton() : nullptr;
 }
+// Setting the state a button has already changes nothing: lists of thousands skip the call.
 void CNavScrollableList::GrayUpButton(bool grayed) {
-    if (CGUIImageButton* button = UpButton()) button->SetGrayedOut(grayed);
+    CGUIImageButton* button = UpButton();
+    if (button && button->IsGrayedOut() != grayed) button->SetGrayedOut(grayed);
 }
 void CNavScrollableList::GrayDownButton(bool grayed) {
-    if (CGUIImageButton* button = DownButton()) button->SetGrayedOut(grayed);
+    CGUIImageButton* button = DownButton();
+    if (button && button->IsGrayedOut() != grayed) button->SetGrayedOut(grayed);
 }
 
 void CNavScrollableList::ShowInWindow(CGUIObject* entry, int32_t top) {
@@ -212,8 +227,9 @@ void CNavScrollableList::AddEntry(CGUIObject* entry, const int32_t& index, const
     if (outside(entry)) entry->SetInvisible(true);
     if (at != entries - 1) {
         const int32_t shift = ListAdd(entry->GetHeight(), gap_);
-        for (int32_t j = at; j < entries - 1; ++j) {
-            CGUIObject* later = GetEntry(j);
+        // Entries at..entries-2 sit at childIndex_[at + 1 ...]: the new one is still last.
+        for (size_t j = static_cast<size_t>(at) + 1; j < static_cast<size_t>(entries); ++j) {
+            CGUIObject* later = childIndex_[j];
             later->SetRelativeY(ListAdd(later->GetRelativeY(), shift));
             if (outside(later) && !later->IsInvisible()) later->SetInvisible(true);
         }
@@ -267,22 +283,52 @@ void CNavScrollableList::RemoveEntry(const int32_t& index) {
     }
     if (IsEntryFullyVisible(left - 1)) GrayDownButton(true);
     if (scrollPastEnd_ || left == 0) return;
-    if (CGUIObject* first = GetEntry(firstVisible_)) {
-        const bool belowTop = layout_ == kBarTop
-                                  ? (scrollBar_ && first->GetAbsoluteY() > scrollBar_->GetAbsoluteBottom())
-                                  : first->GetRelativeY() > 0;
-        if (belowTop) {
-            ScrollDown(1);
-            return;
-        }
+    if (IsFirstVisibleBelowTop()) {
+        ScrollDown(1);
+        return;
     }
     if (GetEntry(left - 1)->GetRelativeY() < visibleHeight_ && firstVisible_ > 0) ScrollUp(1);
+}
+
+bool CNavScrollableList::IsFirstVisibleBelowTop() const {
+    CGUIObject* first = GetEntry(firstVisible_);
+    if (!first) return false;
+    return layout_ == kBarTop ? (scrollBar_ && first->GetAbsoluteY() > scrollBar_->GetAbsoluteBottom())
+                              : first->GetRelativeY() > 0;
 }
 
 void CNavScrollableList::RemoveEntry(CGUIObject* object) { RemoveEntry(IndexOfEntry(object)); }
 
 void CNavScrollableList::RemoveAllEntries() {
-    for (int32_t i = GetNumberOfEntries() - 1; i >= 0; --i) RemoveEntry(i);
+    const int32_t entries = GetNumberOfEntries();
+    if (entries <= 0) return;
+    // Removing from the last entry up moves no entry that stays, so the window only moves
+    // when the first removal would already scroll. Otherwise each removal leaves what the
+    // one before left, and the end state is set once instead of per entry.
+    if (!scrollPastEnd_ && (firstVisible_ > 0 || IsFirstVisibleBelowTop())) {
+        for (int32_t i = entries - 1; i >= 0; --i) RemoveEntry(i);
+        return;
+    }
+    const bool upAtTop = entries > 1 && GetEntry(0)->GetRelativeY() >= 0;
+    bool downAtEnd = false;
+    for (int32_t i = 0; i + 1 < entries && !downAtEnd; ++i) downAtEnd = IsEntryFullyVisible(i);
+    bool belowWindow = false;
+    while (childIndex_.size() > 1) {
+        CGUIObject* removed = childIndex_.back();
+        belowWindow = belowWindow || removed->GetRelativeY() >= visibleHeight_;
+        delete removed;
+        // An entry that did not take itself out must not be deleted twice.
+        if (!childIndex_.empty() && childIndex_.back() == removed) childIndex_.pop_back();
+    }
+    if (belowWindow) InvalidateArea();
+    if (selected_ >= entries) {
+        selected_ -= entries;
+    } else if (selected_ >= 0) {
+        selected_ = -1;
+    }
+    firstVisible_ = -1;
+    if (upAtTop) GrayUpButton(true);
+    if (downAtEnd) GrayDownButton(true);
 }
 
 void CNavScrollableList::SetScrollBarLayout(const int32_t& layout) {

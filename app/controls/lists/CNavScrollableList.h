@@ -8,6 +8,7 @@
 // CNavScrollableList.cpp, drawing in CNavScrollableListDraw.cpp, stepping in
 // CNavScrollableListScroll.cpp, opening, closing and the timer in
 // CNavScrollableListAnimate.cpp, clicks, keys and focus in CNavScrollableListInput.cpp.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -50,7 +51,10 @@ public:
     void RemoveEntry(CGUIObject* object);
     void RemoveAllEntries();
     // Null out of range.
-    CGUIObject* GetEntry(const int32_t& index) const;
+    CGUIObject* GetEntry(const int32_t& index) const {
+        if (static_cast<uint32_t>(index) >= static_cast<uint32_t>(std::max(GetNumberOfEntries(), 0))) return nullptr;
+        return childIndex_[static_cast<size_t>(index) + 1];
+    }
     int32_t GetNumberOfEntries() const { return static_cast<int32_t>(childIndex_.size()) - 1; }
     // The entry that is the object or an ancestor of it; -1 for none (the scroll bar too).
     int32_t IndexOfEntry(CGUIObject* object) const;
@@ -170,6 +174,8 @@ private:
     void ReadOwnAttributes();
     // The stream's first visible index, kept inside the entries read.
     void ClampFirstVisible();
+    // The first visible entry lies below the entry area's top (removals then scroll).
+    bool IsFirstVisibleBelowTop() const;
     int32_t RowImageHeight(int32_t index) const;
     void AnimateOpening(int32_t step, bool animated);
     void AnimateClosing(int32_t step, bool animated);

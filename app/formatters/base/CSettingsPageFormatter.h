@@ -1,6 +1,8 @@
 #pragma once
 // The rows of the current settings page for the settings dialog's filler.
+// The record holds its rows by value, so every user destroys them: the row type is complete here.
 #include "app/shell/CFormatter.h"
+#include "foundation/settings/CSettingsListEntry.h"
 #include "foundation/settings/Forward.h"
 
 struct SettingsPageData : FormatterRecord {

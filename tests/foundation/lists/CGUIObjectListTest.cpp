@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/lists/StringList.h"
@@ -19,8 +20,11 @@ std::vector<int> Elements(const IntList& list) {
 
 IntList::Node* NodeOf(const IntList& list, int element) { return list.Find(element).GetNode(); }
 
-TEST(CGUIObjectListTest, InsertsFindsAndRemovesAtEveryPosition) {
-    IntList list;
+// Every behaviour holds for both kinds of node storage.
+class CGUIObjectListTest : public ::testing::TestWithParam<CGUIObjectListNodes> {};
+
+TEST_P(CGUIObjectListTest, InsertsFindsAndRemovesAtEveryPosition) {
+    IntList list(GetParam());
     list.PushBack(2);
     list.PushFront(1);
     list.PushBack(4);
@@ -48,16 +52,16 @@ TEST(CGUIObjectListTest, InsertsFindsAndRemovesAtEveryPosition) {
     EXPECT_EQ(list.GetLast(), nullptr);
 }
 
-TEST(CGUIObjectListTest, ReadingWithoutNodeThrowsIntegerZero) {
-    IntList list;
+TEST_P(CGUIObjectListTest, ReadingWithoutNodeThrowsIntegerZero) {
+    IntList list(GetParam());
     EXPECT_THROW(list.Begin().Get(), int);
     IntList::RegisteredIterator walk(list, list.GetFirst());
     EXPECT_FALSE(walk.IsValid());
     EXPECT_THROW(walk.Get(), int);
 }
 
-TEST(CGUIObjectListTest, RegisteredIteratorSurvivesRemovalOfItsNode) {
-    IntList list;
+TEST_P(CGUIObjectListTest, RegisteredIteratorSurvivesRemovalOfItsNode) {
+    IntList list(GetParam());
     for (int i = 1; i <= 4; ++i) list.PushBack(i);
     IntList::RegisteredIterator walk(list, list.GetFirst());
     walk.Next();  // on 2
@@ -69,8 +73,8 @@ TEST(CGUIObjectListTest, RegisteredIteratorSurvivesRemovalOfItsNode) {
     EXPECT_EQ(walk.Get(), 3);
 }
 
-TEST(CGUIObjectListTest, RemovingTheNextNodeMovesNextOn) {
-    IntList list;
+TEST_P(CGUIObjectListTest, RemovingTheNextNodeMovesNextOn) {
+    IntList list(GetParam());
     for (int i = 1; i <= 4; ++i) list.PushBack(i);
     IntList::RegisteredIterator walk(list, list.GetFirst());
     list.Remove(NodeOf(list, 2));
@@ -82,8 +86,8 @@ TEST(CGUIObjectListTest, RemovingTheNextNodeMovesNextOn) {
     EXPECT_EQ(walk.Get(), 4);
 }
 
-TEST(CGUIObjectListTest, InsertionsAroundTheCurrentNodeAreVisited) {
-    IntList list;
+TEST_P(CGUIObjectListTest, InsertionsAroundTheCurrentNodeAreVisited) {
+    IntList list(GetParam());
     list.PushBack(1);
     list.PushBack(3);
     IntList::RegisteredIterator walk(list, list.GetFirst());
@@ -101,8 +105,8 @@ TEST(CGUIObjectListTest, InsertionsAroundTheCurrentNodeAreVisited) {
     EXPECT_EQ(first.Get(), 7);
 }
 
-TEST(CGUIObjectListTest, ReversalCodeSwapsTheWalkDirection) {
-    IntList list;
+TEST_P(CGUIObjectListTest, ReversalCodeSwapsTheWalkDirection) {
+    IntList list(GetParam());
     for (int i = 1; i <= 3; ++i) list.PushBack(i);
     IntList::RegisteredIterator walk(list, list.GetFirst()->next);
     list.NotifyIterators(nullptr, IntList::kReversed);
@@ -110,7 +114,7 @@ TEST(CGUIObjectListTest, ReversalCodeSwapsTheWalkDirection) {
     EXPECT_EQ(walk.Get(), 1);
 }
 
-TEST(CGUIObjectListTest, RemoveAllResetsAndDestructionDetaches) {
+TEST(CGUIObjectListStringTest, RemoveAllResetsAndDestructionDetaches) {
     auto list = std::make_unique<StringList>();
     list->PushBack(CGUIString("a"));
     list->PushBack(CGUIString("b"));
@@ -126,8 +130,8 @@ TEST(CGUIObjectListTest, RemoveAllResetsAndDestructionDetaches) {
     EXPECT_FALSE(walk.IsValid());
 }
 
-TEST(CGUIObjectListTest, DestroyedIteratorLeavesTheTable) {
-    IntList list;
+TEST_P(CGUIObjectListTest, DestroyedIteratorLeavesTheTable) {
+    IntList list(GetParam());
     list.PushBack(1);
     {
         IntList::RegisteredIterator a(list, list.GetFirst());
@@ -137,5 +141,42 @@ TEST(CGUIObjectListTest, DestroyedIteratorLeavesTheTable) {
     EXPECT_EQ(list.GetRegisteredIteratorCount(), 0);
     list.Remove(list.GetFirst());  // no stale iterator is told
 }
+
+// Pooled nodes are reused after removals and given back once the list is empty; elements
+// that own memory are destroyed with their node either way (the sanitizers watch).
+TEST_P(CGUIObjectListTest, NodesGoAndComeBackThroughManyBlocks) {
+    CGUIObjectList<std::string> list(GetParam());
+    const auto text = [](int i) { return std::string(40, static_cast<char>('a' + i % 26)) + std::to_string(i); };
+    constexpr int kMany = 5000;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < kMany; ++i) list.PushBack(text(i));
+        // Every other element goes, then the gaps are filled from the front.
+        for (auto* n = list.GetFirst(); n;) {
+            auto* next = n->next;
+            list.Remove(n);
+            n = next ? next->next : nullptr;
+        }
+        ASSERT_EQ(list.GetCount(), kMany / 2);
+        for (int i = 0; i < kMany / 2; ++i) list.PushFront(text(-1 - i));
+        ASSERT_EQ(list.GetCount(), kMany);
+        EXPECT_EQ(list.GetFirst()->element, text(-kMany / 2));
+        EXPECT_EQ(*list.At(kMany / 2), text(1));
+        EXPECT_EQ(list.GetLast()->element, text(kMany - 1));
+        if (round == 0) {
+            while (!list.IsEmpty()) list.Remove(list.GetLast());
+        } else {
+            list.RemoveAll();
+        }
+        EXPECT_EQ(list.GetFirst(), nullptr);
+    }
+    list.PushBack(text(7));
+    EXPECT_EQ(list.IndexOf(text(7)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(NodeStorage, CGUIObjectListTest,
+                         ::testing::Values(CGUIObjectListNodes::kHeap, CGUIObjectListNodes::kPooled),
+                         [](const ::testing::TestParamInfo<CGUIObjectListNodes>& info) {
+                             return info.param == CGUIObjectListNodes::kPooled ? "Pooled" : "Heap";
+                         });
 
 }  // namespace

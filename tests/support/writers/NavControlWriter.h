@@ -24,6 +24,7 @@ constexpr int32_t kNavToolToggleControlId = 28;
 constexpr int32_t kNavTargetInputDialogControlId = 40;
 constexpr int32_t kNavLoadRouteDialogControlId = 42;
 constexpr int32_t kNavRecentDestinationsDialogControlId = 43;
+constexpr int32_t kNavAddressbookDialogControlId = 44;
 
 struct NavGenericButtonDesc {
     int32_t version = 1;

@@ -93,6 +93,11 @@ TEST_F(CountdownTest, StreamedCountdownShowsItsTextUntilTheFirstStep) {
     countdown->DoAnimate(2 * kOne);  // no command: ends silently
     EXPECT_EQ(Shown(*countdown), "T7 0 T8");
     EXPECT_EQ(Registrations(), 0);
+    // A second count from the file beyond what milliseconds can hold is held at the largest.
+    desc.seconds = INT32_MAX;
+    auto longest = LoadAs<CNavCountdown>(desc, &testsupport::WriteNavCountdownElement);
+    ASSERT_NE(longest, nullptr);
+    EXPECT_EQ(longest->GetRemainingMs(), INT32_MAX);
     desc.version = 2;
     EXPECT_EQ(LoadError(desc, &testsupport::WriteNavCountdownElement),
               "CNavCountdown::ReadFromStream: Incompatible class version! Current version is 1, read version is 2.\n");

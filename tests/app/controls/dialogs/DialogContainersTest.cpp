@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/controls/ControlCommandMaker.h"
+#include "app/controls/dialogs/CNavAddressbookDialog.h"
 #include "app/controls/dialogs/CNavLoadRouteDialog.h"
 #include "app/controls/dialogs/CNavRecentDestinationsDialog.h"
 #include "app/controls/dialogs/CNavTargetInputDialog.h"
@@ -57,6 +58,8 @@ private:
 constexpr const char* kLoadRouteFiller = "465 CLoadRouteInputFormatter(0,1) 0,0,0,140,0,0,0,467,22,41,466,469,468,0,0";
 constexpr const char* kRecentFiller =
     "320 CStoredTargetInputFormatter(0,1) 0,0,0,140,0,0,0,503,22,41,322,324,138,325,323";
+constexpr const char* kAddressbookFiller =
+    "134 CStoredTargetInputFormatter(0,1) 0,0,0,140,0,0,0,498,22,41,314,136,137,138,139";
 constexpr const char* kStateFiller =
     "47 CStateTargetInputFormatter(1,1) 120,126,52,49,50,51,131,504,22,41,313,118,510,119,0";
 constexpr const char* kNormalFiller =
@@ -127,6 +130,31 @@ TEST_F(DialogContainersTest, ReadListDialogsQueueTheirFillerAndTheLoadRouteOneIt
     Handler().Process();
     recent.reset();
     EXPECT_EQ(Waiting(), Strings{});
+}
+
+TEST_F(DialogContainersTest, EachReadAddressbookDialogQueuesOneFillerOfItsOwn) {
+    auto first = LoadDialog<CNavAddressbookDialog>(testsupport::kNavAddressbookDialogControlId);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetNumberOfChildren(), 1);
+    EXPECT_EQ(Waiting(), Strings{kAddressbookFiller});
+    CBaseFillerCmd* firstFiller = first->GetFillerCommand();
+    ASSERT_NE(firstFiller, nullptr);
+    Handler().Process();
+
+    auto second = LoadDialog<CNavAddressbookDialog>(testsupport::kNavAddressbookDialogControlId);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Waiting(), Strings{kAddressbookFiller});
+    EXPECT_NE(second->GetFillerCommand(), firstFiller);
+
+    // The handler keeps the fillers; destroying the dialogs removes nothing.
+    first.reset();
+    second.reset();
+    EXPECT_TRUE(deleted.empty());
+    EXPECT_EQ(Handler().FindQueue(firstFiller), Queue::Idle);
+
+    // Built in code there is no filler until asked for.
+    CNavAddressbookDialog plain(0, 0, Px(480), Px(272), nullptr, 9);
+    EXPECT_EQ(plain.GetFillerCommand(), nullptr);
 }
 
 TEST_F(DialogContainersTest, BuiltInCodeTheListDialogsSetUpTheirFillersAsWhenRead) {
@@ -200,6 +228,7 @@ TEST_F(DialogContainersTest, NewerVersionsFailWithTheirOwnTextAndQueueNothing) {
         {testsupport::kNavLoadRouteDialogControlId, "CNavLoadRouteDialog::ReadFromStream:"},
         {testsupport::kNavRecentDestinationsDialogControlId, "CNavRecentDestinationsDialog::ReadFromStream:"},
         {testsupport::kNavTargetInputDialogControlId, "CNavTargetInputDialog::ReadFromStream:"},
+        {testsupport::kNavAddressbookDialogControlId, "CNavAddressbookDialog::ReadFromStream:"},
     };
     for (const auto& c : cases) {
         testsupport::NavDialogDesc desc;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/framework/CGUIRect.h"
 #include "gui/framework/CGUIText.h"
+#include "gui/framework/CGfxWrap.h"
 #include "tests/app/controls/lists/ListsFixture.h"
 
 namespace {
@@ -210,6 +212,76 @@ TEST_F(NavScrollableListTest, OnlyTheFourRowsFromTheFirstVisibleOneCount) {
     EXPECT_FALSE(list->IsInVisibleRows(inner[0]));
     EXPECT_TRUE(list->IsInVisibleRows(list->GetEntry(4)));
     EXPECT_FALSE(list->IsInVisibleRows(inner[5]));
+}
+
+// Removing every entry at once ends where removing them one by one from the last does:
+// buttons, indexes, page, animation and the invalidated area.
+TEST_F(NavScrollableListTest, RemovingAllEntriesEndsAsRemovingThemOneByOne) {
+    const struct {
+        const char* name;
+        bool scrollPastEnd;
+        int32_t layout;
+        uint32_t scrolled;
+        int32_t selected;
+        int32_t rows;
+    } cases[] = {{"window at the top", false, CNavScrollableList::kBarLeft, 0, 2, 5},
+                 {"every row fits", false, CNavScrollableList::kBarLeft, 0, -1, 2},
+                 {"one row", false, CNavScrollableList::kBarRight, 0, 0, 1},
+                 {"scrolled down", false, CNavScrollableList::kBarLeft, 2, 3, 5},
+                 {"scrolled past the end", true, CNavScrollableList::kBarLeft, 3, 4, 5},
+                 {"bar on top", false, CNavScrollableList::kBarTop, 0, 1, 4},
+                 {"bar on top, scrolled", false, CNavScrollableList::kBarTop, 1, -1, 4}};
+    struct End {
+        int32_t entries, firstVisible, selected, page, animation;
+        bool up, down;
+        CGUIRect invalidated;
+        bool operator==(const End&) const = default;
+    };
+    const auto run = [&](const auto& c, bool atOnce) {
+        auto list = MakeList(100, 4, c.scrollPastEnd);
+        list->SetScrollBarLayout(c.layout);
+        for (int32_t i = 0; i < c.rows; ++i) list->AddEntry(new CGUIObject(0, 0, Px(100), Px(40), nullptr, 0), -1, 0);
+        list->ScrollDown(c.scrolled);
+        list->Select(c.selected);
+        CGfxWrap* gfx = CGfxWrap::GetInstance();
+        if (gfx) gfx->SetInvalidatedRect(CGUIRect());
+        if (atOnce) {
+            list->RemoveAllEntries();
+        } else {
+            for (int32_t i = list->GetNumberOfEntries() - 1; i >= 0; --i) list->RemoveEntry(i);
+        }
+        return End{list->GetNumberOfEntries(), list->GetFirstVisibleIndex(), list->GetSelectedIndex(),
+                   list->GetCurrentPage(), list->GetAnimationState(), UpGrayed(*list), DownGrayed(*list),
+                   gfx ? gfx->GetInvalidatedRect() : CGUIRect()};
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const End oneByOne = run(c, false);
+        EXPECT_EQ(oneByOne.entries, 0);
+        EXPECT_EQ(oneByOne.firstVisible, -1);
+        EXPECT_TRUE(run(c, true) == oneByOne);
+    }
+}
+
+// The shown rows and the last ones are looked at first: every other row is still found.
+TEST_F(NavScrollableListTest, EntriesAreFoundAnywhereInAScrolledLongList) {
+    auto list = MakeList(100, 4);
+    std::vector<CGUIObject*> rows;
+    CGUIObject* inner = nullptr;
+    for (int32_t i = 0; i < 30; ++i) {
+        auto* row = new CGUICompositeObject(0, 0, Px(100), Px(40), nullptr, 0);
+        if (i == 15) inner = new CGUIObject(0, 0, Px(10), Px(10), row, 0);
+        list->AddEntry(row, -1, 0);
+        rows.push_back(row);
+    }
+    list->ScrollDown(10);
+    ASSERT_EQ(list->GetFirstVisibleIndex(), 10);
+    for (int32_t i : {0, 1, 9, 10, 12, 13, 14, 15, 20, 25, 26, 29}) {
+        EXPECT_EQ(list->IndexOfEntry(rows[static_cast<size_t>(i)]), i);
+    }
+    EXPECT_EQ(list->IndexOfEntry(inner), 15);
+    list->RemoveEntry(29);
+    EXPECT_EQ(list->IndexOfEntry(rows[28]), 28);
 }
 
 class NavScrollableListStreamTest : public NavListTest {
