@@ -16,6 +16,7 @@
 #include "app/formatters/input/PoiPlaceSearchFormatters.h"
 #include "app/shell/CBaseFillerCmd.h"
 #include "gui/framework/CGUICommandHandler.h"
+#include "tests/app/controls/dialogs/RecordingFiller.h"
 #include "tests/app/controls/device/DeviceControlsFixture.h"
 
 namespace devicesearchdialogstest {
@@ -23,36 +24,7 @@ namespace devicesearchdialogstest {
 using Queue = CGUICommandHandler::Queue;
 using Strings = std::vector<std::string>;
 
-// The formatter's class and flags, as "CPoiSearchInputFormatter(0,1)".
-std::string DescribeFormatter(CFormatter* formatter) {
-    auto* input = dynamic_cast<CSearchInputFormatter*>(formatter);
-    if (input == nullptr) return "none";
-    std::string name = "other";
-    if (dynamic_cast<CPoiInCitySearchFormatter*>(input)) name = "CPoiInCitySearchFormatter";
-    if (dynamic_cast<CPoiInCountrySearchFormatter*>(input)) name = "CPoiInCountrySearchFormatter";
-    if (dynamic_cast<CPoiSearchInputFormatter*>(input)) name = "CPoiSearchInputFormatter";
-    if (dynamic_cast<CTargetInputDialogFormatter*>(input)) name = "CTargetInputDialogFormatter";
-    return name + "(" + std::to_string(input->IsFirstCall()) + "," + std::to_string(input->SetsFocus()) + ")";
-}
-
-// What the recording maker made: "City 939 CPoiInCitySearchFormatter(1,1) 0,0,52,... 937".
-class RecordingFiller : public CBaseFillerCmd {
-public:
-    RecordingFiller(const std::string& maker, int32_t targetId, CFormatter* formatter, const SearchDialogFillerIds& ids,
-                    int32_t furtherId, Strings& deleted)
-        : CBaseFillerCmd(targetId, std::unique_ptr<CFormatter>(formatter)), deleted_(deleted) {
-        text_ = maker + " " + std::to_string(targetId) + " " + DescribeFormatter(formatter);
-        for (size_t i = 0; i < ids.size(); ++i) text_ += (i ? "," : " ") + std::to_string(ids[i]);
-        text_ += " " + std::to_string(furtherId);
-    }
-    ~RecordingFiller() override { deleted_.push_back(text_); }
-    void Do() override {}
-    const std::string& Text() const { return text_; }
-
-private:
-    Strings& deleted_;
-    std::string text_;
-};
+using dialogfillertest::RecordingFiller;
 
 const std::string kCityFiller = "City 939 CPoiInCitySearchFormatter(1,1) 0,0,52,131,122,123,124,0,0,0,0,0,0,0,0 937";
 const std::string kNationFiller = "Nation 935 CPoiInCountrySearchFormatter(1,1) 0,0,52,122,124,0,0,0,0,0,0,0,0,0,0 937";

@@ -19,6 +19,7 @@
 #include "app/shell/CBaseFillerCmd.h"
 #include "app/shell/CStopFillerUpdatesCmd.h"
 #include "gui/framework/CGUICommandHandler.h"
+#include "tests/app/controls/dialogs/RecordingFiller.h"
 #include "tests/app/controls/ControlsFixture.h"
 
 namespace dialogcontainerstest {
@@ -26,34 +27,7 @@ namespace dialogcontainerstest {
 using Queue = CGUICommandHandler::Queue;
 using Strings = std::vector<std::string>;
 
-// The formatter's class and flags, as "CLoadRouteInputFormatter(0,1)".
-std::string DescribeFormatter(CFormatter* formatter) {
-    auto* input = dynamic_cast<CSearchInputFormatter*>(formatter);
-    if (input == nullptr) return "none";
-    std::string name = "other";
-    if (dynamic_cast<CLoadRouteInputFormatter*>(input)) name = "CLoadRouteInputFormatter";
-    if (dynamic_cast<CStoredTargetInputFormatter*>(input)) name = "CStoredTargetInputFormatter";
-    if (dynamic_cast<CStateTargetInputFormatter*>(input)) name = "CStateTargetInputFormatter";
-    if (dynamic_cast<CTargetInputDialogFormatter*>(input)) name = "CTargetInputDialogFormatter";
-    return name + "(" + std::to_string(input->IsFirstCall()) + "," + std::to_string(input->SetsFocus()) + ")";
-}
-
-// What the recording maker made: "465 CLoadRouteInputFormatter(0,1) 0,0,0,140,...".
-class RecordingFiller : public CBaseFillerCmd {
-public:
-    RecordingFiller(int32_t targetId, CFormatter* formatter, const SearchDialogFillerIds& ids, Strings& deleted)
-        : CBaseFillerCmd(targetId, std::unique_ptr<CFormatter>(formatter)), deleted_(deleted) {
-        text_ = std::to_string(targetId) + " " + DescribeFormatter(formatter);
-        for (size_t i = 0; i < ids.size(); ++i) text_ += (i ? "," : " ") + std::to_string(ids[i]);
-    }
-    ~RecordingFiller() override { deleted_.push_back(text_); }
-    void Do() override {}
-    const std::string& Text() const { return text_; }
-
-private:
-    Strings& deleted_;
-    std::string text_;
-};
+using dialogfillertest::RecordingFiller;
 
 constexpr const char* kLoadRouteFiller = "465 CLoadRouteInputFormatter(0,1) 0,0,0,140,0,0,0,467,22,41,466,469,468,0,0";
 constexpr const char* kRecentFiller =
@@ -71,7 +45,7 @@ protected:
         NavControlsTest::SetUp();
         ControlCommandMaker::searchDialogFillerCmd.Fill(
             [this](int32_t targetId, CFormatter* formatter, const SearchDialogFillerIds& ids) -> CBaseFillerCmd* {
-                return new RecordingFiller(targetId, formatter, ids, deleted);
+                return new RecordingFiller("", targetId, formatter, ids, std::nullopt, deleted);
             });
     }
     void TearDown() override {
