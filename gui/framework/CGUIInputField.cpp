@@ -12,6 +12,7 @@
 #include "gui/framework/CGfxWrap.h"
 #include "gui/framework/ClassVersion.h"
 #include "gui/framework/ControlLabel.h"
+#include "gui/framework/TextMeasureMemo.h"
 #include "gui/framework/Utf8Chars.h"
 #include "gui/framework/controls/CGUICursor.h"
 #include "gui/framework/controls/StateColour.h"
@@ -62,7 +63,7 @@ void MeasureInFontOf(const CGUIText& style, const CGUIString& text, int32_t& wid
     gfx.SetFont(style.GetFont());
     gfx.SetFontSize(style.GetFontSize());
     gfx.SetFontAttribute(style.GetFontAttribute());
-    gfx.GetTextDimensions(text, width, height);
+    MeasureInCurrentFont(style.GetFont(), style.GetFontSize(), style.GetFontAttribute(), text, width, height);
 }
 
 }  // namespace
@@ -122,6 +123,7 @@ CGUIText& CGUIInputField::Text() {
 }
 
 void CGUIInputField::SetText(const CGUIString& text) {
+    const TextMeasureScope measuring;
     Text().SetTextWidth(GetWidth());
     Text().SetText(text);
     cursorPosition_ = Text().GetTextString().GetLength();
@@ -262,6 +264,8 @@ void CGUIInputField::PlaceCursor() {
 
 bool CGUIInputField::DoUserEvent(CGUIEvent* event) {
     if (!editable_ || event->GetType() != CGUIEvent::kKeyPressed) return false;
+    // The edit and the cursor measure the same strings over.
+    const TextMeasureScope measuring;
     const int32_t key = event->GetSecond();
     if (key == CGUIEvent::kDown || key == CGUIEvent::kUp || key == CGUIEvent::kEscape) return false;
     if (!Edit(key, event->GetFirst())) return false;
@@ -303,7 +307,12 @@ bool CGUIInputField::Edit(int32_t keyCode, int32_t character) {
         }
         left += typed;
     }
-    text.SetText(Utf8String(left + right));
+    // At the width it takes, as the cursor's placing then sets it: analysed once, never shortened.
+    const CGUIString edited = Utf8String(left + right);
+    int32_t width = 0;
+    int32_t height = 0;
+    MeasureInFontOf(text, edited, width, height);
+    text.SetTextAndWidth(edited, width);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "gui/framework/CGUIStreamReader.h"
 #include "gui/framework/CGfxWrap.h"
 #include "gui/framework/FixedPoint.h"
+#include "gui/framework/TextMeasureMemo.h"
 #include "gui/framework/Utf8Chars.h"
 
 namespace {
@@ -188,6 +189,11 @@ void CGUIText::SetText(const CGUIString& text) {
     Reanalyse();
 }
 
+void CGUIText::SetTextAndWidth(const CGUIString& text, const int32_t& width) {
+    textWidth_ = std::max(0, width);
+    SetText(text);
+}
+
 bool CGUIText::HasTextID() const { return IsLocalisedTextID(textId_); }
 
 void CGUIText::OnNotification() {
@@ -233,9 +239,16 @@ bool CGUIText::WouldTruncateInFont(int32_t fontId) {
     gfx.SetFontSize(size);
     gfx.SetFontAttribute(fontAttribute_);
     // As Reanalyse decides for a single line: whole with its hyphen marks, or without them.
+    // Another font than the text's own: measured directly.
+    const auto fits = [&gfx, this](const std::string& utf8) {
+        int32_t width = 0;
+        int32_t height = 0;
+        gfx.GetTextDimensions(Utf8String(utf8), width, height);
+        return width <= textWidth_;
+    };
     const std::string text = text_.GetUtf8();
-    if (FitsWidth(text)) return false;
-    return text.find("\\-") == std::string::npos || !FitsWidth(RemoveHyphenMarks(text));
+    if (fits(text)) return false;
+    return text.find("\\-") == std::string::npos || !fits(RemoveHyphenMarks(text));
 }
 
 void CGUIText::SetFontSize(const float& size) {
@@ -282,10 +295,11 @@ void CGUIText::SetUpFont() {
     gfx.SetFontAttribute(fontAttribute_);
 }
 
+// In the text's own font, which the caller has set up.
 int32_t CGUIText::Measure(const std::string& utf8, int32_t* height) {
     int32_t width = 0;
     int32_t measuredHeight = 0;
-    TextGfx().GetTextDimensions(Utf8String(utf8), width, measuredHeight);
+    MeasureInCurrentFont(fontId_, fontSize_, fontAttribute_, utf8, width, measuredHeight);
     if (height) *height = measuredHeight;
     return width;
 }

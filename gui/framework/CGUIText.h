@@ -38,6 +38,8 @@ public:
 
     void SetTextID(const int32_t& textId);
     void SetText(const CGUIString& text);
+    // SetTextWidth and SetText with one analysis: the same text as the two leave it.
+    void SetTextAndWidth(const CGUIString& text, const int32_t& width);
     bool HasTextID() const;
     int32_t GetTextID() const { return textId_; }
     const CGUIString& GetTextString() const { return text_; }

@@ -5,6 +5,7 @@
 #include "foundation/strings/CGUIString.h"
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGfxWrap.h"
+#include "gui/framework/TextMeasureMemo.h"
 
 void CheckControlTextId(const char* where, int32_t textId) {
     if (IsControlTextId(textId)) return;
@@ -47,7 +48,7 @@ int32_t MeasureInTextFont(const CGUIText& text, const CGUIString& string, int32_
     gfx.SetFontAttribute(text.GetFontAttribute());
     int32_t width = 0;
     int32_t measuredHeight = 0;
-    gfx.GetTextDimensions(string, width, measuredHeight);
+    MeasureInCurrentFont(text.GetFont(), text.GetFontSize(), text.GetFontAttribute(), string, width, measuredHeight);
     if (height) *height = measuredHeight;
     return width;
 }
@@ -55,13 +56,7 @@ int32_t MeasureInTextFont(const CGUIText& text, const CGUIString& string, int32_
 int32_t SetTextAtItsWidth(CGUIText& text, const CGUIString& string) {
     if (!text.HasTextID() && text.GetTextString() == string) return text.GetTextWidth();
     const int32_t width = MeasureInTextFont(text, string);
-    // The wider of the two areas first: the old string and the new one both fit it.
-    if (width >= text.GetTextWidth()) {
-        text.SetTextWidth(width);
-        text.SetText(string);
-    } else {
-        text.SetText(string);
-        text.SetTextWidth(width);
-    }
+    // One analysis, at the width where the string fits.
+    text.SetTextAndWidth(string, width);
     return width;
 }

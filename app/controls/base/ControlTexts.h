@@ -22,9 +22,8 @@ void LogControlError(const CGUIString& message);
 int32_t MeasureWholeText(const CGUIText& text, int32_t* height = nullptr);
 // The same for another string in the text's font.
 int32_t MeasureInTextFont(const CGUIText& text, const CGUIString& string, int32_t* height = nullptr);
-// Gives the text the string and its measured width as text width, in the order that never
-// has the line analysis shorten either string on the way; nothing when the string is the
-// text's already. The width set.
+// Gives the text the string and its measured width as text width with one line analysis,
+// which never shortens it; nothing when the string is the text's already. The width set.
 int32_t SetTextAtItsWidth(CGUIText& text, const CGUIString& string);
 // Around an input field's edit, which sizes its whole text to the new string itself: the text
 // is wide meanwhile, so that setting the new string analyses it once without shortening. The

@@ -11,6 +11,7 @@
 #include "gui/framework/ClassVersion.h"
 #include "gui/framework/ControlLabel.h"
 #include "gui/framework/FixedPoint.h"
+#include "gui/framework/TextMeasureMemo.h"
 #include "gui/framework/controls/CGUICursor.h"
 
 namespace {
@@ -87,6 +88,7 @@ void CNavSearchInputField::ReadFromStream() {
 }
 
 void CNavSearchInputField::SetText(const CGUIString& text) {
+    const TextMeasureScope measuring;
     StopScrolling();
     if (WholeTextIsLocalised()) return;
     CGUIInputField::SetText(text);
@@ -106,6 +108,7 @@ void CNavSearchInputField::SetTextID(const int32_t& textId) {
 
 void CNavSearchInputField::UpdateParts() {
     if (GetText() == nullptr || WholeTextIsLocalised()) return;
+    const TextMeasureScope measuring;
     EnsureParts();
     const CGUIString& whole = GetText()->GetTextString();
     CGUIString leading("");
@@ -178,6 +181,7 @@ void CNavSearchInputField::LayoutWithTextAlignment() {
 void CNavSearchInputField::Layout(const int32_t& vertical, const int32_t& horizontal) {
     CGUIText* whole = GetText();
     if (whole == nullptr) return;
+    const TextMeasureScope measuring;
     EnsureParts();
     CGUICursor* cursor = GetCursor();
     const int32_t cursorWidth = cursor ? cursor->GetWidth() : 0;
@@ -276,9 +280,10 @@ void CNavSearchInputField::SetHeight(const int32_t& height) {
 }
 
 bool CNavSearchInputField::DoUserEvent(CGUIEvent* event) {
-    WideTextForEdit wide(event->GetType() == CGUIEvent::kKeyPressed && IsEditable() ? GetText() : nullptr);
+    // The edit, the parts and the layout measure the same strings over.
+    const TextMeasureScope measuring;
+    // The edit gives the whole text its new string at its measured width (never shortened).
     if (!CGUIInputField::DoUserEvent(event)) return false;
-    wide.Keep();
     UpdateParts();
     return true;
 }

@@ -116,6 +116,28 @@ TEST_F(TextTest, AreaSettersClampAndReanalyseOnChange) {
     EXPECT_EQ(LinesOf(*text), (TextLines{"abc"}));
 }
 
+// One analysis leaves what SetTextWidth then SetText leave, a localised text becoming literal.
+TEST_F(TextTest, TextAndWidthTogetherEndAsTheTwoSettersInTurn) {
+    struct Case {
+        const char* utf8;
+        double chars;
+    };
+    for (const Case& c : {Case{"abcdefghijklmnop", 10}, Case{"abc", 10}, Case{"abc", -1}, Case{"ab\\-cd", 3}}) {
+        SCOPED_TRACE(c.utf8);
+        const auto width = static_cast<int32_t>(c.chars * cell * 65536);
+        const CGUIString string(c.utf8, 0, CGUIString::kUtf8);
+        auto together = std::make_unique<CGUIText>(Owner(4, 1), 1, 0, 0, true);
+        together->SetTextAndWidth(string, width);
+        auto inTurn = Literal("xy", 4, 1, true);
+        inTurn->SetTextWidth(width);
+        inTurn->SetText(string);
+        EXPECT_FALSE(together->HasTextID());
+        EXPECT_EQ(together->GetTextWidth(), inTurn->GetTextWidth());
+        EXPECT_EQ(LinesOf(*together), LinesOf(*inTurn));
+        EXPECT_EQ(together->IsTruncated(), inTurn->IsTruncated());
+    }
+}
+
 TEST_F(TextTest, TextIdZeroDrawsNothingAndTheStateChoosesTheColour) {
     CGUIObject* owner = Owner(10, 1);
     CGUIText empty(owner, 0, 0, 0, true);
