@@ -201,8 +201,8 @@ void WriteSeedSettings(GuiStreamWriter& out, int32_t version, bool labels, int32
     testsupport::WriteNavSettingsControlElement(out, desc);
 }
 
-// A device search dialog container of the control ID with one text field.
-SeedElement DeviceDialogSeed(int32_t controlId) {
+// A dialog container of the control ID with one text field.
+SeedElement DialogSeed(int32_t controlId) {
     return [controlId](GuiStreamWriter& out, int32_t v, bool labels) {
         testsupport::NavDialogDesc desc;
         desc.controlId = controlId;
@@ -611,42 +611,14 @@ const std::vector<std::pair<std::string, SeedElement>>& SeedElements() {
              desc.object = SeedPlace();
              testsupport::WriteNavToolToggleElement(out, desc);
          }},
-        {"target-input-dialog",
-         [](GuiStreamWriter& out, int32_t v, bool labels) {
-             testsupport::NavDialogDesc desc;
-             desc.controlId = testsupport::kNavTargetInputDialogControlId;
-             desc.version = v;
-             desc.composite = SeedComposite({SeedTextFieldChild(labels, 0)});
-             testsupport::WriteNavDialogElement(out, desc);
-         }},
-        {"load-route-dialog",
-         [](GuiStreamWriter& out, int32_t v, bool labels) {
-             testsupport::NavDialogDesc desc;
-             desc.controlId = testsupport::kNavLoadRouteDialogControlId;
-             desc.version = v;
-             desc.composite = SeedComposite({SeedTextFieldChild(labels, 0)});
-             testsupport::WriteNavDialogElement(out, desc);
-         }},
+        {"target-input-dialog", DialogSeed(testsupport::kNavTargetInputDialogControlId)},
+        {"load-route-dialog", DialogSeed(testsupport::kNavLoadRouteDialogControlId)},
         {"complex-list-2lines",
          [](GuiStreamWriter& out, int32_t v, bool labels) { WriteSeedComplexList(out, v, labels, 2); }},
         {"complex-list-3lines",
          [](GuiStreamWriter& out, int32_t v, bool labels) { WriteSeedComplexList(out, v, labels, 3); }},
-        {"addressbook-dialog",
-         [](GuiStreamWriter& out, int32_t v, bool labels) {
-             testsupport::NavDialogDesc desc;
-             desc.controlId = testsupport::kNavAddressbookDialogControlId;
-             desc.version = v;
-             desc.composite = SeedComposite({SeedTextFieldChild(labels, 0)});
-             testsupport::WriteNavDialogElement(out, desc);
-         }},
-        {"recent-destinations-dialog",
-         [](GuiStreamWriter& out, int32_t v, bool labels) {
-             testsupport::NavDialogDesc desc;
-             desc.controlId = testsupport::kNavRecentDestinationsDialogControlId;
-             desc.version = v;
-             desc.composite = SeedComposite({SeedTextFieldChild(labels, 0)});
-             testsupport::WriteNavDialogElement(out, desc);
-         }},
+        {"addressbook-dialog", DialogSeed(testsupport::kNavAddressbookDialogControlId)},
+        {"recent-destinations-dialog", DialogSeed(testsupport::kNavRecentDestinationsDialogControlId)},
         {"settings-list", [](GuiStreamWriter& out, int32_t v, bool labels) { WriteSeedSettings(out, v, labels, 0); }},
         {"settings-inline", [](GuiStreamWriter& out, int32_t v, bool labels) { WriteSeedSettings(out, v, labels, 1); }},
         {"settings-level", [](GuiStreamWriter& out, int32_t v, bool labels) { WriteSeedSettings(out, v, labels, 2); }},
@@ -767,10 +739,10 @@ const std::vector<std::pair<std::string, SeedElement>>& DeviceSeedElements() {
              desc.composite = SeedComposite({SeedComposite({SeedButtonChild(), SeedTextFieldChild(labels, 0)})});
              testsupport::WriteNavDialogElement(out, desc);
          }},
-        {"zorvat-poi-search-city-dialog", DeviceDialogSeed(testsupport::kZorvatPoiSearchCityDialogControlId)},
-        {"zorvat-poi-search-dialog", DeviceDialogSeed(testsupport::kZorvatPoiSearchDialogControlId)},
-        {"zorvat-poi-search-nearby-dialog", DeviceDialogSeed(testsupport::kZorvatPoiSearchNearbyByNameDialogControlId)},
-        {"zorvat-target-input-dialog", DeviceDialogSeed(testsupport::kZorvatTargetInputDialogControlId)},
+        {"zorvat-poi-search-city-dialog", DialogSeed(testsupport::kZorvatPoiSearchCityDialogControlId)},
+        {"zorvat-poi-search-dialog", DialogSeed(testsupport::kZorvatPoiSearchDialogControlId)},
+        {"zorvat-poi-search-nearby-dialog", DialogSeed(testsupport::kZorvatPoiSearchNearbyByNameDialogControlId)},
+        {"zorvat-target-input-dialog", DialogSeed(testsupport::kZorvatTargetInputDialogControlId)},
     };
     return elements;
 }
