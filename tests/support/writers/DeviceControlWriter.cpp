@@ -2,63 +2,69 @@
 
 namespace testsupport {
 
-namespace {
-
-template <typename Write>
-void WriteDeviceControl(GuiStreamWriter& out, int32_t controlId, int32_t version, Write attributes) {
-    out.Tag("Control").Int(controlId, "ControlID").Int(version, "Version");
-    attributes();
-    out.Tag("/Control");
+void WriteDeviceTextFieldAttributes(GuiStreamWriter& out, const DeviceTextFieldDesc& desc) {
+    out.Int(desc.version, "Version");
+    WriteGuiTextFieldAttributes(out, desc.field);
 }
 
-}  // namespace
-
 void WriteDeviceTextFieldElement(GuiStreamWriter& out, const DeviceTextFieldDesc& desc) {
-    WriteDeviceControl(out, desc.controlId, desc.version, [&] { WriteGuiTextFieldAttributes(out, desc.field); });
+    WriteNavControlElement(out, desc.controlId, desc, &WriteDeviceTextFieldAttributes);
+}
+
+void WriteZorvatCallVolumeAttributes(GuiStreamWriter& out, const ZorvatCallVolumeDesc& desc) {
+    out.Int(desc.version, "Version");
+    out.Short(desc.maxLevel, "MaxLevel");
+    for (int32_t image : desc.buttonImages) out.Int(image, "ButtonImage");
+    out.Int(desc.levelBar, "LevelBarImage").Int(desc.spare, "SpareImage");
+    out.Int(desc.segment, "SegmentImage").Int(desc.icon, "IconImage");
+    out.Int(desc.keptBefore, "Int").Int(desc.level, "Level").Int(desc.keptAfter, "Int");
+    WriteGuiCompositeAttributes(out, desc.composite);
 }
 
 void WriteZorvatCallVolumeElement(GuiStreamWriter& out, const ZorvatCallVolumeDesc& desc) {
-    WriteDeviceControl(out, kZorvatCallVolumeControlId, desc.version, [&] {
-        out.Short(desc.maxLevel, "MaxLevel");
-        for (int32_t image : desc.buttonImages) out.Int(image, "ButtonImage");
-        out.Int(desc.levelBar, "LevelBarImage").Int(desc.spare, "SpareImage");
-        out.Int(desc.segment, "SegmentImage").Int(desc.icon, "IconImage");
-        out.Int(desc.keptBefore, "Int").Int(desc.level, "Level").Int(desc.keptAfter, "Int");
-        WriteGuiCompositeAttributes(out, desc.composite);
-    });
+    WriteNavControlElement(out, kZorvatCallVolumeControlId, desc, &WriteZorvatCallVolumeAttributes);
+}
+
+void WriteZorvatVolumeAttributes(GuiStreamWriter& out, const ZorvatVolumeDesc& desc) {
+    out.Int(desc.version, "Version");
+    out.Short(desc.stepCount, "StepCount");
+    for (int32_t image : desc.buttonImages) out.Int(image, "ButtonImage");
+    out.Int(desc.background, "BackgroundImage").Int(desc.spare, "SpareImage").Int(desc.bar, "BarImage");
+    out.Int(desc.barSpacing, "BarSpacing").Short(desc.level, "Level").Int(desc.margin, "Margin");
+    WriteGuiCompositeAttributes(out, desc.composite);
 }
 
 void WriteZorvatVolumeElement(GuiStreamWriter& out, const ZorvatVolumeDesc& desc) {
-    WriteDeviceControl(out, kZorvatVolumeControlId, desc.version, [&] {
-        out.Short(desc.stepCount, "StepCount");
-        for (int32_t image : desc.buttonImages) out.Int(image, "ButtonImage");
-        out.Int(desc.background, "BackgroundImage").Int(desc.spare, "SpareImage").Int(desc.bar, "BarImage");
-        out.Int(desc.barSpacing, "BarSpacing").Short(desc.level, "Level").Int(desc.margin, "Margin");
-        WriteGuiCompositeAttributes(out, desc.composite);
-    });
+    WriteNavControlElement(out, kZorvatVolumeControlId, desc, &WriteZorvatVolumeAttributes);
+}
+
+void WriteZorvatLevelIndicatorAttributes(GuiStreamWriter& out, const ZorvatLevelIndicatorDesc& desc) {
+    out.Int(desc.version, "Version");
+    out.Short(desc.maxLevel, "MaxLevel").Short(desc.level, "Level").Short(desc.spacing, "BarSpacing");
+    for (int32_t image : desc.images) out.Int(image, "Image");
+    WriteGuiObjectAttributes(out, desc.object);
 }
 
 void WriteZorvatLevelIndicatorElement(GuiStreamWriter& out, const ZorvatLevelIndicatorDesc& desc) {
-    WriteDeviceControl(out, kZorvatLevelIndicatorControlId, desc.version, [&] {
-        out.Short(desc.maxLevel, "MaxLevel").Short(desc.level, "Level").Short(desc.spacing, "BarSpacing");
-        for (int32_t image : desc.images) out.Int(image, "Image");
-        WriteGuiObjectAttributes(out, desc.object);
-    });
+    WriteNavControlElement(out, kZorvatLevelIndicatorControlId, desc, &WriteZorvatLevelIndicatorAttributes);
+}
+
+void WriteZorvatDemoControlAttributes(GuiStreamWriter& out, const ZorvatDemoControlDesc& desc) {
+    out.Int(desc.version, "Version");
+    out.Int(desc.pageCount.value_or(static_cast<int32_t>(desc.pages.size())), "PageCount");
+    for (const DemoPageDesc& page : desc.pages) {
+        out.Tag("Page").Int(page.image, "Image").String(page.path, GuiStringEnd::Zero, "Path").Tag("/Page");
+    }
+    for (const DemoPageDesc& page : desc.pages) {
+        WriteGuiTextElement(out, page.first);
+        WriteGuiTextElement(out, page.second);
+    }
+    out.Int(desc.interval, "Interval").Int(desc.sound, "Sound").Int(desc.driveDuration, "DriveDuration");
+    WriteGuiButtonAttributes(out, desc.button);
 }
 
 void WriteZorvatDemoControlElement(GuiStreamWriter& out, const ZorvatDemoControlDesc& desc) {
-    WriteDeviceControl(out, kZorvatDemoControlId, desc.version, [&] {
-        out.Int(desc.pageCount.value_or(static_cast<int32_t>(desc.pages.size())), "PageCount");
-        for (const DemoPageDesc& page : desc.pages) {
-            out.Tag("Page").Int(page.image, "Image").String(page.path, GuiStringEnd::Zero, "Path").Tag("/Page");
-        }
-        for (const DemoPageDesc& page : desc.pages) {
-            WriteGuiTextElement(out, page.first);
-            WriteGuiTextElement(out, page.second);
-        }
-        out.Int(desc.interval, "Interval").Int(desc.sound, "Sound").Int(desc.driveDuration, "DriveDuration");
-        WriteGuiButtonAttributes(out, desc.button);
-    });
+    WriteNavControlElement(out, kZorvatDemoControlId, desc, &WriteZorvatDemoControlAttributes);
 }
 
 void WriteZorvatImageAttributes(GuiStreamWriter& out, const ZorvatImageDesc& desc) {

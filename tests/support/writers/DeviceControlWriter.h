@@ -79,10 +79,15 @@ struct ZorvatDemoControlDesc {
     GuiButtonDesc button;
 };
 
+void WriteDeviceTextFieldAttributes(GuiStreamWriter& out, const DeviceTextFieldDesc& desc);
 void WriteDeviceTextFieldElement(GuiStreamWriter& out, const DeviceTextFieldDesc& desc);
+void WriteZorvatCallVolumeAttributes(GuiStreamWriter& out, const ZorvatCallVolumeDesc& desc);
 void WriteZorvatCallVolumeElement(GuiStreamWriter& out, const ZorvatCallVolumeDesc& desc);
+void WriteZorvatVolumeAttributes(GuiStreamWriter& out, const ZorvatVolumeDesc& desc);
 void WriteZorvatVolumeElement(GuiStreamWriter& out, const ZorvatVolumeDesc& desc);
+void WriteZorvatLevelIndicatorAttributes(GuiStreamWriter& out, const ZorvatLevelIndicatorDesc& desc);
 void WriteZorvatLevelIndicatorElement(GuiStreamWriter& out, const ZorvatLevelIndicatorDesc& desc);
+void WriteZorvatDemoControlAttributes(GuiStreamWriter& out, const ZorvatDemoControlDesc& desc);
 void WriteZorvatDemoControlElement(GuiStreamWriter& out, const ZorvatDemoControlDesc& desc);
 
 constexpr int32_t kZorvatTextFieldControlId = 51;
