@@ -1,8 +1,8 @@
 // The scrollable list on 5,000 rows of 40 pixels with a gap of 4 and a window of 100: 100
 // pages of 4 rows down and back up (every step moves and re-shows every row), the shown-row
 // test a row makes before it posts its command, and a selection of the last row among
-// single-select rows. The rows' texts measure with the fixed-cell font on a headless screen;
-// invalidation is a rectangle union. No peer: the figures stand alone.
+// single-select rows, whose rows carry no text. The screen is headless; invalidation is a
+// rectangle union. No peer: the figures stand alone.
 #include <benchmark/benchmark.h>
 
 #include <memory>

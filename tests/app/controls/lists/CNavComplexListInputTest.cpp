@@ -29,8 +29,6 @@ protected:
         DrawScreen();
         const int32_t x = object->GetAbsXPos() / kOne + 40;
         const int32_t y = object->GetAbsoluteY() / kOne + 5;
-        CGUIObject* hit = CGUI::GetInstance()->GetObjectAtPoint(Px(x), Px(y));
-        std::cerr << "HIT " << x << "," << y << " " << hit << " obj " << object << " accepts " << (hit ? hit->AcceptsInput() : -1) << " desc " << (hit ? hit->IsDescendantOf(object) : -1) << " h " << (root->GetChild(root->GetNumberOfChildren()-1)->GetHeight()>>16) << "\n";
         Send(testsupport::PressEvent(x, y));
         Send(testsupport::ReleaseEvent(x, y));
     }
