@@ -56,16 +56,6 @@ std::string InputUtf8Of(int32_t c) {
     return out;
 }
 
-// Width and height of a string in the style's font, size and attribute, measured by the
-// wrapper as a text fitted to the string would be (without analysing lines on every keystroke).
-void MeasureInFontOf(const CGUIText& style, const CGUIString& text, int32_t& width, int32_t& height) {
-    CGfxWrap& gfx = *CGfxWrap::GetInstance();
-    gfx.SetFont(style.GetFont());
-    gfx.SetFontSize(style.GetFontSize());
-    gfx.SetFontAttribute(style.GetFontAttribute());
-    MeasureInCurrentFont(style.GetFont(), style.GetFontSize(), style.GetFontAttribute(), text, width, height);
-}
-
 }  // namespace
 
 CGUIInputField::CGUIInputField() : CGUICompositeObject(0, 0, 0, 0, nullptr, 0) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/strings/CGUIString.h"
+#include "gui/framework/CGUIText.h"
 #include "gui/framework/CGfxWrap.h"
 #include "gui/framework/Utf8Chars.h"
 
@@ -86,4 +87,12 @@ void MeasureInCurrentFont(int32_t fontId, float size, float attribute, const std
 void MeasureInCurrentFont(int32_t fontId, float size, float attribute, const CGUIString& text, int32_t& width,
                           int32_t& height) {
     MeasureRemembered(fontId, size, attribute, text, width, height);
+}
+
+void MeasureInFontOf(const CGUIText& style, const CGUIString& text, int32_t& width, int32_t& height) {
+    CGfxWrap& gfx = *CGfxWrap::GetInstance();
+    gfx.SetFont(style.GetFont());
+    gfx.SetFontSize(style.GetFontSize());
+    gfx.SetFontAttribute(style.GetFontAttribute());
+    MeasureInCurrentFont(style.GetFont(), style.GetFontSize(), style.GetFontAttribute(), text, width, height);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 class CGUIString;
+class CGUIText;
 
 class TextMeasureScope {
 public:
@@ -23,3 +24,5 @@ void MeasureInCurrentFont(int32_t fontId, float size, float attribute, const std
                           int32_t& height);
 void MeasureInCurrentFont(int32_t fontId, float size, float attribute, const CGUIString& text, int32_t& width,
                           int32_t& height);
+// The same in the font, size and attribute of style, which this sets in the wrapper first.
+void MeasureInFontOf(const CGUIText& style, const CGUIString& text, int32_t& width, int32_t& height);

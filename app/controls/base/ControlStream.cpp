@@ -1,7 +1,6 @@
 #include "app/controls/base/ControlStream.h"
 
 #include "app/shell/CConfigReader.h"
-#include "foundation/errors/CGUITrace.h"
 #include "foundation/strings/CGUIString.h"
 #include "gui/framework/CGUIStreamReader.h"
 #include "gui/framework/ClassVersion.h"
@@ -22,13 +21,9 @@ bool ReadControlBool() { return ControlReader().ReadBool(); }
 void ReadControlVersion(const char* where) { CheckClassVersion(where, ControlReader().ReadInt()); }
 
 void ReadControlVersionBlankEnd(const char* where) {
-    constexpr int32_t kCurrentVersion = 1;
     const int32_t version = ControlReader().ReadInt();
-    if (version <= kCurrentVersion) return;
-    throw CGUITrace::GetInstance().LogError("ERROR: ", CGUIString(where) +
-                                                           ": Incompatible class version! Current version is " +
-                                                           CGUIString(kCurrentVersion) + ", read version is " +
-                                                           CGUIString(version) + ". \n");
+    const CGUIString text = CGUIString(where) + ": Incompatible class version! Current version is ";
+    CheckClassVersionWithTexts(text.GetUtf8(), ", read version is ", ". \n", version);
 }
 
 int32_t ScaledPixelsX(int32_t pixels) { return FixMul(pixels << 16, GetScaleFactorX()); }

@@ -4,7 +4,6 @@
 #include "foundation/errors/CGUITrace.h"
 #include "foundation/strings/CGUIString.h"
 #include "gui/framework/CGUIText.h"
-#include "gui/framework/CGfxWrap.h"
 #include "gui/framework/TextMeasureMemo.h"
 
 void CheckControlTextId(const char* where, int32_t textId) {
@@ -42,13 +41,9 @@ int32_t MeasureWholeText(const CGUIText& text, int32_t* height) {
 }
 
 int32_t MeasureInTextFont(const CGUIText& text, const CGUIString& string, int32_t* height) {
-    CGfxWrap& gfx = *CGfxWrap::GetInstance();
-    gfx.SetFont(text.GetFont());
-    gfx.SetFontSize(text.GetFontSize());
-    gfx.SetFontAttribute(text.GetFontAttribute());
     int32_t width = 0;
     int32_t measuredHeight = 0;
-    MeasureInCurrentFont(text.GetFont(), text.GetFontSize(), text.GetFontAttribute(), string, width, measuredHeight);
+    MeasureInFontOf(text, string, width, measuredHeight);
     if (height) *height = measuredHeight;
     return width;
 }

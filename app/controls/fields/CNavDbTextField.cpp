@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "app/controls/base/ControlStream.h"
 #include "app/controls/base/ControlTexts.h"
 #include "app/controls/fields/CNavSearchInputField.h"
 #include "foundation/strings/CGUIString.h"
-#include "gui/framework/CGUIStreamReader.h"
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/ClassVersion.h"
 #include "gui/framework/FixedPoint.h"
@@ -129,7 +129,7 @@ void CNavDbTextField::ReplaceLine(int32_t index, const TextFieldLabel& text) {
 void CNavDbTextField::ReadFromStream() {
     CheckClassVersionWithText(
         "CNavDbTextField::ReadFromStream:             Incompatible class version! Current version is ",
-        CGUIStreamReader::GetInstance()->ReadInt());
+        ReadControlInt());
     CGUICompositeObject::ReadFromStream();
     for (int32_t i = 0; i < kLineCount; ++i) {
         lines_[i] = TakeChildAs<CNavSearchInputField>(*this, i, kDbTextFieldRead, "CNavSearchInputField");
