@@ -39,6 +39,17 @@ void LogError(const CGUIString& message) { static_cast<void>(CGUITrace::GetInsta
 
 void Fail(const CGUIString& message) { throw CGUITrace::GetInstance().LogError("ERROR: ", message); }
 
+bool HideAShowBInFront(int32_t objectAId, int32_t objectBId) {
+    CGUIObject* objectA = Find(objectAId);
+    if (!objectA) return false;
+    objectA->SetInvisible(true);
+    CGUIObject* objectB = Find(objectBId);
+    if (!objectB) return false;
+    objectB->SetInvisible(false);
+    BringToFront(objectB);
+    return true;
+}
+
 void QueueEnableInput() { CGeneralHelper::GetInstance().ExecuteOnce(new CEnableInputCmd()); }
 
 bool ReadParentDisable() { return CGUIStreamReader::GetInstance()->ReadBool("ParentDisable"); }

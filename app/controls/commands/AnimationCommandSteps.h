@@ -30,6 +30,9 @@ void SetInvisibleTree(CGUIObject* object, bool own, bool children);
 void LogError(const CGUIString& message);
 // Logs as above, then throws the CGUIException.
 [[noreturn]] void Fail(const CGUIString& message);
+// Hides object A, then shows object B at the front of its parent; false as soon as A or B
+// is missing (B then stays as it was).
+[[nodiscard]] bool HideAShowBInFront(int32_t objectAId, int32_t objectBId);
 // A new CEnableInputCmd queued for one run, which ends the input block.
 void QueueEnableInput();
 

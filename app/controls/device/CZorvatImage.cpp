@@ -1,8 +1,8 @@
 #include "app/controls/device/CZorvatImage.h"
 
+#include "app/controls/base/ControlStream.h"
 #include "gui/framework/CGUIStreamReader.h"
 #include "gui/framework/CGfxWrap.h"
-#include "gui/framework/ClassVersion.h"
 
 namespace {
 constexpr int32_t kZorvatImageOpaque = 255;
@@ -10,8 +10,7 @@ constexpr int32_t kZorvatImageOpaque = 255;
 
 void CZorvatImage::ReadFromStream() {
     CGUIStreamReader& reader = *CGUIStreamReader::GetInstance();
-    CheckClassVersionWithTexts("CZorvatImage::ReadFromStream: Incompatible class version! Current version is ",
-                               ", read version is ", ". \n", reader.ReadInt());
+    ReadControlVersionBlankEnd("CZorvatImage::ReadFromStream");
     const int32_t backImage = reader.ReadInt();
     stretch_ = reader.ReadBool();
     backImage_.Replace({backImage});

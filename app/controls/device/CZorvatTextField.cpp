@@ -4,7 +4,6 @@
 #include "gui/framework/CGUIStreamReader.h"
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGfxWrap.h"
-#include "gui/framework/ClassVersion.h"
 
 namespace {
 
@@ -15,8 +14,7 @@ constexpr int32_t kZorvatOutlineStep = 1 << 16;
 
 void CZorvatTextField::ReadFromStream() {
     CGUIStreamReader& reader = *CGUIStreamReader::GetInstance();
-    CheckClassVersionWithTexts("CZorvatTextField::ReadFromStream: Incompatible class version! Current version is ",
-                               ", read version is ", ". \n", reader.ReadInt());
+    ReadControlVersionBlankEnd("CZorvatTextField::ReadFromStream");
     spare_ = reader.ReadInt();
     outlineColour_ = static_cast<uint32_t>(reader.ReadInt());
     spareFixed_ = ReadControlFixed();

@@ -1,15 +1,12 @@
 #include "app/controls/device/CZorvatTimerButton.h"
 
 #include "app/controls/base/ControlStream.h"
-#include "gui/framework/CGUIStreamReader.h"
 #include "gui/framework/CGUITimer.h"
-#include "gui/framework/ClassVersion.h"
 
 CZorvatTimerButton::~CZorvatTimerButton() { LeaveTimer(this); }
 
 void CZorvatTimerButton::ReadFromStream() {
-    CheckClassVersionWithText("CZorvatTimerButton::ReadFromStream: Incompatible class version! Current version is ",
-                              CGUIStreamReader::GetInstance()->ReadInt());
+    ReadControlVersion("CZorvatTimerButton::ReadFromStream");
     delay_ = ReadControlFixedX();
     CNavGenericButton::ReadFromStream();
 }

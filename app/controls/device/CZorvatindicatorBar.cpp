@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "app/controls/base/ControlStream.h"
 #include "app/controls/base/ControlTexts.h"
 #include "app/shell/CConfigReader.h"
 #include "gui/framework/CGUIStreamReader.h"
 #include "gui/framework/CGfxWrap.h"
-#include "gui/framework/ClassVersion.h"
 #include "gui/framework/FixedPoint.h"
 
 namespace {
@@ -36,8 +36,7 @@ CZorvatindicatorBar::CZorvatindicatorBar() : CGUICompositeObject(0, 0, 0, 0, nul
 
 void CZorvatindicatorBar::ReadFromStream() {
     CGUIStreamReader& reader = *CGUIStreamReader::GetInstance();
-    CheckClassVersionWithTexts("CZorvatindicatorBar::ReadFromStream: Incompatible class version! Current version is ",
-                               ", read version is ", ". \n", reader.ReadInt());
+    ReadControlVersionBlankEnd("CZorvatindicatorBar::ReadFromStream");
     const int32_t count = reader.ReadShort();
     if (count < 0 || count > kMaxSegments) {
         ThrowControlError("CZorvatindicatorBar::ReadFromStream: The segment count " + CGUIString(count) +

@@ -1,7 +1,5 @@
 #include "app/controls/guidance/CNavSchematic.h"
 
-#include <string>
-
 #include "app/controls/base/ControlStream.h"
 #include "app/controls/base/ControlTexts.h"
 #include "app/controls/map/MapBitmapHold.h"
@@ -61,9 +59,8 @@ void CNavSchematic::ReadFromStream() {
     const int32_t count = ReadControlInt();
     // A count past 8 bits would never end the device's drawing loop.
     if (count < 0 || count > kMaxSegments) {
-        const std::string message =
-            "CNavSchematic::ReadFromStream: The bar segment count " + std::to_string(count) + " is outside 0 to 255.\n";
-        ThrowControlError(CGUIString(message.c_str()));
+        ThrowControlError("CNavSchematic::ReadFromStream: The bar segment count " + CGUIString(count) +
+                          " is outside 0 to 255.\n");
     }
     segmentCount_ = count;
     barPercent_ = ReadControlInt();

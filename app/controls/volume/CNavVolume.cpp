@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int32_t kCurrentVersion = 1;
 constexpr int32_t kChildCount = 3;
 // Places of the parts built in code, in pixels inside the control.
 constexpr int32_t kDownButtonY = 122;
@@ -94,11 +93,7 @@ CNavVolume::~CNavVolume() = default;
 void CNavVolume::ReadFromStream() {
     static constexpr const char* kWhere = "CNavVolume::ReadFromStream";
     CGUIStreamReader& reader = *CGUIStreamReader::GetInstance();
-    const int32_t version = reader.ReadInt();
-    if (version > kCurrentVersion) {
-        ThrowControlError(CGUIString(kWhere) + ": Incompatible class version! Current version is " +
-                          CGUIString(kCurrentVersion) + ", read version is " + CGUIString(version) + ". \n");
-    }
+    ReadControlVersionBlankEnd(kWhere);
     const int16_t stepCount = VolumeSteps::ReadStepCount(kWhere);
     Images images{};
     for (int32_t& image : images) image = ReadControlInt();

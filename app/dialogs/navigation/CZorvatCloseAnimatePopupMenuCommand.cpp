@@ -34,17 +34,7 @@ void CZorvatCloseAnimatePopupMenuCommand::Do() {
     CNavCloseAnimatePopupCommand::Do();
     CNavAnimatedPopup* popup = FindPopup();
     if (!popup) steps::Fail("CZorvatCloseAnimatePopupMenuCommand::Do: The popup pointer is NULL.\n");
-    if (popup->IsClosed()) {
-        swapPending_ = true;
-        QueueCommand(endCommand_);
-    }
-    if (!swapPending_) return;
-    swapPending_ = false;
-    CGUIObject* objectA = steps::Find(objectAId_);
-    if (!objectA) return;
-    objectA->SetInvisible(true);
-    CGUIObject* objectB = steps::Find(objectBId_);
-    if (!objectB) return;
-    objectB->SetInvisible(false);
-    steps::BringToFront(objectB);
+    if (!popup->IsClosed()) return;
+    QueueCommand(endCommand_);
+    static_cast<void>(steps::HideAShowBInFront(objectAId_, objectBId_));
 }

@@ -23,5 +23,4 @@ private:
     int32_t objectBId_ = 0;
     int32_t objectAId_ = 0;
     CGUICommand* endCommand_ = nullptr;
-    bool swapPending_ = false;
 };

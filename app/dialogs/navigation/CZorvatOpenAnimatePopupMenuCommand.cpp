@@ -35,13 +35,7 @@ void CZorvatOpenAnimatePopupMenuCommand::Do() {
     if (!popup) return;
     if (!started_) {
         started_ = true;
-        CGUIObject* objectA = steps::Find(objectAId_);
-        if (!objectA) return;
-        objectA->SetInvisible(true);
-        CGUIObject* objectB = steps::Find(objectBId_);
-        if (!objectB) return;
-        objectB->SetInvisible(false);
-        steps::BringToFront(objectB);
+        if (!steps::HideAShowBInFront(objectAId_, objectBId_)) return;
     }
     if (!popup->IsFullyOpen()) return;
     started_ = false;
