@@ -6,11 +6,11 @@
 #include "app/controls/lists/CNavScrollBar.h"
 #include "foundation/strings/CGUIString.h"
 #include "gui/framework/CGUIEventHandler.h"
+#include "gui/framework/ClassVersion.h"
 #include "gui/framework/CGUIImageButton.h"
 
 namespace {
 
-constexpr int32_t kPageViewVersion = 1;
 constexpr int32_t kPageBarInset = 32 << 16;  // the bar's distance from the right edge, unscaled
 constexpr int32_t kPageIconX = 3 << 16;
 constexpr int32_t kPageIconY = 2 << 16;
@@ -49,12 +49,8 @@ void CNavPageView::CreateScrollBar() {
 }
 
 void CNavPageView::ReadFromStream() {
-    const int32_t version = ReadControlInt();
-    if (version > kPageViewVersion) {
-        ThrowControlError(CGUIString("CNavPageView::ReadFromStream:             ") +
-                          "Incompatible class version! Current version is " + CGUIString(kPageViewVersion) +
-                          ", read version is" + CGUIString(version) + ".\n");
-    }
+    CheckClassVersionWithTexts("CNavPageView::ReadFromStream:             Incompatible class version! Current version is ",
+                               ", read version is", ".\n", ReadControlInt());
     CGUICompositeObject::ReadFromStream();
     scrollBar_ = dynamic_cast<CNavScrollBar*>(GetChild(0));
     if (!scrollBar_) ThrowControlError("CNavPageView::ReadFromStream: The first child is not a scroll bar.\n");
