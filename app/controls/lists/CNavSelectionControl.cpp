@@ -150,7 +150,7 @@ void CNavSelectionControl::SetIcon(int32_t imageId) {
     }
     if (iconX_ == 0 || !label) return;
     // The text takes the icon's place; its right edge stays.
-    const int32_t moved = static_cast<int32_t>(static_cast<uint32_t>(label->GetXOffset()) - static_cast<uint32_t>(iconX_));
+    const int32_t moved = FixSub(label->GetXOffset(), iconX_);
     label->SetXOffset(iconX_);
     label->SetTextWidth(FixAdd(label->GetTextWidth(), moved));
 }
