@@ -9,6 +9,9 @@ constexpr int32_t FixMul(int32_t a, int32_t b) { return gfx::Mul16(a, b); }
 constexpr int32_t FixAdd(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
+constexpr int32_t FixSub(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
 // b != 0; callers guarantee it.
 constexpr int32_t FixDiv(int32_t a, int32_t b) { return gfx::Div16(a, b); }
 

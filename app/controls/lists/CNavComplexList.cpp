@@ -36,8 +36,6 @@ constexpr int32_t kComplexBandExtra = 8;
 constexpr int32_t kComplexOpaque = 255;
 constexpr int32_t kComplexFewEntries = 5;  // fewer entries keep the confirm button grayed with auto-open
 
-int32_t ComplexSub(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
-
 }  // namespace
 
 CNavComplexList::CNavComplexList() : CGUICompositeObject(0, 0, 0, 0, nullptr, 0) {}
@@ -247,7 +245,7 @@ void CNavComplexList::AddEntry(const CGUIString& text1, const CGUIString& text2,
         }
         moreEntry_ = true;
     }
-    const int32_t width = ComplexSub(list_->GetScrollBar()->GetRelativeX(), entryX_);
+    const int32_t width = FixSub(list_->GetScrollBar()->GetRelativeX(), entryX_);
     // Made without a parent: the list adopts it.
     auto* entry = new CNavExtended3LineTextField(entryX_, 0, width, entryHeight_, entryLineX_, entryLineWidth_,
                                                  iconWidth_, nullptr, 0, lineCount_, icon);
@@ -379,7 +377,7 @@ void CNavComplexList::SetHeaderButtonVisible(bool show) {
         if (show) {
             width = lineWidthWithButton_;
             if (header_->GetIcon() && header_->GetIcon()->GetImage() != 0) {
-                width = ComplexSub(ComplexSub(width, iconWidth_), FixMul(kComplexOnePixel, GetScaleFactorX()));
+                width = FixSub(FixSub(width, iconWidth_), FixMul(kComplexOnePixel, GetScaleFactorX()));
             }
         }
         ApplyLineWidths(width);

@@ -44,10 +44,6 @@ constexpr int32_t kHighestKeyClass = 8;
 enum ComplexKeyClass : int32_t { kEnterKey = 1, kScrollDownKey = 2, kScrollUpKey = 3, kLeftKey = 4, kRightKey = 5 };
 constexpr int32_t kFocusKeyClass = 8;
 
-int32_t ComplexInputSub(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
-
 template <size_t N>
 bool ComplexIdIn(int32_t id, const int32_t (&ids)[N]) {
     for (int32_t one : ids) {
@@ -343,7 +339,7 @@ void CNavComplexList::UpdateHeader() {
                 if (line == nullptr) continue;
                 if (icon != 0 && !hadIcon) {
                     line->SetRelativeX(FixAdd(FixAdd(headerLineX_, iconWidth_), scaledGap));
-                    line->SetWidth(ComplexInputSub(ComplexInputSub(lineWidthWithButton_, iconWidth_), scaledGap));
+                    line->SetWidth(FixSub(FixSub(lineWidthWithButton_, iconWidth_), scaledGap));
                 } else if (icon == 0 && hadIcon) {
                     line->SetRelativeX(headerLineX_);
                     line->SetWidth(lineWidthWithButton_);

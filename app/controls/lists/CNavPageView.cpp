@@ -6,11 +6,12 @@
 #include "app/controls/lists/CNavScrollBar.h"
 #include "foundation/strings/CGUIString.h"
 #include "gui/framework/CGUIEventHandler.h"
+#include "gui/framework/ClassVersion.h"
+#include "gui/framework/FixedPoint.h"
 #include "gui/framework/CGUIImageButton.h"
 
 namespace {
 
-constexpr int32_t kPageViewVersion = 1;
 constexpr int32_t kPageBarInset = 32 << 16;  // the bar's distance from the right edge, unscaled
 constexpr int32_t kPageIconX = 3 << 16;
 constexpr int32_t kPageIconY = 2 << 16;
@@ -34,7 +35,7 @@ CNavPageView::CNavPageView(const int32_t& x, const int32_t& y, const int32_t& wi
 }
 
 void CNavPageView::CreateScrollBar() {
-    scrollBar_ = new CNavScrollBar(static_cast<int32_t>(static_cast<uint32_t>(GetWidth()) - kPageBarInset), 0, this, 0);
+    scrollBar_ = new CNavScrollBar(FixSub(GetWidth(), kPageBarInset), 0, this, 0);
     for (CGUIImageButton* button : {scrollBar_->GetDownButton(), scrollBar_->GetUpButton()}) {
         if (!button) continue;
         button->SetImages(0, 0, 0, 0, 0);
@@ -49,12 +50,8 @@ void CNavPageView::CreateScrollBar() {
 }
 
 void CNavPageView::ReadFromStream() {
-    const int32_t version = ReadControlInt();
-    if (version > kPageViewVersion) {
-        ThrowControlError(CGUIString("CNavPageView::ReadFromStream:             ") +
-                          "Incompatible class version! Current version is " + CGUIString(kPageViewVersion) +
-                          ", read version is" + CGUIString(version) + ".\n");
-    }
+    CheckClassVersionWithTexts("CNavPageView::ReadFromStream:             Incompatible class version! Current version is ",
+                               ", read version is", ".\n", ReadControlInt());
     CGUICompositeObject::ReadFromStream();
     scrollBar_ = dynamic_cast<CNavScrollBar*>(GetChild(0));
     if (!scrollBar_) ThrowControlError("CNavPageView::ReadFromStream: The first child is not a scroll bar.\n");
@@ -111,16 +108,14 @@ bool CNavPageView::DoClick(const int32_t&, const int32_t&) {
     CGUIImageButton* down = scrollBar_->GetDownButton();
     if (pressed && pressed == down) {
         if (Overflow() > 0) {
-            content_->SetRelativeY(static_cast<int32_t>(static_cast<uint32_t>(content_->GetRelativeY()) -
-                                                        static_cast<uint32_t>(step_)));
+            content_->SetRelativeY(FixSub(content_->GetRelativeY(), step_));
             InvalidateArea();
             SetGrayed(up, false);
             SetGrayed(down, Overflow() < 1);
         }
     } else if (pressed && pressed == up) {
         if (-int64_t{content_->GetRelativeY()} > 0) {
-            content_->SetRelativeY(static_cast<int32_t>(static_cast<uint32_t>(content_->GetRelativeY()) +
-                                                        static_cast<uint32_t>(step_)));
+            content_->SetRelativeY(FixAdd(content_->GetRelativeY(), step_));
             InvalidateArea();
             SetGrayed(down, false);
             SetGrayed(up, -int64_t{content_->GetRelativeY()} < 1);

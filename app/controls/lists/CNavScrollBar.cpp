@@ -5,16 +5,13 @@
 #include "app/controls/buttons/CNavGenericButton.h"
 #include "gui/framework/CGfxWrap.h"
 #include "gui/framework/ClassVersion.h"
+#include "gui/framework/FixedPoint.h"
 
 namespace {
 
 constexpr int32_t kScrollBarOverhang = 9 << 16;
 constexpr int32_t kScrollBarOpaque = 255;
 constexpr int32_t kScrollBarHalf = 2 << 16;
-
-int32_t BarSub(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
 
 CNavGenericButton* MakeBarButton(CNavScrollBar* bar) {
     return new CNavGenericButton(0, 0, 0, 0, 0, 0, 0, 0, bar, 0, nullptr, false);
@@ -55,14 +52,14 @@ void CNavScrollBar::ReadFromStream() {
 void CNavScrollBar::SetButtonGap(const int32_t& gap) {
     gap_ = gap;
     if (up_) up_->SetRelativeY(gap);
-    if (down_) down_->SetRelativeY(BarSub(BarSub(GetHeight(), gap), down_->GetHeight()));
+    if (down_) down_->SetRelativeY(FixSub(FixSub(GetHeight(), gap), down_->GetHeight()));
 }
 
 void CNavScrollBar::SetBackgroundImage(const int32_t& imageId) {
     background_.Replace({imageId});
     if (imageId == 0) {
         if (up_) up_->SetRelativeX(0), up_->SetRelativeY(0);
-        if (down_) down_->SetRelativeX(0), down_->SetRelativeY(BarSub(GetHeight(), down_->GetHeight()));
+        if (down_) down_->SetRelativeX(0), down_->SetRelativeY(FixSub(GetHeight(), down_->GetHeight()));
         InvalidateArea();
         return;
     }
@@ -76,10 +73,10 @@ void CNavScrollBar::SetBackgroundImage(const int32_t& imageId) {
             button->CGUIObject::SetWidth(gfx.GetImgWidth(image) << 16);
             button->CGUIObject::SetHeight(gfx.GetImgHeight(image) << 16);
         }
-        button->SetRelativeX(FixDiv(BarSub(GetWidth(), button->GetWidth()), kScrollBarHalf));
+        button->SetRelativeX(FixDiv(FixSub(GetWidth(), button->GetWidth()), kScrollBarHalf));
     }
     if (up_) up_->SetRelativeY(gap_);
-    if (down_) down_->SetRelativeY(BarSub(BarSub(GetHeight(), gap_), down_->GetHeight()));
+    if (down_) down_->SetRelativeY(FixSub(FixSub(GetHeight(), gap_), down_->GetHeight()));
 }
 
 bool CNavScrollBar::DoDraw() {

@@ -12,17 +12,11 @@
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGUITimer.h"
 #include "gui/framework/ClassVersion.h"
+#include "gui/framework/FixedPoint.h"
 
 namespace {
 
 constexpr int32_t kOfTextId = 132;  // the word between page and page count
-
-int32_t ListAdd(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-int32_t ListSub(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
 
 // The slot from `from` on holding the object, or the size; for objects held once. The
 // rows asked for most are the shown ones (clicks, focus) and the last ones (rows just
@@ -200,7 +194,7 @@ void CNavScrollableList::ShowInWindow(CGUIObject* entry, int32_t top) {
 void CNavScrollableList::MoveEntries(int32_t delta) {
     for (size_t i = 1; i < childIndex_.size(); ++i) {
         CGUIObject* entry = childIndex_[i];
-        entry->SetRelativeY(ListAdd(entry->GetRelativeY(), delta));
+        entry->SetRelativeY(FixAdd(entry->GetRelativeY(), delta));
     }
 }
 
@@ -210,12 +204,12 @@ void CNavScrollableList::AddEntry(CGUIObject* entry, const int32_t& index, const
     const int32_t at = (index < 0 || index >= entries) ? entries - 1 : index;
     if (firstVisible_ < 0) firstVisible_ = 0;
     const int32_t barWidth = scrollBar_ ? scrollBar_->GetWidth() : 0;
-    entry->SetRelativeX(layout_ == kBarLeft ? ListAdd(barWidth, xOffset) : xOffset);
+    entry->SetRelativeX(layout_ == kBarLeft ? FixAdd(barWidth, xOffset) : xOffset);
     if (at == 0) {
         entry->SetRelativeY(entries == 1 ? EntryAreaTop() : GetEntry(0)->GetRelativeY());
     } else {
         CGUIObject* above = GetEntry(at - 1);
-        entry->SetRelativeY(ListAdd(ListAdd(above->GetRelativeY(), above->GetHeight()), gap_));
+        entry->SetRelativeY(FixAdd(FixAdd(above->GetRelativeY(), above->GetHeight()), gap_));
     }
     // The window's top before the later entries move down.
     CGUIObject* topEntry = GetEntry(firstVisible_);
@@ -226,11 +220,11 @@ void CNavScrollableList::AddEntry(CGUIObject* entry, const int32_t& index, const
     };
     if (outside(entry)) entry->SetInvisible(true);
     if (at != entries - 1) {
-        const int32_t shift = ListAdd(entry->GetHeight(), gap_);
+        const int32_t shift = FixAdd(entry->GetHeight(), gap_);
         // Entries at..entries-2 sit at childIndex_[at + 1 ...]: the new one is still last.
         for (size_t j = static_cast<size_t>(at) + 1; j < static_cast<size_t>(entries); ++j) {
             CGUIObject* later = childIndex_[j];
-            later->SetRelativeY(ListAdd(later->GetRelativeY(), shift));
+            later->SetRelativeY(FixAdd(later->GetRelativeY(), shift));
             if (outside(later) && !later->IsInvisible()) later->SetInvisible(true);
         }
         // One move in place of the swaps down the line: the same order at the end.
@@ -243,7 +237,7 @@ void CNavScrollableList::AddEntry(CGUIObject* entry, const int32_t& index, const
         if (static_cast<int64_t>(last->GetRelativeY()) + entry->GetHeight() > visibleHeight_) GrayDownButton(false);
     } else {
         const int32_t limit =
-            (layout_ == kBarTop && scrollBar_) ? ListAdd(scrollBar_->GetRelativeY(), scrollBar_->GetHeight()) : 0;
+            (layout_ == kBarTop && scrollBar_) ? FixAdd(scrollBar_->GetRelativeY(), scrollBar_->GetHeight()) : 0;
         if (entry->GetRelativeY() >= limit) GrayDownButton(false);
     }
     if (entriesPerPage_ == 0 && static_cast<int64_t>(last->GetRelativeY()) + last->GetHeight() >= visibleHeight_) {
@@ -257,11 +251,11 @@ void CNavScrollableList::RemoveEntry(const int32_t& index) {
     const int32_t entries = GetNumberOfEntries();
     if (static_cast<uint32_t>(index) >= static_cast<uint32_t>(std::max(entries, 0))) return;
     CGUIObject* removed = GetEntry(index);
-    const int32_t shift = ListAdd(removed->GetHeight(), gap_);
+    const int32_t shift = FixAdd(removed->GetHeight(), gap_);
     if (removed->GetRelativeY() >= visibleHeight_) InvalidateArea();
     for (int32_t j = index + 1; j < entries; ++j) {
         CGUIObject* later = GetEntry(j);
-        later->SetRelativeY(ListSub(later->GetRelativeY(), shift));
+        later->SetRelativeY(FixSub(later->GetRelativeY(), shift));
     }
     // The window's top once the entry is gone: the later ones have moved up already.
     const int32_t topIndex = firstVisible_ < index ? firstVisible_ : firstVisible_ + 1;
@@ -341,7 +335,7 @@ void CNavScrollableList::SetScrollBarLayout(const int32_t& layout) {
         labelText_.reset();
     }
     const int32_t barWidth = scrollBar_ ? scrollBar_->GetWidth() : 0;
-    const int32_t barX = (layout == kBarLeft || layout == kBarTop) ? 0 : ListSub(GetWidth(), barWidth);
+    const int32_t barX = (layout == kBarLeft || layout == kBarTop) ? 0 : FixSub(GetWidth(), barWidth);
     if (scrollBar_) scrollBar_->SetRelativeX(barX);
     const int32_t layoutFixed = static_cast<int32_t>(static_cast<uint32_t>(layout) << 16);
     const int32_t entryX = layout == kBarTop ? barX : FixMul(layoutFixed, barWidth);

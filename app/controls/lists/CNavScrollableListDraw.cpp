@@ -8,6 +8,7 @@
 #include "gui/framework/CGUIResourceManager.h"
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGfxWrap.h"
+#include "gui/framework/FixedPoint.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ bool CNavScrollableList::HandleDraw(const CGUIRect& area) {
     // Entries stay clear of the part of a taller last-row image below the middle rows.
     const int32_t lift =
         ScaledPixelsY(RowImageHeight(kLastRow)) - ScaledPixelsY(RowImageHeight(kMiddleRow));
-    CGUIRect children(GetAbsXPos(), GetAbsoluteY(), GetAbsXPosREdge(),
-                      static_cast<int32_t>(static_cast<uint32_t>(GetAbsoluteBottom()) - static_cast<uint32_t>(lift)));
+    CGUIRect children(GetAbsXPos(), GetAbsoluteY(), GetAbsXPosREdge(), FixSub(GetAbsoluteBottom(), lift));
     children.Intersect(area);
     CGfxWrap* gfx = CGfxWrap::GetInstance();
     if (!gfx || !children.Overlaps(gfx->GetInvalidatedRect())) return true;

@@ -6,18 +6,8 @@
 #include "gui/framework/CGUICommandHandler.h"
 #include "gui/framework/CGUIImageButton.h"
 #include "gui/framework/CGUITimer.h"
+#include "gui/framework/FixedPoint.h"
 #include "search/gui/CurrentSearchCommands.h"
-
-namespace {
-
-int32_t StepAdd(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-int32_t StepSub(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
-
-}  // namespace
 
 void CNavScrollableList::ScrollDown(uint32_t steps) {
     const int32_t entries = GetNumberOfEntries();
@@ -33,7 +23,7 @@ void CNavScrollableList::ScrollDown(uint32_t steps) {
         }
         // Past the last entry there is nothing to step by.
         if (!top) break;
-        MoveEntries(StepSub(0, StepAdd(top->GetHeight(), gap_)));
+        MoveEntries(FixSub(0, FixAdd(top->GetHeight(), gap_)));
         if (CGUIObject* newTop = GetEntry(firstVisible_ + 1)) {
             const int32_t windowTop = newTop->GetRelativeY();
             for (int32_t i = 0; i < entries; ++i) ShowInWindow(GetEntry(i), windowTop);
@@ -68,7 +58,7 @@ void CNavScrollableList::ScrollUp(uint32_t steps) {
         if (GetEntry(0)->GetRelativeY() >= EntryAreaTop()) break;
         CGUIObject* newTop = GetEntry(firstVisible_ - 1);
         if (!newTop) break;
-        MoveEntries(StepAdd(newTop->GetHeight(), gap_));
+        MoveEntries(FixAdd(newTop->GetHeight(), gap_));
         const int32_t windowTop = newTop->GetRelativeY();
         for (int32_t i = entries - 1; i >= 0; --i) ShowInWindow(GetEntry(i), windowTop);
         --firstVisible_;

@@ -5,17 +5,16 @@
 #include "app/controls/base/ControlTexts.h"
 #include "app/controls/lists/CNavScrollableList.h"
 #include "app/shell/CConfigReader.h"
-#include "foundation/errors/CGUITrace.h"
 #include "foundation/strings/CGUIString.h"
 #include "gui/framework/CGUICommandHandler.h"
 #include "gui/framework/CGUIFactory.h"
 #include "gui/framework/CGUIResourceManager.h"
 #include "gui/framework/CGUIText.h"
+#include "gui/framework/ClassVersion.h"
 #include "gui/framework/FixedPoint.h"
 
 namespace {
 
-constexpr int32_t kSelectionControlVersion = 1;
 
 // IDs the resource manager does not know are kept but neither requested nor drawn, so a
 // stray ID in a dialog file costs the row its picture and nothing else.
@@ -89,14 +88,8 @@ CNavSelectionControl::~CNavSelectionControl() {
 }
 
 void CNavSelectionControl::ReadFromStream() {
-    CGUIStreamReader& reader = *CGUIStreamReader::GetInstance();
-    const int32_t version = reader.ReadInt();
-    if (version > kSelectionControlVersion) {
-        throw CGUITrace::GetInstance().LogError(
-            "ERROR: ", "CNavSelectionControl::ReadFromStream: Incompatible class version!          Current version is " +
-                           CGUIString(kSelectionControlVersion) + ", read version is " + CGUIString(version) +
-                           ". \n");
-    }
+    CheckClassVersionWithTexts("CNavSelectionControl::ReadFromStream: Incompatible class version!          Current version is ",
+                               ", read version is ", ". \n", ReadControlInt());
     const bool multiSelect = ReadControlBool();
     multiMarks_[0] = ReadControlInt();
     multiMarks_[1] = ReadControlInt();
@@ -157,7 +150,7 @@ void CNavSelectionControl::SetIcon(int32_t imageId) {
     }
     if (iconX_ == 0 || !label) return;
     // The text takes the icon's place; its right edge stays.
-    const int32_t moved = static_cast<int32_t>(static_cast<uint32_t>(label->GetXOffset()) - static_cast<uint32_t>(iconX_));
+    const int32_t moved = FixSub(label->GetXOffset(), iconX_);
     label->SetXOffset(iconX_);
     label->SetTextWidth(FixAdd(label->GetTextWidth(), moved));
 }

@@ -7,7 +7,6 @@
 #include "app/controls/base/ControlStream.h"
 #include "app/controls/base/ControlTexts.h"
 #include "app/shell/CConfigReader.h"
-#include "foundation/errors/CGUITrace.h"
 #include "foundation/localisation/CGUILocalisationHandler.h"
 #include "foundation/pointers/CounterPool.h"
 #include "foundation/settings/CSettingsListEntry.h"
@@ -17,11 +16,11 @@
 #include "gui/framework/CGUIStreamReader.h"
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGfxWrap.h"
+#include "gui/framework/ClassVersion.h"
 #include "gui/framework/FixedPoint.h"
 
 namespace {
 
-constexpr int32_t kSettingsCurrentVersion = 1;
 constexpr int32_t kSettingsOpaque = 255;
 constexpr int32_t kSettingsPixel = 0x10000;
 
@@ -135,12 +134,9 @@ CNavSettingsControl::~CNavSettingsControl() {
 }
 
 void CNavSettingsControl::ReadFromStream() {
-    const int32_t version = ReadControlInt();
-    if (version > kSettingsCurrentVersion) {
-        ThrowControlError(
-            CGUIString("CNavSettingsControl::ReadFromStream: Incompatible class version!             Current version is ") +
-            CGUIString(kSettingsCurrentVersion) + ", read version is " + CGUIString(version) + ". \n");
-    }
+    CheckClassVersionWithTexts(
+        "CNavSettingsControl::ReadFromStream: Incompatible class version!             Current version is ",
+        ", read version is ", ". \n", ReadControlInt());
     CGUIImageButton::ReadFromStream();
     const int32_t mode = ReadControlInt();
     if (mode < kList || mode > kAutomatic) {
