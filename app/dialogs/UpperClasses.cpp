@@ -1,0 +1,13 @@
+#include "app/dialogs/UpperClasses.h"
+
+namespace upper {
+
+// Dialog navigation.
+
+// Map screen fillers.
+
+// Guidance fillers of the map screen.
+
+// Route overview, target action, result list and nearby-POI fillers.
+
+}  // namespace upper

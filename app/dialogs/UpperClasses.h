@@ -1,0 +1,24 @@
+#pragma once
+// The dialog commands and fillers construct classes of later dialog work and of the phone
+// (above this library). Each such class has a creator slot here, in the style of the
+// shell's: the library that builds the class fills the slot from its registration function,
+// tests fill it with stubs, and an empty slot logs "UpperClasses: no creator for <class>."
+// and creates nothing. A class that already has a slot in app/shell/UpperClasses.h uses
+// that one; none is declared twice.
+#include <cstdint>
+
+#include "app/shell/UpperClasses.h"
+
+class CGUICommand;
+
+namespace upper {
+
+// Dialog navigation.
+
+// Map screen fillers.
+
+// Guidance fillers of the map screen.
+
+// Route overview, target action, result list and nearby-POI fillers.
+
+}  // namespace upper
