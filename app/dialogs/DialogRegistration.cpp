@@ -1,12 +1,15 @@
 #include "app/dialogs/DialogRegistration.h"
 
+#include <memory>
 #include <utility>
 
+#include "app/dialogs/fillers/CZorvatAbstractRouteFillerMapCmd.h"
 #include "app/dialogs/navigation/CNavCloseAnimatePopupCommand.h"
 #include "app/dialogs/navigation/CNavOpenAnimatePopupCommand.h"
 #include "app/dialogs/navigation/CZorvatCloseAnimatePopupMenuCommand.h"
 #include "app/dialogs/navigation/CZorvatCloseOpenPopupMenuCommand.h"
 #include "app/dialogs/navigation/CZorvatOpenAnimatePopupMenuCommand.h"
+#include "app/shell/CFormatter.h"
 #include "app/shell/UpperClasses.h"
 
 namespace {
@@ -33,9 +36,19 @@ void RegisterDialogs() {
         [](int32_t popupId, int32_t fadeRectangleId, int32_t focusObjectId, CGUICommand* followUp) -> CGUICommand* {
             return new CNavCloseAnimatePopupCommand(popupId, fadeRectangleId, focusObjectId, followUp);
         });
+    upper::navOpenAnimatePopupCommandFor.Fill(
+        [](int32_t popupId, int32_t fadeRectangleId, CGUICommand* followUp, bool removeFollowUp) -> CGUICommand* {
+            return new CNavOpenAnimatePopupCommand(popupId, fadeRectangleId, followUp, removeFollowUp);
+        });
+    upper::zorvatAbstractRouteFillerMapCmd.Fill(
+        [](int32_t objectId, std::unique_ptr<CFormatter> formatter) -> CBaseFillerCmd* {
+            return new CZorvatAbstractRouteFillerMapCmd(objectId, std::move(formatter));
+        });
 }
 
 void UnregisterDialogs() {
     for (const auto& [slot, creator] : kRegisteredCommands) slot->Clear();
     upper::navCloseAnimatePopupCommandFor.Clear();
+    upper::navOpenAnimatePopupCommandFor.Clear();
+    upper::zorvatAbstractRouteFillerMapCmd.Clear();
 }

@@ -6,3 +6,6 @@ class CNavOpenAnimatePopupCommand;
 class CZorvatCloseAnimatePopupMenuCommand;
 class CZorvatCloseOpenPopupMenuCommand;
 class CZorvatOpenAnimatePopupMenuCommand;
+class CAbstractRouteFillerCmd;
+class CAddPOIToRouteCmd;
+class CZorvatAbstractRouteFillerMapCmd;
