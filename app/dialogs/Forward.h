@@ -9,3 +9,4 @@ class CZorvatOpenAnimatePopupMenuCommand;
 class CAbstractRouteFillerCmd;
 class CAddPOIToRouteCmd;
 class CZorvatAbstractRouteFillerMapCmd;
+class CComplexListFillerCmd;

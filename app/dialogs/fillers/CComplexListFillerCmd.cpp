@@ -1,0 +1,140 @@
+#include "app/dialogs/fillers/CComplexListFillerCmd.h"
+
+#include "app/controls/fields/CNavExtended3LineTextField.h"
+#include "app/controls/fields/CNavSearchInputField.h"
+#include "app/controls/lists/CNavComplexList.h"
+#include "app/controls/lists/CNavScrollableList.h"
+#include "app/formatters/base/CaughtRun.h"
+#include "app/formatters/base/SearchListRow.h"
+#include "app/shell/CFormatter.h"
+#include "gui/framework/CGUICommandHandler.h"
+#include "gui/framework/CGUIImage.h"
+#include "search/gui/CurrentSearchCommands.h"
+
+namespace {
+
+bool MatchBit(const SearchListRow& row, uint32_t index) {
+    const uint32_t bit = index % CComplexListFillerCmd::kMatchBits;
+    return (row.mask[bit / 32] >> (bit % 32) & 1u) != 0;
+}
+
+void PostRemoveSearch(int32_t searchId) {
+    CGUICommandHandler* handler = CGUICommandHandler::GetInstance();
+    if (handler == nullptr) return;
+    CGUICommand* command = new NavigationManagement::CRemoveSearchCmd(searchId);
+    static_cast<void>(handler->AddCommand(command));
+}
+
+// The search of the results shown is done with once a new set or a reset replaces them.
+void RemoveHeaderSearch(CNavComplexList& list) {
+    if (CNavExtended3LineTextField* header = list.GetHeader(); header && header->GetValue() != 0) {
+        PostRemoveSearch(header->GetValue());
+    }
+}
+
+bool HasThirdLine(const CNavComplexList& list) {
+    return list.GetHeader() != nullptr && list.GetHeader()->GetTextLine(2) != nullptr;
+}
+
+int32_t EntryCount(const CNavComplexList& list) { return list.GetList() ? list.GetList()->GetNumberOfEntries() : 0; }
+
+}  // namespace
+
+CComplexListFillerCmd::CComplexListFillerCmd(int32_t objectId, std::unique_ptr<CFormatter> formatter)
+    : CBaseFillerCmd(objectId, std::move(formatter)), listId_(objectId) {}
+
+void CComplexListFillerCmd::Do() {
+    RunCaught("CComplexListFillerCmd", [this] { Fill(); });
+}
+
+void CComplexListFillerCmd::Fill() {
+    CBaseFillerCmd::Do();
+    auto* list = dynamic_cast<CNavComplexList*>(GetTarget());
+    if (list == nullptr || GetFormatter() == nullptr) return;
+    SearchListRow row;
+    while (GetFormatter()->GetData(row)) {
+        if (row.id == kEndId) {
+            // The search-further row ends a batch too, but stands in the list as its
+            // more-entry (the list adds it only behind other entries).
+            if (!row.firstLine.IsEmpty()) list->AddEntry(row.firstLine, row.secondLine, row.thirdLine,
+                                                         static_cast<int32_t>(row.iconId), row.id);
+            static_cast<void>(list->AutoOpenList());
+            return;
+        }
+        if (row.id != 0) {
+            AddResult(*list, row);
+        } else if (row.flag) {
+            ResetHeader(*list);
+        } else {
+            EndBatch(*list);
+        }
+    }
+}
+
+void CComplexListFillerCmd::MatchRange(const SearchListRow& row, uint32_t& start, uint32_t& end) {
+    const uint32_t length = row.firstLine.GetLength();
+    start = 0;
+    while (start < length && !MatchBit(row, start)) ++start;
+    if (start == length) {
+        start = 0;
+        end = 0;
+        return;
+    }
+    end = start + 1;
+    while (end < length && MatchBit(row, end)) ++end;
+}
+
+void CComplexListFillerCmd::AddResult(CNavComplexList& list, const SearchListRow& row) {
+    if (row.flag) {
+        RemoveHeaderSearch(list);
+        list.RemoveAllEntries();
+    }
+    list.AddEntry(row.firstLine, row.secondLine, row.thirdLine, static_cast<int32_t>(row.iconId), row.id);
+    const int32_t count = EntryCount(list);
+    list.UpdateListButton(count < kFewEntries);
+    uint32_t start = 0;
+    uint32_t end = 0;
+    MatchRange(row, start, end);
+    if (count > 0) {
+        auto* entry = dynamic_cast<CNavExtended3LineTextField*>(list.GetList()->GetEntry(count - 1));
+        if (CNavSearchInputField* line = entry ? entry->GetTextLine(0) : nullptr) {
+            line->SetHighlightStart(start);
+            line->SetHighlightEnd(static_cast<int32_t>(end));
+        }
+    }
+    if (row.flag) list.ShowResults();
+    if (list.IsListOpen()) return;
+    CNavSearchInputField* typed = list.GetInputLine();
+    if (typed == nullptr) return;
+    const uint32_t typedLength =
+        static_cast<uint32_t>(typed->GetHighlightEnd()) - static_cast<uint32_t>(typed->GetHighlightStart());
+    if (typedLength < static_cast<uint32_t>(list.GetHeaderMinGap())) return;
+    if ((HasThirdLine(list) && count == 1) || (!HasThirdLine(list) && count == 2)) list.OpenList();
+}
+
+void CComplexListFillerCmd::ResetHeader(CNavComplexList& list) {
+    RemoveHeaderSearch(list);
+    list.ResetInput();
+    CNavExtended3LineTextField* header = list.GetHeader();
+    if (header == nullptr) return;
+    if (list.GetInputLineIndex() == 0) {
+        if (CNavSearchInputField* line = header->GetTextLine(0)) line->SetText(CGUIString(""));
+    }
+    header->SetValue(0);
+    CGUIImage* icon = header->GetIcon();
+    if (icon != nullptr && icon->GetImage() != 0) {
+        icon->SetImage(0, false);
+        for (int32_t i = 0; i < CNavExtended3LineTextField::kMaxLines; ++i) {
+            if (CNavSearchInputField* line = header->GetTextLine(i)) line->SetRelativeX(icon->GetRelativeX());
+        }
+    }
+    list.UpdateListButton(true);
+    list.SetConfirmButtonGrayed(true);
+    list.InvalidateArea();
+}
+
+void CComplexListFillerCmd::EndBatch(CNavComplexList& list) {
+    if (EntryCount(list) == 1 && !HasThirdLine(list)) list.ResetInput();
+    if (!list.AutoOpenList()) list.SetConfirmButtonGrayed(false);
+    list.UpdateListButton(false);
+}
