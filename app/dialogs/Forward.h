@@ -10,3 +10,4 @@ class CAbstractRouteFillerCmd;
 class CAddPOIToRouteCmd;
 class CZorvatAbstractRouteFillerMapCmd;
 class CComplexListFillerCmd;
+class CTargetActionDlgFillerCmd;
