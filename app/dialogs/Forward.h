@@ -11,3 +11,6 @@ class CAddPOIToRouteCmd;
 class CZorvatAbstractRouteFillerMapCmd;
 class CComplexListFillerCmd;
 class CTargetActionDlgFillerCmd;
+class CEnterDestinationButtonFillerCmd;
+class CFastAccessFillerCmd;
+class CFastAccessPopupFillerCmd;
