@@ -1,10 +1,14 @@
-// The complex list filler's run over a full queue: 500 result records (a new result set,
-// each with its matched characters) fed into the destination dialog's complex list in one
-// run, as a search hands a page of results over. Beside it the list's own AddEntry of the
-// same 500 rows, the floor that the filler adds its record handling, highlight and button
-// updates to. The goal is one run within a 10 ms main-loop pass.
+// The complex list filler over a full queue: 500 result records (a new result set, each
+// with its matched characters) fed into the destination dialog's complex list, as a search
+// hands a page of results over. A one-run filler takes them in one run; the search-fed
+// (auto-updated) filler splits them over passes, of which the longest counts. Beside them
+// the list's own AddEntry of the same 500 rows, the floor that the filler adds its record
+// handling, highlight and button updates to. The goal is every pass within a 10 ms
+// main-loop pass.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <string>
@@ -73,6 +77,36 @@ void BM_FillerRun(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRecords);
 }
 BENCHMARK(BM_FillerRun)->Unit(benchmark::kMicrosecond);
+
+void BM_SplitPasses(benchmark::State& state) {
+    Scene scene;
+    const std::vector<SearchListRow> rows = Rows();
+    double longest = 0;
+    int64_t passes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CNavComplexList* list = scene.Load();
+        auto* filler = new CComplexListFillerCmd(list->GetID(), std::make_unique<QueuedRows>(rows));
+        filler->SetAutoUpdate(true);
+        static_cast<void>(CGUICommandHandler::GetInstance()->AddCommand(filler));
+        state.ResumeTiming();
+        while (list->GetList()->GetNumberOfEntries() < kRecords) {
+            const auto start = std::chrono::steady_clock::now();
+            CGUICommandHandler::GetInstance()->Process();
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            longest = std::max(longest, took.count());
+            ++passes;
+        }
+        state.PauseTiming();
+        delete list;
+        scene.Drain();
+        state.ResumeTiming();
+    }
+    state.counters["longest_pass_ms"] = longest;
+    state.counters["passes"] = benchmark::Counter(static_cast<double>(passes), benchmark::Counter::kAvgIterations);
+    state.SetItemsProcessed(state.iterations() * kRecords);
+}
+BENCHMARK(BM_SplitPasses)->Unit(benchmark::kMicrosecond);
 
 void BM_AddEntriesAlone(benchmark::State& state) {
     Scene scene;

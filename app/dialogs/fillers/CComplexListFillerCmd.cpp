@@ -48,11 +48,20 @@ void CComplexListFillerCmd::Do() {
 }
 
 void CComplexListFillerCmd::Fill() {
+    // Retired (or kept for the next event) after this pass unless a long queue continues.
+    SetExecuteOnce(true);
     CBaseFillerCmd::Do();
     auto* list = dynamic_cast<CNavComplexList*>(GetTarget());
     if (list == nullptr || GetFormatter() == nullptr) return;
     SearchListRow row;
-    while (GetFormatter()->GetData(row)) {
+    int32_t results = 0;
+    while (true) {
+        // A filler that leaves after this run must take everything in now.
+        if (IsAutoUpdate() && results == kResultsPerPass) {
+            SetExecuteOnce(false);
+            return;
+        }
+        if (!GetFormatter()->GetData(row)) return;
         if (row.id == kEndId) {
             // The search-further row ends a batch too, but stands in the list as its
             // more-entry (the list adds it only behind other entries).
@@ -63,6 +72,7 @@ void CComplexListFillerCmd::Fill() {
         }
         if (row.id != 0) {
             AddResult(*list, row);
+            ++results;
         } else if (row.flag) {
             ResetHeader(*list);
         } else {

@@ -221,3 +221,38 @@ TEST_F(ComplexListFillerTest, AZeroIdAmongResultsIsAControlRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+class ComplexListPassesTest : public ComplexListFillerTest {};
+
+TEST_F(ComplexListPassesTest, AnAutoUpdatedFillerTakesALongQueueInOverSeveralPasses) {
+    CNavComplexList* list = MakeWithButtons();
+    std::vector<SearchListRow> rows;
+    constexpr int32_t kPass = CComplexListFillerCmd::kResultsPerPass;
+    for (int32_t i = 1; i <= 2 * kPass + 10; ++i) rows.push_back(ResultRow(i, "Row"));
+    rows.push_back(ControlRow(false));
+    Fill(*list, rows);
+    EXPECT_EQ(Count(*list), kPass);
+    Handler().Process();
+    EXPECT_EQ(Count(*list), 2 * kPass);
+    Handler().Process();
+    EXPECT_EQ(Count(*list), 2 * kPass + 10);
+    EXPECT_EQ(formatter->Pending(), 0u);
+    // The batch ended: the filler waits for the search's next event.
+    EXPECT_FALSE(listButton->IsDisabled());
+    const int32_t calls = formatter->Calls();
+    Handler().Process();
+    EXPECT_EQ(formatter->Calls(), calls);
+}
+
+TEST_F(ComplexListPassesTest, AOneRunFillerTakesEverythingAtOnce) {
+    CNavComplexList* list = MakeWithButtons();
+    auto formatter = std::make_unique<RowFormatter>();
+    for (int32_t i = 1; i <= 150; ++i) formatter->Push(ResultRow(i, "Row"));
+    static_cast<void>(Handler().AddCommand(new CComplexListFillerCmd(list->GetID(), std::move(formatter))));
+    Handler().Process();
+    EXPECT_EQ(Count(*list), 150);
+}
+
+}  // namespace
