@@ -9,6 +9,5 @@ namespace upper {
 // Guidance fillers of the map screen.
 
 // Route overview, target action, result list and nearby-POI fillers.
-IntIntIntCommandSlot navHandleFastAccessPopupCmdFor("CNavHandleFastAccessPopupCmd");
 
 }  // namespace upper

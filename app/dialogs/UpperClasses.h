@@ -20,8 +20,5 @@ namespace upper {
 // Guidance fillers of the map screen.
 
 // Route overview, target action, result list and nearby-POI fillers.
-// CNavHandleFastAccessPopupCmd (mode, selection, value): the nearby popup's command; mode
-// 2 with a category ID, 3 with a result ID for a list entry, 0 with one for button 914.
-extern IntIntIntCommandSlot navHandleFastAccessPopupCmdFor;
 
 }  // namespace upper

@@ -1,7 +1,7 @@
 #include "app/dialogs/fillers/CFastAccessFillerCmd.h"
 
 #include "app/controls/buttons/CNavGenericButton.h"
-#include "app/dialogs/UpperClasses.h"
+#include "app/controls/ControlCommandMaker.h"
 #include "app/formatters/search/CFastAccessFormatter.h"
 #include "app/shell/CFormatter.h"
 #include "app/shell/CGeneralHelper.h"
@@ -55,7 +55,7 @@ void CFastAccessFillerCmd::Fill() {
         const CFastAccessCategory& category = data.categories[i];
         CNavGenericButton& button = *buttons[i];
         button.SetCommand(upper::navLoadPopupCmdFor.Create(
-            kListPopup, kMenu, 0, false, upper::navHandleFastAccessPopupCmdFor.Create(kCategoryMode, category.categoryId, 0)));
+            kListPopup, kMenu, 0, false, ControlCommandMaker::MakeNavHandleFastAccessPopupCmd(kCategoryMode, category.categoryId, 0)));
         if (category.iconId < 0 || category.iconId > kLastIcon) {
             FailFastAccess("Invalid icon image ID was supplied by the formatter.\n");
         }

@@ -2,7 +2,7 @@
 
 #include "app/controls/buttons/CNavGenericButtonExt.h"
 #include "app/controls/lists/CNavScrollableList.h"
-#include "app/dialogs/UpperClasses.h"
+#include "app/controls/ControlCommandMaker.h"
 #include "app/formatters/base/SearchListRow.h"
 #include "app/shell/CFormatter.h"
 #include "app/shell/UpperClasses.h"
@@ -76,7 +76,7 @@ void CFastAccessPopupFillerCmd::AddEntry(CNavScrollableList& list, const SearchL
     auto* entry = new CNavGenericButtonExt(*pattern);
     if (CGUIText* label = entry->GetLabel()) label->SetText(row.firstLine);
     if (CGUIText* label = entry->GetSecondLabel()) label->SetText(row.secondLine);
-    entry->SetCommand(upper::navHandleFastAccessPopupCmdFor.Create(kEntryMode, row.id, 0));
+    entry->SetCommand(ControlCommandMaker::MakeNavHandleFastAccessPopupCmd(kEntryMode, row.id, 0));
     list.AddEntry(entry, -1, 0);
 }
 
@@ -85,5 +85,5 @@ void CFastAccessPopupFillerCmd::TakeForCloseButton(int32_t resultId) {
     auto* button = popup ? dynamic_cast<CGUIButton*>(popup->GetObjectByID(kCloseButton)) : nullptr;
     if (button == nullptr) return;
     button->SetCommand(upper::navCloseAnimatePopupCommandFor.Create(
-        GetTargetID(), 0, 0, upper::navHandleFastAccessPopupCmdFor.Create(kCloseMode, resultId, 0)));
+        GetTargetID(), 0, 0, ControlCommandMaker::MakeNavHandleFastAccessPopupCmd(kCloseMode, resultId, 0)));
 }

@@ -1,5 +1,7 @@
 #include "tests/app/dialogs/fillers/FillerFixture.h"
 
+#include "app/controls/ControlCommandMaker.h"
+
 #include "app/dialogs/navigation/CNavCloseAnimatePopupCommand.h"
 #include "app/dialogs/navigation/CNavOpenAnimatePopupCommand.h"
 #include "gui/framework/CGUIResourceManager.h"
@@ -62,7 +64,7 @@ void FillerTest::SetUp() {
                               std::to_string(parameter) + (flag ? " 1" : " 0"),
                           command);
         });
-    upper::navHandleFastAccessPopupCmdFor.Fill([record](int32_t mode, int32_t selection, int32_t value) {
+    ControlCommandMaker::navHandleFastAccessPopupCmd.Fill([record](int32_t mode, int32_t selection, int32_t value) {
         return record("fast access " + std::to_string(mode) + " " + std::to_string(selection) + " " +
                       std::to_string(value));
     });
@@ -78,7 +80,7 @@ void FillerTest::TearDown() {
     upper::navOpenMapPopupAdditionalCommand.Clear();
     upper::navCloseMapPopupAdditionalCommand.Clear();
     upper::navLoadPopupCmdFor.Clear();
-    upper::navHandleFastAccessPopupCmdFor.Clear();
+    ControlCommandMaker::navHandleFastAccessPopupCmd.Clear();
     NavControlsTest::TearDown();
 }
 
