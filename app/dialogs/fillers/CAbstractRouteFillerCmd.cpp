@@ -22,20 +22,20 @@ namespace {
 constexpr char kAbstractRouteClass[] = "CAbstractRouteFillerCmd";
 constexpr int32_t kPercentScale = 100 << 16;
 
-CGUIObject* FindInGui(int32_t id) {
+CGUIObject* FindRouteOverviewObject(int32_t id) {
     CGUI* root = CGUI::GetInstance();
     return root ? root->GetObjectByID(id) : nullptr;
 }
 
 // A missing field, or one without a label, is left out.
-void SetFieldText(int32_t id, const CGUIString& text) {
-    auto* field = dynamic_cast<CGUITextField*>(FindInGui(id));
+void SetRouteOverviewText(int32_t id, const CGUIString& text) {
+    auto* field = dynamic_cast<CGUITextField*>(FindRouteOverviewObject(id));
     if (field == nullptr || field->GetLabel() == nullptr) return;
     field->GetLabel()->SetText(text);
     field->InvalidateArea();
 }
 
-int32_t MarkerStyle(int32_t kind) { return kind == 0 ? 1 : kind == 1 ? 2 : 3; }
+int32_t RouteMarkerStyle(int32_t kind) { return kind == 0 ? 1 : kind == 1 ? 2 : 3; }
 
 }  // namespace
 
@@ -63,11 +63,11 @@ void CAbstractRouteFillerCmd::Fill() {
     AbstractRouteData data;
     data.search = search_;
     if (!GetFormatter()->GetData(data)) return;
-    auto* bar = dynamic_cast<CNavAbstractRouteControl*>(FindInGui(kRouteBar));
+    auto* bar = dynamic_cast<CNavAbstractRouteControl*>(FindRouteOverviewObject(kRouteBar));
     if (bar == nullptr) routepoi::Fail(kAbstractRouteClass, "The abstract route control pointer is NULL.\n");
     if (!data.routeActive) return;
     bar->ClearEntries();
-    auto* buttons = dynamic_cast<CGUICompositeObject*>(FindInGui(kButtons));
+    auto* buttons = dynamic_cast<CGUICompositeObject*>(FindRouteOverviewObject(kButtons));
     if (buttons == nullptr) routepoi::Fail(kAbstractRouteClass, "A container pointer is NULL.\n");
     FillTexts(data);
     FillButtons(data, *bar, *buttons);
@@ -75,12 +75,13 @@ void CAbstractRouteFillerCmd::Fill() {
 
 void CAbstractRouteFillerCmd::FillTexts(const AbstractRouteData& data) {
     if (IsLandscapeScreen()) {
-        SetFieldText(kDestination, data.targetText);
-        SetFieldText(kDistance, data.distanceText);
-        SetFieldText(kArrival, data.amPmText.GetLength() > 1 ? data.arrivalText + " " + data.amPmText : data.arrivalText);
-        SetFieldText(kStart, data.positionText);
+        SetRouteOverviewText(kDestination, data.targetText);
+        SetRouteOverviewText(kDistance, data.distanceText);
+        SetRouteOverviewText(kArrival,
+                             data.amPmText.GetLength() > 1 ? data.arrivalText + " " + data.amPmText : data.arrivalText);
+        SetRouteOverviewText(kStart, data.positionText);
     } else {
-        SetFieldText(kDestination, data.targetText + " " + data.distanceText + ", " + data.remainingTimeText);
+        SetRouteOverviewText(kDestination, data.targetText + " " + data.distanceText + ", " + data.remainingTimeText);
     }
 }
 
@@ -103,11 +104,11 @@ void CAbstractRouteFillerCmd::FillButtons(const AbstractRouteData& data, CNavAbs
         }
         const AbstractRouteEntry& entry = data.entries[k];
         if (!selection.Take(entry)) continue;
-        int32_t y = FixSub(barHeight, FixMul(barHeight, FixDiv(std::clamp(entry.percent, 0, 100) * 65536, kPercentScale)));
+        int32_t y =
+            FixSub(barHeight, FixMul(barHeight, FixDiv(std::clamp(entry.percent, 0, 100) * 65536, kPercentScale)));
         if (FixSub(previousY, y) < gap) y = std::max(0, FixSub(previousY, gap));
-        const int32_t centre =
-            FixAdd(FixSub(button.GetAbsoluteY(), bar.GetRelativeY()), button.GetHeight() / 2);
-        bar.AddEntry(y, centre, MarkerStyle(entry.side));
+        const int32_t centre = FixAdd(FixSub(button.GetAbsoluteY(), bar.GetRelativeY()), button.GetHeight() / 2);
+        bar.AddEntry(y, centre, RouteMarkerStyle(entry.side));
         previousY = y;
         routepoi::FillButton(button, entry, entry.distanceNumber + " " + entry.distanceUnit, entry.name,
                              kAbstractRouteClass);

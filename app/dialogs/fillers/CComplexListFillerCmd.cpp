@@ -13,12 +13,12 @@
 
 namespace {
 
-bool MatchBit(const SearchListRow& row, uint32_t index) {
+bool ComplexMatchBit(const SearchListRow& row, uint32_t index) {
     const uint32_t bit = index % CComplexListFillerCmd::kMatchBits;
     return (row.mask[bit / 32] >> (bit % 32) & 1u) != 0;
 }
 
-void PostRemoveSearch(int32_t searchId) {
+void ComplexPostRemoveSearch(int32_t searchId) {
     CGUICommandHandler* handler = CGUICommandHandler::GetInstance();
     if (handler == nullptr) return;
     CGUICommand* command = new NavigationManagement::CRemoveSearchCmd(searchId);
@@ -26,17 +26,19 @@ void PostRemoveSearch(int32_t searchId) {
 }
 
 // The search of the results shown is done with once a new set or a reset replaces them.
-void RemoveHeaderSearch(CNavComplexList& list) {
+void ComplexRemoveHeaderSearch(CNavComplexList& list) {
     if (CNavExtended3LineTextField* header = list.GetHeader(); header && header->GetValue() != 0) {
-        PostRemoveSearch(header->GetValue());
+        ComplexPostRemoveSearch(header->GetValue());
     }
 }
 
-bool HasThirdLine(const CNavComplexList& list) {
+bool ComplexHasThirdLine(const CNavComplexList& list) {
     return list.GetHeader() != nullptr && list.GetHeader()->GetTextLine(2) != nullptr;
 }
 
-int32_t EntryCount(const CNavComplexList& list) { return list.GetList() ? list.GetList()->GetNumberOfEntries() : 0; }
+int32_t ComplexEntryCount(const CNavComplexList& list) {
+    return list.GetList() ? list.GetList()->GetNumberOfEntries() : 0;
+}
 
 }  // namespace
 
@@ -65,8 +67,8 @@ void CComplexListFillerCmd::Fill() {
         if (row.id == kEndId) {
             // The search-further row ends a batch too, but stands in the list as its
             // more-entry (the list adds it only behind other entries).
-            if (!row.firstLine.IsEmpty()) list->AddEntry(row.firstLine, row.secondLine, row.thirdLine,
-                                                         static_cast<int32_t>(row.iconId), row.id);
+            if (!row.firstLine.IsEmpty())
+                list->AddEntry(row.firstLine, row.secondLine, row.thirdLine, static_cast<int32_t>(row.iconId), row.id);
             static_cast<void>(list->AutoOpenList());
             return;
         }
@@ -84,23 +86,23 @@ void CComplexListFillerCmd::Fill() {
 void CComplexListFillerCmd::MatchRange(const SearchListRow& row, uint32_t& start, uint32_t& end) {
     const uint32_t length = row.firstLine.GetLength();
     start = 0;
-    while (start < length && !MatchBit(row, start)) ++start;
+    while (start < length && !ComplexMatchBit(row, start)) ++start;
     if (start == length) {
         start = 0;
         end = 0;
         return;
     }
     end = start + 1;
-    while (end < length && MatchBit(row, end)) ++end;
+    while (end < length && ComplexMatchBit(row, end)) ++end;
 }
 
 void CComplexListFillerCmd::AddResult(CNavComplexList& list, const SearchListRow& row) {
     if (row.flag) {
-        RemoveHeaderSearch(list);
+        ComplexRemoveHeaderSearch(list);
         list.RemoveAllEntries();
     }
     list.AddEntry(row.firstLine, row.secondLine, row.thirdLine, static_cast<int32_t>(row.iconId), row.id);
-    const int32_t count = EntryCount(list);
+    const int32_t count = ComplexEntryCount(list);
     list.UpdateListButton(count < kFewEntries);
     uint32_t start = 0;
     uint32_t end = 0;
@@ -119,11 +121,11 @@ void CComplexListFillerCmd::AddResult(CNavComplexList& list, const SearchListRow
     const uint32_t typedLength =
         static_cast<uint32_t>(typed->GetHighlightEnd()) - static_cast<uint32_t>(typed->GetHighlightStart());
     if (typedLength < static_cast<uint32_t>(list.GetHeaderMinGap())) return;
-    if ((HasThirdLine(list) && count == 1) || (!HasThirdLine(list) && count == 2)) list.OpenList();
+    if ((ComplexHasThirdLine(list) && count == 1) || (!ComplexHasThirdLine(list) && count == 2)) list.OpenList();
 }
 
 void CComplexListFillerCmd::ResetHeader(CNavComplexList& list) {
-    RemoveHeaderSearch(list);
+    ComplexRemoveHeaderSearch(list);
     list.ResetInput();
     CNavExtended3LineTextField* header = list.GetHeader();
     if (header == nullptr) return;
@@ -144,7 +146,7 @@ void CComplexListFillerCmd::ResetHeader(CNavComplexList& list) {
 }
 
 void CComplexListFillerCmd::EndBatch(CNavComplexList& list) {
-    if (EntryCount(list) == 1 && !HasThirdLine(list)) list.ResetInput();
+    if (ComplexEntryCount(list) == 1 && !ComplexHasThirdLine(list)) list.ResetInput();
     if (!list.AutoOpenList()) list.SetConfirmButtonGrayed(false);
     list.UpdateListButton(false);
 }

@@ -15,8 +15,8 @@ void CEnterDestinationButtonFillerCmd::Do() {
     try {
         Fill();
     } catch (...) {
-        static_cast<void>(
-            CGUITrace::GetInstance().LogError("ERROR: ", "CEnterDestinationButtonFillerCmd::Do: Caught an exception.\n"));
+        static_cast<void>(CGUITrace::GetInstance().LogError(
+            "ERROR: ", "CEnterDestinationButtonFillerCmd::Do: Caught an exception.\n"));
     }
 }
 

@@ -1,7 +1,7 @@
 #include "app/dialogs/fillers/CFastAccessFillerCmd.h"
 
-#include "app/controls/buttons/CNavGenericButton.h"
 #include "app/controls/ControlCommandMaker.h"
+#include "app/controls/buttons/CNavGenericButton.h"
 #include "app/formatters/search/CFastAccessFormatter.h"
 #include "app/shell/CFormatter.h"
 #include "app/shell/CGeneralHelper.h"
@@ -37,7 +37,8 @@ void CFastAccessFillerCmd::Fill() {
     if (!GetFormatter()->GetData(data)) return;
     constexpr size_t kCount = std::size(kCategoryButtons);
     if (data.categories.size() != kCount) {
-        FailFastAccess("The categories must be 3.The number to be set in the CNavBaseSwitchDialogCommand is not correctly.\n");
+        FailFastAccess(
+            "The categories must be 3.The number to be set in the CNavBaseSwitchDialogCommand is not correctly.\n");
     }
     CGeneralHelper& helper = CGeneralHelper::GetInstance();
     CGUI* root = CGUI::GetInstance();
@@ -55,7 +56,8 @@ void CFastAccessFillerCmd::Fill() {
         const CFastAccessCategory& category = data.categories[i];
         CNavGenericButton& button = *buttons[i];
         button.SetCommand(upper::navLoadPopupCmdFor.Create(
-            kListPopup, kMenu, 0, false, ControlCommandMaker::MakeNavHandleFastAccessPopupCmd(kCategoryMode, category.categoryId, 0)));
+            kListPopup, kMenu, 0, false,
+            ControlCommandMaker::MakeNavHandleFastAccessPopupCmd(kCategoryMode, category.categoryId, 0)));
         if (category.iconId < 0 || category.iconId > kLastIcon) {
             FailFastAccess("Invalid icon image ID was supplied by the formatter.\n");
         }

@@ -1,8 +1,8 @@
 #include "app/dialogs/fillers/CFastAccessPopupFillerCmd.h"
 
+#include "app/controls/ControlCommandMaker.h"
 #include "app/controls/buttons/CNavGenericButtonExt.h"
 #include "app/controls/lists/CNavScrollableList.h"
-#include "app/controls/ControlCommandMaker.h"
 #include "app/formatters/base/SearchListRow.h"
 #include "app/shell/CFormatter.h"
 #include "app/shell/UpperClasses.h"
@@ -21,12 +21,12 @@ constexpr int32_t kPopupEndId = -1;
     throw CGUITrace::GetInstance().LogError("ERROR: ", CGUIString("CFastAccessPopupFillerCmd::Do: ") + message);
 }
 
-CGUIObject* FindInRoot(int32_t id) {
+CGUIObject* FindNearbyObject(int32_t id) {
     CGUI* root = CGUI::GetInstance();
     return root ? root->GetObjectByID(id) : nullptr;
 }
 
-void AskForMore() {
+void NearbyAskForMore() {
     CGUICommandHandler* handler = CGUICommandHandler::GetInstance();
     if (handler == nullptr) return;
     CGUICommand* command = new NavigationManagement::CResumeCurSearchCmd();
@@ -52,25 +52,25 @@ void CFastAccessPopupFillerCmd::Fill() {
     CBaseFillerCmd::Do();
     if (GetTarget() == nullptr || GetFormatter() == nullptr) return;
     SearchListRow row;
-    auto* list = dynamic_cast<CNavScrollableList*>(FindInRoot(kList));
+    auto* list = dynamic_cast<CNavScrollableList*>(FindNearbyObject(kList));
     if (list == nullptr) FailPopup("The ScrollableList pointer is NULL. \n");
     while (GetFormatter()->GetData(row)) {
         const int32_t count = list->GetNumberOfEntries();
         if (row.id == kPopupEndId) {
             // More results are wanted while the list's end shows.
-            if (count > 0 && list->IsEntryFullyVisible(count - 1)) AskForMore();
+            if (count > 0 && list->IsEntryFullyVisible(count - 1)) NearbyAskForMore();
         } else if (row.id != 0) {
             AddEntry(*list, row);
         } else if (count > 0 && list->GetEntry(count - 1)->GetRelativeY() < list->GetHeight()) {
             // A batch that does not fill the list yet.
-            AskForMore();
+            NearbyAskForMore();
         }
         if (row.flag) TakeForCloseButton(row.id);
     }
 }
 
 void CFastAccessPopupFillerCmd::AddEntry(CNavScrollableList& list, const SearchListRow& row) {
-    auto* pattern = dynamic_cast<CNavGenericButtonExt*>(FindInRoot(kTemplate));
+    auto* pattern = dynamic_cast<CNavGenericButtonExt*>(FindNearbyObject(kTemplate));
     if (pattern == nullptr) FailPopup("The template button is NULL.\n");
     // Made beside the template; the list then takes it over.
     auto* entry = new CNavGenericButtonExt(*pattern);
@@ -81,7 +81,7 @@ void CFastAccessPopupFillerCmd::AddEntry(CNavScrollableList& list, const SearchL
 }
 
 void CFastAccessPopupFillerCmd::TakeForCloseButton(int32_t resultId) {
-    CGUIObject* popup = FindInRoot(GetTargetID());
+    CGUIObject* popup = FindNearbyObject(GetTargetID());
     auto* button = popup ? dynamic_cast<CGUIButton*>(popup->GetObjectByID(kCloseButton)) : nullptr;
     if (button == nullptr) return;
     button->SetCommand(upper::navCloseAnimatePopupCommandFor.Create(

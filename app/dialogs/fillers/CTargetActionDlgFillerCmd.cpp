@@ -19,9 +19,10 @@ constexpr char kTargetActionDo[] = "CTargetActionDlgFillerCmd::Do: ";
     throw CGUITrace::GetInstance().LogError("ERROR: ", CGUIString(kTargetActionDo) + message);
 }
 
-CGUICommand* CloseWith(int32_t mapPopupArgument) {
-    return upper::navCloseAnimatePopupCommandFor.Create(CTargetActionDlgFillerCmd::kAnimatedPopup, 0, 0,
-                                                        upper::navCloseMapPopupAdditionalCommand.Create(mapPopupArgument));
+CGUICommand* TargetActionCloseWith(int32_t mapPopupArgument) {
+    return upper::navCloseAnimatePopupCommandFor.Create(
+        CTargetActionDlgFillerCmd::kAnimatedPopup, 0, 0,
+        upper::navCloseMapPopupAdditionalCommand.Create(mapPopupArgument));
 }
 
 int32_t TargetActionMode() {
@@ -81,21 +82,21 @@ void CTargetActionDlgFillerCmd::FillPopup(CGUICompositeObject& popup, const CTar
     const int32_t mode = TargetActionMode();
     if (mode == 1 || mode == 2) {
         if (data.kind == 0) {
-            action->SetCommand(CloseWith(kCloseForKind0));
+            action->SetCommand(TargetActionCloseWith(kCloseForKind0));
             first->SetGrayedOut(false);
             second->SetGrayedOut(true);
         } else {
-            action->SetCommand(CloseWith(kCloseForKind1));
+            action->SetCommand(TargetActionCloseWith(kCloseForKind1));
             first->SetGrayedOut(true);
             if (data.kind == 1) second->SetGrayedOut(false);
         }
     } else if (data.kind == 0) {
         first->SetGrayedOut(false);
-        action->SetCommand(CloseWith(kCloseForKind0));
+        action->SetCommand(TargetActionCloseWith(kCloseForKind0));
         second->SetGrayedOut(true);
     } else if (data.kind == 1) {
         first->SetGrayedOut(true);
-        action->SetCommand(CloseWith(kCloseForKind1));
+        action->SetCommand(TargetActionCloseWith(kCloseForKind1));
         second->SetGrayedOut(false);
     }
 }

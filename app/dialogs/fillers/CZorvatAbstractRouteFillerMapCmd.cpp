@@ -25,8 +25,8 @@ void CZorvatAbstractRouteFillerMapCmd::Do() {
         Fill();
     } catch (...) {
         SetExecuteOnce(true);
-        static_cast<void>(
-            CGUITrace::GetInstance().LogError("ERROR: ", CGUIString(kMapRouteClass) + "::Do: Something bad happened.\n"));
+        static_cast<void>(CGUITrace::GetInstance().LogError(
+            "ERROR: ", CGUIString(kMapRouteClass) + "::Do: Something bad happened.\n"));
     }
 }
 

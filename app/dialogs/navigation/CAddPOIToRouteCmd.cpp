@@ -13,7 +13,7 @@
 namespace {
 
 // Queued for one run; the handler deletes it afterwards.
-void QueueOnce(CGUICommandHandler& handler, CGUICommand* command) {
+void QueueAddPoiStep(CGUICommandHandler& handler, CGUICommand* command) {
     if (command == nullptr) return;
     static_cast<void>(handler.AddCommand(command));
     handler.RemoveCommand(command);
@@ -26,12 +26,12 @@ void CAddPOIToRouteCmd::Do() {
     CGUICommandHandler* handler = CGUICommandHandler::GetInstance();
     if (handler == nullptr) return;
     // Equal priorities run in queue order: select, commit, target, stop, insert, forget.
-    QueueOnce(*handler, new CSetSelectedResultIdCmd(resultId_));
-    QueueOnce(*handler, new CCommitSearchSelectionCmd());
-    QueueOnce(*handler, new CUseSelectedResultAsTargetCmd());
-    QueueOnce(*handler, new CStopNavigationCmd());
-    QueueOnce(*handler, new CInsertTargetIntoRouteCmd(CInsertTargetIntoRouteCmd::kAtCurrent));
-    QueueOnce(*handler, new NavigationManagement::CRemoveSearchCmd(resultId_));
-    QueueOnce(*handler, upper::navSwitchDialogCommand.Create(dialogstack::CurrentType(), kMapDialogType,
-                                                              kTriggerObject, nullptr, true));
+    QueueAddPoiStep(*handler, new CSetSelectedResultIdCmd(resultId_));
+    QueueAddPoiStep(*handler, new CCommitSearchSelectionCmd());
+    QueueAddPoiStep(*handler, new CUseSelectedResultAsTargetCmd());
+    QueueAddPoiStep(*handler, new CStopNavigationCmd());
+    QueueAddPoiStep(*handler, new CInsertTargetIntoRouteCmd(CInsertTargetIntoRouteCmd::kAtCurrent));
+    QueueAddPoiStep(*handler, new NavigationManagement::CRemoveSearchCmd(resultId_));
+    QueueAddPoiStep(*handler, upper::navSwitchDialogCommand.Create(dialogstack::CurrentType(), kMapDialogType,
+                                                                   kTriggerObject, nullptr, true));
 }

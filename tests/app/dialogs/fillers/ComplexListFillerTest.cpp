@@ -13,7 +13,8 @@ namespace {
 using complexlist::Strings;
 using RowFormatter = testsupport::ScriptedFormatter<SearchListRow>;
 
-SearchListRow ResultRow(int32_t id, const std::string& line1, bool newSet = false, std::vector<uint32_t> bits = {}) {
+SearchListRow ComplexResultRow(int32_t id, const std::string& line1, bool newSet = false,
+                               std::vector<uint32_t> bits = {}) {
     SearchListRow row;
     row.id = id;
     row.flag = newSet;
@@ -23,12 +24,12 @@ SearchListRow ResultRow(int32_t id, const std::string& line1, bool newSet = fals
     for (uint32_t bit : bits) row.mask[bit / 32] |= 1u << (bit % 32);
     return row;
 }
-SearchListRow ControlRow(bool resetHeader) {
+SearchListRow ComplexControlRow(bool resetHeader) {
     SearchListRow row;
     row.flag = resetHeader;
     return row;
 }
-SearchListRow EndRow() {
+SearchListRow ComplexEndRow() {
     SearchListRow row;
     row.id = CComplexListFillerCmd::kEndId;
     return row;
@@ -80,13 +81,13 @@ protected:
 
 TEST_F(ComplexListFillerTest, ResultsGreyTheListButtonUntilTheBatchEnds) {
     CNavComplexList* list = MakeWithButtons();
-    Fill(*list, {ResultRow(11, "Aa"), ResultRow(12, "Ab"), ResultRow(13, "Ac")});
+    Fill(*list, {ComplexResultRow(11, "Aa"), ComplexResultRow(12, "Ab"), ComplexResultRow(13, "Ac")});
     EXPECT_EQ(Count(*list), 3);
     // Fewer than five entries.
     EXPECT_TRUE(listButton->IsDisabled());
 
     confirmButton->SetGrayedOut(true);
-    Fill(*list, {ControlRow(false)});
+    Fill(*list, {ComplexControlRow(false)});
     EXPECT_EQ(Count(*list), 3);
     EXPECT_FALSE(listButton->IsDisabled());
     EXPECT_FALSE(confirmButton->IsGrayedOut());
@@ -94,10 +95,10 @@ TEST_F(ComplexListFillerTest, ResultsGreyTheListButtonUntilTheBatchEnds) {
 
 TEST_F(ComplexListFillerTest, ANewResultSetReplacesTheEntriesAndRemovesTheOldSearches) {
     CNavComplexList* list = MakeWithButtons();
-    Fill(*list, {ResultRow(21, "Old1"), ResultRow(22, "Old2")});
+    Fill(*list, {ComplexResultRow(21, "Old1"), ComplexResultRow(22, "Old2")});
     Forget();
     list->GetHeader()->SetValue(77);
-    Fill(*list, {ResultRow(31, "New", true), ResultRow(32, "Newer")});
+    Fill(*list, {ComplexResultRow(31, "New", true), ComplexResultRow(32, "Newer")});
     EXPECT_EQ(Count(*list), 2);
     // The header's search, then the one of the first entry shown.
     const std::vector<int32_t> removals = Removals();
@@ -126,7 +127,7 @@ TEST_F(ComplexListFillerTest, MatchBitsHighlightTheFirstMatchedRunOfLineOne) {
     CNavComplexList* list = MakeWithButtons();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Fill(*list, {ResultRow(40, c.line, false, c.bits)});
+        Fill(*list, {ComplexResultRow(40, c.line, false, c.bits)});
         CNavSearchInputField* line = EntryLine(*list, Count(*list) - 1);
         ASSERT_NE(line, nullptr);
         EXPECT_EQ(line->GetHighlightStart(), c.start);
@@ -136,7 +137,7 @@ TEST_F(ComplexListFillerTest, MatchBitsHighlightTheFirstMatchedRunOfLineOne) {
 
 TEST_F(ComplexListFillerTest, AnEmptyQueueChangesNothing) {
     CNavComplexList* list = MakeWithButtons();
-    Fill(*list, {ResultRow(11, "Aa")});
+    Fill(*list, {ComplexResultRow(11, "Aa")});
     Forget();
     const bool disabled = listButton->IsDisabled();
     Fill(*list, {});
@@ -169,7 +170,7 @@ TEST_F(ComplexListFillerTest, OpensByItselfOnceWhenTheTypedTextIsLongEnough) {
         ASSERT_EQ(list->GetHeaderMinGap(), 2);
         list->GetInputLine()->SetText(CGUIString(c.typed.c_str()));
         std::vector<SearchListRow> rows;
-        for (int i = 0; i < c.results; ++i) rows.push_back(ResultRow(50 + i, "Row"));
+        for (int i = 0; i < c.results; ++i) rows.push_back(ComplexResultRow(50 + i, "Row"));
         Fill(*list, rows);
         EXPECT_EQ(list->IsListOpen(), c.open);
         Forget();
@@ -188,7 +189,7 @@ TEST_F(ComplexListFillerTest, AControlRecordWithFlagResetsTheHeader) {
     header->GetTextLine(0)->SetText(CGUIString("typed"));
     confirmButton->SetGrayedOut(false);
     Forget();
-    Fill(*list, {ControlRow(true)});
+    Fill(*list, {ComplexControlRow(true)});
     EXPECT_EQ(Removals(), (std::vector<int32_t>{88}));
     EXPECT_EQ(header->GetValue(), 0);
     EXPECT_EQ(header->GetIcon()->GetImage(), 0);
@@ -200,22 +201,22 @@ TEST_F(ComplexListFillerTest, AControlRecordWithFlagResetsTheHeader) {
 
 TEST_F(ComplexListFillerTest, AnEndRecordEndsTheRunAndTheSearchFurtherRowStaysAsTheMoreEntry) {
     CNavComplexList* list = MakeWithButtons();
-    SearchListRow further = EndRow();
+    SearchListRow further = ComplexEndRow();
     further.firstLine = CGUIString("More");
-    Fill(*list, {ResultRow(61, "Aa"), further, ResultRow(62, "Ab")});
+    Fill(*list, {ComplexResultRow(61, "Aa"), further, ComplexResultRow(62, "Ab")});
     EXPECT_EQ(Count(*list), 2);
     EXPECT_TRUE(list->HasMoreEntry());
     // The rest waits for the next run.
     EXPECT_EQ(formatter->Pending(), 1u);
 
-    Fill(*list, {EndRow(), ResultRow(63, "Ac")});
+    Fill(*list, {ComplexEndRow(), ComplexResultRow(63, "Ac")});
     EXPECT_EQ(Count(*list), 2);
 }
 
 TEST_F(ComplexListFillerTest, AZeroIdAmongResultsIsAControlRecord) {
     CNavComplexList* list = MakeWithButtons();
-    SearchListRow zero = ResultRow(0, "Looks like a result");
-    Fill(*list, {ResultRow(71, "Aa"), zero});
+    SearchListRow zero = ComplexResultRow(0, "Looks like a result");
+    Fill(*list, {ComplexResultRow(71, "Aa"), zero});
     EXPECT_EQ(Count(*list), 1);
     EXPECT_FALSE(listButton->IsDisabled());
 }
@@ -230,8 +231,8 @@ TEST_F(ComplexListPassesTest, AnAutoUpdatedFillerTakesALongQueueInOverSeveralPas
     CNavComplexList* list = MakeWithButtons();
     std::vector<SearchListRow> rows;
     constexpr int32_t kPass = CComplexListFillerCmd::kResultsPerPass;
-    for (int32_t i = 1; i <= 2 * kPass + 10; ++i) rows.push_back(ResultRow(i, "Row"));
-    rows.push_back(ControlRow(false));
+    for (int32_t i = 1; i <= 2 * kPass + 10; ++i) rows.push_back(ComplexResultRow(i, "Row"));
+    rows.push_back(ComplexControlRow(false));
     Fill(*list, rows);
     EXPECT_EQ(Count(*list), kPass);
     Handler().Process();
@@ -249,7 +250,7 @@ TEST_F(ComplexListPassesTest, AnAutoUpdatedFillerTakesALongQueueInOverSeveralPas
 TEST_F(ComplexListPassesTest, AOneRunFillerTakesEverythingAtOnce) {
     CNavComplexList* list = MakeWithButtons();
     auto formatter = std::make_unique<RowFormatter>();
-    for (int32_t i = 1; i <= 150; ++i) formatter->Push(ResultRow(i, "Row"));
+    for (int32_t i = 1; i <= 150; ++i) formatter->Push(ComplexResultRow(i, "Row"));
     static_cast<void>(Handler().AddCommand(new CComplexListFillerCmd(list->GetID(), std::move(formatter))));
     Handler().Process();
     EXPECT_EQ(Count(*list), 150);

@@ -1,7 +1,6 @@
 #include "tests/app/dialogs/fillers/FillerFixture.h"
 
 #include "app/controls/ControlCommandMaker.h"
-
 #include "app/dialogs/navigation/CNavCloseAnimatePopupCommand.h"
 #include "app/dialogs/navigation/CNavOpenAnimatePopupCommand.h"
 #include "gui/framework/CGUIResourceManager.h"
@@ -44,15 +43,16 @@ void FillerTest::SetUp() {
                               (flag ? " checked" : ""),
                           followUp);
         });
-    upper::navOpenAnimatePopupCommandFor.Fill([record](int32_t popup, int32_t object, CGUICommand* followUp, bool flag) {
-        return record("open popup " + std::to_string(popup) + " " + std::to_string(object) + (flag ? " 1" : " 0"),
-                      followUp);
-    });
+    upper::navOpenAnimatePopupCommandFor.Fill(
+        [record](int32_t popup, int32_t object, CGUICommand* followUp, bool flag) {
+            return record("open popup " + std::to_string(popup) + " " + std::to_string(object) + (flag ? " 1" : " 0"),
+                          followUp);
+        });
     upper::navCloseAnimatePopupCommandFor.Fill(
         [record](int32_t popup, int32_t id, int32_t parameter, CGUICommand* followUp) {
-            return record("close popup " + std::to_string(popup) + " " + std::to_string(id) + " " +
-                              std::to_string(parameter),
-                          followUp);
+            return record(
+                "close popup " + std::to_string(popup) + " " + std::to_string(id) + " " + std::to_string(parameter),
+                followUp);
         });
     upper::navOpenMapPopupAdditionalCommand.Fill(
         [record](int32_t value) { return record("open map popup " + std::to_string(value)); });

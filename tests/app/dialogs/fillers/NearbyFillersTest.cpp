@@ -65,14 +65,15 @@ TEST_F(EnterDestinationFillerTest, ALaterRunWithBothCommandsSpentKeepsTheButtons
 TEST_F(EnterDestinationFillerTest, WithoutTheButtonTheErrorIsCaught) {
     new CGUITextField(0, 0, Px(50), Px(20), CGUIString("x"), root.get(), kButton, 0);
     Fill({1}, probe.Make("set"), nullptr);
-    EXPECT_EQ(errors.Errors(), (Strings{"CEnterDestinationButtonFillerCmd::Do: Pointer to button or to formatter is NULL.\n",
-                                        "CEnterDestinationButtonFillerCmd::Do: Caught an exception.\n"}));
+    EXPECT_EQ(errors.Errors(),
+              (Strings{"CEnterDestinationButtonFillerCmd::Do: Pointer to button or to formatter is NULL.\n",
+                       "CEnterDestinationButtonFillerCmd::Do: Caught an exception.\n"}));
 }
 
 // --- The nearby menu: 953 with the category buttons 29, 30 and 31; the nearby button 33 and
 // its name 654 elsewhere in the GUI.
 
-CFastAccessData Categories(std::vector<int32_t> icons, bool enabled = true) {
+CFastAccessData NearbyCategories(std::vector<int32_t> icons, bool enabled = true) {
     CFastAccessData data;
     for (size_t i = 0; i < icons.size(); ++i) {
         const std::string name = "Cat" + std::to_string(i);
@@ -90,8 +91,8 @@ protected:
         int32_t y = 0;
         for (int32_t id : buttonIds) buttons.push_back(Button(menu, id, y += 30));
         if (withNearby) {
-            nearby = new CGUIButton(0, 0, Px(40), Px(20), CGUIString("n"), root.get(), CFastAccessFillerCmd::kNearbyButton,
-                                    nullptr);
+            nearby = new CGUIButton(0, 0, Px(40), Px(20), CGUIString("n"), root.get(),
+                                    CFastAccessFillerCmd::kNearbyButton, nullptr);
             nearbyName = Field(root.get(), CFastAccessFillerCmd::kNearbyButtonName);
         }
     }
@@ -114,10 +115,10 @@ protected:
 
 TEST_F(NearbyMenuTest, ThreeCategoriesFillTheButtonsWithTheirListCommands) {
     Build();
-    Fill(Categories({0, 800, 1703}));
-    EXPECT_EQ(Commands(), (Strings{"load popup 125 953 0 0 -> fast access 2 40 0",
-                                   "load popup 125 953 0 0 -> fast access 2 41 0",
-                                   "load popup 125 953 0 0 -> fast access 2 42 0"}));
+    Fill(NearbyCategories({0, 800, 1703}));
+    EXPECT_EQ(Commands(),
+              (Strings{"load popup 125 953 0 0 -> fast access 2 40 0", "load popup 125 953 0 0 -> fast access 2 41 0",
+                       "load popup 125 953 0 0 -> fast access 2 42 0"}));
     EXPECT_EQ(buttons[1]->GetIconImages(), (std::array<int32_t, 5>{800, 800, 800, 800, 800}));
     EXPECT_EQ(buttons[2]->GetIconImages()[0], 1703);
     EXPECT_EQ(LabelOf(buttons[0]->GetLabel()), "Cat0");
@@ -125,7 +126,7 @@ TEST_F(NearbyMenuTest, ThreeCategoriesFillTheButtonsWithTheirListCommands) {
     EXPECT_FALSE(nearby->IsGrayedOut());
     EXPECT_TRUE(errors.Errors().empty());
 
-    Fill(Categories({1, 2, 3}, false));
+    Fill(NearbyCategories({1, 2, 3}, false));
     EXPECT_TRUE(buttons[2]->IsGrayedOut());
     EXPECT_TRUE(nearby->IsGrayedOut());
     EXPECT_TRUE(nearbyName->IsGrayedOut());
@@ -142,30 +143,40 @@ TEST_F(NearbyMenuTest, BadDataAndMissingObjectsAreLoggedAndCaught) {
     };
     const std::string badIcon = "CFastAccessFillerCmd::Do: Invalid icon image ID was supplied by the formatter.\n";
     const Case cases[] = {
-        {"two categories", Setup::kFull, {800, 801},
-         "CFastAccessFillerCmd::Do: The categories must be 3.The number to be set in the CNavBaseSwitchDialogCommand is "
+        {"two categories",
+         Setup::kFull,
+         {800, 801},
+         "CFastAccessFillerCmd::Do: The categories must be 3.The number to be set in the CNavBaseSwitchDialogCommand "
+         "is "
          "not correctly.\n",
          true},
-        {"four categories", Setup::kFull, {800, 801, 802, 803},
-         "CFastAccessFillerCmd::Do: The categories must be 3.The number to be set in the CNavBaseSwitchDialogCommand is "
+        {"four categories",
+         Setup::kFull,
+         {800, 801, 802, 803},
+         "CFastAccessFillerCmd::Do: The categories must be 3.The number to be set in the CNavBaseSwitchDialogCommand "
+         "is "
          "not correctly.\n",
          true},
         {"icon -1", Setup::kFull, {800, -1, 802}, badIcon, false},
         {"icon 1704", Setup::kFull, {1704, 801, 802}, badIcon, false},
-        {"no button 30", Setup::kNoButton30, {800, 801, 802}, "CFastAccessFillerCmd::Do: One of the pointers is NULL.\n", true},
+        {"no button 30",
+         Setup::kNoButton30,
+         {800, 801, 802},
+         "CFastAccessFillerCmd::Do: One of the pointers is NULL.\n",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Build(true, c.setup == Setup::kNoButton30 ? std::vector<int32_t>{29, 31} : std::vector<int32_t>{29, 30, 31});
         errors.Clear();
-        Fill(Categories(c.icons));
+        Fill(NearbyCategories(c.icons));
         EXPECT_EQ(errors.Errors(), (Strings{c.error, "CFastAccessFillerCmd::Do: something bad happened.\n"}));
         if (c.buttonsUntouched) {
             for (CNavGenericButton* button : buttons) EXPECT_EQ(LabelOf(button->GetLabel()), "label");
         }
         Forget();
-        for (CGUIObject* object : {static_cast<CGUIObject*>(menu), static_cast<CGUIObject*>(nearby),
-                                   static_cast<CGUIObject*>(nearbyName)}) {
+        for (CGUIObject* object :
+             {static_cast<CGUIObject*>(menu), static_cast<CGUIObject*>(nearby), static_cast<CGUIObject*>(nearbyName)}) {
             root->RemoveObject(object);
             delete object;
         }
@@ -175,17 +186,18 @@ TEST_F(NearbyMenuTest, BadDataAndMissingObjectsAreLoggedAndCaught) {
 
 TEST_F(NearbyMenuTest, AMissingNearbyButtonIsTheLookupsError) {
     Build(false);
-    Fill(Categories({800, 801, 802}));
+    Fill(NearbyCategories({800, 801, 802}));
     ASSERT_EQ(errors.Errors().size(), 2u);
     EXPECT_NE(errors.Errors()[0].find("nearby button"), std::string::npos) << errors.Errors()[0];
     EXPECT_EQ(Commands(), (Strings{"<none>", "<none>", "<none>"}));
 }
 
 TEST_F(NearbyMenuTest, AMenuThatIsNoCompositeIsRefused) {
-    nearby = new CGUIButton(0, 0, Px(40), Px(20), CGUIString("n"), root.get(), CFastAccessFillerCmd::kNearbyButton, nullptr);
+    nearby =
+        new CGUIButton(0, 0, Px(40), Px(20), CGUIString("n"), root.get(), CFastAccessFillerCmd::kNearbyButton, nullptr);
     nearbyName = Field(root.get(), CFastAccessFillerCmd::kNearbyButtonName);
     Field(root.get(), CFastAccessFillerCmd::kMenu);
-    Fill(Categories({800, 801, 802}));
+    Fill(NearbyCategories({800, 801, 802}));
     EXPECT_EQ(errors.Errors(), (Strings{"CFastAccessFillerCmd::Do: The parent menu is not a composite object.\n",
                                         "CFastAccessFillerCmd::Do: something bad happened.\n"}));
 }
@@ -193,7 +205,7 @@ TEST_F(NearbyMenuTest, AMenuThatIsNoCompositeIsRefused) {
 // --- The nearby list popup: 493 with the list 496 (100 px shown, 30 px rows), the template
 // 505 and the button 914.
 
-SearchListRow PoiRow(int32_t id, bool flag = false) {
+SearchListRow NearbyPoiRow(int32_t id, bool flag = false) {
     SearchListRow row;
     row.id = id;
     row.flag = flag;
@@ -210,12 +222,12 @@ protected:
         list = new CNavScrollableList(0, Px(20), Px(200), Px(100), 0, popup,
                                       withList ? CFastAccessPopupFillerCmd::kList : 1496, true, 0, false, false, false);
         list->SetHeight(Px(100));
-        pattern = new CNavGenericButtonExt(0, 0, 0, 0, 0, 0, Px(180), Px(30), CGUIString("template"),
-                                           CGUIString("second"), popup,
-                                           withTemplate ? CFastAccessPopupFillerCmd::kTemplate : 1505, nullptr, false);
+        pattern =
+            new CNavGenericButtonExt(0, 0, 0, 0, 0, 0, Px(180), Px(30), CGUIString("template"), CGUIString("second"),
+                                     popup, withTemplate ? CFastAccessPopupFillerCmd::kTemplate : 1505, nullptr, false);
         pattern->SetInvisible(true);
-        close = new CGUIButton(0, Px(200), Px(40), Px(20), CGUIString("x"), popup, CFastAccessPopupFillerCmd::kCloseButton,
-                               nullptr);
+        close = new CGUIButton(0, Px(200), Px(40), Px(20), CGUIString("x"), popup,
+                               CFastAccessPopupFillerCmd::kCloseButton, nullptr);
     }
     // Repeating: kept by the handler until a failure retires it.
     CFastAccessPopupFillerCmd* Fill(std::vector<SearchListRow> rows, bool repeating = false) {
@@ -229,15 +241,15 @@ protected:
     }
     std::vector<SearchListRow> Results(int count) {
         std::vector<SearchListRow> rows;
-        for (int i = 1; i <= count; ++i) rows.push_back(PoiRow(i));
+        for (int i = 1; i <= count; ++i) rows.push_back(NearbyPoiRow(i));
         return rows;
     }
     static std::vector<SearchListRow> With(std::vector<SearchListRow> rows, SearchListRow last) {
         rows.push_back(std::move(last));
         return rows;
     }
-    static SearchListRow Control() { return PoiRow(0); }
-    static SearchListRow End() { return PoiRow(-1); }
+    static SearchListRow Control() { return NearbyPoiRow(0); }
+    static SearchListRow End() { return NearbyPoiRow(-1); }
 
     CGUICompositeObject* popup = nullptr;
     CNavScrollableList* list = nullptr;
@@ -269,10 +281,8 @@ TEST_F(NearbyListTest, TheListAsksForMoreWhileItIsNotFull) {
     };
     // Rows at 0, 30, 60, 90 in 100 px: three rows show whole, the fourth's top is inside.
     const Case cases[] = {
-        {"end, last row whole", 3, End(), true},
-        {"end, last row cut", 4, End(), false},
-        {"end, empty list", 0, End(), false},
-        {"control, last row's top inside", 4, Control(), true},
+        {"end, last row whole", 3, End(), true},     {"end, last row cut", 4, End(), false},
+        {"end, empty list", 0, End(), false},        {"control, last row's top inside", 4, Control(), true},
         {"control, list full", 5, Control(), false},
     };
     for (const Case& c : cases) {
@@ -289,7 +299,7 @@ TEST_F(NearbyListTest, TheListAsksForMoreWhileItIsNotFull) {
 
 TEST_F(NearbyListTest, Button914TakesTheLastFlaggedRecordOfTheRun) {
     Build();
-    Fill({PoiRow(5, true), PoiRow(6), PoiRow(7, true), PoiRow(8)});
+    Fill({NearbyPoiRow(5, true), NearbyPoiRow(6), NearbyPoiRow(7, true), NearbyPoiRow(8)});
     EXPECT_EQ(fillers::Describe(close->GetCommand()), "close popup 493 0 0 -> fast access 0 7 0");
     // A flagged control record counts too.
     SearchListRow control = Control();

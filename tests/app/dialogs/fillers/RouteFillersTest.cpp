@@ -208,7 +208,8 @@ TEST_F(RouteOverviewTest, BadObjectsAndIconsFailCaughtAndStillReleaseInput) {
          "CAbstractRouteFillerCmd::Do: Invalid icon image ID was supplied by the formatter.\n"},
         {"icon 1704", 1704, true, true, false,
          "CAbstractRouteFillerCmd::Do: Invalid icon image ID was supplied by the formatter.\n"},
-        {"no bar", kIconA, false, true, false, "CAbstractRouteFillerCmd::Do: The abstract route control pointer is NULL.\n"},
+        {"no bar", kIconA, false, true, false,
+         "CAbstractRouteFillerCmd::Do: The abstract route control pointer is NULL.\n"},
         {"no container", kIconA, true, false, false, "CAbstractRouteFillerCmd::Do: A container pointer is NULL.\n"},
         {"plain child", kIconA, true, true, true,
          "CAbstractRouteFillerCmd::Do: Did not find POI text button object #4).\n"},
@@ -222,8 +223,7 @@ TEST_F(RouteOverviewTest, BadObjectsAndIconsFailCaughtAndStillReleaseInput) {
         filler->SetAutoUpdate(true);
         filler->SetExecuteOnce(false);
         Run(filler);
-        EXPECT_EQ(errors.Errors(),
-                  (Strings{c.error, "CAbstractRouteFillerCmd::Do: Something bad happened.\n"}));
+        EXPECT_EQ(errors.Errors(), (Strings{c.error, "CAbstractRouteFillerCmd::Do: Something bad happened.\n"}));
         EXPECT_TRUE(filler->IsExecuteOnce());
         EXPECT_EQ(Waiting(), (Strings{"enable input"}));
         Forget();
@@ -251,7 +251,9 @@ struct SelectionCase {
 };
 const SelectionCase kSelectionCases[] = {
     {"3A+1B all shown", {kIconA, kIconA, kIconA, kIconB}, {"add poi 1", "add poi 2", "add poi 3", "add poi 4"}},
-    {"3A+2B third A skipped", {kIconA, kIconA, kIconA, kIconB, kIconB}, {"add poi 1", "add poi 2", "add poi 4", "add poi 5"}},
+    {"3A+2B third A skipped",
+     {kIconA, kIconA, kIconA, kIconB, kIconB},
+     {"add poi 1", "add poi 2", "add poi 4", "add poi 5"}},
     {"5A first four", {kIconA, kIconA, kIconA, kIconA, kIconA}, {"add poi 1", "add poi 2", "add poi 3", "add poi 4"}},
     {"2A+3B", {kIconA, kIconB, kIconB, kIconB, kIconA}, {"add poi 1", "add poi 2", "add poi 3", "add poi 5"}},
     {"two", {kIconA, kIconB}, {"add poi 1", "add poi 2", "-", "-"}},
@@ -278,7 +280,8 @@ class RouteMapButtonsTest : public RouteFillerTest {
 protected:
     void Build(int buttonCount = 4) {
         dialog = Dialog(3);
-        container = new CGUICompositeObject(0, 0, Px(120), Px(200), dialog, CZorvatAbstractRouteFillerMapCmd::kContainer);
+        container =
+            new CGUICompositeObject(0, 0, Px(120), Px(200), dialog, CZorvatAbstractRouteFillerMapCmd::kContainer);
         for (int i = 0; i < buttonCount; ++i) Button(container, 960 + i, 40 * i);
     }
     CZorvatAbstractRouteFillerMapCmd* Filler(std::vector<AbstractRouteData> records) {
@@ -335,8 +338,10 @@ TEST_F(RouteMapButtonsTest, FailuresAreCaughtAndRetireTheFiller) {
         std::string error;
     };
     const Case cases[] = {
-        {"three buttons", 3, kIconA, "CZorvatAbstractRouteFillerMapCmd::Do: Did not find POI text button object #3).\n"},
-        {"icon 702", 4, 702, "CZorvatAbstractRouteFillerMapCmd::Do: Invalid icon image ID was supplied by the formatter.\n"},
+        {"three buttons", 3, kIconA,
+         "CZorvatAbstractRouteFillerMapCmd::Do: Did not find POI text button object #3).\n"},
+        {"icon 702", 4, 702,
+         "CZorvatAbstractRouteFillerMapCmd::Do: Invalid icon image ID was supplied by the formatter.\n"},
         {"icon 1704", 4, 1704,
          "CZorvatAbstractRouteFillerMapCmd::Do: Invalid icon image ID was supplied by the formatter.\n"},
     };
@@ -359,8 +364,8 @@ TEST_F(RouteMapButtonsTest, FailuresAreCaughtAndRetireTheFiller) {
 
 TEST_F(RouteMapButtonsTest, RegisteredForTheMapScreen) {
     Build();
-    CBaseFillerCmd* filler = upper::zorvatAbstractRouteFillerMapCmd.Create(
-        CZorvatAbstractRouteFillerMapCmd::kContainer, std::make_unique<RouteFormatter>());
+    CBaseFillerCmd* filler = upper::zorvatAbstractRouteFillerMapCmd.Create(CZorvatAbstractRouteFillerMapCmd::kContainer,
+                                                                           std::make_unique<RouteFormatter>());
     EXPECT_NE(dynamic_cast<CZorvatAbstractRouteFillerMapCmd*>(filler), nullptr);
     Run(filler);
 }

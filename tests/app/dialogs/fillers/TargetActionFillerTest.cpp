@@ -14,8 +14,8 @@ using fillers::Strings;
 using ActionFormatter = testsupport::ScriptedFormatter<CTargetActionData>;
 using FiveImages = std::array<int32_t, 5>;
 
-CTargetActionData Action(int32_t kind, int32_t textId, const char* l1 = "Main St 1", const char* l2 = "12345",
-                         const char* l3 = "Town") {
+CTargetActionData TargetAction(int32_t kind, int32_t textId, const char* l1 = "Main St 1", const char* l2 = "12345",
+                               const char* l3 = "Town") {
     CTargetActionData data;
     data.kind = kind;
     data.line1 = CGUIString(l1);
@@ -38,8 +38,8 @@ protected:
             title = new CGUIButton(0, 0, Px(200), Px(20), CGUIString("title"), popup, CTargetActionDlgFillerCmd::kTitle,
                                    nullptr);
         }
-        first = new CGUIButton(0, Px(30), Px(90), Px(20), CGUIString("a"), popup, CTargetActionDlgFillerCmd::kFirstChoice,
-                               nullptr);
+        first = new CGUIButton(0, Px(30), Px(90), Px(20), CGUIString("a"), popup,
+                               CTargetActionDlgFillerCmd::kFirstChoice, nullptr);
         second = new CGUIButton(0, Px(60), Px(90), Px(20), CGUIString("b"), popup,
                                 CTargetActionDlgFillerCmd::kSecondChoice, nullptr);
         action = Button(popup, CTargetActionDlgFillerCmd::kAction, 90);
@@ -61,7 +61,7 @@ protected:
 
 TEST_F(TargetActionFillerTest, FillsTitleActionAndOpensThePopupOnce) {
     Build();
-    Fill({Action(0, 765)});
+    Fill({TargetAction(0, 765)});
     EXPECT_EQ(LabelOf(title->GetLabel()), "Main St 1, 12345 Town");
     EXPECT_EQ(action->GetIconImages(), (FiveImages{486, 488, 486, 487, 486}));
     EXPECT_EQ(action->GetLabel()->GetTextID(), 765);
@@ -69,7 +69,7 @@ TEST_F(TargetActionFillerTest, FillsTitleActionAndOpensThePopupOnce) {
     EXPECT_TRUE(errors.Errors().empty());
 
     Forget();
-    Fill({Action(1, 768, "", "", "")});
+    Fill({TargetAction(1, 768, "", "", "")});
     // The separators stay without texts.
     EXPECT_EQ(LabelOf(title->GetLabel()), ",  ");
     EXPECT_EQ(action->GetIconImages(), (FiveImages{313, 315, 313, 314, 313}));
@@ -103,7 +103,7 @@ TEST_F(TargetActionFillerTest, KindAndModeChooseTheChoicesAndTheCloseCommand) {
         second->SetGrayedOut(false);
         action->SetCommand(new fillers::StubCommand("old"));
         Mode(c.mode);
-        Fill({Action(c.kind, 765)});
+        Fill({TargetAction(c.kind, 765)});
         EXPECT_EQ(first->IsGrayedOut(), c.firstGreyed);
         EXPECT_EQ(second->IsGrayedOut(), c.secondGreyed);
         EXPECT_EQ(ActionCommand(), c.command);
@@ -118,7 +118,8 @@ TEST_F(TargetActionFillerTest, KindAndModeChooseTheChoicesAndTheCloseCommand) {
 TEST_F(TargetActionFillerTest, NoDataOnlyRetiresTheFiller) {
     Build();
     // Auto-updated or not, it leaves after its run: a second pass does not run it again.
-    auto* filler = new CTargetActionDlgFillerCmd(CTargetActionDlgFillerCmd::kPopup, std::make_unique<ActionFormatter>());
+    auto* filler =
+        new CTargetActionDlgFillerCmd(CTargetActionDlgFillerCmd::kPopup, std::make_unique<ActionFormatter>());
     filler->SetAutoUpdate(true);
     Run(filler);
     EXPECT_EQ(Handler().GetQueueLength(CGUICommandHandler::Queue::Completed), 0);
@@ -134,7 +135,8 @@ TEST_F(TargetActionFillerTest, BadPopupsAreLoggedAndCaught) {
         std::string error;
     };
     const Case cases[] = {
-        {"no popup", Setup::kNoPopup, "CTargetActionDlgFillerCmd::Do: The dialog point is NULL or formatter is NULL.\n"},
+        {"no popup", Setup::kNoPopup,
+         "CTargetActionDlgFillerCmd::Do: The dialog point is NULL or formatter is NULL.\n"},
         {"popup not composite", Setup::kPlainPopup,
          "CTargetActionDlgFillerCmd::Do: Target action dialog is not a composite object.\n"},
         {"no title", Setup::kNoTitle, "CTargetActionDlgFillerCmd::Do: The title button is NULL.\n"},
@@ -142,14 +144,16 @@ TEST_F(TargetActionFillerTest, BadPopupsAreLoggedAndCaught) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.setup == Setup::kPlainPopup) {
-            new CGUIButton(0, 0, Px(10), Px(10), CGUIString("x"), root.get(), CTargetActionDlgFillerCmd::kPopup, nullptr);
+            new CGUIButton(0, 0, Px(10), Px(10), CGUIString("x"), root.get(), CTargetActionDlgFillerCmd::kPopup,
+                           nullptr);
         } else if (c.setup == Setup::kNoTitle) {
             Build(false);
         }
         errors.Clear();
-        Fill({Action(0, 765)});
-        EXPECT_EQ(errors.Errors(),
-                  (Strings{c.error, "An Exception is caught in CTargetActionDlgFillerCmd::Do: Something bad happened.\n"}));
+        Fill({TargetAction(0, 765)});
+        EXPECT_EQ(
+            errors.Errors(),
+            (Strings{c.error, "An Exception is caught in CTargetActionDlgFillerCmd::Do: Something bad happened.\n"}));
         Forget();
         if (CGUIObject* left = root->GetObjectByID(CTargetActionDlgFillerCmd::kPopup)) {
             root->RemoveObject(left);
@@ -164,7 +168,7 @@ TEST_F(TargetActionFillerTest, AMissingChoiceIsTheLookupsError) {
     popup->RemoveObject(second);
     delete second;
     root->AddObject(popup);
-    Fill({Action(0, 765)});
+    Fill({TargetAction(0, 765)});
     ASSERT_EQ(errors.Errors().size(), 2u);
     EXPECT_EQ(errors.Errors()[1], "An Exception is caught in CTargetActionDlgFillerCmd::Do: Something bad happened.\n");
     // What came before the lookup is done.
