@@ -6,7 +6,7 @@
 #include "gui/framework/CGUIResourceManager.h"
 #include "tests/support/gui/framework/CommandProbe.h"
 
-namespace fillers {
+namespace fillertest {
 
 std::string StubCommand::Chain() const {
     if (followUp == nullptr) return description;
@@ -121,4 +121,4 @@ void FillerTest::Images(std::initializer_list<int32_t> ids, int32_t height) {
     }
 }
 
-}  // namespace fillers
+}  // namespace fillertest

@@ -27,7 +27,7 @@
 #include "search/gui/CurrentSearchCommands.h"
 #include "tests/app/controls/ControlsFixture.h"
 
-namespace fillers {
+namespace fillertest {
 
 using Strings = std::vector<std::string>;
 
@@ -79,4 +79,4 @@ protected:
     std::vector<StubCommand*> made;
 };
 
-}  // namespace fillers
+}  // namespace fillertest

@@ -17,11 +17,11 @@
 
 namespace {
 
-using fillers::Strings;
+using fillertest::Strings;
 
 // --- The destination button.
 
-class EnterDestinationFillerTest : public fillers::FillerTest {
+class EnterDestinationFillerTest : public fillertest::FillerTest {
 protected:
     void Fill(std::vector<uint8_t> flags, CGUICommand* whenSet, CGUICommand* whenClear) {
         auto formatter = std::make_unique<testsupport::ScriptedFormatter<EnterDestinationState>>();
@@ -45,7 +45,7 @@ TEST_F(EnterDestinationFillerTest, TheFlagPicksOneCommandAndDiscardsTheOther) {
         probe = testsupport::CommandProbe();
         auto* button = new CGUIButton(0, 0, Px(50), Px(20), CGUIString("go"), root.get(), kButton, nullptr);
         Fill({static_cast<uint8_t>(flag ? 1 : 0)}, probe.Make("set"), probe.Make("clear"));
-        EXPECT_EQ(fillers::Describe(button->GetCommand()), flag ? "set" : "clear");
+        EXPECT_EQ(fillertest::Describe(button->GetCommand()), flag ? "set" : "clear");
         EXPECT_TRUE(probe.Deleted(flag ? "clear" : "set"));
         EXPECT_FALSE(probe.Deleted(flag ? "set" : "clear"));
         root->RemoveObject(button);
@@ -57,7 +57,7 @@ TEST_F(EnterDestinationFillerTest, TheFlagPicksOneCommandAndDiscardsTheOther) {
 TEST_F(EnterDestinationFillerTest, ALaterRunWithBothCommandsSpentKeepsTheButtonsCommand) {
     auto* button = new CGUIButton(0, 0, Px(50), Px(20), CGUIString("go"), root.get(), kButton, nullptr);
     Fill({1, 0}, probe.Make("set"), probe.Make("clear"));
-    EXPECT_EQ(fillers::Describe(button->GetCommand()), "set");
+    EXPECT_EQ(fillertest::Describe(button->GetCommand()), "set");
     EXPECT_TRUE(probe.Deleted("clear"));
     EXPECT_FALSE(probe.Deleted("set"));
 }
@@ -84,7 +84,7 @@ CFastAccessData NearbyCategories(std::vector<int32_t> icons, bool enabled = true
     return data;
 }
 
-class NearbyMenuTest : public fillers::FillerTest {
+class NearbyMenuTest : public fillertest::FillerTest {
 protected:
     void Build(bool withNearby = true, std::vector<int32_t> buttonIds = {29, 30, 31}) {
         menu = Dialog(CFastAccessFillerCmd::kMenu);
@@ -103,7 +103,7 @@ protected:
     }
     Strings Commands() const {
         Strings commands;
-        for (CNavGenericButton* button : buttons) commands.push_back(fillers::Describe(button->GetCommand()));
+        for (CNavGenericButton* button : buttons) commands.push_back(fillertest::Describe(button->GetCommand()));
         return commands;
     }
 
@@ -215,7 +215,7 @@ SearchListRow NearbyPoiRow(int32_t id, bool flag = false) {
     return row;
 }
 
-class NearbyListTest : public fillers::FillerTest {
+class NearbyListTest : public fillertest::FillerTest {
 protected:
     void Build(bool withList = true, bool withTemplate = true) {
         popup = Dialog(CFastAccessPopupFillerCmd::kPopup);
@@ -266,7 +266,7 @@ TEST_F(NearbyListTest, ResultsBecomeCopiesOfTheTemplateWithTheirCommands) {
     EXPECT_NE(entry, pattern);
     EXPECT_EQ(LabelOf(entry->GetLabel()), "Poi2");
     EXPECT_EQ(LabelOf(entry->GetSecondLabel()), "1.2km");
-    EXPECT_EQ(fillers::Describe(entry->GetCommand()), "fast access 3 2 0");
+    EXPECT_EQ(fillertest::Describe(entry->GetCommand()), "fast access 3 2 0");
     EXPECT_EQ(entry->GetHeight(), Px(30));
     EXPECT_EQ(LabelOf(pattern->GetLabel()), "template");
     EXPECT_EQ(list->GetEntry(1)->GetRelativeY(), Px(30));
@@ -300,12 +300,12 @@ TEST_F(NearbyListTest, TheListAsksForMoreWhileItIsNotFull) {
 TEST_F(NearbyListTest, Button914TakesTheLastFlaggedRecordOfTheRun) {
     Build();
     Fill({NearbyPoiRow(5, true), NearbyPoiRow(6), NearbyPoiRow(7, true), NearbyPoiRow(8)});
-    EXPECT_EQ(fillers::Describe(close->GetCommand()), "close popup 493 0 0 -> fast access 0 7 0");
+    EXPECT_EQ(fillertest::Describe(close->GetCommand()), "close popup 493 0 0 -> fast access 0 7 0");
     // A flagged control record counts too.
     SearchListRow control = Control();
     control.flag = true;
     Fill({control});
-    EXPECT_EQ(fillers::Describe(close->GetCommand()), "close popup 493 0 0 -> fast access 0 0 0");
+    EXPECT_EQ(fillertest::Describe(close->GetCommand()), "close popup 493 0 0 -> fast access 0 0 0");
 }
 
 TEST_F(NearbyListTest, MissingListOrTemplateIsLoggedCaughtAndRetiresTheFiller) {

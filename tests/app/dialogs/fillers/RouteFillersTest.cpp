@@ -13,7 +13,7 @@
 
 namespace {
 
-using fillers::Strings;
+using fillertest::Strings;
 using RouteFormatter = testsupport::ScriptedFormatter<AbstractRouteData>;
 
 constexpr int32_t kIconA = 703, kIconB = 1703;
@@ -58,7 +58,7 @@ AbstractRouteData NoRoute() {
     return data;
 }
 
-class RouteFillerTest : public fillers::FillerTest {
+class RouteFillerTest : public fillertest::FillerTest {
 protected:
     // The result IDs of the buttons' commands, "-" for a hidden button.
     static Strings Shown(CGUICompositeObject& container) {
@@ -69,7 +69,7 @@ protected:
                 shown.push_back("-");
                 continue;
             }
-            shown.push_back(fillers::Describe(button->GetCommand()));
+            shown.push_back(fillertest::Describe(button->GetCommand()));
         }
         return shown;
     }
@@ -236,7 +236,7 @@ TEST_F(RouteOverviewTest, BadObjectsAndIconsFailCaughtAndStillReleaseInput) {
 TEST_F(RouteOverviewTest, TheBadIconComesAfterTheButtonsCommandAndTexts) {
     Build();
     Run(Filler({RouteWith({{kIconA, 10, 0}, {1704, 20, 0}})}));
-    EXPECT_EQ(fillers::Describe(ButtonOf(*buttons, 1)->GetCommand()), "add poi 2");
+    EXPECT_EQ(fillertest::Describe(ButtonOf(*buttons, 1)->GetCommand()), "add poi 2");
     EXPECT_EQ(LabelOf(ButtonOf(*buttons, 1)->GetLabel()), "2 km");
     // The run ended there: the buttons below were not touched.
     EXPECT_EQ(ButtonOf(*buttons, 2)->GetCommand(), nullptr);
@@ -320,7 +320,7 @@ TEST_F(RouteMapButtonsTest, NoRouteHidesTheContainerAndReleasesInput) {
     Run(Filler({RouteWith({{kIconA, 10, 0}})}));
     Run(Filler({NoRoute()}));
     EXPECT_TRUE(container->IsInvisible());
-    EXPECT_EQ(fillers::Describe(ButtonOf(*container, 0)->GetCommand()), "add poi 1");
+    EXPECT_EQ(fillertest::Describe(ButtonOf(*container, 0)->GetCommand()), "add poi 1");
     EXPECT_EQ(Waiting(), (Strings{"enable input"}));
 }
 

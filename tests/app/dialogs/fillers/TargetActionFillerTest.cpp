@@ -10,7 +10,7 @@
 
 namespace {
 
-using fillers::Strings;
+using fillertest::Strings;
 using ActionFormatter = testsupport::ScriptedFormatter<CTargetActionData>;
 using FiveImages = std::array<int32_t, 5>;
 
@@ -26,7 +26,7 @@ CTargetActionData TargetAction(int32_t kind, int32_t textId, const char* l1 = "M
 }
 
 // Popup 149 with its title 203, the two choices 671 and 668 and the action button 972.
-class TargetActionFillerTest : public fillers::FillerTest {
+class TargetActionFillerTest : public fillertest::FillerTest {
 protected:
     void TearDown() override {
         CDialogStateStack::ReleaseInstance();
@@ -50,7 +50,7 @@ protected:
         Run(new CTargetActionDlgFillerCmd(CTargetActionDlgFillerCmd::kPopup, std::move(formatter)));
     }
     static void Mode(int32_t mode) { static_cast<void>(CDialogStateStack::GetInstance()->SetTargetActionMode(mode)); }
-    std::string ActionCommand() const { return fillers::Describe(action->GetCommand()); }
+    std::string ActionCommand() const { return fillertest::Describe(action->GetCommand()); }
 
     CGUICompositeObject* popup = nullptr;
     CGUIButton* title = nullptr;
@@ -101,7 +101,7 @@ TEST_F(TargetActionFillerTest, KindAndModeChooseTheChoicesAndTheCloseCommand) {
         Build();
         first->SetGrayedOut(false);
         second->SetGrayedOut(false);
-        action->SetCommand(new fillers::StubCommand("old"));
+        action->SetCommand(new fillertest::StubCommand("old"));
         Mode(c.mode);
         Fill({TargetAction(c.kind, 765)});
         EXPECT_EQ(first->IsGrayedOut(), c.firstGreyed);
