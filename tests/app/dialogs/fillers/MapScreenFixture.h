@@ -130,6 +130,9 @@ protected:
     std::string Flags(int32_t id);
     std::string Flags(CGUIObject& object);
 
+    // The whole screen as text: the tree with its flags, every label and text line, and the
+    // map's values; two equal snapshots mean a run changed nothing a filler writes.
+    std::string Snapshot();
     // The screen's invalidated area is forgotten; whether the object's area was
     // invalidated since.
     void ClearInvalidated();
