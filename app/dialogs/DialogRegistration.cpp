@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/dialogs/fillers/CCalculateRouteModeFillerCmd.h"
+#include "app/dialogs/fillers/GpsCheckFillers.h"
 #include "app/dialogs/fillers/MapSelectionFillers.h"
 #include "app/dialogs/navigation/CNavCloseAnimatePopupCommand.h"
 #include "app/dialogs/navigation/CNavOpenAnimatePopupCommand.h"
@@ -38,6 +39,8 @@ CBaseFillerCmd* MakeFiller(int32_t objectId, std::unique_ptr<CFormatter> formatt
 const std::pair<upper::FillerSlot*, CBaseFillerCmd* (*)(int32_t, std::unique_ptr<CFormatter>)> kRegisteredFillers[] = {
     {&upper::calculateRouteModeFillerCmd, &MakeFiller<CCalculateRouteModeFillerCmd>},
     {&upper::onMapSelectedTargetFillerCmd, &MakeFiller<COnMapSelectedTargetFillerCmd>},
+    {&upper::centerGPSFillerCmd, &MakeFiller<CCenterGPSFillerCmd>},
+    {&upper::checkCalculationFillerCmd, &MakeFiller<CCheckCalculationFillerCmd>},
     // The map image filler has no formatter; a formatter handed to it is dropped.
     {&upper::mapCtrlFillerCmd,
      [](int32_t objectId, std::unique_ptr<CFormatter>) -> CBaseFillerCmd* { return new CMapCtrlFillerCmd(objectId); }},

@@ -45,17 +45,8 @@ constexpr int32_t kPixelsToFixed = 65536;
 
 const char* const kClassName = "CCalculateRouteModeFillerCmd";
 
-CGUIObject* FindInRoot(int32_t id) {
-    CGUI* root = CGUI::GetInstance();
-    return root == nullptr ? nullptr : root->GetObjectByID(id);
-}
-
-CGUIObject& CheckedInRoot(int32_t id) {
-    CGUIObject* object = CGeneralHelper::GetInstance().GetAndCheckObjectByID(CGUI::GetInstance(), id);
-    // The helper throws for a missing object; this only keeps the reference honest.
-    if (object == nullptr) fillers::Fail("CCalculateRouteModeFillerCmd::Do: One of the pointers is NULL.\n");
-    return *object;
-}
+using fillers::CheckedInRoot;
+using fillers::FindInRoot;
 
 // The label of a text field or button.
 void SetLabelOf(CGUIObject& object, const CGUIString& text) {

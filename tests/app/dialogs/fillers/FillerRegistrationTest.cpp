@@ -4,6 +4,7 @@
 
 #include "app/dialogs/DialogRegistration.h"
 #include "app/dialogs/fillers/CCalculateRouteModeFillerCmd.h"
+#include "app/dialogs/fillers/GpsCheckFillers.h"
 #include "app/dialogs/fillers/MapSelectionFillers.h"
 #include "app/shell/UpperClasses.h"
 #include "tests/app/dialogs/fillers/MapScreenFixture.h"
@@ -32,9 +33,12 @@ TEST_F(FillerRegistrationTest, MapScreenFillerSlotsCreateTheFillersUntilUnregist
     EXPECT_TRUE(Makes<CCalculateRouteModeFillerCmd>(upper::calculateRouteModeFillerCmd, kCalcPanel));
     EXPECT_TRUE(Makes<COnMapSelectedTargetFillerCmd>(upper::onMapSelectedTargetFillerCmd, kBottomField));
     EXPECT_TRUE(Makes<CMapCtrlFillerCmd>(upper::mapCtrlFillerCmd, kMap));
+    EXPECT_TRUE(Makes<CCenterGPSFillerCmd>(upper::centerGPSFillerCmd, kCenterGPSButton));
+    EXPECT_TRUE(Makes<CCheckCalculationFillerCmd>(upper::checkCalculationFillerCmd, 154));
     UnregisterDialogs();
     for (const upper::FillerSlot* slot :
-         {&upper::calculateRouteModeFillerCmd, &upper::onMapSelectedTargetFillerCmd, &upper::mapCtrlFillerCmd}) {
+         {&upper::calculateRouteModeFillerCmd, &upper::onMapSelectedTargetFillerCmd, &upper::mapCtrlFillerCmd,
+          &upper::centerGPSFillerCmd, &upper::checkCalculationFillerCmd}) {
         EXPECT_FALSE(slot->IsFilled()) << slot->ClassName();
     }
 }

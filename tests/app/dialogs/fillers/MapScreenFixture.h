@@ -73,8 +73,10 @@ class FakeRoutePlan final : public testsupport::NullRouteManager {
 public:
     int GetCount() override { return static_cast<int>(targets.size()); }
     ITargetPtr GetAt(unsigned index) override { return index < targets.size() ? targets[index] : nullptr; }
+    int GetTotalLength() override { return totalLength; }
 
     std::vector<ITargetPtr> targets;
+    int totalLength = -1;
 };
 
 // The route-calculation drawer, shown (in calculation mode) between Begin and EndCalculation.

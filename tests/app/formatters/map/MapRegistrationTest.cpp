@@ -56,6 +56,7 @@ TEST_F(MapRegistrationTest, SlotsMakeTheMapClassesAndTheStartUpCommandIsNeverLos
     EXPECT_EQ(upper::adjustMapViewGetMapMode.Call(), 1);
     EXPECT_TRUE(Is<CMapDialogState>(upper::mapDialogState.Create(3, 20)));
     EXPECT_TRUE(Is<CMapCenterPointFormatter>(upper::mapCenterPointFormatter.Create()));
+    EXPECT_TRUE(Is<CCheckGPSSignalFormatter>(upper::checkGPSSignalFormatter.Create()));
     for (upper::FormatterSlot* slot : {&upper::headerFormatter, &upper::schematicFormatter,
                                        &upper::abstractRouteFormatter, &upper::indicatorBarFormatter}) {
         std::unique_ptr<CFormatter> made(slot->Create());
