@@ -6,6 +6,7 @@
 #include "app/dialogs/fillers/CCalculateRouteModeFillerCmd.h"
 #include "app/dialogs/fillers/GpsCheckFillers.h"
 #include "app/dialogs/fillers/MapSelectionFillers.h"
+#include "app/dialogs/fillers/SchematicFillers.h"
 #include "app/dialogs/navigation/CNavCloseAnimatePopupCommand.h"
 #include "app/dialogs/navigation/CNavOpenAnimatePopupCommand.h"
 #include "app/dialogs/navigation/CZorvatCloseAnimatePopupMenuCommand.h"
@@ -41,6 +42,7 @@ const std::pair<upper::FillerSlot*, CBaseFillerCmd* (*)(int32_t, std::unique_ptr
     {&upper::onMapSelectedTargetFillerCmd, &MakeFiller<COnMapSelectedTargetFillerCmd>},
     {&upper::centerGPSFillerCmd, &MakeFiller<CCenterGPSFillerCmd>},
     {&upper::checkCalculationFillerCmd, &MakeFiller<CCheckCalculationFillerCmd>},
+    {&upper::schematicFillerCmd, &MakeFiller<CSchematicFillerCmd>},
     // The map image filler has no formatter; a formatter handed to it is dropped.
     {&upper::mapCtrlFillerCmd,
      [](int32_t objectId, std::unique_ptr<CFormatter>) -> CBaseFillerCmd* { return new CMapCtrlFillerCmd(objectId); }},

@@ -6,6 +6,7 @@
 #include "app/dialogs/fillers/CCalculateRouteModeFillerCmd.h"
 #include "app/dialogs/fillers/GpsCheckFillers.h"
 #include "app/dialogs/fillers/MapSelectionFillers.h"
+#include "app/dialogs/fillers/SchematicFillers.h"
 #include "app/shell/UpperClasses.h"
 #include "tests/app/dialogs/fillers/MapScreenFixture.h"
 
@@ -35,10 +36,11 @@ TEST_F(FillerRegistrationTest, MapScreenFillerSlotsCreateTheFillersUntilUnregist
     EXPECT_TRUE(Makes<CMapCtrlFillerCmd>(upper::mapCtrlFillerCmd, kMap));
     EXPECT_TRUE(Makes<CCenterGPSFillerCmd>(upper::centerGPSFillerCmd, kCenterGPSButton));
     EXPECT_TRUE(Makes<CCheckCalculationFillerCmd>(upper::checkCalculationFillerCmd, 154));
+    EXPECT_TRUE(Makes<CSchematicFillerCmd>(upper::schematicFillerCmd, kSchematicArea));
     UnregisterDialogs();
     for (const upper::FillerSlot* slot :
          {&upper::calculateRouteModeFillerCmd, &upper::onMapSelectedTargetFillerCmd, &upper::mapCtrlFillerCmd,
-          &upper::centerGPSFillerCmd, &upper::checkCalculationFillerCmd}) {
+          &upper::centerGPSFillerCmd, &upper::checkCalculationFillerCmd, &upper::schematicFillerCmd}) {
         EXPECT_FALSE(slot->IsFilled()) << slot->ClassName();
     }
 }

@@ -145,6 +145,7 @@ void MapScreenTest::BuildSchematics() {
         auto* schematic = new CNavSchematic();
         schematic->SetID(id);
         schematic->Create(0, Pixels(100), Pixels(100), Pixels(100), area);
+        schematic->UpdateAbsolutePosition();
         schematic->SetLabelText(CGUIString("old distance"));
     }
 }

@@ -6,6 +6,7 @@
 
 #include "app/formatters/map/CEditionObjectFactory.h"
 #include "app/formatters/map/CMapDialogState.h"
+#include "app/formatters/map/MapStatusFormatters.h"
 #include "app/formatters/map/MapViewCommands.h"
 #include "app/formatters/map/MapViewMode.h"
 #include "app/shell/CApplyStartupSettingsCmd.h"
