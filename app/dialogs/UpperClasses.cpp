@@ -3,6 +3,8 @@
 namespace upper {
 
 // Dialog navigation.
+FillerSlot complexListFillerCmd("CComplexListFillerCmd");
+FormatterSlot fastAccessPopupFormatter("CFastAccessPopupFormatter");
 
 // Map screen fillers.
 

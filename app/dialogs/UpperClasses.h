@@ -14,6 +14,11 @@ class CGUICommand;
 namespace upper {
 
 // Dialog navigation.
+// CComplexListFillerCmd (list object ID, formatter it owns): the list filler that the list
+// search commands hand to their searches.
+extern FillerSlot complexListFillerCmd;
+// CFastAccessPopupFormatter (): the rows of the POI search lists.
+extern FormatterSlot fastAccessPopupFormatter;
 
 // Map screen fillers.
 
