@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/controls/animator/CNavPictureAnimator.h"
 #include "app/shell/CEnableInputCmd.h"
 #include "app/shell/CGeneralHelper.h"
 #include "tests/app/dialogs/navigation/SwitchCommandFixture.h"
@@ -135,6 +136,22 @@ TEST_F(BaseSwitchTest, EnableInputClearsTheBlockOnceAndIsDeleted) {
         Loop();
         EXPECT_TRUE(InputBlocked());
     }
+}
+
+TEST_F(BaseSwitchTest, TheWaitAnimationIsObject371WhenThereIsOne) {
+    StartWaitAnimation();
+    StopWaitAnimation();
+    gfx->SetImageSize(5, 10, 10);
+    auto* animation = new CNavPictureAnimator(Px(10), Px(20), Px(30), Px(30), root.get(), 371, 2, 0, 100, false, nullptr);
+    for (int32_t i = 0; i < 2; ++i) ASSERT_TRUE(animation->SetPicture(i, 5, CGUIString("p5.png")));
+    StartWaitAnimation();
+    // The clock stands still: the first picture stays up.
+    ASSERT_TRUE(animation->WaitForThreadSteps(1));
+    EXPECT_TRUE(animation->IsRunning());
+    EXPECT_FALSE(animation->IsInvisible());
+    StopWaitAnimation();
+    EXPECT_FALSE(animation->IsRunning());
+    EXPECT_TRUE(animation->IsInvisible());
 }
 
 }  // namespace
