@@ -50,11 +50,12 @@ bool CNavSwitchDialogCommand::BeginSwitch() {
 }
 
 CGUICommand* CNavSwitchDialogCommand::CreateFrom(const SwitchToTable& table) const {
-    if (!table.Has(targetDialogId_)) return nullptr;
-    if (targetDialogId_ == kMapDialog) {
+    CGUICommand* created = table.Create(targetDialogId_, fromDialogId_, triggerObjectId_);
+    // Only the map switch's entering of the map state ends the lock: no switch, no lock.
+    if (created && targetDialogId_ == kMapDialog) {
         if (const CountedPtr<CDialogStateStack> stack = CDialogStateStack::GetInstance()) stack->SetSwitchLock(true);
     }
-    return table.Create(targetDialogId_, fromDialogId_, triggerObjectId_);
+    return created;
 }
 
 void CNavSwitchDialogCommand::QueueSwitch(CGUICommand* created, bool known) {

@@ -30,7 +30,7 @@ private:
 SwitchToTable& NavSwitchTargets();
 SwitchToTable& ZorvatSwitchTargets();
 
-// The rows of the switch-to commands of this library; the phone and the device commands'
-// libraries register their own.
+// The rows of this library's switch-to commands (through their creator slots until the
+// classes land); the phone library registers the rows of the phone dialogs.
 void RegisterNavigationSwitches();
 void UnregisterNavigationSwitches();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/dialogs/UpperClasses.h"
 #include "app/dialogs/navigation/CNavSwitchDialogCommand.h"
 #include "app/dialogs/navigation/ZorvatSwitchDialogCommand.h"
 #include "app/shell/states/CDialogState.h"
@@ -206,6 +207,46 @@ TEST_F(GenericSwitchTest, StreamsOfBothClasses) {
         ASSERT_FALSE(errors.Errors().empty());
         EXPECT_EQ(errors.Errors().front(), VersionError(c.className));
     }
+}
+
+TEST_F(GenericSwitchTest, TheLibrarysRowsCallTheCreatorsOfTheirClasses) {
+    NavSwitchTargets().Clear();
+    ZorvatSwitchTargets().Clear();
+    RegisterNavigationSwitches();
+    for (int32_t target : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11}) EXPECT_TRUE(NavSwitchTargets().Has(target)) << target;
+    for (int32_t target : {6, 12, 99}) EXPECT_FALSE(NavSwitchTargets().Has(target)) << target;
+    for (int32_t target : {6, 7, 12, 36, 55, 56, 58, 60, 64, 67, 74, 75, 78, 79, 81, 87, 89, 90, 99, 100, 101, 102,
+                           103, 106, 107, 108}) {
+        EXPECT_TRUE(ZorvatSwitchTargets().Has(target)) << target;
+    }
+    // The phone dialogs' rows are the phone library's; the navigation dialogs go to the base.
+    for (int32_t target : {0, 1, 3, 8, 11, 17, 25, 29, 33, 43, 51, 80, 88, 92, 713}) {
+        EXPECT_FALSE(ZorvatSwitchTargets().Has(target)) << target;
+    }
+
+    // A class still to come: its creator's message, the follow-up, and the input back.
+    SetStackCheck(1);
+    Run<ZorvatSwitchDialogCommand>(2, 8, 130, probe.Make("after"));
+    Run<CNavSwitchDialogCommand>(8, 3, 26);
+    EXPECT_EQ(errors.Errors(),
+              (std::vector<std::string>{"UpperClasses: no creator for CNavSwitchToTargetSelectionDialogCommand.\n",
+                                        "UpperClasses: no creator for CNavSwitchToMapDialogCommand.\n"}));
+    EXPECT_FALSE(Stack()->IsSwitchLocked());
+    Loop();
+    EXPECT_EQ(probe.RunLog(), std::vector<std::string>{"after"});
+    EXPECT_FALSE(InputBlocked());
+
+    upper::zorvatSwitchToRouteStopMenuCommand.Fill([this](int32_t oldDialogId, int32_t triggerId) -> CGUICommand* {
+        created.push_back(std::to_string(oldDialogId) + " " + std::to_string(triggerId));
+        return probe.Make("routeStops");
+    });
+    Run<ZorvatSwitchDialogCommand>(8, 101, 26);
+    upper::zorvatSwitchToRouteStopMenuCommand.Clear();
+    EXPECT_EQ(created, std::vector<std::string>{"8 26"});
+
+    UnregisterNavigationSwitches();
+    EXPECT_FALSE(NavSwitchTargets().Has(8));
+    EXPECT_FALSE(ZorvatSwitchTargets().Has(101));
 }
 
 }  // namespace
