@@ -12,6 +12,7 @@
 #include "app/dialogs/navigation/CZorvatCloseAnimatePopupMenuCommand.h"
 #include "app/dialogs/navigation/CZorvatCloseOpenPopupMenuCommand.h"
 #include "app/dialogs/navigation/CZorvatOpenAnimatePopupMenuCommand.h"
+#include "app/dialogs/navigation/NavigationRegistration.h"
 #include "app/shell/CFormatter.h"
 #include "app/shell/UpperClasses.h"
 
@@ -57,10 +58,12 @@ void RegisterDialogs() {
         [](int32_t popupId, int32_t fadeRectangleId, int32_t focusObjectId, CGUICommand* followUp) -> CGUICommand* {
             return new CNavCloseAnimatePopupCommand(popupId, fadeRectangleId, focusObjectId, followUp);
         });
+    RegisterNavigationCommands();
 }
 
 void UnregisterDialogs() {
     for (const auto& [slot, creator] : kRegisteredFillers) slot->Clear();
     for (const auto& [slot, creator] : kRegisteredCommands) slot->Clear();
     upper::navCloseAnimatePopupCommandFor.Clear();
+    UnregisterNavigationCommands();
 }
