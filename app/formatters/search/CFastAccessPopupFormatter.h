@@ -4,4 +4,9 @@
 // record (ID -1); false when the queue is empty or a result is gone.
 #include "app/formatters/search/SearchResultRowFormatters.h"
 
-class CFastAccessPopupFormatter final : public CPoiResultFormatter {};
+class CFastAccessPopupFormatter final : public CPoiResultFormatter {
+public:
+    CFastAccessPopupFormatter();
+    // Where the result proxy is known.
+    ~CFastAccessPopupFormatter() override;
+};

@@ -5,8 +5,10 @@
 
 #include "app/controls/guidance/CNavAbstractRouteControl.h"
 #include "app/dialogs/fillers/CAbstractRouteFillerCmd.h"
+#include "app/dialogs/fillers/CComplexListFillerCmd.h"
 #include "app/dialogs/fillers/CZorvatAbstractRouteFillerMapCmd.h"
 #include "app/formatters/map/CAbstractRouteFormatter.h"
+#include "app/formatters/search/CFastAccessPopupFormatter.h"
 #include "engine/routing/nearby/SearchBase.h"
 #include "tests/app/dialogs/fillers/FillerFixture.h"
 #include "tests/support/ScriptedFormatter.h"
@@ -362,12 +364,17 @@ TEST_F(RouteMapButtonsTest, FailuresAreCaughtAndRetireTheFiller) {
     }
 }
 
-TEST_F(RouteMapButtonsTest, RegisteredForTheMapScreen) {
+TEST_F(RouteMapButtonsTest, RegisterDialogsFillsTheSlotsOfTheseClasses) {
     Build();
     CBaseFillerCmd* filler = upper::zorvatAbstractRouteFillerMapCmd.Create(CZorvatAbstractRouteFillerMapCmd::kContainer,
                                                                            std::make_unique<RouteFormatter>());
     EXPECT_NE(dynamic_cast<CZorvatAbstractRouteFillerMapCmd*>(filler), nullptr);
     Run(filler);
+    CBaseFillerCmd* list = upper::complexListFillerCmd.Create(60, std::make_unique<RouteFormatter>());
+    EXPECT_NE(dynamic_cast<CComplexListFillerCmd*>(list), nullptr);
+    Run(list);
+    std::unique_ptr<CFormatter> rows(upper::fastAccessPopupFormatter.Create());
+    EXPECT_NE(dynamic_cast<CFastAccessPopupFormatter*>(rows.get()), nullptr);
 }
 
 // The POI button's command: input blocked, then the chain that puts the POI into the route
