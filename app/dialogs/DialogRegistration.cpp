@@ -1,13 +1,19 @@
 #include "app/dialogs/DialogRegistration.h"
 
+#include <memory>
 #include <utility>
 
+#include "app/dialogs/fillers/CCalculateRouteModeFillerCmd.h"
+#include "app/dialogs/fillers/GpsCheckFillers.h"
+#include "app/dialogs/fillers/MapSelectionFillers.h"
+#include "app/dialogs/fillers/SchematicFillers.h"
 #include "app/dialogs/navigation/CNavCloseAnimatePopupCommand.h"
 #include "app/dialogs/navigation/CNavOpenAnimatePopupCommand.h"
 #include "app/dialogs/navigation/CZorvatCloseAnimatePopupMenuCommand.h"
 #include "app/dialogs/navigation/CZorvatCloseOpenPopupMenuCommand.h"
 #include "app/dialogs/navigation/CZorvatOpenAnimatePopupMenuCommand.h"
 #include "app/dialogs/navigation/NavigationRegistration.h"
+#include "app/shell/CFormatter.h"
 #include "app/shell/UpperClasses.h"
 
 namespace {
@@ -26,9 +32,27 @@ const std::pair<upper::CommandSlot*, CGUICommand* (*)()> kRegisteredCommands[] =
     {&upper::zorvatCloseOpenPopupMenuCommand, &MakeCommand<CZorvatCloseOpenPopupMenuCommand>},
 };
 
+template <class Filler>
+CBaseFillerCmd* MakeFiller(int32_t objectId, std::unique_ptr<CFormatter> formatter) {
+    return new Filler(objectId, std::move(formatter));
+}
+
+// The map screen's fillers that the map interface's filler sets create.
+const std::pair<upper::FillerSlot*, CBaseFillerCmd* (*)(int32_t, std::unique_ptr<CFormatter>)> kRegisteredFillers[] = {
+    {&upper::calculateRouteModeFillerCmd, &MakeFiller<CCalculateRouteModeFillerCmd>},
+    {&upper::onMapSelectedTargetFillerCmd, &MakeFiller<COnMapSelectedTargetFillerCmd>},
+    {&upper::centerGPSFillerCmd, &MakeFiller<CCenterGPSFillerCmd>},
+    {&upper::checkCalculationFillerCmd, &MakeFiller<CCheckCalculationFillerCmd>},
+    {&upper::schematicFillerCmd, &MakeFiller<CSchematicFillerCmd>},
+    // The map image filler has no formatter; a formatter handed to it is dropped.
+    {&upper::mapCtrlFillerCmd,
+     [](int32_t objectId, std::unique_ptr<CFormatter>) -> CBaseFillerCmd* { return new CMapCtrlFillerCmd(objectId); }},
+};
+
 }  // namespace
 
 void RegisterDialogs() {
+    for (const auto& [slot, creator] : kRegisteredFillers) slot->Fill(creator);
     for (const auto& [slot, creator] : kRegisteredCommands) slot->Fill(creator);
     upper::navCloseAnimatePopupCommandFor.Fill(
         [](int32_t popupId, int32_t fadeRectangleId, int32_t focusObjectId, CGUICommand* followUp) -> CGUICommand* {
@@ -38,6 +62,7 @@ void RegisterDialogs() {
 }
 
 void UnregisterDialogs() {
+    for (const auto& [slot, creator] : kRegisteredFillers) slot->Clear();
     for (const auto& [slot, creator] : kRegisteredCommands) slot->Clear();
     upper::navCloseAnimatePopupCommandFor.Clear();
     UnregisterNavigationCommands();

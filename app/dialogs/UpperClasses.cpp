@@ -43,6 +43,7 @@ SwitchToSlot zorvatSwitchToDisclaimerDialogCommand("CZorvatSwitchToDisclaimerDia
 SwitchToSlot zorvatSwitchToDemoModel1DialogCommand("CZorvatSwitchToDemoModel1DialogCommand");
 
 // Map screen fillers.
+IntCommandSlot navClickedMapCtrlCommandFor("CNavClickedMapCtrlCommand");
 
 // Guidance fillers of the map screen.
 

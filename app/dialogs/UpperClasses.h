@@ -61,6 +61,9 @@ extern SwitchToSlot navSwitchToStoredTargetsDialogCommand,
     zorvatSwitchToDemoModel1DialogCommand;
 
 // Map screen fillers.
+// CNavClickedMapCtrlCommand (control number), made in code; the factories' default one is
+// the shell's navClickedMapCtrlCommand.
+extern IntCommandSlot navClickedMapCtrlCommandFor;
 
 // Guidance fillers of the map screen.
 

@@ -46,6 +46,7 @@ public:
     int32_t GetPreviousMapMode() const { return previousMapMode_; }
     // A new map bitmap has been rendered.
     void SetDrawMapImage(bool drawn) { drawnImage_ = drawn; }
+    bool IsDrawMapImage() const { return drawnImage_; }
     void SetAlwaysDrawImage(bool always) { alwaysDraw_ = always; }
     void RequestRedraw();
     void SetDragState(int32_t state) { dragState_ = state; }
@@ -69,6 +70,9 @@ public:
     int32_t GetDragOffsetX() const { return dragOffsetX_; }
     int32_t GetDragOffsetY() const { return dragOffsetY_; }
     CGUICommand* GetClickCommand() const { return clickCommand_; }
+    bool GetCalcModeInput() const { return calcModeInput_; }
+    int32_t GetFocusX() const { return focusX_; }
+    int32_t GetFocusY() const { return focusY_; }
 
 private:
     void InitState();
