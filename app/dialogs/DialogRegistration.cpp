@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/dialogs/fillers/GuidanceFillerRegistration.h"
 #include "app/dialogs/navigation/CNavCloseAnimatePopupCommand.h"
 #include "app/dialogs/navigation/CNavOpenAnimatePopupCommand.h"
 #include "app/dialogs/navigation/CZorvatCloseAnimatePopupMenuCommand.h"
@@ -33,9 +34,11 @@ void RegisterDialogs() {
         [](int32_t popupId, int32_t fadeRectangleId, int32_t focusObjectId, CGUICommand* followUp) -> CGUICommand* {
             return new CNavCloseAnimatePopupCommand(popupId, fadeRectangleId, focusObjectId, followUp);
         });
+    RegisterGuidanceFillers();
 }
 
 void UnregisterDialogs() {
     for (const auto& [slot, creator] : kRegisteredCommands) slot->Clear();
     upper::navCloseAnimatePopupCommandFor.Clear();
+    UnregisterGuidanceFillers();
 }
