@@ -5,6 +5,7 @@ namespace upper {
 // Dialog navigation.
 
 // Map screen fillers.
+IntCommandSlot navClickedMapCtrlCommandFor("CNavClickedMapCtrlCommand");
 
 // Guidance fillers of the map screen.
 

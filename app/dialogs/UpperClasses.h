@@ -16,6 +16,9 @@ namespace upper {
 // Dialog navigation.
 
 // Map screen fillers.
+// CNavClickedMapCtrlCommand (control number), made in code; the factories' default one is
+// the shell's navClickedMapCtrlCommand.
+extern IntCommandSlot navClickedMapCtrlCommandFor;
 
 // Guidance fillers of the map screen.
 

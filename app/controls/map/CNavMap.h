@@ -46,6 +46,7 @@ public:
     int32_t GetPreviousMapMode() const { return previousMapMode_; }
     // A new map bitmap has been rendered.
     void SetDrawMapImage(bool drawn) { drawnImage_ = drawn; }
+    bool IsDrawMapImage() const { return drawnImage_; }
     void SetAlwaysDrawImage(bool always) { alwaysDraw_ = always; }
     void RequestRedraw();
     void SetDragState(int32_t state) { dragState_ = state; }

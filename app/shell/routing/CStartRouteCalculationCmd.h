@@ -12,6 +12,7 @@ public:
     // the map mode that switches the map screen to calculation mode.
     explicit CStartRouteCalculationCmd(bool restart);
     void Do() override;
+    bool IsRestart() const { return restart_; }
 
 private:
     bool restart_;

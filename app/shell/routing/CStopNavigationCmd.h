@@ -11,6 +11,7 @@ public:
     // queued after the stop.
     explicit CStopNavigationCmd(CGUICommand* followUp = nullptr);
     void Do() override;
+    CGUICommand* GetFollowUp() const { return followUp_; }
 
 private:
     CGUICommand* followUp_;

@@ -1,0 +1,187 @@
+#pragma once
+// The map screen built in code for the filler tests: the map 159 as a CNavMap and the
+// objects the map-screen fillers look up, over the formatter kit (GUI root, command handler,
+// filler registry, the controller over the fake core, the map control manager, "ERROR: "
+// capture in `errors`). The creator slots of the classes the fillers construct above them
+// are filled with probe commands named after the class and its arguments, and Queued()
+// names what waits in the command handler, so a test states the queued commands in a line.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/controls/map/CNavMap.h"
+#include "engine/routing/component/IRouteCalculationDrawer.h"
+#include "engine/routing/targets/ITarget.h"
+#include "tests/support/NullRouteManager.h"
+#include "tests/support/ScriptedFormatter.h"
+#include "tests/support/formatters/FormatterKit.h"
+
+class CGUICommand;
+class CGUICompositeObject;
+class CGUIObject;
+class CGUIText;
+
+namespace mapscreentest {
+
+// A target that answers GetAncestorName by address item type code (5 and 6 places, 8 and 9
+// streets, 12 a city, 15 and 16 names, ...).
+class AddressTarget final : public ITarget {
+public:
+    explicit AddressTarget(std::map<int, std::wstring> items) : items_(std::move(items)) {}
+
+    void SetName(const wchar_t*) override {}
+    const wchar_t* GetName() const override { return nullptr; }
+    void SetComment(const wchar_t*) override {}
+    const wchar_t* GetComment() const override { return nullptr; }
+    void SetExtraText(const wchar_t*) override {}
+    const wchar_t* GetExtraText() const override { return nullptr; }
+    bool SetKind(int, const GeoPoint*) override { return false; }
+    int GetKind() const override { return kPlace; }
+    void SetSearchResult(GeoResultPtr) override {}
+    GeoResultPtr GetSearchResult(bool) override { return nullptr; }
+    const wchar_t* GetAncestorName(int type) override;
+    const wchar_t* GetAncestorSecondText(int) override { return nullptr; }
+    bool GetAncestorPosition(int, GeoPoint*) override { return false; }
+    bool HasAncestor(int type) override { return items_.count(type) != 0; }
+    bool GetPosition(GeoPoint*) override { return false; }
+    int QueryFeature(int) override { return 0; }
+    bool IsValid() override { return true; }
+    int GetRouteLength() const override { return -1; }
+    int GetRouteTime() const override { return -1; }
+    int GetDestinationSide() override { return kSideUnknown; }
+    bool IsReached() const override { return false; }
+    bool IsDestinationInPedestrianZone() override { return false; }
+    void ResetRoute() override {}
+    std::wstring* ToString(std::wstring* out) const override { return out; }
+    bool FromString(const std::wstring&) override { return false; }
+    ITargetPtr Clone() const override;
+    bool IsEqual(ITargetPtr other) const override { return other.Get() == this; }
+    void SetReached(bool) override {}
+    void SetRouteResult(const RouteResult&, bool) override {}
+    RouteResult* GetRouteResult(RouteResult*) const override { return nullptr; }
+
+private:
+    std::map<int, std::wstring> items_;
+};
+
+ITargetPtr MakeAddressTarget(std::map<int, std::wstring> items = {});
+
+// The route plan: its targets, nothing else.
+class FakeRoutePlan final : public testsupport::NullRouteManager {
+public:
+    int GetCount() override { return static_cast<int>(targets.size()); }
+    ITargetPtr GetAt(unsigned index) override { return index < targets.size() ? targets[index] : nullptr; }
+
+    std::vector<ITargetPtr> targets;
+};
+
+// The route-calculation drawer, shown (in calculation mode) between Begin and EndCalculation.
+class FakeCalculationDrawer final : public IRouteCalculationDrawer {
+public:
+    void ShowPlanArea() override {}
+    void ZoomToPosition() override {}
+    void Redraw() override {}
+};
+
+class MapScreenTest : public testsupport::FormatterKitTest {
+protected:
+    // The map screen's object IDs.
+    static constexpr int32_t kMap = 159;
+    static constexpr int32_t kCalcPanel = 207;
+    static constexpr int32_t kStartButton = 499;
+    static constexpr int32_t kRouteInfo = 209;
+    static constexpr int32_t kAddressBlock = 1151;
+    static constexpr int32_t kFirstDestLine = 1152;
+    static constexpr int32_t kSecondDestLine = 1153;
+    static constexpr int32_t kStatusLine = 997;
+    static constexpr int32_t kRollMenu = 216;
+    static constexpr int32_t kSchematicArea = 164;
+    static constexpr int32_t kUpperSchematic = 177;
+    static constexpr int32_t kCenterGPSButton = 192;
+    static constexpr int32_t kBottomField = 193;
+    static constexpr int32_t kSelectedButton = 194;
+    static constexpr int32_t kToolboxButton = 155;
+
+    // Builds the map screen, fills the probe slots, loads texts "T1" ... "T1200" (so text
+    // 969 reads "T969").
+    void SetUp() override;
+    void TearDown() override;
+
+    // --- the screen ---
+    CNavMap& Map();
+    CGUIObject* Object(int32_t id) { return root->GetObjectByID(id); }
+    // The object, which must exist.
+    CGUIObject& Obj(int32_t id);
+    // The object goes from the screen (deleted).
+    void Remove(int32_t id);
+    // A plain object under the root (or the parent), for objects a test adds.
+    CGUIObject* AddPlain(int32_t id, CGUICompositeObject* parent = nullptr);
+    // The label text of a text field, button or schematic; "<none>" without a label.
+    std::string LabelOf(int32_t id);
+    std::string SecondLabelOf(int32_t id);
+    // Child 1 and 2 of 209: the distance line and the arrival line.
+    CGUIObject& DistanceLine();
+    CGUIObject& ArrivalLine();
+    std::string FirstTextOf(CGUIObject& textInfo);
+    std::string SecondTextOf(CGUIObject& textInfo);
+    // "i" invisible, "g" grayed out, "d" disabled, in this order; "-" for none of them.
+    std::string Flags(int32_t id);
+    std::string Flags(CGUIObject& object);
+
+    // The screen's invalidated area is forgotten; whether the object's area was
+    // invalidated since.
+    void ClearInvalidated();
+    bool IsInvalidated(int32_t id);
+
+    // --- the state the fillers read ---
+    // Sets the map's mode twice when previous is given (previous, then mode).
+    void SetMapMode(int32_t mode, int32_t previous = -1);
+    void SetRouteModeFlag(bool on) { Map().SetRouteModeFlag(on); }
+    // A route-calculation drawer in the map control manager (in calculation mode or not).
+    FakeCalculationDrawer& UseDrawer(bool calculationMode);
+    void SetCalculationRunning(bool running);
+    // The controller's route plan becomes these targets.
+    FakeRoutePlan& UsePlan(std::vector<ITargetPtr> targets);
+    // A plan of count targets without address items.
+    FakeRoutePlan& UsePlanOf(int count);
+    void SetRouteResultStatus(int32_t status);
+
+    // --- running ---
+    // Queues the command and runs one pass of the command handler: what the command queues
+    // waits afterwards. The handler owns the command (a finished filler is gone after).
+    void RunOnce(CGUICommand* command);
+    // What waits in the command handler, in order: probe commands by their names, other
+    // commands by class (with arguments where the class tells them); " once" marks one
+    // queued to run a single time.
+    std::vector<std::string> Queued();
+    // The fillers that the GPS-wait requester stub was handed (owned by the handler).
+    const std::vector<CGUICommand*>& GpsWaitFollowUps() const { return gpsWaitFollowUps_; }
+
+    // A formatter of scripted records: formatter(record) gives the filler one record;
+    // formatter<Record>() gives none.
+    template <class Record>
+    static std::unique_ptr<testsupport::ScriptedFormatter<Record>> Scripted() {
+        return std::make_unique<testsupport::ScriptedFormatter<Record>>();
+    }
+    template <class Record>
+    static std::unique_ptr<testsupport::ScriptedFormatter<Record>> Scripted(Record record) {
+        auto formatter = std::make_unique<testsupport::ScriptedFormatter<Record>>();
+        formatter->Push(std::move(record));
+        return formatter;
+    }
+
+private:
+    void BuildCalculatePanel();
+    void BuildScreenControls();
+    void BuildSchematics();
+    void BuildScrollingMode();
+    void FillProbeSlots();
+
+    CNavMap* map_ = nullptr;
+    quor::RefCntPtr<FakeRoutePlan> plan_;
+    std::vector<CGUICommand*> gpsWaitFollowUps_;
+};
+
+}  // namespace mapscreentest
