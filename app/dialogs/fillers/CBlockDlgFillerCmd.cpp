@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "app/dialogs/fillers/FillerFailure.h"
 #include "app/dialogs/fillers/GuidanceFillerSteps.h"
 #include "app/formatters/text/CBlockDlgFormatter.h"
 #include "app/shell/map/CNavLibMapInterface.h"
@@ -19,7 +20,7 @@ constexpr const char* kBlockCaught = "An Exception is caught in CBlockDlgFillerC
 [[noreturn]] void BlockFailMissingButton(int32_t buttonId) {
     const std::string message =
         "CBlockDlgFillerCmd::Do: The button " + std::to_string(buttonId) + " of the block dialog does not exist.\n";
-    guidancefill::Fail(message.c_str());
+    fillers::Fail(message.c_str());
 }
 
 }  // namespace
@@ -39,11 +40,11 @@ void CBlockDlgFillerCmd::Do() {
 void CBlockDlgFillerCmd::Fill() {
     CBaseFillerCmd::Do();
     CGUIObject* dialog = GetTarget();
-    if (dialog == nullptr || GetFormatter() == nullptr) guidancefill::Fail(kBlockNoDialog);
+    if (dialog == nullptr || GetFormatter() == nullptr) fillers::Fail(kBlockNoDialog);
     // Entries the formatter leaves unfilled keep an empty text and block meter 0.
     BlockDistanceRecord record;
     if (!GetFormatter()->GetData(record)) return;
-    if (!dialog->IsCompositeObject()) guidancefill::Fail(kBlockNotComposite);
+    if (!dialog->IsCompositeObject()) fillers::Fail(kBlockNotComposite);
     // All six are looked up first, so that a broken dialog file changes no meter.
     std::array<CGUIButton*, kBlockButtonCount> buttons{};
     for (size_t i = 0; i < kBlockButtonCount; ++i) {

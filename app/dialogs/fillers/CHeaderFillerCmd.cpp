@@ -2,6 +2,7 @@
 
 #include "app/controls/containers/CNavRepositionCompositeObject.h"
 #include "app/controls/guidance/CNavSignPostControl.h"
+#include "app/dialogs/fillers/FillerFailure.h"
 #include "app/dialogs/fillers/GuidanceFillerSteps.h"
 #include "app/formatters/base/CaughtRun.h"
 #include "app/formatters/map/MapStatusFormatters.h"
@@ -56,7 +57,7 @@ void CHeaderFillerCmd::Do() {
 void CHeaderFillerCmd::Fill() {
     CBaseFillerCmd::Do();
     if (GetTarget() == nullptr || GetFormatter() == nullptr) return;
-    CNavMap* map = guidancefill::FindMap();
+    CNavMap* map = fillers::FindMap();
     if (map == nullptr) {
         static_cast<void>(CGUITrace::GetInstance().LogError("ERROR: ", kHeaderNoMap));
         return;
@@ -68,7 +69,7 @@ void CHeaderFillerCmd::Fill() {
     }
     if (!guidancefill::IsNavigationView(kHeaderNoMap)) return;
     auto* header = dynamic_cast<CNavSignPostControl*>(GetTarget());
-    if (header == nullptr) guidancefill::Fail(kHeaderNotASign);
+    if (header == nullptr) fillers::Fail(kHeaderNotASign);
 
     // Without traffic signs the formatter leaves the record as it is: the header then stays
     // hidden.

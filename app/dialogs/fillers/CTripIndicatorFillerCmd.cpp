@@ -1,6 +1,7 @@
 #include "app/dialogs/fillers/CTripIndicatorFillerCmd.h"
 
 #include "app/controls/fields/CNavInfo.h"
+#include "app/dialogs/fillers/FillerFailure.h"
 #include "app/dialogs/fillers/GuidanceFillerSteps.h"
 #include "app/formatters/base/CaughtRun.h"
 #include "app/formatters/map/RouteOverviewFormatters.h"
@@ -16,7 +17,7 @@ constexpr const char* kTripNoLines =
 
 CGUITextField* TripInfoLine(CNavInfo& info, int32_t index) {
     auto* line = dynamic_cast<CGUITextField*>(guidancefill::ChildAt(&info, index));
-    if (line == nullptr) guidancefill::Fail(kTripNoLines);
+    if (line == nullptr) fillers::Fail(kTripNoLines);
     return line;
 }
 
@@ -40,7 +41,7 @@ void CTripIndicatorFillerCmd::Fill() {
     if (!guidancefill::IsNavigationView(kTripNoMap)) return;
     auto* first = dynamic_cast<CNavInfo*>(guidancefill::ChildAt(target, 0));
     auto* second = dynamic_cast<CNavInfo*>(guidancefill::ChildAt(target, 1));
-    if (first == nullptr || second == nullptr) guidancefill::Fail(kTripNoInfos);
+    if (first == nullptr || second == nullptr) fillers::Fail(kTripNoInfos);
     // The second info's lines are never written, but a dialog file without them is broken.
     static_cast<void>(TripInfoLine(*second, 1));
     static_cast<void>(TripInfoLine(*second, 2));

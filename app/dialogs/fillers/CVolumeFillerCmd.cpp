@@ -2,6 +2,7 @@
 
 #include "app/controls/buttons/CNavGenericButtonToggle.h"
 #include "app/controls/volume/CNavVolume.h"
+#include "app/dialogs/fillers/FillerFailure.h"
 #include "app/dialogs/fillers/GuidanceFillerSteps.h"
 #include "app/formatters/base/CaughtRun.h"
 #include "app/formatters/status/StatusBarFormatters.h"
@@ -30,10 +31,10 @@ void CVolumeFillerCmd::Do() {
         CBaseFillerCmd::Do();
         if (GetTarget() == nullptr || GetFormatter() == nullptr) return;
         auto* bar = dynamic_cast<CNavVolume*>(GetTarget());
-        if (bar == nullptr) guidancefill::Fail(kVolumeNotAVolumeBar);
+        if (bar == nullptr) fillers::Fail(kVolumeNotAVolumeBar);
         // A bar without its toggle would show a level next to a mute state it cannot show.
         if (dynamic_cast<CNavGenericButtonToggle*>(guidancefill::ChildAt(bar, kVolumeMuteChildIndex)) == nullptr) {
-            guidancefill::Fail(kVolumeNoMuteToggle);
+            fillers::Fail(kVolumeNoMuteToggle);
         }
         VolumeState record;
         if (!GetFormatter()->GetData(record)) return;

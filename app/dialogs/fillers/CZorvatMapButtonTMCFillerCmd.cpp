@@ -1,5 +1,6 @@
 #include "app/dialogs/fillers/CZorvatMapButtonTMCFillerCmd.h"
 
+#include "app/dialogs/fillers/FillerFailure.h"
 #include "app/dialogs/fillers/GuidanceFillerSteps.h"
 #include "app/formatters/base/CaughtRun.h"
 #include "app/formatters/status/StatusBarFormatters.h"
@@ -14,7 +15,7 @@ void CZorvatMapButtonTMCFillerCmd::Do() {
         CGUIObject* button = GetTarget();
         if (button == nullptr || GetFormatter() == nullptr) return;
         CGUICompositeObject* parent = button->GetParent();
-        if (parent == nullptr) guidancefill::Fail("CZorvatMapButtonTMCFillerCmd::Do(), the parent point is NULL\n");
+        if (parent == nullptr) fillers::Fail("CZorvatMapButtonTMCFillerCmd::Do(), the parent point is NULL\n");
         TmcState record;
         if (!GetFormatter()->GetData(record)) return;
         if (button->IsInvisible() && record.iconState != kIdleState) {

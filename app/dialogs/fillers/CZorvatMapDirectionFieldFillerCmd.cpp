@@ -1,6 +1,7 @@
 #include "app/dialogs/fillers/CZorvatMapDirectionFieldFillerCmd.h"
 
 #include "app/controls/containers/CNavRepositionCompositeObject.h"
+#include "app/dialogs/fillers/FillerFailure.h"
 #include "app/dialogs/fillers/GuidanceFillerSteps.h"
 #include "app/formatters/map/CDirectionFieldFormatter.h"
 #include "foundation/errors/CGUITrace.h"
@@ -36,12 +37,12 @@ void CZorvatMapDirectionFieldFillerCmd::Fill() {
     CGUIObject* field = GetTarget();
     if (field == nullptr || GetFormatter() == nullptr) return;
     CGUIObject* line = guidancefill::ChildAt(field, kDirectionLineIndex);
-    if (line == nullptr) guidancefill::Fail(kDirectionNoLine);
+    if (line == nullptr) fillers::Fail(kDirectionNoLine);
     DirectionFieldData record;
     if (!GetFormatter()->GetData(record)) return;
     CNavRepositionCompositeObject& parent = guidancefill::StackingParent(*field, kDirectionNoStackingParent);
     CGUIText* label = guidancefill::FieldLabel(line);
-    if (label == nullptr) guidancefill::Fail(kDirectionNoLabel);
+    if (label == nullptr) fillers::Fail(kDirectionNoLabel);
 
     const int32_t direction = record.direction;
     if (line->IsInvisible() && direction != CDirectionFieldFormatter::kNoFix) {

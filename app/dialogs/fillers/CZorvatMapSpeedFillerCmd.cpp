@@ -1,6 +1,7 @@
 #include "app/dialogs/fillers/CZorvatMapSpeedFillerCmd.h"
 
 #include "app/controls/containers/CNavRepositionCompositeObject.h"
+#include "app/dialogs/fillers/FillerFailure.h"
 #include "app/dialogs/fillers/GuidanceFillerSteps.h"
 #include "app/formatters/base/CaughtRun.h"
 #include "app/formatters/map/MapStatusFormatters.h"
@@ -12,7 +13,8 @@ constexpr int32_t kSpeedLineIndex = 1;
 constexpr const char* kSpeedNoMap = "CZorvatMapSpeedFillerCmd::Do: The map object pointer is NULL.\n";
 constexpr const char* kSpeedNoLine =
     "CZorvatMapSpeedFillerCmd::Do(), the speed text info or the height icon info does not exist.\n";
-constexpr const char* kSpeedNoStackingParent = "CZorvatMapSpeedFillerCmd::Do: The speed field has no stacking parent.\n";
+constexpr const char* kSpeedNoStackingParent =
+    "CZorvatMapSpeedFillerCmd::Do: The speed field has no stacking parent.\n";
 
 }  // namespace
 
@@ -26,7 +28,7 @@ void CZorvatMapSpeedFillerCmd::Do() {
         if (field == nullptr || GetFormatter() == nullptr) return;
         if (!guidancefill::IsNavigationView(kSpeedNoMap)) return;
         CGUIObject* line = guidancefill::ChildAt(field, kSpeedLineIndex);
-        if (line == nullptr) guidancefill::Fail(kSpeedNoLine);
+        if (line == nullptr) fillers::Fail(kSpeedNoLine);
         MapSpeedData record;
         if (!GetFormatter()->GetData(record)) return;
         CNavRepositionCompositeObject& parent = guidancefill::StackingParent(*field, kSpeedNoStackingParent);

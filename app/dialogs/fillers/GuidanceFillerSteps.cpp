@@ -2,23 +2,13 @@
 
 #include "app/controls/containers/CNavRepositionCompositeObject.h"
 #include "app/controls/map/CNavMap.h"
-#include "foundation/errors/CGUITrace.h"
-#include "gui/framework/CGUI.h"
+#include "app/dialogs/fillers/FillerFailure.h"
 #include "gui/framework/CGUITextField.h"
 
 namespace guidancefill {
 
-void Fail(const char* message) { throw CGUITrace::GetInstance().LogError("ERROR: ", message); }
-
-CNavMap* FindMap() {
-    CGUI* root = CGUI::GetInstance();
-    return root ? dynamic_cast<CNavMap*>(root->GetObjectByID(kMapObject)) : nullptr;
-}
-
 bool IsNavigationView(const char* missingMapError) {
-    CNavMap* map = FindMap();
-    if (map == nullptr) Fail(missingMapError);
-    return map->GetMapMode() == CNavMap::kNavigationView;
+    return fillers::MapOrFail(missingMapError).GetMapMode() == CNavMap::kNavigationView;
 }
 
 CGUIObject* ChildAt(CGUIObject* composite, int32_t index) {
@@ -33,7 +23,7 @@ CGUIText* FieldLabel(CGUIObject* object) {
 
 CNavRepositionCompositeObject& StackingParent(CGUIObject& object, const char* error) {
     CNavRepositionCompositeObject* parent = AsStacking(object.GetParent());
-    if (parent == nullptr) Fail(error);
+    if (parent == nullptr) fillers::Fail(error);
     return *parent;
 }
 

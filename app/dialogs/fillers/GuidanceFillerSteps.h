@@ -1,24 +1,16 @@
 #pragma once
-// Steps shared by the guidance fillers of the map screen: the map control's mode, the
-// objects a dialog file must supply, and the invalidate-restack-invalidate of a stacking
+// Steps shared by the guidance fillers of the map screen, besides those of FillerFailure.h:
+// the navigation view, the objects a dialog file must supply, and the invalidate-restack-invalidate of a stacking
 // container after a child changed its visibility.
 #include <cstdint>
 
 class CGUIObject;
 class CGUITextField;
 class CGUIText;
-class CNavMap;
 class CNavRepositionCompositeObject;
 
 namespace guidancefill {
 
-constexpr int32_t kMapObject = 159;
-
-// Logs "ERROR: " + message and throws CGUIException.
-[[noreturn]] void Fail(const char* message);
-
-// The map control, or none (also for an object 159 of another class).
-CNavMap* FindMap();
 // Whether the map is in the navigation view; without a map fails with the message.
 bool IsNavigationView(const char* missingMapError);
 

@@ -2,6 +2,7 @@
 
 #include "app/controls/containers/CNavRepositionCompositeObject.h"
 #include "app/controls/guidance/CNavIntersection.h"
+#include "app/dialogs/fillers/FillerFailure.h"
 #include "app/dialogs/fillers/GuidanceFillerSteps.h"
 #include "app/formatters/text/CStreetNameFormatter.h"
 #include "gui/framework/CGUITextField.h"
@@ -14,14 +15,14 @@ void FillStreetFooterLine(CGUIObject* line, CFormatter& formatter, const StreetF
     const bool hidden = record.noData != 0;
 
     auto* footer = dynamic_cast<CNavIntersection*>(line->GetParent());
-    if (footer == nullptr) guidancefill::Fail(texts.noIntersection);
+    if (footer == nullptr) fillers::Fail(texts.noIntersection);
     const bool changes = line->IsInvisible() != hidden;
     // Looked up before anything changes, so that a broken dialog file leaves the footer as
     // it was.
     CNavRepositionCompositeObject* area = nullptr;
     if (changes) {
         area = guidancefill::AsStacking(footer->GetParent());
-        if (area == nullptr) guidancefill::Fail(texts.noFooterArea);
+        if (area == nullptr) fillers::Fail(texts.noFooterArea);
     }
     auto* field = dynamic_cast<CGUITextField*>(line);
 

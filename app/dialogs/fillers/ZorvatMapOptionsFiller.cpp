@@ -4,6 +4,7 @@
 
 #include "app/controls/buttons/CNavGenericButton.h"
 #include "app/controls/commands/CNavCloseRollMenuCommand.h"
+#include "app/dialogs/fillers/FillerFailure.h"
 #include "app/dialogs/fillers/GuidanceFillerSteps.h"
 #include "app/dialogs/navigation/CNavCloseAnimatePopupCommand.h"
 #include "app/dialogs/navigation/CNavOpenAnimatePopupCommand.h"
@@ -56,11 +57,11 @@ void OptionsGreyUnless(CGUIObject* entry, bool enabled) {
 CGUICommand* OptionsRouteButtonCommand(int32_t mode) {
     CGUICommand* popup = nullptr;
     if (mode == 0) {
-        popup = new CNavCloseAnimatePopupCommand(kOptionsBlockDialog, 0, 0,
-                                                 upper::navCloseMapPopupAdditionalCommand.Create(kOptionsCloseBlockDialog));
+        CGUICommand* closed = upper::navCloseMapPopupAdditionalCommand.Create(kOptionsCloseBlockDialog);
+        popup = new CNavCloseAnimatePopupCommand(kOptionsBlockDialog, 0, 0, closed);
     } else {
-        popup = new CNavOpenAnimatePopupCommand(kOptionsBlockDialog, 0,
-                                                upper::navOpenMapPopupAdditionalCommand.Create(kOptionsOpenBlockDialog), true);
+        CGUICommand* opened = upper::navOpenMapPopupAdditionalCommand.Create(kOptionsOpenBlockDialog);
+        popup = new CNavOpenAnimatePopupCommand(kOptionsBlockDialog, 0, opened, true);
     }
     return new CNavCloseRollMenuCommand(kOptionsRollMenuOldButton, ZorvatMapOptionsFiller::kNavigationMenu,
                                         kOptionsRollMenuNewButton, 0, popup);
@@ -91,7 +92,7 @@ void ZorvatMapOptionsFiller::Fill() {
     if (target == nullptr || GetFormatter() == nullptr) return;
     const int32_t menuId = target->GetID();
     CGUIObject* menu = menuId != 0 ? target->GetObjectByID(menuId) : nullptr;
-    if (menu == nullptr) guidancefill::Fail(kOptionsUnknownMenu);
+    if (menu == nullptr) fillers::Fail(kOptionsUnknownMenu);
     Entries entries;
     entries.destination = menu->GetObjectByID(kOptionsDestinationEntry);
     entries.trafficInfo = menu->GetObjectByID(kOptionsTrafficInfoEntry);
@@ -102,8 +103,10 @@ void ZorvatMapOptionsFiller::Fill() {
     const bool filled = GetFormatter()->GetData(record);
     entries.routeOptions = OptionsCheckedInGui(kOptionsRouteOptionsButton);
     entries.nextTarget = OptionsCheckedInGui(kOptionsNextTargetButton);
-    for (size_t i = 0; i < kOptionsCommonObjects.size(); ++i) entries.common[i] = OptionsCheckedInGui(kOptionsCommonObjects[i]);
-    if (!filled) guidancefill::Fail(kOptionsNoData);
+    for (size_t i = 0; i < kOptionsCommonObjects.size(); ++i) {
+        entries.common[i] = OptionsCheckedInGui(kOptionsCommonObjects[i]);
+    }
+    if (!filled) fillers::Fail(kOptionsNoData);
 
     switch (menuId) {
         case kNavigationMenu:
@@ -116,14 +119,14 @@ void ZorvatMapOptionsFiller::Fill() {
             FillCalculateRouteMenu(entries, record);
             break;
         default:
-            guidancefill::Fail(kOptionsUnknownMenu);
+            fillers::Fail(kOptionsUnknownMenu);
     }
 }
 
 // The record's fields in order: entry 5 enabled, common greyed, 187 greyed, 188 greyed,
 // route button mode, entry 11 enabled, entry 217 enabled.
 void ZorvatMapOptionsFiller::FillNavigationMenu(const Entries& entries, const MapOptionsData& record) {
-    if (entries.destination == nullptr) guidancefill::Fail(kOptionsNoEntry);
+    if (entries.destination == nullptr) fillers::Fail(kOptionsNoEntry);
     OptionsGreyUnless(entries.destination, record.hasPosition);
     if (!HasTMC() && entries.traffic != nullptr) entries.traffic->SetGrayedOut(true);
     entries.routeOptions->SetGrayedOut(record.routeOptionsOff2);
@@ -135,7 +138,7 @@ void ZorvatMapOptionsFiller::FillNavigationMenu(const Entries& entries, const Ma
 }
 
 void ZorvatMapOptionsFiller::FillScrollingMenu(const Entries& entries, const MapOptionsData& record) {
-    if (entries.destination == nullptr) guidancefill::Fail(kOptionsNoEntry);
+    if (entries.destination == nullptr) fillers::Fail(kOptionsNoEntry);
     OptionsGreyUnless(entries.destination, record.hasPosition);
     if (!HasTMC() && entries.traffic != nullptr) entries.traffic->SetGrayedOut(true);
     OptionsGreyUnless(entries.trafficInfo, record.routeActive);
@@ -149,7 +152,7 @@ void ZorvatMapOptionsFiller::FillCalculateRouteMenu(const Entries& entries, cons
 void ZorvatMapOptionsFiller::SetRouteButton(CGUIObject& object, int32_t mode) {
     if (mode != 0 && mode != 1) return;
     auto* button = dynamic_cast<CGUIButton*>(&object);
-    if (button == nullptr) guidancefill::Fail(kOptionsNoEntry);
+    if (button == nullptr) fillers::Fail(kOptionsNoEntry);
     const OptionsRouteButtonLook& look = mode == 0 ? kOptionsCloseLook : kOptionsOpenLook;
     button->SetCommand(OptionsRouteButtonCommand(mode));
     button->SetLabel(look.textId);
