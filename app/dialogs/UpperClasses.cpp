@@ -8,6 +8,8 @@ namespace upper {
 IntCommandSlot navClickedMapCtrlCommandFor("CNavClickedMapCtrlCommand");
 
 // Guidance fillers of the map screen.
+CreatorSlot<CGUICommand*(int32_t, int32_t, int32_t, int32_t, CGUICommand*)> navCloseRollMenuCommandFor(
+    "CNavCloseRollMenuCommand");
 
 // Route overview, target action, result list and nearby-POI fillers.
 

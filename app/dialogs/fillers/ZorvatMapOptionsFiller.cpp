@@ -3,11 +3,9 @@
 #include <array>
 
 #include "app/controls/buttons/CNavGenericButton.h"
-#include "app/controls/commands/CNavCloseRollMenuCommand.h"
 #include "app/dialogs/fillers/FillerFailure.h"
 #include "app/dialogs/fillers/GuidanceFillerSteps.h"
-#include "app/dialogs/navigation/CNavCloseAnimatePopupCommand.h"
-#include "app/dialogs/navigation/CNavOpenAnimatePopupCommand.h"
+#include "app/dialogs/UpperClasses.h"
 #include "app/formatters/base/CaughtRun.h"
 #include "app/formatters/map/MapStatusFormatters.h"
 #include "app/shell/CGeneralHelper.h"
@@ -58,13 +56,13 @@ CGUICommand* OptionsRouteButtonCommand(int32_t mode) {
     CGUICommand* popup = nullptr;
     if (mode == 0) {
         CGUICommand* closed = upper::navCloseMapPopupAdditionalCommand.Create(kOptionsCloseBlockDialog);
-        popup = new CNavCloseAnimatePopupCommand(kOptionsBlockDialog, 0, 0, closed);
+        popup = upper::navCloseAnimatePopupCommandFor.Create(kOptionsBlockDialog, 0, 0, closed);
     } else {
         CGUICommand* opened = upper::navOpenMapPopupAdditionalCommand.Create(kOptionsOpenBlockDialog);
-        popup = new CNavOpenAnimatePopupCommand(kOptionsBlockDialog, 0, opened, true);
+        popup = upper::navOpenAnimatePopupCommandFor.Create(kOptionsBlockDialog, 0, opened, true);
     }
-    return new CNavCloseRollMenuCommand(kOptionsRollMenuOldButton, ZorvatMapOptionsFiller::kNavigationMenu,
-                                        kOptionsRollMenuNewButton, 0, popup);
+    return upper::navCloseRollMenuCommandFor.Create(kOptionsRollMenuOldButton, ZorvatMapOptionsFiller::kNavigationMenu,
+                                                    kOptionsRollMenuNewButton, 0, popup);
 }
 
 }  // namespace
