@@ -1,13 +1,28 @@
 #include "app/dialogs/DialogRegistration.h"
 
+#include <memory>
 #include <utility>
 
-#include "app/dialogs/fillers/GuidanceFillerRegistration.h"
+#include "app/controls/commands/CNavCloseRollMenuCommand.h"
+#include "app/dialogs/UpperClasses.h"
+#include "app/dialogs/fillers/CCalculateRouteModeFillerCmd.h"
+#include "app/dialogs/fillers/CFromStreetFooterFillerCmd.h"
+#include "app/dialogs/fillers/CHeaderFillerCmd.h"
+#include "app/dialogs/fillers/CToStreetFooterFillerCmd.h"
+#include "app/dialogs/fillers/CTripIndicatorFillerCmd.h"
+#include "app/dialogs/fillers/CZorvatMapButtonTMCFillerCmd.h"
+#include "app/dialogs/fillers/CZorvatMapDirectionFieldFillerCmd.h"
+#include "app/dialogs/fillers/CZorvatMapSpeedFillerCmd.h"
+#include "app/dialogs/fillers/GpsCheckFillers.h"
+#include "app/dialogs/fillers/MapSelectionFillers.h"
+#include "app/dialogs/fillers/SchematicFillers.h"
+#include "app/dialogs/fillers/ZorvatMapOptionsFiller.h"
 #include "app/dialogs/navigation/CNavCloseAnimatePopupCommand.h"
 #include "app/dialogs/navigation/CNavOpenAnimatePopupCommand.h"
 #include "app/dialogs/navigation/CZorvatCloseAnimatePopupMenuCommand.h"
 #include "app/dialogs/navigation/CZorvatCloseOpenPopupMenuCommand.h"
 #include "app/dialogs/navigation/CZorvatOpenAnimatePopupMenuCommand.h"
+#include "app/shell/CFormatter.h"
 #include "app/shell/UpperClasses.h"
 
 namespace {
@@ -26,19 +41,55 @@ const std::pair<upper::CommandSlot*, CGUICommand* (*)()> kRegisteredCommands[] =
     {&upper::zorvatCloseOpenPopupMenuCommand, &MakeCommand<CZorvatCloseOpenPopupMenuCommand>},
 };
 
+template <class Filler>
+CBaseFillerCmd* MakeFiller(int32_t objectId, std::unique_ptr<CFormatter> formatter) {
+    return new Filler(objectId, std::move(formatter));
+}
+
+// The map screen's fillers that the map interface's filler sets create.
+const std::pair<upper::FillerSlot*, CBaseFillerCmd* (*)(int32_t, std::unique_ptr<CFormatter>)> kRegisteredFillers[] = {
+    {&upper::calculateRouteModeFillerCmd, &MakeFiller<CCalculateRouteModeFillerCmd>},
+    {&upper::onMapSelectedTargetFillerCmd, &MakeFiller<COnMapSelectedTargetFillerCmd>},
+    {&upper::centerGPSFillerCmd, &MakeFiller<CCenterGPSFillerCmd>},
+    {&upper::checkCalculationFillerCmd, &MakeFiller<CCheckCalculationFillerCmd>},
+    {&upper::schematicFillerCmd, &MakeFiller<CSchematicFillerCmd>},
+    {&upper::tripIndicatorFillerCmd, &MakeFiller<CTripIndicatorFillerCmd>},
+    {&upper::toStreetFooterFillerCmd, &MakeFiller<CToStreetFooterFillerCmd>},
+    {&upper::fromStreetFooterFillerCmd, &MakeFiller<CFromStreetFooterFillerCmd>},
+    {&upper::headerFillerCmd, &MakeFiller<CHeaderFillerCmd>},
+    {&upper::zorvatMapButtonTMCFillerCmd, &MakeFiller<CZorvatMapButtonTMCFillerCmd>},
+    {&upper::zorvatMapDirectionFieldFillerCmd, &MakeFiller<CZorvatMapDirectionFieldFillerCmd>},
+    {&upper::zorvatMapSpeedFillerCmd, &MakeFiller<CZorvatMapSpeedFillerCmd>},
+    {&upper::zorvatMapOptionsFiller, &MakeFiller<ZorvatMapOptionsFiller>},
+    // The map image filler has no formatter; a formatter handed to it is dropped.
+    {&upper::mapCtrlFillerCmd,
+     [](int32_t objectId, std::unique_ptr<CFormatter>) -> CBaseFillerCmd* { return new CMapCtrlFillerCmd(objectId); }},
+};
+
 }  // namespace
 
 void RegisterDialogs() {
+    for (const auto& [slot, creator] : kRegisteredFillers) slot->Fill(creator);
     for (const auto& [slot, creator] : kRegisteredCommands) slot->Fill(creator);
     upper::navCloseAnimatePopupCommandFor.Fill(
         [](int32_t popupId, int32_t fadeRectangleId, int32_t focusObjectId, CGUICommand* followUp) -> CGUICommand* {
             return new CNavCloseAnimatePopupCommand(popupId, fadeRectangleId, focusObjectId, followUp);
         });
-    RegisterGuidanceFillers();
+    // The option menus' route button commands.
+    upper::navCloseRollMenuCommandFor.Fill([](int32_t oldButtonId, int32_t rollMenuId, int32_t newButtonId,
+                                              int32_t fadeRectangleId, CGUICommand* followUp) -> CGUICommand* {
+        return new CNavCloseRollMenuCommand(oldButtonId, rollMenuId, newButtonId, fadeRectangleId, followUp);
+    });
+    upper::navOpenAnimatePopupCommandFor.Fill(
+        [](int32_t popupId, int32_t objectId, CGUICommand* followUp, bool flag) -> CGUICommand* {
+            return new CNavOpenAnimatePopupCommand(popupId, objectId, followUp, flag);
+        });
 }
 
 void UnregisterDialogs() {
+    for (const auto& [slot, creator] : kRegisteredFillers) slot->Clear();
     for (const auto& [slot, creator] : kRegisteredCommands) slot->Clear();
     upper::navCloseAnimatePopupCommandFor.Clear();
-    UnregisterGuidanceFillers();
+    upper::navCloseRollMenuCommandFor.Clear();
+    upper::navOpenAnimatePopupCommandFor.Clear();
 }

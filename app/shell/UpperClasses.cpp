@@ -224,6 +224,8 @@ CreatorSlot<CGUICommand*(int32_t, bool)> poiAlongRouteStepCmd("CPoiAlongRouteSte
 // The map interface's filler sets.
 FormatterSlot indicatorBarFormatter("CIndicatorBarFormatter");
 FormatterSlot mapCenterPointFormatter("CMapCenterPointFormatter");
+// The centre-on-position button's: grayed while there is no fix.
+FormatterSlot checkGPSSignalFormatter("CCheckGPSSignalFormatter");
 FormatterSlot onMapSelectedTargetFormatter("COnMapSelectedTargetFormatter");
 FormatterSlot mapOptionsFormatter("CMapOptionsFormatter");
 FormatterSlot calculateRouteModeFormatter("CCalculateRouteModeFormatter");

@@ -262,7 +262,7 @@ extern CallSlot<std::vector<std::wstring>(const ITargetPtr& target)> targetForma
 using FormatterSlot = CreatorSlot<CFormatter*()>;
 using FillerSlot = CreatorSlot<CBaseFillerCmd*(int32_t objectId, std::unique_ptr<CFormatter> formatter)>;
 using UpdateCommandSlot = CreatorSlot<CGUICommand*(CBaseFillerCmd* filler)>;
-extern FormatterSlot indicatorBarFormatter, mapCenterPointFormatter, onMapSelectedTargetFormatter, mapOptionsFormatter,
+extern FormatterSlot indicatorBarFormatter, mapCenterPointFormatter, checkGPSSignalFormatter, onMapSelectedTargetFormatter, mapOptionsFormatter,
     calculateRouteModeFormatter, timeFormatter, statusBatteryFormatter, statusTMCFormatter, volumeFormatter,
     statusBluetoothFormatter, statusBluetoothDeviceFormatter, checkCalculationFormatter, headerFormatter,
     mapSpeedFormatter, directionFieldFormatter, tripIndicatorFormatter, fromStreetFormatter, toStreetFormatter,

@@ -70,6 +70,9 @@ public:
     int32_t GetDragOffsetX() const { return dragOffsetX_; }
     int32_t GetDragOffsetY() const { return dragOffsetY_; }
     CGUICommand* GetClickCommand() const { return clickCommand_; }
+    bool GetCalcModeInput() const { return calcModeInput_; }
+    int32_t GetFocusX() const { return focusX_; }
+    int32_t GetFocusY() const { return focusY_; }
 
 private:
     void InitState();

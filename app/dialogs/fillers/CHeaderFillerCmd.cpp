@@ -7,7 +7,6 @@
 #include "app/formatters/base/CaughtRun.h"
 #include "app/formatters/map/MapStatusFormatters.h"
 #include "foundation/errors/CGUITrace.h"
-#include "gui/framework/CGUI.h"
 #include "gui/framework/CGUIText.h"
 
 namespace {
@@ -16,11 +15,6 @@ constexpr const char* kHeaderNoMap = "CHeaderFillerCmd::Do: The map object point
 constexpr const char* kHeaderNoIndicator = "CHeaderFillerCmd::Do: The StatusIndicator object pointer is NULL.\n";
 constexpr const char* kHeaderNotASign = "CHeaderFillerCmd::Do: The header is not a sign post control.\n";
 constexpr const char* kHeaderNoStackingParent = "CHeaderFillerCmd::Do: The header has no stacking parent.\n";
-
-CGUIObject* HeaderFindInGui(int32_t objectId) {
-    CGUI* root = CGUI::GetInstance();
-    return root ? root->GetObjectByID(objectId) : nullptr;
-}
 
 void HeaderSetColours(CGUIText* text, uint32_t colour) {
     if (text != nullptr) text->SetTextColors(colour, colour, colour, colour);
@@ -41,7 +35,7 @@ CHeaderFillerCmd::CHeaderFillerCmd(int32_t targetId, std::unique_ptr<CFormatter>
 
 CHeaderFillerCmd::~CHeaderFillerCmd() {
     try {
-        CGUIObject* header = HeaderFindInGui(kHeaderObject);
+        CGUIObject* header = fillers::FindInRoot(kHeaderObject);
         if (header == nullptr || header->IsInvisible()) return;
         header->SetInvisible(true);
         guidancefill::RestackIfStacking(header->GetParent());
@@ -62,7 +56,7 @@ void CHeaderFillerCmd::Fill() {
         static_cast<void>(CGUITrace::GetInstance().LogError("ERROR: ", kHeaderNoMap));
         return;
     }
-    CGUIObject* indicator = HeaderFindInGui(kStatusIndicatorObject);
+    CGUIObject* indicator = fillers::FindInRoot(kStatusIndicatorObject);
     if (indicator == nullptr) {
         static_cast<void>(CGUITrace::GetInstance().LogError("ERROR: ", kHeaderNoIndicator));
         return;

@@ -8,9 +8,7 @@
 #include "app/dialogs/UpperClasses.h"
 #include "app/formatters/base/CaughtRun.h"
 #include "app/formatters/map/MapStatusFormatters.h"
-#include "app/shell/CGeneralHelper.h"
 #include "app/shell/UpperClasses.h"
-#include "gui/framework/CGUI.h"
 #include "libs/hwabstraction/DeviceInfo.h"
 
 namespace {
@@ -43,10 +41,6 @@ constexpr const char* kOptionsUnknownMenu = "ZorvatMapOptionsFiller::Do: Unknown
 constexpr const char* kOptionsNoData = "MapOptionsFiller::Do: GetData()-call of formatter returned false!\n";
 constexpr const char* kOptionsNoEntry =
     "ZorvatMapOptionsFiller::Do : One of the pointers of the common option menu entries is NULL!\n";
-
-CGUIObject* OptionsCheckedInGui(int32_t objectId) {
-    return CGeneralHelper::GetInstance().GetAndCheckObjectByID(CGUI::GetInstance(), objectId);
-}
 
 void OptionsGreyUnless(CGUIObject* entry, bool enabled) {
     if (entry != nullptr) entry->SetGrayedOut(!enabled);
@@ -99,10 +93,10 @@ void ZorvatMapOptionsFiller::Fill() {
 
     MapOptionsData record;
     const bool filled = GetFormatter()->GetData(record);
-    entries.routeOptions = OptionsCheckedInGui(kOptionsRouteOptionsButton);
-    entries.nextTarget = OptionsCheckedInGui(kOptionsNextTargetButton);
+    entries.routeOptions = &fillers::CheckedInRoot(kOptionsRouteOptionsButton);
+    entries.nextTarget = &fillers::CheckedInRoot(kOptionsNextTargetButton);
     for (size_t i = 0; i < kOptionsCommonObjects.size(); ++i) {
-        entries.common[i] = OptionsCheckedInGui(kOptionsCommonObjects[i]);
+        entries.common[i] = &fillers::CheckedInRoot(kOptionsCommonObjects[i]);
     }
     if (!filled) fillers::Fail(kOptionsNoData);
 
@@ -143,7 +137,7 @@ void ZorvatMapOptionsFiller::FillScrollingMenu(const Entries& entries, const Map
 }
 
 void ZorvatMapOptionsFiller::FillCalculateRouteMenu(const Entries& entries, const MapOptionsData& record) {
-    OptionsCheckedInGui(kOptionsStartRouteButton)->SetGrayedOut(false);
+    fillers::CheckedInRoot(kOptionsStartRouteButton).SetGrayedOut(false);
     OptionsGreyUnless(entries.startRoute, record.canStartRoute);
 }
 

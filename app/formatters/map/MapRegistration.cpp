@@ -21,7 +21,7 @@ void FillFormatter(upper::FormatterSlot& slot) {
 
 // The map screen's formatters, one slot each, as FillMapFormatters fills them.
 upper::FormatterSlot* const kMapFormatterSlots[] = {
-    &upper::mapCenterPointFormatter, &upper::onMapSelectedTargetFormatter, &upper::mapOptionsFormatter,
+    &upper::mapCenterPointFormatter, &upper::checkGPSSignalFormatter, &upper::onMapSelectedTargetFormatter, &upper::mapOptionsFormatter,
     &upper::calculateRouteModeFormatter, &upper::checkCalculationFormatter, &upper::headerFormatter,
     &upper::mapSpeedFormatter, &upper::directionFieldFormatter, &upper::tripIndicatorFormatter,
     &upper::schematicFormatter, &upper::tmcNextManualCollisionFormatter, &upper::abstractRouteFormatter,
@@ -29,6 +29,7 @@ upper::FormatterSlot* const kMapFormatterSlots[] = {
 
 void FillMapFormatters() {
     FillFormatter<CMapCenterPointFormatter>(upper::mapCenterPointFormatter);
+    FillFormatter<CCheckGPSSignalFormatter>(upper::checkGPSSignalFormatter);
     FillFormatter<COnMapSelectedTargetFormatter>(upper::onMapSelectedTargetFormatter);
     FillFormatter<CMapOptionsFormatter>(upper::mapOptionsFormatter);
     FillFormatter<CCalculateRouteModeFormatter>(upper::calculateRouteModeFormatter);

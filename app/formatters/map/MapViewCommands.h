@@ -89,6 +89,9 @@ class CMapCenterPointFormatter final : public CFormatter {
 public:
     bool GetData(FormatterRecord& record) override;
 };
+// The scrolling mode moves a tapped point to this same point.
+using CScrollingModeFormatter = CMapCenterPointFormatter;
+using CScrollingModeData = MapCenterPointData;
 
 // The 2-D or 3-D look of the navigation view: orientation, street names and tracking by
 // the display settings.

@@ -63,7 +63,7 @@ constexpr int32_t kBluetoothCallStatusObject = 667;
 
 const FillerRow kMode1Rows[] = {
     {662, &zorvatIndicatorBarFillerCmd, &indicatorBarFormatter, FQ::kBound, &controllerEvent17UpdateCmd},
-    {192, &centerGPSFillerCmd, &mapCenterPointFormatter, FQ::kBound, &routePlanningListUpdateCmd},
+    {192, &centerGPSFillerCmd, &checkGPSSignalFormatter, FQ::kBound, &routePlanningListUpdateCmd},
     {193, &onMapSelectedTargetFillerCmd, &onMapSelectedTargetFormatter, FQ::kBound, &mapControlEvent12UpdateCmd},
     {215, &zorvatMapOptionsFiller, &mapOptionsFormatter, FQ::kBound, &routePlanningListUpdateCmd},
     {215, &zorvatMapOptionsFiller, &mapOptionsFormatter, FQ::kBound, &mapButtonTMCUpdateCmd},

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
-#include <stdexcept>
 #include <string>
 
 #include "app/controls/buttons/CNavGenericButton.h"
@@ -131,9 +130,6 @@ void MapScreenTest::BuildGuidanceObjects() {
         AddPlain(6, entries);
         if (id == kScrollingOptions) AddPlain(11, entries);
     }
-    auto* calculateMenu = dynamic_cast<CNavRollMenu*>(Object(kRollMenu));
-    if (calculateMenu == nullptr) throw std::runtime_error("no menu 216");
-    AddPlain(217, static_cast<CGUICompositeObject*>(calculateMenu->GetChild(0)));
     for (int32_t id : {187, 188, 660, 191, kStartRouteButton, kTmcButton}) AddPlain(id);
     new CNavGenericButton(0, 0, 0, 0, GuidancePixels(40), GuidancePixels(40), CGUIString("Route"), CGUIString(""),
                           root.get(), kRouteButton, nullptr, false);

@@ -145,6 +145,8 @@ class MapOptionsFillerTest : public MapButtonFillersTest {
 protected:
     void SetUp() override {
         MapButtonFillersTest::SetUp();
+        // The start entry of the calculate-route menu, inside the roll menu's content.
+        AddPlain(217, static_cast<CGUICompositeObject*>(static_cast<CGUICompositeObject&>(Obj(kRollMenu)).GetChild(0)));
         UseTmcReceiver(false);
         upper::navCloseRollMenuCommandFor.Fill(
             [this](int32_t oldButton, int32_t menu, int32_t newButton, int32_t fade, CGUICommand* followUp) {

@@ -22,6 +22,7 @@
 #include "gui/framework/CGfxWrap.h"
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGUITextField.h"
+#include "tests/support/gui/framework/GuiTree.h"
 #include "tests/support/writers/LanguageFileWriter.h"
 
 namespace mapscreentest {
@@ -42,6 +43,25 @@ std::string ClassNameOf(const CGUICommand& command) {
 }
 
 std::string TextOrNone(const CGUIText* text) { return text == nullptr ? "<none>" : text->GetTextString().GetUtf8(); }
+
+void DescribeTexts(CGUIObject& object, std::string& out) {
+    std::string texts;
+    if (auto* field = dynamic_cast<CGUITextField*>(&object)) texts += " label=" + TextOrNone(field->GetLabel());
+    if (auto* button = dynamic_cast<CGUIButton*>(&object)) texts += " label=" + TextOrNone(button->GetLabel());
+    if (auto* generic = dynamic_cast<CNavGenericButton*>(&object)) {
+        texts += " second=" + TextOrNone(generic->GetSecondLabel());
+    }
+    if (auto* info = dynamic_cast<CNavTextInfo*>(&object)) {
+        texts += " first=" + TextOrNone(info->GetFirstText()) + " second=" + TextOrNone(info->GetSecondText());
+    }
+    if (auto* schematic = dynamic_cast<CNavSchematic*>(&object)) {
+        texts += " bar=" + std::to_string(schematic->IsBarHidden()) + "/" + std::to_string(schematic->GetBarPercent());
+    }
+    if (!texts.empty()) out += "#" + std::to_string(object.GetID()) + texts + "\n";
+    if (!object.IsCompositeObject()) return;
+    auto& composite = static_cast<CGUICompositeObject&>(object);
+    for (int32_t i = 0; i < composite.GetNumberOfChildren(); ++i) DescribeTexts(*composite.GetChild(i), out);
+}
 
 }  // namespace
 
@@ -126,6 +146,7 @@ void MapScreenTest::BuildSchematics() {
         auto* schematic = new CNavSchematic();
         schematic->SetID(id);
         schematic->Create(0, Pixels(100), Pixels(100), Pixels(100), area);
+        schematic->UpdateAbsolutePosition();
         schematic->SetLabelText(CGUIString("old distance"));
     }
 }
@@ -211,6 +232,19 @@ std::string MapScreenTest::Flags(CGUIObject& object) {
     if (object.IsGrayedOut()) flags += "g";
     if (object.IsDisabled()) flags += "d";
     return flags.empty() ? "-" : flags;
+}
+
+std::string MapScreenTest::Snapshot() {
+    std::string out = testsupport::DumpGuiTree(root.get());
+    DescribeTexts(*root, out);
+    if (map_ != nullptr) {
+        out += "map mode=" + std::to_string(map_->GetMapMode()) + "/" + std::to_string(map_->GetPreviousMapMode()) +
+               " focus=" + std::to_string(map_->GetFocusX()) + "," + std::to_string(map_->GetFocusY()) +
+               " calc input=" + std::to_string(map_->GetCalcModeInput()) +
+               " route flag=" + std::to_string(map_->GetRouteModeFlag()) +
+               " image=" + std::to_string(map_->IsDrawMapImage()) + "\n";
+    }
+    return out;
 }
 
 void MapScreenTest::ClearInvalidated() { gfx->SetInvalidatedRect(CGUIRect()); }

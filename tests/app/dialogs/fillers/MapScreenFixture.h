@@ -73,8 +73,10 @@ class FakeRoutePlan final : public testsupport::NullRouteManager {
 public:
     int GetCount() override { return static_cast<int>(targets.size()); }
     ITargetPtr GetAt(unsigned index) override { return index < targets.size() ? targets[index] : nullptr; }
+    int GetTotalLength() override { return totalLength; }
 
     std::vector<ITargetPtr> targets;
+    int totalLength = -1;
 };
 
 // The route-calculation drawer, shown (in calculation mode) between Begin and EndCalculation.
@@ -106,7 +108,7 @@ protected:
     // The guidance objects (GuidanceScreenObjects.cpp): the trip indicator with two infos,
     // the street footer's lines, the signpost header and the status indicator in the header
     // area, the speed field (speed line 1, direction line 2) in the info column with 169,
-    // the block dialog with its buttons, option menus 214 and 215 (216 gets entry 217), the
+    // the block dialog with its buttons, option menus 214 and 215, the
     // objects the option filler greys, the traffic button and a volume bar.
     static constexpr int32_t kTripIndicator = 169;
     static constexpr int32_t kToStreetLine = 170;
@@ -149,6 +151,9 @@ protected:
     std::string Flags(int32_t id);
     std::string Flags(CGUIObject& object);
 
+    // The whole screen as text: the tree with its flags, every label and text line, and the
+    // map's values; two equal snapshots mean a run changed nothing a filler writes.
+    std::string Snapshot();
     // The screen's invalidated area is forgotten; whether the object's area was
     // invalidated since.
     void ClearInvalidated();

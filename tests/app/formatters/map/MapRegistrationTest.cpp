@@ -6,6 +6,7 @@
 
 #include "app/formatters/map/CEditionObjectFactory.h"
 #include "app/formatters/map/CMapDialogState.h"
+#include "app/formatters/map/MapStatusFormatters.h"
 #include "app/formatters/map/MapViewCommands.h"
 #include "app/formatters/map/MapViewMode.h"
 #include "app/shell/CApplyStartupSettingsCmd.h"
@@ -56,6 +57,7 @@ TEST_F(MapRegistrationTest, SlotsMakeTheMapClassesAndTheStartUpCommandIsNeverLos
     EXPECT_EQ(upper::adjustMapViewGetMapMode.Call(), 1);
     EXPECT_TRUE(Is<CMapDialogState>(upper::mapDialogState.Create(3, 20)));
     EXPECT_TRUE(Is<CMapCenterPointFormatter>(upper::mapCenterPointFormatter.Create()));
+    EXPECT_TRUE(Is<CCheckGPSSignalFormatter>(upper::checkGPSSignalFormatter.Create()));
     for (upper::FormatterSlot* slot : {&upper::headerFormatter, &upper::schematicFormatter,
                                        &upper::abstractRouteFormatter, &upper::indicatorBarFormatter}) {
         std::unique_ptr<CFormatter> made(slot->Create());

@@ -22,7 +22,7 @@ using Lines = std::vector<std::string>;
 // Bound rows log their binding, queued and run-once rows their run, in queue order.
 const Lines kMode1 = {
     "bind CControllerEvent17UpdateCmd 662 CZorvatIndicatorBarFillerCmd/CIndicatorBarFormatter",
-    "bind CRoutePlanningListUpdateCmd 192 CCenterGPSFillerCmd/CMapCenterPointFormatter",
+    "bind CRoutePlanningListUpdateCmd 192 CCenterGPSFillerCmd/CCheckGPSSignalFormatter",
     "bind CMapControlEvent12UpdateCmd 193 COnMapSelectedTargetFillerCmd/COnMapSelectedTargetFormatter",
     "bind CRoutePlanningListUpdateCmd 215 ZorvatMapOptionsFiller/CMapOptionsFormatter",
     "bind CMapButtonTMCUpdateCmd 215 ZorvatMapOptionsFiller/CMapOptionsFormatter",
@@ -211,7 +211,7 @@ TEST_F(FillerSetTest, AfterTheStatusStopTheVolumeFillersStayBound) {
 
 TEST_F(FillerSetTest, ARowWhoseClassesAreMissingIsDroppedAndTheRestGoesOn) {
     UseProfile(platform::DeviceProfile::Make(2, 0));
-    mapCenterPointFormatter.Clear();
+    checkGPSSignalFormatter.Clear();
     onMapSelectedTargetFillerCmd.Clear();
     mapControlEvent7UpdateCmd.Clear();
     CGUIEventHandler::GetInstance()->SetInputBlocked(true);

@@ -26,6 +26,7 @@ using namespace upper;
 inline const std::vector<FormatterSlot*>& FormatterSlots() {
     static const std::vector<FormatterSlot*> slots = {&indicatorBarFormatter,
                                                       &mapCenterPointFormatter,
+                                                      &checkGPSSignalFormatter,
                                                       &onMapSelectedTargetFormatter,
                                                       &mapOptionsFormatter,
                                                       &calculateRouteModeFormatter,
