@@ -191,7 +191,9 @@ protected:
     static CNavLibMapInterface& Meters() { return CNavLibMapInterface::GetInstance(); }
     std::vector<int32_t> MeterValues() {
         std::vector<int32_t> values;
-        for (uint32_t i = 0; i < CNavLibMapInterface::kBlockMeterCount; ++i) values.push_back(Meters().GetBlockMeter(i));
+        for (uint32_t i = 0; i < CNavLibMapInterface::kBlockMeterCount; ++i) {
+            values.push_back(Meters().GetBlockMeter(i));
+        }
         return values;
     }
     std::vector<std::string> Labels() {

@@ -146,7 +146,8 @@ protected:
     void SetUp() override {
         MapButtonFillersTest::SetUp();
         // The start entry of the calculate-route menu, inside the roll menu's content.
-        AddPlain(217, static_cast<CGUICompositeObject*>(static_cast<CGUICompositeObject&>(Obj(kRollMenu)).GetChild(0)));
+        auto& calculateMenu = static_cast<CGUICompositeObject&>(Obj(kRollMenu));
+        AddPlain(217, static_cast<CGUICompositeObject*>(calculateMenu.GetChild(0)));
         UseTmcReceiver(false);
         upper::navCloseRollMenuCommandFor.Fill(
             [this](int32_t oldButton, int32_t menu, int32_t newButton, int32_t fade, CGUICommand* followUp) {
@@ -280,7 +281,8 @@ TEST_F(MapOptionsFillerTest, FailuresAreLoggedAndChangeNothing) {
     errors.Clear();
     RunOnce(new ZorvatMapOptionsFiller(kNavigationOptions, Scripted<MapOptionsData>()));
     EXPECT_EQ(errors.Errors(),
-              (std::vector<std::string>{"MapOptionsFiller::Do: GetData()-call of formatter returned false!\n", caught}));
+              (std::vector<std::string>{"MapOptionsFiller::Do: GetData()-call of formatter returned false!\n",
+                                        caught}));
 
     errors.Clear();
     CGUIObject* entry = &Entry(kNavigationOptions, 5);

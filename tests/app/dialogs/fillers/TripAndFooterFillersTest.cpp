@@ -193,9 +193,10 @@ TEST_F(StreetFooterFillerTest, FooterOutsideAStackingAreaFailsBeforeChangingAnyt
     footer.GetParent()->RemoveObject(&footer);
     root->AddObject(&footer);
     RunTo(StreetRecord("x", 1));
-    EXPECT_EQ(errors.Errors(), (std::vector<std::string>{
-                                   "CToStreetFooterFillerCmd::Do: The Intersection has no stacking parent.\n",
-                                   "An Exception is caught in CToStreetFooterFillerCmd::Do: Something bad happened.\n"}));
+    EXPECT_EQ(errors.Errors(),
+              (std::vector<std::string>{
+                  "CToStreetFooterFillerCmd::Do: The Intersection has no stacking parent.\n",
+                  "An Exception is caught in CToStreetFooterFillerCmd::Do: Something bad happened.\n"}));
     EXPECT_EQ(Flags(kToStreetLine), "-");
 
     // The text of a line that stays visible needs no stacking area.
