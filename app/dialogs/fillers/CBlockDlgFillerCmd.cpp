@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/dialogs/fillers/FillerFailure.h"
-#include "app/dialogs/fillers/GuidanceFillerSteps.h"
 #include "app/formatters/text/CBlockDlgFormatter.h"
 #include "app/shell/map/CNavLibMapInterface.h"
 #include "foundation/errors/CGUITrace.h"

@@ -1,7 +1,6 @@
 #include "app/dialogs/fillers/CZorvatMapButtonTMCFillerCmd.h"
 
 #include "app/dialogs/fillers/FillerFailure.h"
-#include "app/dialogs/fillers/GuidanceFillerSteps.h"
 #include "app/formatters/base/CaughtRun.h"
 #include "app/formatters/status/StatusBarFormatters.h"
 #include "gui/framework/CGUICompositeObject.h"

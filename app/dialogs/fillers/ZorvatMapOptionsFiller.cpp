@@ -3,12 +3,12 @@
 #include <array>
 
 #include "app/controls/buttons/CNavGenericButton.h"
-#include "app/dialogs/fillers/FillerFailure.h"
-#include "app/dialogs/fillers/GuidanceFillerSteps.h"
 #include "app/dialogs/UpperClasses.h"
+#include "app/dialogs/fillers/FillerFailure.h"
 #include "app/formatters/base/CaughtRun.h"
 #include "app/formatters/map/MapStatusFormatters.h"
 #include "app/shell/UpperClasses.h"
+#include "gui/framework/CGUIButton.h"
 #include "libs/hwabstraction/DeviceInfo.h"
 
 namespace {
