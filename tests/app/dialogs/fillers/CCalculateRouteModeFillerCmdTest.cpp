@@ -147,6 +147,16 @@ TEST_F(CalculateRouteModeFillerTest, ReadyRouteFillsThePanelAndReleasesTheContro
     EXPECT_EQ(LabelOf(kFirstDestLine), "old first");
 }
 
+TEST_F(CalculateRouteModeFillerTest, WithTheMapScreensFormatterTheStatusLineCountsTheStops) {
+    UsePlanOf(2).totalLength = 12500;
+    RunOnce(new CCalculateRouteModeFillerCmd(kCalcPanel, std::make_unique<CCalculateRouteModeFormatter>()));
+    EXPECT_EQ(LabelOf(kStatusLine), "T964 1");
+    EXPECT_EQ(Flags(kStatusLine), "-");
+    EXPECT_EQ(Flags(kStartButton), "-");
+    EXPECT_NE(FirstTextOf(DistanceLine()), "old number");
+    EXPECT_NE(SecondTextOf(DistanceLine()), "old unit");
+}
+
 TEST_F(CalculateRouteModeFillerTest, ArrivalLineAddsTheDayHalfOnlyWhenItIsMoreThanOneCharacter) {
     const std::pair<const char*, const char*> cases[] = {{" ", "14:05"}, {"PM", "14:05 PM"}, {"", "14:05"}};
     for (const auto& [half, shown] : cases) {
