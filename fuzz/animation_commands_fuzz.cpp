@@ -4,7 +4,8 @@
 // the controls' and the dialogs' classes registered. A command that loads is queued and runs
 // for some main-loop passes on a virtual clock over a dialog whose objects carry the IDs the
 // seeds name: popups 200 and 201, roll menus 23 and 24, enlarge menu 25, fade rectangle 30
-// and plain buttons 10 to 15. Animations are on, so the commands wait for them.
+// and plain buttons 10 to 15. Animations are on, so the commands wait for them. The generic
+// switch commands record their moves on a dialog state stack that each run starts afresh.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "app/controls/animated/CNavFadeRectangle.h"
 #include "app/controls/containers/CNavRollMenu.h"
 #include "app/dialogs/DialogRegistration.h"
+#include "app/shell/states/CDialogStateStack.h"
 #include "app/shell/factories/FactoryInstallation.h"
 #include "foundation/errors/CGUIException.h"
 #include "foundation/streams/CGUIMemoryFile.h"
@@ -115,6 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
         }
     }
+    CDialogStateStack::ReleaseInstance();
     CGUIEventHandler::DeleteInstance();
     RemoveFactories();
     CGUITaggedTextStreamReader::DeleteInstance();

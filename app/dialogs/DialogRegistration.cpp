@@ -22,6 +22,7 @@
 #include "app/dialogs/navigation/CZorvatCloseAnimatePopupMenuCommand.h"
 #include "app/dialogs/navigation/CZorvatCloseOpenPopupMenuCommand.h"
 #include "app/dialogs/navigation/CZorvatOpenAnimatePopupMenuCommand.h"
+#include "app/dialogs/navigation/NavigationRegistration.h"
 #include "app/shell/CFormatter.h"
 #include "app/shell/UpperClasses.h"
 
@@ -84,6 +85,7 @@ void RegisterDialogs() {
         [](int32_t popupId, int32_t objectId, CGUICommand* followUp, bool flag) -> CGUICommand* {
             return new CNavOpenAnimatePopupCommand(popupId, objectId, followUp, flag);
         });
+    RegisterNavigationCommands();
 }
 
 void UnregisterDialogs() {
@@ -92,4 +94,5 @@ void UnregisterDialogs() {
     upper::navCloseAnimatePopupCommandFor.Clear();
     upper::navCloseRollMenuCommandFor.Clear();
     upper::navOpenAnimatePopupCommandFor.Clear();
+    UnregisterNavigationCommands();
 }

@@ -14,6 +14,51 @@ class CGUICommand;
 namespace upper {
 
 // Dialog navigation.
+// CComplexListFillerCmd (list object ID, formatter it owns): the list filler that the list
+// search commands hand to their searches.
+extern FillerSlot complexListFillerCmd;
+// CFastAccessPopupFormatter (): the rows of the POI search lists.
+extern FormatterSlot fastAccessPopupFormatter;
+// The switch-to commands of the two switch tables that later dialog work builds, each made
+// with (old dialog ID, trigger object ID) and parent object 1; the class takes the trigger
+// where it uses one. The tables' rows call these until the classes land.
+using SwitchToSlot = CreatorSlot<CGUICommand*(int32_t oldDialogId, int32_t triggerObjectId)>;
+extern SwitchToSlot navSwitchToStoredTargetsDialogCommand,
+    navSwitchToInACityCommand,
+    navSwitchToInACountryCommand,
+    navSwitchToMapDialogCommand,
+    navSwitchToPoiSearchDialogCommand,
+    navSwitchToRecentTargetsCommand,
+    navSwitchToTargetInputDialogCommand,
+    navSwitchToTargetSelectionDialogCommand,
+    navSwitchToAbstractRoutePlanningDialogCommand,
+    navSwitchToLoadRouteCommand,
+    navSwitchToSettingsDialogCommand,
+    zorvatSwitchToRoutePlanningDialogCommand,
+    zorvatSwitchToTMCDialogCommand,
+    zorvatSwitchToBluetoothCallingDialogCommand,
+    zorvatSwitchToLanguageSelectionDialogCommand,
+    zorvatSwitchToDistanceunitSelectionDialogCommand,
+    zorvatSwitchToTimenotationSelectionDialogCommand,
+    zorvatSwitchToDimmerSelectionDialogCommand,
+    zorvatSwitchToConfirmationDialogCommand,
+    zorvatSwitchToTargetInputWizardCommand,
+    zorvatSwitchToPoiSearchNationDialogCommand,
+    zorvatSwitchToPoiSearchCityDialogCommand,
+    zorvatSwitchToNameSearchDialogCommand,
+    zorvatSwitchToDeleteRoutesDialogCommand,
+    zorvatSwitchToLoadRouteCommand,
+    zorvatSwitchToDemoDialogCommand,
+    zorvatSwitchToRecentTargetsSelectionDialogCommand,
+    zorvatSwitchToDeleteRecentTargetsDialogCommand,
+    zorvatSwitchToDestinationMenuCommand,
+    zorvatSwitchToMoreDestinationsCommand,
+    zorvatSwitchToRouteStopMenuCommand,
+    zorvatSwitchToMoreRouteStopsCommand,
+    zorvatSwitchToTMCStatusDialogCommand,
+    zorvatSwitchToCountryInfoDialogCommand,
+    zorvatSwitchToDisclaimerDialogCommand,
+    zorvatSwitchToDemoModel1DialogCommand;
 
 // Map screen fillers.
 // CNavClickedMapCtrlCommand (control number), made in code; the factories' default one is

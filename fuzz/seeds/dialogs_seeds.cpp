@@ -1,7 +1,8 @@
 // Seeds of the animation commands entry: one command element of each of the eleven streamed
 // classes from the command writer, naming the objects the entry's dialog holds, with nested
-// follow-ups and end commands, in both stream formats, at another class version and cut
-// short.
+// follow-ups and end commands, and of the generic switch commands (a push and a back step)
+// and the list search commands (which read nothing), in both stream formats, at another class
+// version and cut short.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "fuzz/seeds/SeedFolder.h"
 #include "tests/support/writers/AnimationCommandWriter.h"
+#include "tests/support/writers/SwitchCommandWriter.h"
 
 namespace {
 
@@ -120,6 +122,16 @@ std::vector<std::pair<std::string, std::function<GuiCommandElementDesc(int32_t)>
              desc.objectBId = 11, desc.parentDisable = true;
              return CommandElement(desc);
          }},
+        {"switch-dialog",
+         [](int32_t v) { return CommandElement(testsupport::NavSwitchDialogCommandDesc{v, 2, 7, 26}); }},
+        {"switch-dialog-back",
+         [](int32_t v) { return CommandElement(testsupport::NavSwitchDialogCommandDesc{v, 7, 8, 48}); }},
+        {"device-switch-dialog",
+         [](int32_t v) {
+             return CommandElement(testsupport::ZorvatSwitchDialogCommandDesc{v, {1, 8, 101, 447}});
+         }},
+        {"list-search-city", [](int32_t) { return GuiCommandElementDesc{11, nullptr}; }},
+        {"list-search-poi-name", [](int32_t) { return GuiCommandElementDesc{23, nullptr}; }},
     };
 }
 

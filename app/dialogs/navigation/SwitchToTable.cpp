@@ -1,0 +1,107 @@
+#include "app/dialogs/navigation/SwitchToTable.h"
+
+#include <iterator>
+#include <utility>
+
+#include "app/dialogs/UpperClasses.h"
+
+void SwitchToTable::Register(int32_t targetDialogId, Creator creator) {
+    rows_[targetDialogId] = std::move(creator);
+}
+
+void SwitchToTable::Unregister(int32_t targetDialogId) { rows_.erase(targetDialogId); }
+
+void SwitchToTable::Clear() { rows_.clear(); }
+
+bool SwitchToTable::Has(int32_t targetDialogId) const { return rows_.count(targetDialogId) != 0; }
+
+CGUICommand* SwitchToTable::Create(int32_t targetDialogId, int32_t oldDialogId, int32_t triggerObjectId) const {
+    const auto row = rows_.find(targetDialogId);
+    if (row == rows_.end() || !row->second) return nullptr;
+    return row->second(oldDialogId, triggerObjectId);
+}
+
+SwitchToTable& NavSwitchTargets() {
+    static SwitchToTable table;
+    return table;
+}
+
+SwitchToTable& ZorvatSwitchTargets() {
+    static SwitchToTable table;
+    return table;
+}
+
+namespace {
+
+struct SwitchRow {
+    int32_t targetDialogId;
+    const upper::SwitchToSlot* slot;
+};
+
+// The rows of the dialogs library's switch-to commands; the phone dialogs' rows are the
+// phone library's. A class that lands replaces its slot by its constructor here.
+const SwitchRow kNavRows[] = {
+    {0, &upper::navSwitchToStoredTargetsDialogCommand},
+    {1, &upper::navSwitchToInACityCommand},
+    {2, &upper::navSwitchToInACountryCommand},
+    {3, &upper::navSwitchToMapDialogCommand},
+    {4, &upper::navSwitchToPoiSearchDialogCommand},
+    {5, &upper::navSwitchToRecentTargetsCommand},
+    {7, &upper::navSwitchToTargetInputDialogCommand},
+    {8, &upper::navSwitchToTargetSelectionDialogCommand},
+    {9, &upper::navSwitchToAbstractRoutePlanningDialogCommand},
+    {10, &upper::navSwitchToLoadRouteCommand},
+    {11, &upper::navSwitchToSettingsDialogCommand},
+};
+const SwitchRow kZorvatRows[] = {
+    {6, &upper::zorvatSwitchToRoutePlanningDialogCommand},
+    {7, &upper::navSwitchToTargetInputDialogCommand},
+    {12, &upper::zorvatSwitchToTMCDialogCommand},
+    {36, &upper::zorvatSwitchToBluetoothCallingDialogCommand},
+    {55, &upper::zorvatSwitchToLanguageSelectionDialogCommand},
+    {56, &upper::zorvatSwitchToDistanceunitSelectionDialogCommand},
+    {58, &upper::zorvatSwitchToTimenotationSelectionDialogCommand},
+    {60, &upper::zorvatSwitchToDimmerSelectionDialogCommand},
+    {64, &upper::zorvatSwitchToConfirmationDialogCommand},
+    {67, &upper::zorvatSwitchToTargetInputWizardCommand},
+    {74, &upper::zorvatSwitchToPoiSearchNationDialogCommand},
+    {75, &upper::zorvatSwitchToPoiSearchCityDialogCommand},
+    {78, &upper::zorvatSwitchToNameSearchDialogCommand},
+    {79, &upper::zorvatSwitchToDeleteRoutesDialogCommand},
+    {81, &upper::zorvatSwitchToLoadRouteCommand},
+    {87, &upper::zorvatSwitchToDemoDialogCommand},
+    {89, &upper::zorvatSwitchToRecentTargetsSelectionDialogCommand},
+    {90, &upper::zorvatSwitchToDeleteRecentTargetsDialogCommand},
+    {99, &upper::zorvatSwitchToDestinationMenuCommand},
+    {100, &upper::zorvatSwitchToMoreDestinationsCommand},
+    {101, &upper::zorvatSwitchToRouteStopMenuCommand},
+    {102, &upper::zorvatSwitchToMoreRouteStopsCommand},
+    {103, &upper::zorvatSwitchToTMCStatusDialogCommand},
+    {106, &upper::zorvatSwitchToCountryInfoDialogCommand},
+    {107, &upper::zorvatSwitchToDisclaimerDialogCommand},
+    {108, &upper::zorvatSwitchToDemoModel1DialogCommand},
+};
+
+void RegisterRows(SwitchToTable& table, const SwitchRow* rows, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        const upper::SwitchToSlot* slot = rows[i].slot;
+        table.Register(rows[i].targetDialogId,
+                       [slot](int32_t oldDialogId, int32_t triggerId) { return slot->Create(oldDialogId, triggerId); });
+    }
+}
+
+void UnregisterRows(SwitchToTable& table, const SwitchRow* rows, size_t count) {
+    for (size_t i = 0; i < count; ++i) table.Unregister(rows[i].targetDialogId);
+}
+
+}  // namespace
+
+void RegisterNavigationSwitches() {
+    RegisterRows(NavSwitchTargets(), kNavRows, std::size(kNavRows));
+    RegisterRows(ZorvatSwitchTargets(), kZorvatRows, std::size(kZorvatRows));
+}
+
+void UnregisterNavigationSwitches() {
+    UnregisterRows(NavSwitchTargets(), kNavRows, std::size(kNavRows));
+    UnregisterRows(ZorvatSwitchTargets(), kZorvatRows, std::size(kZorvatRows));
+}
