@@ -45,35 +45,38 @@ CNavInfo* MakeGuidanceInfo(CGUICompositeObject* parent, int32_t id, const char* 
     return info;
 }
 
-testsupport::GuiObjectDesc GuidanceFooterLine(float y, int32_t id, const char* text) {
+testsupport::GuiTextDesc GuidanceLiteral(const char* text) {
     testsupport::GuiTextDesc label;
     label.textId = -1;
     label.literal = text;
     label.singleLine = true;
+    return label;
+}
+
+testsupport::GuiObjectDesc GuidanceFooterLine(float y, int32_t id, const char* text) {
     testsupport::GuiTextFieldDesc field;
-    field.label = label;
+    field.label = GuidanceLiteral(text);
     field.object = testsupport::GuiPlain(0, y, 300, 16, id);
     return testsupport::GuiControlChild(field, &testsupport::WriteGuiTextFieldElement);
 }
 
-// The footer reads its two lines from a dialog stream, as on the device.
-CNavIntersection* StreamGuidanceFooter(CGUICompositeObject* area) {
-    testsupport::NavIntersectionDesc desc;
-    desc.lineGap = 4;
-    desc.composite = testsupport::GuiComposite(
-        0, 0, 300, 40, 0, {GuidanceFooterLine(0, 171, "old from"), GuidanceFooterLine(20, 170, "old to")});
+// Read from a dialog stream, as on the device: the footer takes its lines from it and the
+// signpost its second text.
+template <class Control, class Desc>
+Control* StreamGuidanceControl(const Desc& desc, void (*write)(testsupport::GuiStreamWriter&, const Desc&),
+                               CGUICompositeObject* parent) {
     testsupport::GuiStreamWriter out(testsupport::GuiStreamFormat::Binary);
-    testsupport::WriteNavIntersectionAttributes(out, desc);
+    write(out, desc);
     std::vector<uint8_t> bytes = out.Bytes();
     CGUIMemoryFile file(bytes.data(), static_cast<uint32_t>(bytes.size()), CGUIStream::kRead);
     CGUIStreamReader& reader = *CGUIStreamReader::GetInstance();
-    // The framework's factory makes the lines; the screen keeps no factory of its own.
+    // The framework's factory makes the children; the screen keeps no factory of its own.
     const bool ownFactory = CGUIFactory::GetInstance() == nullptr;
     if (ownFactory) CGUIFactory::CreateInstance();
     reader.SetStream(&file);
-    auto footer = std::make_unique<CNavIntersection>();
+    auto control = std::make_unique<Control>();
     try {
-        footer->ReadFromStream();
+        control->ReadFromStream();
     } catch (...) {
         reader.ReleaseStream();
         if (ownFactory) CGUIFactory::DeleteInstance();
@@ -81,8 +84,24 @@ CNavIntersection* StreamGuidanceFooter(CGUICompositeObject* area) {
     }
     reader.ReleaseStream();
     if (ownFactory) CGUIFactory::DeleteInstance();
-    area->AddObject(footer.get());
-    return footer.release();
+    parent->AddObject(control.get());
+    return control.release();
+}
+
+CNavIntersection* StreamGuidanceFooter(CGUICompositeObject* area) {
+    testsupport::NavIntersectionDesc desc;
+    desc.lineGap = 4;
+    desc.composite = testsupport::GuiComposite(
+        0, 0, 300, 40, 0, {GuidanceFooterLine(0, 171, "old from"), GuidanceFooterLine(20, 170, "old to")});
+    return StreamGuidanceControl<CNavIntersection>(desc, &testsupport::WriteNavIntersectionAttributes, area);
+}
+
+CNavSignPostControl* StreamGuidanceSign(CGUICompositeObject* area, int32_t id) {
+    testsupport::NavSignPostDesc desc;
+    desc.secondText = GuidanceLiteral("old second");
+    desc.field.label = GuidanceLiteral("old sign");
+    desc.field.object = testsupport::GuiPlain(0, 0, 300, 30, id);
+    return StreamGuidanceControl<CNavSignPostControl>(desc, &testsupport::WriteNavSignPostAttributes, area);
 }
 
 }  // namespace
@@ -95,11 +114,7 @@ void MapScreenTest::BuildGuidanceObjects() {
     }
     // The header area: the signpost (hidden while there is no sign) over the status indicator.
     auto* header = new Stack(0, 0, GuidancePixels(300), GuidancePixels(40), root.get(), 0, Stack::kDown, 0);
-    auto* sign = new CNavSignPostControl();
-    sign->SetID(kSignPostHeader);
-    sign->Create(0, 0, GuidancePixels(300), GuidancePixels(30), header);
-    sign->SetLabelText(CGUIString("old sign"));
-    sign->SetInvisible(true);
+    StreamGuidanceSign(header, kSignPostHeader)->SetInvisible(true);
     AddPlain(kStatusIndicator, header);
 
     // The info column: the trip indicator with its two infos, then the speed field.

@@ -78,6 +78,7 @@ TEST_F(HeaderFillerTest, ASignSwapsHeaderAndStatusIndicatorAndRestacksTheArea) {
     EXPECT_EQ(Sign().GetSignColor(), 0x000080u);
     EXPECT_EQ(std::string(Sign().ComposeText().GetUtf8()), "(A9)   Exit Nord");
     EXPECT_EQ(StandardColour(*Sign().GetLabel()), 0xFFFF00u);
+    EXPECT_EQ(StandardColour(*Sign().GetSecondText()), 0xFFFF00u);
 
     Run(Scripted(NoSignRecord()));
     EXPECT_EQ(Flags(kSignPostHeader), "i");
@@ -94,6 +95,7 @@ TEST_F(HeaderFillerTest, AHeaderThatStaysVisibleGetsTheNewSignWithoutRestacking)
     EXPECT_EQ(std::string(Sign().ComposeText().GetUtf8()), "Centre");
     EXPECT_EQ(Sign().GetSignColor(), 0x123456u);
     EXPECT_EQ(StandardColour(*Sign().GetLabel()), 0x00FF00u);
+    EXPECT_EQ(StandardColour(*Sign().GetSecondText()), 0x00FF00u);
     EXPECT_TRUE(IsInvalidated(kSignPostHeader));
     EXPECT_EQ(Area().GetHeight(), HeaderPixels(99));
 }
