@@ -131,7 +131,7 @@ void CNavAppController::QueueRouteResultMessage(const std::wstring& text, bool t
     request.text = text;
     if (toRoutePlan) {
         request.followUp =
-            upper::navSwitchDialogCommand.Create(-1, -1, RouteResultMessage::kRoutePlanDialog, nullptr, false);
+            upper::navSwitchDialogCommand.Create(-1, -1, RouteResultMessage::kRoutePlanDialog, nullptr, true);
     }
     QueueCommand(upper::messageBoxRequest.Create(request));
 }

@@ -11,6 +11,8 @@ struct RouteResultMessage {
     // No position to calculate from: the map screen's calculation control is reset as well.
     static constexpr int32_t kNoPosition = 2;
     static constexpr int32_t kNegativeDistanceTextId = 1036;
+    // The switch's trigger object: one of the back triggers, so the switch, checked against
+    // the dialog state stack, returns to the route plan the user came from.
     static constexpr int32_t kRoutePlanDialog = 150;
 
     bool shown = false;

@@ -43,9 +43,9 @@ protected:
             boxes.push_back(request);
             return probe.Make("MessageBox");
         });
-        upper::navSwitchDialogCommand.Fill([this](int32_t first, int32_t type, int32_t dialog, CGUICommand*, bool) {
+        upper::navSwitchDialogCommand.Fill([this](int32_t first, int32_t type, int32_t dialog, CGUICommand*, bool check) {
             return probe.Make("Switch(" + std::to_string(first) + "," + std::to_string(type) + "," +
-                              std::to_string(dialog) + ")");
+                              std::to_string(dialog) + (check ? ",check" : "") + ")");
         });
     }
     void TearDown() override {
@@ -97,7 +97,7 @@ TEST_F(EvaluateRouteResultTest, ARouteOverANegativePlanDistanceLeadsToTheRoutePl
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].popupId, 85);
     EXPECT_EQ(boxes[0].text, LocalisedText(RouteResultMessage::kNegativeDistanceTextId));
-    EXPECT_EQ(probe.In(CGUICommandHandler::Queue::Idle), (std::vector<std::string>{"Switch(-1,-1,150)"}));
+    EXPECT_EQ(probe.In(CGUICommandHandler::Queue::Idle), (std::vector<std::string>{"Switch(-1,-1,150,check)"}));
     EXPECT_TRUE(CDemoIdleTimer::GetInstance()->IsRouteReady());
     // A distance of 0 or more shows nothing.
     boxes.clear();
