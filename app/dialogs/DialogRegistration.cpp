@@ -3,10 +3,20 @@
 #include <memory>
 #include <utility>
 
+#include "app/controls/commands/CNavCloseRollMenuCommand.h"
+#include "app/dialogs/UpperClasses.h"
 #include "app/dialogs/fillers/CCalculateRouteModeFillerCmd.h"
+#include "app/dialogs/fillers/CFromStreetFooterFillerCmd.h"
+#include "app/dialogs/fillers/CHeaderFillerCmd.h"
+#include "app/dialogs/fillers/CToStreetFooterFillerCmd.h"
+#include "app/dialogs/fillers/CTripIndicatorFillerCmd.h"
+#include "app/dialogs/fillers/CZorvatMapButtonTMCFillerCmd.h"
+#include "app/dialogs/fillers/CZorvatMapDirectionFieldFillerCmd.h"
+#include "app/dialogs/fillers/CZorvatMapSpeedFillerCmd.h"
 #include "app/dialogs/fillers/GpsCheckFillers.h"
 #include "app/dialogs/fillers/MapSelectionFillers.h"
 #include "app/dialogs/fillers/SchematicFillers.h"
+#include "app/dialogs/fillers/ZorvatMapOptionsFiller.h"
 #include "app/dialogs/navigation/CNavCloseAnimatePopupCommand.h"
 #include "app/dialogs/navigation/CNavOpenAnimatePopupCommand.h"
 #include "app/dialogs/navigation/CZorvatCloseAnimatePopupMenuCommand.h"
@@ -44,6 +54,14 @@ const std::pair<upper::FillerSlot*, CBaseFillerCmd* (*)(int32_t, std::unique_ptr
     {&upper::centerGPSFillerCmd, &MakeFiller<CCenterGPSFillerCmd>},
     {&upper::checkCalculationFillerCmd, &MakeFiller<CCheckCalculationFillerCmd>},
     {&upper::schematicFillerCmd, &MakeFiller<CSchematicFillerCmd>},
+    {&upper::tripIndicatorFillerCmd, &MakeFiller<CTripIndicatorFillerCmd>},
+    {&upper::toStreetFooterFillerCmd, &MakeFiller<CToStreetFooterFillerCmd>},
+    {&upper::fromStreetFooterFillerCmd, &MakeFiller<CFromStreetFooterFillerCmd>},
+    {&upper::headerFillerCmd, &MakeFiller<CHeaderFillerCmd>},
+    {&upper::zorvatMapButtonTMCFillerCmd, &MakeFiller<CZorvatMapButtonTMCFillerCmd>},
+    {&upper::zorvatMapDirectionFieldFillerCmd, &MakeFiller<CZorvatMapDirectionFieldFillerCmd>},
+    {&upper::zorvatMapSpeedFillerCmd, &MakeFiller<CZorvatMapSpeedFillerCmd>},
+    {&upper::zorvatMapOptionsFiller, &MakeFiller<ZorvatMapOptionsFiller>},
     // The map image filler has no formatter; a formatter handed to it is dropped.
     {&upper::mapCtrlFillerCmd,
      [](int32_t objectId, std::unique_ptr<CFormatter>) -> CBaseFillerCmd* { return new CMapCtrlFillerCmd(objectId); }},
@@ -58,6 +76,15 @@ void RegisterDialogs() {
         [](int32_t popupId, int32_t fadeRectangleId, int32_t focusObjectId, CGUICommand* followUp) -> CGUICommand* {
             return new CNavCloseAnimatePopupCommand(popupId, fadeRectangleId, focusObjectId, followUp);
         });
+    // The option menus' route button commands.
+    upper::navCloseRollMenuCommandFor.Fill([](int32_t oldButtonId, int32_t rollMenuId, int32_t newButtonId,
+                                              int32_t fadeRectangleId, CGUICommand* followUp) -> CGUICommand* {
+        return new CNavCloseRollMenuCommand(oldButtonId, rollMenuId, newButtonId, fadeRectangleId, followUp);
+    });
+    upper::navOpenAnimatePopupCommandFor.Fill(
+        [](int32_t popupId, int32_t objectId, CGUICommand* followUp, bool flag) -> CGUICommand* {
+            return new CNavOpenAnimatePopupCommand(popupId, objectId, followUp, flag);
+        });
     RegisterNavigationCommands();
 }
 
@@ -65,5 +92,7 @@ void UnregisterDialogs() {
     for (const auto& [slot, creator] : kRegisteredFillers) slot->Clear();
     for (const auto& [slot, creator] : kRegisteredCommands) slot->Clear();
     upper::navCloseAnimatePopupCommandFor.Clear();
+    upper::navCloseRollMenuCommandFor.Clear();
+    upper::navOpenAnimatePopupCommandFor.Clear();
     UnregisterNavigationCommands();
 }
