@@ -3,13 +3,22 @@
 #include <memory>
 #include <utility>
 
+#include "app/controls/commands/CNavCloseRollMenuCommand.h"
 #include "app/dialogs/UpperClasses.h"
 #include "app/dialogs/fillers/CCalculateRouteModeFillerCmd.h"
 #include "app/dialogs/fillers/CComplexListFillerCmd.h"
+#include "app/dialogs/fillers/CFromStreetFooterFillerCmd.h"
+#include "app/dialogs/fillers/CHeaderFillerCmd.h"
+#include "app/dialogs/fillers/CToStreetFooterFillerCmd.h"
+#include "app/dialogs/fillers/CTripIndicatorFillerCmd.h"
 #include "app/dialogs/fillers/CZorvatAbstractRouteFillerMapCmd.h"
+#include "app/dialogs/fillers/CZorvatMapButtonTMCFillerCmd.h"
+#include "app/dialogs/fillers/CZorvatMapDirectionFieldFillerCmd.h"
+#include "app/dialogs/fillers/CZorvatMapSpeedFillerCmd.h"
 #include "app/dialogs/fillers/GpsCheckFillers.h"
 #include "app/dialogs/fillers/MapSelectionFillers.h"
 #include "app/dialogs/fillers/SchematicFillers.h"
+#include "app/dialogs/fillers/ZorvatMapOptionsFiller.h"
 #include "app/dialogs/navigation/CNavCloseAnimatePopupCommand.h"
 #include "app/dialogs/navigation/CNavOpenAnimatePopupCommand.h"
 #include "app/dialogs/navigation/CZorvatCloseAnimatePopupMenuCommand.h"
@@ -48,6 +57,14 @@ const std::pair<upper::FillerSlot*, CBaseFillerCmd* (*)(int32_t, std::unique_ptr
     {&upper::centerGPSFillerCmd, &MakeFiller<CCenterGPSFillerCmd>},
     {&upper::checkCalculationFillerCmd, &MakeFiller<CCheckCalculationFillerCmd>},
     {&upper::schematicFillerCmd, &MakeFiller<CSchematicFillerCmd>},
+    {&upper::tripIndicatorFillerCmd, &MakeFiller<CTripIndicatorFillerCmd>},
+    {&upper::toStreetFooterFillerCmd, &MakeFiller<CToStreetFooterFillerCmd>},
+    {&upper::fromStreetFooterFillerCmd, &MakeFiller<CFromStreetFooterFillerCmd>},
+    {&upper::headerFillerCmd, &MakeFiller<CHeaderFillerCmd>},
+    {&upper::zorvatMapButtonTMCFillerCmd, &MakeFiller<CZorvatMapButtonTMCFillerCmd>},
+    {&upper::zorvatMapDirectionFieldFillerCmd, &MakeFiller<CZorvatMapDirectionFieldFillerCmd>},
+    {&upper::zorvatMapSpeedFillerCmd, &MakeFiller<CZorvatMapSpeedFillerCmd>},
+    {&upper::zorvatMapOptionsFiller, &MakeFiller<ZorvatMapOptionsFiller>},
     {&upper::zorvatAbstractRouteFillerMapCmd, &MakeFiller<CZorvatAbstractRouteFillerMapCmd>},
     // The result lists' filler that the list search commands hand to their searches.
     {&upper::complexListFillerCmd, &MakeFiller<CComplexListFillerCmd>},
@@ -65,9 +82,14 @@ void RegisterDialogs() {
         [](int32_t popupId, int32_t fadeRectangleId, int32_t focusObjectId, CGUICommand* followUp) -> CGUICommand* {
             return new CNavCloseAnimatePopupCommand(popupId, fadeRectangleId, focusObjectId, followUp);
         });
+    // The option menus' route button commands.
+    upper::navCloseRollMenuCommandFor.Fill([](int32_t oldButtonId, int32_t rollMenuId, int32_t newButtonId,
+                                              int32_t fadeRectangleId, CGUICommand* followUp) -> CGUICommand* {
+        return new CNavCloseRollMenuCommand(oldButtonId, rollMenuId, newButtonId, fadeRectangleId, followUp);
+    });
     upper::navOpenAnimatePopupCommandFor.Fill(
-        [](int32_t popupId, int32_t fadeRectangleId, CGUICommand* followUp, bool removeFollowUp) -> CGUICommand* {
-            return new CNavOpenAnimatePopupCommand(popupId, fadeRectangleId, followUp, removeFollowUp);
+        [](int32_t popupId, int32_t objectId, CGUICommand* followUp, bool flag) -> CGUICommand* {
+            return new CNavOpenAnimatePopupCommand(popupId, objectId, followUp, flag);
         });
     upper::fastAccessPopupFormatter.Fill([]() -> CFormatter* { return new CFastAccessPopupFormatter(); });
     RegisterNavigationCommands();
@@ -77,6 +99,7 @@ void UnregisterDialogs() {
     for (const auto& [slot, creator] : kRegisteredFillers) slot->Clear();
     for (const auto& [slot, creator] : kRegisteredCommands) slot->Clear();
     upper::navCloseAnimatePopupCommandFor.Clear();
+    upper::navCloseRollMenuCommandFor.Clear();
     upper::navOpenAnimatePopupCommandFor.Clear();
     upper::fastAccessPopupFormatter.Clear();
     UnregisterNavigationCommands();

@@ -46,6 +46,8 @@ SwitchToSlot zorvatSwitchToDemoModel1DialogCommand("CZorvatSwitchToDemoModel1Dia
 IntCommandSlot navClickedMapCtrlCommandFor("CNavClickedMapCtrlCommand");
 
 // Guidance fillers of the map screen.
+CreatorSlot<CGUICommand*(int32_t, int32_t, int32_t, int32_t, CGUICommand*)> navCloseRollMenuCommandFor(
+    "CNavCloseRollMenuCommand");
 
 // Route overview, target action, result list and nearby-POI fillers.
 

@@ -66,6 +66,11 @@ extern SwitchToSlot navSwitchToStoredTargetsDialogCommand,
 extern IntCommandSlot navClickedMapCtrlCommandFor;
 
 // Guidance fillers of the map screen.
+// CNavCloseRollMenuCommand (old button, roll menu, new button, fade rectangle, follow-up or
+// null), made in code; the factories' default one is the shell's navCloseRollMenuCommand.
+extern CreatorSlot<CGUICommand*(int32_t oldButtonId, int32_t rollMenuId, int32_t newButtonId,
+                                int32_t fadeRectangleId, CGUICommand* followUp)>
+    navCloseRollMenuCommandFor;
 
 // Route overview, target action, result list and nearby-POI fillers.
 

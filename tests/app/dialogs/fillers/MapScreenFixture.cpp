@@ -90,6 +90,7 @@ void MapScreenTest::SetUp() {
     BuildScreenControls();
     BuildSchematics();
     BuildScrollingMode();
+    BuildGuidanceObjects();
     FillProbeSlots();
     // Composites start disabled; the screen is in use. The information block stays
     // disabled, as it is built.

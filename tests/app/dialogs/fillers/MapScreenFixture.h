@@ -105,6 +105,25 @@ protected:
     static constexpr int32_t kBottomField = 193;
     static constexpr int32_t kSelectedButton = 194;
     static constexpr int32_t kToolboxButton = 155;
+    // The guidance objects (GuidanceScreenObjects.cpp): the trip indicator with two infos,
+    // the street footer's lines, the signpost header and the status indicator in the header
+    // area, the speed field (speed line 1, direction line 2) in the info column with 169,
+    // the block dialog with its buttons, option menus 214 and 215, the
+    // objects the option filler greys, the traffic button and a volume bar.
+    static constexpr int32_t kTripIndicator = 169;
+    static constexpr int32_t kToStreetLine = 170;
+    static constexpr int32_t kFromStreetLine = 171;
+    static constexpr int32_t kSignPostHeader = 172;
+    static constexpr int32_t kSpeedField = 173;
+    static constexpr int32_t kBlockDialog = 182;
+    static constexpr int32_t kFirstBlockButton = 197;
+    static constexpr int32_t kRouteButton = 189;
+    static constexpr int32_t kStartRouteButton = 208;
+    static constexpr int32_t kNavigationOptions = 214;
+    static constexpr int32_t kScrollingOptions = 215;
+    static constexpr int32_t kStatusIndicator = 305;
+    static constexpr int32_t kTmcButton = 666;
+    static constexpr int32_t kVolumeBar = 805;
 
     // Builds the map screen, fills the probe slots, loads texts "T1" ... "T1200" (so text
     // 969 reads "T969").
@@ -182,6 +201,7 @@ private:
     void BuildScreenControls();
     void BuildSchematics();
     void BuildScrollingMode();
+    void BuildGuidanceObjects();
     void FillProbeSlots();
 
     CNavMap* map_ = nullptr;
