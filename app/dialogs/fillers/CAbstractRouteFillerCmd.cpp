@@ -4,13 +4,13 @@
 
 #include "app/controls/buttons/CNavGenericButton.h"
 #include "app/controls/guidance/CNavAbstractRouteControl.h"
+#include "app/dialogs/fillers/FillerFailure.h"
 #include "app/dialogs/fillers/RoutePoiButtons.h"
 #include "app/formatters/map/CAbstractRouteFormatter.h"
 #include "app/shell/CConfigReader.h"
 #include "app/shell/CFormatter.h"
 #include "engine/routing/nearby/SearchBase.h"
 #include "foundation/errors/CGUITrace.h"
-#include "gui/framework/CGUI.h"
 #include "gui/framework/CGUICompositeObject.h"
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGUITextField.h"
@@ -22,14 +22,9 @@ namespace {
 constexpr char kAbstractRouteClass[] = "CAbstractRouteFillerCmd";
 constexpr int32_t kPercentScale = 100 << 16;
 
-CGUIObject* FindRouteOverviewObject(int32_t id) {
-    CGUI* root = CGUI::GetInstance();
-    return root ? root->GetObjectByID(id) : nullptr;
-}
-
 // A missing field, or one without a label, is left out.
 void SetRouteOverviewText(int32_t id, const CGUIString& text) {
-    auto* field = dynamic_cast<CGUITextField*>(FindRouteOverviewObject(id));
+    auto* field = dynamic_cast<CGUITextField*>(fillers::FindInRoot(id));
     if (field == nullptr || field->GetLabel() == nullptr) return;
     field->GetLabel()->SetText(text);
     field->InvalidateArea();
@@ -63,11 +58,11 @@ void CAbstractRouteFillerCmd::Fill() {
     AbstractRouteData data;
     data.search = search_;
     if (!GetFormatter()->GetData(data)) return;
-    auto* bar = dynamic_cast<CNavAbstractRouteControl*>(FindRouteOverviewObject(kRouteBar));
+    auto* bar = dynamic_cast<CNavAbstractRouteControl*>(fillers::FindInRoot(kRouteBar));
     if (bar == nullptr) routepoi::Fail(kAbstractRouteClass, "The abstract route control pointer is NULL.\n");
     if (!data.routeActive) return;
     bar->ClearEntries();
-    auto* buttons = dynamic_cast<CGUICompositeObject*>(FindRouteOverviewObject(kButtons));
+    auto* buttons = dynamic_cast<CGUICompositeObject*>(fillers::FindInRoot(kButtons));
     if (buttons == nullptr) routepoi::Fail(kAbstractRouteClass, "A container pointer is NULL.\n");
     FillTexts(data);
     FillButtons(data, *bar, *buttons);

@@ -4,10 +4,10 @@
 #include "app/controls/fields/CNavSearchInputField.h"
 #include "app/controls/lists/CNavComplexList.h"
 #include "app/controls/lists/CNavScrollableList.h"
+#include "app/dialogs/fillers/FillerFailure.h"
 #include "app/formatters/base/CaughtRun.h"
 #include "app/formatters/base/SearchListRow.h"
 #include "app/shell/CFormatter.h"
-#include "gui/framework/CGUICommandHandler.h"
 #include "gui/framework/CGUIImage.h"
 #include "search/gui/CurrentSearchCommands.h"
 
@@ -18,17 +18,10 @@ bool ComplexMatchBit(const SearchListRow& row, uint32_t index) {
     return (row.mask[bit / 32] >> (bit % 32) & 1u) != 0;
 }
 
-void ComplexPostRemoveSearch(int32_t searchId) {
-    CGUICommandHandler* handler = CGUICommandHandler::GetInstance();
-    if (handler == nullptr) return;
-    CGUICommand* command = new NavigationManagement::CRemoveSearchCmd(searchId);
-    static_cast<void>(handler->AddCommand(command));
-}
-
 // The search of the results shown is done with once a new set or a reset replaces them.
 void ComplexRemoveHeaderSearch(CNavComplexList& list) {
     if (CNavExtended3LineTextField* header = list.GetHeader(); header && header->GetValue() != 0) {
-        ComplexPostRemoveSearch(header->GetValue());
+        fillers::Queue(new NavigationManagement::CRemoveSearchCmd(header->GetValue()));
     }
 }
 

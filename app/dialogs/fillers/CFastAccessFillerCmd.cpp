@@ -2,6 +2,7 @@
 
 #include "app/controls/ControlCommandMaker.h"
 #include "app/controls/buttons/CNavGenericButton.h"
+#include "app/dialogs/fillers/FillerFailure.h"
 #include "app/formatters/search/CFastAccessFormatter.h"
 #include "app/shell/CFormatter.h"
 #include "app/shell/CGeneralHelper.h"
@@ -13,7 +14,7 @@
 namespace {
 
 [[noreturn]] void FailFastAccess(const char* message) {
-    throw CGUITrace::GetInstance().LogError("ERROR: ", CGUIString("CFastAccessFillerCmd::Do: ") + message);
+    fillers::Fail(CGUIString("CFastAccessFillerCmd::Do: ") + message);
 }
 
 }  // namespace

@@ -3,13 +3,12 @@
 #include "app/controls/ControlCommandMaker.h"
 #include "app/controls/buttons/CNavGenericButtonExt.h"
 #include "app/controls/lists/CNavScrollableList.h"
+#include "app/dialogs/fillers/FillerFailure.h"
 #include "app/formatters/base/SearchListRow.h"
 #include "app/shell/CFormatter.h"
 #include "app/shell/UpperClasses.h"
 #include "foundation/errors/CGUITrace.h"
-#include "gui/framework/CGUI.h"
 #include "gui/framework/CGUIButton.h"
-#include "gui/framework/CGUICommandHandler.h"
 #include "gui/framework/CGUIText.h"
 #include "search/gui/CurrentSearchCommands.h"
 
@@ -18,20 +17,10 @@ namespace {
 constexpr int32_t kPopupEndId = -1;
 
 [[noreturn]] void FailPopup(const char* message) {
-    throw CGUITrace::GetInstance().LogError("ERROR: ", CGUIString("CFastAccessPopupFillerCmd::Do: ") + message);
+    fillers::Fail(CGUIString("CFastAccessPopupFillerCmd::Do: ") + message);
 }
 
-CGUIObject* FindNearbyObject(int32_t id) {
-    CGUI* root = CGUI::GetInstance();
-    return root ? root->GetObjectByID(id) : nullptr;
-}
-
-void NearbyAskForMore() {
-    CGUICommandHandler* handler = CGUICommandHandler::GetInstance();
-    if (handler == nullptr) return;
-    CGUICommand* command = new NavigationManagement::CResumeCurSearchCmd();
-    static_cast<void>(handler->AddCommand(command));
-}
+void NearbyAskForMore() { fillers::Queue(new NavigationManagement::CResumeCurSearchCmd()); }
 
 }  // namespace
 
@@ -52,7 +41,7 @@ void CFastAccessPopupFillerCmd::Fill() {
     CBaseFillerCmd::Do();
     if (GetTarget() == nullptr || GetFormatter() == nullptr) return;
     SearchListRow row;
-    auto* list = dynamic_cast<CNavScrollableList*>(FindNearbyObject(kList));
+    auto* list = dynamic_cast<CNavScrollableList*>(fillers::FindInRoot(kList));
     if (list == nullptr) FailPopup("The ScrollableList pointer is NULL. \n");
     while (GetFormatter()->GetData(row)) {
         const int32_t count = list->GetNumberOfEntries();
@@ -70,7 +59,7 @@ void CFastAccessPopupFillerCmd::Fill() {
 }
 
 void CFastAccessPopupFillerCmd::AddEntry(CNavScrollableList& list, const SearchListRow& row) {
-    auto* pattern = dynamic_cast<CNavGenericButtonExt*>(FindNearbyObject(kTemplate));
+    auto* pattern = dynamic_cast<CNavGenericButtonExt*>(fillers::FindInRoot(kTemplate));
     if (pattern == nullptr) FailPopup("The template button is NULL.\n");
     // Made beside the template; the list then takes it over.
     auto* entry = new CNavGenericButtonExt(*pattern);
@@ -81,7 +70,7 @@ void CFastAccessPopupFillerCmd::AddEntry(CNavScrollableList& list, const SearchL
 }
 
 void CFastAccessPopupFillerCmd::TakeForCloseButton(int32_t resultId) {
-    CGUIObject* popup = FindNearbyObject(GetTargetID());
+    CGUIObject* popup = fillers::FindInRoot(GetTargetID());
     auto* button = popup ? dynamic_cast<CGUIButton*>(popup->GetObjectByID(kCloseButton)) : nullptr;
     if (button == nullptr) return;
     button->SetCommand(upper::navCloseAnimatePopupCommandFor.Create(

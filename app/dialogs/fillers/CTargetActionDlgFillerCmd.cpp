@@ -1,13 +1,13 @@
 #include "app/dialogs/fillers/CTargetActionDlgFillerCmd.h"
 
 #include "app/controls/buttons/CNavGenericButton.h"
+#include "app/dialogs/fillers/FillerFailure.h"
 #include "app/formatters/base/CaughtRun.h"
 #include "app/formatters/target/CTargetActionFormatter.h"
 #include "app/shell/CFormatter.h"
 #include "app/shell/CGeneralHelper.h"
 #include "app/shell/UpperClasses.h"
 #include "app/shell/states/CDialogStateStack.h"
-#include "foundation/errors/CGUITrace.h"
 #include "gui/framework/CGUICompositeObject.h"
 #include "gui/framework/CGUIText.h"
 
@@ -15,9 +15,7 @@ namespace {
 
 constexpr char kTargetActionDo[] = "CTargetActionDlgFillerCmd::Do: ";
 
-[[noreturn]] void FailTargetAction(const char* message) {
-    throw CGUITrace::GetInstance().LogError("ERROR: ", CGUIString(kTargetActionDo) + message);
-}
+[[noreturn]] void FailTargetAction(const char* message) { fillers::Fail(CGUIString(kTargetActionDo) + message); }
 
 CGUICommand* TargetActionCloseWith(int32_t mapPopupArgument) {
     return upper::navCloseAnimatePopupCommandFor.Create(

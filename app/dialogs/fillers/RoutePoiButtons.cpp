@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "app/controls/buttons/CNavGenericButton.h"
+#include "app/dialogs/fillers/FillerFailure.h"
 #include "app/dialogs/navigation/CAddPOIToRouteCmd.h"
 #include "app/formatters/map/CAbstractRouteFormatter.h"
 #include "app/shell/CEnableInputCmd.h"
 #include "app/shell/controller/CNavAppController.h"
 #include "engine/routing/nearby/GeoResult.h"
-#include "foundation/errors/CGUITrace.h"
 #include "foundation/strings/CGUIString.h"
 #include "gui/framework/CGUICommandHandler.h"
 #include "gui/framework/CGUIText.h"
@@ -71,15 +71,13 @@ void FillButton(CNavGenericButton& button, const AbstractRouteEntry& entry, cons
 }
 
 void QueueEnableInput() {
-    CGUICommandHandler* handler = CGUICommandHandler::GetInstance();
-    if (handler == nullptr) return;
     CGUICommand* command = new CEnableInputCmd();
-    static_cast<void>(handler->AddCommand(command));
-    handler->RemoveCommand(command);
+    fillers::Queue(command);
+    if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) handler->RemoveCommand(command);
 }
 
 void Fail(const char* className, const std::string& message) {
-    throw CGUITrace::GetInstance().LogError("ERROR: ", CGUIString(className) + "::Do: " + message.c_str());
+    fillers::Fail(CGUIString(className) + "::Do: " + message.c_str());
 }
 
 }  // namespace routepoi
