@@ -6,10 +6,12 @@
 #include "app/controls/commands/CNavCloseRollMenuCommand.h"
 #include "app/dialogs/UpperClasses.h"
 #include "app/dialogs/fillers/CCalculateRouteModeFillerCmd.h"
+#include "app/dialogs/fillers/CComplexListFillerCmd.h"
 #include "app/dialogs/fillers/CFromStreetFooterFillerCmd.h"
 #include "app/dialogs/fillers/CHeaderFillerCmd.h"
 #include "app/dialogs/fillers/CToStreetFooterFillerCmd.h"
 #include "app/dialogs/fillers/CTripIndicatorFillerCmd.h"
+#include "app/dialogs/fillers/CZorvatAbstractRouteFillerMapCmd.h"
 #include "app/dialogs/fillers/CZorvatMapButtonTMCFillerCmd.h"
 #include "app/dialogs/fillers/CZorvatMapDirectionFieldFillerCmd.h"
 #include "app/dialogs/fillers/CZorvatMapSpeedFillerCmd.h"
@@ -23,6 +25,7 @@
 #include "app/dialogs/navigation/CZorvatCloseOpenPopupMenuCommand.h"
 #include "app/dialogs/navigation/CZorvatOpenAnimatePopupMenuCommand.h"
 #include "app/dialogs/navigation/NavigationRegistration.h"
+#include "app/formatters/search/CFastAccessPopupFormatter.h"
 #include "app/shell/CFormatter.h"
 #include "app/shell/UpperClasses.h"
 
@@ -62,6 +65,9 @@ const std::pair<upper::FillerSlot*, CBaseFillerCmd* (*)(int32_t, std::unique_ptr
     {&upper::zorvatMapDirectionFieldFillerCmd, &MakeFiller<CZorvatMapDirectionFieldFillerCmd>},
     {&upper::zorvatMapSpeedFillerCmd, &MakeFiller<CZorvatMapSpeedFillerCmd>},
     {&upper::zorvatMapOptionsFiller, &MakeFiller<ZorvatMapOptionsFiller>},
+    {&upper::zorvatAbstractRouteFillerMapCmd, &MakeFiller<CZorvatAbstractRouteFillerMapCmd>},
+    // The result lists' filler that the list search commands hand to their searches.
+    {&upper::complexListFillerCmd, &MakeFiller<CComplexListFillerCmd>},
     // The map image filler has no formatter; a formatter handed to it is dropped.
     {&upper::mapCtrlFillerCmd,
      [](int32_t objectId, std::unique_ptr<CFormatter>) -> CBaseFillerCmd* { return new CMapCtrlFillerCmd(objectId); }},
@@ -85,6 +91,7 @@ void RegisterDialogs() {
         [](int32_t popupId, int32_t objectId, CGUICommand* followUp, bool flag) -> CGUICommand* {
             return new CNavOpenAnimatePopupCommand(popupId, objectId, followUp, flag);
         });
+    upper::fastAccessPopupFormatter.Fill([]() -> CFormatter* { return new CFastAccessPopupFormatter(); });
     RegisterNavigationCommands();
 }
 
@@ -94,5 +101,6 @@ void UnregisterDialogs() {
     upper::navCloseAnimatePopupCommandFor.Clear();
     upper::navCloseRollMenuCommandFor.Clear();
     upper::navOpenAnimatePopupCommandFor.Clear();
+    upper::fastAccessPopupFormatter.Clear();
     UnregisterNavigationCommands();
 }

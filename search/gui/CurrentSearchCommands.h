@@ -13,6 +13,7 @@ class CRemoveSearchCmd : public CGUICommand {
 public:
     explicit CRemoveSearchCmd(int32_t resultId) : resultId_(resultId) {}
     void Do() override;
+    int32_t GetResultId() const { return resultId_; }
 
 private:
     int32_t resultId_;

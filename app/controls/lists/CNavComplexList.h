@@ -91,6 +91,9 @@ public:
     // -1 restores the streamed value.
     void SetMinInputLength(const int32_t& length);
     int32_t GetMinInputLength() const { return minInputLength_; }
+    // The typed length from which the list's own fillers may open it: the dialog file's
+    // minimum input length, whatever a dialog set since.
+    int32_t GetHeaderMinGap() const { return streamedMinInputLength_; }
     void ShowResults();
     bool AutoOpenList();
     void UpdateListButton(bool inactive);
