@@ -13,7 +13,6 @@
 
 #include "engine/mapdb/overlay/IMapElement.h"
 #include "engine/routing/plan/IRouteManager.h"
-#include "tests/support/NullRouteManager.h"
 #include "engine/routing/position/IGPSManager.h"
 #include "engine/routing/position/PositionInfo.h"
 #include "engine/routing/result/RouteResult.h"
@@ -26,6 +25,8 @@
 #include "search/results/GeoPoiCategoryResult.h"
 #include "tests/support/FakeRoute.h"
 #include "tests/support/NullOnboardServer.h"
+#include "tests/support/NullRouteManager.h"
+#include "tests/support/NullTarget.h"
 #include "tests/support/StubMapElement.h"
 
 namespace alongroutetest {
@@ -99,37 +100,13 @@ private:
     std::shared_ptr<MapData> data_;
 };
 
-class FakeTarget final : public ITarget {
+class FakeTarget final : public testsupport::NullTarget {
 public:
     explicit FakeTarget(RouteResult route) : route_(std::move(route)) {}
-    void SetName(const wchar_t*) override {}
-    const wchar_t* GetName() const override { return nullptr; }
-    void SetComment(const wchar_t*) override {}
-    const wchar_t* GetComment() const override { return nullptr; }
-    void SetExtraText(const wchar_t*) override {}
-    const wchar_t* GetExtraText() const override { return nullptr; }
-    bool SetKind(int, const GeoPoint*) override { return false; }
-    int GetKind() const override { return kPlace; }
-    void SetSearchResult(GeoResultPtr) override {}
-    GeoResultPtr GetSearchResult(bool) override { return nullptr; }
-    const wchar_t* GetAncestorName(int) override { return nullptr; }
-    const wchar_t* GetAncestorSecondText(int) override { return nullptr; }
-    bool GetAncestorPosition(int, GeoPoint*) override { return false; }
-    bool HasAncestor(int) override { return false; }
-    bool GetPosition(GeoPoint*) override { return false; }
-    int QueryFeature(int) override { return 0; }
-    bool IsValid() override { return true; }
     int GetRouteLength() const override { return route_.length; }
     int GetRouteTime() const override { return 0; }
-    int GetDestinationSide() override { return kSideUnknown; }
-    bool IsReached() const override { return false; }
-    bool IsDestinationInPedestrianZone() override { return false; }
     void ResetRoute() override { route_ = RouteResult(); }
-    std::wstring* ToString(std::wstring* out) const override { return out; }
-    bool FromString(const std::wstring&) override { return false; }
-    ITargetPtr Clone() const override { return nullptr; }
     bool IsEqual(ITargetPtr) const override { return false; }
-    void SetReached(bool) override {}
     void SetRouteResult(const RouteResult& result, bool) override { route_ = result; }
     RouteResult* GetRouteResult(RouteResult* out) const override {
         *out = route_;

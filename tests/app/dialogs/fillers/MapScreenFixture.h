@@ -15,6 +15,7 @@
 #include "engine/routing/component/IRouteCalculationDrawer.h"
 #include "engine/routing/targets/ITarget.h"
 #include "tests/support/NullRouteManager.h"
+#include "tests/support/NullTarget.h"
 #include "tests/support/ScriptedFormatter.h"
 #include "tests/support/formatters/FormatterKit.h"
 
@@ -27,40 +28,13 @@ namespace mapscreentest {
 
 // A target that answers GetAncestorName by address item type code (5 and 6 places, 8 and 9
 // streets, 12 a city, 15 and 16 names, ...).
-class AddressTarget final : public ITarget {
+class AddressTarget final : public testsupport::NullTarget {
 public:
     explicit AddressTarget(std::map<int, std::wstring> items) : items_(std::move(items)) {}
 
-    void SetName(const wchar_t*) override {}
-    const wchar_t* GetName() const override { return nullptr; }
-    void SetComment(const wchar_t*) override {}
-    const wchar_t* GetComment() const override { return nullptr; }
-    void SetExtraText(const wchar_t*) override {}
-    const wchar_t* GetExtraText() const override { return nullptr; }
-    bool SetKind(int, const GeoPoint*) override { return false; }
-    int GetKind() const override { return kPlace; }
-    void SetSearchResult(GeoResultPtr) override {}
-    GeoResultPtr GetSearchResult(bool) override { return nullptr; }
     const wchar_t* GetAncestorName(int type) override;
-    const wchar_t* GetAncestorSecondText(int) override { return nullptr; }
-    bool GetAncestorPosition(int, GeoPoint*) override { return false; }
     bool HasAncestor(int type) override { return items_.count(type) != 0; }
-    bool GetPosition(GeoPoint*) override { return false; }
-    int QueryFeature(int) override { return 0; }
-    bool IsValid() override { return true; }
-    int GetRouteLength() const override { return -1; }
-    int GetRouteTime() const override { return -1; }
-    int GetDestinationSide() override { return kSideUnknown; }
-    bool IsReached() const override { return false; }
-    bool IsDestinationInPedestrianZone() override { return false; }
-    void ResetRoute() override {}
-    std::wstring* ToString(std::wstring* out) const override { return out; }
-    bool FromString(const std::wstring&) override { return false; }
     ITargetPtr Clone() const override;
-    bool IsEqual(ITargetPtr other) const override { return other.Get() == this; }
-    void SetReached(bool) override {}
-    void SetRouteResult(const RouteResult&, bool) override {}
-    RouteResult* GetRouteResult(RouteResult*) const override { return nullptr; }
 
 private:
     std::map<int, std::wstring> items_;

@@ -7,20 +7,17 @@
 #include "engine/routing/targets/TargetIterator.h"
 #include "search/gui/SearchManager.h"
 #include "tests/app/shell/controller/FakeGpsPosition.h"
+#include "tests/support/NullTarget.h"
 #include "tests/support/writers/LanguageFileWriter.h"
 
 namespace routetest {
 
 namespace {
 
-class TestTarget final : public ITarget {
+class TestTarget final : public testsupport::NullTarget {
 public:
     void SetName(const wchar_t* text) override { name_ = text == nullptr ? L"" : text; }
     const wchar_t* GetName() const override { return name_.empty() ? nullptr : name_.c_str(); }
-    void SetComment(const wchar_t*) override {}
-    const wchar_t* GetComment() const override { return nullptr; }
-    void SetExtraText(const wchar_t*) override {}
-    const wchar_t* GetExtraText() const override { return nullptr; }
     bool SetKind(int kind, const GeoPoint* position) override {
         kind_ = kind;
         position_ = position != nullptr ? std::optional<GeoPoint>(*position) : std::nullopt;
@@ -29,19 +26,6 @@ public:
     int GetKind() const override { return kind_; }
     void SetSearchResult(GeoResultPtr result) override { result_ = result; }
     GeoResultPtr GetSearchResult(bool) override { return result_; }
-    const wchar_t* GetAncestorName(int) override { return nullptr; }
-    const wchar_t* GetAncestorSecondText(int) override { return nullptr; }
-    bool GetAncestorPosition(int, GeoPoint*) override { return false; }
-    bool HasAncestor(int) override { return false; }
-    bool GetPosition(GeoPoint*) override { return false; }
-    int QueryFeature(int) override { return 0; }
-    bool IsValid() override { return true; }
-    int GetRouteLength() const override { return -1; }
-    int GetRouteTime() const override { return -1; }
-    int GetDestinationSide() override { return kSideUnknown; }
-    bool IsReached() const override { return false; }
-    bool IsDestinationInPedestrianZone() override { return false; }
-    void ResetRoute() override {}
     std::wstring* ToString(std::wstring* out) const override {
         *out = name_;
         if (result_ && result_->GetName() != nullptr) *out += L"@" + std::wstring(result_->GetName());
@@ -62,9 +46,6 @@ public:
         other->ToString(&theirs);
         return mine == theirs;
     }
-    void SetReached(bool) override {}
-    void SetRouteResult(const RouteResult&, bool) override {}
-    RouteResult* GetRouteResult(RouteResult*) const override { return nullptr; }
 
     std::optional<GeoPoint> Position() const { return position_; }
 

@@ -5,6 +5,7 @@
 #include "engine/routing/nearby/ResultAttributes.h"
 #include "foundation/geo/GeoPoint.h"
 #include "foundation/pointers/RefCntPtr.h"
+#include "tests/support/NullTarget.h"
 
 namespace {
 
@@ -22,14 +23,10 @@ std::vector<std::wstring> Split(const std::wstring& text, wchar_t separator) {
     }
 }
 
-class FakeTarget final : public ITarget {
+class FakeTarget final : public testsupport::NullTarget {
 public:
     void SetName(const wchar_t* text) override { name_ = text == nullptr ? L"" : text; }
     const wchar_t* GetName() const override { return name_.empty() ? nullptr : name_.c_str(); }
-    void SetComment(const wchar_t*) override {}
-    const wchar_t* GetComment() const override { return nullptr; }
-    void SetExtraText(const wchar_t*) override {}
-    const wchar_t* GetExtraText() const override { return nullptr; }
     bool SetKind(int kind, const GeoPoint* position) override {
         kind_ = kind;
         if (position != nullptr) {
@@ -44,23 +41,13 @@ public:
         valid_ = static_cast<bool>(result);
     }
     GeoResultPtr GetSearchResult(bool) override { return result_; }
-    const wchar_t* GetAncestorName(int) override { return nullptr; }
-    const wchar_t* GetAncestorSecondText(int) override { return nullptr; }
-    bool GetAncestorPosition(int, GeoPoint*) override { return false; }
     bool HasAncestor(int type) override { return static_cast<bool>(GeoResult::FindAncestor(result_, type)); }
     bool GetPosition(GeoPoint* out) override {
         if (!hasPosition_ || out == nullptr) return false;
         *out = position_;
         return true;
     }
-    int QueryFeature(int) override { return 0; }
     bool IsValid() override { return valid_; }
-    int GetRouteLength() const override { return -1; }
-    int GetRouteTime() const override { return -1; }
-    int GetDestinationSide() override { return kSideUnknown; }
-    bool IsReached() const override { return false; }
-    bool IsDestinationInPedestrianZone() override { return false; }
-    void ResetRoute() override {}
     std::wstring* ToString(std::wstring* out) const override {
         *out = (valid_ ? L"T:" : L"V:") + ResultChainText(result_);
         if (!name_.empty()) *out += L"#" + name_;
@@ -93,9 +80,6 @@ public:
         other->ToString(&theirs);
         return mine == theirs;
     }
-    void SetReached(bool) override {}
-    void SetRouteResult(const RouteResult&, bool) override {}
-    RouteResult* GetRouteResult(RouteResult*) const override { return nullptr; }
 
     FakeTarget() = default;
     FakeTarget(const FakeTarget&) = default;
