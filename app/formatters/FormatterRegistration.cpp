@@ -1,14 +1,18 @@
 #include "app/formatters/FormatterRegistration.h"
 
 #include "app/formatters/device/DeviceRegistration.h"
+#include "app/formatters/input/InputSlots.h"
 #include "app/formatters/map/MapRegistration.h"
 #include "app/formatters/position/MapGPSPosition.h"
 #include "app/formatters/route/RouteSlots.h"
+#include "app/formatters/status/StatusRegistration.h"
 
 void RegisterFormatters() {
     SetGpsPositionFactory(&MakeMapGpsPosition);
     FillRouteSlots();
     RegisterMapFormatters();
+    RegisterStatusFormatters();
+    FillInputSlots();
     RegisterDeviceCommands();
 }
 
@@ -16,5 +20,7 @@ void UnregisterFormatters() {
     SetGpsPositionFactory(nullptr);
     ClearRouteSlots();
     UnregisterMapFormatters();
+    UnregisterStatusFormatters();
+    ClearInputSlots();
     UnregisterDeviceCommands();
 }

@@ -62,6 +62,10 @@ void RegisterSearchManagerStartup() {
     upper::searchManagerSelectTargetListSource.Fill([](int32_t mode, const std::wstring& folder) {
         WithStartupManager([&](SearchManager& manager) { manager.SelectTargetListSource(mode, folder); });
     });
+    // The start reference the controller sets at map open is the target-list source.
+    upper::searchManagerSetStartReference.Fill([](int32_t mode, const std::wstring& folder) {
+        WithStartupManager([&](SearchManager& manager) { manager.SelectTargetListSource(mode, folder); });
+    });
     upper::searchManagerRemoveListeners.Fill(&DisconnectSearchManager);
     upper::searchManagerRelease.Fill(&SearchManager::DestroyInstance);
 }
@@ -72,6 +76,7 @@ void UnregisterSearchManagerStartup() {
     upper::searchManagerSetSelectedResult.Clear();
     upper::searchManagerSetSearchDialogMode.Clear();
     upper::searchManagerSelectTargetListSource.Clear();
+    upper::searchManagerSetStartReference.Clear();
     upper::searchManagerRemoveListeners.Clear();
     upper::searchManagerRelease.Clear();
 }

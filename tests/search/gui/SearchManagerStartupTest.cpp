@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "app/shell/UpperClasses.h"
 #include "engine/routing/nearby/GeoResult.h"
 #include "engine/routing/nearby/SearchResultIntfPtr.h"
@@ -33,6 +35,22 @@ TEST_F(SearchManagerStartupTest, TheShellsSlotsReachTheManager) {
     EXPECT_EQ(manager->GetSearchDialogMode(), 1);
     upper::searchManagerSelectTargetListSource.Call(1, L"");
     EXPECT_EQ(manager->GetTargetListMode(), 1);
+    // At map open the controller points the target lists back at its own stored targets.
+    upper::searchManagerSetStartReference.Call(0, L"");
+    EXPECT_EQ(manager->GetTargetListMode(), 0);
+}
+
+TEST_F(SearchManagerStartupTest, UnregisterEmptiesEverySlot) {
+    UnregisterSearchManagerStartup();
+    const bool filled[] = {upper::searchManagerConnect.IsFilled(),
+                           upper::searchManagerGetSelectedResult.IsFilled(),
+                           upper::searchManagerSetSelectedResult.IsFilled(),
+                           upper::searchManagerSetSearchDialogMode.IsFilled(),
+                           upper::searchManagerSelectTargetListSource.IsFilled(),
+                           upper::searchManagerSetStartReference.IsFilled(),
+                           upper::searchManagerRemoveListeners.IsFilled(),
+                           upper::searchManagerRelease.IsFilled()};
+    for (size_t i = 0; i < std::size(filled); ++i) EXPECT_FALSE(filled[i]) << i;
 }
 
 TEST_F(SearchManagerStartupTest, ShutDownDropsTheLinkAndReleasesTheManager) {
