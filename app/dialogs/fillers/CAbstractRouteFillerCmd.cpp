@@ -10,7 +10,6 @@
 #include "app/shell/CConfigReader.h"
 #include "app/shell/CFormatter.h"
 #include "engine/routing/nearby/SearchBase.h"
-#include "foundation/errors/CGUITrace.h"
 #include "gui/framework/CGUICompositeObject.h"
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGUITextField.h"
@@ -40,13 +39,7 @@ CAbstractRouteFillerCmd::CAbstractRouteFillerCmd(int32_t objectId, std::unique_p
 CAbstractRouteFillerCmd::~CAbstractRouteFillerCmd() { search_ = SearchBasePtr(); }
 
 void CAbstractRouteFillerCmd::Do() {
-    try {
-        Fill();
-    } catch (...) {
-        SetExecuteOnce(true);
-        static_cast<void>(CGUITrace::GetInstance().LogError(
-            "ERROR: ", CGUIString(kAbstractRouteClass) + "::Do: Something bad happened.\n"));
-    }
+    routepoi::RunOrRetire(*this, kAbstractRouteClass, [](CGUICommand& self) { static_cast<CAbstractRouteFillerCmd&>(self).Fill(); });
     // Also after a run without a route: the POI button that started the change blocked
     // input, and a calculation that ends without a route must not leave it blocked.
     routepoi::QueueEnableInput();

@@ -5,7 +5,6 @@
 #include "app/formatters/map/CAbstractRouteFormatter.h"
 #include "app/shell/CFormatter.h"
 #include "engine/routing/nearby/SearchBase.h"
-#include "foundation/errors/CGUITrace.h"
 #include "gui/framework/CGUICompositeObject.h"
 
 namespace {
@@ -21,13 +20,7 @@ CZorvatAbstractRouteFillerMapCmd::CZorvatAbstractRouteFillerMapCmd(int32_t objec
 CZorvatAbstractRouteFillerMapCmd::~CZorvatAbstractRouteFillerMapCmd() { search_ = SearchBasePtr(); }
 
 void CZorvatAbstractRouteFillerMapCmd::Do() {
-    try {
-        Fill();
-    } catch (...) {
-        SetExecuteOnce(true);
-        static_cast<void>(CGUITrace::GetInstance().LogError(
-            "ERROR: ", CGUIString(kMapRouteClass) + "::Do: Something bad happened.\n"));
-    }
+    routepoi::RunOrRetire(*this, kMapRouteClass, [](CGUICommand& self) { static_cast<CZorvatAbstractRouteFillerMapCmd&>(self).Fill(); });
 }
 
 void CZorvatAbstractRouteFillerMapCmd::Fill() {

@@ -10,6 +10,7 @@
 #include "app/shell/CEnableInputCmd.h"
 #include "app/shell/controller/CNavAppController.h"
 #include "engine/routing/nearby/GeoResult.h"
+#include "foundation/errors/CGUITrace.h"
 #include "foundation/strings/CGUIString.h"
 #include "gui/framework/CGUICommandHandler.h"
 #include "gui/framework/CGUIText.h"
@@ -78,6 +79,16 @@ void QueueEnableInput() {
 
 void Fail(const char* className, const std::string& message) {
     fillers::Fail(CGUIString(className) + "::Do: " + message.c_str());
+}
+
+void RunOrRetire(CGUICommand& filler, const char* className, void (*fill)(CGUICommand&)) {
+    try {
+        fill(filler);
+    } catch (...) {
+        filler.SetExecuteOnce(true);
+        static_cast<void>(CGUITrace::GetInstance().LogError(
+            "ERROR: ", CGUIString(className) + "::Do: Something bad happened.\n"));
+    }
 }
 
 }  // namespace routepoi

@@ -9,6 +9,7 @@
 
 struct AbstractRouteData;
 struct AbstractRouteEntry;
+class CGUICommand;
 class CGUIObject;
 class CGUIString;
 class CNavGenericButton;
@@ -44,6 +45,9 @@ CNavGenericButton& ButtonAt(CGUIObject* child, const char* className, int32_t in
 void FillButton(CNavGenericButton& button, const AbstractRouteEntry& entry, const CGUIString& label,
                 const CGUIString& secondLabel, const char* className);
 
+// Runs fill; whatever it throws retires the filler after this run, logged as
+// "ERROR: <className>::Do: Something bad happened.\n".
+void RunOrRetire(CGUICommand& filler, const char* className, void (*fill)(CGUICommand&));
 // A CEnableInputCmd queued for one run.
 void QueueEnableInput();
 // Logs "ERROR: <className>::Do: <message>" and throws it.
