@@ -72,7 +72,10 @@ void CNavSwitchDialogCommand::QueueSwitch(CGUICommand* created, bool known) {
 }
 
 void CNavSwitchDialogCommand::Do() {
-    if (!BeginSwitch()) return;
+    if (BeginSwitch()) SwitchByNavigationTable();
+}
+
+void CNavSwitchDialogCommand::SwitchByNavigationTable() {
     const SwitchToTable& table = NavSwitchTargets();
     QueueSwitch(CreateFrom(table), table.Has(targetDialogId_));
 }
