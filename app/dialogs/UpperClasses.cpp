@@ -49,6 +49,4 @@ IntCommandSlot navClickedMapCtrlCommandFor("CNavClickedMapCtrlCommand");
 CreatorSlot<CGUICommand*(int32_t, int32_t, int32_t, int32_t, CGUICommand*)> navCloseRollMenuCommandFor(
     "CNavCloseRollMenuCommand");
 
-// Route overview, target action, result list and nearby-POI fillers.
-
 }  // namespace upper

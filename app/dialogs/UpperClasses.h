@@ -72,6 +72,4 @@ extern CreatorSlot<CGUICommand*(int32_t oldButtonId, int32_t rollMenuId, int32_t
                                 int32_t fadeRectangleId, CGUICommand* followUp)>
     navCloseRollMenuCommandFor;
 
-// Route overview, target action, result list and nearby-POI fillers.
-
 }  // namespace upper

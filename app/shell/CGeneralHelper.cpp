@@ -49,7 +49,7 @@ CGUICompositeObject* CGeneralHelper::GetAndCheckParent(CGUIObject* object) {
 
 void CGeneralHelper::ExecuteOnce(CGUICommand* command) {
     CGUICommandHandler* handler = CGUICommandHandler::GetInstance();
-    if (handler == nullptr) return;
+    if (command == nullptr || handler == nullptr) return;
     handler->AddCommand(command);
     handler->RemoveCommand(command);
 }

@@ -19,7 +19,7 @@ public:
     // The same; the name only enters the message.
     CGUIObject* GetAndCheckObjectByIDNamed(CGUICompositeObject* parent, int32_t objectId, const CGUIString& name);
     CGUICompositeObject* GetAndCheckParent(CGUIObject* object);
-    // Queued for one run, after which the command handler deletes it.
+    // Queued for one run, after which the command handler deletes it; null queues nothing.
     void ExecuteOnce(CGUICommand* command);
     // Source and target: the target becomes a copy of the source. Source only: a new copy.
     // No source: the target is deleted and the result is none.

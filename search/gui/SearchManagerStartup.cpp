@@ -59,13 +59,12 @@ void RegisterSearchManagerStartup() {
     });
     upper::searchManagerSetSearchDialogMode.Fill(
         [](int32_t mode) { WithStartupManager([mode](SearchManager& manager) { manager.SetSearchDialogMode(mode); }); });
-    upper::searchManagerSelectTargetListSource.Fill([](int32_t mode, const std::wstring& folder) {
+    const auto selectTargetListSource = [](int32_t mode, const std::wstring& folder) {
         WithStartupManager([&](SearchManager& manager) { manager.SelectTargetListSource(mode, folder); });
-    });
+    };
+    upper::searchManagerSelectTargetListSource.Fill(selectTargetListSource);
     // The start reference the controller sets at map open is the target-list source.
-    upper::searchManagerSetStartReference.Fill([](int32_t mode, const std::wstring& folder) {
-        WithStartupManager([&](SearchManager& manager) { manager.SelectTargetListSource(mode, folder); });
-    });
+    upper::searchManagerSetStartReference.Fill(selectTargetListSource);
     upper::searchManagerRemoveListeners.Fill(&DisconnectSearchManager);
     upper::searchManagerRelease.Fill(&SearchManager::DestroyInstance);
 }

@@ -8,7 +8,7 @@
 #include "app/shell/CBaseFillerCmd.h"
 #include "app/shell/CFormatter.h"
 #include "app/shell/CommandRemoval.h"
-#include "gui/framework/CGUICommandHandler.h"
+#include "app/shell/QueueCommand.h"
 
 namespace {
 
@@ -28,9 +28,7 @@ CNavListSearchCommand::~CNavListSearchCommand() {
 void CNavListSearchCommand::Do() {
     if (!g_sharedDialogFiller) return;
     if (static_cast<int64_t>(searchText_.GetLength()) != triggerLength_) return;
-    if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) {
-        static_cast<void>(handler->AddCommand(g_sharedDialogFiller));
-    }
+    QueueCommand(g_sharedDialogFiller);
 }
 
 void CNavListSearchCommand::SetSharedDialogFiller(CGUICommand* filler) { g_sharedDialogFiller = filler; }
@@ -41,6 +39,5 @@ void CNavListSearchCommand::QueueSearch(CountedPtr<CSearchRequest> request, std:
     if (!request || !formatter) return;
     CBaseFillerCmd* filler = upper::complexListFillerCmd.Create(listObjectId_, std::move(formatter));
     if (!filler) return;
-    auto* search = new CSearchUpdateCmd(std::move(request), filler);
-    if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) static_cast<void>(handler->AddCommand(search));
+    QueueCommand(new CSearchUpdateCmd(std::move(request), filler));
 }

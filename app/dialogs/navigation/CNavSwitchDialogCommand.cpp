@@ -6,9 +6,10 @@
 #include "app/controls/base/ControlStream.h"
 #include "app/controls/commands/AnimationCommandSteps.h"
 #include "app/dialogs/navigation/SwitchToTable.h"
+#include "app/shell/CGeneralHelper.h"
+#include "app/shell/QueueCommand.h"
 #include "app/shell/states/CDialogStateStack.h"
 #include "foundation/strings/CGUIString.h"
-#include "gui/framework/CGUICommandHandler.h"
 #include "gui/framework/CGUIEventHandler.h"
 #include "gui/framework/CGUIProperties.h"
 
@@ -59,20 +60,18 @@ CGUICommand* CNavSwitchDialogCommand::CreateFrom(const SwitchToTable& table) con
 }
 
 void CNavSwitchDialogCommand::QueueSwitch(CGUICommand* created, bool known) {
-    CGUICommandHandler* handler = CGUICommandHandler::GetInstance();
     if (!known) animationsteps::LogError("CNavSwitchDialogCommand::Do: Unknown dialog to switch to.\n");
-    if (created && handler) static_cast<void>(handler->AddCommand(created));
-    if (followUp_ && handler) static_cast<void>(handler->AddCommand(followUp_));
-    if (created) {
-        if (handler) handler->RemoveCommand(created);
-    } else {
-        // No switch-to command, no dialog state entered: nothing else gives the input back.
-        animationsteps::QueueEnableInput();
-    }
+    CGeneralHelper::GetInstance().ExecuteOnce(created);
+    QueueCommand(followUp_);
+    // No switch-to command, no dialog state entered: nothing else gives the input back.
+    if (!created) animationsteps::QueueEnableInput();
 }
 
 void CNavSwitchDialogCommand::Do() {
-    if (!BeginSwitch()) return;
+    if (BeginSwitch()) SwitchByNavigationTable();
+}
+
+void CNavSwitchDialogCommand::SwitchByNavigationTable() {
     const SwitchToTable& table = NavSwitchTargets();
     QueueSwitch(CreateFrom(table), table.Has(targetDialogId_));
 }

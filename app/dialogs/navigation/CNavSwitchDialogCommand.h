@@ -36,6 +36,8 @@ protected:
     // Queues the created command (may be null, for a target without a row), the follow-up
     // and, where nothing will end the input block, a command that does.
     void QueueSwitch(CGUICommand* created, bool known);
+    // What Do does once BeginSwitch let it go on: the navigation table's command for the target.
+    void SwitchByNavigationTable();
     // The row's command; a switch to the map (target 3) sets the map switch lock.
     CGUICommand* CreateFrom(const SwitchToTable& table) const;
     void SetFollowUp(CGUICommand* followUp) { followUp_ = followUp; }

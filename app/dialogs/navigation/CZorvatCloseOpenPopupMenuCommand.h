@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "app/controls/commands/AnimationCommandSteps.h"
-
 #include "gui/framework/CGUICommand.h"
 
 class CZorvatCloseOpenPopupMenuCommand : public CGUICommand {

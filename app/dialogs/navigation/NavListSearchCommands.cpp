@@ -16,7 +16,7 @@
 #include "app/formatters/search/SearchListFormatters.h"
 #include "app/formatters/search/SearchResultRowFormatters.h"
 #include "app/shell/CBaseFillerCmd.h"
-#include "gui/framework/CGUICommandHandler.h"
+#include "app/shell/QueueCommand.h"
 #include "search/gui/ISearchRequest.h"
 #include "search/gui/SearchManager.h"
 // The row formatters hold the result proxy.
@@ -38,12 +38,7 @@ CountedPtr<CSearchRequest> MakeRequest(Args... args) {
 void CNavListSearchCommand1::Do() {
     CBaseFillerCmd* filler =
         upper::complexListFillerCmd.Create(GetListObjectID(), std::make_unique<CStoredTargetListFormatter>());
-    if (filler) {
-        auto* search = new CSearchStoredTargetsCmd(filler, GetSearchText());
-        if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) {
-            static_cast<void>(handler->AddCommand(search));
-        }
-    }
+    if (filler) QueueCommand(new CSearchStoredTargetsCmd(filler, GetSearchText()));
     CNavListSearchCommand::Do();
 }
 

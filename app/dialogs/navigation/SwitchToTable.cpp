@@ -1,6 +1,6 @@
 #include "app/dialogs/navigation/SwitchToTable.h"
 
-#include <iterator>
+#include <span>
 #include <utility>
 
 #include "app/dialogs/UpperClasses.h"
@@ -82,26 +82,26 @@ const SwitchRow kZorvatRows[] = {
     {108, &upper::zorvatSwitchToDemoModel1DialogCommand},
 };
 
-void RegisterRows(SwitchToTable& table, const SwitchRow* rows, size_t count) {
-    for (size_t i = 0; i < count; ++i) {
-        const upper::SwitchToSlot* slot = rows[i].slot;
-        table.Register(rows[i].targetDialogId,
+void RegisterRows(SwitchToTable& table, std::span<const SwitchRow> rows) {
+    for (const SwitchRow& row : rows) {
+        const upper::SwitchToSlot* slot = row.slot;
+        table.Register(row.targetDialogId,
                        [slot](int32_t oldDialogId, int32_t triggerId) { return slot->Create(oldDialogId, triggerId); });
     }
 }
 
-void UnregisterRows(SwitchToTable& table, const SwitchRow* rows, size_t count) {
-    for (size_t i = 0; i < count; ++i) table.Unregister(rows[i].targetDialogId);
+void UnregisterRows(SwitchToTable& table, std::span<const SwitchRow> rows) {
+    for (const SwitchRow& row : rows) table.Unregister(row.targetDialogId);
 }
 
 }  // namespace
 
 void RegisterNavigationSwitches() {
-    RegisterRows(NavSwitchTargets(), kNavRows, std::size(kNavRows));
-    RegisterRows(ZorvatSwitchTargets(), kZorvatRows, std::size(kZorvatRows));
+    RegisterRows(NavSwitchTargets(), kNavRows);
+    RegisterRows(ZorvatSwitchTargets(), kZorvatRows);
 }
 
 void UnregisterNavigationSwitches() {
-    UnregisterRows(NavSwitchTargets(), kNavRows, std::size(kNavRows));
-    UnregisterRows(ZorvatSwitchTargets(), kZorvatRows, std::size(kZorvatRows));
+    UnregisterRows(NavSwitchTargets(), kNavRows);
+    UnregisterRows(ZorvatSwitchTargets(), kZorvatRows);
 }

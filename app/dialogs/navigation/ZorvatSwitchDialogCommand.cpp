@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "app/controls/base/ControlStream.h"
 #include "app/controls/commands/AnimationCommandSteps.h"
 #include "app/dialogs/navigation/SwitchToTable.h"
+#include "app/shell/CGeneralHelper.h"
 #include "app/shell/states/CDialogState.h"
 #include "app/shell/states/CDialogStateStack.h"
 #include "gui/framework/CGUICommandHandler.h"
@@ -33,26 +35,19 @@ void ZorvatSwitchDialogCommand::Do() {
     const SwitchToTable& table = ZorvatSwitchTargets();
     if (!table.Has(GetTargetDialogId())) {
         // Not a device dialog: the navigation table, with the follow-up as the base's own.
-        SetFollowUp(ownFollowUp_);
-        ownFollowUp_ = nullptr;
-        CNavSwitchDialogCommand::Do();
+        SetFollowUp(std::exchange(ownFollowUp_, nullptr));
+        SwitchByNavigationTable();
         return;
     }
     CGUICommand* created = CreateFrom(table);
-    CGUICommandHandler* handler = CGUICommandHandler::GetInstance();
-    if (!created || !handler) {
+    if (!created || !CGUICommandHandler::GetInstance()) {
         // The row's creator made nothing (logged by it): no switch will end the input block.
         animationsteps::QueueEnableInput();
         return;
     }
-    static_cast<void>(handler->AddCommand(created));
-    if (ownFollowUp_) {
-        static_cast<void>(handler->AddCommand(ownFollowUp_));
-        CGUICommand* followUp = ownFollowUp_;
-        ownFollowUp_ = nullptr;
-        handler->RemoveCommand(followUp);
-    }
-    handler->RemoveCommand(created);
+    CGeneralHelper& helper = CGeneralHelper::GetInstance();
+    helper.ExecuteOnce(created);
+    helper.ExecuteOnce(std::exchange(ownFollowUp_, nullptr));
 }
 
 bool ZorvatSwitchDialogCommand::PushDialogState() {

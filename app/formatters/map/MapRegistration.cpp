@@ -21,7 +21,8 @@ void FillFormatter(upper::FormatterSlot& slot) {
 
 // The map screen's formatters, one slot each, as FillMapFormatters fills them.
 upper::FormatterSlot* const kMapFormatterSlots[] = {
-    &upper::mapCenterPointFormatter, &upper::checkGPSSignalFormatter, &upper::onMapSelectedTargetFormatter, &upper::mapOptionsFormatter,
+    &upper::mapCenterPointFormatter, &upper::checkGPSSignalFormatter, &upper::onMapSelectedTargetFormatter,
+    &upper::mapOptionsFormatter,
     &upper::calculateRouteModeFormatter, &upper::checkCalculationFormatter, &upper::headerFormatter,
     &upper::mapSpeedFormatter, &upper::directionFieldFormatter, &upper::tripIndicatorFormatter,
     &upper::schematicFormatter, &upper::tmcNextManualCollisionFormatter, &upper::abstractRouteFormatter,

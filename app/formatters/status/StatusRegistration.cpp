@@ -1,5 +1,7 @@
 #include "app/formatters/status/StatusRegistration.h"
 
+#include <utility>
+
 #include "app/formatters/base/BluetoothUpdates.h"
 #include "app/formatters/base/ControllerUpdates.h"
 #include "app/formatters/base/MapControlUpdates.h"
@@ -10,70 +12,57 @@
 namespace {
 
 template <class Formatter>
-void FillFormatter(upper::FormatterSlot& slot) {
-    slot.Fill([]() -> CFormatter* { return new Formatter(); });
+CFormatter* MakeFormatter() {
+    return new Formatter();
 }
 
 template <class Command>
-void FillUpdateCommand(upper::UpdateCommandSlot& slot) {
-    slot.Fill([](CBaseFillerCmd* filler) -> CGUICommand* { return new Command(filler); });
+CGUICommand* MakeUpdateCommand(CBaseFillerCmd* filler) {
+    return new Command(filler);
 }
 
-// The slots FillStatusFormatters and FillUpdateCommands fill, for clearing.
-upper::FormatterSlot* const kStatusFormatterSlots[] = {
-    &upper::timeFormatter,         &upper::statusBatteryFormatter,    &upper::statusTMCFormatter,
-    &upper::volumeFormatter,       &upper::statusBluetoothFormatter,  &upper::statusBluetoothDeviceFormatter,
-    &upper::fromStreetFormatter,   &upper::toStreetFormatter,         &upper::mapPhoneButtonFormatter};
+// One row per slot, so that filling and clearing cannot drift apart.
+const std::pair<upper::FormatterSlot*, CFormatter* (*)()> kStatusFormatters[] = {
+    {&upper::timeFormatter, &MakeFormatter<CTimeFormatter>},
+    {&upper::statusBatteryFormatter, &MakeFormatter<CStatusBatteryFormatter>},
+    {&upper::statusTMCFormatter, &MakeFormatter<CStatusTMCFormatter>},
+    {&upper::volumeFormatter, &MakeFormatter<CVolumeFormatter>},
+    {&upper::statusBluetoothFormatter, &MakeFormatter<CStatusBluetoothFormatter>},
+    {&upper::statusBluetoothDeviceFormatter, &MakeFormatter<CStatusBluetoothDeviceFormatter>},
+    {&upper::fromStreetFormatter, &MakeFormatter<CFromStreetFormatter>},
+    {&upper::toStreetFormatter, &MakeFormatter<CToStreetFormatter>},
+    {&upper::mapPhoneButtonFormatter, &MakeFormatter<CMapPhoneButtonFormatter>},
+};
 
-upper::UpdateCommandSlot* const kUpdateCommandSlots[] = {
-    &upper::mapButtonTMCUpdateCmd,      &upper::abstractRouteUpdateCmd,     &upper::volumeUpdateCmd,
-    &upper::statusBatteryUpdateCmd,     &upper::timeUpdateCmd,              &upper::controllerEvent17UpdateCmd,
-    &upper::controllerEvent18UpdateCmd, &upper::mapControlEvent1UpdateCmd,  &upper::mapControlEvent2UpdateCmd,
-    &upper::mapControlEvent5UpdateCmd,  &upper::mapControlEvent6UpdateCmd,  &upper::mapControlEvent7UpdateCmd,
-    &upper::mapControlEvent8UpdateCmd,  &upper::mapControlEvent9UpdateCmd,  &upper::mapControlEvent12UpdateCmd,
-    &upper::bluetoothEvent13UpdateCmd,  &upper::bluetoothIconUpdateCmd,     &upper::bluetoothEvent18UpdateCmd};
-
-void FillStatusFormatters() {
-    FillFormatter<CTimeFormatter>(upper::timeFormatter);
-    FillFormatter<CStatusBatteryFormatter>(upper::statusBatteryFormatter);
-    FillFormatter<CStatusTMCFormatter>(upper::statusTMCFormatter);
-    FillFormatter<CVolumeFormatter>(upper::volumeFormatter);
-    FillFormatter<CStatusBluetoothFormatter>(upper::statusBluetoothFormatter);
-    FillFormatter<CStatusBluetoothDeviceFormatter>(upper::statusBluetoothDeviceFormatter);
-    FillFormatter<CFromStreetFormatter>(upper::fromStreetFormatter);
-    FillFormatter<CToStreetFormatter>(upper::toStreetFormatter);
-    FillFormatter<CMapPhoneButtonFormatter>(upper::mapPhoneButtonFormatter);
-}
-
-void FillUpdateCommands() {
-    FillUpdateCommand<CMapButtonTMCUpdateCmd>(upper::mapButtonTMCUpdateCmd);
-    FillUpdateCommand<CAbstractRouteUpdateCmd>(upper::abstractRouteUpdateCmd);
-    FillUpdateCommand<CVolumeUpdateCmd>(upper::volumeUpdateCmd);
-    FillUpdateCommand<CStatusBatteryUpdateCmd>(upper::statusBatteryUpdateCmd);
-    FillUpdateCommand<CTimeUpdateCmd>(upper::timeUpdateCmd);
-    FillUpdateCommand<CControllerEvent17UpdateCmd>(upper::controllerEvent17UpdateCmd);
-    FillUpdateCommand<CControllerEvent18UpdateCmd>(upper::controllerEvent18UpdateCmd);
-    FillUpdateCommand<CMapControlEvent1UpdateCmd>(upper::mapControlEvent1UpdateCmd);
-    FillUpdateCommand<CMapControlEvent2UpdateCmd>(upper::mapControlEvent2UpdateCmd);
-    FillUpdateCommand<CMapControlEvent5UpdateCmd>(upper::mapControlEvent5UpdateCmd);
-    FillUpdateCommand<CMapControlEvent6UpdateCmd>(upper::mapControlEvent6UpdateCmd);
-    FillUpdateCommand<CMapControlEvent7UpdateCmd>(upper::mapControlEvent7UpdateCmd);
-    FillUpdateCommand<CMapControlEvent8UpdateCmd>(upper::mapControlEvent8UpdateCmd);
-    FillUpdateCommand<CMapControlEvent9UpdateCmd>(upper::mapControlEvent9UpdateCmd);
-    FillUpdateCommand<CMapControlEvent12UpdateCmd>(upper::mapControlEvent12UpdateCmd);
-    FillUpdateCommand<CBluetoothEvent13UpdateCmd>(upper::bluetoothEvent13UpdateCmd);
-    FillUpdateCommand<CBluetoothIconUpdateCmd>(upper::bluetoothIconUpdateCmd);
-    FillUpdateCommand<CBluetoothEvent18UpdateCmd>(upper::bluetoothEvent18UpdateCmd);
-}
+const std::pair<upper::UpdateCommandSlot*, CGUICommand* (*)(CBaseFillerCmd*)> kUpdateCommands[] = {
+    {&upper::mapButtonTMCUpdateCmd, &MakeUpdateCommand<CMapButtonTMCUpdateCmd>},
+    {&upper::abstractRouteUpdateCmd, &MakeUpdateCommand<CAbstractRouteUpdateCmd>},
+    {&upper::volumeUpdateCmd, &MakeUpdateCommand<CVolumeUpdateCmd>},
+    {&upper::statusBatteryUpdateCmd, &MakeUpdateCommand<CStatusBatteryUpdateCmd>},
+    {&upper::timeUpdateCmd, &MakeUpdateCommand<CTimeUpdateCmd>},
+    {&upper::controllerEvent17UpdateCmd, &MakeUpdateCommand<CControllerEvent17UpdateCmd>},
+    {&upper::controllerEvent18UpdateCmd, &MakeUpdateCommand<CControllerEvent18UpdateCmd>},
+    {&upper::mapControlEvent1UpdateCmd, &MakeUpdateCommand<CMapControlEvent1UpdateCmd>},
+    {&upper::mapControlEvent2UpdateCmd, &MakeUpdateCommand<CMapControlEvent2UpdateCmd>},
+    {&upper::mapControlEvent5UpdateCmd, &MakeUpdateCommand<CMapControlEvent5UpdateCmd>},
+    {&upper::mapControlEvent6UpdateCmd, &MakeUpdateCommand<CMapControlEvent6UpdateCmd>},
+    {&upper::mapControlEvent7UpdateCmd, &MakeUpdateCommand<CMapControlEvent7UpdateCmd>},
+    {&upper::mapControlEvent8UpdateCmd, &MakeUpdateCommand<CMapControlEvent8UpdateCmd>},
+    {&upper::mapControlEvent9UpdateCmd, &MakeUpdateCommand<CMapControlEvent9UpdateCmd>},
+    {&upper::mapControlEvent12UpdateCmd, &MakeUpdateCommand<CMapControlEvent12UpdateCmd>},
+    {&upper::bluetoothEvent13UpdateCmd, &MakeUpdateCommand<CBluetoothEvent13UpdateCmd>},
+    {&upper::bluetoothIconUpdateCmd, &MakeUpdateCommand<CBluetoothIconUpdateCmd>},
+    {&upper::bluetoothEvent18UpdateCmd, &MakeUpdateCommand<CBluetoothEvent18UpdateCmd>},
+};
 
 }  // namespace
 
 void RegisterStatusFormatters() {
-    FillStatusFormatters();
-    FillUpdateCommands();
+    for (const auto& [slot, creator] : kStatusFormatters) slot->Fill(creator);
+    for (const auto& [slot, creator] : kUpdateCommands) slot->Fill(creator);
 }
 
 void UnregisterStatusFormatters() {
-    for (upper::FormatterSlot* slot : kStatusFormatterSlots) slot->Clear();
-    for (upper::UpdateCommandSlot* slot : kUpdateCommandSlots) slot->Clear();
+    for (const auto& [slot, creator] : kStatusFormatters) slot->Clear();
+    for (const auto& [slot, creator] : kUpdateCommands) slot->Clear();
 }
