@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "bench/ComplexListScene.h"
 #include "foundation/strings/CGUIString.h"
 #include "gui/framework/CGUICommandHandler.h"
+#include "tests/support/ScriptedFormatter.h"
 
 namespace {
 
@@ -29,19 +29,11 @@ using complexlistbench::Scene;
 constexpr int kRecords = 500;
 
 // Hands out the prepared rows, one per GetData.
-class QueuedRows final : public CFormatter {
-public:
-    explicit QueuedRows(const std::vector<SearchListRow>& rows) : rows_(rows.begin(), rows.end()) {}
-    bool GetData(FormatterRecord& record) override {
-        if (rows_.empty()) return false;
-        static_cast<SearchListRow&>(record) = rows_.front();
-        rows_.pop_front();
-        return true;
-    }
-
-private:
-    std::deque<SearchListRow> rows_;
-};
+std::unique_ptr<CFormatter> QueuedRows(const std::vector<SearchListRow>& rows) {
+    auto formatter = std::make_unique<testsupport::ScriptedFormatter<SearchListRow>>();
+    for (const SearchListRow& row : rows) formatter->Push(row);
+    return formatter;
+}
 
 std::vector<SearchListRow> Rows() {
     std::vector<SearchListRow> rows(kRecords);
@@ -64,7 +56,7 @@ void BM_FillerRun(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         CNavComplexList* list = scene.Load();
-        auto* filler = new CComplexListFillerCmd(list->GetID(), std::make_unique<QueuedRows>(rows));
+        auto* filler = new CComplexListFillerCmd(list->GetID(), QueuedRows(rows));
         static_cast<void>(CGUICommandHandler::GetInstance()->AddCommand(filler));
         state.ResumeTiming();
         CGUICommandHandler::GetInstance()->Process();
@@ -86,7 +78,7 @@ void BM_SplitPasses(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         CNavComplexList* list = scene.Load();
-        auto* filler = new CComplexListFillerCmd(list->GetID(), std::make_unique<QueuedRows>(rows));
+        auto* filler = new CComplexListFillerCmd(list->GetID(), QueuedRows(rows));
         filler->SetAutoUpdate(true);
         static_cast<void>(CGUICommandHandler::GetInstance()->AddCommand(filler));
         state.ResumeTiming();

@@ -36,7 +36,7 @@ int32_t RouteMarkerStyle(int32_t kind) { return kind == 0 ? 1 : kind == 1 ? 2 : 
 CAbstractRouteFillerCmd::CAbstractRouteFillerCmd(int32_t objectId, std::unique_ptr<CFormatter> formatter)
     : CBaseFillerCmd(objectId, std::move(formatter)), search_(routepoi::MakeAlongRouteSearch()) {}
 
-CAbstractRouteFillerCmd::~CAbstractRouteFillerCmd() { search_ = SearchBasePtr(); }
+CAbstractRouteFillerCmd::~CAbstractRouteFillerCmd() = default;
 
 void CAbstractRouteFillerCmd::Do() {
     routepoi::RunOrRetire(*this, kAbstractRouteClass, [](CGUICommand& self) { static_cast<CAbstractRouteFillerCmd&>(self).Fill(); });

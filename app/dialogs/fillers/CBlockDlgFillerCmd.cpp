@@ -6,7 +6,6 @@
 #include "app/dialogs/fillers/FillerFailure.h"
 #include "app/formatters/text/CBlockDlgFormatter.h"
 #include "app/shell/map/CNavLibMapInterface.h"
-#include "foundation/errors/CGUITrace.h"
 #include "gui/framework/CGUIButton.h"
 
 namespace {
@@ -28,11 +27,7 @@ CBlockDlgFillerCmd::CBlockDlgFillerCmd(int32_t targetId, std::unique_ptr<CFormat
     : CBaseFillerCmd(targetId, std::move(formatter)) {}
 
 void CBlockDlgFillerCmd::Do() {
-    try {
-        Fill();
-    } catch (...) {
-        static_cast<void>(CGUITrace::GetInstance().LogError("ERROR: ", kBlockCaught));
-    }
+    fillers::RunLogged(kBlockCaught, [this] { Fill(); });
     static_cast<void>(Finish());
 }
 

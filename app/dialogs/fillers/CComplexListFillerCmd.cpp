@@ -36,7 +36,7 @@ int32_t ComplexEntryCount(const CNavComplexList& list) {
 }  // namespace
 
 CComplexListFillerCmd::CComplexListFillerCmd(int32_t objectId, std::unique_ptr<CFormatter> formatter)
-    : CBaseFillerCmd(objectId, std::move(formatter)), listId_(objectId) {}
+    : CBaseFillerCmd(objectId, std::move(formatter)) {}
 
 void CComplexListFillerCmd::Do() {
     RunCaught("CComplexListFillerCmd", [this] { Fill(); });

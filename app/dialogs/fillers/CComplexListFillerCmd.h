@@ -37,6 +37,4 @@ private:
     static void AddResult(CNavComplexList& list, const SearchListRow& row);
     static void ResetHeader(CNavComplexList& list);
     static void EndBatch(CNavComplexList& list);
-
-    int32_t listId_;
 };

@@ -1,8 +1,8 @@
 #include "app/dialogs/fillers/CEnterDestinationButtonFillerCmd.h"
 
+#include "app/dialogs/fillers/FillerFailure.h"
 #include "app/formatters/status/CEnterDestinationButtonFormatter.h"
 #include "app/shell/CFormatter.h"
-#include "foundation/errors/CGUITrace.h"
 #include "gui/framework/CGUIButton.h"
 #include "gui/framework/CGUICommandHandler.h"
 
@@ -12,20 +12,14 @@ CEnterDestinationButtonFillerCmd::CEnterDestinationButtonFillerCmd(int32_t objec
     : CBaseFillerCmd(objectId, std::move(formatter)), whenSet_(whenSet), whenClear_(whenClear) {}
 
 void CEnterDestinationButtonFillerCmd::Do() {
-    try {
-        Fill();
-    } catch (...) {
-        static_cast<void>(CGUITrace::GetInstance().LogError(
-            "ERROR: ", "CEnterDestinationButtonFillerCmd::Do: Caught an exception.\n"));
-    }
+    fillers::RunLogged("CEnterDestinationButtonFillerCmd::Do: Caught an exception.\n", [this] { Fill(); });
 }
 
 void CEnterDestinationButtonFillerCmd::Fill() {
     CBaseFillerCmd::Do();
     auto* button = dynamic_cast<CGUIButton*>(GetTarget());
     if (button == nullptr || GetFormatter() == nullptr) {
-        throw CGUITrace::GetInstance().LogError(
-            "ERROR: ", "CEnterDestinationButtonFillerCmd::Do: Pointer to button or to formatter is NULL.\n");
+        fillers::Fail("CEnterDestinationButtonFillerCmd::Do: Pointer to button or to formatter is NULL.\n");
     }
     EnterDestinationState state;
     if (!GetFormatter()->GetData(state)) return;

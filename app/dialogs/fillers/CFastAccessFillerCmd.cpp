@@ -6,7 +6,6 @@
 #include "app/formatters/search/CFastAccessFormatter.h"
 #include "app/shell/CFormatter.h"
 #include "app/shell/CGeneralHelper.h"
-#include "foundation/errors/CGUITrace.h"
 #include "gui/framework/CGUI.h"
 #include "gui/framework/CGUICompositeObject.h"
 #include "gui/framework/CGUIText.h"
@@ -23,12 +22,7 @@ CFastAccessFillerCmd::CFastAccessFillerCmd(int32_t objectId, std::unique_ptr<CFo
     : CBaseFillerCmd(objectId, std::move(formatter)) {}
 
 void CFastAccessFillerCmd::Do() {
-    try {
-        Fill();
-    } catch (...) {
-        static_cast<void>(
-            CGUITrace::GetInstance().LogError("ERROR: ", "CFastAccessFillerCmd::Do: something bad happened.\n"));
-    }
+    fillers::RunLogged("CFastAccessFillerCmd::Do: something bad happened.\n", [this] { Fill(); });
 }
 
 void CFastAccessFillerCmd::Fill() {

@@ -43,13 +43,16 @@ void CFastAccessPopupFillerCmd::Fill() {
     SearchListRow row;
     auto* list = dynamic_cast<CNavScrollableList*>(fillers::FindInRoot(kList));
     if (list == nullptr) FailPopup("The ScrollableList pointer is NULL. \n");
+    // Looked up at the first result and kept for the run: a lookup walks the whole screen.
+    CNavGenericButtonExt* pattern = nullptr;
     while (GetFormatter()->GetData(row)) {
         const int32_t count = list->GetNumberOfEntries();
         if (row.id == kPopupEndId) {
             // More results are wanted while the list's end shows.
             if (count > 0 && list->IsEntryFullyVisible(count - 1)) NearbyAskForMore();
         } else if (row.id != 0) {
-            AddEntry(*list, row);
+            if (pattern == nullptr) pattern = &Template();
+            AddEntry(*list, *pattern, row);
         } else if (count > 0 && list->GetEntry(count - 1)->GetRelativeY() < list->GetHeight()) {
             // A batch that does not fill the list yet.
             NearbyAskForMore();
@@ -58,11 +61,16 @@ void CFastAccessPopupFillerCmd::Fill() {
     }
 }
 
-void CFastAccessPopupFillerCmd::AddEntry(CNavScrollableList& list, const SearchListRow& row) {
+CNavGenericButtonExt& CFastAccessPopupFillerCmd::Template() {
     auto* pattern = dynamic_cast<CNavGenericButtonExt*>(fillers::FindInRoot(kTemplate));
     if (pattern == nullptr) FailPopup("The template button is NULL.\n");
+    return *pattern;
+}
+
+void CFastAccessPopupFillerCmd::AddEntry(CNavScrollableList& list, const CNavGenericButtonExt& pattern,
+                                         const SearchListRow& row) {
     // Made beside the template; the list then takes it over.
-    auto* entry = new CNavGenericButtonExt(*pattern);
+    auto* entry = new CNavGenericButtonExt(pattern);
     if (CGUIText* label = entry->GetLabel()) label->SetText(row.firstLine);
     if (CGUIText* label = entry->GetSecondLabel()) label->SetText(row.secondLine);
     entry->SetCommand(ControlCommandMaker::MakeNavHandleFastAccessPopupCmd(kEntryMode, row.id, 0));

@@ -7,6 +7,7 @@
 
 #include "app/shell/CBaseFillerCmd.h"
 
+class CNavGenericButtonExt;
 class CNavScrollableList;
 struct SearchListRow;
 
@@ -25,6 +26,7 @@ public:
 
 private:
     void Fill();
-    void AddEntry(CNavScrollableList& list, const SearchListRow& row);
+    static CNavGenericButtonExt& Template();
+    static void AddEntry(CNavScrollableList& list, const CNavGenericButtonExt& pattern, const SearchListRow& row);
     void TakeForCloseButton(int32_t resultId);
 };

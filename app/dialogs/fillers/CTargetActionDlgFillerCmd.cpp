@@ -78,23 +78,14 @@ void CTargetActionDlgFillerCmd::FillPopup(CGUICompositeObject& popup, const CTar
     }
     CGUIObject* second = helper.GetAndCheckObjectByID(&popup, kSecondChoice);
     const int32_t mode = TargetActionMode();
-    if (mode == 1 || mode == 2) {
-        if (data.kind == 0) {
-            action->SetCommand(TargetActionCloseWith(kCloseForKind0));
-            first->SetGrayedOut(false);
-            second->SetGrayedOut(true);
-        } else {
-            action->SetCommand(TargetActionCloseWith(kCloseForKind1));
-            first->SetGrayedOut(true);
-            if (data.kind == 1) second->SetGrayedOut(false);
-        }
-    } else if (data.kind == 0) {
-        first->SetGrayedOut(false);
+    if (data.kind == 0) {
         action->SetCommand(TargetActionCloseWith(kCloseForKind0));
+        first->SetGrayedOut(false);
         second->SetGrayedOut(true);
-    } else if (data.kind == 1) {
-        first->SetGrayedOut(true);
+    } else if (data.kind == 1 || mode == 1 || mode == 2) {
+        // Modes 1 and 2 treat any other kind as kind 1, but leave the second choice as it is.
         action->SetCommand(TargetActionCloseWith(kCloseForKind1));
-        second->SetGrayedOut(false);
+        first->SetGrayedOut(true);
+        if (data.kind == 1) second->SetGrayedOut(false);
     }
 }

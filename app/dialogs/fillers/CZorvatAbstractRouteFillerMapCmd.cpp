@@ -17,7 +17,7 @@ CZorvatAbstractRouteFillerMapCmd::CZorvatAbstractRouteFillerMapCmd(int32_t objec
                                                                    std::unique_ptr<CFormatter> formatter)
     : CBaseFillerCmd(objectId, std::move(formatter)), search_(routepoi::MakeAlongRouteSearch()) {}
 
-CZorvatAbstractRouteFillerMapCmd::~CZorvatAbstractRouteFillerMapCmd() { search_ = SearchBasePtr(); }
+CZorvatAbstractRouteFillerMapCmd::~CZorvatAbstractRouteFillerMapCmd() = default;
 
 void CZorvatAbstractRouteFillerMapCmd::Do() {
     routepoi::RunOrRetire(*this, kMapRouteClass, [](CGUICommand& self) { static_cast<CZorvatAbstractRouteFillerMapCmd&>(self).Fill(); });

@@ -4,7 +4,6 @@
 #include "app/dialogs/fillers/FillerFailure.h"
 #include "app/dialogs/fillers/GuidanceFillerSteps.h"
 #include "app/formatters/map/CDirectionFieldFormatter.h"
-#include "foundation/errors/CGUITrace.h"
 #include "gui/framework/CGUIText.h"
 
 namespace {
@@ -25,11 +24,7 @@ CZorvatMapDirectionFieldFillerCmd::CZorvatMapDirectionFieldFillerCmd(int32_t tar
     : CBaseFillerCmd(targetId, std::move(formatter)) {}
 
 void CZorvatMapDirectionFieldFillerCmd::Do() {
-    try {
-        Fill();
-    } catch (...) {
-        static_cast<void>(CGUITrace::GetInstance().LogError("ERROR: ", kDirectionCaught));
-    }
+    fillers::RunLogged(kDirectionCaught, [this] { Fill(); });
 }
 
 void CZorvatMapDirectionFieldFillerCmd::Fill() {

@@ -8,15 +8,13 @@
 
 namespace fillers {
 
-namespace {
-constexpr int32_t kMapControlObject = 159;
-}  // namespace
-
 void Fail(const CGUIString& message) { throw CGUITrace::GetInstance().LogError("ERROR: ", message); }
+
+void LogCaught(const CGUIString& message) { static_cast<void>(CGUITrace::GetInstance().LogError("ERROR: ", message)); }
 
 CNavMap* FindMap() {
     CGUI* root = CGUI::GetInstance();
-    return root == nullptr ? nullptr : dynamic_cast<CNavMap*>(root->GetObjectByID(kMapControlObject));
+    return root == nullptr ? nullptr : dynamic_cast<CNavMap*>(root->GetObjectByID(kMapObject));
 }
 
 CNavMap& MapOrFail(const char* message) {

@@ -1,7 +1,9 @@
 #pragma once
 // What the map-screen fillers share: a failure logged with "ERROR: " and thrown into the
-// filler's own catch, and the map control looked up through the GUI root.
+// filler's own catch (which logs its own caught message), and the map control looked up
+// through the GUI root.
 #include <cstdint>
+#include <utility>
 
 #include "foundation/strings/CGUIString.h"
 
@@ -11,7 +13,23 @@ class CNavMap;
 
 namespace fillers {
 
+// The map screen's map control.
+inline constexpr int32_t kMapObject = 159;
+
 [[noreturn]] void Fail(const CGUIString& message);
+// Logs the message with "ERROR: ", without throwing.
+void LogCaught(const CGUIString& message);
+
+// Runs work; whatever it throws is logged with the filler's own caught message.
+template <class Work>
+void RunLogged(const char* caughtMessage, Work&& work) {
+    try {
+        std::forward<Work>(work)();
+    } catch (...) {
+        LogCaught(caughtMessage);
+    }
+}
+
 // The map 159 found through the GUI root; null when it is not there or not a CNavMap.
 CNavMap* FindMap();
 // The same; a missing map fails with the message.

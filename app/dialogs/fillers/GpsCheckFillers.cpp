@@ -15,7 +15,6 @@
 #include "app/shell/routing/CStartRouteSimulationCmd.h"
 #include "app/shell/routing/CStopNavigationCmd.h"
 #include "app/shell/routing/CUseMapCenterAsTargetCmd.h"
-#include "foundation/errors/CGUITrace.h"
 #include "gui/framework/CGUI.h"
 #include "gui/framework/CGUIButton.h"
 #include "gui/framework/CGUICommandHandler.h"
@@ -25,13 +24,12 @@ namespace {
 using fillers::CheckedInRoot;
 using fillers::Queue;
 
-constexpr int32_t kCheckedMapObject = 159;
 constexpr int32_t kNavigationView = 0;
 // The map mode change's parameter for a change asked for by a command.
 constexpr int32_t kModeChangeParameter = 1;
 
 CNavMap& CheckedMap(const char* message) {
-    auto* map = dynamic_cast<CNavMap*>(&CheckedInRoot(kCheckedMapObject));
+    auto* map = dynamic_cast<CNavMap*>(&CheckedInRoot(fillers::kMapObject));
     if (map == nullptr) fillers::Fail(message);
     return *map;
 }
@@ -129,12 +127,8 @@ CCheckSimulationFillerCmd::CCheckSimulationFillerCmd(int32_t objectId, std::uniq
     : CBaseFillerCmd(objectId, std::move(formatter)) {}
 
 void CCheckSimulationFillerCmd::Do() {
-    try {
-        Check();
-    } catch (...) {
-        static_cast<void>(CGUITrace::GetInstance().LogError(
-            "ERROR: ", "An exception is caught in CCheckSimulationFillerCmd::Do: Something bad happened.\n"));
-    }
+    fillers::RunLogged("An exception is caught in CCheckSimulationFillerCmd::Do: Something bad happened.\n",
+                       [this] { Check(); });
     // One run, whatever happened.
     static_cast<void>(Finish());
 }
