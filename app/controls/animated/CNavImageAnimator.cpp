@@ -11,8 +11,6 @@ namespace {
 constexpr int32_t kCurrentVersion = 1;
 constexpr int32_t kTwo = 2 << 16;
 
-int32_t PixelsToFixed(int32_t pixels) { return static_cast<int32_t>(static_cast<uint32_t>(pixels) << 16); }
-
 }  // namespace
 
 CNavImageAnimator::CNavImageAnimator() = default;

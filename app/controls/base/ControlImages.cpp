@@ -11,6 +11,11 @@ constexpr int32_t kControlImageOpaque = 255;
 
 }  // namespace
 
+bool IsDrawableImage(int32_t imageId) {
+    return imageId != 0 && imageId >= CGUIResourceManager::kFirstImageID &&
+           imageId <= CGUIResourceManager::kLastImageID;
+}
+
 void BlitOverObject(int32_t imageId, CGUIObject& object) {
     CGfxWrap::GetInstance()->BlitImg(imageId, object.GetAbsXPos(), object.GetAbsoluteY(), object.GetWidth(),
                                      object.GetHeight(), true, kControlImageOpaque);

@@ -7,6 +7,9 @@
 
 class CGUIObject;
 
+// Image 0 is no image; IDs the resource manager does not know are kept by the controls but
+// neither requested nor drawn, so a stray ID in a dialog file costs a picture and nothing else.
+[[nodiscard]] bool IsDrawableImage(int32_t imageId);
 // Stretched over the object's absolute rectangle, opaque; image 0 draws nothing.
 void BlitOverObject(int32_t imageId, CGUIObject& object);
 // At the object's absolute position plus the offset, at the image's own size times the

@@ -14,6 +14,10 @@
 void ReadControlVersion(const char* where);
 // The same for classes whose message ends in ". \n" (a blank before the line feed).
 void ReadControlVersionBlankEnd(const char* where);
+// Whole pixels as 16.16 without scaling; the shift wraps on 32 bits as on the device.
+constexpr int32_t PixelsToFixed(int64_t pixels) {
+    return static_cast<int32_t>(static_cast<uint32_t>(pixels) << 16);
+}
 // Pixels from the graphics wrapper as fixed values, scaled like streamed lengths.
 [[nodiscard]] int32_t ScaledPixelsX(int32_t pixels);
 [[nodiscard]] int32_t ScaledPixelsY(int32_t pixels);

@@ -12,8 +12,6 @@ namespace {
 constexpr int32_t kIndicatorFirstBarX = 7;
 constexpr int32_t kIndicatorBaseLine = 4;
 
-int32_t IndicatorPx(int64_t pixels) { return static_cast<int32_t>(static_cast<uint32_t>(pixels) << 16); }
-
 }  // namespace
 
 CZorvatLevelIndicator::CZorvatLevelIndicator() : CGUIObject(0, 0, 0, 0, nullptr, 0) {}
@@ -59,8 +57,8 @@ bool CZorvatLevelIndicator::DoDraw() {
         const int32_t image = held_[static_cast<size_t>(k)];
         const int64_t left = kIndicatorFirstBarX + int64_t{k} * spacing_ + (k - 1) * firstWidth;
         const int64_t up = kIndicatorBaseLine + int64_t{spacing_} + gfx.GetImgHeight(image);
-        gfx.BlitImg(image, FixAdd(x, IndicatorPx(left)), static_cast<int32_t>(static_cast<uint32_t>(bottom) -
-                                                                      static_cast<uint32_t>(IndicatorPx(up))));
+        gfx.BlitImg(image, FixAdd(x, PixelsToFixed(left)), static_cast<int32_t>(static_cast<uint32_t>(bottom) -
+                                                                      static_cast<uint32_t>(PixelsToFixed(up))));
     }
     return true;
 }

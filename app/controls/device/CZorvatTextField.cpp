@@ -4,6 +4,7 @@
 #include "gui/framework/CGUIStreamReader.h"
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGfxWrap.h"
+#include "gui/framework/FixedPoint.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ void CZorvatTextField::DrawOutline(CGUIText& label) const {
     const int32_t offsets[4][2] = {
         {0, kZorvatOutlineStep}, {0, -kZorvatOutlineStep}, {-kZorvatOutlineStep, 0}, {kZorvatOutlineStep, 0}};
     for (const auto& offset : offsets) {
-        label.SetXOffset(x + offset[0]);
-        label.SetYOffset(y + offset[1]);
+        label.SetXOffset(FixAdd(x, offset[0]));
+        label.SetYOffset(FixAdd(y, offset[1]));
         label.Draw();
     }
     label.SetXOffset(x);

@@ -12,8 +12,6 @@ namespace {
 
 constexpr int32_t kZorvatVolumeParts = 3;
 
-int32_t ZorvatVolumePx(int64_t pixels) { return static_cast<int32_t>(static_cast<uint32_t>(pixels) << 16); }
-
 }  // namespace
 
 CZorvatVolume::CZorvatVolume() : CGUICompositeObject(0, 0, 0, 0, nullptr, 0) {}
@@ -62,7 +60,7 @@ bool CZorvatVolume::IsMuted() const { return muteToggle_ && muteToggle_->IsSelec
 
 bool CZorvatVolume::DoDraw() {
     CGfxWrap& gfx = *CGfxWrap::GetInstance();
-    const int32_t margin = ZorvatVolumePx(margin_);
+    const int32_t margin = PixelsToFixed(margin_);
     const int32_t toggleWidth = muteToggle_ ? muteToggle_->GetWidth() : 0;
     const int32_t softerWidth = softer_ ? softer_->GetWidth() : 0;
     // The half is a signed division of the 16.16 sum.
@@ -77,9 +75,9 @@ bool CZorvatVolume::DoDraw() {
     const int64_t steps = steps_.StepCount();
     const int64_t horizontal = (gfx.GetImgWidth(background) - steps * barWidth - (steps + 1) * barSpacing_) / 2;
     const int64_t vertical = (int64_t{gfx.GetImgHeight(background)} - gfx.GetImgHeight(bar)) / 2;
-    const int32_t barY = FixAdd(stripY, ZorvatVolumePx(vertical));
+    const int32_t barY = FixAdd(stripY, PixelsToFixed(vertical));
     for (int32_t i = 0; i < steps_.Level(); ++i) {
-        gfx.BlitImg(bar, FixAdd(stripX, ZorvatVolumePx(horizontal + 1 + i * (barWidth + 1))), barY);
+        gfx.BlitImg(bar, FixAdd(stripX, PixelsToFixed(horizontal + 1 + i * (barWidth + 1))), barY);
     }
     return true;
 }

@@ -18,12 +18,8 @@ namespace {
 constexpr char kExtended2LineRead[] = "CNavExtended2LineTextField::ReadFromStream";
 constexpr int32_t kRowHalves = 2 << 16;
 
-int32_t RowSub(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
-
 // Centred in the given height.
-int32_t RowCentredY(int32_t height, int32_t partHeight) { return FixDiv(RowSub(height, partHeight), kRowHalves); }
+int32_t RowCentredY(int32_t height, int32_t partHeight) { return FixDiv(FixSub(height, partHeight), kRowHalves); }
 
 }  // namespace
 
@@ -51,7 +47,7 @@ CNavExtended2LineTextField::CNavExtended2LineTextField(const int32_t& x, const i
                                                        const int32_t& objectId, const TextFieldLabel& line1,
                                                        const TextFieldLabel& line2, bool cursor1, bool cursor2)
     : CGUICompositeObject(x, y, width, height, parent, objectId) {
-    const int32_t textWidth = std::min(RowSub(width, textX), maxTextWidth);
+    const int32_t textWidth = std::min(FixSub(width, textX), maxTextWidth);
     // A child: the composite owns it.
     text_ = new CNavDbTextField(textX, 0, textWidth, height, line1, line2, this, objectId, cursor1, cursor2);
 }
@@ -72,11 +68,11 @@ void CNavExtended2LineTextField::CreateParts(const int32_t& iconImage, bool butt
         icon_->SetRelativeY(RowCentredY(GetHeight(), iconHeight));
         icon_->SetWidth(iconWidth);
         icon_->SetHeight(iconHeight);
-        text_->SetWidth(RowSub(text_->GetWidth(), iconWidth));
+        text_->SetWidth(FixSub(text_->GetWidth(), iconWidth));
         text_->SetRelativeX(iconWidth);
     }
     const int32_t buttonX = text_ ? FixAdd(text_->GetRelativeX(), text_->GetWidth()) : 0;
-    button_ = new CNavGenericButton(buttonX, 0, 0, 0, RowSub(GetWidth(), buttonX), GetHeight(), 0, 0, this, 0,
+    button_ = new CNavGenericButton(buttonX, 0, 0, 0, FixSub(GetWidth(), buttonX), GetHeight(), 0, 0, this, 0,
                                     nullptr, false);
     button_->SetInvisible(!buttonVisible);
 }
@@ -124,7 +120,7 @@ bool CNavExtended2LineTextField::ReleaseFocus() {
 }
 
 void CNavExtended2LineTextField::SetWidth(const int32_t& width) {
-    const int32_t change = RowSub(width, GetWidth());
+    const int32_t change = FixSub(width, GetWidth());
     if (text_) text_->SetWidth(FixAdd(text_->GetWidth(), change));
     CGUICompositeObject::SetWidth(width);
     if (text_ && button_) button_->SetRelativeX(FixAdd(text_->GetRelativeX(), text_->GetWidth()));

@@ -18,10 +18,6 @@ constexpr int32_t kRow3IconGap = 1 << 16;
 // The icon, the button and two lines; one child more is the third line.
 constexpr int32_t kChildrenWithThreeLines = 5;
 
-int32_t Row3Sub(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
-
 bool Row3Holds(CGUICompositeObject& field, CGUIObject* object) { return object && field.ContainsObject(object); }
 
 }  // namespace
@@ -37,19 +33,19 @@ CNavExtended3LineTextField::CNavExtended3LineTextField(const int32_t& x, const i
     // The parts are children: the composite owns them.
     icon_ = new CGUIImage(lineX, 0, iconWidth, height, iconImage, this, 0, false);
     const int32_t buttonX = FixAdd(lineX, lineWidth);
-    button_ = new CNavGenericButton(buttonX, 0, 0, 0, Row3Sub(width, buttonX), height, 0, 0, this, 0, nullptr, false);
+    button_ = new CNavGenericButton(buttonX, 0, 0, 0, FixSub(width, buttonX), height, 0, 0, this, 0, nullptr, false);
     button_->SetInvisible(true);
     const int32_t third = FixDiv(height, kRow3Thirds);
     lines_[0] = new CNavSearchInputField(lineX, 0, lineWidth, third, CGUIString(""), this, 0);
     lines_[1] = new CNavSearchInputField(lineX, third, lineWidth, third, CGUIString(""), this, 0);
     if (lineCount == kMaxLines) {
         const int32_t y3 = FixAdd(lines_[1]->GetRelativeY(), lines_[1]->GetHeight());
-        lines_[2] = new CNavSearchInputField(lineX, y3, lineWidth, Row3Sub(height, y3), CGUIString(""), this, 0);
+        lines_[2] = new CNavSearchInputField(lineX, y3, lineWidth, FixSub(height, y3), CGUIString(""), this, 0);
     }
     if (iconImage == 0) return;
     // The right edge moves right by the line x, as the rows were always laid out.
     const int32_t shiftedX = FixAdd(FixAdd(lineX, iconWidth), kRow3IconGap);
-    const int32_t shiftedWidth = Row3Sub(Row3Sub(FixAdd(lineX, lineWidth), iconWidth), kRow3IconGap);
+    const int32_t shiftedWidth = FixSub(FixSub(FixAdd(lineX, lineWidth), iconWidth), kRow3IconGap);
     for (CNavSearchInputField* line : lines_) {
         if (!line) continue;
         line->SetRelativeX(shiftedX);

@@ -140,7 +140,7 @@ bool CNavInfo::DoDraw() {
 }
 
 void CNavInfo::ReadFromStream() {
-    ReadControlVersion("CNavInfo::ReadFromStream");
+    ReadControlVersion(kInfoRead);
     images_.Replace(ReadImageIds<kBackgroundCount>());
     reading_ = true;
     try {

@@ -18,8 +18,6 @@ constexpr int32_t kPageIconY = 2 << 16;
 constexpr int32_t kPageButtonGap = 5 << 16;
 constexpr int32_t kFixedOne = 0x10000;
 
-int64_t PageSum(int64_t a, int64_t b) { return a + b; }
-
 void SetGrayed(CGUIImageButton* button, bool grayed) {
     if (button) button->SetGrayedOut(grayed);
 }
@@ -75,8 +73,8 @@ void CNavPageView::ExchangeContentObject(CGUIObject* content, double scrollFract
 }
 
 int32_t CNavPageView::Overflow() const {
-    const int64_t overflow = PageSum(PageSum(content_->GetRelativeY(), content_->GetHeight()), -int64_t{GetHeight()});
-    return static_cast<int32_t>(overflow);
+    // Summed wide: the file's place and height may each be near the 32-bit limits.
+    return static_cast<int32_t>(int64_t{content_->GetRelativeY()} + content_->GetHeight() - GetHeight());
 }
 
 void CNavPageView::ExchangeContentObject(CGUIObject* content) {
@@ -114,11 +112,11 @@ bool CNavPageView::DoClick(const int32_t&, const int32_t&) {
             SetGrayed(down, Overflow() < 1);
         }
     } else if (pressed && pressed == up) {
-        if (-int64_t{content_->GetRelativeY()} > 0) {
+        if (content_->GetRelativeY() < 0) {
             content_->SetRelativeY(FixAdd(content_->GetRelativeY(), step_));
             InvalidateArea();
             SetGrayed(down, false);
-            SetGrayed(up, -int64_t{content_->GetRelativeY()} < 1);
+            SetGrayed(up, content_->GetRelativeY() >= 0);
         }
     }
     return false;

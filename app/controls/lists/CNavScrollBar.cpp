@@ -58,8 +58,14 @@ void CNavScrollBar::SetButtonGap(const int32_t& gap) {
 void CNavScrollBar::SetBackgroundImage(const int32_t& imageId) {
     background_.Replace({imageId});
     if (imageId == 0) {
-        if (up_) up_->SetRelativeX(0), up_->SetRelativeY(0);
-        if (down_) down_->SetRelativeX(0), down_->SetRelativeY(FixSub(GetHeight(), down_->GetHeight()));
+        if (up_) {
+            up_->SetRelativeX(0);
+            up_->SetRelativeY(0);
+        }
+        if (down_) {
+            down_->SetRelativeX(0);
+            down_->SetRelativeY(FixSub(GetHeight(), down_->GetHeight()));
+        }
         InvalidateArea();
         return;
     }
@@ -75,8 +81,7 @@ void CNavScrollBar::SetBackgroundImage(const int32_t& imageId) {
         }
         button->SetRelativeX(FixDiv(FixSub(GetWidth(), button->GetWidth()), kScrollBarHalf));
     }
-    if (up_) up_->SetRelativeY(gap_);
-    if (down_) down_->SetRelativeY(FixSub(FixSub(GetHeight(), gap_), down_->GetHeight()));
+    SetButtonGap(gap_);
 }
 
 bool CNavScrollBar::DoDraw() {

@@ -337,8 +337,7 @@ void CNavScrollableList::SetScrollBarLayout(const int32_t& layout) {
     const int32_t barWidth = scrollBar_ ? scrollBar_->GetWidth() : 0;
     const int32_t barX = (layout == kBarLeft || layout == kBarTop) ? 0 : FixSub(GetWidth(), barWidth);
     if (scrollBar_) scrollBar_->SetRelativeX(barX);
-    const int32_t layoutFixed = static_cast<int32_t>(static_cast<uint32_t>(layout) << 16);
-    const int32_t entryX = layout == kBarTop ? barX : FixMul(layoutFixed, barWidth);
+    const int32_t entryX = layout == kBarTop ? barX : FixMul(PixelsToFixed(layout), barWidth);
     for (size_t i = 1; i < childIndex_.size(); ++i) childIndex_[i]->SetRelativeX(entryX);
     InvalidateArea();
 }

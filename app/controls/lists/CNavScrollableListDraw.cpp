@@ -1,11 +1,11 @@
 // Row backgrounds under the first four visible entries, and the clipping of the children.
 #include <cstdint>
 
+#include "app/controls/base/ControlImages.h"
 #include "app/controls/base/ControlStream.h"
 #include "app/controls/base/ControlTexts.h"
 #include "app/controls/lists/CNavScrollableList.h"
 #include "gui/framework/CGUIEventHandler.h"
-#include "gui/framework/CGUIResourceManager.h"
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGfxWrap.h"
 #include "gui/framework/FixedPoint.h"
@@ -14,17 +14,11 @@ namespace {
 
 constexpr int32_t kRowOpaque = 255;
 
-// Image 0 is no image; IDs the resource manager does not know are never drawn.
-bool IsDrawableRowImage(int32_t imageId) {
-    return imageId != 0 && imageId >= CGUIResourceManager::kFirstImageID &&
-           imageId <= CGUIResourceManager::kLastImageID;
-}
-
 }  // namespace
 
 int32_t CNavScrollableList::RowImageHeight(int32_t index) const {
     const int32_t image = rowImages_[static_cast<size_t>(index)];
-    return IsDrawableRowImage(image) ? CGfxWrap::GetInstance()->GetImgHeight(image) : 0;
+    return IsDrawableImage(image) ? CGfxWrap::GetInstance()->GetImgHeight(image) : 0;
 }
 
 bool CNavScrollableList::HandleDraw(const CGUIRect& area) {
@@ -77,7 +71,7 @@ void CNavScrollableList::DrawRow(int32_t row, int32_t count, CGUIObject* entry) 
     int32_t offset = 0;
     if (row > 0) offset = (RowImageHeight(kFirstRow) + (row - 1) * RowImageHeight(kMiddleRow)) << 16;
     const int32_t image = rowImages_[static_cast<size_t>(state * 4 + place)];
-    if (!IsDrawableRowImage(image)) return;
+    if (!IsDrawableImage(image)) return;
     CGfxWrap& gfx = *CGfxWrap::GetInstance();
     gfx.BlitImg(image, GetAbsXPos(), FixAdd(GetAbsoluteY(), offset), ScaledPixelsX(gfx.GetImgWidth(image)),
                 ScaledPixelsY(gfx.GetImgHeight(image)), true, kRowOpaque);

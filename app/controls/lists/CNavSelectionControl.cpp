@@ -15,14 +15,6 @@
 
 namespace {
 
-
-// IDs the resource manager does not know are kept but neither requested nor drawn, so a
-// stray ID in a dialog file costs the row its picture and nothing else.
-bool IsDrawableImage(int32_t imageId) {
-    return imageId != 0 && imageId >= CGUIResourceManager::kFirstImageID &&
-           imageId <= CGUIResourceManager::kLastImageID;
-}
-
 void RequestImage(int32_t imageId) {
     if (IsDrawableImage(imageId)) CGUIResourceManager::GetInstance()->RequestImageResource(imageId);
 }

@@ -18,11 +18,9 @@ constexpr int32_t kCallSegmentX = 108, kCallSegmentY = 14;
 // What the hardware library leaves unset counts as the lowest volume.
 constexpr unsigned kCallUnsetVolume = 1;
 
-constexpr int32_t CallPx(int32_t pixels) { return static_cast<int32_t>(static_cast<uint32_t>(pixels) << 16); }
-
-void CallDrawAt(int32_t imageId, const CGUIObject& object, int32_t x, int32_t y) {
-    CGfxWrap::GetInstance()->BlitImg(imageId, FixAdd(object.GetAbsXPos(), CallPx(x)),
-                                     FixAdd(object.GetAbsoluteY(), CallPx(y)));
+void CallDrawAt(int32_t imageId, const CGUIObject& object, int64_t x, int64_t y) {
+    CGfxWrap::GetInstance()->BlitImg(imageId, FixAdd(object.GetAbsXPos(), PixelsToFixed(x)),
+                                     FixAdd(object.GetAbsoluteY(), PixelsToFixed(y)));
 }
 
 }  // namespace
@@ -126,7 +124,7 @@ bool CZorvatCallVolume::DoDraw() {
     const int32_t segment = held_[kSegment];
     const int32_t segmentWidth = CGfxWrap::GetInstance()->GetImgWidth(segment);
     for (int32_t i = 0; i < level_; ++i) {
-        CallDrawAt(segment, *this, kCallSegmentX + i * (segmentWidth + 1), kCallSegmentY);
+        CallDrawAt(segment, *this, kCallSegmentX + i * (int64_t{segmentWidth} + 1), kCallSegmentY);
     }
     return true;
 }

@@ -91,6 +91,25 @@ TEST_F(ZorvatTextFieldTest, WithoutTheOutlineTheLabelIsDrawnOnceOverTheBackgroun
     EXPECT_EQ(Drawn(*plain), Lines{"BlitImgExt 80,0,0,50,10,10,20,100,30,255"});
 }
 
+// Offsets from the file saturate at the 16.16 limits: the copies one pixel beyond wrap as
+// the device's sums do instead of overflowing, and the label keeps its place.
+TEST_F(ZorvatTextFieldTest, TheOutlineAtTheOffsetLimitsWrapsAndKeepsThePlace) {
+    for (const float offset : {1e12f, -1e12f}) {
+        SCOPED_TRACE(offset);
+        auto desc = Desc(true);
+        desc.field.label->x = offset;
+        desc.field.label->y = offset;
+        auto field = LoadAs<CZorvatTextField>(desc, &testsupport::WriteZorvatTextFieldElement);
+        ASSERT_NE(field, nullptr);
+        const int32_t x = field->GetLabel()->GetXOffset();
+        const int32_t y = field->GetLabel()->GetYOffset();
+        EXPECT_EQ(x, offset > 0 ? INT32_MAX : INT32_MIN);
+        EXPECT_EQ(Drawn(*field).size(), 10u);
+        EXPECT_EQ(field->GetLabel()->GetXOffset(), x);
+        EXPECT_EQ(field->GetLabel()->GetYOffset(), y);
+    }
+}
+
 TEST_F(ZorvatTextFieldTest, ANewerVersionFailsWithItsOwnClosing) {
     auto desc = Desc(true);
     desc.version = 2;
