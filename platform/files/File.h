@@ -61,7 +61,7 @@ public:
     const std::wstring& DevicePath() const;
     // Of the file this handle reads, even once its name was removed or given to another
     // file; false (GetLastError tells why) when it cannot be told.
-    bool GetIdentity(FileIdentity* out) const;
+    [[nodiscard]] bool GetIdentity(FileIdentity* out) const;
 
     struct Impl;
     explicit File(std::unique_ptr<Impl> impl);
