@@ -99,6 +99,18 @@ int ReadDirectoryAndTable(platform::File& file, const SfsHeader& header, SfsMoun
     return 0;
 }
 
+bool HasOpenEntries(const State& s, const SfsMount& mount) {
+    for (const auto& [key, handle] : s.entryHandles) {
+        if (handle->mount == &mount) return true;
+    }
+    return false;
+}
+
+bool NamesAnotherFile(const SfsMount& mount, const wchar_t* path) {
+    platform::FileIdentity now;
+    return !platform::GetEntryStatus(path, nullptr, &now) || !(now == mount.identity);
+}
+
 bool Fail(int code) {
     SFS_SetError(code);
     return false;
@@ -135,8 +147,14 @@ bool SFS_Mount(const wchar_t* archivePath, const wchar_t* mountPoint, uint32_t a
     if (!s.initialised) return false;
     StateLock lock;
     const std::wstring upperPath = SfsUpperCase(archivePath ? archivePath : L"");
-    for (const auto& m : s.mounts) {
-        if (m->archivePath == upperPath) return true;
+    for (auto it = s.mounts.begin(); it != s.mounts.end(); ++it) {
+        if ((*it)->archivePath != upperPath) continue;
+        // A path that names another file by now (replaced, or under another device root)
+        // mounts that file; a record whose entries are open stays until they are closed.
+        if (!NamesAnotherFile(**it, archivePath) || HasOpenEntries(s, **it)) return true;
+        ReleaseBlocksOf(**it);
+        s.mounts.erase(it);
+        break;
     }
 
     uint32_t mode = readMode & 3;
@@ -166,6 +184,8 @@ bool SFS_Mount(const wchar_t* archivePath, const wchar_t* mountPoint, uint32_t a
     mount->mountPoint = SfsNormalizeMountPoint(mountPoint);
     if (mount->mountPoint.size() + mount->longestName > kSfsMaxPath) return Fail(kSfsErrBigSizePath);
 
+    // Untold, the path counts as naming another file at the next mount: a fresh mount.
+    static_cast<void>(file->GetIdentity(&mount->identity));
     mount->file = std::move(file);
     mount->access = access;
     mount->readMode = mode;
@@ -184,9 +204,7 @@ bool SFS_Unmount(const wchar_t* mountPoint) {
     const std::wstring point = SfsNormalizeMountPoint(mountPoint);
     for (auto it = s.mounts.begin(); it != s.mounts.end(); ++it) {
         if ((*it)->mountPoint != point) continue;
-        for (const auto& [key, handle] : s.entryHandles) {
-            if (handle->mount == it->get()) return Fail(kSfsErrExistOpenFiles);
-        }
+        if (HasOpenEntries(s, **it)) return Fail(kSfsErrExistOpenFiles);
         ReleaseBlocksOf(**it);
         s.mounts.erase(it);
         return true;

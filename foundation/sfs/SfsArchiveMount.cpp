@@ -16,12 +16,13 @@ bool SfsArchiveMount::Mount(const wchar_t* archivePath) {
     if (!registry || !archivePath) return false;
     const std::wstring path(archivePath);
     const std::wstring folder = SfsFolderOf(path);
-    const bool added = registry->Add(path);
+    registry->Add(path);
     // Other readers of the archive file are welcome; buffered reads, as every mount of
     // the program.
     if (!SFS_Mount(archivePath, folder.c_str(), platform::kGenericRead, platform::kShareRead, kSfsReadBuffered)) {
-        // An archive that did not mount must not count as mounted.
-        if (added) registry->Remove(path);
+        // Nothing of the path is mounted now, not even what an earlier mount left (the
+        // file system drops that when the path names another file): not counted.
+        registry->Remove(path);
         return false;
     }
     folders_.insert(folder);

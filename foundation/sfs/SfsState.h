@@ -13,12 +13,8 @@
 #include "foundation/sfs/SfsArchive.h"
 #include "foundation/sfs/SfsFormat.h"
 #include "foundation/sfs/SfsReadErrors.h"
+#include "platform/files/File.h"
 #include "platform/threads/Sync.h"
-
-namespace platform {
-class File;
-class FileMapping;
-}  // namespace platform
 
 namespace sfs_internal {
 
@@ -38,6 +34,8 @@ struct SfsMount {
     std::wstring mountPoint;   // upper-cased, trailing backslash
     std::wstring archivePath;  // upper-cased
     std::unique_ptr<platform::File> file;
+    // The file as it was opened: the path may come to name another one.
+    platform::FileIdentity identity;
     std::vector<SfsEntry> entries;
     std::vector<uint32_t> blockTable;  // block count + 1 file offsets
     uint64_t dataSize = 0;

@@ -84,6 +84,17 @@ std::map<FileKey, OpenEntry>& OpenTable() {
 
 FileKey KeyOf(const struct stat& st) { return {st.st_dev, st.st_ino}; }
 
+FileIdentity IdentityOf(const struct stat& st) {
+    constexpr int64_t kNsPerSecond = 1000000000;
+    FileIdentity identity;
+    identity.size = static_cast<uint64_t>(st.st_size);
+    identity.lastWriteNs = static_cast<int64_t>(st.st_mtim.tv_sec) * kNsPerSecond + st.st_mtim.tv_nsec;
+    identity.changeNs = static_cast<int64_t>(st.st_ctim.tv_sec) * kNsPerSecond + st.st_ctim.tv_nsec;
+    identity.device = static_cast<uint64_t>(st.st_dev);
+    identity.inode = static_cast<uint64_t>(st.st_ino);
+    return identity;
+}
+
 bool UsesData(uint32_t access) { return (access & (kGenericRead | kGenericWrite)) != 0; }
 
 // Whether a new open (access, share) may coexist with the opens already there. An open
@@ -349,6 +360,13 @@ bool File::Flush() {
 
 const std::wstring& File::DevicePath() const { return impl_->devicePath; }
 
+bool File::GetIdentity(FileIdentity* out) const {
+    struct stat st;
+    if (::fstat(impl_->fd, &st) != 0) return FailErrno();
+    if (out) *out = IdentityOf(st);
+    return true;
+}
+
 // ---------------------------------------------------------------- whole-file operations
 
 namespace {
@@ -573,14 +591,7 @@ bool GetEntryStatus(const std::wstring& path, FindData* out, FileIdentity* ident
         out->size = out->isDirectory ? 0 : static_cast<uint64_t>(st.st_size);
         out->lastWriteFileTime = ToFileTime(st.st_mtim);
     }
-    if (identity) {
-        constexpr int64_t kNsPerSecond = 1000000000;
-        identity->size = static_cast<uint64_t>(st.st_size);
-        identity->lastWriteNs = static_cast<int64_t>(st.st_mtim.tv_sec) * kNsPerSecond + st.st_mtim.tv_nsec;
-        identity->changeNs = static_cast<int64_t>(st.st_ctim.tv_sec) * kNsPerSecond + st.st_ctim.tv_nsec;
-        identity->device = static_cast<uint64_t>(st.st_dev);
-        identity->inode = static_cast<uint64_t>(st.st_ino);
-    }
+    if (identity) *identity = IdentityOf(st);
     return true;
 }
 

@@ -34,6 +34,8 @@ enum class SeekOrigin : uint32_t { Begin = 0, Current = 1, End = 2 };
 uint32_t GetLastError();
 void SetLastError(uint32_t code);
 
+struct FileIdentity;
+
 class File {
 public:
     ~File();  // closes
@@ -57,6 +59,9 @@ public:
     bool SetEndOfFile();
     bool Flush();
     const std::wstring& DevicePath() const;
+    // Of the file this handle reads, even once its name was removed or given to another
+    // file; false (GetLastError tells why) when it cannot be told.
+    [[nodiscard]] bool GetIdentity(FileIdentity* out) const;
 
     struct Impl;
     explicit File(std::unique_ptr<Impl> impl);

@@ -1,6 +1,8 @@
 // Sets of archives mounted under their own folders, and the process-wide registry.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +21,15 @@ protected:
     SfsArchiveMountTest() {
         Write(kArchiveA, SfsArchiveWriter().AddFile("x.txt", "in a").Build());
         Write(kArchiveB, SfsArchiveWriter().AddFile("Sub\\y.txt", "in b").Build());
+    }
+    static void ExpectMountsGood(SfsArchiveMount& set, const std::wstring& path) {
+        ASSERT_TRUE(set.Mount(path.c_str()));
+        EXPECT_TRUE(set.IsMounted(path));
+        std::vector<std::wstring> names;
+        ASSERT_TRUE(ListArchiveFileNames(path.c_str(), names));
+        EXPECT_EQ(names, std::vector<std::wstring>{L"good.rd"});
+        EXPECT_EQ(ReadFile(L"\\Card\\Maps\\good.rd"), (std::vector<uint8_t>{'g', 'o', 'o', 'd'}));
+        EXPECT_TRUE(set.UnmountAll());
     }
     static bool Opens(const std::wstring& path) {
         platform::Handle h = OpenRead(path);
@@ -123,6 +134,79 @@ TEST_F(SfsArchiveMountTest, EveryArchiveOfAFolderIsUnmounted) {
     EXPECT_EQ(LastError(), kSfsErrNotMounted);
     ASSERT_NE(SfsArchiveRegistry::Instance(), nullptr);
     EXPECT_TRUE(SfsArchiveRegistry::Instance()->IsEmpty());
+}
+
+// A path keeps naming one archive only while the same file is there: an archive cut short
+// (its directory missing, or only its blocks, so that it mounts but cannot be read) must
+// not stand in for the good one written at its path later, under another device root or
+// replaced from outside the program.
+TEST_F(SfsArchiveMountTest, AGoodArchiveMountsWhereACutOneWas) {
+    const std::wstring path = L"\\Card\\Maps\\DATA.MAP";
+    const std::vector<uint8_t> good = SfsArchiveWriter().AddFile("good.rd", "good").Build();
+    SfsArchiveLayout layout;
+    const std::vector<uint8_t> full = SfsArchiveWriter().AddFile("cut.rd", "cut").Build(&layout);
+    struct Cut {
+        size_t bytes;
+        bool mounts;
+    };
+    // Header only; header, directory and block table but no blocks.
+    const Cut cuts[] = {{layout.directoryOffset + 1, false}, {layout.blockTable[0], true}};
+    for (const Cut& cut : cuts) {
+        for (const bool outside : {false, true}) {
+            SCOPED_TRACE(testing::Message() << cut.bytes << (outside ? " replaced from outside" : " new root"));
+            SfsArchiveMount set;
+            std::vector<std::wstring> names;
+            {
+                TempDeviceRoot cutRoot;
+                cutRoot.WriteFile(path, std::vector<uint8_t>(full.begin(), full.begin() + cut.bytes));
+                EXPECT_EQ(set.Mount(path.c_str()), cut.mounts);
+                EXPECT_FALSE(ListArchiveFileNames(path.c_str(), names));
+                if (outside) {
+                    // As another program would: a new file renamed over the mounted one.
+                    const std::string onDisk = cutRoot.LinuxPath("Card/Maps/DATA.MAP");
+                    std::ofstream(onDisk + ".new", std::ios::binary)
+                        .write(reinterpret_cast<const char*>(good.data()), static_cast<std::streamsize>(good.size()));
+                    std::filesystem::rename(onDisk + ".new", onDisk);
+                    ExpectMountsGood(set, path);
+                    continue;
+                }
+            }
+            TempDeviceRoot goodRoot;
+            goodRoot.WriteFile(path, good);
+            ExpectMountsGood(set, path);
+        }
+    }
+}
+
+// Entries open from the archive first mounted stay readable; what replaces it is mounted
+// once they are closed, and when that fails nothing of the path stays mounted.
+TEST_F(SfsArchiveMountTest, AReplacedArchiveInUseStaysUntilItsEntriesClose) {
+    const std::wstring path = L"\\Card\\Maps\\DATA.MAP";
+    const std::wstring entry = L"\\Card\\Maps\\x.rd";
+    auto text = [](const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); };
+    SfsArchiveMount set;
+    TempDeviceRoot first;
+    first.WriteFile(path, SfsArchiveWriter().AddFile("x.rd", "old").Build());
+    ASSERT_TRUE(set.Mount(path.c_str()));
+    platform::Handle inUse = OpenRead(entry);
+    ASSERT_NE(inUse, kSfsInvalidHandle);
+
+    TempDeviceRoot second;
+    second.WriteFile(path, SfsArchiveWriter().AddFile("x.rd", "new").Build());
+    ASSERT_TRUE(set.Mount(path.c_str()));
+    EXPECT_EQ(text(ReadRest(inUse)), "old");
+    EXPECT_EQ(text(ReadFile(entry)), "old");
+    ASSERT_TRUE(SFS_Close(inUse));
+    ASSERT_TRUE(set.Mount(path.c_str()));
+    EXPECT_EQ(text(ReadFile(entry)), "new");
+
+    TempDeviceRoot third;
+    third.WriteFile(path, std::vector<uint8_t>(200, 0));
+    EXPECT_FALSE(set.Mount(path.c_str()));
+    EXPECT_EQ(LastError(), kSfsErrUnknownVersion);
+    EXPECT_FALSE(set.IsMounted(path));
+    EXPECT_FALSE(Opens(entry));
+    EXPECT_TRUE(set.UnmountAll());
 }
 
 // Without any module guard there is no registry: nothing mounts and nothing is mounted.

@@ -151,8 +151,6 @@ constexpr size_t kCutArchiveBytes = 200;
 
 // An archive cut short after its header is recognised as one but cannot be mounted
 // (whether or not the archive file system is up: other code of the program may hold it).
-// It has a path of its own: a good archive written later at a path that once failed to
-// mount still fails to mount in the same process, which other tests would meet.
 TEST(RouterServiceArchiveTest, ArchiveThatCannotBeMountedChangesNothing) {
     TempDeviceRoot root;
     SfsModuleInit sfs;
@@ -161,13 +159,13 @@ TEST(RouterServiceArchiveTest, ArchiveThatCannotBeMountedChangesNothing) {
     std::vector<uint8_t> cut = writer.Build();
     ASSERT_GT(cut.size(), kCutArchiveBytes);
     cut.resize(kCutArchiveBytes);
-    root.WriteFile(L"\\Card\\Maps\\CUT.MAP", cut);
+    root.WriteFile(L"\\Card\\Maps\\DATA.MAP", cut);
     auto script = std::make_shared<Script>();
     auto graph = std::make_shared<FakeRouterGraph>();
     root.WriteFile(L"\\Card\\x.rd", Config(0));
     RouterService service(MapDatabasePtr(), ScriptedParts(script, graph));
     ASSERT_TRUE(service.OpenMap(L"\\Card\\x.rd"));
-    EXPECT_FALSE(service.OpenMap(L"\\Card\\Maps\\CUT.MAP"));
+    EXPECT_FALSE(service.OpenMap(L"\\Card\\Maps\\DATA.MAP"));
     EXPECT_EQ(service.GetMapPath(), L"\\Card\\x.rd");
     std::shared_ptr<IRouterRoadGraph> held;
     EXPECT_EQ(service.GetRoadGraph(held), graph);
