@@ -32,6 +32,31 @@ set(QELMO_SUITE_COSTS routing_tests=110 maptools_tests=50 render_tests=9 platfor
 # under test (the libraries) keeps the optimisation and sanitizers of the build type.
 set(QELMO_TEST_OPTIMIZE "-O0" CACHE STRING "Optimisation flag for the test sources; empty keeps the build type's")
 
+# In the sanitizer builds, code whose running time the suites hardly feel is compiled at
+# QELMO_COLD_OPTIMIZE (-Og: about a third less compile time than -O1, the same checks). The
+# libraries of QELMO_HOT_LIBRARIES, where the long suites spend their time (the routing
+# suite's route tables), keep the build type's level, as do the map compiler (the map-tool
+# suite) and the test kits. Empty: everything at the build type's level.
+if(QELMO_SANITIZE OR QELMO_TSAN)
+  set(qelmo_cold_optimize_default "-Og")
+else()
+  set(qelmo_cold_optimize_default "")
+endif()
+set(QELMO_COLD_OPTIMIZE "${qelmo_cold_optimize_default}" CACHE STRING "Optimisation flag of the sanitizer builds' libraries and tools outside QELMO_HOT_LIBRARIES")
+set(QELMO_HOT_LIBRARIES routing mapdb CACHE STRING "Libraries that keep the build type's optimisation in the sanitizer builds")
+
+# qelmo_cold_optimize(<target>...): QELMO_COLD_OPTIMIZE for targets outside QELMO_HOT_LIBRARIES.
+function(qelmo_cold_optimize)
+  if(NOT QELMO_COLD_OPTIMIZE)
+    return()
+  endif()
+  foreach(target IN LISTS ARGN)
+    if(NOT target IN_LIST QELMO_HOT_LIBRARIES)
+      target_compile_options(${target} PRIVATE ${QELMO_COLD_OPTIMIZE})
+    endif()
+  endforeach()
+endfunction()
+
 # What nearly every test includes. Parsing it once per suite instead of once per file is
 # most of the saving; keep it to headers that do not change with our code.
 set(QELMO_TEST_PCH
@@ -212,6 +237,7 @@ function(qelmo_library name folder type)
     set(srcs "${stub}")
   endif()
   add_library(${name} ${type} ${srcs})
+  qelmo_cold_optimize(${name})
   # Benchmarks and fuzz entries link every library of ours; later ones first for static order.
   get_property(known GLOBAL PROPERTY QELMO_LIBRARIES)
   set_property(GLOBAL PROPERTY QELMO_LIBRARIES ${name} ${known})
@@ -250,6 +276,11 @@ function(qelmo_test_code name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "PCH" "" "")
   if(QELMO_TEST_OPTIMIZE)
     target_compile_options(${name} PRIVATE ${QELMO_TEST_OPTIMIZE})
+  endif()
+  # Address checks through calls instead of inline code: the same checks in less code to
+  # compile; test code is a small part of what the suites spend their time in.
+  if(QELMO_SANITIZE)
+    target_compile_options(${name} PRIVATE --param=asan-instrumentation-with-call-threshold=0)
   endif()
   if(arg_PCH AND QELMO_PCH)
     qelmo_shared_pch(${name} QELMO_TEST_PCH_TARGET ${QELMO_TEST_PCH})
