@@ -7,7 +7,7 @@ set(QELMO_UNITY_BATCH 8 CACHE STRING "Sources in one unity batch, on average")
 # The same for test code (suites, kits' users, fuzz replay): its batches repeat the inline
 # code of GoogleTest, the standard library and the fakes in every object, so fuller batches
 # pay more there than in the libraries. A target may set its own property QELMO_UNITY_BATCH.
-set(QELMO_TEST_UNITY_BATCH 16 CACHE STRING "Test sources in one unity batch, on average")
+set(QELMO_TEST_UNITY_BATCH 32 CACHE STRING "Test sources in one unity batch, on average")
 # "target": a batch holds neighbouring sources of the target, across its folders (fuller
 # batches: most folders are small). "folder": a batch holds the sources of one folder. Names
 # in anonymous namespaces and file statics must differ between the members of a batch (see
