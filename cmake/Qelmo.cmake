@@ -37,7 +37,8 @@ set(QELMO_TEST_OPTIMIZE "-O0" CACHE STRING "Optimisation flag for the test sourc
 # libraries of QELMO_HOT_LIBRARIES, where the long suites spend their time (the routing
 # suite's route tables), keep the build type's level, as do the map compiler (the map-tool
 # suite) and the test kits. Empty: everything at the build type's level.
-if(QELMO_SANITIZE OR QELMO_TSAN)
+# Not for the fuzzers (QELMO_FUZZ), which run fastest at the build type's -O2.
+if((QELMO_SANITIZE OR QELMO_TSAN) AND NOT QELMO_FUZZ)
   set(qelmo_cold_optimize_default "-Og")
 else()
   set(qelmo_cold_optimize_default "")
@@ -279,7 +280,7 @@ function(qelmo_test_code name)
   endif()
   # Address checks through calls instead of inline code: the same checks in less code to
   # compile; test code is a small part of what the suites spend their time in.
-  if(QELMO_SANITIZE)
+  if(QELMO_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${name} PRIVATE --param=asan-instrumentation-with-call-threshold=0)
   endif()
   if(arg_PCH AND QELMO_PCH)
