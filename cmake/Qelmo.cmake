@@ -246,7 +246,14 @@ function(qelmo_library name folder type)
   qelmo_warnings(${name})
   # Shared libraries define <name>_EXPORTS, which a header precompiled without it refuses.
   if(QELMO_LIBRARY_PCH AND type STREQUAL "STATIC")
-    qelmo_shared_pch(${name} QELMO_LIBRARY_PCH_TARGET ${QELMO_LIBRARY_PCH_HEADERS})
+    # A header precompiled at another optimisation level passes -Winvalid-pch but keeps its
+    # level: the hot libraries' calls into the standard headers would stay calls. They share
+    # a header of their own.
+    if(QELMO_COLD_OPTIMIZE AND name IN_LIST QELMO_HOT_LIBRARIES)
+      qelmo_shared_pch(${name} QELMO_HOT_LIBRARY_PCH_TARGET ${QELMO_LIBRARY_PCH_HEADERS})
+    else()
+      qelmo_shared_pch(${name} QELMO_LIBRARY_PCH_TARGET ${QELMO_LIBRARY_PCH_HEADERS})
+    endif()
   endif()
   qelmo_defer_unity(${name})
 endfunction()
