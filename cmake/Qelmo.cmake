@@ -7,7 +7,7 @@ set(QELMO_UNITY_BATCH 8 CACHE STRING "Sources in one unity batch, on average")
 # The same for test code (suites, kits' users, fuzz replay): its batches repeat the inline
 # code of GoogleTest, the standard library and the fakes in every object, so fuller batches
 # pay more there than in the libraries. A target may set its own property QELMO_UNITY_BATCH.
-set(QELMO_TEST_UNITY_BATCH 16 CACHE STRING "Test sources in one unity batch, on average")
+set(QELMO_TEST_UNITY_BATCH 32 CACHE STRING "Test sources in one unity batch, on average")
 # "target": a batch holds neighbouring sources of the target, across its folders (fuller
 # batches: most folders are small). "folder": a batch holds the sources of one folder. Names
 # in anonymous namespaces and file statics must differ between the members of a batch (see
@@ -31,6 +31,32 @@ set(QELMO_SUITE_COSTS routing_tests=110 maptools_tests=50 render_tests=9 platfor
 # The test sources themselves are compiled unoptimised: it halves their cost, and the code
 # under test (the libraries) keeps the optimisation and sanitizers of the build type.
 set(QELMO_TEST_OPTIMIZE "-O0" CACHE STRING "Optimisation flag for the test sources; empty keeps the build type's")
+
+# In the sanitizer builds, code whose running time the suites hardly feel is compiled at
+# QELMO_COLD_OPTIMIZE (-Og: about a third less compile time than -O1, the same checks). The
+# libraries of QELMO_HOT_LIBRARIES, where the long suites spend their time (the routing
+# suite's route tables), keep the build type's level, as do the map compiler (the map-tool
+# suite) and the test kits. Empty: everything at the build type's level.
+# Not for the fuzzers (QELMO_FUZZ), which run fastest at the build type's -O2.
+if((QELMO_SANITIZE OR QELMO_TSAN) AND NOT QELMO_FUZZ)
+  set(qelmo_cold_optimize_default "-Og")
+else()
+  set(qelmo_cold_optimize_default "")
+endif()
+set(QELMO_COLD_OPTIMIZE "${qelmo_cold_optimize_default}" CACHE STRING "Optimisation flag of the sanitizer builds' libraries and tools outside QELMO_HOT_LIBRARIES")
+set(QELMO_HOT_LIBRARIES routing mapdb CACHE STRING "Libraries that keep the build type's optimisation in the sanitizer builds")
+
+# qelmo_cold_optimize(<target>...): QELMO_COLD_OPTIMIZE for targets outside QELMO_HOT_LIBRARIES.
+function(qelmo_cold_optimize)
+  if(NOT QELMO_COLD_OPTIMIZE)
+    return()
+  endif()
+  foreach(target IN LISTS ARGN)
+    if(NOT target IN_LIST QELMO_HOT_LIBRARIES)
+      target_compile_options(${target} PRIVATE ${QELMO_COLD_OPTIMIZE})
+    endif()
+  endforeach()
+endfunction()
 
 # What nearly every test includes. Parsing it once per suite instead of once per file is
 # most of the saving; keep it to headers that do not change with our code.
@@ -212,6 +238,7 @@ function(qelmo_library name folder type)
     set(srcs "${stub}")
   endif()
   add_library(${name} ${type} ${srcs})
+  qelmo_cold_optimize(${name})
   # Benchmarks and fuzz entries link every library of ours; later ones first for static order.
   get_property(known GLOBAL PROPERTY QELMO_LIBRARIES)
   set_property(GLOBAL PROPERTY QELMO_LIBRARIES ${name} ${known})
@@ -219,7 +246,14 @@ function(qelmo_library name folder type)
   qelmo_warnings(${name})
   # Shared libraries define <name>_EXPORTS, which a header precompiled without it refuses.
   if(QELMO_LIBRARY_PCH AND type STREQUAL "STATIC")
-    qelmo_shared_pch(${name} QELMO_LIBRARY_PCH_TARGET ${QELMO_LIBRARY_PCH_HEADERS})
+    # A header precompiled at another optimisation level passes -Winvalid-pch but keeps its
+    # level: the hot libraries' calls into the standard headers would stay calls. They share
+    # a header of their own.
+    if(QELMO_COLD_OPTIMIZE AND name IN_LIST QELMO_HOT_LIBRARIES)
+      qelmo_shared_pch(${name} QELMO_HOT_LIBRARY_PCH_TARGET ${QELMO_LIBRARY_PCH_HEADERS})
+    else()
+      qelmo_shared_pch(${name} QELMO_LIBRARY_PCH_TARGET ${QELMO_LIBRARY_PCH_HEADERS})
+    endif()
   endif()
   qelmo_defer_unity(${name})
 endfunction()
@@ -250,6 +284,11 @@ function(qelmo_test_code name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "PCH" "" "")
   if(QELMO_TEST_OPTIMIZE)
     target_compile_options(${name} PRIVATE ${QELMO_TEST_OPTIMIZE})
+  endif()
+  # Address checks through calls instead of inline code: the same checks in less code to
+  # compile; test code is a small part of what the suites spend their time in.
+  if(QELMO_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE --param=asan-instrumentation-with-call-threshold=0)
   endif()
   if(arg_PCH AND QELMO_PCH)
     qelmo_shared_pch(${name} QELMO_TEST_PCH_TARGET ${QELMO_TEST_PCH})

@@ -22,15 +22,15 @@ const regiongen::Region& DemoRegion() {
 }
 
 // Local metres, enough for distances of a few hundred metres near the region.
-struct Metres {
+struct RegionMetres {
     double x, y;
 };
-Metres ToMetres(int32_t lat7, int32_t lon7) { return {lon7 * 74350.0 / 1e7, lat7 * 111320.0 / 1e7}; }
+RegionMetres ToRegionMetres(int32_t lat7, int32_t lon7) { return {lon7 * 74350.0 / 1e7, lat7 * 111320.0 / 1e7}; }
 
-double DistanceToLine(Metres p, const std::vector<Metres>& line, double* cross = nullptr) {
+double DistanceToLine(RegionMetres p, const std::vector<RegionMetres>& line, double* cross = nullptr) {
     double best = 1e18;
     for (size_t i = 0; i + 1 < line.size(); ++i) {
-        const Metres a = line[i], b = line[i + 1];
+        const RegionMetres a = line[i], b = line[i + 1];
         const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
         double t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0;
         t = std::clamp(t, 0.0, 1.0);
@@ -46,14 +46,14 @@ double DistanceToLine(Metres p, const std::vector<Metres>& line, double* cross =
 struct Index {
     std::map<int64_t, const osmxml::Node*> nodes;
     std::map<int64_t, const osmxml::Way*> ways;
-    std::map<std::string, std::vector<Metres>> streets;  // by name: the street's line
+    std::map<std::string, std::vector<RegionMetres>> streets;  // by name: the street's line
     explicit Index(const osmxml::Document& doc) {
         for (const auto& n : doc.nodes) nodes[n.id] = &n;
         for (const auto& w : doc.ways) {
             ways[w.id] = &w;
             const std::string* name = osmxml::FindTag(w.tags, "name");
             if (name && osmxml::FindTag(w.tags, "highway"))
-                for (int64_t r : w.refs) streets[*name].push_back(ToMetres(nodes.at(r)->lat7, nodes.at(r)->lon7));
+                for (int64_t r : w.refs) streets[*name].push_back(ToRegionMetres(nodes.at(r)->lat7, nodes.at(r)->lon7));
         }
     }
 };
@@ -89,7 +89,7 @@ TEST(RegionGen, HouseNumbersOnBothSidesWithTheirParity) {
         if (!street || !number) continue;
         ASSERT_TRUE(osmxml::FindTag(n.tags, "addr:postcode"));
         double cross = 0;
-        EXPECT_LT(DistanceToLine(ToMetres(n.lat7, n.lon7), ix.streets.at(*street), &cross), 30.0) << *street;
+        EXPECT_LT(DistanceToLine(ToRegionMetres(n.lat7, n.lon7), ix.streets.at(*street), &cross), 30.0) << *street;
         const bool odd = std::stoi(*number) % 2 == 1;
         EXPECT_EQ(odd, cross > 0) << *street << " " << *number;
         (odd ? sides[*street].first : sides[*street].second)++;
@@ -174,7 +174,7 @@ TEST(RegionGen, ManifestAddressesLieNearTheirStreet) {
         lat7 = static_cast<int32_t>(std::llround(std::stod(f[4]) * 1e7));
         lon7 = static_cast<int32_t>(std::llround(std::stod(f[5]) * 1e7));
         ASSERT_TRUE(ix.streets.count(f[2])) << f[2];
-        EXPECT_LT(DistanceToLine(ToMetres(lat7, lon7), ix.streets.at(f[2])), 30.0) << line;
+        EXPECT_LT(DistanceToLine(ToRegionMetres(lat7, lon7), ix.streets.at(f[2])), 30.0) << line;
     }
     EXPECT_EQ(addresses, 3 * DemoRegion().counts.streets);
     EXPECT_EQ(exits, 4u);

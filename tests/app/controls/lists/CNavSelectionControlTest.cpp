@@ -16,7 +16,7 @@ using testsupport::GuiTextDesc;
 using testsupport::NavSelectionControlDesc;
 
 // Marks: radio 501 off, 502 on; check box 503 off, 504 on; icons 505 and 506; all 8 x 6.
-constexpr int32_t kRadioOff = 501, kRadioOn = 502, kBoxOff = 503, kBoxOn = 504, kIcon = 505, kOtherIcon = 506;
+constexpr int32_t kRadioOff = 501, kRadioOn = 502, kBoxOff = 503, kBoxOn = 504, kSelectionIcon = 505, kOtherIcon = 506;
 constexpr uint32_t kNormal = 0x112233, kSelected = 0x445566;
 
 class SelectionControlTest : public NavListTest {
@@ -93,13 +93,13 @@ protected:
 };
 
 TEST_F(SelectionControlTest, StreamedRowsTakeTheirMarksIconAndTexts) {
-    auto single = LoadRow(RowDesc(false, kIcon));
+    auto single = LoadRow(RowDesc(false, kSelectionIcon));
     ASSERT_NE(single, nullptr);
     EXPECT_FALSE(single->IsMultiSelect());
     EXPECT_FALSE(single->IsSelected());
     EXPECT_EQ(single->GetMarkOffImage(), kRadioOff);
     EXPECT_EQ(single->GetMarkOnImage(), kRadioOn);
-    EXPECT_EQ(single->GetIcon(), kIcon);
+    EXPECT_EQ(single->GetIcon(), kSelectionIcon);
     EXPECT_EQ(single->GetMarkOffsetX(), Px(2));
     EXPECT_EQ(single->GetTickOffsetY(), Px(-1));
     EXPECT_EQ(single->GetIconOffsetX(), Px(8));
@@ -114,7 +114,7 @@ TEST_F(SelectionControlTest, StreamedRowsTakeTheirMarksIconAndTexts) {
     EXPECT_EQ(Uses(kRadioOff), 1);
     EXPECT_EQ(Uses(kRadioOn), 1);
     EXPECT_EQ(Uses(kBoxOff), 0);
-    EXPECT_EQ(Uses(kIcon), 1);
+    EXPECT_EQ(Uses(kSelectionIcon), 1);
 
     auto multi = LoadRow(RowDesc(true, 0));
     ASSERT_NE(multi, nullptr);
@@ -133,7 +133,7 @@ TEST_F(SelectionControlTest, StreamedRowsTakeTheirMarksIconAndTexts) {
 TEST_F(SelectionControlTest, BothStreamFormatsReadTheSameRow) {
     for (auto format : {testsupport::GuiStreamFormat::Binary, testsupport::GuiStreamFormat::TaggedText}) {
         std::unique_ptr<CGUIObject> loaded =
-            Load(RowDesc(true, kIcon), &testsupport::WriteNavSelectionControlElement, format);
+            Load(RowDesc(true, kSelectionIcon), &testsupport::WriteNavSelectionControlElement, format);
         auto* row = dynamic_cast<CNavSelectionControl*>(loaded.get());
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->GetMarkOnImage(), kBoxOn);
@@ -179,7 +179,7 @@ TEST_F(SelectionControlTest, TheMarkShowsTheStateAtItsOffset) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.multi) + " " + std::to_string(c.selected));
-        auto row = LoadRow(RowDesc(c.multi, kIcon));
+        auto row = LoadRow(RowDesc(c.multi, kSelectionIcon));
         row->SetSelected(c.selected);
         EXPECT_EQ(DrawnMarks(*row), c.drawn);
     }
@@ -211,24 +211,24 @@ TEST_F(SelectionControlTest, AnIconTakesTheLabelLayoutWithIcon) {
     EXPECT_EQ(row->GetLabel()->GetXOffset(), Px(30));
     EXPECT_EQ(row->GetLabel()->GetTextWidth(), Px(150));
     EXPECT_EQ(Uses(kOtherIcon), 1);
-    row->SetIcon(kIcon);
+    row->SetIcon(kSelectionIcon);
     EXPECT_EQ(Uses(kOtherIcon), 0);
-    EXPECT_EQ(Uses(kIcon), 1);
+    EXPECT_EQ(Uses(kSelectionIcon), 1);
     // 0 keeps the stored icon but gives its place to the label.
     row->SetIcon(0);
-    EXPECT_EQ(row->GetIcon(), kIcon);
+    EXPECT_EQ(row->GetIcon(), kSelectionIcon);
     EXPECT_EQ(row->GetLabel()->GetXOffset(), Px(8));
     EXPECT_EQ(row->GetLabel()->GetTextWidth(), Px(172));
 }
 
 TEST_F(SelectionControlTest, MarksAreSwappedOnlyBySetMultiSelect) {
     auto row = LoadRow(RowDesc(false, 0));
-    row->SetMarkImages(true, kIcon, kOtherIcon);
+    row->SetMarkImages(true, kSelectionIcon, kOtherIcon);
     EXPECT_TRUE(row->IsMultiSelect());
     EXPECT_EQ(row->GetMarkOnImage(), kRadioOn);
     EXPECT_EQ(Uses(kOtherIcon), 0);
     row->SetMultiSelect(true);
-    EXPECT_EQ(row->GetMarkOffImage(), kIcon);
+    EXPECT_EQ(row->GetMarkOffImage(), kSelectionIcon);
     EXPECT_EQ(row->GetMarkOnImage(), kOtherIcon);
     EXPECT_EQ(Uses(kRadioOn), 0);
     EXPECT_EQ(Uses(kOtherIcon), 1);
@@ -251,14 +251,14 @@ TEST_F(SelectionControlTest, OffsetsAreScaledToTheScreen) {
 }
 
 TEST_F(SelectionControlTest, CopiesOfATemplateStartUnselected) {
-    auto* templateRow = LoadRow(RowDesc(true, kIcon)).release();
+    auto* templateRow = LoadRow(RowDesc(true, kSelectionIcon)).release();
     root->AddObject(templateRow);
     CGUICommand* command = probe.Make("row");
     templateRow->SetCommand(command);
     templateRow->SetSelected(true);
     templateRow->SetUserValue(77);
     templateRow->SetImages(kRadioOff, 0, 0, 0, 0);
-    const int32_t before[] = {Uses(kRadioOff), Uses(kBoxOff), Uses(kBoxOn), Uses(kIcon)};
+    const int32_t before[] = {Uses(kRadioOff), Uses(kBoxOff), Uses(kBoxOn), Uses(kSelectionIcon)};
 
     auto* row = new CNavSelectionControl(*templateRow);
     EXPECT_EQ(row->GetParent(), root.get());
@@ -272,7 +272,7 @@ TEST_F(SelectionControlTest, CopiesOfATemplateStartUnselected) {
     EXPECT_EQ(row->GetStandardImage(), kRadioOff);
     EXPECT_EQ(row->GetMarkOffImage(), kBoxOff);
     EXPECT_EQ(row->GetMarkOnImage(), kBoxOn);
-    EXPECT_EQ(row->GetIcon(), kIcon);
+    EXPECT_EQ(row->GetIcon(), kSelectionIcon);
     EXPECT_EQ(row->GetTickOffsetX(), Px(1));
     EXPECT_EQ(row->GetIconOffsetY(), Px(4));
     EXPECT_EQ(row->GetSizeY(), Px(12));
@@ -292,11 +292,11 @@ TEST_F(SelectionControlTest, CopiesOfATemplateStartUnselected) {
     EXPECT_EQ(Uses(kRadioOff), before[0] + 1);
     EXPECT_EQ(Uses(kBoxOff), before[1] + 1);
     EXPECT_EQ(Uses(kBoxOn), before[2] + 1);
-    EXPECT_EQ(Uses(kIcon), before[3] + 1);
+    EXPECT_EQ(Uses(kSelectionIcon), before[3] + 1);
     delete row;
     EXPECT_EQ(Uses(kRadioOff), before[0]);
     EXPECT_EQ(Uses(kBoxOn), before[2]);
-    EXPECT_EQ(Uses(kIcon), before[3]);
+    EXPECT_EQ(Uses(kSelectionIcon), before[3]);
     EXPECT_EQ(templateRow->GetCommand(), command);
     delete templateRow;
     for (int32_t id = kRadioOff; id <= kOtherIcon; ++id) EXPECT_EQ(Uses(id), 0) << id;

@@ -14,7 +14,7 @@
 
 namespace {
 
-class NoAreas final : public ICrossingAreaSource {
+class IndexNoAreas final : public ICrossingAreaSource {
 public:
     int32_t GetElementAreaId(int32_t) override { return -1; }
     std::vector<int32_t> GetAreasOfType(int32_t, int) override { return {}; }
@@ -47,7 +47,7 @@ protected:
         return out;
     }
 
-    NoAreas areas_;
+    IndexNoAreas areas_;
     std::unique_ptr<AddressIndexImpl> index_;
     const uint32_t street0_[2] = {0, 0};
     const uint32_t street1_[2] = {1, 1};

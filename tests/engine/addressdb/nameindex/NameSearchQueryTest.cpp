@@ -33,11 +33,11 @@ NextLetterSet Values(std::initializer_list<uint32_t> values) {
     return s;
 }
 
-struct Found {
+struct QueryFound {
     std::wstring name;
     uint32_t record;
     int stage;
-    bool operator==(const Found&) const = default;
+    bool operator==(const QueryFound&) const = default;
 };
 
 class NameSearchQueryTest : public NameIndexTestBase {
@@ -55,17 +55,17 @@ protected:
         return index;
     }
 
-    static std::vector<Found> All(NameSearchIndex& index, const std::wstring& key) {
+    static std::vector<QueryFound> All(NameSearchIndex& index, const std::wstring& key) {
         EXPECT_TRUE(index.Search(key, nullptr)) << LastCode();
-        std::vector<Found> out;
+        std::vector<QueryFound> out;
         NameSearchResultPtr r;
         while (index.Next(r) && r) out.push_back({r->name, r->recordInBlock, r->stage});
         return out;
     }
 
-    static std::vector<std::wstring> Names(const std::vector<Found>& found) {
+    static std::vector<std::wstring> Names(const std::vector<QueryFound>& found) {
         std::vector<std::wstring> out;
-        for (const Found& f : found) out.push_back(f.name);
+        for (const QueryFound& f : found) out.push_back(f.name);
         return out;
     }
 };
@@ -153,7 +153,7 @@ TEST_F(NameSearchQueryTest, NoThirdAttributeAloneAndRepeatedCandidates) {
         ASSERT_TRUE(index->SetFilters(Full(), Full(), Full(), true));
         ASSERT_TRUE(index->SetCandidateList({5, 3, 5, 99, 6}));
         std::vector<uint32_t> records;
-        for (const Found& f : All(*index, L"")) records.push_back(f.record);
+        for (const QueryFound& f : All(*index, L"")) records.push_back(f.record);
         EXPECT_EQ(records, (std::vector<uint32_t>{5, 3, 5, 6})) << bucket;
         ASSERT_TRUE(index->ClearCandidateList());
     }
@@ -165,7 +165,7 @@ TEST_F(NameSearchQueryTest, PriorityPassStagesAndRecordOrder) {
     auto index = Open(Towns(), o);
     ASSERT_TRUE(index->SetMatchModes(kPrefixThenWord, kPrefixThenWord, true));
     const auto found = All(*index, L"B");
-    const std::vector<Found> expected = {
+    const std::vector<QueryFound> expected = {
         {L"BREMEN", 8, 0},    {L"BERLIN", 0, 0}, {L"BERGEN", 2, 0}, {L"BERNAU", 4, 0}, {L"BAD BERKA", 5, 0},
         {L"BAHNHOF", 6, 0},   {L"BONN", 9, 0},   {L"AM BERG", 1, 1},
     };
@@ -310,7 +310,7 @@ TEST_F(NameSearchQueryTest, TablesBeyondOnePageKeepEveryNameFindable) {
             const auto found = All(*index, key);
             const auto inBlock = static_cast<uint32_t>(r - size_t{block} * c.blockSize);
             EXPECT_TRUE(std::any_of(found.begin(), found.end(),
-                                    [&](const Found& f) { return f.name == key && f.record == inBlock; }))
+                                    [&](const QueryFound& f) { return f.name == key && f.record == inBlock; }))
                 << c.what << " " << names[r];
         }
     }

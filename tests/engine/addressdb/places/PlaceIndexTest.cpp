@@ -26,8 +26,8 @@ using testsupport::PostalCodeDef;
 const std::wstring kDir = L"\\Card\\Maps\\Places";
 const std::wstring kMapPath = kDir + L"\\europe.lvl";
 
-int LastCode() { return GetThreadErrorInfo() ? GetThreadErrorInfo()->GetCode() : -1; }
-int LastSeverity() { return GetThreadErrorInfo() ? GetThreadErrorInfo()->GetSeverity() : -1; }
+int PlaceLastCode() { return GetThreadErrorInfo() ? GetThreadErrorInfo()->GetCode() : -1; }
+int PlaceLastSeverity() { return GetThreadErrorInfo() ? GetThreadErrorInfo()->GetSeverity() : -1; }
 
 GeoRect Micro(int32_t x0, int32_t y0, int32_t x1, int32_t y1) { return GeoRectMicro{x0, y0, x1, y1}.ToGeoRect(); }
 
@@ -110,8 +110,8 @@ TEST_F(PlaceIndexTest, VersionKeysCloseTheirFile) {
         WriteText(L"MapInfo.txt", std::string("[FileVersions]\r\n") + c.key + "=1\r\n");
         const std::vector<uint8_t> bytes = OpenIndex();
         for (size_t b = 0; b < 4; ++b) EXPECT_EQ(bytes[b], b == c.byte ? 0 : 1) << c.key << " byte " << b;
-        EXPECT_EQ(LastCode(), c.code);
-        EXPECT_EQ(LastSeverity(), 1);
+        EXPECT_EQ(PlaceLastCode(), c.code);
+        EXPECT_EQ(PlaceLastSeverity(), 1);
         EXPECT_EQ(GetThreadErrorInfo()->GetComponent(), errc::kNameMatching);
         index_.Close();
     }
@@ -141,13 +141,13 @@ TEST_F(PlaceIndexTest, CityAreaUnitesOrPicksTheSubArea) {
 TEST_F(PlaceIndexTest, ClosedFilesAreReported) {
     OpenIndex();
     EXPECT_EQ(index_.GetCityArea(7, L"60311", -1), GeoRect{});
-    EXPECT_EQ(LastCode(), 5);
-    EXPECT_EQ(LastSeverity(), 1);
+    EXPECT_EQ(PlaceLastCode(), 5);
+    EXPECT_EQ(PlaceLastSeverity(), 1);
     EXPECT_FALSE(index_.FindPostalCodes(L"6", 7));
-    EXPECT_EQ(LastCode(), 5);
-    EXPECT_EQ(LastSeverity(), 2);
+    EXPECT_EQ(PlaceLastCode(), 5);
+    EXPECT_EQ(PlaceLastSeverity(), 2);
     EXPECT_FALSE(index_.FindFullPostalCodes(L"6", 5));
-    EXPECT_EQ(LastCode(), 9);
+    EXPECT_EQ(PlaceLastCode(), 9);
     FsrIterator at;
     EXPECT_FALSE(index_.FindGlobalPois(1, at));
 }
@@ -317,12 +317,12 @@ TEST_F(PlaceRecordTest, RegionsNeedTheirFiles) {
     uint8_t bytes[4] = {};
     index.Open(kFolder + L"\\europe.lvl", bytes);
     EXPECT_TRUE(index.ListRegionsOfCountry(7, db).empty());
-    EXPECT_EQ(LastCode(), 6);
-    EXPECT_EQ(LastSeverity(), 1);
+    EXPECT_EQ(PlaceLastCode(), 6);
+    EXPECT_EQ(PlaceLastSeverity(), 1);
     EXPECT_TRUE(index.ListPostalRegionsOfCountry(4, 7, db).empty());
-    EXPECT_EQ(LastCode(), 7);
+    EXPECT_EQ(PlaceLastCode(), 7);
     EXPECT_FALSE(index.GetPostalRegion(4 * 256 + 1, 7, db));
-    EXPECT_EQ(LastCode(), 7);
+    EXPECT_EQ(PlaceLastCode(), 7);
 }
 
 }  // namespace

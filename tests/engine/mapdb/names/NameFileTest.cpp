@@ -20,7 +20,7 @@ namespace {
 
 using testsupport::NameFileWriter;
 
-const std::wstring kBase = L"\\Card\\Maps\\europe";
+const std::wstring kNameFileBase = L"\\Card\\Maps\\europe";
 
 class NameFileTest : public ::testing::Test {
 protected:
@@ -35,8 +35,8 @@ protected:
         NameMarkers::Set('/', '\\', '~', '|');
     }
     void OpenWith(const NameFileWriter& writer) {
-        root_.WriteFile(kBase + L".nam", writer.Build());
-        ASSERT_TRUE(names_.Open(kBase));
+        root_.WriteFile(kNameFileBase + L".nam", writer.Build());
+        ASSERT_TRUE(names_.Open(kNameFileBase));
     }
     std::wstring Name(int32_t ref, bool plain = false) {
         std::wstring out = L"unchanged";
@@ -131,7 +131,7 @@ TEST_F(NameFileTest, NameParts) {
 }
 
 TEST_F(NameFileTest, MissingFileFailsWithError24) {
-    EXPECT_FALSE(names_.Open(kBase));
+    EXPECT_FALSE(names_.Open(kNameFileBase));
     EXPECT_FALSE(names_.IsOpen());
     const IErrorInfo* info = GetThreadErrorInfo();
     ASSERT_NE(info, nullptr);
@@ -150,7 +150,7 @@ TEST_F(NameFileTest, ReadsFromAMountedArchive) {
     archive.AddFile("europe.nam", w.Build());
     root_.WriteFile(L"\\Card\\Maps\\europe.map", archive.Build());
     ASSERT_TRUE(GetSharedArchiveMount()->Mount(L"\\Card\\Maps\\europe.map"));
-    ASSERT_TRUE(names_.Open(kBase));
+    ASSERT_TRUE(names_.Open(kNameFileBase));
     EXPECT_EQ(Name(second), L"Zweiter Block");
     EXPECT_EQ(Name(second + 20), L"<false>");  // past the end of the file
 }

@@ -21,7 +21,7 @@ using matcher_test::FixAt;
 using matcher_test::Moved;
 
 const GeoPoint kCentre{8.501f, 49.501f};
-GeoPoint P(float east, float north) { return Moved(kCentre, east, north); }
+GeoPoint RouteInputAt(float east, float north) { return Moved(kCentre, east, north); }
 
 IMapElementSourcePtr g_source;
 
@@ -35,7 +35,7 @@ protected:
     RouteInputsTest() {
         AreaMetric::Instance().Reset();
         JumpCheckRecord::Instance().Reset();
-        road_ = map_.AddRoad({P(-300, 0), P(300, 0)});
+        road_ = map_.AddRoad({RouteInputAt(-300, 0), RouteInputAt(300, 0)});
         g_source = map_.Source();
     }
     ~RouteInputsTest() override {
@@ -50,13 +50,13 @@ protected:
 
 TEST_F(RouteInputsTest, CursorWalksTheRouteWithItsShapes) {
     RouteResult result = testsupport::MakeFakeRouteResult(
-        {{7, 100, {P(0, 0), P(100, 0)}}, {9, 50, {P(100, 0), P(100, 50)}}});
+        {{7, 100, {RouteInputAt(0, 0), RouteInputAt(100, 0)}}, {9, 50, {RouteInputAt(100, 0), RouteInputAt(100, 50)}}});
     RouteIteratorCursor cursor(result.CreateIterator());
     ASSERT_TRUE(cursor.IsValid());
     EXPECT_EQ(cursor.Current().elementId, 7);
     std::vector<GeoPoint> shape;
     ASSERT_TRUE(cursor.GetShape(cursor.Current(), shape));
-    EXPECT_EQ(shape, (std::vector<GeoPoint>{P(0, 0), P(100, 0)}));
+    EXPECT_EQ(shape, (std::vector<GeoPoint>{RouteInputAt(0, 0), RouteInputAt(100, 0)}));
     EXPECT_FALSE(cursor.GetShape(RouteItemRecord{9, 0}, shape));  // not the current item
     ASSERT_TRUE(cursor.Next());
     EXPECT_EQ(cursor.Current().elementId, 9);
@@ -71,11 +71,11 @@ TEST_F(RouteInputsTest, RouteOfTheResultReachesTheMapMatcher) {
     auto& service = static_cast<PositioningService&>(*created);
     const MapMatcherModulePtr module = service.GetMapMatcherModule();
     ASSERT_NE(module, nullptr);
-    EXPECT_FALSE(module->Match({FixAt(P(0, 4), 36, 90)}));
+    EXPECT_FALSE(module->Match({FixAt(RouteInputAt(0, 4), 36, 90)}));
 
-    const RouteResult result = testsupport::MakeFakeRouteResult({{road_, 600, {P(-300, 0), P(300, 0)}}});
+    const RouteResult result = testsupport::MakeFakeRouteResult({{road_, 600, {RouteInputAt(-300, 0), RouteInputAt(300, 0)}}});
     service.SetRoute(&result);
-    ASSERT_TRUE(module->Match({FixAt(P(10, 4), 36, 90, 1001)}));
+    ASSERT_TRUE(module->Match({FixAt(RouteInputAt(10, 4), 36, 90, 1001)}));
     PositionInfo position;
     ASSERT_TRUE(service.GetPosition(position));
     EXPECT_EQ(position.segmentId, road_);
@@ -86,15 +86,15 @@ TEST_F(RouteInputsTest, RouteOfTheResultReachesTheMapMatcher) {
     for (const RouteResult* none : {static_cast<const RouteResult*>(nullptr), &empty}) {
         service.SetRoute(&result);
         service.SetRoute(none);
-        EXPECT_FALSE(module->Match({FixAt(P(20, 4), 36, 90, 1002)}));
+        EXPECT_FALSE(module->Match({FixAt(RouteInputAt(20, 4), 36, 90, 1002)}));
     }
 }
 
 TEST_F(RouteInputsTest, RoadGraphWithoutAnOpenNetworkFindsNoNode) {
     std::vector<RoadGraphLink> links;
-    EXPECT_FALSE(RouterRoadGraph(nullptr).FindNode(P(0, 0), 20.0f, road_, links));
+    EXPECT_FALSE(RouterRoadGraph(nullptr).FindNode(RouteInputAt(0, 0), 20.0f, road_, links));
     RouterServicePtr router(new RouterService(MapDatabasePtr(), RouterService::DefaultParts()));
-    EXPECT_FALSE(RouterRoadGraph(router).FindNode(P(0, 0), 20.0f, road_, links));
+    EXPECT_FALSE(RouterRoadGraph(router).FindNode(RouteInputAt(0, 0), 20.0f, road_, links));
 
     IPositioningServicePtr created = CreatePositioningService(nullptr, kProgramIni.c_str(), &MakeRouteOnlyModule);
     auto& service = static_cast<PositioningService&>(*created);
