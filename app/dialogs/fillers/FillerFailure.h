@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "app/formatters/base/CaughtRun.h"
 #include "foundation/strings/CGUIString.h"
 
 class CGUICommand;
@@ -23,11 +24,7 @@ void LogCaught(const CGUIString& message);
 // Runs work; whatever it throws is logged with the filler's own caught message.
 template <class Work>
 void RunLogged(const char* caughtMessage, Work&& work) {
-    try {
-        std::forward<Work>(work)();
-    } catch (...) {
-        LogCaught(caughtMessage);
-    }
+    RunOrCatch(std::forward<Work>(work), [caughtMessage] { LogCaught(caughtMessage); });
 }
 
 // The map 159 found through the GUI root; null when it is not there or not a CNavMap.

@@ -82,13 +82,11 @@ void Fail(const char* className, const std::string& message) {
 }
 
 void RunOrRetire(CGUICommand& filler, const char* className, void (*fill)(CGUICommand&)) {
-    try {
-        fill(filler);
-    } catch (...) {
+    RunOrCatch([&] { fill(filler); }, [&] {
         filler.SetExecuteOnce(true);
         static_cast<void>(CGUITrace::GetInstance().LogError(
             "ERROR: ", CGUIString(className) + "::Do: Something bad happened.\n"));
-    }
+    });
 }
 
 }  // namespace routepoi

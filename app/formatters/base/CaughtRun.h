@@ -5,11 +5,17 @@
 
 void LogCaughtInDo(const char* className);
 
-template <class Work>
-void RunCaught(const char* className, Work&& work) {
+// Runs work; whatever it throws ends in caught() instead.
+template <class Work, class Caught>
+void RunOrCatch(Work&& work, Caught&& caught) {
     try {
         std::forward<Work>(work)();
     } catch (...) {
-        LogCaughtInDo(className);
+        std::forward<Caught>(caught)();
     }
+}
+
+template <class Work>
+void RunCaught(const char* className, Work&& work) {
+    RunOrCatch(std::forward<Work>(work), [className] { LogCaughtInDo(className); });
 }
