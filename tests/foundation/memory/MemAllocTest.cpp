@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "foundation/memory/MemAlloc.h"
@@ -64,7 +65,7 @@ size_t CheckLastInFirstOut(size_t request, Alloc alloc, Free release) {
     }
     for (void* block : blocks) release(block);
     for (size_t i = 0; i < count; ++i) again[i] = alloc(request);
-    EXPECT_EQ(again, expected);
+    EXPECT_EQ(again, expected) << request;
     for (size_t i = 0; i < count; ++i) release(again[i]);
     release(guard);
     return count;
@@ -74,7 +75,12 @@ TEST_F(MemAllocTest, FreedSmallBlocksAreReusedLastInFirstOut) {
     PrivateHeap heap = MakeHeap();
     for (size_t request : {size_t{1}, size_t{24}, size_t{40}, size_t{64}}) {
         SCOPED_TRACE(request);
-        EXPECT_GT(CheckLastInFirstOut(request, MemAlloc, MemFree), 0u);
+        // On a thread of its own, whose stock starts empty: this thread's stock may be
+        // full from earlier tests, and a full stock passes frees to the heap and the
+        // shared stock, whose order then depends on what other threads left there.
+        size_t viaStock = 0;
+        std::thread([&viaStock, request] { viaStock = CheckLastInFirstOut(request, MemAlloc, MemFree); }).join();
+        EXPECT_GT(viaStock, 0u);
         // A fresh heap serves every block at its own size.
         EXPECT_EQ(CheckLastInFirstOut(
                       request, [&heap](size_t n) { return heap->Allocate(n); }, [&heap](void* p) { heap->Free(p); }),
