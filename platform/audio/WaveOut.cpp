@@ -368,20 +368,25 @@ std::vector<uint32_t> WaveOutOpenVolumes() {
 
 void ResetWaveOut() {
     WaveOutState& s = S();
-    std::lock_guard lock(s.mutex);
-    for (auto& [key, h] : s.handles) {
-        std::vector<WaveHeader*> taken;
-        h->voice->TakeAll(taken);
-        FinishLocked(taken, h->callback);
-        s.mixer.RemoveVoice(h->voice);
+    {
+        std::lock_guard lock(s.mutex);
+        for (auto& [key, h] : s.handles) {
+            std::vector<WaveHeader*> taken;
+            h->voice->TakeAll(taken);
+            FinishLocked(taken, h->callback);
+            s.mixer.RemoveVoice(h->voice);
+        }
+        s.handles.clear();
+        s.pacing = WavePacing::Realtime;
+        s.deviceCount = 1;
+        s.deviceVolumes.assign(1, kDefaultVolume);
+        s.sink = std::make_unique<NullSink>();
+        s.epochMs = MonotonicMs();
+        s.renderedFrames = 0;
     }
-    s.handles.clear();
-    s.pacing = WavePacing::Realtime;
-    s.deviceCount = 1;
-    s.deviceVolumes.assign(1, kDefaultVolume);
-    s.sink = std::make_unique<NullSink>();
-    s.epochMs = MonotonicMs();
-    s.renderedFrames = 0;
+    // The mixer leaves its timed wait at once: left there it would carry the wait over to
+    // the next clock installed and count among that clock's waiters.
+    s.wake.Set();
 }
 
 }  // namespace platform

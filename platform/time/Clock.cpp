@@ -235,4 +235,11 @@ bool VirtualClock::WaitForWaiters(int n, uint32_t realTimeoutMs) const {
                                      [&] { return s.changed.VirtualWaiters() >= n; });
 }
 
+bool VirtualClock::WaitForWaiter(std::thread::id thread, uint32_t realTimeoutMs) const {
+    auto& s = detail::State();
+    std::unique_lock lock(s.mutex);
+    return s.waitersChanged.wait_for(lock, std::chrono::milliseconds(realTimeoutMs),
+                                     [&] { return s.changed.IsVirtualWaiter(thread); });
+}
+
 }  // namespace platform

@@ -3,6 +3,7 @@
 // tests can install a virtual clock and advance it instead of sleeping.
 #include <cstdint>
 #include <functional>
+#include <thread>
 
 namespace platform {
 
@@ -55,6 +56,9 @@ public:
     int Waiters() const;
     // Blocks (really) until at least n threads wait on the clock or the real timeout passes.
     bool WaitForWaiters(int n, uint32_t realTimeoutMs = 10000) const;
+    // The same for one thread: true once it waits on the clock. Other threads (one left in a
+    // timed wait from before the clock was installed, say) do not count.
+    bool WaitForWaiter(std::thread::id thread, uint32_t realTimeoutMs = 10000) const;
 };
 
 }  // namespace platform

@@ -1,10 +1,12 @@
 #pragma once
 // Internal to platform: the one lock and condition behind every wait, and the timed wait
 // that follows the virtual clock when one is installed. Not for use outside platform/.
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -29,16 +31,16 @@ struct RetiredClock {
     uint64_t now;
 };
 
-// The condition behind every wait. It also counts the threads blocked on the virtual clock
+// The condition behind every wait. It also keeps the threads blocked on the virtual clock
 // that no change has released yet: a thread woken by a change (an advance, a set event)
-// stops counting at that moment, not only once it next runs, so that a test waiting for
+// leaves the list at that moment, not only once it next runs, so that a test waiting for
 // waiters before it advances never mistakes a released thread for one that waits again.
 // Every member is used with the wait lock held.
 class ChangeCondition {
 public:
     void notify_all() {
         ++generation_;
-        virtualWaiters_ = 0;
+        virtualWaiters_.clear();
         cv_.notify_all();
     }
     void wait(std::unique_lock<std::mutex>& lock) { cv_.wait(lock); }
@@ -50,34 +52,37 @@ public:
     void wait_until(std::unique_lock<std::mutex>& lock, const TimePoint& deadline) {
         (void)cv_.wait_until(lock, deadline);
     }
-    // Blocks as a virtual-clock waiter; `counted` hears of the thread joining the count.
+    // Blocks as a virtual-clock waiter; `counted` hears of the thread joining the list.
     void WaitVirtual(std::unique_lock<std::mutex>& lock, std::condition_variable& counted) {
-        ++virtualWaiters_;
-        const uint64_t generation = generation_;
-        counted.notify_all();
+        const uint64_t generation = JoinVirtual(counted);
         cv_.wait(lock);
         // A spurious wake-up: no change released the thread, which still counts until it
         // has checked again.
-        if (generation_ == generation) --virtualWaiters_;
+        LeaveVirtual(generation);
     }
-    // For a thread that waits elsewhere (a poll on descriptors): counts it as a virtual-clock
+    // For a thread that waits elsewhere (a poll on descriptors): lists it as a virtual-clock
     // waiter until the next change; the returned generation tells Released and LeaveVirtual which
     // change it saw.
     uint64_t JoinVirtual(std::condition_variable& counted) {
-        ++virtualWaiters_;
+        virtualWaiters_.push_back(std::this_thread::get_id());
         counted.notify_all();
         return generation_;
     }
     bool Released(uint64_t generation) const { return generation_ != generation; }
     void LeaveVirtual(uint64_t generation) {
-        if (generation_ == generation) --virtualWaiters_;
+        if (generation_ != generation) return;
+        const auto it = std::find(virtualWaiters_.begin(), virtualWaiters_.end(), std::this_thread::get_id());
+        if (it != virtualWaiters_.end()) virtualWaiters_.erase(it);
     }
-    int VirtualWaiters() const { return virtualWaiters_; }
+    int VirtualWaiters() const { return static_cast<int>(virtualWaiters_.size()); }
+    bool IsVirtualWaiter(std::thread::id thread) const {
+        return std::find(virtualWaiters_.begin(), virtualWaiters_.end(), thread) != virtualWaiters_.end();
+    }
 
 private:
     std::condition_variable cv_;
     uint64_t generation_ = 0;
-    int virtualWaiters_ = 0;
+    std::vector<std::thread::id> virtualWaiters_;
 };
 
 struct WaitState {

@@ -96,7 +96,7 @@ protected:
     bool AsleepAfterPoll(int polls) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (std::chrono::steady_clock::now() < deadline) {
-            if (source.polls >= polls && clock.WaitForWaiters(1, 100)) return true;
+            if (source.polls >= polls && clock.WaitForWaiter(loop.get_id(), 100)) return true;
             if (finished) return false;
             std::this_thread::yield();
         }

@@ -107,6 +107,17 @@ TEST_F(WaveOutTest, QueuedHeadersPlayInTurnAndResetEndsThemAllAtOnce) {
     EXPECT_EQ(played, 2u * 44100 * 60 / 1000);
 }
 
+TEST_F(WaveOutTest, ResetLeavesNoMixerWaitingOnTheClock) {
+    const WaveFormat format = MakePcmFormat(1, 22050, 16);
+    HWaveOut h = Open(format);
+    WaveHeader header{};
+    std::vector<uint8_t> data = ConstantPcm(format, 1000, 100);
+    Play(h, header, data);
+    ASSERT_TRUE(clock_.WaitForWaiters(1));  // the mixer waits for its next period
+    ResetWaveOut();
+    EXPECT_EQ(clock_.Waiters(), 0);
+}
+
 TEST_F(WaveOutTest, PauseHoldsProgressWhileTheClockRunsAndRestartResumes) {
     const WaveFormat format = MakePcmFormat(2, 44100, 16);
     HWaveOut h = Open(format);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
 
 #include "platform/threads/Sync.h"
 #include "tests/platform/threads/LambdaThread.h"
@@ -162,6 +163,24 @@ TEST(VirtualClock, ReleasedWaitersStopCountingAtOnce) {
     event.Set();
     EXPECT_EQ(clock.Waiters(), 0);
     EXPECT_EQ(waiter.Join(), kWaitObject0);
+}
+
+TEST(VirtualClock, WaitForWaiterAsksForOneThreadOnly) {
+    VirtualClock clock;
+    Event go(true, false);
+    std::thread early([] { Sleep(100); });
+    std::thread late([&] {
+        (void)WaitForSingleObject(&go, kInfinite);
+        Sleep(100);
+    });
+    ASSERT_TRUE(clock.WaitForWaiter(early.get_id()));
+    EXPECT_FALSE(clock.WaitForWaiter(late.get_id(), 50));  // blocked, but not on the clock
+    go.Set();
+    ASSERT_TRUE(clock.WaitForWaiter(late.get_id()));
+    clock.Advance(100);
+    early.join();
+    late.join();
+    EXPECT_EQ(clock.Waiters(), 0);
 }
 
 TEST(VirtualClock, UninstallHandsWaitersBackToTheRealClock) {
