@@ -228,18 +228,26 @@ int VirtualClock::Waiters() const {
     return s.changed.VirtualWaiters();
 }
 
-bool VirtualClock::WaitForWaiters(int n, uint32_t realTimeoutMs) const {
+namespace {
+
+// Blocks (really) until `ready` holds of the clock's waiters or the timeout passes.
+template <class Ready>
+bool WaitForWaitersWhere(uint32_t realTimeoutMs, Ready ready) {
     auto& s = detail::State();
     std::unique_lock lock(s.mutex);
-    return s.waitersChanged.wait_for(lock, std::chrono::milliseconds(realTimeoutMs),
-                                     [&] { return s.changed.VirtualWaiters() >= n; });
+    return s.waitersChanged.wait_for(lock, std::chrono::milliseconds(realTimeoutMs), [&] { return ready(s.changed); });
+}
+
+}  // namespace
+
+bool VirtualClock::WaitForWaiters(int n, uint32_t realTimeoutMs) const {
+    return WaitForWaitersWhere(realTimeoutMs,
+                               [n](const detail::ChangeCondition& c) { return c.VirtualWaiters() >= n; });
 }
 
 bool VirtualClock::WaitForWaiter(std::thread::id thread, uint32_t realTimeoutMs) const {
-    auto& s = detail::State();
-    std::unique_lock lock(s.mutex);
-    return s.waitersChanged.wait_for(lock, std::chrono::milliseconds(realTimeoutMs),
-                                     [&] { return s.changed.IsVirtualWaiter(thread); });
+    return WaitForWaitersWhere(realTimeoutMs,
+                               [thread](const detail::ChangeCondition& c) { return c.IsVirtualWaiter(thread); });
 }
 
 }  // namespace platform
