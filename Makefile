@@ -57,17 +57,25 @@ build: deps
 demo-data: build
 	$(CMAKE) --build build/release --target demo-data -j $(JOBS)
 
-# The program on the demo tree: a window when there is a display; without one, headless with
-# a frame a second and the sound in a WAV file under build/release/run/. Fails with a note
-# while the program target does not exist yet.
-RUN_HEADLESS = $(if $(DISPLAY),,--frames build/release/run --frame-every 1000 --audio wav:build/release/run/sound.wav)
+# The program on the demo tree: a window when there is a display (closed by the user or
+# Ctrl-C); without one, headless for RUN_SECONDS of program time with a frame a second and the
+# sound in a WAV file under build/release/run/. Fails with a note while the program target does
+# not exist yet. When it ends it says where its frames, sound and log went.
+RUN_SECONDS ?= 60
+RUN_DIR = build/release/run
+RUN_LOG = build/release/demo-root/TavoZorvat.log
+RUN_HEADLESS = $(if $(DISPLAY),,--frames $(RUN_DIR) --frame-every 1000 --audio wav:$(RUN_DIR)/sound.wav --run-seconds $(RUN_SECONDS))
+RUN_PROGRAM = build/release/qelmo --root build/release/demo-root --scale 2 $(RUN_HEADLESS)
 run: demo-data
 	@if [ ! -x build/release/qelmo ]; then \
 	  echo "make run: the demo tree is in build/release/demo-root, but the program (target qelmo) is not built yet" >&2; \
 	  exit 1; \
 	fi
-	$(if $(DISPLAY),,mkdir -p build/release/run)
-	build/release/qelmo --root build/release/demo-root --scale 2 $(RUN_HEADLESS)
+	$(if $(DISPLAY),,mkdir -p $(RUN_DIR))
+	@echo "make run: Ctrl-C$(if $(DISPLAY), or closing the window,) ends the program$(if $(DISPLAY),, (it ends by itself after $(RUN_SECONDS) s))"
+	@echo "$(RUN_PROGRAM)"; trap : INT; $(RUN_PROGRAM); code=$$?; \
+	$(if $(DISPLAY),,echo "make run: frames in $(RUN_DIR)/frame-*.png"; echo "make run: sound in $(RUN_DIR)/sound.wav";) \
+	echo "make run: log in $(RUN_LOG)"; exit $$code
 
 bench: bench-deps
 	$(CMAKE) $(call generator,build/bench) -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQELMO_TESTS=OFF -DQELMO_BENCH=ON
