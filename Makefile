@@ -11,7 +11,7 @@ generator = $(if $(wildcard $(1)/CMakeCache.txt),,$(if $(shell command -v ninja 
 FIXED_SEEDS = QELMO_SHUFFLE_SEEDS="1 2 3"
 RUN_TESTS = QELMO_TEST_JOBS=$(JOBS) bash scripts/run-tests
 
-.PHONY: all deps bench-deps test build run demo-data bench test-release tsan tsan-build ci fuzz clean
+.PHONY: all deps bench-deps fuzz-deps test build run demo-data bench test-release tsan tsan-build ci fuzz clean
 
 all: build
 
@@ -21,6 +21,10 @@ deps:
 # The build's packages and the benchmarks' peers.
 bench-deps:
 	@bash scripts/install-deps --bench
+
+# The build's packages and clang with its fuzzing runtime.
+fuzz-deps:
+	@bash scripts/install-deps --fuzz
 
 build/test/CMakeCache.txt: | deps
 	$(CMAKE) $(call generator,build/test) -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQELMO_SANITIZE=ON -DQELMO_TESTS=ON
@@ -85,7 +89,7 @@ bench: bench-deps
 # The fuzz entries built with clang in build/fuzz, each run FUZZ_SECONDS from its seeds
 # (scripts/fuzz-run; FUZZ_SECONDS=600 is the long campaign).
 FUZZ_SECONDS ?= 60
-fuzz: deps
+fuzz: fuzz-deps
 	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_BUILD_JOBS=$(JOBS) bash scripts/fuzz-run
 
 clean:
