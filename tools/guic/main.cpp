@@ -25,7 +25,8 @@
 
 namespace {
 
-int Usage() {
+int Usage(const std::string& error = {}) {
+    if (!error.empty()) std::cerr << "guic: " << error << "\n";
     std::cerr << "usage: guic --schemas DIR [--ids FILE] [--styles FILE] [--symbols KIND=FILE]... "
                  "[--templates DIR] --out DIR SOURCE.gui...\n"
                  "       guic --schemas DIR --resources DIR [--styles FILE] [--ids FILE] [--pictures DIR] "
@@ -89,10 +90,15 @@ int main(int argc, char** argv) {
         } else if (args[i] == "--symbols" && hasValue) {
             const std::string value = args[++i];
             const size_t equals = value.find('=');
-            if (equals == std::string::npos) return Usage();
+            if (equals == std::string::npos) return Usage("bad value \"" + value + "\" for --symbols (KIND=FILE)");
             symbolFiles.emplace_back(value.substr(0, equals), value.substr(equals + 1));
         } else if (args[i].rfind("--", 0) == 0) {
-            return Usage();
+            static const char* const kValued[] = {"--schemas", "--ids", "--styles", "--templates", "--out", "--resources",
+                                                  "--pictures", "--untranslated", "--dump", "--symbols"};
+            for (const char* name : kValued) {
+                if (args[i] == name) return Usage("missing value for " + args[i]);
+            }
+            return Usage("unknown switch " + args[i]);
         } else {
             sources.push_back(args[i]);
         }
