@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/formatters/search/CSearchRequest.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/SearchManager.h"
 
 CSearchUpdateCmd::CSearchUpdateCmd(CountedPtr<CSearchRequest> request, CBaseFillerCmd* filler)
     : CFillerUpdateCmd(filler), request_(std::move(request)), attached_(request_ && request_->AddFiller(filler)) {

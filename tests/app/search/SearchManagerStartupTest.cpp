@@ -1,4 +1,4 @@
-#include "search/gui/SearchManagerStartup.h"
+#include "app/search/SearchManagerStartup.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "app/shell/UpperClasses.h"
 #include "engine/routing/nearby/GeoResult.h"
 #include "engine/routing/nearby/SearchResultIntfPtr.h"
-#include "tests/search/gui/SearchGuiFakes.h"
+#include "tests/app/search/SearchGuiFakes.h"
 
 namespace searchguitest {
 namespace {

@@ -1,4 +1,4 @@
-#include "search/gui/SearchManager.h"
+#include "app/search/SearchManager.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "engine/mapdb/functionality/MapFunctionality.h"
 #include "engine/routing/nearby/GeoResult.h"
 #include "engine/routing/nearby/SearchResultIntfPtr.h"
-#include "tests/search/gui/SearchGuiFakes.h"
+#include "tests/app/search/SearchGuiFakes.h"
 
 namespace searchguitest {
 namespace {

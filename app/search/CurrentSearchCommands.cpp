@@ -1,11 +1,11 @@
-#include "search/gui/CurrentSearchCommands.h"
+#include "app/search/CurrentSearchCommands.h"
 
 #include <memory>
 
 #include "app/shell/CommandRemoval.h"
 #include "foundation/errors/DebugTrace.h"
-#include "search/gui/ISearchRequest.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/ISearchRequest.h"
+#include "app/search/SearchManager.h"
 
 namespace NavigationManagement {
 

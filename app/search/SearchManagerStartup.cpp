@@ -1,12 +1,12 @@
-#include "search/gui/SearchManagerStartup.h"
+#include "app/search/SearchManagerStartup.h"
 
 #include <memory>
 
 #include "app/shell/UpperClasses.h"
 #include "navcore/core/RariDidCoreImpl.h"
-#include "search/gui/CoreSearchManagerLink.h"
+#include "app/search/CoreSearchManagerLink.h"
 #include "engine/routing/nearby/ISearchResult.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/SearchManager.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "search/gui/CurrentSearchCommands.h"
+#include "app/search/CurrentSearchCommands.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/search/gui/SearchGuiFakes.h"
+#include "tests/app/search/SearchGuiFakes.h"
 #include "tests/support/gui/DebugTraceCapture.h"
 
 namespace searchguitest {

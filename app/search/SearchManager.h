@@ -16,7 +16,7 @@
 #include "foundation/geo/GeoPoint.h"
 #include "foundation/pointers/IntfPtr.h"
 #include "foundation/threads/RecursiveLock.h"
-#include "search/gui/Forward.h"
+#include "app/search/Forward.h"
 #include "search/results/Forward.h"
 
 class MapFunctionality;

@@ -1,12 +1,12 @@
-#include "search/gui/CoreSearchManagerLink.h"
+#include "app/search/CoreSearchManagerLink.h"
 
 #include <gtest/gtest.h>
 
 #include "foundation/components/IRariDidCore.h"
 #include "search/facade/AddressSearch.h"
-#include "search/gui/IStoredTargetListProvider.h"
+#include "app/search/IStoredTargetListProvider.h"
 #include "search/overmap/ExtPoiManager.h"
-#include "tests/search/gui/SearchGuiFakes.h"
+#include "tests/app/search/SearchGuiFakes.h"
 
 namespace searchguitest {
 namespace {

@@ -1,4 +1,4 @@
-#include "search/gui/SearchManager.h"
+#include "app/search/SearchManager.h"
 
 #include <mutex>
 #include <utility>
@@ -11,8 +11,8 @@
 #include "foundation/components/FunctionListenerDelegate.h"
 #include "foundation/errors/DebugTrace.h"
 #include "foundation/settings/SettingsStore.h"
-#include "search/gui/ISearchManagerLink.h"
-#include "search/gui/ISearchRequest.h"
+#include "app/search/ISearchManagerLink.h"
+#include "app/search/ISearchRequest.h"
 #include "search/results/GeoResultProxy.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // The search manager's link in the program: the navigation core facade for the address
 // search facade and new route storages, the extended POI manager for overmap routes, and
 // the controller's stored targets through the provider the shell sets.
-#include "search/gui/ISearchManagerLink.h"
+#include "app/search/ISearchManagerLink.h"
 
 class IRariDidCore;
 class IStoredTargetListProvider;

@@ -1,10 +1,10 @@
-#include "search/gui/CoreSearchManagerLink.h"
+#include "app/search/CoreSearchManagerLink.h"
 
 #include "engine/routing/nearby/SearchDatabaseInfo.h"
 #include "engine/routing/plan/IRouteStorage.h"
 #include "foundation/components/IRariDidCore.h"
 #include "search/facade/AddressSearch.h"
-#include "search/gui/IStoredTargetListProvider.h"
+#include "app/search/IStoredTargetListProvider.h"
 #include "search/overmap/ExtPoiManager.h"
 
 SearchDatabaseInfoPtr CoreSearchManagerLink::GetDatabaseInfo() {
