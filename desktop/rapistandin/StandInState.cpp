@@ -23,8 +23,10 @@ bool HasDotComponent(const std::wstring& devicePath) {
 }  // namespace
 
 State& TheState() {
-    static State state;
-    return state;
+    // Never destroyed: the copier's binding ends its connection from its own static
+    // destructor, which may run after this library's.
+    static State* const state = new State();
+    return *state;
 }
 
 void SetError(uint32_t code) { lastError = code; }
