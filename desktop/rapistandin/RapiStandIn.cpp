@@ -1,7 +1,5 @@
 // The remote API's file entry points over the device root of the platform layer: a device
 // path here is the same file the device program sees.
-#include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -23,7 +21,6 @@ using rapi::HResult;
 namespace {
 
 namespace fs = std::filesystem;
-
 
 using Guard = std::lock_guard<std::mutex>;
 
