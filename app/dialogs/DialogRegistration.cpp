@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/controls/ControlCommandMaker.h"
 #include "app/controls/commands/CNavCloseRollMenuCommand.h"
 #include "app/dialogs/UpperClasses.h"
 #include "app/dialogs/fillers/CCalculateRouteModeFillerCmd.h"
@@ -16,6 +17,7 @@
 #include "app/dialogs/fillers/CZorvatMapDirectionFieldFillerCmd.h"
 #include "app/dialogs/fillers/CZorvatMapSpeedFillerCmd.h"
 #include "app/dialogs/fillers/GpsCheckFillers.h"
+#include "app/dialogs/fillers/CInfoPopupBodyFillerCmd.h"
 #include "app/dialogs/fillers/MapSelectionFillers.h"
 #include "app/dialogs/fillers/SchematicFillers.h"
 #include "app/dialogs/fillers/ZorvatMapOptionsFiller.h"
@@ -25,6 +27,7 @@
 #include "app/dialogs/navigation/CZorvatCloseOpenPopupMenuCommand.h"
 #include "app/dialogs/navigation/CZorvatOpenAnimatePopupMenuCommand.h"
 #include "app/dialogs/navigation/NavigationRegistration.h"
+#include "app/formatters/info/CInfoPopupBodyFormatter.h"
 #include "app/formatters/search/CFastAccessPopupFormatter.h"
 #include "app/shell/CFormatter.h"
 #include "app/shell/UpperClasses.h"
@@ -92,6 +95,12 @@ void RegisterDialogs() {
             return new CNavOpenAnimatePopupCommand(popupId, objectId, followUp, flag);
         });
     upper::fastAccessPopupFormatter.Fill([]() -> CFormatter* { return new CFastAccessPopupFormatter(); });
+    // The info popup's body, made by its header's cyclic control for the entry it shows.
+    ControlCommandMaker::infoPopupBodyFillerCmd.Fill(
+        [](int32_t value, int32_t dialogObjectId, CInfoPopupBodyFormatter* formatter) -> CGUICommand* {
+            return new CInfoPopupBodyFillerCmd(value, dialogObjectId,
+                                               std::unique_ptr<CInfoPopupBodyFormatter>(formatter));
+        });
     RegisterNavigationCommands();
 }
 
@@ -102,5 +111,6 @@ void UnregisterDialogs() {
     upper::navCloseRollMenuCommandFor.Clear();
     upper::navOpenAnimatePopupCommandFor.Clear();
     upper::fastAccessPopupFormatter.Clear();
+    ControlCommandMaker::infoPopupBodyFillerCmd.Clear();
     UnregisterNavigationCommands();
 }
