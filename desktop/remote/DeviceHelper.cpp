@@ -72,8 +72,10 @@ uint64_t DeviceHelper::GetRemoteFileSize(const std::wstring& path) {
     if (file == rapi::InvalidHandle()) return 0;
     uint32_t high = 0;
     const uint32_t low = api_.GetFileSize(file, &high);
+    // All bits of the low part set is a size only when no error came with it.
+    const bool failed = low == rapi::kInvalidFileSize && api_.GetLastError() != 0;
     static_cast<void>(api_.CloseHandle(file));
-    return (uint64_t{high} << 32) | low;
+    return failed ? 0 : (uint64_t{high} << 32) | low;
 }
 
 bool DeviceHelper::DeleteRemoteFiles(const std::wstring& pattern) {

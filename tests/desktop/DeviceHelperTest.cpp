@@ -103,6 +103,11 @@ TEST_F(DeviceHelperTest, RemoteFileSizeSearchesThenOpens) {
     EXPECT_EQ(helper.GetRemoteFileSize(L"\\Mounted Volume\\large.bin"), 0u);
     EXPECT_EQ(api.Count("GetFileSize"), 1);
     EXPECT_EQ(api.OpenHandles(), 0);
+
+    // A failed size query is no 4 GiB file.
+    api.FailAt("GetFileSize", 2);
+    EXPECT_EQ(helper.GetRemoteFileSize(L"\\Mounted Volume\\large.bin"), 0u);
+    EXPECT_EQ(api.OpenHandles(), 0);
 }
 
 TEST_F(DeviceHelperTest, DeleteRemoteFilesMakesEachMatchNormalThenDeletesIt) {
