@@ -5,6 +5,7 @@
 
 #include "app/controls/commands/CNavCloseRollMenuCommand.h"
 #include "app/dialogs/UpperClasses.h"
+#include "app/dialogs/commands/CommandsRegistration.h"
 #include "app/dialogs/fillers/CCalculateRouteModeFillerCmd.h"
 #include "app/dialogs/fillers/CComplexListFillerCmd.h"
 #include "app/dialogs/fillers/CFromStreetFooterFillerCmd.h"
@@ -95,6 +96,7 @@ void RegisterDialogs() {
     upper::fastAccessPopupFormatter.Fill([]() -> CFormatter* { return new CFastAccessPopupFormatter(); });
     RegisterNavigationCommands();
     RegisterRequesters();
+    RegisterGeneralCommands();
 }
 
 void UnregisterDialogs() {
@@ -106,4 +108,5 @@ void UnregisterDialogs() {
     upper::fastAccessPopupFormatter.Clear();
     UnregisterNavigationCommands();
     UnregisterRequesters();
+    UnregisterGeneralCommands();
 }
