@@ -6,6 +6,7 @@
 #include "app/controls/ControlCommandMaker.h"
 #include "app/controls/commands/CNavCloseRollMenuCommand.h"
 #include "app/dialogs/UpperClasses.h"
+#include "app/dialogs/commands/CommandsRegistration.h"
 #include "app/dialogs/fillers/CCalculateRouteModeFillerCmd.h"
 #include "app/dialogs/fillers/CComplexListFillerCmd.h"
 #include "app/dialogs/fillers/CFromStreetFooterFillerCmd.h"
@@ -27,6 +28,7 @@
 #include "app/dialogs/navigation/CZorvatCloseOpenPopupMenuCommand.h"
 #include "app/dialogs/navigation/CZorvatOpenAnimatePopupMenuCommand.h"
 #include "app/dialogs/navigation/NavigationRegistration.h"
+#include "app/dialogs/navigation/RequesterRegistration.h"
 #include "app/formatters/info/CInfoPopupBodyFormatter.h"
 #include "app/formatters/search/CFastAccessPopupFormatter.h"
 #include "app/shell/CFormatter.h"
@@ -102,6 +104,8 @@ void RegisterDialogs() {
                                                std::unique_ptr<CInfoPopupBodyFormatter>(formatter));
         });
     RegisterNavigationCommands();
+    RegisterRequesters();
+    RegisterGeneralCommands();
 }
 
 void UnregisterDialogs() {
@@ -113,4 +117,6 @@ void UnregisterDialogs() {
     upper::fastAccessPopupFormatter.Clear();
     ControlCommandMaker::infoPopupBodyFillerCmd.Clear();
     UnregisterNavigationCommands();
+    UnregisterRequesters();
+    UnregisterGeneralCommands();
 }
