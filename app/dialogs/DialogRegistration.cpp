@@ -25,6 +25,7 @@
 #include "app/dialogs/navigation/CZorvatCloseOpenPopupMenuCommand.h"
 #include "app/dialogs/navigation/CZorvatOpenAnimatePopupMenuCommand.h"
 #include "app/dialogs/navigation/NavigationRegistration.h"
+#include "app/dialogs/search/DialogSearchRegistration.h"
 #include "app/formatters/search/CFastAccessPopupFormatter.h"
 #include "app/shell/CFormatter.h"
 #include "app/shell/UpperClasses.h"
@@ -93,6 +94,8 @@ void RegisterDialogs() {
         });
     upper::fastAccessPopupFormatter.Fill([]() -> CFormatter* { return new CFastAccessPopupFormatter(); });
     RegisterNavigationCommands();
+    // The destination dialogs' searches.
+    RegisterDialogSearches();
 }
 
 void UnregisterDialogs() {
@@ -103,4 +106,5 @@ void UnregisterDialogs() {
     upper::navOpenAnimatePopupCommandFor.Clear();
     upper::fastAccessPopupFormatter.Clear();
     UnregisterNavigationCommands();
+    UnregisterDialogSearches();
 }

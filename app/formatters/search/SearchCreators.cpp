@@ -13,6 +13,7 @@ struct SearchCreatorHooks {
     CountrySearchCreator country;
     PlaceSearchCreator street;
     PlaceSearchCreator placeEntry;
+    CountrySearchCreator nameTree;
 };
 
 SearchCreatorHooks& Hooks() {
@@ -53,12 +54,17 @@ void SetPlaceEntrySearchCreator(PlaceSearchCreator creator) {
     FillHook(&SearchCreatorHooks::placeEntry, std::move(creator));
 }
 
+void SetNameTreeSearchCreator(CountrySearchCreator creator) {
+    FillHook(&SearchCreatorHooks::nameTree, std::move(creator));
+}
+
 void ClearSearchCreators() {
     SetCitySearchCreator(nullptr);
     SetPostalCodeSearchCreator(nullptr);
     SetCountrySearchCreator(nullptr);
     SetStreetSearchCreator(nullptr);
     SetPlaceEntrySearchCreator(nullptr);
+    SetNameTreeSearchCreator(nullptr);
 }
 
 SearchBasePtr CreateCitySearch(const GeoResultPtr& scope, const std::wstring& text, int level, bool shortText) {
@@ -75,4 +81,7 @@ SearchBasePtr CreateStreetSearch(const GeoResultPtr& place, const std::wstring& 
 }
 SearchBasePtr CreatePlaceEntrySearch(const GeoResultPtr& place, const std::wstring& text, int level) {
     return CallHook(&SearchCreatorHooks::placeEntry, place, text, level);
+}
+SearchBasePtr CreateNameTreeSearch(const std::wstring& text, int level, int32_t countryCode) {
+    return CallHook(&SearchCreatorHooks::nameTree, text, level, countryCode);
 }

@@ -24,6 +24,8 @@ void SetPostalCodeSearchCreator(PostalCodeSearchCreator creator);
 void SetCountrySearchCreator(CountrySearchCreator creator);
 void SetStreetSearchCreator(PlaceSearchCreator creator);
 void SetPlaceEntrySearchCreator(PlaceSearchCreator creator);
+// The countries and regions each followed by its federal states (the wizard's list).
+void SetNameTreeSearchCreator(CountrySearchCreator creator);
 // Empties every hook (at exit, and between tests).
 void ClearSearchCreators();
 
@@ -32,3 +34,4 @@ SearchBasePtr CreatePostalCodeSearch(const GeoResultPtr& country, const std::wst
 SearchBasePtr CreateCountrySearch(const std::wstring& text, int level, int32_t countryCode);
 SearchBasePtr CreateStreetSearch(const GeoResultPtr& place, const std::wstring& text, int level);
 SearchBasePtr CreatePlaceEntrySearch(const GeoResultPtr& place, const std::wstring& text, int level);
+SearchBasePtr CreateNameTreeSearch(const std::wstring& text, int level, int32_t countryCode);
