@@ -3,6 +3,7 @@
 // beside the floor of that work: std::stable_sort of the same records by the same
 // collation. And the street search's worst keystroke: a text that finds nothing in a root
 // area with the second street query, so that six primary and six secondary queries run.
+// HouseNumberListSearch::First on a street of 5000 numbers (read, sorted, first delivered).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogs/search/HouseNumberListSearch.h"
 #include "app/dialogs/search/NameListSearch.h"
 #include "app/dialogs/search/StreetSearch.h"
 #include "bench/RatioReporter.h"
@@ -20,6 +22,8 @@
 #include "foundation/pointers/IntfPtr.h"
 #include "search/address/AddressRecordLink.h"
 #include "search/results/GeoCountryResult.h"
+#include "search/results/GeoStreetResult.h"
+#include "tests/search/FakeStreetData.h"
 
 namespace {
 
@@ -54,7 +58,14 @@ public:
         return AddressResultListPtr(new EmptyList());
     }
 
+    std::vector<std::wstring> GetHouseNumbers(const IAddressEntry&, uint32_t max) override {
+        std::vector<std::wstring> out = houseNumbers;
+        if (out.size() > max) out.resize(max);
+        return out;
+    }
+
     std::vector<NameListRecordPtr> names;
+    std::vector<std::wstring> houseNumbers;
 };
 
 class SecondQueryOffered final : public SearchDatabaseInfo {
@@ -132,6 +143,29 @@ void BM_StreetWorstKeystroke(benchmark::State& state) {
     }
 }
 
+void BM_HouseNumberFirst(benchmark::State& state) {
+    quor::RefCntPtr<BenchLink>& link = LinkWith(0);
+    if (link->houseNumbers.empty()) {
+        // Numbers in the order a street file lists them: by side, some with letters.
+        for (int i = 0; i < static_cast<int>(HouseNumberListSearch::kMaxNumbers); ++i) {
+            const int n = (i % 2 == 0 ? i : 5000 - i) / 2 + 1;
+            link->houseNumbers.push_back(std::to_wstring(n) + (i % 7 == 0 ? L"a" : L""));
+        }
+    }
+    auto* street = new GeoStreetResult();
+    const GeoResultPtr parent(street);
+    street->SetNameRecord(searchtest::Entry(L"Hauptstrasse", 4, 4));
+    const quor::IntfPtr<IRariDidCoreLink> handle = quor::MakeIntfPtr<IRariDidCoreLink>(link);
+    for (auto _ : state) {
+        HouseNumberListSearch search(parent, L"", 0);
+        search.SetCoreLink(handle);
+        GeoResultPtr first;
+        search.First(first);
+        if (!first) state.SkipWithError("no number");
+    }
+}
+
+BENCHMARK(BM_HouseNumberFirst)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NameListPrepare)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StableSortFloor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StreetWorstKeystroke)->Unit(benchmark::kMicrosecond);

@@ -23,6 +23,7 @@
 
 class IAddressEntry;
 class PoiCategoryTableImpl;
+struct SearchRequestInfo;
 
 class AddressRecordLink : public virtual IRariDidCoreLink {
 public:
@@ -115,4 +116,31 @@ public:
     // The ancestors of an area at an area level; the first counts, -1 and -2 mean none.
     virtual std::vector<int32_t> GetAreaAncestors(int32_t /*areaId*/, int /*level*/) { return {}; }
     virtual AreaObjectRecordPtr GetAreaObject(int32_t /*areaId*/) { return nullptr; }
+
+    // The place, crossing and house-number searches.
+    virtual bool HasPlaceDatabase() { return false; }
+    virtual bool HasObjectDatabase() { return false; }
+    virtual bool IsMapVersionAbove(const std::wstring& /*version*/) { return false; }
+    // The place query under its request; its entries carry eight words of match data.
+    virtual AddressResultListPtr QueryPlaces(const SearchRequestInfo& /*request*/, const std::wstring& /*text*/,
+                                             ByteBitSet* /*next*/) {
+        return nullptr;
+    }
+    // The place object of a found place entry: its place id is the place's area (-1 for none).
+    virtual PlaceRecordPtr GetEntryPlace(const AddressEntryPtr& /*place*/) { return nullptr; }
+    // The crossings of a street with a crossing street inside a place (their index entries).
+    virtual std::vector<CrossingObjectPtr> GetCrossingsInPlace(const AddressEntryPtr& /*street*/,
+                                                               const AddressEntryPtr& /*crossing*/,
+                                                               const AddressEntryPtr& /*place*/) {
+        return {};
+    }
+    // The area an element lies in; -1 for none.
+    virtual int32_t GetElementAreaId(int32_t /*elementId*/) { return -1; }
+    // The house numbers of a street's index entry: all of them (at most max), or those that
+    // match text, next then cleared and filled with the characters that may follow.
+    virtual std::vector<std::wstring> GetHouseNumbers(const IAddressEntry& /*street*/, uint32_t /*max*/) { return {}; }
+    virtual std::vector<std::wstring> FindHouseNumbers(const IAddressEntry& /*street*/, const std::wstring& /*text*/,
+                                                       ByteBitSet* /*next*/) {
+        return {};
+    }
 };

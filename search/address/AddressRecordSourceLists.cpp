@@ -9,6 +9,9 @@
 #include "engine/addressdb/places/RegionEntry.h"
 #include "engine/addressdb/results/IAddressEntry.h"
 #include "engine/addressdb/results/IAddressResultList.h"
+#include "engine/addressdb/streetquery/CrossingObject.h"
+#include "engine/addressdb/view/IAddressView.h"
+#include "engine/addressdb/view/PlaceObject.h"
 #include "engine/mapdb/areas/AreaId.h"
 #include "engine/mapdb/database/MapDatabase.h"
 #include "engine/mapdb/namematch/SearchLevelMask.h"
@@ -33,6 +36,17 @@ std::vector<NameListRecordPtr> ListRecordsOf(const std::vector<RegionEntryPtr>& 
     out.reserve(regions.size());
     for (const RegionEntryPtr& region : regions) {
         if (NameListRecordPtr record = ListRecordOf(region, withSubList)) out.push_back(std::move(record));
+    }
+    return out;
+}
+
+constexpr uint32_t kAllNames = 0xFFFFFFFFu;
+
+// The names of a result list, at most max of them.
+std::vector<std::wstring> NamesOf(const AddressResultListPtr& list, uint32_t max) {
+    std::vector<std::wstring> out;
+    for (bool more = list && list->HasCurrent(); more && out.size() < max; more = list->Next()) {
+        if (AddressEntryPtr entry = list->Current()) out.push_back(entry->Name());
     }
     return out;
 }
@@ -107,4 +121,55 @@ AreaObjectRecordPtr AddressRecordSource::GetAreaObject(int32_t areaId) {
     record->type = map.GetAreaType(areaId);
     record->rect = map.GetAreaRect(areaId);
     return record;
+}
+
+bool AddressRecordSource::HasPlaceDatabase() { return Open() != nullptr; }
+
+bool AddressRecordSource::HasObjectDatabase() { return Open() != nullptr; }
+
+AddressResultListPtr AddressRecordSource::QueryPlaces(const SearchRequestInfo& request, const std::wstring& text,
+                                                      ByteBitSet* next) {
+    IAddressIndex* index = GetAddressIndex();
+    if (index == nullptr) return nullptr;
+    index->SetSearchRequest(request);
+    return index->FindCities(text, next);
+}
+
+PlaceRecordPtr AddressRecordSource::GetEntryPlace(const AddressEntryPtr& place) {
+    IAddressView* view = GetAddressView();
+    const PlaceObjectPtr object = view != nullptr && place ? view->ResolvePlace(place) : nullptr;
+    if (!object) return nullptr;
+    return std::make_shared<const PlaceRecord>(PlaceRecord{object->GetName(), object->GetAreaNumber(),
+                                                           object->GetElementNumber(), object->GetPostalCode(),
+                                                           static_cast<uint8_t>(object->GetAttribute() & 0xFF)});
+}
+
+std::vector<CrossingObjectPtr> AddressRecordSource::GetCrossingsInPlace(const AddressEntryPtr& street,
+                                                                        const AddressEntryPtr& crossing,
+                                                                        const AddressEntryPtr& place) {
+    IAddressView* view = GetAddressView();
+    std::vector<CrossingObject> found;
+    bool any = false;
+    if (view == nullptr || !view->GetCrossingsInPlace(street, crossing, place, found, any)) return {};
+    std::vector<CrossingObjectPtr> out;
+    for (CrossingObject& object : found) out.emplace_back(new CrossingObject(std::move(object)));
+    return out;
+}
+
+int32_t AddressRecordSource::GetElementAreaId(int32_t elementId) {
+    AddressDatabaseImpl* db = Open();
+    return db == nullptr ? -1 : db->GetMapDatabase().GetElementAreaId(elementId);
+}
+
+std::vector<std::wstring> AddressRecordSource::FindHouseNumbers(const IAddressEntry& street, const std::wstring& text,
+                                                                ByteBitSet* next) {
+    IAddressIndex* index = GetAddressIndex();
+    if (index == nullptr || street.Id() == nullptr) return {};
+    return NamesOf(index->FindHouseNumbers(street.Id(), text, next), kAllNames);
+}
+
+std::vector<std::wstring> AddressRecordSource::GetHouseNumbers(const IAddressEntry& street, uint32_t max) {
+    IAddressIndex* index = GetAddressIndex();
+    if (index == nullptr || street.Id() == nullptr) return {};
+    return NamesOf(index->FindHouseNumbers(street.Id(), L"", nullptr), max);
 }

@@ -67,12 +67,13 @@ struct NameListRecord {
     int32_t subListId = 0;
 };
 
-// What the area lookups of the street search read of an area: its place id (16 bits, 0 for
-// none), its type and its rectangle.
+// What the area lookups of the destination searches read of an area: its place id (16 bits,
+// 0 for none), its type, its rectangle and the number of its country.
 struct AreaObjectRecord {
     int32_t placeId = 0;
     int32_t type = -1;
     GeoRect rect;
+    int32_t countryNumber = 0;
 };
 
 struct PositionRecord {

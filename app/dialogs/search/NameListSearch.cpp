@@ -87,7 +87,7 @@ void NameListSearch::Reset() {
 void NameListSearch::Next(GeoResultPtr& out) {
     out = nullptr;
     if (cursor_ >= kept_.size()) return;
-    const KeptEntry& kept = kept_[cursor_];
+    const KeptElement<NameListEntry>& kept = kept_[cursor_];
     ResultPosition() = kept.record;
     out = MakeResult(kept.element);
     ++cursor_;
@@ -137,21 +137,11 @@ std::vector<NameListEntry> NameListSearch::ReadList(AddressRecordLink& link, int
 }
 
 void NameListSearch::Filter(const std::vector<NameListEntry>& list) {
-    kept_.clear();
     NextLetterSet next;
-    const auto limit = static_cast<unsigned>(filter_->GetStageCount());
-    for (const NameListEntry& element : list) {
-        KeptEntry kept{element, {}, 0};
-        kept.position = MatchPosition(*filter_, element.Named().name, kept.record, &next);
-        if (kept.position < limit) kept_.push_back(std::move(kept));
-    }
+    kept_ = KeepMatching(list, *filter_, &next, [](const NameListEntry& element) -> const std::wstring& {
+        return element.Named().name;
+    });
     CopyWords(next, QueryStatus());
-    // By match position; equal positions keep their name order. An empty text ranks every
-    // name alike: nothing to move then.
-    const auto byPosition = [](const KeptEntry& a, const KeptEntry& b) { return a.position < b.position; };
-    if (!std::is_sorted(kept_.begin(), kept_.end(), byPosition)) {
-        std::stable_sort(kept_.begin(), kept_.end(), byPosition);
-    }
 }
 
 std::unique_ptr<SearchBase> NameTreeSearch::Clone() const {

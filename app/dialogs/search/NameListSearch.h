@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/dialogs/search/KeptList.h"
 #include "engine/routing/nearby/SearchBase.h"
 #include "search/address/AddressRecords.h"
 
@@ -52,12 +53,6 @@ protected:
     static void SortByName(std::vector<NameListRecordPtr>& records);
 
 private:
-    struct KeptEntry {
-        NameListEntry element;
-        MatchInfo record{};
-        unsigned position = 0;
-    };
-
     // The code to read under: the given or the map's one, folded, 101 for 1 on a map of
     // variant 1.
     int32_t ListCode(AddressRecordLink& link) const;
@@ -65,7 +60,7 @@ private:
     GeoResultPtr MakeResult(const NameListEntry& element);
 
     std::unique_ptr<NameFilter> filter_;
-    std::vector<KeptEntry> kept_;
+    std::vector<KeptElement<NameListEntry>> kept_;
     size_t cursor_ = 0;
     int32_t countryCode_;
 };

@@ -2,8 +2,10 @@
 
 #include "engine/mapdb/namematch/NameFilter.h"
 #include "engine/mapdb/namematch/NextLetterSet.h"
+#include "engine/routing/nearby/GeoResult.h"
 #include "engine/routing/nearby/SearchDatabaseInfo.h"
 #include "platform/text/TextConvert.h"
+#include "search/results/GeoStreetResult.h"
 #include "search/address/AddressRecordLink.h"
 
 AddressRecordLink* OpenSourceOf(const SearchBase& search) {
@@ -19,6 +21,24 @@ bool IsMapDataUsable(const SearchBase& search) {
 bool OffersSecondStreetQuery(const SearchBase& search) {
     const SearchDatabaseInfoPtr& info = search.GetDatabaseInfo();
     return info && info->GetFeatureByte1() != 0;
+}
+
+bool HasPlaceQueryProperty(const SearchBase& search) {
+    const SearchDatabaseInfoPtr& info = search.GetDatabaseInfo();
+    return info && info->GetFeatureByte0() != 0;
+}
+
+GeoResultPtr StreetAncestorOf(const GeoResultPtr& result) {
+    GeoResultPtr street = GeoResult::FindAncestor(result, GeoResult::kStreet);
+    return street ? street : GeoResult::FindAncestor(result, GeoResult::kStreetElement);
+}
+
+bool UsesIndexStreetSearch(const GeoResultPtr& parent) {
+    constexpr int kPlaceKind = 6;
+    constexpr int kCityKind = 5;
+    if (GeoResult::FindAncestor(parent, kPlaceKind) || GeoResult::FindAncestor(parent, kCityKind)) return false;
+    auto* street = dynamic_cast<GeoStreetResult*>(GeoResult::FindAncestor(parent, GeoResult::kStreet).Get());
+    return street != nullptr && street->GetNamePosition().second != -1;
 }
 
 int StreetDetailQuery(const SearchBase& search) {

@@ -17,8 +17,17 @@ AddressRecordLink* OpenSourceOf(const SearchBase& search);
 // street-detail queries applies. Without a map-data object the data counts as usable and
 // the first detail query applies.
 bool IsMapDataUsable(const SearchBase& search);
+// Feature byte 0: the map's place query knows the version mode 1.
+bool HasPlaceQueryProperty(const SearchBase& search);
 bool OffersSecondStreetQuery(const SearchBase& search);
 int StreetDetailQuery(const SearchBase& search);
+
+// The street a result lies on: its nearest street (kind 9), else street element (kind 8).
+GeoResultPtr StreetAncestorOf(const GeoResultPtr& result);
+
+// A street known to the address index (its index position set) outside any place or city:
+// the framework's searches around its key serve its crossings and house numbers.
+bool UsesIndexStreetSearch(const GeoResultPtr& parent);
 
 // The matcher's position for the name in its Windows-1252 form (the form the matcher's
 // character tables are written for); record receives the matched positions, next (when

@@ -17,7 +17,6 @@
 #include "search/address/AddressRecordLink.h"
 #include "search/results/GeoAreaResult.h"
 #include "search/results/GeoCityResult.h"
-#include "search/results/GeoFederalStateResult.h"
 #include "search/results/GeoPositionResult.h"
 
 namespace {
@@ -29,8 +28,6 @@ constexpr int32_t kFirstBlankStage = 2;
 constexpr int32_t kLastBlankStage = 6;
 constexpr int32_t kNoMoreVariants = -1;
 constexpr int32_t kStreetWithoutArea = -1;
-constexpr int32_t kPlaceIdMask = 0xFFFF;
-constexpr int32_t kRaisedCodeOffset = 100;
 constexpr int kRegionMode = 2;
 
 using StreetResult = HoldingResult<GeoCityResult, AddressEntryPtr>;
@@ -41,15 +38,6 @@ bool RemoveBlanks(std::wstring& text) {
     const size_t before = text.size();
     std::erase(text, L' ');
     return text.size() != before;
-}
-
-template <class Kind>
-GeoResultPtr NewChainResult(const quor::IntfPtr<IRariDidCoreLink>& source) {
-    auto* made = new (std::nothrow) Kind();
-    if (made == nullptr) return nullptr;
-    GeoResultPtr result(made);
-    made->SetSource(source);
-    return result;
 }
 
 }  // namespace
@@ -238,7 +226,7 @@ void StreetSearch::MakeResult(GeoResultPtr& out) {
 }
 
 GeoResultPtr StreetSearch::MakeSecondaryResult(const AddressEntryPtr& entry) {
-    GeoResultPtr result = NewChainResult<SecondaryStreetResult>(GetCoreLink());
+    GeoResultPtr result = NewSourcedResult<SecondaryStreetResult>(GetCoreLink());
     if (!result) return nullptr;
     static_cast<SecondaryStreetResult&>(*result).Hold(entry);
     result->SetName(entry->Name().c_str());
@@ -247,7 +235,7 @@ GeoResultPtr StreetSearch::MakeSecondaryResult(const AddressEntryPtr& entry) {
 }
 
 GeoResultPtr StreetSearch::MakeStreetResult(AddressRecordLink& link, const AddressEntryPtr& entry) {
-    GeoResultPtr result = NewChainResult<StreetResult>(GetCoreLink());
+    GeoResultPtr result = NewSourcedResult<StreetResult>(GetCoreLink());
     if (!result) return nullptr;
     static_cast<StreetResult&>(*result).Hold(entry);
     result->SetName(entry->Name().c_str());
@@ -255,28 +243,17 @@ GeoResultPtr StreetSearch::MakeStreetResult(AddressRecordLink& link, const Addre
     const int32_t areaId = link.GetStreetAreaId(*entry);
     if (link.HasAreaDatabase() && areaId != kStreetWithoutArea) {
         const AreaObjectRecordPtr area = link.GetAreaObject(areaId);
-        const int32_t placeId = area ? (area->placeId & kPlaceIdMask) : 0;
-        if (placeId != 0) {
-            StateRecordPtr place = link.GetStateRecord(static_cast<uint16_t>(placeId), countryCode_);
-            // A place that reports the map's own code is read under the code + 100.
-            if (place && place->language == countryCode_ && countryCode_ < kRaisedCodeOffset) {
-                StateRecordPtr raised =
-                    link.GetStateRecord(static_cast<uint16_t>(placeId), countryCode_ + kRaisedCodeOffset);
-                if (raised) place = std::move(raised);
-            }
-            GeoResultPtr placeResult = place ? NewChainResult<GeoFederalStateResult>(GetCoreLink()) : nullptr;
-            if (placeResult) {
-                static_cast<GeoFederalStateResult&>(*placeResult).SetRecord(place);
-                placeResult->SetParent(head);
-                head = placeResult;
-            }
+        GeoResultPtr place = area ? MakeAreaPlaceResult(link, area->placeId, countryCode_, GetCoreLink()) : nullptr;
+        if (place) {
+            place->SetParent(head);
+            head = place;
         }
         (void)AddAreaAncestor(head, GeoAreaLevel9Result::kKind, areaId, kAreaLevel9, &link,
-                              NewChainResult<GeoAreaLevel9Result>(GetCoreLink()));
+                              NewSourcedResult<GeoAreaLevel9Result>(GetCoreLink()));
         (void)AddAreaAncestor(head, GeoAreaLevel3Result::kKind, areaId, kAreaLevel3, &link,
-                              NewChainResult<GeoAreaLevel3Result>(GetCoreLink()));
+                              NewSourcedResult<GeoAreaLevel3Result>(GetCoreLink()));
         (void)AddAreaAncestor(head, GeoAreaLevel20Result::kKind, areaId, kAreaLevel20, &link,
-                              NewChainResult<GeoAreaLevel20Result>(GetCoreLink()));
+                              NewSourcedResult<GeoAreaLevel20Result>(GetCoreLink()));
     }
     result->SetParent(head);
     return result;

@@ -14,6 +14,8 @@ struct SearchCreatorHooks {
     PlaceSearchCreator street;
     PlaceSearchCreator placeEntry;
     CountrySearchCreator nameTree;
+    PlaceSearchCreator crossing;
+    PlaceSearchCreator houseNumber;
 };
 
 SearchCreatorHooks& Hooks() {
@@ -58,6 +60,13 @@ void SetNameTreeSearchCreator(CountrySearchCreator creator) {
     FillHook(&SearchCreatorHooks::nameTree, std::move(creator));
 }
 
+void SetCrossingSearchCreator(PlaceSearchCreator creator) {
+    FillHook(&SearchCreatorHooks::crossing, std::move(creator));
+}
+void SetHouseNumberSearchCreator(PlaceSearchCreator creator) {
+    FillHook(&SearchCreatorHooks::houseNumber, std::move(creator));
+}
+
 void ClearSearchCreators() {
     SetCitySearchCreator(nullptr);
     SetPostalCodeSearchCreator(nullptr);
@@ -65,6 +74,8 @@ void ClearSearchCreators() {
     SetStreetSearchCreator(nullptr);
     SetPlaceEntrySearchCreator(nullptr);
     SetNameTreeSearchCreator(nullptr);
+    SetCrossingSearchCreator(nullptr);
+    SetHouseNumberSearchCreator(nullptr);
 }
 
 SearchBasePtr CreateCitySearch(const GeoResultPtr& scope, const std::wstring& text, int level, bool shortText) {
@@ -84,4 +95,10 @@ SearchBasePtr CreatePlaceEntrySearch(const GeoResultPtr& place, const std::wstri
 }
 SearchBasePtr CreateNameTreeSearch(const std::wstring& text, int level, int32_t countryCode) {
     return CallHook(&SearchCreatorHooks::nameTree, text, level, countryCode);
+}
+SearchBasePtr CreateCrossingSearch(const GeoResultPtr& street, const std::wstring& text, int level) {
+    return CallHook(&SearchCreatorHooks::crossing, street, text, level);
+}
+SearchBasePtr CreateHouseNumberSearch(const GeoResultPtr& street, const std::wstring& text, int level) {
+    return CallHook(&SearchCreatorHooks::houseNumber, street, text, level);
 }

@@ -218,10 +218,57 @@ public:
         const auto it = areaNames.find(areaId);
         return it == areaNames.end() ? std::wstring() : it->second;
     }
-    IMapElementPtr GetMapObject(int32_t) override { return nullptr; }
+    IMapElementPtr GetMapObject(int32_t elementId) override {
+        const auto it = elements.find(elementId);
+        return it == elements.end() ? nullptr : it->second;
+    }
     bool GetCountryTypeCodes(int32_t, std::set<int32_t>&) override { return false; }
     bool GetPlaceTypeCodes(int32_t, std::set<int32_t>&) override { return false; }
     bool GetCityTypeCodes(const CityRecord&, std::set<int32_t>&) override { return false; }
+
+    bool HasPlaceDatabase() override { return hasPlaces; }
+    bool HasObjectDatabase() override { return hasObjects; }
+    bool IsMapVersionAbove(const std::wstring& version) override {
+        askedVersions.push_back(version);
+        return versionPasses;
+    }
+    AddressResultListPtr QueryPlaces(const SearchRequestInfo& r, const std::wstring& text, ByteBitSet* next) override {
+        placeRequests.push_back(r);
+        asked.push_back(L"places " + text);
+        if (next != nullptr) {
+            next->Clear();
+            next->Add('Q');
+        }
+        return AddressResultListPtr(new RecordList(placeEntries));
+    }
+    PlaceRecordPtr GetEntryPlace(const AddressEntryPtr& place) override {
+        const auto it = entryPlaces.find(place ? place->Name() : L"");
+        return it == entryPlaces.end() ? nullptr : it->second;
+    }
+    std::vector<CrossingObjectPtr> GetCrossingsInPlace(const AddressEntryPtr& street, const AddressEntryPtr& crossing,
+                                                       const AddressEntryPtr& place) override {
+        crossingsAskedFor = {street ? street->Name() : L"", crossing ? crossing->Name() : L"",
+                             place ? place->Name() : L""};
+        return placeCrossings;
+    }
+    int32_t GetElementAreaId(int32_t elementId) override {
+        const auto it = elementAreas.find(elementId);
+        return it == elementAreas.end() ? -1 : it->second;
+    }
+    std::vector<std::wstring> GetHouseNumbers(const IAddressEntry& street, uint32_t max) override {
+        askedNumbers.push_back(L"all " + street.Name());
+        numbersMax = max;
+        return houseNumbers;
+    }
+    std::vector<std::wstring> FindHouseNumbers(const IAddressEntry& street, const std::wstring& text,
+                                               ByteBitSet* next) override {
+        askedNumbers.push_back(L"matching " + street.Name() + L" " + text);
+        if (next != nullptr) {
+            next->Clear();
+            next->Add('7');
+        }
+        return matchingNumbers;
+    }
 
     bool HasAddressDatabase() override { return hasDatabase; }
     bool HasAreaDatabase() override { return hasAreas; }
@@ -265,6 +312,11 @@ public:
         return it == areaObjects.end() ? nullptr : it->second;
     }
 
+    // A place entry of the place query and the place object it resolves to (area -1: none).
+    void AddPlace(const std::wstring& name, int32_t areaId, int32_t elementId = -1) {
+        placeEntries.push_back(Record(name, static_cast<uint32_t>(placeEntries.size()), 100));
+        entryPlaces[name] = std::make_shared<const PlaceRecord>(PlaceRecord{name, areaId, elementId, L"", 0});
+    }
     // A place (or sub-list object) of the id read under code, reporting reported as its code.
     void AddObject(int32_t id, int32_t code, const std::wstring& name, int32_t reported) {
         objects[{id, code}] =
@@ -274,6 +326,21 @@ public:
     bool open = true;
     bool hasDatabase = true;
     bool hasAreas = true;
+    bool hasPlaces = true;
+    bool hasObjects = true;
+    bool versionPasses = false;
+    std::map<int32_t, IMapElementPtr> elements;
+    std::vector<AddressEntryPtr> placeEntries;
+    std::map<std::wstring, PlaceRecordPtr> entryPlaces;
+    std::vector<CrossingObjectPtr> placeCrossings;
+    std::map<int32_t, int32_t> elementAreas;
+    std::vector<std::wstring> houseNumbers;
+    std::vector<std::wstring> matchingNumbers;
+    std::vector<SearchRequestInfo> placeRequests;
+    std::vector<std::wstring> askedVersions;
+    std::vector<std::wstring> crossingsAskedFor;
+    std::vector<std::wstring> askedNumbers;
+    uint32_t numbersMax = 0;
     int32_t mapCountry = 49;
     int32_t variant = 0;
     std::map<int32_t, std::vector<NameListRecordPtr>> lists;

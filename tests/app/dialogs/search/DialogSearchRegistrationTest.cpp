@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/dialogs/DialogRegistration.h"
+#include "app/dialogs/search/CrossingListSearch.h"
+#include "app/dialogs/search/HouseNumberListSearch.h"
 #include "app/dialogs/search/NameListSearch.h"
+#include "app/dialogs/search/PlaceSearch.h"
 #include "app/dialogs/search/StreetSearch.h"
 #include "app/formatters/search/SearchCreators.h"
 #include "tests/search/resultlists/ResultListFakes.h"
@@ -31,7 +34,18 @@ TEST(DialogSearchRegistrationTest, DialogRegistrationFillsAndEmptiesTheSearchHoo
     EXPECT_EQ(street->GetParentResult(), place);
     EXPECT_EQ(street->GetLevel(), 0);
 
+    const SearchBasePtr places = CreateCitySearch(place, L"W", 2, true);
+    ASSERT_TRUE(places);
+    EXPECT_NE(dynamic_cast<PlaceSearch*>(places.Get()), nullptr);
+    const GeoResultPtr road = resultlisttest::Chain::Make().Leaf();
+    static_cast<GeoStreetResult&>(*road).SetNameRecord(nullptr);
+    EXPECT_NE(dynamic_cast<CrossingListSearch*>(CreateCrossingSearch(road, L"", 0).Get()), nullptr);
+    EXPECT_NE(dynamic_cast<HouseNumberListSearch*>(CreateHouseNumberSearch(road, L"", 0).Get()), nullptr);
+
     UnregisterDialogs();
+    EXPECT_FALSE(CreateCitySearch(place, L"", 0, false));
+    EXPECT_FALSE(CreateCrossingSearch(road, L"", 0));
+    EXPECT_FALSE(CreateHouseNumberSearch(road, L"", 0));
     EXPECT_FALSE(CreateCountrySearch(L"", 0, -1));
     EXPECT_FALSE(CreateNameTreeSearch(L"", 0, -1));
     EXPECT_FALSE(CreateStreetSearch(place, L"", 0));
