@@ -11,6 +11,7 @@
 #include "app/dialogs/fillers/CComplexListFillerCmd.h"
 #include "app/dialogs/fillers/CFromStreetFooterFillerCmd.h"
 #include "app/dialogs/fillers/CHeaderFillerCmd.h"
+#include "app/dialogs/fillers/CInfoPopupBodyFillerCmd.h"
 #include "app/dialogs/fillers/CToStreetFooterFillerCmd.h"
 #include "app/dialogs/fillers/CTripIndicatorFillerCmd.h"
 #include "app/dialogs/fillers/CZorvatAbstractRouteFillerMapCmd.h"
@@ -18,7 +19,6 @@
 #include "app/dialogs/fillers/CZorvatMapDirectionFieldFillerCmd.h"
 #include "app/dialogs/fillers/CZorvatMapSpeedFillerCmd.h"
 #include "app/dialogs/fillers/GpsCheckFillers.h"
-#include "app/dialogs/fillers/CInfoPopupBodyFillerCmd.h"
 #include "app/dialogs/fillers/MapSelectionFillers.h"
 #include "app/dialogs/fillers/SchematicFillers.h"
 #include "app/dialogs/fillers/ZorvatMapOptionsFiller.h"
@@ -29,6 +29,7 @@
 #include "app/dialogs/navigation/CZorvatOpenAnimatePopupMenuCommand.h"
 #include "app/dialogs/navigation/NavigationRegistration.h"
 #include "app/dialogs/navigation/RequesterRegistration.h"
+#include "app/dialogs/search/DialogSearchRegistration.h"
 #include "app/formatters/info/CInfoPopupBodyFormatter.h"
 #include "app/formatters/search/CFastAccessPopupFormatter.h"
 #include "app/shell/CFormatter.h"
@@ -106,6 +107,8 @@ void RegisterDialogs() {
     RegisterNavigationCommands();
     RegisterRequesters();
     RegisterGeneralCommands();
+    // The destination dialogs' searches.
+    RegisterDialogSearches();
 }
 
 void UnregisterDialogs() {
@@ -119,4 +122,5 @@ void UnregisterDialogs() {
     UnregisterNavigationCommands();
     UnregisterRequesters();
     UnregisterGeneralCommands();
+    UnregisterDialogSearches();
 }
