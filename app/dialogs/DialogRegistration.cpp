@@ -25,6 +25,7 @@
 #include "app/dialogs/navigation/CZorvatCloseOpenPopupMenuCommand.h"
 #include "app/dialogs/navigation/CZorvatOpenAnimatePopupMenuCommand.h"
 #include "app/dialogs/navigation/NavigationRegistration.h"
+#include "app/dialogs/settings/SettingsStoreHost.h"
 #include "app/formatters/search/CFastAccessPopupFormatter.h"
 #include "app/shell/CFormatter.h"
 #include "app/shell/UpperClasses.h"
@@ -73,6 +74,9 @@ const std::pair<upper::FillerSlot*, CBaseFillerCmd* (*)(int32_t, std::unique_ptr
      [](int32_t objectId, std::unique_ptr<CFormatter>) -> CBaseFillerCmd* { return new CMapCtrlFillerCmd(objectId); }},
 };
 
+// The settings store's host this library registered, so that only it is taken back.
+std::weak_ptr<SettingsStore::Host> g_settingsHost;
+
 }  // namespace
 
 void RegisterDialogs() {
@@ -93,6 +97,10 @@ void RegisterDialogs() {
         });
     upper::fastAccessPopupFormatter.Fill([]() -> CFormatter* { return new CFastAccessPopupFormatter(); });
     RegisterNavigationCommands();
+    // Settings pages.
+    const auto settingsHost = std::make_shared<SettingsStoreHost>();
+    g_settingsHost = settingsHost;
+    SettingsStore::SetHost(settingsHost);
 }
 
 void UnregisterDialogs() {
@@ -103,4 +111,9 @@ void UnregisterDialogs() {
     upper::navOpenAnimatePopupCommandFor.Clear();
     upper::fastAccessPopupFormatter.Clear();
     UnregisterNavigationCommands();
+    // Settings pages.
+    if (const std::shared_ptr<SettingsStore::Host> host = g_settingsHost.lock(); host && host == SettingsStore::GetHost()) {
+        SettingsStore::SetHost(nullptr);
+    }
+    g_settingsHost.reset();
 }

@@ -49,4 +49,7 @@ IntCommandSlot navClickedMapCtrlCommandFor("CNavClickedMapCtrlCommand");
 CreatorSlot<CGUICommand*(int32_t, int32_t, int32_t, int32_t, CGUICommand*)> navCloseRollMenuCommandFor(
     "CNavCloseRollMenuCommand");
 
+// Settings pages.
+CreatorSlot<CGUICommand*(int32_t, CountedPtr<CSettingsPage>)> commitSettingsPageCmd("CCommitSettingsPageCmd");
+
 }  // namespace upper

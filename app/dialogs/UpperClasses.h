@@ -10,6 +10,7 @@
 #include "app/shell/UpperClasses.h"
 
 class CGUICommand;
+class CSettingsPage;
 
 namespace upper {
 
@@ -71,5 +72,10 @@ extern IntCommandSlot navClickedMapCtrlCommandFor;
 extern CreatorSlot<CGUICommand*(int32_t oldButtonId, int32_t rollMenuId, int32_t newButtonId,
                                 int32_t fadeRectangleId, CGUICommand* followUp)>
     navCloseRollMenuCommandFor;
+
+// Settings pages.
+// CCommitSettingsPageCmd (mode, page): writes the page's choice and applies it; the map
+// choice page's Save queues it in mode 0.
+extern CreatorSlot<CGUICommand*(int32_t mode, CountedPtr<CSettingsPage> page)> commitSettingsPageCmd;
 
 }  // namespace upper
