@@ -45,3 +45,5 @@ class CPoiCategoryOption;
 class CLevelOption;
 class CLanguageOption;
 class SettingsStoreHost;
+// Settings list and traffic fillers.
+class CSettingsDialogFillerCmd;

@@ -52,4 +52,8 @@ CreatorSlot<CGUICommand*(int32_t, int32_t, int32_t, int32_t, CGUICommand*)> navC
 // Settings pages.
 CreatorSlot<CGUICommand*(int32_t, CountedPtr<CSettingsPage>)> commitSettingsPageCmd("CCommitSettingsPageCmd");
 
+// Settings list and traffic fillers.
+CreatorSlot<CGUICommand*(CNavSettingsControl*)> navHandleSettingsControlCommandsFor(
+    "CNavHandleSettingsControlCommands");
+
 }  // namespace upper

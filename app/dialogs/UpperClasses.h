@@ -11,6 +11,7 @@
 
 class CGUICommand;
 class CSettingsPage;
+class CNavSettingsControl;
 
 namespace upper {
 
@@ -77,5 +78,10 @@ extern CreatorSlot<CGUICommand*(int32_t oldButtonId, int32_t rollMenuId, int32_t
 // CCommitSettingsPageCmd (mode, page): writes the page's choice and applies it; the map
 // choice page's Save queues it in mode 0.
 extern CreatorSlot<CGUICommand*(int32_t mode, CountedPtr<CSettingsPage> page)> commitSettingsPageCmd;
+
+// Settings list and traffic fillers.
+// CNavHandleSettingsControlCommands (the settings control it is bound to): a settings
+// row's click command.
+extern CreatorSlot<CGUICommand*(CNavSettingsControl* control)> navHandleSettingsControlCommandsFor;
 
 }  // namespace upper
