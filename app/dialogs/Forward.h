@@ -47,3 +47,7 @@ class CLanguageOption;
 class SettingsStoreHost;
 // Settings list and traffic fillers.
 class CSettingsDialogFillerCmd;
+class CTMCStatusPopupFillerBase;
+class CTMCStatusPopupFillerCmd;
+class CZorvatTMCStatusPopupFillerCmd;
+class CTMCInformationSelectionFillerCmd;

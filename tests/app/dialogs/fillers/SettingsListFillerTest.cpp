@@ -16,6 +16,7 @@
 #include "tests/app/shell/ShellFixture.h"
 #include "tests/support/writers/SettingsControlWriter.h"
 
+namespace settingslisttest {
 namespace {
 
 constexpr int32_t kSettingsDialog = 900;
@@ -271,3 +272,4 @@ TEST_F(SettingsListFillerTest, FailuresAreLoggedAndRowsAlreadyAddedStay) {
 }
 
 }  // namespace
+}  // namespace settingslisttest
