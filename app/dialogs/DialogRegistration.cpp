@@ -25,6 +25,7 @@
 #include "app/dialogs/navigation/CZorvatCloseOpenPopupMenuCommand.h"
 #include "app/dialogs/navigation/CZorvatOpenAnimatePopupMenuCommand.h"
 #include "app/dialogs/navigation/NavigationRegistration.h"
+#include "app/dialogs/fillers/TMCMessageFillers.h"
 #include "app/dialogs/settings/SettingsStoreHost.h"
 #include "app/formatters/search/CFastAccessPopupFormatter.h"
 #include "app/shell/CFormatter.h"
@@ -101,6 +102,8 @@ void RegisterDialogs() {
     const auto settingsHost = std::make_shared<SettingsStoreHost>();
     g_settingsHost = settingsHost;
     SettingsStore::SetHost(settingsHost);
+    // The map screen's opening of the traffic detail popup.
+    upper::tmcNextManualCollisionFillerCmd.Fill(&MakeFiller<CTMCNextManualCollisionFillerCmd>);
 }
 
 void UnregisterDialogs() {
@@ -116,4 +119,5 @@ void UnregisterDialogs() {
         SettingsStore::SetHost(nullptr);
     }
     g_settingsHost.reset();
+    upper::tmcNextManualCollisionFillerCmd.Clear();
 }

@@ -51,3 +51,5 @@ class CTMCStatusPopupFillerBase;
 class CTMCStatusPopupFillerCmd;
 class CZorvatTMCStatusPopupFillerCmd;
 class CTMCInformationSelectionFillerCmd;
+class CZorvatTMCDialogFillerCmd;
+class CTMCNextManualCollisionFillerCmd;

@@ -55,5 +55,7 @@ CreatorSlot<CGUICommand*(int32_t, CountedPtr<CSettingsPage>)> commitSettingsPage
 // Settings list and traffic fillers.
 CreatorSlot<CGUICommand*(CNavSettingsControl*)> navHandleSettingsControlCommandsFor(
     "CNavHandleSettingsControlCommands");
+IntIntCommandSlot navHandleTMCDetailPopupCmdFor("CNavHandleTMCDetailPopupCmd");
+IntCommandSlot navToggleTMCMessageModeCmdFor("CNavToggleTMCMessageModeCmd");
 
 }  // namespace upper
