@@ -53,3 +53,4 @@ class CZorvatTMCStatusPopupFillerCmd;
 class CTMCInformationSelectionFillerCmd;
 class CZorvatTMCDialogFillerCmd;
 class CTMCNextManualCollisionFillerCmd;
+class CTMCDetailFillerCmd;

@@ -37,6 +37,27 @@ private:
     void Fill();
 };
 
+class CTMCDetailFillerCmd final : public CBaseFillerCmd {
+public:
+    static constexpr int32_t kPopup = 122;
+    static constexpr int32_t kLocationDialog = 146;
+    static constexpr int32_t kPlainDialog = 147;
+    static constexpr int32_t kDirectionImage = 449;
+    static constexpr int32_t kDetailText = 454;
+    static constexpr int32_t kConfirmButton = 455;
+    static constexpr int32_t kCancelButton = 457;
+    static constexpr int32_t kShowInMapButton = 458;
+    static constexpr int32_t kEntryControl = 459;
+    static constexpr int32_t kRouteNameField = 460;
+    static constexpr int32_t kRoutingTypeButton = 991;
+
+    CTMCDetailFillerCmd(int32_t objectId, std::unique_ptr<CFormatter> formatter);
+    void Do() override;
+
+private:
+    void Fill();
+};
+
 class CTMCNextManualCollisionFillerCmd final : public CBaseFillerCmd {
 public:
     static constexpr int32_t kDetailPopup = 122;

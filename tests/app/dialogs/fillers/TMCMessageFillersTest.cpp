@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@
 #include "app/controls/guidance/CNavTMCEntryControl.h"
 #include "app/controls/lists/CNavScrollableList.h"
 #include "app/formatters/map/MapStatusFormatters.h"
+#include "app/formatters/traffic/CTMCMessageDetailFormatter.h"
+#include "gui/framework/CGUIImage.h"
+#include "tests/support/writers/GuiImageWriter.h"
 #include "app/formatters/traffic/CTMCMessageListFormatter.h"
 #include "app/shell/map/CNavLibMapInterface.h"
 #include "tests/app/dialogs/fillers/FillerFixture.h"
@@ -232,6 +236,163 @@ TEST_F(TMCMessageFillersTest, ManualCollisionOpensTheDetailPopupOnce) {
     made.clear();
     Run(new CTMCNextManualCollisionFillerCmd(163, std::make_unique<KeyFormatter>(std::vector<int32_t>{})));
     EXPECT_TRUE(made.empty());
+}
+
+// --- Detail popup.
+
+class DetailFormatter final : public CFormatter {
+public:
+    explicit DetailFormatter(const TMCMessageDetail& detail) : detail_(detail) {}
+    bool GetData(FormatterRecord& record) override {
+        auto* out = dynamic_cast<TMCMessageDetail*>(&record);
+        if (out == nullptr) return false;
+        static_cast<TMCListRow&>(*out) = detail_;
+        out->entryFlag = detail_.entryFlag;
+        out->detailTexts = detail_.detailTexts;
+        out->flag = detail_.flag;
+        out->modeTwo = detail_.modeTwo;
+        return true;
+    }
+
+private:
+    TMCMessageDetail detail_;
+};
+
+class TMCDetailFillerTest : public TMCMessageFillersTest {
+protected:
+    static constexpr int32_t kTarget = 448;
+
+    void SetUp() override {
+        TMCMessageFillersTest::SetUp();
+        Images({554, 555});
+        WriteDetailDialog(146, true);
+        WriteDetailDialog(147, false);
+        popup = Dialog(kTarget);
+        for (int32_t id : {455, 457, 991}) buttons[id] = Button(popup, id);
+        buttons[458] = Button(dialog, 458);
+        upper::navDestroyPopupCmdFor.Fill([this](int32_t popupId, CGUIObject*, bool, CGUICommand* followUp) -> CGUICommand* {
+            auto* stub = new fillertest::StubCommand("destroy " + std::to_string(popupId), followUp);
+            made.push_back(stub);
+            return stub;
+        });
+        detail = TMCMessageDetail();
+        static_cast<TMCListRow&>(detail) = Message(31, 2, {1700});
+        detail.entryFlag = 1;
+        detail.detailTexts = {CGUIString("A"), CGUIString("B"), CGUIString("C"), CGUIString("D"), CGUIString("detail")};
+    }
+    void TearDown() override {
+        upper::navDestroyPopupCmdFor.Clear();
+        TMCMessageFillersTest::TearDown();
+    }
+    static testsupport::GuiObjectDesc FieldDesc(int32_t id) {
+        testsupport::GuiTextFieldDesc field;
+        testsupport::GuiTextDesc label = Literal("-");
+        label.width = 100;
+        label.height = 20;
+        field.label = label;
+        field.object = testsupport::GuiPlain(0, 0, 100, 20, id);
+        testsupport::GuiObjectDesc element;
+        element.element = [field](testsupport::GuiStreamWriter& out) { testsupport::WriteGuiTextFieldElement(out, field); };
+        return element;
+    }
+    void WriteDetailDialog(int32_t dialogId, bool withLocations) {
+        std::vector<testsupport::GuiObjectDesc> children;
+        if (withLocations) {
+            testsupport::GuiImageDesc image;
+            image.imageId = 555;
+            image.object = testsupport::GuiPlain(0, 0, 10, 10, 449);
+            testsupport::GuiObjectDesc element;
+            element.element = [image](testsupport::GuiStreamWriter& out) { testsupport::WriteGuiImageElement(out, image); };
+            children.push_back(element);
+            for (int32_t id = 450; id <= 453; ++id) children.push_back(FieldDesc(id));
+        }
+        children.push_back(FieldDesc(454));
+        children.push_back(FieldDesc(460));
+        testsupport::NavTMCEntryDesc entry;
+        entry.button.thirdLabel = Literal("third");
+        entry.button.generic.secondLabel = Literal("second");
+        entry.button.generic.imageButton.button.label = Literal("first");
+        entry.button.generic.imageButton.button.object = testsupport::GuiPlain(0, 100, 250, 40, 459);
+        testsupport::GuiObjectDesc element;
+        element.element = [entry](testsupport::GuiStreamWriter& out) { testsupport::WriteNavTMCEntryElement(out, entry); };
+        children.push_back(element);
+        testsupport::GuiStreamWriter out(testsupport::GuiStreamFormat::Binary);
+        testsupport::WriteGuiDialogFile(out, testsupport::GuiComposite(0, 0, 400, 200, 0, children));
+        WriteDisk("dlg\\d" + std::to_string(dialogId) + ".dlg", out.Bytes());
+    }
+    void RunDetail() { Run(new CTMCDetailFillerCmd(kTarget, std::make_unique<DetailFormatter>(detail))); }
+    std::string Field(int32_t id) { return LabelOf(dynamic_cast<CGUITextField*>(popup->GetObjectByID(id))); }
+    std::string CommandOf(int32_t id) { return fillertest::Describe(buttons[id]->GetCommand()); }
+
+    CGUICompositeObject* popup = nullptr;
+    std::map<int32_t, CNavGenericButton*> buttons;
+    TMCMessageDetail detail;
+};
+
+TEST_F(TMCDetailFillerTest, LocationsEntryAndTextsAreShown) {
+    RunDetail();
+    EXPECT_TRUE(errors.Errors().empty()) << errors.Errors().front();
+    for (int32_t id : {455, 457, 458}) {
+        EXPECT_EQ(buttons[id]->GetWidth(), Px(54));
+        EXPECT_EQ(buttons[id]->GetHeight(), Px(35));
+    }
+    EXPECT_EQ(buttons[991]->GetWidth(), Px(51));
+    EXPECT_EQ(buttons[991]->GetHeight(), Px(40));
+    EXPECT_EQ(Field(450), "B");
+    EXPECT_EQ(Field(451), "D");
+    EXPECT_EQ(Field(452), "C");
+    EXPECT_EQ(Field(453), "A");
+    EXPECT_EQ(Field(454), "detail");
+    EXPECT_EQ(Field(460), "A31");
+    EXPECT_EQ(dynamic_cast<CGUIImage*>(popup->GetObjectByID(449))->GetImage(), 554);
+    auto* entry = dynamic_cast<CNavTMCEntryControl*>(popup->GetObjectByID(459));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(LabelOf(entry->GetLabel()), "v31");
+    EXPECT_EQ(LabelOf(entry->GetThirdLabel()), "first31");
+    EXPECT_EQ(entry->GetEventImages(), std::vector<int32_t>{1700});
+    EXPECT_FALSE(buttons[458]->IsInvisible());
+    // No decision asked: the routing type button goes, confirm closes the popup.
+    EXPECT_TRUE(buttons[991]->IsInvisible());
+    EXPECT_EQ(CommandOf(455), "destroy 122");
+}
+
+TEST_F(TMCDetailFillerTest, WithoutLocationsThePlainDialogHidesShowInMap) {
+    for (size_t text = 0; text < 4; ++text) detail.detailTexts[text] = CGUIString("");
+    detail.secondText = CGUIString("");
+    RunDetail();
+    EXPECT_TRUE(errors.Errors().empty()) << errors.Errors().front();
+    EXPECT_EQ(popup->GetObjectByID(449), nullptr);
+    EXPECT_TRUE(buttons[458]->IsInvisible());
+    EXPECT_TRUE(popup->GetObjectByID(460)->IsInvisible());
+    EXPECT_EQ(Field(454), "detail");
+}
+
+TEST_F(TMCDetailFillerTest, DecisionButtonsByKindAndCollision) {
+    detail.modeTwo = 1;
+    detail.flag = 1;
+    RunDetail();
+    EXPECT_EQ(CommandOf(455), "detail 8 31");
+    EXPECT_EQ(CommandOf(457), "destroy 122 -> detail 9 31");
+    EXPECT_FALSE(buttons[991]->IsInvisible());
+
+    delete popup->GetObjectByID(0);
+    detail.flag = 0;
+    RunDetail();
+    EXPECT_EQ(CommandOf(455), "detail 7 31");
+
+    delete popup->GetObjectByID(0);
+    detail.avoidState = 1;
+    RunDetail();
+    EXPECT_TRUE(buttons[991]->IsInvisible());
+    EXPECT_TRUE(buttons[455]->IsInvisible());
+    EXPECT_FALSE(buttons[457]->IsInvisible());
+    EXPECT_EQ(CommandOf(457), "destroy 122");
+    EXPECT_TRUE(errors.Errors().empty());
+
+    delete popup;
+    RunDetail();
+    EXPECT_EQ(errors.Errors(), (std::vector<std::string>{"CTMCDetailFillerCmd::Do: The GUI object pointer is NULL.\n",
+                                                         "CTMCDetailFillerCmd::Do: Caught an exception.\n"}));
 }
 
 }  // namespace
