@@ -54,3 +54,4 @@ class CTMCInformationSelectionFillerCmd;
 class CZorvatTMCDialogFillerCmd;
 class CTMCNextManualCollisionFillerCmd;
 class CTMCDetailFillerCmd;
+class CachedDialogFile;

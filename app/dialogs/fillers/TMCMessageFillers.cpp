@@ -1,9 +1,12 @@
 #include "app/dialogs/fillers/TMCMessageFillers.h"
 
+#include <map>
+
 #include "app/controls/buttons/CNavGenericButtonExt.h"
 #include "app/controls/guidance/CNavTMCEntryControl.h"
 #include "app/controls/lists/CNavScrollableList.h"
 #include "app/dialogs/UpperClasses.h"
+#include "app/dialogs/fillers/CachedDialogFile.h"
 #include "app/dialogs/fillers/FillerFailure.h"
 #include "app/formatters/map/MapStatusFormatters.h"
 #include "app/formatters/traffic/CTMCMessageDetailFormatter.h"
@@ -148,6 +151,8 @@ void CZorvatTMCDialogFillerCmd::Fill() {
 
     list->RemoveAllEntries();
     int32_t rowDialog = kNoRowDialog;
+    // Each row file is read once per run; every row is still a tree of its own.
+    std::map<int32_t, CachedDialogFile> rowFiles;
     for (auto walk = data.rows.Begin(); walk.IsValid(); walk.Next()) {
         const TMCListRow& message = walk.Get();
         if (message.avoidState == kKindNoToggle) {
@@ -155,7 +160,13 @@ void CZorvatTMCDialogFillerCmd::Fill() {
         } else if (message.avoidState == kKindNotAvoided || message.avoidState == kKindAvoided) {
             rowDialog = kToggleRowDialog;
         }
-        CGUIObject* row = LoadDialogFile(rowDialog);
+        auto rowFile = rowFiles.find(rowDialog);
+        if (rowFile == rowFiles.end()) {
+            rowFile = rowFiles.emplace(rowDialog, CachedDialogFile(GetDialogPath() + CMyGUI::GetDialogFilename(rowDialog))).first;
+        }
+        CGUIObject* row = rowFile->second.Build();
+        // A row file that does not stream ends the run through the filler's own message.
+        if (row == nullptr) throw CGUIException();
         list->AddEntry(row, -1, 0);
         auto* composite = dynamic_cast<CGUICompositeObject*>(row);
         auto* control = composite != nullptr ? dynamic_cast<CNavTMCEntryControl*>(composite->GetChild(0)) : nullptr;
