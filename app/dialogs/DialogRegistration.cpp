@@ -21,6 +21,7 @@
 #include "app/dialogs/fillers/GpsCheckFillers.h"
 #include "app/dialogs/fillers/MapSelectionFillers.h"
 #include "app/dialogs/fillers/SchematicFillers.h"
+#include "app/dialogs/fillers/TMCMessageFillers.h"
 #include "app/dialogs/fillers/ZorvatMapOptionsFiller.h"
 #include "app/dialogs/navigation/CNavCloseAnimatePopupCommand.h"
 #include "app/dialogs/navigation/CNavOpenAnimatePopupCommand.h"
@@ -30,6 +31,7 @@
 #include "app/dialogs/navigation/NavigationRegistration.h"
 #include "app/dialogs/navigation/RequesterRegistration.h"
 #include "app/dialogs/search/DialogSearchRegistration.h"
+#include "app/dialogs/settings/SettingsStoreHost.h"
 #include "app/formatters/info/CInfoPopupBodyFormatter.h"
 #include "app/formatters/search/CFastAccessPopupFormatter.h"
 #include "app/shell/CFormatter.h"
@@ -79,6 +81,9 @@ const std::pair<upper::FillerSlot*, CBaseFillerCmd* (*)(int32_t, std::unique_ptr
      [](int32_t objectId, std::unique_ptr<CFormatter>) -> CBaseFillerCmd* { return new CMapCtrlFillerCmd(objectId); }},
 };
 
+// The settings store's host this library registered, so that only it is taken back.
+std::weak_ptr<SettingsStore::Host> g_settingsHost;
+
 }  // namespace
 
 void RegisterDialogs() {
@@ -109,6 +114,12 @@ void RegisterDialogs() {
     RegisterGeneralCommands();
     // The destination dialogs' searches.
     RegisterDialogSearches();
+    // Settings pages.
+    const auto settingsHost = std::make_shared<SettingsStoreHost>();
+    g_settingsHost = settingsHost;
+    SettingsStore::SetHost(settingsHost);
+    // The map screen's opening of the traffic detail popup.
+    upper::tmcNextManualCollisionFillerCmd.Fill(&MakeFiller<CTMCNextManualCollisionFillerCmd>);
 }
 
 void UnregisterDialogs() {
@@ -123,4 +134,10 @@ void UnregisterDialogs() {
     UnregisterRequesters();
     UnregisterGeneralCommands();
     UnregisterDialogSearches();
+    // Settings pages.
+    if (const std::shared_ptr<SettingsStore::Host> host = g_settingsHost.lock(); host && host == SettingsStore::GetHost()) {
+        SettingsStore::SetHost(nullptr);
+    }
+    g_settingsHost.reset();
+    upper::tmcNextManualCollisionFillerCmd.Clear();
 }

@@ -63,5 +63,13 @@ CreatorSlot<PopupBoundFiller*(CGUICompositeObject*, std::unique_ptr<CFormatter>,
     "CListBoxFillerCmd");
 CreatorSlot<CBaseFillerCmd*(int32_t, int32_t, CGUICommand*)> zorvatEventActionFillerCmd("CZorvatEventActionFillerCmd");
 FillerSlot zorvatBTIncomingCallDialogFillerCmd("CZorvatBTIncomingCallDialogFillerCmd");
+// Settings pages.
+CreatorSlot<CGUICommand*(int32_t, CountedPtr<CSettingsPage>)> commitSettingsPageCmd("CCommitSettingsPageCmd");
+
+// Settings list and traffic fillers.
+CreatorSlot<CGUICommand*(CNavSettingsControl*)> navHandleSettingsControlCommandsFor(
+    "CNavHandleSettingsControlCommands");
+IntIntCommandSlot navHandleTMCDetailPopupCmdFor("CNavHandleTMCDetailPopupCmd");
+IntCommandSlot navToggleTMCMessageModeCmdFor("CNavToggleTMCMessageModeCmd");
 
 }  // namespace upper

@@ -14,6 +14,8 @@ class CGUICommand;
 class CGUICompositeObject;
 class CNavRequester;
 class PopupBoundFiller;
+class CSettingsPage;
+class CNavSettingsControl;
 
 namespace upper {
 
@@ -101,5 +103,18 @@ extern CreatorSlot<PopupBoundFiller*(CGUICompositeObject* popup, std::unique_ptr
 extern CreatorSlot<CBaseFillerCmd*(int32_t objectId, int32_t mode, CGUICommand* command)> zorvatEventActionFillerCmd;
 // CZorvatBTIncomingCallDialogFillerCmd (object ID, formatter it owns): the caller's text.
 extern FillerSlot zorvatBTIncomingCallDialogFillerCmd;
+// Settings pages.
+// CCommitSettingsPageCmd (mode, page): writes the page's choice and applies it; the map
+// choice page's Save queues it in mode 0.
+extern CreatorSlot<CGUICommand*(int32_t mode, CountedPtr<CSettingsPage> page)> commitSettingsPageCmd;
+
+// Settings list and traffic fillers.
+// CNavHandleSettingsControlCommands (the settings control it is bound to): a settings
+// row's click command.
+extern CreatorSlot<CGUICommand*(CNavSettingsControl* control)> navHandleSettingsControlCommandsFor;
+// CNavHandleTMCDetailPopupCmd (action, message ID): the traffic detail popup's handler.
+extern IntIntCommandSlot navHandleTMCDetailPopupCmdFor;
+// CNavToggleTMCMessageModeCmd (message ID): a traffic row's avoid toggle.
+extern IntCommandSlot navToggleTMCMessageModeCmdFor;
 
 }  // namespace upper
