@@ -41,7 +41,7 @@ std::string PlaceholderSource(const DialogRow& row, const std::string& fileName)
     return "<dialog id=\"" + std::to_string(row.id) + "\" file=\"" + fileName + "\" root=\"" +
            std::to_string(row.root) + "\">\n<CGUICompositeObject style=\"fullscreen\" id=\"" +
            std::to_string(row.root) +
-           "\">\n<CGUITextField x=\"8\" y=\"120\" width=\"464\" height=\"32\"><label fontId=\"3\" "
+           "\">\n<CGUITextField x=\"8\" y=\"120\" width=\"464\" height=\"32\"><label fontId=\"3\" width=\"464\" height=\"32\" "
            "standardColour=\"0xFFFFFF\" literal=\"not available\"/></CGUITextField>\n</CGUICompositeObject>\n</dialog>\n";
 }
 
