@@ -111,17 +111,16 @@ void CRoutePlanningListFillerCmd::Fill() {
 
 void CRoutePlanningListFillerCmd::MatchButtonCount(CNavScrollableList& list, int32_t rows) {
     const int32_t count = list.GetNumberOfEntries();
-    if (count > 0 && count < rows) {
-        // The last button becomes a stop: it must not keep the closing row's ID and menu
-        // switch where the shown rows' numbering would leave them.
-        if (auto* formerLast = dynamic_cast<CGUIButton*>(list.GetEntry(count - 1));
-            formerLast != nullptr && formerLast->GetID() == kLastButtonId) {
-            formerLast->SetID(0);
-            formerLast->SetCommand(nullptr);
-        }
-    }
     while (list.GetNumberOfEntries() < rows) CreateScrollListEntry(&list);
     while (list.GetNumberOfEntries() > rows) list.RemoveEntry(list.GetNumberOfEntries() - 1);
+    if (count == 0 || count >= rows) return;
+    // The former last button is a stop now: it must not keep the closing row's ID and menu
+    // switch where the shown rows' numbering leaves them.
+    if (auto* formerLast = dynamic_cast<CGUIButton*>(list.GetEntry(count - 1));
+        formerLast != nullptr && formerLast->GetID() == kLastButtonId) {
+        formerLast->SetID(0);
+        formerLast->SetCommand(nullptr);
+    }
 }
 
 void CRoutePlanningListFillerCmd::FillRow(CNavScrollableList& list, int32_t index, const RoutePlanningRow& row,
