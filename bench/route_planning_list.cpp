@@ -6,7 +6,6 @@
 // this program's operator new), the commands one run creates and the area it marks for
 // redrawing, in pixels.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -37,6 +36,7 @@
 namespace {
 
 std::atomic<int64_t> g_allocations{0};
+std::atomic<int64_t> g_frees{0};
 
 }  // namespace
 
@@ -55,10 +55,14 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     }
 }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    if (p == nullptr) return;
+    g_frees.fetch_add(1, std::memory_order_relaxed);
+    std::free(p);
+}
+void operator delete[](void* p) noexcept { operator delete(p); }
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace {
 
@@ -122,9 +126,12 @@ struct Scene {
         stamp->SetThirdLabelText(CGUIString("second"));
         new CNavGenericButton(Px(320), Px(80), 0, 0, Px(100), Px(kRowHeight), CGUIString("Start"), CGUIString(""), dialog,
                               1059, nullptr, false);
+        // Staying for the updates, as its update command leaves it; the command handler owns it.
         filler = new CRoutePlanningListFillerCmd(67, std::make_unique<CRoutePlanningListFormatter>());
+        filler->SetAutoUpdate(true);
     }
     ~Scene() {
+        filler->SetAutoUpdate(false);
         root.reset();
         CGUICommandHandler::DeleteInstance();
         upper::zorvatSwitchDialogCommand.Clear();
