@@ -9,7 +9,6 @@
 #include "app/dialogs/fillers/FillerFailure.h"
 #include "app/formatters/route/CRoutePlanningListFormatter.h"
 #include "app/formatters/route/RouteUpdates.h"
-#include "app/shell/CommandRemoval.h"
 #include "app/shell/LocalisedText.h"
 #include "app/shell/QueueCommand.h"
 #include "app/shell/UpperClasses.h"

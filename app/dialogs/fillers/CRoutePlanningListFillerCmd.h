@@ -8,10 +8,7 @@
 #include "app/shell/CBaseFillerCmd.h"
 
 class CGUIButton;
-class CGUIText;
-class CNavGenericButtonExt;
 class CNavScrollableList;
-class CRoutePlanningListFormatter;
 struct RoutePlanningRow;
 
 class CRoutePlanningListFillerCmd final : public CBaseFillerCmd {
