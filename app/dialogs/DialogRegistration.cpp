@@ -23,6 +23,9 @@
 #include "app/dialogs/fillers/SchematicFillers.h"
 #include "app/dialogs/fillers/TMCMessageFillers.h"
 #include "app/dialogs/fillers/ZorvatMapOptionsFiller.h"
+#include "app/dialogs/fillers/CNavHandleRouteManagerCmd.h"
+#include "app/dialogs/fillers/CNavHandleRoutePlanningPopupCommand.h"
+#include "app/dialogs/fillers/CZorvatCheckRunningSimulationCommand.h"
 #include "app/dialogs/navigation/CNavCloseAnimatePopupCommand.h"
 #include "app/dialogs/navigation/CNavOpenAnimatePopupCommand.h"
 #include "app/dialogs/navigation/CZorvatCloseAnimatePopupMenuCommand.h"
@@ -51,6 +54,9 @@ const std::pair<upper::CommandSlot*, CGUICommand* (*)()> kRegisteredCommands[] =
     {&upper::zorvatOpenAnimatePopupMenuCommand, &MakeCommand<CZorvatOpenAnimatePopupMenuCommand>},
     {&upper::zorvatCloseAnimatePopupMenuCommand, &MakeCommand<CZorvatCloseAnimatePopupMenuCommand>},
     {&upper::zorvatCloseOpenPopupMenuCommand, &MakeCommand<CZorvatCloseOpenPopupMenuCommand>},
+    // The route-planning dialogs' plan changes and popup buttons.
+    {&upper::navHandleRouteManagerCmd, &MakeCommand<CNavHandleRouteManagerCmd>},
+    {&upper::navHandleRoutePlanningPopupCommand, &MakeCommand<CNavHandleRoutePlanningPopupCommand>},
 };
 
 template <class Filler>
@@ -120,6 +126,9 @@ void RegisterDialogs() {
     SettingsStore::SetHost(settingsHost);
     // The map screen's opening of the traffic detail popup.
     upper::tmcNextManualCollisionFillerCmd.Fill(&MakeFiller<CTMCNextManualCollisionFillerCmd>);
+    // The route-planning dialog's start button.
+    upper::zorvatCheckRunningSimulationCommand.Fill(
+        [](int32_t value) -> CGUICommand* { return new CZorvatCheckRunningSimulationCommand(value); });
 }
 
 void UnregisterDialogs() {
@@ -140,4 +149,5 @@ void UnregisterDialogs() {
     }
     g_settingsHost.reset();
     upper::tmcNextManualCollisionFillerCmd.Clear();
+    upper::zorvatCheckRunningSimulationCommand.Clear();
 }
