@@ -12,14 +12,18 @@
 #include "app/dialogs/fillers/CFromStreetFooterFillerCmd.h"
 #include "app/dialogs/fillers/CHeaderFillerCmd.h"
 #include "app/dialogs/fillers/CInfoPopupBodyFillerCmd.h"
+#include "app/dialogs/fillers/CListBoxFillerCmd.h"
+#include "app/dialogs/fillers/CListBoxSelectionCmd.h"
 #include "app/dialogs/fillers/CToStreetFooterFillerCmd.h"
 #include "app/dialogs/fillers/CTripIndicatorFillerCmd.h"
 #include "app/dialogs/fillers/CZorvatAbstractRouteFillerMapCmd.h"
+#include "app/dialogs/fillers/CZorvatEventActionFillerCmd.h"
 #include "app/dialogs/fillers/CZorvatMapButtonTMCFillerCmd.h"
 #include "app/dialogs/fillers/CZorvatMapDirectionFieldFillerCmd.h"
 #include "app/dialogs/fillers/CZorvatMapSpeedFillerCmd.h"
 #include "app/dialogs/fillers/GpsCheckFillers.h"
 #include "app/dialogs/fillers/MapSelectionFillers.h"
+#include "app/dialogs/fillers/PopupLabelFillers.h"
 #include "app/dialogs/fillers/SchematicFillers.h"
 #include "app/dialogs/fillers/TMCMessageFillers.h"
 #include "app/dialogs/fillers/ZorvatMapOptionsFiller.h"
@@ -74,6 +78,8 @@ const std::pair<upper::FillerSlot*, CBaseFillerCmd* (*)(int32_t, std::unique_ptr
     {&upper::zorvatMapSpeedFillerCmd, &MakeFiller<CZorvatMapSpeedFillerCmd>},
     {&upper::zorvatMapOptionsFiller, &MakeFiller<ZorvatMapOptionsFiller>},
     {&upper::zorvatAbstractRouteFillerMapCmd, &MakeFiller<CZorvatAbstractRouteFillerMapCmd>},
+    // The zoom indicator bars 662 and 665.
+    {&upper::zorvatIndicatorBarFillerCmd, &MakeFiller<CZorvatIndicatorBarFillerCmd>},
     // The result lists' filler that the list search commands hand to their searches.
     {&upper::complexListFillerCmd, &MakeFiller<CComplexListFillerCmd>},
     // The map image filler has no formatter; a formatter handed to it is dropped.
@@ -109,6 +115,18 @@ void RegisterDialogs() {
             return new CInfoPopupBodyFillerCmd(value, dialogObjectId,
                                                std::unique_ptr<CInfoPopupBodyFormatter>(formatter));
         });
+    // The list box requester's selection prototype and filler; the call popups' event actions.
+    upper::listBoxSelectionCmd.Fill([](CGUICommand* selection) -> CGUICommand* {
+        return new CListBoxSelectionCmd(selection);
+    });
+    upper::listBoxFillerCmd.Fill([](CGUICompositeObject* popup, std::unique_ptr<CFormatter> formatter,
+                                    CGUICommand* prototype, bool gridStyle) -> PopupBoundFiller* {
+        return new CListBoxFillerCmd(popup, std::move(formatter), dynamic_cast<CListBoxSelectionCmd*>(prototype),
+                                     gridStyle);
+    });
+    upper::zorvatEventActionFillerCmd.Fill([](int32_t objectId, int32_t mode, CGUICommand* command) -> CBaseFillerCmd* {
+        return new CZorvatEventActionFillerCmd(objectId, mode, command);
+    });
     RegisterNavigationCommands();
     RegisterRequesters();
     RegisterGeneralCommands();
@@ -130,6 +148,9 @@ void UnregisterDialogs() {
     upper::navOpenAnimatePopupCommandFor.Clear();
     upper::fastAccessPopupFormatter.Clear();
     ControlCommandMaker::infoPopupBodyFillerCmd.Clear();
+    upper::listBoxSelectionCmd.Clear();
+    upper::listBoxFillerCmd.Clear();
+    upper::zorvatEventActionFillerCmd.Clear();
     UnregisterNavigationCommands();
     UnregisterRequesters();
     UnregisterGeneralCommands();
