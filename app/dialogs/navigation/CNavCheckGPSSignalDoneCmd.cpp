@@ -2,6 +2,7 @@
 
 #include "app/formatters/map/MapViewCommands.h"
 #include "app/shell/CStopFillerUpdatesCmd.h"
+#include "app/shell/CommandRemoval.h"
 #include "gui/framework/CGUI.h"
 #include "gui/framework/CGUICommandHandler.h"
 #include "gui/framework/CGUICompositeObject.h"
@@ -19,6 +20,10 @@ bool IsActiveUpToTheRoot(CGUIObject* object) {
 }  // namespace
 
 CNavCheckGPSSignalDoneCmd::CNavCheckGPSSignalDoneCmd(CGUICommand* owner) : CGUICommand(0), owner_(owner) {}
+
+CNavCheckGPSSignalDoneCmd::~CNavCheckGPSSignalDoneCmd() {
+    if (owner_ != nullptr) RemoveFromCommandHandler(owner_);
+}
 
 void CNavCheckGPSSignalDoneCmd::Do() {
     CGUICommandHandler* handler = CGUICommandHandler::GetInstance();

@@ -12,6 +12,8 @@ public:
 
     // The owner command (may be null) is handed on or dropped once.
     explicit CNavCheckGPSSignalDoneCmd(CGUICommand* owner);
+    // An owner never handed on (the box went without a run of this command) goes too.
+    ~CNavCheckGPSSignalDoneCmd() override;
     void Do() override;
 
     void SetGPSFound() { gpsFound_ = true; }
