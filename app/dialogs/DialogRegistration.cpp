@@ -12,23 +12,27 @@
 #include "app/dialogs/fillers/CFromStreetFooterFillerCmd.h"
 #include "app/dialogs/fillers/CHeaderFillerCmd.h"
 #include "app/dialogs/fillers/CInfoPopupBodyFillerCmd.h"
+#include "app/dialogs/fillers/CListBoxFillerCmd.h"
+#include "app/dialogs/fillers/CListBoxSelectionCmd.h"
+#include "app/dialogs/fillers/CNavHandleRouteManagerCmd.h"
+#include "app/dialogs/fillers/CNavHandleRoutePlanningPopupCommand.h"
 #include "app/dialogs/fillers/CSearchDialogFillerCmd.h"
 #include "app/dialogs/fillers/CToStreetFooterFillerCmd.h"
 #include "app/dialogs/fillers/CTripIndicatorFillerCmd.h"
 #include "app/dialogs/fillers/CZorvatAbstractRouteFillerMapCmd.h"
+#include "app/dialogs/fillers/CZorvatCheckRunningSimulationCommand.h"
+#include "app/dialogs/fillers/CZorvatEventActionFillerCmd.h"
 #include "app/dialogs/fillers/CZorvatMapButtonTMCFillerCmd.h"
 #include "app/dialogs/fillers/CZorvatMapDirectionFieldFillerCmd.h"
 #include "app/dialogs/fillers/CZorvatMapSpeedFillerCmd.h"
 #include "app/dialogs/fillers/CZorvatSearchDialogFillerCmd.h"
 #include "app/dialogs/fillers/GpsCheckFillers.h"
 #include "app/dialogs/fillers/MapSelectionFillers.h"
+#include "app/dialogs/fillers/PopupLabelFillers.h"
 #include "app/dialogs/fillers/SchematicFillers.h"
 #include "app/dialogs/fillers/TMCMessageFillers.h"
-#include "app/dialogs/fillers/ZorvatPoiSearchFillers.h"
 #include "app/dialogs/fillers/ZorvatMapOptionsFiller.h"
-#include "app/dialogs/fillers/CNavHandleRouteManagerCmd.h"
-#include "app/dialogs/fillers/CNavHandleRoutePlanningPopupCommand.h"
-#include "app/dialogs/fillers/CZorvatCheckRunningSimulationCommand.h"
+#include "app/dialogs/fillers/ZorvatPoiSearchFillers.h"
 #include "app/dialogs/navigation/CNavCloseAnimatePopupCommand.h"
 #include "app/dialogs/navigation/CNavOpenAnimatePopupCommand.h"
 #include "app/dialogs/navigation/CZorvatCloseAnimatePopupMenuCommand.h"
@@ -83,6 +87,8 @@ const std::pair<upper::FillerSlot*, CBaseFillerCmd* (*)(int32_t, std::unique_ptr
     {&upper::zorvatMapSpeedFillerCmd, &MakeFiller<CZorvatMapSpeedFillerCmd>},
     {&upper::zorvatMapOptionsFiller, &MakeFiller<ZorvatMapOptionsFiller>},
     {&upper::zorvatAbstractRouteFillerMapCmd, &MakeFiller<CZorvatAbstractRouteFillerMapCmd>},
+    // The zoom indicator bars 662 and 665.
+    {&upper::zorvatIndicatorBarFillerCmd, &MakeFiller<CZorvatIndicatorBarFillerCmd>},
     // The result lists' filler that the list search commands hand to their searches.
     {&upper::complexListFillerCmd, &MakeFiller<CComplexListFillerCmd>},
     // The map image filler has no formatter; a formatter handed to it is dropped.
@@ -142,6 +148,18 @@ void RegisterDialogs() {
             return new CInfoPopupBodyFillerCmd(value, dialogObjectId,
                                                std::unique_ptr<CInfoPopupBodyFormatter>(formatter));
         });
+    // The list box requester's selection prototype and filler; the call popups' event actions.
+    upper::listBoxSelectionCmd.Fill([](CGUICommand* selection) -> CGUICommand* {
+        return new CListBoxSelectionCmd(selection);
+    });
+    upper::listBoxFillerCmd.Fill([](CGUICompositeObject* popup, std::unique_ptr<CFormatter> formatter,
+                                    CGUICommand* prototype, bool gridStyle) -> PopupBoundFiller* {
+        return new CListBoxFillerCmd(popup, std::move(formatter), dynamic_cast<CListBoxSelectionCmd*>(prototype),
+                                     gridStyle);
+    });
+    upper::zorvatEventActionFillerCmd.Fill([](int32_t objectId, int32_t mode, CGUICommand* command) -> CBaseFillerCmd* {
+        return new CZorvatEventActionFillerCmd(objectId, mode, command);
+    });
     RegisterNavigationCommands();
     RegisterRequesters();
     RegisterGeneralCommands();
@@ -168,6 +186,9 @@ void UnregisterDialogs() {
     ControlCommandMaker::infoPopupBodyFillerCmd.Clear();
     ControlCommandMaker::searchDialogFillerCmd.Clear();
     for (const auto& [slot, creator] : kDeviceSearchFillers) slot->Clear();
+    upper::listBoxSelectionCmd.Clear();
+    upper::listBoxFillerCmd.Clear();
+    upper::zorvatEventActionFillerCmd.Clear();
     UnregisterNavigationCommands();
     UnregisterRequesters();
     UnregisterGeneralCommands();

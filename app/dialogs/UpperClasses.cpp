@@ -69,6 +69,7 @@ CreatorSlot<PopupBoundFiller*(CGUICompositeObject*, std::unique_ptr<CFormatter>,
     "CListBoxFillerCmd");
 CreatorSlot<CBaseFillerCmd*(int32_t, int32_t, CGUICommand*)> zorvatEventActionFillerCmd("CZorvatEventActionFillerCmd");
 FillerSlot zorvatBTIncomingCallDialogFillerCmd("CZorvatBTIncomingCallDialogFillerCmd");
+CreatorSlot<CGUICommand*(int32_t, const CGUIString&, CGUICommand*)> zorvatStoreSettingCmdFor("CZorvatStoreSettingCmd");
 // Settings pages.
 CreatorSlot<CGUICommand*(int32_t, CountedPtr<CSettingsPage>)> commitSettingsPageCmd("CCommitSettingsPageCmd");
 

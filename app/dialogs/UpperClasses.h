@@ -114,6 +114,11 @@ extern CreatorSlot<PopupBoundFiller*(CGUICompositeObject* popup, std::unique_ptr
 extern CreatorSlot<CBaseFillerCmd*(int32_t objectId, int32_t mode, CGUICommand* command)> zorvatEventActionFillerCmd;
 // CZorvatBTIncomingCallDialogFillerCmd (object ID, formatter it owns): the caller's text.
 extern FillerSlot zorvatBTIncomingCallDialogFillerCmd;
+// CZorvatStoreSettingCmd (entry ID, text, end command or null): stores the setting of a
+// settings entry, then queues the end command; the factories' default one is the shell's
+// zorvatStoreSettingCmd.
+extern CreatorSlot<CGUICommand*(int32_t entryId, const CGUIString& text, CGUICommand* endCommand)>
+    zorvatStoreSettingCmdFor;
 // Settings pages.
 // CCommitSettingsPageCmd (mode, page): writes the page's choice and applies it; the map
 // choice page's Save queues it in mode 0.

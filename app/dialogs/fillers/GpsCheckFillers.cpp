@@ -83,8 +83,7 @@ void CCheckGPSSignalFillerCmd::Check() {
     CBaseFillerCmd::Do();
     if (GetFormatter() == nullptr) fillers::Fail("CCheckGPSSignalFillerCmd::Do(): The formatter pointer is NULL.\n");
     StatusGPSRecord status;
-    // The better fix kind (state 4) is not taken: only a plain fix goes on.
-    if (!GetFormatter()->GetData(status) || status.state != CStatusGPSFormatter::kFix) {
+    if (!GetFormatter()->GetData(status) || !CStatusGPSFormatter::IsFix(status.state)) {
         WaitForFix();
         return;
     }

@@ -1,6 +1,8 @@
 #include "app/dialogs/navigation/NavigationRegistration.h"
 
+#include "app/dialogs/navigation/CNavOpenMapPopupAdditionalCommand.h"
 #include "app/dialogs/navigation/CNavSwitchDialogCommand.h"
+#include "app/dialogs/navigation/CZorvatOpenAnimateSettingPopupCommand.h"
 #include "app/dialogs/navigation/NavListSearchCommands.h"
 #include "app/dialogs/navigation/SwitchToTable.h"
 #include "app/dialogs/navigation/ZorvatSwitchDialogCommand.h"
@@ -28,6 +30,12 @@ void RegisterNavigationCommands() {
         [](int32_t mode, int32_t value) -> CGUICommand* { return new CNavListSearchCommand6(mode, value); });
     upper::poiCategorySearchListCmd.Fill(
         [](int32_t mode, int32_t value) -> CGUICommand* { return new CNavListSearchCommand8(mode, value); });
+    // Program factory 14 (the map screen's popups) and device factory 113 (a settings
+    // entry's popup).
+    upper::navOpenMapPopupAdditionalCommand.Fill(
+        [](int32_t mode) -> CGUICommand* { return new CNavOpenMapPopupAdditionalCommand(mode); });
+    upper::navOpenAnimatePopupExtCommand.Fill(
+        []() -> CGUICommand* { return new CZorvatOpenAnimateSettingPopupCommand(); });
     RegisterNavigationSwitches();
 }
 
@@ -41,5 +49,7 @@ void UnregisterNavigationCommands() {
     upper::searchList19Cmd.Clear();
     upper::namedPoiSearchListCmd.Clear();
     upper::poiCategorySearchListCmd.Clear();
+    upper::navOpenMapPopupAdditionalCommand.Clear();
+    upper::navOpenAnimatePopupExtCommand.Clear();
     UnregisterNavigationSwitches();
 }

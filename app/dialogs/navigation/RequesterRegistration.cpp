@@ -4,6 +4,7 @@
 
 #include "app/dialogs/navigation/CCallPopupRequester.h"
 #include "app/dialogs/navigation/CListBoxRequester.h"
+#include "app/dialogs/navigation/CNavCheckGPSSignalRequester.h"
 #include "app/search/ISearchRequest.h"
 #include "app/shell/CFormatter.h"
 #include "app/shell/UpperClasses.h"
@@ -28,9 +29,12 @@ CGUICommand* MakeListBox(const upper::ListBoxRequest& request) {
 void RegisterRequesters() {
     upper::callPopupRequester.Fill([]() -> CGUICommand* { return new CCallPopupRequester(); });
     upper::listBoxRequester.Fill(&MakeListBox);
+    upper::navCheckGPSSignalRequester.Fill(
+        [](CGUICommand* owner) -> CGUICommand* { return new CNavCheckGPSSignalRequester(owner); });
 }
 
 void UnregisterRequesters() {
     upper::callPopupRequester.Clear();
     upper::listBoxRequester.Clear();
+    upper::navCheckGPSSignalRequester.Clear();
 }

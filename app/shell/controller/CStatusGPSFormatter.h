@@ -23,6 +23,8 @@ public:
     static constexpr int32_t kBetterFix = 4;
     // The fix quality of the better fix kind.
     static constexpr int16_t kBetterFixQuality = 1;
+    // Both fix kinds give a position: whoever waits for a fix takes either.
+    static constexpr bool IsFix(int32_t state) { return state == kFix || state == kBetterFix; }
 
     // Null when there is no position object.
     using PositionSource = std::function<quor::IntfPtr<IGPSPosition>()>;

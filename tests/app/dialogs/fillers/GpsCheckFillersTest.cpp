@@ -102,12 +102,21 @@ TEST_F(GpsCheckFillersTest, CalculationCheckFollowsTheFlagInEveryModeAndWithoutM
 }
 
 TEST_F(GpsCheckFillersTest, FixWithActionZeroStartsTheCalculationAndReturnsToTheNavigationView) {
-    SetRouteModeFlag(true);
-    Map().SetCalcModeInput(true);
-    CheckGps(2, 0);
-    EXPECT_EQ(Queued(), (std::vector<std::string>{"CStartRouteCalculationCmd(0)", "CNavMapModeChangeCommand(0,1) once"}));
-    EXPECT_FALSE(Map().GetRouteModeFlag());
-    EXPECT_FALSE(Map().GetCalcModeInput());
+    // The status formatter gives 4 for the ordinary receiver's fix: either kind goes on.
+    for (int32_t state : {2, 4}) {
+        SetRouteModeFlag(true);
+        Map().SetCalcModeInput(true);
+        CheckGps(state, 0);
+        EXPECT_EQ(Queued(),
+                  (std::vector<std::string>{"CStartRouteCalculationCmd(0)", "CNavMapModeChangeCommand(0,1) once"}))
+            << state;
+        EXPECT_FALSE(Map().GetRouteModeFlag());
+        EXPECT_FALSE(Map().GetCalcModeInput());
+        for (CGUICommand* queued : Handler().GetCommands(CGUICommandHandler::Queue::Waiting)) {
+            Handler().RemoveCommand(queued);
+        }
+        Handler().Process();
+    }
     EXPECT_TRUE(errors.Errors().empty());
 }
 
@@ -126,12 +135,12 @@ TEST_F(GpsCheckFillersTest, FixWithActionOneRoutesToThePickedTargetThroughTheToo
     EXPECT_EQ(static_cast<testsupport::ProbeCommand*>(toolbox.GetCommand())->Name(), "CNavClickedMapCtrlCommand(11)");
 }
 
-TEST_F(GpsCheckFillersTest, WithoutAPlainFixTheCheckWaitsForOneWithTheSameAction) {
+TEST_F(GpsCheckFillersTest, WithoutAFixTheCheckWaitsForOneWithTheSameAction) {
     struct Case {
         int32_t state;
         bool data;
     };
-    for (const Case c : {Case{4, true}, Case{1, true}, Case{0, true}, Case{2, false}}) {
+    for (const Case c : {Case{3, true}, Case{1, true}, Case{0, true}, Case{2, false}}) {
         for (int32_t action : {0, 1}) {
             const std::string before = Snapshot();
             RunOnce(new CCheckGPSSignalFillerCmd(c.data ? Scripted(GpsState(c.state)) : Scripted<StatusGPSRecord>(),

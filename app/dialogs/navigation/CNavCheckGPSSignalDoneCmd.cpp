@@ -1,0 +1,45 @@
+#include "app/dialogs/navigation/CNavCheckGPSSignalDoneCmd.h"
+
+#include "app/formatters/map/MapViewCommands.h"
+#include "app/shell/CStopFillerUpdatesCmd.h"
+#include "app/shell/CommandRemoval.h"
+#include "gui/framework/CGUI.h"
+#include "gui/framework/CGUICommandHandler.h"
+#include "gui/framework/CGUICompositeObject.h"
+
+namespace {
+
+// Grayed out, invisible or disabled, itself or above.
+bool IsActiveUpToTheRoot(CGUIObject* object) {
+    for (CGUIObject* at = object; at != nullptr; at = at->GetParent()) {
+        if (!at->IsUsable()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+CNavCheckGPSSignalDoneCmd::CNavCheckGPSSignalDoneCmd(CGUICommand* owner) : CGUICommand(0), owner_(owner) {}
+
+CNavCheckGPSSignalDoneCmd::~CNavCheckGPSSignalDoneCmd() {
+    if (owner_ != nullptr) RemoveFromCommandHandler(owner_);
+}
+
+void CNavCheckGPSSignalDoneCmd::Do() {
+    CGUICommandHandler* handler = CGUICommandHandler::GetInstance();
+    if (handler == nullptr) return;
+    static_cast<void>(handler->AddCommand(new CStopFillerUpdatesCmd(kPopupObject)));
+    // A second press (or a fix after the press) finds the owner handed on already.
+    CGUICommand* owner = owner_;
+    owner_ = nullptr;
+    if (owner != nullptr) {
+        if (gpsFound_) {
+            static_cast<void>(handler->AddCommand(owner));
+        } else {
+            handler->RemoveCommand(owner);
+        }
+    }
+    CGUI* root = CGUI::GetInstance();
+    CGUIObject* mapView = root ? root->GetObjectByID(kMapViewObject) : nullptr;
+    if (mapView != nullptr && !IsActiveUpToTheRoot(mapView)) static_cast<void>(handler->AddCommand(new CAdjustMapViewCmd(0)));
+}
