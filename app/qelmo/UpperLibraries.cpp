@@ -3,6 +3,7 @@
 #include "app/controls/ControlRegistration.h"
 #include "app/dialogs/DialogRegistration.h"
 #include "app/formatters/FormatterRegistration.h"
+#include "app/phone/PhoneRegistration.h"
 #include "app/qelmo/ArchiveImageReader.h"
 #include "app/qelmo/DeviceKeyActions.h"
 #include "app/shell/CApplyStartupSettingsCmd.h"
@@ -32,6 +33,7 @@ void RegisterUpperLibraries() {
     RegisterFormatters();
     RegisterControls();
     RegisterDialogs();
+    RegisterPhone();
     RegisterStartupSettingsCommand();
     RegisterSearchManagerStartup();
     // The hardware library's key listeners queue the device's key command through it.
