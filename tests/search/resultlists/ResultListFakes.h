@@ -207,7 +207,7 @@ public:
     using TextAndRoot = std::pair<std::wstring, int32_t>;
 
     bool IsCoreOpen() const override { return open; }
-    int32_t GetCurrentLanguage() override { return -1; }
+    int32_t GetCurrentLanguage() override { return language; }
     CountryRecordPtr GetCountryRecord(int32_t, int32_t) override { return nullptr; }
     StateRecordPtr GetStateRecord(uint16_t code, int32_t language) override {
         const auto it = objects.find({code, language});
@@ -399,6 +399,8 @@ public:
     std::map<int32_t, std::wstring> areaNames;
     std::map<int32_t, AreaObjectRecordPtr> areaObjects;
     PoiCategoryTableImpl* table = nullptr;
+    // The interface language the category names are read in (-1: unset).
+    int32_t language = -1;
     std::vector<PoiFilterRecord> filters;
     std::vector<PoiEntryPtr> pois;
     std::map<uint32_t, PoiEntryPtr> poisById;
