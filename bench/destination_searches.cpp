@@ -3,10 +3,14 @@
 // beside the floor of that work: std::stable_sort of the same records by the same
 // collation. And the street search's worst keystroke: a text that finds nothing in a root
 // area with the second street query, so that six primary and six secondary queries run.
-// HouseNumberListSearch::First on a street of 5000 numbers (read, sorted, first delivered).
+// HouseNumberListSearch::First on a street of 5000 numbers (read, sorted, first delivered),
+// beside std::stable_sort of the same numbers by the same order. PoiNearbySearch over
+// 10,000 POIs with a minimum distance of 5 km (every entry's distance computed, half of them
+// delivered), beside the floor: the great-circle distances of the same points.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,11 +18,13 @@
 
 #include "app/dialogs/search/HouseNumberListSearch.h"
 #include "app/dialogs/search/NameListSearch.h"
+#include "app/dialogs/search/PoiNearbySearch.h"
 #include "app/dialogs/search/StreetSearch.h"
 #include "bench/RatioReporter.h"
 #include "engine/addressdb/results/IAddressResultList.h"
 #include "engine/mapdb/namematch/NameCollation.h"
 #include "engine/routing/nearby/SearchDatabaseInfo.h"
+#include "foundation/geo/GeoDistance.h"
 #include "foundation/pointers/IntfPtr.h"
 #include "search/address/AddressRecordLink.h"
 #include "search/results/GeoCountryResult.h"
@@ -64,9 +70,24 @@ public:
         return out;
     }
 
+    bool HasAreaDatabase() override { return true; }
+    PoiQueryPtr QueryPoisAround(GeoPoint, int32_t, const std::wstring&, ByteBitSet*) override {
+        return std::make_shared<PoiEntryList>(pois);
+    }
+    AreaObjectRecordPtr GetAreaObject(int32_t areaId) override {
+        return areaId >= 0 && static_cast<size_t>(areaId) < poiAreas.size() ? poiAreas[static_cast<size_t>(areaId)]
+                                                                            : nullptr;
+    }
+
     std::vector<NameListRecordPtr> names;
     std::vector<std::wstring> houseNumbers;
+    std::vector<PoiEntryPtr> pois;
+    std::vector<AreaObjectRecordPtr> poiAreas;
 };
+
+constexpr GeoPoint kPoiCentre{8.25f, 50.08f};
+constexpr size_t kPoiCount = 10000;
+constexpr uint32_t kPoiMinDistance = 5000;
 
 class SecondQueryOffered final : public SearchDatabaseInfo {
 public:
@@ -143,15 +164,40 @@ void BM_StreetWorstKeystroke(benchmark::State& state) {
     }
 }
 
-void BM_HouseNumberFirst(benchmark::State& state) {
+// Numbers in the order a street file lists them: by side, some with letters.
+quor::RefCntPtr<BenchLink>& LinkWithHouseNumbers() {
     quor::RefCntPtr<BenchLink>& link = LinkWith(0);
     if (link->houseNumbers.empty()) {
-        // Numbers in the order a street file lists them: by side, some with letters.
         for (int i = 0; i < static_cast<int>(HouseNumberListSearch::kMaxNumbers); ++i) {
             const int n = (i % 2 == 0 ? i : 5000 - i) / 2 + 1;
             link->houseNumbers.push_back(std::to_wstring(n) + (i % 7 == 0 ? L"a" : L""));
         }
     }
+    return link;
+}
+
+// 10,000 POIs on a spiral out to about 10 km from the centre, so that half lie nearer than
+// the minimum distance.
+quor::RefCntPtr<BenchLink>& LinkWithPois() {
+    quor::RefCntPtr<BenchLink>& link = LinkWith(0);
+    if (link->pois.empty()) {
+        for (size_t i = 0; i < kPoiCount; ++i) {
+            const double metres = 10000.0 * static_cast<double>(i) / kPoiCount;
+            const double angle = static_cast<double>(i) * 0.618;
+            auto area = std::make_shared<AreaObjectRecord>();
+            area->hasPosition = true;
+            area->position = GeoPoint{static_cast<float>(kPoiCentre.x + metres / 71500.0 * std::cos(angle)),
+                                      static_cast<float>(kPoiCentre.y + metres / 111200.0 * std::sin(angle))};
+            link->poiAreas.push_back(std::move(area));
+            link->pois.push_back(std::make_shared<const PoiEntryRecord>(
+                PoiEntryRecord{L"Tankstelle " + std::to_wstring(i), static_cast<uint32_t>(i), 0, 0, 7}));
+        }
+    }
+    return link;
+}
+
+void BM_HouseNumberFirst(benchmark::State& state) {
+    quor::RefCntPtr<BenchLink>& link = LinkWithHouseNumbers();
     auto* street = new GeoStreetResult();
     const GeoResultPtr parent(street);
     street->SetNameRecord(searchtest::Entry(L"Hauptstrasse", 4, 4));
@@ -165,7 +211,52 @@ void BM_HouseNumberFirst(benchmark::State& state) {
     }
 }
 
+void BM_HouseNumberSortFloor(benchmark::State& state) {
+    quor::RefCntPtr<BenchLink>& link = LinkWithHouseNumbers();
+    for (auto _ : state) {
+        std::vector<std::wstring> numbers = link->houseNumbers;
+        std::stable_sort(numbers.begin(), numbers.end(), [](const std::wstring& a, const std::wstring& b) {
+            if (a.size() != b.size()) return a.size() < b.size();
+            return CompareNames(a.c_str(), b.c_str()) < 0;
+        });
+        benchmark::DoNotOptimize(numbers.data());
+    }
+}
+
+void BM_PoiNearbyWalk(benchmark::State& state) {
+    quor::RefCntPtr<BenchLink>& link = LinkWithPois();
+    const quor::IntfPtr<IRariDidCoreLink> handle = quor::MakeIntfPtr<IRariDidCoreLink>(link);
+    size_t delivered = 0;
+    for (auto _ : state) {
+        PoiNearbySearch search(nullptr, L"", 4, kPoiCentre, kPoiMinDistance, 10000);
+        search.SetCoreLink(handle);
+        delivered = 0;
+        GeoResultPtr result;
+        for (search.First(result); result; search.Next(result)) ++delivered;
+    }
+    if (delivered == 0 || delivered == kPoiCount) state.SkipWithError("the minimum distance kept all or none");
+    state.counters["delivered"] = static_cast<double>(delivered);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kPoiCount));
+}
+
+void BM_PoiDistanceFloor(benchmark::State& state) {
+    quor::RefCntPtr<BenchLink>& link = LinkWithPois();
+    for (auto _ : state) {
+        size_t far = 0;
+        for (const AreaObjectRecordPtr& area : link->poiAreas) {
+            const auto metres = static_cast<uint32_t>(
+                GeoDistance(kPoiCentre.x, kPoiCentre.y, area->position.x, area->position.y));
+            if (metres >= kPoiMinDistance) ++far;
+        }
+        benchmark::DoNotOptimize(far);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kPoiCount));
+}
+
 BENCHMARK(BM_HouseNumberFirst)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HouseNumberSortFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PoiNearbyWalk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PoiDistanceFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NameListPrepare)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StableSortFloor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StreetWorstKeystroke)->Unit(benchmark::kMicrosecond);
@@ -177,5 +268,7 @@ int main(int argc, char** argv) {
         argc, argv,
         {{"list prepare vs stable_sort 1k", "BM_NameListPrepare/1000", "BM_StableSortFloor/1000"},
          {"list prepare vs stable_sort 10k", "BM_NameListPrepare/10000", "BM_StableSortFloor/10000"},
-         {"list prepare vs stable_sort 100k", "BM_NameListPrepare/100000", "BM_StableSortFloor/100000"}});
+         {"list prepare vs stable_sort 100k", "BM_NameListPrepare/100000", "BM_StableSortFloor/100000"},
+         {"house-number First vs stable_sort 5000", "BM_HouseNumberFirst", "BM_HouseNumberSortFloor"},
+         {"nearby walk vs distances 10k", "BM_PoiNearbyWalk", "BM_PoiDistanceFloor"}});
 }

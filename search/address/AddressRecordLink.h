@@ -19,6 +19,7 @@
 #include "foundation/components/IRariDidCoreLink.h"
 #include "foundation/geo/GeoRect.h"
 #include "search/address/AddressRecords.h"
+#include "search/address/PoiQueries.h"
 #include "search/address/StreetRecord.h"
 
 class IAddressEntry;
@@ -143,4 +144,37 @@ public:
                                                        ByteBitSet* /*next*/) {
         return {};
     }
+
+    // The point-of-interest searches. The filter holds for the queries that follow it; next,
+    // when given, is cleared and filled with the characters that may follow text.
+    virtual void SetPoiFilter(const PoiFilterRecord& /*filter*/) {}
+    // The POIs of a place's POI object, of a street inside a country, around a point within
+    // a radius (metres) and of a country (0 for none), by name.
+    virtual PoiQueryPtr QueryPlacePois(int32_t /*placePoiId*/, const std::wstring& /*text*/, ByteBitSet* /*next*/) {
+        return nullptr;
+    }
+    virtual PoiQueryPtr QueryStreetPois(int32_t /*streetId*/, int32_t /*countryId*/, const std::wstring& /*text*/,
+                                        ByteBitSet* /*next*/) {
+        return nullptr;
+    }
+    virtual PoiQueryPtr QueryPoisAround(GeoPoint /*point*/, int32_t /*radius*/, const std::wstring& /*text*/,
+                                        ByteBitSet* /*next*/) {
+        return nullptr;
+    }
+    virtual PoiQueryPtr QueryCountryPois(int32_t /*countryId*/, const std::wstring& /*text*/, ByteBitSet* /*next*/) {
+        return nullptr;
+    }
+    // The second-generation entry queries of a place and of a street inside a country.
+    virtual PoiQueryPtr QueryPlaceEntryRanges(int32_t /*placePoiId*/, const std::wstring& /*text*/,
+                                              ByteBitSet* /*next*/) {
+        return nullptr;
+    }
+    virtual PoiQueryPtr QueryStreetEntryRanges(int32_t /*streetId*/, int32_t /*countryId*/,
+                                               const std::wstring& /*text*/, ByteBitSet* /*next*/) {
+        return nullptr;
+    }
+    // A POI entry's areas at an area level (the first counts; -1 and -2 mean none), and the
+    // POI of one id of a second-generation range.
+    virtual std::vector<int32_t> GetPoiAreaIds(const PoiEntryRecord& /*poi*/, int /*level*/) { return {}; }
+    virtual PoiEntryPtr GetPoiOfId(uint32_t /*id*/) { return nullptr; }
 };

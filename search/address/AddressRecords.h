@@ -68,12 +68,16 @@ struct NameListRecord {
 };
 
 // What the area lookups of the destination searches read of an area: its place id (16 bits,
-// 0 for none), its type, its rectangle and the number of its country.
+// 0 for none), its type, its rectangle, the number of its country, its position when it has
+// one, and its indicator (0 for a point of interest).
 struct AreaObjectRecord {
     int32_t placeId = 0;
     int32_t type = -1;
     GeoRect rect;
     int32_t countryNumber = 0;
+    bool hasPosition = false;
+    GeoPoint position{};
+    int32_t indicator = 0;
 };
 
 struct PositionRecord {

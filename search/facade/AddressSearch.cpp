@@ -186,9 +186,15 @@ bool AddressSearch::CollectPoiCategoryIds(std::set<int32_t>& out) {
         RecursiveLockGuard guard(lock_);
         link = coreLink_;
     }
-    if (!link || !link->IsCoreOpen()) return false;
-    if (PoiCategoryTableImpl* table = LinkedCategoryTable(link.Get())) (void)table->GetAllTypes(out);
-    for (int32_t id = kFirstFixedCategoryId; id <= kLastFixedCategoryId; ++id) out.insert(id);
+    return ::CollectPoiCategoryIds(link.Get(), out);
+}
+
+bool CollectPoiCategoryIds(IRariDidCoreLink* link, std::set<int32_t>& out) {
+    if (link == nullptr || !link->IsCoreOpen()) return false;
+    if (PoiCategoryTableImpl* table = LinkedCategoryTable(link)) (void)table->GetAllTypes(out);
+    for (int32_t id = AddressSearch::kFirstFixedCategoryId; id <= AddressSearch::kLastFixedCategoryId; ++id) {
+        out.insert(id);
+    }
     return !out.empty();
 }
 

@@ -72,3 +72,7 @@ class IRariDidCore;
 // The database information of an open core's address search facade, which is not made
 // here; null while the core is closed, without the facade or without an address database.
 SearchDatabaseInfoPtr GetOpenCoreDatabaseInfo(IRariDidCore* core);
+
+// The facade's default POI type ids over a core link: every type code of the map's category
+// table and the fixed ones; false without an open core.
+[[nodiscard]] bool CollectPoiCategoryIds(IRariDidCoreLink* link, std::set<int32_t>& out);

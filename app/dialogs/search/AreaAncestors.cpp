@@ -6,6 +6,7 @@
 
 #include "engine/routing/nearby/GeoResult.h"
 #include "search/address/AddressRecordLink.h"
+#include "search/results/GeoCountryResult.h"
 #include "search/results/GeoFederalStateResult.h"
 
 namespace {
@@ -49,4 +50,17 @@ GeoResultPtr MakeAreaPlaceResult(AddressRecordLink& link, int32_t placeId, int32
     GeoResultPtr result = NewSourcedResult<GeoFederalStateResult>(source);
     if (result) static_cast<GeoFederalStateResult&>(*result).SetRecord(std::move(place));
     return result;
+}
+
+GeoResultPtr MakeAreaCountryResult(AddressRecordLink& link, int32_t countryNumber, int32_t countryCode,
+                                   const quor::IntfPtr<IRariDidCoreLink>& source) {
+    GeoResultPtr head = NewSourcedResult<GeoCountryResult>(source);
+    if (!head) return nullptr;
+    auto& made = static_cast<GeoCountryResult&>(*head);
+    if (CountryRecordPtr record = link.GetCountryRecord(countryNumber, countryCode)) {
+        made.SetRecord(std::move(record));
+    } else {
+        made.SetCode(countryNumber);
+    }
+    return head;
 }

@@ -36,3 +36,8 @@ GeoResultPtr NewSourcedResult(const quor::IntfPtr<IRariDidCoreLink>& source) {
 // itself, below 100, is read under code + 100. Null when there is none.
 GeoResultPtr MakeAreaPlaceResult(AddressRecordLink& link, int32_t placeId, int32_t countryCode,
                                  const quor::IntfPtr<IRariDidCoreLink>& source);
+
+// A new country result (kind 0) for an area's country number read under a country code;
+// without a record of it, a country of that number. Null when memory is short.
+GeoResultPtr MakeAreaCountryResult(AddressRecordLink& link, int32_t countryNumber, int32_t countryCode,
+                                   const quor::IntfPtr<IRariDidCoreLink>& source);

@@ -5,8 +5,57 @@
 #include "app/dialogs/search/NameListSearch.h"
 #include "app/dialogs/search/PlaceSearch.h"
 #include "app/dialogs/search/StreetSearch.h"
+#include "app/dialogs/search/PlaceEntrySearch.h"
+#include "app/dialogs/search/PoiCountrySearch.h"
+#include "app/dialogs/search/PoiInPlaceSearch.h"
+#include "app/dialogs/search/PoiNearbySearch.h"
+#include "app/dialogs/search/SubResultSearch.h"
+#include "app/formatters/search/CPlacePoiSearchRequest.h"
+#include "app/formatters/search/PoiSearchCreators.h"
+#include "app/formatters/search/SearchComponent.h"
 #include "app/formatters/search/SearchCreators.h"
+#include "app/search/SearchManager.h"
+#include "engine/routing/nearby/GeoPositionedResult.h"
+#include "search/facade/AddressSearch.h"
 #include "engine/routing/nearby/GeoResult.h"
+
+namespace {
+
+// The POIs around a result are searched this far (metres), from no minimum distance on.
+constexpr int32_t kAroundRadius = 10000;
+constexpr uint32_t kAroundMinDistance = 0;
+
+// The point a result lies at; (0, 0), which no search runs around, for a result without one.
+GeoPoint PositionOf(const GeoResultPtr& result) {
+    auto* positioned = dynamic_cast<GeoPositionedResult*>(result.Get());
+    return positioned != nullptr ? positioned->GetPosition() : GeoPoint{};
+}
+
+SearchDatabaseInfoPtr CurrentMapData() {
+    const SearchComponentRef facade = CurrentSearchComponent();
+    return facade ? facade->GetDatabaseInfo() : nullptr;
+}
+
+// A federal state is searched as a whole; places and streets by their own POIs.
+bool SearchesStatesForPois() {
+    const SearchManagerPtr manager = SearchManager::GetInstance();
+    return manager && manager->GetSearchDialogMode() == CPlacePoiSearchRequest::kStateSearchMode;
+}
+
+void RegisterPoiSearches() {
+    SetPoiInPlaceSearchCreator([](const GeoResultPtr& scope, const std::wstring& text, int level, uint8_t /*flag*/) {
+        return MakePoiInPlaceSearch(scope, text.c_str(), level);
+    });
+    SetAreaPoiSearchCreator([](const GeoResultPtr& area, const std::wstring& text, int level, uint8_t /*flag*/) {
+        return MakePoiCountrySearch(area, text.c_str(), level);
+    });
+    SetAreaPoiSearchCapability(SearchesStatesForPois);
+    SetPoiAroundSearchCreator([](const GeoResultPtr& centre, const std::wstring& text, int level) {
+        return MakePoiNearbySearch(centre, text.c_str(), level, PositionOf(centre), kAroundMinDistance, kAroundRadius);
+    });
+}
+
+}  // namespace
 
 void RegisterDialogSearches() {
     SetCountrySearchCreator([](const std::wstring& text, int level, int32_t countryCode) {
@@ -29,6 +78,14 @@ void RegisterDialogSearches() {
     SetHouseNumberSearchCreator([](const GeoResultPtr& street, const std::wstring& text, int level) {
         return MakeHouseNumberSearch(street, text.c_str(), level);
     });
+    // The generation of the map data picks the entry search.
+    SetPlaceEntrySearchCreator([](const GeoResultPtr& place, const std::wstring& text, int level) {
+        return MakeEntrySearchFor(CurrentMapData(), place, text.c_str(), level, false);
+    });
+    SetSubResultSearchCreator([](const GeoResultPtr& result, const std::wstring& name, int level) {
+        return MakeSubResultSearch(result, name.c_str(), level);
+    });
+    RegisterPoiSearches();
 }
 
 void UnregisterDialogSearches() {
@@ -38,4 +95,10 @@ void UnregisterDialogSearches() {
     SetCitySearchCreator(nullptr);
     SetCrossingSearchCreator(nullptr);
     SetHouseNumberSearchCreator(nullptr);
+    SetPlaceEntrySearchCreator(nullptr);
+    SetSubResultSearchCreator(nullptr);
+    SetPoiInPlaceSearchCreator(nullptr);
+    SetAreaPoiSearchCreator(nullptr);
+    SetAreaPoiSearchCapability(nullptr);
+    SetPoiAroundSearchCreator(nullptr);
 }

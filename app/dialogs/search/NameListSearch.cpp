@@ -112,8 +112,10 @@ bool NameListSearch::Prepare() {
     return true;
 }
 
-int32_t NameListSearch::ListCode(AddressRecordLink& link) const {
-    int32_t code = countryCode_ == kCodeFromSource ? link.GetMapCountryCode() : countryCode_;
+int32_t NameListSearch::ListCode(AddressRecordLink& link) const { return NameListCode(link, countryCode_); }
+
+int32_t NameListCode(AddressRecordLink& link, int32_t countryCode) {
+    int32_t code = countryCode == kCodeFromSource ? link.GetMapCountryCode() : countryCode;
     code = NormalizeCountryId(code);
     if (code == kVariantCountry && link.GetMapVariant() == kVariantValue) code = kVariantCode;
     return code;
@@ -155,18 +157,34 @@ std::vector<NameListEntry> NameTreeSearch::ReadList(AddressRecordLink& link, int
     for (NameListEntry& element : list) {
         const NameListRecordPtr entry = element.entry;
         tree.push_back(std::move(element));
-        const int32_t subListId = entry->subListId;
-        if (subListId <= 0 || subListId > kMaxRecordCode) continue;
-        // The sub-list's object: a missing one adds no sub-entries.
-        const StateRecordPtr object = link.GetStateRecord(static_cast<uint16_t>(subListId), code);
-        if (!object) continue;
-        const int32_t subCode = object->language == code && code < kSubListOffset ? code + kSubListOffset : code;
-        std::vector<NameListRecordPtr> subEntries = link.GetSubNameList(subListId, subCode);
-        std::erase(subEntries, nullptr);
-        SortByName(subEntries);
-        for (NameListRecordPtr& sub : subEntries) tree.push_back(NameListEntry{false, entry, std::move(sub)});
+        for (NameListRecordPtr& sub : ReadSubEntries(link, *entry, code)) {
+            tree.push_back(NameListEntry{false, entry, std::move(sub)});
+        }
     }
     return tree;
+}
+
+std::vector<NameListRecordPtr> ReadSubEntries(AddressRecordLink& link, const NameListRecord& entry, int32_t code) {
+    const int32_t subListId = entry.subListId;
+    if (subListId <= 0 || subListId > kMaxRecordCode) return {};
+    // The sub-list's object: a missing one adds no sub-entries.
+    const StateRecordPtr object = link.GetStateRecord(static_cast<uint16_t>(subListId), code);
+    if (!object) return {};
+    const int32_t subCode = object->language == code && code < kSubListOffset ? code + kSubListOffset : code;
+    std::vector<NameListRecordPtr> subEntries = link.GetSubNameList(subListId, subCode);
+    std::erase(subEntries, nullptr);
+    NameListSearch::SortByName(subEntries);
+    return subEntries;
+}
+
+NameListRecordPtr HeldNameListRecord(const GeoResultPtr& result) {
+    if (auto* entry = dynamic_cast<EntryResult*>(result.Get())) return entry->GetHeldEntry();
+    if (auto* sub = dynamic_cast<SubEntryResult*>(result.Get())) return sub->GetHeldEntry();
+    return nullptr;
+}
+
+GeoResultPtr MakeNameSubEntryResult(const NameListRecordPtr& record, const quor::IntfPtr<IRariDidCoreLink>& source) {
+    return record ? MakeSubEntryResult(record, source) : nullptr;
 }
 
 SearchBasePtr MakeNameListSearch(const wchar_t* text, int type, int32_t countryCode) {

@@ -45,12 +45,12 @@ public:
 
     size_t GetKeptCount() const { return kept_.size(); }
     int32_t GetCountryCode() const { return countryCode_; }
+    // By name, unnamed entries first; equal names keep their order.
+    static void SortByName(std::vector<NameListRecordPtr>& records);
 
 protected:
     // The elements to filter, in list order.
     virtual std::vector<NameListEntry> ReadList(AddressRecordLink& link, int32_t code);
-    // By name, unnamed entries first; equal names keep their order.
-    static void SortByName(std::vector<NameListRecordPtr>& records);
 
 private:
     // The code to read under: the given or the map's one, folded, 101 for 1 on a map of
@@ -75,6 +75,17 @@ protected:
     // Each entry followed by its sorted sub-entries.
     std::vector<NameListEntry> ReadList(AddressRecordLink& link, int32_t code) override;
 };
+
+// The code a list is read under: the given one (-1: the map's), folded, 101 for 1 on a map of
+// variant 1.
+int32_t NameListCode(AddressRecordLink& link, int32_t countryCode);
+// The sub-entries of an entry read under the list's code, sorted by name; none when the
+// entry has no sub-list or its object is missing.
+std::vector<NameListRecordPtr> ReadSubEntries(AddressRecordLink& link, const NameListRecord& entry, int32_t code);
+// The list record a list or sub-list result holds; null for other results.
+NameListRecordPtr HeldNameListRecord(const GeoResultPtr& result);
+// A sub-entry result (kind 2) of the record, with the source set; null when memory is short.
+GeoResultPtr MakeNameSubEntryResult(const NameListRecordPtr& record, const quor::IntfPtr<IRariDidCoreLink>& source);
 
 // Null when memory is short.
 SearchBasePtr MakeNameListSearch(const wchar_t* text, int type, int32_t countryCode);

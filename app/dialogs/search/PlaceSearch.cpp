@@ -152,15 +152,8 @@ GeoResultPtr PlaceSearch::MakeChain(AddressRecordLink& link, int32_t areaId) {
     const AreaObjectRecordPtr area = link.GetAreaObject(areaId);
     GeoResultPtr head = rootResult_;
     if (parentCountryId_ == 0 || !head) {
-        head = NewSourcedResult<GeoCountryResult>(GetCoreLink());
+        head = MakeAreaCountryResult(link, area ? area->countryNumber : 0, countryCode_, GetCoreLink());
         if (!head) return nullptr;
-        const int32_t country = area ? area->countryNumber : 0;
-        auto& made = static_cast<GeoCountryResult&>(*head);
-        if (CountryRecordPtr record = link.GetCountryRecord(country, countryCode_)) {
-            made.SetRecord(std::move(record));
-        } else {
-            made.SetCode(country);
-        }
     }
     (void)AddAreaAncestor(head, GeoAreaLevel9Result::kKind, areaId, kAreaLevel9, &link,
                           NewSourcedResult<GeoAreaLevel9Result>(GetCoreLink()));

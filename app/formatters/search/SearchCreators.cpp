@@ -16,6 +16,7 @@ struct SearchCreatorHooks {
     CountrySearchCreator nameTree;
     PlaceSearchCreator crossing;
     PlaceSearchCreator houseNumber;
+    PlaceSearchCreator subResult;
 };
 
 SearchCreatorHooks& Hooks() {
@@ -67,6 +68,10 @@ void SetHouseNumberSearchCreator(PlaceSearchCreator creator) {
     FillHook(&SearchCreatorHooks::houseNumber, std::move(creator));
 }
 
+void SetSubResultSearchCreator(PlaceSearchCreator creator) {
+    FillHook(&SearchCreatorHooks::subResult, std::move(creator));
+}
+
 void ClearSearchCreators() {
     SetCitySearchCreator(nullptr);
     SetPostalCodeSearchCreator(nullptr);
@@ -76,6 +81,7 @@ void ClearSearchCreators() {
     SetNameTreeSearchCreator(nullptr);
     SetCrossingSearchCreator(nullptr);
     SetHouseNumberSearchCreator(nullptr);
+    SetSubResultSearchCreator(nullptr);
 }
 
 SearchBasePtr CreateCitySearch(const GeoResultPtr& scope, const std::wstring& text, int level, bool shortText) {
@@ -101,4 +107,7 @@ SearchBasePtr CreateCrossingSearch(const GeoResultPtr& street, const std::wstrin
 }
 SearchBasePtr CreateHouseNumberSearch(const GeoResultPtr& street, const std::wstring& text, int level) {
     return CallHook(&SearchCreatorHooks::houseNumber, street, text, level);
+}
+SearchBasePtr CreateSubResultSearch(const GeoResultPtr& result, const std::wstring& name, int level) {
+    return CallHook(&SearchCreatorHooks::subResult, result, name, level);
 }

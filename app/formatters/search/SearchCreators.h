@@ -29,6 +29,9 @@ void SetNameTreeSearchCreator(CountrySearchCreator creator);
 // The crossings and the house numbers of a street (the wizard's lists).
 void SetCrossingSearchCreator(PlaceSearchCreator creator);
 void SetHouseNumberSearchCreator(PlaceSearchCreator creator);
+// The entries below a result (a category's subcategories, a list entry's sub-entries),
+// filtered by a name.
+void SetSubResultSearchCreator(PlaceSearchCreator creator);
 // Empties every hook (at exit, and between tests).
 void ClearSearchCreators();
 
@@ -40,3 +43,4 @@ SearchBasePtr CreatePlaceEntrySearch(const GeoResultPtr& place, const std::wstri
 SearchBasePtr CreateNameTreeSearch(const std::wstring& text, int level, int32_t countryCode);
 SearchBasePtr CreateCrossingSearch(const GeoResultPtr& street, const std::wstring& text, int level);
 SearchBasePtr CreateHouseNumberSearch(const GeoResultPtr& street, const std::wstring& text, int level);
+SearchBasePtr CreateSubResultSearch(const GeoResultPtr& result, const std::wstring& name, int level);

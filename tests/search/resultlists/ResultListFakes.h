@@ -207,7 +207,7 @@ public:
     using TextAndRoot = std::pair<std::wstring, int32_t>;
 
     bool IsCoreOpen() const override { return open; }
-    int32_t GetCurrentLanguage() override { return -1; }
+    int32_t GetCurrentLanguage() override { return language; }
     CountryRecordPtr GetCountryRecord(int32_t, int32_t) override { return nullptr; }
     StateRecordPtr GetStateRecord(uint16_t code, int32_t language) override {
         const auto it = objects.find({code, language});
@@ -268,6 +268,51 @@ public:
             next->Add('7');
         }
         return matchingNumbers;
+    }
+
+    PoiCategoryTableImpl* GetPoiCategories() override { return table; }
+    void SetPoiFilter(const PoiFilterRecord& filter) override { filters.push_back(filter); }
+    PoiQueryPtr QueryPlacePois(int32_t placePoiId, const std::wstring& text, ByteBitSet* next) override {
+        return AnswerPois(L"place " + std::to_wstring(placePoiId), text, next);
+    }
+    PoiQueryPtr QueryStreetPois(int32_t streetId, int32_t countryId, const std::wstring& text,
+                                ByteBitSet* next) override {
+        return AnswerPois(L"street " + std::to_wstring(streetId) + L" in " + std::to_wstring(countryId), text, next);
+    }
+    PoiQueryPtr QueryPoisAround(GeoPoint, int32_t radius, const std::wstring& text, ByteBitSet* next) override {
+        return AnswerPois(L"around " + std::to_wstring(radius), text, next);
+    }
+    PoiQueryPtr QueryCountryPois(int32_t countryId, const std::wstring& text, ByteBitSet* next) override {
+        return AnswerPois(L"country " + std::to_wstring(countryId), text, next);
+    }
+    PoiQueryPtr QueryPlaceEntryRanges(int32_t placePoiId, const std::wstring& text, ByteBitSet* next) override {
+        return AnswerPois(L"place ranges " + std::to_wstring(placePoiId), text, next);
+    }
+    PoiQueryPtr QueryStreetEntryRanges(int32_t streetId, int32_t countryId, const std::wstring& text,
+                                       ByteBitSet* next) override {
+        return AnswerPois(L"street ranges " + std::to_wstring(streetId) + L" in " + std::to_wstring(countryId), text,
+                          next);
+    }
+    std::vector<int32_t> GetPoiAreaIds(const PoiEntryRecord& poi, int level) override {
+        const auto it = poiAreas.find({poi.id, level});
+        return it == poiAreas.end() ? std::vector<int32_t>() : it->second;
+    }
+    PoiEntryPtr GetPoiOfId(uint32_t id) override {
+        const auto it = poisById.find(id);
+        return it == poisById.end() ? nullptr : it->second;
+    }
+
+    // A POI entry of the POI queries (an empty name stands for one that cannot be read).
+    PoiEntryPtr AddPoi(const std::wstring& name, uint32_t id, uint32_t rangeFirst = 0, uint32_t rangeCount = 0) {
+        PoiEntryPtr entry =
+            name.empty() ? nullptr
+                         : std::make_shared<const PoiEntryRecord>(PoiEntryRecord{name, id, rangeFirst, rangeCount, 7});
+        pois.push_back(entry);
+        return entry;
+    }
+    // The area object of an area id.
+    void AddAreaObject(int32_t areaId, AreaObjectRecord record) {
+        areaObjects[areaId] = std::make_shared<const AreaObjectRecord>(record);
     }
 
     bool HasAddressDatabase() override { return hasDatabase; }
@@ -353,6 +398,15 @@ public:
     std::map<std::pair<int32_t, int>, std::vector<int32_t>> ancestors;
     std::map<int32_t, std::wstring> areaNames;
     std::map<int32_t, AreaObjectRecordPtr> areaObjects;
+    PoiCategoryTableImpl* table = nullptr;
+    // The interface language the category names are read in (-1: unset).
+    int32_t language = -1;
+    std::vector<PoiFilterRecord> filters;
+    std::vector<PoiEntryPtr> pois;
+    std::map<uint32_t, PoiEntryPtr> poisById;
+    std::map<std::pair<uint32_t, int>, std::vector<int32_t>> poiAreas;
+    // "<query> <text>", with " +next" when the characters that may follow were asked.
+    std::vector<std::wstring> poiQueries;
 
     int listReads = 0;
     std::vector<int32_t> askedCodes;
@@ -361,6 +415,14 @@ public:
     std::vector<int> detailQueries;
 
 private:
+    PoiQueryPtr AnswerPois(const std::wstring& query, const std::wstring& text, ByteBitSet* next) {
+        poiQueries.push_back(query + L" " + text + (next != nullptr ? L" +next" : L""));
+        if (next != nullptr) {
+            next->Clear();
+            next->Add('P');
+        }
+        return std::make_shared<PoiEntryList>(pois);
+    }
     static AddressResultListPtr Answer(const std::map<TextAndRoot, StreetAnswer>& answers, const std::wstring& text,
                                        int32_t rootId, ByteBitSet* next) {
         if (next != nullptr) next->Clear();

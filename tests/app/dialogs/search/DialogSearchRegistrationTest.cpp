@@ -6,6 +6,12 @@
 #include "app/dialogs/search/CrossingListSearch.h"
 #include "app/dialogs/search/HouseNumberListSearch.h"
 #include "app/dialogs/search/NameListSearch.h"
+#include "app/dialogs/search/PlaceEntrySearch.h"
+#include "app/dialogs/search/PoiCountrySearch.h"
+#include "app/dialogs/search/PoiInPlaceSearch.h"
+#include "app/dialogs/search/PoiNearbySearch.h"
+#include "app/dialogs/search/SubResultSearch.h"
+#include "app/formatters/search/PoiSearchCreators.h"
 #include "app/dialogs/search/PlaceSearch.h"
 #include "app/dialogs/search/StreetSearch.h"
 #include "app/formatters/search/SearchCreators.h"
@@ -42,7 +48,24 @@ TEST(DialogSearchRegistrationTest, DialogRegistrationFillsAndEmptiesTheSearchHoo
     EXPECT_NE(dynamic_cast<CrossingListSearch*>(CreateCrossingSearch(road, L"", 0).Get()), nullptr);
     EXPECT_NE(dynamic_cast<HouseNumberListSearch*>(CreateHouseNumberSearch(road, L"", 0).Get()), nullptr);
 
+    // Without a map-data object the first generation's entry search.
+    EXPECT_NE(dynamic_cast<PlaceEntrySearch*>(CreatePlaceEntrySearch(place, L"", 4).Get()), nullptr);
+    EXPECT_NE(dynamic_cast<ChildEntrySearch*>(CreateSubResultSearch(place, L"", 4).Get()), nullptr);
+    EXPECT_NE(dynamic_cast<PoiInPlaceSearch*>(CreatePoiInPlaceSearch(place, L"", 4, 0).Get()), nullptr);
+    EXPECT_NE(dynamic_cast<PoiCountrySearch*>(CreateAreaPoiSearch(place, L"", 4, 0).Get()), nullptr);
+    // A result without a position gives a search that cannot start.
+    const SearchBasePtr around = CreatePoiAroundSearch(place, L"", 4);
+    ASSERT_NE(dynamic_cast<PoiNearbySearch*>(around.Get()), nullptr);
+    EXPECT_FALSE(around->CanStart());
+    EXPECT_FALSE(CanSearchAreaForPois());
+    EXPECT_FALSE(CreatePostalCodeSearch(place, L"12345"));
+
     UnregisterDialogs();
+    EXPECT_FALSE(CreatePlaceEntrySearch(place, L"", 4));
+    EXPECT_FALSE(CreateSubResultSearch(place, L"", 4));
+    EXPECT_FALSE(CreatePoiInPlaceSearch(place, L"", 4, 0));
+    EXPECT_FALSE(CreateAreaPoiSearch(place, L"", 4, 0));
+    EXPECT_FALSE(CreatePoiAroundSearch(place, L"", 4));
     EXPECT_FALSE(CreateCitySearch(place, L"", 0, false));
     EXPECT_FALSE(CreateCrossingSearch(road, L"", 0));
     EXPECT_FALSE(CreateHouseNumberSearch(road, L"", 0));
