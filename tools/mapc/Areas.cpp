@@ -136,6 +136,10 @@ void AreaSource::OnWay(const osmxml::Way& way, size_t) {
 void AreaSource::OnRelation(const osmxml::Relation& r, size_t line) {
     const std::string* boundary = Tag(r.tags, "boundary");
     if (boundary == nullptr) return;
+    // Border lines (type=multilinestring) and the like carry the boundary tags too, but
+    // enclose nothing.
+    const std::string* type = Tag(r.tags, "type");
+    if (type == nullptr || (*type != "boundary" && *type != "multipolygon")) return;
     Boundary b;
     b.id = r.id;
     b.line = line;
@@ -331,9 +335,14 @@ AreaModel BuildAreas(const AreaSource& source, const NodeTable& nodes, const Map
     if (!has(4) && has(2)) {
         // The state of a country without states covers the country, not the extent: what
         // lies outside every boundary stays with the country.
+        // The description's country, where the extract reaches into its neighbours.
+        const std::string country = names.Encode(desc.countryName);
+        const auto own = std::find_if(model.areas.begin(), model.areas.end(),
+                                      [&](const Area& a) { return a.level == 2 && a.name == country; });
+        const Area& holder = own != model.areas.end() ? *own : model.areas.front();
         Area state = fallback(4, names.Encode(desc.stateName));
-        state.rings = model.areas.front().rings;
-        state.size = model.areas.front().size;
+        state.rings = holder.rings;
+        state.size = holder.size;
         Bound(state);
         model.areas.push_back(std::move(state));
     }
