@@ -831,3 +831,64 @@ TEST_F(MapcAddress, AlternateNamesOfAPoiAreGlobalPoiRecordsOfTheirOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A municipality with its town, a village without a boundary of its own, and a hamlet that
+// lies outside every municipality.
+class MapcPlaces : public MapcAddress, public IStreetResultOwner {
+protected:
+    MapDatabase& GetMapDatabase() override { return db_; }
+    StreetElementFile& GetStreetElementFile() override { return streets_; }
+    StreetElementFile streets_;
+};
+
+TEST_F(MapcPlaces, EveryCityResolvesToItsPlaceAndAVillageIsACityOfItsStreets) {
+    Doc d;
+    d.Boundary({d.Ring({{-5, -5}, {40, -5}, {40, 5}, {-5, 5}})}, 8, "Kirchdorf");
+    d.Node(2, 1, {{"place", "town"}, {"name", "Kirchdorf"}});
+    d.Node(30, 1, {{"place", "village"}, {"name", "Schönbühl"}});
+    const int64_t outside = d.Node(70, 0, {{"place", "hamlet"}, {"name", "Außenweiler"}});
+    d.Street({d.Node(0, 0), d.Node(4, 0)}, "Bahnhofstraße");
+    d.Street({d.Node(28, 0), d.Node(32, 0)}, "Talweg");
+    Compile(d);
+    ASSERT_TRUE(db_.Open(LevelPath(compiled_->desc).c_str(), 0));
+    EXPECT_TRUE(std::any_of(compiled_->diag.messages.begin(), compiled_->diag.messages.end(), [&](const std::string& m) {
+        return m.find("place node " + std::to_string(outside) + " \"Außenweiler\" lies outside every municipality") !=
+               std::string::npos;
+    }));
+    PlaceIndex places(cache_);
+    AddressViewImpl view(*this, std::wstring(kFolder) + L"\\");
+    const std::tuple<const wchar_t*, const wchar_t*, const wchar_t*> cases[] = {{L"KIRCH", L"KIRCHDORF", L"Kirchdorf"},
+                                                                                 {L"SCHÖN", L"SCHÖNBÜHL", L"Schönbühl"}};
+    for (const auto& [typed, name, written] : cases) {
+        SCOPED_TRACE(platform::WideToUtf8(name));
+        const AddressResultListPtr list = index_->FindCities(typed, nullptr);
+        ASSERT_TRUE(list && list->HasCurrent());
+        const AddressEntryPtr city = list->Current();
+        EXPECT_EQ(city->Name(), name);
+        const PlaceObjectPtr place = places.GetPlace(static_cast<int32_t>(city->Id()[0] >> 1), db_);
+        ASSERT_TRUE(place);
+        EXPECT_EQ(place->GetName(), written);
+        const PlaceObjectPtr resolved = view.ResolvePlace(city);
+        ASSERT_TRUE(resolved);
+        EXPECT_NE(resolved->GetElementNumber(), 0);
+        EXPECT_EQ(resolved->GetElementNumber(), place->GetElementNumber());
+    }
+    EXPECT_EQ(Names(index_->FindCities(L"AUSSEN", nullptr)), Strings{});
+    const std::vector<Entry> talweg = Entries(index_->FindStreets(L"TALWEG", nullptr));
+    ASSERT_EQ(talweg.size(), 1u);
+    uint32_t count = 0;
+    const Strings cities = Names(index_->FindCitiesOfStreet(talweg[0].key, L"", &count, nullptr));
+    EXPECT_NE(std::find(cities.begin(), cities.end(), L"SCHÖNBÜHL"), cities.end()) << testing::PrintToString(cities);
+    const AddressResultListPtr schoen = index_->FindCities(L"SCHÖN", nullptr);
+    const AddressResultListPtr talList = index_->FindStreets(L"TALWEG", nullptr);
+    ASSERT_TRUE(schoen && schoen->HasCurrent() && talList && talList->HasCurrent());
+    std::vector<int32_t> elements;
+    bool found = false;
+    ASSERT_TRUE(view.GetStreetInPlace(talList->Current(), schoen->Current(), elements, found));
+    EXPECT_TRUE(found);
+    EXPECT_FALSE(elements.empty());
+}
+
+}  // namespace
