@@ -24,6 +24,8 @@
 #include "engine/addressdb/results/IAddressResultList.h"
 #include "engine/addressdb/streets/ICrossingAreaSource.h"
 #include "engine/addressdb/streetfile/StreetElementFile.h"
+#include "engine/addressdb/streetquery/StreetPositionResult.h"
+#include "engine/addressdb/streetquery/StreetQueryContext.h"
 #include "engine/addressdb/streetresults/IStreetResultOwner.h"
 #include "engine/addressdb/view/AddressViewImpl.h"
 #include "engine/mapdb/namematch/NextLetterSet.h"
@@ -389,7 +391,7 @@ TEST_F(MapcAddress, OddNumbersAndInterpolationsAreListedAndBadOnesReported) {
     number(1, 1, "0");
     number(1, 1, "");
     number(3, 1, "7 1/2");
-    number(1, 1, "5", "Nirgendweg");  // no such street: counted, not indexed
+    const int64_t nowhere = number(1, 1, "5", "Nirgendweg");  // no such street: named, not indexed
     const int64_t low = number(1, -2, "31"), high = number(1, 2, "39");
     d.Way({low, d.Node(1, 0), high}, {{"addr:interpolation", "odd"}});
     const int64_t lone = number(3, -2, "40");
@@ -406,7 +408,7 @@ TEST_F(MapcAddress, OddNumbersAndInterpolationsAreListedAndBadOnesReported) {
     EXPECT_TRUE(said("\"0\" passed over"));
     EXPECT_TRUE(said("\"7 1/2\" kept as 7"));
     EXPECT_TRUE(said("fewer than two numbered ends"));
-    EXPECT_TRUE(said("1 house numbers name no street"));
+    EXPECT_TRUE(said("house number \"5\" of node " + std::to_string(nowhere) + " names no street \"Nirgendweg\" near it"));
     EXPECT_EQ(diag.errors, 0u);
 }
 
@@ -681,7 +683,7 @@ TEST_F(MapcDemoAddresses, EachElementListsItsNumbersOnTheirSide) {
         HouseNumberRecord record;
         ASSERT_TRUE(db_.GetHouseNumbers(std::stoi(r[4]), record, 100000)) << r[4];
         const auto& side = r[3] == "left" ? record.left : record.right;
-        EXPECT_EQ((r[3] == "left" ? record.leftScheme : record.rightScheme), 5);
+        EXPECT_EQ((r[3] == "left" ? record.leftScheme : record.rightScheme), 15);
         const auto number = std::stoi(r[2]);
         EXPECT_TRUE(std::any_of(side.begin(), side.end(), [&](const HouseNumberListEntry& e) { return e.number == number; }))
             << r[2] << " " << r[3];
@@ -889,6 +891,50 @@ TEST_F(MapcPlaces, EveryCityResolvesToItsPlaceAndAVillageIsACityOfItsStreets) {
     ASSERT_TRUE(view.GetStreetInPlace(talList->Current(), schoen->Current(), elements, found));
     EXPECT_TRUE(found);
     EXPECT_FALSE(elements.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Numbers far apart along one long street, a building, an interpolation line: each number
+// is found where its own address point meets the street.
+TEST_F(MapcPlaces, EachHouseNumberIsFoundAtItsOwnAddressPoint) {
+    Doc d;
+    d.Boundary({d.Ring({{-5, -5}, {40, -5}, {40, 5}, {-5, 5}})}, 8, "Kirchdorf");
+    d.Street({d.Node(0, 0), d.Node(7, 0), d.Node(14, 0)}, "Lange Straße");
+    auto number = [&](int x, int y, const std::string& n) {
+        return d.Node(x, y, {{"addr:housenumber", n}, {"addr:street", "Lange Straße"}});
+    };
+    number(1, 1, "1");
+    number(2, 1, "3");
+    number(13, 1, "5");
+    d.Way({d.Node(11, -1), d.Node(12, -1), d.Node(12, -2), d.Node(11, -2), d.doc.nodes[d.doc.nodes.size() - 4].id},
+          {{"building", "house"}, {"addr:housenumber", "30"}, {"addr:street", "Lange Straße"}});
+    const int64_t ten = number(3, -1, "10"), twenty = number(9, -1, "20");
+    d.Way({ten, d.Node(6, -1), twenty}, {{"addr:interpolation", "even"}});
+    Compile(d);
+    ASSERT_TRUE(db_.Open(LevelPath(compiled_->desc).c_str(), 0));
+    AddressViewImpl view(*this, std::wstring(kFolder) + L"\\");
+    const AddressResultListPtr city = index_->FindCities(L"KIRCH", nullptr);
+    const AddressResultListPtr street = index_->FindStreets(L"LANGE", nullptr);
+    ASSERT_TRUE(city && city->HasCurrent() && street && street->HasCurrent());
+    std::vector<int32_t> elements;
+    bool inPlace = false;
+    ASSERT_TRUE(view.GetStreetInPlace(street->Current(), city->Current(), elements, inPlace));
+    ASSERT_TRUE(inPlace);
+    StreetQueryContext context(db_, false);
+    // The number and where it meets the street, in grid steps along it.
+    const std::pair<uint32_t, double> cases[] = {{1, 1}, {3, 2}, {5, 13}, {30, 11.5}, {10, 3}, {14, 5.4}, {18, 7.8}, {20, 9}};
+    for (const auto& [n, x] : cases) {
+        SCOPED_TRACE(n);
+        std::vector<StreetPositionResultPtr> positions;
+        context.LocateHouseNumber(positions, elements, HouseNumber{n, 0}, false, L"LANGE STRASSE", 0xFFFFFFFFu);
+        ASSERT_EQ(positions.size(), 1u);
+        const GeoPoint at = positions[0]->GetPosition();
+        const int32_t lat = maptoolstest::kLat / 10, lon = static_cast<int32_t>(std::lround((maptoolstest::kLon + x * maptoolstest::kStep) / 10.0));
+        EXPECT_LT(Metres(std::lround(at.y * 1e6), std::lround(at.x * 1e6), lat, lon), 10.0) << at.x << " " << at.y;
+    }
 }
 
 }  // namespace
