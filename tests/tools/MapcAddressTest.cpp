@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <set>
@@ -677,6 +678,7 @@ namespace {
 
 TEST_F(MapcDemoAddresses, EachElementListsItsNumbersOnTheirSide) {
     ASSERT_TRUE(db_.Open(LevelPath(maptoolstest::Demo().desc).c_str(), 0));
+    StreetQueryContext context(db_, false);
     size_t checked = 0;
     for (const auto& r : maptoolstest::ManifestRows(maptoolstest::Demo().map.manifest)) {
         if (r[0] != "number") continue;
@@ -687,6 +689,14 @@ TEST_F(MapcDemoAddresses, EachElementListsItsNumbersOnTheirSide) {
         const auto number = std::stoi(r[2]);
         EXPECT_TRUE(std::any_of(side.begin(), side.end(), [&](const HouseNumberListEntry& e) { return e.number == number; }))
             << r[2] << " " << r[3];
+        // The address search puts it where it meets its street, not at the element's middle.
+        const char letter = r[2].back();
+        const HouseNumber wanted{static_cast<uint32_t>(number), static_cast<uint16_t>(std::isalpha(static_cast<unsigned char>(letter)) != 0 ? std::toupper(letter) : 0)};
+        std::vector<StreetPositionResultPtr> positions;
+        context.LocateHouseNumber(positions, {std::stoi(r[4])}, wanted, false, L"", 0xFFFFFFFFu);
+        ASSERT_EQ(positions.size(), 1u) << r[2];
+        const GeoPoint at = positions[0]->GetPosition();
+        EXPECT_LT(Metres(std::lround(at.y * 1e6), std::lround(at.x * 1e6), std::stoi(r[5]), std::stoi(r[6])), 5.0) << r[2] << " " << r[4];
         ++checked;
     }
     EXPECT_GE(checked, 300u);
@@ -897,18 +907,20 @@ TEST_F(MapcPlaces, EveryCityResolvesToItsPlaceAndAVillageIsACityOfItsStreets) {
 
 namespace {
 
-// Numbers far apart along one long street, a building, an interpolation line: each number
-// is found where its own address point meets the street.
+// Numbers far apart along one long street, a building, an interpolation line, a number across
+// the municipality border: each number is found where its own address point meets the street.
 TEST_F(MapcPlaces, EachHouseNumberIsFoundAtItsOwnAddressPoint) {
     Doc d;
-    d.Boundary({d.Ring({{-5, -5}, {40, -5}, {40, 5}, {-5, 5}})}, 8, "Kirchdorf");
+    d.Boundary({d.Ring({{-5, -5}, {13, -5}, {13, 5}, {-5, 5}})}, 8, "Kirchdorf");
+    d.Boundary({d.Ring({{13, -5}, {40, -5}, {40, 5}, {13, 5}})}, 8, "Nachbarort");
     d.Street({d.Node(0, 0), d.Node(7, 0), d.Node(14, 0)}, "Lange Straße");
     auto number = [&](int x, int y, const std::string& n) {
         return d.Node(x, y, {{"addr:housenumber", n}, {"addr:street", "Lange Straße"}});
     };
     number(1, 1, "1");
     number(2, 1, "3");
-    number(13, 1, "5");
+    number(12, 1, "5");
+    number(14, 1, "7");  // across the border from its street's municipality
     d.Way({d.Node(11, -1), d.Node(12, -1), d.Node(12, -2), d.Node(11, -2), d.doc.nodes[d.doc.nodes.size() - 4].id},
           {{"building", "house"}, {"addr:housenumber", "30"}, {"addr:street", "Lange Straße"}});
     const int64_t ten = number(3, -1, "10"), twenty = number(9, -1, "20");
@@ -925,7 +937,7 @@ TEST_F(MapcPlaces, EachHouseNumberIsFoundAtItsOwnAddressPoint) {
     ASSERT_TRUE(inPlace);
     StreetQueryContext context(db_, false);
     // The number and where it meets the street, in grid steps along it.
-    const std::pair<uint32_t, double> cases[] = {{1, 1}, {3, 2}, {5, 13}, {30, 11.5}, {10, 3}, {14, 5.4}, {18, 7.8}, {20, 9}};
+    const std::pair<uint32_t, double> cases[] = {{1, 1}, {3, 2}, {5, 12}, {7, 14}, {30, 11.5}, {10, 3}, {14, 5.4}, {18, 7.8}, {20, 9}};
     for (const auto& [n, x] : cases) {
         SCOPED_TRACE(n);
         std::vector<StreetPositionResultPtr> positions;
