@@ -10,6 +10,7 @@
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/display/WindowSurface.h"
 #include "platform/files/DevicePath.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/kit/KitBitmap.h"
 #include "platform/text/TextConvert.h"
 #include "tools/mapshot/MapShot.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
     SfsModuleInit sfs;
     // Fonts are made for the screen's device context.
     platform::display::WindowSurface::Bind(nullptr, platform::display::WindowSurface::Create(view.width, view.height, 16));
+    platform::gdi::SetFontEngine(mapshot::ProgramFontEngine());
     int rc = 0;
     {
         mapshot::MapShot shot;
@@ -136,6 +138,7 @@ int main(int argc, char** argv) {
             rc = 1;
         }
     }
+    platform::gdi::SetFontEngine(nullptr);
     platform::display::WindowSurface::Bind(nullptr, nullptr);
     return rc;
 }
