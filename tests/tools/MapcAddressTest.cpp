@@ -319,6 +319,29 @@ double Metres(int32_t lat1, int32_t lon1, int32_t lat2, int32_t lon2) {
 
 int32_t Micro(const std::string& degrees) { return static_cast<int32_t>(std::lround(std::stod(degrees) * 1e6)); }
 
+// The "number" lines of a compiled map's manifest: the address search puts each number where
+// it meets its street (the line's foot point), not at its element's middle. How many lines.
+size_t ExpectEachNumberAtItsFoot(MapDatabase& db, const std::string& manifest) {
+    StreetQueryContext context(db, false);
+    size_t checked = 0;
+    for (const auto& r : maptoolstest::ManifestRows(manifest)) {
+        if (r[0] != "number") continue;
+        const char letter = r[2].back();
+        const HouseNumber wanted{static_cast<uint32_t>(std::stoi(r[2])),
+                                 static_cast<uint16_t>(std::isalpha(static_cast<unsigned char>(letter)) != 0 ? std::toupper(letter) : 0)};
+        std::vector<StreetPositionResultPtr> positions;
+        context.LocateHouseNumber(positions, {std::stoi(r[4])}, wanted, false, L"", 0xFFFFFFFFu);
+        ++checked;
+        if (positions.size() != 1u) {
+            ADD_FAILURE() << r[2] << " on " << r[4] << ": " << positions.size() << " positions";
+            continue;
+        }
+        const GeoPoint at = positions[0]->GetPosition();
+        EXPECT_LT(Metres(std::lround(at.y * 1e6), std::lround(at.x * 1e6), std::stoi(r[5]), std::stoi(r[6])), 5.0) << r[2] << " on " << r[4];
+    }
+    return checked;
+}
+
 TEST_F(MapcDemoAddresses, EveryAddressIsListedAndPlacedOnItsSide) {
     // The compiled numbers by street record and number.
     std::map<std::pair<std::string, std::string>, std::vector<std::string>> placed;
@@ -625,6 +648,9 @@ TEST_F(MapcExtractAddresses, BavarianNumbersOfNodesAndBuildings) {
     EXPECT_EQ(Numbers(L"Haydnstraße"), (Strings{L"1", L"3", L"4", L"5", L"6", L"7"}));
     const Strings wagner = Numbers(L"Richard-Wagner-Straße");
     for (const wchar_t* n : {L"19", L"20"}) EXPECT_NE(std::find(wagner.begin(), wagner.end(), n), wagner.end()) << n;
+    // Each number of the real data is found at its own address point's foot on its street.
+    ASSERT_TRUE(db_.Open(LevelPath(compiled_->desc).c_str(), 0));
+    EXPECT_GE(ExpectEachNumberAtItsFoot(db_, compiled_->map.manifest), 13u);
 }
 
 TEST_F(MapcExtractAddresses, OaklandStreetsWithAndWithoutNumbers) {
@@ -678,7 +704,6 @@ namespace {
 
 TEST_F(MapcDemoAddresses, EachElementListsItsNumbersOnTheirSide) {
     ASSERT_TRUE(db_.Open(LevelPath(maptoolstest::Demo().desc).c_str(), 0));
-    StreetQueryContext context(db_, false);
     size_t checked = 0;
     for (const auto& r : maptoolstest::ManifestRows(maptoolstest::Demo().map.manifest)) {
         if (r[0] != "number") continue;
@@ -689,17 +714,10 @@ TEST_F(MapcDemoAddresses, EachElementListsItsNumbersOnTheirSide) {
         const auto number = std::stoi(r[2]);
         EXPECT_TRUE(std::any_of(side.begin(), side.end(), [&](const HouseNumberListEntry& e) { return e.number == number; }))
             << r[2] << " " << r[3];
-        // The address search puts it where it meets its street, not at the element's middle.
-        const char letter = r[2].back();
-        const HouseNumber wanted{static_cast<uint32_t>(number), static_cast<uint16_t>(std::isalpha(static_cast<unsigned char>(letter)) != 0 ? std::toupper(letter) : 0)};
-        std::vector<StreetPositionResultPtr> positions;
-        context.LocateHouseNumber(positions, {std::stoi(r[4])}, wanted, false, L"", 0xFFFFFFFFu);
-        ASSERT_EQ(positions.size(), 1u) << r[2];
-        const GeoPoint at = positions[0]->GetPosition();
-        EXPECT_LT(Metres(std::lround(at.y * 1e6), std::lround(at.x * 1e6), std::stoi(r[5]), std::stoi(r[6])), 5.0) << r[2] << " " << r[4];
         ++checked;
     }
     EXPECT_GE(checked, 300u);
+    EXPECT_EQ(ExpectEachNumberAtItsFoot(db_, maptoolstest::Demo().map.manifest), checked);
 }
 
 }  // namespace
