@@ -2,6 +2,7 @@
 // and the per-element slots of "HouseNumbers.fsr".
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <set>
 #include <tuple>
@@ -63,18 +64,40 @@ void AddressStage::AttachNumbers(const std::vector<AddressRoad>& roads, const st
     // an address point near a border often lies in the next one.
     std::map<std::string, std::vector<size_t>> byName;
     for (size_t k = 0; k < streets_.size(); ++k) byName[streets_[k].name].push_back(k);
+    // Each street's box: a common name has a street in many towns, and only those within reach
+    // of the number need their segments measured.
+    struct Box {
+        MicroPoint low{INT32_MAX, INT32_MAX}, high{INT32_MIN, INT32_MIN};
+    };
+    std::vector<Box> boxes(streets_.size());
+    constexpr auto kReachMicro = static_cast<int64_t>(kNumberReachMetres / kMetresPerMicroDegree);
+    for (size_t k = 0; k < streets_.size(); ++k) {
+        Box& b = boxes[k];
+        for (uint32_t id : streets_[k].elements)
+            for (const MicroPoint& p : byId.at(id)->points) {
+                b.low = {std::min(b.low.lat, p.lat), std::min(b.low.lon, p.lon)};
+                b.high = {std::max(b.high.lat, p.lat), std::max(b.high.lon, p.lon)};
+            }
+    }
     std::set<std::string> warned;
     for (const PlacedNumber& n : numbers) {
         Meeting best;
         size_t street = 0;
         const AddressRoad* road = nullptr;
+        // Degrees of longitude shrink towards the poles.
+        const auto lonReach = static_cast<int64_t>(kReachMicro / std::max(0.05, std::cos(n.at.lat * 1e-6 * M_PI / 180.0)));
         if (auto candidates = byName.find(n.street); candidates != byName.end())
-            for (size_t k : candidates->second)
+            for (size_t k : candidates->second) {
+                const Box& b = boxes[k];
+                if (n.at.lat < b.low.lat - kReachMicro || n.at.lat > b.high.lat + kReachMicro ||
+                    n.at.lon < b.low.lon - lonReach || n.at.lon > b.high.lon + lonReach)
+                    continue;
                 for (uint32_t id : streets_[k].elements) {
                     const AddressRoad& r = *byId.at(id);
                     const Meeting m = Meet(r.points, n.at);
                     if (m.distance < best.distance) best = m, street = k, road = &r;
                 }
+            }
         if (road == nullptr || best.distance * kMetresPerMicroDegree > kNumberReachMetres) {
             // One line per object: an interpolation way gives many numbers.
             if (warned.insert(n.object).second)
