@@ -1,6 +1,7 @@
 // mapshot --root FOLDER [--size WxH] [--centre LAT,LON] [--scale M] [--heading DEG] [--tilt DEG]
 //         [--night] LEVELFILE OUT.png: draws one frame of a compiled map (its level file by
-// device path below the root folder) and writes it as PNG.
+// device path below the root folder) and writes it as PNG. Labels use the program's font
+// engine (QELMO_FONT_ENGINE, QELMO_FONT_DIR).
 #include <charconv>
 #include <cmath>
 #include <cstdio>
