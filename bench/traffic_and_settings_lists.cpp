@@ -42,6 +42,7 @@
 #include "tests/support/writers/LanguageFileWriter.h"
 #include "tests/support/writers/NavControlWriter.h"
 #include "tests/support/writers/NavGuidanceWriter.h"
+#include "tests/support/writers/TrafficRowWriter.h"
 #include "tests/support/writers/SettingsControlWriter.h"
 #include "tests/support/writers/ShellStartupFilesWriter.h"
 
@@ -67,26 +68,6 @@ std::vector<uint8_t> DialogBytes(std::vector<testsupport::GuiObjectDesc> childre
     return out.Bytes();
 }
 
-std::vector<uint8_t> TrafficRowBytes(bool withToggle) {
-    testsupport::NavTMCEntryDesc entry;
-    entry.fourthText = Literal("road");
-    entry.button.thirdLabel = Literal("third");
-    entry.button.generic.secondLabel = Literal("second");
-    entry.button.generic.imageButton.button.label = Literal("first");
-    entry.button.generic.imageButton.button.object = testsupport::GuiPlain(0, 0, 250, 40, 0);
-    std::vector<testsupport::GuiObjectDesc> children(1);
-    children[0].element = [entry](testsupport::GuiStreamWriter& out) { testsupport::WriteNavTMCEntryElement(out, entry); };
-    if (withToggle) {
-        testsupport::NavGenericButtonExtDesc toggle;
-        toggle.generic.imageButton.button.object = testsupport::GuiPlain(250, 0, 40, 40, 0);
-        testsupport::GuiObjectDesc toggleElement;
-        toggleElement.element = [toggle](testsupport::GuiStreamWriter& out) {
-            testsupport::WriteNavGenericButtonExtElement(out, toggle);
-        };
-        children.push_back(toggleElement);
-    }
-    return DialogBytes(std::move(children));
-}
 
 std::vector<uint8_t> SettingsTemplateBytes() {
     testsupport::NavSettingsControlDesc control;
@@ -112,8 +93,8 @@ public:
         testsupport::DialogTableWriter table;
         for (int32_t i = 0; i < CDialogManager::kEntryCount; ++i) table.Entry({i, "d" + std::to_string(i) + ".dlg", 1000 + i});
         benchfiles::WriteBytes(root + "/gui/DialogInfo.xml", table.Build());
-        benchfiles::WriteBytes(root + "/gui/dlg/d149.dlg", TrafficRowBytes(false));
-        benchfiles::WriteBytes(root + "/gui/dlg/d148.dlg", TrafficRowBytes(true));
+        benchfiles::WriteBytes(root + "/gui/dlg/d149.dlg", testsupport::TrafficRowDialogBytes(false));
+        benchfiles::WriteBytes(root + "/gui/dlg/d148.dlg", testsupport::TrafficRowDialogBytes(true));
         benchfiles::WriteBytes(root + "/gui/dlg/d127.dlg", SettingsTemplateBytes());
 
         CGUIResourceFileHandler::CreateInstance()->SetResourcePath(CGUIString("\\gui\\"));

@@ -12,17 +12,23 @@
 #include "app/dialogs/fillers/CFromStreetFooterFillerCmd.h"
 #include "app/dialogs/fillers/CHeaderFillerCmd.h"
 #include "app/dialogs/fillers/CInfoPopupBodyFillerCmd.h"
+#include "app/dialogs/fillers/CSearchDialogFillerCmd.h"
 #include "app/dialogs/fillers/CToStreetFooterFillerCmd.h"
 #include "app/dialogs/fillers/CTripIndicatorFillerCmd.h"
 #include "app/dialogs/fillers/CZorvatAbstractRouteFillerMapCmd.h"
 #include "app/dialogs/fillers/CZorvatMapButtonTMCFillerCmd.h"
 #include "app/dialogs/fillers/CZorvatMapDirectionFieldFillerCmd.h"
 #include "app/dialogs/fillers/CZorvatMapSpeedFillerCmd.h"
+#include "app/dialogs/fillers/CZorvatSearchDialogFillerCmd.h"
 #include "app/dialogs/fillers/GpsCheckFillers.h"
 #include "app/dialogs/fillers/MapSelectionFillers.h"
 #include "app/dialogs/fillers/SchematicFillers.h"
 #include "app/dialogs/fillers/TMCMessageFillers.h"
+#include "app/dialogs/fillers/ZorvatPoiSearchFillers.h"
 #include "app/dialogs/fillers/ZorvatMapOptionsFiller.h"
+#include "app/dialogs/fillers/CNavHandleRouteManagerCmd.h"
+#include "app/dialogs/fillers/CNavHandleRoutePlanningPopupCommand.h"
+#include "app/dialogs/fillers/CZorvatCheckRunningSimulationCommand.h"
 #include "app/dialogs/navigation/CNavCloseAnimatePopupCommand.h"
 #include "app/dialogs/navigation/CNavOpenAnimatePopupCommand.h"
 #include "app/dialogs/navigation/CZorvatCloseAnimatePopupMenuCommand.h"
@@ -51,6 +57,9 @@ const std::pair<upper::CommandSlot*, CGUICommand* (*)()> kRegisteredCommands[] =
     {&upper::zorvatOpenAnimatePopupMenuCommand, &MakeCommand<CZorvatOpenAnimatePopupMenuCommand>},
     {&upper::zorvatCloseAnimatePopupMenuCommand, &MakeCommand<CZorvatCloseAnimatePopupMenuCommand>},
     {&upper::zorvatCloseOpenPopupMenuCommand, &MakeCommand<CZorvatCloseOpenPopupMenuCommand>},
+    // The route-planning dialogs' plan changes and popup buttons.
+    {&upper::navHandleRouteManagerCmd, &MakeCommand<CNavHandleRouteManagerCmd>},
+    {&upper::navHandleRoutePlanningPopupCommand, &MakeCommand<CNavHandleRoutePlanningPopupCommand>},
 };
 
 template <class Filler>
@@ -81,6 +90,25 @@ const std::pair<upper::FillerSlot*, CBaseFillerCmd* (*)(int32_t, std::unique_ptr
      [](int32_t objectId, std::unique_ptr<CFormatter>) -> CBaseFillerCmd* { return new CMapCtrlFillerCmd(objectId); }},
 };
 
+template <class Filler>
+CBaseFillerCmd* MakeDeviceSearchFiller(int32_t targetId, CFormatter* formatter, const SearchDialogFillerIds& ids,
+                                       int32_t furtherId) {
+    return new Filler(targetId, std::unique_ptr<CFormatter>(formatter), ids, furtherId);
+}
+
+// The search dialogs' fillers that the dialog containers make.
+const std::pair<DeviceSearchFillerSlot*, CBaseFillerCmd* (*)(int32_t, CFormatter*, const SearchDialogFillerIds&,
+                                                               int32_t)>
+    kDeviceSearchFillers[] = {
+        {&ControlCommandMaker::zorvatSearchDialogFillerCmd, &MakeDeviceSearchFiller<CZorvatSearchDialogFillerCmd>},
+        {&ControlCommandMaker::zorvatPoiSearchCityDialogFillerCmd,
+         &MakeDeviceSearchFiller<CZorvatPoiSearchCityDialogFillerCmd>},
+        {&ControlCommandMaker::zorvatPoiSearchNationDialogFillerCmd,
+         &MakeDeviceSearchFiller<CZorvatPoiSearchNationDialogFillerCmd>},
+        {&ControlCommandMaker::zorvatPoiSearchNearbyByNameDialogFillerCmd,
+         &MakeDeviceSearchFiller<CZorvatPoiSearchNearbyByNameDialogFillerCmd>},
+};
+
 // The settings store's host this library registered, so that only it is taken back.
 std::weak_ptr<SettingsStore::Host> g_settingsHost;
 
@@ -104,6 +132,11 @@ void RegisterDialogs() {
         });
     upper::fastAccessPopupFormatter.Fill([]() -> CFormatter* { return new CFastAccessPopupFormatter(); });
     // The info popup's body, made by its header's cyclic control for the entry it shows.
+    ControlCommandMaker::searchDialogFillerCmd.Fill(
+        [](int32_t targetId, CFormatter* formatter, const SearchDialogFillerIds& ids) -> CBaseFillerCmd* {
+            return new CSearchDialogFillerCmd(targetId, std::unique_ptr<CFormatter>(formatter), ids);
+        });
+    for (const auto& [slot, creator] : kDeviceSearchFillers) slot->Fill(creator);
     ControlCommandMaker::infoPopupBodyFillerCmd.Fill(
         [](int32_t value, int32_t dialogObjectId, CInfoPopupBodyFormatter* formatter) -> CGUICommand* {
             return new CInfoPopupBodyFillerCmd(value, dialogObjectId,
@@ -120,6 +153,9 @@ void RegisterDialogs() {
     SettingsStore::SetHost(settingsHost);
     // The map screen's opening of the traffic detail popup.
     upper::tmcNextManualCollisionFillerCmd.Fill(&MakeFiller<CTMCNextManualCollisionFillerCmd>);
+    // The route-planning dialog's start button.
+    upper::zorvatCheckRunningSimulationCommand.Fill(
+        [](int32_t value) -> CGUICommand* { return new CZorvatCheckRunningSimulationCommand(value); });
 }
 
 void UnregisterDialogs() {
@@ -130,6 +166,8 @@ void UnregisterDialogs() {
     upper::navOpenAnimatePopupCommandFor.Clear();
     upper::fastAccessPopupFormatter.Clear();
     ControlCommandMaker::infoPopupBodyFillerCmd.Clear();
+    ControlCommandMaker::searchDialogFillerCmd.Clear();
+    for (const auto& [slot, creator] : kDeviceSearchFillers) slot->Clear();
     UnregisterNavigationCommands();
     UnregisterRequesters();
     UnregisterGeneralCommands();
@@ -140,4 +178,5 @@ void UnregisterDialogs() {
     }
     g_settingsHost.reset();
     upper::tmcNextManualCollisionFillerCmd.Clear();
+    upper::zorvatCheckRunningSimulationCommand.Clear();
 }

@@ -62,3 +62,8 @@ class CZorvatTMCDialogFillerCmd;
 class CTMCNextManualCollisionFillerCmd;
 class CTMCDetailFillerCmd;
 class CachedDialogFile;
+// Route planning list and commands.
+class CRoutePlanningListFillerCmd;
+class CNavHandleRouteManagerCmd;
+class CNavHandleRoutePlanningPopupCommand;
+class CZorvatCheckRunningSimulationCommand;

@@ -4,6 +4,12 @@
 
 namespace upper {
 
+// Device search dialog fillers.
+CreatorSlot<CGUICommand*(int32_t dialogId, CGUICommand* followUp, const std::array<int32_t, 5>& listIds)>
+    zorvatSearchStepCmd("CZorvatSearchStepCmd");
+CommandSlot checkPoiSubCategoriesCmd("CCheckPoiSubCategoriesCmd");
+IntCommandSlot poiSubCategorySelectCmd("CPoiSubCategorySelectCmd");
+
 // Dialog navigation.
 FillerSlot complexListFillerCmd("CComplexListFillerCmd");
 FormatterSlot fastAccessPopupFormatter("CFastAccessPopupFormatter");

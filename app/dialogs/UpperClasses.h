@@ -5,6 +5,7 @@
 // tests fill it with stubs, and an empty slot logs "UpperClasses: no creator for <class>."
 // and creates nothing. A class that already has a slot in app/shell/UpperClasses.h uses
 // that one; none is declared twice.
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -65,6 +66,16 @@ extern SwitchToSlot navSwitchToStoredTargetsDialogCommand,
     zorvatSwitchToCountryInfoDialogCommand,
     zorvatSwitchToDisclaimerDialogCommand,
     zorvatSwitchToDemoModel1DialogCommand;
+
+// Device search dialog fillers.
+// CZorvatSearchStepCmd (dialog object ID, follow-up or null, country list and lists 1 to
+// 4): the step button's command, which runs the follow-up once the input is complete.
+extern CreatorSlot<CGUICommand*(int32_t dialogId, CGUICommand* followUp, const std::array<int32_t, 5>& listIds)>
+    zorvatSearchStepCmd;
+// CCheckPoiSubCategoriesCmd (): the POI city search's check of the chosen category.
+extern CommandSlot checkPoiSubCategoriesCmd;
+// CPoiSubCategorySelectCmd (value): the POI category list box's selection command.
+extern IntCommandSlot poiSubCategorySelectCmd;
 
 // Map screen fillers.
 // CNavClickedMapCtrlCommand (control number), made in code; the factories' default one is

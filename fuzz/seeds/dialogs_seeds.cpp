@@ -1,8 +1,8 @@
 // Seeds of the animation commands entry: one command element of each of the eleven streamed
 // classes from the command writer, naming the objects the entry's dialog holds, with nested
-// follow-ups and end commands, and of the generic switch commands (a push and a back step)
-// and the list search commands (which read nothing), in both stream formats, at another class
-// version and cut short.
+// follow-ups and end commands, of the generic switch commands (a push and a back step), the
+// list search commands (which read nothing) and the route-planning commands, in both stream
+// formats, at another class version and cut short.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -132,6 +132,16 @@ std::vector<std::pair<std::string, std::function<GuiCommandElementDesc(int32_t)>
          }},
         {"list-search-city", [](int32_t) { return GuiCommandElementDesc{11, nullptr}; }},
         {"list-search-poi-name", [](int32_t) { return GuiCommandElementDesc{23, nullptr}; }},
+        {"route-manager-delete-plan",
+         [](int32_t v) {
+             return GuiCommandElementDesc{38, [v](GuiStreamWriter& out) { out.Int(v, "Version").Int(3, "Action"); }};
+         }},
+        {"route-planning-popup",
+         [](int32_t v) {
+             return GuiCommandElementDesc{31, [v](GuiStreamWriter& out) { out.Int(v, "Version").Int(2, "Button"); }};
+         }},
+        {"check-running-simulation",
+         [](int32_t v) { return GuiCommandElementDesc{123, [v](GuiStreamWriter& out) { out.Int(v, "Version"); }}; }},
     };
 }
 

@@ -35,13 +35,14 @@ void CheckWriter(const std::string& error, const SourceLine& where) {
     if (!error.empty()) throw GuicError(where.file, where.line, error);
 }
 
-// A dialog without a source of its own: its root composite and one "not available" text.
+// A dialog without a source of its own: its root composite and one "not available" text, in a
+// registered font so that loading it logs no error.
 std::string PlaceholderSource(const DialogRow& row, const std::string& fileName) {
     return "<dialog id=\"" + std::to_string(row.id) + "\" file=\"" + fileName + "\" root=\"" +
            std::to_string(row.root) + "\">\n<CGUICompositeObject style=\"fullscreen\" id=\"" +
            std::to_string(row.root) +
-           "\">\n<CGUITextField x=\"8\" y=\"120\" width=\"464\" height=\"32\"><label literal=\"not "
-           "available\"/></CGUITextField>\n</CGUICompositeObject>\n</dialog>\n";
+           "\">\n<CGUITextField x=\"8\" y=\"120\" width=\"464\" height=\"32\"><label fontId=\"3\" width=\"464\" height=\"32\" "
+           "standardColour=\"0xFFFFFF\" literal=\"not available\"/></CGUITextField>\n</CGUICompositeObject>\n</dialog>\n";
 }
 
 std::string PlaceholderName(int32_t id) {

@@ -7,6 +7,7 @@
 #include "app/shell/CBaseFillerCmd.h"
 
 class CGUIObject;
+class CGUIString;
 class CNavScrollableList;
 class CNavSettingsControl;
 class CSettingsListEntry;

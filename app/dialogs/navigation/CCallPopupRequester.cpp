@@ -125,6 +125,15 @@ bool CCallPopupRequester::BindButtons() {
     return true;
 }
 
+bool CCallPopupRequester::ShowOnce(int32_t popupObjectId) {
+    // The event actions refer to the popup: without it they would act on nothing.
+    if (steps::Find(popupObjectId) || !ShowPopup()) {
+        EndUnshown();
+        return false;
+    }
+    return true;
+}
+
 bool CCallPopupRequester::ShowPopup() {
     bool shown = false;
     try {

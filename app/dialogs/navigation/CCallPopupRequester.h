@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/dialogs/UpperClasses.h"
 #include "app/dialogs/navigation/CNavRequester.h"
+#include "app/shell/QueueCommand.h"
 
 class CGUIString;
 class CGUIText;
@@ -52,6 +54,17 @@ protected:
     // Loads, builds, binds and queues the popup; false when it was not opened (the failure
     // is logged). The input block is released in every case.
     bool ShowPopup();
+    // The phone popups' run: nothing but the end of this one-shot run while the popup with
+    // the given object ID is up already or when it cannot be shown; true when it opened.
+    bool ShowOnce(int32_t popupObjectId);
+    // Queues the update command of one Bluetooth event around an event-action filler for
+    // the popup (mode, command for the filler or null).
+    template <class Update>
+    static void QueueEventAction(int32_t popupObjectId, int32_t mode, CGUICommand* command) {
+        if (CBaseFillerCmd* filler = upper::zorvatEventActionFillerCmd.Create(popupObjectId, mode, command)) {
+            QueueCommand(new Update(filler));
+        }
+    }
 
 private:
     // The buttons' reporting commands (and the animation of type 2); false when a child is

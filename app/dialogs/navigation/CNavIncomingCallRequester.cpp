@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "app/controls/commands/AnimationCommandSteps.h"
 #include "app/dialogs/UpperClasses.h"
 #include "app/formatters/base/BluetoothUpdates.h"
 #include "app/formatters/base/CCallerInfoFormatter.h"
@@ -10,17 +9,6 @@
 #include "app/shell/QueueCommand.h"
 #include "app/shell/UpperClasses.h"
 #include "foundation/strings/CGUIString.h"
-
-namespace {
-
-template <class Update>
-void QueueIncomingCallAction(int32_t mode, CGUICommand* command) {
-    CBaseFillerCmd* filler =
-        upper::zorvatEventActionFillerCmd.Create(CNavIncomingCallRequester::kPopupObjectId, mode, command);
-    if (filler) QueueCommand(new Update(filler));
-}
-
-}  // namespace
 
 CNavIncomingCallRequester::CNavIncomingCallRequester(int32_t value)
     : CCallPopupRequester(kTwoButtons, kPopupDialogId, CGUIString(" "), CGUIString(" "), kRejectTextId,
@@ -34,22 +22,13 @@ CNavIncomingCallRequester::CNavIncomingCallRequester(int32_t value)
 }
 
 void CNavIncomingCallRequester::Do() {
-    if (animationsteps::Find(kPopupObjectId)) {
-        EndUnshown();
-        return;
-    }
-    // The event actions refer to the popup and its destructor command: without the popup
-    // they would act on nothing, or on a command already gone.
-    if (!ShowPopup()) {
-        EndUnshown();
-        return;
-    }
+    if (!ShowOnce(kPopupObjectId)) return;
     // Bluetooth events 15, 4 and 8 with event-action mode 3; event 19 with mode 5 ends the
-    // popup through its destructor command.
-    QueueIncomingCallAction<CBluetoothEvent15UpdateCmd>(3, nullptr);
-    QueueIncomingCallAction<CBluetoothEvent4UpdateCmd>(3, nullptr);
-    QueueIncomingCallAction<CBluetoothEvent8UpdateCmd>(3, nullptr);
-    QueueIncomingCallAction<CCallStateUpdateCmd>(5, GetDestructorCommand());
+    // popup through its destructor command, which goes with the popup.
+    QueueEventAction<CBluetoothEvent15UpdateCmd>(kPopupObjectId, 3, nullptr);
+    QueueEventAction<CBluetoothEvent4UpdateCmd>(kPopupObjectId, 3, nullptr);
+    QueueEventAction<CBluetoothEvent8UpdateCmd>(kPopupObjectId, 3, nullptr);
+    QueueEventAction<CCallStateUpdateCmd>(kPopupObjectId, 5, GetDestructorCommand());
 }
 
 void CNavStopIncomingCallFillersCmd::Do() {

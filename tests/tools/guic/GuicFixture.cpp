@@ -97,7 +97,7 @@ std::string GuicTest::SchemaText(const std::string& name) {
 
 guic::SchemaSet GuicTest::RealSchemas(const std::string& file, const std::string& text) {
     guic::SchemaSet set;
-    for (const char* name : {"object.schema", "text.schema", "controls.schema", "behaviours.schema"}) {
+    for (const char* name : {"object.schema", "text.schema", "controls.schema", "navcontrols.schema", "behaviours.schema"}) {
         set.Parse(name == file ? text : SchemaText(name), name);
     }
     set.Validate();

@@ -8,7 +8,9 @@
 #include <fstream>
 #include <set>
 
+#include "app/controls/ControlRegistration.h"
 #include "app/shell/CMyGUI.h"
+#include "app/shell/factories/CUserFactory.h"
 #include "foundation/streams/CGUIStream.h"
 #include "gui/framework/sound/CSndWrapWin.h"
 #include "platform/audio/RecordingSink.h"
@@ -50,11 +52,15 @@ class ResourceSetTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
+        // The data dialogs hold the program's own controls too.
+        RegisterControls();
+        CUserFactory::CreateInstance();
         WriteDisk(guic::kContainerName, DemoContainer());
         CGUIResourceFileHandler::GetInstance()->SetResourceData(CGUIString(guic::kContainerName));
     }
     void TearDown() override {
         CGUIResourceFileHandler::GetInstance()->UnloadResourceFile();
+        UnregisterControls();
         ShellTest::TearDown();
     }
     // The size of a file opened through the handler, or -1 when it does not open.

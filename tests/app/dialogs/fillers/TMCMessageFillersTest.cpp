@@ -19,6 +19,7 @@
 #include "tests/app/shell/ShellFixture.h"
 #include "tests/support/writers/NavControlWriter.h"
 #include "tests/support/writers/NavGuidanceWriter.h"
+#include "tests/support/writers/TrafficRowWriter.h"
 
 namespace tmcmessagetest {
 namespace {
@@ -115,27 +116,7 @@ protected:
         FillerTest::TearDown();
     }
     void WriteRowDialog(int32_t dialogId, bool withToggle) {
-        testsupport::NavTMCEntryDesc entry;
-        entry.fourthText = Literal("road");
-        entry.button.thirdLabel = Literal("third");
-        entry.button.generic.secondLabel = Literal("second");
-        entry.button.generic.imageButton.button.label = Literal("first");
-        entry.button.generic.imageButton.button.object = testsupport::GuiPlain(0, 0, 250, 40, 0);
-        std::vector<testsupport::GuiObjectDesc> children(1);
-        children[0].element = [entry](testsupport::GuiStreamWriter& out) { testsupport::WriteNavTMCEntryElement(out, entry); };
-        if (withToggle) {
-            testsupport::NavGenericButtonExtDesc toggle;
-            toggle.generic.imageButton.button.object = testsupport::GuiPlain(250, 0, 40, 40, 0);
-            testsupport::GuiObjectDesc element;
-            element.element = [toggle](testsupport::GuiStreamWriter& out) {
-                testsupport::WriteNavGenericButtonExtElement(out, toggle);
-            };
-            children.push_back(element);
-        }
-        testsupport::GuiObjectDesc row = testsupport::GuiComposite(0, 0, 300, 40, 0, children);
-        testsupport::GuiStreamWriter out(testsupport::GuiStreamFormat::Binary);
-        testsupport::WriteGuiDialogFile(out, row);
-        WriteDisk("dlg\\d" + std::to_string(dialogId) + ".dlg", out.Bytes());
+        WriteDisk("dlg\\d" + std::to_string(dialogId) + ".dlg", testsupport::TrafficRowDialogBytes(withToggle));
     }
     CGUICompositeObject& RowAt(int32_t index) { return *dynamic_cast<CGUICompositeObject*>(list->GetEntry(index)); }
     CNavTMCEntryControl& EntryAt(int32_t index) { return *dynamic_cast<CNavTMCEntryControl*>(RowAt(index).GetChild(0)); }
