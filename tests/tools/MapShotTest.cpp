@@ -182,7 +182,9 @@ TEST_F(MapShotTest, LabelsDrawEveryGlyphAsFreeTypeRendersIt) {
     ASSERT_TRUE(frame);
     const gfx::Surface& pixels = frame->GetKitBitmap()->Pixels();
     MapDrawResources& resources = *shot_->Options()->GetResources();
-    for (const std::wstring name : {L"Schönbühl", L"Straße"}) {
+    // The village's name in its style's size (level 0: 11 pixels), the street's in the label font.
+    const std::pair<std::wstring, int32_t> cases[] = {{L"Schönbühl", -11}, {L"Straße", -13}};
+    for (const auto& [name, height] : cases) {
         SCOPED_TRACE(platform::WideToUtf8(name));
         const auto label = std::find_if(resources.labelSet.Labels().begin(), resources.labelSet.Labels().end(),
                                         [&](const MapLabel& l) { return l.text == name; });
@@ -190,13 +192,14 @@ TEST_F(MapShotTest, LabelsDrawEveryGlyphAsFreeTypeRendersIt) {
         ASSERT_DOUBLE_EQ(label->box.Angle(), 0.0);
         const platform::gdi::LogFont* font = resources.labelSet.Fonts().GetLogFont(label->fontNumber);
         ASSERT_NE(font, nullptr);
+        EXPECT_EQ(font->lfHeight, height);
         platform::text::FontRequest request;
         request.height = font->lfHeight;
         const std::string file = std::string(platform::text::FreeTypeFontEngine::kDefaultFontDir) +
                                  (font->lfWeight >= 700 ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
         const FreeTypeRun run = RenderWithFreeType(file, platform::text::RequestedCharHeight(request),
                                                    std::u32string(name.begin(), name.end()));
-        ASSERT_EQ(run.glyphs.size(), name.size()) << font->lfHeight;
+        ASSERT_EQ(run.glyphs.size(), name.size());
         std::map<std::pair<int, int>, int> inked;  // the whole run's coverage
         for (const FreeTypeRun::Glyph& g : run.glyphs)
             for (const auto& [at, c] : g.coverage) inked[at] = std::max(inked[at], int{c});
