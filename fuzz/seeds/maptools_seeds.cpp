@@ -1,6 +1,9 @@
-// Seeds of the map tools' entries: small OSM files written by the OSM XML writer, and a few
-// broken ones.
+// Seeds of the map tools' entries: small OSM files written by the OSM XML and PBF writers,
+// and a few broken ones.
+#include <filesystem>
+
 #include "fuzz/seeds/SeedFolder.h"
+#include "tests/support/writers/OsmPbfWriter.h"
 #include "tests/support/writers/OsmXmlWriter.h"
 
 int main(int argc, char** argv) {
@@ -18,5 +21,16 @@ int main(int argc, char** argv) {
     out.Add("osm_reader", "entities", "<osm><node id='1' lat='1' lon='1'><tag k='a' v='&#x20AC;&#223;&quot;&amp'/></node></osm>");
     out.Add("osm_reader", "ranges", "<osm><node id='1' lat='91' lon='1'/><node id='-2' lat='-0.00000005' lon='180'/>"
                                     "<way id='3'><nd ref='9'/></way><relation id='4'><member type='x' ref='1'/></relation></osm>");
+    const std::string scratch = std::filesystem::temp_directory_path().string();
+    const std::string pbf = osmpbf::WriteOsmPbf(doc, scratch);
+    out.Add("osm_pbf_reader", "crossing", pbf);
+    out.Add("osm_pbf_reader", "truncated", pbf.substr(0, pbf.size() - 8));
+    out.Add("osm_pbf_reader", "header_only", pbf.substr(0, pbf.size() / 3));
+    osmxml::Document boundary;
+    for (int i = 0; i < 4; ++i) boundary.nodes.push_back({i + 1, 480000000 + (i / 2) * 10000, 100000000 + (i % 2) * 10000, {}});
+    boundary.ways.push_back({1, {1, 2, 4, 3, 1}, {}});
+    boundary.relations.push_back({2, {{"way", 1, "outer"}, {"way", 99, "outer"}},
+                                  {{"type", "boundary"}, {"boundary", "administrative"}, {"admin_level", "8"}, {"name", "Ort"}}});
+    out.Add("osm_pbf_reader", "boundary", osmpbf::WriteOsmPbf(boundary, scratch));
     return out.Finish();
 }

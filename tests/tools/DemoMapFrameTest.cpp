@@ -165,7 +165,7 @@ TEST_F(DemoMapFrameTest, StyleFilesReadBackToTheirSources) {
         EXPECT_EQ(motorway.innerColour, c.motorway);
         EXPECT_FLOAT_EQ(motorway.displayLimit, 100000.0f);
         EXPECT_EQ(style.AreaStyles()->Find(2130).id, 2130);
-        EXPECT_EQ(style.IconStyles()->Find(3100).id, 3100);
+        for (const uint16_t place : {10, 11, 12}) EXPECT_EQ(style.IconStyles()->Find(place).id, place);
     }
 }
 
@@ -286,6 +286,37 @@ TEST_F(DemoMapFrameTest, BavarianExtractDraws) {
 TEST_F(DemoMapFrameTest, OaklandExtractDraws) {
     MAPTOOLS_EXTRACT(path, kOakland);
     DrawExtract(root_, path, "oakland.desc");
+}
+
+}  // namespace
+namespace {
+
+// Place names at the scales their styles give them: the town among the street names and
+// shields at street scales, every place of the overview's frame at wider ones, villages up to
+// 200 metres per pixel and towns beyond.
+TEST_F(DemoMapFrameTest, PlacesAreLabelledUpToTheirStylesLimits) {
+    ASSERT_TRUE(Open());
+    struct Case {
+        double scale;
+        std::vector<std::wstring> shown, hidden;
+    };
+    const Case cases[] = {
+        {5.0, {L"Lindenau"}, {}},
+        {8.0, {L"Lindenau"}, {}},
+        {30.0, {L"Lindenau", L"Birkenfeld", L"Hausen"}, {}},
+        {50.0, {L"Lindenau", L"Birkenfeld", L"Hausen"}, {}},
+        {500.0, {L"Lindenau"}, {L"Hausen"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        ASSERT_TRUE(Draw(c.scale, kTownX, kTownY));
+        std::vector<std::wstring> labelled;
+        for (const MapLabel& label : shot_->Options()->GetResources()->labelSet.Labels()) labelled.push_back(label.text);
+        for (const std::wstring& place : c.shown)
+            EXPECT_NE(std::find(labelled.begin(), labelled.end(), place), labelled.end()) << platform::WideToUtf8(place);
+        for (const std::wstring& place : c.hidden)
+            EXPECT_EQ(std::find(labelled.begin(), labelled.end(), place), labelled.end()) << platform::WideToUtf8(place);
+    }
 }
 
 }  // namespace

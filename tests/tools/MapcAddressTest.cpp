@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <set>
@@ -24,6 +25,8 @@
 #include "engine/addressdb/results/IAddressResultList.h"
 #include "engine/addressdb/streets/ICrossingAreaSource.h"
 #include "engine/addressdb/streetfile/StreetElementFile.h"
+#include "engine/addressdb/streetquery/StreetPositionResult.h"
+#include "engine/addressdb/streetquery/StreetQueryContext.h"
 #include "engine/addressdb/streetresults/IStreetResultOwner.h"
 #include "engine/addressdb/view/AddressViewImpl.h"
 #include "engine/mapdb/namematch/NextLetterSet.h"
@@ -316,6 +319,29 @@ double Metres(int32_t lat1, int32_t lon1, int32_t lat2, int32_t lon2) {
 
 int32_t Micro(const std::string& degrees) { return static_cast<int32_t>(std::lround(std::stod(degrees) * 1e6)); }
 
+// The "number" lines of a compiled map's manifest: the address search puts each number where
+// it meets its street (the line's foot point), not at its element's middle. How many lines.
+size_t ExpectEachNumberAtItsFoot(MapDatabase& db, const std::string& manifest) {
+    StreetQueryContext context(db, false);
+    size_t checked = 0;
+    for (const auto& r : maptoolstest::ManifestRows(manifest)) {
+        if (r[0] != "number") continue;
+        const char letter = r[2].back();
+        const HouseNumber wanted{static_cast<uint32_t>(std::stoi(r[2])),
+                                 static_cast<uint16_t>(std::isalpha(static_cast<unsigned char>(letter)) != 0 ? std::toupper(letter) : 0)};
+        std::vector<StreetPositionResultPtr> positions;
+        context.LocateHouseNumber(positions, {std::stoi(r[4])}, wanted, false, L"", 0xFFFFFFFFu);
+        ++checked;
+        if (positions.size() != 1u) {
+            ADD_FAILURE() << r[2] << " on " << r[4] << ": " << positions.size() << " positions";
+            continue;
+        }
+        const GeoPoint at = positions[0]->GetPosition();
+        EXPECT_LT(Metres(std::lround(at.y * 1e6), std::lround(at.x * 1e6), std::stoi(r[5]), std::stoi(r[6])), 5.0) << r[2] << " on " << r[4];
+    }
+    return checked;
+}
+
 TEST_F(MapcDemoAddresses, EveryAddressIsListedAndPlacedOnItsSide) {
     // The compiled numbers by street record and number.
     std::map<std::pair<std::string, std::string>, std::vector<std::string>> placed;
@@ -389,7 +415,7 @@ TEST_F(MapcAddress, OddNumbersAndInterpolationsAreListedAndBadOnesReported) {
     number(1, 1, "0");
     number(1, 1, "");
     number(3, 1, "7 1/2");
-    number(1, 1, "5", "Nirgendweg");  // no such street: counted, not indexed
+    const int64_t nowhere = number(1, 1, "5", "Nirgendweg");  // no such street: named, not indexed
     const int64_t low = number(1, -2, "31"), high = number(1, 2, "39");
     d.Way({low, d.Node(1, 0), high}, {{"addr:interpolation", "odd"}});
     const int64_t lone = number(3, -2, "40");
@@ -406,7 +432,7 @@ TEST_F(MapcAddress, OddNumbersAndInterpolationsAreListedAndBadOnesReported) {
     EXPECT_TRUE(said("\"0\" passed over"));
     EXPECT_TRUE(said("\"7 1/2\" kept as 7"));
     EXPECT_TRUE(said("fewer than two numbered ends"));
-    EXPECT_TRUE(said("1 house numbers name no street"));
+    EXPECT_TRUE(said("house number \"5\" of node " + std::to_string(nowhere) + " names no street \"Nirgendweg\" near it"));
     EXPECT_EQ(diag.errors, 0u);
 }
 
@@ -622,6 +648,9 @@ TEST_F(MapcExtractAddresses, BavarianNumbersOfNodesAndBuildings) {
     EXPECT_EQ(Numbers(L"Haydnstraße"), (Strings{L"1", L"3", L"4", L"5", L"6", L"7"}));
     const Strings wagner = Numbers(L"Richard-Wagner-Straße");
     for (const wchar_t* n : {L"19", L"20"}) EXPECT_NE(std::find(wagner.begin(), wagner.end(), n), wagner.end()) << n;
+    // Each number of the real data is found at its own address point's foot on its street.
+    ASSERT_TRUE(db_.Open(LevelPath(compiled_->desc).c_str(), 0));
+    EXPECT_GE(ExpectEachNumberAtItsFoot(db_, compiled_->map.manifest), 13u);
 }
 
 TEST_F(MapcExtractAddresses, OaklandStreetsWithAndWithoutNumbers) {
@@ -681,13 +710,14 @@ TEST_F(MapcDemoAddresses, EachElementListsItsNumbersOnTheirSide) {
         HouseNumberRecord record;
         ASSERT_TRUE(db_.GetHouseNumbers(std::stoi(r[4]), record, 100000)) << r[4];
         const auto& side = r[3] == "left" ? record.left : record.right;
-        EXPECT_EQ((r[3] == "left" ? record.leftScheme : record.rightScheme), 5);
+        EXPECT_EQ((r[3] == "left" ? record.leftScheme : record.rightScheme), 15);
         const auto number = std::stoi(r[2]);
         EXPECT_TRUE(std::any_of(side.begin(), side.end(), [&](const HouseNumberListEntry& e) { return e.number == number; }))
             << r[2] << " " << r[3];
         ++checked;
     }
     EXPECT_GE(checked, 300u);
+    EXPECT_EQ(ExpectEachNumberAtItsFoot(db_, maptoolstest::Demo().map.manifest), checked);
 }
 
 }  // namespace
@@ -828,6 +858,113 @@ TEST_F(MapcAddress, AlternateNamesOfAPoiAreGlobalPoiRecordsOfTheirOwn) {
         {"Aral", idOf["Aral"], 100}, {"Tankstelle Nord", idOf["Aral"], 1}, {"Esso", idOf["Aral"], 1}, {"Jet", idOf["Jet"], 100}};
     EXPECT_EQ(listed, expected);
     places.Close();
+}
+
+}  // namespace
+
+namespace {
+
+// A municipality with its town, a village without a boundary of its own, and a hamlet that
+// lies outside every municipality.
+class MapcPlaces : public MapcAddress, public IStreetResultOwner {
+protected:
+    MapDatabase& GetMapDatabase() override { return db_; }
+    StreetElementFile& GetStreetElementFile() override { return streets_; }
+    StreetElementFile streets_;
+};
+
+TEST_F(MapcPlaces, EveryCityResolvesToItsPlaceAndAVillageIsACityOfItsStreets) {
+    Doc d;
+    d.Boundary({d.Ring({{-5, -5}, {40, -5}, {40, 5}, {-5, 5}})}, 8, "Kirchdorf");
+    d.Node(2, 1, {{"place", "town"}, {"name", "Kirchdorf"}});
+    d.Node(30, 1, {{"place", "village"}, {"name", "Schönbühl"}});
+    const int64_t outside = d.Node(70, 0, {{"place", "hamlet"}, {"name", "Außenweiler"}});
+    d.Street({d.Node(0, 0), d.Node(4, 0)}, "Bahnhofstraße");
+    d.Street({d.Node(28, 0), d.Node(32, 0)}, "Talweg");
+    Compile(d);
+    ASSERT_TRUE(db_.Open(LevelPath(compiled_->desc).c_str(), 0));
+    EXPECT_TRUE(std::any_of(compiled_->diag.messages.begin(), compiled_->diag.messages.end(), [&](const std::string& m) {
+        return m.find("place node " + std::to_string(outside) + " \"Außenweiler\" lies outside every municipality") !=
+               std::string::npos;
+    }));
+    PlaceIndex places(cache_);
+    AddressViewImpl view(*this, std::wstring(kFolder) + L"\\");
+    const std::tuple<const wchar_t*, const wchar_t*, const wchar_t*> cases[] = {{L"KIRCH", L"KIRCHDORF", L"Kirchdorf"},
+                                                                                 {L"SCHÖN", L"SCHÖNBÜHL", L"Schönbühl"}};
+    for (const auto& [typed, name, written] : cases) {
+        SCOPED_TRACE(platform::WideToUtf8(name));
+        const AddressResultListPtr list = index_->FindCities(typed, nullptr);
+        ASSERT_TRUE(list && list->HasCurrent());
+        const AddressEntryPtr city = list->Current();
+        EXPECT_EQ(city->Name(), name);
+        const PlaceObjectPtr place = places.GetPlace(static_cast<int32_t>(city->Id()[0] >> 1), db_);
+        ASSERT_TRUE(place);
+        EXPECT_EQ(place->GetName(), written);
+        const PlaceObjectPtr resolved = view.ResolvePlace(city);
+        ASSERT_TRUE(resolved);
+        EXPECT_NE(resolved->GetElementNumber(), 0);
+        EXPECT_EQ(resolved->GetElementNumber(), place->GetElementNumber());
+    }
+    EXPECT_EQ(Names(index_->FindCities(L"AUSSEN", nullptr)), Strings{});
+    const std::vector<Entry> talweg = Entries(index_->FindStreets(L"TALWEG", nullptr));
+    ASSERT_EQ(talweg.size(), 1u);
+    uint32_t count = 0;
+    const Strings cities = Names(index_->FindCitiesOfStreet(talweg[0].key, L"", &count, nullptr));
+    EXPECT_NE(std::find(cities.begin(), cities.end(), L"SCHÖNBÜHL"), cities.end()) << testing::PrintToString(cities);
+    const AddressResultListPtr schoen = index_->FindCities(L"SCHÖN", nullptr);
+    const AddressResultListPtr talList = index_->FindStreets(L"TALWEG", nullptr);
+    ASSERT_TRUE(schoen && schoen->HasCurrent() && talList && talList->HasCurrent());
+    std::vector<int32_t> elements;
+    bool found = false;
+    ASSERT_TRUE(view.GetStreetInPlace(talList->Current(), schoen->Current(), elements, found));
+    EXPECT_TRUE(found);
+    EXPECT_FALSE(elements.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Numbers far apart along one long street, a building, an interpolation line, a number across
+// the municipality border: each number is found where its own address point meets the street.
+TEST_F(MapcPlaces, EachHouseNumberIsFoundAtItsOwnAddressPoint) {
+    Doc d;
+    d.Boundary({d.Ring({{-5, -5}, {13, -5}, {13, 5}, {-5, 5}})}, 8, "Kirchdorf");
+    d.Boundary({d.Ring({{13, -5}, {40, -5}, {40, 5}, {13, 5}})}, 8, "Nachbarort");
+    d.Street({d.Node(0, 0), d.Node(7, 0), d.Node(14, 0)}, "Lange Straße");
+    auto number = [&](int x, int y, const std::string& n) {
+        return d.Node(x, y, {{"addr:housenumber", n}, {"addr:street", "Lange Straße"}});
+    };
+    number(1, 1, "1");
+    number(2, 1, "3");
+    number(12, 1, "5");
+    number(14, 1, "7");  // across the border from its street's municipality
+    d.Way({d.Node(11, -1), d.Node(12, -1), d.Node(12, -2), d.Node(11, -2), d.doc.nodes[d.doc.nodes.size() - 4].id},
+          {{"building", "house"}, {"addr:housenumber", "30"}, {"addr:street", "Lange Straße"}});
+    const int64_t ten = number(3, -1, "10"), twenty = number(9, -1, "20");
+    d.Way({ten, d.Node(6, -1), twenty}, {{"addr:interpolation", "even"}});
+    Compile(d);
+    ASSERT_TRUE(db_.Open(LevelPath(compiled_->desc).c_str(), 0));
+    AddressViewImpl view(*this, std::wstring(kFolder) + L"\\");
+    const AddressResultListPtr city = index_->FindCities(L"KIRCH", nullptr);
+    const AddressResultListPtr street = index_->FindStreets(L"LANGE", nullptr);
+    ASSERT_TRUE(city && city->HasCurrent() && street && street->HasCurrent());
+    std::vector<int32_t> elements;
+    bool inPlace = false;
+    ASSERT_TRUE(view.GetStreetInPlace(street->Current(), city->Current(), elements, inPlace));
+    ASSERT_TRUE(inPlace);
+    StreetQueryContext context(db_, false);
+    // The number and where it meets the street, in grid steps along it.
+    const std::pair<uint32_t, double> cases[] = {{1, 1}, {3, 2}, {5, 12}, {7, 14}, {30, 11.5}, {10, 3}, {14, 5.4}, {18, 7.8}, {20, 9}};
+    for (const auto& [n, x] : cases) {
+        SCOPED_TRACE(n);
+        std::vector<StreetPositionResultPtr> positions;
+        context.LocateHouseNumber(positions, elements, HouseNumber{n, 0}, false, L"LANGE STRASSE", 0xFFFFFFFFu);
+        ASSERT_EQ(positions.size(), 1u);
+        const GeoPoint at = positions[0]->GetPosition();
+        const int32_t lat = maptoolstest::kLat / 10, lon = static_cast<int32_t>(std::lround((maptoolstest::kLon + x * maptoolstest::kStep) / 10.0));
+        EXPECT_LT(Metres(std::lround(at.y * 1e6), std::lround(at.x * 1e6), lat, lon), 10.0) << at.x << " " << at.y;
+    }
 }
 
 }  // namespace

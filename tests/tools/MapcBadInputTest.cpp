@@ -113,8 +113,9 @@ TEST_F(MapcBadInput, FallbackMunicipalityIsNamedByCityTagsThenPlacesThenTheMap) 
             d.Node(4, 2, {{"addr:city", "Nebenort"}});
         }
         if (c.places) {
-            d.Node(5, 5, {{"name", "Kleinweiler"}, {"place", "hamlet"}, {"population", "90000"}});
-            d.Node(6, 6, {{"name", "Grossdorf"}, {"place", "village"}, {"population", "900"}});
+            // Far enough that the road is in neither's surroundings.
+            d.Node(30, 30, {{"name", "Kleinweiler"}, {"place", "hamlet"}, {"population", "90000"}});
+            d.Node(31, 31, {{"name", "Grossdorf"}, {"place", "village"}, {"population", "900"}});
         }
         std::unique_ptr<maptoolstest::Compiled> compiled;
         const auto ids = CompileAndOpen(d, compiled);

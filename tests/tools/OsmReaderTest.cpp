@@ -132,10 +132,12 @@ TEST(OsmReader, DecodesEntitiesAndCharacterReferences) {
     EXPECT_EQ(rec.value, "&<>\"'\xC3\x9F\xC3\xA4");
 }
 
-TEST(OsmReader, RefusesPbfWithTheConversionCommand) {
+TEST(OsmReader, OpensTheThreeFormsAndRefusesOtherNames) {
     std::string error;
     EXPECT_FALSE(mapc::OpenOsmInput("/nowhere/in.osm.pbf", error));
-    EXPECT_NE(error.find("osmium cat /nowhere/in.osm.pbf -o /nowhere/in.osm"), std::string::npos) << error;
+    EXPECT_EQ(error, "/nowhere/in.osm.pbf: cannot open");
+    EXPECT_FALSE(mapc::OpenOsmInput("/nowhere/in.o5m", error));
+    EXPECT_EQ(error, "/nowhere/in.o5m: expected a .osm, .osm.bz2 or .osm.pbf file");
 }
 
 struct BadCase {

@@ -102,12 +102,16 @@ private:
     std::set<uint32_t> representatives_;
     std::string numberLines_;  // manifest lines of the placed house numbers
     struct SideNumber {
-        double along = 0;  // distance from the element's first point
+        double along = 0;  // share of the element's length from its first point
         uint32_t number = 0;
         char letter = 0;
         bool left = false;
     };
-    std::map<uint32_t, std::vector<SideNumber>> elementNumbers_;
+    struct ElementNumbers {
+        double length = 0;  // metres
+        std::vector<SideNumber> numbers;
+    };
+    std::map<uint32_t, ElementNumbers> elementNumbers_;
     std::map<std::string, int64_t> populations_;
 };
 

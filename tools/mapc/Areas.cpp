@@ -110,7 +110,7 @@ void AreaSource::OnNode(const osmxml::Node& node, size_t) {
     const std::string* place = Tag(node.tags, "place");
     const std::string* name = Tag(node.tags, "name");
     if (place != nullptr && name != nullptr && !name->empty()) {
-        Place pl{*name, PlaceRank(*place), 0, p};
+        Place pl{*name, PlaceRank(*place), 0, p, node.id, *place};
         if (const std::string* pop = Tag(node.tags, "population")) {
             int64_t v = 0;
             if (ParseId(*pop, v) && v > 0) pl.population = v;
@@ -136,6 +136,10 @@ void AreaSource::OnWay(const osmxml::Way& way, size_t) {
 void AreaSource::OnRelation(const osmxml::Relation& r, size_t line) {
     const std::string* boundary = Tag(r.tags, "boundary");
     if (boundary == nullptr) return;
+    // Border lines (type=multilinestring) and the like carry the boundary tags too, but
+    // enclose nothing.
+    const std::string* type = Tag(r.tags, "type");
+    if (type == nullptr || (*type != "boundary" && *type != "multipolygon")) return;
     Boundary b;
     b.id = r.id;
     b.line = line;
@@ -245,6 +249,49 @@ std::string FallbackName(const AreaSource& source, const MapDesc& desc) {
     return top != nullptr ? top->name : desc.mapName;
 }
 
+// How far a place node's district reaches from it, by kind; 0 for kinds that get none.
+double VillageRadiusMetres(const std::string& kind) {
+    if (kind == "town") return 1500;
+    if (kind == "village" || kind == "suburb") return 800;
+    if (kind == "hamlet") return 300;
+    return 0;
+}
+
+// Towns, villages, hamlets and suburbs that are no area of their own become districts of
+// their municipality: a box around the node inside the municipality's box, so the streets
+// around them take their name and the city search finds them.
+void AddVillages(AreaModel& model, const AreaSource& source, NameEncoder& names, const std::string& file, Diagnostics& diag) {
+    constexpr double kMetresPerMicro = 0.1111949;
+    const size_t known = model.areas.size();
+    for (const AreaSource::Place& pl : source.places) {
+        const double radius = VillageRadiusMetres(pl.kind);
+        if (radius <= 0) continue;
+        const std::string name = names.Encode(pl.name);
+        bool own = false;
+        for (size_t i = 0; i < known && !own; ++i)
+            own = model.areas[i].level >= 8 && model.areas[i].name == name && InsideRings(model.areas[i].rings, pl.at);
+        if (own) continue;
+        const Area& municipality = model.areas[static_cast<size_t>(model.Locate(pl.at))];
+        if (municipality.level < 8) {
+            diag.Warning(file + ": place node " + std::to_string(pl.id) + " \"" + pl.name + "\" lies outside every municipality: no place");
+            continue;
+        }
+        const auto dLat = static_cast<int32_t>(radius / kMetresPerMicro);
+        const auto dLon = static_cast<int32_t>(radius / kMetresPerMicro / std::max(0.1, std::cos(pl.at.lat * 1e-6 * M_PI / 180)));
+        const MicroPoint low{std::max(municipality.low.lat, pl.at.lat - dLat), std::max(municipality.low.lon, pl.at.lon - dLon)};
+        const MicroPoint high{std::min(municipality.high.lat, pl.at.lat + dLat), std::min(municipality.high.lon, pl.at.lon + dLon)};
+        if (low.lat >= high.lat || low.lon >= high.lon) continue;
+        Area a;
+        a.level = 10;
+        a.name = name;
+        a.rings = {BoxRing(low, high)};
+        a.size = RingArea(a.rings.front());
+        a.village = true;
+        Bound(a);
+        model.areas.push_back(std::move(a));
+    }
+}
+
 // Parents: the smallest area of a higher rank that holds the area's own point.
 void LinkParents(AreaModel& model) {
     for (Area& a : model.areas) {
@@ -331,9 +378,14 @@ AreaModel BuildAreas(const AreaSource& source, const NodeTable& nodes, const Map
     if (!has(4) && has(2)) {
         // The state of a country without states covers the country, not the extent: what
         // lies outside every boundary stays with the country.
+        // The description's country, where the extract reaches into its neighbours.
+        const std::string country = names.Encode(desc.countryName);
+        const auto own = std::find_if(model.areas.begin(), model.areas.end(),
+                                      [&](const Area& a) { return a.level == 2 && a.name == country; });
+        const Area& holder = own != model.areas.end() ? *own : model.areas.front();
         Area state = fallback(4, names.Encode(desc.stateName));
-        state.rings = model.areas.front().rings;
-        state.size = model.areas.front().size;
+        state.rings = holder.rings;
+        state.size = holder.size;
         Bound(state);
         model.areas.push_back(std::move(state));
     }
@@ -342,6 +394,7 @@ AreaModel BuildAreas(const AreaSource& source, const NodeTable& nodes, const Map
     }
     for (Area& a : found)
         if (a.level > 4) model.areas.push_back(std::move(a));
+    AddVillages(model, source, names, file, diag);
 
     // Country and state numbers: the description's country; states numbered in order.
     int state = desc.stateNumber;

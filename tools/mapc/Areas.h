@@ -31,6 +31,8 @@ public:
         int rank = 0;      // city 4, town 3, village 2, hamlet and others 1
         int64_t population = 0;
         MicroPoint at;
+        int64_t id = 0;
+        std::string kind;  // the place tag
     };
     struct Address {
         MicroPoint at;
@@ -84,6 +86,7 @@ struct Area {
     long double size = 0;  // enclosed area, for the smallest-area choice
     int parent = -1;
     bool fallback = false;
+    bool village = false;  // a place node's surroundings inside its municipality
 };
 
 struct PostalArea {
@@ -105,7 +108,8 @@ struct AreaModel {
 
 // Builds the areas: boundary rings from their member ways (unclosed chains are closed, a
 // self-intersecting ring drops its boundary), fallback country, state and municipality
-// over the whole extent where the data has none, parents and postal codes.
+// over the whole extent where the data has none, a district around every town, village,
+// hamlet or suburb node without a boundary of its own, parents and postal codes.
 AreaModel BuildAreas(const AreaSource& source, const NodeTable& nodes, const MapDesc& desc, NameEncoder& names,
                      const std::string& file, Diagnostics& diag);
 

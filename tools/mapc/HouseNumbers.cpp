@@ -1,6 +1,8 @@
 #include "tools/mapc/HouseNumbers.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 
 namespace mapc {
@@ -46,6 +48,29 @@ void KeepDetails(const osmxml::Tags& tags, int64_t id, std::map<int64_t, Address
         out[id] = d;
 }
 
+// Distance walked from point `from` to each point up to `to`, in a plane scaled at each
+// segment's latitude.
+std::vector<double> Walked(const std::vector<MicroPoint>& points, size_t from, size_t to) {
+    std::vector<double> walked{0};
+    for (size_t i = from; i < to; ++i) {
+        const double scale = std::cos(points[i].lat * 1e-6 * M_PI / 180.0);
+        const double dx = (points[i + 1].lon - points[i].lon) * scale, dy = points[i + 1].lat - points[i].lat;
+        walked.push_back(walked.back() + std::sqrt(dx * dx + dy * dy));
+    }
+    return walked;
+}
+
+// The point at share t of the way between points `from` and `from + walked.size() - 1`.
+MicroPoint AlongWay(const std::vector<MicroPoint>& points, const std::vector<double>& walked, size_t from, double t) {
+    const double goal = walked.back() * t;
+    size_t k = 0;
+    while (k + 2 < walked.size() && walked[k + 1] < goal) ++k;
+    const MicroPoint p = points[from + k], q = points[from + std::min(k + 1, walked.size() - 1)];
+    const double piece = walked[std::min(k + 1, walked.size() - 1)] - walked[k];
+    const double f = piece > 0 ? std::clamp((goal - walked[k]) / piece, 0.0, 1.0) : 0.0;
+    return {static_cast<int32_t>(std::lround(p.lat + (q.lat - p.lat) * f)), static_cast<int32_t>(std::lround(p.lon + (q.lon - p.lon) * f))};
+}
+
 }  // namespace
 
 bool ParseHouseNumber(const std::string& text, HouseNumberText& out, bool& exact) {
@@ -77,18 +102,18 @@ void AddressSource::OnNode(const osmxml::Node& node, size_t line) {
     if (!node.tags.empty()) KeepDetails(node.tags, node.id, nodeDetails);
     const std::string* number = TagValue(node.tags, "addr:housenumber");
     const std::string* street = TagValue(node.tags, "addr:street");
-    if (number != nullptr && street != nullptr) addresses.push_back({*number, *street, node.id, {}, line});
+    if (number != nullptr && street != nullptr) addresses.push_back({*number, *street, node.id, 0, {}, line});
 }
 
 void AddressSource::OnWay(const osmxml::Way& way, size_t line) {
     if (!way.tags.empty()) KeepDetails(way.tags, way.id, wayDetails);
     if (const std::string* scheme = TagValue(way.tags, "addr:interpolation")) {
-        interpolations.push_back({*scheme, way.refs, line});
+        interpolations.push_back({*scheme, way.id, way.refs, line});
         return;
     }
     const std::string* number = TagValue(way.tags, "addr:housenumber");
     const std::string* street = TagValue(way.tags, "addr:street");
-    if (number != nullptr && street != nullptr && !way.refs.empty()) addresses.push_back({*number, *street, 0, way.refs, line});
+    if (number != nullptr && street != nullptr && !way.refs.empty()) addresses.push_back({*number, *street, 0, way.id, way.refs, line});
 }
 
 std::vector<PlacedNumber> PlaceNumbers(const AddressSource& source, const NodeTable& nodes, Diagnostics& diag) {
@@ -110,8 +135,9 @@ std::vector<PlacedNumber> PlaceNumbers(const AddressSource& source, const NodeTa
         }
         if (!exact) diag.Warning("line " + std::to_string(a.line) + ": house number \"" + a.number + "\" kept as " + std::to_string(n.first));
         const MicroPoint at = Centre(points);
-        out.push_back({a.street, n.first, n.letter, at});
-        if (n.last != n.first) out.push_back({a.street, n.last, 0, at});
+        const std::string object = a.node != 0 ? "node " + std::to_string(a.node) : "way " + std::to_string(a.way);
+        out.push_back({a.street, n.first, n.letter, at, object});
+        if (n.last != n.first) out.push_back({a.street, n.last, 0, at, object});
     }
     for (const AddressSource::Interpolation& w : source.interpolations) {
         const int step = w.scheme == "all" ? 1 : w.scheme == "odd" || w.scheme == "even" ? 2 : 0;
@@ -144,12 +170,11 @@ std::vector<PlacedNumber> PlaceNumbers(const AddressSource& source, const NodeTa
             const Stop& b = stops[k + 1];
             const uint32_t low = std::min(a.number, b.number), high = std::max(a.number, b.number);
             if ((high - low) % static_cast<uint32_t>(step) != 0 || high - low > 2000) continue;
-            // Between the two nodes, by share of the count (the shape between them is short).
+            // Spread by share of the count along the way's own shape between the two nodes.
+            const std::vector<double> walked = Walked(points, a.index, b.index);
             for (uint32_t n = low + static_cast<uint32_t>(step); n < high; n += static_cast<uint32_t>(step)) {
                 const double t = static_cast<double>(a.number < b.number ? n - low : high - n) / (high - low);
-                const MicroPoint p = points[a.index], q = points[b.index];
-                out.push_back({a.street, n, 0,
-                               {static_cast<int32_t>(p.lat + (q.lat - p.lat) * t), static_cast<int32_t>(p.lon + (q.lon - p.lon) * t)}});
+                out.push_back({a.street, n, 0, AlongWay(points, walked, a.index, t), "way " + std::to_string(w.way)});
             }
         }
     }

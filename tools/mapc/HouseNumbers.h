@@ -29,11 +29,13 @@ public:
         std::string number;  // as written
         std::string street;  // UTF-8
         int64_t node = 0;    // the node, or 0 for a building
+        int64_t way = 0;     // the building, or 0 for a node
         std::vector<int64_t> refs;  // the building's nodes
         size_t line = 0;
     };
     struct Interpolation {
         std::string scheme;  // odd, even, all
+        int64_t way = 0;
         std::vector<int64_t> refs;
         size_t line = 0;
     };
@@ -58,10 +60,11 @@ struct PlacedNumber {
     uint32_t number = 0;
     char letter = 0;
     MicroPoint at;
+    std::string object;  // "node 12", "way 34": what the warnings name
 };
 
-// Every address as numbers at points: interpolation ways expanded between their numbered
-// nodes. Problems (bad numbers, a way with one numbered end) go to diag as warnings.
+// Every address as numbers at points: a node's own point, a building's centre, and along an
+// interpolation way between its numbered nodes. Problems (bad numbers, a way with one numbered end) go to diag as warnings.
 std::vector<PlacedNumber> PlaceNumbers(const AddressSource& source, const NodeTable& nodes, Diagnostics& diag);
 
 }  // namespace mapc

@@ -295,6 +295,7 @@ struct AreaTrees {
     };
     std::vector<Place> places;
     int32_t Id(int area) const { return static_cast<int32_t>(static_cast<uint32_t>(ePos[static_cast<size_t>(area)]) << 1); }
+    static int32_t PlaceCode(const Place& p) { return static_cast<int32_t>(static_cast<uint32_t>(p.position) << 1 | 1u); }
 };
 
 // The E tree holds the model's areas, the N tree one postal record per municipality and
@@ -518,7 +519,13 @@ CompiledMap CompileMap(const MapSources& s) {
     map.elements = elements.size();
 
     const AreaTrees trees = BuildAreaTrees(s.areas, elements, s.diag);
-    AddressStage address(s.areas, trees.ePos, s.diag);
+    // The address files number a place by its place code, the city index's code shifted up
+    // by one: the address view and the place index read the place record from it. An area
+    // without a place keeps its area id.
+    std::vector<int32_t> areaNumbers(s.areas.areas.size());
+    for (size_t i = 0; i < areaNumbers.size(); ++i) areaNumbers[i] = trees.Id(static_cast<int>(i));
+    for (const AreaTrees::Place& p : trees.places) areaNumbers[static_cast<size_t>(p.area)] = trees.PlaceCode(p);
+    AddressStage address(s.areas, std::move(areaNumbers), s.diag);
     std::map<int, int> roadClass;
     for (const MappingRule& r : s.table.rules)
         if (!r.also && r.routing >= 0) roadClass.emplace(r.code, r.routing);
@@ -547,7 +554,7 @@ CompiledMap CompileMap(const MapSources& s) {
         if (a.level == 4) stateNames.emplace(key, a.name);
     }
     for (const AreaTrees::Place& p : trees.places)
-        map.manifest += "place\t" + std::to_string(static_cast<uint32_t>(p.position) << 1 | 1u) + "\t" + std::to_string(trees.Id(p.area)) +
+        map.manifest += "place\t" + std::to_string(AreaTrees::PlaceCode(p)) + "\t" + std::to_string(trees.Id(p.area)) +
                         "\t" + Utf8(s.areas.areas[static_cast<size_t>(p.area)].name) + "\t" + std::to_string(p.element) + "\n";
     testsupport::FsrFileWriter cookieFile = testsupport::CookieFileWriter(el.cookies);
     cookieFile.pageSize = kFsrPageSize;

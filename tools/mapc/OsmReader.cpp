@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "tools/mapc/OsmPbfReader.h"
+
 namespace mapc {
 
 namespace {
@@ -93,6 +95,27 @@ private:
     std::string leftover_;
     bool done_ = false;
     bool failed_ = false;
+};
+
+// The bytes read to tell the form, then the rest of the source.
+class PrefixedSource : public ByteSource {
+public:
+    PrefixedSource(std::string prefix, ByteSource& rest) : prefix_(std::move(prefix)), rest_(rest) {}
+    size_t Read(char* buffer, size_t n) override {
+        if (pos_ < prefix_.size()) {
+            const size_t got = std::min(n, prefix_.size() - pos_);
+            std::memcpy(buffer, prefix_.data() + pos_, got);
+            pos_ += got;
+            return got;
+        }
+        return rest_.Read(buffer, n);
+    }
+    bool Failed() const override { return rest_.Failed(); }
+
+private:
+    std::string prefix_;
+    size_t pos_ = 0;
+    ByteSource& rest_;
 };
 
 class StringSource : public ByteSource {
@@ -531,14 +554,9 @@ bool Parser::Run() {
 }  // namespace
 
 std::unique_ptr<ByteSource> OpenOsmInput(const std::string& path, std::string& error) {
-    if (EndsWith(path, ".pbf")) {
-        error = path + ": PBF is not read; convert it first: osmium cat " + path + " -o " +
-                path.substr(0, path.size() - 4) + ".osm";
-        return nullptr;
-    }
     const bool bz2 = EndsWith(path, ".bz2");
-    if (!bz2 && !EndsWith(path, ".osm") && !EndsWith(path, ".xml")) {
-        error = path + ": expected a .osm or .osm.bz2 file";
+    if (!bz2 && !EndsWith(path, ".osm") && !EndsWith(path, ".xml") && !EndsWith(path, ".pbf")) {
+        error = path + ": expected a .osm, .osm.bz2 or .osm.pbf file";
         return nullptr;
     }
     FILE* f = std::fopen(path.c_str(), "rb");
@@ -553,7 +571,29 @@ std::unique_ptr<ByteSource> OpenOsmInput(const std::string& path, std::string& e
 std::unique_ptr<ByteSource> MemorySource(std::string bytes) { return std::make_unique<StringSource>(std::move(bytes)); }
 
 bool ReadOsm(ByteSource& source, const std::string& fileName, OsmHandler& handler, Diagnostics& diag) {
-    Parser parser(source, fileName, handler, diag);
+    // The form comes from the bytes, not the name: a PBF file is read whole (it is packed
+    // far tighter than the XML the reader streams).
+    constexpr size_t kSniffBytes = 16;
+    std::string head(kSniffBytes, '\0');
+    size_t got = 0;
+    while (got < kSniffBytes) {
+        const size_t n = source.Read(head.data() + got, kSniffBytes - got);
+        if (n == 0) break;
+        got += n;
+    }
+    head.resize(got);
+    if (LooksLikePbf(head.data(), head.size())) {
+        std::string bytes = std::move(head);
+        std::vector<char> chunk(1 << 16);
+        for (size_t n; (n = source.Read(chunk.data(), chunk.size())) > 0;) bytes.append(chunk.data(), n);
+        if (source.Failed()) {
+            diag.Error(fileName + ": read error (damaged file?)");
+            return false;
+        }
+        return ReadOsmPbf(bytes, fileName, handler, diag);
+    }
+    PrefixedSource rest(std::move(head), source);
+    Parser parser(rest, fileName, handler, diag);
     return parser.Run();
 }
 

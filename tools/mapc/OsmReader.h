@@ -35,8 +35,8 @@ public:
     virtual bool Failed() const = 0;
 };
 
-// ".osm" as it is, ".osm.bz2" through libbz2. A ".pbf" is refused with the command that
-// converts it. Null with a message in error when the file cannot be opened.
+// ".osm" and ".osm.pbf" as they are, ".osm.bz2" through libbz2. Null with a message in
+// error when the file cannot be opened.
 std::unique_ptr<ByteSource> OpenOsmInput(const std::string& path, std::string& error);
 std::unique_ptr<ByteSource> MemorySource(std::string bytes);
 
@@ -54,9 +54,10 @@ public:
 // the source data is 255 characters).
 inline constexpr size_t kMaxTagValueBytes = 4096;
 
-// Reads the whole source. False after an error that stops the run (broken or truncated
-// XML); elements with bad contents (coordinates outside +-90/+-180, a member of an unknown
-// type, a missing id) are skipped with a warning.
+// Reads the whole source, XML or PBF (told by its first bytes). False after an error that
+// stops the run (broken or truncated XML, an unreadable PBF); elements with bad contents
+// (coordinates outside +-90/+-180, a member of an unknown type, a missing id) are skipped
+// with a warning.
 bool ReadOsm(ByteSource& source, const std::string& fileName, OsmHandler& handler, Diagnostics& diag);
 
 // "-123" and the like (at most 19 characters, no sign but a leading "-").

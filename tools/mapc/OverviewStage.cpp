@@ -43,7 +43,7 @@ bool AddElement(const std::vector<MicroPoint>& points, int code, uint8_t letter,
 }  // namespace
 
 bool InOverview(int code) {
-    return (code >= 1010 && code <= 1040) || code == 1500 || code == 1510 || code == 2130 || code == 3100;
+    return (code >= 1010 && code <= 1040) || code == 1500 || code == 1510 || code == 2130 || (code >= 10 && code <= 12);
 }
 
 bool AddOverviewLevel(const MapSources& s, CompiledMap& map) {

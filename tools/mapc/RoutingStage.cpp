@@ -65,15 +65,21 @@ int LinkTypeOf(const osmxml::Tags& tags) {
     return 0;
 }
 
-// Cars may not use the way: access tags for motor vehicles, or a pedestrian street.
+bool Admits(const std::string& v) { return v == "yes" || v == "designated" || v == "destination"; }
+
+// Cars may not use the way: access tags for motor vehicles, a pedestrian street, or a track
+// or path that no tag opens to motor vehicles (no car router takes field and forest tracks).
 bool CarsForbidden(const osmxml::Tags& tags) {
+    const std::string highway = Tag(tags, "highway");
+    if (highway == "track" || highway == "path")
+        return !Admits(Tag(tags, "motor_vehicle")) && !Admits(Tag(tags, "motorcar"));
     std::string verdict = Tag(tags, "access");
     for (const char* key : {"vehicle", "motor_vehicle", "motorcar"}) {
         const std::string v = Tag(tags, key);
         if (!v.empty()) verdict = v;
     }
     if (!verdict.empty()) return Denies(verdict);
-    return Tag(tags, "highway") == "pedestrian";
+    return highway == "pedestrian";
 }
 
 struct Builder {
@@ -368,6 +374,11 @@ RoutingFiles WriteRoutingFiles(const RoadGraph& g, const MapDesc& desc, Diagnost
         RoadLevel up = BuildUpperLevel(levels.back(), n);
         if (up.graph.links.empty()) break;
         levels.push_back(std::move(up));
+    }
+    if (const int asked = std::min(desc.levels, kMaxRoadLevels); idsFit && static_cast<int>(levels.size()) < asked) {
+        static constexpr const char* kRoadsOfLevel[kMaxRoadLevels] = {"", "main roads", "trunk roads or motorways", "motorways"};
+        diag.Warning("the extract has no " + std::string(kRoadsOfLevel[levels.size()]) + ": " + std::to_string(levels.size()) +
+                     " road levels instead of " + std::to_string(asked));
     }
     // From the top down: each level's nodes carry their address in the level above.
     std::vector<LevelFiles> files(levels.size());

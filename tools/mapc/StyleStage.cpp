@@ -188,7 +188,9 @@ private:
             }
             if (key == "size") {
                 if (!Number(value, v) || v <= 0) return (message = "size \"" + value + "\" is not above 0", false);
-                text.size = static_cast<float>(v);
+                // Stored negative: the map's fonts take a negative size as the character
+                // height in pixels, and a positive one not at all (the default font).
+                text.size = -static_cast<float>(v);
                 return true;
             }
             if (key == "bold") {

@@ -1,5 +1,5 @@
 // mapc [--mapping FILE] [--translit FILE] [--region DESC --out FOLDER [--archive FILE]
-//      [--manifest FILE]] INPUT.osm[.bz2]: reads an OpenStreetMap extract, maps its tags and
+//      [--manifest FILE]] INPUT.osm[.bz2|.pbf]: reads an OpenStreetMap extract, maps its tags and
 // builds the road topology; with a region description it compiles the map: its files into
 // FOLDER, packed into the archive FILE, and the element ids into the manifest. --route A B
 // prints the shortest car route between two places ("lat,lon" or a street name). --levels N
@@ -24,7 +24,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: mapc [--mapping FILE] [--translit FILE] [--region DESC --out FOLDER [--archive FILE] [--manifest FILE] "
-    "[--route A B] [--levels 1-4] [--zones] [--styles FOLDER]] INPUT.osm[.bz2]\n       mapc [--mapping FILE] [--categories FILE] --poi-cat OUT\n";
+    "[--route A B] [--levels 1-4] [--zones] [--styles FOLDER]] INPUT.osm[.bz2|.pbf]\n       mapc [--mapping FILE] [--categories FILE] --poi-cat OUT\n";
 
 bool ReadText(const std::string& path, std::string& text) { return mapc::ReadTextFile(path, text); }
 

@@ -2,6 +2,8 @@
 
 #include "engine/render/view/LinearProjection.h"
 #include "engine/render/view/TiltedProjection.h"
+#include "platform/host/HostOptions.h"
+#include "platform/text/FontEngine.h"
 
 namespace mapshot {
 
@@ -15,6 +17,15 @@ constexpr int32_t kViewDistance = 150 * 100;
 const GeoRectMicro kWorld{-180000000, -90000000, 180000000, 90000000};
 
 }  // namespace
+
+std::shared_ptr<platform::text::FontEngine> ProgramFontEngine() {
+    platform::host::HostOptions options;
+    std::string error;
+    const char* const argv[] = {"mapshot"};
+    // Only the environment speaks here: the tool's own switches are not the program's.
+    if (!platform::host::ParseHostOptions(1, argv, platform::host::ProcessEnvironment, options, error)) options = {};
+    return platform::host::MakeFontEngine(options);
+}
 
 MapShot::MapShot()
     : cache_(FileCache::Create(kCacheBlocks)), render_(std::make_unique<RenderMapImpl>(cache_)),

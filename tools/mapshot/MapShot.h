@@ -12,7 +12,16 @@
 #include "foundation/geo/GeoPointMicro.h"
 #include "foundation/gfx/IBitmapContext.h"
 
+namespace platform::text {
+class FontEngine;
+}
+
 namespace mapshot {
+
+// The font engine the program draws with, chosen from the environment as the program's start
+// options choose it (DejaVu through FreeType unless QELMO_FONT_ENGINE or QELMO_FONT_DIR say
+// otherwise), so that a frame shows the labels the device shows.
+std::shared_ptr<platform::text::FontEngine> ProgramFontEngine();
 
 struct ShotView {
     int32_t width = 480;

@@ -1,6 +1,7 @@
 // mapshot --root FOLDER [--size WxH] [--centre LAT,LON] [--scale M] [--heading DEG] [--tilt DEG]
 //         [--night] LEVELFILE OUT.png: draws one frame of a compiled map (its level file by
-// device path below the root folder) and writes it as PNG.
+// device path below the root folder) and writes it as PNG. Labels use the program's font
+// engine (QELMO_FONT_ENGINE, QELMO_FONT_DIR).
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/display/WindowSurface.h"
 #include "platform/files/DevicePath.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/kit/KitBitmap.h"
 #include "platform/text/TextConvert.h"
 #include "tools/mapshot/MapShot.h"
@@ -123,6 +125,7 @@ int main(int argc, char** argv) {
     SfsModuleInit sfs;
     // Fonts are made for the screen's device context.
     platform::display::WindowSurface::Bind(nullptr, platform::display::WindowSurface::Create(view.width, view.height, 16));
+    platform::gdi::SetFontEngine(mapshot::ProgramFontEngine());
     int rc = 0;
     {
         mapshot::MapShot shot;
@@ -136,6 +139,7 @@ int main(int argc, char** argv) {
             rc = 1;
         }
     }
+    platform::gdi::SetFontEngine(nullptr);
     platform::display::WindowSurface::Bind(nullptr, nullptr);
     return rc;
 }

@@ -43,7 +43,7 @@ CNavComplexList::CNavComplexList() : CGUICompositeObject(0, 0, 0, 0, nullptr, 0)
 CNavComplexList::~CNavComplexList() {
     // A control whose read failed never showed a search: nothing to stop.
     if (list_ != nullptr) {
-        if (GetID() != kQuietList) PostStop();
+        PostStop();
         if (CGUIObject* first = list_->GetEntry(0)) {
             Post(new NavigationManagement::CRemoveSearchCmd(static_cast<CNavExtended3LineTextField*>(first)->GetValue()));
         }
@@ -176,8 +176,13 @@ void CNavComplexList::Post(CGUICommand* command) const {
     }
 }
 
-void CNavComplexList::PostStop() const { Post(new NavigationManagement::CStopCurSearchCmd()); }
-void CNavComplexList::PostResume() const { Post(new NavigationManagement::CResumeCurSearchCmd()); }
+// The quiet list runs its search without pausing the others: it posts neither command.
+void CNavComplexList::PostStop() const {
+    if (GetID() != kQuietList) Post(new NavigationManagement::CStopCurSearchCmd());
+}
+void CNavComplexList::PostResume() const {
+    if (GetID() != kQuietList) Post(new NavigationManagement::CResumeCurSearchCmd());
+}
 
 void CNavComplexList::ShowPrompt() {
     if (CNavSearchInputField* line0 = Line(0)) {
@@ -238,9 +243,10 @@ void CNavComplexList::AddEntry(const CGUIString& text1, const CGUIString& text2,
                                const int32_t& icon, const int32_t& id) {
     if (list_ == nullptr) return;
     if (id == kMoreEntryId) {
-        // A more-entry alone would stand for nothing: ask the search for more at once.
+        // A more-entry alone would stand for nothing: ask the search for more at once, in
+        // the quiet list too (it would show nothing otherwise).
         if (list_->GetNumberOfEntries() == 0) {
-            PostResume();
+            Post(new NavigationManagement::CResumeCurSearchCmd());
             return;
         }
         moreEntry_ = true;

@@ -374,7 +374,7 @@ void CNavComplexList::UpdateHeader() {
             bar.GetDownButton()->SetGrayedOut(true);
         }
     }
-    if (!moreEntry_ && count > 1 && GetID() != kQuietList) {
+    if (!moreEntry_ && count > 1) {
         CGUIObject* last = list_->GetEntry(count - 1);
         if (static_cast<int64_t>(list_->GetRelativeY()) + openHeight_ >= last->GetRelativeY()) PostResume();
     }
@@ -409,7 +409,7 @@ bool CNavComplexList::DoClick(const int32_t& x, const int32_t& y) {
         if (static_cast<CNavExtended3LineTextField*>(selected)->GetValue() == kMoreEntryId) {
             list_->RemoveEntry(index);
             moreEntry_ = false;
-            if (GetID() != kQuietList) PostResume();
+            PostResume();
         } else {
             const int32_t steps = index - list_->GetFirstVisibleIndex() + 1;
             if (steps > 0) list_->ScrollDown(static_cast<uint32_t>(steps));
@@ -493,7 +493,7 @@ void CNavComplexList::CloseList(bool stopSearch) {
     if (list_ == nullptr) return;
     if (CNavSearchInputField* input = GetInputLine()) input->StopScrolling();
     if (stopSearch) {
-        if (GetID() != kQuietList) PostStop();
+        PostStop();
         if (CNavExtended3LineTextField* first = EntryAt(*list_, 0)) {
             Post(new NavigationManagement::CRemoveSearchCmd(first->GetValue()));
         }

@@ -74,6 +74,26 @@ TEST_F(ComplexListInputTest, TypingBelowTheMinimumKeepsTheListClosedAndEveryKeyS
     Forget();
 }
 
+// The quiet list searches as the others do while typed in, without stopping a search.
+TEST_F(ComplexListInputTest, TypingInList140SearchesWithoutStopping) {
+    ListShape shape;
+    shape.objectId = CNavComplexList::kQuietList;
+    CNavComplexList* list = Make(shape);
+    GiveSearch(*list);
+    StartEdit(*list);
+    ASSERT_TRUE(list->IsEditing());
+    Forget();
+    Type(*list, 'B');
+    EXPECT_EQ(Waiting(), (Strings{"search 'B' 140"}));
+    Forget();
+    Type(*list, CGUIInputField::kBackspace);
+    EXPECT_EQ(Waiting(), Strings{});
+    Events().SetFocussedObject(nullptr);
+    delete list;
+    EXPECT_EQ(Waiting(), Strings{});
+    Forget();
+}
+
 TEST_F(ComplexListInputTest, BackspaceOnAnEmptyTextGoesBackOnlyFromALaterStep) {
     for (int32_t step : {1, 2}) {
         auto* before = new CGUIButton(Px(300), Px(200), Px(60), Px(20), CGUIString("prev"), root.get(), 90, nullptr);
