@@ -70,7 +70,7 @@ void PoiCountrySearch::MakeResult(GeoResultPtr& out) {
 }
 
 GeoResultPtr PoiCountrySearch::MakeChain(AddressRecordLink& link, const PoiEntryRecord& poi) {
-    const AreaObjectRecordPtr area = link.GetAreaObject(poi.AreaId());
+    const AreaObjectRecordPtr area = link.GetPoiObject(poi.AreaId());
     GeoResultPtr head = country_;
     if (!head) head = MakeAreaCountryResult(link, area ? area->countryNumber : 0, countryCode_, GetCoreLink());
     if (!head) return nullptr;
