@@ -60,8 +60,7 @@ void PoiCountrySearch::MakeResult(GeoResultPtr& out) {
     out = nullptr;
     AddressRecordLink* link = OpenSourceOf(*this);
     if (link == nullptr) return;
-    const PoiEntryPtr entry =
-        AcceptedEntry([](const PoiEntryRecord& poi) { return IsValidPoiArea(poi) ? EntryVerdict::kTake : EntryVerdict::kSkip; });
+    const PoiEntryPtr entry = AcceptedEntry(TakeEntryWithArea);
     if (!entry) return;
     GeoResultPtr result = MakePoiResult(entry, kCountryOrigin, GetCoreLink());
     if (!result) return;

@@ -84,6 +84,10 @@ PoiEntryPtr SkipToAcceptedEntry(PoiQueryCursor* query, const NameFilter& filter,
 
 bool IsValidPoiArea(const PoiEntryRecord& poi) { return IsValidAreaId(poi.AreaId()); }
 
+EntryVerdict TakeEntryWithArea(const PoiEntryRecord& poi) {
+    return IsValidPoiArea(poi) ? EntryVerdict::kTake : EntryVerdict::kSkip;
+}
+
 int32_t CountryIdOf(const GeoResultPtr& result) {
     const GeoResultPtr country = GeoResult::FindAncestor(result, GeoResult::kCountry);
     ResultAttributes* attributes = country ? country->GetAttributes() : nullptr;

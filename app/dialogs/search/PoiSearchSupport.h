@@ -44,8 +44,10 @@ using EntryCondition = std::function<EntryVerdict(const PoiEntryRecord&)>;
 PoiEntryPtr SkipToAcceptedEntry(PoiQueryCursor* query, const NameFilter& filter, SearchBase::MatchInfo& record,
                                 const EntryCondition& condition);
 
-// Whether the entry's id names an area (the flag bits may leave none).
+// Whether the entry's id names an area (the flag bits may leave none), and the condition
+// of the searches that take every such entry.
 bool IsValidPoiArea(const PoiEntryRecord& poi);
+EntryVerdict TakeEntryWithArea(const PoiEntryRecord& poi);
 
 // The ids of a parent's chain: its country's id (0 for none), the id of a street result
 // (-1 for none) and the POI object of a place result (-1 for none).
