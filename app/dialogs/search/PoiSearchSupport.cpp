@@ -72,11 +72,10 @@ PoiEntryPtr SkipToAcceptedEntry(PoiQueryCursor* query, const NameFilter& filter,
             DebugTrace(kSkippedResultTrace, kInvalidResultName);
             continue;
         }
-        if (MatchesName(filter, entry->name, record)) {
-            const EntryVerdict verdict = condition ? condition(*entry) : EntryVerdict::kTake;
-            if (verdict == EntryVerdict::kTake) return entry;
-            if (verdict == EntryVerdict::kSkipQuietly) continue;
-        }
+        // What is passed over quietly is so whatever its name: no name to match then.
+        const EntryVerdict verdict = condition ? condition(*entry) : EntryVerdict::kTake;
+        if (verdict == EntryVerdict::kSkipQuietly) continue;
+        if (verdict == EntryVerdict::kTake && MatchesName(filter, entry->name, record)) return entry;
         DebugTrace(kSkippedResultTrace, entry->name.c_str());
     }
     return nullptr;

@@ -38,9 +38,9 @@ PoiFilterRecord MakePoiFilter(const GeoResultPtr& category, int level, IRariDidC
 enum class EntryVerdict { kTake, kSkip, kSkipQuietly };
 using EntryCondition = std::function<EntryVerdict(const PoiEntryRecord&)>;
 
-// From the query's current entry on, the first whose name the filter accepts (its match in
-// record) and that the condition takes; the others are traced (but for those skipped
-// quietly) and passed. Null at the end; the query stays on the entry returned.
+// From the query's current entry on, the first that the condition takes and whose name the
+// filter accepts (its match in record); the others are traced (but for those the condition
+// skips quietly) and passed. Null at the end; the query stays on the entry returned.
 PoiEntryPtr SkipToAcceptedEntry(PoiQueryCursor* query, const NameFilter& filter, SearchBase::MatchInfo& record,
                                 const EntryCondition& condition);
 
