@@ -6,7 +6,8 @@
 // HouseNumberListSearch::First on a street of 5000 numbers (read, sorted, first delivered),
 // beside std::stable_sort of the same numbers by the same order. PoiNearbySearch over
 // 10,000 POIs with a minimum distance of 5 km (every entry's distance computed, half of them
-// delivered), beside the floor: the great-circle distances of the same points.
+// delivered; and its First, which passes over the nearer half), beside the floor: the
+// great-circle distances of the same points.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -239,6 +240,19 @@ void BM_PoiNearbyWalk(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kPoiCount));
 }
 
+// The first result: the 5000 nearer entries passed over first.
+void BM_PoiNearbyFirst(benchmark::State& state) {
+    quor::RefCntPtr<BenchLink>& link = LinkWithPois();
+    const quor::IntfPtr<IRariDidCoreLink> handle = quor::MakeIntfPtr<IRariDidCoreLink>(link);
+    for (auto _ : state) {
+        PoiNearbySearch search(nullptr, L"", 4, kPoiCentre, kPoiMinDistance, 10000);
+        search.SetCoreLink(handle);
+        GeoResultPtr first;
+        search.First(first);
+        if (!first) state.SkipWithError("nothing beyond the minimum distance");
+    }
+}
+
 void BM_PoiDistanceFloor(benchmark::State& state) {
     quor::RefCntPtr<BenchLink>& link = LinkWithPois();
     for (auto _ : state) {
@@ -256,6 +270,7 @@ void BM_PoiDistanceFloor(benchmark::State& state) {
 BENCHMARK(BM_HouseNumberFirst)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HouseNumberSortFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PoiNearbyWalk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PoiNearbyFirst)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PoiDistanceFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NameListPrepare)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StableSortFloor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
@@ -270,5 +285,6 @@ int main(int argc, char** argv) {
          {"list prepare vs stable_sort 10k", "BM_NameListPrepare/10000", "BM_StableSortFloor/10000"},
          {"list prepare vs stable_sort 100k", "BM_NameListPrepare/100000", "BM_StableSortFloor/100000"},
          {"house-number First vs stable_sort 5000", "BM_HouseNumberFirst", "BM_HouseNumberSortFloor"},
-         {"nearby walk vs distances 10k", "BM_PoiNearbyWalk", "BM_PoiDistanceFloor"}});
+         {"nearby walk vs distances 10k", "BM_PoiNearbyWalk", "BM_PoiDistanceFloor"},
+         {"nearby First vs distances 10k", "BM_PoiNearbyFirst", "BM_PoiDistanceFloor"}});
 }

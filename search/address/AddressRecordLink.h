@@ -173,6 +173,9 @@ public:
                                                const std::wstring& /*text*/, ByteBitSet* /*next*/) {
         return nullptr;
     }
+    // The object of a POI entry's area id: where it lies, its place and country, and its
+    // indicator (0 for a point of interest). Where POIs are areas, their area object.
+    virtual AreaObjectRecordPtr GetPoiObject(int32_t areaId) { return GetAreaObject(areaId); }
     // A POI entry's areas at an area level (the first counts; -1 and -2 mean none), and the
     // POI of one id of a second-generation range.
     virtual std::vector<int32_t> GetPoiAreaIds(const PoiEntryRecord& /*poi*/, int /*level*/) { return {}; }

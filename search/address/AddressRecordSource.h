@@ -5,10 +5,12 @@
 // database is attached.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/addressdb/Forward.h"
@@ -18,6 +20,7 @@
 #include "search/address/AddressRecordLink.h"
 
 class AddressDatabaseImpl;
+struct PoiQuery;
 
 // An area of the map with the areas it is related to (-1 entries unusable).
 struct MapAreaRecord {
@@ -129,11 +132,23 @@ public:
     std::vector<std::wstring> FindHouseNumbers(const IAddressEntry& street, const std::wstring& text,
                                                ByteBitSet* next) override;
 
+    // The POI queries are the map's POI search (in a place's area, around a point, over the
+    // whole map) under the filter last set; a POI's object and areas are its element's. The
+    // map has no street POI index and no second-generation entries: those queries find
+    // nothing.
+    void SetPoiFilter(const PoiFilterRecord& filter) override;
+    PoiQueryPtr QueryPlacePois(int32_t placePoiId, const std::wstring& text, ByteBitSet* next) override;
+    PoiQueryPtr QueryPoisAround(GeoPoint point, int32_t radius, const std::wstring& text, ByteBitSet* next) override;
+    PoiQueryPtr QueryCountryPois(int32_t countryId, const std::wstring& text, ByteBitSet* next) override;
+    AreaObjectRecordPtr GetPoiObject(int32_t areaId) override;
+    std::vector<int32_t> GetPoiAreaIds(const PoiEntryRecord& poi, int level) override;
+
     // The core hands over the map functionality's table.
     void SetPoiCategories(std::function<PoiCategoryTableImpl*()> categories) { categories_ = std::move(categories); }
 
 private:
     AddressDatabaseImpl* Open() const;
+    PoiQueryPtr RunPoiQuery(PoiQuery query, const std::wstring& text, ByteBitSet* next);
 
     mutable std::mutex lock_;
     AddressDatabaseImpl* database_ = nullptr;
@@ -141,4 +156,6 @@ private:
     std::function<PoiCategoryTableImpl*()> categories_;
     std::unique_ptr<IAddressIndex> index_;
     std::unique_ptr<IAddressView> view_;
+    std::mutex poiLock_;
+    std::map<std::thread::id, PoiFilterRecord> poiFilters_;
 };

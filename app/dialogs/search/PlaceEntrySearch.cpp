@@ -97,7 +97,7 @@ void PlaceEntrySearch::MakeResult(GeoResultPtr& out) {
     // not take: the entries behind it are still wanted.
     const PoiEntryPtr entry = AcceptedEntry([&](const PoiEntryRecord& poi) {
         if (rangeFlag_) return EntryVerdict::kTake;
-        area = IsValidPoiArea(poi) ? link->GetAreaObject(poi.AreaId()) : nullptr;
+        area = IsValidPoiArea(poi) ? link->GetPoiObject(poi.AreaId()) : nullptr;
         return area ? EntryVerdict::kTake : EntryVerdict::kSkip;
     });
     if (!entry) return;
@@ -137,7 +137,7 @@ void PlaceEntryRangeSearch::MakeResult(GeoResultPtr& out) {
         if (range.rangeCount == 0) return EntryVerdict::kSkip;
         if (range.rangeCount != 1 || rangeFlag_) return EntryVerdict::kTake;
         const PoiEntryRecord one{range.name, range.rangeFirst, range.rangeFirst, 1, range.typeCode};
-        area = IsValidPoiArea(one) ? link->GetAreaObject(one.AreaId()) : nullptr;
+        area = IsValidPoiArea(one) ? link->GetPoiObject(one.AreaId()) : nullptr;
         return area ? EntryVerdict::kTake : EntryVerdict::kSkip;
     });
     if (!entry) return;

@@ -60,8 +60,7 @@ void PoiCountrySearch::MakeResult(GeoResultPtr& out) {
     out = nullptr;
     AddressRecordLink* link = OpenSourceOf(*this);
     if (link == nullptr) return;
-    const PoiEntryPtr entry =
-        AcceptedEntry([](const PoiEntryRecord& poi) { return IsValidPoiArea(poi) ? EntryVerdict::kTake : EntryVerdict::kSkip; });
+    const PoiEntryPtr entry = AcceptedEntry(TakeEntryWithArea);
     if (!entry) return;
     GeoResultPtr result = MakePoiResult(entry, kCountryOrigin, GetCoreLink());
     if (!result) return;
@@ -70,7 +69,7 @@ void PoiCountrySearch::MakeResult(GeoResultPtr& out) {
 }
 
 GeoResultPtr PoiCountrySearch::MakeChain(AddressRecordLink& link, const PoiEntryRecord& poi) {
-    const AreaObjectRecordPtr area = link.GetAreaObject(poi.AreaId());
+    const AreaObjectRecordPtr area = link.GetPoiObject(poi.AreaId());
     GeoResultPtr head = country_;
     if (!head) head = MakeAreaCountryResult(link, area ? area->countryNumber : 0, countryCode_, GetCoreLink());
     if (!head) return nullptr;

@@ -52,8 +52,7 @@ bool PoiInPlaceSearch::RunQuery() {
 
 void PoiInPlaceSearch::MakeResult(GeoResultPtr& out) {
     out = nullptr;
-    const PoiEntryPtr entry =
-        AcceptedEntry([](const PoiEntryRecord& poi) { return IsValidPoiArea(poi) ? EntryVerdict::kTake : EntryVerdict::kSkip; });
+    const PoiEntryPtr entry = AcceptedEntry(TakeEntryWithArea);
     if (!entry) return;
     GeoResultPtr result = MakePoiResult(entry, kPlaceOrigin, GetCoreLink());
     if (!result) return;

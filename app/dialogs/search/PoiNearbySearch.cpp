@@ -41,7 +41,7 @@ void PoiNearbySearch::MakeResult(GeoResultPtr& out) {
     const PoiEntryPtr entry = AcceptedEntry([&](const PoiEntryRecord& poi) {
         distance.reset();
         if (!IsValidPoiArea(poi)) return EntryVerdict::kSkip;
-        const AreaObjectRecordPtr area = link->GetAreaObject(poi.AreaId());
+        const AreaObjectRecordPtr area = link->GetPoiObject(poi.AreaId());
         if (area && area->hasPosition) {
             distance = static_cast<uint32_t>(GeoDistance(point_.x, point_.y, area->position.x, area->position.y));
         }

@@ -72,17 +72,20 @@ PoiEntryPtr SkipToAcceptedEntry(PoiQueryCursor* query, const NameFilter& filter,
             DebugTrace(kSkippedResultTrace, kInvalidResultName);
             continue;
         }
-        if (MatchesName(filter, entry->name, record)) {
-            const EntryVerdict verdict = condition ? condition(*entry) : EntryVerdict::kTake;
-            if (verdict == EntryVerdict::kTake) return entry;
-            if (verdict == EntryVerdict::kSkipQuietly) continue;
-        }
+        // What is passed over quietly is so whatever its name: no name to match then.
+        const EntryVerdict verdict = condition ? condition(*entry) : EntryVerdict::kTake;
+        if (verdict == EntryVerdict::kSkipQuietly) continue;
+        if (verdict == EntryVerdict::kTake && MatchesName(filter, entry->name, record)) return entry;
         DebugTrace(kSkippedResultTrace, entry->name.c_str());
     }
     return nullptr;
 }
 
 bool IsValidPoiArea(const PoiEntryRecord& poi) { return IsValidAreaId(poi.AreaId()); }
+
+EntryVerdict TakeEntryWithArea(const PoiEntryRecord& poi) {
+    return IsValidPoiArea(poi) ? EntryVerdict::kTake : EntryVerdict::kSkip;
+}
 
 int32_t CountryIdOf(const GeoResultPtr& result) {
     const GeoResultPtr country = GeoResult::FindAncestor(result, GeoResult::kCountry);

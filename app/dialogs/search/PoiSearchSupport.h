@@ -38,14 +38,16 @@ PoiFilterRecord MakePoiFilter(const GeoResultPtr& category, int level, IRariDidC
 enum class EntryVerdict { kTake, kSkip, kSkipQuietly };
 using EntryCondition = std::function<EntryVerdict(const PoiEntryRecord&)>;
 
-// From the query's current entry on, the first whose name the filter accepts (its match in
-// record) and that the condition takes; the others are traced (but for those skipped
-// quietly) and passed. Null at the end; the query stays on the entry returned.
+// From the query's current entry on, the first that the condition takes and whose name the
+// filter accepts (its match in record); the others are traced (but for those the condition
+// skips quietly) and passed. Null at the end; the query stays on the entry returned.
 PoiEntryPtr SkipToAcceptedEntry(PoiQueryCursor* query, const NameFilter& filter, SearchBase::MatchInfo& record,
                                 const EntryCondition& condition);
 
-// Whether the entry's id names an area (the flag bits may leave none).
+// Whether the entry's id names an area (the flag bits may leave none), and the condition
+// of the searches that take every such entry.
 bool IsValidPoiArea(const PoiEntryRecord& poi);
+EntryVerdict TakeEntryWithArea(const PoiEntryRecord& poi);
 
 // The ids of a parent's chain: its country's id (0 for none), the id of a street result
 // (-1 for none) and the POI object of a place result (-1 for none).

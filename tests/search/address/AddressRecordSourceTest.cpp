@@ -68,6 +68,9 @@ TEST_F(AddressRecordSourceTest, WithoutAnOpenDatabaseEverythingAnswersEmpty) {
         EXPECT_EQ(source_.GetPoiRecord(1, 0), nullptr);
         EXPECT_EQ(source_.GetAreaRecord(2), nullptr);
         EXPECT_EQ(source_.GetContactText(1), L"");
+        EXPECT_EQ(source_.QueryPoisAround(GeoPoint{9.0f, 50.0f}, 1000, L"", nullptr), nullptr);
+        EXPECT_EQ(source_.QueryCountryPois(0, L"", nullptr), nullptr);
+        EXPECT_EQ(source_.GetPoiObject(1), nullptr);
         EXPECT_EQ(source_.QueryPois(GeoRect{0, 0, 20, 60}, 0, 2000), nullptr);
         EXPECT_EQ(source_.FindStreetsOfPostalArea(3, L"60311", L"L"), nullptr);
     };
@@ -212,6 +215,51 @@ TEST_F(AddressRecordSourceTest, EachLookupAnswersAsTheCallItWraps) {
     IAddressView* view = source_.GetAddressView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(source_.GetAddressView(), view);
+}
+
+// The names of a POI query's entries.
+std::vector<std::wstring> PoiNames(const PoiQueryPtr& query) {
+    std::vector<std::wstring> names;
+    for (bool more = query && query->HasCurrent(); more; more = query->Next()) names.push_back(query->Current()->name);
+    return names;
+}
+
+TEST_F(AddressRecordSourceTest, PoiQueriesRunTheMapsPoiSearchUnderTheFilter) {
+    OpenMap();
+    PoiFilterRecord filter;
+    filter.types = {7};
+    filter.aroundFlag = 1;
+    source_.SetPoiFilter(filter);
+    // 100 file units north of the point: about 111 m.
+    const GeoPoint north = Degrees(10, 120);
+    NextLetterSet next;
+    const PoiQueryPtr around = source_.QueryPoisAround(north, 200, L"R", &next);
+    ASSERT_EQ(PoiNames(around), std::vector<std::wstring>{L"Rathaus"});
+    EXPECT_EQ(around->Current(), nullptr);
+    EXPECT_TRUE(next.Contains('A') || next.Contains('a'));
+    EXPECT_EQ(PoiNames(source_.QueryPoisAround(north, 50, L"", nullptr)), std::vector<std::wstring>{});
+    filter.types = {8};
+    source_.SetPoiFilter(filter);
+    EXPECT_EQ(PoiNames(source_.QueryPoisAround(north, 200, L"", nullptr)), std::vector<std::wstring>{});
+
+    // Over the whole map: POIs of the range only.
+    filter.types.clear();
+    filter.firstType = 7;
+    filter.lastType = 7;
+    filter.aroundFlag = 0;
+    source_.SetPoiFilter(filter);
+    const PoiQueryPtr country = source_.QueryCountryPois(0, L"", nullptr);
+    ASSERT_TRUE(country && country->HasCurrent());
+    for (bool more = true; more; more = country->Next()) EXPECT_EQ(country->Current()->typeCode, 7);
+
+    // The POI's object is its element's.
+    const AreaObjectRecordPtr object = source_.GetPoiObject(point_);
+    ASSERT_TRUE(object);
+    EXPECT_TRUE(object->hasPosition);
+    EXPECT_NEAR(object->position.y, Degrees(10, 20).y, 1e-5);
+    EXPECT_EQ(object->indicator, 0);
+    EXPECT_EQ(source_.GetPoiObject(-1), nullptr);
+    EXPECT_EQ(source_.GetPoiObject(999999), nullptr);
 }
 
 TEST_F(AddressRecordSourceTest, StreetQueriesRunWithTheResultListSettings) {

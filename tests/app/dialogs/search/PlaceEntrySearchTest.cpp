@@ -24,7 +24,8 @@ using Strings = std::vector<std::wstring>;
 // Feature byte 5: the map data's generation.
 class GenerationData final : public SearchDatabaseInfo {
 public:
-    explicit GenerationData(uint8_t generation) : SearchDatabaseInfo(quor::IntfPtr<IRariDidCoreLink>()), byte_(generation) {}
+    explicit GenerationData(uint8_t generation)
+        : SearchDatabaseInfo(quor::IntfPtr<IRariDidCoreLink>()), byte_(generation) {}
     uint8_t GetFeatureByte5() override { return byte_; }
 
 private:

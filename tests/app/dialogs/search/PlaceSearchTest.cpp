@@ -9,6 +9,8 @@
 
 #include "engine/mapdb/namematch/SearchLevelMask.h"
 #include "search/resultlists/StreetPlacesSearch.h"
+#include "search/results/GeoAreaResult.h"
+#include "search/results/GeoCityResult.h"
 #include "search/results/GeoPlaceResult.h"
 #include "tests/app/dialogs/search/DestinationSearchKit.h"
 
@@ -150,6 +152,9 @@ TEST_F(PlaceSearchTest, ValidityAndTheFactorysChoice) {
     EXPECT_TRUE(Made(chain_.Leaf()).CanStart());
     Chain street = Chain::Make();
     EXPECT_FALSE(Made(street.Leaf()).CanStart());
+    // Kind 4 is the finest parent; kind 5 is too fine.
+    EXPECT_TRUE(Made(GeoResultPtr(new GeoAreaLevel20Result())).CanStart());
+    EXPECT_FALSE(Made(GeoResultPtr(new GeoCityResult())).CanStart());
     EXPECT_NE(dynamic_cast<StreetPlacesSearch*>(MakePlaceSearch(street.Leaf(), L"W", 2, true).Get()), nullptr);
     EXPECT_NE(dynamic_cast<PlaceSearch*>(MakePlaceSearch(chain_.Leaf(), L"W", 2, true).Get()), nullptr);
     EXPECT_NE(dynamic_cast<PlaceSearch*>(MakePlaceSearch(nullptr, L"W", 2, false).Get()), nullptr);

@@ -117,6 +117,8 @@ TEST_F(PoiSearchesTest, NearbySearchPassesQuietlyOverPoisCloserThanTheMinimum) {
     PoiAt(L"Cafe Fern", 3, North(2000.4));
     // Without a position there is no distance to meet the minimum with.
     PoiAt(L"Cafe Irgendwo", 4, std::nullopt);
+    // Nearer and of another name: passed over quietly all the same.
+    PoiAt(L"Tankstelle", 5, North(100.2));
     PoiNearbySearch search(nullptr, L"Cafe", 4, kCentre, 500, 3000);
     testsupport::DebugTraceCapture traces;
     GeoResultPtr first;
