@@ -1,5 +1,6 @@
 #include "foundation/text/CharTables.h"
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
 
@@ -75,11 +76,16 @@ std::array<uint8_t, 1024> CharTables::GroupMembers{};
 std::array<uint16_t, 256> CharTables::GroupIndex{};
 
 void CharTables::Init() {
-    // Users call this from their static initialisation, possibly on several threads later.
+    // Users call this from their static initialisation, possibly on several threads later,
+    // and the matchers on every name: once built, a single load answers (std::call_once
+    // alone costs thread-local bookkeeping on each call).
+    static std::atomic<bool> built{false};
+    if (built.load(std::memory_order_acquire)) return;
     static std::once_flag once;
     std::call_once(once, [] {
         BuildMaps();
         BuildGroups();
+        built.store(true, std::memory_order_release);
     });
 }
 
