@@ -191,6 +191,17 @@ TEST_F(WizardFillerTest, FocusZeroFillsWithoutShowingAStep) {
     EXPECT_EQ(Command(stepButton), "<none>");
 }
 
+TEST_F(WizardFillerTest, NoDataLeavesTheStepAndTheButtonsAlone) {
+    Build();
+    dialog->SetSearchState(7);
+    RunNow(new CZorvatSearchDialogFillerCmd(894, Formatter({}), kWizardIds, 924));
+    EXPECT_EQ(dialog->GetSearchState(), 7);
+    EXPECT_EQ(Shown().size(), 5u);
+    EXPECT_EQ(Command(stepButton), "<none>");
+    EXPECT_EQ(Command(selectionButton), "<none>");
+    EXPECT_TRUE(errors.Errors().empty());
+}
+
 TEST_F(WizardFillerTest, MissingObjectsEndTheRunWithTheirMessages) {
     Build({52, 131, 49, 51});
     Fill(WithLines({}), 7);
