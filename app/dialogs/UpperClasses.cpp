@@ -4,6 +4,9 @@
 
 namespace upper {
 
+CallSlot<void(CGUICommand* command, CGUICommand* filler)> navOpenCloseCountryListSetFillerCommand(
+    "CNavOpenCloseCountryListCommand::SetFillerCommand");
+
 // Device search dialog fillers.
 CreatorSlot<CGUICommand*(int32_t dialogId, CGUICommand* followUp, const std::array<int32_t, 5>& listIds)>
     zorvatSearchStepCmd("CZorvatSearchStepCmd");
@@ -14,12 +17,9 @@ IntCommandSlot poiSubCategorySelectCmd("CPoiSubCategorySelectCmd");
 FillerSlot complexListFillerCmd("CComplexListFillerCmd");
 FormatterSlot fastAccessPopupFormatter("CFastAccessPopupFormatter");
 SwitchToSlot navSwitchToStoredTargetsDialogCommand("CNavSwitchToStoredTargetsDialogCommand");
-SwitchToSlot navSwitchToInACityCommand("CNavSwitchToInACityCommand");
-SwitchToSlot navSwitchToInACountryCommand("CNavSwitchToInACountryCommand");
 SwitchToSlot navSwitchToMapDialogCommand("CNavSwitchToMapDialogCommand");
 SwitchToSlot navSwitchToPoiSearchDialogCommand("CNavSwitchToPoiSearchDialogCommand");
 SwitchToSlot navSwitchToRecentTargetsCommand("CNavSwitchToRecentTargetsCommand");
-SwitchToSlot navSwitchToTargetInputDialogCommand("CNavSwitchToTargetInputDialogCommand");
 SwitchToSlot navSwitchToTargetSelectionDialogCommand("CNavSwitchToTargetSelectionDialogCommand");
 SwitchToSlot navSwitchToAbstractRoutePlanningDialogCommand("CNavSwitchToAbstractRoutePlanningDialogCommand");
 SwitchToSlot navSwitchToLoadRouteCommand("CNavSwitchToLoadRouteCommand");

@@ -31,12 +31,9 @@ extern FormatterSlot fastAccessPopupFormatter;
 // where it uses one. The tables' rows call these until the classes land.
 using SwitchToSlot = CreatorSlot<CGUICommand*(int32_t oldDialogId, int32_t triggerObjectId)>;
 extern SwitchToSlot navSwitchToStoredTargetsDialogCommand,
-    navSwitchToInACityCommand,
-    navSwitchToInACountryCommand,
     navSwitchToMapDialogCommand,
     navSwitchToPoiSearchDialogCommand,
     navSwitchToRecentTargetsCommand,
-    navSwitchToTargetInputDialogCommand,
     navSwitchToTargetSelectionDialogCommand,
     navSwitchToAbstractRoutePlanningDialogCommand,
     navSwitchToLoadRouteCommand,
@@ -66,6 +63,10 @@ extern SwitchToSlot navSwitchToStoredTargetsDialogCommand,
     zorvatSwitchToCountryInfoDialogCommand,
     zorvatSwitchToDisclaimerDialogCommand,
     zorvatSwitchToDemoModel1DialogCommand;
+
+// CNavOpenCloseCountryListCommand::SetFillerCommand (the country list button's command, the
+// filler it queues): the search dialogs hand it their first filler.
+extern CallSlot<void(CGUICommand* command, CGUICommand* filler)> navOpenCloseCountryListSetFillerCommand;
 
 // Device search dialog fillers.
 // CZorvatSearchStepCmd (dialog object ID, follow-up or null, country list and lists 1 to

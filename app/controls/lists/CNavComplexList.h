@@ -53,6 +53,10 @@ public:
     void SetCommitCommand(CGUICommand* command);
     void SetSearchCommand(CSearchInputCommand* command);
     void SetKeyboard(CGUIObject* keyboard, const int32_t& layout);
+    CGUICommand* GetCommitCommand() const { return commitCommand_; }
+    CSearchInputCommand* GetSearchCommand() const { return searchCommand_; }
+    CGUIObject* GetKeyboard() const { return keyboard_; }
+    int32_t GetKeyboardLayout() const { return keyboardLayout_; }
     void SetPromptTextID(const int32_t& textId);
     void AddEntry(const CGUIString& text1, const CGUIString& text2, const CGUIString& text3, const int32_t& icon,
                   const int32_t& id);

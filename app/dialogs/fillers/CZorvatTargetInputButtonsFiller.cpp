@@ -39,7 +39,8 @@ void CZorvatTargetInputButtonsFiller::Fill() {
             // A switch to no dialog would block input with nothing to switch to: the button
             // keeps what it has.
             fillers::LogCaught(
-                "An Exception is caught in CZorvatTargetInputButtonsFiller::Do: None of the expected DestinationDialogs "
+                "An Exception is caught in CZorvatTargetInputButtonsFiller::Do: None of the expected "
+                "DestinationDialogs "
                 "could be set.\n");
             return;
     }

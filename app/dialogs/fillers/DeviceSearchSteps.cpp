@@ -69,7 +69,7 @@ void SetStepCommand(CGUIButton& button, int32_t dialogId, const ListIds& lists, 
 
 void SetListSelection(CGUIButton& button, int32_t dialogId, const ListIds& lists, int32_t hint, int32_t nextButton,
                       int32_t listButton) {
-    const std::array<int32_t, 9> ids = {dialogId, lists[0], lists[1], lists[2], lists[3],
+    const std::array<int32_t, 9> ids = {dialogId, lists[0], lists[1],   lists[2],  lists[3],
                                         lists[4], hint,     nextButton, listButton};
     SetCommand(button, upper::zorvatListSelectionCmd.Create(ids));
 }

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "app/dialogs/UpperClasses.h"
+#include "app/dialogs/navigation/CNavSwitchToTargetInputDialogCommand.h"
+#include "app/dialogs/navigation/SearchDialogSwitchCommands.h"
 
 void SwitchToTable::Register(int32_t targetDialogId, Creator creator) {
     rows_[targetDialogId] = std::move(creator);
@@ -33,21 +35,31 @@ SwitchToTable& ZorvatSwitchTargets() {
 
 namespace {
 
+// A row calls the class's constructor once it has landed, its creator slot until then.
+using SwitchMaker = CGUICommand* (*)(int32_t oldDialogId, int32_t triggerObjectId);
 struct SwitchRow {
     int32_t targetDialogId;
     const upper::SwitchToSlot* slot;
+    SwitchMaker make = nullptr;
 };
+
+constexpr int32_t kParentObject = 1;
+
+template <class Command>
+CGUICommand* MakeSwitch(int32_t oldDialogId, int32_t triggerObjectId) {
+    return new Command(oldDialogId, kParentObject, triggerObjectId);
+}
 
 // The rows of the dialogs library's switch-to commands; the phone dialogs' rows are the
 // phone library's. A class that lands replaces its slot by its constructor here.
 const SwitchRow kNavRows[] = {
     {0, &upper::navSwitchToStoredTargetsDialogCommand},
-    {1, &upper::navSwitchToInACityCommand},
-    {2, &upper::navSwitchToInACountryCommand},
+    {1, nullptr, &MakeSwitch<CNavSwitchToInACityCommand>},
+    {2, nullptr, &MakeSwitch<CNavSwitchToInACountryCommand>},
     {3, &upper::navSwitchToMapDialogCommand},
     {4, &upper::navSwitchToPoiSearchDialogCommand},
     {5, &upper::navSwitchToRecentTargetsCommand},
-    {7, &upper::navSwitchToTargetInputDialogCommand},
+    {7, nullptr, &MakeSwitch<CNavSwitchToTargetInputDialogCommand>},
     {8, &upper::navSwitchToTargetSelectionDialogCommand},
     {9, &upper::navSwitchToAbstractRoutePlanningDialogCommand},
     {10, &upper::navSwitchToLoadRouteCommand},
@@ -55,7 +67,7 @@ const SwitchRow kNavRows[] = {
 };
 const SwitchRow kZorvatRows[] = {
     {6, &upper::zorvatSwitchToRoutePlanningDialogCommand},
-    {7, &upper::navSwitchToTargetInputDialogCommand},
+    {7, nullptr, &MakeSwitch<CNavSwitchToTargetInputDialogCommand>},
     {12, &upper::zorvatSwitchToTMCDialogCommand},
     {36, &upper::zorvatSwitchToBluetoothCallingDialogCommand},
     {55, &upper::zorvatSwitchToLanguageSelectionDialogCommand},
@@ -84,6 +96,10 @@ const SwitchRow kZorvatRows[] = {
 
 void RegisterRows(SwitchToTable& table, std::span<const SwitchRow> rows) {
     for (const SwitchRow& row : rows) {
+        if (row.make != nullptr) {
+            table.Register(row.targetDialogId, row.make);
+            continue;
+        }
         const upper::SwitchToSlot* slot = row.slot;
         table.Register(row.targetDialogId,
                        [slot](int32_t oldDialogId, int32_t triggerId) { return slot->Create(oldDialogId, triggerId); });

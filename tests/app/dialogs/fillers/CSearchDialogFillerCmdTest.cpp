@@ -13,7 +13,7 @@
 #include "gui/framework/CGUIText.h"
 #include "tests/app/dialogs/fillers/SearchDialogFixture.h"
 
-namespace {
+namespace searchdialogfillertest {
 
 using searchfill::Strings;
 
@@ -196,7 +196,8 @@ TEST_F(SearchDialogFillerCmdTest, NoDataLeavesTheDialogAlone) {
 }
 
 TEST_F(SearchDialogFillerCmdTest, RegistrationFillsTheFiveSlots) {
-    auto* plain = ControlCommandMaker::MakeSearchDialogFillerCmd(47, new searchfill::DialogFormatter(), kTargetInputIds);
+    auto* plain =
+        ControlCommandMaker::MakeSearchDialogFillerCmd(47, new searchfill::DialogFormatter(), kTargetInputIds);
     EXPECT_NE(dynamic_cast<CSearchDialogFillerCmd*>(plain), nullptr);
     CGUICommand* made = plain;
     Handler().RemoveCommand(made);
@@ -217,4 +218,4 @@ TEST_F(SearchDialogFillerCmdTest, RegistrationFillsTheFiveSlots) {
     EXPECT_EQ(target->GetCountryListId(), 52);
 }
 
-}  // namespace
+}  // namespace searchdialogfillertest

@@ -6,7 +6,7 @@
 #include "gui/framework/CGUIButton.h"
 #include "tests/app/dialogs/fillers/SearchDialogFixture.h"
 
-namespace {
+namespace targetinputbuttonstest {
 
 using StyleFormatter = testsupport::ScriptedFormatter<AddressInputStyle>;
 
@@ -35,14 +35,10 @@ TEST_F(TargetInputButtonsFillerTest, StyleOrderAndSwitchValueChooseTheSwitch) {
         bool wizard, order;
         const char* expected;
     } cases[] = {
-        {1065, 75, 109, true, true, "zorvat 99>67 75"},
-        {1065, 75, 109, false, true, "nav 99>7 109"},
-        {1065, 74, 113, false, false, "nav 99>7 74"},
-        {26, 26, 374, false, false, "nav 99>7 26"},
-        {26, 26, 374, true, false, "zorvat 99>67 26"},
-        {20, 20, 973, false, false, "nav 99>3 20"},
-        {20, 20, 973, false, true, "nav 99>3 973"},
-        {20, 20, 973, true, false, "zorvat 99>3 20"},
+        {1065, 75, 109, true, true, "zorvat 99>67 75"}, {1065, 75, 109, false, true, "nav 99>7 109"},
+        {1065, 74, 113, false, false, "nav 99>7 74"},   {26, 26, 374, false, false, "nav 99>7 26"},
+        {26, 26, 374, true, false, "zorvat 99>67 26"},  {20, 20, 973, false, false, "nav 99>3 20"},
+        {20, 20, 973, false, true, "nav 99>3 973"},     {20, 20, 973, true, false, "zorvat 99>3 20"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.object) + " " + std::to_string(c.switchValue));
@@ -69,4 +65,4 @@ TEST_F(TargetInputButtonsFillerTest, NoDataOrNoButtonChangesNothing) {
     EXPECT_TRUE(errors.Errors().empty());
 }
 
-}  // namespace
+}  // namespace targetinputbuttonstest

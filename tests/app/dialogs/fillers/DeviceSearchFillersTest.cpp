@@ -13,7 +13,7 @@
 #include "gui/framework/CGUIResourceManager.h"
 #include "tests/app/dialogs/fillers/SearchDialogFixture.h"
 
-namespace {
+namespace devicesearchfillerstest {
 
 using searchfill::Strings;
 
@@ -31,7 +31,8 @@ protected:
             Resources().SetImageFile(CGUIString("wizard.png"), image, false);
             gfx->SetImageSize(image, 10, 10);
         }
-        dialog = WithoutOwnFiller([this] { return new CZorvatTargetInputDialog(0, 0, Px(480), Px(272), root.get(), 894); });
+        dialog =
+            WithoutOwnFiller([this] { return new CZorvatTargetInputDialog(0, 0, Px(480), Px(272), root.get(), 894); });
         for (int32_t id : listIds) lists[id] = List(*dialog, id);
         if (withStepButton) stepButton = Button(*dialog, 910);
         selectionButton = Button(*dialog, 898);
@@ -57,7 +58,8 @@ protected:
     bool InFrontOfLists(CGUIObject* object) const {
         CGUICompositeObject* parent = object->GetParent();
         for (const auto& [id, list] : lists) {
-            if (list != object && parent->GetDrawingOrderIndex(list) > parent->GetDrawingOrderIndex(object)) return false;
+            if (list != object && parent->GetDrawingOrderIndex(list) > parent->GetDrawingOrderIndex(object))
+                return false;
         }
         return true;
     }
@@ -187,6 +189,17 @@ TEST_F(WizardFillerTest, FocusZeroFillsWithoutShowingAStep) {
     EXPECT_EQ(EntryText(*lists[49], 0), "Street");
     EXPECT_EQ(Shown().size(), 5u);
     EXPECT_EQ(Command(stepButton), "<none>");
+}
+
+TEST_F(WizardFillerTest, NoDataLeavesTheStepAndTheButtonsAlone) {
+    Build();
+    dialog->SetSearchState(7);
+    RunNow(new CZorvatSearchDialogFillerCmd(894, Formatter({}), kWizardIds, 924));
+    EXPECT_EQ(dialog->GetSearchState(), 7);
+    EXPECT_EQ(Shown().size(), 5u);
+    EXPECT_EQ(Command(stepButton), "<none>");
+    EXPECT_EQ(Command(selectionButton), "<none>");
+    EXPECT_TRUE(errors.Errors().empty());
 }
 
 TEST_F(WizardFillerTest, MissingObjectsEndTheRunWithTheirMessages) {
@@ -353,4 +366,4 @@ TEST_F(PoiFillerTest, NearbyByNameRunTwiceReplacesTheStepCommand) {
     EXPECT_TRUE(errors.Errors().empty());
 }
 
-}  // namespace
+}  // namespace devicesearchfillerstest

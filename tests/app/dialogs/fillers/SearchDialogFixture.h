@@ -97,7 +97,8 @@ protected:
     // A list of the shape with the ID, with three entries, under the parent.
     CNavComplexList* List(CGUICompositeObject& parent, int32_t id, complexlist::ListShape shape = {}) {
         shape.objectId = id;
-        std::unique_ptr<CNavComplexList> list = LoadAs<CNavComplexList>(Desc(shape), &testsupport::WriteNavComplexListElement);
+        std::unique_ptr<CNavComplexList> list =
+            LoadAs<CNavComplexList>(Desc(shape), &testsupport::WriteNavComplexListElement);
         if (!list) return nullptr;
         CNavComplexList* raw = list.release();
         parent.AddObject(raw);
