@@ -9,9 +9,10 @@
 
 namespace {
 
-// Grayed out, invisible or disabled, itself or above.
+// Neither it nor a parent grayed out, invisible or disabled. The GUI root (no parent) is
+// the screen's container, built disabled; its flag says nothing about the map screen.
 bool IsActiveUpToTheRoot(CGUIObject* object) {
-    for (CGUIObject* at = object; at != nullptr; at = at->GetParent()) {
+    for (CGUIObject* at = object; at != nullptr && at->GetParent() != nullptr; at = at->GetParent()) {
         if (!at->IsUsable()) return false;
     }
     return true;
