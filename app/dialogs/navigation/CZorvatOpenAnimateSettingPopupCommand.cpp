@@ -140,7 +140,9 @@ bool CZorvatOpenAnimateSettingPopupCommand::Run() {
         started_ = true;
         if (!StartSequence()) return false;
     }
-    if (popup->IsFullyOpen()) FinishSequence();
+    // The run in which the base's sequence ends (it queued its follow-up and the input's
+    // release): a popup open at once is also seen open in the run that started it.
+    if (popup->IsFullyOpen() && IsExecuteOnce()) FinishSequence();
     return true;
 }
 
