@@ -1,5 +1,9 @@
 #include "app/dialogs/navigation/CNavCheckGPSSignalDoneCmd.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "app/dialogs/fillers/CWaitForGPSFillerCmd.h"
 #include "app/formatters/map/MapViewCommands.h"
 #include "app/shell/CStopFillerUpdatesCmd.h"
 #include "app/shell/CommandRemoval.h"
@@ -23,7 +27,17 @@ bool IsActiveUpToTheRoot(CGUIObject* object) {
 CNavCheckGPSSignalDoneCmd::CNavCheckGPSSignalDoneCmd(CGUICommand* owner) : CGUICommand(0), owner_(owner) {}
 
 CNavCheckGPSSignalDoneCmd::~CNavCheckGPSSignalDoneCmd() {
+    const std::vector<CWaitForGPSFillerCmd*> watchers = std::move(watchers_);
+    for (CWaitForGPSFillerCmd* watcher : watchers) watcher->ForgetDoneCommand(this);
     if (owner_ != nullptr) RemoveFromCommandHandler(owner_);
+}
+
+void CNavCheckGPSSignalDoneCmd::AddWatcher(CWaitForGPSFillerCmd* watcher) {
+    if (std::find(watchers_.begin(), watchers_.end(), watcher) == watchers_.end()) watchers_.push_back(watcher);
+}
+
+void CNavCheckGPSSignalDoneCmd::RemoveWatcher(CWaitForGPSFillerCmd* watcher) {
+    watchers_.erase(std::remove(watchers_.begin(), watchers_.end(), watcher), watchers_.end());
 }
 
 void CNavCheckGPSSignalDoneCmd::Do() {
