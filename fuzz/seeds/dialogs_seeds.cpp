@@ -1,4 +1,4 @@
-// Seeds of the animation commands entry: one command element of each of the eleven streamed
+// Seeds of the animation commands entry: one command element of each of the thirteen streamed
 // classes from the command writer, naming the objects the entry's dialog holds, with nested
 // follow-ups and end commands, of the generic switch commands (a push and a back step), the
 // list search commands (which read nothing) and the route-planning commands, in both stream
@@ -129,6 +129,20 @@ std::vector<std::pair<std::string, std::function<GuiCommandElementDesc(int32_t)>
         {"device-switch-dialog",
          [](int32_t v) {
              return CommandElement(testsupport::ZorvatSwitchDialogCommandDesc{v, {1, 8, 101, 447}});
+         }},
+        {"map-popup-additional",
+         [](int32_t v) { return CommandElement(testsupport::NavOpenMapPopupAdditionalCommandDesc{v, 0}); }},
+        {"map-popup-selector-gray",
+         [](int32_t v) { return CommandElement(testsupport::NavOpenMapPopupAdditionalCommandDesc{v, 3}); }},
+        {"device-setting-popup",
+         [](int32_t v) {
+             testsupport::ZorvatOpenAnimateSettingPopupCommandDesc desc;
+             desc.version = v;
+             desc.entryId = 10, desc.hiddenId = 11, desc.actionId = 856;
+             desc.lowerText = "Lower", desc.upperText = "0", desc.upperTextId = 3;
+             desc.endCommand = CommandElement(SeedPopupClose(1));
+             desc.base.popupId = kSeedPopup, desc.base.modal = true;
+             return CommandElement(desc);
          }},
         {"list-search-city", [](int32_t) { return GuiCommandElementDesc{11, nullptr}; }},
         {"list-search-poi-name", [](int32_t) { return GuiCommandElementDesc{23, nullptr}; }},

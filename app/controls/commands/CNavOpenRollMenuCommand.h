@@ -21,6 +21,12 @@ public:
     void ReadFromStream() override;
     void Do() override;
 
+    int32_t GetOldButtonId() const { return oldButtonId_; }
+    int32_t GetNewButtonId() const { return newButtonId_; }
+    int32_t GetRollMenuId() const { return rollMenuId_; }
+    int32_t GetFadeRectangleId() const { return fadeRectangleId_; }
+    bool GetParentDisable() const { return parentDisable_; }
+
 private:
     void Step();
 

@@ -18,9 +18,25 @@ CGUIObject* GpsWaitChild(CGUIObject* object, int32_t index) {
 
 CWaitForGPSFillerCmd::CWaitForGPSFillerCmd(int32_t objectId, std::unique_ptr<CFormatter> formatter,
                                            CNavCheckGPSSignalDoneCmd* done)
-    : CBaseFillerCmd(objectId, std::move(formatter)), done_(done) {}
+    : CBaseFillerCmd(objectId, std::move(formatter)), done_(done) {
+    if (done_ != nullptr) done_->AddWatcher(this);
+}
+
+CWaitForGPSFillerCmd::~CWaitForGPSFillerCmd() {
+    if (done_ != nullptr) done_->RemoveWatcher(this);
+}
+
+void CWaitForGPSFillerCmd::ForgetDoneCommand(CNavCheckGPSSignalDoneCmd* done) {
+    if (done != done_) return;
+    done_ = nullptr;
+    doneGone_ = true;
+}
 
 void CWaitForGPSFillerCmd::Do() {
+    if (doneGone_) {
+        static_cast<void>(Finish());
+        return;
+    }
     fillers::RunLogged("CWaitForGPSFillerCmd::Do: Caught an exception. Something bad happened.\n", [this] { Check(); });
 }
 

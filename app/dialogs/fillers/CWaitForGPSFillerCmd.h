@@ -12,7 +12,12 @@ class CWaitForGPSFillerCmd : public CBaseFillerCmd {
 public:
     // The done command (may be null) is the box's and is not owned.
     CWaitForGPSFillerCmd(int32_t objectId, std::unique_ptr<CFormatter> formatter, CNavCheckGPSSignalDoneCmd* done);
+    ~CWaitForGPSFillerCmd() override;
     void Do() override;
+
+    // The done command goes (with its box): this filler ends at its next run, and never
+    // presses the button of a later box with the same ID.
+    void ForgetDoneCommand(CNavCheckGPSSignalDoneCmd* done);
 
     CNavCheckGPSSignalDoneCmd* GetDoneCommand() const { return done_; }
 
@@ -20,4 +25,5 @@ private:
     void Check();
 
     CNavCheckGPSSignalDoneCmd* done_;
+    bool doneGone_ = false;
 };

@@ -1,5 +1,9 @@
 #include "app/dialogs/navigation/CNavCheckGPSSignalDoneCmd.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "app/dialogs/fillers/CWaitForGPSFillerCmd.h"
 #include "app/formatters/map/MapViewCommands.h"
 #include "app/shell/CStopFillerUpdatesCmd.h"
 #include "app/shell/CommandRemoval.h"
@@ -9,9 +13,10 @@
 
 namespace {
 
-// Grayed out, invisible or disabled, itself or above.
+// Neither it nor a parent grayed out, invisible or disabled. The GUI root (no parent) is
+// the screen's container, built disabled; its flag says nothing about the map screen.
 bool IsActiveUpToTheRoot(CGUIObject* object) {
-    for (CGUIObject* at = object; at != nullptr; at = at->GetParent()) {
+    for (CGUIObject* at = object; at != nullptr && at->GetParent() != nullptr; at = at->GetParent()) {
         if (!at->IsUsable()) return false;
     }
     return true;
@@ -22,7 +27,17 @@ bool IsActiveUpToTheRoot(CGUIObject* object) {
 CNavCheckGPSSignalDoneCmd::CNavCheckGPSSignalDoneCmd(CGUICommand* owner) : CGUICommand(0), owner_(owner) {}
 
 CNavCheckGPSSignalDoneCmd::~CNavCheckGPSSignalDoneCmd() {
+    const std::vector<CWaitForGPSFillerCmd*> watchers = std::move(watchers_);
+    for (CWaitForGPSFillerCmd* watcher : watchers) watcher->ForgetDoneCommand(this);
     if (owner_ != nullptr) RemoveFromCommandHandler(owner_);
+}
+
+void CNavCheckGPSSignalDoneCmd::AddWatcher(CWaitForGPSFillerCmd* watcher) {
+    if (std::find(watchers_.begin(), watchers_.end(), watcher) == watchers_.end()) watchers_.push_back(watcher);
+}
+
+void CNavCheckGPSSignalDoneCmd::RemoveWatcher(CWaitForGPSFillerCmd* watcher) {
+    watchers_.erase(std::remove(watchers_.begin(), watchers_.end(), watcher), watchers_.end());
 }
 
 void CNavCheckGPSSignalDoneCmd::Do() {

@@ -140,7 +140,9 @@ bool CZorvatOpenAnimateSettingPopupCommand::Run() {
         started_ = true;
         if (!StartSequence()) return false;
     }
-    if (popup->IsFullyOpen()) FinishSequence();
+    // The run in which the base's sequence ends (it queued its follow-up and the input's
+    // release): a popup open at once is also seen open in the run that started it.
+    if (popup->IsFullyOpen() && IsExecuteOnce()) FinishSequence();
     return true;
 }
 
@@ -182,20 +184,23 @@ void CZorvatOpenAnimateSettingPopupCommand::MakeFields(CGUIObject& popup, const 
 }
 
 bool CZorvatOpenAnimateSettingPopupCommand::StartSequence() {
-    hidden_ = steps::Find(hiddenId_);
-    if (hidden_ == nullptr) return false;
-    hidden_->SetInvisible(true);
-    entry_ = steps::Find(entryId_);
-    if (entry_ == nullptr) return false;
-    entry_->SetInvisible(false);
+    CGUIObject* hidden = steps::Find(hiddenId_);
+    if (hidden == nullptr) return false;
+    hidden->SetInvisible(true);
+    CGUIObject* entry = steps::Find(entryId_);
+    if (entry == nullptr) return false;
+    entry->SetInvisible(false);
+    entryShown_ = true;
     return true;
 }
 
 void CZorvatOpenAnimateSettingPopupCommand::FinishSequence() {
     started_ = false;
     opening_ = false;
-    CGUIObject* entry = entry_;
-    hidden_ = entry_ = nullptr;
+    // Looked up again: the entry found at the start is the one of this ID now (step 1 of
+    // this run found it), whatever happened to the screen in between.
+    CGUIObject* entry = entryShown_ ? steps::Find(entryId_) : nullptr;
+    entryShown_ = false;
     if (entry != nullptr) {
         entry->SetDisabled(false);
         entry->SetFocussable(true);
@@ -214,7 +219,7 @@ void CZorvatOpenAnimateSettingPopupCommand::Abort(const char* message) {
     steps::LogError(message);
     SetExecuteOnce(true);
     started_ = false;
-    hidden_ = entry_ = nullptr;
+    entryShown_ = false;
     if (opening_) {
         opening_ = false;
         steps::QueueEnableInput();

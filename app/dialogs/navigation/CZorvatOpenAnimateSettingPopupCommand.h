@@ -64,8 +64,8 @@ private:
     int32_t hiddenId_ = 0;
     int32_t entryId_ = 0;
     int32_t actionId_ = 0;
-    CGUIObject* hidden_ = nullptr;
-    CGUIObject* entry_ = nullptr;
+    // The start of this sequence showed the entry object (it is enabled once open).
+    bool entryShown_ = false;
     bool started_ = false;
     // Set from the first run of the base sequence until it ends: the input is blocked.
     bool opening_ = false;

@@ -82,6 +82,18 @@ void WriteCommandStream(GuiStreamWriter& out, const ZorvatCloseOpenPopupMenuComm
     out.Bool(desc.parentDisable, "ParentDisable");
 }
 
+void WriteCommandStream(GuiStreamWriter& out, const NavOpenMapPopupAdditionalCommandDesc& desc) {
+    out.Int(desc.version, "Version").Int(desc.mode, "Mode");
+}
+
+void WriteCommandStream(GuiStreamWriter& out, const ZorvatOpenAnimateSettingPopupCommandDesc& desc) {
+    out.Int(desc.version, "Version").Int(desc.entryId, "EntryObject").Int(desc.hiddenId, "HiddenObject");
+    out.Int(desc.actionId, "Action").String(desc.lowerText).Int(desc.lowerTextId, "LowerTextID");
+    out.String(desc.upperText).Int(desc.upperTextId, "UpperTextID");
+    WriteGuiCommandElement(out, desc.endCommand);
+    WriteCommandStream(out, desc.base);
+}
+
 GuiCommandElementDesc CommandElement(const NavOpenRollMenuCommandDesc& desc) {
     return ElementOf(kNavOpenRollMenuCommandId, desc);
 }
@@ -114,6 +126,13 @@ GuiCommandElementDesc CommandElement(const ZorvatCloseAnimatePopupMenuCommandDes
 }
 GuiCommandElementDesc CommandElement(const ZorvatCloseOpenPopupMenuCommandDesc& desc) {
     return ElementOf(kZorvatCloseOpenPopupMenuCommandId, desc);
+}
+
+GuiCommandElementDesc CommandElement(const NavOpenMapPopupAdditionalCommandDesc& desc) {
+    return ElementOf(kNavOpenMapPopupAdditionalCommandId, desc);
+}
+GuiCommandElementDesc CommandElement(const ZorvatOpenAnimateSettingPopupCommandDesc& desc) {
+    return ElementOf(kZorvatOpenAnimateSettingPopupCommandId, desc);
 }
 
 }  // namespace testsupport

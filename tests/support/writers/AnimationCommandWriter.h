@@ -4,6 +4,7 @@
 // command ID, the command's own stream (nothing for ID 0) and the closing tag.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "tests/support/writers/GuiStreamWriter.h"
 
@@ -18,10 +19,12 @@ constexpr int32_t kNavCloseAnimatePopupCommandId = 5;
 constexpr int32_t kNavOpenEnlargeMenuCommandId = 7;
 constexpr int32_t kNavCloseEnlargeMenuCommandId = 8;
 constexpr int32_t kNavCloseRoutePlanningSubMenuCommandId = 29;
+constexpr int32_t kNavOpenMapPopupAdditionalCommandId = 14;
 // Device factory.
 constexpr int32_t kZorvatOpenAnimatePopupMenuCommandId = 64;
 constexpr int32_t kZorvatCloseAnimatePopupMenuCommandId = 65;
 constexpr int32_t kZorvatCloseOpenPopupMenuCommandId = 66;
+constexpr int32_t kZorvatOpenAnimateSettingPopupCommandId = 113;
 
 // A nested command: its ID (0 = none) and the writer of its own stream.
 struct GuiCommandElementDesc {
@@ -97,6 +100,22 @@ struct ZorvatCloseOpenPopupMenuCommandDesc {
     bool parentDisable = false;
 };
 
+struct NavOpenMapPopupAdditionalCommandDesc {
+    int32_t version = 1;
+    int32_t mode = 0;
+};
+
+struct ZorvatOpenAnimateSettingPopupCommandDesc {
+    int32_t version = 1;
+    int32_t entryId = 0, hiddenId = 0, actionId = 0;
+    std::string lowerText = "0";
+    int32_t lowerTextId = 0;
+    std::string upperText = "0";
+    int32_t upperTextId = 0;
+    GuiCommandElementDesc endCommand;
+    NavOpenAnimatePopupCommandDesc base;
+};
+
 void WriteGuiCommandElement(GuiStreamWriter& out, const GuiCommandElementDesc& desc);
 
 // Each command's own stream (what follows its ID).
@@ -111,6 +130,8 @@ void WriteCommandStream(GuiStreamWriter& out, const NavCloseAnimatePopupCommandD
 void WriteCommandStream(GuiStreamWriter& out, const ZorvatOpenAnimatePopupMenuCommandDesc& desc);
 void WriteCommandStream(GuiStreamWriter& out, const ZorvatCloseAnimatePopupMenuCommandDesc& desc);
 void WriteCommandStream(GuiStreamWriter& out, const ZorvatCloseOpenPopupMenuCommandDesc& desc);
+void WriteCommandStream(GuiStreamWriter& out, const NavOpenMapPopupAdditionalCommandDesc& desc);
+void WriteCommandStream(GuiStreamWriter& out, const ZorvatOpenAnimateSettingPopupCommandDesc& desc);
 
 // The command element of each class with its factory ID.
 GuiCommandElementDesc CommandElement(const NavOpenRollMenuCommandDesc& desc);
@@ -124,5 +145,7 @@ GuiCommandElementDesc CommandElement(const NavCloseAnimatePopupCommandDesc& desc
 GuiCommandElementDesc CommandElement(const ZorvatOpenAnimatePopupMenuCommandDesc& desc);
 GuiCommandElementDesc CommandElement(const ZorvatCloseAnimatePopupMenuCommandDesc& desc);
 GuiCommandElementDesc CommandElement(const ZorvatCloseOpenPopupMenuCommandDesc& desc);
+GuiCommandElementDesc CommandElement(const NavOpenMapPopupAdditionalCommandDesc& desc);
+GuiCommandElementDesc CommandElement(const ZorvatOpenAnimateSettingPopupCommandDesc& desc);
 
 }  // namespace testsupport

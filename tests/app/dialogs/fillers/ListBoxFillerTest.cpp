@@ -348,6 +348,21 @@ TEST_F(ListBoxFillerTest, MissingPartsOfThePopupFailWithTheirOwnText) {
     EXPECT_EQ(static_cast<CGUICompositeObject*>(popup->GetChild(4))->GetNumberOfChildren(), 5);
 }
 
+// A list formatter that fails.
+class ThrowingRows : public CFormatter {
+public:
+    bool GetData(FormatterRecord&) override { throw 1; }
+};
+
+TEST_F(ListBoxFillerTest, AFailingFormatterIsLoggedAsSuchAndEndsTheRun) {
+    Run(new CListBoxFillerCmd(popup, std::make_unique<ThrowingRows>(), prototype, false));
+    EXPECT_EQ(errors.Errors(),
+              (Strings{"CListBoxFillerCmd::Do: Something bad happened while executing "
+                       "BaseComplexListFormatter::GetData.\n",
+                       "CListBoxFillerCmd::Do: Something bad happened.\n"}));
+    EXPECT_EQ(Count(), 0);
+}
+
 TEST_F(ListBoxFillerTest, ADetachedFillerLeavesThePopupAlone) {
     CListBoxFillerCmd* filler = Filler(false, {Row(1, "one")});
     filler->DetachPopup();

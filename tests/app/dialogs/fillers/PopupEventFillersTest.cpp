@@ -220,6 +220,25 @@ TEST_F(WaitForGpsFillerTest, APopupWithoutItsButtonIsLeftSilently) {
     EXPECT_TRUE(errors.Errors().empty());
 }
 
+TEST_F(WaitForGpsFillerTest, AWatcherWhoseBoxWentNeverReachesItsDoneCommandOrALaterBox) {
+    auto* gone = new CNavCheckGPSSignalDoneCmd(probe.Make("old owner"));
+    auto formatter = std::make_unique<testsupport::ScriptedFormatter<StatusGPSRecord>>();
+    formatter->SetSticky(GpsStatus(CStatusGPSFormatter::kFix));
+    auto* watcher = new CWaitForGPSFillerCmd(562, std::move(formatter), gone);
+    watcher->SetAutoUpdate(true);
+    // The old box went with its done command; 562 is another box now.
+    CGUICommand* command = gone;
+    Handler().RemoveCommand(command);
+    EXPECT_EQ(watcher->GetDoneCommand(), nullptr);
+    RunOnce(watcher);
+    EXPECT_EQ(Queued(), Names{});
+    EXPECT_EQ(Handler().FindQueue(watcher), CGUICommandHandler::Queue::None);
+    // A watcher that goes first leaves its done command nothing to tell.
+    auto* second = new CWaitForGPSFillerCmd(562, Scripted(GpsStatus(0)), done);
+    RunOnce(second);
+    EXPECT_EQ(Handler().FindQueue(second), CGUICommandHandler::Queue::None);
+}
+
 // --- title and language button ---
 
 TEST_F(PopupEventFillersTest, TitleTakesTheCategoryNameOrKeepsItsText) {
