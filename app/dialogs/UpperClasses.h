@@ -103,6 +103,17 @@ extern CreatorSlot<PopupBoundFiller*(CGUICompositeObject* popup, std::unique_ptr
 extern CreatorSlot<CBaseFillerCmd*(int32_t objectId, int32_t mode, CGUICommand* command)> zorvatEventActionFillerCmd;
 // CZorvatBTIncomingCallDialogFillerCmd (object ID, formatter it owns): the caller's text.
 extern FillerSlot zorvatBTIncomingCallDialogFillerCmd;
+// Destination confirmation and list fillers.
+// CZorvatBluetoothButtonEnableFillerCmd (object ID, formatter it owns, three flags): keeps a
+// phone button's enabled state in line with the phone connection.
+extern CreatorSlot<CBaseFillerCmd*(int32_t objectId, std::unique_ptr<CFormatter> formatter, bool first, bool second,
+                                   bool third)>
+    zorvatBluetoothButtonEnableFillerCmd;
+// CZorvatChangeButtonStateCmd (list object ID): toggles the mark of the pressed entry.
+extern IntCommandSlot zorvatChangeButtonStateCmd;
+// CZorvatSelectAllNoneFromListCmd (list object ID, parent object ID, mode 0 all, 1 none).
+extern IntIntIntCommandSlot zorvatSelectAllNoneFromListCmd;
+
 // Settings pages.
 // CCommitSettingsPageCmd (mode, page): writes the page's choice and applies it; the map
 // choice page's Save queues it in mode 0.
