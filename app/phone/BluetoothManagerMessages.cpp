@@ -83,7 +83,9 @@ void CBluetoothManagerImpl::OnBluetoothMessage(const BluetoothMessage* message) 
 
 void CBluetoothManagerImpl::OnActionNotify(const BluetoothMessage& message) {
     ScopedLock lock(*this);
-    m_pPendingResult = std::make_unique<BluetoothMessage>(message);
+    if (m_AwaitedAction != 0 && message.action == m_AwaitedAction) {
+        m_pPendingResult = std::make_unique<BluetoothMessage>(message);
+    }
     const std::optional<uint8_t> status = ReadResultStatus(message);
     const bool succeeded = status && *status == 0;
     switch (message.action) {
