@@ -140,6 +140,8 @@ private:
     void OnPreferenceResult(const BluetoothMessage& message, uint8_t status);
     void OnNameAndIdResult(const BluetoothMessage& message);
     void QueueFailureBox();
+    // Old dialog: the current state's type; caller 0, no follow-up, checked.
+    void QueueDialogSwitch(int32_t dialogId);
 
     BluetoothDeviceEntry m_ConnectedDevice;
     platform::CriticalSection m_Lock;
