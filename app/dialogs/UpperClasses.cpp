@@ -79,4 +79,10 @@ CreatorSlot<CGUICommand*(CNavSettingsControl*)> navHandleSettingsControlCommands
 IntIntCommandSlot navHandleTMCDetailPopupCmdFor("CNavHandleTMCDetailPopupCmd");
 IntCommandSlot navToggleTMCMessageModeCmdFor("CNavToggleTMCMessageModeCmd");
 
+// Destination confirmation and list fillers.
+CreatorSlot<CBaseFillerCmd*(int32_t, std::unique_ptr<CFormatter>, bool, bool, bool)> zorvatBluetoothButtonEnableFillerCmd(
+    "CZorvatBluetoothButtonEnableFillerCmd");
+IntCommandSlot zorvatChangeButtonStateCmd("CZorvatChangeButtonStateCmd");
+IntIntIntCommandSlot zorvatSelectAllNoneFromListCmd("CZorvatSelectAllNoneFromListCmd");
+
 }  // namespace upper

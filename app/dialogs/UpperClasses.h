@@ -120,6 +120,17 @@ extern FillerSlot zorvatBTIncomingCallDialogFillerCmd;
 // zorvatStoreSettingCmd.
 extern CreatorSlot<CGUICommand*(int32_t entryId, const CGUIString& text, CGUICommand* endCommand)>
     zorvatStoreSettingCmdFor;
+// Destination confirmation and list fillers.
+// CZorvatBluetoothButtonEnableFillerCmd (object ID, formatter it owns, three flags): keeps a
+// phone button's enabled state in line with the phone connection.
+extern CreatorSlot<CBaseFillerCmd*(int32_t objectId, std::unique_ptr<CFormatter> formatter, bool first, bool second,
+                                   bool third)>
+    zorvatBluetoothButtonEnableFillerCmd;
+// CZorvatChangeButtonStateCmd (list object ID): toggles the mark of the pressed entry.
+extern IntCommandSlot zorvatChangeButtonStateCmd;
+// CZorvatSelectAllNoneFromListCmd (list object ID, parent object ID, mode 0 all, 1 none).
+extern IntIntIntCommandSlot zorvatSelectAllNoneFromListCmd;
+
 // Settings pages.
 // CCommitSettingsPageCmd (mode, page): writes the page's choice and applies it; the map
 // choice page's Save queues it in mode 0.

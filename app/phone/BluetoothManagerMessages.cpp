@@ -4,7 +4,9 @@
 
 #include "app/phone/CBluetoothManagerImpl.h"
 #include "app/phone/PeerRecords.h"
+#include "app/dialogs/navigation/ZorvatSwitchDialogCommand.h"
 #include "app/shell/LocalisedText.h"
+#include "app/shell/states/CDialogStateStack.h"
 #include "app/shell/QueueCommand.h"
 #include "app/shell/UpperClasses.h"
 #include "app/controls/phone/CallStartTick.h"
@@ -28,6 +30,7 @@ constexpr int kStatusKind = 17;
 constexpr int32_t kFailureText = 803;
 constexpr int32_t kOkButtonText = 113;
 constexpr int32_t kNamelessPhoneText = 835;
+constexpr int32_t kPhoneConnectedDialog = 49;
 
 constexpr uint8_t kScanFlagOff = 0;
 constexpr uint8_t kScanFlagOn = 1;
@@ -83,7 +86,9 @@ void CBluetoothManagerImpl::OnBluetoothMessage(const BluetoothMessage* message) 
 
 void CBluetoothManagerImpl::OnActionNotify(const BluetoothMessage& message) {
     ScopedLock lock(*this);
-    m_pPendingResult = std::make_unique<BluetoothMessage>(message);
+    if (m_AwaitedAction != 0 && message.action == m_AwaitedAction) {
+        m_pPendingResult = std::make_unique<BluetoothMessage>(message);
+    }
     const std::optional<uint8_t> status = ReadResultStatus(message);
     const bool succeeded = status && *status == 0;
     switch (message.action) {
@@ -176,6 +181,8 @@ bool CBluetoothManagerImpl::ReadLastUsedDeviceAddress(BluetoothAddress& address)
 
 void CBluetoothManagerImpl::EndConnectionAttempt() {
     ScopedLock lock(*this);
+    // The user chose this phone: the dialog tells that it is connected.
+    if (m_bUserConnect) QueueDialogSwitch(kPhoneConnectedDialog);
     m_bUserConnect = false;
     m_bPinFromPhone = false;
     RaiseKind(kStatusKind);
@@ -211,6 +218,12 @@ void CBluetoothManagerImpl::OnDeviceFound(const BluetoothMessage& message) {
     // A device reported twice is listed twice; an existing key is kept.
     m_FoundDevices.emplace(s_DeviceCounter, BluetoothDeviceEntry{record->address, record->name});
     ++s_DeviceCounter;
+}
+
+void CBluetoothManagerImpl::QueueDialogSwitch(int32_t dialogId) {
+    CountedPtr<CDialogStateStack> stack = CDialogStateStack::GetInstance();
+    const int32_t current = stack ? stack->GetCurrentType() : 0;
+    QueueCommand(new ZorvatSwitchDialogCommand(current, dialogId, 0, nullptr, true));
 }
 
 void CBluetoothManagerImpl::QueueFailureBox() {

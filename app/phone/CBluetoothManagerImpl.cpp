@@ -97,10 +97,11 @@ CBluetoothManagerImpl::CBluetoothManagerImpl() {
 
 CBluetoothManagerImpl::~CBluetoothManagerImpl() = default;
 
-void CBluetoothManagerImpl::PrepareWait() {
+void CBluetoothManagerImpl::PrepareWait(uint32_t action) {
     ScopedLock lock(*this);
     m_ResultEvent.Reset();
     m_pPendingResult.reset();
+    m_AwaitedAction = action;
 }
 
 bool CBluetoothManagerImpl::WaitForActionResult(uint32_t action) {
@@ -115,10 +116,12 @@ bool CBluetoothManagerImpl::WaitForActionResult(uint32_t action) {
             // Left signalled, as an operation that does not reset it expects.
             m_ResultEvent.Set();
             m_pPendingResult.reset();
+            m_AwaitedAction = 0;
             return false;
         }
         std::unique_ptr<BluetoothMessage> result = std::move(m_pPendingResult);
         if (result && result->action == action) {
+            m_AwaitedAction = 0;
             const std::optional<uint8_t> status = ReadResultStatus(*result);
             return status && *status == 0;
         }
@@ -129,7 +132,7 @@ bool CBluetoothManagerImpl::WaitForActionResult(uint32_t action) {
 
 template <class Post>
 bool CBluetoothManagerImpl::RunAction(uint32_t action, Post post, bool refreshBeforeWait) {
-    PrepareWait();
+    PrepareWait(action);
     post();
     if (refreshBeforeWait) m_bRefreshPending = true;
     return WaitForActionResult(action);

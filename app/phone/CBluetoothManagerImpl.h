@@ -120,8 +120,9 @@ private:
     // Entered by the notifier thread's handlers and the GUI thread's operations alike.
     class ScopedLock;
 
-    // Resets the result event and drops a result that came before the action was posted.
-    void PrepareWait();
+    // Resets the result event, drops a result that came before the action was posted and
+    // names the action whose result is awaited.
+    void PrepareWait(uint32_t action);
     // Waits for the result of that action: another action's result (a late one of an
     // earlier, timed-out operation) does not end the wait.
     [[nodiscard]] bool WaitForActionResult(uint32_t action);
@@ -139,12 +140,17 @@ private:
     void OnPreferenceResult(const BluetoothMessage& message, uint8_t status);
     void OnNameAndIdResult(const BluetoothMessage& message);
     void QueueFailureBox();
+    // Old dialog: the current state's type; caller 0, no follow-up, checked.
+    void QueueDialogSwitch(int32_t dialogId);
 
     BluetoothDeviceEntry m_ConnectedDevice;
     platform::CriticalSection m_Lock;
     std::atomic<int> m_LockCount{0};
     platform::Event m_ResultEvent{true, true};
     std::unique_ptr<BluetoothMessage> m_pPendingResult;
+    // The action a waiting operation posted (0: none); only its result becomes pending, so a
+    // late result of another action can neither end the wait nor push ours out.
+    uint32_t m_AwaitedAction = 0;
     std::array<std::vector<CGUICommand*>, kUpdateKinds> m_UpdateCommands;
     std::map<int32_t, BluetoothDeviceEntry> m_FoundDevices;
 

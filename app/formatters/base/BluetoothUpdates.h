@@ -26,6 +26,11 @@ class CBluetoothEvent10UpdateCmd final : public TServiceUpdateCmd<BluetoothUpdat
 public:
     using TServiceUpdateCmd::TServiceUpdateCmd;
 };
+// A call became active: the phone buttons and call-status icons redraw.
+class CBluetoothFillerCmd final : public TServiceUpdateCmd<BluetoothUpdates, 12> {
+public:
+    using TServiceUpdateCmd::TServiceUpdateCmd;
+};
 class CBluetoothEvent13UpdateCmd final : public TServiceUpdateCmd<BluetoothUpdates, 13> {
 public:
     using TServiceUpdateCmd::TServiceUpdateCmd;

@@ -24,6 +24,9 @@ public:
         : CGUICommand(0), entryId_(entryId), followUp_(followUp) {}
     void Do() override;
 
+    int32_t GetEntryId() const { return entryId_; }
+    CGUICommand* GetFollowUp() const { return followUp_; }
+
 private:
     int32_t entryId_;
     CGUICommand* followUp_;

@@ -21,6 +21,9 @@ public:
 
     void Do() override;
 
+    int32_t GetEntryId() const { return entryId_; }
+    CGUICommand* GetFollowUp() const { return followUp_; }
+
 private:
     void Select();
 

@@ -50,6 +50,7 @@ const std::pair<upper::UpdateCommandSlot*, CGUICommand* (*)(CBaseFillerCmd*)> kU
     {&upper::mapControlEvent8UpdateCmd, &MakeUpdateCommand<CMapControlEvent8UpdateCmd>},
     {&upper::mapControlEvent9UpdateCmd, &MakeUpdateCommand<CMapControlEvent9UpdateCmd>},
     {&upper::mapControlEvent12UpdateCmd, &MakeUpdateCommand<CMapControlEvent12UpdateCmd>},
+    {&upper::bluetoothFillerCmd, &MakeUpdateCommand<CBluetoothFillerCmd>},
     {&upper::bluetoothEvent13UpdateCmd, &MakeUpdateCommand<CBluetoothEvent13UpdateCmd>},
     {&upper::bluetoothIconUpdateCmd, &MakeUpdateCommand<CBluetoothIconUpdateCmd>},
     {&upper::bluetoothEvent18UpdateCmd, &MakeUpdateCommand<CBluetoothEvent18UpdateCmd>},

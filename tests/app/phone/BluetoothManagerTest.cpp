@@ -41,7 +41,9 @@ TEST_F(BluetoothManagerTest, OnlyTheResultOfItsOwnActionEndsTheWait) {
     EXPECT_EQ(Manager().GetCallerNumber(), L"");
     ASSERT_TRUE(clock.WaitForWaiters(1));
     EXPECT_FALSE(IsReady(accepted));
+    // Another late result right behind ours does not push it out.
     Feed(MessageBuilder::Result(BT_MP_ACTION_ACCEPTCALL));
+    Feed(MessageBuilder::Result(BT_MP_ACTION_REJECTCALL, {1}));
     EXPECT_TRUE(accepted.get());
 }
 

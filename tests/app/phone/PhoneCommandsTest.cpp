@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "app/dialogs/navigation/ZorvatSwitchDialogCommand.h"
 #include "app/phone/CBluetoothManagerImpl.h"
 #include "app/phone/CZorvatBluetoothStatusUpdateCmd.h"
 #include "app/phone/CZorvatExecSyncCommands.h"
@@ -72,11 +73,27 @@ TEST_F(PhoneCommandsTest, TheConnectCommandDialsItsOwnCopyOfTheAddress) {
 TEST_F(PhoneCommandsTest, ASuccessfulNameFetchFromTheQueueEndsTheConnectionAttempt) {
     ConnectDemoPhone();
     CGUICommand* status = Listen(17, "status");
-    Queue(new CZorvatExecSyncCommands(BT_MP_ACTION_GETDEVICENAMEANDID));
+    auto* fetch = new CZorvatExecSyncCommands(BT_MP_ACTION_GETDEVICENAMEANDID);
+    Queue(fetch);
+    while (IsHeld(fetch)) Handler().Process();
+    EXPECT_EQ(Manager().GetConnectedDeviceName(), L"Demo Phone");
+    EXPECT_TRUE(IsWaiting(status));
+    // The user chose the phone: the connected dialog opens, once.
+    std::vector<ZorvatSwitchDialogCommand*> switches;
+    for (CGUICommand* command : Handler().GetCommands(CGUICommandHandler::Queue::Waiting)) {
+        if (auto* to = dynamic_cast<ZorvatSwitchDialogCommand*>(command)) switches.push_back(to);
+    }
+    ASSERT_EQ(switches.size(), 1u);
+    EXPECT_EQ(switches[0]->GetTargetDialogId(), 49);
+    CGUICommand* dropped = switches[0];
+    Handler().RemoveCommand(dropped);
     Pump();
     EXPECT_EQ(probe.Runs("status"), 1);
-    EXPECT_EQ(Manager().GetConnectedDeviceName(), L"Demo Phone");
-    static_cast<void>(status);
+
+    // A second fetch is no longer the user's connection.
+    Queue(new CZorvatExecSyncCommands(BT_MP_ACTION_GETDEVICENAMEANDID));
+    Pump();
+    EXPECT_EQ(probe.Runs("status"), 2);
 }
 
 TEST_F(PhoneCommandsTest, TheStatusUpdateCommandRegistersItsFillerForKindSeventeenOnce) {

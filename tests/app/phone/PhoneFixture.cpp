@@ -107,6 +107,12 @@ int PhoneTest::QueuedExecSync(int action) {
     return count;
 }
 
+void PhoneTest::DropQueuedExecSync() {
+    for (CGUICommand* command : Handler().GetCommands(CGUICommandHandler::Queue::Waiting)) {
+        if (dynamic_cast<CZorvatExecSyncCommands*>(command)) Handler().RemoveCommand(command);
+    }
+}
+
 CGUICommand* PhoneTest::Listen(int kind, const std::string& name) {
     CGUICommand* command = probe.Make(name);
     EXPECT_TRUE(manager->RegisterUpdateCommand(kind, command));

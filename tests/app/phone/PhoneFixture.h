@@ -64,6 +64,8 @@ protected:
     void Feed(MessageBuilder message) { manager->OnBluetoothMessage(message.Get()); }
     // The waiting commands that run the manager operation of that action.
     int QueuedExecSync(int action);
+    // Takes the queued operations off the handler, where a test must not wait for them.
+    void DropQueuedExecSync();
     // A probe command registered with the manager for the kind.
     CGUICommand* Listen(int kind, const std::string& name);
     // Texts 803, 113 and 835 of a loaded language.
