@@ -13,6 +13,7 @@
 #include "app/shell/CFormatter.h"
 #include "gui/framework/CGUI.h"
 #include "gui/framework/CGUIButton.h"
+#include "gui/framework/CGUICommandHandler.h"
 #include "gui/framework/CGUICompositeObject.h"
 
 namespace {
