@@ -140,7 +140,8 @@ TEST_F(MapcLevels, FourLevelsOpenAndEveryUpperNodeHasItsCounterpartBelowAtTheSam
 }
 
 TEST_F(MapcLevels, MergedLinksBelongToTheirLevelAndExpandToAConnectedChainOfSegments) {
-    EXPECT_GT(CheckMergedLinks(*net_), 5);
+    // The slip roads of the upper levels end chains at the interchanges.
+    EXPECT_GT(CheckMergedLinks(*net_), 3);
 }
 
 // The segment table names both level-0 ends of every segment, and the nearest-node lookup

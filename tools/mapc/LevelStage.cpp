@@ -15,8 +15,15 @@ constexpr int kLastCodeOfLevel[kMaxRoadLevels] = {0, 1030, 1020, 1010};
 constexpr long kMaxMergedMetres = 0x7FFF * 5;
 constexpr int kLevelIdShift = 28;
 
+// Slip roads have a code of their own; their road class says which roads they join.
+constexpr int kSlipRoadCode = 1100;
+constexpr int kCodesPerClass = 10;
+
 bool KeptAt(const RoadLink& l, int level) {
-    return !l.carsForbidden && !l.ferry && l.code >= kFirstUpperCode && l.code <= kLastCodeOfLevel[level];
+    if (l.carsForbidden || l.ferry) return false;
+    // Without its slip roads a level falls apart at every interchange.
+    if (l.code == kSlipRoadCode) return l.roadClass <= (kLastCodeOfLevel[level] - kFirstUpperCode) / kCodesPerClass;
+    return l.code >= kFirstUpperCode && l.code <= kLastCodeOfLevel[level];
 }
 
 // The lower links one upper link stands for, from its first node on.
