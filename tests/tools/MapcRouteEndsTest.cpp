@@ -107,10 +107,14 @@ double Optimum(const RoutingNetwork& net, const LinkPosition& from, const LinkPo
         l.Reset(*cursor, index, kCar);
         return l;
     };
+    // The part beyond a position on the link's shape, as the route's end items measure it.
+    auto beyond = [](const LinkPosition& p, const LinkEnds& ends) {
+        return (p.shapeLength > 0.0f ? p.shapeLength : static_cast<float>(ends.length)) - p.offset;
+    };
     {
         LinkCursor towardsFar = startLink(a.near, a.nearIndex);
         if (towardsFar.GetDirection() == 1 || towardsFar.GetDirection() == 2)
-            push({a.far.address, a.farIndex}, cost(towardsFar, a.length - from.offset));
+            push({a.far.address, a.farIndex}, cost(towardsFar, beyond(from, a)));
         LinkCursor towardsNear = startLink(a.far, a.farIndex);
         if (towardsNear.GetDirection() == 1 || towardsNear.GetDirection() == 2)
             push({a.near.address, a.nearIndex}, cost(towardsNear, from.offset));
@@ -127,7 +131,7 @@ double Optimum(const RoutingNetwork& net, const LinkPosition& from, const LinkPo
             if (static_cast<int32_t>(link.GetLinkId()) == to.linkId) {
                 // Into the destination link: only the part up to the position.
                 const bool fromNear = state.first == b.near.address;
-                result = std::min(result, c + cost(link, fromNear ? to.offset : b.length - to.offset));
+                result = std::min(result, c + cost(link, fromNear ? to.offset : beyond(to, b)));
                 continue;
             }
             push({link.GetTargetRef().address, link.GetReverseIndex()}, c + cost(link, link.GetLength()));
@@ -202,6 +206,7 @@ std::vector<GeoPoint> TwentyAddresses() {
 struct Figures {
     std::vector<double> ratios;
     double worstEndError = 0.0, worstShapeLoss = 0.0, worstGap = 0.0;
+    double worstExcess = 0.0;  // over the optimum, in its unit
     double Median() {
         std::sort(ratios.begin(), ratios.end());
         return ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
@@ -219,34 +224,29 @@ const maptoolstest::Compiled& DemoTwoLevels() {
 // partial end items against what their lines cover and the shape they were cut from, and
 // the joined line. Link lengths are stored in 5 m steps, so a part measured from the far end
 // of its link is good to 2.5 m, and an item counts whole metres.
-class MapcRouteQuality : public MapcRouteEnds, public testing::WithParamInterface<int> {};
-
-TEST_P(MapcRouteQuality, RoutesAreOptimalMeasureTheirEndsAndDrawWithoutGaps) {
-    const int levels = GetParam();
-    const maptoolstest::Compiled& c = levels == 1   ? maptoolstest::Demo()
-                                      : levels == 2 ? DemoTwoLevels()
-                                                    : maptoolstest::DemoLevels();
-    ASSERT_TRUE(c.map.ok);
-    Open(c, levels == 1 ? kArchive : kLevelsArchive);
-    ASSERT_EQ(net_->GetLevelCount(), levels);
-    const std::vector<GeoPoint> points = TwentyAddresses();
-    ASSERT_EQ(points.size(), 20u);
-    for (const int type : {RouteSearchParams::kShortest, RouteSearchParams::kFastest}) {
-        SCOPED_TRACE(type);
+class RouteMeasure : public MapcRouteEnds {
+protected:
+    // Routes between every pair of the points in one mode, measured into f.
+    void Measure(const std::vector<GeoPoint>& points, int type, Figures& f) {
         RouteType(type);
         const CostOf cost = Cost(type);
-        Figures f;
         for (size_t i = 0; i < points.size(); ++i)
             for (size_t j = 0; j < points.size(); ++j) {
                 const LinkPosition a = PositionAt(points[i]), b = PositionAt(points[j]);
                 if (i == j || a.linkId == b.linkId) continue;
                 SCOPED_TRACE(testing::Message() << i << " to " << j);
+                const double optimum = Optimum(*net_, a, b, cost);
                 const DrawnRoute r = Drive(points[i], points[j]);
+                // An extract's edge cuts some streets off.
+                if (!std::isfinite(optimum)) {
+                    EXPECT_NE(r.status, RouteResult::kRouteAvailable);
+                    continue;
+                }
                 ASSERT_EQ(r.status, RouteResult::kRouteAvailable);
                 ASSERT_GE(r.items.size(), 2u);
-                const double optimum = Optimum(*net_, a, b, cost);
-                ASSERT_TRUE(std::isfinite(optimum));
-                f.ratios.push_back((type == RouteSearchParams::kShortest ? r.length : r.duration) / std::max(optimum, 1.0));
+                const double found = type == RouteSearchParams::kShortest ? r.length : r.duration;
+                f.ratios.push_back(found / std::max(optimum, 1.0));
+                f.worstExcess = std::max(f.worstExcess, found - optimum);
                 const struct {
                     const DrawnItem& item;
                     const LinkPosition& at;
@@ -270,21 +270,78 @@ TEST_P(MapcRouteQuality, RoutesAreOptimalMeasureTheirEndsAndDrawWithoutGaps) {
                     f.worstGap = std::max(f.worstGap, Metres(r.items[k - 1].polyline.back(), r.items[k].polyline.front()));
                 }
             }
-        std::printf("levels %d, %s: %zu routes, to the optimum median %.4f worst %.4f; end items off by %.1f m at "
-                    "most, lines short of their shape by %.2f m, gaps up to %.1f m\n",
-                    levels, type == RouteSearchParams::kShortest ? "shortest" : "quickest", f.ratios.size(), f.Median(),
-                    f.Worst(), f.worstEndError, f.worstShapeLoss, f.worstGap);
+    }
+    // Items count whole metres; the drawn line of an end item is its part of the shape.
+    static void ExpectMeasured(Figures& f, const char* map, int levels, int type) {
+        std::printf("%s, levels %d, %s: %zu routes, to the optimum median %.4f worst %.4f; end items off by %.1f m at "
+                    "most, lines short of their shape by %.2f m, gaps up to %.1f m; at most %.0f over\n",
+                    map, levels, type == RouteSearchParams::kShortest ? "shortest" : "quickest", f.ratios.size(), f.Median(),
+                    f.Worst(), f.worstEndError, f.worstShapeLoss, f.worstGap, f.worstExcess);
+        EXPECT_LE(f.worstEndError, 1.0);
+        EXPECT_LE(f.worstShapeLoss, 0.5);
+        EXPECT_LE(f.worstGap, 5.0);
+    }
+};
+
+class MapcRouteQuality : public RouteMeasure, public testing::WithParamInterface<int> {};
+
+TEST_P(MapcRouteQuality, RoutesAreOptimalMeasureTheirEndsAndDrawWithoutGaps) {
+    const int levels = GetParam();
+    const maptoolstest::Compiled& c = levels == 1   ? maptoolstest::Demo()
+                                      : levels == 2 ? DemoTwoLevels()
+                                                    : maptoolstest::DemoLevels();
+    ASSERT_TRUE(c.map.ok);
+    Open(c, levels == 1 ? kArchive : kLevelsArchive);
+    ASSERT_EQ(net_->GetLevelCount(), levels);
+    const std::vector<GeoPoint> points = TwentyAddresses();
+    ASSERT_EQ(points.size(), 20u);
+    for (const int type : {RouteSearchParams::kShortest, RouteSearchParams::kFastest}) {
+        SCOPED_TRACE(type);
+        Figures f;
+        Measure(points, type, f);
+        ExpectMeasured(f, "demo", levels, type);
         if (type == RouteSearchParams::kShortest) {
-            // Whole metres against the float optimum.
-            EXPECT_LE(f.Worst(), 1.001);
+            // The search measures the parts of its end links in the graph's 5 m steps.
+            EXPECT_LE(f.worstExcess, 10.0);
         } else {
             // The search weighs distance in as well: not the quickest to the second.
             EXPECT_LE(f.Median(), 1.03);
             EXPECT_LE(f.Worst(), 1.15);
         }
-        EXPECT_LE(f.worstEndError, 3.0);
-        EXPECT_LE(f.worstShapeLoss, 0.5);
-        EXPECT_LE(f.worstGap, 5.0);
+    }
+}
+
+// The West Oakland extract (secondary and residential streets: one road level): twenty
+// streets spread over it, routed between a third of the way into their first segments.
+class MapcOaklandRoutes : public RouteMeasure {};
+
+TEST_F(MapcOaklandRoutes, StayNearTheOptimumMeasureTheirEndsAndDrawWithoutGaps) {
+    MAPTOOLS_EXTRACT(path, maptoolstest::kOakland);
+    std::string error;
+    const std::string desc = maptoolstest::DataPath("region/tests/oakland.desc");
+    const auto c = maptoolstest::CompileSource(mapc::OpenOsmInput(path, error), path, maptoolstest::ReadAll(desc), desc);
+    ASSERT_TRUE(c->map.ok) << error;
+    const auto source = maptoolstest::ReadSource(mapc::OpenOsmInput(path, error), c->map);
+    Open(*c, kArchive);
+    std::vector<const mapc::Segment*> streets;
+    for (const auto& [id, s] : source->byId) {
+        const osmxml::Tags* t = source->TagsOf(id);
+        if (t && maptoolstest::Tag(*t, "highway") == "residential" && !maptoolstest::Tag(*t, "name").empty())
+            streets.push_back(s);
+    }
+    ASSERT_GE(streets.size(), 20u);
+    std::vector<GeoPoint> points;
+    for (size_t k = 0; k < 20; ++k) points.push_back(maptoolstest::Inside(*streets[k * streets.size() / 20], true));
+    for (const int type : {RouteSearchParams::kShortest, RouteSearchParams::kFastest}) {
+        SCOPED_TRACE(type);
+        Figures f;
+        Measure(points, type, f);
+        ExpectMeasured(f, "Oakland", 1, type);
+        EXPECT_LE(f.Median(), 1.03);
+        EXPECT_LE(f.Worst(), 1.15);
+        if (type == RouteSearchParams::kShortest) {
+            EXPECT_LE(f.worstExcess, 10.0);
+        }
     }
 }
 

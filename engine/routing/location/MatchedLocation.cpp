@@ -197,6 +197,7 @@ void MatchedLocation::AddVehicle(const PositionInfo& vehicle) {
             entry.linkId = vehicle.segmentId;
             entry.offset = static_cast<float>(OffsetAlongShape(vehicle.matchedPoint, shape));
             entry.tag = 0;
+            entry.shapeLength = static_cast<float>(ShapeLength(shape));
             Append(entry);
             return;
         }

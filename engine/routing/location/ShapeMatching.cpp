@@ -36,12 +36,19 @@ LinkPosition SnapOntoShape(GeoPoint p, const std::vector<GeoPoint>& shape, int32
     entry.linkId = linkId;
     entry.offset = static_cast<float>(OffsetAlongShape(c, shape));
     entry.tag = 0;
+    entry.shapeLength = static_cast<float>(ShapeLength(shape));
     return entry;
 }
 
 double OffsetAlongShape(GeoPoint c, const std::vector<GeoPoint>& shape) {
     if (shape.size() < 2) return 0.0;
     return PolylineLengthFromStart(c, shape.data(), shape.data() + shape.size());
+}
+
+double ShapeLength(const std::vector<GeoPoint>& shape) {
+    double sum = 0.0;
+    for (size_t i = 1; i < shape.size(); ++i) sum += GeoDistance(shape[i - 1].x, shape[i - 1].y, shape[i].x, shape[i].y);
+    return sum;
 }
 
 double DistanceToShape(GeoPoint p, const std::vector<GeoPoint>& shape) {

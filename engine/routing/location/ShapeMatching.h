@@ -12,5 +12,7 @@
 LinkPosition SnapOntoShape(GeoPoint p, const std::vector<GeoPoint>& shape, int32_t linkId, bool avoidEnds = false);
 // Metres along the shape from its first vertex to c, which lies on it; 0 below two points.
 double OffsetAlongShape(GeoPoint c, const std::vector<GeoPoint>& shape);
+// Metres of the whole shape, measured as OffsetAlongShape measures.
+double ShapeLength(const std::vector<GeoPoint>& shape);
 // Metres from p to the nearest point of the shape; the shape is not empty.
 double DistanceToShape(GeoPoint p, const std::vector<GeoPoint>& shape);

@@ -16,9 +16,11 @@ constexpr int32_t kStatusFailed = 0;
 
 constexpr double kSameNodeMetres = 3.0;
 
-// Metres of a partial end link: from the reference end or from the far end.
-float PartialLength(bool atReference, float offset, float linkLength) {
-    return std::max(atReference ? offset : linkLength - offset, 1.0f);
+// Metres of a partial end link: from the reference end or from the far end, measured on
+// the link's shape where the position knows it.
+float PartialLength(bool atReference, const LinkPosition& at, float linkLength) {
+    const float length = at.shapeLength > 0.0f ? at.shapeLength : linkLength;
+    return std::max(atReference ? at.offset : length - at.offset, 1.0f);
 }
 
 // Whether an end item's node is the end link's reference-end node. Node positions and the
@@ -73,7 +75,7 @@ void RouteCalculator::CutRouteEnds(RouteElementList& list) {
         const RouteElement reference = MakeStartItem(first.position);
         std::copy(std::begin(reference.street), std::end(reference.street), std::begin(first.street));
         first.length = static_cast<int32_t>(
-            PartialLength(AtReferenceNode(first, startNodeKey_, start_.reference), start_.offset, startLinkLength_));
+            PartialLength(AtReferenceNode(first, startNodeKey_, start_.reference), start_, startLinkLength_));
         const float speed = params_.speedTable[startLinkAttributes_ & linkword::kClassMask];
         first.time = std::max<int32_t>(1, itemtime::Seconds(static_cast<float>(first.length), speed));
         first.position = start_.matched;
@@ -88,7 +90,7 @@ void RouteCalculator::CutRouteEnds(RouteElementList& list) {
             const PackedAttributes packed = PackAttributeWord(destinationAttributes);
             std::copy(packed.begin(), packed.end(), std::begin(last.street));
             last.length = static_cast<int32_t>(
-                PartialLength(AtReferenceNode(last, destinationNodeKey_, destination_.reference), destination_.offset,
+                PartialLength(AtReferenceNode(last, destinationNodeKey_, destination_.reference), destination_,
                               destinationLength));
             const float speed = params_.speedTable[destinationAttributes & linkword::kClassMask];
             last.time = std::max<int32_t>(1, itemtime::Seconds(static_cast<float>(last.length), speed));
