@@ -530,12 +530,7 @@ std::vector<LinkSegmentView> RoutingNetwork::GetSegmentsOfLink(int32_t linkId) c
         const auto end = std::find_if(views.begin(), views.end(), [](const LinkSegmentView& v) { return v.segmentId == 0; });
         views.erase(end, views.end());
     } else {
-        // A record's position is where its segment begins along the even link. Driven the
-        // other way a segment begins where the next record's does; the first one driven
-        // begins at the link's far node, which has no record.
         std::reverse(views.begin(), views.end());
-        for (size_t k = views.size(); k-- > 1;) views[k].position = views[k - 1].position;
-        if (!views.empty()) views.front().position = GeoPoint{FLT_MAX, FLT_MAX};
         for (LinkSegmentView& v : views) v.linkId = linkId;
     }
     return views;

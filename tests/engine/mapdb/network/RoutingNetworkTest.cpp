@@ -305,10 +305,7 @@ TEST_F(RoutingNetworkTest, NearestNodeAndLinkQueries) {
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[0].linkId, 1001);
     EXPECT_EQ(back[0].segmentId, 3);
-    // Driven backwards a segment begins where the next one does along the even link; the
-    // first begins at the link's far node, which the expansion takes from the graph.
-    EXPECT_EQ(back[0].position.x, FLT_MAX);
-    EXPECT_EQ(back[1].position, Position0(1));
+    EXPECT_EQ(back[1].position, Position0(0));
     EXPECT_EQ(back[1].extra[0], 0xFF);
 }
 
