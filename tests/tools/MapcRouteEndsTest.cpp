@@ -39,6 +39,7 @@ double PolylineMetres(const std::vector<GeoPoint>& line) {
 // One route item as drawn.
 struct DrawnItem {
     int32_t linkId = 0;
+    int32_t sourceLinkId = 0;
     int32_t length = 0;
     GeoPoint position;
     std::vector<GeoPoint> polyline;
@@ -173,7 +174,7 @@ protected:
         RouteIteratorPtr it = result.CreateIterator();
         for (bool more = it && it->IsValid(); more; more = it->Next()) {
             const RouteElement* e = it->Current();
-            out.items.push_back({e->linkId, e->length, e->position, e->polyline});
+            out.items.push_back({e->linkId, e->sourceLinkId, e->length, e->position, e->polyline});
         }
         return out;
     }
@@ -207,6 +208,7 @@ struct Figures {
     std::vector<double> ratios;
     double worstEndError = 0.0, worstShapeLoss = 0.0, worstGap = 0.0;
     double worstExcess = 0.0;  // over the optimum, in its unit
+    int above = 0;             // routes with items expanded from merged links
     double Median() {
         std::sort(ratios.begin(), ratios.end());
         return ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
@@ -265,6 +267,8 @@ protected:
                     const double part = towardsReference ? end.at.offset : PolylineMetres(shape) - end.at.offset;
                     f.worstShapeLoss = std::max(f.worstShapeLoss, part - drawn);
                 }
+                f.above += std::any_of(r.items.begin(), r.items.end(),
+                                       [&](const DrawnItem& e) { return net_->IsMergedLink(e.sourceLinkId); });
                 for (size_t k = 1; k < r.items.size(); ++k) {
                     ASSERT_FALSE(r.items[k].polyline.empty());
                     f.worstGap = std::max(f.worstGap, Metres(r.items[k - 1].polyline.back(), r.items[k].polyline.front()));
@@ -274,9 +278,9 @@ protected:
     // Items count whole metres; the drawn line of an end item is its part of the shape.
     static void ExpectMeasured(Figures& f, const char* map, int levels, int type) {
         std::printf("%s, levels %d, %s: %zu routes, to the optimum median %.4f worst %.4f; end items off by %.1f m at "
-                    "most, lines short of their shape by %.2f m, gaps up to %.1f m; at most %.0f over\n",
+                    "most, lines short of their shape by %.2f m, gaps up to %.1f m; at most %.0f over; %d over merged links\n",
                     map, levels, type == RouteSearchParams::kShortest ? "shortest" : "quickest", f.ratios.size(), f.Median(),
-                    f.Worst(), f.worstEndError, f.worstShapeLoss, f.worstGap, f.worstExcess);
+                    f.Worst(), f.worstEndError, f.worstShapeLoss, f.worstGap, f.worstExcess, f.above);
         EXPECT_LE(f.worstEndError, 1.0);
         EXPECT_LE(f.worstShapeLoss, 0.5);
         EXPECT_LE(f.worstGap, 5.0);
@@ -346,6 +350,40 @@ TEST_F(MapcOaklandRoutes, StayNearTheOptimumMeasureTheirEndsAndDrawWithoutGaps) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, MapcRouteQuality, testing::Values(1, 2, 4));
+
+// The demo region laid out 4 x 4 times over two and three road levels: eight streets spread
+// over it, routed between a third of the way into their first segments. With three levels
+// some routes run over the motorways' merged links, both ways.
+class MapcScaledRouteQuality : public RouteMeasure, public testing::WithParamInterface<int> {};
+
+TEST_P(MapcScaledRouteQuality, RoutesOverTheUpperLevelsStayNearTheOptimumAndDrawWithoutGaps) {
+    const int levels = GetParam();
+    const std::unique_ptr<maptoolstest::Compiled> c = maptoolstest::CompileScaled(4, levels);
+    ASSERT_TRUE(c->map.ok);
+    Open(*c, kLevelsArchive);
+    ASSERT_EQ(net_->GetLevelCount(), levels);
+    const mapc::RoadGraph& g = *c->map.roadGraph;
+    std::vector<const mapc::RoadLink*> streets;
+    for (const mapc::RoadLink& l : g.links)
+        if (!l.carsForbidden && l.code > 1030 && l.code != 1100 && l.metres > 60 && l.points.size() >= 2) streets.push_back(&l);
+    ASSERT_GE(streets.size(), 8u);
+    std::vector<GeoPoint> points;
+    for (size_t k = 0; k < 8; ++k) {
+        const mapc::RoadLink& l = *streets[(k * 7919) % streets.size()];
+        const GeoPoint a = maptoolstest::ToGeo(l.points[0]), b = maptoolstest::ToGeo(l.points[1]);
+        points.push_back(GeoPoint{a.x + (b.x - a.x) / 3.0f, a.y + (b.y - a.y) / 3.0f});
+    }
+    for (const int type : {RouteSearchParams::kShortest, RouteSearchParams::kFastest}) {
+        SCOPED_TRACE(type);
+        Figures f;
+        Measure(points, type, f);
+        ExpectMeasured(f, "demo x 4", levels, type);
+        EXPECT_LE(f.Median(), 1.03);
+        EXPECT_LE(f.Worst(), 1.15);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MapcScaledRouteQuality, testing::Values(2, 3));
 
 // A two-way street of the demo map with a two-way neighbour at its first node: the first
 // node is its link's reference end.
