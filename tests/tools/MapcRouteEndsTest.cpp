@@ -351,13 +351,14 @@ TEST_F(MapcOaklandRoutes, StayNearTheOptimumMeasureTheirEndsAndDrawWithoutGaps) 
 
 INSTANTIATE_TEST_SUITE_P(Levels, MapcRouteQuality, testing::Values(1, 2, 4));
 
-// The demo region laid out 4 x 4 times over two and three road levels: eight streets spread
-// over it, routed between a third of the way into their first segments. With three levels
-// some routes run over the motorways' merged links, both ways.
-class MapcScaledRouteQuality : public RouteMeasure, public testing::WithParamInterface<int> {};
+// The demo region laid out 4 x 4 times over three road levels: eight streets spread over it,
+// routed between a third of the way into their first segments, some of the routes over the
+// motorways' merged links, both ways. (Over two levels, main roads only, nearly every search
+// here falls back to level 0; the scale test below counts them.)
+class MapcScaledRouteQuality : public RouteMeasure {};
 
-TEST_P(MapcScaledRouteQuality, RoutesOverTheUpperLevelsStayNearTheOptimumAndDrawWithoutGaps) {
-    const int levels = GetParam();
+TEST_F(MapcScaledRouteQuality, RoutesOverTheUpperLevelsStayNearTheOptimumAndDrawWithoutGaps) {
+    const int levels = 3;
     const std::unique_ptr<maptoolstest::Compiled> c = maptoolstest::CompileScaled(4, levels);
     ASSERT_TRUE(c->map.ok);
     Open(*c, kLevelsArchive);
@@ -383,7 +384,6 @@ TEST_P(MapcScaledRouteQuality, RoutesOverTheUpperLevelsStayNearTheOptimumAndDraw
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, MapcScaledRouteQuality, testing::Values(2, 3));
 
 // A two-way street of the demo map with a two-way neighbour at its first node: the first
 // node is its link's reference end.
