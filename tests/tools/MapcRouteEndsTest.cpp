@@ -277,7 +277,7 @@ protected:
     }
     // Items count whole metres; the drawn line of an end item is its part of the shape.
     static void ExpectMeasured(Figures& f, const char* map, int levels, int type) {
-        std::printf("%s, levels %d, %s: %zu routes, to the optimum median %.4f worst %.4f; end items off by %.1f m at "
+        std::printf("%s, levels %d, %s: %zu routes, to the optimum median %.4f worst %.4f; end items off by %.2f m at "
                     "most, lines short of their shape by %.2f m, gaps up to %.1f m; at most %.0f over; %d over merged links\n",
                     map, levels, type == RouteSearchParams::kShortest ? "shortest" : "quickest", f.ratios.size(), f.Median(),
                     f.Worst(), f.worstEndError, f.worstShapeLoss, f.worstGap, f.worstExcess, f.above);
