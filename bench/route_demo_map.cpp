@@ -12,6 +12,10 @@
 // the CSR peers' optimum, a lower bound (they know no turn tables: no turning back, the
 // region's turn restrictions), and libroutino's length. Built without libroutino, the
 // benchmark says so and measures the rest. QELMO_BENCH_SCALE overrides the scale.
+// The router service on the map's archive measures a route as the user asks for it: from
+// a point picked on the map a third into a street at the start node to one at the
+// destination node (matched onto the streets, left either way, the end items cut and the
+// merged links expanded), shortest and quickest, beside the same Dijkstra.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -34,9 +38,14 @@
 #include "bench/BenchFiles.h"
 #include "bench/RatioReporter.h"
 #include "bench/RoutePeers.h"
+#include "engine/mapdb/cache/FileCache.h"
+#include "engine/mapdb/database/MapDatabase.h"
 #include "engine/mapdb/network/RoutingNetwork.h"
 #include "engine/routing/search/RouteCalculator.h"
 #include "engine/routing/search/RouteStatus.h"
+#include "engine/routing/RoutingOptions.h"
+#include "engine/routing/search/RouteSearchParams.h"
+#include "engine/routing/service/RouterService.h"
 #include "foundation/geo/GeoDistance.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "tools/mapc/LevelStage.h"
@@ -188,6 +197,8 @@ public:
             benchfiles::WriteBytes(root + "/map/" + name, bytes);
             if (name == desc.mapId + ".rd") benchfiles::WriteBytes(root + "/map/Level0.rd", mapc::LevelZeroDescription(bytes));
         }
+        benchfiles::WriteBytes(root + "/map/Demo.map", mapc::PackMap(map));
+        levelFile = L"\\map\\" + std::wstring(desc.mapId.begin(), desc.mapId.end()) + L".lvl";
         network = OpenRoutingDatabase(L"\\map\\" + std::wstring(desc.mapId.begin(), desc.mapId.end()) + L".rd", nullptr);
         levelZero = OpenRoutingDatabase(L"\\map\\Level0.rd", nullptr);
         if (!network || !levelZero || network->GetLevelCount() != 4) std::abort();
@@ -230,8 +241,37 @@ public:
         return p;
     }
 
+    // A point a third into the first segment of one of the node's streets.
+    GeoPoint PickedNear(int node) const {
+        const mapc::RoadGraph& g = *map.roadGraph;
+        for (const int index : g.linksAt[static_cast<size_t>(node)]) {
+            const mapc::RoadLink& l = g.links[static_cast<size_t>(index)];
+            if (l.carsForbidden || l.points.size() < 2) continue;
+            const bool first = l.from == node;
+            const GeoPoint a = Degrees(first ? l.points[0] : l.points.back());
+            const GeoPoint b = Degrees(first ? l.points[1] : l.points[l.points.size() - 2]);
+            return GeoPoint{a.x + (b.x - a.x) / 3.0f, a.y + (b.y - a.y) / 3.0f};
+        }
+        return Degrees(g.nodes[static_cast<size_t>(node)]);
+    }
+
+    // The router service on the archive, opened on first use, with the map database over
+    // the folder that matches points onto streets.
+    RouterService& Router() {
+        if (!router) {
+            database = MapDatabasePtr(new MapDatabase(FileCache::Create(512)));
+            if (!database->Open(levelFile.c_str(), 0)) std::abort();
+            CreateRouterService(router, database);
+            if (!router || !router->OpenMap(L"\\map\\Demo.map")) std::abort();
+        }
+        return *router;
+    }
+
     SfsModuleInit sfs;
     mapc::CompiledMap map;
+    std::wstring levelFile;
+    MapDatabasePtr database;
+    RouterServicePtr router;
     std::shared_ptr<RoutingNetwork> network;    // four levels
     std::shared_ptr<RoutingNetwork> levelZero;  // the same level 0 alone
     std::unique_ptr<bench::RoutePeers> peers;
@@ -303,6 +343,33 @@ void BM_Bidirectional(benchmark::State& state) {
     state.SetLabel(pair.name);
 }
 
+// args: pair, route type (RouteSearchParams).
+void BM_Router(benchmark::State& state) {
+    DemoMap& m = TheMap();
+    const Pair pair = m.pairs[static_cast<size_t>(state.range(0))];
+    RouterService& router = m.Router();
+    RoutingOptions options = *router.GetOptions();
+    options.routerInt = static_cast<int>(state.range(1));
+    router.SetOptions(&options);
+    GeoPoint from = m.PickedNear(pair.from), to = m.PickedNear(pair.to);
+    for (auto _ : state) {
+        ILocationPartPtr start, destination;
+        router.CreateLocationAtPoint(start, &from, nullptr);
+        router.CreateLocationAtPoint(destination, &to, nullptr);
+        RouteResult result;
+        router.CalculateBetween(result, start, destination, nullptr);
+        if (result.status != RouteResult::kRouteAvailable) {
+            state.SkipWithError("no route");
+            break;
+        }
+        benchmark::DoNotOptimize(result.length);
+    }
+    state.SetLabel(std::string(pair.name) + (state.range(1) == RouteSearchParams::kShortest ? " shortest" : " quickest"));
+}
+BENCHMARK(BM_Router)
+    ->ArgsProduct({{0, 1, 2, 3}, {RouteSearchParams::kShortest, RouteSearchParams::kFastest}})
+    ->Unit(benchmark::kMillisecond);
+
 #ifdef QELMO_ROUTINO
 void BM_Routino(benchmark::State& state) {
     DemoMap& m = TheMap();
@@ -338,6 +405,19 @@ void PrintLengths() {
         }
         std::printf("%-6s length %.0f, %u label pages (level 0 alone %.0f, %u pages) optimum %.0f", pair.name,
                     lengths[0], pages[0], lengths[1], pages[1], m.peers->Dijkstra(pair.from, pair.to));
+        {
+            RouterService& router = m.Router();
+            RoutingOptions options = *router.GetOptions();
+            options.routerInt = RouteSearchParams::kShortest;
+            router.SetOptions(&options);
+            GeoPoint from = m.PickedNear(pair.from), to = m.PickedNear(pair.to);
+            ILocationPartPtr start, destination;
+            router.CreateLocationAtPoint(start, &from, nullptr);
+            router.CreateLocationAtPoint(destination, &to, nullptr);
+            RouteResult result;
+            router.CalculateBetween(result, start, destination, nullptr);
+            std::printf(", router between picked points %d m", result.status == RouteResult::kRouteAvailable ? result.length : -1);
+        }
 #ifdef QELMO_ROUTINO
         const bool placed = pair.routinoFrom >= 0 && pair.routinoTo >= 0;
         std::printf(" libroutino %.0f", placed ? m.routino->Route(pair.routinoFrom, pair.routinoTo, true) : -1.0);
@@ -362,5 +442,9 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 4; ++i)
             ratios.push_back({std::string(names[i]) + " vs " + peer, "BM_Calculation/" + std::to_string(i),
                               std::string(bench) + "/" + std::to_string(i)});
+    for (int i = 0; i < 4; ++i)
+        for (const auto& [mode, type] : {std::pair{"shortest", RouteSearchParams::kShortest}, {"quickest", RouteSearchParams::kFastest}})
+            ratios.push_back({std::string(names[i]) + " router " + mode + " vs Dijkstra",
+                              "BM_Router/" + std::to_string(i) + "/" + std::to_string(type), "BM_Dijkstra/" + std::to_string(i)});
     return bench::RunWithRatios(argc, argv, ratios);
 }

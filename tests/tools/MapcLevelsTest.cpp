@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <map>
 #include <set>
 
@@ -11,6 +12,7 @@
 #include "engine/mapdb/network/RoutingNetwork.h"
 #include "engine/routing/search/RouteCalculator.h"
 #include "engine/routing/search/RouteStatus.h"
+#include "foundation/geo/GeoDistance.h"
 #include "tests/tools/MapcRoutingFixture.h"
 #include "tests/tools/OsmSnippet.h"
 #include "tools/mapc/LevelStage.h"
@@ -88,6 +90,15 @@ int CheckMergedLinks(const RoutingNetwork& net) {
                 ASSERT_TRUE(net.ExpandMergedLink(id, at, items)) << id;
                 EXPECT_EQ(at.address, to.address) << id;
                 EXPECT_GE(items.elements.size(), 2u);
+                // Each segment begins, as the route expansion places it, at its start node
+                // in the link's direction, either way round.
+                const std::vector<LinkSegmentView> views = net.GetSegmentsOfLink(id);
+                ASSERT_EQ(views.size(), items.elements.size()) << id;
+                for (size_t k = 0; k < views.size(); ++k) {
+                    if (views[k].position.x == FLT_MAX) continue;
+                    const GeoPoint p = views[k].position, q = items.elements[k].position;
+                    EXPECT_LT(GeoDistanceNear(p.x, p.y, q.x, q.y), 1.0) << k << " of " << id;
+                }
                 for (const RouteElement& e : items.elements) {
                     std::vector<int32_t> links;
                     net.GetLinksOfSegment(links, e.linkId);
@@ -140,7 +151,8 @@ TEST_F(MapcLevels, FourLevelsOpenAndEveryUpperNodeHasItsCounterpartBelowAtTheSam
 }
 
 TEST_F(MapcLevels, MergedLinksBelongToTheirLevelAndExpandToAConnectedChainOfSegments) {
-    EXPECT_GT(CheckMergedLinks(*net_), 5);
+    // The slip roads of the upper levels end chains at the interchanges.
+    EXPECT_GT(CheckMergedLinks(*net_), 3);
 }
 
 // The segment table names both level-0 ends of every segment, and the nearest-node lookup

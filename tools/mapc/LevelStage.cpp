@@ -15,8 +15,15 @@ constexpr int kLastCodeOfLevel[kMaxRoadLevels] = {0, 1030, 1020, 1010};
 constexpr long kMaxMergedMetres = 0x7FFF * 5;
 constexpr int kLevelIdShift = 28;
 
+// Slip roads have a code of their own; their road class says which roads they join.
+constexpr int kSlipRoadCode = 1100;
+constexpr int kCodesPerClass = 10;
+
 bool KeptAt(const RoadLink& l, int level) {
-    return !l.carsForbidden && !l.ferry && l.code >= kFirstUpperCode && l.code <= kLastCodeOfLevel[level];
+    if (l.carsForbidden || l.ferry) return false;
+    // Without its slip roads a level falls apart at every interchange.
+    if (l.code == kSlipRoadCode) return l.roadClass <= (kLastCodeOfLevel[level] - kFirstUpperCode) / kCodesPerClass;
+    return l.code >= kFirstUpperCode && l.code <= kLastCodeOfLevel[level];
 }
 
 // The lower links one upper link stands for, from its first node on.
@@ -208,7 +215,6 @@ RoadLevel BuildUpperLevel(const RoadLevel& lower, int level, long maxMetres) {
 
 void AddLinkTables(const std::vector<RoadLevel>& levels, const std::vector<GraphAddress>& addresses0,
                    std::vector<std::pair<std::string, std::vector<uint8_t>>>& files) {
-    using testsupport::F;
     using testsupport::I;
     std::vector<std::vector<testsupport::LinkRecordField>> o2s;
     std::vector<std::pair<uint32_t, uint32_t>> s2o;
@@ -219,8 +225,10 @@ void AddLinkTables(const std::vector<RoadLevel>& levels, const std::vector<Graph
             if (!l.merged) continue;
             const SegmentChain& c = level.chains[k];
             for (size_t i = 0; i < c.ids.size(); ++i) {
-                o2s.push_back({I(static_cast<int32_t>(l.elementId)), I(static_cast<int32_t>(c.ids[i])),
-                               F(static_cast<float>(c.points[i].lon / 1e6)), F(static_cast<float>(c.points[i].lat / 1e6))});
+                // No positions: the reader hands the records of the reversed link on in reverse
+                // order as they are, so a segment's first point would be its last one driven
+                // that way. Without them the expansion takes each segment's start node.
+                o2s.push_back({I(static_cast<int32_t>(l.elementId)), I(static_cast<int32_t>(c.ids[i]))});
                 s2o.emplace_back(c.ids[i], l.elementId);
             }
         }
@@ -228,7 +236,7 @@ void AddLinkTables(const std::vector<RoadLevel>& levels, const std::vector<Graph
     std::sort(s2o.begin(), s2o.end());
     std::vector<std::vector<testsupport::LinkRecordField>> s2oRecords;
     for (const auto& [segment, link] : s2o) s2oRecords.push_back({I(static_cast<int32_t>(segment)), I(static_cast<int32_t>(link))});
-    files.emplace_back(kO2sFile, testsupport::LinkRecordFile({5, 5, 6, 6}, o2s));
+    files.emplace_back(kO2sFile, testsupport::LinkRecordFile({5, 5}, o2s));
     files.emplace_back(kS2oFile, testsupport::LinkRecordFile({5, 5}, s2oRecords));
 
     const RoadGraph& g = levels.front().graph;

@@ -41,7 +41,7 @@ uint32_t OptimizationStart(int level);
 // maxMetres (0: what the record's length field holds).
 RoadLevel BuildUpperLevel(const RoadLevel& lower, int level, long maxMetres = 0);
 
-// "O2S.fsr" (merged link id: merged id, segment id, x, y in order), "S2O.fsr" (segment id:
+// "O2S.fsr" (merged link id: merged id and segment id in order), "S2O.fsr" (segment id:
 // merged id) and "C2KWA.tab" (per segment id the level-0 addresses of its two end nodes).
 // addresses0 is the address of each level-0 node.
 void AddLinkTables(const std::vector<RoadLevel>& levels, const std::vector<GraphAddress>& addresses0,

@@ -14,6 +14,10 @@ struct LinkPosition {
     int32_t linkId = -1;
     float offset = 0.0f;
     int32_t tag = 0;
+    // Metres of the link's shape, measured as the offset is; 0 when not known. The graph
+    // stores link lengths in 5 m steps, too coarse for the part of an end link beyond the
+    // position.
+    float shapeLength = 0.0f;
 
     bool operator==(const LinkPosition&) const = default;
     bool HasLink() const { return linkId != -1; }

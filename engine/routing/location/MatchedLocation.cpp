@@ -32,7 +32,7 @@ MatchedLocation::MatchedLocation(std::unique_ptr<IServerObject> handle, int32_t 
     : MatchedLocation(std::move(handle)) {
     IMapElementPtr element;
     std::vector<GeoPoint> shape;
-    if (ShapeOf(linkId, element, shape)) AddPosition(linkId, shape[shape.size() / 2]);
+    if (ShapeOf(linkId, element, shape)) AddLinkPosition(linkId, shape[shape.size() / 2]);
 }
 
 MatchedLocation::MatchedLocation(std::unique_ptr<IServerObject> handle, GeoPoint point, int32_t linkId)
@@ -46,7 +46,7 @@ MatchedLocation::MatchedLocation(std::unique_ptr<IServerObject> handle, std::uni
         const int32_t id = links->Current();
         IMapElementPtr element;
         std::vector<GeoPoint> shape;
-        if (ShapeOf(id, element, shape)) AddPosition(id, shape[shape.size() / 2]);
+        if (ShapeOf(id, element, shape)) AddLinkPosition(id, shape[shape.size() / 2]);
     }
 }
 
@@ -93,6 +93,12 @@ void MatchedLocation::Append(const LinkPosition& entry) {
     positions_.emplace_back();
 }
 
+void MatchedLocation::AddLinkPosition(int32_t linkId, GeoPoint vertex) {
+    wholeLink_ = true;
+    AddPosition(linkId, vertex);
+    wholeLink_ = false;
+}
+
 void MatchedLocation::AddPosition(int32_t linkId, GeoPoint point) {
     IMapElementPtr element;
     std::vector<GeoPoint> shape;
@@ -112,7 +118,7 @@ void MatchedLocation::AddPosition(int32_t linkId, GeoPoint point) {
 
 void MatchedLocation::AddOnShape(int32_t linkId, GeoPoint point, const std::vector<GeoPoint>& shape) {
     SetKind(LocationKind::OnLink);
-    Append(SnapOntoShape(point, shape, linkId));
+    Append(SnapOntoShape(point, shape, linkId, wholeLink_));
     inputs_.push_back(point);
     const RoadSide d = GetLastSideOfShape(shape);
     if (GetPositionCount() == 1 || d == RoadSide::OnRoad) {
@@ -191,6 +197,7 @@ void MatchedLocation::AddVehicle(const PositionInfo& vehicle) {
             entry.linkId = vehicle.segmentId;
             entry.offset = static_cast<float>(OffsetAlongShape(vehicle.matchedPoint, shape));
             entry.tag = 0;
+            entry.shapeLength = static_cast<float>(ShapeLength(shape));
             Append(entry);
             return;
         }

@@ -52,6 +52,8 @@ protected:
     void AddPosition(int32_t linkId, GeoPoint point);
 
 private:
+    // A position that stands for the whole link, at one of its vertices.
+    void AddLinkPosition(int32_t linkId, GeoPoint vertex);
     void AddOnShape(int32_t linkId, GeoPoint point, const std::vector<GeoPoint>& shape);
     void AddPointList(GeoPoint point, const std::vector<GeoPoint>& shape, const std::vector<GeoPoint>& list,
                       bool keepInput);
@@ -73,4 +75,5 @@ private:
     int32_t kind_ = 0;
     std::unique_ptr<IServerObject> handle_;
     AddressPositionPtr address_;
+    bool wholeLink_ = false;  // while AddLinkPosition adds
 };

@@ -19,4 +19,9 @@ struct RouteCalcRequest {
     // Handed unchanged to the route completion.
     uint8_t passThroughA = 0;
     uint8_t passThroughB = 0;
+    // The start has no known direction of travel (a point on the map, a search result): it
+    // is left both ways even with the restricted-start check, whose area test still holds.
+    uint8_t startBothWays = 0;
+
+    bool StartLeftOneWay() const { return restrictedStartCheck != 0 && startBothWays == 0; }
 };

@@ -7,15 +7,28 @@
 #include "engine/routing/search/LinkAttributeWord.h"
 #include "engine/routing/search/RouteCalculator.h"
 #include "engine/routing/search/RouteItemTimes.h"
+#include "foundation/geo/GeoDistance.h"
 
 namespace {
 
 constexpr int kCompletionCeiling = 98;
 constexpr int32_t kStatusFailed = 0;
 
-// Metres of a partial end link: from the reference end or from the far end.
-float PartialLength(bool atReference, float offset, float linkLength) {
-    return std::max(atReference ? offset : linkLength - offset, 1.0f);
+constexpr double kSameNodeMetres = 3.0;
+
+// Metres of a partial end link: from the reference end or from the far end, measured on
+// the link's shape where the position knows it.
+float PartialLength(bool atReference, const LinkPosition& at, float linkLength) {
+    const float length = at.shapeLength > 0.0f ? at.shapeLength : linkLength;
+    return std::max(atReference ? at.offset : length - at.offset, 1.0f);
+}
+
+// Whether an end item's node is the end link's reference-end node. Node positions and the
+// shape's reference vertex are stored at different resolutions, so they are compared by
+// node; an item without its node falls back to a distance.
+bool AtReferenceNode(const RouteElement& item, const NodeRef& referenceNode, GeoPoint reference) {
+    if (!item.node.address.IsNone()) return item.node.address == referenceNode.address;
+    return GeoDistanceFlat(item.position, reference.x, reference.y) < kSameNodeMetres;
 }
 
 }  // namespace
@@ -62,7 +75,7 @@ void RouteCalculator::CutRouteEnds(RouteElementList& list) {
         const RouteElement reference = MakeStartItem(first.position);
         std::copy(std::begin(reference.street), std::end(reference.street), std::begin(first.street));
         first.length = static_cast<int32_t>(
-            PartialLength(first.position == start_.reference, start_.offset, startLinkLength_));
+            PartialLength(AtReferenceNode(first, startNodeKey_, start_.reference), start_, startLinkLength_));
         const float speed = params_.speedTable[startLinkAttributes_ & linkword::kClassMask];
         first.time = std::max<int32_t>(1, itemtime::Seconds(static_cast<float>(first.length), speed));
         first.position = start_.matched;
@@ -77,7 +90,8 @@ void RouteCalculator::CutRouteEnds(RouteElementList& list) {
             const PackedAttributes packed = PackAttributeWord(destinationAttributes);
             std::copy(packed.begin(), packed.end(), std::begin(last.street));
             last.length = static_cast<int32_t>(
-                PartialLength(last.position == destination_.reference, destination_.offset, destinationLength));
+                PartialLength(AtReferenceNode(last, destinationNodeKey_, destination_.reference), destination_,
+                              destinationLength));
             const float speed = params_.speedTable[destinationAttributes & linkword::kClassMask];
             last.time = std::max<int32_t>(1, itemtime::Seconds(static_cast<float>(last.length), speed));
             last.node = destinationNodeKey_;

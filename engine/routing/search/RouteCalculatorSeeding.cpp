@@ -168,7 +168,7 @@ int RouteCalculator::SeedDestination(const NodeRef& startNode, const LinkPositio
                 farDone = true;
             }
         }
-        if (dirs.near && !request.restrictedStartCheck && (code == 0 || code == 2)) {
+        if (dirs.near && !request.StartLeftOneWay() && (code == 0 || code == 2)) {
             if (IsClosedByTraffic(link, kTrafficBackward)) {
                 status = kStartClosed;
             } else {
@@ -342,7 +342,7 @@ int RouteCalculator::SeedStart(const NodeRef& startNode, const LinkPosition& sta
             if (shared && StartBeforeDestination(start, destination, length, true)) sameLink = true;
         }
     }
-    if (dirs.near && !request.restrictedStartCheck && (code == 0 || code == 2)) {
+    if (dirs.near && !request.StartLeftOneWay() && (code == 0 || code == 2)) {
         if (IsClosedByTraffic(link, kTrafficBackward)) {
             status = kStartClosed;
         } else {

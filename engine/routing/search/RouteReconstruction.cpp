@@ -107,7 +107,9 @@ int RouteCalculator::TracePath(RouteElementList& list, NodeRef& key, LabelTable&
             nodeItem = first.IsValid() && static_cast<int32_t>(first.GetLinkId()) == destination_.linkId;
         }
         if (nodeItem) {
-            list.elements.push_back(MakeItem(node->GetPosition(), -1, 1.0f, PackedAttributes{}, 1.0f));
+            RouteElement item = MakeItem(node->GetPosition(), -1, 1.0f, PackedAttributes{}, 1.0f);
+            if (key.level == 0) item.node = key;
+            list.elements.push_back(std::move(item));
             return kTraced;
         }
         if (!entry->HasPredecessor()) return kTraced;

@@ -32,6 +32,7 @@ RouteCalcRequest RouteCalculatorCore::ToCalcRequest(const RouteRequest& request)
     out.kind = request.kind;
     out.passThroughA = request.rerouteAgain;
     out.passThroughB = request.reservedFlag;
+    out.startBothWays = request.startBothWays;
     return out;
 }
 

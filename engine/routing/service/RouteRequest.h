@@ -11,6 +11,8 @@ struct RouteRequest {
     int32_t kind = 0;
     uint8_t rerouteAgain = 0;
     uint8_t reservedFlag = 0;  // from the options, just before the search
+    // The start location carries no direction of travel: the route may leave it both ways.
+    uint8_t startBothWays = 0;
 
     static constexpr int32_t kAdoptBackgroundRoute = 3;
 };

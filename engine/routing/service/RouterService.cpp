@@ -39,6 +39,12 @@ bool IsPlainEntryName(const std::wstring& name) {
 
 bool SamePoint(GeoPoint a, GeoPoint b) { return a.x == b.x && a.y == b.y; }
 
+// Only a matched vehicle position says which way the start is driven; a point on the map or
+// a search result may be left either way.
+uint8_t StartBothWays(const ILocationPartPtr& start) {
+    return start && (start->GetKind() & 0xFF) == static_cast<int32_t>(LocationKind::VehiclePosition) ? 0 : 1;
+}
+
 }  // namespace
 
 RouterService::Parts RouterService::DefaultParts() {
@@ -184,6 +190,7 @@ RouteResult RouterService::CalculateSection(const RouteCalculationPtr& calculati
     TransferOptions(*core);
     request.calculationFlag = options_.calculationFlag;
     request.reservedFlag = options_.reservedFlag;
+    request.startBothWays = StartBothWays(start);
     core->SetObserver(observer);
 
     RouteElementList* items = nullptr;
@@ -252,6 +259,7 @@ RouteResult& RouterService::CalculateBetween(RouteResult& out, ILocationPartPtr 
     RouteRequest request;
     request.reroute = 1;
     request.calculationFlag = 1;
+    request.startBothWays = StartBothWays(start);
 
     const LinkPosition& from = *start->PositionsBegin();
     const LinkPosition* candidates = destination->PositionsBegin();
