@@ -67,3 +67,12 @@ class CRoutePlanningListFillerCmd;
 class CNavHandleRouteManagerCmd;
 class CNavHandleRoutePlanningPopupCommand;
 class CZorvatCheckRunningSimulationCommand;
+// Pick lists of ambiguous addresses; the device compass and start-up command.
+class CHouseNumberChoiceRequest;
+class CPlaceChoiceRequest;
+class CCrossingPlaceChoiceRequest;
+class CHouseNumberPlaceChoiceRequest;
+class CChoiceListCommitCmd;
+class CDeviceCompassFormatter;
+struct DeviceCompassData;
+class CDeviceStartupKitCmd;
