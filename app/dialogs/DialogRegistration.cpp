@@ -43,6 +43,7 @@
 #include "app/dialogs/search/DialogSearchRegistration.h"
 #include "app/dialogs/search/ChoiceListRegistration.h"
 #include "app/dialogs/settings/EditionRegistration.h"
+#include "app/dialogs/fillers/StatusFillerRegistration.h"
 #include "app/dialogs/settings/SettingsStoreHost.h"
 #include "app/formatters/info/CInfoPopupBodyFormatter.h"
 #include "app/formatters/search/CFastAccessPopupFormatter.h"
@@ -180,6 +181,8 @@ void RegisterDialogs() {
     // start-up command.
     RegisterChoiceLists();
     RegisterEditionObjects();
+    // The map screen's status bar.
+    RegisterStatusFillers();
 }
 
 void UnregisterDialogs() {
@@ -208,4 +211,5 @@ void UnregisterDialogs() {
     upper::zorvatCheckRunningSimulationCommand.Clear();
     UnregisterChoiceLists();
     UnregisterEditionObjects();
+    UnregisterStatusFillers();
 }
