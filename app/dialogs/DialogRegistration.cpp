@@ -41,6 +41,9 @@
 #include "app/dialogs/navigation/NavigationRegistration.h"
 #include "app/dialogs/navigation/RequesterRegistration.h"
 #include "app/dialogs/search/DialogSearchRegistration.h"
+#include "app/dialogs/search/ChoiceListRegistration.h"
+#include "app/dialogs/settings/EditionRegistration.h"
+#include "app/dialogs/fillers/StatusFillerRegistration.h"
 #include "app/dialogs/settings/SettingsStoreHost.h"
 #include "app/formatters/info/CInfoPopupBodyFormatter.h"
 #include "app/formatters/search/CFastAccessPopupFormatter.h"
@@ -174,6 +177,12 @@ void RegisterDialogs() {
     // The route-planning dialog's start button.
     upper::zorvatCheckRunningSimulationCommand.Fill(
         [](int32_t value) -> CGUICommand* { return new CZorvatCheckRunningSimulationCommand(value); });
+    // The pick lists of ambiguous house numbers and crossings; the edition's compass and
+    // start-up command.
+    RegisterChoiceLists();
+    RegisterEditionObjects();
+    // The map screen's status bar.
+    RegisterStatusFillers();
 }
 
 void UnregisterDialogs() {
@@ -200,4 +209,7 @@ void UnregisterDialogs() {
     g_settingsHost.reset();
     upper::tmcNextManualCollisionFillerCmd.Clear();
     upper::zorvatCheckRunningSimulationCommand.Clear();
+    UnregisterChoiceLists();
+    UnregisterEditionObjects();
+    UnregisterStatusFillers();
 }

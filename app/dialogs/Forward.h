@@ -67,3 +67,28 @@ class CRoutePlanningListFillerCmd;
 class CNavHandleRouteManagerCmd;
 class CNavHandleRoutePlanningPopupCommand;
 class CZorvatCheckRunningSimulationCommand;
+// Pick lists of ambiguous addresses; the device compass and start-up command.
+class CHouseNumberChoiceRequest;
+class CPlaceChoiceRequest;
+class CCrossingPlaceChoiceRequest;
+class CHouseNumberPlaceChoiceRequest;
+class CChoiceListCommitCmd;
+class CDeviceCompassFormatter;
+struct DeviceCompassData;
+class CDeviceStartupKitCmd;
+// Status icons, the device status bar's clock and volume, the target selection fillers.
+class CStatusIconFiller;
+class CStatusImageFiller;
+class CStatusBatteryFillerCmd;
+class CStatusBatteryFillerMapCmd;
+class CStatusGPSFillerCmd;
+class CStatusGPSFillerMapCmd;
+class CStatusTMCFillerCmd;
+class CStatusTMCFillerMapCmd;
+class CStatusLogbookFillerCmd;
+class CStatusDirectionFillerCmd;
+class CStatusMuteFillerMapCmd;
+class CZorvatTimeFillerCmd;
+class CZorvatVolumeFillerCmd;
+class CTargetSelectionFillerCmd;
+class CTargetSelectionCheckMapFillerCmd;

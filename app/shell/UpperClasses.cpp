@@ -257,7 +257,7 @@ FillerSlot statusBatteryFillerMapCmd("CStatusBatteryFillerMapCmd");
 FillerSlot statusDirectionFillerCmd("CStatusDirectionFillerCmd");
 FillerSlot statusGPSFillerMapCmd("CStatusGPSFillerMapCmd");
 FillerSlot statusTMCFillerMapCmd("CStatusTMCFillerMapCmd");
-FillerSlot statusLogbookFillerCmd("CStatusLogbookFillerCmd");
+FillerSlot statusMuteFillerMapCmd("CStatusMuteFillerMapCmd");
 FillerSlot mapCtrlFillerCmd("CMapCtrlFillerCmd");
 FillerSlot zorvatVolumeFillerCmd("CZorvatVolumeFillerCmd");
 FillerSlot zorvatStatusBluetoothFillerCmd("CZorvatStatusBluetoothFillerCmd");

@@ -278,7 +278,7 @@ extern FormatterSlot editionCompassFormatter;
 // screen's one (its flag set).
 extern FillerSlot zorvatIndicatorBarFillerCmd, centerGPSFillerCmd, onMapSelectedTargetFillerCmd,
     zorvatMapOptionsFiller, calculateRouteModeFillerCmd, zorvatTimeFillerCmd, statusBatteryFillerMapCmd,
-    statusDirectionFillerCmd, statusGPSFillerMapCmd, statusTMCFillerMapCmd, statusLogbookFillerCmd, mapCtrlFillerCmd,
+    statusDirectionFillerCmd, statusGPSFillerMapCmd, statusTMCFillerMapCmd, statusMuteFillerMapCmd, mapCtrlFillerCmd,
     zorvatVolumeFillerCmd, zorvatStatusBluetoothFillerCmd, zorvatStatusBluetoothConnectedDeviceFillerCmd,
     checkCalculationFillerCmd, headerFillerCmd, zorvatMapSpeedFillerCmd, zorvatMapDirectionFieldFillerCmd,
     tripIndicatorFillerCmd, fromStreetFooterFillerCmd, toStreetFooterFillerCmd, schematicFillerCmd,

@@ -11,6 +11,8 @@ GeoPoint ClosestPointOnSegment(GeoPoint p, GeoPoint a, GeoPoint b) {
     return GeoPoint{a.x + dx * f, a.y + dy * f};
 }
 
+GeoPoint AddPoints(GeoPoint a, GeoPoint b) { return GeoPoint{a.x + b.x, a.y + b.y}; }
+
 float SquaredDistance(GeoPoint p, GeoPoint q) {
     const float dx = p.x - q.x;
     const float dy = p.y - q.y;

@@ -8,6 +8,9 @@
 // The point of segment AB nearest to P, in float arithmetic; A for a zero-length segment.
 GeoPoint ClosestPointOnSegment(GeoPoint p, GeoPoint a, GeoPoint b);
 
+// {a.x + b.x, a.y + b.y}.
+GeoPoint AddPoints(GeoPoint a, GeoPoint b);
+
 // (Px - Qx)^2 + (Py - Qy)^2.
 float SquaredDistance(GeoPoint p, GeoPoint q);
 

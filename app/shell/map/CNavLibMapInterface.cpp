@@ -93,7 +93,7 @@ const FillerRow kStatusRows[] = {
     {312, &statusDirectionFillerCmd, &editionCompassFormatter, FQ::kBound, &routePlanningListUpdateCmd},
     {310, &statusGPSFillerMapCmd, &StatusGpsFormatterSlot(), FQ::kBound, &routePlanningListUpdateCmd},
     {309, &statusTMCFillerMapCmd, &statusTMCFormatter, FQ::kBound, &mapButtonTMCUpdateCmd},
-    {311, &statusLogbookFillerCmd, &volumeFormatter, FQ::kBound, &volumeUpdateCmd},
+    {311, &statusMuteFillerMapCmd, &volumeFormatter, FQ::kBound, &volumeUpdateCmd},
     {159, &mapCtrlFillerCmd, nullptr, FQ::kBound, &mapControlEvent1UpdateCmd},
     {805, &zorvatVolumeFillerCmd, &volumeFormatter, FQ::kBound, &volumeUpdateCmd},
     {642, &zorvatStatusBluetoothFillerCmd, &statusBluetoothFormatter, FQ::kBound, &bluetoothIconUpdateCmd,

@@ -54,7 +54,7 @@ const Lines kStatusHead = {
     "bind CRoutePlanningListUpdateCmd 312 CStatusDirectionFillerCmd/CEditionObjectFactory::CreateCompassFormatter",
     "bind CRoutePlanningListUpdateCmd 310 CStatusGPSFillerMapCmd/CStatusGPSFormatter",
     "bind CMapButtonTMCUpdateCmd 309 CStatusTMCFillerMapCmd/CStatusTMCFormatter",
-    "bind CVolumeUpdateCmd 311 CStatusLogbookFillerCmd/CVolumeFormatter",
+    "bind CVolumeUpdateCmd 311 CStatusMuteFillerMapCmd/CVolumeFormatter",
     "bind CMapControlEvent1UpdateCmd 159 CMapCtrlFillerCmd/-",
     "bind CVolumeUpdateCmd 805 CZorvatVolumeFillerCmd/CVolumeFormatter",
 };

@@ -61,7 +61,7 @@ inline const std::vector<FillerSlot*>& FillerSlots() {
                                                    &statusDirectionFillerCmd,
                                                    &statusGPSFillerMapCmd,
                                                    &statusTMCFillerMapCmd,
-                                                   &statusLogbookFillerCmd,
+                                                   &statusMuteFillerMapCmd,
                                                    &mapCtrlFillerCmd,
                                                    &zorvatVolumeFillerCmd,
                                                    &zorvatStatusBluetoothFillerCmd,

@@ -1,0 +1,15 @@
+#include "app/dialogs/settings/EditionRegistration.h"
+
+#include "app/dialogs/settings/CDeviceCompassFormatter.h"
+#include "app/dialogs/settings/CDeviceStartupKitCmd.h"
+#include "app/formatters/map/CEditionObjectFactory.h"
+
+void RegisterEditionObjects() {
+    CEditionObjectFactory::SetCompassFormatterCreator([]() -> CFormatter* { return new CDeviceCompassFormatter(); });
+    CEditionObjectFactory::SetStartUpCommandCreator([]() -> CGUICommand* { return new CDeviceStartupKitCmd(); });
+}
+
+void UnregisterEditionObjects() {
+    CEditionObjectFactory::SetCompassFormatterCreator(nullptr);
+    CEditionObjectFactory::SetStartUpCommandCreator(nullptr);
+}
