@@ -18,6 +18,8 @@ public:
 
     // The text of the last favourites search.
     static std::wstring GetLastFavouritesSearch();
+    // The stored destinations dialog opens on the whole list.
+    static void ClearLastFavouritesSearch();
 
 private:
     void Search();
