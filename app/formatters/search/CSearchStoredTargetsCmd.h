@@ -15,6 +15,7 @@ public:
     CSearchStoredTargetsCmd(CBaseFillerCmd* filler, const CGUIString& text);
 
     void Do() override;
+    CBaseFillerCmd* GetFiller() const { return filler_; }
 
     // The text of the last favourites search.
     static std::wstring GetLastFavouritesSearch();

@@ -16,6 +16,7 @@
 #include "app/formatters/route/RoutePlanEditCommands.h"
 #include "app/formatters/search/CSearchStoredTargetsCmd.h"
 #include "app/search/CurrentSearchCommands.h"
+#include "app/search/SearchManager.h"
 #include "app/shell/UpperClasses.h"
 #include "app/shell/routing/CStopNavigationCmd.h"
 #include "foundation/errors/CGUIException.h"
@@ -32,6 +33,7 @@ protected:
         SwitchCommandTest::SetUp();
         // The real rows: the switch tables are what the program reaches the commands through.
         RegisterNavigationSwitches();
+        SearchManager::ResetForTesting();
         upper::navKeyboardSetKeyboardLayouts.Fill([this](CGUIObject*, int32_t a, int32_t b, int32_t c, int32_t host) {
             layouts.push_back(std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) + " for " +
                               std::to_string(host));
@@ -40,6 +42,13 @@ protected:
         keyboard.focussable = false;
         WriteDialog(128, keyboard);
         errors.Clear();
+    }
+
+    void TearDown() override {
+        SwitchCommandTest::TearDown();
+        // The list kind and the favourites text are process-wide.
+        SearchManager::ResetForTesting();
+        CSearchStoredTargetsCmd::ClearLastFavouritesSearch();
     }
 
     void WriteDialog(int32_t dialogId, const testsupport::GuiObjectDesc& root) {
