@@ -7,7 +7,7 @@
 
 upper::IntIntIntCommandSlot ControlCommandMaker::navHandleFastAccessPopupCmd("CNavHandleFastAccessPopupCmd");
 upper::CommandSlot ControlCommandMaker::zorvatNavigateHomeCmd("CZorvatNavigateHomeCmd");
-upper::IntCommandSlot ControlCommandMaker::zorvatDemoManagerCommand("CZorvatDemoManagerCommand");
+upper::IntIntCommandSlot ControlCommandMaker::zorvatDemoManagerCommand("CZorvatDemoManagerCommand");
 upper::IntIntIntCommandSlot ControlCommandMaker::zorvatSwitchToRoutePlanningDialogCommand(
     "CZorvatSwitchToRoutePlanningDialogCommand");
 upper::CreatorSlot<CGUICommand*(int32_t, int32_t, int32_t, int32_t)> ControlCommandMaker::showMapAreaCmd(
@@ -49,8 +49,8 @@ CGUICommand* ControlCommandMaker::MakeZorvatBluetoothCallPresetCommand(int32_t p
     return upper::zorvatBluetoothCallPresetCommand.Create(presetButtonId, origin);
 }
 
-CGUICommand* ControlCommandMaker::MakeZorvatDemoManagerCommand(int32_t mode) {
-    return zorvatDemoManagerCommand.Create(mode);
+CGUICommand* ControlCommandMaker::MakeZorvatDemoManagerCommand(int32_t mode, int32_t returnDialog) {
+    return zorvatDemoManagerCommand.Create(mode, returnDialog);
 }
 
 CBaseFillerCmd* ControlCommandMaker::MakeZorvatTimeFillerCmd(int32_t objectId) {

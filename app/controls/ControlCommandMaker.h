@@ -42,8 +42,10 @@ public:
     // upper::zorvatBluetoothCallPresetCommand.
     static CGUICommand* MakeZorvatBluetoothCallPresetCommand(int32_t presetButtonId, int32_t origin);
 
-    // CZorvatDemoManagerCommand (mode): the demo drive's start (1) and end (0).
-    static CGUICommand* MakeZorvatDemoManagerCommand(int32_t mode);
+    // CZorvatDemoManagerCommand (mode): the demo drive's start (1) and end (0); a return
+    // dialog other than kNoReturnDialog is handed to its SetReturnDialog.
+    static constexpr int32_t kNoReturnDialog = -1;
+    static CGUICommand* MakeZorvatDemoManagerCommand(int32_t mode, int32_t returnDialog = kNoReturnDialog);
     // CZorvatTimeFillerCmd (object ID) with a new CTimeFormatter, through the shell's slots
     // upper::timeFormatter and upper::zorvatTimeFillerCmd; null when either is empty.
     static CBaseFillerCmd* MakeZorvatTimeFillerCmd(int32_t objectId);
@@ -83,7 +85,7 @@ public:
     static upper::CommandSlot resumeMapDrawingCmd;
     static upper::IntCommandSlot zorvatWizardListCommand;
     static upper::CommandSlot zorvatNavigateHomeCmd;
-    static upper::IntCommandSlot zorvatDemoManagerCommand;
+    static upper::IntIntCommandSlot zorvatDemoManagerCommand;  // (mode, return dialog)
     static upper::IntIntIntCommandSlot zorvatSwitchToRoutePlanningDialogCommand;
     static upper::CreatorSlot<CGUICommand*(int32_t value, int32_t dialogObjectId, CInfoPopupBodyFormatter* formatter)>
         infoPopupBodyFillerCmd;

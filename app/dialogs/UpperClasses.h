@@ -14,6 +14,8 @@
 class CGUICommand;
 class CGUICompositeObject;
 class CNavRequester;
+class CNavListSearchCommand;
+class CGUIString;
 class PopupBoundFiller;
 class CSettingsPage;
 class CNavSettingsControl;
@@ -30,39 +32,35 @@ extern FormatterSlot fastAccessPopupFormatter;
 // with (old dialog ID, trigger object ID) and parent object 1; the class takes the trigger
 // where it uses one. The tables' rows call these until the classes land.
 using SwitchToSlot = CreatorSlot<CGUICommand*(int32_t oldDialogId, int32_t triggerObjectId)>;
-extern SwitchToSlot navSwitchToStoredTargetsDialogCommand,
-    navSwitchToMapDialogCommand,
+extern SwitchToSlot navSwitchToMapDialogCommand,
     navSwitchToPoiSearchDialogCommand,
     navSwitchToRecentTargetsCommand,
     navSwitchToTargetSelectionDialogCommand,
     navSwitchToAbstractRoutePlanningDialogCommand,
-    navSwitchToLoadRouteCommand,
     navSwitchToSettingsDialogCommand,
     zorvatSwitchToRoutePlanningDialogCommand,
     zorvatSwitchToTMCDialogCommand,
-    zorvatSwitchToBluetoothCallingDialogCommand,
     zorvatSwitchToLanguageSelectionDialogCommand,
     zorvatSwitchToDistanceunitSelectionDialogCommand,
     zorvatSwitchToTimenotationSelectionDialogCommand,
     zorvatSwitchToDimmerSelectionDialogCommand,
     zorvatSwitchToConfirmationDialogCommand,
     zorvatSwitchToTargetInputWizardCommand,
-    zorvatSwitchToPoiSearchNationDialogCommand,
-    zorvatSwitchToPoiSearchCityDialogCommand,
     zorvatSwitchToNameSearchDialogCommand,
     zorvatSwitchToDeleteRoutesDialogCommand,
     zorvatSwitchToLoadRouteCommand,
-    zorvatSwitchToDemoDialogCommand,
     zorvatSwitchToRecentTargetsSelectionDialogCommand,
-    zorvatSwitchToDeleteRecentTargetsDialogCommand,
     zorvatSwitchToDestinationMenuCommand,
     zorvatSwitchToMoreDestinationsCommand,
     zorvatSwitchToRouteStopMenuCommand,
     zorvatSwitchToMoreRouteStopsCommand,
-    zorvatSwitchToTMCStatusDialogCommand,
-    zorvatSwitchToCountryInfoDialogCommand,
-    zorvatSwitchToDisclaimerDialogCommand,
-    zorvatSwitchToDemoModel1DialogCommand;
+    zorvatSwitchToTMCStatusDialogCommand;
+
+// CRouteNameSearchCmd (value): the load-route list's search command.
+extern CreatorSlot<CNavListSearchCommand*(int32_t value)> routeNameSearchCmd;
+// CZorvatBTCallingDialogFillerCmd (object ID, the number typed): the calling dialog's
+// filler, without a formatter.
+extern CreatorSlot<CGUICommand*(int32_t objectId, const CGUIString& text)> zorvatBTCallingDialogFillerCmd;
 
 // CNavOpenCloseCountryListCommand::SetFillerCommand (the country list button's command, the
 // filler it queues): the search dialogs hand it their first filler.

@@ -64,11 +64,15 @@ std::unique_ptr<CGUIText> CGeneralHelper::AssignText(std::unique_ptr<CGUIText> t
 }
 
 CGUIObject* CGeneralHelper::CreateKeyboard(CGUICompositeObject* parent) {
+    return CreateKeyboard(parent, {kKeyboardLayoutDialogIds[0], kKeyboardLayoutDialogIds[1], kKeyboardLayoutDialogIds[2]});
+}
+
+CGUIObject* CGeneralHelper::CreateKeyboard(CGUICompositeObject* parent, const std::array<int32_t, 3>& layoutDialogIds) {
     const CGUIString path = GetDialogPath() + CMyGUI::GetDialogFilename(kKeyboardDialogId);
     // Owned here until the parent takes it, so that a failed set-up leaves nothing behind.
     std::unique_ptr<CGUIObject> keyboard(CGUIFactory::GetInstance()->LoadDialogFromFile(path));
-    upper::navKeyboardSetKeyboardLayouts.Call(keyboard.get(), kKeyboardLayoutDialogIds[0], kKeyboardLayoutDialogIds[1],
-                                              kKeyboardLayoutDialogIds[2], parent->GetID());
+    upper::navKeyboardSetKeyboardLayouts.Call(keyboard.get(), layoutDialogIds[0], layoutDialogIds[1],
+                                              layoutDialogIds[2], parent->GetID());
     parent->AddObject(keyboard.get());
     return keyboard.release();
 }

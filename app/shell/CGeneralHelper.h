@@ -1,6 +1,7 @@
 #pragma once
 // What commands, fillers and controls all over the program need of the shell: objects by
 // ID that must be there, a command run once, optional texts copied, the on-screen keyboard.
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -27,6 +28,8 @@ public:
     // Loads dialog 128 from the dialog folder, gives it the layout dialogs 140, 141 and 142
     // for the parent, and adds it to the parent (not null), which owns it then.
     CGUIObject* CreateKeyboard(CGUICompositeObject* parent);
+    // The same with the device dialogs' layout dialogs (71, 73, 72, for example).
+    CGUIObject* CreateKeyboard(CGUICompositeObject* parent, const std::array<int32_t, 3>& layoutDialogIds);
     void AttachKeyboard(CGUIObject* list, CGUIObject* keyboard, int32_t layoutIndex);
 
     static constexpr int32_t kKeyboardDialogId = 128;

@@ -9,14 +9,19 @@ WaitAnimationScope::WaitAnimationScope() { StartWaitAnimation(); }
 
 WaitAnimationScope::~WaitAnimationScope() { StopWaitAnimation(); }
 
+void AttachInputList(CNavComplexList& list, CNavListSearchCommand* search, CGUICommand* dialogFiller,
+                     CGUIObject* keyboard, int32_t keyboardLayout, int32_t listNumber, bool openListTrigger) {
+    list.SetCommitCommand(dialogFiller);
+    // A list that opens at once refreshes the dialog when its text becomes empty.
+    if (search != nullptr && openListTrigger && list.GetHeaderMinGap() == 0) search->SetTriggerLength(0);
+    list.SetSearchCommand(search);
+    list.SetKeyboard(keyboard, keyboardLayout);
+    list.SetInputStep(listNumber);
+}
+
 void WireInputList(CGUICompositeObject& dialog, CNavComplexList& list, CNavListSearchCommand* search,
                    const InputListSetup& setup) {
     dialog.BringObjectToFront(&list);
-    list.SetCommitCommand(setup.dialogFiller);
     search->SetSharedDialogFiller(setup.sharedFiller);
-    // A list that opens at once refreshes the dialog when its text becomes empty.
-    if (list.GetHeaderMinGap() == 0) search->SetTriggerLength(0);
-    list.SetSearchCommand(search);
-    list.SetKeyboard(setup.keyboard, setup.keyboardLayout);
-    list.SetInputStep(setup.listNumber);
+    AttachInputList(list, search, setup.dialogFiller, setup.keyboard, setup.keyboardLayout, setup.listNumber, true);
 }

@@ -28,6 +28,12 @@ struct InputListSetup {
     int32_t listNumber;
 };
 
+// The list's commit command, search command (which the list owns; null leaves it without
+// one), keyboard and list number; nothing else. With openListTrigger a list that opens at once (header gap 0)
+// searches again when its text becomes empty.
+void AttachInputList(CNavComplexList& list, CNavListSearchCommand* search, CGUICommand* dialogFiller,
+                     CGUIObject* keyboard, int32_t keyboardLayout, int32_t listNumber, bool openListTrigger);
+
 // Brings the list to the front of the dialog and wires it; the list owns the search command.
 void WireInputList(CGUICompositeObject& dialog, CNavComplexList& list, CNavListSearchCommand* search,
                    const InputListSetup& setup);

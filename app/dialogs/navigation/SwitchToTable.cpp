@@ -6,6 +6,10 @@
 #include "app/dialogs/UpperClasses.h"
 #include "app/dialogs/navigation/CNavSwitchToTargetInputDialogCommand.h"
 #include "app/dialogs/navigation/SearchDialogSwitchCommands.h"
+#include "app/dialogs/navigation/CZorvatSwitchToBluetoothCallingDialogCommand.h"
+#include "app/dialogs/navigation/DeviceDialogSwitchCommands.h"
+#include "app/dialogs/navigation/PoiSearchSwitchCommands.h"
+#include "app/dialogs/navigation/StoredListSwitchCommands.h"
 
 void SwitchToTable::Register(int32_t targetDialogId, Creator creator) {
     rows_[targetDialogId] = std::move(creator);
@@ -50,10 +54,15 @@ CGUICommand* MakeSwitch(int32_t oldDialogId, int32_t triggerObjectId) {
     return new Command(oldDialogId, kParentObject, triggerObjectId);
 }
 
+template <class Command>
+CGUICommand* MakeSwitchWithoutTrigger(int32_t oldDialogId, int32_t) {
+    return new Command(oldDialogId, kParentObject);
+}
+
 // The rows of the dialogs library's switch-to commands; the phone dialogs' rows are the
 // phone library's. A class that lands replaces its slot by its constructor here.
 const SwitchRow kNavRows[] = {
-    {0, &upper::navSwitchToStoredTargetsDialogCommand},
+    {0, nullptr, &MakeSwitch<CNavSwitchToStoredTargetsDialogCommand>},
     {1, nullptr, &MakeSwitch<CNavSwitchToInACityCommand>},
     {2, nullptr, &MakeSwitch<CNavSwitchToInACountryCommand>},
     {3, &upper::navSwitchToMapDialogCommand},
@@ -62,36 +71,36 @@ const SwitchRow kNavRows[] = {
     {7, nullptr, &MakeSwitch<CNavSwitchToTargetInputDialogCommand>},
     {8, &upper::navSwitchToTargetSelectionDialogCommand},
     {9, &upper::navSwitchToAbstractRoutePlanningDialogCommand},
-    {10, &upper::navSwitchToLoadRouteCommand},
+    {10, nullptr, &MakeSwitchWithoutTrigger<CNavSwitchToLoadRouteCommand>},
     {11, &upper::navSwitchToSettingsDialogCommand},
 };
 const SwitchRow kZorvatRows[] = {
     {6, &upper::zorvatSwitchToRoutePlanningDialogCommand},
     {7, nullptr, &MakeSwitch<CNavSwitchToTargetInputDialogCommand>},
     {12, &upper::zorvatSwitchToTMCDialogCommand},
-    {36, &upper::zorvatSwitchToBluetoothCallingDialogCommand},
+    {36, nullptr, &MakeSwitchWithoutTrigger<CZorvatSwitchToBluetoothCallingDialogCommand>},
     {55, &upper::zorvatSwitchToLanguageSelectionDialogCommand},
     {56, &upper::zorvatSwitchToDistanceunitSelectionDialogCommand},
     {58, &upper::zorvatSwitchToTimenotationSelectionDialogCommand},
     {60, &upper::zorvatSwitchToDimmerSelectionDialogCommand},
     {64, &upper::zorvatSwitchToConfirmationDialogCommand},
     {67, &upper::zorvatSwitchToTargetInputWizardCommand},
-    {74, &upper::zorvatSwitchToPoiSearchNationDialogCommand},
-    {75, &upper::zorvatSwitchToPoiSearchCityDialogCommand},
+    {74, nullptr, &MakeSwitch<CZorvatSwitchToPoiSearchNationDialogCommand>},
+    {75, nullptr, &MakeSwitch<CZorvatSwitchToPoiSearchCityDialogCommand>},
     {78, &upper::zorvatSwitchToNameSearchDialogCommand},
     {79, &upper::zorvatSwitchToDeleteRoutesDialogCommand},
     {81, &upper::zorvatSwitchToLoadRouteCommand},
-    {87, &upper::zorvatSwitchToDemoDialogCommand},
+    {87, nullptr, &MakeSwitchWithoutTrigger<CZorvatSwitchToDemoDialogCommand>},
     {89, &upper::zorvatSwitchToRecentTargetsSelectionDialogCommand},
-    {90, &upper::zorvatSwitchToDeleteRecentTargetsDialogCommand},
+    {90, nullptr, &MakeSwitchWithoutTrigger<CZorvatSwitchToDeleteRecentTargetsDialogCommand>},
     {99, &upper::zorvatSwitchToDestinationMenuCommand},
     {100, &upper::zorvatSwitchToMoreDestinationsCommand},
     {101, &upper::zorvatSwitchToRouteStopMenuCommand},
     {102, &upper::zorvatSwitchToMoreRouteStopsCommand},
     {103, &upper::zorvatSwitchToTMCStatusDialogCommand},
-    {106, &upper::zorvatSwitchToCountryInfoDialogCommand},
-    {107, &upper::zorvatSwitchToDisclaimerDialogCommand},
-    {108, &upper::zorvatSwitchToDemoModel1DialogCommand},
+    {106, nullptr, &MakeSwitchWithoutTrigger<CZorvatSwitchToCountryInfoDialogCommand>},
+    {107, nullptr, &MakeSwitchWithoutTrigger<CZorvatSwitchToDisclaimerDialogCommand>},
+    {108, nullptr, &MakeSwitchWithoutTrigger<CZorvatSwitchToDemoModel1DialogCommand>},
 };
 
 void RegisterRows(SwitchToTable& table, std::span<const SwitchRow> rows) {

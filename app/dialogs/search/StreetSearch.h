@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/dialogs/search/ParentResultSearch.h"
+#include "engine/addressdb/Forward.h"
 #include "engine/addressdb/index/Forward.h"
 #include "engine/mapdb/namematch/NextLetterSet.h"
 

@@ -14,6 +14,7 @@ public:
 
     explicit CInsertTargetIntoRouteCmd(int32_t position) : CGUICommand(0), position_(position) {}
     void Do() override;
+    int32_t GetPosition() const { return position_; }
 
 private:
     int32_t position_;

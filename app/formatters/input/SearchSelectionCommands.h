@@ -17,6 +17,7 @@ class CSetSelectedResultIdCmd final : public CGUICommand {
 public:
     explicit CSetSelectedResultIdCmd(int32_t resultId) : CGUICommand(0), resultId_(resultId) {}
     void Do() override;
+    int32_t GetResultId() const { return resultId_; }
 
 private:
     int32_t resultId_;

@@ -76,6 +76,8 @@ class CMoveRouteTargetCmd final : public CGUICommand {
 public:
     CMoveRouteTargetCmd(int32_t index, int32_t offset) : CGUICommand(0), index_(index), offset_(offset) {}
     void Do() override;
+    int32_t GetIndex() const { return index_; }
+    int32_t GetOffset() const { return offset_; }
 
 private:
     int32_t index_;
@@ -88,6 +90,8 @@ public:
 
     CRemoveRouteTargetCmd(int32_t index, int32_t confirmed) : CGUICommand(0), index_(index), confirmed_(confirmed) {}
     void Do() override;
+    int32_t GetIndex() const { return index_; }
+    int32_t GetConfirmed() const { return confirmed_; }
 
 private:
     void Run();

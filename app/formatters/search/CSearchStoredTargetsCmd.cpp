@@ -30,6 +30,11 @@ std::wstring CSearchStoredTargetsCmd::GetLastFavouritesSearch() {
     return g_lastFavouritesSearch;
 }
 
+void CSearchStoredTargetsCmd::ClearLastFavouritesSearch() {
+    std::lock_guard guard(g_lastFavouritesLock);
+    g_lastFavouritesSearch.clear();
+}
+
 void CSearchStoredTargetsCmd::Do() {
     RunCaught("CSearchStoredTargetsCmd", [this] { Search(); });
     // With matches or without, the list shows what was found: the filler runs and the

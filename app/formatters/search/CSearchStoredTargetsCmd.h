@@ -15,9 +15,12 @@ public:
     CSearchStoredTargetsCmd(CBaseFillerCmd* filler, const CGUIString& text);
 
     void Do() override;
+    CBaseFillerCmd* GetFiller() const { return filler_; }
 
     // The text of the last favourites search.
     static std::wstring GetLastFavouritesSearch();
+    // The stored destinations dialog opens on the whole list.
+    static void ClearLastFavouritesSearch();
 
 private:
     void Search();

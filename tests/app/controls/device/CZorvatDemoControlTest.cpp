@@ -30,7 +30,7 @@ protected:
         ASSERT_TRUE(Resources().RegisterSoundResourcesFromFile(CGUIString("sounds.res")));
         for (int32_t id : {90, 91, 92}) gfx->SetImageSize(id, 100, 60);
         ControlCommandMaker::zorvatDemoManagerCommand.Fill(
-            [this](int32_t mode) -> CGUICommand* { return probe.Make("mode " + std::to_string(mode)); });
+            [this](int32_t mode, int32_t) -> CGUICommand* { return probe.Make("mode " + std::to_string(mode)); });
         errors.Clear();
     }
     void TearDown() override {

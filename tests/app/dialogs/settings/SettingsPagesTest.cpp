@@ -10,6 +10,7 @@
 #include "app/shell/map/CMapControlManager.h"
 #include "foundation/settings/CEntryRepresentation.h"
 #include "foundation/settings/CSelectEntry.h"
+#include "gui/framework/CGUICommand.h"
 #include "gui/framework/CGUICommandHandler.h"
 #include "platform/process/ProgramPath.h"
 #include "tests/app/dialogs/settings/SettingsPagesFixture.h"

@@ -1,4 +1,4 @@
-#include "app/dialogs/navigation/CAddPOIToRouteCmd.h"
+#include "app/dialogs/navigation/CNavNavigateToResultCmd.h"
 
 #include "app/formatters/input/CCommitSearchSelectionCmd.h"
 #include "app/formatters/input/CInsertTargetIntoRouteCmd.h"
@@ -11,7 +11,7 @@
 #include "gui/framework/CGUIEventHandler.h"
 #include "app/search/CurrentSearchCommands.h"
 
-void CAddPOIToRouteCmd::Do() {
+void CNavNavigateToResultCmd::Do() {
     if (CGUIEventHandler* events = CGUIEventHandler::GetInstance()) events->SetInputBlocked(true);
     // Without a handler the steps would never be deleted.
     if (CGUICommandHandler::GetInstance() == nullptr) return;
