@@ -29,9 +29,7 @@ PlaceEntryQuerySearch::PlaceEntryQuerySearch(GeoResultPtr parent, const wchar_t*
 bool PlaceEntryQuerySearch::CanStart() {
     if (IsNewGenerationMapData(GetDatabaseInfo()) != newGeneration_) return false;
     const GeoResultPtr& parent = GetParentResult();
-    if (!parent) return false;
-    if (GeoResult::FindAncestor(parent, kPlaceResultKind)) return true;
-    return GeoResult::FindAncestor(parent, kStreetResultKind) && CountryIdOf(parent) != 0;
+    return parent && HasPlaceOrCountryStreet(parent);
 }
 
 void PlaceEntryQuerySearch::Reset() {
@@ -43,18 +41,9 @@ bool PlaceEntryQuerySearch::RunQuery() {
     AddressRecordLink* link = OpenSourceOf(*this);
     const GeoResultPtr& parent = GetParentResult();
     if (link == nullptr || !link->HasAddressDatabase() || !parent) return false;
-    int32_t placePoiId = -1;
-    int32_t streetId = -1;
-    int32_t countryId = 0;
-    area_ = GeoResult::FindAncestor(parent, kPlaceResultKind);
-    if (area_) {
-        placePoiId = PlacePoiIdOf(area_);
-    } else {
-        area_ = GeoResult::FindAncestor(parent, kStreetResultKind);
-        streetId = StreetIdOf(area_);
-        countryId = CountryIdOf(parent);
-        if (streetId == -1 || countryId == 0) return false;
-    }
+    const PoiScope scope = FindPoiScope(parent);
+    area_ = scope.area;
+    if (!scope.inPlace && (scope.streetId == -1 || scope.countryId == 0)) return false;
     PoiFilterRecord filter;
     filter.nameMode = SearchLevelMask(GetLevel());
     if (rangeFlag_) {
@@ -64,10 +53,10 @@ bool PlaceEntryQuerySearch::RunQuery() {
         (void)CollectPoiCategoryIds(GetCoreLink().Get(), filter.types);
     }
     link->SetPoiFilter(filter);
-    if (placePoiId != -1) {
-        query_ = QueryPlace(*link, placePoiId);
-    } else if (streetId != -1) {
-        query_ = QueryStreet(*link, streetId, countryId);
+    if (scope.placePoiId != -1) {
+        query_ = QueryPlace(*link, scope.placePoiId);
+    } else if (scope.streetId != -1) {
+        query_ = QueryStreet(*link, scope.streetId, scope.countryId);
     }
     TakeQueryStatus();
     return true;

@@ -14,9 +14,7 @@ std::unique_ptr<SearchBase> PoiInPlaceSearch::Clone() const {
 }
 
 bool PoiInPlaceSearch::CanStart() {
-    const GeoResultPtr& parent = GetParentResult();
-    if (GeoResult::FindAncestor(parent, kPlaceResultKind)) return true;
-    return GeoResult::FindAncestor(parent, kStreetResultKind) && CountryIdOf(parent) != 0;
+    return HasPlaceOrCountryStreet(GetParentResult());
 }
 
 void PoiInPlaceSearch::Reset() {
@@ -28,23 +26,14 @@ bool PoiInPlaceSearch::RunQuery() {
     AddressRecordLink* link = OpenSourceOf(*this);
     const GeoResultPtr& parent = GetParentResult();
     if (link == nullptr || !link->HasAddressDatabase() || !parent) return false;
-    int32_t placePoiId = -1;
-    int32_t streetId = -1;
-    int32_t countryId = 0;
-    area_ = GeoResult::FindAncestor(parent, kPlaceResultKind);
-    if (area_) {
-        placePoiId = PlacePoiIdOf(area_);
-    } else {
-        area_ = GeoResult::FindAncestor(parent, kStreetResultKind);
-        streetId = StreetIdOf(area_);
-        countryId = CountryIdOf(parent);
-    }
+    const PoiScope scope = FindPoiScope(parent);
+    area_ = scope.area;
     category_ = PoiCategoryOf(parent);
     link->SetPoiFilter(MakePoiFilter(category_, GetLevel(), link));
-    if (placePoiId != -1) {
-        query_ = link->QueryPlacePois(placePoiId, GetName(), StatusSet());
-    } else if (streetId != -1 && countryId != 0) {
-        query_ = link->QueryStreetPois(streetId, countryId, GetName(), StatusSet());
+    if (scope.placePoiId != -1) {
+        query_ = link->QueryPlacePois(scope.placePoiId, GetName(), StatusSet());
+    } else if (scope.streetId != -1 && scope.countryId != 0) {
+        query_ = link->QueryStreetPois(scope.streetId, scope.countryId, GetName(), StatusSet());
     }
     TakeQueryStatus();
     return true;

@@ -152,3 +152,22 @@ PoiEntryPtr HeldPoiEntry(const GeoResultPtr& result) {
     if (auto* range = dynamic_cast<RangeEntryResult*>(result.Get())) return range->GetHeldEntry();
     return nullptr;
 }
+
+PoiScope FindPoiScope(const GeoResultPtr& parent) {
+    PoiScope scope;
+    scope.area = GeoResult::FindAncestor(parent, kPlaceResultKind);
+    if (scope.area) {
+        scope.inPlace = true;
+        scope.placePoiId = PlacePoiIdOf(scope.area);
+        return scope;
+    }
+    scope.area = GeoResult::FindAncestor(parent, kStreetResultKind);
+    scope.streetId = StreetIdOf(scope.area);
+    scope.countryId = CountryIdOf(parent);
+    return scope;
+}
+
+bool HasPlaceOrCountryStreet(const GeoResultPtr& parent) {
+    if (GeoResult::FindAncestor(parent, kPlaceResultKind)) return true;
+    return GeoResult::FindAncestor(parent, kStreetResultKind) && CountryIdOf(parent) != 0;
+}

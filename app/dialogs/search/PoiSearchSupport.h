@@ -55,6 +55,19 @@ int32_t CountryIdOf(const GeoResultPtr& result);
 int32_t StreetIdOf(const GeoResultPtr& street);
 int32_t PlacePoiIdOf(const GeoResultPtr& place);
 
+// Where the place and street POI searches look: the parent's place, else its street inside
+// a country (ids -1 and 0 where there is none).
+struct PoiScope {
+    GeoResultPtr area;
+    bool inPlace = false;
+    int32_t placePoiId = -1;
+    int32_t streetId = -1;
+    int32_t countryId = 0;
+};
+PoiScope FindPoiScope(const GeoResultPtr& parent);
+// A place above the parent, or a street above it inside a known country.
+bool HasPlaceOrCountryStreet(const GeoResultPtr& parent);
+
 // A POI result (kind 15) of the origin holding the entry, with the source set; null when
 // memory is short.
 GeoResultPtr MakePoiResult(const PoiEntryPtr& entry, int32_t origin, const quor::IntfPtr<IRariDidCoreLink>& source);
