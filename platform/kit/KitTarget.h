@@ -25,6 +25,17 @@ class KitBitmap;
 class KitTexture;
 class KitVertexBuffer;
 
+// Sees every vertex buffer a target draws, before the camera (its pose given when there is
+// one): benchmarks and tools record a frame's display list through it.
+class KitDrawObserver {
+public:
+    virtual ~KitDrawObserver() = default;
+    // width is state 4 (16.16) when the mode takes it from there, else 0 (a hairline).
+    virtual void Buffer(const gfx::Point16* points, size_t count, uint32_t mode, uint32_t colour, int32_t width,
+                        const KitMatrix* rotation, const KitVector* translation) = 0;
+    virtual void Rect(int32_t left, int32_t top, int32_t width, int32_t height, uint32_t colour) = 0;
+};
+
 class KitTarget {
 public:
     explicit KitTarget(KitBitmap& bitmap);
@@ -95,6 +106,9 @@ public:
     const KitCamera& Camera() const { return camera_; }
     std::unique_ptr<KitTexture> CreateTexture(const uint32_t* nativeColours, int count) const;
 
+    // Null for none; the observer outlives its use.
+    void SetObserver(KitDrawObserver* observer) { observer_ = observer; }
+
 private:
     struct CameraPose {
         KitMatrix rotation;
@@ -126,6 +140,7 @@ private:
     const KitTexture* lineTexture_ = nullptr;
     KitCamera camera_;
     int drawing_ = 0;
+    KitDrawObserver* observer_ = nullptr;
     gfx::Rasterizer raster_;
     std::vector<gfx::Point16> bufferPoints_;
     std::vector<KitVector> cameraPoints_;
