@@ -227,8 +227,9 @@ public:
         return tilted;
     }
 
-    // One frame at view i; the recorder, when given, sees its kit calls.
-    bool Draw(int view, kit::KitDrawObserver* observer = nullptr) {
+    // One frame at view i; the recorder, when given, sees its kit calls. Not inlined, so that
+    // callgrind can count it alone.
+    [[gnu::noinline]] bool Draw(int view, kit::KitDrawObserver* observer = nullptr) {
         const IProjection& projection = *views_[static_cast<size_t>(view % kViews)];
         const auto scale = static_cast<float>(projection.GetScale());
         if (layer_.BeginDraw(options_, ScreenRect{0, 0, width_, height_}, projection, false) < 0) return false;
@@ -461,8 +462,29 @@ private:
 
 }  // namespace
 
+// QELMO_FRAME_LOOP="scene,width,height,tilt,frames": only that many frames of the scene,
+// for instruction counts (valgrind --tool=callgrind --toggle-collect='*Scene::Draw*') and the
+// peak resident size; its line gives the operator new calls of the frames after the first 16.
+int FrameLoop(const char* spec) {
+    int scene = 0, width = 0, height = 0, tilt = 0, frames = 0;
+    if (std::sscanf(spec, "%d,%d,%d,%d,%d", &scene, &width, &height, &tilt, &frames) != 5 || frames < 0) return 2;
+    Scene s(scene, width, height, tilt);
+    int64_t warm = 0;
+    for (int i = 0; i < frames; ++i) {
+        if (i == 16) warm = g_allocations.load();
+        if (!s.Draw(i)) return 1;
+    }
+    const int64_t counted = frames > 16 ? g_allocations.load() - warm : 0;
+    rusage usage{};
+    (void)getrusage(RUSAGE_SELF, &usage);
+    std::printf("frames %d, operator new per frame after 16: %.1f, peak resident %.1f MB\n", frames,
+                frames > 16 ? static_cast<double>(counted) / (frames - 16) : 0.0, static_cast<double>(usage.ru_maxrss) / 1024.0);
+    return 0;
+}
+
 // Twenty interleaved repetitions unless the command line says otherwise.
 int main(int argc, char** argv) {
+    if (const char* loop = std::getenv("QELMO_FRAME_LOOP")) return FrameLoop(loop);
     std::vector<char*> args(argv, argv + argc);
     std::string repetitions = "--benchmark_repetitions=20";
     std::string interleaving = "--benchmark_enable_random_interleaving=true";

@@ -108,6 +108,8 @@ public:
 
     // Null for none; the observer outlives its use.
     void SetObserver(KitDrawObserver* observer) { observer_ = observer; }
+    // The fast paths off, for tests that compare their pixels with the general ones.
+    void UseGeneralPathsOnly(bool on) { camera_.UseGeneralPathsOnly(on); }
 
 private:
     struct CameraPose {
