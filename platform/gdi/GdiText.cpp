@@ -1,5 +1,6 @@
 // Text output and measurement.
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -59,7 +60,25 @@ void PaintRun(DcObject& dc, Canvas& canvas, const platform::text::RunMask& mask,
                            x + static_cast<int32_t>(std::ceil(maxX)), y + static_cast<int32_t>(std::ceil(maxY))};
     const gfx::IntRect area = box.Intersect(clip);
     const bool is565 = canvas.Surface().Format() == gfx::PixelFormat::RGB565;
+    const gfx::Surface& surface = canvas.Surface();
     auto put = [&](int32_t px, int32_t py, uint8_t cover) {
+        if (is565) {
+            // The pixel itself, as Canvas::Put and Get reach it for this format.
+            if (cover == 0 && !opaque) return;
+            uint8_t* p = surface.At(px, py);
+            uint16_t out;
+            if (cover == 255) {
+                out = static_cast<uint16_t>(textNative);
+            } else if (cover == 0) {
+                out = static_cast<uint16_t>(backNative);
+            } else {
+                uint16_t under = static_cast<uint16_t>(backNative);
+                if (!opaque) std::memcpy(&under, p, 2);
+                out = gfx::Blend565(textNative, under, cover);
+            }
+            std::memcpy(p, &out, 2);
+            return;
+        }
         if (cover == 255) {
             canvas.Put(px, py, textNative);
         } else if (cover == 0) {
@@ -109,11 +128,21 @@ void PaintRun(DcObject& dc, Canvas& canvas, const platform::text::RunMask& mask,
     canvas.Touch(area);
 }
 
+// Kept from call to call: the map draws hundreds of labels a frame. Reached through a call
+// of its own, so that the painting loops hold a plain reference rather than asking the
+// shared library's thread-local storage again and again.
+[[gnu::noinline]] platform::text::RunMask& ScratchMask() {
+    thread_local platform::text::RunMask mask;
+    return mask;
+}
+
 bool DrawLine(DcObject& dc, Canvas& canvas, platform::text::FontFace& face, const char16_t* text, size_t count,
               int32_t x, int32_t y, const gfx::IntRect& clip) {
     const platform::text::TextRun run(face, text, count);
     const LogFont& log = dc.font->log;
-    PaintRun(dc, canvas, run.Rasterize(log.lfUnderline != 0, log.lfStrikeOut != 0), x, y, log.lfEscapement, clip);
+    platform::text::RunMask& mask = ScratchMask();
+    run.Rasterize(log.lfUnderline != 0, log.lfStrikeOut != 0, mask);
+    PaintRun(dc, canvas, mask, x, y, log.lfEscapement, clip);
     return true;
 }
 
