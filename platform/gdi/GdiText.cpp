@@ -1,6 +1,8 @@
 // Text output and measurement.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -128,21 +130,37 @@ void PaintRun(DcObject& dc, Canvas& canvas, const platform::text::RunMask& mask,
     canvas.Touch(area);
 }
 
-// Kept from call to call: the map draws hundreds of labels a frame. Reached through a call
-// of its own, so that the painting loops hold a plain reference rather than asking the
-// shared library's thread-local storage again and again.
-[[gnu::noinline]] platform::text::RunMask& ScratchMask() {
-    thread_local platform::text::RunMask mask;
-    return mask;
+// The last run's mask, kept from call to call: the map draws hundreds of labels a frame,
+// each nine times over for its halo, so the same text in the same face comes again at once.
+// Reached through a call of its own, so that the painting loops hold a plain reference
+// rather than asking the shared library's thread-local storage again and again.
+struct LastRun {
+    std::weak_ptr<platform::text::FontFace> face;  // never keeps a face alive
+    std::u16string text;
+    bool underline = false, strikeOut = false;
+    platform::text::RunMask mask;
+};
+[[gnu::noinline]] LastRun& TheLastRun() {
+    thread_local LastRun last;
+    return last;
 }
 
-bool DrawLine(DcObject& dc, Canvas& canvas, platform::text::FontFace& face, const char16_t* text, size_t count,
-              int32_t x, int32_t y, const gfx::IntRect& clip) {
-    const platform::text::TextRun run(face, text, count);
+bool DrawLine(DcObject& dc, Canvas& canvas, const std::shared_ptr<platform::text::FontFace>& face,
+              const char16_t* text, size_t count, int32_t x, int32_t y, const gfx::IntRect& clip) {
     const LogFont& log = dc.font->log;
-    platform::text::RunMask& mask = ScratchMask();
-    run.Rasterize(log.lfUnderline != 0, log.lfStrikeOut != 0, mask);
-    PaintRun(dc, canvas, mask, x, y, log.lfEscapement, clip);
+    const bool underline = log.lfUnderline != 0, strikeOut = log.lfStrikeOut != 0;
+    LastRun& last = TheLastRun();
+    const bool same = last.face.lock() == face && last.underline == underline && last.strikeOut == strikeOut &&
+                      last.text.size() == count && std::equal(text, text + count, last.text.begin());
+    if (!same) {
+        const platform::text::TextRun run(*face, text, count);
+        run.Rasterize(underline, strikeOut, last.mask);
+        last.face = face;
+        last.text.assign(text, count);
+        last.underline = underline;
+        last.strikeOut = strikeOut;
+    }
+    PaintRun(dc, canvas, last.mask, x, y, log.lfEscapement, clip);
     return true;
 }
 
@@ -174,7 +192,7 @@ bool ExtTextOut(HDC dc, int32_t x, int32_t y, uint32_t, const Rect*, const char1
     if (!face) return false;
     Canvas canvas(*d);
     if (!canvas.IsValid()) return false;
-    return DrawLine(*d, canvas, *face, text, count, x, y, canvas.Clip());
+    return DrawLine(*d, canvas, face, text, count, x, y, canvas.Clip());
 }
 
 int DrawTextW(HDC dc, const char16_t* text, int count, Rect* rect, uint32_t format) {
@@ -217,7 +235,7 @@ int DrawTextW(HDC dc, const char16_t* text, int count, Rect* rect, uint32_t form
         int32_t x = rect->left;
         if (format & kDtCenter) x = rect->left + (rect->right - rect->left - widths[i]) / 2;
         if (format & kDtRight) x = rect->right - widths[i];
-        DrawLine(*d, canvas, *face, content.data() + lines[i].first, lines[i].second - lines[i].first, x, y, clip);
+        DrawLine(*d, canvas, face, content.data() + lines[i].first, lines[i].second - lines[i].first, x, y, clip);
     }
     return height;
 }

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -199,4 +201,37 @@ TEST_F(GdiText, TurnedRunsKeepTheirInkAboutTheCorner) {
         EXPECT_NEAR(turned.cx, flat.cx * std::cos(a) + flat.cy * std::sin(a), 1.5) << e;
         EXPECT_NEAR(turned.cy, -flat.cx * std::sin(a) + flat.cy * std::cos(a), 1.5) << e;
     }
+}
+
+// A run drawn right after another of the same face draws its own text, and the same text
+// in another font draws in that font: the kept mask of the last run is not reused for them.
+TEST_F(GdiText, EachRunDrawsItsOwnTextAndFont) {
+    struct Step {
+        const char16_t* text;
+        int32_t weight;
+    };
+    auto draw = [](const std::vector<Step>& steps) {
+        auto canvas = std::make_unique<TestCanvas>(40, 20);
+        SetTextColor(canvas->dc, Rgb(255, 255, 255));
+        SetBkMode(canvas->dc, kTransparent);
+        // One font of each weight for all the steps, as a label's halo and text share one.
+        LogFont regular, bold;
+        regular.lfHeight = bold.lfHeight = -13;
+        bold.lfWeight = 700;
+        const HFONT fonts[] = {CreateFontIndirectW(&regular), CreateFontIndirectW(&bold)};
+        const HGDIOBJ old = SelectObject(canvas->dc, fonts[0]);
+        for (const Step& s : steps) {
+            SelectObject(canvas->dc, fonts[s.weight == 700 ? 1 : 0]);
+            EXPECT_TRUE(ExtTextOut(canvas->dc, 1, 2, 0, nullptr, s.text, 2, nullptr));
+        }
+        SelectObject(canvas->dc, old);
+        for (HFONT f : fonts) DeleteObject(f);
+        return std::vector<uint16_t>(canvas->bits, canvas->bits + canvas->width * canvas->height);
+    };
+    // A run of spaces in between draws no ink and leaves nothing of the run before it.
+    EXPECT_EQ(draw({{u"ab", 400}, {u"ac", 400}}), draw({{u"ab", 400}, {u"  ", 400}, {u"ac", 400}}));
+    EXPECT_NE(draw({{u"ab", 400}, {u"ac", 400}}), draw({{u"ab", 400}, {u"ab", 400}}));
+    // The same text bold after regular.
+    EXPECT_EQ(draw({{u"ac", 400}, {u"ac", 700}}), draw({{u"ac", 400}, {u"  ", 400}, {u"ac", 700}}));
+    EXPECT_NE(draw({{u"ac", 400}, {u"ac", 700}}), draw({{u"ac", 400}, {u"ac", 400}}));
 }
