@@ -23,6 +23,13 @@ COLORREF Mix(COLORREF over, COLORREF under, uint32_t alpha) {
     return out;
 }
 
+// floor(v) for v well inside the 32-bit range (a mask's pixel offsets): the truncation
+// stepped down for negative fractions, without the library's general floor.
+int32_t FloorToInt(double v) {
+    const auto t = static_cast<int32_t>(v);
+    return t - (v < t ? 1 : 0);
+}
+
 struct Turn {
     double cos = 1, sin = 0;
 };
@@ -121,8 +128,8 @@ void PaintRun(DcObject& dc, Canvas& canvas, const platform::text::RunMask& mask,
         narrow(t.sin, dy * t.cos, mask.height);
         for (auto px = static_cast<int32_t>(first); px < static_cast<int32_t>(last); ++px) {
             const double dx = px + 0.5 - x;
-            const auto u = static_cast<int32_t>(std::floor(dx * t.cos - dy * t.sin));
-            const auto v = static_cast<int32_t>(std::floor(dx * t.sin + dy * t.cos));
+            const int32_t u = FloorToInt(dx * t.cos - dy * t.sin);
+            const int32_t v = FloorToInt(dx * t.sin + dy * t.cos);
             if (u < 0 || v < 0 || u >= mask.width || v >= mask.height) continue;
             put(px, py, mask.coverage[static_cast<size_t>(v) * mask.width + u]);
         }
