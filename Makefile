@@ -11,7 +11,7 @@ generator = $(if $(wildcard $(1)/CMakeCache.txt),,$(if $(shell command -v ninja 
 FIXED_SEEDS = QELMO_SHUFFLE_SEEDS="1 2 3"
 RUN_TESTS = QELMO_TEST_JOBS=$(JOBS) bash scripts/run-tests
 
-.PHONY: all deps bench-deps test build run demo-data bench test-release tsan tsan-build ci fuzz clean
+.PHONY: all deps bench-deps fuzz-deps test build run demo-data bench test-release tsan tsan-build ci fuzz clean
 
 all: build
 
@@ -21,6 +21,10 @@ deps:
 # The build's packages and the benchmarks' peers.
 bench-deps:
 	@bash scripts/install-deps --bench
+
+# The build's packages and clang with its fuzzing runtime.
+fuzz-deps:
+	@bash scripts/install-deps --fuzz
 
 build/test/CMakeCache.txt: | deps
 	$(CMAKE) $(call generator,build/test) -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQELMO_SANITIZE=ON -DQELMO_TESTS=ON
@@ -57,17 +61,25 @@ build: deps
 demo-data: build
 	$(CMAKE) --build build/release --target demo-data -j $(JOBS)
 
-# The program on the demo tree: a window when there is a display; without one, headless with
-# a frame a second and the sound in a WAV file under build/release/run/. Fails with a note
-# while the program target does not exist yet.
-RUN_HEADLESS = $(if $(DISPLAY),,--frames build/release/run --frame-every 1000 --audio wav:build/release/run/sound.wav)
+# The program on the demo tree: a window when there is a display (closed by the user or
+# Ctrl-C); without one, headless for RUN_SECONDS of program time with a frame a second and the
+# sound in a WAV file under build/release/run/. Fails with a note while the program target does
+# not exist yet. When it ends it says where its frames, sound and log went.
+RUN_SECONDS ?= 60
+RUN_DIR = build/release/run
+RUN_LOG = build/release/demo-root/TavoZorvat.log
+RUN_HEADLESS = $(if $(DISPLAY),,--frames $(RUN_DIR) --frame-every 1000 --audio wav:$(RUN_DIR)/sound.wav --run-seconds $(RUN_SECONDS))
+RUN_PROGRAM = build/release/qelmo --root build/release/demo-root --scale 2 $(RUN_HEADLESS)
 run: demo-data
 	@if [ ! -x build/release/qelmo ]; then \
 	  echo "make run: the demo tree is in build/release/demo-root, but the program (target qelmo) is not built yet" >&2; \
 	  exit 1; \
 	fi
-	$(if $(DISPLAY),,mkdir -p build/release/run)
-	build/release/qelmo --root build/release/demo-root --scale 2 $(RUN_HEADLESS)
+	$(if $(DISPLAY),,mkdir -p $(RUN_DIR))
+	@echo "make run: Ctrl-C$(if $(DISPLAY), or closing the window,) ends the program$(if $(DISPLAY),, (it ends by itself after $(RUN_SECONDS) s))"
+	@echo "$(RUN_PROGRAM)"; trap : INT; $(RUN_PROGRAM); code=$$?; \
+	$(if $(DISPLAY),,echo "make run: frames in $(RUN_DIR)/frame-*.png"; echo "make run: sound in $(RUN_DIR)/sound.wav";) \
+	echo "make run: log in $(RUN_LOG)"; exit $$code
 
 bench: bench-deps
 	$(CMAKE) $(call generator,build/bench) -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQELMO_TESTS=OFF -DQELMO_BENCH=ON
@@ -77,7 +89,7 @@ bench: bench-deps
 # The fuzz entries built with clang in build/fuzz, each run FUZZ_SECONDS from its seeds
 # (scripts/fuzz-run; FUZZ_SECONDS=600 is the long campaign).
 FUZZ_SECONDS ?= 60
-fuzz: deps
+fuzz: fuzz-deps
 	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_BUILD_JOBS=$(JOBS) bash scripts/fuzz-run
 
 clean:

@@ -32,7 +32,7 @@
 #include "gui/framework/CGUIFactory.h"
 #include "gui/framework/CGUIResourceFileHandler.h"
 #include "gui/framework/CGfxWrap.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/SearchManager.h"
 #include "tests/support/gui/framework/RecordingGfxWrap.h"
 #include "tests/support/writers/GuiElementWriter.h"
 #include "tests/support/writers/ShellStartupFilesWriter.h"

@@ -3,12 +3,15 @@
 #include <memory>
 #include <utility>
 
+#include "app/controls/ControlCommandMaker.h"
 #include "app/controls/commands/CNavCloseRollMenuCommand.h"
 #include "app/dialogs/UpperClasses.h"
+#include "app/dialogs/commands/CommandsRegistration.h"
 #include "app/dialogs/fillers/CCalculateRouteModeFillerCmd.h"
 #include "app/dialogs/fillers/CComplexListFillerCmd.h"
 #include "app/dialogs/fillers/CFromStreetFooterFillerCmd.h"
 #include "app/dialogs/fillers/CHeaderFillerCmd.h"
+#include "app/dialogs/fillers/CInfoPopupBodyFillerCmd.h"
 #include "app/dialogs/fillers/CToStreetFooterFillerCmd.h"
 #include "app/dialogs/fillers/CTripIndicatorFillerCmd.h"
 #include "app/dialogs/fillers/CZorvatAbstractRouteFillerMapCmd.h"
@@ -18,6 +21,7 @@
 #include "app/dialogs/fillers/GpsCheckFillers.h"
 #include "app/dialogs/fillers/MapSelectionFillers.h"
 #include "app/dialogs/fillers/SchematicFillers.h"
+#include "app/dialogs/fillers/TMCMessageFillers.h"
 #include "app/dialogs/fillers/ZorvatMapOptionsFiller.h"
 #include "app/dialogs/navigation/CNavCloseAnimatePopupCommand.h"
 #include "app/dialogs/navigation/CNavOpenAnimatePopupCommand.h"
@@ -25,6 +29,10 @@
 #include "app/dialogs/navigation/CZorvatCloseOpenPopupMenuCommand.h"
 #include "app/dialogs/navigation/CZorvatOpenAnimatePopupMenuCommand.h"
 #include "app/dialogs/navigation/NavigationRegistration.h"
+#include "app/dialogs/navigation/RequesterRegistration.h"
+#include "app/dialogs/search/DialogSearchRegistration.h"
+#include "app/dialogs/settings/SettingsStoreHost.h"
+#include "app/formatters/info/CInfoPopupBodyFormatter.h"
 #include "app/formatters/search/CFastAccessPopupFormatter.h"
 #include "app/shell/CFormatter.h"
 #include "app/shell/UpperClasses.h"
@@ -73,6 +81,9 @@ const std::pair<upper::FillerSlot*, CBaseFillerCmd* (*)(int32_t, std::unique_ptr
      [](int32_t objectId, std::unique_ptr<CFormatter>) -> CBaseFillerCmd* { return new CMapCtrlFillerCmd(objectId); }},
 };
 
+// The settings store's host this library registered, so that only it is taken back.
+std::weak_ptr<SettingsStore::Host> g_settingsHost;
+
 }  // namespace
 
 void RegisterDialogs() {
@@ -92,7 +103,23 @@ void RegisterDialogs() {
             return new CNavOpenAnimatePopupCommand(popupId, objectId, followUp, flag);
         });
     upper::fastAccessPopupFormatter.Fill([]() -> CFormatter* { return new CFastAccessPopupFormatter(); });
+    // The info popup's body, made by its header's cyclic control for the entry it shows.
+    ControlCommandMaker::infoPopupBodyFillerCmd.Fill(
+        [](int32_t value, int32_t dialogObjectId, CInfoPopupBodyFormatter* formatter) -> CGUICommand* {
+            return new CInfoPopupBodyFillerCmd(value, dialogObjectId,
+                                               std::unique_ptr<CInfoPopupBodyFormatter>(formatter));
+        });
     RegisterNavigationCommands();
+    RegisterRequesters();
+    RegisterGeneralCommands();
+    // The destination dialogs' searches.
+    RegisterDialogSearches();
+    // Settings pages.
+    const auto settingsHost = std::make_shared<SettingsStoreHost>();
+    g_settingsHost = settingsHost;
+    SettingsStore::SetHost(settingsHost);
+    // The map screen's opening of the traffic detail popup.
+    upper::tmcNextManualCollisionFillerCmd.Fill(&MakeFiller<CTMCNextManualCollisionFillerCmd>);
 }
 
 void UnregisterDialogs() {
@@ -102,5 +129,15 @@ void UnregisterDialogs() {
     upper::navCloseRollMenuCommandFor.Clear();
     upper::navOpenAnimatePopupCommandFor.Clear();
     upper::fastAccessPopupFormatter.Clear();
+    ControlCommandMaker::infoPopupBodyFillerCmd.Clear();
     UnregisterNavigationCommands();
+    UnregisterRequesters();
+    UnregisterGeneralCommands();
+    UnregisterDialogSearches();
+    // Settings pages.
+    if (const std::shared_ptr<SettingsStore::Host> host = g_settingsHost.lock(); host && host == SettingsStore::GetHost()) {
+        SettingsStore::SetHost(nullptr);
+    }
+    g_settingsHost.reset();
+    upper::tmcNextManualCollisionFillerCmd.Clear();
 }

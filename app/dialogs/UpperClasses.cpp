@@ -1,5 +1,7 @@
 #include "app/dialogs/UpperClasses.h"
 
+#include "app/shell/CFormatter.h"
+
 namespace upper {
 
 // Dialog navigation.
@@ -48,5 +50,26 @@ IntCommandSlot navClickedMapCtrlCommandFor("CNavClickedMapCtrlCommand");
 // Guidance fillers of the map screen.
 CreatorSlot<CGUICommand*(int32_t, int32_t, int32_t, int32_t, CGUICommand*)> navCloseRollMenuCommandFor(
     "CNavCloseRollMenuCommand");
+
+// Requesters.
+CreatorSlot<CGUICommand*(CGUICommand*, CGUICommand*, CGUICommand*, CGUIObject*, CNavRequester*, bool)> destructorCommand(
+    "CDestructorCommand");
+CreatorSlot<CGUICommand*(CGUICommand*, CGUICommand*, CGUICommand*)> userActionReportingCommand(
+    "CUserActionReportingCommand");
+CallSlot<void(CGUICommand*, CGUICommand*, CGUICommand*)> userActionReportingSetTargets(
+    "CUserActionReportingCommand::SetTargets");
+CreatorSlot<CGUICommand*(CGUICommand*)> listBoxSelectionCmd("CListBoxSelectionCmd");
+CreatorSlot<PopupBoundFiller*(CGUICompositeObject*, std::unique_ptr<CFormatter>, CGUICommand*, bool)> listBoxFillerCmd(
+    "CListBoxFillerCmd");
+CreatorSlot<CBaseFillerCmd*(int32_t, int32_t, CGUICommand*)> zorvatEventActionFillerCmd("CZorvatEventActionFillerCmd");
+FillerSlot zorvatBTIncomingCallDialogFillerCmd("CZorvatBTIncomingCallDialogFillerCmd");
+// Settings pages.
+CreatorSlot<CGUICommand*(int32_t, CountedPtr<CSettingsPage>)> commitSettingsPageCmd("CCommitSettingsPageCmd");
+
+// Settings list and traffic fillers.
+CreatorSlot<CGUICommand*(CNavSettingsControl*)> navHandleSettingsControlCommandsFor(
+    "CNavHandleSettingsControlCommands");
+IntIntCommandSlot navHandleTMCDetailPopupCmdFor("CNavHandleTMCDetailPopupCmd");
+IntCommandSlot navToggleTMCMessageModeCmdFor("CNavToggleTMCMessageModeCmd");
 
 }  // namespace upper

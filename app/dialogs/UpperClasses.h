@@ -6,10 +6,16 @@
 // and creates nothing. A class that already has a slot in app/shell/UpperClasses.h uses
 // that one; none is declared twice.
 #include <cstdint>
+#include <memory>
 
 #include "app/shell/UpperClasses.h"
 
 class CGUICommand;
+class CGUICompositeObject;
+class CNavRequester;
+class PopupBoundFiller;
+class CSettingsPage;
+class CNavSettingsControl;
 
 namespace upper {
 
@@ -71,5 +77,44 @@ extern IntCommandSlot navClickedMapCtrlCommandFor;
 extern CreatorSlot<CGUICommand*(int32_t oldButtonId, int32_t rollMenuId, int32_t newButtonId,
                                 int32_t fadeRectangleId, CGUICommand* followUp)>
     navCloseRollMenuCommandFor;
+
+// Requesters.
+// CDestructorCommand (left, right and middle button commands, popup, requester, keep the
+// requester): deletes the popup once it has closed and queues the chosen command.
+extern CreatorSlot<CGUICommand*(CGUICommand* left, CGUICommand* right, CGUICommand* middle, CGUIObject* popup,
+                                CNavRequester* requester, bool keepRequester)>
+    destructorCommand;
+// CUserActionReportingCommand (answer target: the destructor command, answer: the button's
+// command, follow-up: the close command).
+extern CreatorSlot<CGUICommand*(CGUICommand* target, CGUICommand* answer, CGUICommand* followUp)>
+    userActionReportingCommand;
+// Gives a reporting command built before the popup's commands (the list box's selection
+// command) its answer target and follow-up.
+extern CallSlot<void(CGUICommand* reporting, CGUICommand* target, CGUICommand* followUp)>
+    userActionReportingSetTargets;
+// CListBoxSelectionCmd (the command chosen with an entry): the list box's selection prototype.
+extern CreatorSlot<CGUICommand*(CGUICommand* selection)> listBoxSelectionCmd;
+// CListBoxFillerCmd (popup, formatter it owns, selection prototype, grid style).
+extern CreatorSlot<PopupBoundFiller*(CGUICompositeObject* popup, std::unique_ptr<CFormatter> formatter,
+                                     CGUICommand* selectionPrototype, bool gridStyle)>
+    listBoxFillerCmd;
+// CZorvatEventActionFillerCmd (object ID, mode, command or null): a call popup's action on a
+// Bluetooth event.
+extern CreatorSlot<CBaseFillerCmd*(int32_t objectId, int32_t mode, CGUICommand* command)> zorvatEventActionFillerCmd;
+// CZorvatBTIncomingCallDialogFillerCmd (object ID, formatter it owns): the caller's text.
+extern FillerSlot zorvatBTIncomingCallDialogFillerCmd;
+// Settings pages.
+// CCommitSettingsPageCmd (mode, page): writes the page's choice and applies it; the map
+// choice page's Save queues it in mode 0.
+extern CreatorSlot<CGUICommand*(int32_t mode, CountedPtr<CSettingsPage> page)> commitSettingsPageCmd;
+
+// Settings list and traffic fillers.
+// CNavHandleSettingsControlCommands (the settings control it is bound to): a settings
+// row's click command.
+extern CreatorSlot<CGUICommand*(CNavSettingsControl* control)> navHandleSettingsControlCommandsFor;
+// CNavHandleTMCDetailPopupCmd (action, message ID): the traffic detail popup's handler.
+extern IntIntCommandSlot navHandleTMCDetailPopupCmdFor;
+// CNavToggleTMCMessageModeCmd (message ID): a traffic row's avoid toggle.
+extern IntCommandSlot navToggleTMCMessageModeCmdFor;
 
 }  // namespace upper

@@ -14,7 +14,7 @@
 #include "navcore/poiwarner/POIWarnerImpl.h"
 #include "platform/kit/KitImageLoader.h"
 #include "search/facade/AddressSearch.h"
-#include "search/gui/SearchManagerStartup.h"
+#include "app/search/SearchManagerStartup.h"
 #include "search/poiwarner/PoiWarnerResults.h"
 #include "search/results/GeoAreaResult.h"
 

@@ -6,5 +6,5 @@
 
 int main(int argc, char** argv) {
     RegisterUpperLibraries();
-    return platform::host::RunHost(argc, argv, &WinMain);
+    return platform::host::RunHost(argc, argv, &WinMain, /*rootRequired=*/true);
 }

@@ -233,11 +233,16 @@ extern CreatorSlot<CGUICommand*(const MessageBoxRequest& request)> messageBoxReq
 // CListBoxRequester (title text ID, text, value, callback command, list formatter, search
 // request, value, flag): a list popup fed by the search request through the formatter; it
 // owns the formatter and the request, and runs the callback with the chosen entry. On a
-// failed creation the caller frees formatter and callback.
+// failed creation the caller frees formatter, callback and immediate command. A non-empty
+// title is shown in place of the title text; the immediate command (null: none) runs once
+// as soon as the popup's commands are built; the second value is the fade flag and the
+// flag the list flag (title text 1000).
 struct ListBoxRequest {
     int32_t titleTextId = 0;
+    std::wstring title;
     std::wstring text;
     int32_t value = 0;
+    CGUICommand* immediate = nullptr;
     CGUICommand* callback = nullptr;
     CFormatter* formatter = nullptr;
     CountedPtr<ISearchRequest> request;

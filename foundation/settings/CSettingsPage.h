@@ -45,6 +45,8 @@ public:
 protected:
     // Pages add their items in row order while they are built.
     void AddItem(std::unique_ptr<CSettingsItem> item);
+    // Pages whose Save leaves them clean.
+    void MarkClean() { dirty_ = false; }
 
 private:
     bool dirty_ = false;

@@ -32,7 +32,7 @@ bool WavFileSink::Open(const std::string& path) {
     if (!file_) return false;
     dataBytes_ = 0;
     failed_ = false;
-    return WriteHeader(0);
+    return WriteHeader(0) && std::fflush(file_) == 0;
 }
 
 bool WavFileSink::WriteHeader(uint32_t dataBytes) {
@@ -50,7 +50,8 @@ bool WavFileSink::WriteHeader(uint32_t dataBytes) {
     PutU16(h + 34, kBits);
     std::memcpy(h + 36, "data", 4);
     PutU32(h + 40, dataBytes);
-    if (std::fseek(file_, 0, SEEK_SET) != 0 || std::fwrite(h, 1, kHeaderBytes, file_) != kHeaderBytes) {
+    if (std::fseek(file_, 0, SEEK_SET) != 0 || std::fwrite(h, 1, kHeaderBytes, file_) != kHeaderBytes ||
+        std::fseek(file_, 0, SEEK_END) != 0) {
         failed_ = true;
         return false;
     }
@@ -74,6 +75,9 @@ void WavFileSink::Write(const int16_t* frames, size_t frameCount) {
         done += n;
     }
     dataBytes_ += bytes;
+    // The sizes follow every chunk (the mixer writes 10 ms at a time) and reach the disk
+    // with it: a run that is killed leaves a file that players read up to its last chunk.
+    if (WriteHeader(static_cast<uint32_t>(dataBytes_))) (void)std::fflush(file_);
 }
 
 bool WavFileSink::Close() {

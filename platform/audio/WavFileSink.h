@@ -1,6 +1,6 @@
 #pragma once
 // Writes the output into a RIFF WAVE file (16-byte PCM "fmt ", S16 stereo 44.1 kHz); the
-// size fields are right once the sink is closed or destroyed.
+// size fields are right after every write, on disk, so a killed writer leaves a readable file.
 #include <cstdio>
 #include <string>
 

@@ -16,15 +16,25 @@ namespace {
 struct Switch {
     const char* name;
     const char* variable;
+    const char* form;     // the accepted values, as the help and the errors show them
+    const char* meaning;
 };
 constexpr Switch kSwitches[] = {
-    {"--root", "QELMO_ROOT"},          {"--screen", "QELMO_SCREEN"},
-    {"--bpp", "QELMO_BPP"},            {"--display", "QELMO_DISPLAY"},
-    {"--scale", "QELMO_SCALE"},        {"--frames", "QELMO_FRAMES"},
-    {"--frame-every", "QELMO_FRAME_EVERY"}, {"--input", "QELMO_INPUT"},
-    {"--record-input", "QELMO_RECORD_INPUT"}, {"--audio", "QELMO_AUDIO"},
-    {"--font-dir", "QELMO_FONT_DIR"},  {"--font-engine", "QELMO_FONT_ENGINE"},
-    {"--serial-ports", "QELMO_SERIAL_PORTS"}, {"--module", "QELMO_MODULE"},
+    {"--root", "QELMO_ROOT", "FOLDER", "the device root (the demo tree: build/release/demo-root)"},
+    {"--screen", "QELMO_SCREEN", "WIDTHxHEIGHT", "the screen in pixels, one the device has (default 480x272)"},
+    {"--bpp", "QELMO_BPP", "16|24|32", "bits per pixel of the screen"},
+    {"--display", "QELMO_DISPLAY", "auto|x11|headless", "a window when there is a display, or none"},
+    {"--scale", "QELMO_SCALE", "1-8", "window pixels per screen pixel"},
+    {"--frames", "QELMO_FRAMES", "FOLDER", "where frames go as PNG files"},
+    {"--frame-every", "QELMO_FRAME_EVERY", "0-3600000", "a frame into --frames every so many ms (0: none)"},
+    {"--input", "QELMO_INPUT", "FILE", "a script of timed taps, keys, snaps and quit"},
+    {"--record-input", "QELMO_RECORD_INPUT", "FILE", "writes the window's input as such a script"},
+    {"--audio", "QELMO_AUDIO", "auto|alsa[:DEVICE]|wav:FILE|null", "where the sound goes"},
+    {"--font-dir", "QELMO_FONT_DIR", "FOLDER", "the DejaVu font files"},
+    {"--font-engine", "QELMO_FONT_ENGINE", "freetype|fixed", "DejaVu through FreeType, or fixed cells"},
+    {"--serial-ports", "QELMO_SERIAL_PORTS", "N=PATH[:NAME],...", "the COM ports (GPS receivers) and their files"},
+    {"--module", "QELMO_MODULE", "\\FOLDER\\FILE", "the program file's device path (default \\Qelmo\\qelmo)"},
+    {"--run-seconds", "QELMO_RUN_SECONDS", "0-86400", "ends the run after so many seconds of program time (0: never)"},
 };
 
 bool ReadNumber(const std::string& text, int64_t low, int64_t high, int64_t& out) {
@@ -33,9 +43,17 @@ bool ReadNumber(const std::string& text, int64_t low, int64_t high, int64_t& out
     return ec == std::errc() && p == end && out >= low && out <= high;
 }
 
-bool Apply(const std::string& name, const std::string& value, HostOptions& o, std::string& error) {
+const Switch* FindSwitch(const std::string& name) {
+    for (const Switch& s : kSwitches) {
+        if (name == s.name) return &s;
+    }
+    return nullptr;
+}
+
+bool Apply(const Switch& s, const std::string& value, HostOptions& o, std::string& error) {
+    const std::string name = s.name;
     auto bad = [&] {
-        error = "bad value \"" + value + "\" for " + name;
+        error = "bad value \"" + value + "\" for " + name + " (" + s.form + ")";
         return false;
     };
     int64_t n = 0;
@@ -86,6 +104,9 @@ bool Apply(const std::string& name, const std::string& value, HostOptions& o, st
         if (value.size() < 2 || value.front() != '\\' || value.back() == '\\' || value.find('/') != std::string::npos)
             return bad();
         o.module = value;
+    } else if (name == "--run-seconds") {
+        if (!ReadNumber(value, 0, 86400, n)) return bad();
+        o.runSeconds = static_cast<uint32_t>(n);
     }
     return true;
 }
@@ -103,7 +124,7 @@ bool ParseHostOptions(int argc, const char* const* argv, const EnvironmentLookup
     out = HostOptions{};
     for (const Switch& s : kSwitches) {
         if (auto v = environment ? environment(s.variable) : std::nullopt) {
-            if (!Apply(s.name, *v, out, error)) {
+            if (!Apply(s, *v, out, error)) {
                 error += " (" + std::string(s.variable) + ")";
                 return false;
             }
@@ -111,25 +132,45 @@ bool ParseHostOptions(int argc, const char* const* argv, const EnvironmentLookup
     }
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        const Switch* match = nullptr;
-        for (const Switch& s : kSwitches) {
-            if (arg == s.name) match = &s;
+        if (arg == "--help" || arg == "-h") {
+            out.help = true;
+            continue;
         }
+        const Switch* match = FindSwitch(arg);
         if (!match) {
+            // The program's own arguments have one dash ("-demo"); two name a host switch.
+            if (arg.starts_with("--")) {
+                error = "unknown switch " + arg;
+                return false;
+            }
             out.programArguments.push_back(arg);
             continue;
         }
         if (i + 1 >= argc) {
-            error = "missing value for " + arg;
+            error = "missing value for " + arg + " (" + match->form + ")";
             return false;
         }
-        if (!Apply(arg, argv[++i], out, error)) return false;
+        if (!Apply(*match, argv[++i], out, error)) return false;
     }
+    if (out.help) return true;
     if (!out.display.IsSupported()) {
         error = "unsupported screen " + std::to_string(out.display.width) + "x" + std::to_string(out.display.height);
         return false;
     }
     return true;
+}
+
+std::string HostOptionsHelp() {
+    std::string text =
+        "usage: qelmo --root FOLDER [switch VALUE]... [program arguments]\n"
+        "Each switch can be given instead in its environment variable; the command line wins.\n";
+    for (const Switch& s : kSwitches) {
+        text += "  " + std::string(s.name) + " " + s.form + "  (" + s.variable + ")\n      " + s.meaning + "\n";
+    }
+    text += "  --help\n      this list\n"
+            "The program ends through its main window's close: a closed window, Ctrl-C (SIGINT), SIGTERM or\n"
+            "--run-seconds. Its log is TavoZorvat.log in the device root.\n";
+    return text;
 }
 
 std::shared_ptr<platform::text::FontEngine> MakeFontEngine(const HostOptions& options) {

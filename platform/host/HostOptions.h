@@ -34,15 +34,21 @@ struct HostOptions {
     std::string serialPorts;
     // The program file's device path; its folder is the application folder.
     std::string module = "\\Qelmo\\qelmo";
+    // Seconds of program time after which the run ends as if the window were closed; 0: never.
+    uint32_t runSeconds = 0;
+    bool help = false;  // --help: the switches are listed and nothing runs
     std::vector<std::string> programArguments;  // everything that is not a host switch
 };
+
+// Every switch with its environment variable, its values and one line of meaning.
+std::string HostOptionsHelp();
 
 using EnvironmentLookup = std::function<std::optional<std::string>(const char* name)>;
 // The process environment.
 std::optional<std::string> ProcessEnvironment(const char* name);
 
-// False with a message naming the switch for unknown values; unknown switches go to the
-// program.
+// False with a message naming the switch and its accepted form for a missing or bad value,
+// and for an unknown "--" switch; arguments with one dash go to the program.
 [[nodiscard]] bool ParseHostOptions(int argc, const char* const* argv, const EnvironmentLookup& environment,
                                     HostOptions& out, std::string& error);
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,12 +23,14 @@
 #include "platform/process/ProgramPath.h"
 #include "platform/serial/SerialPortTable.h"
 #include "platform/text/TextConvert.h"
+#include "platform/time/Clock.h"
 #include "platform/windows/Window.h"
 
 namespace platform::host {
 namespace {
 
 constexpr auto kHostPoll = std::chrono::milliseconds(5);
+constexpr const char* kHelpHint = "qelmo --help lists the switches";
 
 void LogError(const std::string& text) { OutputDebugString(Utf8ToWide("ERROR: " + text)); }
 
@@ -39,12 +42,50 @@ WindowHandle MainWindow() {
 // A process shows one X window, its main window's: the class names nothing more.
 void RaiseOtherInstance(const std::wstring&) { (void)display::X11Display::AskToRaise(nullptr, GetDeviceRoot()); }
 
-// Frames and scripted input, on a thread of their own beside the GUI thread.
+// SIGINT and SIGTERM ask the program to end the way a user does, through its main window's
+// close; the handler only notes the request, the host loop posts the close. A second signal
+// while the first is pending ends the process at once.
+volatile std::sig_atomic_t stopRequested = 0;
+
+extern "C" void OnStopSignal(int signal) {
+    if (stopRequested) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return;
+    }
+    stopRequested = 1;
+}
+
+class StopSignals {
+public:
+    StopSignals() {
+        stopRequested = 0;
+        struct sigaction action {};
+        action.sa_handler = &OnStopSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &previousInt_);
+        sigaction(SIGTERM, &action, &previousTerm_);
+    }
+    ~StopSignals() {
+        sigaction(SIGINT, &previousInt_, nullptr);
+        sigaction(SIGTERM, &previousTerm_, nullptr);
+        stopRequested = 0;
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    struct sigaction previousInt_ {};
+    struct sigaction previousTerm_ {};
+};
+
+// Frames, scripted input and the ends of a run (signals, --run-seconds), on a thread of
+// their own beside the GUI thread.
 class HostLoop {
 public:
     HostLoop(const HostOptions& options, std::shared_ptr<display::WindowSurface> surface,
              std::vector<display::ScriptEvent> script)
-        : options_(options), headless_(std::move(surface)), script_(std::move(script)) {
+        : options_(options), headless_(std::move(surface)), script_(std::move(script)), start_(MonotonicMs()) {
         if (!options_.framesDir.empty()) headless_.SetFrameEvery(options_.framesDir, options_.frameEveryMs);
     }
     void Start() { thread_ = std::thread([this] { Run(); }); }
@@ -60,8 +101,16 @@ public:
 private:
     void Run() {
         std::unique_ptr<display::InputScriptPlayer> player;
+        bool closePosted = false;
         std::unique_lock<std::mutex> lock(mutex_);
         while (!stop_) {
+            // Posted once, when the main window is there to take it.
+            if (!closePosted && (stopRequested || RunTimeIsUp())) {
+                if (WindowHandle w = MainWindow()) {
+                    PostMessage(w, kWmClose, 0, 0);
+                    closePosted = true;
+                }
+            }
             if (!player && !script_.empty()) {
                 if (WindowHandle w = MainWindow()) {
                     player = std::make_unique<display::InputScriptPlayer>(
@@ -77,6 +126,10 @@ private:
             wake_.wait_for(lock, kHostPoll, [this] { return stop_; });
         }
     }
+    // Counted from before the program starts, on the clock the program runs by.
+    bool RunTimeIsUp() const {
+        return options_.runSeconds != 0 && MonotonicMs() - start_ >= uint64_t{options_.runSeconds} * 1000;
+    }
     bool Snap(const std::string& file) {
         const std::string path =
             options_.framesDir.empty() || file.starts_with('/') ? file : options_.framesDir + "/" + file;
@@ -88,6 +141,7 @@ private:
     const HostOptions& options_;
     display::HeadlessDisplay headless_;
     std::vector<display::ScriptEvent> script_;
+    const uint64_t start_;
     std::thread thread_;
     std::mutex mutex_;
     std::condition_variable wake_;
@@ -96,11 +150,19 @@ private:
 
 }  // namespace
 
-int RunHost(int argc, const char* const* argv, HostEntry entry) {
+int RunHost(int argc, const char* const* argv, HostEntry entry, bool rootRequired) {
     HostOptions options;
     std::string error;
     if (!ParseHostOptions(argc, argv, &ProcessEnvironment, options, error)) {
-        std::fprintf(stderr, "ERROR: %s\n", error.c_str());
+        std::fprintf(stderr, "ERROR: %s\n%s\n", error.c_str(), kHelpHint);
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(HostOptionsHelp().c_str(), stdout);
+        return 0;
+    }
+    if (rootRequired && options.root.empty()) {
+        std::fprintf(stderr, "ERROR: no device root: give --root FOLDER (the demo tree: build/release/demo-root)\n");
         return 2;
     }
     std::vector<display::ScriptEvent> script;
@@ -151,6 +213,7 @@ int RunHost(int argc, const char* const* argv, HostEntry entry) {
     // one shows its screen.
     const bool raiser = ProcessEnvironment("DISPLAY").has_value();
     if (raiser) SetOtherProcessRaiser(&RaiseOtherInstance);
+    StopSignals stopSignals;
     HostLoop loop(options, surface, std::move(script));
     loop.Start();
 

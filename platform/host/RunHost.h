@@ -8,7 +8,8 @@ namespace platform::host {
 
 using HostEntry = int (*)(Handle instance, Handle previous, const wchar_t* commandLine, int show);
 
-// The entry's result; 2 for options that cannot be used.
-int RunHost(int argc, const char* const* argv, HostEntry entry);
+// The entry's result; 2 for options that cannot be used, and for a run without a device
+// root when the program needs one. SIGINT, SIGTERM and --run-seconds close the main window.
+int RunHost(int argc, const char* const* argv, HostEntry entry, bool rootRequired = false);
 
 }  // namespace platform::host

@@ -100,6 +100,35 @@ public:
                      const std::function<bool(const StreetRecordPtr&)>& visit) override;
     GeoRect GetMapBounds() override;
     PoiCategoryTableImpl* GetPoiCategories() override;
+    // The name lists, street queries and areas of the destination searches: the regions and
+    // postal regions of the place index, the address index's street queries and the map's
+    // area tree. The map's country code is the interface language the region names are read
+    // in; its variant the place index's postal-code variant.
+    bool HasAddressDatabase() override;
+    bool HasAreaDatabase() override;
+    int32_t GetMapCountryCode() override;
+    int32_t GetMapVariant() override;
+    std::vector<NameListRecordPtr> GetNameList(int32_t code) override;
+    std::vector<NameListRecordPtr> GetSubNameList(int32_t subListId, int32_t code) override;
+    AddressResultListPtr QueryStreets(const std::wstring& text, int32_t rootId, uint32_t regionCode,
+                                      ByteBitSet* next) override;
+    AddressResultListPtr QueryStreetDetail(int query, int32_t rootId, const IAddressEntry& street) override;
+    std::vector<int32_t> GetAreaAncestors(int32_t areaId, int level) override;
+    AreaObjectRecordPtr GetAreaObject(int32_t areaId) override;
+    // The place query is the address index's city search; the place and crossing lookups
+    // are the address view's. The map version is not known here: no version passes.
+    bool HasPlaceDatabase() override;
+    bool HasObjectDatabase() override;
+    AddressResultListPtr QueryPlaces(const SearchRequestInfo& request, const std::wstring& text,
+                                     ByteBitSet* next) override;
+    PlaceRecordPtr GetEntryPlace(const AddressEntryPtr& place) override;
+    std::vector<CrossingObjectPtr> GetCrossingsInPlace(const AddressEntryPtr& street, const AddressEntryPtr& crossing,
+                                                       const AddressEntryPtr& place) override;
+    int32_t GetElementAreaId(int32_t elementId) override;
+    std::vector<std::wstring> GetHouseNumbers(const IAddressEntry& street, uint32_t max) override;
+    std::vector<std::wstring> FindHouseNumbers(const IAddressEntry& street, const std::wstring& text,
+                                               ByteBitSet* next) override;
+
     // The core hands over the map functionality's table.
     void SetPoiCategories(std::function<PoiCategoryTableImpl*()> categories) { categories_ = std::move(categories); }
 

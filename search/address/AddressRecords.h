@@ -56,6 +56,26 @@ struct PoiRecord {
     std::wstring info;
 };
 
+// An entry of the name lists of the destination search (a country or region, a federal
+// state): its number, its name (none for an unnamed entry), the code its name is written in
+// and the number of its sub-list (0 for none).
+struct NameListRecord {
+    int32_t number = 0;
+    bool named = false;
+    std::wstring name;
+    int32_t code = 0;
+    int32_t subListId = 0;
+};
+
+// What the area lookups of the destination searches read of an area: its place id (16 bits,
+// 0 for none), its type, its rectangle and the number of its country.
+struct AreaObjectRecord {
+    int32_t placeId = 0;
+    int32_t type = -1;
+    GeoRect rect;
+    int32_t countryNumber = 0;
+};
+
 struct PositionRecord {
     std::wstring text;
     GeoPoint position;
@@ -68,3 +88,5 @@ using PlaceRecordPtr = std::shared_ptr<const PlaceRecord>;
 using AreaRecordPtr = std::shared_ptr<const AreaRecord>;
 using PositionRecordPtr = std::shared_ptr<const PositionRecord>;
 using PoiRecordPtr = std::shared_ptr<const PoiRecord>;
+using NameListRecordPtr = std::shared_ptr<const NameListRecord>;
+using AreaObjectRecordPtr = std::shared_ptr<const AreaObjectRecord>;

@@ -79,8 +79,16 @@ function(demo_step_command tool data step source root relative profile out)
     endif()
     get_filename_component(folder "${target}" DIRECTORY)
     set(gui "${data}/${source}")
+    # Every profile builds the same set: the first one lists the untranslated texts beside
+    # its tree (build/<type>/untranslated-de.txt) and warns, the others stay quiet.
+    if(profile STREQUAL "demo")
+      get_filename_component(build "${root}" DIRECTORY)
+      set(untranslated --untranslated "${build}/untranslated-de.txt")
+    else()
+      set(untranslated --quiet)
+    endif()
     set(command "${DEMO_GUIC}" --schemas "${gui}/schema" --styles "${gui}/styles.gui" --ids "${gui}/ids.txt"
-                --resources "${gui}" --out "${folder}")
+                --resources "${gui}" ${untranslated} --out "${folder}")
   elseif(step STREQUAL "guidance")
     if(NOT DEMO_GUIDANCEC)
       message(FATAL_ERROR "data/tree.txt: the guidance step needs DEMO_GUIDANCEC")

@@ -159,7 +159,8 @@ void BuildSounds(ResourceSet& set, const std::vector<SoundRow>& rows, const std:
     AddFile(set, listName, std::move(bytes), rows.front().where);
 }
 
-// "1-3 7" for the IDs 1, 2, 3 and 7.
+}  // namespace
+
 std::string IdRanges(const std::vector<int32_t>& ids) {
     std::string out;
     for (size_t i = 0; i < ids.size();) {
@@ -172,13 +173,15 @@ std::string IdRanges(const std::vector<int32_t>& ids) {
     return out;
 }
 
+namespace {
+
 // The German texts in ID order: the translation where there is one, else the English text.
 std::vector<TextRow> MergeGerman(const std::vector<TextRow>& english, const std::vector<TextRow>& german,
-                                 const std::string& germanFile, std::vector<std::string>& warnings) {
+                                 const std::string& germanFile, std::vector<int32_t>& missing) {
     std::map<int32_t, const TextRow*> translated;
     for (const TextRow& row : german) translated[row.id] = &row;
     std::vector<TextRow> merged;
-    std::vector<int32_t> missing;
+    missing.clear();
     for (const TextRow& row : english) {
         const auto found = translated.find(row.id);
         if (found == translated.end()) {
@@ -192,10 +195,6 @@ std::vector<TextRow> MergeGerman(const std::vector<TextRow>& english, const std:
                                 "' in the English texts");
         }
         merged.push_back(*found->second);
-    }
-    if (!missing.empty()) {
-        warnings.push_back(germanFile + ": warning: " + std::to_string(missing.size()) +
-                           " texts not translated, English used: " + IdRanges(missing));
     }
     return merged;
 }
@@ -214,7 +213,8 @@ void BuildLanguages(ResourceSet& set, const fs::path& langDir, SymbolTable& symb
     const std::string germanFile = (langDir / "de.txt").string();
     const std::vector<TextRow> english = ParseTexts(ReadSource(englishFile), englishFile, true);
     const std::vector<TextRow> german =
-        MergeGerman(english, ParseTexts(ReadSource(germanFile), germanFile, false), germanFile, set.warnings);
+        MergeGerman(english, ParseTexts(ReadSource(germanFile), germanFile, false), germanFile, set.untranslated);
+    set.germanSource = germanFile;
     for (const TextRow& row : english) {
         if (symbols.Find("TXT", row.key)) {
             throw GuicError(row.where.file, row.where.line, "key '" + row.key + "' given twice");

@@ -26,7 +26,14 @@ struct ResourceFile {
 struct ResourceSet {
     std::map<std::string, ResourceFile> files;  // by container name
     std::vector<std::string> warnings;          // "file:line: warning: ..."
+    // The English texts that the German file lacks (the German set uses them as they are):
+    // one count line on stderr, the ids in a file of their own (guic --untranslated).
+    std::string germanSource;
+    std::vector<int32_t> untranslated;  // ascending
 };
+
+// "1-3 7" for the ids 1, 2, 3 and 7.
+std::string IdRanges(const std::vector<int32_t>& ids);
 
 struct ResourceSetInput {
     std::string sourceDir;   // binaryconfig.txt, dialogs.txt, ..., lang/, dialogs/

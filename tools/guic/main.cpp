@@ -3,8 +3,12 @@
 //   compiles each dialog source into OUT/<file> (binary), OUT/<file>.txt (tagged text) and
 //   OUT/<file>.types (offset, kind and field path of every read), and the font templates
 //   it names into OUT/<path> and OUT/<path>.txt.
-// guic --schemas DIR --resources DIR [--styles FILE] [--ids FILE] [--pictures DIR] --out DIR
-//   builds the GUI resource set from the text sources of a folder into OUT/WF6ResourcesBinary.res.
+// guic --schemas DIR --resources DIR [--styles FILE] [--ids FILE] [--pictures DIR]
+//      [--untranslated FILE] [--quiet] --out DIR
+//   builds the GUI resource set from the text sources of a folder into OUT/WF6ResourcesBinary.res;
+//   the ids of the German texts that fall back to English go into the untranslated file (the
+//   warning then gives their count only), --quiet drops the warnings (a second build of the
+//   same sources).
 // guic --schemas DIR --dump FILE.dlg
 //   prints a binary dialog file as tagged text, read through the schemas.
 // Errors are "file:line: message" on stderr with exit code 1.
@@ -21,10 +25,12 @@
 
 namespace {
 
-int Usage() {
+int Usage(const std::string& error = {}) {
+    if (!error.empty()) std::cerr << "guic: " << error << "\n";
     std::cerr << "usage: guic --schemas DIR [--ids FILE] [--styles FILE] [--symbols KIND=FILE]... "
                  "[--templates DIR] --out DIR SOURCE.gui...\n"
-                 "       guic --schemas DIR --resources DIR [--styles FILE] [--ids FILE] [--pictures DIR] --out DIR\n"
+                 "       guic --schemas DIR --resources DIR [--styles FILE] [--ids FILE] [--pictures DIR] "
+                 "[--untranslated FILE] [--quiet] --out DIR\n"
                  "       guic --schemas DIR --dump FILE.dlg\n";
     return 2;
 }
@@ -55,7 +61,8 @@ std::filesystem::path OutPath(const std::string& outDir, const std::string& name
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    std::string schemaDir, idsFile, stylesFile, templateDir, outDir, dump, resourceDir, pictureDir;
+    std::string schemaDir, idsFile, stylesFile, templateDir, outDir, dump, resourceDir, pictureDir, untranslatedFile;
+    bool quiet = false;
     std::vector<std::pair<std::string, std::string>> symbolFiles;
     std::vector<std::string> sources;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -74,15 +81,24 @@ int main(int argc, char** argv) {
             resourceDir = args[++i];
         } else if (args[i] == "--pictures" && hasValue) {
             pictureDir = args[++i];
+        } else if (args[i] == "--untranslated" && hasValue) {
+            untranslatedFile = args[++i];
+        } else if (args[i] == "--quiet") {
+            quiet = true;
         } else if (args[i] == "--dump" && hasValue) {
             dump = args[++i];
         } else if (args[i] == "--symbols" && hasValue) {
             const std::string value = args[++i];
             const size_t equals = value.find('=');
-            if (equals == std::string::npos) return Usage();
+            if (equals == std::string::npos) return Usage("bad value \"" + value + "\" for --symbols (KIND=FILE)");
             symbolFiles.emplace_back(value.substr(0, equals), value.substr(equals + 1));
         } else if (args[i].rfind("--", 0) == 0) {
-            return Usage();
+            static const char* const kValued[] = {"--schemas", "--ids", "--styles", "--templates", "--out", "--resources",
+                                                  "--pictures", "--untranslated", "--dump", "--symbols"};
+            for (const char* name : kValued) {
+                if (args[i] == name) return Usage("missing value for " + args[i]);
+            }
+            return Usage("unknown switch " + args[i]);
         } else {
             sources.push_back(args[i]);
         }
@@ -104,8 +120,17 @@ int main(int argc, char** argv) {
         if (!resourceDir.empty()) {
             if (!sources.empty()) return Usage();
             const guic::ResourceSet set = guic::BuildResourceSet({resourceDir, pictureDir}, schemas, symbols, styles);
-            for (const std::string& warning : set.warnings) std::cerr << warning << "\n";
             WriteFile(std::filesystem::path(outDir) / guic::kContainerName, AsText(guic::PackContainer(set)));
+            const std::string ids = guic::IdRanges(set.untranslated);
+            if (!untranslatedFile.empty()) WriteFile(untranslatedFile, ids.empty() ? ids : ids + "\n");
+            if (quiet) return 0;
+            for (const std::string& warning : set.warnings) std::cerr << warning << "\n";
+            if (!set.untranslated.empty()) {
+                std::cerr << set.germanSource << ": warning: " << set.untranslated.size()
+                          << " texts not translated, English used; "
+                          << (untranslatedFile.empty() ? "their ids: " + ids : "their ids are in " + untranslatedFile)
+                          << "\n";
+            }
             return 0;
         }
         const guic::DialogCompiler compiler(schemas, symbols, styles);

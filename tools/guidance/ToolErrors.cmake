@@ -17,6 +17,8 @@ file(WRITE "${WORK}/src/phrases/english.txt.orig" "")
 expect_run(unknown_language 1 "phrases/english\\.txt\\.orig:0: unknown language file name"
            "${TOOL}" --sources "${WORK}/src" --out "${WORK}/out")
 expect_run(usage 2 "usage" "${TOOL}" --sources "${DATA}")
+expect_run(unknown_switch 2 "^guidancec: unknown switch --bogus\nusage" "${TOOL}" --bogus "${DATA}")
+expect_run(missing_value 2 "^guidancec: missing value for --out \\(DIR\\)\nusage" "${TOOL}" --sources "${DATA}" --out)
 expect_run(good 0 "^$" "${TOOL}" --sources "${DATA}" --out "${WORK}/out" --sounds "${WORK}/sounds")
 foreach(file out/Ziduvav.SFS out/Ziduvav_FSE.SFS out/Ziduvav_FOOT.SFS out/encode.properties
              sounds/sounds-english.txt sounds/sounds-german.txt)

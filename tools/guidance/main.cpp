@@ -14,7 +14,8 @@
 
 namespace {
 
-int Usage() {
+int Usage(const std::string& error = {}) {
+    if (!error.empty()) std::cerr << "guidancec: " << error << "\n";
     std::cerr << "usage: guidancec --sources DIR --out DIR [--sounds DIR]\n";
     return 2;
 }
@@ -30,18 +31,16 @@ constexpr Variant kVariants[] = {{"", "Ziduvav.SFS"}, {"fse", "Ziduvav_FSE.SFS"}
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string sources, out, sounds;
-    for (size_t i = 0; i + 1 < args.size(); i += 2) {
-        if (args[i] == "--sources") {
-            sources = args[i + 1];
-        } else if (args[i] == "--out") {
-            out = args[i + 1];
-        } else if (args[i] == "--sounds") {
-            sounds = args[i + 1];
-        } else {
-            return Usage();
-        }
+    for (size_t i = 0; i < args.size(); i += 2) {
+        std::string* value = args[i] == "--sources" ? &sources
+                             : args[i] == "--out"   ? &out
+                             : args[i] == "--sounds" ? &sounds
+                                                     : nullptr;
+        if (!value) return Usage(args[i].rfind("-", 0) == 0 ? "unknown switch " + args[i] : "unexpected " + args[i]);
+        if (i + 1 >= args.size()) return Usage("missing value for " + args[i] + " (DIR)");
+        *value = args[i + 1];
     }
-    if (sources.empty() || out.empty() || args.size() % 2 != 0) return Usage();
+    if (sources.empty() || out.empty()) return Usage();
     try {
         // Every variant is built and checked before the first file is written, so a failed
         // run leaves the previous archives as they were.

@@ -17,4 +17,19 @@ execute_process(COMMAND "${TOOL}" "${WORK}/face.txt" "${WORK}/out" RESULT_VARIAB
 if(NOT rc EQUAL 0 OR NOT err STREQUAL "${WORK}/face.txt:3: warning: face \"No Such Face\" not found; the fixed-cell font draws it\n")
   message(FATAL_ERROR "unknown face: exit ${rc}, \"${err}\"")
 endif()
+# Switches: a missing, malformed or out-of-range value is refused, exit 2, nothing written.
+foreach(case "--zoom;0|bad value \"0\" for --zoom (1-16)" "--zoom;17|bad value \"17\" for --zoom (1-16)"
+             "--zoom;abc|bad value \"abc\" for --zoom (1-16)" "--zoom;2x|bad value \"2x\" for --zoom (1-16)"
+             "--zoom|missing value for --zoom (1-16)" "--bogus|unknown switch --bogus")
+  string(REPLACE "|" ";" fields "${case}")
+  list(POP_BACK fields message)
+  execute_process(COMMAND "${TOOL}" "${WORK}/face.txt" --sheet "${WORK}/sheet.png" ${fields}
+                  RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 2 OR NOT err MATCHES "^iconpaint: ([^\n]*)\nusage: iconpaint " OR NOT CMAKE_MATCH_1 STREQUAL "${message}")
+    message(FATAL_ERROR "${fields}: exit ${rc}, \"${err}\"")
+  endif()
+  if(EXISTS "${WORK}/sheet.png")
+    message(FATAL_ERROR "${fields}: a refused run wrote the sheet")
+  endif()
+endforeach()
 file(REMOVE_RECURSE "${WORK}")

@@ -4,7 +4,7 @@
 // iconpaint DESCRIPTION --sheet OUT.png [--zoom N] [--fixed-font]
 //   all pictures on one contact sheet, for review (each pixel N x N).
 // Errors are "file:line: message" on stderr with exit code 1.
-#include <cstdlib>
+#include <charconv>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -15,10 +15,21 @@
 
 namespace {
 
-int Usage() {
-    std::cerr << "usage: iconpaint DESCRIPTION OUTDIR [--stamp FILE] [--fixed-font]\n"
-                 "       iconpaint DESCRIPTION --sheet OUT.png [--zoom N] [--fixed-font]\n";
+constexpr const char* kUsage =
+    "usage: iconpaint DESCRIPTION OUTDIR [--stamp FILE] [--fixed-font]\n"
+    "       iconpaint DESCRIPTION --sheet OUT.png [--zoom 1-16] [--fixed-font]\n";
+constexpr int32_t kMaxZoom = 16;
+
+int Usage(const std::string& error = {}) {
+    if (!error.empty()) std::cerr << "iconpaint: " << error << "\n";
+    std::cerr << kUsage;
     return 2;
+}
+
+bool ReadZoom(const std::string& text, int32_t& out) {
+    const char* end = text.data() + text.size();
+    const auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end && out >= 1 && out <= kMaxZoom;
 }
 
 }  // namespace
@@ -30,22 +41,32 @@ int main(int argc, char** argv) {
     iconpaint::PaintOptions options;
     options.warnings = &std::cerr;
     for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--fixed-font") {
+        const bool takesValue = args[i] == "--zoom" || args[i] == "--stamp" || args[i] == "--sheet";
+        if (takesValue && i + 1 >= args.size()) {
+            return Usage("missing value for " + args[i] + (args[i] == "--zoom" ? " (1-16)" : " (FILE)"));
+        }
+        if (args[i] == "--help" || args[i] == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else if (args[i] == "--fixed-font") {
             options.fixedFont = true;
-        } else if (args[i] == "--zoom" && i + 1 < args.size()) {
-            zoom = std::atoi(args[++i].c_str());
-        } else if ((args[i] == "--stamp" || args[i] == "--sheet") && i + 1 < args.size()) {
+        } else if (args[i] == "--zoom") {
+            if (!ReadZoom(args[++i], zoom)) return Usage("bad value \"" + args[i] + "\" for --zoom (1-16)");
+        } else if (args[i] == "--stamp" || args[i] == "--sheet") {
             (args[i] == "--stamp" ? stamp : sheet) = args[i + 1];
             ++i;
+        } else if (args[i].starts_with("--")) {
+            return Usage("unknown switch " + args[i]);
         } else if (description.empty()) {
             description = args[i];
         } else if (outDir.empty()) {
             outDir = args[i];
         } else {
-            return Usage();
+            return Usage("one description and one output folder at most");
         }
     }
-    if (description.empty() || (outDir.empty() == sheet.empty())) return Usage();
+    if (description.empty()) return Usage();
+    if (outDir.empty() == sheet.empty()) return Usage("give an output folder or --sheet, not both");
     try {
         const iconpaint::IconSource source = iconpaint::ReadIconSource(description);
         iconpaint::IconPainter painter(source, options);

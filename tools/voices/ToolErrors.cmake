@@ -32,4 +32,10 @@ expect_run("pack without recordings" 1 "german.txt:1: jetzt: no recording "
 if(EXISTS "${WORK}/german_sound.sfs")
   expect_run_failed("pack" "wrote a partial archive")
 endif()
+expect_run("unknown switch" 2 "^voicesc: unknown switch --bogus for lint\nusage"
+           "${TOOL}" lint --source "${source}" --sounds "${WORK}/sounds-german.txt" --bogus x)
+expect_run("missing value" 2 "^voicesc: missing value for --out\nusage"
+           "${TOOL}" record --source "${source}" --name wenden --voice de --out)
+expect_run("bad extension" 2 "^voicesc: bad value \"mp3\" for --extension \\(ogg\\|wav\\)\nusage"
+           "${TOOL}" pack --source "${source}" --recordings "${WORK}/rec" --extension mp3 --out "${WORK}/german_sound.sfs")
 expect_run_report("${WORK}" "voicesc failures name the line and the command and leave no file")

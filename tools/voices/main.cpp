@@ -6,6 +6,7 @@
 // voicesc pack --source FILE --recordings DIR --extension ogg|wav --out ARCHIVE
 //   packs the recordings of every line into the voice's sound archive.
 // Errors are "file:line: message" on stderr with exit code 1.
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <string>
@@ -18,7 +19,8 @@
 
 namespace {
 
-int Usage() {
+int Usage(const std::string& error = {}) {
+    if (!error.empty()) std::cerr << "voicesc: " << error << "\n";
     std::cerr << "usage: voicesc lint --source FILE --sounds FILE [--stamp FILE]\n"
                  "       voicesc record --source FILE --name NAME --voice VOICE --out FILE\n"
                  "       voicesc pack --source FILE --recordings DIR --extension ogg|wav --out ARCHIVE\n";
@@ -31,14 +33,46 @@ int Report(const voicetool::VoiceSource& source) {
     return source.errors.empty() ? 0 : 1;
 }
 
+struct Command {
+    const char* name;
+    std::vector<std::string> required;
+    std::vector<std::string> optional;
+};
+const Command kCommands[] = {
+    {"lint", {"--source", "--sounds"}, {"--stamp"}},
+    {"record", {"--source", "--name", "--voice", "--out"}, {}},
+    {"pack", {"--source", "--recordings", "--extension", "--out"}, {}},
+};
+
+bool Lists(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string command = argv[1];
+    const Command* known = nullptr;
+    for (const Command& c : kCommands) {
+        if (command == c.name) known = &c;
+    }
+    if (!known) return Usage("unknown command " + command);
     std::map<std::string, std::string> options;
-    for (int i = 2; i + 1 < argc; i += 2) options[argv[i]] = argv[i + 1];
-    if (argc % 2 != 0 || !options.count("--source")) return Usage();
+    for (int i = 2; i < argc; i += 2) {
+        const std::string name = argv[i];
+        if (!Lists(known->required, name) && !Lists(known->optional, name)) {
+            return Usage(name.rfind("-", 0) == 0 ? "unknown switch " + name + " for " + command : "unexpected " + name);
+        }
+        if (i + 1 >= argc) return Usage("missing value for " + name);
+        options[name] = argv[i + 1];
+    }
+    for (const std::string& name : known->required) {
+        if (!options.count(name)) return Usage("missing " + name + " for " + command);
+    }
+    if (options.count("--extension") && options["--extension"] != "ogg" && options["--extension"] != "wav") {
+        return Usage("bad value \"" + options["--extension"] + "\" for --extension (ogg|wav)");
+    }
     auto option = [&](const char* name) { return options.count(name) ? options[name] : std::string(); };
     try {
         voicetool::VoiceSource source = voicetool::ReadVoiceSource(option("--source"));

@@ -44,6 +44,8 @@ public:
     int32_t GetInfoMode() const { return infoMode_; }
     const CGUIString& GetEntryDetailText(int32_t value) const;
     bool IsDetailTextShortened(int32_t value);
+    // In the order they were added.
+    const std::vector<CyclicEntry>& GetEntries() const { return entries_; }
 
 private:
     struct Layout {

@@ -24,7 +24,7 @@
 #include "gui/framework/CGUITimer.h"
 #include "gui/framework/CGfxWrap.h"
 #include "gui/framework/FixedPoint.h"
-#include "search/gui/CurrentSearchCommands.h"
+#include "app/search/CurrentSearchCommands.h"
 
 namespace {
 

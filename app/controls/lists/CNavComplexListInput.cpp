@@ -27,7 +27,7 @@
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGUITimer.h"
 #include "gui/framework/FixedPoint.h"
-#include "search/gui/CurrentSearchCommands.h"
+#include "app/search/CurrentSearchCommands.h"
 
 namespace {
 

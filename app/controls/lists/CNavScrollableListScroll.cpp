@@ -7,7 +7,7 @@
 #include "gui/framework/CGUIImageButton.h"
 #include "gui/framework/CGUITimer.h"
 #include "gui/framework/FixedPoint.h"
-#include "search/gui/CurrentSearchCommands.h"
+#include "app/search/CurrentSearchCommands.h"
 
 void CNavScrollableList::ScrollDown(uint32_t steps) {
     const int32_t entries = GetNumberOfEntries();

@@ -13,7 +13,7 @@
 #include "gui/framework/CGUIFactory.h"
 #include "gui/framework/FixedPoint.h"
 #include "libs/hwabstraction/DeviceInfo.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/SearchManager.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "app/formatters/base/SearchListRow.h"
 #include "app/shell/CFormatter.h"
 #include "gui/framework/CGUIImage.h"
-#include "search/gui/CurrentSearchCommands.h"
+#include "app/search/CurrentSearchCommands.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "foundation/errors/CGUITrace.h"
 #include "gui/framework/CGUIButton.h"
 #include "gui/framework/CGUIText.h"
-#include "search/gui/CurrentSearchCommands.h"
+#include "app/search/CurrentSearchCommands.h"
 
 namespace {
 

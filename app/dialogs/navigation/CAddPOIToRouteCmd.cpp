@@ -9,7 +9,7 @@
 #include "app/shell/states/CDialogStateStack.h"
 #include "gui/framework/CGUICommandHandler.h"
 #include "gui/framework/CGUIEventHandler.h"
-#include "search/gui/CurrentSearchCommands.h"
+#include "app/search/CurrentSearchCommands.h"
 
 void CAddPOIToRouteCmd::Do() {
     if (CGUIEventHandler* events = CGUIEventHandler::GetInstance()) events->SetInputBlocked(true);

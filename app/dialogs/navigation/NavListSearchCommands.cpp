@@ -17,8 +17,8 @@
 #include "app/formatters/search/SearchResultRowFormatters.h"
 #include "app/shell/CBaseFillerCmd.h"
 #include "app/shell/QueueCommand.h"
-#include "search/gui/ISearchRequest.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/ISearchRequest.h"
+#include "app/search/SearchManager.h"
 // The row formatters hold the result proxy.
 #include "search/results/GeoResultProxy.h"
 

@@ -14,8 +14,8 @@
 #include "app/shell/UpperClasses.h"
 #include "engine/routing/nearby/GeoResult.h"
 #include "engine/routing/nearby/ResultAttributes.h"
-#include "search/gui/ISearchRequest.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/ISearchRequest.h"
+#include "app/search/SearchManager.h"
 #include "search/results/GeoResultProxy.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "engine/routing/nearby/Forward.h"
-#include "search/gui/Forward.h"
+#include "app/search/Forward.h"
 #include "gui/framework/CGUICommand.h"
 
 class CFormatter;

@@ -5,7 +5,7 @@
 #include "app/shell/controller/CNavAppController.h"
 #include "engine/routing/targets/ITarget.h"
 #include "engine/routing/nearby/GeoResult.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/SearchManager.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "engine/routing/position/IGPSPosition.h"
 #include "engine/routing/targets/ITarget.h"
 #include "foundation/sfs/SfsPath.h"
-#include "search/gui/ISearchRequest.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/ISearchRequest.h"
+#include "app/search/SearchManager.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "app/shell/CFormatter.h"
 #include "engine/routing/nearby/Forward.h"
 #include "foundation/strings/CGUIString.h"
-#include "search/gui/Forward.h"
+#include "app/search/Forward.h"
 
 class CSearchInputFormatter : public CFormatter {
 public:

@@ -10,7 +10,7 @@
 #include "app/shell/CommandRemoval.h"
 #include "app/shell/QueueCommand.h"
 #include "app/shell/UpperClasses.h"
-#include "search/gui/ISearchRequest.h"
+#include "app/search/ISearchRequest.h"
 #include "foundation/errors/CGUIException.h"
 #include "gui/framework/CGUICommandHandler.h"
 

@@ -15,8 +15,8 @@
 #include "app/shell/CommandRemoval.h"
 #include "app/shell/UpperClasses.h"
 #include "engine/routing/nearby/GeoResult.h"
-#include "search/gui/CurrentSearchCommands.h"
-#include "search/gui/ISearchRequest.h"
+#include "app/search/CurrentSearchCommands.h"
+#include "app/search/ISearchRequest.h"
 #include "search/results/GeoResultProxy.h"
 
 namespace {

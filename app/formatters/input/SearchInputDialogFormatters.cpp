@@ -5,7 +5,7 @@
 #include "app/formatters/input/ResultKinds.h"
 #include "app/formatters/input/SearchInputState.h"
 #include "engine/routing/nearby/GeoResult.h"
-#include "search/gui/ISearchRequest.h"
+#include "app/search/ISearchRequest.h"
 
 namespace {
 

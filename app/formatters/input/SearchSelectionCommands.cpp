@@ -7,7 +7,7 @@
 #include "app/shell/controller/CNavAppController.h"
 #include "engine/routing/plan/IRouteManager.h"
 #include "engine/routing/targets/ITarget.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/SearchManager.h"
 
 namespace {
 

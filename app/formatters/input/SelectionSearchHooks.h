@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/routing/nearby/Forward.h"
-#include "search/gui/Forward.h"
+#include "app/search/Forward.h"
 
 class CFormatter;
 class CGUICommand;

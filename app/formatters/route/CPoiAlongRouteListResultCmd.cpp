@@ -6,7 +6,7 @@
 #include "app/formatters/route/RouteMessages.h"
 #include "app/shell/CommandRemoval.h"
 #include "app/shell/UpperClasses.h"
-#include "search/gui/CurrentSearchCommands.h"
+#include "app/search/CurrentSearchCommands.h"
 
 void CPoiAlongRouteListResultCmd::Do() {
     RunCaught("CPoiAlongRouteListResultCmd", [this] {

@@ -5,7 +5,7 @@
 #include "engine/routing/plan/IRouteManager.h"
 #include "engine/routing/position/IGPSPosition.h"
 #include "engine/routing/targets/ITarget.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/SearchManager.h"
 
 int PlanContext::Count() const { return plan ? plan->GetCount() : 0; }
 

@@ -8,7 +8,7 @@
 #include "engine/routing/nearby/ResultAttributes.h"
 #include "engine/routing/targets/ITarget.h"
 #include "foundation/settings/SettingsStore.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/SearchManager.h"
 
 namespace {
 

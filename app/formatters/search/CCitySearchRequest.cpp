@@ -12,7 +12,7 @@
 #include "engine/routing/nearby/GeoResult.h"
 #include "engine/routing/nearby/SearchBase.h"
 #include "gui/framework/CGUICommandHandler.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/SearchManager.h"
 
 namespace {
 

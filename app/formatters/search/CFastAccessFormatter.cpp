@@ -5,7 +5,7 @@
 #include "app/formatters/search/SearchRowTexts.h"
 #include "app/formatters/search/SearchServices.h"
 #include "app/formatters/target/PoiIcon.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/SearchManager.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "app/formatters/search/SearchServices.h"
 #include "app/formatters/target/PoiIcon.h"
 #include "engine/routing/position/IGPSPosition.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/SearchManager.h"
 
 namespace {
 

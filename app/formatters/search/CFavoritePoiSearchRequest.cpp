@@ -5,7 +5,7 @@
 #include "app/formatters/search/SearchServices.h"
 #include "engine/routing/nearby/GeoResult.h"
 #include "foundation/strings/CGUIString.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/SearchManager.h"
 
 CFavoritePoiSearchRequest::CFavoritePoiSearchRequest(int32_t favoriteIndex, uint32_t pageSize)
     : CRouteSegmentSearchRequest(CGUIString(), pageSize), favoriteIndex_(favoriteIndex) {}

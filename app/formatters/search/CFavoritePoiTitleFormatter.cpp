@@ -6,7 +6,7 @@
 #include "app/formatters/search/CFavoritePoiSearchRequest.h"
 #include "app/formatters/search/SearchRowTexts.h"
 #include "app/formatters/search/SearchServices.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/SearchManager.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "app/formatters/search/SearchServices.h"
 #include "engine/routing/nearby/GeoResult.h"
 #include "engine/routing/nearby/SearchBase.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/SearchManager.h"
 
 CPlacePoiSearchRequest::CPlacePoiSearchRequest(const CGUIString& text, uint32_t pageSize, uint8_t flag)
     : CSearchRequest(text, pageSize), flag_(flag) {}

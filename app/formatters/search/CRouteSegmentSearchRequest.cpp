@@ -15,8 +15,8 @@
 #include "engine/routing/position/IGPSPosition.h"
 #include "foundation/localisation/CGUILocalisationHandler.h"
 #include "gui/framework/CGUICommandHandler.h"
-#include "search/gui/CurrentSearchCommands.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/CurrentSearchCommands.h"
+#include "app/search/SearchManager.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "app/formatters/search/SearchComponent.h"
 #include "engine/routing/nearby/Forward.h"
 #include "foundation/threads/RecursiveLock.h"
-#include "search/gui/ISearchRequest.h"
+#include "app/search/ISearchRequest.h"
 #include "search/results/Forward.h"
 
 class CGUIString;

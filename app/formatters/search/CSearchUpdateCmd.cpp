@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "app/formatters/search/CSearchRequest.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/ISearchRequest.h"
+#include "app/search/SearchManager.h"
 
-CSearchUpdateCmd::CSearchUpdateCmd(CountedPtr<CSearchRequest> request, CBaseFillerCmd* filler)
+CSearchUpdateCmd::CSearchUpdateCmd(SearchRequestPtr request, CBaseFillerCmd* filler)
     : CFillerUpdateCmd(filler), request_(std::move(request)), attached_(request_ && request_->AddFiller(filler)) {
     if (SearchManagerPtr manager = SearchManager::GetInstance()) {
         SetServiceHandle(std::make_unique<SearchManagerServiceHandle>(std::move(manager)));
@@ -16,5 +16,5 @@ void CSearchUpdateCmd::Do() {
     if (!attached_) return;
     CFillerUpdateCmd::Do();
     const SearchManagerPtr manager = SearchManager::GetInstance();
-    if (manager) manager->StartNewSearch(SearchRequestPtr(request_));
+    if (manager) manager->StartNewSearch(request_);
 }

@@ -3,18 +3,17 @@
 // manager's handle and hands the request to the search manager, which starts it.
 #include "app/shell/CFillerUpdateCmd.h"
 #include "foundation/pointers/CountedPtr.h"
-
-class CSearchRequest;
+#include "app/search/Forward.h"
 
 class CSearchUpdateCmd : public CFillerUpdateCmd {
 public:
     // Attaches the filler at once; the request is shared with the search manager.
-    CSearchUpdateCmd(CountedPtr<CSearchRequest> request, CBaseFillerCmd* filler);
+    CSearchUpdateCmd(SearchRequestPtr request, CBaseFillerCmd* filler);
 
     // Nothing when the filler could not be attached.
     void Do() override;
 
 private:
-    CountedPtr<CSearchRequest> request_;
+    SearchRequestPtr request_;
     bool attached_;
 };

@@ -9,7 +9,7 @@
 #include "engine/routing/nearby/GeoResult.h"
 #include "engine/routing/targets/ITarget.h"
 #include "gui/framework/CGUICommandHandler.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/SearchManager.h"
 
 CSelectStoredTargetRowCmd::CSelectStoredTargetRowCmd(const SearchListRow& row, CGUICommand* followUp)
     : entryId_(row.id), followUp_(followUp) {}

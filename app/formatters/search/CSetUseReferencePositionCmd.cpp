@@ -1,7 +1,7 @@
 #include "app/formatters/search/CSetUseReferencePositionCmd.h"
 
 #include "app/shell/CommandRemoval.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/SearchManager.h"
 
 void CSetUseReferencePositionCmd::Do() {
     if (use_ == 0 || use_ == 1) {

@@ -9,6 +9,7 @@ public:
     // Any other value changes nothing.
     explicit CSetUseReferencePositionCmd(int32_t use) : use_(use) {}
     void Do() override;
+    int32_t GetUse() const { return use_; }
 
 private:
     int32_t use_;

@@ -3,7 +3,7 @@
 #include "app/formatters/search/SearchRowTexts.h"
 #include "engine/routing/nearby/GeoResult.h"
 #include "engine/routing/nearby/ResultAttributes.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/SearchManager.h"
 
 namespace {
 

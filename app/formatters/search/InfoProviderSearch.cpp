@@ -10,7 +10,7 @@
 #include "engine/routing/plan/IRouteFileIterator.h"
 #include "engine/routing/plan/IRouteStorage.h"
 #include "gui/framework/CGUICommandHandler.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/SearchManager.h"
 
 namespace {
 

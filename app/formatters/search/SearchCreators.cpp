@@ -13,6 +13,9 @@ struct SearchCreatorHooks {
     CountrySearchCreator country;
     PlaceSearchCreator street;
     PlaceSearchCreator placeEntry;
+    CountrySearchCreator nameTree;
+    PlaceSearchCreator crossing;
+    PlaceSearchCreator houseNumber;
 };
 
 SearchCreatorHooks& Hooks() {
@@ -53,12 +56,26 @@ void SetPlaceEntrySearchCreator(PlaceSearchCreator creator) {
     FillHook(&SearchCreatorHooks::placeEntry, std::move(creator));
 }
 
+void SetNameTreeSearchCreator(CountrySearchCreator creator) {
+    FillHook(&SearchCreatorHooks::nameTree, std::move(creator));
+}
+
+void SetCrossingSearchCreator(PlaceSearchCreator creator) {
+    FillHook(&SearchCreatorHooks::crossing, std::move(creator));
+}
+void SetHouseNumberSearchCreator(PlaceSearchCreator creator) {
+    FillHook(&SearchCreatorHooks::houseNumber, std::move(creator));
+}
+
 void ClearSearchCreators() {
     SetCitySearchCreator(nullptr);
     SetPostalCodeSearchCreator(nullptr);
     SetCountrySearchCreator(nullptr);
     SetStreetSearchCreator(nullptr);
     SetPlaceEntrySearchCreator(nullptr);
+    SetNameTreeSearchCreator(nullptr);
+    SetCrossingSearchCreator(nullptr);
+    SetHouseNumberSearchCreator(nullptr);
 }
 
 SearchBasePtr CreateCitySearch(const GeoResultPtr& scope, const std::wstring& text, int level, bool shortText) {
@@ -75,4 +92,13 @@ SearchBasePtr CreateStreetSearch(const GeoResultPtr& place, const std::wstring& 
 }
 SearchBasePtr CreatePlaceEntrySearch(const GeoResultPtr& place, const std::wstring& text, int level) {
     return CallHook(&SearchCreatorHooks::placeEntry, place, text, level);
+}
+SearchBasePtr CreateNameTreeSearch(const std::wstring& text, int level, int32_t countryCode) {
+    return CallHook(&SearchCreatorHooks::nameTree, text, level, countryCode);
+}
+SearchBasePtr CreateCrossingSearch(const GeoResultPtr& street, const std::wstring& text, int level) {
+    return CallHook(&SearchCreatorHooks::crossing, street, text, level);
+}
+SearchBasePtr CreateHouseNumberSearch(const GeoResultPtr& street, const std::wstring& text, int level) {
+    return CallHook(&SearchCreatorHooks::houseNumber, street, text, level);
 }

@@ -24,6 +24,11 @@ void SetPostalCodeSearchCreator(PostalCodeSearchCreator creator);
 void SetCountrySearchCreator(CountrySearchCreator creator);
 void SetStreetSearchCreator(PlaceSearchCreator creator);
 void SetPlaceEntrySearchCreator(PlaceSearchCreator creator);
+// The countries and regions each followed by its federal states (the wizard's list).
+void SetNameTreeSearchCreator(CountrySearchCreator creator);
+// The crossings and the house numbers of a street (the wizard's lists).
+void SetCrossingSearchCreator(PlaceSearchCreator creator);
+void SetHouseNumberSearchCreator(PlaceSearchCreator creator);
 // Empties every hook (at exit, and between tests).
 void ClearSearchCreators();
 
@@ -32,3 +37,6 @@ SearchBasePtr CreatePostalCodeSearch(const GeoResultPtr& country, const std::wst
 SearchBasePtr CreateCountrySearch(const std::wstring& text, int level, int32_t countryCode);
 SearchBasePtr CreateStreetSearch(const GeoResultPtr& place, const std::wstring& text, int level);
 SearchBasePtr CreatePlaceEntrySearch(const GeoResultPtr& place, const std::wstring& text, int level);
+SearchBasePtr CreateNameTreeSearch(const std::wstring& text, int level, int32_t countryCode);
+SearchBasePtr CreateCrossingSearch(const GeoResultPtr& street, const std::wstring& text, int level);
+SearchBasePtr CreateHouseNumberSearch(const GeoResultPtr& street, const std::wstring& text, int level);

@@ -3,7 +3,7 @@
 #include "app/shell/controller/CNavAppController.h"
 #include "engine/routing/nearby/GeoResult.h"
 #include "engine/routing/nearby/SearchResultIntfPtr.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/SearchManager.h"
 
 GeoResultPtr SelectedGeoResult() {
     const SearchManagerPtr manager = SearchManager::GetInstance();

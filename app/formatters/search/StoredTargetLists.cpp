@@ -4,7 +4,7 @@
 
 #include "app/shell/controller/CNavAppController.h"
 #include "engine/routing/targets/ITargetStorage.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/SearchManager.h"
 
 namespace {
 std::mutex g_storageOverrideLock;

@@ -45,3 +45,7 @@ int NameFilter::Score(const wchar_t* candidate, NextLetterSet* context) const {
     bytes[length] = '\0';
     return matcher_->Match(std::string_view(bytes, length), context, nullptr);
 }
+
+int NameFilter::ScoreBytes(std::string_view candidate, NextLetterSet* context, NextLetterSet* highlight) const {
+    return matcher_->Match(candidate, context, highlight);
+}

@@ -3,6 +3,7 @@
 // mask.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/mapdb/namematch/Forward.h"
 
@@ -23,6 +24,9 @@ public:
     // The matcher's score of the candidate (-1 for none, or when memory is short); a match
     // scores below GetStageCount().
     int Score(const wchar_t* candidate, NextLetterSet* context) const;
+    // The score of a candidate already in the device's code page; highlight, when given,
+    // receives the candidate positions that matched.
+    int ScoreBytes(std::string_view candidate, NextLetterSet* context, NextLetterSet* highlight) const;
     int GetStageCount() const;
 
 private:

@@ -60,6 +60,10 @@ public:
     SearchOptions& Options() { return options_; }
     const SearchOptions& Options() const { return options_; }
 
+protected:
+    // Searches that try variants of their text write them here; null is the empty name.
+    void SetName(const wchar_t* name) { name_ = name != nullptr ? name : L""; }
+
 private:
     std::wstring name_;
     int32_t level_;

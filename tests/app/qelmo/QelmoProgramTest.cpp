@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <csignal>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -177,6 +179,31 @@ TEST_F(QelmoProgramTest, AMissingRootEndsBeforeTheProgramStarts) {
     EXPECT_NE(code, 0);
     EXPECT_NE(ReadAll(out).find("ERROR: --root " + root_.LinuxPath("missing") + ": no such folder"), std::string::npos)
         << ReadAll(out);
+}
+
+// SIGTERM and --run-seconds end a headless run the way the main window's close does: the
+// settings are saved on the way out and the exit code is the program's own.
+TEST_F(QelmoProgramTest, SigtermEndsARunThroughItsOwnExit) {
+    const std::string pidFile = root_.LinuxPath("pid.txt");
+    std::thread run([&] {
+        EXPECT_EQ(RunBounded("sh -c 'echo $$ > " + pidFile + "; exec " + Program("--display headless") + "' > /dev/null 2>&1"),
+                  0);
+    });
+    const bool held = FirstInstanceRuns();
+    EXPECT_TRUE(held);
+    const auto before = std::filesystem::file_time_type::clock::now();
+    const pid_t pid = static_cast<pid_t>(std::atol(ReadAll(pidFile).c_str()));
+    if (pid > 0) ::kill(pid, SIGTERM);
+    run.join();  // without a pid the bound ends the run, and the exit code says so
+    ASSERT_GT(pid, 0);
+    const std::string userData = root_.LinuxPath("Qelmo/Settings/UserData.xml");
+    ASSERT_TRUE(std::filesystem::exists(userData));
+    EXPECT_GE(std::filesystem::last_write_time(userData), before);
+}
+
+TEST_F(QelmoProgramTest, RunSecondsEndAHeadlessRunWithZero) {
+    EXPECT_EQ(RunBounded(Program("--display headless --run-seconds 1 > /dev/null 2>&1")), 0);
+    EXPECT_EQ(RunBounded(Program("--display headless > /dev/null 2>&1", "env QELMO_RUN_SECONDS=1")), 0);
 }
 
 TEST_F(QelmoProgramTest, ASecondInstanceOnTheSameRootEndsWithZero) {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
+
+#include "platform/audio/WaveImage.h"
 
 #include "tests/support/writers/ByteWriter.h"
 #include "tests/support/TempDeviceRoot.h"
@@ -41,6 +46,37 @@ TEST(WavFileSink, EmptyOutputStillGivesAValidFileAndAnUnwritablePathFails) {
 
     WavFileSink bad;
     EXPECT_FALSE(bad.Open(root.LinuxPath("no/such/folder/x.wav")));
+}
+
+// A writer killed mid-run never closes its sink: the sizes on disk must already match what
+// was written, or players refuse the file (an empty one was all a killed run used to leave).
+TEST(WavFileSink, KilledWriterLeavesAReadableFile) {
+    TempDeviceRoot root;
+    const std::string path = root.LinuxPath("killed.wav");
+    constexpr size_t kChunks = 7;
+    constexpr size_t kFramesPerChunk = 441;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        WavFileSink sink;
+        if (!sink.Open(path)) _exit(1);
+        std::vector<int16_t> frames(kFramesPerChunk * 2, 0x0102);
+        for (size_t i = 0; i < kChunks; ++i) sink.Write(frames.data(), kFramesPerChunk);
+        raise(SIGKILL);
+        _exit(2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+    const std::vector<uint8_t> bytes = root.ReadFile(L"\\killed.wav");
+    const uint32_t dataBytes = kChunks * kFramesPerChunk * 4;
+    ASSERT_EQ(bytes.size(), 44u + dataBytes);
+    WaveImage image;
+    ASSERT_TRUE(ReadWaveImage(bytes.data(), bytes.size(), image));
+    EXPECT_EQ(image.sampleBytes, dataBytes);
+    EXPECT_EQ(image.format.channels, 2);
 }
 
 }  // namespace

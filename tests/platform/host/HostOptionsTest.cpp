@@ -84,7 +84,7 @@ TEST(HostOptions, ModulePathFromTheCommandLineOrTheEnvironment) {
     EXPECT_EQ(o.module, "\\Nav\\qelmo.exe");
     for (const char* bad : {"qelmo", "\\Nav\\", "/Nav/qelmo", "\\"}) {
         EXPECT_FALSE(Parse({"--module", bad}, o, error)) << bad;
-        EXPECT_EQ(error, "bad value \"" + std::string(bad) + "\" for --module");
+        EXPECT_EQ(error, "bad value \"" + std::string(bad) + "\" for --module (\\FOLDER\\FILE)");
     }
 }
 
@@ -94,13 +94,21 @@ TEST(HostOptions, BadValuesNameTheSwitch) {
         const char* error;
     };
     const Case cases[] = {
-        {{"--bpp", "8"}, "bad value \"8\" for --bpp"},
-        {{"--screen", "640"}, "bad value \"640\" for --screen"},
+        {{"--bpp", "8"}, "bad value \"8\" for --bpp (16|24|32)"},
+        {{"--screen", "640"}, "bad value \"640\" for --screen (WIDTHxHEIGHT)"},
         {{"--screen", "640x480"}, "unsupported screen 640x480"},
-        {{"--display", "wayland"}, "bad value \"wayland\" for --display"},
-        {{"--scale", "0"}, "bad value \"0\" for --scale"},
-        {{"--font-engine", "bitmap"}, "bad value \"bitmap\" for --font-engine"},
-        {{"--frames"}, "missing value for --frames"},
+        {{"--display", "wayland"}, "bad value \"wayland\" for --display (auto|x11|headless)"},
+        {{"--scale", "0"}, "bad value \"0\" for --scale (1-8)"},
+        {{"--font-engine", "bitmap"}, "bad value \"bitmap\" for --font-engine (freetype|fixed)"},
+        {{"--frames"}, "missing value for --frames (FOLDER)"},
+        {{"--run-seconds"}, "missing value for --run-seconds (0-86400)"},
+        {{"--run-seconds", "abc"}, "bad value \"abc\" for --run-seconds (0-86400)"},
+        {{"--run-seconds", "-5"}, "bad value \"-5\" for --run-seconds (0-86400)"},
+        {{"--run-seconds", "10x"}, "bad value \"10x\" for --run-seconds (0-86400)"},
+        {{"--run-seconds", "86401"}, "bad value \"86401\" for --run-seconds (0-86400)"},
+        // Two dashes name a host switch: a typo is refused rather than handed to the program.
+        {{"--bogus"}, "unknown switch --bogus"},
+        {{"--root", "/tmp", "--scael", "2"}, "unknown switch --scael"},
     };
     for (const Case& c : cases) {
         HostOptions o;
@@ -108,6 +116,26 @@ TEST(HostOptions, BadValuesNameTheSwitch) {
         EXPECT_FALSE(Parse(c.args, o, error));
         EXPECT_EQ(error, c.error);
     }
+}
+
+TEST(HostOptions, RunSecondsAndHelp) {
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--run-seconds", "60"}, o, error)) << error;
+    EXPECT_EQ(o.runSeconds, 60u);
+    ASSERT_TRUE(Parse({}, o, error, Env({{"QELMO_RUN_SECONDS", "5"}})));
+    EXPECT_EQ(o.runSeconds, 5u);
+    EXPECT_FALSE(Parse({}, o, error, Env({{"QELMO_RUN_SECONDS", "five"}})));
+    EXPECT_EQ(error, "bad value \"five\" for --run-seconds (0-86400) (QELMO_RUN_SECONDS)");
+    ASSERT_TRUE(Parse({}, o, error));
+    EXPECT_EQ(o.runSeconds, 0u);
+
+    // --help runs nothing, so the screen it would need is not checked.
+    ASSERT_TRUE(Parse({"--help"}, o, error));
+    EXPECT_TRUE(o.help);
+    ASSERT_TRUE(Parse({"-h", "--screen", "1x1"}, o, error));
+    EXPECT_TRUE(o.help);
+    EXPECT_NE(HostOptionsHelp().find("  --run-seconds 0-86400  (QELMO_RUN_SECONDS)\n"), std::string::npos);
 }
 
 TEST(HostOptions, EmptyFontFolderLogsOneErrorAndFallsBack) {

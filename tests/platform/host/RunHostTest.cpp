@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "platform/process/ProgramPath.h"
 #include "platform/registry/Registry.h"
 #include "platform/serial/SerialPortTable.h"
+#include "platform/time/Clock.h"
 #include "platform/windows/Window.h"
 #include "tests/support/TempDeviceRoot.h"
 
@@ -49,6 +51,71 @@ int TestEntry(Handle, Handle, const wchar_t* commandLine, int) {
     }
     UnregisterClass(cls.className);
     return std::wstring(commandLine) == L"-x" ? bits : 11;
+}
+
+// A window and its message loop; `before` runs once the window is there. The result is the
+// number of close messages the window received, 0 when it ended some other way.
+int closes = 0;
+void (*beforeLoop)() = nullptr;
+
+intptr_t CountingProcedure(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    if (message == kWmClose) ++closes;
+    return MainProcedure(window, message, wParam, lParam);
+}
+
+int ClosedEntry(Handle, Handle, const wchar_t*, int) {
+    WindowClass cls;
+    cls.procedure = &CountingProcedure;
+    cls.className = L"RunHostClosedMain";
+    (void)RegisterClass(cls);
+    closes = 0;
+    (void)CreateWindow(cls.className, L"main");
+    if (beforeLoop) beforeLoop();
+    Message m;
+    while (GetMessage(&m) > 0) {
+        TranslateMessage(m);
+        DispatchMessage(m);
+    }
+    UnregisterClass(cls.className);
+    return closes;
+}
+
+// SIGINT and SIGTERM close the main window, as the user's power key does, so the program's
+// own way out saves and closes what it has; afterwards the signals are the process's again.
+TEST(RunHost, StopSignalsCloseTheMainWindowOnce) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        static int raised;
+        raised = signal;
+        beforeLoop = [] { std::raise(raised); };
+        const char* argv[] = {"qelmo", "--display", "headless", "--font-engine", "fixed"};
+        EXPECT_EQ(RunHost(static_cast<int>(std::size(argv)), argv, &ClosedEntry), 1) << signal;
+        struct sigaction now {};
+        sigaction(signal, nullptr, &now);
+        EXPECT_EQ(now.sa_handler, SIG_DFL) << signal;
+    }
+    beforeLoop = nullptr;
+}
+
+// --run-seconds counts program time: the virtual clock passing the limit ends the run.
+TEST(RunHost, RunSecondsCloseTheMainWindowOnProgramTime) {
+    static VirtualClock* clock;
+    VirtualClock virtualClock;
+    clock = &virtualClock;
+    beforeLoop = [] { clock->Advance(3600 * 1000); };
+    const char* argv[] = {"qelmo", "--display", "headless", "--font-engine", "fixed", "--run-seconds", "3600"};
+    EXPECT_EQ(RunHost(static_cast<int>(std::size(argv)), argv, &ClosedEntry), 1);
+    beforeLoop = nullptr;
+}
+
+TEST(RunHost, HelpAndARefusedStartRunNothing) {
+    beforeLoop = [] { ADD_FAILURE() << "the program ran"; };
+    const char* help[] = {"qelmo", "--help"};
+    EXPECT_EQ(RunHost(2, help, &ClosedEntry, true), 0);
+    const char* unknown[] = {"qelmo", "--display", "headless", "--bogus"};
+    EXPECT_EQ(RunHost(4, unknown, &ClosedEntry), 2);
+    const char* noRoot[] = {"qelmo", "--display", "headless"};
+    EXPECT_EQ(RunHost(3, noRoot, &ClosedEntry, true), 2);
+    beforeLoop = nullptr;
 }
 
 TEST(RunHost, ScriptSnapsAFrameAndQuits) {

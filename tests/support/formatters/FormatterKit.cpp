@@ -47,8 +47,17 @@ void FormatterKitTest::TearDown() {
 }
 
 void FormatterKitTest::Pump() {
-    for (int pass = 0; pass < 100 && Handler().GetQueueLength(CGUICommandHandler::Queue::Waiting) > 0; ++pass) {
-        Handler().Process();
+    constexpr int kBound = 100;
+    const auto pending = [] {
+        return Handler().GetQueueLength(CGUICommandHandler::Queue::Waiting) +
+               Handler().GetQueueLength(CGUICommandHandler::Queue::Working);
+    };
+    int pass = 0;
+    for (; pass < kBound && pending() > 0; ++pass) Handler().Process();
+    // A command that keeps itself in the working queue would hide behind the bound (what
+    // other threads go on queueing only waits).
+    if (Handler().GetQueueLength(CGUICommandHandler::Queue::Working) > 0) {
+        ADD_FAILURE() << "Pump: commands still re-queue themselves after " << kBound << " passes";
     }
     // A last pass retires what the previous one completed.
     Handler().Process();

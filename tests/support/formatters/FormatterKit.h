@@ -35,7 +35,8 @@ protected:
     static CGUICommandHandler& Handler() { return *CGUICommandHandler::GetInstance(); }
     static CountedPtr<CFillerUpdateRegistry> Registry() { return CFillerUpdateRegistry::GetInstance(); }
     static void Queue(CGUICommand* command) { Handler().AddCommand(command); }
-    // Runs passes until nothing waits (at most 100).
+    // Runs passes until nothing waits or runs (at most 100); a command still running itself
+    // again after that fails the test.
     static void Pump();
     static bool IsWaiting(CGUICommand* command) {
         return Handler().FindQueue(command) == CGUICommandHandler::Queue::Waiting;

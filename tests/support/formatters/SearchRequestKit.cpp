@@ -4,7 +4,7 @@
 #include "app/formatters/search/CountryWideSearchTable.h"
 #include "app/formatters/search/SearchCreators.h"
 #include "engine/routing/nearby/SearchResultIntfPtr.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/SearchManager.h"
 #include "search/results/GeoResultProxy.h"
 
 namespace testsupport {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/shell/CFormatter.h"
-#include "search/gui/ISearchManagerLink.h"
+#include "app/search/ISearchManagerLink.h"
 #include "tests/support/formatters/FakeAddressSearch.h"
 #include "tests/support/formatters/FormatterKit.h"
 

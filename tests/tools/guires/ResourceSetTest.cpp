@@ -230,9 +230,11 @@ TEST_F(ResourceSetTest, EveryLanguageFileLoads) {
 }
 
 TEST_F(ResourceSetTest, UntranslatedGermanTextsAreListed) {
-    ASSERT_EQ(DemoSet().warnings.size(), 1u);
-    EXPECT_NE(DemoSet().warnings[0].find("de.txt: warning: "), std::string::npos);
-    EXPECT_NE(DemoSet().warnings[0].find(" 1-28 30 "), std::string::npos) << DemoSet().warnings[0];
+    EXPECT_EQ(DemoSet().warnings, std::vector<std::string>{});
+    EXPECT_TRUE(DemoSet().germanSource.ends_with("de.txt")) << DemoSet().germanSource;
+    const std::string ids = " " + guic::IdRanges(DemoSet().untranslated) + " ";
+    EXPECT_NE(ids.find(" 1-28 30 "), std::string::npos) << ids;
+    EXPECT_EQ(guic::IdRanges({1, 2, 3, 7, 9, 10}), "1-3 7 9-10");
 }
 
 TEST_F(ResourceSetTest, AResourcePrefixFileLeadsToTheContainer) {

@@ -24,7 +24,7 @@
 #include "gui/framework/CGUICommandHandler.h"
 #include "gui/framework/CGUIImageButton.h"
 #include "gui/framework/CGUIText.h"
-#include "search/gui/CurrentSearchCommands.h"
+#include "app/search/CurrentSearchCommands.h"
 #include "tests/app/controls/ControlsFixture.h"
 #include "tests/app/controls/FieldParts.h"
 #include "tests/support/writers/NavListWriter.h"

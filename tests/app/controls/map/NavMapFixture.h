@@ -20,7 +20,7 @@
 #include "platform/drivers/GestureSimulator.h"
 #include "platform/kit/KitBitmap.h"
 #include "platform/kit/KitTarget.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/SearchManager.h"
 #include "tests/app/controls/ControlsFixture.h"
 #include "tests/app/shell/map/FakeMapCore.h"
 #include "tests/support/gui/framework/GuiTree.h"

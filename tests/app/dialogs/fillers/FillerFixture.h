@@ -24,7 +24,7 @@
 #include "gui/framework/CGUIRect.h"
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGUITextField.h"
-#include "search/gui/CurrentSearchCommands.h"
+#include "app/search/CurrentSearchCommands.h"
 #include "tests/app/controls/ControlsFixture.h"
 
 namespace fillertest {

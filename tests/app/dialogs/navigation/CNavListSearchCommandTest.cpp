@@ -14,8 +14,8 @@
 #include "app/formatters/search/SearchListFormatters.h"
 #include "app/formatters/search/SearchResultRowFormatters.h"
 #include "app/shell/CommandRemoval.h"
-#include "search/gui/ISearchRequest.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/ISearchRequest.h"
+#include "app/search/SearchManager.h"
 #include "search/results/GeoResultProxy.h"
 #include "tests/app/dialogs/navigation/PopupCommandFixture.h"
 

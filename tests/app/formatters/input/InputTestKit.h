@@ -12,7 +12,7 @@
 #include "app/formatters/input/SearchDialogData.h"
 #include "app/formatters/input/SearchInputServices.h"
 #include "app/shell/UpperClasses.h"
-#include "search/gui/ISearchRequest.h"
+#include "app/search/ISearchRequest.h"
 #include "tests/app/formatters/search/SearchTestKit.h"
 #include "tests/support/NullRouteManager.h"
 #include "tests/support/formatters/SearchDialogPrinter.h"

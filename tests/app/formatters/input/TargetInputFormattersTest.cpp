@@ -10,7 +10,7 @@
 #include "app/formatters/input/SearchInputState.h"
 #include "engine/routing/nearby/ResultAttributes.h"
 #include "engine/routing/plan/IRouteStorage.h"
-#include "search/gui/ISearchManagerLink.h"
+#include "app/search/ISearchManagerLink.h"
 #include "tests/app/formatters/input/InputTestKit.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/shell/UpperClasses.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/SearchManager.h"
 #include "tests/app/formatters/route/RouteTestKit.h"
 
 namespace {

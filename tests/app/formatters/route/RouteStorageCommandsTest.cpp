@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "search/gui/SearchManager.h"
+#include "app/search/SearchManager.h"
 #include "tests/app/formatters/route/RouteTestKit.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "app/formatters/status/GpsPositionSource.h"
 #include "app/shell/UpperClasses.h"
 #include "engine/routing/targets/TargetIterator.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/SearchManager.h"
 #include "tests/app/shell/controller/FakeGpsPosition.h"
 #include "tests/support/NullTarget.h"
 #include "tests/support/writers/LanguageFileWriter.h"

@@ -6,8 +6,8 @@
 #include "engine/routing/nearby/GeoResult.h"
 #include "engine/routing/nearby/ResultAttributes.h"
 #include "engine/routing/nearby/SearchDatabaseInfo.h"
-#include "search/gui/ISearchManagerLink.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/ISearchManagerLink.h"
+#include "app/search/SearchManager.h"
 #include "tests/app/formatters/route/RouteTestKit.h"
 #include "tests/app/shell/controller/FakeTargets.h"
 

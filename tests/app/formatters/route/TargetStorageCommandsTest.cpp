@@ -4,7 +4,7 @@
 
 #include "app/formatters/route/RouteEngine.h"
 #include "engine/routing/nearby/GeoResult.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/SearchManager.h"
 #include "tests/app/formatters/route/RouteTestKit.h"
 #include "tests/app/shell/controller/FakeTargets.h"
 

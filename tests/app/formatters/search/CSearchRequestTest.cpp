@@ -3,7 +3,7 @@
 #include "app/formatters/search/CSearchRequest.h"
 #include "app/formatters/search/MatchRecord.h"
 #include "foundation/strings/CGUIString.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/SearchManager.h"
 #include "search/results/GeoResultProxy.h"
 #include "tests/support/formatters/SearchRequestKit.h"
 #include "tests/support/formatters/SearchResultTree.h"

@@ -9,7 +9,7 @@
 #include "app/formatters/search/CStreetSearchRequest.h"
 #include "app/formatters/search/SearchCreators.h"
 #include "foundation/strings/CGUIString.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/SearchManager.h"
 #include "tests/support/formatters/SearchRequestKit.h"
 #include "tests/support/formatters/SearchResultTree.h"
 

@@ -9,7 +9,7 @@
 #include "engine/routing/nearby/ResultAttributes.h"
 #include "engine/routing/plan/IRouteFileIterator.h"
 #include "engine/routing/plan/IRouteStorage.h"
-#include "search/gui/ISearchManagerLink.h"
+#include "app/search/ISearchManagerLink.h"
 #include "tests/app/formatters/search/SearchTestKit.h"
 
 namespace {

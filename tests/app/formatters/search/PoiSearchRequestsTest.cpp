@@ -13,7 +13,7 @@
 #include "engine/routing/nearby/SearchBase.h"
 #include "engine/routing/nearby/SearchDatabaseInfo.h"
 #include "foundation/strings/CGUIString.h"
-#include "search/gui/ISearchManagerLink.h"
+#include "app/search/ISearchManagerLink.h"
 #include "tests/app/formatters/search/SearchTestKit.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/routing/nearby/GeoResult.h"
 #include "engine/routing/position/IGPSPosition.h"
 #include "engine/routing/position/GPSPositionData.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/SearchManager.h"
 #include "tests/support/formatters/SearchRequestKit.h"
 
 namespace searchtest {

@@ -13,7 +13,7 @@
 #include "engine/routing/targets/Target.h"
 #include "engine/routing/targets/TargetStorage.h"
 #include "foundation/strings/CGUIString.h"
-#include "search/gui/SearchManager.h"
+#include "app/search/SearchManager.h"
 #include "tests/support/formatters/SearchRequestKit.h"
 #include "tests/support/formatters/SearchResultTree.h"
 #include "tests/support/writers/LanguageFileWriter.h"

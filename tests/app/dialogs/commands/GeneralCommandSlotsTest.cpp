@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "app/dialogs/commands/CDestructorCommand.h"
+#include "app/dialogs/commands/CMessageBoxRequester.h"
+#include "app/dialogs/commands/CNavDestroyPopupCmd.h"
+#include "app/dialogs/commands/CNavLoadPopupCmd.h"
+#include "app/dialogs/commands/CUserActionReportingCommand.h"
+#include "app/dialogs/navigation/CCallPopupRequester.h"
+#include "app/shell/CommandRemoval.h"
+#include "app/shell/UpperClasses.h"
+#include "tests/app/dialogs/commands/GeneralCommandFixture.h"
+
+namespace {
+
+// A command's stream after its factory ID, for each version.
+struct StreamRow {
+    std::string className;
+    int32_t factoryId;
+    std::function<void(testsupport::GuiStreamWriter&, int32_t version)> write;
+    std::string versionError;
+};
+
+void WriteNoText(testsupport::GuiStreamWriter& out) { testsupport::WriteGuiTextElement(out, std::nullopt); }
+void WriteNoCommand(testsupport::GuiStreamWriter& out) { testsupport::WriteGuiCommandElement(out, {}); }
+
+const std::vector<StreamRow>& StreamRows() {
+    static const std::vector<StreamRow> rows = {
+        {"CMessageBoxRequester", 51,
+         [](testsupport::GuiStreamWriter& out, int32_t version) {
+             out.Int(version, "Version").Int(135, "Layout");
+             WriteNoText(out);
+             out.Int(0, "KeepIcon").Bool(false, "Animated");
+             for (int i = 0; i < 3; ++i) {
+                 WriteNoText(out);
+                 WriteNoCommand(out);
+             }
+         },
+         "CMessageBoxRequester::ReadFromStream:             Incompatible class version! Current version is 1, read "
+         "version is 2.\n"},
+        {"CNavLoadPopupCmd", 34,
+         [](testsupport::GuiStreamWriter& out, int32_t version) {
+             out.Int(version, "Version").Int(77, "Popup").Int(1061, "Parent").Int(0, "FadeRectangle");
+             out.Bool(true, "LoadKeyboard").Bool(true, "SetModalDialog");
+             WriteNoCommand(out);
+         },
+         "CNavLoadPopupCmd::ReadFromStream: Incompatible class version! Current version is 1, read version is 2.\n"},
+        {"CNavDestroyPopupCmd", 35,
+         [](testsupport::GuiStreamWriter& out, int32_t version) {
+             out.Int(version, "Version").Int(77, "Popup").Int(0, "FadeRectangle").Bool(true, "DestroyKeyboard");
+             WriteNoCommand(out);
+         },
+         "CNavDestroyPopupCmd::ReadFromStream: Incompatible class version! Current version is 1, read version is "
+         "2.\n"},
+    };
+    return rows;
+}
+
+class GeneralCommandSlotsTest : public GeneralCommandTest {};
+
+TEST_F(GeneralCommandSlotsTest, StreamableCommandsReadVersionsZeroAndOneAndRefuseTwo) {
+    for (const StreamRow& row : StreamRows()) {
+        for (int32_t version : {0, 1, 2}) {
+            SCOPED_TRACE(row.className + " version " + std::to_string(version));
+            errors.Clear();
+            testsupport::GuiCommandElementDesc element{row.factoryId, [&row, version](testsupport::GuiStreamWriter& out) {
+                                                           row.write(out, version);
+                                                       }};
+            if (version == 2) {
+                EXPECT_THROW(Stream(element), CGUIException);
+                EXPECT_TRUE(Logged(row.versionError));
+                continue;
+            }
+            CGUICommand* command = Stream(element);
+            ASSERT_NE(command, nullptr);
+            const std::string name = typeid(*command).name();
+            EXPECT_NE(name.find(row.className), std::string::npos);
+            RemoveFromCommandHandler(command);
+        }
+    }
+}
+
+TEST_F(GeneralCommandSlotsTest, StreamedPopupCommandsKeepTheirAttributes) {
+    auto* load = dynamic_cast<CNavLoadPopupCmd*>(Stream({34, [](testsupport::GuiStreamWriter& out) {
+                                                             StreamRows()[1].write(out, 1);
+                                                         }}));
+    ASSERT_NE(load, nullptr);
+    EXPECT_EQ(load->GetPopupDialogId(), 77);
+    EXPECT_EQ(load->GetParentObjectId(), 1061);
+    EXPECT_TRUE(load->LoadsKeyboard());
+    EXPECT_TRUE(load->IsModal());
+    auto* destroy = dynamic_cast<CNavDestroyPopupCmd*>(Stream({35, [](testsupport::GuiStreamWriter& out) {
+                                                                  StreamRows()[2].write(out, 1);
+                                                              }}));
+    ASSERT_NE(destroy, nullptr);
+    EXPECT_EQ(destroy->GetPopupDialogId(), 77);
+    EXPECT_TRUE(destroy->DestroysKeyboard());
+    auto* box = dynamic_cast<CMessageBoxRequester*>(Stream({51, [](testsupport::GuiStreamWriter& out) {
+                                                               StreamRows()[0].write(out, 1);
+                                                           }}));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->IsReusable());
+    EXPECT_EQ(box->GetLayoutDialogId(), 135);
+    EXPECT_EQ(box->GetMessage(), nullptr);
+    for (CGUICommand* command : {static_cast<CGUICommand*>(load), static_cast<CGUICommand*>(destroy),
+                                 static_cast<CGUICommand*>(box)}) {
+        RemoveFromCommandHandler(command);
+    }
+}
+
+TEST_F(GeneralCommandSlotsTest, SlotsMakeTheseClassesUntilUnregistered) {
+    CGUICommand* follow = probe.Make("follow");
+    auto* load = dynamic_cast<CNavLoadPopupCmd*>(upper::navLoadPopupCmdFor.Create(77, 1061, 3, true, follow));
+    ASSERT_NE(load, nullptr);
+    EXPECT_EQ(load->GetFadeRectangleId(), 3);
+    EXPECT_EQ(load->GetFollowUp(), follow);
+    EXPECT_FALSE(load->IsModal());
+    CGUIObject fade(0, 0, 0, 0, nullptr, 9);
+    auto* destroy = dynamic_cast<CNavDestroyPopupCmd*>(upper::navDestroyPopupCmdFor.Create(77, &fade, true, nullptr));
+    ASSERT_NE(destroy, nullptr);
+    EXPECT_EQ(destroy->GetFadeRectangleId(), 9);
+    EXPECT_TRUE(destroy->DestroysKeyboard());
+    CGUICommand* requester = upper::messageBoxRequester.Create();
+    EXPECT_NE(dynamic_cast<CMessageBoxRequester*>(requester), nullptr);
+    CGUICommand* destructor = upper::destructorCommand.Create(nullptr, nullptr, nullptr, nullptr, nullptr, false);
+    EXPECT_NE(dynamic_cast<CDestructorCommand*>(destructor), nullptr);
+    CGUICommand* reporting = upper::userActionReportingCommand.Create(destructor, follow, nullptr);
+    ASSERT_NE(dynamic_cast<CUserActionReportingCommand*>(reporting), nullptr);
+    EXPECT_EQ(dynamic_cast<CUserActionReportingCommand*>(reporting)->GetTarget(), destructor);
+    upper::userActionReportingSetTargets.Call(reporting, nullptr, follow);
+    EXPECT_EQ(dynamic_cast<CUserActionReportingCommand*>(reporting)->GetFollowUp(), follow);
+    for (CGUICommand* command : {static_cast<CGUICommand*>(load), static_cast<CGUICommand*>(destroy), requester,
+                                 destructor, reporting}) {
+        RemoveFromCommandHandler(command);
+    }
+    // The factories' IDs reach them too.
+    EXPECT_NE(dynamic_cast<CCallPopupRequester*>(upper::callPopupRequester.Create()), nullptr);
+
+    UnregisterDialogs();
+    errors.Clear();
+    EXPECT_EQ(upper::navLoadPopupCmd.Create(), nullptr);
+    EXPECT_EQ(upper::navDestroyPopupCmdFor.Create(77, nullptr, false, nullptr), nullptr);
+    EXPECT_EQ(upper::messageBoxRequest.Create(upper::MessageBoxRequest{}), nullptr);
+    EXPECT_EQ(errors.Errors(), (std::vector<std::string>{"UpperClasses: no creator for CNavLoadPopupCmd.\n",
+                                                         "UpperClasses: no creator for CNavDestroyPopupCmd.\n",
+                                                         "UpperClasses: no creator for CMessageBoxRequester.\n"}));
+}
+
+}  // namespace
