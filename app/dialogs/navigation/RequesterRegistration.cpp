@@ -4,6 +4,7 @@
 
 #include "app/dialogs/navigation/CCallPopupRequester.h"
 #include "app/dialogs/navigation/CListBoxRequester.h"
+#include "app/search/ISearchRequest.h"
 #include "app/shell/CFormatter.h"
 #include "app/shell/UpperClasses.h"
 #include "foundation/strings/CGUIString.h"
