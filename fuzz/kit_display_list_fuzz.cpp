@@ -18,11 +18,11 @@
 
 namespace {
 
-constexpr int kMaxRecords = 64;
+constexpr int kMaxListRecords = 64;
 
-class Reader {
+class ListReader {
 public:
-    Reader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+    ListReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
     bool Take(void* out, size_t n) {
         if (size_ - at_ < n) return false;
         std::memcpy(out, data_ + at_, n);
@@ -36,7 +36,7 @@ private:
     size_t at_ = 0;
 };
 
-uint32_t ModeOf(uint8_t flags) {
+uint32_t ListModeOf(uint8_t flags) {
     uint32_t mode = 0;
     if (flags & 1) mode |= kit::kModeFill;
     if (flags & 2) mode |= kit::kModeOutline;
@@ -58,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const kit::KitMatrix tilt = kit::KitMath::RotationFromAngles(-0xC000, 0, 0);  // about 43 degrees
     const kit::KitVector shift{-32 << 16, -24 << 16, 40 << 16};
     kit::KitVertexBuffer buffer;
-    Reader in(data, size);
-    for (int record = 0; record < kMaxRecords; ++record) {
+    ListReader in(data, size);
+    for (int record = 0; record < kMaxListRecords; ++record) {
         uint8_t flags = 0;
         uint16_t colour = 0, count = 0;
         int32_t width = 0;
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         buffer.Commit();
         (void)target.SetState(kit::kStateColour, colour);
         (void)target.SetState(kit::kStateLineWidth, width);
-        const uint32_t mode = ModeOf(flags);
+        const uint32_t mode = ListModeOf(flags);
         if (flags & 64)
             target.DrawBuffer(buffer, mode | kit::kModeCamera, tilt, shift);
         else

@@ -233,8 +233,6 @@ void Fonts(seeds::SeedFolder& out) {
     out.Add("font_file", "body-spoilt", body);
 }
 
-}  // namespace
-
 // Display lists as a map frame makes them: road strokes, areas, hairlines, flat and through
 // the camera; and the bad ones: crossing, far outside, at the 32-bit limits, huge widths.
 void DisplayLists(seeds::SeedFolder& out) {
@@ -267,6 +265,8 @@ void DisplayLists(seeds::SeedFolder& out) {
                      {static_cast<uint8_t>(2 | camera), 0x7777, 0, {{INT32_MIN, 5 * one}, {INT32_MAX, 6 * one}}}}));
     }
 }
+
+}  // namespace
 
 int main(int argc, char** argv) {
     seeds::SeedFolder out(argc, argv);
