@@ -50,9 +50,51 @@ Turn TurnOf(int32_t escapement) {
     }
 }
 
+// A run's mask turned by one escapement, in pixels relative to the cell's corner: the
+// texel each pixel of the turned cell's box takes, and per row the columns [first, end)
+// that take one (a row's texels are a single stretch, u and v being monotonic along it).
+// A pixel's texel depends on its offset from the corner alone, so the nine runs of a
+// label's halo and text look it up instead of turning every pixel again.
+struct TurnedMask {
+    bool valid = false;
+    int32_t escapement = 0;
+    gfx::IntRect box;  // relative to the corner
+    std::vector<uint8_t> coverage;
+    std::vector<int32_t> first, end;  // per row, relative to box.left
+};
+
+void TurnMask(const platform::text::RunMask& mask, const Turn& t, const gfx::IntRect& box, TurnedMask& out) {
+    const int32_t width = box.Width(), height = box.Height();
+    out.box = box;
+    out.coverage.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    out.first.assign(static_cast<size_t>(height), 0);
+    out.end.assign(static_cast<size_t>(height), 0);
+    for (int32_t row = 0; row < height; ++row) {
+        // The offsets from the corner as the painter measures them: (px + 0.5) - x is exact.
+        const double dy = box.top + row + 0.5;
+        uint8_t* line = &out.coverage[static_cast<size_t>(row) * static_cast<size_t>(width)];
+        int32_t first = -1, end = -1;
+        for (int32_t col = 0; col < width; ++col) {
+            const double dx = box.left + col + 0.5;
+            const int32_t u = FloorToInt(dx * t.cos - dy * t.sin);
+            const int32_t v = FloorToInt(dx * t.sin + dy * t.cos);
+            if (u < 0 || v < 0 || u >= mask.width || v >= mask.height) {
+                if (first >= 0 && end < 0) end = col;
+                continue;
+            }
+            if (first < 0) first = col;
+            line[col] = mask.coverage[static_cast<size_t>(v) * mask.width + u];
+        }
+        if (first >= 0) {
+            out.first[static_cast<size_t>(row)] = first;
+            out.end[static_cast<size_t>(row)] = end < 0 ? width : end;
+        }
+    }
+}
+
 // Paints a run whose cell's top-left corner is at (x, y), turned about that corner.
-void PaintRun(DcObject& dc, Canvas& canvas, const platform::text::RunMask& mask, int32_t x, int32_t y,
-              int32_t escapement, const gfx::IntRect& clip) {
+void PaintRun(DcObject& dc, Canvas& canvas, const platform::text::RunMask& mask, TurnedMask& turned, int32_t x,
+              int32_t y, int32_t escapement, const gfx::IntRect& clip) {
     if (mask.width <= 0 || mask.height <= 0) return;
     const Turn t = TurnOf(escapement);
     const bool opaque = dc.bkMode == kOpaque;
@@ -65,8 +107,9 @@ void PaintRun(DcObject& dc, Canvas& canvas, const platform::text::RunMask& mask,
         const double px = u * t.cos + v * t.sin, py = -u * t.sin + v * t.cos;
         minX = std::min(minX, px), maxX = std::max(maxX, px), minY = std::min(minY, py), maxY = std::max(maxY, py);
     }
-    const gfx::IntRect box{x + static_cast<int32_t>(std::floor(minX)), y + static_cast<int32_t>(std::floor(minY)),
-                           x + static_cast<int32_t>(std::ceil(maxX)), y + static_cast<int32_t>(std::ceil(maxY))};
+    const gfx::IntRect local{static_cast<int32_t>(std::floor(minX)), static_cast<int32_t>(std::floor(minY)),
+                             static_cast<int32_t>(std::ceil(maxX)), static_cast<int32_t>(std::ceil(maxY))};
+    const gfx::IntRect box{x + local.left, y + local.top, x + local.right, y + local.bottom};
     const gfx::IntRect area = box.Intersect(clip);
     const bool is565 = canvas.Surface().Format() == gfx::PixelFormat::RGB565;
     const gfx::Surface& surface = canvas.Surface();
@@ -109,30 +152,17 @@ void PaintRun(DcObject& dc, Canvas& canvas, const platform::text::RunMask& mask,
         canvas.Touch(area);
         return;
     }
+    if (!area.IsEmpty() && (!turned.valid || turned.escapement != escapement || !(turned.box == local))) {
+        TurnMask(mask, t, local, turned);
+        turned.valid = true;
+        turned.escapement = escapement;
+    }
     for (int32_t py = area.top; py < area.bottom; ++py) {
-        const double dy = py + 0.5 - y;
-        // u and v are linear along the row: only the columns where both can be inside the
-        // mask are visited (a pixel of slack each side, the test below decides).
-        double first = area.left, last = area.right;
-        auto narrow = [&](double slope, double offset, double limit) {
-            if (std::abs(slope) < 1e-12) {
-                if (offset < -1 || offset > limit + 1) last = first;
-                return;
-            }
-            double a = (-1 - offset) / slope, b = (limit + 1 - offset) / slope;
-            if (a > b) std::swap(a, b);
-            first = std::max(first, std::floor(a + x - 0.5));
-            last = std::min(last, std::ceil(b + x - 0.5) + 1);
-        };
-        narrow(t.cos, -dy * t.sin, mask.width);
-        narrow(t.sin, dy * t.cos, mask.height);
-        for (auto px = static_cast<int32_t>(first); px < static_cast<int32_t>(last); ++px) {
-            const double dx = px + 0.5 - x;
-            const int32_t u = FloorToInt(dx * t.cos - dy * t.sin);
-            const int32_t v = FloorToInt(dx * t.sin + dy * t.cos);
-            if (u < 0 || v < 0 || u >= mask.width || v >= mask.height) continue;
-            put(px, py, mask.coverage[static_cast<size_t>(v) * mask.width + u]);
-        }
+        const auto row = static_cast<size_t>(py - box.top);
+        const int32_t first = std::max(area.left, box.left + turned.first[row]);
+        const int32_t end = std::min(area.right, box.left + turned.end[row]);
+        const uint8_t* line = &turned.coverage[row * static_cast<size_t>(local.Width())];
+        for (int32_t px = first; px < end; ++px) put(px, py, line[px - box.left]);
     }
     canvas.Touch(area);
 }
@@ -146,6 +176,7 @@ struct LastRun {
     std::u16string text;
     bool underline = false, strikeOut = false;
     platform::text::RunMask mask;
+    TurnedMask turned;  // of mask
 };
 [[gnu::noinline]] LastRun& TheLastRun() {
     thread_local LastRun last;
@@ -166,8 +197,9 @@ bool DrawLine(DcObject& dc, Canvas& canvas, const std::shared_ptr<platform::text
         last.text.assign(text, count);
         last.underline = underline;
         last.strikeOut = strikeOut;
+        last.turned.valid = false;
     }
-    PaintRun(dc, canvas, last.mask, x, y, log.lfEscapement, clip);
+    PaintRun(dc, canvas, last.mask, last.turned, x, y, log.lfEscapement, clip);
     return true;
 }
 
