@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/gfx/SpanPainter.h"
+#include "platform/gfx/Surface.h"
 
 namespace gfx {
 namespace {
@@ -65,6 +66,8 @@ public:
     void AddEdge(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir);
     // Paints the band and leaves the cells empty again.
     void Sweep(uint8_t* coverage, SpanPainter& painter);
+    // The same for a solid RGB565 painter, writing the pixels as it goes.
+    void SweepSolid565(SpanPainter& painter);
 
 private:
     void Line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir);
@@ -278,6 +281,48 @@ void CellGrid::Sweep(uint8_t* coverage, SpanPainter& painter) {
     }
 }
 
+void CellGrid::SweepSolid565(SpanPainter& painter) {
+    const Band& band = band_;
+    const int32_t width = band.right - band.left;
+    const uint16_t colour = painter.Solid565();
+    const Surface& target = painter.Target();
+    const auto put = [colour](uint8_t* p, uint8_t alpha) {
+        uint16_t d = colour;
+        if (alpha < 255) {
+            std::memcpy(&d, p, 2);
+            d = Blend565(colour, d, alpha);
+        }
+        std::memcpy(p, &d, 2);
+    };
+    for (int32_t row = 0; row < band.bottom - band.top; ++row) {
+        const int32_t first = first_[row], last = last_[row];
+        if (first > last) continue;
+        const int32_t y = band.top + row;
+        const size_t base = static_cast<size_t>(row) * static_cast<size_t>(width);
+        int32_t* cover = cover_ + base;
+        int32_t* area = area_ + base;
+        uint8_t* pixels = target.At(band.left, y);
+        int64_t winding = 0;
+        for (int32_t col = first; col <= last; ++col) {
+            winding += cover[col];
+            const uint8_t alpha = CellAlpha(winding * 2 * kCellOne - area[col]);
+            cover[col] = 0;
+            area[col] = 0;
+            if (alpha != 0) put(pixels + 2 * static_cast<ptrdiff_t>(col), alpha);
+        }
+        const int32_t end = last + 1;
+        // Past the last cell the winding alone, to the grid's end.
+        const uint8_t rest = winding != 0 ? CellAlpha(winding * 2 * kCellOne) : 0;
+        if (rest == 255 && width - end >= kSolidRun) {
+            painter.Span(y, band.left + end, band.right);
+        } else if (rest != 0) {
+            for (int32_t col = end; col < width; ++col) put(pixels + 2 * static_cast<ptrdiff_t>(col), rest);
+        }
+        first_[row] = INT32_MAX;
+        last_[row] = -1;
+    }
+}
+
 }  // namespace
 
 void Rasterizer::Reset() { edges_.clear(); }
@@ -413,7 +458,10 @@ void Rasterizer::FillAntiAliased(const IntRect& clip, SpanPainter& painter) {
                       CellGrid::Band{static_cast<int32_t>(left), static_cast<int32_t>(right), static_cast<int32_t>(top),
                                      static_cast<int32_t>(std::min<int64_t>(yEnd, top + bandRows))});
         for (const Edge& e : edges_) grid.AddEdge(e.x0, e.y0, e.x1, e.y1, e.dir);
-        grid.Sweep(coverage_.data(), painter);
+        if (!generalPathsOnly_ && painter.IsSolid565())
+            grid.SweepSolid565(painter);
+        else
+            grid.Sweep(coverage_.data(), painter);
     }
 }
 

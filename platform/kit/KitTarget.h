@@ -109,7 +109,10 @@ public:
     // Null for none; the observer outlives its use.
     void SetObserver(KitDrawObserver* observer) { observer_ = observer; }
     // The fast paths off, for tests that compare their pixels with the general ones.
-    void UseGeneralPathsOnly(bool on) { camera_.UseGeneralPathsOnly(on); }
+    void UseGeneralPathsOnly(bool on) {
+        camera_.UseGeneralPathsOnly(on);
+        raster_.UseGeneralPathsOnly(on);
+    }
 
 private:
     struct CameraPose {
