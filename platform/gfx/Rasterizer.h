@@ -63,6 +63,7 @@ private:
     std::vector<int32_t> rowFirst_;
     std::vector<int32_t> rowLast_;
     std::vector<uint8_t> coverage_;
+    std::vector<uint64_t> touched_;
     int64_t minX_ = 0;
     int64_t maxX_ = 0;
     int64_t minY_ = 0;
