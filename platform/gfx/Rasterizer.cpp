@@ -75,7 +75,7 @@ public:
 private:
     void Line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir);
     void Row(int32_t row, int64_t x0, int32_t fy0, int64_t x1, int32_t fy1, int dir);
-    void Add(int64_t column, int32_t row, int32_t cover, int32_t area);
+    inline void Add(int64_t column, int32_t row, int32_t cover, int32_t area);
 
     int32_t* cover_;
     int32_t* area_;
@@ -226,7 +226,7 @@ void CellGrid::Row(int32_t row, int64_t x0, int32_t fy0, int64_t x1, int32_t fy1
     Add(ex1, row, dir * static_cast<int32_t>(h), dir * static_cast<int32_t>(h) * (fx1 + static_cast<int32_t>(kCellOne) - first));
 }
 
-void CellGrid::Add(int64_t column, int32_t row, int32_t cover, int32_t area) {
+[[gnu::always_inline]] inline void CellGrid::Add(int64_t column, int32_t row, int32_t cover, int32_t area) {
     const Band& band = band_;
     if (column >= band.right) return;
     if (column < band.left) {
