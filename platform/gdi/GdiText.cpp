@@ -61,7 +61,34 @@ struct TurnedMask {
     gfx::IntRect box;  // relative to the corner
     std::vector<uint8_t> coverage;
     std::vector<int32_t> first, end;  // per row, relative to box.left
+    // Within those, the stretch from the first to the last texel with ink: all a
+    // transparent run paints.
+    std::vector<int32_t> inkFirst, inkEnd;
 };
+
+// Per row of a mask the columns [first, end) from its first to its last texel with ink.
+struct MaskInk {
+    bool valid = false;
+    std::vector<int32_t> first, end;
+};
+
+void FindInk(const uint8_t* row, int32_t from, int32_t to, int32_t& first, int32_t& end) {
+    first = end = from;
+    for (int32_t col = from; col < to; ++col)
+        if (row[col] != 0) {
+            if (first == end) first = col;
+            end = col + 1;
+        }
+}
+
+void FindMaskInk(const platform::text::RunMask& mask, MaskInk& ink) {
+    ink.first.resize(static_cast<size_t>(mask.height));
+    ink.end.resize(static_cast<size_t>(mask.height));
+    for (int32_t row = 0; row < mask.height; ++row)
+        FindInk(&mask.coverage[static_cast<size_t>(row) * mask.width], 0, mask.width, ink.first[static_cast<size_t>(row)],
+                ink.end[static_cast<size_t>(row)]);
+    ink.valid = true;
+}
 
 void TurnMask(const platform::text::RunMask& mask, const Turn& t, const gfx::IntRect& box, TurnedMask& out) {
     const int32_t width = box.Width(), height = box.Height();
@@ -69,6 +96,8 @@ void TurnMask(const platform::text::RunMask& mask, const Turn& t, const gfx::Int
     out.coverage.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
     out.first.assign(static_cast<size_t>(height), 0);
     out.end.assign(static_cast<size_t>(height), 0);
+    out.inkFirst.assign(static_cast<size_t>(height), 0);
+    out.inkEnd.assign(static_cast<size_t>(height), 0);
     for (int32_t row = 0; row < height; ++row) {
         // The offsets from the corner as the painter measures them: (px + 0.5) - x is exact.
         const double dy = box.top + row + 0.5;
@@ -86,15 +115,17 @@ void TurnMask(const platform::text::RunMask& mask, const Turn& t, const gfx::Int
             line[col] = mask.coverage[static_cast<size_t>(v) * mask.width + u];
         }
         if (first >= 0) {
-            out.first[static_cast<size_t>(row)] = first;
-            out.end[static_cast<size_t>(row)] = end < 0 ? width : end;
+            const auto r = static_cast<size_t>(row);
+            out.first[r] = first;
+            out.end[r] = end < 0 ? width : end;
+            FindInk(line, out.first[r], out.end[r], out.inkFirst[r], out.inkEnd[r]);
         }
     }
 }
 
 // Paints a run whose cell's top-left corner is at (x, y), turned about that corner.
-void PaintRun(DcObject& dc, Canvas& canvas, const platform::text::RunMask& mask, TurnedMask& turned, int32_t x,
-              int32_t y, int32_t escapement, const gfx::IntRect& clip) {
+void PaintRun(DcObject& dc, Canvas& canvas, const platform::text::RunMask& mask, MaskInk& ink, TurnedMask& turned,
+              int32_t x, int32_t y, int32_t escapement, const gfx::IntRect& clip) {
     if (mask.width <= 0 || mask.height <= 0) return;
     const Turn t = TurnOf(escapement);
     const bool opaque = dc.bkMode == kOpaque;
@@ -145,9 +176,13 @@ void PaintRun(DcObject& dc, Canvas& canvas, const platform::text::RunMask& mask,
     };
     if (t.cos == 1) {
         // Unturned: the mask lies on the pixels as it is.
+        if (!opaque && !ink.valid && !area.IsEmpty()) FindMaskInk(mask, ink);
         for (int32_t py = area.top; py < area.bottom; ++py) {
-            const uint8_t* row = &mask.coverage[static_cast<size_t>(py - y) * mask.width];
-            for (int32_t px = area.left; px < area.right; ++px) put(px, py, row[px - x]);
+            const auto r = static_cast<size_t>(py - y);
+            const uint8_t* row = &mask.coverage[r * mask.width];
+            const int32_t first = opaque ? area.left : std::max(area.left, x + ink.first[r]);
+            const int32_t end = opaque ? area.right : std::min(area.right, x + ink.end[r]);
+            for (int32_t px = first; px < end; ++px) put(px, py, row[px - x]);
         }
         canvas.Touch(area);
         return;
@@ -159,8 +194,8 @@ void PaintRun(DcObject& dc, Canvas& canvas, const platform::text::RunMask& mask,
     }
     for (int32_t py = area.top; py < area.bottom; ++py) {
         const auto row = static_cast<size_t>(py - box.top);
-        const int32_t first = std::max(area.left, box.left + turned.first[row]);
-        const int32_t end = std::min(area.right, box.left + turned.end[row]);
+        const int32_t first = std::max(area.left, box.left + (opaque ? turned.first : turned.inkFirst)[row]);
+        const int32_t end = std::min(area.right, box.left + (opaque ? turned.end : turned.inkEnd)[row]);
         const uint8_t* line = &turned.coverage[row * static_cast<size_t>(local.Width())];
         for (int32_t px = first; px < end; ++px) put(px, py, line[px - box.left]);
     }
@@ -176,6 +211,7 @@ struct LastRun {
     std::u16string text;
     bool underline = false, strikeOut = false;
     platform::text::RunMask mask;
+    MaskInk ink;        // of mask
     TurnedMask turned;  // of mask
 };
 [[gnu::noinline]] LastRun& TheLastRun() {
@@ -197,9 +233,10 @@ bool DrawLine(DcObject& dc, Canvas& canvas, const std::shared_ptr<platform::text
         last.text.assign(text, count);
         last.underline = underline;
         last.strikeOut = strikeOut;
+        last.ink.valid = false;
         last.turned.valid = false;
     }
-    PaintRun(dc, canvas, last.mask, last.turned, x, y, log.lfEscapement, clip);
+    PaintRun(dc, canvas, last.mask, last.ink, last.turned, x, y, log.lfEscapement, clip);
     return true;
 }
 

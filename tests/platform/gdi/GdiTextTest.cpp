@@ -238,52 +238,64 @@ TEST_F(GdiText, EachRunDrawsItsOwnTextAndFont) {
 }
 
 // Every pixel of a turned run takes the texel under its centre, turned back about the
-// cell's corner, and no pixel outside the cell is touched: checked pixel for pixel against
-// the flat run, at positions the canvas cuts, for the same run drawn again and again.
+// cell's corner, and no pixel outside the cell is touched (nor, transparent, one without
+// ink): checked pixel for pixel against the flat run, at positions the canvas cuts, for the
+// same run drawn again and again.
 TEST_F(GdiText, TurnedRunsTakeTheTexelUnderEachPixelCentre) {
     constexpr uint16_t kGround = 0x1234;
-    auto fresh = [](int32_t w, int32_t h) {
-        auto c = std::make_unique<TestCanvas>(w, h);
-        for (int32_t y = 0; y < h; ++y)
-            for (int32_t x = 0; x < w; ++x) c->bits[y * c->Stride() + x] = kGround;
-        SetTextColor(c->dc, Rgb(255, 255, 255));
-        SetBkColor(c->dc, Rgb(0, 0, 0));
-        SetBkMode(c->dc, kOpaque);
-        return c;
-    };
-    const std::u16string text = u"-=Ab=-";
-    auto flat = fresh(80, 20);
-    {
-        FontScope font(flat->dc, -13, 0);
-        ASSERT_TRUE(ExtTextOut(flat->dc, 0, 0, 0, nullptr, text.data(), static_cast<uint32_t>(text.size()), nullptr));
-    }
-    int32_t w = 0, h = 0;
-    while (w < flat->width && flat->At(w, 0) != kGround) ++w;
-    while (h < flat->height && flat->At(0, h) != kGround) ++h;
-    ASSERT_GT(w, 0);
-    ASSERT_GT(h, 0);
-    for (int32_t e : {20, 370, 450, 900, 1350, 1800, 2250, 2700, 3150, 3580, -900}) {
-        const double a = e * M_PI / 1800.0;
-        double c = std::cos(a), s = std::sin(a);
-        if (e == 900) c = 0, s = 1;
-        if (e == 1800) c = -1, s = 0;
-        if (e == 2700 || e == -900) c = 0, s = -1;
-        // Inside, cut by each side, and mostly outside.
-        for (auto [x, y] : {std::pair<int32_t, int32_t>{40, 40}, {3, 41}, {77, 38}, {39, 2}, {41, 78}, {-30, -25}, {40, 40}}) {
-            SCOPED_TRACE(::testing::Message() << "escapement " << e << " at " << x << ", " << y);
-            auto turned = fresh(80, 80);
-            FontScope font(turned->dc, -13, e);
-            ASSERT_TRUE(ExtTextOut(turned->dc, x, y, 0, nullptr, text.data(), static_cast<uint32_t>(text.size()), nullptr));
-            int wrong = 0;
-            for (int32_t py = 0; py < 80; ++py)
-                for (int32_t px = 0; px < 80; ++px) {
-                    const double dx = px + 0.5 - x, dy = py + 0.5 - y;
-                    const auto u = static_cast<int32_t>(std::floor(dx * c - dy * s));
-                    const auto v = static_cast<int32_t>(std::floor(dx * s + dy * c));
-                    const uint16_t want = (u >= 0 && v >= 0 && u < w && v < h) ? flat->At(u, v) : kGround;
-                    wrong += turned->At(px, py) != want ? 1 : 0;
+    int32_t w = 0, h = 0;  // the cell, from the opaque run
+    for (int32_t mode : {kOpaque, kTransparent}) {
+        auto fresh = [mode](int32_t w, int32_t h) {
+            auto c = std::make_unique<TestCanvas>(w, h);
+            for (int32_t y = 0; y < h; ++y)
+                for (int32_t x = 0; x < w; ++x) c->bits[y * c->Stride() + x] = kGround;
+            SetTextColor(c->dc, Rgb(255, 255, 255));
+            SetBkColor(c->dc, Rgb(0, 0, 0));
+            SetBkMode(c->dc, mode);
+            return c;
+        };
+        const std::u16string text = u"-=Ab=-";
+        // The flat run at the corner, and its cell's size from the opaque one.
+        auto flat = fresh(80, 20);
+        {
+            FontScope font(flat->dc, -13, 0);
+            ASSERT_TRUE(ExtTextOut(flat->dc, 0, 0, 0, nullptr, text.data(), static_cast<uint32_t>(text.size()), nullptr));
+        }
+        if (mode == kOpaque) {
+            while (w < flat->width && flat->At(w, 0) != kGround) ++w;
+            while (h < flat->height && flat->At(0, h) != kGround) ++h;
+        }
+        ASSERT_GT(w, 0);
+        ASSERT_GT(h, 0);
+        for (int32_t e : {0, 20, 370, 450, 900, 1350, 1800, 2250, 2700, 3150, 3580, -900}) {
+            const double a = e * M_PI / 1800.0;
+            double c = std::cos(a), s = std::sin(a);
+            if (e == 0) c = 1, s = 0;
+            if (e == 900) c = 0, s = 1;
+            if (e == 1800) c = -1, s = 0;
+            if (e == 2700 || e == -900) c = 0, s = -1;
+            // Inside, cut by each side, and mostly outside.
+            for (auto [x, y] : {std::pair<int32_t, int32_t>{40, 40}, {3, 41}, {77, 38}, {39, 2}, {41, 78}, {-30, -25}, {40, 40}}) {
+                SCOPED_TRACE(::testing::Message() << "mode " << mode << " escapement " << e << " at " << x << ", " << y);
+                auto turned = fresh(80, 80);
+                FontScope font(turned->dc, -13, e);
+                ASSERT_TRUE(
+                    ExtTextOut(turned->dc, x, y, 0, nullptr, text.data(), static_cast<uint32_t>(text.size()), nullptr));
+                int wrong = 0, painted = 0;
+                for (int32_t py = 0; py < 80; ++py)
+                    for (int32_t px = 0; px < 80; ++px) {
+                        const double dx = px + 0.5 - x, dy = py + 0.5 - y;
+                        const auto u = static_cast<int32_t>(std::floor(dx * c - dy * s));
+                        const auto v = static_cast<int32_t>(std::floor(dx * s + dy * c));
+                        const uint16_t want = (u >= 0 && v >= 0 && u < w && v < h) ? flat->At(u, v) : kGround;
+                        wrong += turned->At(px, py) != want ? 1 : 0;
+                        painted += turned->At(px, py) != kGround ? 1 : 0;
+                    }
+                EXPECT_EQ(wrong, 0);
+                if (x == 40) {
+                    EXPECT_GT(painted, 20);
                 }
-            EXPECT_EQ(wrong, 0);
+            }
         }
     }
 }
