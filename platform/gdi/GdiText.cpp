@@ -174,6 +174,28 @@ void PaintRun(DcObject& dc, Canvas& canvas, const platform::text::RunMask& mask,
             canvas.Put(px, py, canvas.Native(Mix(dc.textColour, under, cover)));
         }
     };
+    // Texels [first, end) of a row of coverage onto row py from column first on: the map's
+    // labels (transparent RGB565) in a loop of their own, the rest through put.
+    const bool transparent565 = is565 && !opaque;
+    const auto text = static_cast<uint16_t>(textNative);
+    auto paintRow = [&](int32_t py, int32_t first, int32_t end, const uint8_t* texels) {
+        if (!transparent565) {
+            for (int32_t px = first; px < end; ++px) put(px, py, texels[px - first]);
+            return;
+        }
+        uint8_t* p = surface.At(first, py);
+        for (int32_t i = 0; i < end - first; ++i, p += 2) {
+            const uint8_t cover = texels[i];
+            if (cover == 0) continue;
+            uint16_t out = text;
+            if (cover != 255) {
+                uint16_t under;
+                std::memcpy(&under, p, 2);
+                out = gfx::Blend565(textNative, under, cover);
+            }
+            std::memcpy(p, &out, 2);
+        }
+    };
     if (t.cos == 1) {
         // Unturned: the mask lies on the pixels as it is.
         if (!opaque && !ink.valid && !area.IsEmpty()) FindMaskInk(mask, ink);
@@ -182,7 +204,7 @@ void PaintRun(DcObject& dc, Canvas& canvas, const platform::text::RunMask& mask,
             const uint8_t* row = &mask.coverage[r * mask.width];
             const int32_t first = opaque ? area.left : std::max(area.left, x + ink.first[r]);
             const int32_t end = opaque ? area.right : std::min(area.right, x + ink.end[r]);
-            for (int32_t px = first; px < end; ++px) put(px, py, row[px - x]);
+            if (first < end) paintRow(py, first, end, row + (first - x));
         }
         canvas.Touch(area);
         return;
@@ -197,7 +219,7 @@ void PaintRun(DcObject& dc, Canvas& canvas, const platform::text::RunMask& mask,
         const int32_t first = std::max(area.left, box.left + (opaque ? turned.first : turned.inkFirst)[row]);
         const int32_t end = std::min(area.right, box.left + (opaque ? turned.end : turned.inkEnd)[row]);
         const uint8_t* line = &turned.coverage[row * static_cast<size_t>(local.Width())];
-        for (int32_t px = first; px < end; ++px) put(px, py, line[px - box.left]);
+        if (first < end) paintRow(py, first, end, line + (first - box.left));
     }
     canvas.Touch(area);
 }
