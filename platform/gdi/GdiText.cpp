@@ -345,7 +345,9 @@ bool GetTextExtentExPoint(HDC dc, const char16_t* text, int count, int maxExtent
     auto face = FaceOf(*d);
     if (!face) return false;
     const platform::text::TextRun run(*face, text, static_cast<size_t>(count));
-    const std::vector<int32_t> units = run.UnitExtents();
+    // The extents per unit only when asked for: the map measures hundreds of labels a frame.
+    std::vector<int32_t> units;
+    if (extents || fit) units = run.UnitExtents();
     if (extents) std::copy(units.begin(), units.end(), extents);
     if (fit) {
         int n = 0;
