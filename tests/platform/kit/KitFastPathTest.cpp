@@ -2,6 +2,7 @@
 // drawn on two targets, one with the fast paths off.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -143,5 +144,42 @@ TEST(KitFastPathTest, CameraShapesMatchTheGeneralPathPixelForPixel) {
             painted += Painted(general.Pixels());
         }
         EXPECT_GT(painted, 500);
+    }
+}
+
+// Bad input: a line of fifty thousand points, a polygon that crosses itself as often
+// and points at the 32-bit limits are drawn or skipped, flat and through the camera, the
+// fast paths again giving the general path's pixels.
+TEST(KitFastPathTest, HugeAndWildBuffersDrawWithinTheBitmap) {
+    std::vector<Shape> shapes;
+    std::vector<Point16> zigzag;
+    zigzag.reserve(50000);
+    for (int i = 0; i < 50000; ++i) zigzag.push_back(P(2 + (i % 36) + (i % 7) * 0.1, 3 + ((i * 13) % 35) * 0.97));
+    shapes.push_back({"50000 points", zigzag, 2 << 16, kStroke | kAa});
+    shapes.push_back({"50000 points crossing", zigzag, 0, kModeFill | kAa});
+    shapes.push_back({"at the limits",
+                      {Point16{INT32_MIN, INT32_MIN}, Point16{INT32_MAX, INT32_MAX}, Point16{INT32_MIN, INT32_MAX}},
+                      3 << 16, kStroke | kAa});
+    shapes.push_back({"limits filled",
+                      {Point16{INT32_MIN, 0}, Point16{INT32_MAX, 1 << 16}, Point16{0, INT32_MAX}}, 0, kModeFill | kAa});
+    const KitMatrix tilt = KitMath::RotationFromAngles(-0x8000, 0, 0);
+    const KitVector shift{-20 << 16, -10 << 16, 30 << 16};
+    for (const Shape& s : shapes) {
+        for (bool camera : {false, true}) {
+            SCOPED_TRACE(s.name + (camera ? " through the camera" : ""));
+            Target fast(false), general(true);
+            for (Target* t : {&fast, &general}) {
+                if (camera) {
+                    t->target.Camera().Viewport(kSize, kSize, 0, 0, 90 << 16, 90 << 16);
+                    t->Draw(s, &tilt, &shift);
+                } else {
+                    t->Draw(s);
+                }
+            }
+            EXPECT_EQ(fast.Pixels(), general.Pixels());
+            if (s.points.size() > 3 && !camera) {
+                EXPECT_GT(Painted(general.Pixels()), 400);
+            }
+        }
     }
 }
