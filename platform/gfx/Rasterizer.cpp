@@ -74,7 +74,7 @@ public:
 
 private:
     void Line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir);
-    void Row(int32_t row, int64_t x0, int32_t fy0, int64_t x1, int32_t fy1, int dir);
+    inline void Row(int32_t row, int64_t x0, int32_t fy0, int64_t x1, int32_t fy1, int dir);
     inline void Add(int64_t column, int32_t row, int32_t cover, int32_t area);
 
     int32_t* cover_;
@@ -177,7 +177,7 @@ void CellGrid::Line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir) {
 
 // The piece of an edge within one row, from (x0, fy0) to (x1, fy1), fy rising: cell by
 // cell, with the height it spans in each.
-void CellGrid::Row(int32_t row, int64_t x0, int32_t fy0, int64_t x1, int32_t fy1, int dir) {
+[[gnu::always_inline]] inline void CellGrid::Row(int32_t row, int64_t x0, int32_t fy0, int64_t x1, int32_t fy1, int dir) {
     if (fy0 == fy1) return;
     int64_t ex0 = x0 >> kCellShift;
     const int64_t ex1 = x1 >> kCellShift;
