@@ -102,8 +102,25 @@ void TurnMask(const platform::text::RunMask& mask, const Turn& t, const gfx::Int
         // The offsets from the corner as the painter measures them: (px + 0.5) - x is exact.
         const double dy = box.top + row + 0.5;
         uint8_t* line = &out.coverage[static_cast<size_t>(row) * static_cast<size_t>(width)];
+        // u and v are linear along the row: only the columns where both can be inside the
+        // mask are looked at (a texel of slack each side, the test below decides).
+        double lo = 0, hi = width;
+        auto narrow = [&](double slope, double offset, double limit) {
+            if (std::abs(slope) < 1e-12) {
+                if (offset < -1 || offset > limit + 1) hi = lo;
+                return;
+            }
+            double a = (-1 - offset) / slope, b = (limit + 1 - offset) / slope;
+            if (a > b) std::swap(a, b);
+            lo = std::max(lo, std::floor(a - 0.5) - box.left);
+            hi = std::min(hi, std::ceil(b - 0.5) + 1 - box.left);
+        };
+        narrow(t.cos, -dy * t.sin, mask.width);
+        narrow(t.sin, dy * t.cos, mask.height);
+        const auto from = static_cast<int32_t>(std::clamp<double>(lo, 0, width));
+        const auto to = static_cast<int32_t>(std::clamp<double>(hi, 0, width));
         int32_t first = -1, end = -1;
-        for (int32_t col = 0; col < width; ++col) {
+        for (int32_t col = from; col < to; ++col) {
             const double dx = box.left + col + 0.5;
             const int32_t u = FloorToInt(dx * t.cos - dy * t.sin);
             const int32_t v = FloorToInt(dx * t.sin + dy * t.cos);
