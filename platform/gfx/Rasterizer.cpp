@@ -73,7 +73,7 @@ public:
     void SweepSolid565(SpanPainter& painter);
 
 private:
-    void Line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir);
+    inline void Line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir);
     inline void Row(int32_t row, int64_t x0, int32_t fy0, int64_t x1, int32_t fy1, int dir);
     inline void Add(int64_t column, int32_t row, int32_t cover, int32_t area);
 
@@ -134,7 +134,7 @@ void CellGrid::AddEdge(int64_t ex0, int64_t ey0, int64_t ex1, int64_t ey1, int d
 
 // A downward edge in cell units, inside the band: row by row, its x at each row boundary
 // stepped on in whole part and remainder.
-void CellGrid::Line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir) {
+[[gnu::always_inline]] inline void CellGrid::Line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir) {
     const Band& band = band_;
     const int32_t firstRow = static_cast<int32_t>(y0 >> kCellShift) - band.top;
     const int32_t fy0 = static_cast<int32_t>(y0 & (kCellOne - 1));
