@@ -135,7 +135,11 @@ void KitTarget::AddFlatPolygon(const Point16* points, size_t count, const Camera
         return;
     }
     cameraPoints_.resize(count);
-    for (size_t i = 0; i < count; ++i) cameraPoints_[i] = pose->ToCamera(points[i].x, points[i].y, 0);
+    if (!generalOnly_ && pose->FlatFitsIn64()) {
+        for (size_t i = 0; i < count; ++i) cameraPoints_[i] = pose->ToCameraFlat(points[i].x, points[i].y);
+    } else {
+        for (size_t i = 0; i < count; ++i) cameraPoints_[i] = pose->ToCamera(points[i].x, points[i].y, 0);
+    }
     camera_.ProjectPolygon(cameraPoints_, screenPoints_);
     if (screenPoints_.size() >= 3) raster_.AddPolygon(screenPoints_.data(), screenPoints_.size());
 }
