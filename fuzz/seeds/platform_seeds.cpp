@@ -1,6 +1,7 @@
 // Seeds of the platform entries: pictures of each kind and layout made by the image
 // libraries and the BMP writer, wave images, and the texts the platform reads.
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "fuzz/seeds/SeedFolder.h"
 #include "tests/support/writers/BmpWriter.h"
 #include "tests/support/writers/ByteWriter.h"
+#include "tests/support/writers/DisplayListWriter.h"
 #include "tests/support/writers/ImageWriters.h"
 #include "tests/support/writers/WaveImageWriter.h"
 
@@ -231,10 +233,44 @@ void Fonts(seeds::SeedFolder& out) {
     out.Add("font_file", "body-spoilt", body);
 }
 
+// Display lists as a map frame makes them: road strokes, areas, hairlines, flat and through
+// the camera; and the bad ones: crossing, far outside, at the 32-bit limits, huge widths.
+void DisplayLists(seeds::SeedFolder& out) {
+    using testsupport::DisplayListRecord;
+    constexpr int32_t one = 1 << 16;
+    constexpr uint8_t road = 2 | 8 | 16 | 32 | 128, area = 1 | 8;
+    const std::vector<std::pair<int32_t, int32_t>> street = {{2 * one, 3 * one}, {30 * one, 20 * one},
+                                                             {31 * one, 40 * one}, {60 * one, 41 * one}};
+    const std::vector<std::pair<int32_t, int32_t>> block = {{5 * one, 5 * one}, {25 * one, 6 * one},
+                                                            {24 * one, 30 * one}, {4 * one, 28 * one}};
+    for (uint8_t camera : {uint8_t{0}, uint8_t{64}}) {
+        const std::string how = camera ? "-camera" : "";
+        out.Add("kit_display_list", "map" + how,
+                testsupport::WriteDisplayList({{static_cast<uint8_t>(area | camera), 0xE73C, 0, block},
+                                               {static_cast<uint8_t>(road | camera), 0x2B51, 5 * one, street},
+                                               {static_cast<uint8_t>(road | camera), 0x3A9D, 3 * one, street},
+                                               {static_cast<uint8_t>(2 | 4 | camera), 0x0000, 0, block},
+                                               {static_cast<uint8_t>(1 | camera), 0xFFFF, 0, {{10 * one, 10 * one}}}}));
+        out.Add("kit_display_list", "crossing" + how,
+                testsupport::WriteDisplayList({{static_cast<uint8_t>(area | camera), 0xF800, 0,
+                                                {{0, 0}, {60 * one, 45 * one}, {60 * one, 0}, {0, 45 * one}}},
+                                               {static_cast<uint8_t>(road | 4 | camera), 0x07E0, 2 * one,
+                                                {{0, 0}, {60 * one, 45 * one}, {60 * one, 0}, {0, 45 * one}}}}));
+        out.Add("kit_display_list", "limits" + how,
+                testsupport::WriteDisplayList(
+                    {{static_cast<uint8_t>(road | camera), 0x001F, INT32_MAX,
+                      {{INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MAX}}},
+                     {static_cast<uint8_t>(area | camera), 0x1234, 0, {{INT32_MIN, 0}, {INT32_MAX, 1}, {0, INT32_MAX}}},
+                     {static_cast<uint8_t>(road | camera), 0x4321, 2 * one, {{-30000 * one, 7 * one}, {30000 * one, 9 * one}}},
+                     {static_cast<uint8_t>(2 | camera), 0x7777, 0, {{INT32_MIN, 5 * one}, {INT32_MAX, 6 * one}}}}));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     seeds::SeedFolder out(argc, argv);
+    DisplayLists(out);
     Png(out);
     Jpeg(out);
     Gif(out);

@@ -1,5 +1,8 @@
 // Text output and measurement.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,6 +21,13 @@ COLORREF Mix(COLORREF over, COLORREF under, uint32_t alpha) {
         out |= COLORREF{gfx::BlendChannel((over >> shift) & 0xFF, (under >> shift) & 0xFF, alpha)} << shift;
     }
     return out;
+}
+
+// floor(v) for v well inside the 32-bit range (a mask's pixel offsets): the truncation
+// stepped down for negative fractions, without the library's general floor.
+int32_t FloorToInt(double v) {
+    const auto t = static_cast<int32_t>(v);
+    return t - (v < t ? 1 : 0);
 }
 
 struct Turn {
@@ -40,9 +50,99 @@ Turn TurnOf(int32_t escapement) {
     }
 }
 
+// A run's mask turned by one escapement, in pixels relative to the cell's corner: the
+// texel each pixel of the turned cell's box takes, and per row the columns [first, end)
+// that take one (a row's texels are a single stretch, u and v being monotonic along it).
+// A pixel's texel depends on its offset from the corner alone, so the nine runs of a
+// label's halo and text look it up instead of turning every pixel again.
+struct TurnedMask {
+    bool valid = false;
+    int32_t escapement = 0;
+    gfx::IntRect box;  // relative to the corner
+    std::vector<uint8_t> coverage;
+    std::vector<int32_t> first, end;  // per row, relative to box.left
+    // Within those, the stretch from the first to the last texel with ink: all a
+    // transparent run paints.
+    std::vector<int32_t> inkFirst, inkEnd;
+};
+
+// Per row of a mask the columns [first, end) from its first to its last texel with ink.
+struct MaskInk {
+    bool valid = false;
+    std::vector<int32_t> first, end;
+};
+
+void FindInk(const uint8_t* row, int32_t from, int32_t to, int32_t& first, int32_t& end) {
+    first = end = from;
+    for (int32_t col = from; col < to; ++col)
+        if (row[col] != 0) {
+            if (first == end) first = col;
+            end = col + 1;
+        }
+}
+
+void FindMaskInk(const platform::text::RunMask& mask, MaskInk& ink) {
+    ink.first.resize(static_cast<size_t>(mask.height));
+    ink.end.resize(static_cast<size_t>(mask.height));
+    for (int32_t row = 0; row < mask.height; ++row)
+        FindInk(&mask.coverage[static_cast<size_t>(row) * mask.width], 0, mask.width, ink.first[static_cast<size_t>(row)],
+                ink.end[static_cast<size_t>(row)]);
+    ink.valid = true;
+}
+
+void TurnMask(const platform::text::RunMask& mask, const Turn& t, const gfx::IntRect& box, TurnedMask& out) {
+    const int32_t width = box.Width(), height = box.Height();
+    out.box = box;
+    out.coverage.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    out.first.assign(static_cast<size_t>(height), 0);
+    out.end.assign(static_cast<size_t>(height), 0);
+    out.inkFirst.assign(static_cast<size_t>(height), 0);
+    out.inkEnd.assign(static_cast<size_t>(height), 0);
+    for (int32_t row = 0; row < height; ++row) {
+        // The offsets from the corner as the painter measures them: (px + 0.5) - x is exact.
+        const double dy = box.top + row + 0.5;
+        uint8_t* line = &out.coverage[static_cast<size_t>(row) * static_cast<size_t>(width)];
+        // u and v are linear along the row: only the columns where both can be inside the
+        // mask are looked at (a texel of slack each side, the test below decides).
+        double lo = 0, hi = width;
+        auto narrow = [&](double slope, double offset, double limit) {
+            if (std::abs(slope) < 1e-12) {
+                if (offset < -1 || offset > limit + 1) hi = lo;
+                return;
+            }
+            double a = (-1 - offset) / slope, b = (limit + 1 - offset) / slope;
+            if (a > b) std::swap(a, b);
+            lo = std::max(lo, std::floor(a - 0.5) - box.left);
+            hi = std::min(hi, std::ceil(b - 0.5) + 1 - box.left);
+        };
+        narrow(t.cos, -dy * t.sin, mask.width);
+        narrow(t.sin, dy * t.cos, mask.height);
+        const auto from = static_cast<int32_t>(std::clamp<double>(lo, 0, width));
+        const auto to = static_cast<int32_t>(std::clamp<double>(hi, 0, width));
+        int32_t first = -1, end = -1;
+        for (int32_t col = from; col < to; ++col) {
+            const double dx = box.left + col + 0.5;
+            const int32_t u = FloorToInt(dx * t.cos - dy * t.sin);
+            const int32_t v = FloorToInt(dx * t.sin + dy * t.cos);
+            if (u < 0 || v < 0 || u >= mask.width || v >= mask.height) {
+                if (first >= 0 && end < 0) end = col;
+                continue;
+            }
+            if (first < 0) first = col;
+            line[col] = mask.coverage[static_cast<size_t>(v) * mask.width + u];
+        }
+        if (first >= 0) {
+            const auto r = static_cast<size_t>(row);
+            out.first[r] = first;
+            out.end[r] = end < 0 ? width : end;
+            FindInk(line, out.first[r], out.end[r], out.inkFirst[r], out.inkEnd[r]);
+        }
+    }
+}
+
 // Paints a run whose cell's top-left corner is at (x, y), turned about that corner.
-void PaintRun(DcObject& dc, Canvas& canvas, const platform::text::RunMask& mask, int32_t x, int32_t y,
-              int32_t escapement, const gfx::IntRect& clip) {
+void PaintRun(DcObject& dc, Canvas& canvas, const platform::text::RunMask& mask, MaskInk& ink, TurnedMask& turned,
+              int32_t x, int32_t y, int32_t escapement, const gfx::IntRect& clip) {
     if (mask.width <= 0 || mask.height <= 0) return;
     const Turn t = TurnOf(escapement);
     const bool opaque = dc.bkMode == kOpaque;
@@ -55,11 +155,30 @@ void PaintRun(DcObject& dc, Canvas& canvas, const platform::text::RunMask& mask,
         const double px = u * t.cos + v * t.sin, py = -u * t.sin + v * t.cos;
         minX = std::min(minX, px), maxX = std::max(maxX, px), minY = std::min(minY, py), maxY = std::max(maxY, py);
     }
-    const gfx::IntRect box{x + static_cast<int32_t>(std::floor(minX)), y + static_cast<int32_t>(std::floor(minY)),
-                           x + static_cast<int32_t>(std::ceil(maxX)), y + static_cast<int32_t>(std::ceil(maxY))};
+    const gfx::IntRect local{static_cast<int32_t>(std::floor(minX)), static_cast<int32_t>(std::floor(minY)),
+                             static_cast<int32_t>(std::ceil(maxX)), static_cast<int32_t>(std::ceil(maxY))};
+    const gfx::IntRect box{x + local.left, y + local.top, x + local.right, y + local.bottom};
     const gfx::IntRect area = box.Intersect(clip);
     const bool is565 = canvas.Surface().Format() == gfx::PixelFormat::RGB565;
+    const gfx::Surface& surface = canvas.Surface();
     auto put = [&](int32_t px, int32_t py, uint8_t cover) {
+        if (is565) {
+            // The pixel itself, as Canvas::Put and Get reach it for this format.
+            if (cover == 0 && !opaque) return;
+            uint8_t* p = surface.At(px, py);
+            uint16_t out;
+            if (cover == 255) {
+                out = static_cast<uint16_t>(textNative);
+            } else if (cover == 0) {
+                out = static_cast<uint16_t>(backNative);
+            } else {
+                uint16_t under = static_cast<uint16_t>(backNative);
+                if (!opaque) std::memcpy(&under, p, 2);
+                out = gfx::Blend565(textNative, under, cover);
+            }
+            std::memcpy(p, &out, 2);
+            return;
+        }
         if (cover == 255) {
             canvas.Put(px, py, textNative);
         } else if (cover == 0) {
@@ -72,48 +191,91 @@ void PaintRun(DcObject& dc, Canvas& canvas, const platform::text::RunMask& mask,
             canvas.Put(px, py, canvas.Native(Mix(dc.textColour, under, cover)));
         }
     };
+    // Texels [first, end) of a row of coverage onto row py from column first on: the map's
+    // labels (transparent RGB565) in a loop of their own, the rest through put.
+    const bool transparent565 = is565 && !opaque;
+    const auto text = static_cast<uint16_t>(textNative);
+    auto paintRow = [&](int32_t py, int32_t first, int32_t end, const uint8_t* texels) {
+        if (!transparent565) {
+            for (int32_t px = first; px < end; ++px) put(px, py, texels[px - first]);
+            return;
+        }
+        uint8_t* p = surface.At(first, py);
+        for (int32_t i = 0; i < end - first; ++i, p += 2) {
+            const uint8_t cover = texels[i];
+            if (cover == 0) continue;
+            uint16_t out = text;
+            if (cover != 255) {
+                uint16_t under;
+                std::memcpy(&under, p, 2);
+                out = gfx::Blend565(textNative, under, cover);
+            }
+            std::memcpy(p, &out, 2);
+        }
+    };
     if (t.cos == 1) {
         // Unturned: the mask lies on the pixels as it is.
+        if (!opaque && !ink.valid && !area.IsEmpty()) FindMaskInk(mask, ink);
         for (int32_t py = area.top; py < area.bottom; ++py) {
-            const uint8_t* row = &mask.coverage[static_cast<size_t>(py - y) * mask.width];
-            for (int32_t px = area.left; px < area.right; ++px) put(px, py, row[px - x]);
+            const auto r = static_cast<size_t>(py - y);
+            const uint8_t* row = &mask.coverage[r * mask.width];
+            const int32_t first = opaque ? area.left : std::max(area.left, x + ink.first[r]);
+            const int32_t end = opaque ? area.right : std::min(area.right, x + ink.end[r]);
+            if (first < end) paintRow(py, first, end, row + (first - x));
         }
         canvas.Touch(area);
         return;
     }
+    if (!area.IsEmpty() && (!turned.valid || turned.escapement != escapement || !(turned.box == local))) {
+        TurnMask(mask, t, local, turned);
+        turned.valid = true;
+        turned.escapement = escapement;
+    }
     for (int32_t py = area.top; py < area.bottom; ++py) {
-        const double dy = py + 0.5 - y;
-        // u and v are linear along the row: only the columns where both can be inside the
-        // mask are visited (a pixel of slack each side, the test below decides).
-        double first = area.left, last = area.right;
-        auto narrow = [&](double slope, double offset, double limit) {
-            if (std::abs(slope) < 1e-12) {
-                if (offset < -1 || offset > limit + 1) last = first;
-                return;
-            }
-            double a = (-1 - offset) / slope, b = (limit + 1 - offset) / slope;
-            if (a > b) std::swap(a, b);
-            first = std::max(first, std::floor(a + x - 0.5));
-            last = std::min(last, std::ceil(b + x - 0.5) + 1);
-        };
-        narrow(t.cos, -dy * t.sin, mask.width);
-        narrow(t.sin, dy * t.cos, mask.height);
-        for (auto px = static_cast<int32_t>(first); px < static_cast<int32_t>(last); ++px) {
-            const double dx = px + 0.5 - x;
-            const auto u = static_cast<int32_t>(std::floor(dx * t.cos - dy * t.sin));
-            const auto v = static_cast<int32_t>(std::floor(dx * t.sin + dy * t.cos));
-            if (u < 0 || v < 0 || u >= mask.width || v >= mask.height) continue;
-            put(px, py, mask.coverage[static_cast<size_t>(v) * mask.width + u]);
-        }
+        const auto row = static_cast<size_t>(py - box.top);
+        const int32_t first = std::max(area.left, box.left + (opaque ? turned.first : turned.inkFirst)[row]);
+        const int32_t end = std::min(area.right, box.left + (opaque ? turned.end : turned.inkEnd)[row]);
+        const uint8_t* line = &turned.coverage[row * static_cast<size_t>(local.Width())];
+        if (first < end) paintRow(py, first, end, line + (first - box.left));
     }
     canvas.Touch(area);
 }
 
-bool DrawLine(DcObject& dc, Canvas& canvas, platform::text::FontFace& face, const char16_t* text, size_t count,
-              int32_t x, int32_t y, const gfx::IntRect& clip) {
-    const platform::text::TextRun run(face, text, count);
+// The last run's mask, kept from call to call: the map draws hundreds of labels a frame,
+// each nine times over for its halo, so the same text in the same face comes again at once.
+// Reached through a call of its own, so that the painting loops hold a plain reference
+// rather than asking the shared library's thread-local storage again and again.
+struct LastRun {
+    std::weak_ptr<platform::text::FontFace> face;  // never keeps a face alive
+    std::u16string text;
+    bool underline = false, strikeOut = false;
+    platform::text::RunMask mask;
+    MaskInk ink;        // of mask
+    TurnedMask turned;  // of mask
+};
+[[gnu::noinline]] LastRun& TheLastRun() {
+    thread_local LastRun last;
+    return last;
+}
+
+bool DrawLine(DcObject& dc, Canvas& canvas, const std::shared_ptr<platform::text::FontFace>& face,
+              const char16_t* text, size_t count, int32_t x, int32_t y, const gfx::IntRect& clip) {
     const LogFont& log = dc.font->log;
-    PaintRun(dc, canvas, run.Rasterize(log.lfUnderline != 0, log.lfStrikeOut != 0), x, y, log.lfEscapement, clip);
+    const bool underline = log.lfUnderline != 0, strikeOut = log.lfStrikeOut != 0;
+    LastRun& last = TheLastRun();
+    const bool same = last.face.lock() == face && last.underline == underline && last.strikeOut == strikeOut &&
+                      last.text.size() == count && std::equal(text, text + count, last.text.begin());
+    if (!same) {
+        const platform::text::TextRun run(*face, text, count);
+        run.Rasterize(underline, strikeOut, last.mask);
+        last.face = face;
+        last.text.assign(text, count);
+        last.underline = underline;
+        last.strikeOut = strikeOut;
+        last.ink.valid = false;
+        last.turned.valid = false;
+    }
+    PaintRun(dc, canvas, last.mask, last.ink, last.turned, x, y, log.lfEscapement, clip);
     return true;
 }
 
@@ -145,7 +307,7 @@ bool ExtTextOut(HDC dc, int32_t x, int32_t y, uint32_t, const Rect*, const char1
     if (!face) return false;
     Canvas canvas(*d);
     if (!canvas.IsValid()) return false;
-    return DrawLine(*d, canvas, *face, text, count, x, y, canvas.Clip());
+    return DrawLine(*d, canvas, face, text, count, x, y, canvas.Clip());
 }
 
 int DrawTextW(HDC dc, const char16_t* text, int count, Rect* rect, uint32_t format) {
@@ -188,7 +350,7 @@ int DrawTextW(HDC dc, const char16_t* text, int count, Rect* rect, uint32_t form
         int32_t x = rect->left;
         if (format & kDtCenter) x = rect->left + (rect->right - rect->left - widths[i]) / 2;
         if (format & kDtRight) x = rect->right - widths[i];
-        DrawLine(*d, canvas, *face, content.data() + lines[i].first, lines[i].second - lines[i].first, x, y, clip);
+        DrawLine(*d, canvas, face, content.data() + lines[i].first, lines[i].second - lines[i].first, x, y, clip);
     }
     return height;
 }
@@ -200,7 +362,9 @@ bool GetTextExtentExPoint(HDC dc, const char16_t* text, int count, int maxExtent
     auto face = FaceOf(*d);
     if (!face) return false;
     const platform::text::TextRun run(*face, text, static_cast<size_t>(count));
-    const std::vector<int32_t> units = run.UnitExtents();
+    // The extents per unit only when asked for: the map measures hundreds of labels a frame.
+    std::vector<int32_t> units;
+    if (extents || fit) units = run.UnitExtents();
     if (extents) std::copy(units.begin(), units.end(), extents);
     if (fit) {
         int n = 0;

@@ -74,8 +74,9 @@ constexpr uint16_t CombineAlpha8(uint16_t m, uint16_t o) { return DivRound255(st
 
 // BlendChannel on each 8-bit channel of two 565 values, packed back to 565, for a up to 255.
 // Every product and sum stays below 65536 (s a + d (255 - a) <= 255 * 255), so the steps
-// are 16-bit and loops over rows widen.
-constexpr uint16_t Blend565(uint32_t s, uint32_t d, uint32_t a) {
+// are 16-bit and loops over rows widen. Always inlined: the anti-aliased spans and the
+// text call it for every edge pixel, and as a call it cost a tenth of a flat map frame.
+[[gnu::always_inline]] constexpr uint16_t Blend565(uint32_t s, uint32_t d, uint32_t a) {
     const auto s16 = static_cast<uint16_t>(s), d16 = static_cast<uint16_t>(d);
     const auto a16 = static_cast<uint16_t>(a), ia = static_cast<uint16_t>(255 - a16);
     const auto sr = static_cast<uint16_t>(s16 >> 11), sg = static_cast<uint16_t>((s16 >> 5) & 63);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/gfx/SpanPainter.h"
+#include "platform/gfx/Surface.h"
 
 namespace gfx {
 namespace {
@@ -59,22 +60,31 @@ public:
         int32_t left, right;  // pixel columns of the grid
         int32_t top, bottom;  // pixel rows
     };
-    CellGrid(int32_t* cover, int32_t* area, int32_t* first, int32_t* last, const Band& band)
-        : cover_(cover), area_(area), first_(first), last_(last), band_(band) {}
+    // Words of the touched bits per row.
+    static size_t RowWords(int64_t width) { return static_cast<size_t>((width + 63) / 64); }
+    CellGrid(int32_t* cover, int32_t* area, int32_t* first, int32_t* last, uint64_t* touched, const Band& band)
+        : cover_(cover), area_(area), first_(first), last_(last), touched_(touched),
+          words_(RowWords(band.right - band.left)), band_(band) {}
     // An edge in 16.16 pixel-centre coordinates, y0 < y1, dir its direction.
     void AddEdge(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir);
     // Paints the band and leaves the cells empty again.
     void Sweep(uint8_t* coverage, SpanPainter& painter);
+    // The same for a solid RGB565 painter, writing the pixels as it goes.
+    void SweepSolid565(SpanPainter& painter);
 
 private:
-    void Line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir);
-    void Row(int32_t row, int64_t x0, int32_t fy0, int64_t x1, int32_t fy1, int dir);
-    void Add(int64_t column, int32_t row, int32_t cover, int32_t area);
+    inline void Line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir);
+    inline void Row(int32_t row, int64_t x0, int32_t fy0, int64_t x1, int32_t fy1, int dir);
+    inline void Add(int64_t column, int32_t row, int32_t cover, int32_t area);
 
     int32_t* cover_;
     int32_t* area_;
     int32_t* first_;
     int32_t* last_;
+    // A bit per cell an edge reached: between two of them a row's coverage stays the same,
+    // so the solid sweep skips or fills the stretch at once. All clear between fills.
+    uint64_t* touched_;
+    size_t words_;
     Band band_;
 };
 
@@ -124,7 +134,7 @@ void CellGrid::AddEdge(int64_t ex0, int64_t ey0, int64_t ex1, int64_t ey1, int d
 
 // A downward edge in cell units, inside the band: row by row, its x at each row boundary
 // stepped on in whole part and remainder.
-void CellGrid::Line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir) {
+[[gnu::always_inline]] inline void CellGrid::Line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir) {
     const Band& band = band_;
     const int32_t firstRow = static_cast<int32_t>(y0 >> kCellShift) - band.top;
     const int32_t fy0 = static_cast<int32_t>(y0 & (kCellOne - 1));
@@ -167,7 +177,7 @@ void CellGrid::Line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir) {
 
 // The piece of an edge within one row, from (x0, fy0) to (x1, fy1), fy rising: cell by
 // cell, with the height it spans in each.
-void CellGrid::Row(int32_t row, int64_t x0, int32_t fy0, int64_t x1, int32_t fy1, int dir) {
+[[gnu::always_inline]] inline void CellGrid::Row(int32_t row, int64_t x0, int32_t fy0, int64_t x1, int32_t fy1, int dir) {
     if (fy0 == fy1) return;
     int64_t ex0 = x0 >> kCellShift;
     const int64_t ex1 = x1 >> kCellShift;
@@ -216,7 +226,7 @@ void CellGrid::Row(int32_t row, int64_t x0, int32_t fy0, int64_t x1, int32_t fy1
     Add(ex1, row, dir * static_cast<int32_t>(h), dir * static_cast<int32_t>(h) * (fx1 + static_cast<int32_t>(kCellOne) - first));
 }
 
-void CellGrid::Add(int64_t column, int32_t row, int32_t cover, int32_t area) {
+[[gnu::always_inline]] inline void CellGrid::Add(int64_t column, int32_t row, int32_t cover, int32_t area) {
     const Band& band = band_;
     if (column >= band.right) return;
     if (column < band.left) {
@@ -231,6 +241,7 @@ void CellGrid::Add(int64_t column, int32_t row, int32_t cover, int32_t area) {
     area_[index] = static_cast<int32_t>(static_cast<uint32_t>(area_[index]) + static_cast<uint32_t>(area));
     first_[row] = std::min(first_[row], col);
     last_[row] = std::max(last_[row], col);
+    touched_[static_cast<size_t>(row) * words_ + static_cast<size_t>(col >> 6)] |= uint64_t{1} << (col & 63);
 }
 
 // Each row from its first touched column on: a pixel gets the winding of everything left of
@@ -273,6 +284,66 @@ void CellGrid::Sweep(uint8_t* coverage, SpanPainter& painter) {
             end = width;
         }
         if (runStart >= 0) painter.Coverage(y, band.left + runStart, end - runStart, coverage + runStart);
+        std::fill(touched_ + static_cast<size_t>(row) * words_ + (first >> 6),
+                  touched_ + static_cast<size_t>(row) * words_ + (last >> 6) + 1, uint64_t{0});
+        first_[row] = INT32_MAX;
+        last_[row] = -1;
+    }
+}
+
+void CellGrid::SweepSolid565(SpanPainter& painter) {
+    const Band& band = band_;
+    const int32_t width = band.right - band.left;
+    const uint16_t colour = painter.Solid565();
+    const Surface& target = painter.Target();
+    const auto put = [colour](uint8_t* p, uint8_t alpha) {
+        uint16_t d = colour;
+        if (alpha < 255) {
+            std::memcpy(&d, p, 2);
+            d = Blend565(colour, d, alpha);
+        }
+        std::memcpy(p, &d, 2);
+    };
+    // Columns [from, to) of the row, all of one coverage.
+    const auto stretch = [&](uint8_t* pixels, int32_t from, int32_t to, uint8_t alpha) {
+        if (alpha == 0) return;
+        for (int32_t col = from; col < to; ++col) put(pixels + 2 * static_cast<ptrdiff_t>(col), alpha);
+    };
+    for (int32_t row = 0; row < band.bottom - band.top; ++row) {
+        const int32_t first = first_[row], last = last_[row];
+        if (first > last) continue;
+        const int32_t y = band.top + row;
+        const size_t base = static_cast<size_t>(row) * static_cast<size_t>(width);
+        int32_t* cover = cover_ + base;
+        int32_t* area = area_ + base;
+        uint64_t* bits = touched_ + static_cast<size_t>(row) * words_;
+        uint8_t* pixels = target.At(band.left, y);
+        int64_t winding = 0;
+        int32_t next = first;  // the first column not painted yet
+        for (int32_t word = first >> 6; word <= (last >> 6); ++word) {
+            uint64_t set = bits[word];
+            bits[word] = 0;
+            while (set != 0) {
+                const int32_t col = word * 64 + __builtin_ctzll(set);
+                set &= set - 1;
+                // An untouched cell has nothing of its own: the winding alone.
+                if (winding != 0 && col > next) stretch(pixels, next, col, CellAlpha(winding * 2 * kCellOne));
+                winding += cover[col];
+                const uint8_t alpha = CellAlpha(winding * 2 * kCellOne - area[col]);
+                cover[col] = 0;
+                area[col] = 0;
+                if (alpha != 0) put(pixels + 2 * static_cast<ptrdiff_t>(col), alpha);
+                next = col + 1;
+            }
+        }
+        const int32_t end = last + 1;
+        // Past the last cell the winding alone, to the grid's end.
+        const uint8_t rest = winding != 0 ? CellAlpha(winding * 2 * kCellOne) : 0;
+        if (rest == 255 && width - end >= kSolidRun) {
+            painter.Span(y, band.left + end, band.right);
+        } else if (rest != 0) {
+            stretch(pixels, end, width, rest);
+        }
         first_[row] = INT32_MAX;
         last_[row] = -1;
     }
@@ -405,15 +476,20 @@ void Rasterizer::FillAntiAliased(const IntRect& clip, SpanPainter& painter) {
         cover_.resize(cellCount);
         area_.resize(cellCount);
     }
+    const size_t words = CellGrid::RowWords(width) * static_cast<size_t>(bandRows);
+    if (touched_.size() < words) touched_.resize(words);
     rowFirst_.assign(static_cast<size_t>(bandRows), INT32_MAX);
     rowLast_.assign(static_cast<size_t>(bandRows), -1);
     coverage_.resize(static_cast<size_t>(width));
     for (int64_t top = yBegin; top < yEnd; top += bandRows) {
-        CellGrid grid(cover_.data(), area_.data(), rowFirst_.data(), rowLast_.data(),
+        CellGrid grid(cover_.data(), area_.data(), rowFirst_.data(), rowLast_.data(), touched_.data(),
                       CellGrid::Band{static_cast<int32_t>(left), static_cast<int32_t>(right), static_cast<int32_t>(top),
                                      static_cast<int32_t>(std::min<int64_t>(yEnd, top + bandRows))});
         for (const Edge& e : edges_) grid.AddEdge(e.x0, e.y0, e.x1, e.y1, e.dir);
-        grid.Sweep(coverage_.data(), painter);
+        if (!generalPathsOnly_ && painter.IsSolid565())
+            grid.SweepSolid565(painter);
+        else
+            grid.Sweep(coverage_.data(), painter);
     }
 }
 

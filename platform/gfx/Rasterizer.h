@@ -28,6 +28,8 @@ public:
     // shapes wind over, exact to 1/256 pixel; a pixel wound over more than once counts as
     // covered. Fully covered pixels get 255, as in Fill.
     void FillAntiAliased(const IntRect& clip, SpanPainter& painter);
+    // The fast paths off, for tests that compare their pixels with the general ones.
+    void UseGeneralPathsOnly(bool on) { generalPathsOnly_ = on; }
 
 private:
     struct Edge {
@@ -61,10 +63,12 @@ private:
     std::vector<int32_t> rowFirst_;
     std::vector<int32_t> rowLast_;
     std::vector<uint8_t> coverage_;
+    std::vector<uint64_t> touched_;
     int64_t minX_ = 0;
     int64_t maxX_ = 0;
     int64_t minY_ = 0;
     int64_t maxY_ = 0;
+    bool generalPathsOnly_ = false;
 };
 
 }  // namespace gfx

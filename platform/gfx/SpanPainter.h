@@ -39,6 +39,13 @@ public:
     // count pixels from x with their coverage 0..255.
     void Coverage(int32_t y, int32_t x, int32_t count, const uint8_t* coverage);
 
+    // A solid RGB565 colour at full opacity, the case of nearly every map stroke: the
+    // rasteriser then writes the pixels itself as Coverage would (the colour where covered
+    // fully, blended where in part), without a coverage row between.
+    bool IsSolid565() const { return source_ == Source::Solid && format_ == PixelFormat::RGB565 && opacity_ == 255; }
+    uint16_t Solid565() const { return static_cast<uint16_t>(solid_); }
+    const Surface& Target() const { return target_; }
+
 private:
     enum class Source { Solid, Texture, Ramp };
     // Per-pixel steps, inline so that the span loops call nothing.

@@ -34,7 +34,7 @@ int CircleSteps(double r) {
     return n;
 }
 
-Point16 Offset(Point16 p, double nx, double ny, double scale) {
+[[gnu::always_inline]] inline Point16 Offset(Point16 p, double nx, double ny, double scale) {
     return Point16{ClampToInt(p.x + nx * scale), ClampToInt(p.y + ny * scale)};
 }
 

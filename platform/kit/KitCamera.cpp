@@ -17,9 +17,9 @@ KitVector CrossDepth(const KitVector& a, const KitVector& b, int32_t limit) {
     return m;
 }
 
-// Sutherland-Hodgman against z >= limit (keepAbove) or z <= limit.
-std::vector<KitVector> ClipDepth(const std::vector<KitVector>& in, int32_t limit, bool keepAbove) {
-    std::vector<KitVector> out;
+// Sutherland-Hodgman against z >= limit (keepAbove) or z <= limit, into out.
+void ClipDepth(const std::vector<KitVector>& in, int32_t limit, bool keepAbove, std::vector<KitVector>& out) {
+    out.clear();
     auto inside = [&](const KitVector& v) { return keepAbove ? v[2] >= limit : v[2] <= limit; };
     for (size_t i = 0; i < in.size(); ++i) {
         const KitVector& a = in[i];
@@ -28,7 +28,6 @@ std::vector<KitVector> ClipDepth(const std::vector<KitVector>& in, int32_t limit
         if (ia) out.push_back(a);
         if (ia != ib) out.push_back(CrossDepth(a, b, limit));
     }
-    return out;
 }
 
 }  // namespace
@@ -73,7 +72,14 @@ void KitCamera::ProjectClipped(int32_t x, int32_t y, int32_t z, int32_t& sx, int
 
 void KitCamera::ProjectPolygon(const std::vector<KitVector>& polygon, std::vector<gfx::Point16>& screen) const {
     screen.clear();
-    const std::vector<KitVector> cut = ClipDepth(ClipDepth(polygon, near_, true), far_, false);
+    // A polygon wholly between near and far comes out of the cuts as it went in.
+    bool between = !generalOnly_;
+    for (size_t i = 0; between && i < polygon.size(); ++i) between = polygon[i][2] >= near_ && polygon[i][2] <= far_;
+    if (!between) {
+        ClipDepth(polygon, near_, true, nearCut_);
+        ClipDepth(nearCut_, far_, false, farCut_);
+    }
+    const std::vector<KitVector>& cut = between ? polygon : farCut_;
     if (cut.size() < 3) return;
     screen.resize(cut.size());
     for (size_t i = 0; i < cut.size(); ++i) ProjectClipped(cut[i][0], cut[i][1], cut[i][2], screen[i].x, screen[i].y);

@@ -35,6 +35,9 @@ public:
     // A camera-space segment cut to near..far and projected; false when none of it is left.
     [[nodiscard]] bool ProjectSegment(KitVector a, KitVector b, gfx::Point16& pa, gfx::Point16& pb) const;
 
+    // The fast paths off, for tests that compare their pixels with the general ones.
+    void UseGeneralPathsOnly(bool on) { generalOnly_ = on; }
+
 private:
     int32_t near_ = 10 << 16;
     int32_t far_ = 2000 << 16;
@@ -42,6 +45,10 @@ private:
     int32_t centreX_ = 0;
     int32_t centreY_ = 0;
     int32_t factor_ = 0x10000;
+    bool generalOnly_ = false;
+    // The cuts' points, kept from polygon to polygon (a camera belongs to one target).
+    mutable std::vector<KitVector> nearCut_;
+    mutable std::vector<KitVector> farCut_;
 };
 
 }  // namespace kit

@@ -48,24 +48,6 @@ KitMatrix KitMath::Product(const KitMatrix& a, const KitMatrix& b) {
     return r;
 }
 
-KitVector KitMath::Apply(const KitMatrix& m, const KitVector& v) {
-    KitVector r{};
-    for (int i = 0; i < 3; ++i) {
-        __int128 sum = 0;
-        for (int k = 0; k < 3; ++k) sum += static_cast<__int128>(m[3 * i + k]) * v[k];
-        r[i] = Saturate(sum >> 16);
-    }
-    return r;
-}
-
-KitVector KitMath::Add(const KitVector& a, const KitVector& b) {
-    return KitVector{Saturate(int64_t{a[0]} + b[0]), Saturate(int64_t{a[1]} + b[1]), Saturate(int64_t{a[2]} + b[2])};
-}
-
-int32_t KitMath::Saturate(__int128 v) {
-    return static_cast<int32_t>(v < INT32_MIN ? INT32_MIN : (v > INT32_MAX ? INT32_MAX : v));
-}
-
 KitVector KitMath::UnitVector(const KitVector& v) {
     const double x = v[0], y = v[1], z = v[2];
     const double len = std::sqrt(x * x + y * y + z * z);

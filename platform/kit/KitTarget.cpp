@@ -117,6 +117,7 @@ void KitTarget::FillRect(int32_t width, int32_t height, int32_t left, int32_t to
                        static_cast<int32_t>(std::min<int64_t>(int64_t{top} + height, INT32_MAX))};
     const IntRect area = rect.Intersect(DrawClip(flags));
     if (area.IsEmpty()) return;
+    if (observer_) observer_->Rect(area.left, area.top, area.Width(), area.Height(), colour);
     if (Opacity() == 255) {
         bitmap_.Pixels().Fill(area, colour);
         return;
@@ -134,7 +135,11 @@ void KitTarget::AddFlatPolygon(const Point16* points, size_t count, const Camera
         return;
     }
     cameraPoints_.resize(count);
-    for (size_t i = 0; i < count; ++i) cameraPoints_[i] = pose->ToCamera(points[i].x, points[i].y, 0);
+    if (!generalOnly_ && pose->FlatFitsIn64()) {
+        for (size_t i = 0; i < count; ++i) cameraPoints_[i] = pose->ToCameraFlat(points[i].x, points[i].y);
+    } else {
+        for (size_t i = 0; i < count; ++i) cameraPoints_[i] = pose->ToCamera(points[i].x, points[i].y, 0);
+    }
     camera_.ProjectPolygon(cameraPoints_, screenPoints_);
     if (screenPoints_.size() >= 3) raster_.AddPolygon(screenPoints_.data(), screenPoints_.size());
 }
@@ -313,6 +318,9 @@ void KitTarget::Draw(const KitVertexBuffer& buffer, uint32_t mode, const CameraP
     std::vector<Point16>& pts = bufferPoints_;
     pts.resize(n);
     for (size_t i = 0; i < n; ++i) pts[i] = Point16{buffer.Vertices()[i].x, buffer.Vertices()[i].y};
+    if (observer_)
+        observer_->Buffer(pts.data(), n, mode, colour, (mode & kModeWidthFromState) ? states_[kStateLineWidth] : 0,
+                          pose ? &pose->rotation : nullptr, pose ? &pose->translation : nullptr);
     if (mode & kModeFill) {
         if (pose && buffer.Dimensions() == 3) {
             // Solid 3-D polygons keep their depth.

@@ -2,6 +2,7 @@
 // Drawing on one kit bitmap: its clip, render states and camera belong to the target, so
 // threads drawing on different targets share nothing. Drawing is immediate: every call
 // leaves its pixels in the bitmap at once (GDI text drawn between calls stays).
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +25,17 @@ namespace kit {
 class KitBitmap;
 class KitTexture;
 class KitVertexBuffer;
+
+// Sees every vertex buffer a target draws, before the camera (its pose given when there is
+// one): benchmarks and tools record a frame's display list through it.
+class KitDrawObserver {
+public:
+    virtual ~KitDrawObserver() = default;
+    // width is state 4 (16.16) when the mode takes it from there, else 0 (a hairline).
+    virtual void Buffer(const gfx::Point16* points, size_t count, uint32_t mode, uint32_t colour, int32_t width,
+                        const KitMatrix* rotation, const KitVector* translation) = 0;
+    virtual void Rect(int32_t left, int32_t top, int32_t width, int32_t height, uint32_t colour) = 0;
+};
 
 class KitTarget {
 public:
@@ -95,12 +107,39 @@ public:
     const KitCamera& Camera() const { return camera_; }
     std::unique_ptr<KitTexture> CreateTexture(const uint32_t* nativeColours, int count) const;
 
+    // Null for none; the observer outlives its use.
+    void SetObserver(KitDrawObserver* observer) { observer_ = observer; }
+    // The fast paths off, for tests that compare their pixels with the general ones.
+    void UseGeneralPathsOnly(bool on) {
+        generalOnly_ = on;
+        camera_.UseGeneralPathsOnly(on);
+        raster_.UseGeneralPathsOnly(on);
+    }
+
 private:
     struct CameraPose {
         KitMatrix rotation;
         KitVector translation;
         KitVector ToCamera(int32_t x, int32_t y, int32_t z) const {
             return KitMath::Add(KitMath::Apply(rotation, KitVector{x, y, z}), translation);
+        }
+        // Whether the first two columns stay within 2^30, as a rotation's do: then a 2-D
+        // vertex's two products sum in 64 bits without overflow.
+        bool FlatFitsIn64() const {
+            for (int i = 0; i < 3; ++i)
+                for (int k = 0; k < 2; ++k)
+                    if (rotation[3 * i + k] > (1 << 30) || rotation[3 * i + k] < -(1 << 30)) return false;
+            return true;
+        }
+        // ToCamera(x, y, 0) when FlatFitsIn64: the same sums, in 64 bits.
+        KitVector ToCameraFlat(int32_t x, int32_t y) const {
+            KitVector r;
+            for (int i = 0; i < 3; ++i) {
+                const int64_t sum = int64_t{rotation[3 * i]} * x + int64_t{rotation[3 * i + 1]} * y;
+                const int64_t v = std::clamp<int64_t>(sum >> 16, INT32_MIN, INT32_MAX);
+                r[i] = static_cast<int32_t>(std::clamp<int64_t>(v + translation[i], INT32_MIN, INT32_MAX));
+            }
+            return r;
         }
     };
     gfx::IntRect DrawClip(uint32_t flags) const;
@@ -126,6 +165,8 @@ private:
     const KitTexture* lineTexture_ = nullptr;
     KitCamera camera_;
     int drawing_ = 0;
+    KitDrawObserver* observer_ = nullptr;
+    bool generalOnly_ = false;
     gfx::Rasterizer raster_;
     std::vector<gfx::Point16> bufferPoints_;
     std::vector<KitVector> cameraPoints_;

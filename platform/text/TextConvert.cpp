@@ -210,6 +210,12 @@ size_t Utf16LeByteCount(const std::wstring& wide) {
 
 std::u16string WideToUtf16(const std::wstring& wide) {
     std::u16string out;
+    WideToUtf16(wide, out);
+    return out;
+}
+
+void WideToUtf16(const std::wstring& wide, std::u16string& out) {
+    out.clear();
     out.reserve(wide.size());
     for (wchar_t wc : wide) {
         uint32_t c = static_cast<uint32_t>(wc);
@@ -222,7 +228,6 @@ std::u16string WideToUtf16(const std::wstring& wide) {
             out.push_back(static_cast<char16_t>(c));
         }
     }
-    return out;
 }
 
 std::vector<uint8_t> WideToUtf16Le(const std::wstring& wide) {

@@ -29,6 +29,8 @@ std::vector<uint8_t> WideToUtf16Le(const std::wstring& wide);
 // (one wchar_t here, a surrogate pair on the device), 2 for every other one.
 size_t Utf16LeByteCount(const std::wstring& wide);
 std::u16string WideToUtf16(const std::wstring& wide);
+// The same into out, whose storage is kept (for callers that convert again and again).
+void WideToUtf16(const std::wstring& wide, std::u16string& out);
 std::wstring Utf16ToWide(const std::u16string& text);
 
 // Windows-1252, the device's 8-bit code page. Characters it lacks become '?'.

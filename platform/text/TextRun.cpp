@@ -54,22 +54,25 @@ std::vector<int32_t> TextRun::UnitExtents() const {
 }
 
 RunMask TextRun::Rasterize(bool underline, bool strikeOut) const {
-    const FontMetrics& m = face_.Metrics();
     RunMask mask;
+    Rasterize(underline, strikeOut, mask);
+    return mask;
+}
+
+void TextRun::Rasterize(bool underline, bool strikeOut, RunMask& mask) const {
+    const FontMetrics& m = face_.Metrics();
     mask.width = width_;
     mask.height = m.height;
     mask.coverage.assign(static_cast<size_t>(std::max(0, mask.width)) * std::max(0, mask.height), 0);
     int32_t pen = 0;
     for (const auto& g : glyphs_) {
-        for (int32_t y = 0; y < g->height; ++y) {
-            const int32_t ty = g->top + y;
-            if (ty < 0 || ty >= mask.height) continue;
-            for (int32_t x = 0; x < g->width; ++x) {
-                const int32_t tx = pen + g->left + x;
-                if (tx < 0 || tx >= mask.width) continue;
-                uint8_t& d = mask.coverage[static_cast<size_t>(ty) * mask.width + tx];
-                d = std::max(d, g->coverage[static_cast<size_t>(y) * g->width + x]);
-            }
+        // The glyph's rows and columns that fall inside the cell.
+        const int32_t x0 = std::max(0, -(pen + g->left)), x1 = std::min(g->width, mask.width - (pen + g->left));
+        const int32_t y0 = std::max(0, -g->top), y1 = std::min(g->height, mask.height - g->top);
+        for (int32_t y = y0; y < y1 && x0 < x1; ++y) {
+            uint8_t* d = &mask.coverage[static_cast<size_t>(g->top + y) * mask.width + (pen + g->left + x0)];
+            const uint8_t* c = &g->coverage[static_cast<size_t>(y) * g->width + x0];
+            for (int32_t k = 0; k < x1 - x0; ++k) d[k] = std::max(d[k], c[k]);
         }
         pen += g->advance;
     }
@@ -80,7 +83,6 @@ RunMask TextRun::Rasterize(bool underline, bool strikeOut) const {
     };
     if (underline) bar(m.underlineTop, m.underlineThickness);
     if (strikeOut) bar(m.strikeOutTop, m.underlineThickness);
-    return mask;
 }
 
 }  // namespace platform::text

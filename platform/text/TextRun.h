@@ -37,6 +37,8 @@ public:
     // Extent from the run's start to the end of each unit; both units of a pair share one.
     std::vector<int32_t> UnitExtents() const;
     RunMask Rasterize(bool underline, bool strikeOut) const;
+    // The same into a mask kept by the caller (its coverage's storage reused).
+    void Rasterize(bool underline, bool strikeOut, RunMask& mask) const;
 
 private:
     FontFace& face_;

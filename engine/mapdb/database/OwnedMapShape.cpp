@@ -6,3 +6,8 @@ OwnedMapShape::OwnedMapShape(const ElementShape& shape) : MapShapeView(nullptr) 
     DuplicateShape(shape, owned_);
     shape_ = &owned_;
 }
+
+void OwnedMapShape::Assign(const ElementShape& shape) {
+    DuplicateShape(shape, owned_);
+    shape_ = &owned_;
+}

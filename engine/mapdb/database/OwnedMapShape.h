@@ -9,6 +9,8 @@ public:
     explicit OwnedMapShape(const ElementShape& shape);
     OwnedMapShape(const OwnedMapShape&) = delete;
     OwnedMapShape& operator=(const OwnedMapShape&) = delete;
+    // Becomes a duplicate of another shape, keeping the storage it has.
+    void Assign(const ElementShape& shape);
 
 private:
     ElementShape owned_;

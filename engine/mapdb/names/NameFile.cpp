@@ -41,6 +41,25 @@ std::vector<Segment> SplitSegments(const uint8_t* data, uint32_t size) {
     return segments;
 }
 
+// The walk of SplitSegments one segment at a time, for readers that keep no list: false
+// where that walk ends.
+bool NextSegment(const uint8_t* data, uint32_t size, bool first, uint32_t& at, Segment& out) {
+    if (at >= size) return false;
+    if (!first && static_cast<wchar_t>(data[at]) == NameMarkers::End()) return false;
+    const uint32_t length = data[at];
+    if (static_cast<uint64_t>(at) + 1 + length + 1 > size) return false;
+    out = Segment{data + at + 1, length, data[at + 1 + length]};
+    at += 2 + length;
+    return true;
+}
+
+// Appends the text to out, which keeps its storage from call to call.
+void WidenInto(const uint8_t* text, uint32_t length, std::wstring& out) {
+    const size_t from = out.size();
+    out.resize(from + length);
+    for (uint32_t i = 0; i < length; ++i) out[from + i] = platform::Cp1252ToWideChar(text[i]);
+}
+
 std::wstring Widen(const uint8_t* text, uint32_t length) {
     std::wstring out(length, L'\0');
     for (uint32_t i = 0; i < length; ++i) out[i] = platform::Cp1252ToWideChar(text[i]);
@@ -145,10 +164,13 @@ bool NameFile::GetNameWithAlternates(int32_t ref, std::wstring& out) { return Ge
 bool NameFile::GetNameEx(int32_t ref, std::wstring& out, bool routeOnly, bool withAlternates, bool plain) {
     Record record;
     if (!Load(ref, record)) return false;
-    const std::vector<Segment> segments = SplitSegments(record.data, record.size);
-    if (segments.empty()) return false;
-    const uint8_t* p = segments[0].text;
-    uint32_t n = segments[0].length;
+    // A map frame asks for hundreds of names: the segments are walked, not listed, and the
+    // text is built in the caller's string.
+    uint32_t at = 0;
+    Segment first;
+    if (!NextSegment(record.data, record.size, true, at, first)) return false;
+    const uint8_t* p = first.text;
+    uint32_t n = first.length;
     const wchar_t route = NameMarkers::RouteName();
     const wchar_t alternate = NameMarkers::AlternateName();
     const wchar_t base = NameMarkers::BaseName();
@@ -162,22 +184,24 @@ bool NameFile::GetNameEx(int32_t ref, std::wstring& out, bool routeOnly, bool wi
         ++p;
         --n;
     }
-    std::wstring text = Widen(p, n);
+    std::wstring& text = out;
+    text.clear();
+    WidenInto(p, n, text);
     if (withAlternates) {
-        for (size_t s = 1; s < segments.size(); ++s) {
+        Segment next;
+        while (NextSegment(record.data, record.size, false, at, next)) {
             text += alternate;
-            text += Widen(segments[s].text, segments[s].length);
+            WidenInto(next.text, next.length, text);
         }
     }
     if (plain && !routeOnly && !withAlternates) {
         for (const wchar_t marker : {base, alternate, route}) {
-            const size_t at = text.size() > 1 ? text.find(marker, 1) : std::wstring::npos;
-            if (at != std::wstring::npos) text.resize(at);
+            const size_t cut = text.size() > 1 ? text.find(marker, 1) : std::wstring::npos;
+            if (cut != std::wstring::npos) text.resize(cut);
         }
-        const size_t at = text.find(base);
-        if (at != std::wstring::npos) text.erase(0, at + 1);
+        const size_t cut = text.find(base);
+        if (cut != std::wstring::npos) text.erase(0, cut + 1);
     }
-    out = std::move(text);
     return true;
 }
 

@@ -51,7 +51,8 @@ GdiObjectRef FontCache::GetFont(const FontKey& key) {
 std::optional<gdi::Size> FontCache::GetTextExtent(int32_t fontNumber, const std::wstring& text) {
     const GdiObjectRef font = fontNumber == 1 ? default1_ : fonts_.Lookup(FontKey{fontNumber, kMeasureAngle, this});
     if (!font || dc_ == nullptr) return std::nullopt;
-    const std::u16string units = platform::WideToUtf16(text);
+    std::u16string& units = units_;
+    platform::WideToUtf16(text, units);
     // The font goes out of the device context again: a font left selected could not be
     // deleted once the cache evicts it.
     const gdi::HGDIOBJ previous = gdi::SelectObject(dc_, font.Get());

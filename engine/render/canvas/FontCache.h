@@ -62,4 +62,5 @@ private:
     GdiObjectRef default0_;
     GdiObjectRef default1_;
     FontRegistry registry_;
+    std::u16string units_;  // the text being measured, reused
 };

@@ -52,6 +52,15 @@ std::span<const ViewPoint> PolygonClipper::Clip(std::span<const ViewPoint> point
     a_.reserve(points.size() * 2);
     b_.reserve(points.size() * 2);
     a_.assign(points.begin(), points.end());
+    // Wholly inside (most of a frame's shapes): the four passes would hand every point on.
+    bool inside = true;
+    for (const ViewPoint p : points) {
+        if (p.x < rect_.left || p.x > rect_.right || p.y < rect_.top || p.y > rect_.bottom) {
+            inside = false;
+            break;
+        }
+    }
+    if (inside) return a_;
     const ClipEdge edges[] = {{true, true, rect_.top}, {true, false, rect_.bottom}, {false, true, rect_.left},
                               {false, false, rect_.right}};
     ClipPass(a_, b_, closed, edges[0]);

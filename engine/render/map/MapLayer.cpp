@@ -218,9 +218,11 @@ void MapLayer::DrawPendingPolyline(uint32_t pass, bool clear) {
 
 bool MapLayer::LabelText(int32_t nameId, std::wstring& text) {
     if (!nameSource_->GetName(nameId, text, true)) return false;
-    std::wstring full;
-    const bool hasFull = nameSource_->GetFullName(nameId, full);
-    if (hasFull && (text.empty() || text[0] == NameMarkers::RouteName())) text = full;
+    // The full name only stands in for an empty or route-only one.
+    if (text.empty() || text[0] == NameMarkers::RouteName()) {
+        std::wstring full;
+        if (nameSource_->GetFullName(nameId, full)) text = full;
+    }
     return true;
 }
 
@@ -238,7 +240,7 @@ int MapLayer::DrawLineLabel(int32_t nameId, const ScreenPoint* points, size_t co
     if (!options || !options->showLabels || !options->showStreetNames || !nameSource_ || r == nullptr ||
         points == nullptr)
         return 0;
-    std::wstring text;
+    std::wstring& text = labelText_;
     if (!LabelText(nameId, text)) return 0;
     std::span<const ScreenPoint> line(points, count);
     if (context_->Is3D()) {
@@ -254,7 +256,7 @@ int MapLayer::DrawPointLabel(int32_t nameId, ScreenPoint anchor, gdi::Point offs
     const MapDrawOptionsPtr options = GetDrawOptions();
     MapDrawResources* r = Resources();
     if (!options || !options->showLabels || !nameSource_ || r == nullptr) return 0;
-    std::wstring text;
+    std::wstring& text = labelText_;
     if (!LabelText(nameId, text)) return 0;
     if (texts != nullptr) {
         texts->clear();

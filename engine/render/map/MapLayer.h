@@ -67,4 +67,5 @@ private:
     MapStyleSheet* sheet_ = nullptr;
     int32_t drawType_ = eDT_First;
     std::vector<ScreenPoint> tilted_;  // label points tilted onto the screen, reused
+    std::wstring labelText_;  // the name of the label being placed, reused
 };

@@ -157,7 +157,22 @@ bool RenderMapImpl::DrawClasses(IMapLayer& target, MapLevel& level, float resolu
         middleAnnounced = true;
     };
     ElementResultSet* results = drawList_.Results();
-    std::vector<std::unique_ptr<OwnedMapShape>> again;
+    // The shapes of the second pass, kept from frame to frame (taken out of the member, so
+    // that a call within a call gets a list of its own); the first `count` are this class's.
+    struct Again {
+        std::vector<std::unique_ptr<OwnedMapShape>>& kept;
+        std::vector<std::unique_ptr<OwnedMapShape>> shapes;
+        size_t count = 0;
+        explicit Again(std::vector<std::unique_ptr<OwnedMapShape>>& k) : kept(k), shapes(std::move(k)) {}
+        ~Again() { kept = std::move(shapes); }
+        void Add(const ElementShape& shape) {
+            if (count < shapes.size())
+                shapes[count]->Assign(shape);
+            else
+                shapes.push_back(std::make_unique<OwnedMapShape>(shape));
+            ++count;
+        }
+    } again(againShapes_);
     for (const auto& [drawClass, indices] : drawList_.Classes()) {
         if (indices.empty() || results == nullptr || projection == nullptr) continue;
         const uint8_t* firstRecord = results->GetElementType(indices.front());
@@ -176,7 +191,7 @@ bool RenderMapImpl::DrawClasses(IMapLayer& target, MapLevel& level, float resolu
             target.DrawSky();
         }
         if (sheet != nullptr) sheet->ResetPenCache();
-        again.clear();
+        again.count = 0;
         for (const int32_t index : indices) {
             const ElementShape* shape = drawList_.Deliver(index, *projection);
             if (shape == nullptr) continue;
@@ -191,13 +206,13 @@ bool RenderMapImpl::DrawClasses(IMapLayer& target, MapLevel& level, float resolu
             }
             const uint32_t labelClass = labelPass ? LabelClass(type, code, resolution, target) : 0;
             const MapShapeView view(shape);
-            if (DispatchElement(view, target, 0, labelClass) == 1) again.push_back(std::make_unique<OwnedMapShape>(*shape));
+            if (DispatchElement(view, target, 0, labelClass) == 1) again.Add(*shape);
             if (checkCancel && filter.IsCancelled()) return false;
         }
         target.DrawPendingPolyline(0, true);
         if (sheet != nullptr) sheet->ResetPenCache();
-        for (const auto& shape : again) {
-            (void)DispatchElement(*shape, target, 1, 0);
+        for (size_t i = 0; i < again.count; ++i) {
+            (void)DispatchElement(*again.shapes[i], target, 1, 0);
             if (checkCancel && filter.IsCancelled()) return false;
         }
         target.DrawPendingPolyline(1, true);

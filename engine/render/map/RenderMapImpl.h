@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/mapdb/Forward.h"
+#include "engine/mapdb/database/OwnedMapShape.h"
 #include "engine/mapdb/overlay/MapDataComponentBase.h"
 #include "engine/render/map/ElementDrawList.h"
 #include "engine/render/map/IRenderMap.h"
@@ -66,6 +67,8 @@ private:
     LandmarkList landmarks_;
     IMapLayer* lastTarget_ = nullptr;
     ElementDrawList drawList_;
+    // Shapes drawn again in a class's second pass, their storage kept from frame to frame.
+    std::vector<std::unique_ptr<OwnedMapShape>> againShapes_;
     quor::RefCntPtr<SfsArchiveMount> archive_;
     IsoLayerList isoLayers_;
     IBitmapContextFPtr skyBitmap_;

@@ -291,7 +291,8 @@ void LabelPlacer::Paint(const MapLabel& label, ILabelLayer& layer, gdi::HDC dc, 
         PaintBox(label, layer, dc);
         return;
     }
-    const std::u16string text = platform::WideToUtf16(label.text);
+    std::u16string& text = paintText_;
+    platform::WideToUtf16(label.text, text);
     const gdi::Point at = PixelOf(label.box.Corner(0));
     const int32_t x = at.x + label.textOffset.x, y = at.y + label.textOffset.y;
     if (halo) {

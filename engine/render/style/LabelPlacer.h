@@ -76,5 +76,6 @@ private:
     int16_t defaultHeight0_ = 13;
     int16_t defaultHeight1_ = 12;
     std::vector<MapLabel> labels_;
+    std::u16string paintText_;  // the name of the label being painted, reused
     bool dayMode_ = true;
 };

@@ -1,4 +1,7 @@
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -198,5 +201,101 @@ TEST_F(GdiText, TurnedRunsKeepTheirInkAboutTheCorner) {
         EXPECT_NEAR(turned.count, flat.count, flat.count * 0.25) << e;
         EXPECT_NEAR(turned.cx, flat.cx * std::cos(a) + flat.cy * std::sin(a), 1.5) << e;
         EXPECT_NEAR(turned.cy, -flat.cx * std::sin(a) + flat.cy * std::cos(a), 1.5) << e;
+    }
+}
+
+// A run drawn right after another of the same face draws its own text, and the same text
+// in another font draws in that font: the kept mask of the last run is not reused for them.
+TEST_F(GdiText, EachRunDrawsItsOwnTextAndFont) {
+    struct Step {
+        const char16_t* text;
+        int32_t weight;
+    };
+    auto draw = [](const std::vector<Step>& steps) {
+        auto canvas = std::make_unique<TestCanvas>(40, 20);
+        SetTextColor(canvas->dc, Rgb(255, 255, 255));
+        SetBkMode(canvas->dc, kTransparent);
+        // One font of each weight for all the steps, as a label's halo and text share one.
+        LogFont regular, bold;
+        regular.lfHeight = bold.lfHeight = -13;
+        bold.lfWeight = 700;
+        const HFONT fonts[] = {CreateFontIndirectW(&regular), CreateFontIndirectW(&bold)};
+        const HGDIOBJ old = SelectObject(canvas->dc, fonts[0]);
+        for (const Step& s : steps) {
+            SelectObject(canvas->dc, fonts[s.weight == 700 ? 1 : 0]);
+            EXPECT_TRUE(ExtTextOut(canvas->dc, 1, 2, 0, nullptr, s.text, 2, nullptr));
+        }
+        SelectObject(canvas->dc, old);
+        for (HFONT f : fonts) DeleteObject(f);
+        return std::vector<uint16_t>(canvas->bits, canvas->bits + canvas->width * canvas->height);
+    };
+    // A run of spaces in between draws no ink and leaves nothing of the run before it.
+    EXPECT_EQ(draw({{u"ab", 400}, {u"ac", 400}}), draw({{u"ab", 400}, {u"  ", 400}, {u"ac", 400}}));
+    EXPECT_NE(draw({{u"ab", 400}, {u"ac", 400}}), draw({{u"ab", 400}, {u"ab", 400}}));
+    // The same text bold after regular.
+    EXPECT_EQ(draw({{u"ac", 400}, {u"ac", 700}}), draw({{u"ac", 400}, {u"  ", 400}, {u"ac", 700}}));
+    EXPECT_NE(draw({{u"ac", 400}, {u"ac", 700}}), draw({{u"ac", 400}, {u"ac", 400}}));
+}
+
+// Every pixel of a turned run takes the texel under its centre, turned back about the
+// cell's corner, and no pixel outside the cell is touched (nor, transparent, one without
+// ink): checked pixel for pixel against the flat run, at positions the canvas cuts, for the
+// same run drawn again and again.
+TEST_F(GdiText, TurnedRunsTakeTheTexelUnderEachPixelCentre) {
+    constexpr uint16_t kGround = 0x1234;
+    int32_t w = 0, h = 0;  // the cell, from the opaque run
+    for (int32_t mode : {kOpaque, kTransparent}) {
+        auto fresh = [mode](int32_t w, int32_t h) {
+            auto c = std::make_unique<TestCanvas>(w, h);
+            for (int32_t y = 0; y < h; ++y)
+                for (int32_t x = 0; x < w; ++x) c->bits[y * c->Stride() + x] = kGround;
+            SetTextColor(c->dc, Rgb(255, 255, 255));
+            SetBkColor(c->dc, Rgb(0, 0, 0));
+            SetBkMode(c->dc, mode);
+            return c;
+        };
+        const std::u16string text = u"-=Ab=-";
+        // The flat run at the corner, and its cell's size from the opaque one.
+        auto flat = fresh(80, 20);
+        {
+            FontScope font(flat->dc, -13, 0);
+            ASSERT_TRUE(ExtTextOut(flat->dc, 0, 0, 0, nullptr, text.data(), static_cast<uint32_t>(text.size()), nullptr));
+        }
+        if (mode == kOpaque) {
+            while (w < flat->width && flat->At(w, 0) != kGround) ++w;
+            while (h < flat->height && flat->At(0, h) != kGround) ++h;
+        }
+        ASSERT_GT(w, 0);
+        ASSERT_GT(h, 0);
+        for (int32_t e : {0, 20, 370, 450, 900, 1350, 1800, 2250, 2700, 3150, 3580, -900}) {
+            const double a = e * M_PI / 1800.0;
+            double c = std::cos(a), s = std::sin(a);
+            if (e == 0) c = 1, s = 0;
+            if (e == 900) c = 0, s = 1;
+            if (e == 1800) c = -1, s = 0;
+            if (e == 2700 || e == -900) c = 0, s = -1;
+            // Inside, cut by each side, and mostly outside.
+            for (auto [x, y] : {std::pair<int32_t, int32_t>{40, 40}, {3, 41}, {77, 38}, {39, 2}, {41, 78}, {-30, -25}, {40, 40}}) {
+                SCOPED_TRACE(::testing::Message() << "mode " << mode << " escapement " << e << " at " << x << ", " << y);
+                auto turned = fresh(80, 80);
+                FontScope font(turned->dc, -13, e);
+                ASSERT_TRUE(
+                    ExtTextOut(turned->dc, x, y, 0, nullptr, text.data(), static_cast<uint32_t>(text.size()), nullptr));
+                int wrong = 0, painted = 0;
+                for (int32_t py = 0; py < 80; ++py)
+                    for (int32_t px = 0; px < 80; ++px) {
+                        const double dx = px + 0.5 - x, dy = py + 0.5 - y;
+                        const auto u = static_cast<int32_t>(std::floor(dx * c - dy * s));
+                        const auto v = static_cast<int32_t>(std::floor(dx * s + dy * c));
+                        const uint16_t want = (u >= 0 && v >= 0 && u < w && v < h) ? flat->At(u, v) : kGround;
+                        wrong += turned->At(px, py) != want ? 1 : 0;
+                        painted += turned->At(px, py) != kGround ? 1 : 0;
+                    }
+                EXPECT_EQ(wrong, 0);
+                if (x == 40) {
+                    EXPECT_GT(painted, 20);
+                }
+            }
+        }
     }
 }
