@@ -139,7 +139,7 @@ struct CInfoPopupBodyFillerCmd::CountryBody {
 
 CInfoPopupBodyFillerCmd::CInfoPopupBodyFillerCmd(int32_t itemKey, int32_t objectId,
                                                  std::unique_ptr<CInfoPopupBodyFormatter> formatter)
-    : CBaseFillerCmd(objectId, std::move(formatter)), objectId_(objectId), itemKey_(itemKey) {
+    : CBaseFillerCmd(objectId, std::move(formatter)), itemKey_(itemKey) {
     // The formatter resolved its mode when it was made.
     if (CFormatter* own = GetFormatter()) searchMode_ = static_cast<CInfoPopupBodyFormatter*>(own)->GetMode();
 }

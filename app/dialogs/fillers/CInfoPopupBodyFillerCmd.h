@@ -63,7 +63,6 @@ private:
     // Hands the content to the page view, which owns it from then on.
     void Hand(std::unique_ptr<CGUIObject> content);
 
-    int32_t objectId_;
     int32_t itemKey_;
     int32_t searchMode_ = 0;
     // Valid during one run only.

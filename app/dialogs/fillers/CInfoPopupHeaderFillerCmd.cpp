@@ -19,7 +19,7 @@ CGUIObject& FindInPopup(CGUIObject& popup, int32_t id, const char* message) {
 
 CInfoPopupHeaderFillerCmd::CInfoPopupHeaderFillerCmd(int32_t mode, int32_t objectId,
                                                      std::unique_ptr<CFormatter> formatter)
-    : CBaseFillerCmd(objectId, std::move(formatter)), mode_(mode), objectId_(objectId) {}
+    : CBaseFillerCmd(objectId, std::move(formatter)), mode_(mode) {}
 
 void CInfoPopupHeaderFillerCmd::Do() {
     fillers::RunLogged("CInfoPopupHeaderFillerCmd::Do: An exception occurred.\n", [this] { Fill(); });

@@ -34,7 +34,6 @@ private:
     static void AdaptButtons();
 
     int32_t mode_;
-    int32_t objectId_;
     // Found again at every run.
     CNavHorizontalCyclicControl* cyclic_ = nullptr;
     int32_t searchResultEntries_ = 0;
