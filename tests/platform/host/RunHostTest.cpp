@@ -87,11 +87,14 @@ TEST(RunHost, StopSignalsCloseTheMainWindowOnce) {
         static int raised;
         raised = signal;
         beforeLoop = [] { std::raise(raised); };
+        // What the run found is given back (a background job starts with SIGINT ignored).
+        struct sigaction before {};
+        sigaction(signal, nullptr, &before);
         const char* argv[] = {"qelmo", "--display", "headless", "--font-engine", "fixed"};
         EXPECT_EQ(RunHost(static_cast<int>(std::size(argv)), argv, &ClosedEntry), 1) << signal;
         struct sigaction now {};
         sigaction(signal, nullptr, &now);
-        EXPECT_EQ(now.sa_handler, SIG_DFL) << signal;
+        EXPECT_EQ(now.sa_handler, before.sa_handler) << signal;
     }
     beforeLoop = nullptr;
 }
