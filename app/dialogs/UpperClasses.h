@@ -33,11 +33,6 @@ extern FormatterSlot fastAccessPopupFormatter;
 // where it uses one. The tables' rows call these until the classes land.
 using SwitchToSlot = CreatorSlot<CGUICommand*(int32_t oldDialogId, int32_t triggerObjectId)>;
 extern SwitchToSlot navSwitchToMapDialogCommand,
-    navSwitchToPoiSearchDialogCommand,
-    navSwitchToRecentTargetsCommand,
-    navSwitchToTargetSelectionDialogCommand,
-    navSwitchToAbstractRoutePlanningDialogCommand,
-    navSwitchToSettingsDialogCommand,
     zorvatSwitchToRoutePlanningDialogCommand,
     zorvatSwitchToTMCDialogCommand,
     zorvatSwitchToLanguageSelectionDialogCommand,
@@ -55,6 +50,10 @@ extern SwitchToSlot navSwitchToMapDialogCommand,
     zorvatSwitchToRouteStopMenuCommand,
     zorvatSwitchToMoreRouteStopsCommand,
     zorvatSwitchToTMCStatusDialogCommand;
+
+// CZorvatBluetoothPhoneButtonFillerCmd (object ID, phone button formatter it owns): the
+// target selection dialog's phone button.
+extern FillerSlot zorvatBluetoothPhoneButtonFillerCmd;
 
 // CRouteNameSearchCmd (value): the load-route list's search command.
 extern CreatorSlot<CNavListSearchCommand*(int32_t value)> routeNameSearchCmd;

@@ -224,13 +224,13 @@ TEST_F(GenericSwitchTest, TheLibrarysRowsCallTheCreatorsOfTheirClasses) {
         EXPECT_FALSE(ZorvatSwitchTargets().Has(target)) << target;
     }
 
-    // A class still to come: its creator's message, the follow-up, and the input back.
+    // A class that has come (its old dialog gone: nothing) and one still to come (its
+    // creator's message); the follow-up, and the input back.
     SetStackCheck(1);
     Run<ZorvatSwitchDialogCommand>(2, 8, 130, probe.Make("after"));
     Run<CNavSwitchDialogCommand>(8, 3, 26);
     EXPECT_EQ(errors.Errors(),
-              (std::vector<std::string>{"UpperClasses: no creator for CNavSwitchToTargetSelectionDialogCommand.\n",
-                                        "UpperClasses: no creator for CNavSwitchToMapDialogCommand.\n"}));
+              (std::vector<std::string>{"UpperClasses: no creator for CNavSwitchToMapDialogCommand.\n"}));
     EXPECT_FALSE(Stack()->IsSwitchLocked());
     Loop();
     EXPECT_EQ(probe.RunLog(), std::vector<std::string>{"after"});
