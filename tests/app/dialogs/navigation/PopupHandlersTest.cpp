@@ -13,7 +13,16 @@
 #include "app/dialogs/fillers/CGPSDialogFillerCmd.h"
 #include "app/dialogs/fillers/CZorvatConfirmationScreenFillerCmd.h"
 #include "app/dialogs/fillers/TargetSelectionFillers.h"
+#include "app/dialogs/fillers/CFastAccessPopupFillerCmd.h"
+#include "app/dialogs/fillers/PopupLabelFillers.h"
+#include "app/dialogs/navigation/CNavHandleFastAccessPopupCmd.h"
 #include "app/dialogs/navigation/CNavHandleSaveTargetPopupCmd.h"
+#include "app/dialogs/navigation/ZorvatSwitchDialogCommand.h"
+#include "app/formatters/input/CCommitSearchSelectionCmd.h"
+#include "app/formatters/search/CFastAccessSearchRequest.h"
+#include "app/formatters/search/CSearchUpdateCmd.h"
+#include "app/formatters/search/CSetFastAccessSearchReferenceCmd.h"
+#include "app/search/CurrentSearchCommands.h"
 #include "app/dialogs/navigation/CNavHandleStoreRoutePopupCmd.h"
 #include "app/dialogs/navigation/GpsPopupHandlers.h"
 #include "app/formatters/base/ControllerUpdates.h"
@@ -492,6 +501,85 @@ TEST_F(GpsPopupTest, DeviceVariantFollowsThePositionAndClosesWithItsOwnAction) {
     Handler().Process();
     RunOnce(new CZorvatHandleGPSPopupCmd(2, kHandlerFade));
     ExpectDestroy(OnlyWaiting<CNavDestroyPopupCmd>(), 124, false);
+}
+
+// Fast access.
+
+TEST_F(PopupHandlersTest, FastAccessStreamReadsTheBaseThenActionFadeAndId) {
+    for (int32_t version : {1, 0, -1}) {
+        auto* handler = dynamic_cast<CNavHandleFastAccessPopupCmd*>(Stream(testsupport::PopupHandlerElement(
+            testsupport::kNavHandleFastAccessPopupCmdId,
+            {version, {PopupHandlerField::Int(2), PopupHandlerField::Int(kHandlerFade), PopupHandlerField::Int(9)}})));
+        ASSERT_NE(handler, nullptr) << version;
+        EXPECT_EQ(handler->GetAction(), 2);
+        EXPECT_EQ(handler->GetFadeObjectId(), kHandlerFade);
+        EXPECT_EQ(handler->GetId(), 9);
+    }
+    auto* handler = new CNavHandleFastAccessPopupCmd();
+    EXPECT_ANY_THROW(ReadHandler(*handler, {2, {PopupHandlerField::Int(0), PopupHandlerField::Int(0),
+                                                PopupHandlerField::Int(0)}}));
+    EXPECT_TRUE(Logged("CNavHandleFastAccessPopupCmd::ReadFromStream: Incompatible class version! Current version is 1, "
+                       "read version is 2. \n"));
+}
+
+TEST_F(PopupHandlersTest, DefaultFastAccessHandlerDoesNothing) {
+    auto* handler = new CNavHandleFastAccessPopupCmd();
+    EXPECT_EQ(handler->GetAction(), CNavHandleFastAccessPopupCmd::kDoNothing);
+    handler->Do();
+    EXPECT_EQ(Waiting(), 0);
+}
+
+TEST_F(PopupHandlersTest, ClosingFastAccessEndsTheSearchBeforeTheListGoes) {
+    RunOnce(new CNavHandleFastAccessPopupCmd(0, 9, kHandlerFade));
+    const std::vector<CGUICommand*> waiting = Handler().GetCommands(CGUICommandHandler::Queue::Waiting);
+    ASSERT_EQ(waiting.size(), 3u);
+    EXPECT_NE(dynamic_cast<NavigationManagement::CStopCurSearchCmd*>(waiting[0]), nullptr);
+    auto* remove = dynamic_cast<NavigationManagement::CRemoveSearchCmd*>(waiting[1]);
+    ASSERT_NE(remove, nullptr);
+    EXPECT_EQ(remove->GetResultId(), 9);
+    auto* drop = dynamic_cast<CNavHandleFastAccessPopupCmd*>(waiting[2]);
+    ASSERT_NE(drop, nullptr);
+    EXPECT_EQ(drop->GetAction(), 1);
+    EXPECT_EQ(drop->GetId(), 0);
+    EXPECT_EQ(drop->GetFadeObjectId(), 0);
+
+    static_cast<void>(new CGUICompositeObject(0, 0, 10 << 16, 10 << 16, dialog, 493));
+    drop->Do();
+    EXPECT_EQ(Object(493), nullptr);
+    drop->Do();  // without the list: nothing
+    EXPECT_TRUE(errors.Errors().empty());
+}
+
+TEST_F(PopupHandlersTest, FillingFastAccessSearchesAroundTheLastDestination) {
+    RunOnce(new CNavHandleFastAccessPopupCmd(2, 9, kHandlerFade));
+    EXPECT_EQ(CDialogStateStack::GetInstance()->GetTargetInputMode(), 3);
+    EXPECT_EQ(WaitingOf<CSetFastAccessSearchReferenceCmd>().size(), 1u);
+    CSearchUpdateCmd* update = OnlyWaiting<CSearchUpdateCmd>();
+    ASSERT_NE(update, nullptr);
+    auto* request = dynamic_cast<CFastAccessSearchRequest*>(update->GetRequest().Get());
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->GetSearchText(), L"");
+    EXPECT_EQ(request->GetPageSize(), 15u);
+    EXPECT_EQ(request->GetCategoryId(), 9);
+    auto* filler = dynamic_cast<CFastAccessPopupFillerCmd*>(update->GetFiller());
+    ASSERT_NE(filler, nullptr);
+    EXPECT_EQ(filler->GetTargetID(), 493);
+    CFastAccessPopupTitleFillerCmd* title = OnlyWaiting<CFastAccessPopupTitleFillerCmd>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetTargetID(), 495);
+}
+
+TEST_F(PopupHandlersTest, TakingAFastAccessEntrySelectsItAndOpensTheDestinationDialog) {
+    RunOnce(new CNavHandleFastAccessPopupCmd(3, 12, kHandlerFade));
+    CSetSelectedResultIdCmd* select = OnlyWaiting<CSetSelectedResultIdCmd>();
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(select->GetResultId(), 12);
+    EXPECT_EQ(WaitingOf<CCommitSearchSelectionCmd>().size(), 1u);
+    ZorvatSwitchDialogCommand* open = OnlyWaiting<ZorvatSwitchDialogCommand>();
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->GetFromDialogId(), 8);
+    EXPECT_EQ(open->GetTargetDialogId(), 64);
+    EXPECT_EQ(open->GetTriggerObjectId(), 505);
 }
 
 }  // namespace
