@@ -39,6 +39,7 @@
 #include "app/dialogs/navigation/CZorvatCloseOpenPopupMenuCommand.h"
 #include "app/dialogs/navigation/CZorvatOpenAnimatePopupMenuCommand.h"
 #include "app/dialogs/navigation/NavigationRegistration.h"
+#include "app/dialogs/navigation/PopupHandlerRegistration.h"
 #include "app/dialogs/navigation/RequesterRegistration.h"
 #include "app/dialogs/search/DialogSearchRegistration.h"
 #include "app/dialogs/search/ChoiceListRegistration.h"
@@ -183,6 +184,8 @@ void RegisterDialogs() {
     RegisterEditionObjects();
     // The map screen's status bar.
     RegisterStatusFillers();
+    // The standard popups' handlers.
+    RegisterPopupHandlers();
 }
 
 void UnregisterDialogs() {
@@ -212,4 +215,5 @@ void UnregisterDialogs() {
     UnregisterChoiceLists();
     UnregisterEditionObjects();
     UnregisterStatusFillers();
+    UnregisterPopupHandlers();
 }

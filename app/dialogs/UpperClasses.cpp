@@ -74,4 +74,8 @@ CreatorSlot<CBaseFillerCmd*(int32_t, std::unique_ptr<CFormatter>, bool, bool, bo
 IntCommandSlot zorvatChangeButtonStateCmd("CZorvatChangeButtonStateCmd");
 IntIntIntCommandSlot zorvatSelectAllNoneFromListCmd("CZorvatSelectAllNoneFromListCmd");
 
+// Popup handlers.
+FormatterSlot targetSelectionFormatter("CTargetSelectionFormatter");
+FormatterSlot targetConfirmationFormatter("CTargetConfirmationFormatter");
+
 }  // namespace upper

@@ -142,4 +142,9 @@ extern IntIntCommandSlot navHandleTMCDetailPopupCmdFor;
 // CNavToggleTMCMessageModeCmd (message ID): a traffic row's avoid toggle.
 extern IntCommandSlot navToggleTMCMessageModeCmdFor;
 
+// Popup handlers.
+// CTargetSelectionFormatter () and CTargetConfirmationFormatter (): what the save-destination
+// popup's refills of the target selection list and the confirmation screen show.
+extern FormatterSlot targetSelectionFormatter, targetConfirmationFormatter;
+
 }  // namespace upper

@@ -31,6 +31,8 @@ public:
     CRenameSelectedRouteCmd(std::wstring name, bool overwrite)
         : CGUICommand(0), name_(std::move(name)), overwrite_(overwrite) {}
     void Do() override;
+    const std::wstring& GetName() const { return name_; }
+    bool Overwrites() const { return overwrite_; }
 
 private:
     void Run();
@@ -44,6 +46,8 @@ public:
     CSaveRoutePlanCmd(std::wstring name, bool overwrite)
         : CGUICommand(0), name_(std::move(name)), overwrite_(overwrite) {}
     void Do() override;
+    const std::wstring& GetName() const { return name_; }
+    bool Overwrites() const { return overwrite_; }
 
 private:
     void Run();

@@ -30,6 +30,9 @@ public:
     CSaveTargetAsFavoriteCmd(std::wstring name, bool overwrite, bool fromRoutePlan)
         : CGUICommand(0), name_(std::move(name)), overwrite_(overwrite), fromRoutePlan_(fromRoutePlan) {}
     void Do() override;
+    const std::wstring& GetName() const { return name_; }
+    bool Overwrites() const { return overwrite_; }
+    bool FromRoutePlan() const { return fromRoutePlan_; }
 
 private:
     void Run();
@@ -44,6 +47,9 @@ public:
     CSaveSelectedTargetAsFavoriteCmd(std::wstring name, bool overwrite, bool removeSourceEntry)
         : CGUICommand(0), name_(std::move(name)), overwrite_(overwrite), removeSourceEntry_(removeSourceEntry) {}
     void Do() override;
+    const std::wstring& GetName() const { return name_; }
+    bool Overwrites() const { return overwrite_; }
+    bool RemovesSourceEntry() const { return removeSourceEntry_; }
 
 private:
     void Run();

@@ -12,6 +12,7 @@ public:
 
     // Nothing when the filler could not be attached.
     void Do() override;
+    const SearchRequestPtr& GetRequest() const { return request_; }
 
 private:
     SearchRequestPtr request_;
