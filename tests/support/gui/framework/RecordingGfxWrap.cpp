@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "foundation/errors/CGUIException.h"
 #include "foundation/strings/CGUIString.h"
@@ -50,6 +51,7 @@ void RecordingGfxWrap::Paint(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 
 std::vector<std::string> RecordingGfxWrap::CallsStartingWith(const std::string& prefix) const {
     std::vector<std::string> out;
+    const std::lock_guard hold(callsLock_);
     for (const std::string& call : calls_) {
         if (call.compare(0, prefix.size(), prefix) == 0) out.push_back(call);
     }
@@ -79,7 +81,7 @@ void RecordingGfxWrap::Log(const std::string& name, std::initializer_list<int32_
         separator = ",";
     }
     if (!text.empty()) line += " \"" + text + "\"";
-    calls_.push_back(line);
+    Append(std::move(line));
 }
 
 bool RecordingGfxWrap::Init() {
@@ -106,7 +108,7 @@ bool RecordingGfxWrap::Refresh() {
 bool RecordingGfxWrap::CreateScreen(int32_t width, int32_t height) {
     screenWidth_ = width;
     screenHeight_ = height;
-    calls_.push_back("CreateScreen " + std::to_string(width) + "," + std::to_string(height));
+    Append("CreateScreen " + std::to_string(width) + "," + std::to_string(height));
     return true;
 }
 void RecordingGfxWrap::DestroyScreen() { Log("DestroyScreen", {}); }
@@ -114,7 +116,7 @@ void RecordingGfxWrap::DestroyScreen() { Log("DestroyScreen", {}); }
 void RecordingGfxWrap::SetForegroundColor(const uint8_t& red, const uint8_t& green, const uint8_t& blue) {
     char text[32];
     std::snprintf(text, sizeof text, "SetForegroundColor %u,%u,%u", red, green, blue);
-    calls_.push_back(text);
+    Append(text);
     colour_ = gfx::Pack565(red, green, blue);
 }
 
@@ -228,5 +230,10 @@ void RecordingGfxWrap::GetTextDimensions(const CGUIString& text, int32_t& width,
 
 void RecordingGfxWrap::LoadFont(const int32_t& fontId) { Log("LoadFont", {fontId << 16}); }
 void RecordingGfxWrap::UnloadFont(const int32_t& fontId) { Log("UnloadFont", {fontId << 16}); }
+
+void RecordingGfxWrap::Append(std::string line) {
+    const std::lock_guard hold(callsLock_);
+    calls_.push_back(std::move(line));
+}
 
 }  // namespace testsupport

@@ -6,6 +6,7 @@
 // text into a 565 frame, inside the clip rectangle, for golden-frame comparisons.
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,10 @@ public:
     RecordingGfxWrap(int32_t screenWidth, int32_t screenHeight);
 
     const std::vector<std::string>& Calls() const { return calls_; }
-    void ClearCalls() { calls_.clear(); }
+    void ClearCalls() {
+        const std::lock_guard hold(callsLock_);
+        calls_.clear();
+    }
     // Calls whose line starts with prefix.
     std::vector<std::string> CallsStartingWith(const std::string& prefix) const;
     // Size an image ID answers once loaded (pixels). A size entry for image 0 makes its
@@ -89,6 +93,8 @@ private:
         bool loaded = false;
     };
     void Log(const std::string& name, std::initializer_list<int32_t> values, const std::string& text = "");
+    // Animator threads draw too: the call log takes one line at a time.
+    void Append(std::string line);
     // Fills whole pixels [x1, x2) x [y1, y2) cut to the clip rectangle, when a frame is on.
     void Paint(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     void FailIfFailing(int32_t imageId, const char* call) const;
@@ -96,6 +102,7 @@ private:
     int32_t screenWidth_;
     int32_t screenHeight_;
     std::vector<std::string> calls_;
+    mutable std::mutex callsLock_;
     std::map<int32_t, Image> images_;
     struct Metrics {
         int32_t characterWidth = 0;
