@@ -78,4 +78,8 @@ CreatorSlot<CBaseFillerCmd*(int32_t, std::unique_ptr<CFormatter>, bool, bool, bo
 IntCommandSlot zorvatChangeButtonStateCmd("CZorvatChangeButtonStateCmd");
 IntIntIntCommandSlot zorvatSelectAllNoneFromListCmd("CZorvatSelectAllNoneFromListCmd");
 
+// Map and confirmation switches.
+IntCommandSlot navHandleMapOptionsCmdFor("CNavHandleMapOptionsCmd");
+IntIntIntCommandSlot zorvatHandleConfirmationOptionsCmdFor("CZorvatHandleConfirmationOptionsCmd");
+
 }  // namespace upper

@@ -143,4 +143,12 @@ extern IntIntCommandSlot navHandleTMCDetailPopupCmdFor;
 // CNavToggleTMCMessageModeCmd (message ID): a traffic row's avoid toggle.
 extern IntCommandSlot navToggleTMCMessageModeCmdFor;
 
+// Map and confirmation switches.
+// CNavHandleMapOptionsCmd (option ID), made in code; the factories' default one is the
+// shell's navHandleMapOptionsCmd.
+extern IntCommandSlot navHandleMapOptionsCmdFor;
+// CZorvatHandleConfirmationOptionsCmd (action, popup, trigger object ID), made in code; the
+// factories' default one is the shell's zorvatHandleConfirmationOptionsCmd.
+extern IntIntIntCommandSlot zorvatHandleConfirmationOptionsCmdFor;
+
 }  // namespace upper

@@ -10,6 +10,7 @@
 #include "app/dialogs/navigation/DeviceDialogSwitchCommands.h"
 #include "app/dialogs/navigation/PoiSearchSwitchCommands.h"
 #include "app/dialogs/navigation/StoredListSwitchCommands.h"
+#include "app/dialogs/navigation/CNavSwitchToMapDialogCommand.h"
 
 void SwitchToTable::Register(int32_t targetDialogId, Creator creator) {
     rows_[targetDialogId] = std::move(creator);
@@ -65,7 +66,7 @@ const SwitchRow kNavRows[] = {
     {0, nullptr, &MakeSwitch<CNavSwitchToStoredTargetsDialogCommand>},
     {1, nullptr, &MakeSwitch<CNavSwitchToInACityCommand>},
     {2, nullptr, &MakeSwitch<CNavSwitchToInACountryCommand>},
-    {3, &upper::navSwitchToMapDialogCommand},
+    {3, nullptr, &MakeSwitch<CNavSwitchToMapDialogCommand>},
     {4, &upper::navSwitchToPoiSearchDialogCommand},
     {5, &upper::navSwitchToRecentTargetsCommand},
     {7, nullptr, &MakeSwitch<CNavSwitchToTargetInputDialogCommand>},

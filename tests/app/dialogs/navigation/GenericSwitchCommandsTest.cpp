@@ -227,10 +227,10 @@ TEST_F(GenericSwitchTest, TheLibrarysRowsCallTheCreatorsOfTheirClasses) {
     // A class still to come: its creator's message, the follow-up, and the input back.
     SetStackCheck(1);
     Run<ZorvatSwitchDialogCommand>(2, 8, 130, probe.Make("after"));
-    Run<CNavSwitchDialogCommand>(8, 3, 26);
+    Run<CNavSwitchDialogCommand>(8, 5, 26);
     EXPECT_EQ(errors.Errors(),
               (std::vector<std::string>{"UpperClasses: no creator for CNavSwitchToTargetSelectionDialogCommand.\n",
-                                        "UpperClasses: no creator for CNavSwitchToMapDialogCommand.\n"}));
+                                        "UpperClasses: no creator for CNavSwitchToRecentTargetsCommand.\n"}));
     EXPECT_FALSE(Stack()->IsSwitchLocked());
     Loop();
     EXPECT_EQ(probe.RunLog(), std::vector<std::string>{"after"});
