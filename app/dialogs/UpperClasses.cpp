@@ -16,12 +16,6 @@ IntCommandSlot poiSubCategorySelectCmd("CPoiSubCategorySelectCmd");
 // Dialog navigation.
 FillerSlot complexListFillerCmd("CComplexListFillerCmd");
 FormatterSlot fastAccessPopupFormatter("CFastAccessPopupFormatter");
-SwitchToSlot navSwitchToMapDialogCommand("CNavSwitchToMapDialogCommand");
-SwitchToSlot navSwitchToPoiSearchDialogCommand("CNavSwitchToPoiSearchDialogCommand");
-SwitchToSlot navSwitchToRecentTargetsCommand("CNavSwitchToRecentTargetsCommand");
-SwitchToSlot navSwitchToTargetSelectionDialogCommand("CNavSwitchToTargetSelectionDialogCommand");
-SwitchToSlot navSwitchToAbstractRoutePlanningDialogCommand("CNavSwitchToAbstractRoutePlanningDialogCommand");
-SwitchToSlot navSwitchToSettingsDialogCommand("CNavSwitchToSettingsDialogCommand");
 SwitchToSlot zorvatSwitchToRoutePlanningDialogCommand("CZorvatSwitchToRoutePlanningDialogCommand");
 SwitchToSlot zorvatSwitchToTMCDialogCommand("CZorvatSwitchToTMCDialogCommand");
 SwitchToSlot zorvatSwitchToLanguageSelectionDialogCommand("CZorvatSwitchToLanguageSelectionDialogCommand");
@@ -39,6 +33,7 @@ SwitchToSlot zorvatSwitchToMoreDestinationsCommand("CZorvatSwitchToMoreDestinati
 SwitchToSlot zorvatSwitchToRouteStopMenuCommand("CZorvatSwitchToRouteStopMenuCommand");
 SwitchToSlot zorvatSwitchToMoreRouteStopsCommand("CZorvatSwitchToMoreRouteStopsCommand");
 SwitchToSlot zorvatSwitchToTMCStatusDialogCommand("CZorvatSwitchToTMCStatusDialogCommand");
+FillerSlot zorvatBluetoothPhoneButtonFillerCmd("CZorvatBluetoothPhoneButtonFillerCmd");
 CreatorSlot<CNavListSearchCommand*(int32_t value)> routeNameSearchCmd("CRouteNameSearchCmd");
 CreatorSlot<CGUICommand*(int32_t objectId, const CGUIString& text)> zorvatBTCallingDialogFillerCmd(
     "CZorvatBTCallingDialogFillerCmd");

@@ -32,13 +32,7 @@ extern FormatterSlot fastAccessPopupFormatter;
 // with (old dialog ID, trigger object ID) and parent object 1; the class takes the trigger
 // where it uses one. The tables' rows call these until the classes land.
 using SwitchToSlot = CreatorSlot<CGUICommand*(int32_t oldDialogId, int32_t triggerObjectId)>;
-extern SwitchToSlot navSwitchToMapDialogCommand,
-    navSwitchToPoiSearchDialogCommand,
-    navSwitchToRecentTargetsCommand,
-    navSwitchToTargetSelectionDialogCommand,
-    navSwitchToAbstractRoutePlanningDialogCommand,
-    navSwitchToSettingsDialogCommand,
-    zorvatSwitchToRoutePlanningDialogCommand,
+extern SwitchToSlot zorvatSwitchToRoutePlanningDialogCommand,
     zorvatSwitchToTMCDialogCommand,
     zorvatSwitchToLanguageSelectionDialogCommand,
     zorvatSwitchToDistanceunitSelectionDialogCommand,
@@ -55,6 +49,10 @@ extern SwitchToSlot navSwitchToMapDialogCommand,
     zorvatSwitchToRouteStopMenuCommand,
     zorvatSwitchToMoreRouteStopsCommand,
     zorvatSwitchToTMCStatusDialogCommand;
+
+// CZorvatBluetoothPhoneButtonFillerCmd (object ID, phone button formatter it owns): the
+// target selection dialog's phone button.
+extern FillerSlot zorvatBluetoothPhoneButtonFillerCmd;
 
 // CRouteNameSearchCmd (value): the load-route list's search command.
 extern CreatorSlot<CNavListSearchCommand*(int32_t value)> routeNameSearchCmd;

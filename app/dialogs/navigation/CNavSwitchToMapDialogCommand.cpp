@@ -30,7 +30,7 @@
 #include "gui/framework/CGUIRect.h"
 #include "gui/framework/CGUIText.h"
 
-namespace {
+namespace mapswitch {
 
 constexpr int32_t kFixedShift = 16;
 constexpr int32_t kNoDialog = -1;
@@ -84,12 +84,12 @@ int32_t StoredTrigger(int32_t trigger) {
                : trigger;
 }
 
-}  // namespace
+}  // namespace mapswitch
 
 CNavSwitchToMapDialogCommand::CNavSwitchToMapDialogCommand(const int32_t& oldDialogId, const int32_t& parentObjectId,
                                                            const int32_t& triggerObjectId)
     : CNavBaseSwitchDialogCommand(oldDialogId, kDialogId, parentObjectId),
-      triggerObjectId_(StoredTrigger(triggerObjectId)) {}
+      triggerObjectId_(mapswitch::StoredTrigger(triggerObjectId)) {}
 
 void CNavSwitchToMapDialogCommand::Do() {
     try {
@@ -107,35 +107,40 @@ void CNavSwitchToMapDialogCommand::Do() {
 }
 
 void CNavSwitchToMapDialogCommand::AddMapParts() {
-    auto* mapDialog = dynamic_cast<CGUICompositeObject*>(MapObject(kMapDialogObject));
-    if (mapDialog == nullptr) animationsteps::Fail("CNavSwitchToMapDialogCommand::Do: The map dialog pointer is NULL.\n");
+    auto* mapDialog = dynamic_cast<CGUICompositeObject*>(mapswitch::MapObject(kMapDialogObject));
+    if (mapDialog == nullptr)
+        animationsteps::Fail("CNavSwitchToMapDialogCommand::Do: The map dialog pointer is NULL.\n");
     CGUIFactory* factory = CGUIFactory::GetInstance();
     factory->LoadChildrenOfDialogFromFile(GetDialogPath() + CMyGUI::GetDialogFilename(kPartsDialog), mapDialog);
-    if (CGUIObject* second = factory->LoadDialogFromFile(GetDialogPath() + CMyGUI::GetDialogFilename(kSecondPartDialog))) {
+    if (CGUIObject* second =
+            factory->LoadDialogFromFile(GetDialogPath() + CMyGUI::GetDialogFilename(kSecondPartDialog))) {
         mapDialog->AddObject(second);
     }
 }
 
 void CNavSwitchToMapDialogCommand::SetUpGeometry() {
-    auto* map = dynamic_cast<CNavMap*>(MapObject(kMapControl));
+    auto* map = dynamic_cast<CNavMap*>(mapswitch::MapObject(kMapControl));
     if (map == nullptr) animationsteps::Fail("CNavSwitchToMapDialogCommand::Do: The map object pointer is NULL.\n");
     CNavLibMapInterface::GetInstance().CreateStatusFillerCommands();
-    QueueCommand(new NavigationManagement::CSetMapSizeCmd(Pixels(map->GetAbsXPos()), Pixels(map->GetAbsoluteY()),
-                                                          Pixels(map->GetAbsXPosREdge()),
-                                                          Pixels(map->GetAbsoluteBottom())));
+    QueueCommand(new NavigationManagement::CSetMapSizeCmd(
+        mapswitch::Pixels(map->GetAbsXPos()), mapswitch::Pixels(map->GetAbsoluteY()),
+        mapswitch::Pixels(map->GetAbsXPosREdge()), mapswitch::Pixels(map->GetAbsoluteBottom())));
     CGeneralHelper& helper = CGeneralHelper::GetInstance();
     auto schematicRect = [&helper](int32_t id) {
         auto* schematic = dynamic_cast<CNavSchematic*>(helper.GetAndCheckObjectByID(CGUI::GetInstance(), id));
-        if (schematic == nullptr) animationsteps::Fail("CNavSwitchToMapDialogCommand::Do: A schematic view is missing.\n");
+        if (schematic == nullptr)
+            animationsteps::Fail("CNavSwitchToMapDialogCommand::Do: A schematic view is missing.\n");
         return schematic->GetSchematicRect();
     };
     const CGUIRect main = schematicRect(kMainSchematic);
-    QueueCommand(new NavigationManagement::CSetMainSchematicSizeCmd(Pixels(main.GetX1()), Pixels(main.GetY1()),
-                                                                    Pixels(main.GetX2()), Pixels(main.GetY2())));
+    QueueCommand(new NavigationManagement::CSetMainSchematicSizeCmd(
+        mapswitch::Pixels(main.GetX1()), mapswitch::Pixels(main.GetY1()), mapswitch::Pixels(main.GetX2()),
+        mapswitch::Pixels(main.GetY2())));
     const CGUIRect secondary = schematicRect(kSecondarySchematic);
     QueueCommand(new NavigationManagement::CSetSecondarySchematicSizeCmd(
-        Pixels(secondary.GetX1()), Pixels(secondary.GetY1()), Pixels(secondary.GetX2()), Pixels(secondary.GetY2())));
-    if (auto* parent = dynamic_cast<CGUICompositeObject*>(MapObject(kSecondarySchematic)->GetParent())) {
+        mapswitch::Pixels(secondary.GetX1()), mapswitch::Pixels(secondary.GetY1()),
+        mapswitch::Pixels(secondary.GetX2()), mapswitch::Pixels(secondary.GetY2())));
+    if (auto* parent = dynamic_cast<CGUICompositeObject*>(mapswitch::MapObject(kSecondarySchematic)->GetParent())) {
         parent->SetDisabled(false, false);
     }
     map->SetTriggerID(triggerObjectId_);
@@ -144,31 +149,32 @@ void CNavSwitchToMapDialogCommand::SetUpGeometry() {
 void CNavSwitchToMapDialogCommand::AdjustOptionsMenuCRMode() {
     CGeneralHelper& helper = CGeneralHelper::GetInstance();
     CGUIObject* options = helper.GetAndCheckObjectByID(CGUI::GetInstance(), kOptionsButton);
-    if (dynamic_cast<CNavMap*>(MapObject(kMapControl)) == nullptr) {
+    if (dynamic_cast<CNavMap*>(mapswitch::MapObject(kMapControl)) == nullptr) {
         animationsteps::Fail("CNavSwitchToMapDialogCommand::AdjustOptionsMenuCRMode: the map pointer is NULL.\n");
     }
-    auto* storeRoute = dynamic_cast<CGUIButton*>(MapObject(kStoreRouteDestinationButton));
+    auto* storeRoute = dynamic_cast<CGUIButton*>(mapswitch::MapObject(kStoreRouteDestinationButton));
     if (storeRoute == nullptr) {
         animationsteps::Fail(
             "CNavSwitchToMapDialogCommand::AdjustOptionsMenuCRMode: The Store Route Destination button in options "
             "menu in calculate route mode does not exist.\n");
     }
     if (triggerObjectId_ == 20) {
-        if (auto* popupButton = dynamic_cast<CGUIButton*>(MapObject(kMapPopupButton))) {
+        if (auto* popupButton = dynamic_cast<CGUIButton*>(mapswitch::MapObject(kMapPopupButton))) {
             popupButton->SetCommand(new CNavCloseAnimatePopupCommand(
-                kAnimatedMapPopup, 0, 0, upper::navCloseMapPopupAdditionalCommand.Create(kMapPopupAdditional)));
+                mapswitch::kAnimatedMapPopup, 0, 0,
+                upper::navCloseMapPopupAdditionalCommand.Create(mapswitch::kMapPopupAdditional)));
         }
     }
     const CountedPtr<CDialogStateStack> stack = CDialogStateStack::GetInstance();
-    const bool optionsMode = In(kOptionsModeTriggers, triggerObjectId_);
-    if (optionsMode && stack) static_cast<void>(stack->SetMapOptionsMode(kCalculateRouteOptionsMode));
-    if (optionsMode || In(kStoreRouteTriggers, triggerObjectId_)) {
-        if (CGUIText* label = storeRoute->GetLabel()) label->SetTextID(kStoreRouteTextId);
-        storeRoute->SetCommand(new CNavCloseRollMenuCommand(kOptionsCloseButton, kOptionsRollMenu, kOptionsOpenButton,
-                                                            kNoFadeRectangle,
-                                                            upper::navHandleMapOptionsCmdFor.Create(kStoreRouteOption)));
+    const bool optionsMode = mapswitch::In(mapswitch::kOptionsModeTriggers, triggerObjectId_);
+    if (optionsMode && stack) static_cast<void>(stack->SetMapOptionsMode(mapswitch::kCalculateRouteOptionsMode));
+    if (optionsMode || mapswitch::In(mapswitch::kStoreRouteTriggers, triggerObjectId_)) {
+        if (CGUIText* label = storeRoute->GetLabel()) label->SetTextID(mapswitch::kStoreRouteTextId);
+        storeRoute->SetCommand(new CNavCloseRollMenuCommand(
+            mapswitch::kOptionsCloseButton, mapswitch::kOptionsRollMenu, mapswitch::kOptionsOpenButton,
+            mapswitch::kNoFadeRectangle, upper::navHandleMapOptionsCmdFor.Create(mapswitch::kStoreRouteOption)));
     }
-    for (const OptionsTarget& target : kOptionsTargets) {
+    for (const mapswitch::OptionsTarget& target : mapswitch::kOptionsTargets) {
         if (target.trigger != triggerObjectId_) continue;
         if (auto* button = dynamic_cast<CGUIButton*>(options)) {
             button->SetCommand(
@@ -177,25 +183,28 @@ void CNavSwitchToMapDialogCommand::AdjustOptionsMenuCRMode() {
         options->SetInvisible(false);
     }
     if (!stack) return;
-    if (stack->GetMapOptionsMode() == kLeftOptionsMode) static_cast<void>(stack->SetMapOptionsMode(kReturnedOptionsMode));
-    if (stack->GetMapOptionsSubMode() == kLeftOptionsMode) {
-        static_cast<void>(stack->SetMapOptionsSubMode(kReturnedOptionsMode));
+    if (stack->GetMapOptionsMode() == mapswitch::kLeftOptionsMode)
+        static_cast<void>(stack->SetMapOptionsMode(mapswitch::kReturnedOptionsMode));
+    if (stack->GetMapOptionsSubMode() == mapswitch::kLeftOptionsMode) {
+        static_cast<void>(stack->SetMapOptionsSubMode(mapswitch::kReturnedOptionsMode));
     }
 }
 
 void CNavSwitchToMapDialogCommand::SwitchBack() {
     SetExecuteOnce(true);
     static_cast<void>(CGUITrace::GetInstance().LogError(
-        "ERROR: ", CGUIString(("CNavSwitchToMapDialogCommand::Do: Caught an exception when trying to switch from dialog "
-                               "with ID " +
-                               std::to_string(GetOldDialogId()) + " to map dialog with trigger button ID " +
-                               std::to_string(triggerObjectId_) + ".\n")
-                                  .c_str())));
-    delete MapObject(kMapDialogObject);
+        "ERROR: ",
+        CGUIString(("CNavSwitchToMapDialogCommand::Do: Caught an exception when trying to switch from dialog "
+                    "with ID " +
+                    std::to_string(GetOldDialogId()) + " to map dialog with trigger button ID " +
+                    std::to_string(triggerObjectId_) + ".\n")
+                       .c_str())));
+    delete mapswitch::MapObject(kMapDialogObject);
     // The lock set for this switch would swallow the way back, and no state entered
     // after it would end the input block.
     if (const CountedPtr<CDialogStateStack> stack = CDialogStateStack::GetInstance()) stack->SetSwitchLock(false);
     CGeneralHelper& helper = CGeneralHelper::GetInstance();
-    helper.ExecuteOnce(new CNavSwitchDialogCommand(kNoDialog, GetOldDialogId(), kReturnTrigger, nullptr, true));
+    helper.ExecuteOnce(
+        new CNavSwitchDialogCommand(mapswitch::kNoDialog, GetOldDialogId(), mapswitch::kReturnTrigger, nullptr, true));
     animationsteps::QueueEnableInput();
 }

@@ -11,6 +11,9 @@
 #include "app/dialogs/navigation/PoiSearchSwitchCommands.h"
 #include "app/dialogs/navigation/StoredListSwitchCommands.h"
 #include "app/dialogs/navigation/CNavSwitchToMapDialogCommand.h"
+#include "app/dialogs/navigation/CNavSwitchToAbstractRoutePlanningDialogCommand.h"
+#include "app/dialogs/navigation/CNavSwitchToTargetSelectionDialogCommand.h"
+#include "app/dialogs/navigation/MenuDialogSwitchCommands.h"
 
 void SwitchToTable::Register(int32_t targetDialogId, Creator creator) {
     rows_[targetDialogId] = std::move(creator);
@@ -67,13 +70,13 @@ const SwitchRow kNavRows[] = {
     {1, nullptr, &MakeSwitch<CNavSwitchToInACityCommand>},
     {2, nullptr, &MakeSwitch<CNavSwitchToInACountryCommand>},
     {3, nullptr, &MakeSwitch<CNavSwitchToMapDialogCommand>},
-    {4, &upper::navSwitchToPoiSearchDialogCommand},
-    {5, &upper::navSwitchToRecentTargetsCommand},
+    {4, nullptr, &MakeSwitch<CNavSwitchToPoiSearchDialogCommand>},
+    {5, nullptr, &MakeSwitch<CNavSwitchToRecentTargetsCommand>},
     {7, nullptr, &MakeSwitch<CNavSwitchToTargetInputDialogCommand>},
-    {8, &upper::navSwitchToTargetSelectionDialogCommand},
-    {9, &upper::navSwitchToAbstractRoutePlanningDialogCommand},
+    {8, nullptr, &MakeSwitchWithoutTrigger<CNavSwitchToTargetSelectionDialogCommand>},
+    {9, nullptr, &MakeSwitchWithoutTrigger<CNavSwitchToAbstractRoutePlanningDialogCommand>},
     {10, nullptr, &MakeSwitchWithoutTrigger<CNavSwitchToLoadRouteCommand>},
-    {11, &upper::navSwitchToSettingsDialogCommand},
+    {11, nullptr, &MakeSwitchWithoutTrigger<CNavSwitchToSettingsDialogCommand>},
 };
 const SwitchRow kZorvatRows[] = {
     {6, &upper::zorvatSwitchToRoutePlanningDialogCommand},

@@ -29,12 +29,11 @@ class MapDialogSwitchTest : public NavigationSwitchTest {
 protected:
     void SetUp() override {
         NavigationSwitchTest::SetUp();
-        upper::navHandleMapOptionsCmdFor.Fill([this](int32_t option) -> CGUICommand* {
-            return probe.Make("map options " + std::to_string(option));
-        });
-        upper::navCloseMapPopupAdditionalCommand.Fill([this](int32_t popup) -> CGUICommand* {
-            return probe.Make("close additional " + std::to_string(popup));
-        });
+        upper::navHandleMapOptionsCmdFor.Fill(
+            [this](int32_t option) -> CGUICommand* { return probe.Make("map options " + std::to_string(option)); });
+        upper::navCloseMapPopupAdditionalCommand.Fill(
+            [this](int32_t popup) -> CGUICommand* { return probe.Make("close additional " + std::to_string(popup)); });
+        WriteDialogOf(143, {GuiPlain(0, 0, 10, 10, 640)});
         WriteDialogOf(63, {GuiPlain(0, 0, 10, 10, 631), GuiPlain(0, 0, 10, 10, 632)});
         WriteDialogOf(66, {GuiPlain(0, 0, 10, 10, 661)});
         WriteMapDialog({});
@@ -79,7 +78,8 @@ protected:
         }
         if (wanted(174)) parts.push_back(Schematic(174, 240, 10));
         if (wanted(177)) {
-            GuiObjectDesc holder = GuiComposite(240, 120, 120, 100, 178, {Schematic(177, 10, 10), GuiPlain(0, 0, 5, 5, 179)});
+            GuiObjectDesc holder =
+                GuiComposite(240, 120, 120, 100, 178, {Schematic(177, 10, 10), GuiPlain(0, 0, 5, 5, 179)});
             holder.disabled = true;
             holder.children[1].disabled = true;
             parts.push_back(holder);
@@ -125,8 +125,8 @@ TEST_F(MapDialogSwitchTest, TriggerDecidesTheStoredTriggerTheOptionsMenuAndItsBu
         int32_t stateType;
         int32_t trigger;
         int32_t stored;
-        bool optionsMode;   // mode 1 and button 218 prepared
-        bool storeRoute;    // button 218 prepared
+        bool optionsMode;     // mode 1 and button 218 prepared
+        bool storeRoute;      // button 218 prepared
         std::string options;  // button 155's command, "" when left alone
     };
     const Case cases[] = {
@@ -207,15 +207,18 @@ TEST_F(MapDialogSwitchTest, PartsSizesEnablingAndTheOptionsModes) {
     ASSERT_EQ(QueuedOf<NavigationManagement::CSetMapSizeCmd>().size(), 1u);
     Loop();
     const ScreenRect map = CMapControlManager::GetInstance()->GetMapRect();
-    EXPECT_EQ((std::vector<int32_t>{map.left, map.top, map.right, map.bottom}), (std::vector<int32_t>{16, 32, 216, 132}));
+    EXPECT_EQ((std::vector<int32_t>{map.left, map.top, map.right, map.bottom}),
+              (std::vector<int32_t>{16, 32, 216, 132}));
 }
 
 TEST_F(MapDialogSwitchTest, MissingObjectsTakeTheUserBackAndGiveTheInputBack) {
     CNavPictureAnimator* animation = AddWaitAnimation();
-    // Dialog 8 comes back through its plain exchange; the switches go straight to the tables.
-    upper::navSwitchToTargetSelectionDialogCommand.Fill([](int32_t oldDialogId, int32_t) -> CGUICommand* {
-        return new CNavBaseSwitchDialogCommand(oldDialogId, 8, kRootId);
-    });
+    // Dialog 8 comes back through its own switch; the switches go straight to the tables.
+    GuiObjectDesc selection = GuiComposite(0, 0, 480, 272, 14, {GuiPlain(0, 0, 10, 10, 801)});
+    selection.focussable = false;
+    WriteDialogOf(8, {selection});
+    // The target selection's first-switch dialog (the way back has no old dialog).
+    WriteDialogOf(151, {GuiPlain(0, 0, 10, 10, 1511)});
     SetStackCheck(1);
     for (int32_t missing : {149, 159, 174, 177, 155, 218}) {
         SCOPED_TRACE(missing);
@@ -227,23 +230,22 @@ TEST_F(MapDialogSwitchTest, MissingObjectsTakeTheUserBackAndGiveTheInputBack) {
         // The generic switch that leads here sets the map switch lock.
         (new CNavSwitchDialogCommand(8, 3, 20, nullptr, false))->Do();
         EXPECT_TRUE(Stack()->IsSwitchLocked());
-        Loop();
-        ASSERT_FALSE(OwnErrors().empty());
-        EXPECT_EQ(OwnErrors().back(),
-                  "CNavSwitchToMapDialogCommand::Do: Caught an exception when trying to switch from dialog with ID 8 "
-                  "to map dialog with trigger button ID 20.\n");
+        // The dialog 8 of the last round left its fillers in the queue.
+        for (int i = 0; i < 5; ++i) Loop();
+        const Strings own = OwnErrors();
+        EXPECT_NE(std::find(own.begin(), own.end(),
+                            "CNavSwitchToMapDialogCommand::Do: Caught an exception when trying to switch from dialog "
+                            "with ID 8 to map dialog with trigger button ID 20.\n"),
+                  own.end());
         EXPECT_EQ(Object(149), nullptr);
         EXPECT_TRUE(Stopped(animation));
         // The way back is not swallowed: dialog 8 is shown again and input is free.
-        for (int i = 0; i < 5; ++i) Loop();
-        EXPECT_TRUE(IsLastChildOfRoot(Handle(8))) << errors.Last();
-        EXPECT_FALSE(InputBlocked());
-        EXPECT_EQ(Waiting(), 0);
+        // (The map's status fillers may run first.)
+        EXPECT_TRUE(LoopUntil([this] { return IsLastChildOfRoot(Handle(8)) && !InputBlocked(); }, 50));
         // Keys are connected only on a map switch that went through.
         EXPECT_FALSE(core.controller->AreDebugKeysConnected());
         delete Object(Handle(3));
     }
-    upper::navSwitchToTargetSelectionDialogCommand.Clear();
 }
 
 }  // namespace
