@@ -11,6 +11,7 @@
 #include "app/dialogs/navigation/PoiSearchSwitchCommands.h"
 #include "app/dialogs/navigation/StoredListSwitchCommands.h"
 #include "app/dialogs/navigation/CNavSwitchToMapDialogCommand.h"
+#include "app/dialogs/navigation/CZorvatSwitchToConfirmationDialogCommand.h"
 #include "app/dialogs/navigation/CNavSwitchToAbstractRoutePlanningDialogCommand.h"
 #include "app/dialogs/navigation/CNavSwitchToTargetSelectionDialogCommand.h"
 #include "app/dialogs/navigation/MenuDialogSwitchCommands.h"
@@ -87,7 +88,7 @@ const SwitchRow kZorvatRows[] = {
     {56, &upper::zorvatSwitchToDistanceunitSelectionDialogCommand},
     {58, &upper::zorvatSwitchToTimenotationSelectionDialogCommand},
     {60, &upper::zorvatSwitchToDimmerSelectionDialogCommand},
-    {64, &upper::zorvatSwitchToConfirmationDialogCommand},
+    {64, nullptr, &MakeSwitch<CZorvatSwitchToConfirmationDialogCommand>},
     {67, &upper::zorvatSwitchToTargetInputWizardCommand},
     {74, nullptr, &MakeSwitch<CZorvatSwitchToPoiSearchNationDialogCommand>},
     {75, nullptr, &MakeSwitch<CZorvatSwitchToPoiSearchCityDialogCommand>},
