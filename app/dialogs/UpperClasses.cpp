@@ -16,14 +16,12 @@ IntCommandSlot poiSubCategorySelectCmd("CPoiSubCategorySelectCmd");
 // Dialog navigation.
 FillerSlot complexListFillerCmd("CComplexListFillerCmd");
 FormatterSlot fastAccessPopupFormatter("CFastAccessPopupFormatter");
-SwitchToSlot navSwitchToMapDialogCommand("CNavSwitchToMapDialogCommand");
 SwitchToSlot zorvatSwitchToRoutePlanningDialogCommand("CZorvatSwitchToRoutePlanningDialogCommand");
 SwitchToSlot zorvatSwitchToTMCDialogCommand("CZorvatSwitchToTMCDialogCommand");
 SwitchToSlot zorvatSwitchToLanguageSelectionDialogCommand("CZorvatSwitchToLanguageSelectionDialogCommand");
 SwitchToSlot zorvatSwitchToDistanceunitSelectionDialogCommand("CZorvatSwitchToDistanceunitSelectionDialogCommand");
 SwitchToSlot zorvatSwitchToTimenotationSelectionDialogCommand("CZorvatSwitchToTimenotationSelectionDialogCommand");
 SwitchToSlot zorvatSwitchToDimmerSelectionDialogCommand("CZorvatSwitchToDimmerSelectionDialogCommand");
-SwitchToSlot zorvatSwitchToConfirmationDialogCommand("CZorvatSwitchToConfirmationDialogCommand");
 SwitchToSlot zorvatSwitchToTargetInputWizardCommand("CZorvatSwitchToTargetInputWizardCommand");
 SwitchToSlot zorvatSwitchToNameSearchDialogCommand("CZorvatSwitchToNameSearchDialogCommand");
 SwitchToSlot zorvatSwitchToDeleteRoutesDialogCommand("CZorvatSwitchToDeleteRoutesDialogCommand");
@@ -77,5 +75,8 @@ IntIntIntCommandSlot zorvatSelectAllNoneFromListCmd("CZorvatSelectAllNoneFromLis
 // Popup handlers.
 FormatterSlot targetSelectionFormatter("CTargetSelectionFormatter");
 FormatterSlot targetConfirmationFormatter("CTargetConfirmationFormatter");
+// Map and confirmation switches.
+IntCommandSlot navHandleMapOptionsCmdFor("CNavHandleMapOptionsCmd");
+IntIntIntCommandSlot zorvatHandleConfirmationOptionsCmdFor("CZorvatHandleConfirmationOptionsCmd");
 
 }  // namespace upper

@@ -32,14 +32,12 @@ extern FormatterSlot fastAccessPopupFormatter;
 // with (old dialog ID, trigger object ID) and parent object 1; the class takes the trigger
 // where it uses one. The tables' rows call these until the classes land.
 using SwitchToSlot = CreatorSlot<CGUICommand*(int32_t oldDialogId, int32_t triggerObjectId)>;
-extern SwitchToSlot navSwitchToMapDialogCommand,
-    zorvatSwitchToRoutePlanningDialogCommand,
+extern SwitchToSlot zorvatSwitchToRoutePlanningDialogCommand,
     zorvatSwitchToTMCDialogCommand,
     zorvatSwitchToLanguageSelectionDialogCommand,
     zorvatSwitchToDistanceunitSelectionDialogCommand,
     zorvatSwitchToTimenotationSelectionDialogCommand,
     zorvatSwitchToDimmerSelectionDialogCommand,
-    zorvatSwitchToConfirmationDialogCommand,
     zorvatSwitchToTargetInputWizardCommand,
     zorvatSwitchToNameSearchDialogCommand,
     zorvatSwitchToDeleteRoutesDialogCommand,
@@ -146,5 +144,12 @@ extern IntCommandSlot navToggleTMCMessageModeCmdFor;
 // CTargetSelectionFormatter () and CTargetConfirmationFormatter (): what the save-destination
 // popup's refills of the target selection list and the confirmation screen show.
 extern FormatterSlot targetSelectionFormatter, targetConfirmationFormatter;
+// Map and confirmation switches.
+// CNavHandleMapOptionsCmd (option ID), made in code; the factories' default one is the
+// shell's navHandleMapOptionsCmd.
+extern IntCommandSlot navHandleMapOptionsCmdFor;
+// CZorvatHandleConfirmationOptionsCmd (action, popup, trigger object ID), made in code; the
+// factories' default one is the shell's zorvatHandleConfirmationOptionsCmd.
+extern IntIntIntCommandSlot zorvatHandleConfirmationOptionsCmdFor;
 
 }  // namespace upper

@@ -10,6 +10,8 @@
 #include "app/dialogs/navigation/DeviceDialogSwitchCommands.h"
 #include "app/dialogs/navigation/PoiSearchSwitchCommands.h"
 #include "app/dialogs/navigation/StoredListSwitchCommands.h"
+#include "app/dialogs/navigation/CNavSwitchToMapDialogCommand.h"
+#include "app/dialogs/navigation/CZorvatSwitchToConfirmationDialogCommand.h"
 #include "app/dialogs/navigation/CNavSwitchToAbstractRoutePlanningDialogCommand.h"
 #include "app/dialogs/navigation/CNavSwitchToTargetSelectionDialogCommand.h"
 #include "app/dialogs/navigation/MenuDialogSwitchCommands.h"
@@ -68,7 +70,7 @@ const SwitchRow kNavRows[] = {
     {0, nullptr, &MakeSwitch<CNavSwitchToStoredTargetsDialogCommand>},
     {1, nullptr, &MakeSwitch<CNavSwitchToInACityCommand>},
     {2, nullptr, &MakeSwitch<CNavSwitchToInACountryCommand>},
-    {3, &upper::navSwitchToMapDialogCommand},
+    {3, nullptr, &MakeSwitch<CNavSwitchToMapDialogCommand>},
     {4, nullptr, &MakeSwitch<CNavSwitchToPoiSearchDialogCommand>},
     {5, nullptr, &MakeSwitch<CNavSwitchToRecentTargetsCommand>},
     {7, nullptr, &MakeSwitch<CNavSwitchToTargetInputDialogCommand>},
@@ -86,7 +88,7 @@ const SwitchRow kZorvatRows[] = {
     {56, &upper::zorvatSwitchToDistanceunitSelectionDialogCommand},
     {58, &upper::zorvatSwitchToTimenotationSelectionDialogCommand},
     {60, &upper::zorvatSwitchToDimmerSelectionDialogCommand},
-    {64, &upper::zorvatSwitchToConfirmationDialogCommand},
+    {64, nullptr, &MakeSwitch<CZorvatSwitchToConfirmationDialogCommand>},
     {67, &upper::zorvatSwitchToTargetInputWizardCommand},
     {74, nullptr, &MakeSwitch<CZorvatSwitchToPoiSearchNationDialogCommand>},
     {75, nullptr, &MakeSwitch<CZorvatSwitchToPoiSearchCityDialogCommand>},

@@ -66,6 +66,9 @@ public:
     void SetContinuousDrawing(bool on) override {
         if (MapControlImpl* map = Impl()) map->SetAnimatedDrawing(on);
     }
+    void SetOverlayFlag(bool on) override {
+        if (MapControlImpl* map = Impl()) map->SetPositionMarkerVisible(on);
+    }
     void Set3DView(bool on) override {
         if (MapControlImpl* map = Impl()) map->Set3DMode(on);
     }

@@ -36,6 +36,8 @@ public:
     virtual void SetOrientationMode(int mode) = 0;
     virtual void SetTrackingMode(int mode) = 0;
     virtual void SetContinuousDrawing(bool on) = 0;
+    // The vehicle's position marker on the map.
+    virtual void SetOverlayFlag(bool on) = 0;
     virtual void Set3DView(bool on) = 0;
     virtual bool Is3DView() = 0;
     virtual void SetRoutePlan(const IRouteManagerPtr& plan) = 0;

@@ -224,16 +224,15 @@ TEST_F(GenericSwitchTest, TheLibrarysRowsCallTheCreatorsOfTheirClasses) {
         EXPECT_FALSE(ZorvatSwitchTargets().Has(target)) << target;
     }
 
-    // A class that has come (its old dialog gone: nothing) and one still to come (its
-    // creator's message); the follow-up, and the input back.
+    // A class still to come (only device rows are left): its creator's message and the input back.
     SetStackCheck(1);
-    Run<ZorvatSwitchDialogCommand>(2, 8, 130, probe.Make("after"));
-    Run<CNavSwitchDialogCommand>(8, 3, 26);
+    Run<ZorvatSwitchDialogCommand>(2, 6, 26);
+    Run<ZorvatSwitchDialogCommand>(8, 12, 26);
     EXPECT_EQ(errors.Errors(),
-              (std::vector<std::string>{"UpperClasses: no creator for CNavSwitchToMapDialogCommand.\n"}));
+              (std::vector<std::string>{"UpperClasses: no creator for CZorvatSwitchToRoutePlanningDialogCommand.\n",
+                                        "UpperClasses: no creator for CZorvatSwitchToTMCDialogCommand.\n"}));
     EXPECT_FALSE(Stack()->IsSwitchLocked());
     Loop();
-    EXPECT_EQ(probe.RunLog(), std::vector<std::string>{"after"});
     EXPECT_FALSE(InputBlocked());
 
     upper::zorvatSwitchToRouteStopMenuCommand.Fill([this](int32_t oldDialogId, int32_t triggerId) -> CGUICommand* {

@@ -22,6 +22,7 @@ public:
     void SetOrientationMode(int mode) override { Log("Orientation(" + std::to_string(mode) + ")"); }
     void SetTrackingMode(int mode) override { Log("Tracking(" + std::to_string(mode) + ")"); }
     void SetContinuousDrawing(bool on) override { Log("Continuous(" + std::to_string(on) + ")"); }
+    void SetOverlayFlag(bool on) override { Log("Overlay(" + std::to_string(on) + ")"); }
     void Set3DView(bool on) override {
         threeD = on;
         Log("3D(" + std::to_string(on) + ")");
