@@ -78,4 +78,8 @@ CreatorSlot<CBaseFillerCmd*(int32_t, std::unique_ptr<CFormatter>, bool, bool, bo
 IntCommandSlot zorvatChangeButtonStateCmd("CZorvatChangeButtonStateCmd");
 IntIntIntCommandSlot zorvatSelectAllNoneFromListCmd("CZorvatSelectAllNoneFromListCmd");
 
+CreatorSlot<CGUICommand*(int32_t first, int32_t second, int32_t third, bool flag1, bool flag2, bool flag3,
+                         bool flag4)>
+    navHandleSaveTargetPopupCmdFor("CNavHandleSaveTargetPopupCmd");
+
 }  // namespace upper

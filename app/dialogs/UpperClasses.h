@@ -143,4 +143,11 @@ extern IntIntCommandSlot navHandleTMCDetailPopupCmdFor;
 // CNavToggleTMCMessageModeCmd (message ID): a traffic row's avoid toggle.
 extern IntCommandSlot navToggleTMCMessageModeCmdFor;
 
+// Map popup close command.
+// CNavHandleSaveTargetPopupCmd (three ids, four flags): the save-target popup's handler made
+// in code; the factories' default one is the shell's navHandleSaveTargetPopupCmd.
+extern CreatorSlot<CGUICommand*(int32_t first, int32_t second, int32_t third, bool flag1, bool flag2, bool flag3,
+                                bool flag4)>
+    navHandleSaveTargetPopupCmdFor;
+
 }  // namespace upper

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/UpperClasses.h"
 #include "app/dialogs/commands/CNavClickedMapCtrlCommand.h"
+#include "app/dialogs/commands/CNavCloseMapPopupAdditionalCommand.h"
 #include "app/dialogs/commands/CNavMapModeChangeCommand.h"
 #include "app/dialogs/commands/CNavMapModeSwitchFromDiaCmd.h"
 #include "app/shell/UpperClasses.h"
@@ -16,6 +17,8 @@ void RegisterMapCommands() {
     upper::navClickedMapCtrlCommand.Fill([]() -> CGUICommand* { return new CNavClickedMapCtrlCommand(); });
     upper::navClickedMapCtrlCommandFor.Fill(
         [](int32_t control) -> CGUICommand* { return new CNavClickedMapCtrlCommand(control); });
+    upper::navCloseMapPopupAdditionalCommand.Fill(
+        [](int32_t enumId) -> CGUICommand* { return new CNavCloseMapPopupAdditionalCommand(enumId); });
 }
 
 void UnregisterMapCommands() {
@@ -23,4 +26,5 @@ void UnregisterMapCommands() {
     upper::navMapModeSwitchFromDiaCmd.Clear();
     upper::navClickedMapCtrlCommand.Clear();
     upper::navClickedMapCtrlCommandFor.Clear();
+    upper::navCloseMapPopupAdditionalCommand.Clear();
 }
