@@ -123,7 +123,8 @@ CGUIRect CNavCalcCtrlFreeCommand::ExpandSide(CGUIObject& area, const CGUIRect& o
     for (;;) {
         const CGUIRect test = withSide(in, HalfWay(sideOf(in), sideOf(out)));
         if (!IsAreaFree(area, test)) {
-            if (sideOf(test) == sideOf(in)) return in;  // no room left on this side
+            // Within one unit of the blocked side no smaller step is left.
+            if (sideOf(test) == sideOf(in) || sideOf(test) == sideOf(out)) return in;
             out = test;
             continue;
         }
