@@ -84,6 +84,11 @@ protected:
         MapScreenTest::TearDown();
     }
 
+    // A fresh screen and command handler, for the next row of a table.
+    void Restart() {
+        TearDown();
+        SetUp();
+    }
     void SetRouteActive(bool active) { engine.impl->active = active; }
     // The queued names without the fillers the map interface starts (the "Filler" classes and
     // their stop commands), so a test states the commands of its own.
