@@ -78,5 +78,8 @@ FormatterSlot targetConfirmationFormatter("CTargetConfirmationFormatter");
 // Map and confirmation switches.
 IntCommandSlot navHandleMapOptionsCmdFor("CNavHandleMapOptionsCmd");
 IntIntIntCommandSlot zorvatHandleConfirmationOptionsCmdFor("CZorvatHandleConfirmationOptionsCmd");
+CreatorSlot<CGUICommand*(int32_t first, int32_t second, int32_t third, bool flag1, bool flag2, bool flag3,
+                         bool flag4)>
+    navHandleSaveTargetPopupCmdFor("CNavHandleSaveTargetPopupCmd");
 
 }  // namespace upper

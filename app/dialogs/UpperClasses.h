@@ -151,5 +151,11 @@ extern IntCommandSlot navHandleMapOptionsCmdFor;
 // CZorvatHandleConfirmationOptionsCmd (action, popup, trigger object ID), made in code; the
 // factories' default one is the shell's zorvatHandleConfirmationOptionsCmd.
 extern IntIntIntCommandSlot zorvatHandleConfirmationOptionsCmdFor;
+// Map popup close command.
+// CNavHandleSaveTargetPopupCmd (three ids, four flags): the save-target popup's handler made
+// in code; the factories' default one is the shell's navHandleSaveTargetPopupCmd.
+extern CreatorSlot<CGUICommand*(int32_t first, int32_t second, int32_t third, bool flag1, bool flag2, bool flag3,
+                                bool flag4)>
+    navHandleSaveTargetPopupCmdFor;
 
 }  // namespace upper

@@ -196,6 +196,7 @@ bool CNavMap::DoClick(const int32_t& x, const int32_t& y) {
     }
     CGUIObject* bottomField = CGeneralHelper::GetInstance().GetAndCheckObjectByID(CGUI::GetInstance(), kBottomFieldObject);
     bottomField->SetInvisible(false);
+    scrollingFieldShown_ = true;
     if (dragState_ == kPanning || dragState_ == kZoomRectangle) {
         // A release over the map ends a drag as a release beside it does.
         DoButtonUp(x, y);

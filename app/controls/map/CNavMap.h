@@ -61,6 +61,9 @@ public:
     int32_t GetNavigationView() const { return navigationView_; }
     void SetRouteModeFlag(bool on) { routeModeFlag_ = on; }
     bool GetRouteModeFlag() const { return routeModeFlag_; }
+    // The scrolling mode's bottom field is shown (set by the click that shows it).
+    void SetScrollingFieldShown(bool shown) { scrollingFieldShown_ = shown; }
+    bool IsScrollingFieldShown() const { return scrollingFieldShown_; }
     // The current one stays; another one is removed from the command handler first.
     void SetClickCommand(CGUICommand* command);
 
@@ -104,6 +107,7 @@ private:
     bool drawnImage_ = false;
     int32_t triggerId_ = 0;
     bool routeModeFlag_ = false;
+    bool scrollingFieldShown_ = false;
     int32_t navigationView_ = 0;
     bool tapFlag_ = true;
     bool calcModeInput_ = false;

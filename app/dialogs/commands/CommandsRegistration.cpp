@@ -6,6 +6,7 @@
 #include "app/dialogs/commands/CNavDestroyPopupCmd.h"
 #include "app/dialogs/commands/CNavLoadPopupCmd.h"
 #include "app/dialogs/commands/CUserActionReportingCommand.h"
+#include "app/dialogs/commands/MapCommandsRegistration.h"
 #include "app/shell/UpperClasses.h"
 #include "foundation/strings/CGUIString.h"
 #include "gui/framework/CGUIObject.h"
@@ -56,6 +57,7 @@ void RegisterGeneralCommands() {
             command->SetTargets(dynamic_cast<CDestructorCommand*>(target), followUp);
         }
     });
+    RegisterMapCommands();
 }
 
 void UnregisterGeneralCommands() {
@@ -68,4 +70,5 @@ void UnregisterGeneralCommands() {
     upper::destructorCommand.Clear();
     upper::userActionReportingCommand.Clear();
     upper::userActionReportingSetTargets.Clear();
+    UnregisterMapCommands();
 }

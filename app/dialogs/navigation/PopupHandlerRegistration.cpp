@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/controls/ControlCommandMaker.h"
+#include "app/dialogs/UpperClasses.h"
 #include "app/dialogs/navigation/CNavHandleFastAccessPopupCmd.h"
 #include "app/dialogs/navigation/CNavHandleSaveTargetPopupCmd.h"
 #include "app/dialogs/navigation/CNavHandleStoreRoutePopupCmd.h"
@@ -33,9 +34,15 @@ void RegisterPopupHandlers() {
     ControlCommandMaker::navHandleFastAccessPopupCmd.Fill([](int32_t action, int32_t id, int32_t fade) -> CGUICommand* {
         return new CNavHandleFastAccessPopupCmd(action, id, fade);
     });
+    // The map popup's close command hands saving the target on to the handler made in code.
+    upper::navHandleSaveTargetPopupCmdFor.Fill([](int32_t action, int32_t kind, int32_t fade, bool destroyKeyboard,
+                                                  bool storeSelected, bool routeStop, bool replace) -> CGUICommand* {
+        return new CNavHandleSaveTargetPopupCmd(action, kind, fade, destroyKeyboard, storeSelected, routeStop, replace);
+    });
 }
 
 void UnregisterPopupHandlers() {
     for (const auto& [slot, creator] : kPopupHandlers) slot->Clear();
     ControlCommandMaker::navHandleFastAccessPopupCmd.Clear();
+    upper::navHandleSaveTargetPopupCmdFor.Clear();
 }

@@ -193,6 +193,10 @@ public:
     const std::vector<double>& GetResolutionSteps() const { return resolutionSteps_; }
     float GetMaxResolution3D() const { return maxResolution3D_; }
     int32_t GetMapCenterType() const { return mapCenterType_; }
+    // The scale when the scrolling mode is entered, brought back when navigation resumes;
+    // nothing happens before a scale was remembered.
+    void RememberMapScale();
+    void RestoreMapScale();
 
 private:
     // IMapControlManager of the route server's drawer, forwarded to the manager.
@@ -250,6 +254,8 @@ private:
     SchematicStyle primaryParams_ = SchematicStyle::PrimaryDefaults();
     MapPictureCache pictures_;
     int32_t resolutionStepIndex_ = 0;
+    bool scaleRemembered_ = false;
+    double rememberedResolution_ = 0.0;
     int32_t resolutionStepCount_ = 0;
     float maxResolution3D_ = 3.0f;
     std::vector<double> resolutionSteps_;

@@ -384,3 +384,16 @@ void CMapControlManager::GetMapNames(std::vector<std::wstring>& out) {
     if (core_ != nullptr) core_->GetMapNames(mapNames_);
     out.insert(out.end(), mapNames_.begin(), mapNames_.end());
 }
+
+void CMapControlManager::RememberMapScale() {
+    if (core_ == nullptr) return;
+    rememberedResolution_ = core_->GetResolution();
+    scaleRemembered_ = true;
+}
+
+void CMapControlManager::RestoreMapScale() {
+    if (core_ == nullptr || !scaleRemembered_) return;
+    core_->SetResolution(rememberedResolution_);
+    core_->NotifyMapScaleChanged();
+    UpdateResolutionStepIndex();
+}

@@ -56,6 +56,14 @@ const std::vector<StreamRow>& StreamRows() {
          },
          "CNavDestroyPopupCmd::ReadFromStream: Incompatible class version! Current version is 1, read version is "
          "2.\n"},
+        {"CNavClickedMapCtrlCommand", 28,
+         [](testsupport::GuiStreamWriter& out, int32_t version) { out.Int(version, "Version").Int(3, "ControlID"); },
+         "CNavClickedMapCtrlCommand::ReadFromStream:             Incompatible class version! Current version is 1, "
+         "read version is 2.\n"},
+        {"CNavCloseMapPopupAdditionalCommand", 13,
+         [](testsupport::GuiStreamWriter& out, int32_t version) { out.Int(version, "Version").Int(5, "EnumID"); },
+         "CNavCloseMapPopupAdditionalCommand::ReadFromStream:             Incompatible class version! Current version "
+         "is 1, read version is 2.\n"},
     };
     return rows;
 }

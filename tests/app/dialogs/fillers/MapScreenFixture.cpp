@@ -12,6 +12,11 @@
 #include "app/controls/fields/CNavTextInfo.h"
 #include "app/controls/guidance/CNavSchematic.h"
 #include "app/dialogs/UpperClasses.h"
+#include "app/dialogs/commands/CNavClickedMapCtrlCommand.h"
+#include "app/dialogs/commands/CNavMapModeChangeCommand.h"
+#include "app/formatters/input/CInsertTargetIntoRouteCmd.h"
+#include "app/formatters/map/MapViewCommands.h"
+#include "app/shell/CStopFillerUpdatesCmd.h"
 #include "app/shell/routing/CStartRouteCalculationCmd.h"
 #include "app/shell/routing/CStopNavigationCmd.h"
 #include "foundation/pointers/IntfPtr.h"
@@ -160,6 +165,35 @@ void MapScreenTest::BuildScrollingMode() {
     AddPlain(195, field);
 }
 
+void MapScreenTest::BuildMapModeObjects() {
+    for (int32_t id : {163, 183}) {
+        auto* area = new CGUICompositeObject(0, 0, Pixels(480), Pixels(272), root.get(), id);
+        area->SetClickThrough(true);
+        area->SetDisabled(false, false);
+    }
+    Obj(183).SetInvisible(true);
+    auto* toolboxMenu = new CNavRollMenu(Pixels(380), 0, Pixels(100), Pixels(100), root.get(), 162,
+                                         CNavRollMenu::kFromAbove, 0, 0, 0);
+    toolboxMenu->SetInvisible(true);
+    AddPlain(156)->SetInvisible(true);
+    Remove(22);
+    for (int32_t id : {41, 22}) {
+        new CGUIButton(0, 0, Pixels(40), Pixels(40), CGUIString("Toolbox"), root.get(), id, nullptr);
+    }
+    for (int32_t id : {144, 145, 146, 147, 149, 153, 157, 158, 160, 161, 196, 242, 243, 245, 252, 659, 667, 954}) {
+        AddPlain(id);
+    }
+    auto* background = new CNavSchematic();
+    background->SetID(244);
+    background->Create(Pixels(10), Pixels(20), Pixels(100), Pixels(50), root.get());
+    background->UpdateAbsolutePosition();
+    new CGUIButton(0, 0, Pixels(40), Pixels(40), CGUIString("Cancel"), root.get(), 205, probe.Make("cancel clicked"));
+    static_cast<CGUIButton&>(Obj(kToolboxButton)).SetCommand(probe.Make("toolbox clicked"));
+    Remove(154);
+    new CGUIButton(0, 0, Pixels(40), Pixels(40), CGUIString("Scroll"), root.get(), 154, probe.Make("scrolling clicked"));
+    root->SetDisabled(false, false);
+}
+
 void MapScreenTest::FillProbeSlots() {
     upper::navMapModeChangeCommand.Fill([this](int32_t mode, int32_t parameter) -> CGUICommand* {
         return probe.Make("CNavMapModeChangeCommand(" + std::to_string(mode) + "," + std::to_string(parameter) + ")");
@@ -303,6 +337,17 @@ std::vector<std::string> MapScreenTest::Queued() {
             name = probed->Name();
         } else if (auto* start = dynamic_cast<CStartRouteCalculationCmd*>(command)) {
             name = "CStartRouteCalculationCmd(" + std::to_string(start->IsRestart()) + ")";
+        } else if (auto* adjust = dynamic_cast<CAdjustMapViewCmd*>(command)) {
+            name = "CAdjustMapViewCmd(" + std::to_string(adjust->GetMode()) + ")";
+        } else if (auto* change = dynamic_cast<CNavMapModeChangeCommand*>(command)) {
+            name = "CNavMapModeChangeCommand(" + std::to_string(change->GetMapMode()) + "," +
+                   std::to_string(change->GetAdjustView()) + ")";
+        } else if (auto* click = dynamic_cast<CNavClickedMapCtrlCommand*>(command)) {
+            name = "CNavClickedMapCtrlCommand(" + std::to_string(click->GetControlId()) + ")";
+        } else if (auto* stopFillers = dynamic_cast<CStopFillerUpdatesCmd*>(command)) {
+            name = "CStopFillerUpdatesCmd(" + std::to_string(stopFillers->GetObjectID()) + ")";
+        } else if (auto* insert = dynamic_cast<CInsertTargetIntoRouteCmd*>(command)) {
+            name = "CInsertTargetIntoRouteCmd(" + std::to_string(insert->GetPosition()) + ")";
         } else if (auto* stop = dynamic_cast<CStopNavigationCmd*>(command)) {
             name = std::string("CStopNavigationCmd(") + (stop->GetFollowUp() ? "follow-up" : "none") + ")";
         } else {

@@ -133,6 +133,13 @@ protected:
     void ClearInvalidated();
     bool IsInvalidated(int32_t id);
 
+    // The objects of the map mode and map control commands (the map areas 163 and 183 as
+    // click-through composites over the whole screen, 162 and 156 hidden, the toolbox buttons
+    // 41 and 22, the navigation views 242-245 and 252, the cancel button 205 with a probe
+    // command "cancel clicked", 155 with "toolbox clicked", 154 with "scrolling clicked");
+    // the map tests call it after SetUp.
+    void BuildMapModeObjects();
+
     // --- the state the fillers read ---
     // Sets the map's mode twice when previous is given (previous, then mode).
     void SetMapMode(int32_t mode, int32_t previous = -1);

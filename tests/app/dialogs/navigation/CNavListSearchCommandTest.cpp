@@ -13,6 +13,7 @@
 #include "app/formatters/search/CStoredTargetListFormatter.h"
 #include "app/formatters/search/SearchListFormatters.h"
 #include "app/formatters/search/SearchResultRowFormatters.h"
+#include "app/shell/CBaseFillerCmd.h"
 #include "app/shell/CommandRemoval.h"
 #include "app/search/ISearchRequest.h"
 #include "app/search/SearchManager.h"
