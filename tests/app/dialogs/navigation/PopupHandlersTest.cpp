@@ -51,6 +51,11 @@ protected:
         // Object 100 is the GPS popup's save button.
         dialog->SetID(99);
     }
+    void TearDown() override {
+        // The dialog state types set here are process-wide.
+        CDialogStateStack::ReleaseInstance();
+        GeneralCommandTest::TearDown();
+    }
     CNavGenericButton* AddButton(CGUICompositeObject* parent, int32_t id) {
         return new CNavGenericButton(0, 0, 0, 0, 40, 20, 5, 6, parent, id, nullptr, false);
     }
