@@ -465,9 +465,9 @@ private:
 // QELMO_FRAME_LOOP="scene,width,height,tilt,frames": only that many frames of the scene,
 // for instruction counts (valgrind --tool=callgrind --toggle-collect='*Scene::Draw*') and the
 // peak resident size; its line gives the operator new calls of the frames after the first 16.
-int FrameLoop(const char* spec) {
+int FrameLoop(const char* args) {
     int scene = 0, width = 0, height = 0, tilt = 0, frames = 0;
-    if (std::sscanf(spec, "%d,%d,%d,%d,%d", &scene, &width, &height, &tilt, &frames) != 5 || frames < 0) return 2;
+    if (std::sscanf(args, "%d,%d,%d,%d,%d", &scene, &width, &height, &tilt, &frames) != 5 || frames < 0) return 2;
     Scene s(scene, width, height, tilt);
     int64_t warm = 0;
     for (int i = 0; i < frames; ++i) {

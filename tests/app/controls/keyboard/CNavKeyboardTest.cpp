@@ -23,12 +23,12 @@ constexpr int32_t kKeyboardTemplateId = 345;
 constexpr int32_t kKeyboardTemplateLabel = 133;
 constexpr std::array<int32_t, 5> kKeyboardIcons{21, 22, 23, 24, 25};
 // Page object and its two language keys, by layout.
-struct KeyboardPageSpec {
+struct KeyboardPage {
     const char* file;
     int32_t pageId;
     std::array<int32_t, 2> keys;
 };
-constexpr std::array<KeyboardPageSpec, 3> kKeyboardPages{{{"k1.dlg", 343, {1142, 1143}}, {"k2.dlg", 342, {1145, 1144}},
+constexpr std::array<KeyboardPage, 3> kKeyboardPages{{{"k1.dlg", 343, {1142, 1143}}, {"k2.dlg", 342, {1145, 1144}},
                                           {"k3.dlg", 344, {1147, 1146}}}};
 
 testsupport::GuiTextDesc KeyLabel(const std::string& text) {
@@ -67,7 +67,7 @@ protected:
             entries[71 + i].fileName = kKeyboardPages[(i == 0) ? 0 : 3 - i].file;  // 71, 73, 72 name pages 1, 2, 3
         }
         LoadStartupFiles("dlg\\", entries);
-        for (const KeyboardPageSpec& page : kKeyboardPages) WritePage(page, page.keys);
+        for (const KeyboardPage& page : kKeyboardPages) WritePage(page, page.keys);
         UseLanguage("<Language>21</Language>\n");
         errors.Clear();
     }
@@ -86,7 +86,7 @@ protected:
         ASSERT_EQ(store->Load(), SettingsStore::kLoadOk);
     }
     // A roll menu whose content holds the keys given, each labelled with its ID.
-    void WritePage(const KeyboardPageSpec& page, const std::vector<int32_t>& keys) {
+    void WritePage(const KeyboardPage& page, const std::vector<int32_t>& keys) {
         std::vector<testsupport::GuiObjectDesc> children;
         float x = 0;
         for (int32_t key : keys) {
@@ -105,7 +105,7 @@ protected:
         ASSERT_EQ(out.Error(), "");
         WriteDisk(std::string("dlg\\") + page.file, out.Bytes());
     }
-    void WritePage(const KeyboardPageSpec& page, const std::array<int32_t, 2>& keys) {
+    void WritePage(const KeyboardPage& page, const std::array<int32_t, 2>& keys) {
         WritePage(page, std::vector<int32_t>(keys.begin(), keys.end()));
     }
 

@@ -78,10 +78,10 @@ protected:
     // 0), the country list 52 and the start button 504.
     void WriteTargetInput(std::vector<int32_t> without = {}, bool labelled = true, bool withRoot = true) {
         std::vector<testsupport::GuiObjectDesc> children;
-        for (const ListSpec& spec : {ListSpec{131, 20, 1}, ListSpec{49, 60, 1}, ListSpec{50, 100, 0},
-                                     ListSpec{51, 140, 2}, ListSpec{52, 180, 1}}) {
-            if (std::find(without.begin(), without.end(), spec.id) == without.end())
-                children.push_back(ListChild(spec));
+        for (const ListLayout& layout : {ListLayout{131, 20, 1}, ListLayout{49, 60, 1}, ListLayout{50, 100, 0},
+                                     ListLayout{51, 140, 2}, ListLayout{52, 180, 1}}) {
+            if (std::find(without.begin(), without.end(), layout.id) == without.end())
+                children.push_back(ListChild(layout));
         }
         std::vector<testsupport::GuiObjectDesc> top;
         if (std::find(without.begin(), without.end(), 504) == without.end()) top.push_back(StartButton(504, labelled));
@@ -95,9 +95,9 @@ protected:
         root.focussable = false;
         WriteDialog(7, root);
     }
-    void WriteSearchDialog(int32_t dialogId, int32_t rootId, std::vector<ListSpec> lists, int32_t startButton) {
+    void WriteSearchDialog(int32_t dialogId, int32_t rootId, std::vector<ListLayout> lists, int32_t startButton) {
         std::vector<testsupport::GuiObjectDesc> children;
-        for (const ListSpec& spec : lists) children.push_back(ListChild(spec));
+        for (const ListLayout& layout : lists) children.push_back(ListChild(layout));
         children.push_back(StartButton(startButton, true));
         // The country list button, with its open-close command (command ID 30).
         children.push_back(StartButton(126, false, 30));

@@ -13,18 +13,18 @@
 
 namespace inputlistfixture {
 
-struct ListSpec {
+struct ListLayout {
     int32_t id;
     float y;
     int32_t minGap;
 };
 
-inline testsupport::GuiObjectDesc ListChild(const ListSpec& spec) {
+inline testsupport::GuiObjectDesc ListChild(const ListLayout& layout) {
     using namespace fieldparts;
     testsupport::NavComplexListDesc desc;
-    desc.minInputLength = spec.minGap;
+    desc.minInputLength = layout.minGap;
     desc.lineCount = 3;
-    desc.openHeight = 60 + spec.y / 10;  // each list its own
+    desc.openHeight = 60 + layout.y / 10;  // each list its own
     desc.entryHeight = 20;
     desc.lineWidthWithButton = 140, desc.lineWidthWithoutButton = 180, desc.iconWidth = 10;
     desc.entryLineWidth = 150, desc.headerLineX = 20, desc.entryLineX = 5, desc.entryX = 2;
@@ -40,7 +40,7 @@ inline testsupport::GuiObjectDesc ListChild(const ListSpec& spec) {
     list.composite = testsupport::GuiComposite(0, 40, 200, 0, 0);
     testsupport::NavScrollBarDesc bar;
     bar.composite = testsupport::GuiComposite(180, 0, 20, 100, 0);
-    for (float y : {0.0f, 40.0f + spec.y / 4}) {
+    for (float y : {0.0f, 40.0f + layout.y / 4}) {
         testsupport::NavGenericButtonDesc button;
         button.imageButton.button.object = testsupport::GuiPlain(0, y, 20, 20, 0);
         button.imageButton.button.object.focussable = false;
@@ -49,7 +49,7 @@ inline testsupport::GuiObjectDesc ListChild(const ListSpec& spec) {
     }
     list.composite.children.push_back(testsupport::GuiControlChild(bar, &testsupport::WriteNavScrollBarElement));
     desc.composite = testsupport::GuiComposite(
-        10, spec.y, 200, 40, spec.id,
+        10, layout.y, 200, 40, layout.id,
         {testsupport::GuiControlChild(header, &testsupport::WriteNavExtended3LineTextFieldElement),
          testsupport::GuiControlChild(list, &testsupport::WriteNavScrollableListElement)});
     return testsupport::GuiControlChild(desc, &testsupport::WriteNavComplexListElement);

@@ -26,7 +26,7 @@
 namespace storedlistswitchtest {
 
 using inputlistfixture::ListChild;
-using inputlistfixture::ListSpec;
+using inputlistfixture::ListLayout;
 using Strings = std::vector<std::string>;
 
 class StoredListSwitchTest : public NavigationSwitchTest {
