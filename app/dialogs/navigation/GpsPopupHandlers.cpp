@@ -1,6 +1,7 @@
 #include "app/dialogs/navigation/GpsPopupHandlers.h"
 
 #include <memory>
+#include <string>
 
 #include "app/controls/base/ControlStream.h"
 #include "app/controls/buttons/CNavGenericButton.h"
@@ -37,17 +38,15 @@ constexpr int32_t kGpsDeviceStatusObject = 804;
 constexpr int32_t kGpsDeviceFrontObject = 162;
 
 struct GpsPopupTexts {
-    const char* className;
     const char* pointers;
     const char* popup;
     const char* parent;
 };
 
-constexpr GpsPopupTexts kGpsNavTexts = {"CNavHandleGPSPopupCmd", "CNavHandleGPSPopupCmd::Do: One of the pointers is NULL.\n",
+constexpr GpsPopupTexts kGpsNavTexts = {"CNavHandleGPSPopupCmd::Do: One of the pointers is NULL.\n",
                                 "CNavHandleGPSPopupCmd::Do: Did not find the GPS pop-up pointer.\n",
                                 "CNavHandleGPSPopupCmd::Do: Did not find the GPS pop-up's parent pointer.\n"};
-constexpr GpsPopupTexts kGpsZorvatTexts = {"CZorvatHandleGPSPopupCmd",
-                                   "CZorvatHandleGPSPopupCmd::Do: One of the pointers is NULL.\n",
+constexpr GpsPopupTexts kGpsZorvatTexts = {"CZorvatHandleGPSPopupCmd::Do: One of the pointers is NULL.\n",
                                    "CZorvatHandleGPSPopupCmd::Do: Did not find the GPS Status pop-up pointer.\n",
                                    "CZorvatHandleGPSPopupCmd::Do: Did not find the GPS pop-up's parent pointer.\n"};
 
@@ -91,22 +90,20 @@ void GpsBringToFrontIn(CGUICompositeObject* dialog, CGUIObject* object) {
 
 }  // namespace
 
-CNavHandleGPSPopupCmd::CNavHandleGPSPopupCmd(int32_t action, int32_t fadeObjectId)
-    : CGUICommand(0), action_(action), fadeObjectId_(fadeObjectId) {}
-
-void CNavHandleGPSPopupCmd::ReadFromStream() {
-    popuphandlers::ReadVersion(kGpsNavTexts.className);
+void GpsPopupHandlerBase::ReadFromStream() {
+    popuphandlers::ReadVersion(className_);
     action_ = ReadControlInt();
     fadeObjectId_ = ReadControlInt();
 }
 
-void CNavHandleGPSPopupCmd::Do() {
+void GpsPopupHandlerBase::Do() {
     try {
         Run();
     } catch (...) {
         SetExecuteOnce(true);
-        popuphandlers::CatchPath("CNavHandleGPSPopupCmd::Do(): Something bad happens by executingthis command with given ID ",
-                                 action_, kPopupDialogId, fadeObjectId_, false);
+        const std::string text =
+            std::string(className_) + "::Do(): Something bad happens by executingthis command with given ID ";
+        popuphandlers::CatchPath(text.c_str(), action_, kPopupDialogId, fadeObjectId_, false);
     }
 }
 
@@ -129,26 +126,6 @@ void CNavHandleGPSPopupCmd::Run() {
         }
     } else if (action_ == 1) {
         SaveGpsPosition(kGpsNavTexts, fadeObjectId_);
-    }
-}
-
-CZorvatHandleGPSPopupCmd::CZorvatHandleGPSPopupCmd(int32_t action, int32_t fadeObjectId)
-    : CGUICommand(0), action_(action), fadeObjectId_(fadeObjectId) {}
-
-void CZorvatHandleGPSPopupCmd::ReadFromStream() {
-    popuphandlers::ReadVersion(kGpsZorvatTexts.className);
-    action_ = ReadControlInt();
-    fadeObjectId_ = ReadControlInt();
-}
-
-void CZorvatHandleGPSPopupCmd::Do() {
-    try {
-        Run();
-    } catch (...) {
-        SetExecuteOnce(true);
-        popuphandlers::CatchPath(
-            "CZorvatHandleGPSPopupCmd::Do(): Something bad happens by executingthis command with given ID ", action_,
-            kPopupDialogId, fadeObjectId_, false);
     }
 }
 

@@ -8,12 +8,10 @@
 
 #include "gui/framework/CGUICommand.h"
 
-class CNavHandleGPSPopupCmd : public CGUICommand {
+// Both editions stream and guard the same way; only the actions differ.
+class GpsPopupHandlerBase : public CGUICommand {
 public:
     static constexpr int32_t kPopupDialogId = 124;
-
-    CNavHandleGPSPopupCmd() : CGUICommand(0) {}
-    CNavHandleGPSPopupCmd(int32_t action, int32_t fadeObjectId);
 
     // Version, action, fade object.
     void ReadFromStream() override;
@@ -22,30 +20,33 @@ public:
     int32_t GetAction() const { return action_; }
     int32_t GetFadeObjectId() const { return fadeObjectId_; }
 
-private:
-    void Run();
+protected:
+    GpsPopupHandlerBase(const char* className, int32_t action, int32_t fadeObjectId)
+        : CGUICommand(0), className_(className), action_(action), fadeObjectId_(fadeObjectId) {}
 
-    int32_t action_ = 0;
-    int32_t fadeObjectId_ = 0;
+    virtual void Run() = 0;
+
+    const char* className_;
+    int32_t action_;
+    int32_t fadeObjectId_;
 };
 
-class CZorvatHandleGPSPopupCmd : public CGUICommand {
+class CNavHandleGPSPopupCmd : public GpsPopupHandlerBase {
 public:
-    static constexpr int32_t kPopupDialogId = 124;
-
-    CZorvatHandleGPSPopupCmd() : CGUICommand(0) {}
-    CZorvatHandleGPSPopupCmd(int32_t action, int32_t fadeObjectId);
-
-    // Version, action, fade object.
-    void ReadFromStream() override;
-    void Do() override;
-
-    int32_t GetAction() const { return action_; }
-    int32_t GetFadeObjectId() const { return fadeObjectId_; }
+    CNavHandleGPSPopupCmd() : CNavHandleGPSPopupCmd(0, 0) {}
+    CNavHandleGPSPopupCmd(int32_t action, int32_t fadeObjectId)
+        : GpsPopupHandlerBase("CNavHandleGPSPopupCmd", action, fadeObjectId) {}
 
 private:
-    void Run();
+    void Run() override;
+};
 
-    int32_t action_ = 0;
-    int32_t fadeObjectId_ = 0;
+class CZorvatHandleGPSPopupCmd : public GpsPopupHandlerBase {
+public:
+    CZorvatHandleGPSPopupCmd() : CZorvatHandleGPSPopupCmd(0, 0) {}
+    CZorvatHandleGPSPopupCmd(int32_t action, int32_t fadeObjectId)
+        : GpsPopupHandlerBase("CZorvatHandleGPSPopupCmd", action, fadeObjectId) {}
+
+private:
+    void Run() override;
 };
