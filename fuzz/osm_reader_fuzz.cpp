@@ -1,34 +1,11 @@
-// libFuzzer entry for the map compiler's OSM reader: the bytes are read as an OSM XML file
-// and whatever the reader hands over goes through the tag mapping and the road topology.
-// Errors are expected; crashes, overruns and hangs are not.
-#include <cstddef>
-#include <cstdint>
-#include <string>
-
-#include "tools/mapc/Topology.h"
-
-namespace {
-
-const mapc::MappingTable& FuzzMapping() {
-    static const mapc::MappingTable table = [] {
-        mapc::MappingTable t;
-        std::string error;
-        mapc::ParseMapping(
-            "keys highway\ncode 1001-1100 roads\ncode 1070 residential\ncode 3001 fuel\n"
-            "rule main highway=residential 1070 L 5 30 road -\nrule main amenity=fuel 3001 P - - name fuel\n",
-            "fuzz", t, error);
-        return t;
-    }();
-    return table;
-}
-
-}  // namespace
+// libFuzzer entry for the map compiler's OSM reader: the bytes are read as an OSM XML file.
+#include "fuzz/OsmReaderFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    mapc::Diagnostics diag;
-    mapc::NameEncoder names;
-    mapc::MapCollector collector(FuzzMapping(), names, "fuzz.osm", diag);
-    auto source = mapc::MemorySource(std::string(reinterpret_cast<const char*>(data), size));
-    if (mapc::ReadOsm(*source, "fuzz.osm", collector, diag)) collector.Finish();
+    FuzzOsmReader(data, size, "fuzz.osm",
+                  [](const std::string& bytes, const char* name, mapc::MapCollector& collector, mapc::Diagnostics& diag) {
+                      auto source = mapc::MemorySource(bytes);
+                      return mapc::ReadOsm(*source, name, collector, diag);
+                  });
     return 0;
 }
