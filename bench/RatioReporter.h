@@ -66,18 +66,24 @@ private:
     std::map<std::string, std::vector<double>> rates_;
 };
 
-// Runs every registered benchmark through the reporter, then prints the ratio table.
-inline int RunWithRatios(int argc, char** argv, const std::vector<Comparison>& comparisons) {
-    // Five interleaved repetitions unless the command line says otherwise.
+// The command line with the given number of interleaved repetitions, unless it names its own.
+inline std::vector<char*> WithRepetitions(int argc, char** argv, int count) {
+    static std::string repetitions;
+    static std::string interleaving = "--benchmark_enable_random_interleaving=true";
     std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=5";
-    std::string interleaving = "--benchmark_enable_random_interleaving=true";
     bool given = false;
     for (int i = 1; i < argc; ++i) given = given || std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0;
     if (!given) {
+        repetitions = "--benchmark_repetitions=" + std::to_string(count);
         args.push_back(repetitions.data());
         args.push_back(interleaving.data());
     }
+    return args;
+}
+
+// Runs every registered benchmark through the reporter, then prints the ratio table.
+inline int RunWithRatios(int argc, char** argv, const std::vector<Comparison>& comparisons) {
+    std::vector<char*> args = WithRepetitions(argc, argv, 5);
     argc = static_cast<int>(args.size());
     argv = args.data();
     benchmark::Initialize(&argc, argv);

@@ -13,41 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/CountingNew.h"
 #include "bench/RatioReporter.h"
 #include "engine/guidance/advice/AdviceListImpl.h"
 #include "engine/guidance/advice/AdviceStore.h"
 
-namespace {
-
-std::atomic<int64_t> g_liveBytes{0};
-std::atomic<int64_t> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    void* p = std::malloc(size == 0 ? 1 : size);
-    if (p == nullptr) throw std::bad_alloc();
-    g_liveBytes.fetch_add(static_cast<int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return p;
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return operator new(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept {
-    if (p == nullptr) return;
-    g_liveBytes.fetch_sub(static_cast<int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
-    std::free(p);
-}
-void operator delete[](void* p) noexcept { operator delete(p); }
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
-void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace {
 
@@ -114,11 +84,11 @@ std::shared_ptr<const GuidanceTextMap> Phrases() {
 template <class Make>
 void Measure(benchmark::State& state, Make make) {
     {
-        const int64_t before = g_liveBytes.load();
-        const int64_t allocsBefore = g_allocations.load();
+        const int64_t before = benchheap::liveBytes.load();
+        const int64_t allocsBefore = benchheap::allocations.load();
         auto held = make();
-        state.counters["held_bytes"] = static_cast<double>(g_liveBytes.load() - before);
-        state.counters["allocs"] = static_cast<double>(g_allocations.load() - allocsBefore);
+        state.counters["held_bytes"] = static_cast<double>(benchheap::liveBytes.load() - before);
+        state.counters["allocs"] = static_cast<double>(benchheap::allocations.load() - allocsBefore);
         benchmark::DoNotOptimize(held);
     }
     for (auto _ : state) {

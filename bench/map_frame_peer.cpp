@@ -30,6 +30,8 @@
 #include <vector>
 
 #include "bench/BenchFiles.h"
+#include "bench/CountingNew.h"
+#include "bench/RatioReporter.h"
 #include "engine/mapdb/cache/FileCache.h"
 #include "engine/render/map/MapDrawOptions.h"
 #include "engine/render/map/MapDrawResources.h"
@@ -53,37 +55,6 @@
 #include "tools/mapc/StyleStage.h"
 #include "tools/mapc/TextFile.h"
 #include "tools/regiongen/RegionGen.h"
-
-// The counting operators below pair malloc with free; inlined into the standard containers
-// they look mismatched to the compiler.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<int64_t> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    void* p = std::malloc(size == 0 ? 1 : size);
-    if (p == nullptr) throw std::bad_alloc();
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return p;
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return operator new(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept {
-    if (p == nullptr) return;
-    std::free(p);
-}
-void operator delete[](void* p) noexcept { operator delete(p); }
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
-void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace {
 
@@ -304,12 +275,12 @@ void BM_Frame(benchmark::State& state) {
     Scene& scene = TheScene(state);
     int view = 0;
     for (int i = 0; i < 2 * kViews; ++i) (void)scene.Draw(i);  // warm
-    const int64_t before = g_allocations.load();
+    const int64_t before = benchheap::allocations.load();
     for (auto _ : state) {
         if (!scene.Draw(view++)) state.SkipWithError("the frame does not draw");
     }
     state.counters["allocs"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+        static_cast<double>(benchheap::allocations.load() - before) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
     state.counters["labels"] = static_cast<double>(scene.Labels());
     rusage usage{};
     (void)getrusage(RUSAGE_SELF, &usage);
@@ -471,10 +442,10 @@ int FrameLoop(const char* args) {
     Scene s(scene, width, height, tilt);
     int64_t warm = 0;
     for (int i = 0; i < frames; ++i) {
-        if (i == 16) warm = g_allocations.load();
+        if (i == 16) warm = benchheap::allocations.load();
         if (!s.Draw(i)) return 1;
     }
-    const int64_t counted = frames > 16 ? g_allocations.load() - warm : 0;
+    const int64_t counted = frames > 16 ? benchheap::allocations.load() - warm : 0;
     rusage usage{};
     (void)getrusage(RUSAGE_SELF, &usage);
     std::printf("frames %d, operator new per frame after 16: %.1f, peak resident %.1f MB\n", frames,
@@ -485,15 +456,7 @@ int FrameLoop(const char* args) {
 // Twenty interleaved repetitions unless the command line says otherwise.
 int main(int argc, char** argv) {
     if (const char* loop = std::getenv("QELMO_FRAME_LOOP")) return FrameLoop(loop);
-    std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=20";
-    std::string interleaving = "--benchmark_enable_random_interleaving=true";
-    bool given = false;
-    for (int i = 1; i < argc; ++i) given = given || std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0;
-    if (!given) {
-        args.push_back(repetitions.data());
-        args.push_back(interleaving.data());
-    }
+    std::vector<char*> args = bench::WithRepetitions(argc, argv, 20);
     argc = static_cast<int>(args.size());
     argv = args.data();
     benchmark::Initialize(&argc, argv);

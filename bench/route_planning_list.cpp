@@ -20,6 +20,7 @@
 #include "app/formatters/route/CRoutePlanningListFormatter.h"
 #include "app/shell/UpperClasses.h"
 #include "app/shell/controller/CNavAppController.h"
+#include "bench/CountingNew.h"
 #include "bench/RatioReporter.h"
 #include "foundation/pointers/IntfPtr.h"
 #include "foundation/pointers/RefCntPtr.h"
@@ -32,37 +33,6 @@
 #include "tests/support/NullRouteManager.h"
 #include "tests/support/NullTarget.h"
 #include "tests/support/gui/framework/RecordingGfxWrap.h"
-
-namespace {
-
-std::atomic<int64_t> g_allocations{0};
-std::atomic<int64_t> g_frees{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    void* p = std::malloc(size == 0 ? 1 : size);
-    if (p == nullptr) throw std::bad_alloc();
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return p;
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return operator new(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept {
-    if (p == nullptr) return;
-    g_frees.fetch_add(1, std::memory_order_relaxed);
-    std::free(p);
-}
-void operator delete[](void* p) noexcept { operator delete(p); }
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
-void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace {
 
@@ -163,10 +133,10 @@ void RunFills(benchmark::State& state, bool refill) {
             state.ResumeTiming();
         }
         scene.gfx->SetInvalidatedRect(CGUIRect());
-        const int64_t allocationsBefore = g_allocations.load(std::memory_order_relaxed);
+        const int64_t allocationsBefore = benchheap::allocations.load(std::memory_order_relaxed);
         const int64_t commandsBefore = g_commandsMade;
         scene.filler->Do();
-        allocations = g_allocations.load(std::memory_order_relaxed) - allocationsBefore;
+        allocations = benchheap::allocations.load(std::memory_order_relaxed) - allocationsBefore;
         commands = g_commandsMade - commandsBefore;
         scene.gfx->ClearCalls();
     }

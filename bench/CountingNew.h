@@ -1,0 +1,44 @@
+#pragma once
+// The program's own global operator new and delete, counting calls and the heap bytes held,
+// so a benchmark can report the allocations of one operation. Include it in one source file
+// of a benchmark program only: it defines the replacement operators.
+#include <malloc.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
+// The counting operators pair malloc with free; inlined into the standard containers they
+// look mismatched to the compiler.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace benchheap {
+inline std::atomic<int64_t> allocations{0};
+inline std::atomic<int64_t> liveBytes{0};
+}  // namespace benchheap
+
+void* operator new(std::size_t size) {
+    void* p = std::malloc(size == 0 ? 1 : size);
+    if (p == nullptr) throw std::bad_alloc();
+    benchheap::liveBytes.fetch_add(static_cast<int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
+    benchheap::allocations.fetch_add(1, std::memory_order_relaxed);
+    return p;
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return operator new(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p) noexcept {
+    if (p == nullptr) return;
+    benchheap::liveBytes.fetch_sub(static_cast<int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
+    std::free(p);
+}
+void operator delete[](void* p) noexcept { operator delete(p); }
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
