@@ -1,0 +1,22 @@
+#include "desktop/updater/ConsoleInterrupt.h"
+
+#include <signal.h>
+
+namespace {
+
+std::atomic<bool> gInterrupted{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler may only touch lock-free atomics");
+
+void OnInterrupt(int) { gInterrupted.store(true); }
+
+}  // namespace
+
+const std::atomic<bool>& InstallInterruptHandler() {
+    struct sigaction action {};
+    action.sa_handler = &OnInterrupt;
+    sigemptyset(&action.sa_mask);
+    // The default comes back for the next Ctrl-C.
+    action.sa_flags = SA_RESETHAND;
+    static_cast<void>(::sigaction(SIGINT, &action, nullptr));
+    return gInterrupted;
+}
