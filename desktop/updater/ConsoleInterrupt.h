@@ -3,5 +3,6 @@
 // its next chunk and removes the partial file); a second one ends the program at once.
 #include <atomic>
 
-// Installs the handler once; the flag it raises.
-const std::atomic<bool>& InstallInterruptHandler();
+// Installs the handler; the flag it raises. It also raises the transfer's stop flag, so
+// that the transfer stops before its next chunk whatever the main thread is doing.
+const std::atomic<bool>& InstallInterruptHandler(std::atomic<bool>* stop);

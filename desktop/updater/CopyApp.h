@@ -43,6 +43,7 @@ public:
     int Run();
 
     CopyShared& Shared() { return shared_; }
+    void SetInterruptFlag(const std::atomic<bool>* interrupted) { parts_.interrupted = interrupted; }
     // The dialog's result once Run has returned.
     int DialogResult() const { return dialogResult_; }
 

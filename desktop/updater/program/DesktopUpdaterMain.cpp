@@ -21,11 +21,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options.deviceRoot.empty()) platform::SetDeviceRoot(options.deviceRoot);
-    const std::atomic<bool>& interrupted = InstallInterruptHandler();
     ConsoleUi ui = ConsoleUi::ForStandardStreams();
     PlatformRegistry registry;
     HostOsVersion os;
     HostLocalFiles files;
-    CopyApp app(CopyApp::Parts{ui, RemoteApi::Instance(), registry, os, files, GetProgramFolder(), {}, &interrupted});
+    CopyApp app(CopyApp::Parts{ui, RemoteApi::Instance(), registry, os, files, GetProgramFolder(), {}, nullptr});
+    const std::atomic<bool>& interrupted = InstallInterruptHandler(&app.Shared().stop);
+    app.SetInterruptFlag(&interrupted);
     return app.Run();
 }
