@@ -71,29 +71,33 @@ void UpdateWorker::CollectUpdateFiles(const std::wstring& sourceRoot, const std:
     }
 }
 
-void UpdateWorker::Run() {
-    IRemoteApi& api = parts_.api;
-    CopyShared& shared = parts_.shared;
-    parts_.sleep(kStartDelayMs);
+bool UpdateWorker::CheckBeforeTheDevice() {
     uint32_t major = 0;
     const bool known = parts_.os.GetMajorVersion(&major);
     if ((!known || major < kMinimumMajorWithoutCheck) && !IsSyncSoftwareInstalled(parts_.registry)) {
         Fail(kSlotNoSyncSoftware);
-        return;
+        return false;
     }
     // Without a program folder the source would be the file system's root.
     if (parts_.programFolder.empty()) {
         platform::OutputDebugString(L"DesktopUpdater: the program's folder is not known");
         Fail(kSlotError);
-        return;
+        return false;
     }
-    const std::wstring sourceRoot = parts_.programFolder + L"/" + kUpdateFolder;
-    const std::wstring problem = CheckUpdateFiles(parts_.files, sourceRoot);
+    const std::wstring problem = CheckUpdateFiles(parts_.files, SourceRoot());
     if (!problem.empty()) {
         platform::OutputDebugString(L"DesktopUpdater: " + problem);
         Fail(kSlotError);
-        return;
+        return false;
     }
+    return true;
+}
+
+void UpdateWorker::Run() {
+    IRemoteApi& api = parts_.api;
+    CopyShared& shared = parts_.shared;
+    parts_.sleep(kStartDelayMs);
+    if (!CheckBeforeTheDevice()) return;
     if (!api.Connect()) {
         Fail(kSlotNoDevice);
         return;
@@ -104,7 +108,7 @@ void UpdateWorker::Run() {
     // Without the helper on the device the free space counts as 0.
     static_cast<void>(transfer.TransferFileToDevice(parts_.programFolder + L"/" + kHelperName, helperOnDevice,
                                                     FileTransfer::kHelperChunk, 0, shared.stop));
-    CollectUpdateFiles(sourceRoot, kDestinationRoot);
+    CollectUpdateFiles(SourceRoot(), kDestinationRoot);
     const uint64_t total = SumLocalFileSizes(parts_.files, sources_);
     shared.totalBytes.store(total);
     DeviceHelper device(api, helperOnDevice);
@@ -130,13 +134,18 @@ void UpdateWorker::Run() {
     for (const std::wstring& destination : destinations_) static_cast<void>(device.DeleteRemoteFiles(destination));
     static_cast<void>(device.DeleteRemoteFiles(helperOnDevice));
     parts_.sleep(kForwarderDelayMs);
-    MessageForwarder forwarder(shared.dialogWindow.load());
-    if (!forwarder.Start()) {
-        Fail(kSlotError);
-    } else {
-        static_cast<void>(transfer.TransferFilesToDevice(sources_, destinations_, FileTransfer::kUpdateChunk,
-                                                         forwarder.ThreadId(), shared.stop));
-        forwarder.Join();
-    }
+    TransferThroughForwarder(transfer);
     static_cast<void>(api.Disconnect());
+}
+
+void UpdateWorker::TransferThroughForwarder(FileTransfer& transfer) {
+    MessageForwarder forwarder(parts_.shared.dialogWindow.load());
+    if (!forwarder.Start()) {
+        // Nothing would ever end the dialog otherwise.
+        Fail(kSlotError);
+        return;
+    }
+    static_cast<void>(transfer.TransferFilesToDevice(sources_, destinations_, FileTransfer::kUpdateChunk,
+                                                     forwarder.ThreadId(), parts_.shared.stop));
+    forwarder.Join();
 }

@@ -56,6 +56,11 @@ public:
 private:
     // Message box owned by the dialog, then WM_CLOSE to it.
     void Fail(uint32_t slot);
+    // The synchronisation software, the program folder and the update files; false (the
+    // box shown) when the copy cannot go on.
+    bool CheckBeforeTheDevice();
+    void TransferThroughForwarder(FileTransfer& transfer);
+    std::wstring SourceRoot() const { return parts_.programFolder + L"/" + kUpdateFolder; }
 
     UpdateWorkerParts parts_;
     std::vector<std::wstring> sources_;
