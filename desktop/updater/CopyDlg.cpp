@@ -90,6 +90,8 @@ void CopyDlg::OnProgress(intptr_t bytes) {
     ui_.SetBarPosition(ToInt(static_cast<double>(kBarUpper) / static_cast<double>(total) * done));
 }
 
+void CopyDlg::Close() { EndDialog(kCopyResultCancelled); }
+
 void CopyDlg::EndDialog(int result) {
     if (ended_) return;
     ended_ = true;

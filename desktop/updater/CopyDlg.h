@@ -25,7 +25,7 @@ public:
     // True once WM_APP_ALL_DONE arrived: the only success.
     bool AllDone() const { return allDone_; }
     // Ends as cancelled, as the dialog's close does.
-    void Close() { EndDialog(2); }
+    void Close();
 
 private:
     void OnProgress(intptr_t bytes);

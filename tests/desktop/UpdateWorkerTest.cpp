@@ -274,6 +274,8 @@ TEST_F(UpdateWorkerTest, StopDuringTheLargeFileLeavesNoDeviceFile) {
     EXPECT_EQ(Run(), 1);
     EXPECT_TRUE(Ui().Boxes().empty());
     EXPECT_EQ(dialogResult, kCopyResultCancelled);
+    // WM_APP_STOPPED took the bar back to 0.
+    EXPECT_EQ(Ui().Positions().back(), 0);
     EXPECT_EQ(Api().writes.size(), 4u);
     EXPECT_FALSE(Api().Exists(L"\\Mounted Volume\\large.bin"));
     EXPECT_FALSE(Api().Exists(L"\\Mounted Volume\\nothing.txt"));
@@ -312,6 +314,10 @@ TEST_F(UpdateWorkerTest, WorkerThatCannotStartEndsWithResultOne) {
 }
 
 TEST(PlatformRegistryTest, KeyOpensWhenStoredAndAnUnreadableFileHoldsNone) {
+    struct ReloadAfter {
+        // The store of the root the test found, once the temporary one is gone.
+        ~ReloadAfter() { static_cast<void>(platform::ReloadRegistry()); }
+    } reloadAfter;
     TempDeviceRoot device;
     ASSERT_TRUE(platform::ReloadRegistry());
     PlatformRegistry registry;
