@@ -1,5 +1,6 @@
 #include "desktop/updater/CopyDlg.h"
 
+#include <cstdint>
 #include <cwchar>
 #include <utility>
 
@@ -10,7 +11,11 @@
 namespace {
 
 // Truncated; a count far past the total (files that grew since) stays within an int.
-int ToInt(double value) { return value >= 1e9 ? 1000000000 : static_cast<int>(value); }
+int ToInt(double value) {
+    if (value >= 1e9) return 1000000000;
+    if (value <= -1e9) return -1000000000;
+    return static_cast<int>(value);
+}
 
 }  // namespace
 
@@ -76,7 +81,10 @@ bool CopyDlg::OnMessage(uint32_t message, uintptr_t, intptr_t lParam) {
 }
 
 void CopyDlg::OnProgress(intptr_t bytes) {
-    transferred_ += bytes;
+    // Saturating: the count comes in a message anyone may post.
+    if (__builtin_add_overflow(transferred_, static_cast<int64_t>(bytes), &transferred_)) {
+        transferred_ = bytes > 0 ? INT64_MAX : INT64_MIN;
+    }
     const uint64_t total = shared_.totalBytes.load();
     // Nothing to show a share of (a file that grew since it was counted still moves on).
     if (total == 0) return;

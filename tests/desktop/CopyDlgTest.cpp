@@ -51,6 +51,17 @@ TEST_F(CopyDlgTest, ProgressShowsAPercentageOnlyWhenItChanges) {
     EXPECT_EQ(ui.Positions().back(), 1000);
 }
 
+TEST_F(CopyDlgTest, ProgressWithoutATotalOrPastItStaysBounded) {
+    Start(0);
+    EXPECT_TRUE(dialog.OnMessage(WM_APP_PROGRESS, 0, 100));
+    EXPECT_EQ(ui.Labels().size(), 1u);
+    EXPECT_TRUE(ui.Positions().empty());
+    shared.totalBytes = 1;
+    EXPECT_TRUE(dialog.OnMessage(WM_APP_PROGRESS, 0, INTPTR_MAX));
+    EXPECT_EQ(ui.Labels().back(), L"\r\n1000000000% copied");
+    EXPECT_EQ(ui.Positions().back(), 1000000000);
+}
+
 TEST_F(CopyDlgTest, ProgressOfThreeChunksOfTheLargeFile) {
     Start(300000);
     for (intptr_t chunk : {131072, 131072, 37856}) ASSERT_TRUE(dialog.OnMessage(WM_APP_PROGRESS, 0, chunk));
