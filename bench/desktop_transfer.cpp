@@ -82,5 +82,6 @@ BENCHMARK(BM_CopyFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::RunWithRatios(argc, argv, {{"transfer of 64 MiB vs copy_file", "BM_TransferFileToDevice", "BM_CopyFile"}});
+    return bench::RunWithRatios(argc, argv,
+                                {{"transfer of 64 MiB vs copy_file", "BM_TransferFileToDevice", "BM_CopyFile"}});
 }

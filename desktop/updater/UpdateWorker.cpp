@@ -35,8 +35,12 @@ std::wstring CheckUpdateFiles(ILocalFiles& files, const std::wstring& sourceRoot
     RecursiveFileFinder::Found found;
     while (finder.Next(&found)) {
         const std::wstring path = found.folder + L"/" + found.entry.name;
-        if (found.entry.unmappableName || !IsDeviceName(found.entry.name)) return L"name not possible on the device: " + path;
-        if (!found.entry.folder && found.entry.size > UpdateWorker::kLargestFile) return L"file of 4 GiB or more: " + path;
+        if (found.entry.unmappableName || !IsDeviceName(found.entry.name)) {
+            return L"name not possible on the device: " + path;
+        }
+        if (!found.entry.folder && found.entry.size > UpdateWorker::kLargestFile) {
+            return L"file of 4 GiB or more: " + path;
+        }
     }
     if (finder.Incomplete()) return L"folder cannot be read below " + sourceRoot;
     return std::wstring();

@@ -35,7 +35,9 @@ protected:
         folder.Write("update_files/nothing.txt", {});
         api.AddFolder(L"\\Mounted Volume");
     }
-    std::wstring Source(const std::string& name) const { return platform::Utf8ToWide(folder.Host("update_files/" + name)); }
+    std::wstring Source(const std::string& name) const {
+        return platform::Utf8ToWide(folder.Host("update_files/" + name));
+    }
     std::vector<Posted> Drain() {
         std::vector<Posted> posted;
         platform::Message message;
@@ -116,7 +118,7 @@ TEST_F(FileTransferTest, FailuresDeleteThePartialFileAndReportOnce) {
         ASSERT_FALSE(posted.empty()) << c.what;
         EXPECT_EQ(posted.back().message, WM_APP_FAILED) << c.what;
         EXPECT_EQ(posted.back().lParam, 112) << c.what;
-        EXPECT_EQ(Kinds(posted).size(), static_cast<size_t>(c.at - 1 + 1)) << c.what << ": progress of the chunks before";
+        EXPECT_EQ(posted.size(), static_cast<size_t>(c.at)) << c.what << ": progress of the chunks before, then the end";
         EXPECT_EQ(device.OpenHandles(), 0) << c.what;
     }
 }
@@ -156,7 +158,8 @@ TEST_F(FileTransferTest, ListEndsAtTheFirstFailureWithOneEndMessage) {
     EXPECT_FALSE(api.Exists(L"\\Mounted Volume\\large.bin")) << "no later file touched";
     EXPECT_EQ(api.Count("CreateFile"), 1);
 
-    EXPECT_TRUE(transfer.TransferFilesToDevice({sources[0]}, {destinations[0]}, FileTransfer::kUpdateChunk, self, stop));
+    EXPECT_TRUE(
+        transfer.TransferFilesToDevice({sources[0]}, {destinations[0]}, FileTransfer::kUpdateChunk, self, stop));
     EXPECT_EQ(Kinds(Drain()), (std::vector<uint32_t>{WM_APP_PROGRESS, WM_APP_FILE_DONE, WM_APP_ALL_DONE}));
     EXPECT_TRUE(transfer.TransferFilesToDevice({}, {}, FileTransfer::kUpdateChunk, self, stop));
     EXPECT_EQ(Kinds(Drain()), std::vector<uint32_t>{WM_APP_ALL_DONE});
