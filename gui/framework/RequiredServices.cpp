@@ -7,7 +7,7 @@
 
 namespace {
 
-[[noreturn]] void Refuse(const char* where, const char* missing) {
+[[noreturn]] void RequiredRefuse(const char* where, const char* missing) {
     throw CGUITrace::GetInstance().LogError("ERROR: ", CGUIString(where) + ": There is no " + missing + ".\n");
 }
 
@@ -15,12 +15,12 @@ namespace {
 
 CGfxWrap& RequiredGfx(const char* where) {
     CGfxWrap* gfx = CGfxWrap::GetInstance();
-    if (!gfx) Refuse(where, "graphics wrapper");
+    if (!gfx) RequiredRefuse(where, "graphics wrapper");
     return *gfx;
 }
 
 CGUIResourceManager& RequiredResources(const char* where) {
     CGUIResourceManager* resources = CGUIResourceManager::GetInstance();
-    if (!resources) Refuse(where, "resource manager");
+    if (!resources) RequiredRefuse(where, "resource manager");
     return *resources;
 }

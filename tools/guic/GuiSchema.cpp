@@ -87,16 +87,16 @@ int64_t Number(const std::string& word, const std::string& file, int line) {
 
 // The ranges the framework holds its resource IDs to, by the symbol kind's name, so that the
 // compiler accepts what the program accepts.
-struct NamedRange {
+struct SchemaNamedRange {
     const char* name;
     int64_t low, high;
 };
-constexpr NamedRange kNamedRanges[] = {
+constexpr SchemaNamedRange kSchemaNamedRanges[] = {
     {"IMG", CGUIResourceManager::kFirstImageID, CGUIResourceManager::kLastImageID},
 };
 
-const NamedRange* FindNamedRange(const std::string& word) {
-    for (const NamedRange& range : kNamedRanges) {
+const SchemaNamedRange* FindSchemaNamedRange(const std::string& word) {
+    for (const SchemaNamedRange& range : kSchemaNamedRanges) {
         if (word == range.name) return &range;
     }
     return nullptr;
@@ -126,7 +126,7 @@ Field ParseField(const std::vector<std::string>& w, const std::string& file, int
             field.ref = w[i++];
         } else if (word == "range") {
             need(1);
-            if (const NamedRange* named = FindNamedRange(w[i])) {
+            if (const SchemaNamedRange* named = FindSchemaNamedRange(w[i])) {
                 field.low = named->low;
                 field.high = named->high;
                 i += 1;

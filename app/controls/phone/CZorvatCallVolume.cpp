@@ -19,7 +19,7 @@ constexpr int32_t kCallBarX = 96, kCallBarY = 4;
 constexpr int32_t kCallSegmentX = 108, kCallSegmentY = 14;
 // What the hardware library leaves unset counts as the lowest volume.
 constexpr unsigned kCallUnsetVolume = 1;
-constexpr unsigned kLoudestVolume = 15;
+constexpr unsigned kCallLoudestVolume = 15;
 
 void CallDrawAt(int32_t imageId, const CGUIObject& object, int64_t x, int64_t y) {
     CGfxWrap::GetInstance()->BlitImg(imageId, FixAdd(object.GetAbsXPos(), PixelsToFixed(x)),
@@ -34,7 +34,7 @@ CZorvatCallVolume::~CZorvatCallVolume() = default;
 
 int16_t CZorvatCallVolume::LevelOfVolume(unsigned volume) {
     // The hands-free device reports it: above its loudest it counts as the loudest.
-    const unsigned held = std::min(volume, kLoudestVolume);
+    const unsigned held = std::min(volume, kCallLoudestVolume);
     return static_cast<int16_t>(static_cast<int32_t>(held * 2.0 / 3.0 + 0.5));
 }
 

@@ -20,15 +20,17 @@ constexpr int32_t kTickHalf = 5 * kSliderPixel;
 constexpr int64_t kLargestOffset = 32767;
 
 // A knob two radii wide still fits the 16.16 range.
-constexpr int32_t kLargestKnobPixels = 16383;
+constexpr int32_t kSliderLargestKnob = 16383;
 
 int32_t Property(int32_t id) { return CGUIProperties::GetInstance()->GetGlobalIntegerProperty(id); }
 // The properties file gives the radius and the inset: held to what the drawing can take.
-int32_t KnobPixels(int32_t id) { return std::clamp(Property(id), 0, kLargestKnobPixels); }
+int32_t SliderKnobPixels(int32_t id) { return std::clamp(Property(id), 0, kSliderLargestKnob); }
 }  // namespace
 
 CGUISlider::CGUISlider()
-    : step_(kSliderStep), knobRadius_(KnobPixels(kKnobRadiusProperty)), knobInset_(KnobPixels(kKnobInsetProperty)) {}
+    : step_(kSliderStep),
+      knobRadius_(SliderKnobPixels(kKnobRadiusProperty)),
+      knobInset_(SliderKnobPixels(kKnobInsetProperty)) {}
 
 CGUISlider::CGUISlider(const int32_t& x, const int32_t& y, const int32_t& width, const int32_t& height,
                        const int32_t& value, const int32_t& minimum, const int32_t& maximum,
@@ -38,8 +40,8 @@ CGUISlider::CGUISlider(const int32_t& x, const int32_t& y, const int32_t& width,
       minimum_(minimum),
       maximum_(maximum),
       step_(kSliderStep),
-      knobRadius_(KnobPixels(kKnobRadiusProperty)),
-      knobInset_(KnobPixels(kKnobInsetProperty)) {}
+      knobRadius_(SliderKnobPixels(kKnobRadiusProperty)),
+      knobInset_(SliderKnobPixels(kKnobInsetProperty)) {}
 
 int32_t CGUISlider::SetValue(int32_t value) {
     if (value > maximum_) value = maximum_;

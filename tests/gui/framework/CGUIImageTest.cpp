@@ -127,7 +127,8 @@ TEST_F(ImageTest, WithoutItsServicesAnImageIsRefusedWithTheLoggedError) {
          "CGUIImage::CGUIImage: There is no resource manager.\n"},
         {Missing::Resources, [&] { CGUIImage image(0, 0, 2, root.get(), 5, true); },
          "CGUIImage::CGUIImage: There is no resource manager.\n"},
-        {Missing::Resources, [&] { blank->SetImage(2, false); }, "CGUIImage::SetImage: There is no resource manager.\n"},
+        {Missing::Resources, [&] { blank->SetImage(2, false); },
+         "CGUIImage::SetImage: There is no resource manager.\n"},
         {Missing::Resources,
          [&] {
              CGUIMemoryFile stream(bytes.data(), static_cast<uint32_t>(bytes.size()), CGUIStream::kRead);
@@ -161,8 +162,9 @@ TEST_F(ImageTest, WithoutItsServicesAnImageIsRefusedWithTheLoggedError) {
     CGfxWrap::DeleteInstance();
     errors.Clear();
     EXPECT_TRUE(holding->DoDraw());
-    EXPECT_EQ(errors.Errors(), (std::vector<std::string>{"CGUIImage::DoDraw: There is no graphics wrapper.\n",
-                                                         "CGUIImage::DoDraw: Problem with blitting the image with ID 1.\n"}));
+    const std::vector<std::string> logged = {"CGUIImage::DoDraw: There is no graphics wrapper.\n",
+                                             "CGUIImage::DoDraw: Problem with blitting the image with ID 1.\n"};
+    EXPECT_EQ(errors.Errors(), logged);
     gfx = testsupport::RecordingGfxWrap::CreateInstance();
 }
 
