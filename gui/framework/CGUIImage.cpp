@@ -5,13 +5,13 @@
 #include "gui/framework/CGUIStreamReader.h"
 #include "gui/framework/CGfxWrap.h"
 #include "gui/framework/ClassVersion.h"
+#include "gui/framework/RequiredServices.h"
 
 namespace {
 
 constexpr int32_t kImageOpaque = 255;
 constexpr int32_t kFixedHalfDivisor = 0x20000;  // 2.0
 
-CGUIResourceManager& ImageResources() { return *CGUIResourceManager::GetInstance(); }
 
 }  // namespace
 
@@ -27,7 +27,7 @@ CGUIImage::CGUIImage(const int32_t& x, const int32_t& y, const int32_t& width, c
                      const int32_t& imageId, CGUICompositeObject* parent, const int32_t& objectId, const bool& scale)
     : CGUIObject(x, y, width, height, parent, objectId), scale_(scale) {
     RefuseInput();
-    ImageResources().RequestImageResource(imageId);
+    RequiredResources("CGUIImage::CGUIImage").RequestImageResource(imageId);
     imageId_ = imageId;
 }
 
@@ -35,7 +35,9 @@ CGUIImage::CGUIImage(const int32_t& x, const int32_t& y, const int32_t& imageId,
                      const int32_t& objectId, const bool& scale)
     : CGUIObject(x, y, 0, 0, parent, objectId), scale_(scale) {
     RefuseInput();
-    ImageResources().RequestImageResource(imageId);
+    // Both first: a refusal leaves no use of the image behind.
+    static_cast<void>(RequiredGfx("CGUIImage::CGUIImage"));
+    RequiredResources("CGUIImage::CGUIImage").RequestImageResource(imageId);
     imageId_ = imageId;
     TakeImageSize();
 }
@@ -48,14 +50,15 @@ void CGUIImage::RefuseInput() {
 }
 
 void CGUIImage::TakeImageSize() {
-    CGfxWrap& gfx = *CGfxWrap::GetInstance();
+    CGfxWrap& gfx = RequiredGfx("CGUIImage::TakeImageSize");
     SetWidth(gfx.GetImgWidth(imageId_) << 16);
     SetHeight(gfx.GetImgHeight(imageId_) << 16);
 }
 
 void CGUIImage::SetImage(const int32_t& imageId, bool resize) {
     if (imageId == imageId_) return;
-    CGUIResourceManager& resources = ImageResources();
+    if (resize) static_cast<void>(RequiredGfx("CGUIImage::SetImage"));
+    CGUIResourceManager& resources = RequiredResources("CGUIImage::SetImage");
     resources.FreeImageResource(imageId_);
     imageId_ = 0;
     resources.RequestImageResource(imageId);
@@ -64,8 +67,9 @@ void CGUIImage::SetImage(const int32_t& imageId, bool resize) {
 }
 
 bool CGUIImage::DoDraw() {
-    CGfxWrap& gfx = *CGfxWrap::GetInstance();
+    // Without a wrapper the refusal is logged like any failure to draw.
     try {
+        CGfxWrap& gfx = RequiredGfx("CGUIImage::DoDraw");
         if (scale_) {
             gfx.BlitImg(imageId_, GetAbsXPos(), GetAbsoluteY(), GetWidth(), GetHeight(), true, kImageOpaque);
         } else {
@@ -87,7 +91,7 @@ void CGUIImage::ReadFromStream() {
     const int32_t imageId = reader.ReadInt();
     scale_ = reader.ReadBool();
     // A streamed image holds none before, so nothing is freed.
-    ImageResources().RequestImageResource(imageId);
+    RequiredResources("CGUIImage::ReadFromStream").RequestImageResource(imageId);
     imageId_ = imageId;
     CGUIObject::ReadFromStream();
 }

@@ -11,6 +11,7 @@
 #include "gui/framework/CGUIStreamReader.h"
 #include "gui/framework/CGfxWrap.h"
 #include "gui/framework/FixedPoint.h"
+#include "gui/framework/RequiredServices.h"
 #include "gui/framework/TextMeasureMemo.h"
 #include "gui/framework/Utf8Chars.h"
 
@@ -40,7 +41,6 @@ CGUIString FetchLocalisedText(int32_t id) {
     return handler->GetText(id);
 }
 
-CGfxWrap& TextGfx() { return *CGfxWrap::GetInstance(); }
 
 // Rounded up to a whole pixel; wraps like the device's 32-bit sum.
 int32_t RoundUpToPixel(int32_t value) {
@@ -226,13 +226,13 @@ void CGUIText::SetSingleLine(const bool& singleLine) {
 
 void CGUIText::SetFont(const int32_t& fontId) {
     if (fontId == fontId_) return;
-    fontSize_ = static_cast<float>(TextGfx().GetFontSize(fontId));
+    fontSize_ = static_cast<float>(RequiredGfx("CGUIText::SetFont").GetFontSize(fontId));
     fontId_ = fontId;
     Reanalyse();
 }
 
 bool CGUIText::WouldTruncateInFont(int32_t fontId) {
-    CGfxWrap& gfx = TextGfx();
+    CGfxWrap& gfx = RequiredGfx("CGUIText::WouldTruncateInFont");
     // In the order SetFont and Reanalyse ask, so a bad font fails alike.
     const float size = static_cast<float>(gfx.GetFontSize(fontId));
     gfx.SetFont(fontId);
@@ -289,7 +289,7 @@ void CGUIText::SetExtraShift(const int32_t& x, const int32_t& y) {
 }
 
 void CGUIText::SetUpFont() {
-    CGfxWrap& gfx = TextGfx();
+    CGfxWrap& gfx = RequiredGfx("CGUIText::SetUpFont");
     gfx.SetFont(fontId_);
     gfx.SetFontSize(fontSize_);
     gfx.SetFontAttribute(fontAttribute_);
@@ -297,6 +297,7 @@ void CGUIText::SetUpFont() {
 
 // In the text's own font, which the caller has set up.
 int32_t CGUIText::Measure(const std::string& utf8, int32_t* height) {
+    static_cast<void>(RequiredGfx("CGUIText::Measure"));
     int32_t width = 0;
     int32_t measuredHeight = 0;
     MeasureInCurrentFont(fontId_, fontSize_, fontAttribute_, utf8, width, measuredHeight);
@@ -464,9 +465,9 @@ void CGUIText::GetTextExtent(int32_t& width, int32_t& height) {
 }
 
 int32_t CGUIText::GetStartX(const CGUIString& line) {
+    const int32_t correction = RequiredGfx("CGUIText::GetStartX").GetHorizontalTextOffset(horizontalAlignment_);
     return AlignedStart(owner_ ? owner_->GetAbsXPos() : 0, xOffset_, horizontalAlignment_, textWidth_,
-                        Measure(line.GetUtf8()), TextGfx().GetHorizontalTextOffset(horizontalAlignment_),
-                        extraShiftX_);
+                        Measure(line.GetUtf8()), correction, extraShiftX_);
 }
 
 int32_t CGUIText::GetStartY() {
@@ -474,7 +475,7 @@ int32_t CGUIText::GetStartY() {
     int32_t height = 0;
     GetTextExtent(width, height);
     return AlignedStart(owner_ ? owner_->GetAbsoluteY() : 0, yOffset_, verticalAlignment_, textHeight_, height,
-                        TextGfx().GetVerticalTextOffset(verticalAlignment_), extraShiftY_);
+                        RequiredGfx("CGUIText::GetStartY").GetVerticalTextOffset(verticalAlignment_), extraShiftY_);
 }
 
 void CGUIText::ApplyStateColor() {
@@ -486,14 +487,14 @@ void CGUIText::ApplyStateColor() {
     } else if (owner_ && owner_->IsGrayedOut()) {
         colour = grayedOutColour_;
     }
-    TextGfx().SetForegroundColor(colour);
+    RequiredGfx("CGUIText::ApplyStateColor").SetForegroundColor(colour);
 }
 
 void CGUIText::Draw() {
     if (IsLocalised() && textId_ == 0) return;
     SetUpFont();
     ApplyStateColor();
-    CGfxWrap& gfx = TextGfx();
+    CGfxWrap& gfx = RequiredGfx("CGUIText::Draw");
     const int32_t y = GetStartY();
     if (lines_.IsEmpty()) {
         gfx.Text(GetStartX(text_), y, text_);

@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 
+#include "gui/framework/CGUIResourceManager.h"
+
 namespace guic {
 
 GuicError::GuicError(const std::string& file, int line, const std::string& message)
@@ -83,7 +85,24 @@ int64_t Number(const std::string& word, const std::string& file, int line) {
     throw GuicError(file, line, "not a number: '" + word + "'");
 }
 
-// KIND NAME [= DEFAULT] [ref SYM] [range LO HI] [unique] [when FIELD = VALUE]
+// The ranges the framework holds its resource IDs to, by the symbol kind's name, so that the
+// compiler accepts what the program accepts.
+struct SchemaNamedRange {
+    const char* name;
+    int64_t low, high;
+};
+constexpr SchemaNamedRange kSchemaNamedRanges[] = {
+    {"IMG", CGUIResourceManager::kFirstImageID, CGUIResourceManager::kLastImageID},
+};
+
+const SchemaNamedRange* FindSchemaNamedRange(const std::string& word) {
+    for (const SchemaNamedRange& range : kSchemaNamedRanges) {
+        if (word == range.name) return &range;
+    }
+    return nullptr;
+}
+
+// KIND NAME [= DEFAULT] [ref SYM] [range LO HI | range SYM] [unique] [when FIELD = VALUE]
 Field ParseField(const std::vector<std::string>& w, const std::string& file, int line) {
     Field field;
     field.line = line;
@@ -106,6 +125,13 @@ Field ParseField(const std::vector<std::string>& w, const std::string& file, int
             need(1);
             field.ref = w[i++];
         } else if (word == "range") {
+            need(1);
+            if (const SchemaNamedRange* named = FindSchemaNamedRange(w[i])) {
+                field.low = named->low;
+                field.high = named->high;
+                i += 1;
+                continue;
+            }
             need(2);
             field.low = Number(w[i], file, line);
             field.high = Number(w[i + 1], file, line);

@@ -5,10 +5,10 @@ cmake_policy(VERSION 3.25)
 # tagged text.
 file(REMOVE_RECURSE "${WORK}")
 file(WRITE "${WORK}/good.gui" "<dialog id=\"1\" file=\"good.dlg\" root=\"3\">\n<CGUIImage id=\"3\" image=\"2\"/>\n</dialog>\n")
-file(WRITE "${WORK}/bad.gui" "<dialog id=\"2\" file=\"bad.dlg\" root=\"0\">\n<CGUIImage image=\"703\"/>\n</dialog>\n")
+file(WRITE "${WORK}/bad.gui" "<dialog id=\"2\" file=\"bad.dlg\" root=\"0\">\n<CGUIImage image=\"1704\"/>\n</dialog>\n")
 execute_process(COMMAND "${TOOL}" --schemas "${SCHEMAS}" --out "${WORK}/out" "${WORK}/good.gui" "${WORK}/bad.gui"
                 RESULT_VARIABLE rc ERROR_VARIABLE err)
-if(NOT rc EQUAL 1 OR NOT err STREQUAL "${WORK}/bad.gui:2: 'image' 703 lies outside -47 to 702\n")
+if(NOT rc EQUAL 1 OR NOT err STREQUAL "${WORK}/bad.gui:2: 'image' 1704 lies outside -47 to 1703\n")
   message(FATAL_ERROR "bad source: exit ${rc}, \"${err}\"")
 endif()
 if(EXISTS "${WORK}/out")

@@ -1,5 +1,7 @@
 #include "app/controls/phone/CZorvatCallVolume.h"
 
+#include <algorithm>
+
 #include "app/controls/base/ControlStream.h"
 #include "app/controls/base/ControlTexts.h"
 #include "foundation/strings/CGUIString.h"
@@ -17,6 +19,7 @@ constexpr int32_t kCallBarX = 96, kCallBarY = 4;
 constexpr int32_t kCallSegmentX = 108, kCallSegmentY = 14;
 // What the hardware library leaves unset counts as the lowest volume.
 constexpr unsigned kCallUnsetVolume = 1;
+constexpr unsigned kCallLoudestVolume = 15;
 
 void CallDrawAt(int32_t imageId, const CGUIObject& object, int64_t x, int64_t y) {
     CGfxWrap::GetInstance()->BlitImg(imageId, FixAdd(object.GetAbsXPos(), PixelsToFixed(x)),
@@ -30,7 +33,9 @@ CZorvatCallVolume::CZorvatCallVolume() : CGUICompositeObject(0, 0, 0, 0, nullptr
 CZorvatCallVolume::~CZorvatCallVolume() = default;
 
 int16_t CZorvatCallVolume::LevelOfVolume(unsigned volume) {
-    return static_cast<int16_t>(static_cast<int32_t>(volume * 2.0 / 3.0 + 0.5));
+    // The hands-free device reports it: above its loudest it counts as the loudest.
+    const unsigned held = std::min(volume, kCallLoudestVolume);
+    return static_cast<int16_t>(static_cast<int32_t>(held * 2.0 / 3.0 + 0.5));
 }
 
 unsigned CZorvatCallVolume::VolumeOfLevel(int32_t level) { return static_cast<unsigned>(level * 15 / 10); }
@@ -88,7 +93,8 @@ void CZorvatCallVolume::SetLevel(int16_t level) {
 }
 
 bool CZorvatCallVolume::DoStepUp() {
-    if (static_cast<uint16_t>(level_) < static_cast<uint16_t>(maxLevel_)) {
+    // Signed: a negative maximum from the file lets the level climb nowhere.
+    if (level_ < maxLevel_) {
         ++level_;
         hwzorvat::SetOutVolume(VolumeOfLevel(level_));
         if (level_ == maxLevel_) Gray(louder_, true);

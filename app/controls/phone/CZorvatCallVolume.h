@@ -29,11 +29,12 @@ public:
     bool DoDraw() override;
     // A click begun on 802 steps up, on 803 down; without a pressed object it is not handled.
     bool DoClick(const int32_t& x, const int32_t& y) override;
-    // Stop at the maximum and at 1, handled either way.
+    // Stop at the maximum (compared signed) and at 1, handled either way.
     bool DoStepUp() override;
     bool DoStepDown() override;
 
-    // The device's speaker volume (0 to 15) as a level, and a level as the volume.
+    // The device's speaker volume (0 to 15, above 15 taken as 15) as a level, and a level as
+    // the volume.
     static int16_t LevelOfVolume(unsigned volume);
     static unsigned VolumeOfLevel(int32_t level);
 

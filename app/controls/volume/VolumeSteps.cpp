@@ -34,9 +34,9 @@ VolumeSteps::VolumeSteps(int16_t stepCount, int32_t level) : stepCount_(stepCoun
 }
 
 bool VolumeSteps::Set(int32_t level) {
-    const int32_t value = static_cast<int16_t>(level);
-    if (value < 0 || value > stepCount_) return false;
-    level_ = static_cast<int16_t>(value);
+    // The whole value: cut to 16 bits, 65541 would pass as 5.
+    if (level < 0 || level > stepCount_) return false;
+    level_ = static_cast<int16_t>(level);
     return true;
 }
 

@@ -28,7 +28,7 @@ public:
 
     int16_t StepCount() const { return stepCount_; }
     int16_t Level() const { return level_; }
-    // The level taken as a signed 16-bit value; false (nothing stored) outside 0 to the step count.
+    // False (nothing stored) outside 0 to the step count.
     [[nodiscard]] bool Set(int32_t level);
     // False at the top or at 0: nothing moved.
     [[nodiscard]] bool Up();

@@ -5,13 +5,13 @@
 
 #include "app/formatters/status/CoreComponents.h"
 #include "app/formatters/status/TimeTexts.h"
+#include "app/shell/LocalisedText.h"
 #include "app/shell/controller/CNavAppController.h"
 #include "app/shell/controller/INavCoreAccess.h"
 #include "engine/tmc/ITMCManager.h"
 #include "engine/tmc/TmcManagerTypes.h"
 #include "foundation/components/BluetoothAccess.h"
 #include "foundation/components/IPMPowerListener.h"
-#include "foundation/localisation/CGUILocalisationHandler.h"
 #include "libs/hwabstraction/BluetoothPhone.h"
 #include "libs/hwabstraction/CNavTime.h"
 #include "libs/hwabstraction/NavClock.h"
@@ -114,13 +114,8 @@ bool CStatusBluetoothDeviceFormatter::GetData(FormatterRecord& record) {
     const CountedPtr<BluetoothAccess> manager = GetBluetoothAccess();
     data->connected = manager && manager->IsLinkUp();
     const std::wstring name = manager ? manager->GetDeviceName() : std::wstring();
-    if (!name.empty()) {
-        data->deviceName = WStringToGUIString(name);
-    } else if (CGUILocalisationHandler* texts = CGUILocalisationHandler::GetInstance()) {
-        data->deviceName = texts->GetText(kNoNameTextId);
-    } else {
-        data->deviceName = CGUIString();
-    }
+    // Before a language is loaded the no-name text is empty, as every other text.
+    data->deviceName = !name.empty() ? WStringToGUIString(name) : LocalisedGuiText(kNoNameTextId);
     return true;
 }
 

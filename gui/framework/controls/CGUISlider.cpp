@@ -7,6 +7,7 @@
 #include "gui/framework/CGUIStreamReader.h"
 #include "gui/framework/CGfxWrap.h"
 #include "gui/framework/ClassVersion.h"
+#include "gui/framework/FixedPoint.h"
 #include "gui/framework/controls/StateColour.h"
 
 namespace {
@@ -18,11 +19,18 @@ constexpr int32_t kTickHalf = 5 * kSliderPixel;
 // Offsets beyond this many pixels would leave the 16.16 range.
 constexpr int64_t kLargestOffset = 32767;
 
+// A knob two radii wide still fits the 16.16 range.
+constexpr int32_t kSliderLargestKnob = 16383;
+
 int32_t Property(int32_t id) { return CGUIProperties::GetInstance()->GetGlobalIntegerProperty(id); }
+// The properties file gives the radius and the inset: held to what the drawing can take.
+int32_t SliderKnobPixels(int32_t id) { return std::clamp(Property(id), 0, kSliderLargestKnob); }
 }  // namespace
 
 CGUISlider::CGUISlider()
-    : step_(kSliderStep), knobRadius_(Property(kKnobRadiusProperty)), knobInset_(Property(kKnobInsetProperty)) {}
+    : step_(kSliderStep),
+      knobRadius_(SliderKnobPixels(kKnobRadiusProperty)),
+      knobInset_(SliderKnobPixels(kKnobInsetProperty)) {}
 
 CGUISlider::CGUISlider(const int32_t& x, const int32_t& y, const int32_t& width, const int32_t& height,
                        const int32_t& value, const int32_t& minimum, const int32_t& maximum,
@@ -32,8 +40,8 @@ CGUISlider::CGUISlider(const int32_t& x, const int32_t& y, const int32_t& width,
       minimum_(minimum),
       maximum_(maximum),
       step_(kSliderStep),
-      knobRadius_(Property(kKnobRadiusProperty)),
-      knobInset_(Property(kKnobInsetProperty)) {}
+      knobRadius_(SliderKnobPixels(kKnobRadiusProperty)),
+      knobInset_(SliderKnobPixels(kKnobInsetProperty)) {}
 
 int32_t CGUISlider::SetValue(int32_t value) {
     if (value > maximum_) value = maximum_;
@@ -78,17 +86,21 @@ bool CGUISlider::DoDraw() {
     CGfxWrap& gfx = *CGfxWrap::GetInstance();
     const int32_t x = GetAbsXPos();
     const int32_t w = GetWidth();
-    const int32_t mid = GetAbsoluteY() + GetHeight() / 2;
+    const int32_t mid = FixAdd(GetAbsoluteY(), GetHeight() / 2);
     const int32_t r = knobRadius_ * kSliderPixel;
     const int32_t inset = knobInset_ * kSliderPixel;
-    const int32_t left = x + KnobOffset((w >> 16) - 2 * knobRadius_) * kSliderPixel;
+    // Sums of file-given places wrap as on the device rather than overflow.
+    const int32_t left = FixAdd(x, KnobOffset((w >> 16) - 2 * knobRadius_) * kSliderPixel);
+    const int32_t trackStart = FixAdd(x, r);
+    const int32_t trackEnd = FixSub(FixAdd(x, w), r);
     gfx.SetForegroundColor(47, 47, 47);
-    gfx.Line(x + r, mid, x + w - r, mid);
-    gfx.Line(x + r, mid - kTickHalf, x + r, mid + kTickHalf);
-    gfx.Line(x + w - r, mid - kTickHalf, x + w - r, mid + kTickHalf);
-    gfx.Ellipse(left, mid - r, left + 2 * r, mid + r, true);
+    gfx.Line(trackStart, mid, trackEnd, mid);
+    gfx.Line(trackStart, FixSub(mid, kTickHalf), trackStart, FixAdd(mid, kTickHalf));
+    gfx.Line(trackEnd, FixSub(mid, kTickHalf), trackEnd, FixAdd(mid, kTickHalf));
+    gfx.Ellipse(left, FixSub(mid, r), FixAdd(left, 2 * r), FixAdd(mid, r), true);
     UseStateColour(gfx, *this);
-    gfx.Ellipse(left + inset, mid - r + inset, left + 2 * r - inset, mid + r - inset, true);
+    gfx.Ellipse(FixAdd(left, inset), FixAdd(FixSub(mid, r), inset), FixSub(FixAdd(left, 2 * r), inset),
+                FixSub(FixAdd(mid, r), inset), true);
     return true;
 }
 

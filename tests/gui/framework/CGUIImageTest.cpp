@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -101,6 +102,70 @@ TEST_F(ImageTest, ReadsItsImageAndTheObjectFromTheStream) {
     EXPECT_EQ(ThrownText([&] { refused.ReadFromStream(); }),
               "CGUIImage::ReadFromStream: Incompatible class version! Current version is 1, read version is 2.\n");
     CGUIStreamReader::GetInstance()->ReleaseStream();
+}
+
+// An image that needs the resource manager or the graphics wrapper while none exists is
+// refused with the framework's logged exception and holds no use of any image.
+TEST_F(ImageTest, WithoutItsServicesAnImageIsRefusedWithTheLoggedError) {
+    enum class Missing { Resources, Gfx };
+    CGUIImage* holding = new CGUIImage(0, 0, Px(10), Px(10), 1, root.get(), 6, true);
+    CGUIImage* blank = new CGUIImage(0, 0, Px(10), Px(10), root.get(), 7, true);
+    GuiStreamWriter out(GuiStreamFormat::Binary);
+    testsupport::GuiImageDesc streamed;
+    streamed.imageId = 2;
+    testsupport::WriteGuiImageAttributes(out, streamed);
+    std::vector<uint8_t> bytes = out.Bytes();
+    const struct {
+        Missing missing;
+        std::function<void()> call;
+        const char* message;
+    } cases[] = {
+        {Missing::Gfx, [&] { CGUIImage image(0, 0, 2, root.get(), 5, true); },
+         "CGUIImage::CGUIImage: There is no graphics wrapper.\n"},
+        {Missing::Gfx, [&] { holding->SetImage(2, true); }, "CGUIImage::SetImage: There is no graphics wrapper.\n"},
+        {Missing::Resources, [&] { CGUIImage image(0, 0, Px(10), Px(10), 2, root.get(), 5, true); },
+         "CGUIImage::CGUIImage: There is no resource manager.\n"},
+        {Missing::Resources, [&] { CGUIImage image(0, 0, 2, root.get(), 5, true); },
+         "CGUIImage::CGUIImage: There is no resource manager.\n"},
+        {Missing::Resources, [&] { blank->SetImage(2, false); },
+         "CGUIImage::SetImage: There is no resource manager.\n"},
+        {Missing::Resources,
+         [&] {
+             CGUIMemoryFile stream(bytes.data(), static_cast<uint32_t>(bytes.size()), CGUIStream::kRead);
+             CGUIStreamReader::GetInstance()->SetStream(&stream);
+             CGUIImage image;
+             image.ReadFromStream();
+         },
+         "CGUIImage::ReadFromStream: There is no resource manager.\n"},
+    };
+    // The wrapper cases first: a manager made again knows none of the fixture's images.
+    for (const auto& c : cases) {
+        if (c.missing == Missing::Gfx) {
+            CGfxWrap::DeleteInstance();
+        } else {
+            CGUIResourceManager::DeleteInstance();
+        }
+        errors.Clear();
+        EXPECT_EQ(ThrownText(c.call), c.message);
+        EXPECT_EQ(errors.Last(), c.message);
+        EXPECT_EQ(blank->GetImage(), 0) << c.message;
+        if (c.missing == Missing::Gfx) {
+            gfx = testsupport::RecordingGfxWrap::CreateInstance();
+            EXPECT_EQ(holding->GetImage(), 1) << c.message;
+            EXPECT_EQ(Uses(1), 1) << c.message;
+            EXPECT_EQ(Uses(2), 0) << c.message;
+        } else {
+            CGUIResourceManager::CreateInstance();
+        }
+    }
+    // Drawing without a wrapper is logged as a failed blit and goes on.
+    CGfxWrap::DeleteInstance();
+    errors.Clear();
+    EXPECT_TRUE(holding->DoDraw());
+    const std::vector<std::string> logged = {"CGUIImage::DoDraw: There is no graphics wrapper.\n",
+                                             "CGUIImage::DoDraw: Problem with blitting the image with ID 1.\n"};
+    EXPECT_EQ(errors.Errors(), logged);
+    gfx = testsupport::RecordingGfxWrap::CreateInstance();
 }
 
 }  // namespace

@@ -121,6 +121,35 @@ TEST_F(SliderTest, AnEmptyRangeOrNoTravelNeitherDividesByZeroNorCrashes) {
     }
 }
 
+// The properties file gives the knob's radius and inset: held to 0..16383 pixels, so that two
+// radii in 16.16 still fit 32 bits and the knob draws wherever the slider sits.
+TEST_F(SliderTest, KnobSizesFromThePropertiesAreHeldToWhatTheDrawingTakes) {
+    const struct {
+        int32_t given, held;
+    } cases[] = {{-5, 0}, {0, 0}, {16383, 16383}, {16384, 16383}, {40000, 16383}, {INT32_MAX, 16383}, {INT32_MIN, 0}};
+    CGUIProperties& properties = *CGUIProperties::GetInstance();
+    for (const auto& c : cases) {
+        properties.SetGlobalIntegerProperty(-11, c.given);
+        properties.SetGlobalIntegerProperty(-12, c.given);
+        CGUISlider* slider = MakeSlider(10);
+        EXPECT_EQ(slider->GetKnobRadius(), c.held) << c.given;
+        const std::vector<std::string> calls = Drawn(*slider);
+        ASSERT_EQ(calls.size(), 7u) << c.given;
+        EXPECT_EQ(calls[1], "Line " + std::to_string(20 + c.held) + ",110," + std::to_string(130 - c.held) + ",110")
+            << c.given;
+        delete slider;
+    }
+    // A streamed slider at the far edge of the 16.16 range with the largest knob.
+    properties.SetGlobalIntegerProperty(-11, 40000);
+    testsupport::GuiSliderDesc desc;
+    desc.value = 5;
+    desc.maximum = 10;
+    desc.object = testsupport::GuiPlain(32000, 100, 700, 20, 3);
+    auto* slider = LoadUnderRoot<CGUISlider>(desc, &testsupport::WriteGuiSliderElement);
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(Drawn(*slider).size(), 7u);
+}
+
 TEST_F(SliderTest, ImageSliderTakesItsSizesFromItsImages) {
     RegisterImageRange(-11, 4);
     gfx->SetImageSize(-11, 8, 6);   // track

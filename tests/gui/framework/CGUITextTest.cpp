@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -326,5 +327,33 @@ TEST_P(TextStreamTest, AnotherVersionOrAnIdOutsideTheTableIsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, TextStreamTest,
                          ::testing::Values(GuiStreamFormat::Binary, GuiStreamFormat::TaggedText));
+
+// Without a graphics wrapper nothing can be measured or drawn: each of these is refused
+// with the framework's logged exception instead of reaching for a wrapper that is not there.
+TEST_F(TextTest, WithoutAGraphicsWrapperATextIsRefusedWithTheLoggedError) {
+    std::unique_ptr<CGUIText> text = Literal("Hello", 10, 1);
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[] { CGUIText made(nullptr, CGUIString("free"), 0, 0, true); }, "CGUIText::SetUpFont"},
+        {[&] { CGUIText made(Owner(10, 1), 1, 0, 0, true); }, "CGUIText::SetUpFont"},
+        {[&] { text->SetFont(3); }, "CGUIText::SetFont"},
+        {[&] { static_cast<void>(text->WouldTruncateInFont(3)); }, "CGUIText::WouldTruncateInFont"},
+        {[&] { text->Draw(); }, "CGUIText::SetUpFont"},
+        {[&] {
+             int32_t width = 0;
+             int32_t height = 0;
+             text->GetTextExtent(width, height);
+         },
+         "CGUIText::Measure"},
+        {[&] { text->SetText(CGUIString("Other")); }, "CGUIText::SetUpFont"},
+    };
+    CGfxWrap::DeleteInstance();
+    for (const auto& [call, where] : cases) {
+        errors.Clear();
+        const std::string message = std::string(where) + ": There is no graphics wrapper.\n";
+        EXPECT_EQ(ThrownText(call), message);
+        EXPECT_EQ(errors.Last(), message);
+    }
+    gfx = testsupport::RecordingGfxWrap::CreateInstance();
+}
 
 }  // namespace

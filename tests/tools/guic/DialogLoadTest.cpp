@@ -34,7 +34,7 @@ struct Drift {
 // Each schema drift is caught with the dialog, the field path and the offset.
 TEST_F(GuicTest, SchemaDriftIsCaughtByTheLoadCheck) {
     const Drift drifts[] = {
-        {"a float the class reads as int", "controls.schema", "  int image = 0 ref IMG range -47 702\n  bool scale",
+        {"a float the class reads as int", "controls.schema", "  int image = 0 ref IMG range IMG\n  bool scale",
          "  float image = 0\n  bool scale", "dialog drift: field CGUIImage.image at offset 12: written as float, read as int"},
         {"a field the schema lacks", "controls.schema", "  bool scale = false\n  base CGUIObject\nend\n\nclass CGUIButton",
          "  base CGUIObject\nend\n\nclass CGUIButton",

@@ -4,6 +4,7 @@
 
 #include "gui/framework/CGUIButton.h"
 #include "gui/framework/CGUIImage.h"
+#include "gui/framework/CGUIResourceManager.h"
 #include "gui/framework/CGUIText.h"
 #include "tests/tools/guic/GuicFixture.h"
 
@@ -163,8 +164,8 @@ TEST_F(GuicTest, BadSourcesFailWithFileLineAndMessage) {
         {R"(<CGUICompositeObject><CGUIImage id="3"/><CGUIImage id="3"/></CGUICompositeObject>)",
          "object ID 3 repeated"},
         {R"(<CGUIImage id="2147483648"/>)", "does not fit a int"},
-        {R"(<CGUIImage image="703"/>)", "lies outside -47 to 702"},
-        {R"(<CGUIImage image="-48"/>)", "lies outside -47 to 702"},
+        {R"(<CGUIImage image="1704"/>)", "lies outside -47 to 1703"},
+        {R"(<CGUIImage image="-48"/>)", "lies outside -47 to 1703"},
         {R"(<CGUIButton><label textId="1047"/></CGUIButton>)", "lies outside -1 to 1046"},
         {R"(<CGUIButton><label textId="-2"/></CGUIButton>)", "lies outside -1 to 1046"},
         {R"(<CGUIImage scale="yes"/>)", "not true or false"},
@@ -202,6 +203,23 @@ TEST_F(GuicTest, BadTemplatesNameTheirOwnFile) {
     for (const auto& [name, message] : cases) {
         EXPECT_EQ(CompileError(Dialog(std::string("<CGUIButton><label template=\"") + name + "\"/></CGUIButton>")),
                   message);
+    }
+}
+
+// Every image ID the framework takes compiles, the run-time ones from 703 on included, in
+// the framework's controls and the program's alike.
+TEST_F(GuicTest, ImageIdsCompileOverTheFrameworksWholeRange) {
+    const char* const elements[] = {R"(<CGUIImage image="%"/>)", R"(<CGUIImageButton standard="%"/>)",
+                                    R"(<CGUITextField background="%"/>)", R"(<CNavIconInfo background="%"/>)"};
+    for (const char* element : elements) {
+        for (const int32_t id : {CGUIResourceManager::kFirstImageID, 0, 702, 703, CGUIResourceManager::kLastImageID}) {
+            std::string text = element;
+            text.replace(text.find('%'), 1, std::to_string(id));
+            EXPECT_EQ(CompileError(Dialog(text)), "") << text;
+        }
+        std::string beyond = element;
+        beyond.replace(beyond.find('%'), 1, std::to_string(CGUIResourceManager::kLastImageID + 1));
+        EXPECT_NE(CompileError(Dialog(beyond)).find("lies outside -47 to 1703"), std::string::npos) << beyond;
     }
 }
 

@@ -224,6 +224,29 @@ TEST_F(CallVolumeTest, SetLevelKeepsToTheRangeAndLeavesTheDeviceAlone) {
     EXPECT_EQ(Grayed(*volume), "louder, softer");
 }
 
+// The file gives the maximum and the device the volume: a negative maximum lets no step
+// climb (the level stays, the speaker too) and a volume above 15 counts as 15.
+TEST_F(CallVolumeTest, ANegativeMaximumStopsTheStepsAndLoudVolumesCountAsTheLoudest) {
+    for (const int16_t maxLevel : {int16_t{-1}, int16_t{-2}, int16_t{INT16_MIN}}) {
+        SpeakerAt(4);
+        CZorvatCallVolume* volume =
+            LoadInto<CZorvatCallVolume>(Desc(maxLevel), &testsupport::WriteZorvatCallVolumeElement);
+        ASSERT_NE(volume, nullptr) << maxLevel;
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(volume->DoStepUp());
+        EXPECT_EQ(volume->GetLevel(), 3) << maxLevel;
+        EXPECT_EQ(Speaker(), 4u) << maxLevel;
+        delete volume;
+        StopBluetooth();
+        FreeDLL();
+        platform::SimulatedHandsFreeLink::Instance().Reset();
+    }
+    const struct {
+        unsigned volume;
+        int16_t level;
+    } volumes[] = {{0, 0}, {14, 9}, {15, 10}, {16, 10}, {1000, 10}, {UINT32_MAX, 10}};
+    for (const auto& v : volumes) EXPECT_EQ(CZorvatCallVolume::LevelOfVolume(v.volume), v.level) << v.volume;
+}
+
 TEST_F(CallVolumeTest, DrawsIconBarAndOneSegmentPerLevel) {
     SpeakerAt(4);
     CZorvatCallVolume* volume = LoadVolume();

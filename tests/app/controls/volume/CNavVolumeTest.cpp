@@ -162,7 +162,8 @@ TEST_F(VolumeTest, TheMuteToggleFlipsFirstAndTheCommandCarriesItsNewState) {
 TEST_F(VolumeTest, LevelsOutsideTheStepsChangeNothingAndStepsStopAtTheEnds) {
     CNavVolume* volume = LoadVolume(Desc(10, 3));
     ASSERT_NE(volume, nullptr);
-    for (int32_t level : {-1, 11}) {
+    // The whole value counts: 65541 is not 5 and -65535 not 1.
+    for (int32_t level : {-1, 11, 65536 + 5, -65536 + 1, 65536, INT32_MAX, INT32_MIN}) {
         volume->SetLevel(level);
         EXPECT_EQ(volume->GetLevel(), 3) << level;
     }

@@ -4,6 +4,7 @@
 
 #include "app/formatters/status/CoreComponents.h"
 #include "foundation/components/IPMPowerListener.h"
+#include "foundation/localisation/CGUILocalisationHandler.h"
 #include "libs/hwabstraction/BluetoothPhone.h"
 #include "libs/hwabstraction/CNavTime.h"
 #include "libs/hwabstraction/NavClock.h"
@@ -140,6 +141,23 @@ TEST_F(StatusBarTest, AnUnnamedPhoneShowsTheNoNameText) {
     EXPECT_TRUE(formatter.GetData(data));
     EXPECT_FALSE(data.connected);
     EXPECT_STREQ(data.deviceName.GetUtf8(), "Pixel \xc3\xa9");
+}
+
+// Before a language is loaded (or with no localisation at all) the no-name text is the
+// empty text every other text gives then, not the handler's exception.
+TEST_F(StatusBarTest, AnUnnamedPhoneBeforeALanguageShowsAnEmptyName) {
+    CStatusBluetoothDeviceFormatter formatter;
+    bluetooth->linkUp = true;
+    for (const bool handler : {true, false}) {
+        if (!handler) CGUILocalisationHandler::DeleteInstance();
+        PhoneState data;
+        data.deviceName = CGUIString("stale");
+        bool answered = false;
+        EXPECT_NO_THROW(answered = formatter.GetData(data)) << handler;
+        EXPECT_TRUE(answered) << handler;
+        EXPECT_STREQ(data.deviceName.GetUtf8(), "") << handler;
+    }
+    CGUILocalisationHandler::CreateInstance();
 }
 
 TEST_F(StatusBarTest, TheClockFollowsTheTimeFormatUntilTheCacheIsReset) {
