@@ -1,5 +1,6 @@
 #include "app/dialogs/commands/CZorvatSelectAllNoneFromListCmd.h"
 
+#include "app/controls/buttons/CNavGenericButtonToggle.h"
 #include "app/controls/lists/CNavScrollableList.h"
 #include "app/controls/lists/CNavSelectionControl.h"
 #include "app/dialogs/commands/MapCommandSteps.h"
@@ -31,7 +32,10 @@ void CZorvatSelectAllNoneFromListCmd::Apply() {
     if (list == nullptr || selectAll == nullptr || selectNone == nullptr || action == nullptr) return;
     const bool select = selectNone_ == 0;
     for (int32_t i = 0; i < list->GetNumberOfEntries(); ++i) {
-        if (auto* entry = dynamic_cast<CNavSelectionControl*>(list->GetEntry(i))) entry->SetSelected(select);
+        CGUIObject* entry = list->GetEntry(i);
+        if (auto* selection = dynamic_cast<CNavSelectionControl*>(entry)) selection->SetSelected(select);
+        // Rows of a dialog file may be toggles rather than selection controls.
+        if (auto* toggle = dynamic_cast<CNavGenericButtonToggle*>(entry)) toggle->SetToggled(select);
     }
     selectNone->SetGrayedOut(!select);
     action->SetGrayedOut(!select);
