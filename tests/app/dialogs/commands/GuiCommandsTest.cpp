@@ -161,10 +161,12 @@ protected:
         GuiCommandsTest::SetUp();
         UseLanguage(1);
         fileBefore = device.ReadFile(L"\\Qelmo\\Settings\\UserSettings.xml");
+        typeBefore = CDialogStateStack::GetInstance()->GetCurrentType();
         ASSERT_TRUE(CDialogStateStack::GetInstance()->SetCurrentType(6));
     }
     void TearDown() override {
-        static_cast<void>(CDialogStateStack::GetInstance()->SetCurrentType(0));
+        // Later tests read the type this one found.
+        static_cast<void>(CDialogStateStack::GetInstance()->SetCurrentType(typeBefore));
         GuiCommandsTest::TearDown();
     }
     static std::wstring Setting(const wchar_t* key) {
@@ -194,6 +196,7 @@ protected:
     }
 
     std::vector<uint8_t> fileBefore;
+    int32_t typeBefore = -1;
 };
 
 TEST_F(HomeNumberTest, ATypedNumberBecomesPresetFourInTheStoreAndTheDialogSwitchesBack) {
