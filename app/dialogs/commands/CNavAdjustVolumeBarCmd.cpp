@@ -20,7 +20,6 @@ constexpr int32_t kVolumeFull = 100;
 // Softer below this lands on silence rather than on a barely audible volume.
 constexpr int32_t kVolumeSoftest = 5;
 constexpr const char* kVolumeFailed = "CNavAdjustVolumeBarCmd::Do: Something bad happened.\n";
-constexpr const char* kVolumeWhere = "CNavAdjustVolumeBarCmd::Do";
 
 void RestartCountdown(CNavCountdown& countdown) {
     countdown.Reset();
@@ -44,7 +43,8 @@ void CNavAdjustVolumeBarCmd::Do() {
 }
 
 void CNavAdjustVolumeBarCmd::Adjust() {
-    auto& countdown = mc::CheckedAs<CNavCountdown>(kVolumeCountdown, kVolumeWhere);
+    auto* countdown = dynamic_cast<CNavCountdown*>(&mc::CheckedNamed(kVolumeCountdown, "Volume Counter Down"));
+    if (countdown == nullptr) mc::Fail("CNavAdjustVolumeBarCmd::Do: The volume countdown 302 is not a countdown.\n");
     CGUIObject& mute = mc::CheckedNamed(kVolumeMuteButton, "Volume Mute Button");
     auto* bar = dynamic_cast<CNavVolume*>(&mc::CheckedNamed(kVolumeBarObject, "Volume bar"));
     if (bar == nullptr) mc::Fail("CNavAdjustVolumeBarCmd::Do: The volume bar 301 is not a volume bar.\n");
@@ -55,19 +55,19 @@ void CNavAdjustVolumeBarCmd::Adjust() {
     const int32_t volume = bar->GetVolume();
     switch (action_) {
         case kLouder: {
-            RestartCountdown(countdown);
+            RestartCountdown(*countdown);
             const int32_t louder = volume + step;
             mc::RunOnce(new CSetVolumeCmd(louder >= kVolumeFull ? kVolumeFull : louder));
             break;
         }
         case kSofter: {
-            RestartCountdown(countdown);
+            RestartCountdown(*countdown);
             const int32_t softer = volume - step;
             mc::RunOnce(new CSetVolumeCmd(softer < kVolumeSoftest ? 0 : softer));
             break;
         }
         case kMute:
-            RestartCountdown(countdown);
+            RestartCountdown(*countdown);
             mute.SetGrayedOut(true);
             mc::RunOnce(new CSetMuteCmd(true));
             break;
