@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr const wchar_t* kMapExtension = L".map";
-constexpr const wchar_t* kVoiceArchivePatterns[] = {L"*_sound.sfs", L"*_waves.sfs"};
+constexpr const wchar_t* kStartupCheckMapExtension = L".map";
+constexpr const wchar_t* kStartupCheckVoicePatterns[] = {L"*_sound.sfs", L"*_waves.sfs"};
 
-bool EndsWithNoCase(const std::wstring& text, const std::wstring& end) {
+bool StartupCheckEndsWithNoCase(const std::wstring& text, const std::wstring& end) {
     if (text.size() < end.size()) return false;
     for (size_t i = 0; i < end.size(); ++i) {
         if (std::towlower(text[text.size() - end.size() + i]) != std::towlower(end[i])) return false;
@@ -21,30 +21,30 @@ bool EndsWithNoCase(const std::wstring& text, const std::wstring& end) {
     return true;
 }
 
-void LogCheckError(const CGUIString& message) {
+void LogStartupCheckError(const CGUIString& message) {
     (void)CGUITrace::GetInstance().LogError("ERROR: ", CGUIString("CApplyStartupSettingsCmd: ") + message + "\n");
 }
 
 // Logs and answers false when the archive is missing or fails the archive check.
-bool ArchivePasses(const char* kind, const std::wstring& path) {
+bool StartupArchivePasses(const char* kind, const std::wstring& path) {
     const bool present = platform::FileExists(path);
     if (present && SFS_CheckArchive(path.c_str())) return true;
-    LogCheckError(CGUIString(kind) + " '" + CGUIString(path.c_str()) + "' " +
+    LogStartupCheckError(CGUIString(kind) + " '" + CGUIString(path.c_str()) + "' " +
                   (present ? "is damaged or cut." : "is missing."));
     return false;
 }
 
-std::wstring WithSeparator(std::wstring folder) {
+std::wstring StartupCheckWithSeparator(std::wstring folder) {
     if (!folder.empty() && folder.back() != L'\\' && folder.back() != L'/') folder += L'\\';
     return folder;
 }
 
 // Every voice archive of the folder; none at all fails as well.
-void CheckVoiceArchives(const std::wstring& configured, std::vector<std::wstring>& failed) {
+void CheckStartupVoiceArchives(const std::wstring& configured, std::vector<std::wstring>& failed) {
     if (configured.empty()) return;
-    const std::wstring folder = WithSeparator(configured);
+    const std::wstring folder = StartupCheckWithSeparator(configured);
     bool any = false;
-    for (const wchar_t* pattern : kVoiceArchivePatterns) {
+    for (const wchar_t* pattern : kStartupCheckVoicePatterns) {
         platform::FindData found;
         auto search = platform::FindHandle::First(folder + pattern, &found);
         if (!search) continue;
@@ -52,12 +52,12 @@ void CheckVoiceArchives(const std::wstring& configured, std::vector<std::wstring
             if (found.isDirectory) continue;
             any = true;
             const std::wstring path = folder + found.name;
-            if (!ArchivePasses("voice archive", path)) failed.push_back(path);
+            if (!StartupArchivePasses("voice archive", path)) failed.push_back(path);
         } while (search->Next(&found));
     }
     if (!any) {
-        LogCheckError(CGUIString("no voice archive in '") + CGUIString(folder.c_str()) + "'.");
-        failed.push_back(folder);
+        LogStartupCheckError(CGUIString("no voice archive in '") + CGUIString(folder.c_str()) + "'.");
+        failed.push_back(folder.substr(0, folder.size() - 1));
     }
 }
 
@@ -66,11 +66,13 @@ void CheckVoiceArchives(const std::wstring& configured, std::vector<std::wstring
 std::vector<std::wstring> CheckStartupArchives(IStartupCore& core, CNavAppController& controller) {
     std::vector<std::wstring> failed;
     const std::wstring map = core.GetConfiguredMapFile();
-    if (EndsWithNoCase(map, kMapExtension) && !ArchivePasses("map archive", map)) {
+    if (StartupCheckEndsWithNoCase(map, kStartupCheckMapExtension) && !StartupArchivePasses("map archive", map)) {
         failed.push_back(map);
         controller.SetMapUsable(false);
         controller.SetUnusableMapName(map);
     }
-    CheckVoiceArchives(core.GetVoiceFolder(), failed);
+    const size_t voicesFrom = failed.size();
+    CheckStartupVoiceArchives(core.GetVoiceFolder(), failed);
+    if (failed.size() > voicesFrom) controller.SetUnusableVoiceArchive(failed[voicesFrom]);
     return failed;
 }
