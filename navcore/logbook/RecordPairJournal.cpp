@@ -1,5 +1,6 @@
 #include "navcore/logbook/RecordPairJournal.h"
 
+#include <string_view>
 #include <vector>
 
 #include "foundation/errors/CGUITrace.h"
@@ -39,6 +40,23 @@ bool JournalCutBack(const std::wstring& path, uint64_t size) {
     auto file = platform::File::Open(path, platform::kGenericWrite, platform::kShareRead,
                                      platform::Creation::OpenExisting);
     return file && file->Seek(static_cast<int64_t>(size), platform::SeekOrigin::Begin) >= 0 && file->SetEndOfFile();
+}
+
+// The journal only ever names a trip text; any other path it holds is not followed.
+bool JournalNamesTripText(const std::wstring& path) {
+    constexpr std::wstring_view kTripTextSuffix = L".tmp";
+    if (path.size() <= kTripTextSuffix.size() || path.find(L'\0') != std::wstring::npos) return false;
+    if (!platform::EqualsNoCase(path.substr(path.size() - kTripTextSuffix.size()), std::wstring(kTripTextSuffix))) {
+        return false;
+    }
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find_first_of(L"\\/", start);
+        if (end == std::wstring::npos) end = path.size();
+        if (path.compare(start, end - start, L"..") == 0) return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 void LogJournalRepair(const std::wstring& message) {
@@ -97,8 +115,9 @@ RecordPairRepair RepairInterruptedRecordPair(const std::wstring& signedPath) {
         return RecordPairRepair::kNone;
     }
     const std::wstring textPath = platform::Utf16LeToWide(bytes.data() + kJournalSizesBytes, in.Remaining());
-    const bool signedCut = JournalCutBack(signedPath, signedSize);
-    const bool textCut = JournalCutBack(textPath, textSize);
+    const bool named = JournalNamesTripText(textPath);
+    const bool signedCut = named && JournalCutBack(signedPath, signedSize);
+    const bool textCut = named && JournalCutBack(textPath, textSize);
     (void)platform::DeleteFile(journalPath);
     const std::wstring files = L"'" + signedPath + L"' and '" + textPath + L"'";
     if (signedCut && textCut) {

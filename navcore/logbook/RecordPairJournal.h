@@ -20,5 +20,6 @@ enum class RecordPairRepair {
     kDiffering,  // a file is shorter than the journal says or cannot be cut: left, and logged
 };
 // Brings the two files back to where they were before an interrupted pair and removes the
-// journal; a journal cut short (the pair had not begun) is only removed.
+// journal; a journal cut short (the pair had not begun) is only removed. A journal whose
+// text path is no trip text (".tmp", no ".." component) changes no file and is reported.
 RecordPairRepair RepairInterruptedRecordPair(const std::wstring& signedPath);

@@ -9,6 +9,7 @@
 #include "platform/files/File.h"
 #include "tests/navcore/logbook/ErrorLines.h"
 #include "tests/support/TempDeviceRoot.h"
+#include "tests/support/writers/RecordPairJournalWriter.h"
 
 namespace {
 
@@ -16,23 +17,13 @@ constexpr const wchar_t* kJournalSigned = L"\\Log\\signed.dat";
 constexpr const wchar_t* kJournalText = L"\\Log\\trips.xls.tmp";
 constexpr const wchar_t* kJournalFile = L"\\Log\\signed.step";
 
-std::vector<uint8_t> JournalBytes(uint64_t signedSize, uint64_t textSize, const std::string& textPathUtf16) {
-    std::vector<uint8_t> bytes;
-    for (uint64_t value : {signedSize, textSize}) {
-        for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
-    }
-    bytes.insert(bytes.end(), textPathUtf16.begin(), textPathUtf16.end());
-    return bytes;
+std::vector<uint8_t> JournalBytes(uint64_t signedSize, uint64_t textSize, const std::wstring& textPath) {
+    return testsupport::RecordPairJournalBytes(signedSize, textSize, textPath);
 }
 
-// "\Log\trips.xls.tmp" as UTF-16LE.
-std::string JournalTextPathUtf16() {
-    std::string out;
-    for (const wchar_t c : std::wstring(kJournalText)) {
-        out.push_back(static_cast<char>(c));
-        out.push_back('\0');
-    }
-    return out;
+std::vector<uint8_t> JournalWithOddByte(std::vector<uint8_t> bytes) {
+    bytes.push_back(1);
+    return bytes;
 }
 
 TEST(RecordPairJournalTest, TheNextOpenCutsBackOrReportsAndAlwaysRemovesTheJournal) {
@@ -46,13 +37,15 @@ TEST(RecordPairJournalTest, TheNextOpenCutsBackOrReportsAndAlwaysRemovesTheJourn
     };
     const Case cases[] = {
         {"no journal", {}, RecordPairRepair::kNone, 20, 30, false},
-        {"whole journal", JournalBytes(12, 18, JournalTextPathUtf16()), RecordPairRepair::kCutBack, 12, 18, true},
+        {"whole journal", JournalBytes(12, 18, kJournalText), RecordPairRepair::kCutBack, 12, 18, true},
         {"cut inside the sizes", std::vector<uint8_t>(5, 1), RecordPairRepair::kNone, 20, 30, false},
-        {"sizes without a path", JournalBytes(12, 18, ""), RecordPairRepair::kNone, 20, 30, false},
-        {"odd path bytes", JournalBytes(12, 18, JournalTextPathUtf16() + "x"), RecordPairRepair::kNone, 20, 30, false},
-        {"files shorter than it says", JournalBytes(12, 40, JournalTextPathUtf16()), RecordPairRepair::kDiffering, 12, 30, true},
-        {"a text that is gone", JournalBytes(20, 30, std::string("\\\0x\0", 4)), RecordPairRepair::kDiffering, 20, 30,
-         true},
+        {"sizes without a path", JournalBytes(12, 18, L""), RecordPairRepair::kNone, 20, 30, false},
+        {"odd path bytes", JournalWithOddByte(JournalBytes(12, 18, kJournalText)), RecordPairRepair::kNone, 20, 30, false},
+        {"files shorter than it says", JournalBytes(12, 40, kJournalText), RecordPairRepair::kDiffering, 12, 30, true},
+        // Only a trip text is followed: any other path changes no file.
+        {"a path that is no trip text", JournalBytes(12, 18, L"\\s.dat"), RecordPairRepair::kDiffering, 20, 30, true},
+        {"a path that climbs", JournalBytes(12, 18, L"..\\x.tmp"), RecordPairRepair::kDiffering, 20, 30, true},
+        {"a text that is gone", JournalBytes(20, 30, L"\\x.tmp"), RecordPairRepair::kDiffering, 20, 30, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
