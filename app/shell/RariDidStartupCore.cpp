@@ -2,6 +2,7 @@
 #include "app/shell/IStartupCore.h"
 #include "app/shell/controller/CNavAppController.h"
 #include "engine/guidance/speech/CAutoVolumeTable.h"
+#include "engine/mapdb/functionality/MapDataPaths.h"
 #include "engine/mapdb/functionality/MapFunctionality.h"
 #include "engine/render/control/MapViewSettings.h"
 #include "engine/render/mapcontrol/MapControlImpl.h"
@@ -115,6 +116,15 @@ public:
         MapViewSettings settings = view->GetViewSettingsRecord();
         settings.landmarkFile = path;
         view->SetViewSettings(settings);
+    }
+
+    std::wstring GetConfiguredMapFile() override {
+        MapFunctionality* maps = Maps();
+        return maps != nullptr ? std::wstring(maps->DataPaths().GetMapFile()) : std::wstring();
+    }
+    std::wstring GetVoiceFolder() override {
+        MapFunctionality* maps = Maps();
+        return maps != nullptr ? std::wstring(maps->DataPaths().GetKnownSoundsPath()) : std::wstring();
     }
 
 private:

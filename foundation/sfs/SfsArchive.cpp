@@ -221,6 +221,27 @@ bool SFS_IsArchive(const wchar_t* path) {
     return true;
 }
 
+bool SFS_CheckArchive(const wchar_t* path) {
+    StateLock lock;
+    auto file = OpenArchiveFile(path, platform::kGenericRead, platform::kShareRead, kSfsFlagRandomAccess);
+    if (!file) return Fail(kSfsErrFileNotFound);
+    SfsMount parsed;
+    parsed.fileSize = static_cast<uint64_t>(std::max<int64_t>(file->Size(), 0));
+    SfsHeader header;
+    if (int err = ReadHeader(*file, header)) return Fail(err);
+    if (int err = ReadDirectoryAndTable(*file, header, parsed)) return Fail(err);
+    const std::vector<uint32_t>& table = parsed.blockTable;
+    for (size_t i = 0; i + 1 < table.size(); ++i) {
+        if (table[i + 1] <= table[i]) return Fail(kSfsErrCorruptedHeader);
+    }
+    if (table.back() > parsed.fileSize) return Fail(kSfsErrCorruptedHeader);
+    for (const SfsEntry& e : parsed.entries) {
+        if ((e.attributes & kSfsAttrDirectory) != 0) continue;
+        if (e.offset > header.dataSize || e.size > header.dataSize - e.offset) return Fail(kSfsErrCorruptedHeader);
+    }
+    return true;
+}
+
 bool SFS_GetFileNames(const wchar_t* archivePath, std::vector<std::string>& names) {
     State& s = GetState();
     if (!s.initialised) return false;

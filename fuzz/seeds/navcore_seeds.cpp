@@ -1,10 +1,11 @@
 // Seeds of the navigation core's entries: logbook trip texts from the trip text writer (a
-// trip of the default columns, wide characters, empty fields and lines, an odd length) and
-// POI attribute texts as the map gives them.
+// trip of the default columns, wide characters, empty fields and lines, an odd length), POI
+// attribute texts as the map gives them, and record-pair journals from their writer.
 #include <string>
 #include <vector>
 
 #include "fuzz/seeds/SeedFolder.h"
+#include "tests/support/writers/RecordPairJournalWriter.h"
 #include "tests/support/writers/TripTextWriter.h"
 
 int main(int argc, char** argv) {
@@ -28,5 +29,14 @@ int main(int argc, char** argv) {
     out.Add("poi_attributes", "both-ways", "name=Radar~section=POIWarner~Direction=1~Angle=275.5~section=Other~x=1");
     out.Add("poi_attributes", "damaged", "section~=~~Angle=~section=POIWarner~Angle=1e999~Angle=nan~Direction");
     out.Add("poi_attributes", "long", "section=POIWarner~Angle=" + std::string(4000, '9'));
+
+    using testsupport::RecordPairJournalBytes;
+    out.Add("logbook_journal", "interrupted", RecordPairJournalBytes(12, 18, L"\\log\\trips.tmp"));
+    out.Add("logbook_journal", "ahead", RecordPairJournalBytes(40, 60, L"\\log\\trips.tmp"));
+    out.Add("logbook_journal", "other-file", RecordPairJournalBytes(0, 0, L"\\log\\other.dat"));
+    out.Add("logbook_journal", "climbing", RecordPairJournalBytes(0, 0, L"\\log\\..\\log\\x.tmp"));
+    std::vector<uint8_t> cut = RecordPairJournalBytes(12, 18, L"\\log\\trips.tmp");
+    cut.resize(11);
+    out.Add("logbook_journal", "cut", cut);
     return out.Finish();
 }

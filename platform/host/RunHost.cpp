@@ -178,6 +178,11 @@ int RunHost(int argc, const char* const* argv, HostEntry entry, bool rootRequire
         }
         SetDeviceRoot(options.root);
     }
+    // The program's errors are seen where it was started, not only in its log.
+    SetErrorLinesToStderr(true);
+    struct ErrorLinesReset {
+        ~ErrorLinesReset() { SetErrorLinesToStderr(false); }
+    } errorLinesReset;
     // The program file lies outside the device root on Linux: its device path comes from
     // the options, and with it the application folder.
     SetProgramDevicePath(Utf8ToWide(options.module));

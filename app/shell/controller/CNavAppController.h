@@ -216,6 +216,10 @@ public:
     void SetMapCandidateCount(int32_t count) { mapCandidateCount_ = count; }
     CGUIString GetUnusableMapName() const { return unusableMapName_; }
     void SetUnusableMapName(const std::wstring& name);
+    // The voice archive that failed the start-up check (empty: none), shown once the root
+    // dialog is entered.
+    const std::wstring& GetUnusableVoiceArchive() const { return unusableVoiceArchive_; }
+    void SetUnusableVoiceArchive(const std::wstring& path) { unusableVoiceArchive_ = path; }
     int32_t GetDetourParameter() const { return detourParameter_; }
     void SetDetourParameter(int32_t parameter) { detourParameter_ = parameter; }
     IHardwareKeyListener* GetKeyMapListener() const { return keyMapListener_.get(); }
@@ -283,6 +287,7 @@ private:
     std::string lastClockSync_;
 
     CGUIString unusableMapName_;
+    std::wstring unusableVoiceArchive_;
     int32_t detourParameter_ = 0;
     bool mapUsable_ = false;
     int32_t mapCandidateCount_ = -1;
