@@ -212,6 +212,21 @@ bool SFS_Unmount(const wchar_t* mountPoint) {
     return Fail(kSfsErrNotMounted);
 }
 
+bool SFS_UnmountArchive(const wchar_t* archivePath, const wchar_t* mountPoint) {
+    State& s = GetState();
+    StateLock lock;
+    const std::wstring point = SfsNormalizeMountPoint(mountPoint);
+    const std::wstring upperPath = SfsUpperCase(archivePath ? archivePath : L"");
+    for (auto it = s.mounts.begin(); it != s.mounts.end(); ++it) {
+        if ((*it)->mountPoint != point || (*it)->archivePath != upperPath) continue;
+        if (HasOpenEntries(s, **it)) return Fail(kSfsErrExistOpenFiles);
+        ReleaseBlocksOf(**it);
+        s.mounts.erase(it);
+        return true;
+    }
+    return Fail(kSfsErrNotMounted);
+}
+
 bool SFS_IsArchive(const wchar_t* path) {
     StateLock lock;
     auto file = OpenArchiveFile(path, platform::kGenericRead, platform::kShareRead, kSfsFlagRandomAccess);
