@@ -69,8 +69,6 @@ public:
         return map_.DrawElements(ids, count, width, colour);
     }
 
-    RenderMapImpl& RenderMap() { return map_; }
-
 private:
     RenderMapImpl map_;
     MapDatabasePtr database_;
