@@ -3,8 +3,10 @@
 // map control also draws through, with the retrieval engine the onboard server and its
 // services read. The engine's database is opened beside the render map's levels on the same
 // map, and stays the same object for the drawer's whole life, as the services hold it from
-// their creation on.
+// their creation on. The engine opens and closes the render map with its database: the
+// server closing its map closes the one map.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/mapdb/Forward.h"
@@ -20,16 +22,16 @@ public:
     RenderMapDrawer& operator=(const RenderMapDrawer&) = delete;
 
     // Shared by both interfaces.
-    const wchar_t* GetVersion() const override { return map_.GetVersion(); }
-    const IErrorInfo* GetErrorInfo() const override { return map_.GetErrorInfo(); }
+    const wchar_t* GetVersion() const override { return map_->GetVersion(); }
+    const IErrorInfo* GetErrorInfo() const override { return map_->GetErrorInfo(); }
     // Opens the render map and the engine's database; a failure of either leaves both closed.
     [[nodiscard]] bool Open(const wchar_t* path, int32_t mode) override;
     bool IsOpen() override;
     void Close() override;
-    [[nodiscard]] bool LoadLandmarks(const wchar_t* mapPath) override { return map_.LoadLandmarks(mapPath); }
-    bool HasLandmarks() override { return map_.HasLandmarks(); }
-    void ClearLandmarks() override { map_.ClearLandmarks(); }
-    [[nodiscard]] bool ApplyStyleSet(const wchar_t* archivePath) override { return map_.ApplyStyleSet(archivePath); }
+    [[nodiscard]] bool LoadLandmarks(const wchar_t* mapPath) override { return map_->LoadLandmarks(mapPath); }
+    bool HasLandmarks() override { return map_->HasLandmarks(); }
+    void ClearLandmarks() override { map_->ClearLandmarks(); }
+    [[nodiscard]] bool ApplyStyleSet(const wchar_t* archivePath) override { return map_->ApplyStyleSet(archivePath); }
 
     // The map drawer.
     // The target must be a map layer; the visitor sees the elements and the ends of classes
@@ -39,10 +41,10 @@ public:
     IMapElementPtr FindNearestElement(const GeoRect& rect, int32_t resolution, int32_t maxType) override;
     MapDatabase* GetLevelDatabase(int32_t resolution, int32_t* levelResolution) override;
     const wchar_t* GetLevelStylePath(int32_t resolution, bool night) override {
-        return map_.GetLevelStylePath(static_cast<float>(resolution), night);
+        return map_->GetLevelStylePath(static_cast<float>(resolution), night);
     }
     [[nodiscard]] bool SetNightMode(int32_t resolution, bool night) override {
-        return map_.SetNightMode(static_cast<float>(resolution), night);
+        return map_->SetNightMode(static_cast<float>(resolution), night);
     }
     [[nodiscard]] bool DrawShape(const std::vector<GeoPoint>& points, int32_t typeCode) override;
     [[nodiscard]] bool DrawElements(const int32_t* ids, int32_t count, int32_t width, uint32_t colour) override;
@@ -50,28 +52,28 @@ public:
 
     // The render map.
     bool Draw(IMapLayer& target, float resolution, DrawFilter* filter) override {
-        return map_.Draw(target, resolution, filter);
+        return map_->Draw(target, resolution, filter);
     }
     IMapElementPtr FindNearestElement(const GeoRect& rect, float resolution, uint32_t maxType) override {
-        return map_.FindNearestElement(rect, resolution, maxType);
+        return map_->FindNearestElement(rect, resolution, maxType);
     }
     MapDatabasePtr GetLevelDatabase(float resolution, float* levelResolution) override {
-        return map_.GetLevelDatabase(resolution, levelResolution);
+        return map_->GetLevelDatabase(resolution, levelResolution);
     }
     const wchar_t* GetLevelStylePath(float resolution, bool night) override {
-        return map_.GetLevelStylePath(resolution, night);
+        return map_->GetLevelStylePath(resolution, night);
     }
-    [[nodiscard]] bool SetNightMode(float resolution, bool night) override { return map_.SetNightMode(resolution, night); }
+    [[nodiscard]] bool SetNightMode(float resolution, bool night) override { return map_->SetNightMode(resolution, night); }
     bool DrawShape(const std::vector<GeoPointMicro>& points, uint16_t typeCode) override {
-        return map_.DrawShape(points, typeCode);
+        return map_->DrawShape(points, typeCode);
     }
     bool DrawElements(const int32_t* ids, int count, uint32_t width, uint32_t colour) override {
-        return map_.DrawElements(ids, count, width, colour);
+        return map_->DrawElements(ids, count, width, colour);
     }
 
 private:
-    RenderMapImpl map_;
-    MapDatabasePtr database_;
+    // Shared with the engine, which may outlive the drawer in the server's hands.
+    std::shared_ptr<RenderMapImpl> map_;
     RetrievalEnginePtr engine_;
 };
 

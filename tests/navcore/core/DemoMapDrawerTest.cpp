@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(DemoMapDrawerTest, OpensTheMapForDrawingAndForItsEngine) {
-    const MapDrawer::IMapDrawerPtr drawer = CreateRenderMapDrawer(FileCache::Create(512));
+    MapDrawer::IMapDrawerPtr drawer = CreateRenderMapDrawer(FileCache::Create(512));
     ASSERT_TRUE(drawer);
     auto* map = dynamic_cast<IRenderMap*>(drawer.Get());
     ASSERT_NE(map, nullptr);
@@ -71,10 +71,27 @@ TEST_F(DemoMapDrawerTest, OpensTheMapForDrawingAndForItsEngine) {
         EXPECT_TRUE(map->GetLevelDatabase(0.0f, nullptr));
         EXPECT_NE(drawer->GetLevelDatabase(0, nullptr), nullptr);
         EXPECT_NE(drawer->GetLevelStylePath(0, false), nullptr);
-        drawer->Close();
+        // The first round closes as the drawer's user does, the second as the server does.
+        if (round == 0) {
+            drawer->Close();
+        } else {
+            engine->CloseMap();
+        }
         EXPECT_FALSE(drawer->IsOpen());
+        EXPECT_FALSE(map->IsOpen());
         EXPECT_FALSE(engine->IsMapOpen());
+        EXPECT_FALSE(database->IsOpen());
     }
+    // The engine opens the map for drawing too; the drawer's end closes it, and the server's
+    // handle on the engine stays usable without the drawer.
+    ASSERT_TRUE(engine->OpenMap(kMap, 0));
+    EXPECT_TRUE(map->IsOpen());
+    drawer = nullptr;
+    EXPECT_FALSE(engine->IsMapOpen());
+    ASSERT_TRUE(engine->OpenMap(kMap, 0));
+    EXPECT_TRUE(engine->GetMapDatabase()->IsOpen());
+    engine->CloseMap();
+    EXPECT_FALSE(engine->IsMapOpen());
 }
 
 TEST_F(DemoMapDrawerTest, AMapThatDoesNotOpenLeavesBothClosed) {
