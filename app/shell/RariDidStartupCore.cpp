@@ -17,6 +17,12 @@
 
 namespace {
 
+// Start-up opens the map it found without asking anyone, as the map core does.
+class AllowingSelect final : public MapFunctionality::SelectHandler {
+public:
+    bool Allow(const wchar_t*, int) override { return true; }
+};
+
 class RariDidStartupCore final : public IStartupCore {
 public:
     bool Open() override {
@@ -56,7 +62,8 @@ public:
     }
     bool OpenMapSet(const std::wstring& path) override {
         MapFunctionality* maps = Maps();
-        return maps != nullptr && maps->SelectMap(path.c_str(), nullptr) == 0;
+        AllowingSelect allowing;
+        return maps != nullptr && maps->SelectMap(path.c_str(), &allowing) == 0;
     }
 
     std::wstring GetApplicationFolder() override {

@@ -286,6 +286,9 @@ int main(int argc, char** argv) {
             "VCard=BEGIN:VCARD\\nVERSION:2.1\\nN:Doe;John\\nTEL:+4930123\\nEND:VCARD\n"
             "[Phone]\nName=\nAddress=00 00 00 00 00 01\nInRange=0\nPinEntry=phone\nPin=0000\nChunkSize=1\n");
     out.Add("phone_script", "bad-address", "[Phone]\nName=X\nAddress=00 1A 7D\nPin=\n");
+    out.Add("device_profile", "demo",
+            "; demo\r\n[Device]\r\nType=2\r\nBluetooth=0\r\nPositionSensor=1\r\nTMC=1\r\n");
+    out.Add("device_profile", "bad-bit", "[Device]\nType=2\nBluetooth=2\nWifi=1\n");
     out.Add("registry_text", "keys", "; saved\n[\"Time\\\\Zone\"]\n\"Rule\"=sz:\"CET-1CEST\"\n\"Offset\"=qword:3600\n\n"
                                      "[\"Software\\\\Qelmo\\\\Nav\"]\n\"Count\"=dword:7\n\"Text\"=sz:\"a\\\"b\\\\c\\n\\t\"\n");
     out.Add("registry_text", "bad-value", "[\"A\"]\n\"x\"=dword:\n");

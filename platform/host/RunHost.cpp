@@ -17,6 +17,9 @@
 #include "platform/display/InputScript.h"
 #include "platform/display/WindowSurface.h"
 #include "platform/display/X11Display.h"
+#include "platform/drivers/BacklightSimulator.h"
+#include "platform/drivers/DeviceInfoSimulator.h"
+#include "platform/drivers/DeviceProfileFile.h"
 #include "platform/files/DevicePath.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/host/HostOptions.h"
@@ -148,9 +151,54 @@ private:
     bool stop_ = false;
 };
 
+constexpr wchar_t kDefaultDeviceProfile[] = L"\\Qelmo\\device.ini";
+
+// The device's drivers for one run, taken out again when it ends.
+class DeviceSimulators {
+public:
+    DeviceSimulators() = default;
+    ~DeviceSimulators() {
+        if (info_) DeviceInfoSimulator::Uninstall();
+        if (backlight_) BacklightSimulator::Uninstall();
+    }
+    DeviceSimulators(const DeviceSimulators&) = delete;
+    DeviceSimulators& operator=(const DeviceSimulators&) = delete;
+
+    // False (with the message) for a given profile that cannot be read. The root's own
+    // profile is optional: without it the device type stays unknown.
+    bool Install(const HostOptions& options, std::string& error) {
+        std::string path = options.device;
+        if (path.empty()) {
+            const std::optional<std::string> resolved = ResolveDevicePath(kDefaultDeviceProfile);
+            std::error_code ignored;
+            if (resolved && std::filesystem::is_regular_file(*resolved, ignored)) path = *resolved;
+        }
+        if (!path.empty()) {
+            DeviceProfile profile;
+            std::string message;
+            if (LoadDeviceProfile(path, profile, message)) {
+                info_ = true;
+                (void)DeviceInfoSimulator::Install(profile);
+            } else if (!options.device.empty()) {
+                error = "--device " + message;
+                return false;
+            } else {
+                LogError("device profile " + message + "; the device type is unknown");
+            }
+        }
+        backlight_ = true;
+        (void)BacklightSimulator::Install();
+        return true;
+    }
+
+private:
+    bool info_ = false;
+    bool backlight_ = false;
+};
+
 }  // namespace
 
-int RunHost(int argc, const char* const* argv, HostEntry entry, bool rootRequired) {
+int RunHost(int argc, const char* const* argv, HostEntry entry, bool rootRequired, bool simulateDevice) {
     HostOptions options;
     std::string error;
     if (!ParseHostOptions(argc, argv, &ProcessEnvironment, options, error)) {
@@ -190,6 +238,11 @@ int RunHost(int argc, const char* const* argv, HostEntry entry, bool rootRequire
     struct ProgramPathReset {
         ~ProgramPathReset() { SetProgramDevicePath(L""); }
     } programPathReset;
+    DeviceSimulators devices;
+    if (simulateDevice && !devices.Install(options, error)) {
+        std::fprintf(stderr, "ERROR: %s\n", error.c_str());
+        return 2;
+    }
     // After the root: the ports' driver entries go into the device's registry.
     if (!options.serialPorts.empty()) (void)SetSerialPortTableFromText(options.serialPorts);
     if (!options.audio.empty() && !SelectAudioOutput(options.audio)) {
