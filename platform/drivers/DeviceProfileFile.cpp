@@ -7,16 +7,16 @@
 namespace platform {
 namespace {
 
-constexpr std::string_view kSection = "[Device]";
+constexpr std::string_view kProfileSection = "[Device]";
 constexpr size_t kMaxProfileBytes = 4096;
 
-std::string_view Trim(std::string_view s) {
+std::string_view ProfileTrim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
     return s;
 }
 
-bool ReadU32(std::string_view text, uint32_t& out) {
+bool ProfileReadU32(std::string_view text, uint32_t& out) {
     const char* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, out);
     return !text.empty() && ec == std::errc() && p == end;
@@ -46,10 +46,10 @@ bool ParseDeviceProfile(std::string_view text, DeviceProfile& profile, std::stri
     while (!text.empty()) {
         ++lineNumber;
         const auto end = text.find('\n');
-        const std::string_view line = Trim(text.substr(0, end));
+        const std::string_view line = ProfileTrim(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         if (line.empty() || line.front() == ';') continue;
-        if (line == kSection) {
+        if (line == kProfileSection) {
             if (inSection) return fail("second [Device] section");
             inSection = true;
             continue;
@@ -58,10 +58,10 @@ bool ParseDeviceProfile(std::string_view text, DeviceProfile& profile, std::stri
         const auto equals = line.find('=');
         if (equals == std::string_view::npos) return fail("expected Key=Value");
         if (!inSection) return fail("key outside the [Device] section");
-        const std::string_view key = Trim(line.substr(0, equals));
-        const std::string_view value = Trim(line.substr(equals + 1));
+        const std::string_view key = ProfileTrim(line.substr(0, equals));
+        const std::string_view value = ProfileTrim(line.substr(equals + 1));
         uint32_t number = 0;
-        if (!ReadU32(value, number)) return fail("bad number for " + std::string(key));
+        if (!ProfileReadU32(value, number)) return fail("bad number for " + std::string(key));
         if (key == "Type") {
             type = number;
             continue;
