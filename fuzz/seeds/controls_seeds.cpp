@@ -7,6 +7,7 @@
 
 #include "fuzz/seeds/SeedFolder.h"
 #include "tests/support/writers/AnimatedControlWriter.h"
+#include "tests/support/writers/AnimationCommandWriter.h"
 #include "tests/support/writers/DeviceControlWriter.h"
 #include "tests/support/writers/GuiControlWriter.h"
 #include "tests/support/writers/GuiImageWriter.h"
@@ -549,6 +550,18 @@ const std::vector<std::pair<std::string, SeedElement>>& SeedElements() {
              desc.pictures = {{51, "a.png"}, {52, "b.png"}, {53, "c.png"}};
              desc.backgroundImage = 54;
              desc.backgroundFile = "back.png";
+             testsupport::WritePictureAnimatorElement(out, desc);
+         }},
+        // The end command is the handler's: the root's tear-down deleted it twice once.
+        {"picture-animator-end-command",
+         [](GuiStreamWriter& out, int32_t v, bool) {
+             testsupport::PictureAnimatorDesc desc;
+             desc.version = v;
+             desc.object = SeedPlace();
+             desc.pictures = {{51, "a.png"}};
+             testsupport::NavOpenRollMenuCommandDesc end;
+             end.rollMenuId = 77;
+             desc.endCommand = testsupport::CommandElement(end);
              testsupport::WritePictureAnimatorElement(out, desc);
          }},
         {"selection-row",

@@ -50,13 +50,13 @@ CNavPictureAnimator::CNavPictureAnimator(const int32_t& x, const int32_t& y, con
                                          CGUICommand* endCommand)
     : CGUIObject(x, y, width, height, parent, objectId),
       mode_(mode),
-      endCommand_(endCommand),
       drawFirst_(drawFirst),
       interval_(interval),
       sleepMs_(SleepTime(interval)) {
     if (numberOfPictures > 0) pictures_.assign(static_cast<size_t>(std::min(numberOfPictures, kMaxPictures)), 0);
     SetInvisible(true);
     SetDisabled(true);
+    TakeEndCommand(endCommand);
 }
 
 CNavPictureAnimator::~CNavPictureAnimator() {
@@ -67,13 +67,7 @@ CNavPictureAnimator::~CNavPictureAnimator() {
         resources->FreeImageResource(backgroundImage_);
         for (int32_t picture : pictures_) resources->FreeImageResource(picture);
     }
-    if (endCommand_) {
-        if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) {
-            handler->RemoveCommand(endCommand_);
-        } else {
-            delete endCommand_;
-        }
-    }
+    ReleaseEndCommand();
 }
 
 void CNavPictureAnimator::ReadFromStream() {
@@ -118,10 +112,28 @@ void CNavPictureAnimator::ReadFromStream() {
         ReplaceImage(pictures_[static_cast<size_t>(i)], picture, file);
         if (i == 0 && drawFirst_) DrawFrame();
     }
-    if (endCommand_) {
-        if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) handler->RemoveCommand(endCommand_);
+    ReleaseEndCommand();
+    TakeEndCommand(CGUIFactory::LoadCommandFromStream());
+}
+
+void CNavPictureAnimator::TakeEndCommand(CGUICommand* command) {
+    CGUICommandHandler* handler = CGUICommandHandler::GetInstance();
+    endCommand_ = command;
+    ownsEndCommand_ = command != nullptr &&
+                      (handler == nullptr || handler->FindQueue(command) == CGUICommandHandler::Queue::None);
+}
+
+void CNavPictureAnimator::ReleaseEndCommand() {
+    CGUICommand* command = endCommand_;
+    endCommand_ = nullptr;
+    if (command == nullptr) return;
+    if (ownsEndCommand_) {
+        ownsEndCommand_ = false;
+        delete command;
+    } else if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) {
+        // Without a handler the one that registered it has deleted it already.
+        handler->RemoveCommand(command);
     }
-    endCommand_ = CGUIFactory::LoadCommandFromStream();
 }
 
 void CNavPictureAnimator::ReplaceImage(int32_t& slot, int32_t imageId, const CGUIString& path) {

@@ -73,6 +73,10 @@ private:
     // Posts the end command and draws.
     void EndPass();
     bool NextPictureExists(int32_t index) const;
+    // The end command has one owner: the command handler that registered it, which deletes
+    // it with itself, or this animator for one made while no handler existed.
+    void TakeEndCommand(CGUICommand* command);
+    void ReleaseEndCommand();
     void ReplaceImage(int32_t& slot, int32_t imageId, const CGUIString& path);
     void JoinThread();
 
@@ -80,6 +84,7 @@ private:
     std::unique_ptr<CGfxWrap::ScreenCopy> savedBackground_;
     int32_t backgroundImage_ = 0;
     CGUICommand* endCommand_ = nullptr;
+    bool ownsEndCommand_ = false;
     std::atomic<int32_t> index_{0};
     std::vector<int32_t> pictures_;
     std::atomic<bool> backwards_{false};

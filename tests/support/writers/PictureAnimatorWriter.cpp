@@ -16,7 +16,7 @@ void WritePictureAnimatorAttributes(GuiStreamWriter& out, const PictureAnimatorD
         out.Int(picture.imageId, "Image").String(picture.file);
         out.Tag("/Picture");
     }
-    WriteGuiIdElement(out, desc.endCommandId, "Command");
+    WriteGuiCommandElement(out, desc.endCommand);
 }
 
 void WritePictureAnimatorElement(GuiStreamWriter& out, const PictureAnimatorDesc& desc) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/writers/AnimationCommandWriter.h"
 #include "tests/support/writers/GuiElementWriter.h"
 
 namespace testsupport {
@@ -28,7 +29,7 @@ struct PictureAnimatorDesc {
     std::optional<int32_t> pictureCount;
     int32_t backgroundImage = 0;
     std::string backgroundFile;
-    int32_t endCommandId = 0;
+    GuiCommandElementDesc endCommand;
 };
 
 void WritePictureAnimatorAttributes(GuiStreamWriter& out, const PictureAnimatorDesc& desc);

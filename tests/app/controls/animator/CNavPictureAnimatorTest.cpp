@@ -11,6 +11,7 @@
 #include "gui/framework/CGUICommandHandler.h"
 #include "platform/time/Clock.h"
 #include "tests/app/controls/ControlsFixture.h"
+#include "tests/support/writers/AnimationCommandWriter.h"
 #include "tests/support/writers/PictureAnimatorWriter.h"
 
 namespace {
@@ -210,6 +211,55 @@ TEST_F(PictureAnimatorTest, StartingAndStoppingRepeatedlyKeepsOneThreadAndDeleti
     ASSERT_TRUE(clock.WaitForWaiters(1));
     animator.reset();
     EXPECT_EQ(clock.Waiters(), 0);
+}
+
+// The end command has one owner whatever goes first: the handler that registered it, or the
+// animator for one made while no handler existed. A second delete is the sanitizer's to catch.
+TEST_F(PictureAnimatorTest, TheEndCommandIsDeletedOnceWhateverGoesFirst) {
+    enum class First { Animator, Handler, Root, NoHandlerAtMaking };
+    const struct {
+        const char* name;
+        First first;
+    } cases[] = {
+        {"animator-first", First::Animator},
+        {"handler-first", First::Handler},
+        {"root-first", First::Root},
+        {"made-without-handler", First::NoHandlerAtMaking},
+    };
+    for (const auto& c : cases) {
+        if (c.first == First::NoHandlerAtMaking) CGUICommandHandler::DeleteInstance();
+        CGUICommand* end = probe.Make(c.name);
+        if (c.first == First::NoHandlerAtMaking) CGUICommandHandler::CreateInstance();
+        auto animator = std::make_unique<CNavPictureAnimator>(Px(10), Px(20), Px(30), Px(30), root.get(), 371, 3, 0,
+                                                              kInterval, false, end);
+        if (c.first == First::Handler) {
+            CGUICommandHandler::DeleteInstance();
+            animator.reset();
+            CGUICommandHandler::CreateInstance();
+        } else if (c.first == First::Root) {
+            // The root's exit deletes the handler before the children go.
+            animator.release();
+            root.reset();
+            root = std::make_unique<CGUI>(0, 0, Px(480), Px(272), 1);
+        }
+        animator.reset();
+        EXPECT_TRUE(probe.Deleted(c.name)) << c.name;
+    }
+}
+
+TEST_F(PictureAnimatorTest, AStreamedEndCommandIsTheHandlersAndGoesWithTheRoot) {
+    testsupport::PictureAnimatorDesc desc;
+    desc.object = testsupport::GuiPlain(10, 20, 30, 30, 371);
+    desc.pictures = {{kA, "a.png"}};
+    testsupport::NavOpenRollMenuCommandDesc command;
+    command.rollMenuId = 5;
+    desc.endCommand = testsupport::CommandElement(command);
+    auto animator = LoadAs<CNavPictureAnimator>(desc, &testsupport::WritePictureAnimatorElement);
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(CGUICommandHandler::GetInstance()->GetQueueLength(CGUICommandHandler::Queue::Idle), 1);
+    root->AddObject(animator.release());
+    root.reset();
+    root = std::make_unique<CGUI>(0, 0, Px(480), Px(272), 1);
 }
 
 TEST_F(PictureAnimatorTest, SetPictureRefusesAnIndexBeyondTheList) {
