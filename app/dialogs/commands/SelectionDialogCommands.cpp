@@ -9,12 +9,12 @@
 #include "app/dialogs/commands/DeviceSettingsAccess.h"
 #include "app/dialogs/commands/SettingsCommandSteps.h"
 #include "app/dialogs/fillers/PopupLabelFillers.h"
-#include "app/dialogs/navigation/CNavOpenAnimatePopupCommand.h"
 #include "app/dialogs/navigation/CNavSwitchDialogCommand.h"
 #include "app/dialogs/navigation/CZorvatCloseAnimatePopupMenuCommand.h"
 #include "app/formatters/map/MapStatusFormatters.h"
 #include "app/shell/CGeneralHelper.h"
 #include "app/shell/QueueCommand.h"
+#include "app/shell/UpperClasses.h"
 #include "app/shell/controller/CNavAppController.h"
 #include "app/shell/states/CDialogStateStack.h"
 #include "engine/guidance/speech/CAutoVolumeTable.h"
@@ -205,8 +205,8 @@ void CZorvatSwitchToTimenotationSelectionDialogCommand::Do() {
     CheckObject(kCheckObject, "CZorvatSwitchToTimenotationSelectionDialogCommand");
     const int32_t from = GetOldDialogId();
     CGeneralHelper& helper = CGeneralHelper::GetInstance();
-    if (from == 64 || from == 88) helper.ExecuteOnce(new CNavOpenAnimatePopupCommand(kTimeZonePopupFromStart, 0, nullptr, true));
-    if (from == 7 || from == 67) helper.ExecuteOnce(new CNavOpenAnimatePopupCommand(kTimeZonePopup, 0, nullptr, true));
+    if (from == 64 || from == 88) helper.ExecuteOnce(upper::navOpenAnimatePopupCommandFor.Create(kTimeZonePopupFromStart, 0, nullptr, true));
+    if (from == 7 || from == 67) helper.ExecuteOnce(upper::navOpenAnimatePopupCommandFor.Create(kTimeZonePopup, 0, nullptr, true));
     const int32_t style = RecordProgramFolder();
     if (auto* next = dynamic_cast<CGUIButton*>(settingscmd::FindObject(kNextButton))) {
         auto* close = new CZorvatCloseAnimatePopupMenuCommand(kNextButton, kNextButton, kTimeZonePopup, 0, 0, nullptr);
