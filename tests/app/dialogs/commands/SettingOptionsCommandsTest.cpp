@@ -11,6 +11,7 @@
 #include "app/dialogs/commands/CNavHandleSettingsControlCommands.h"
 #include "app/dialogs/commands/CNavLoadPopupCmd.h"
 #include "app/dialogs/commands/CSetMenuAnimationPropertyCmd.h"
+#include "app/dialogs/commands/CZorvatStoreSettingCmd.h"
 #include "app/dialogs/fillers/CSettingsDialogFillerCmd.h"
 #include "app/shell/LocalisedText.h"
 #include "platform/drivers/StreamDriver.h"
@@ -275,6 +276,24 @@ TEST_F(SettingsControlTest, ListKindWithoutAParentIdLogsAndThrows) {
         "CNavHandleSettingsControlCommands::Do: No Object ID was set. Please set the object ID of the parent!!! \n"));
     EXPECT_TRUE(QueuedOf<CNavLoadPopupCmd>().empty());
     delete control;
+}
+
+TEST_F(SettingsControlTest, SlotsInCodeMakeTheseClasses) {
+    CNavSettingsControl* control = AddLevelControl(604, 2);
+    auto* click = dynamic_cast<CNavHandleSettingsControlCommands*>(upper::navHandleSettingsControlCommandsFor.Create(control));
+    ASSERT_NE(click, nullptr);
+    EXPECT_EQ(click->GetControl(), control);
+    EXPECT_EQ(click->GetObjectId(), 604);
+    RemoveFromCommandHandler(click);
+    CGUICommand* followUp = probe.Make("end");
+    auto* store = dynamic_cast<CZorvatStoreSettingCmd*>(upper::zorvatStoreSettingCmdFor.Create(1015, CGUIString("UTC"), followUp));
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetSettingCode(), 1015);
+    EXPECT_EQ(std::string(store->GetText().GetUtf8()), "UTC");
+    EXPECT_EQ(store->GetFollowUp(), followUp);
+    RemoveFromCommandHandler(store);
+    // A follow-up given in code is not the command's: it stays.
+    EXPECT_FALSE(probe.Deleted("end"));
 }
 
 TEST_F(SettingsControlTest, MenuAnimationSetsTheGlobalPropertyAndLeaves) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogs/UpperClasses.h"
 #include "app/dialogs/commands/DeviceSettingsAccess.h"
 #include "app/formatters/route/RouteEngine.h"
 #include "app/shell/CommandRemoval.h"
