@@ -7,6 +7,7 @@
 
 #include "app/controls/fields/CNavKeyInputField.h"
 #include "app/dialogs/commands/CZorvatStoreSettingCmd.h"
+#include "engine/routing/nearby/GeoResult.h"
 #include "tests/app/dialogs/commands/SettingsCommandsFixture.h"
 #include "tests/support/gui/framework/InputKit.h"
 
@@ -111,7 +112,9 @@ TEST_F(StoreSettingCommandTest, BrightnessCodesApplyTheBacklight) {
 }
 
 TEST_F(StoreSettingCommandTest, DemoAndStartupCodesRebuildPagesTimeFormatAndFavourites) {
-    LoadSettings({.user = "<TimeFormat>1</TimeFormat>\n"});
+    LoadSettings({.user = "<TimeFormat>1</TimeFormat><FavoritePOIs><POI>T:15=Fuel</POI></FavoritePOIs>\n"});
+    std::vector<GeoResultPtr> pois;
+    ASSERT_FALSE(app.controller->GetFavoritePOIs(pois));
     int32_t cached = 0;
     ASSERT_TRUE(Settings()->GetCachedInt(kUser, L"/Settings/TimeFormat", cached));
     EXPECT_EQ(cached, 1);
@@ -121,6 +124,9 @@ TEST_F(StoreSettingCommandTest, DemoAndStartupCodesRebuildPagesTimeFormatAndFavo
     EXPECT_TRUE(SettingsStore::IsSettingsChanged());
     ASSERT_TRUE(Settings()->GetCachedInt(kUser, L"/Settings/TimeFormat", cached));
     EXPECT_EQ(cached, 0);
+    ASSERT_TRUE(app.controller->GetFavoritePOIs(pois));
+    ASSERT_EQ(pois.size(), 1u);
+    EXPECT_EQ(pois[0]->Name(), L"Fuel");
     EXPECT_FALSE(SettingsStore::IsLanguageAppliedFlag());
 }
 
