@@ -16,7 +16,8 @@
 #include "platform/drivers/DeviceInfoDriver.h"
 #include "platform/drivers/StreamDriver.h"
 
-namespace {
+// Named, so that the names stay apart from those of the other files of a unity batch.
+namespace settingoptions {
 
 constexpr const wchar_t* kBuildText = L"build-317";
 // "build-" goes.
@@ -36,7 +37,7 @@ constexpr const wchar_t* kVolumeKey = L"/Settings/Sound/Volume";
 constexpr int32_t kDefaultVolume = 12;
 constexpr int kMainSettingsPage = 2;
 
-}  // namespace
+}  // namespace settingoptions
 
 CHandleSettingOptionsCommands::CHandleSettingOptionsCommands(int32_t option) : CGUICommand(0), option_(option) {}
 
@@ -58,13 +59,14 @@ void CHandleSettingOptionsCommands::Do() {
 std::wstring CHandleSettingOptionsCommands::PlatformVersion() {
     const std::unique_ptr<platform::StreamDriverHandle> driver =
         platform::StreamDriverHandle::Open(platform::kDeviceInfoDriverName);
-    if (!driver) return kUnknownPlatform;
-    uint8_t answer[kVersionAnswerSize] = {};
+    if (!driver) return settingoptions::kUnknownPlatform;
+    uint8_t answer[settingoptions::kVersionAnswerSize] = {};
     uint32_t returned = 0;
     // Only a whole answer counts: a short one would leave part of the version unset.
-    if (!driver->IoControl(platform::kInfoGetVersion, nullptr, 0, answer, kVersionAnswerSize, &returned) ||
-        returned != kVersionAnswerSize) {
-        return kUnknownPlatform;
+    if (!driver->IoControl(platform::kInfoGetVersion, nullptr, 0, answer, settingoptions::kVersionAnswerSize,
+                           &returned) ||
+        returned != settingoptions::kVersionAnswerSize) {
+        return settingoptions::kUnknownPlatform;
     }
     const uint32_t value = static_cast<uint32_t>(answer[0]) | static_cast<uint32_t>(answer[1]) << 8 |
                            static_cast<uint32_t>(answer[2]) << 16 | static_cast<uint32_t>(answer[3]) << 24;
@@ -75,20 +77,22 @@ std::wstring CHandleSettingOptionsCommands::PlatformVersion() {
 }
 
 void CHandleSettingOptionsCommands::ShowVersionInfo() {
-    const std::wstring build = std::wstring(kBuildText).substr(kBuildPrefixLength);
-    settingscmd::QueueMessageBox(kVersionPrefix + build + kPlatformPrefix + PlatformVersion(), kOkText, nullptr);
+    const std::wstring build = std::wstring(settingoptions::kBuildText).substr(settingoptions::kBuildPrefixLength);
+    settingscmd::QueueMessageBox(
+        settingoptions::kVersionPrefix + build + settingoptions::kPlatformPrefix + PlatformVersion(),
+        settingoptions::kOkText, nullptr);
 }
 
 void CHandleSettingOptionsCommands::AskFactorySettings() {
-    settingscmd::QueueMessageBox(LocalisedText(kFactoryQuestionText), kNoText, nullptr, kYesText,
-                                 new CHandleSettingOptionsCommands(kRestoreFactorySettings));
+    settingscmd::QueueMessageBox(LocalisedText(settingoptions::kFactoryQuestionText), settingoptions::kNoText, nullptr,
+                                 settingoptions::kYesText, new CHandleSettingOptionsCommands(kRestoreFactorySettings));
 }
 
 void CHandleSettingOptionsCommands::RestoreFactorySettings() {
     const CountedPtr<SettingsStore> store = SettingsStore::GetInstance();
     if (!store) return;
     int32_t language = 0;
-    store->GetInt(SettingsStore::kUserSettingsLanguage, kLanguageKey, language);
+    store->GetInt(SettingsStore::kUserSettingsLanguage, settingoptions::kLanguageKey, language);
     const int loaded = store->LoadDefaults();
     if (loaded != SettingsStore::kLoadOk) {
         // The user's settings are still in place: nothing of them is changed.
@@ -96,16 +100,19 @@ void CHandleSettingOptionsCommands::RestoreFactorySettings() {
                               std::to_string(loaded) + ").\n");
         return;
     }
-    int32_t volume = kDefaultVolume;
-    store->GetInt(SettingsStore::kUserSettings, kVolumeKey, volume);
+    int32_t volume = settingoptions::kDefaultVolume;
+    store->GetInt(SettingsStore::kUserSettings, settingoptions::kVolumeKey, volume);
     DeviceSettingsAccess& device = CurrentDeviceSettingsAccess();
     if (volume != device.GetSpeechVolume()) {
         device.SetSpeechVolume(volume);
         const CountedPtr<BluetoothAccess> bluetooth = GetBluetoothAccess();
         // A call keeps the loudspeaker at the call's volume.
-        if (!(bluetooth && bluetooth->IsCallActive())) device.SetDeviceVolume(static_cast<unsigned>(volume < 0 ? 0 : volume));
+        if (!(bluetooth && bluetooth->IsCallActive()))
+            device.SetDeviceVolume(static_cast<unsigned>(volume < 0 ? 0 : volume));
     }
-    store->SetInt(SettingsStore::kUserSettingsLanguage, kLanguageKey, language);
-    if (auto* list = dynamic_cast<CNavScrollableList*>(settingscmd::FindObject(kSettingsList))) list->RemoveAllEntries();
-    QueueCommand(new CSettingsDialogFillerCmd(kSettingsDialog, std::make_unique<CSettingsPageFormatter>(kMainSettingsPage)));
+    store->SetInt(SettingsStore::kUserSettingsLanguage, settingoptions::kLanguageKey, language);
+    if (auto* list = dynamic_cast<CNavScrollableList*>(settingscmd::FindObject(kSettingsList)))
+        list->RemoveAllEntries();
+    QueueCommand(new CSettingsDialogFillerCmd(
+        kSettingsDialog, std::make_unique<CSettingsPageFormatter>(settingoptions::kMainSettingsPage)));
 }

@@ -17,7 +17,8 @@
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/ClassVersion.h"
 
-namespace {
+// Named, so that the names stay apart from those of the other files of a unity batch.
+namespace settingscontrol {
 
 constexpr int32_t kNoFadeRectangle = 0;
 
@@ -26,7 +27,7 @@ std::wstring LabelOf(const CNavSettingsControl& control) {
     return label ? GUIStringToWString(label->GetTextString()) : std::wstring();
 }
 
-}  // namespace
+}  // namespace settingscontrol
 
 CNavHandleSettingsControlCommands::CNavHandleSettingsControlCommands() : CGUICommand(0) {}
 
@@ -86,13 +87,14 @@ void CNavHandleSettingsControlCommands::OpenSelectionPopup(CNavSettingsControl& 
     }
     // The popup's handler finds the control by the ID it has now.
     CGUICommand* handler = upper::navHandleSettings2PopupCmdFor.Create(control.GetID(), 0, 0);
-    auto* load = new CNavLoadPopupCmd(kSelectionPopup, control.GetParentDialog(), kNoFadeRectangle, false, handler);
+    auto* load = new CNavLoadPopupCmd(kSelectionPopup, control.GetParentDialog(), settingscontrol::kNoFadeRectangle,
+                                      false, handler);
     load->SetModalDialog(true);
     CGeneralHelper::GetInstance().ExecuteOnce(load);
 }
 
 void CNavHandleSettingsControlCommands::StepEntry(CNavSettingsControl& control) {
-    const bool volumeSwitch = LabelOf(control) == LocalisedText(kVolumeSwitchText);
+    const bool volumeSwitch = settingscontrol::LabelOf(control) == LocalisedText(kVolumeSwitchText);
     const uint32_t current = control.GetCurrentEntry();
     if (current + 1 >= control.GetNumberOfEntries()) {
         control.SetCurrentEntry(0);

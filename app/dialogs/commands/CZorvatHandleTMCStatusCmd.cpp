@@ -17,7 +17,8 @@
 #include "app/shell/QueueCommand.h"
 #include "gui/framework/CGUIButton.h"
 
-namespace {
+// Named, so that the names stay apart from those of the other files of a unity batch.
+namespace tmcstatuscmd {
 
 constexpr int32_t kPopupObjects[] = {483, 484, 485, 486};
 // Back to the traffic-message dialog.
@@ -26,16 +27,16 @@ constexpr int32_t kTrafficDialog = 12;
 constexpr int32_t kNoTrigger = 0;
 
 CBaseFillerCmd* NewPopupFiller() {
-    return new CZorvatTMCStatusPopupFillerCmd(CZorvatHandleTMCStatusCmd::kPopup,
-                                              std::make_unique<CTunerInfoFormatter>(
-                                                  CZorvatHandleTMCStatusCmd::kTrafficPage));
+    return new CZorvatTMCStatusPopupFillerCmd(
+        CZorvatHandleTMCStatusCmd::kPopup,
+        std::make_unique<CTunerInfoFormatter>(CZorvatHandleTMCStatusCmd::kTrafficPage));
 }
 
 CGUICommand* NewBackSwitch() {
     return new ZorvatSwitchDialogCommand(kStatusDialog, kTrafficDialog, kNoTrigger, nullptr, true);
 }
 
-}  // namespace
+}  // namespace tmcstatuscmd
 
 void CZorvatHandleTMCStatusCmd::ReadFromStream() {
     ReadControlVersion("CZorvatHandleTMCStatusCmd::ReadFromStream");
@@ -50,12 +51,12 @@ void CZorvatHandleTMCStatusCmd::Do() {
         settingscmd::LogError(
             "CZorvatHandleTMCStatusCmd::Do(): Something bad happens by executingthis command with given ID " +
             std::to_string(mode_) + " .\n");
-        CGeneralHelper::GetInstance().ExecuteOnce(NewBackSwitch());
+        CGeneralHelper::GetInstance().ExecuteOnce(tmcstatuscmd::NewBackSwitch());
     }
 }
 
 void CZorvatHandleTMCStatusCmd::Run() {
-    for (int32_t id : kPopupObjects) {
+    for (int32_t id : tmcstatuscmd::kPopupObjects) {
         if (settingscmd::FindObject(id) == nullptr) {
             settingscmd::Fail("CZorvatHandleTMCStatusCmd::Do(): Cannot get object " + std::to_string(id) + ".\n");
         }
@@ -76,14 +77,14 @@ void CZorvatHandleTMCStatusCmd::Prepare() {
         accept->SetCommand(new CZorvatHandleTMCStatusCmd(kAccept));
     }
     // Traffic changes, settings changes and the tuner status each refill the popup.
-    QueueCommand(new CSettingsPageUpdateCmd(NewPopupFiller()));
-    QueueCommand(new CSettingsChangedUpdateCmd(NewPopupFiller()));
-    QueueCommand(new CStatusTMCUpdateCmd(NewPopupFiller()));
+    QueueCommand(new CSettingsPageUpdateCmd(tmcstatuscmd::NewPopupFiller()));
+    QueueCommand(new CSettingsChangedUpdateCmd(tmcstatuscmd::NewPopupFiller()));
+    QueueCommand(new CStatusTMCUpdateCmd(tmcstatuscmd::NewPopupFiller()));
 }
 
 void CZorvatHandleTMCStatusCmd::Close(CGUICommand* settingsCommand) {
     CGeneralHelper& helper = CGeneralHelper::GetInstance();
     helper.ExecuteOnce(settingsCommand);
     helper.ExecuteOnce(new CStopFillerUpdatesCmd(kPopup));
-    helper.ExecuteOnce(NewBackSwitch());
+    helper.ExecuteOnce(tmcstatuscmd::NewBackSwitch());
 }

@@ -12,7 +12,8 @@
 #include "gui/framework/CGUI.h"
 #include "gui/framework/CGUIFactory.h"
 
-namespace {
+// Named, so that the names stay apart from those of the other files of a unity batch.
+namespace storesettingcmd {
 
 constexpr int kUser = SettingsStore::kUserSettings;
 constexpr int kLanguage = SettingsStore::kUserSettingsLanguage;
@@ -81,7 +82,7 @@ bool IsOneOf(int32_t code, const int32_t (&codes)[N]) {
     return std::find(std::begin(codes), std::end(codes), code) != std::end(codes);
 }
 
-}  // namespace
+}  // namespace storesettingcmd
 
 CZorvatStoreSettingCmd::CZorvatStoreSettingCmd() : CZorvatStoreSettingCmd(0, CGUIString(""), nullptr) {}
 
@@ -95,7 +96,7 @@ CZorvatStoreSettingCmd::~CZorvatStoreSettingCmd() {
 }
 
 void CZorvatStoreSettingCmd::BuildTable() {
-    for (const TableRow& row : kTable) {
+    for (const storesettingcmd::TableRow& row : storesettingcmd::kTable) {
         table_[row.code] = SettingTableEntry{CGUIString(row.key), CGUIString(row.value), row.document};
     }
 }
@@ -124,8 +125,9 @@ void CZorvatStoreSettingCmd::Do() {
         }
     }
     if (store) StoreValue();
-    if (IsOneOf(settingCode_, kLanguageCodes)) SettingsStore::SetLanguageAppliedFlag(true);
-    if (IsOneOf(settingCode_, kBrightnessCodes)) {
+    if (storesettingcmd::IsOneOf(settingCode_, storesettingcmd::kLanguageCodes))
+        SettingsStore::SetLanguageAppliedFlag(true);
+    if (storesettingcmd::IsOneOf(settingCode_, storesettingcmd::kBrightnessCodes)) {
         if (const CountedPtr<SettingsStore> settings = SettingsStore::GetInstance()) settings->ApplyBrightness();
     }
     if (followUp_ != nullptr) QueueCommand(followUp_);
@@ -141,7 +143,7 @@ void CZorvatStoreSettingCmd::StoreValue() {
                                            GUIStringToWString(entry->second.value)));
         static_cast<void>(store->Save());
     }
-    if (IsOneOf(settingCode_, kReloadCodes)) {
+    if (storesettingcmd::IsOneOf(settingCode_, storesettingcmd::kReloadCodes)) {
         SettingsStore::MarkSettingsChanged();
         if (store) store->ResetCachedInt();
         if (const CountedPtr<CNavAppController> controller = CNavAppController::GetInstance()) {

@@ -27,7 +27,8 @@
 #include "platform/files/File.h"
 #include "platform/process/ProgramPath.h"
 
-namespace {
+// Named, so that the names stay apart from those of the other files of a unity batch.
+namespace selectiondialogs {
 
 constexpr int kUser = SettingsStore::kUserSettings;
 constexpr int kLanguageDocument = SettingsStore::kUserSettingsLanguage;
@@ -70,16 +71,16 @@ void CheckObject(int32_t id, const char* className) {
     }
 }
 
-}  // namespace
+}  // namespace selectiondialogs
 
 // --- Language list.
 
 const CZorvatSwitchToLanguageSelectionDialogCommand::Language
     CZorvatSwitchToLanguageSelectionDialogCommand::kLanguages[kLanguageCount] = {
-        {811, L"english"}, {813, L"usenglish"}, {840, L"czech"},     {839, L"danish"},     {825, L"dutch"},
-        {838, L"finnish"}, {837, L"flemish"},   {815, L"french"},    {817, L"german"},     {831, L"greek"},
-        {836, L"hungarian"}, {819, L"italian"}, {835, L"norwegian"}, {829, L"polish"},     {827, L"portuguese"},
-        {834, L"russian"}, {821, L"spanish"},   {823, L"swedish"},   {833, L"turkish"},    {822, L"usspanish"},
+        {811, L"english"},   {813, L"usenglish"}, {840, L"czech"},     {839, L"danish"},  {825, L"dutch"},
+        {838, L"finnish"},   {837, L"flemish"},   {815, L"french"},    {817, L"german"},  {831, L"greek"},
+        {836, L"hungarian"}, {819, L"italian"},   {835, L"norwegian"}, {829, L"polish"},  {827, L"portuguese"},
+        {834, L"russian"},   {821, L"spanish"},   {823, L"swedish"},   {833, L"turkish"}, {822, L"usspanish"},
 };
 
 CZorvatSwitchToLanguageSelectionDialogCommand::CZorvatSwitchToLanguageSelectionDialogCommand(
@@ -90,8 +91,10 @@ void CZorvatSwitchToLanguageSelectionDialogCommand::Do() {
     if (GetOldDialogId() == -1) StopBusyAnimation();
     CNavBaseSwitchDialogCommand::Do();
     CGUIObject* panel = settingscmd::FindObject(kPanel);
-    if (panel == nullptr) settingscmd::Fail("CZorvatSwitchToLanguageSelectionDialogCommand::Do: Cannot get object handle.\n");
-    QueueCommand(new CLanguageDialogBtnFillerCmd(kLanguageButton, std::make_unique<CStartupSettingCompleteFormatter>()));
+    if (panel == nullptr)
+        settingscmd::Fail("CZorvatSwitchToLanguageSelectionDialogCommand::Do: Cannot get object handle.\n");
+    QueueCommand(
+        new CLanguageDialogBtnFillerCmd(kLanguageButton, std::make_unique<CStartupSettingCompleteFormatter>()));
     ShowAvailableLanguages(panel);
     settingscmd::InvalidateScreen();
 }
@@ -100,8 +103,8 @@ void CZorvatSwitchToLanguageSelectionDialogCommand::StopBusyAnimation() {
     auto* animation = dynamic_cast<CNavPictureAnimator*>(settingscmd::FindObject(kBusyAnimation));
     if (animation == nullptr) return;
     animation->StopAnimation(true);
-    for (int i = 0; i < kAnimationPollBound && animation->IsRunning(); ++i) {
-        static_cast<void>(CGUITime::Wait(kAnimationPollMs, false));
+    for (int i = 0; i < selectiondialogs::kAnimationPollBound && animation->IsRunning(); ++i) {
+        static_cast<void>(CGUITime::Wait(selectiondialogs::kAnimationPollMs, false));
     }
     if (CGUICompositeObject* parent = animation->GetParent()) parent->RemoveObject(animation);
     delete animation;
@@ -109,10 +112,10 @@ void CZorvatSwitchToLanguageSelectionDialogCommand::StopBusyAnimation() {
 
 std::wstring CZorvatSwitchToLanguageSelectionDialogCommand::SoundFolder() {
     const CountedPtr<SettingsStore> store = SettingsStore::GetInstance();
-    if (!store) return kDefaultSoundFolder;
+    if (!store) return selectiondialogs::kDefaultSoundFolder;
     std::wstring soundPath;
-    store->GetString(kApplication, kSoundPathKey, soundPath);
-    return store->GetBasePath() + (soundPath.empty() ? std::wstring(kDefaultSoundFolder) : soundPath);
+    store->GetString(selectiondialogs::kApplication, selectiondialogs::kSoundPathKey, soundPath);
+    return store->GetBasePath() + (soundPath.empty() ? std::wstring(selectiondialogs::kDefaultSoundFolder) : soundPath);
 }
 
 void CZorvatSwitchToLanguageSelectionDialogCommand::ShowAvailableLanguages(CGUIObject* panel) {
@@ -122,7 +125,7 @@ void CZorvatSwitchToLanguageSelectionDialogCommand::ShowAvailableLanguages(CGUIO
     if (list == nullptr) return;
     const std::wstring folder = SoundFolder();
     for (int row = kLanguageCount - 1; row >= 0; --row) {
-        const std::wstring archive = folder + L"\\" + kLanguages[row].name + kArchiveSuffix;
+        const std::wstring archive = folder + L"\\" + kLanguages[row].name + selectiondialogs::kArchiveSuffix;
         CGUIObject* entry = list->GetObjectByID(kLanguages[row].entryId);
         if (entry == nullptr) continue;
         if (platform::FileExists(archive) || platform::DirectoryExists(archive)) {
@@ -147,12 +150,13 @@ void CZorvatSwitchToDistanceunitSelectionDialogCommand::Do() {
     CurrentDeviceSettingsAccess().StartResetIdleTimer();
     ApplyLanguage();
     ApplySound();
-    CheckObject(kCheckObject, "CZorvatSwitchToDistanceunitSelectionDialogCommand");
+    selectiondialogs::CheckObject(kCheckObject, "CZorvatSwitchToDistanceunitSelectionDialogCommand");
     settingscmd::InvalidateScreen();
 }
 
 void CZorvatSwitchToDistanceunitSelectionDialogCommand::ApplyLanguage() {
-    const int32_t language = ReadInt(kLanguageDocument, kLanguageKey, kDefaultLanguage);
+    const int32_t language = selectiondialogs::ReadInt(
+        selectiondialogs::kLanguageDocument, selectiondialogs::kLanguageKey, selectiondialogs::kDefaultLanguage);
     const CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
     if (!controller) return;
     // A language file that cannot be loaded was logged and the texts stay; the voice and
@@ -166,14 +170,16 @@ void CZorvatSwitchToDistanceunitSelectionDialogCommand::ApplyLanguage() {
 
 void CZorvatSwitchToDistanceunitSelectionDialogCommand::ApplySound() {
     DeviceSettingsAccess& device = CurrentDeviceSettingsAccess();
-    const int32_t profile = ReadInt(kUser, kSpeedDependentKey, 0);
-    int32_t volume = ReadInt(kUser, kVolumeKey, kDefaultVolume);
+    const int32_t profile = selectiondialogs::ReadInt(selectiondialogs::kUser, selectiondialogs::kSpeedDependentKey, 0);
+    int32_t volume = selectiondialogs::ReadInt(selectiondialogs::kUser, selectiondialogs::kVolumeKey,
+                                               selectiondialogs::kDefaultVolume);
     if (profile != 0) {
         device.SetSpeedDependentVolume(true);
-        wchar_t key[kVolumeTableKeyLength];
-        std::swprintf(key, kVolumeTableKeyLength, kVolumeTableKey, profile);
+        wchar_t key[selectiondialogs::kVolumeTableKeyLength];
+        std::swprintf(key, selectiondialogs::kVolumeTableKeyLength, selectiondialogs::kVolumeTableKey, profile);
         std::wstring steps;
-        if (const CountedPtr<SettingsStore> store = SettingsStore::GetInstance()) store->GetString(kApplication, key, steps);
+        if (const CountedPtr<SettingsStore> store = SettingsStore::GetInstance())
+            store->GetString(selectiondialogs::kApplication, key, steps);
         CAutoVolumeTable table;
         table.SetSteps(steps);
         device.SetAutoVolumeTable(table);
@@ -185,7 +191,8 @@ void CZorvatSwitchToDistanceunitSelectionDialogCommand::ApplySound() {
     device.SetDeviceVolume(static_cast<unsigned>(volume < 0 ? 0 : volume));
     device.ForwardToAudioPlayer(0);
     bool mute = false;
-    if (const CountedPtr<SettingsStore> store = SettingsStore::GetInstance()) store->GetBool(kUser, kMuteKey, mute);
+    if (const CountedPtr<SettingsStore> store = SettingsStore::GetInstance())
+        store->GetBool(selectiondialogs::kUser, selectiondialogs::kMuteKey, mute);
     device.SetSpeechMute(mute);
     device.MuteDevice(mute);
 }
@@ -198,21 +205,27 @@ CZorvatSwitchToTimenotationSelectionDialogCommand::CZorvatSwitchToTimenotationSe
 
 void CZorvatSwitchToTimenotationSelectionDialogCommand::Do() {
     if (const CountedPtr<CDialogStateStack> states = CDialogStateStack::GetInstance()) {
-        static_cast<void>(states->SetTargetActionMode(kTargetActionMode));
+        static_cast<void>(states->SetTargetActionMode(selectiondialogs::kTargetActionMode));
         states->SetFollowUpFlagA(true);
     }
     CNavBaseSwitchDialogCommand::Do();
-    CheckObject(kCheckObject, "CZorvatSwitchToTimenotationSelectionDialogCommand");
+    selectiondialogs::CheckObject(kCheckObject, "CZorvatSwitchToTimenotationSelectionDialogCommand");
     const int32_t from = GetOldDialogId();
     CGeneralHelper& helper = CGeneralHelper::GetInstance();
-    if (from == 64 || from == 88) helper.ExecuteOnce(upper::navOpenAnimatePopupCommandFor.Create(kTimeZonePopupFromStart, 0, nullptr, true));
-    if (from == 7 || from == 67) helper.ExecuteOnce(upper::navOpenAnimatePopupCommandFor.Create(kTimeZonePopup, 0, nullptr, true));
+    if (from == 64 || from == 88)
+        helper.ExecuteOnce(
+            upper::navOpenAnimatePopupCommandFor.Create(selectiondialogs::kTimeZonePopupFromStart, 0, nullptr, true));
+    if (from == 7 || from == 67)
+        helper.ExecuteOnce(
+            upper::navOpenAnimatePopupCommandFor.Create(selectiondialogs::kTimeZonePopup, 0, nullptr, true));
     const int32_t style = RecordProgramFolder();
     if (auto* next = dynamic_cast<CGUIButton*>(settingscmd::FindObject(kNextButton))) {
-        auto* close = new CZorvatCloseAnimatePopupMenuCommand(kNextButton, kNextButton, kTimeZonePopup, 0, 0, nullptr);
+        auto* close = new CZorvatCloseAnimatePopupMenuCommand(kNextButton, kNextButton,
+                                                              selectiondialogs::kTimeZonePopup, 0, 0, nullptr);
         // The handler keeps the close command until the switch queues it.
-        if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) static_cast<void>(handler->RegisterCommand(close));
-        const int32_t target = style != 0 ? kWizardDialog : kTargetInputDialog;
+        if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance())
+            static_cast<void>(handler->RegisterCommand(close));
+        const int32_t target = style != 0 ? selectiondialogs::kWizardDialog : selectiondialogs::kTargetInputDialog;
         next->SetCommand(new CNavSwitchDialogCommand(kDialogId, target, kNextButton, close, true));
     }
     settingscmd::InvalidateScreen();
@@ -225,7 +238,7 @@ int32_t CZorvatSwitchToTimenotationSelectionDialogCommand::RecordProgramFolder()
     const size_t separator = program.rfind(L'\\');
     if (separator != std::wstring::npos) store->SetBasePath(program.substr(0, separator + 1));
     int32_t style = 0;
-    store->GetInt(kUser, kAddressInputStyleKey, style);
+    store->GetInt(selectiondialogs::kUser, selectiondialogs::kAddressInputStyleKey, style);
     return style;
 }
 
@@ -237,7 +250,8 @@ CZorvatSwitchToDimmerSelectionDialogCommand::CZorvatSwitchToDimmerSelectionDialo
 
 void CZorvatSwitchToDimmerSelectionDialogCommand::Do() {
     CNavBaseSwitchDialogCommand::Do();
-    CheckObject(kCheckObject, "CZorvatSwitchToDimmerSelectionDialogCommand");
-    CurrentDeviceSettingsAccess().SetDistanceUnit(ReadInt(kLanguageDocument, kDistanceUnitKey, 0) != 0);
+    selectiondialogs::CheckObject(kCheckObject, "CZorvatSwitchToDimmerSelectionDialogCommand");
+    CurrentDeviceSettingsAccess().SetDistanceUnit(
+        selectiondialogs::ReadInt(selectiondialogs::kLanguageDocument, selectiondialogs::kDistanceUnitKey, 0) != 0);
     settingscmd::InvalidateScreen();
 }

@@ -17,7 +17,9 @@ CGUIObject* FindObject(int32_t id) {
 
 void Fail(const std::string& message) { throw CGUITrace::GetInstance().LogError("ERROR: ", message.c_str()); }
 
-void LogError(const std::string& message) { static_cast<void>(CGUITrace::GetInstance().LogError("ERROR: ", message.c_str())); }
+void LogError(const std::string& message) {
+    static_cast<void>(CGUITrace::GetInstance().LogError("ERROR: ", message.c_str()));
+}
 
 void QueueMessageBox(const std::wstring& text, int32_t buttonTextId, CGUICommand* followUp, int32_t secondButtonTextId,
                      CGUICommand* secondFollowUp) {

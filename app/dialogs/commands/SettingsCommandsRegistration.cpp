@@ -13,7 +13,8 @@
 #include "app/shell/UpperClasses.h"
 #include "foundation/settings/CSettingsPage.h"
 
-namespace {
+// Named, so that the names stay apart from those of the other files of a unity batch.
+namespace settingsregistration {
 
 // The selection dialogs hang under the main window's root object.
 constexpr int32_t kParentObject = 1;
@@ -34,7 +35,7 @@ const std::pair<upper::SwitchToSlot*, CGUICommand* (*)(int32_t, int32_t)> kSelec
      &MakeSelectionSwitch<CZorvatSwitchToDimmerSelectionDialogCommand>},
 };
 
-}  // namespace
+}  // namespace settingsregistration
 
 void RegisterSettingsCommands() {
     upper::zorvatStoreSettingCmd.Fill([]() -> CGUICommand* { return new CZorvatStoreSettingCmd(); });
@@ -50,9 +51,10 @@ void RegisterSettingsCommands() {
         command->SetControl(control);
         return command;
     });
-    upper::setMenuAnimationPropertyCmd.Fill([](bool on) -> CGUICommand* { return new CSetMenuAnimationPropertyCmd(on); });
+    upper::setMenuAnimationPropertyCmd.Fill(
+        [](bool on) -> CGUICommand* { return new CSetMenuAnimationPropertyCmd(on); });
     upper::zorvatHandleTMCStatusCmd.Fill([]() -> CGUICommand* { return new CZorvatHandleTMCStatusCmd(); });
-    for (const auto& [slot, creator] : kSelectionSwitches) slot->Fill(creator);
+    for (const auto& [slot, creator] : settingsregistration::kSelectionSwitches) slot->Fill(creator);
     upper::commitSettingsPageCmd.Fill([](int32_t mode, CountedPtr<CSettingsPage> page) -> CGUICommand* {
         return new CCommitSettingsPageCmd(mode, std::move(page));
     });
@@ -66,6 +68,6 @@ void UnregisterSettingsCommands() {
     upper::navHandleSettingsControlCommandsFor.Clear();
     upper::setMenuAnimationPropertyCmd.Clear();
     upper::zorvatHandleTMCStatusCmd.Clear();
-    for (const auto& [slot, creator] : kSelectionSwitches) slot->Clear();
+    for (const auto& [slot, creator] : settingsregistration::kSelectionSwitches) slot->Clear();
     upper::commitSettingsPageCmd.Clear();
 }

@@ -23,7 +23,8 @@
 #include "foundation/settings/SettingsStore.h"
 #include "gui/framework/CGUICommandHandler.h"
 
-namespace {
+// Named, so that the names stay apart from those of the other files of a unity batch.
+namespace settingscommit {
 
 constexpr int32_t kKeepPlan = 0;
 constexpr int32_t kClearPlan = 1;
@@ -68,7 +69,7 @@ CGUICommand* DeletePlan(int32_t mode, CGUICommand* followUp) {
     return remove;
 }
 
-}  // namespace
+}  // namespace settingscommit
 
 CCommitSettingsPageCmd::CCommitSettingsPageCmd(int32_t mode, CountedPtr<CSettingsPage> page)
     : CGUICommand(0), mode_(mode), page_(std::move(page)) {}
@@ -92,18 +93,20 @@ void CCommitSettingsPageCmd::Do() {
 
 void CCommitSettingsPageCmd::Confirm() {
     const CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
-    if (IsRouteActive()) {
-        CGUICommand* remove = DeletePlan(kClearPlan, new CCommitSettingsPageCmd(kCommitAndOpenMap, page_));
+    if (settingscommit::IsRouteActive()) {
+        CGUICommand* remove = settingscommit::DeletePlan(settingscommit::kClearPlan,
+                                                         new CCommitSettingsPageCmd(kCommitAndOpenMap, page_));
         CGUICommand* stop = remove ? new CStopNavigationCmd(remove) : nullptr;
         if (stop != nullptr) {
             settingscmd::QueueMessageBox(LocalisedText(kStopNavigationText), kNoText, nullptr, kYesText, stop);
         }
-        ApplyDeviceSettings();
+        settingscommit::ApplyDeviceSettings();
         return;
     }
-    if (controller && (HasPlanTargets(*controller) || controller->IsMapUpdateFlag())) {
-        QueueCommand(DeletePlan(kKeepPlan, new CCommitSettingsPageCmd(kCommitAndCheckMap, page_)));
-        ApplyDeviceSettings();
+    if (controller && (settingscommit::HasPlanTargets(*controller) || controller->IsMapUpdateFlag())) {
+        QueueCommand(settingscommit::DeletePlan(settingscommit::kKeepPlan,
+                                                new CCommitSettingsPageCmd(kCommitAndCheckMap, page_)));
+        settingscommit::ApplyDeviceSettings();
         return;
     }
     CommitAndOpenMap();
@@ -112,26 +115,26 @@ void CCommitSettingsPageCmd::Confirm() {
 void CCommitSettingsPageCmd::CommitAndOpenMap() {
     if (!page_) return;
     static_cast<void>(page_->CommitItems());
-    if (OpenMap(CurrentMap())) {
-        SetMapUpdateFlag(true);
+    if (settingscommit::OpenMap(settingscommit::CurrentMap())) {
+        settingscommit::SetMapUpdateFlag(true);
         std::unique_ptr<CFormatter> formatter(upper::targetSelectionFormatter.Create());
         QueueCommand(new CTargetSelectionCheckMapFillerCmd(kTargetSelectionRoot, std::move(formatter)));
         CGeneralHelper::GetInstance().ExecuteOnce(
             new CNavSwitchDialogCommand(kTargetSelectionDialog, kTargetSelectionDialog, 0, nullptr, true));
         return;
     }
-    SetMapUpdateFlag(false);
+    settingscommit::SetMapUpdateFlag(false);
     // Without a map the program cannot go on: it ends after the message.
     settingscmd::QueueMessageBox(LocalisedText(kMapFailedText), kOkText, upper::navQuitProgramCommand.Create());
 }
 
 void CCommitSettingsPageCmd::CommitAndCheckMap() {
     if (!page_) return;
-    const std::wstring previous = CurrentMap();
+    const std::wstring previous = settingscommit::CurrentMap();
     static_cast<void>(page_->CommitItems());
-    const std::wstring chosen = CurrentMap();
-    if (OpenMap(chosen)) {
-        SetMapUpdateFlag(true);
+    const std::wstring chosen = settingscommit::CurrentMap();
+    if (settingscommit::OpenMap(chosen)) {
+        settingscommit::SetMapUpdateFlag(true);
         return;
     }
     const size_t separator = chosen.rfind(L'\\');
@@ -140,6 +143,6 @@ void CCommitSettingsPageCmd::CommitAndCheckMap() {
     if (const CountedPtr<SettingsStore> store = SettingsStore::GetInstance()) {
         static_cast<void>(store->SetString(SettingsStore::kUserSettings, kCurrentMapKey, previous));
     }
-    static_cast<void>(OpenMap(previous));
-    SetMapUpdateFlag(true);
+    static_cast<void>(settingscommit::OpenMap(previous));
+    settingscommit::SetMapUpdateFlag(true);
 }

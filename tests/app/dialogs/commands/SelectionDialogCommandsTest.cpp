@@ -42,7 +42,8 @@ protected:
             testsupport::NavGenericButtonDesc button;
             button.imageButton.button.object = testsupport::GuiPlain(0, y, 20, 20, 0);
             button.imageButton.button.object.focussable = false;
-            bar.composite.children.push_back(testsupport::GuiControlChild(button, &testsupport::WriteNavGenericButtonElement));
+            bar.composite.children.push_back(
+                testsupport::GuiControlChild(button, &testsupport::WriteNavGenericButtonElement));
         }
         list.composite.children.push_back(testsupport::GuiControlChild(bar, &testsupport::WriteNavScrollBarElement));
         float y = 0;
@@ -68,11 +69,13 @@ protected:
     }
     static testsupport::GuiObjectDesc NextButton() {
         testsupport::GuiButtonDesc button;
-        button.object = testsupport::GuiPlain(380, 230, 80, 30, CZorvatSwitchToTimenotationSelectionDialogCommand::kNextButton);
+        button.object =
+            testsupport::GuiPlain(380, 230, 80, 30, CZorvatSwitchToTimenotationSelectionDialogCommand::kNextButton);
         return testsupport::GuiControlChild(button, &testsupport::WriteGuiButtonElement);
     }
     std::string NextButtonCommand() {
-        auto* button = dynamic_cast<CGUIButton*>(Object(CZorvatSwitchToTimenotationSelectionDialogCommand::kNextButton));
+        auto* button =
+            dynamic_cast<CGUIButton*>(Object(CZorvatSwitchToTimenotationSelectionDialogCommand::kNextButton));
         return button ? Describe(button->GetCommand()) : "no button";
     }
     void SetUp() override {
@@ -135,8 +138,8 @@ TEST_F(SelectionDialogTest, LanguageListFromNoDialogEndsTheBusyAnimationFirst) {
     for (int32_t from : {8, -1}) {
         SCOPED_TRACE(from);
         gfx->SetImageSize(5, 10, 10);
-        auto* animation = new CNavPictureAnimator(Px(10), Px(20), Px(30), Px(30), root.get(), Language::kBusyAnimation, 2,
-                                                  0, 100, false, nullptr);
+        auto* animation = new CNavPictureAnimator(Px(10), Px(20), Px(30), Px(30), root.get(), Language::kBusyAnimation,
+                                                  2, 0, 100, false, nullptr);
         for (int32_t i = 0; i < 2; ++i) ASSERT_TRUE(animation->SetPicture(i, 5, CGUIString("p5.png")));
         animation->StartAnimation(true);
         WriteLanguageDialog();
@@ -174,26 +177,33 @@ TEST_F(SelectionDialogTest, DistanceUnitsPutLanguageAndSoundIntoEffect) {
     };
     const std::string table = "<Sound><SpeedDependent ID=\"2\">90-20,50-10</SpeedDependent></Sound>\n";
     const Case cases[] = {
-        {"profile 2, volume 100", "<Sound><SpeedDependent>2</SpeedDependent><Volume>100</Volume></Sound>\n",
+        {"profile 2, volume 100",
+         "<Sound><SpeedDependent>2</SpeedDependent><Volume>100</Volume></Sound>\n",
          {"idle timer", "speed dependent 1", "volume table 20", "speech volume 60", "device volume 60", "player 0",
           "speech mute 0", "device mute 0"}},
-        {"profile 2, volume 60", "<Sound><SpeedDependent>2</SpeedDependent><Volume>60</Volume></Sound>\n",
+        {"profile 2, volume 60",
+         "<Sound><SpeedDependent>2</SpeedDependent><Volume>60</Volume></Sound>\n",
          {"idle timer", "speed dependent 1", "volume table 20", "speech volume 60", "device volume 60", "player 0",
           "speech mute 0", "device mute 0"}},
-        {"profile 2, volume 61", "<Sound><SpeedDependent>2</SpeedDependent><Volume>61</Volume><Mute>1</Mute></Sound>\n",
+        {"profile 2, volume 61",
+         "<Sound><SpeedDependent>2</SpeedDependent><Volume>61</Volume><Mute>1</Mute></Sound>\n",
          {"idle timer", "speed dependent 1", "volume table 20", "speech volume 60", "device volume 60", "player 0",
           "speech mute 1", "device mute 1"}},
-        {"unknown profile", "<Sound><SpeedDependent>5</SpeedDependent><Volume>30</Volume></Sound>\n",
+        {"unknown profile",
+         "<Sound><SpeedDependent>5</SpeedDependent><Volume>30</Volume></Sound>\n",
          {"idle timer", "speed dependent 1", "volume table 0", "speech volume 30", "device volume 30", "player 0",
           "speech mute 0", "device mute 0"}},
-        {"profile 0, volume 100", "<Sound><SpeedDependent>0</SpeedDependent><Volume>100</Volume></Sound>\n",
+        {"profile 0, volume 100",
+         "<Sound><SpeedDependent>0</SpeedDependent><Volume>100</Volume></Sound>\n",
          {"idle timer", "speed dependent 0", "speech volume 100", "device volume 100", "player 0", "speech mute 0",
           "device mute 0"}},
-        {"nothing stored", "",
+        {"nothing stored",
+         "",
          {"idle timer", "speed dependent 0", "speech volume 100", "device volume 100", "player 0", "speech mute 0",
           "device mute 0"}},
     };
-    WriteDialogOf(56, {testsupport::GuiPlain(0, 0, 10, 10, CZorvatSwitchToDistanceunitSelectionDialogCommand::kCheckObject)});
+    WriteDialogOf(
+        56, {testsupport::GuiPlain(0, 0, 10, 10, CZorvatSwitchToDistanceunitSelectionDialogCommand::kCheckObject)});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LoadSettings({.application = table, .user = c.user, .language = "<Language>3</Language>\n"});
@@ -218,8 +228,8 @@ TEST_F(SelectionDialogTest, DistanceUnitsWithoutTheirObjectFailAfterApplying) {
     Switch(ZorvatSwitchTargets().Create(56, 8, 0));
     EXPECT_TRUE(thrown);
     EXPECT_EQ(errors.Last(), "CZorvatSwitchToDistanceunitSelectionDialogCommand::Do: Cannot get object handle.\n");
-    EXPECT_EQ(access.calls, (Strings{"idle timer", "speed dependent 0", "speech volume 40", "device volume 40", "player 0",
-                                     "speech mute 1", "device mute 1"}));
+    EXPECT_EQ(access.calls, (Strings{"idle timer", "speed dependent 0", "speech volume 40", "device volume 40",
+                                     "player 0", "speech mute 1", "device mute 1"}));
     EXPECT_TRUE(app.core->Called("SetLanguage(1,1)"));
     EXPECT_NE(Object(Handle(56)), nullptr);
 }
@@ -239,11 +249,14 @@ TEST_F(SelectionDialogTest, TimeNotationOpensItsPopupAndWiresTheNextButton) {
         {12, "0", {}, "nav 58>7 1021"},
     };
     platform::SetProgramDevicePath(L"\\Prog\\Nav\\qelmo.exe");
-    WriteDialogOf(58, {testsupport::GuiPlain(0, 0, 10, 10, CZorvatSwitchToTimenotationSelectionDialogCommand::kCheckObject),
-                       NextButton()});
+    WriteDialogOf(58,
+                  {testsupport::GuiPlain(0, 0, 10, 10, CZorvatSwitchToTimenotationSelectionDialogCommand::kCheckObject),
+                   NextButton()});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
-        LoadSettings({.user = c.style.empty() ? "" : "<Display><AddressInputStyle>" + c.style + "</AddressInputStyle></Display>\n"});
+        LoadSettings({.user = c.style.empty()
+                                  ? ""
+                                  : "<Display><AddressInputStyle>" + c.style + "</AddressInputStyle></Display>\n"});
         Show(c.from);
         opened.clear();
         Switch(ZorvatSwitchTargets().Create(58, c.from, 0));
@@ -258,7 +271,8 @@ TEST_F(SelectionDialogTest, TimeNotationOpensItsPopupAndWiresTheNextButton) {
 }
 
 TEST_F(SelectionDialogTest, TimeNotationWithoutNextButtonOrObject) {
-    WriteDialogOf(58, {testsupport::GuiPlain(0, 0, 10, 10, CZorvatSwitchToTimenotationSelectionDialogCommand::kCheckObject)});
+    WriteDialogOf(
+        58, {testsupport::GuiPlain(0, 0, 10, 10, CZorvatSwitchToTimenotationSelectionDialogCommand::kCheckObject)});
     Show(12);
     Switch(ZorvatSwitchTargets().Create(58, 12, 0));
     EXPECT_FALSE(thrown) << errors.Last();

@@ -116,9 +116,11 @@ TEST_F(SettingOptionsTest, FactorySettingsKeepTheLanguageAndSetADifferentVolume)
         SCOPED_TRACE(c.name);
         LoadSettings({.user = "<Sound><Volume>70</Volume></Sound>\n", .language = "<Language>3</Language>\n"});
         device.WriteFile(L"\\Qelmo\\Settings\\UserSettings.default", SettingsDocumentXml(c.defaults));
-        device.WriteFile(L"\\Qelmo\\Settings\\UserSettingsLanguage.default", SettingsDocumentXml("<Language>1</Language>\n"));
-        auto* list = new CNavScrollableList(0, 0, Px(200), Px(100), 0, root.get(), CHandleSettingOptionsCommands::kSettingsList,
-                                            false, 0, false, false, false);
+        device.WriteFile(L"\\Qelmo\\Settings\\UserSettingsLanguage.default",
+                         SettingsDocumentXml("<Language>1</Language>\n"));
+        auto* list =
+            new CNavScrollableList(0, 0, Px(200), Px(100), 0, root.get(), CHandleSettingOptionsCommands::kSettingsList,
+                                   false, 0, false, false, false);
         list->AddEntry(new CGUIObject(0, 0, Px(200), Px(20), nullptr, 0), -1, 0);
         const size_t fillersBefore = QueuedOf<CSettingsDialogFillerCmd>().size();
         access.calls.clear();
@@ -151,8 +153,8 @@ class SettingsControlTest : public SettingsCommandTest {
 protected:
     // A control of level kind with that many levels under the root.
     CNavSettingsControl* AddLevelControl(int32_t id, uint32_t levels, const std::string& label = "Volume") {
-        auto* control = new CNavSettingsControl(0, 0, Px(200), Px(20), Px(100), CGUIString(label.c_str()), root.get(), id,
-                                                nullptr);
+        auto* control =
+            new CNavSettingsControl(0, 0, Px(200), Px(20), Px(100), CGUIString(label.c_str()), root.get(), id, nullptr);
         control->SetLevelMode(levels, 1, 2);
         return control;
     }
@@ -217,8 +219,9 @@ TEST_F(SettingsControlTest, VolumeSwitchWrapsToOffAndComesBackOn) {
 }
 
 TEST_F(SettingsControlTest, InTheSettingsDialogOnlyTheFourVisibleRowsTakeClicks) {
-    auto* list = new CNavScrollableList(0, 0, Px(200), Px(100), 0, root.get(), CNavHandleSettingsControlCommands::kSettingsList,
-                                        false, 0, false, false, false);
+    auto* list =
+        new CNavScrollableList(0, 0, Px(200), Px(100), 0, root.get(), CNavHandleSettingsControlCommands::kSettingsList,
+                               false, 0, false, false, false);
     for (int i = 0; i < 8; ++i) list->AddEntry(new CGUIObject(0, 0, Px(200), Px(20), nullptr, 0), -1, 0);
     list->ScrollDown(2);
     ASSERT_EQ(list->GetFirstVisibleIndex(), 2);
@@ -280,13 +283,15 @@ TEST_F(SettingsControlTest, ListKindWithoutAParentIdLogsAndThrows) {
 
 TEST_F(SettingsControlTest, SlotsInCodeMakeTheseClasses) {
     CNavSettingsControl* control = AddLevelControl(604, 2);
-    auto* click = dynamic_cast<CNavHandleSettingsControlCommands*>(upper::navHandleSettingsControlCommandsFor.Create(control));
+    auto* click =
+        dynamic_cast<CNavHandleSettingsControlCommands*>(upper::navHandleSettingsControlCommandsFor.Create(control));
     ASSERT_NE(click, nullptr);
     EXPECT_EQ(click->GetControl(), control);
     EXPECT_EQ(click->GetObjectId(), 604);
     RemoveFromCommandHandler(click);
     CGUICommand* followUp = probe.Make("end");
-    auto* store = dynamic_cast<CZorvatStoreSettingCmd*>(upper::zorvatStoreSettingCmdFor.Create(1015, CGUIString("UTC"), followUp));
+    auto* store = dynamic_cast<CZorvatStoreSettingCmd*>(
+        upper::zorvatStoreSettingCmdFor.Create(1015, CGUIString("UTC"), followUp));
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->GetSettingCode(), 1015);
     EXPECT_EQ(std::string(store->GetText().GetUtf8()), "UTC");

@@ -27,8 +27,8 @@ protected:
         return Handler().FindQueue(followUp) == CGUICommandHandler::Queue::Waiting;
     }
     CNavKeyInputField* AddPhoneInput() {
-        return new CNavKeyInputField(0, 0, Px(200), Px(20), root.get(), CZorvatStoreSettingCmd::kPhoneNumberInput, 12, 0,
-                                     nullptr, 0, 0);
+        return new CNavKeyInputField(0, 0, Px(200), Px(20), root.get(), CZorvatStoreSettingCmd::kPhoneNumberInput, 12,
+                                     0, nullptr, 0, 0);
     }
 };
 
@@ -135,10 +135,11 @@ TEST_F(StoreSettingCommandTest, StreamGivesCodeAndFollowUpWhichGoesWithTheComman
                                                     out.Int(1, "Version").Int(0, "SettingCode");
                                                     testsupport::WriteGuiCommandElement(out, {});
                                                 }};
-    auto* command = dynamic_cast<CZorvatStoreSettingCmd*>(Stream({112, [&followUp](testsupport::GuiStreamWriter& out) {
-                                                                      out.Int(1, "Version").Int(872, "SettingCode");
-                                                                      testsupport::WriteGuiCommandElement(out, followUp);
-                                                                  }}));
+    auto* command =
+        dynamic_cast<CZorvatStoreSettingCmd*>(Stream({112, [&followUp](testsupport::GuiStreamWriter& out) {
+                                                          out.Int(1, "Version").Int(872, "SettingCode");
+                                                          testsupport::WriteGuiCommandElement(out, followUp);
+                                                      }}));
     ASSERT_NE(command, nullptr);
     EXPECT_EQ(command->GetSettingCode(), 872);
     EXPECT_TRUE(command->GetText().IsEmpty());
