@@ -8,6 +8,7 @@
 #include "app/dialogs/UpperClasses.h"
 #include "app/dialogs/commands/CommandsRegistration.h"
 #include "app/dialogs/commands/KeyCommandsRegistration.h"
+#include "app/dialogs/commands/SettingsCommandsRegistration.h"
 #include "app/dialogs/fillers/CCalculateRouteModeFillerCmd.h"
 #include "app/dialogs/fillers/CComplexListFillerCmd.h"
 #include "app/dialogs/fillers/CFromStreetFooterFillerCmd.h"
@@ -170,6 +171,8 @@ void RegisterDialogs() {
     RegisterGeneralCommands();
     // The keys, the volume bar and the small GUI commands.
     RegisterKeyCommands();
+    // The settings and selection dialogs' commands.
+    RegisterSettingsCommands();
     // The destination dialogs' searches.
     RegisterDialogSearches();
     // Settings pages.
@@ -208,6 +211,7 @@ void UnregisterDialogs() {
     UnregisterRequesters();
     UnregisterGeneralCommands();
     UnregisterKeyCommands();
+    UnregisterSettingsCommands();
     UnregisterDialogSearches();
     // Settings pages.
     if (const std::shared_ptr<SettingsStore::Host> host = g_settingsHost.lock(); host && host == SettingsStore::GetHost()) {

@@ -63,6 +63,7 @@ CreatorSlot<CGUICommand*(int32_t, CountedPtr<CSettingsPage>)> commitSettingsPage
 // Settings list and traffic fillers.
 CreatorSlot<CGUICommand*(CNavSettingsControl*)> navHandleSettingsControlCommandsFor(
     "CNavHandleSettingsControlCommands");
+IntIntIntCommandSlot navHandleSettings2PopupCmdFor("CNavHandleSettings2PopupCmd");
 IntIntCommandSlot navHandleTMCDetailPopupCmdFor("CNavHandleTMCDetailPopupCmd");
 IntCommandSlot navToggleTMCMessageModeCmdFor("CNavToggleTMCMessageModeCmd");
 

@@ -135,6 +135,9 @@ extern CreatorSlot<CGUICommand*(int32_t mode, CountedPtr<CSettingsPage> page)> c
 // CNavHandleSettingsControlCommands (the settings control it is bound to): a settings
 // row's click command.
 extern CreatorSlot<CGUICommand*(CNavSettingsControl* control)> navHandleSettingsControlCommandsFor;
+// CNavHandleSettings2PopupCmd (control object ID, 0, 0): the settings control's selection
+// popup handler.
+extern IntIntIntCommandSlot navHandleSettings2PopupCmdFor;
 // CNavHandleTMCDetailPopupCmd (action, message ID): the traffic detail popup's handler.
 extern IntIntCommandSlot navHandleTMCDetailPopupCmdFor;
 // CNavToggleTMCMessageModeCmd (message ID): a traffic row's avoid toggle.

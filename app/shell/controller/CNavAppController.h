@@ -210,6 +210,9 @@ public:
     void SetTMCListMode(int32_t mode) { trafficListFilter_ = mode; }
     int32_t GetSearchMode() const { return searchMode_; }
     void SetSearchMode(int32_t mode) { searchMode_ = mode; }
+    // Set once the settings switched the map, so a later switch clears the route plan first.
+    bool IsMapUpdateFlag() const { return mapUpdateFlag_; }
+    void SetMapUpdateFlag(bool set) { mapUpdateFlag_ = set; }
     bool IsMapUsable() const { return mapUsable_; }
     void SetMapUsable(bool usable) { mapUsable_ = usable; }
     int32_t GetMapCandidateCount() const { return mapCandidateCount_; }
@@ -290,6 +293,7 @@ private:
     std::wstring unusableVoiceArchive_;
     int32_t detourParameter_ = 0;
     bool mapUsable_ = false;
+    bool mapUpdateFlag_ = false;
     int32_t mapCandidateCount_ = -1;
     std::atomic<bool> clockSet_{false};
     // Under the controller lock.

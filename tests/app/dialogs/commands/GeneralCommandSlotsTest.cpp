@@ -100,6 +100,25 @@ const std::vector<StreamRow>& StreamRows() {
          [](testsupport::GuiStreamWriter& out, int32_t version) { out.Int(version, "Version").Hex(0x23, "Key"); },
          "CZorvatPhoneKeyboardCommand::ReadFromStream: \t\t\tIncompatible class version! Current version is 1, read "
          "version is2.\n"},
+        {"CNavHandleSettingsControlCommands", 39,
+         [](testsupport::GuiStreamWriter& out, int32_t version) { out.Int(version, "Version").Int(601, "ObjectID"); },
+         "CNavHandleSettingsControlCommands::ReadFromStream:             Incompatible class version! Current version "
+         "is 1, read version is2.\n"},
+        {"CHandleSettingOptionsCommands", 61,
+         [](testsupport::GuiStreamWriter& out, int32_t version) { out.Int(version, "Version").Int(0, "Option"); },
+         "CHandleSettingOptionsCommands::ReadFromStream: Incompatible class version! Current version is 1, read version "
+         "is 2.\n"},
+        {"CZorvatStoreSettingCmd", 112,
+         [](testsupport::GuiStreamWriter& out, int32_t version) {
+             out.Int(version, "Version").Int(815, "SettingCode");
+             WriteNoCommand(out);
+         },
+         "CZorvatStoreSettingCmd::ReadFromStream: Incompatible class version! Current version is 1, read version is "
+         "2.\n"},
+        {"CZorvatHandleTMCStatusCmd", 117,
+         [](testsupport::GuiStreamWriter& out, int32_t version) { out.Int(version, "Version").Int(1, "Mode"); },
+         "CZorvatHandleTMCStatusCmd::ReadFromStream: Incompatible class version! Current version is 1, read version is "
+         "2.\n"},
     };
     return rows;
 }
