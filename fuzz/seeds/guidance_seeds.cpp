@@ -73,6 +73,15 @@ void JunctionPictures(seeds::SeedFolder& out) {
     if (cut.Build(bytes)) out.Add("junction_picture_file", "overlay-cut", bytes);
 }
 
+// The automatic-volume table: the setting's text as written, listed from the highest speed
+// down, one step, and items the table skips.
+void AutoVolumeTables(seeds::SeedFolder& out) {
+    out.Add("auto_volume_table", "steps", "130-40,100-30,80-20,50-10,0-0");
+    out.Add("auto_volume_table", "one-step", "60-25");
+    out.Add("auto_volume_table", "skipped-items", ",,130-40,,x-1,100-,-30,80 -20, 50-10 km/h,99999999999-1,-5--5,");
+    out.Add("auto_volume_table", "wide", " 40000-70000,+10-+20,32768-1,-32769--1");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,5 +114,6 @@ int main(int argc, char** argv) {
     out.Add("advice_encode_table", "plain", std::string_view("TurnLeft=1\r\nTurnRight=2\nkey =12\nk=x\nk=3 # c\nTurnLeft=9\n"));
     out.Add("advice_encode_table", "wide-codes", std::string_view("a.b.c=300\nabc=-1\na.b=255\n\n=7\nlast=4"));
     out.Add("advice_encode_table", "long-line", std::string(600, 'k') + "=5\nnext=6\n");
+    AutoVolumeTables(out);
     return out.Finish();
 }

@@ -5,7 +5,32 @@
 #include <vector>
 
 #include "fuzz/seeds/SeedFolder.h"
+#include "tests/support/writers/IniFileWriter.h"
 #include "tests/support/writers/TripTextWriter.h"
+
+namespace {
+
+// The logbook's signature key in the core's configuration file: a key of its own, the
+// built-in one, digits of the wrong count, a zero and a one modulus, only one of the pair.
+void LogbookKeys(seeds::SeedFolder& out) {
+    using testsupport::IniFileWriter;
+    const auto key = [](const std::string& exponent, const std::string& modulus) {
+        IniFileWriter ini;
+        ini.Section("General").Key("Language", 2).Section("Logbook");
+        if (!exponent.empty()) ini.Key("SignatureExponent", exponent);
+        if (!modulus.empty()) ini.Key("SignatureModulus", modulus);
+        return ini.Build();
+    };
+    out.Add("logbook_key", "own", key("000000000003", "C4F8E9E15DCADF2B96C763D9"));
+    out.Add("logbook_key", "built-in", key("000000010001", "BD4E4C3B1E332764BCB66E97"));
+    out.Add("logbook_key", "short", key("10001", "BD4E4C3B1E332764BCB66E9"));
+    out.Add("logbook_key", "zero-modulus", key("000000010001", "000000000000000000000000"));
+    out.Add("logbook_key", "one-modulus", key("000000000000", "000000000000000000000001"));
+    out.Add("logbook_key", "modulus-only", key("", "FFFFFFFFFFFFFFFFFFFFFFFF"));
+    out.Add("logbook_key", "not-hex", key("00000001000G", "BD4E4C3B1E332764BCB66E97"));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     seeds::SeedFolder out(argc, argv);
@@ -28,5 +53,6 @@ int main(int argc, char** argv) {
     out.Add("poi_attributes", "both-ways", "name=Radar~section=POIWarner~Direction=1~Angle=275.5~section=Other~x=1");
     out.Add("poi_attributes", "damaged", "section~=~~Angle=~section=POIWarner~Angle=1e999~Angle=nan~Direction");
     out.Add("poi_attributes", "long", "section=POIWarner~Angle=" + std::string(4000, '9'));
+    LogbookKeys(out);
     return out.Finish();
 }
