@@ -16,7 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                              *values.frequency > TmcIniValues::kMaxFrequency))
         std::abort();
     if (values.piCode && (*values.piCode < 0 || *values.piCode > TmcIniValues::kMaxPiCode)) std::abort();
-    values.frequency = values.frequency.value_or(TmcIniValues::kMinFrequency) + 1;
+    // Another frequency in range, so that the line must change.
+    const int32_t read = values.frequency.value_or(TmcIniValues::kMinFrequency);
+    values.frequency = read < TmcIniValues::kMaxFrequency ? read + 1 : TmcIniValues::kMinFrequency;
     if (!values.piCode) values.piCode = 0x1234;
     if (!values.Write(path)) return 0;
     // What was written reads back.

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "fuzz/seeds/SeedFolder.h"
+#include "fuzz/FuzzFileSet.h"
+#include "tests/support/writers/SfsArchiveWriter.h"
 #include "tests/support/writers/IniFileWriter.h"
 #include "tests/support/writers/TripTextWriter.h"
 
@@ -28,6 +30,62 @@ void LogbookKeys(seeds::SeedFolder& out) {
     out.Add("logbook_key", "one-modulus", key("000000000000", "000000000000000000000001"));
     out.Add("logbook_key", "modulus-only", key("", "FFFFFFFFFFFFFFFFFFFFFFFF"));
     out.Add("logbook_key", "not-hex", key("00000001000G", "BD4E4C3B1E332764BCB66E97"));
+}
+
+// The screenshot index: byte 0 the screenshots already there, then the index file. A
+// number, a short file, a number past the three digits, the largest numbers and a negative.
+void ShotIndexes(seeds::SeedFolder& out) {
+    const auto index = [](uint8_t existing, uint32_t number, size_t length) {
+        std::vector<uint8_t> bytes = {existing};
+        for (size_t i = 0; i < length; ++i) bytes.push_back(static_cast<uint8_t>(number >> (8 * (i % 4))));
+        return bytes;
+    };
+    out.Add("shot_index", "next-2", index(0, 2, 4));
+    out.Add("shot_index", "taken-3", index(3, 7, 4));
+    out.Add("shot_index", "short", index(0, 5, 2));
+    out.Add("shot_index", "four-digits", index(1, 1000, 4));
+    out.Add("shot_index", "last-numbers", index(2, 0x7FFFFFFE, 4));
+    out.Add("shot_index", "negative", index(0, 0xFFFFFFF0, 4));
+    out.Add("shot_index", "long-file", index(0, 9, 12));
+}
+
+// The navigation server's configuration: a file naming a database folder that is there, one
+// naming a map archive, one whose folders are missing, and damaged values; beside them the
+// folders and archives they name. The last byte: the data sets' choices.
+std::vector<uint8_t> NavServerSet(const testsupport::IniFileWriter& kovex, bool withFolder, uint8_t flags) {
+    fuzzinput::FileSetBuilder set;
+    set.Add("Kovex.ini", kovex.Build());
+    if (withFolder) {
+        for (const char* file : {"Europe/kwa/a.rd", "Europe/kwa/b.rd", "Europe/db/streets.dat", "Europe/maps/europe.lvl",
+                                 "Europe/tmc/events.dat"}) {
+            set.Add(file, std::vector<uint8_t>{1});
+        }
+    }
+    const std::vector<uint8_t> archive = SfsArchiveWriter().AddFile("x.dat", "x").Build();
+    set.Add("maps/alps.map", archive).Add("maps/sub/benelux.map", archive).Add("maps/broken.map", std::vector<uint8_t>{1, 2});
+    std::vector<uint8_t> input = set.Bytes();
+    input.push_back(flags);
+    return input;
+}
+
+void NavServerConfigs(seeds::SeedFolder& out) {
+    using testsupport::IniFileWriter;
+    IniFileWriter folder;
+    folder.Section("Properties").Key("Language", 7).Key("Last used database directory", "\\nav\\Europe");
+    folder.Key("ConfigFilesDir", "\\nav\\Config\\Ziduvav.SFS").Section("Kovex").Key("DB", "\\nav\\Europe");
+    out.Add("nav_server_config", "folder", NavServerSet(folder, true, 1));
+    out.Add("nav_server_config", "folder-saved", NavServerSet(folder, true, 7));
+    IniFileWriter archive;
+    archive.Section("Properties").Key("Last used database directory", "\\nav\\maps\\alps.map");
+    out.Add("nav_server_config", "archive", NavServerSet(archive, false, 3));
+    out.Add("nav_server_config", "archive-saved", NavServerSet(archive, false, 7));
+    IniFileWriter missing;
+    missing.Section("Kovex").Key("DB", "\\nav\\Gone").Section("Properties").Key("Language", "abc");
+    out.Add("nav_server_config", "missing-folder", NavServerSet(missing, false, 1));
+    IniFileWriter damaged;
+    damaged.Section("Properties").Key("Language", " 0x7FFFFFFFFF").Key("Last used database directory", "\\");
+    damaged.Key("ConfigFilesDir", "").Raw("[Kovex").Key("DB", std::string(300, 'x')).NoFinalLineEnd();
+    out.Add("nav_server_config", "damaged", NavServerSet(damaged, true, 3));
 }
 
 }  // namespace
@@ -54,5 +112,7 @@ int main(int argc, char** argv) {
     out.Add("poi_attributes", "damaged", "section~=~~Angle=~section=POIWarner~Angle=1e999~Angle=nan~Direction");
     out.Add("poi_attributes", "long", "section=POIWarner~Angle=" + std::string(4000, '9'));
     LogbookKeys(out);
+    ShotIndexes(out);
+    NavServerConfigs(out);
     return out.Finish();
 }
