@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fuzz/seeds/SeedFolder.h"
+#include "tests/support/writers/WaveImageWriter.h"
 #include "fuzz/FuzzFileSet.h"
 #include "tests/support/writers/SfsArchiveWriter.h"
 #include "tests/support/writers/IniFileWriter.h"
@@ -88,6 +89,39 @@ void NavServerConfigs(seeds::SeedFolder& out) {
     out.Add("nav_server_config", "damaged", NavServerSet(damaged, true, 3));
 }
 
+// Voice archives: the phrase text, a zero byte, the archive's sounds as a file set, and the
+// kind byte. Wave sounds of both sample sizes, one behind a LIST chunk, one whose data
+// chunk says more than is there, a sound that is no wave, phrases naming missing sounds and
+// folders.
+std::vector<uint8_t> VoiceInput(const std::string& phrase, const fuzzinput::FileSetBuilder& sounds, uint8_t kind) {
+    std::vector<uint8_t> input(phrase.begin(), phrase.end());
+    input.push_back(0);
+    input.insert(input.end(), sounds.Bytes().begin(), sounds.Bytes().end());
+    input.push_back(kind);
+    return input;
+}
+
+void VoiceArchives(seeds::SeedFolder& out) {
+    using testsupport::WaveImageWriter;
+    const testsupport::WaveFormatFields eightBit{.channels = 1, .rate = 11025, .bits = 8};
+    fuzzinput::FileSetBuilder sounds;
+    sounds.Add("Beep.wav", WaveImageWriter::Simple(eightBit, std::vector<uint8_t>(300, 200)));
+    sounds.Add("Attention.wav", WaveImageWriter()
+                                    .Chunk("LIST", {'I', 'N', 'F', 'O', 'x'})
+                                    .Fmt(testsupport::WaveFormatFields{})
+                                    .Data(WaveImageWriter::Pcm16(std::vector<int16_t>(400, 8000)))
+                                    .Image());
+    sounds.Add("EOF.wav", WaveImageWriter::Simple(testsupport::WaveFormatFields{}, WaveImageWriter::Pcm16({1, -1, 15000})));
+    out.Add("voice_playback", "waves", VoiceInput("[Beep][Attention][EOF]", sounds, 0));
+    out.Add("voice_playback", "missing-and-folders", VoiceInput("[Beep][Gone][..\\EOF][a/b][ Attention][]", sounds, 0));
+    fuzzinput::FileSetBuilder damaged;
+    damaged.Add("Long.wav", WaveImageWriter().Fmt(testsupport::WaveFormatFields{}).ChunkDeclaring("data", 1u << 30, {1, 2, 3, 4}).Image());
+    damaged.Add("Stereo.wav", WaveImageWriter::Simple({.channels = 2, .rate = 44100, .bits = 16}, std::vector<uint8_t>(64, 7)));
+    damaged.Add("Text.wav", std::vector<uint8_t>{'n', 'o', 't'});
+    out.Add("voice_playback", "damaged", VoiceInput("[Long][Stereo][Text][EOF]", damaged, 0));
+    out.Add("voice_playback", "ogg-kind", VoiceInput("[Beep][EOF]", sounds, 1));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,5 +148,6 @@ int main(int argc, char** argv) {
     LogbookKeys(out);
     ShotIndexes(out);
     NavServerConfigs(out);
+    VoiceArchives(out);
     return out.Finish();
 }
