@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -71,9 +72,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const std::exception&) {
         return 0;  // names the archive cannot hold
     }
-    fuzzinput::MakeDeviceFolder("voices");
-    fuzzinput::WriteDeviceFile(ogg ? "voices/X_sound.sfs" : "voices/X_waves.sfs", archive.data(), archive.size());
-    fuzzinput::WriteDeviceFile(ogg ? "voices/X_waves.sfs" : "voices/X_sound.sfs", nullptr, 0);
+    // Only the archive of the chosen kind is there.
+    const std::string voices = fuzzinput::DeviceRoot() + "/voices";
+    std::error_code ignored;
+    std::filesystem::remove_all(voices, ignored);
+    std::filesystem::create_directories(voices, ignored);
+    fuzzinput::WriteHostFile(voices + (ogg ? "/X_sound.sfs" : "/X_waves.sfs"), archive.data(), archive.size());
 
     platform::ResetWaveOut();
     platform::SetWavePacing(platform::WavePacing::Instant);
