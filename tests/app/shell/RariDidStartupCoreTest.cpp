@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "app/shell/IStartupCore.h"
+#include "engine/guidance/speech/AppFunctionality.h"
 #include "engine/mapdb/shared/MapHelpers.h"
 #include "foundation/profile/ProfileReader.h"
 #include "foundation/sfs/SfsArchiveMount.h"
@@ -26,7 +27,10 @@ constexpr const wchar_t* kMap = L"\\Card\\Maps\\DemoLandTavo.map";
 class RariDidStartupCoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(RariDidCoreImpl::HasInstance());
+        // Another test's program may have released the process's core for good.
+        RariDidCoreImpl::ResetForTesting();
+        // Other tests' cores may have named another program folder.
+        AppFunctionality::ResetProgramDirectoryForTesting();
         ProfileReader::ResetForTesting();
         platform::SetProgramDevicePath(L"\\Qelmo\\qelmo");
         RegisterNavServerConfig();
@@ -45,7 +49,7 @@ protected:
     }
     void TearDown() override {
         if (RariDidCoreImpl::HasInstance()) static_cast<void>(RariDidCoreImpl::GetInstance()->Close());
-        RariDidCoreImpl::ReleaseInstance();
+        RariDidCoreImpl::ResetForTesting();
         SetCoreCreators(saved_);
         static_cast<void>(GetSharedArchiveMount()->UnmountAll());
         platform::SetProgramDevicePath(L"");
