@@ -47,22 +47,22 @@ void RaiseOtherInstance(const std::wstring&) { (void)display::X11Display::AskToR
 
 // SIGINT and SIGTERM ask the program to end the way a user does, through its main window's
 // close; the handler only notes the request, the host loop posts the close. A second signal
-// while the first is pending ends the process at once.
-volatile std::sig_atomic_t stopRequested = 0;
+// while the first is pending ends the process at once. Atomic, not a plain sig_atomic_t:
+// the host loop reads it on another thread than the one the signal arrives on.
+std::atomic<bool> stopRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler needs a lock-free flag");
 
 extern "C" void OnStopSignal(int signal) {
-    if (stopRequested) {
+    if (stopRequested.exchange(true)) {
         std::signal(signal, SIG_DFL);
         std::raise(signal);
-        return;
     }
-    stopRequested = 1;
 }
 
 class StopSignals {
 public:
     StopSignals() {
-        stopRequested = 0;
+        stopRequested = false;
         struct sigaction action {};
         action.sa_handler = &OnStopSignal;
         sigemptyset(&action.sa_mask);
@@ -72,7 +72,7 @@ public:
     ~StopSignals() {
         sigaction(SIGINT, &previousInt_, nullptr);
         sigaction(SIGTERM, &previousTerm_, nullptr);
-        stopRequested = 0;
+        stopRequested = false;
     }
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;
