@@ -49,6 +49,10 @@ extern SwitchToSlot zorvatSwitchToRoutePlanningDialogCommand,
     zorvatSwitchToMoreRouteStopsCommand,
     zorvatSwitchToTMCStatusDialogCommand;
 
+// CZorvatHandleTMCStatusCmd (value), made in code: the traffic status dialog's handler; the
+// factories' default one is the shell's zorvatHandleTMCStatusCmd.
+extern IntCommandSlot zorvatHandleTMCStatusCmdFor;
+
 // CZorvatBluetoothPhoneButtonFillerCmd (object ID, phone button formatter it owns): the
 // target selection dialog's phone button.
 extern FillerSlot zorvatBluetoothPhoneButtonFillerCmd;

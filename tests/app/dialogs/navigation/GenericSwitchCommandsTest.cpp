@@ -227,20 +227,20 @@ TEST_F(GenericSwitchTest, TheLibrarysRowsCallTheCreatorsOfTheirClasses) {
     // A class still to come (only device rows are left): its creator's message and the input back.
     SetStackCheck(1);
     Run<ZorvatSwitchDialogCommand>(2, 6, 26);
-    Run<ZorvatSwitchDialogCommand>(8, 12, 26);
+    Run<ZorvatSwitchDialogCommand>(8, 55, 26);
     EXPECT_EQ(errors.Errors(),
               (std::vector<std::string>{"UpperClasses: no creator for CZorvatSwitchToRoutePlanningDialogCommand.\n",
-                                        "UpperClasses: no creator for CZorvatSwitchToTMCDialogCommand.\n"}));
+                                        "UpperClasses: no creator for CZorvatSwitchToLanguageSelectionDialogCommand.\n"}));
     EXPECT_FALSE(Stack()->IsSwitchLocked());
     Loop();
     EXPECT_FALSE(InputBlocked());
 
-    upper::zorvatSwitchToRouteStopMenuCommand.Fill([this](int32_t oldDialogId, int32_t triggerId) -> CGUICommand* {
+    upper::zorvatSwitchToDeleteRoutesDialogCommand.Fill([this](int32_t oldDialogId, int32_t triggerId) -> CGUICommand* {
         created.push_back(std::to_string(oldDialogId) + " " + std::to_string(triggerId));
-        return probe.Make("routeStops");
+        return probe.Make("deleteRoutes");
     });
-    Run<ZorvatSwitchDialogCommand>(8, 101, 26);
-    upper::zorvatSwitchToRouteStopMenuCommand.Clear();
+    Run<ZorvatSwitchDialogCommand>(8, 79, 26);
+    upper::zorvatSwitchToDeleteRoutesDialogCommand.Clear();
     EXPECT_EQ(created, std::vector<std::string>{"8 26"});
 
     UnregisterNavigationSwitches();
