@@ -17,6 +17,7 @@
 #include "app/dialogs/navigation/MenuDialogSwitchCommands.h"
 #include "app/dialogs/navigation/DestinationMenuSwitchCommands.h"
 #include "app/dialogs/navigation/TrafficAndSearchSwitchCommands.h"
+#include "app/dialogs/navigation/CZorvatSwitchToTargetInputWizardCommand.h"
 
 void SwitchToTable::Register(int32_t targetDialogId, Creator creator) {
     rows_[targetDialogId] = std::move(creator);
@@ -102,7 +103,7 @@ const SwitchRow kZorvatRows[] = {
     {58, &upper::zorvatSwitchToTimenotationSelectionDialogCommand},
     {60, &upper::zorvatSwitchToDimmerSelectionDialogCommand},
     {64, nullptr, &MakeSwitch<CZorvatSwitchToConfirmationDialogCommand>},
-    {67, &upper::zorvatSwitchToTargetInputWizardCommand},
+    {67, nullptr, &MakeSwitch<CZorvatSwitchToTargetInputWizardCommand>},
     {74, nullptr, &MakeSwitch<CZorvatSwitchToPoiSearchNationDialogCommand>},
     {75, nullptr, &MakeSwitch<CZorvatSwitchToPoiSearchCityDialogCommand>},
     {78, nullptr, &MakeSwitch<CZorvatSwitchToNameSearchDialogCommand>},
