@@ -18,6 +18,7 @@
 #include "app/dialogs/navigation/DestinationMenuSwitchCommands.h"
 #include "app/dialogs/navigation/TrafficAndSearchSwitchCommands.h"
 #include "app/dialogs/navigation/CZorvatSwitchToTargetInputWizardCommand.h"
+#include "app/dialogs/navigation/CZorvatSwitchToRoutePlanningDialogCommand.h"
 
 void SwitchToTable::Register(int32_t targetDialogId, Creator creator) {
     rows_[targetDialogId] = std::move(creator);
@@ -94,7 +95,7 @@ const SwitchRow kNavRows[] = {
     {11, nullptr, &MakeSwitchWithoutTrigger<CNavSwitchToSettingsDialogCommand>},
 };
 const SwitchRow kZorvatRows[] = {
-    {6, &upper::zorvatSwitchToRoutePlanningDialogCommand},
+    {6, nullptr, &MakeSwitch<CZorvatSwitchToRoutePlanningDialogCommand>},
     {7, nullptr, &MakeSwitch<CNavSwitchToTargetInputDialogCommand>},
     {12, nullptr, &MakeSwitchWithoutTrigger<CZorvatSwitchToTMCDialogCommand>},
     {36, nullptr, &MakeSwitchWithoutTrigger<CZorvatSwitchToBluetoothCallingDialogCommand>},

@@ -6,6 +6,7 @@
 #include "app/dialogs/navigation/CNavBaseSwitchDialogCommand.h"
 
 class CGUICompositeObject;
+class CGUIObject;
 
 class CZorvatSwitchToTMCDialogCommand : public CNavBaseSwitchDialogCommand {
 public:

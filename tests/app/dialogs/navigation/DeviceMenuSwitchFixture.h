@@ -14,6 +14,7 @@
 #include "app/formatters/status/CStatusLogbookUpdateCmd.h"
 #include "app/shell/CFillerUpdateCmd.h"
 #include "app/shell/CStopFillerUpdatesCmd.h"
+#include "app/shell/CommandRemoval.h"
 #include "engine/routing/position/GPSPositionData.h"
 #include "engine/routing/position/IGPSPosition.h"
 #include "engine/routing/targets/Target.h"
@@ -70,7 +71,7 @@ public:
 class StubUpdate : public CFillerUpdateCmd {
 public:
     explicit StubUpdate(CBaseFillerCmd* filler) : CFillerUpdateCmd(filler) {}
-    void Do() override {}
+    void Do() override { RemoveFromCommandHandler(this); }
 };
 
 }  // namespace devicemenufixture
