@@ -219,6 +219,11 @@ void CZorvatSwitchToRecentTargetsSelectionDialogCommand::Do() {
     }
     auto* field = dynamic_cast<CGUITextField*>(container->GetChild(ts::kInputLabelIndex));
     CGUIText* inputLabel = field ? field->GetLabel() : nullptr;
+    if (inputLabel == nullptr) {
+        // The list still fills; only the label above it stays as the file has it.
+        static_cast<void>(CGUITrace::GetInstance().LogError(
+            "ERROR: ", "CZorvatSwitchToRecentTargetsSelectionDialogCommand::Do: Did not find the input label.\n"));
+    }
     for (const ts::ModeTexts& texts : ts::kModeTexts) {
         auto* button = dynamic_cast<CGUIButton*>(ts::FindInRoot(texts.button));
         if (button != nullptr && button->GetLabel() != nullptr) {

@@ -61,7 +61,7 @@ public:
 
     CZorvatSwitchToRecentTargetsSelectionDialogCommand(const int32_t& oldDialogId, const int32_t& parentObjectId,
                                                        const int32_t& triggerObjectId);
-    // A missing 1106 is logged and thrown.
+    // A missing 1106 is logged and thrown; a missing input label is logged and skipped.
     void Do() override;
 
     int32_t GetTriggerObjectId() const { return triggerObjectId_; }

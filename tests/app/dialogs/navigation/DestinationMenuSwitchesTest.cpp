@@ -380,7 +380,7 @@ protected:
         TrafficAndSearchTest::SetUp();
         WriteSelection(true);
     }
-    void WriteSelection(bool withContainer) {
+    void WriteSelection(bool withContainer, bool withInput = true) {
         testsupport::GuiTextFieldDesc input;
         input.label = testsupport::GuiTextDesc{};
         input.label->textId = 5;
@@ -390,7 +390,8 @@ protected:
         testsupport::GuiObjectDesc container = testsupport::GuiComposite(
             0, 0, 480, 272, 1106,
             {testsupport::GuiControlChild(back, &testsupport::WriteGuiButtonElement),
-             testsupport::GuiControlChild(input, &testsupport::WriteGuiTextFieldElement),
+             withInput ? testsupport::GuiControlChild(input, &testsupport::WriteGuiTextFieldElement)
+                       : testsupport::GuiPlain(0, 0, 200, 30, 1109),
              testsupport::GuiPlain(0, 80, 480, 100, 1107)});
         std::vector<testsupport::GuiObjectDesc> children = {GenericButton(1111), GenericButton(1112)};
         if (withContainer) children.push_back(container);
@@ -483,6 +484,15 @@ TEST_F(RecentSelectionTest, BackTargetIsTheLaterMenuAboveTheTargetSelection) {
         for (int32_t type : c.states) Push(type);
         EXPECT_EQ(CZorvatSwitchToRecentTargetsSelectionDialogCommand::BackTarget(), c.back);
     }
+}
+
+TEST_F(RecentSelectionTest, MissingInputLabelIsLoggedAndTheListStillFills) {
+    WriteSelection(true, false);
+    Switch(ZorvatSwitchTargets().Create(89, 8, 0));
+    EXPECT_FALSE(thrown);
+    EXPECT_EQ(errors.Errors(),
+              Strings{"CZorvatSwitchToRecentTargetsSelectionDialogCommand::Do: Did not find the input label.\n"});
+    EXPECT_EQ(Queued(), (Strings{"select search mode", "stored target search"}));
 }
 
 TEST_F(RecentSelectionTest, StaleSwitchDoesNothingAndMissingContainerIsLogged) {

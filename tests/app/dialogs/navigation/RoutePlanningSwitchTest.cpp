@@ -241,8 +241,9 @@ TEST_F(RoutePlanningTest, RowsOpenTheMenuBesideThemOrNothing) {
     const Case cases[] = {
         // The first row of the first page is the start: no menu.
         {5, 0, 1082, false, 0, 0, "", false, false},
-        // A row without an entry.
+        // A row without an entry, and one scrolled out of view (page 0 from entry 2 on).
         {2, 0, 1085, false, 0, 0, "", false, false},
+        {9, 2, 1083, false, 0, 0, "", false, false},
         {5, 0, 1083, true, 45, 498, "Stop 1", true, false},
         {5, 0, 1084, true, 90, 498, "Stop 2", false, false},
         // The one before the last (the add-stop row) has its own image; it moves no further down.
