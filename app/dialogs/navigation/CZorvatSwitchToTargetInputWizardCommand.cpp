@@ -55,7 +55,8 @@ void CZorvatSwitchToTargetInputWizardCommand::Do() {
     CNavBaseSwitchDialogCommand::Do();
     CountedPtr<CDialogStateStack> stack = CDialogStateStack::GetInstance();
     for (int32_t trigger : wizardswitch::kActionModeTriggers) {
-        if (trigger == triggerObjectId_ && stack) static_cast<void>(stack->SetTargetActionMode(wizardswitch::kWizardActionMode));
+        if (trigger == triggerObjectId_ && stack)
+            static_cast<void>(stack->SetTargetActionMode(wizardswitch::kWizardActionMode));
     }
     if (stack) static_cast<void>(stack->SetTargetInputMode(wizardswitch::kWizardInputMode));
     CGUI* root = CGUI::GetInstance();
@@ -83,9 +84,9 @@ void CZorvatSwitchToTargetInputWizardCommand::Wire(CZorvatTargetInputDialog& wiz
     }
     wizard.SetNextDialogID(originDialogId_);
     // Not queued: the lists' searches hand it on after each search.
-    auto* filler = new CZorvatSearchDialogFillerCmd(
-        kWizardObject, std::make_unique<CTargetInputDialogFormatter>(false, true), wizardswitch::kFillerIds,
-        wizardswitch::kExtraObject);
+    auto* filler =
+        new CZorvatSearchDialogFillerCmd(kWizardObject, std::make_unique<CTargetInputDialogFormatter>(false, true),
+                                         wizardswitch::kFillerIds, wizardswitch::kExtraObject);
     bool handedOn = false;
     for (const wizardswitch::WizardList& row : wizardswitch::kLists) {
         auto* list = dynamic_cast<CNavComplexList*>(wizard.GetObjectByID(row.id));

@@ -84,10 +84,11 @@ void QueueAddressButton(int32_t switchValue, int32_t alternativeObjectId) {
 
 // Home into the route plan, then on to the route planning.
 void SetHomeButton(CGUICompositeObject* menu, int32_t action) {
-    SetButtonCommand(In(menu, kHomeButton),
-                     new CNavHandleRouteManagerCmd(
-                         action, SwitchTo(CZorvatSwitchToDestinationMenuCommand::kDialogId, kRoutePlanningDialog, kHomeButton),
-                         true));
+    SetButtonCommand(
+        In(menu, kHomeButton),
+        new CNavHandleRouteManagerCmd(
+            action, SwitchTo(CZorvatSwitchToDestinationMenuCommand::kDialogId, kRoutePlanningDialog, kHomeButton),
+            true));
 }
 
 void SetFavouritesButton() {
@@ -122,17 +123,18 @@ void CZorvatSwitchToDestinationMenuCommand::Do() {
     dm::QueueAddressButton(75, 109);
     dm::SetHomeButton(menu, CNavHandleRouteManagerCmd::kHomeFirst);
     CGUIObject* position = dm::In(menu, dm::kPositionButton);
-    dm::SetButtonCommand(position, new CNavHandleRouteManagerCmd(CNavHandleRouteManagerCmd::kPositionFirst,
-                                                             dm::SwitchTo(kDialogId, dm::kRoutePlanningDialog, dm::kPositionTrigger),
-                                                             true));
+    dm::SetButtonCommand(position, new CNavHandleRouteManagerCmd(
+                                       CNavHandleRouteManagerCmd::kPositionFirst,
+                                       dm::SwitchTo(kDialogId, dm::kRoutePlanningDialog, dm::kPositionTrigger), true));
     if (position != nullptr) position->SetGrayedOut(!dm::PositionAvailable(false));
     dm::SetButtonCommand(dm::In(menu, dm::kMoreButton),
-                     dm::SwitchTo(kDialogId, CZorvatSwitchToMoreDestinationsCommand::kDialogId, 75));
+                         dm::SwitchTo(kDialogId, CZorvatSwitchToMoreDestinationsCommand::kDialogId, 75));
     dm::SetFavouritesButton();
     CGUIObject* recent = dm::Checked(dm::kRecentButton);
     dm::SetButtonCommand(recent, dm::SwitchTo(kDialogId, dm::kRecentSelectionDialog, dm::kRecentButton));
     recent->SetGrayedOut(dm::StorageEmpty(stored_target_lists::kRecentDestinations));
-    dm::SetButtonCommand(dm::In(menu, dm::kBackButton), dm::SwitchTo(kDialogId, dm::kRoutePlanningDialog, dm::kBackButton));
+    dm::SetButtonCommand(dm::In(menu, dm::kBackButton),
+                         dm::SwitchTo(kDialogId, dm::kRoutePlanningDialog, dm::kBackButton));
 }
 
 CZorvatSwitchToRouteStopMenuCommand::CZorvatSwitchToRouteStopMenuCommand(const int32_t& oldDialogId)
@@ -179,9 +181,11 @@ void CZorvatSwitchToRouteStopMenuCommand::Wire() {
         dm::SetButtonCommand(recent, dm::SwitchTo(kDialogId, dm::kRecentSelectionDialog, dm::kRecentTrigger));
         recent->SetGrayedOut(dm::StorageEmpty(stored_target_lists::kRecentDestinations));
     }
-    dm::SetButtonCommand(dm::In(menu, dm::kMoreButton), dm::SwitchTo(kDialogId, CZorvatSwitchToMoreRouteStopsCommand::kDialogId, 74));
+    dm::SetButtonCommand(dm::In(menu, dm::kMoreButton),
+                         dm::SwitchTo(kDialogId, CZorvatSwitchToMoreRouteStopsCommand::kDialogId, 74));
     dm::SetFavouritesButton();
-    dm::SetButtonCommand(dm::In(menu, dm::kBackButton), dm::SwitchTo(kDialogId, dm::kRoutePlanningDialog, dm::kBackButton));
+    dm::SetButtonCommand(dm::In(menu, dm::kBackButton),
+                         dm::SwitchTo(kDialogId, dm::kRoutePlanningDialog, dm::kBackButton));
 }
 
 CZorvatSwitchToMoreDestinationsCommand::CZorvatSwitchToMoreDestinationsCommand(const int32_t& oldDialogId,
@@ -209,10 +213,12 @@ void CZorvatSwitchToMoreDestinationsCommand::Do() {
         }
     }
     // Back to the first page of the same menu.
-    const int32_t firstPage = routeStops_ ? CZorvatSwitchToRouteStopMenuCommand::kDialogId
-                                          : CZorvatSwitchToDestinationMenuCommand::kDialogId;
-    if (CGUIObject* back = dm::In(page, dm::kBackButton)) dm::SetButtonCommand(back, dm::SwitchTo(firstPage, firstPage, dm::kBackButton));
-    if (CGUIObject* position = dm::In(page, dm::kMorePositionButton)) position->SetGrayedOut(!dm::PositionAvailable(true));
+    const int32_t firstPage =
+        routeStops_ ? CZorvatSwitchToRouteStopMenuCommand::kDialogId : CZorvatSwitchToDestinationMenuCommand::kDialogId;
+    if (CGUIObject* back = dm::In(page, dm::kBackButton))
+        dm::SetButtonCommand(back, dm::SwitchTo(firstPage, firstPage, dm::kBackButton));
+    if (CGUIObject* position = dm::In(page, dm::kMorePositionButton))
+        position->SetGrayedOut(!dm::PositionAvailable(true));
 }
 
 CZorvatSwitchToMoreRouteStopsCommand::CZorvatSwitchToMoreRouteStopsCommand(const int32_t& oldDialogId, const int32_t&,

@@ -91,7 +91,8 @@ CGUIObject* AddKeyboard(CGUICompositeObject& host, const char* missingMessage) {
         // The factory has said why; the message below says what is missing.
     }
     if (keyboard == nullptr) ts::Fail(missingMessage);
-    upper::navKeyboardSetKeyboardLayouts.Call(keyboard.get(), ts::kLayouts[0], ts::kLayouts[1], ts::kLayouts[2], host.GetID());
+    upper::navKeyboardSetKeyboardLayouts.Call(keyboard.get(), ts::kLayouts[0], ts::kLayouts[1], ts::kLayouts[2],
+                                              host.GetID());
     host.AddObject(keyboard.get());
     return keyboard.release();
 }
@@ -144,8 +145,8 @@ void CZorvatSwitchToNameSearchDialogCommand::Do() {
 }
 
 void CZorvatSwitchToNameSearchDialogCommand::Wire(CGUICompositeObject& dialog) {
-    CGUIObject* keyboard =
-        devicekeyboard::AddKeyboard(dialog, "CZorvatSwitchToNameSearchDialogCommand::Do: Pointer to CNavKeyboard is NULL.\n");
+    CGUIObject* keyboard = devicekeyboard::AddKeyboard(
+        dialog, "CZorvatSwitchToNameSearchDialogCommand::Do: Pointer to CNavKeyboard is NULL.\n");
     CGUIObject* step = dialog.GetObjectByID(kStepButton);
     if (step == nullptr) ts::Fail("CZorvatSwitchToNameSearchDialogCommand::Do: Did not find the step button.\n");
     const int32_t language = languagebuttons::InterfaceLanguage();
@@ -178,7 +179,8 @@ CZorvatSwitchToRecentTargetsSelectionDialogCommand::CZorvatSwitchToRecentTargets
     : CNavBaseSwitchDialogCommand(oldDialogId, kDialogId, parentObjectId),
       triggerObjectId_(triggerObjectId),
       originDialogId_(oldDialogId) {
-    if (oldDialogId == ts::kTargetSelectionDialog || oldDialogId == ts::kDestinationMenu || oldDialogId == ts::kRouteStopMenu) {
+    if (oldDialogId == ts::kTargetSelectionDialog || oldDialogId == ts::kDestinationMenu ||
+        oldDialogId == ts::kRouteStopMenu) {
         recentMode_ = true;
     } else {
         CountedPtr<CNavAppController> controller =

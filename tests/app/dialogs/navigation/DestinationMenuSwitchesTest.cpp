@@ -41,8 +41,8 @@ protected:
     }
     // Every object the menus touch; 1067 and 1070 apart, 1072 and 1073 hidden.
     void WriteMenu(int32_t dialogId, int32_t rootId) {
-        std::vector<testsupport::GuiObjectDesc> children = {
-            testsupport::GuiPlain(0, 0, 10, 10, 1063), testsupport::GuiPlain(0, 10, 10, 10, 1064)};
+        std::vector<testsupport::GuiObjectDesc> children = {testsupport::GuiPlain(0, 0, 10, 10, 1063),
+                                                            testsupport::GuiPlain(0, 10, 10, 10, 1064)};
         for (int32_t id : {1065, 1066, 1068, 1069, 1071, 1086}) children.push_back(ButtonAt(id, 300, 10));
         children.push_back(ButtonAt(1067, 10, 40));
         children.push_back(ButtonAt(1070, 10, 120));
@@ -162,9 +162,10 @@ TEST_F(DestinationMenuTest, RouteStopMenuRearrangesTheDestinationMenu) {
 
 TEST_F(DestinationMenuTest, RouteStopMenuFromAnEntryOutOfViewOnlyRefreshesTheRoutePlanning) {
     // The route planning's list with the add-stop entry sixth: below the four rows shown.
-    auto* list = new CNavScrollableList(Px(0), Px(0), Px(200), Px(120), Px(0), root.get(), 67, false, 0, false,
-                                        false, false);
-    for (int32_t i = 0; i < 6; ++i) list->AddEntry(new CGUIObject(Px(0), Px(0), Px(200), Px(30), nullptr, i == 5 ? 1081 : 2000 + i), -1, 0);
+    auto* list =
+        new CNavScrollableList(Px(0), Px(0), Px(200), Px(120), Px(0), root.get(), 67, false, 0, false, false, false);
+    for (int32_t i = 0; i < 6; ++i)
+        list->AddEntry(new CGUIObject(Px(0), Px(0), Px(200), Px(30), nullptr, i == 5 ? 1081 : 2000 + i), -1, 0);
     CNavPictureAnimator* animation = AddWaitAnimation();
     for (bool present : {true, false}) {
         SCOPED_TRACE(present);
@@ -262,10 +263,12 @@ TEST_F(TrafficAndSearchTest, TrafficStatusWiresTheDetailsAndQueuesTheHandler) {
     };
     const Missing cases[] = {
         {{testsupport::GuiPlain(0, 0, 10, 10, 1105)},
-         "CZorvatSwitchToTMCStatusDialogCommand::Do: Did not find the TMC details button.\n", false,
+         "CZorvatSwitchToTMCStatusDialogCommand::Do: Did not find the TMC details button.\n",
+         false,
          {"tmc status 0", "tmc status 0"}},
         {{testsupport::GuiControlChild(details, &testsupport::WriteGuiButtonElement)},
-         "CZorvatSwitchToTMCStatusDialogCommand::Do: Did not find the TMC dialog object. \n", true,
+         "CZorvatSwitchToTMCStatusDialogCommand::Do: Did not find the TMC dialog object. \n",
+         true,
          {"tmc status 0", "tmc status 0"}},
     };
     for (const Missing& m : cases) {
@@ -317,7 +320,8 @@ TEST_F(NameSearchTest, WiresTheNameListToTheKeyboardAndFocusesIt) {
     EXPECT_EQ(search->GetTriggerLength(), 0);
     auto* dialog = dynamic_cast<CZorvatSearchDialogBase*>(Object(967));
     EXPECT_EQ(list->GetCommitCommand(), dialog->GetFillerCommand());
-    auto* shared = dynamic_cast<CZorvatPoiSearchNearbyByNameDialogFillerCmd*>(CNavListSearchCommand::GetSharedDialogFiller());
+    auto* shared =
+        dynamic_cast<CZorvatPoiSearchNearbyByNameDialogFillerCmd*>(CNavListSearchCommand::GetSharedDialogFiller());
     ASSERT_NE(shared, nullptr);
     EXPECT_EQ(shared->GetTargetID(), 967);
     EXPECT_TRUE(list->IsFocussed());

@@ -86,9 +86,9 @@ protected:
         deviceInfo_ = platform::DeviceInfoSimulator::Install(platform::DeviceProfile::Make(2, 0));
         OverrideSearchServicesForTesting(&services);
         UseStorages(1, 1);
-        for (upper::FormatterSlot* slot : {&upper::timeFormatter, &upper::statusBluetoothFormatter,
-                                           &upper::volumeFormatter, &upper::statusBatteryFormatter,
-                                           &upper::statusTMCFormatter}) {
+        for (upper::FormatterSlot* slot :
+             {&upper::timeFormatter, &upper::statusBluetoothFormatter, &upper::volumeFormatter,
+              &upper::statusBatteryFormatter, &upper::statusTMCFormatter}) {
             slot->Fill([]() -> CFormatter* { return new devicemenufixture::StubFormatter(); });
         }
         upper::zorvatStatusBluetoothFillerCmd.Fill([](int32_t id, std::unique_ptr<CFormatter>) -> CBaseFillerCmd* {
@@ -96,13 +96,14 @@ protected:
         });
         for (upper::UpdateCommandSlot* slot : {&upper::timeUpdateCmd, &upper::bluetoothIconUpdateCmd,
                                                &upper::volumeUpdateCmd, &upper::statusBatteryUpdateCmd}) {
-            slot->Fill([](CBaseFillerCmd* filler) -> CGUICommand* { return new devicemenufixture::StubUpdate(filler); });
+            slot->Fill(
+                [](CBaseFillerCmd* filler) -> CGUICommand* { return new devicemenufixture::StubUpdate(filler); });
         }
     }
     void TearDown() override {
-        for (upper::FormatterSlot* slot : {&upper::timeFormatter, &upper::statusBluetoothFormatter,
-                                           &upper::volumeFormatter, &upper::statusBatteryFormatter,
-                                           &upper::statusTMCFormatter}) {
+        for (upper::FormatterSlot* slot :
+             {&upper::timeFormatter, &upper::statusBluetoothFormatter, &upper::volumeFormatter,
+              &upper::statusBatteryFormatter, &upper::statusTMCFormatter}) {
             slot->Clear();
         }
         upper::zorvatStatusBluetoothFillerCmd.Clear();
@@ -119,7 +120,8 @@ protected:
 
     void UseBluetooth(bool on) {
         FreeDLL();
-        deviceInfo_->SetProfile(platform::DeviceProfile::Make(2, on ? static_cast<uint32_t>(platform::kFeatureBluetooth) : 0u));
+        deviceInfo_->SetProfile(
+            platform::DeviceProfile::Make(2, on ? static_cast<uint32_t>(platform::kFeatureBluetooth) : 0u));
         platform::InstallStreamDriver(platform::kDeviceInfoDriverName, deviceInfo_);
     }
     // Storages with that many targets; -1: none at all.
@@ -145,7 +147,8 @@ protected:
     static Ids Started() {
         Ids ids;
         for (CGUICommand* command : Handler().GetCommands(CGUICommandHandler::Queue::Waiting)) {
-            if (auto* update = dynamic_cast<CFillerUpdateCmd*>(command)) ids.push_back(update->GetFiller()->GetTargetID());
+            if (auto* update = dynamic_cast<CFillerUpdateCmd*>(command))
+                ids.push_back(update->GetFiller()->GetTargetID());
             if (auto* logbook = dynamic_cast<CStatusLogbookUpdateCmd*>(command))
                 ids.push_back(logbook->GetFiller()->GetTargetID());
         }

@@ -69,24 +69,25 @@ protected:
             list.firstVisible = firstVisible;
             list.composite = testsupport::GuiComposite(0, 0, 300, 120, Self::kList);
             list.open = true;
-            list.composite.children.push_back(testsupport::GuiControlChild(testsupport::NavScrollBarWithButtons(20, 120),
-                                                                           &testsupport::WriteNavScrollBarElement));
+            list.composite.children.push_back(testsupport::GuiControlChild(
+                testsupport::NavScrollBarWithButtons(20, 120), &testsupport::WriteNavScrollBarElement));
             for (int32_t i = 0; i < entries; ++i) {
                 const bool shown = i >= firstVisible && i < firstVisible + 4;
                 // Stacked as the list lays them out: the first shown one at the top.
-                list.composite.children.push_back(
-                    ButtonAt(shown ? 1082 + i - firstVisible : 2000 + i, 0, 30.0f * static_cast<float>(i - firstVisible)));
+                list.composite.children.push_back(ButtonAt(shown ? 1082 + i - firstVisible : 2000 + i, 0,
+                                                           30.0f * static_cast<float>(i - firstVisible)));
             }
             children.push_back(testsupport::GuiControlChild(list, &testsupport::WriteNavScrollableListElement));
         }
         testsupport::GuiObjectDesc menu = testsupport::GuiComposite(
-            300, 0, 100, 60, Self::kMenu, {ButtonAt(1076, 0, 0), ButtonAt(1077, 0, 20), ButtonAt(1078, 0, 40),
-                                           ButtonAt(1079, 0, 60)});
+            300, 0, 100, 60, Self::kMenu,
+            {ButtonAt(1076, 0, 0), ButtonAt(1077, 0, 20), ButtonAt(1078, 0, 40), ButtonAt(1079, 0, 60)});
         menu.invisible = true;
         menu.focussable = false;
         children.push_back(menu);
         for (int32_t id : {962, 963, 1057, 1059, 1060}) children.push_back(ButtonAt(id, 400, 200));
-        testsupport::GuiObjectDesc root = testsupport::GuiComposite(0, 0, 480, 272, Self::kRootObject, std::move(children));
+        testsupport::GuiObjectDesc root =
+            testsupport::GuiComposite(0, 0, 480, 272, Self::kRootObject, std::move(children));
         root.focussable = false;
         WriteDialogOf(6, {root});
     }
@@ -107,7 +108,9 @@ protected:
             }
         }
     }
-    void Drain() { EXPECT_TRUE(LoopUntil([] { return Waiting() == 0; })); }
+    void Drain() {
+        EXPECT_TRUE(LoopUntil([] { return Waiting() == 0; }));
+    }
     // A run from dialog 6 itself with the trigger, as the row and menu buttons make it.
     void Press(int32_t trigger) {
         Drain();
@@ -165,9 +168,11 @@ TEST_F(RoutePlanningTest, ButtonsFollowThePlansSizeOnLoadAndOnRefresh) {
         int count;
         bool overviewOnLoad, overviewOnRefresh, deletePlan, start;
     };
-    const Case cases[] = {
-        {0, true, true, true, true}, {1, true, false, false, true}, {2, false, false, false, false},
-        {5, false, false, false, false}, {9, false, false, false, false}};
+    const Case cases[] = {{0, true, true, true, true},
+                          {1, true, false, false, true},
+                          {2, false, false, false, false},
+                          {5, false, false, false, false},
+                          {9, false, false, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
         plan->count = c.count;
@@ -262,7 +267,8 @@ TEST_F(RoutePlanningTest, RowsOpenTheMenuBesideThemOrNothing) {
         if (!c.opens) continue;
         EXPECT_EQ(MenuOffset(), c.offset);
         EXPECT_EQ(EntryText(), c.text);
-        EXPECT_EQ(EntryButton()->GetIconImages(), (std::array<int32_t, 5>{c.image, c.image, c.image, c.image, c.image}));
+        EXPECT_EQ(EntryButton()->GetIconImages(),
+                  (std::array<int32_t, 5>{c.image, c.image, c.image, c.image, c.image}));
         EXPECT_EQ(Grayed(1077), c.upGrayed);
         EXPECT_EQ(Grayed(1078), c.downGrayed);
         EXPECT_EQ(CommandOf(1079), "zorvat 6>6 1079");

@@ -26,8 +26,8 @@ protected:
         WriteDialogOf(64, {testsupport::GuiPlain(0, 0, 10, 10, 0)});
     }
     void WriteWizard(bool withWizard, bool withStepButton) {
-        std::vector<testsupport::GuiObjectDesc> children = {ListChild({51, 20, 1}), ListChild({50, 40, 1}),
-                                                            ListChild({49, 60, 0}), ListChild({131, 80, 1}),
+        std::vector<testsupport::GuiObjectDesc> children = {ListChild({51, 20, 1}),  ListChild({50, 40, 1}),
+                                                            ListChild({49, 60, 0}),  ListChild({131, 80, 1}),
                                                             ListChild({52, 100, 1}), GenericButton(1150)};
         if (withStepButton) children.push_back(GenericButton(910));
         if (withWizard) {
@@ -139,11 +139,21 @@ TEST_F(TargetInputWizardTest, MissingPartsAreLoggedAndTheAnimationStops) {
         bool throws;
     };
     const Case cases[] = {
-        {false, true, true, 8, {"CZorvatSwitchToTargetInputWizardCommand::Do: Did not find the wizard object.\n"}, false},
+        {false,
+         true,
+         true,
+         8,
+         {"CZorvatSwitchToTargetInputWizardCommand::Do: Did not find the wizard object.\n"},
+         false},
         // From the confirmation a wizard without the object is left alone.
         {false, true, true, 64, {}, false},
         {true, false, true, 8, {"CZorvatSwitchToTargetInputWizardCommand::Do: Did not find the step button.\n"}, false},
-        {true, true, false, 8, {"CZorvatSwitchToTargetInputWizardCommand::Do: Pointer to CNavKeyboard is NULL.\n"}, true},
+        {true,
+         true,
+         false,
+         8,
+         {"CZorvatSwitchToTargetInputWizardCommand::Do: Pointer to CNavKeyboard is NULL.\n"},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.errors));
