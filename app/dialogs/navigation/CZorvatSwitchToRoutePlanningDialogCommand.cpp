@@ -43,6 +43,11 @@ constexpr int32_t kKeepButtonText = 358;
 constexpr int32_t kDeleteButtonText = 357;
 constexpr int32_t kQuestionPopup = 1;
 constexpr int32_t kAnimatedBox = 1;
+// Entering from the confirmation, the demos or the map (asked by object 504 or by none)
+// leads back to the target selection.
+constexpr int32_t kConfirmationDialog = 64;
+constexpr int32_t kDemoDialogs[] = {87, 108};
+constexpr int32_t kMapTriggersToSelection[] = {504, 0};
 // Entering from these dialogs keeps the back target: they are stations of the planning.
 constexpr int32_t kKeepingDialogs[] = {99, 101, 81, 79, 12, 6};
 // The runs that leave the status bar as it is: the menu's own actions and row presses.
@@ -156,8 +161,8 @@ void CZorvatSwitchToRoutePlanningDialogCommand::Do() {
 
 void CZorvatSwitchToRoutePlanningDialogCommand::SetBackTarget() const {
     const int32_t old = GetOldDialogId();
-    const bool fromMap = old == rps::kMapDialog && (triggerObjectId_ == 504 || triggerObjectId_ == 0);
-    if (old == 64 || fromMap || old == 87 || old == 108) {
+    const bool fromMap = old == rps::kMapDialog && rps::In(rps::kMapTriggersToSelection, triggerObjectId_);
+    if (old == rps::kConfirmationDialog || fromMap || rps::In(rps::kDemoDialogs, old)) {
         rps::State().backTarget = rps::kTargetSelectionDialog;
     } else if (!rps::In(rps::kKeepingDialogs, old)) {
         rps::State().backTarget = old;
