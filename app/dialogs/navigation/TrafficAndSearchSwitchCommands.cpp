@@ -141,7 +141,12 @@ void CZorvatSwitchToNameSearchDialogCommand::Do() {
         static_cast<void>(stack->SetTargetInputMode(ts::kNameSearchInputMode));
     }
     auto* dialog = dynamic_cast<CGUICompositeObject*>(ts::FindInRoot(kDialogObject));
-    if (dialog != nullptr) Wire(*dialog);
+    if (dialog != nullptr) {
+        Wire(*dialog);
+    } else if (GetOldDialogId() == ts::kConfirmationDialog) {
+        // The search reference goes back to the confirmed destination all the same.
+        QueueCommand(new CSetFastAccessSearchReferenceCmd());
+    }
 }
 
 void CZorvatSwitchToNameSearchDialogCommand::Wire(CGUICompositeObject& dialog) {
