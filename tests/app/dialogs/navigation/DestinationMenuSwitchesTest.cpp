@@ -21,6 +21,7 @@
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGUITextField.h"
 #include "tests/app/dialogs/navigation/DeviceMenuSwitchFixture.h"
+#include "tests/support/formatters/FakeCoreController.h"
 #include "tests/support/writers/DeviceControlWriter.h"
 
 namespace destinationmenuswitchtest {
@@ -438,30 +439,37 @@ TEST_F(RecentSelectionTest, RecentModeShowsTheRecentDestinationsFromTheStart) {
 }
 
 TEST_F(RecentSelectionTest, FromTheConfirmationTheListKindDecides) {
+    testsupport::FakeCoreController core;
+    core.Start();
     WriteDialogOf(64, {testsupport::GuiPlain(0, 0, 10, 10, 0)});
     struct Case {
         int32_t kind;
+        int32_t selector;  // the controller's, read when the command is made
         bool recent;
     };
-    // Kind 2 leaves what the controller's selector chose (no controller: favourites).
-    for (const Case& c : {Case{0, true}, Case{1, false}, Case{2, false}}) {
-        SCOPED_TRACE(c.kind);
+    // Kind 2 leaves what the controller's selector chose.
+    for (const Case& c : {Case{0, 0, true}, Case{1, 1, false}, Case{2, 0, false}, Case{2, 1, true}}) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.selector));
         Loop();
         for (int32_t id : {8, 89}) delete Object(Handle(id));
         ShowDialog(64);
+        core.controller->SetSearchMode(c.selector);
         SearchManager::GetInstance()->SetTargetListKind(c.kind);
-        auto* command = ZorvatSwitchTargets().Create(89, 64, 0);
-        Switch(command);
+        Switch(ZorvatSwitchTargets().Create(89, 64, 0));
         ASSERT_FALSE(thrown) << errors.Last();
         EXPECT_EQ(InputLabel(), c.recent ? Text(885, ":") : Text(883, ":"));
         EXPECT_EQ(LabelId(1111), c.recent ? 770 : 123);
         EXPECT_EQ(LabelId(1112), c.recent ? 953 : 952);
     }
+    core.Stop();
 }
 
 TEST_F(RecentSelectionTest, FavouritesSearchAgainForTheLastText) {
+    testsupport::FakeCoreController core;
+    core.Start();
+    core.controller->SetSearchMode(0);
     CSearchStoredTargetsCmd::ClearLastFavouritesSearch();
-    // Not from the menus: the controller's selector (none here) leaves favourites.
+    // Not from the menus: the controller's selector chooses the favourites.
     WriteDialogOf(5, {testsupport::GuiPlain(0, 0, 10, 10, 0)});
     delete Object(Handle(8));
     ShowDialog(5);
@@ -471,6 +479,7 @@ TEST_F(RecentSelectionTest, FavouritesSearchAgainForTheLastText) {
     EXPECT_EQ(InputLabel(), Text(883, ":"));
     ASSERT_NE(Search(), nullptr);
     EXPECT_EQ(Search()->GetText(), L"");
+    core.Stop();
 }
 
 TEST_F(RecentSelectionTest, BackTargetIsTheLaterMenuAboveTheTargetSelection) {
