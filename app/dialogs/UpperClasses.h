@@ -49,6 +49,14 @@ extern SwitchToSlot zorvatSwitchToRoutePlanningDialogCommand,
     zorvatSwitchToMoreRouteStopsCommand,
     zorvatSwitchToTMCStatusDialogCommand;
 
+// CZorvatHandleTMCStatusCmd (value), made in code: the traffic status dialog's handler; the
+// factories' default one is the shell's zorvatHandleTMCStatusCmd.
+extern IntCommandSlot zorvatHandleTMCStatusCmdFor;
+
+// SearchManager::GetInfoProvider, then the result of its query (0, 1) and the result's
+// availability: whether the route planning offers detail information (963). Unfilled: none.
+extern CallSlot<bool()> searchInfoProviderAvailable;
+
 // CZorvatBluetoothPhoneButtonFillerCmd (object ID, phone button formatter it owns): the
 // target selection dialog's phone button.
 extern FillerSlot zorvatBluetoothPhoneButtonFillerCmd;
