@@ -7,6 +7,7 @@
 #include "app/controls/commands/CNavCloseRollMenuCommand.h"
 #include "app/dialogs/UpperClasses.h"
 #include "app/dialogs/commands/CommandsRegistration.h"
+#include "app/dialogs/commands/EraseCommandsRegistration.h"
 #include "app/dialogs/commands/KeyCommandsRegistration.h"
 #include "app/dialogs/fillers/CCalculateRouteModeFillerCmd.h"
 #include "app/dialogs/fillers/CComplexListFillerCmd.h"
@@ -170,6 +171,8 @@ void RegisterDialogs() {
     RegisterGeneralCommands();
     // The keys, the volume bar and the small GUI commands.
     RegisterKeyCommands();
+    // The erase questions, the address book's popups and the stored-route dialogs.
+    RegisterEraseCommands();
     // The destination dialogs' searches.
     RegisterDialogSearches();
     // Settings pages.
@@ -208,6 +211,7 @@ void UnregisterDialogs() {
     UnregisterRequesters();
     UnregisterGeneralCommands();
     UnregisterKeyCommands();
+    UnregisterEraseCommands();
     UnregisterDialogSearches();
     // Settings pages.
     if (const std::shared_ptr<SettingsStore::Host> host = g_settingsHost.lock(); host && host == SettingsStore::GetHost()) {
