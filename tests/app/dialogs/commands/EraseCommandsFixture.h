@@ -27,6 +27,7 @@
 #include "app/shell/states/CDialogState.h"
 #include "app/shell/states/CDialogStateStack.h"
 #include "tests/app/dialogs/navigation/NavigationSwitchFixture.h"
+#include "tests/support/writers/GuiControlWriter.h"
 #include "tests/support/writers/LanguageFileWriter.h"
 
 namespace erasecommandstest {
@@ -63,6 +64,13 @@ protected:
         }
         ASSERT_EQ(language.Error(), "");
         LoadLanguage(language);
+    }
+
+    static testsupport::GuiObjectDesc PlainButton(int32_t id) {
+        testsupport::GuiButtonDesc button;
+        button.label = testsupport::GuiTextDesc{};
+        button.object = testsupport::GuiPlain(0, 0, 40, 20, id);
+        return testsupport::GuiControlChild(button, &testsupport::WriteGuiButtonElement);
     }
 
     // Toggle rows (the dialog files' rows) or selection rows (the list fillers' rows).

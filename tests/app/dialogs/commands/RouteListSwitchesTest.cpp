@@ -78,12 +78,6 @@ protected:
         EraseCommandsTest::TearDown();
     }
 
-    static testsupport::GuiObjectDesc Button(int32_t id) {
-        testsupport::GuiButtonDesc button;
-        button.label = testsupport::GuiTextDesc{};
-        button.object = testsupport::GuiPlain(0, 0, 40, 20, id);
-        return testsupport::GuiControlChild(button, &testsupport::WriteGuiButtonElement);
-    }
     static testsupport::GuiObjectDesc Title() {
         testsupport::GuiTextFieldDesc title;
         title.label = testsupport::GuiTextDesc{};
@@ -99,7 +93,7 @@ protected:
             children.push_back(testsupport::GuiComposite(
                 0, 40, 480, 40, 985,
                 {GenericButton(984), testsupport::GuiPlain(50, 0, 40, 20, 1114), testsupport::GuiPlain(100, 0, 40, 20, 1115),
-                 Button(1111)}));
+                 PlainButton(1111)}));
         }
         children.push_back(testsupport::GuiPlain(0, 80, 480, 150, 983));
         WriteDialogOf(79, children);
@@ -109,7 +103,7 @@ protected:
         std::vector<testsupport::GuiObjectDesc> children;
         if (panel) {
             children.push_back(testsupport::GuiComposite(0, 40, 480, 40, 982,
-                                                         {Button(979), testsupport::GuiPlain(50, 0, 40, 20, 980)}));
+                                                         {PlainButton(979), testsupport::GuiPlain(50, 0, 40, 20, 980)}));
         }
         children.push_back(testsupport::GuiPlain(0, 80, 480, 150, 983));
         WriteDialogOf(81, children);
