@@ -110,6 +110,23 @@ TEST_F(EraseTargetsTest, AllAndSelectedQueueTheirDeletionAndTheReturnValueSwitch
     EXPECT_TRUE(errors.Errors().empty());
 }
 
+TEST_F(EraseTargetsTest, TheDialogFileFormsKeepTheirFiveValues) {
+    for (int32_t factoryId : {119, 97}) {
+        SCOPED_TRACE(factoryId);
+        CGUICommand* command = Stream({factoryId, [](testsupport::GuiStreamWriter& out) {
+                                           out.Int(1, "Version").Int(335, "Action").Int(2, "Second").Int(1106, "Third");
+                                           out.Int(1107, "List").Int(5, "Fifth");
+                                       }});
+        auto* target = dynamic_cast<CZorvatEraseTargetCommand*>(command);
+        auto* routes = dynamic_cast<CZorvatEraseRoutesCommand*>(command);
+        ASSERT_TRUE(factoryId == 119 ? target != nullptr : routes != nullptr);
+        const EraseCommandValues& values = target ? target->GetValues() : routes->GetValues();
+        EXPECT_EQ((std::vector<int32_t>{values.action, values.second, values.third, values.listId, values.fifth}),
+                  (std::vector<int32_t>{335, 2, 1106, 1107, 5}));
+        Handler().RemoveCommand(command);
+    }
+}
+
 // --- routes ---
 
 class EraseRoutesTest : public EraseCommandsTest {
