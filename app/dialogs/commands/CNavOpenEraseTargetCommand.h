@@ -31,7 +31,7 @@ private:
     int32_t optionsButtonId_ = 0;
     int32_t noButtonId_ = 0;
     int32_t rollMenuId_ = 0;
-    int32_t unused_ = 0;
+    [[maybe_unused]] int32_t unused_ = 0;
     bool started_ = false;
     // Found on the first run; the menu lives as long as the dialog that holds this command.
     CNavRollMenu* rollMenu_ = nullptr;
