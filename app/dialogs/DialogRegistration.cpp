@@ -7,6 +7,7 @@
 #include "app/controls/commands/CNavCloseRollMenuCommand.h"
 #include "app/dialogs/UpperClasses.h"
 #include "app/dialogs/commands/CommandsRegistration.h"
+#include "app/dialogs/commands/EraseCommandsRegistration.h"
 #include "app/dialogs/commands/KeyCommandsRegistration.h"
 #include "app/dialogs/commands/SettingsCommandsRegistration.h"
 #include "app/dialogs/fillers/CCalculateRouteModeFillerCmd.h"
@@ -173,6 +174,8 @@ void RegisterDialogs() {
     RegisterKeyCommands();
     // The settings and selection dialogs' commands.
     RegisterSettingsCommands();
+    // The erase questions, the address book's popups and the stored-route dialogs.
+    RegisterEraseCommands();
     // The destination dialogs' searches.
     RegisterDialogSearches();
     // Settings pages.
@@ -212,6 +215,7 @@ void UnregisterDialogs() {
     UnregisterGeneralCommands();
     UnregisterKeyCommands();
     UnregisterSettingsCommands();
+    UnregisterEraseCommands();
     UnregisterDialogSearches();
     // Settings pages.
     if (const std::shared_ptr<SettingsStore::Host> host = g_settingsHost.lock(); host && host == SettingsStore::GetHost()) {

@@ -119,6 +119,48 @@ const std::vector<StreamRow>& StreamRows() {
          [](testsupport::GuiStreamWriter& out, int32_t version) { out.Int(version, "Version").Int(1, "Mode"); },
          "CZorvatHandleTMCStatusCmd::ReadFromStream: Incompatible class version! Current version is 1, read version is "
          "2.\n"},
+        // The erase questions and the address book's popups.
+        {"CNavCloseEraseTargetCommand", 12,
+         [](testsupport::GuiStreamWriter& out, int32_t version) {
+             out.Int(version, "Version").Int(334, "Popup").Int(0, "FadeRectangle").Int(134, "Dialog");
+             out.Int(140, "CheckObject").Int(0, "TargetObject");
+         },
+         "CNavCloseEraseTargetCommand::ReadFromStream: Incompatible class version! Current version is 1, read version "
+         "is 2.\n"},
+        {"CNavOpenEraseTargetCommand", 15,
+         [](testsupport::GuiStreamWriter& out, int32_t version) {
+             out.Int(version, "Version").Int(40, "OptionsButton").Int(51, "NoButton").Int(42, "RollMenu");
+             out.Int(0, "Unused").Int(1, "Version").Int(335, "Popup").Int(0, "FadeRectangle");
+             out.Bool(false, "Modal").Bool(false, "RemoveFollowUp");
+             WriteNoCommand(out);
+         },
+         "CNavOpenEraseTargetCommand::ReadFromStream: Incompatible class version! Current version is 1, read version "
+         "is 2.\n"},
+        {"CNavAddressBookOptionsCmd", 37,
+         [](testsupport::GuiStreamWriter& out, int32_t version) {
+             out.Int(version, "Version").Int(0, "Option");
+             WriteNoCommand(out);
+         },
+         "CNavAddressBookOptionsCmd::ReadFromStream: Incompatible class version! Current version is 1, read version "
+         "is 2.\n"},
+        {"CZorvatEraseRoutesCommand", 97,
+         [](testsupport::GuiStreamWriter& out, int32_t version) {
+             out.Int(version, "Version").Int(335, "Action").Int(2, "Second").Int(985, "Third").Int(983, "List");
+             out.Int(982, "Fifth");
+         },
+         "CZorvatEraseRoutesCommand::ReadFromStream: Incompatible class version! Current version is 1, read version "
+         "is 2.\n"},
+        {"CZorvatEraseTargetCommand", 119,
+         [](testsupport::GuiStreamWriter& out, int32_t version) {
+             out.Int(version, "Version").Int(335, "Action").Int(2, "Second").Int(1106, "Third").Int(1107, "List");
+             out.Int(5, "Fifth");
+         },
+         "CZorvatEraseTargetCommand::ReadFromStream: Incompatible class version! Current version is 1, read version "
+         "is 2.\n"},
+        {"CZorvatEraseRoutesConfirmationCmd", 122,
+         [](testsupport::GuiStreamWriter& out, int32_t version) { out.Int(version, "Version"); },
+         "CZorvatEraseRoutesConfirmationCmd::ReadFromStream: Incompatible class version! Current version is 1, read "
+         "version is 2.\n"},
     };
     return rows;
 }
