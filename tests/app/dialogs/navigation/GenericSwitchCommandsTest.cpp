@@ -291,7 +291,7 @@ TEST_F(GenericSwitchTest, TheLibrarysRowsCallTheCreatorsOfTheirClasses) {
         EXPECT_FALSE(ZorvatSwitchTargets().Has(target)) << target;
     }
 
-    // The rows whose classes are still to come: their creator's message and the input back.
+    // The rows made through the settings and route-list commands' slots: each makes its class.
     struct SlotRow {
         int32_t target;
         const char* className;
@@ -304,19 +304,17 @@ TEST_F(GenericSwitchTest, TheLibrarysRowsCallTheCreatorsOfTheirClasses) {
         {79, "CZorvatSwitchToDeleteRoutesDialogCommand"},
         {81, "CZorvatSwitchToLoadRouteCommand"},
     };
-    SetStackCheck(1);
     for (const SlotRow& row : slotRows) {
         SCOPED_TRACE(row.target);
-        errors.Clear();
         ASSERT_TRUE(ZorvatSwitchTargets().Has(row.target));
-        Run<ZorvatSwitchDialogCommand>(8, row.target, 26);
-        EXPECT_EQ(errors.Errors(),
-                  std::vector<std::string>{std::string("UpperClasses: no creator for ") + row.className + ".\n"});
-        EXPECT_FALSE(Stack()->IsSwitchLocked());
-        Loop();
-        EXPECT_FALSE(InputBlocked());
+        CGUICommand* made = ZorvatSwitchTargets().Create(row.target, 8, 26);
+        ASSERT_NE(made, nullptr);
+        // The mangled name holds the class's own name.
+        EXPECT_NE(std::string(typeid(*made).name()).find(row.className), std::string::npos) << typeid(*made).name();
+        Handler().RemoveCommand(made);
     }
 
+    SetStackCheck(1);
     upper::zorvatSwitchToDeleteRoutesDialogCommand.Fill([this](int32_t oldDialogId, int32_t triggerId) -> CGUICommand* {
         created.push_back(std::to_string(oldDialogId) + " " + std::to_string(triggerId));
         return probe.Make("deleteRoutes");
