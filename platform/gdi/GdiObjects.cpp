@@ -18,9 +18,11 @@ struct Registry {
     std::shared_ptr<platform::text::FontEngine> engine = std::make_shared<platform::text::FixedCellFontEngine>();
 };
 
+// Never destroyed: a program that ends through exit() still holds handles in objects of
+// its own static storage, whose destructors run after a static registry would be gone.
 Registry& TheRegistry() {
-    static Registry r;
-    return r;
+    static Registry* r = new Registry();
+    return *r;
 }
 
 // Handles step by 16 from an odd base, far from small integers and from real pointers.
@@ -30,8 +32,8 @@ constexpr uintptr_t kHandleStep = 16;
 }  // namespace
 
 std::recursive_mutex& GdiMutex() {
-    static std::recursive_mutex m;
-    return m;
+    static std::recursive_mutex* m = new std::recursive_mutex();
+    return *m;
 }
 
 HGDIOBJ Register(std::shared_ptr<GdiObject> object) {
