@@ -56,6 +56,8 @@ public:
     // start-up check of their archives.
     virtual std::wstring GetConfiguredMapFile() { return {}; }
     virtual std::wstring GetVoiceFolder() { return {}; }
+    // Closes the open map set, so that a map that failed its check is read no further.
+    virtual void CloseMapSet() {}
 };
 
 // The adapter over the process's core facade.

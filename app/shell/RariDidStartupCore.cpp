@@ -1,5 +1,6 @@
 // The start-up settings command's engine calls over the process's core facade.
 #include "app/shell/IStartupCore.h"
+#include "app/shell/StartupArchiveCheck.h"
 #include "app/shell/controller/CNavAppController.h"
 #include "engine/guidance/speech/CAutoVolumeTable.h"
 #include "engine/mapdb/functionality/MapDataPaths.h"
@@ -60,7 +61,13 @@ public:
         if (MapFunctionality* maps = Maps()) static_cast<void>(maps->GetMapList(candidates));
         return candidates;
     }
+    void CloseMapSet() override {
+        MapFunctionality* maps = Maps();
+        if (maps != nullptr && maps->IsMapOpen(nullptr)) maps->CloseMap();
+    }
     bool OpenMapSet(const std::wstring& path) override {
+        // Read, a cut archive would end the program as a removed card does.
+        if (!StartupMapArchivePasses(path)) return false;
         MapFunctionality* maps = Maps();
         AllowingSelect allowing;
         return maps != nullptr && maps->SelectMap(path.c_str(), &allowing) == 0;

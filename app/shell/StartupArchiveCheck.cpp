@@ -63,11 +63,15 @@ void CheckStartupVoiceArchives(const std::wstring& configured, std::vector<std::
 
 }  // namespace
 
+bool StartupMapArchivePasses(const std::wstring& path) { return StartupArchivePasses("map archive", path); }
+
 std::vector<std::wstring> CheckStartupArchives(IStartupCore& core, CNavAppController& controller) {
     std::vector<std::wstring> failed;
     const std::wstring map = core.GetConfiguredMapFile();
     if (StartupCheckEndsWithNoCase(map, kStartupCheckMapExtension) && !StartupArchivePasses("map archive", map)) {
         failed.push_back(map);
+        // A damaged map read on would end the program as a removed card does.
+        core.CloseMapSet();
         controller.SetMapUsable(false);
         controller.SetUnusableMapName(map);
     }

@@ -11,3 +11,7 @@ class IStartupCore;
 
 // The archives that failed, in the order checked.
 std::vector<std::wstring> CheckStartupArchives(IStartupCore& core, CNavAppController& controller);
+
+// A map archive the start-up is about to open: false (and named in the log) when it is
+// missing or fails the archive check, so that it is never read.
+bool StartupMapArchivePasses(const std::wstring& path);

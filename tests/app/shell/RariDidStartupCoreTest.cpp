@@ -8,7 +8,9 @@
 
 #include "app/shell/IStartupCore.h"
 #include "engine/guidance/speech/AppFunctionality.h"
+#include "engine/mapdb/functionality/MapFunctionality.h"
 #include "engine/mapdb/shared/MapHelpers.h"
+#include "foundation/components/FunctionListenerDelegate.h"
 #include "foundation/profile/ProfileReader.h"
 #include "foundation/sfs/SfsArchiveMount.h"
 #include "foundation/sfs/SfsModuleInit.h"
@@ -73,6 +75,21 @@ TEST_F(RariDidStartupCoreTest, OpenMapSetSelectsTheMapTheStartUpFound) {
     // The open map again, and a map that is not there.
     EXPECT_TRUE(core->OpenMapSet(kMap));
     EXPECT_FALSE(core->OpenMapSet(L"\\Card\\Maps\\Missing.map"));
+}
+
+// A cut map is refused before anything reads it: read, it would end the program as a
+// removed card does.
+TEST_F(RariDidStartupCoreTest, ACutMapIsRefusedUnread) {
+    const std::filesystem::path map = root_.LinuxPath("Card/Maps/DemoLandTavo.map");
+    std::filesystem::resize_file(map, std::filesystem::file_size(map) / 2);
+    const std::unique_ptr<IStartupCore> core = MakeRariDidStartupCore();
+    ASSERT_TRUE(core->Open());
+    std::vector<uint32_t> readErrors;
+    RariDidCoreImpl::GetInstance()->GetMapFunctionality()->GetReadErrorListeners().Add(
+        MakeListenerDelegate<uint32_t>(&readErrors, [&readErrors](uint32_t code) { readErrors.push_back(code); }));
+    EXPECT_FALSE(core->OpenMapSet(kMap));
+    EXPECT_FALSE(core->IsMapLoaded());
+    EXPECT_TRUE(readErrors.empty());
 }
 
 }  // namespace
