@@ -1,9 +1,7 @@
 #include "platform/bluetooth/PhoneScript.h"
 
-#include <charconv>
-#include <fstream>
-
 #include "platform/bluetooth/LinkInput.h"
+#include "platform/text/KeyValueLines.h"
 
 namespace platform {
 
@@ -12,25 +10,12 @@ namespace {
 constexpr size_t kMaxScriptBytes = 1 << 20;
 constexpr std::string_view kSection = "[Phone]";
 
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
-}
-
-bool PhoneScriptParseNumber(std::string_view text, uint32_t& value) {
-    const auto* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return !text.empty() && ec == std::errc() && ptr == end;
-}
-
 bool ParseAddress(std::string_view text, BluetoothAddress& address) {
     size_t count = 0;
     while (!text.empty()) {
         const auto space = text.find(' ');
         const std::string_view part = text.substr(0, space);
-        text = space == std::string_view::npos ? std::string_view{} : Trim(text.substr(space + 1));
+        text = space == std::string_view::npos ? std::string_view{} : TrimLineBlanks(text.substr(space + 1));
         unsigned value = 0;
         const auto* end = part.data() + part.size();
         auto [ptr, ec] = std::from_chars(part.data(), end, value, 16);
@@ -83,10 +68,10 @@ bool ApplyKey(std::string_view key, std::string_view value, SimulatedPhone& phon
         if (!IsValidPin(value)) return message = "bad PIN", false;
         phone.pin = value;
     } else if (key == "AnswerDelayMs" || key == "RingAfterMs") {
-        if (!PhoneScriptParseNumber(value, number)) return message = "bad number", false;
+        if (!ParseLineNumber(value, number)) return message = "bad number", false;
         (key == "AnswerDelayMs" ? phone.answerDelayMs : phone.ringAfterMs) = number;
     } else if (key == "ChunkSize") {
-        if (!PhoneScriptParseNumber(value, number) || number == 0) return message = "bad chunk size", false;
+        if (!ParseLineNumber(value, number) || number == 0) return message = "bad chunk size", false;
         phone.chunkSize = number;
     } else if (key == "RingNumber") {
         if (!IsValidDialString(value)) return message = "bad ring number", false;
@@ -108,53 +93,34 @@ bool ParsePhoneScript(std::string_view text, std::vector<SimulatedPhone>& phones
     std::vector<SimulatedPhone> result;
     bool inSection = false;
     bool hasAddress = false;
-    size_t lineNumber = 0;
-    auto fail = [&](const std::string& message) {
-        error = "line " + std::to_string(lineNumber) + ": " + message;
-        return false;
+    size_t lines = 0;
+    const auto onSection = [&](std::string_view line) -> std::string {
+        if (line != kSection) return "unknown section";
+        if (inSection && !hasAddress) return "phone without address";
+        result.emplace_back();
+        inSection = true;
+        hasAddress = false;
+        return {};
     };
-    while (!text.empty()) {
-        ++lineNumber;
-        const auto end = text.find('\n');
-        const std::string_view line = Trim(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (line.empty() || line.front() == ';') continue;
-        if (line == kSection) {
-            if (inSection && !hasAddress) return fail("phone without address");
-            result.emplace_back();
-            inSection = true;
-            hasAddress = false;
-            continue;
-        }
-        if (line.front() == '[') return fail("unknown section");
-        const auto equals = line.find('=');
-        if (equals == std::string_view::npos) return fail("expected Key=Value");
-        if (!inSection) return fail("key outside a [Phone] section");
+    const auto onKey = [&](std::string_view key, std::string_view value) -> std::string {
+        if (!inSection) return "key outside a [Phone] section";
         std::string message;
-        if (!ApplyKey(Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)), result.back(), hasAddress,
-                      message)) {
-            return fail(message);
-        }
+        if (!ApplyKey(key, value, result.back(), hasAddress, message)) return message.empty() ? "bad line" : message;
+        return {};
+    };
+    if (!WalkKeyValueLines(text, error, lines, onSection, onKey)) return false;
+    if (inSection && !hasAddress) {
+        error = "line " + std::to_string(lines) + ": phone without address";
+        return false;
     }
-    if (inSection && !hasAddress) return fail("phone without address");
     phones = std::move(result);
     return true;
 }
 
 bool LoadPhoneScript(const std::string& path, std::vector<SimulatedPhone>& phones, std::string& error) {
     phones.clear();
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot open " + path;
-        return false;
-    }
-    std::string text(kMaxScriptBytes + 1, '\0');
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(file.gcount()));
-    if (text.size() > kMaxScriptBytes) {
-        error = "file too large: " + path;
-        return false;
-    }
+    std::string text;
+    if (!ReadSmallTextFile(path, kMaxScriptBytes, text, error)) return false;
     return ParsePhoneScript(text, phones, error);
 }
 

@@ -1,26 +1,14 @@
 #include "platform/drivers/DeviceProfileFile.h"
 
-#include <charconv>
 #include <cstdint>
-#include <fstream>
+
+#include "platform/text/KeyValueLines.h"
 
 namespace platform {
 namespace {
 
 constexpr std::string_view kProfileSection = "[Device]";
 constexpr size_t kMaxProfileBytes = 4096;
-
-std::string_view ProfileTrim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-    return s;
-}
-
-bool ProfileReadU32(std::string_view text, uint32_t& out) {
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, out);
-    return !text.empty() && ec == std::errc() && p == end;
-}
 
 struct FeatureKey {
     std::string_view name;
@@ -38,60 +26,42 @@ bool ParseDeviceProfile(std::string_view text, DeviceProfile& profile, std::stri
     uint32_t type = 0;
     uint32_t features = 0;
     bool inSection = false;
-    size_t lineNumber = 0;
-    auto fail = [&](const std::string& message) {
-        error = "line " + std::to_string(lineNumber) + ": " + message;
-        return false;
+    size_t lines = 0;
+    const auto onSection = [&](std::string_view line) -> std::string {
+        if (line != kProfileSection) return "unknown section";
+        if (inSection) return "second [Device] section";
+        inSection = true;
+        return {};
     };
-    while (!text.empty()) {
-        ++lineNumber;
-        const auto end = text.find('\n');
-        const std::string_view line = ProfileTrim(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (line.empty() || line.front() == ';') continue;
-        if (line == kProfileSection) {
-            if (inSection) return fail("second [Device] section");
-            inSection = true;
-            continue;
-        }
-        if (line.front() == '[') return fail("unknown section");
-        const auto equals = line.find('=');
-        if (equals == std::string_view::npos) return fail("expected Key=Value");
-        if (!inSection) return fail("key outside the [Device] section");
-        const std::string_view key = ProfileTrim(line.substr(0, equals));
-        const std::string_view value = ProfileTrim(line.substr(equals + 1));
+    const auto onKey = [&](std::string_view key, std::string_view value) -> std::string {
+        if (!inSection) return "key outside the [Device] section";
         uint32_t number = 0;
-        if (!ProfileReadU32(value, number)) return fail("bad number for " + std::string(key));
+        if (!ParseLineNumber(value, number)) return "bad number for " + std::string(key);
         if (key == "Type") {
             type = number;
-            continue;
+            return {};
         }
         const FeatureKey* feature = nullptr;
         for (const FeatureKey& k : kFeatureKeys) {
             if (key == k.name) feature = &k;
         }
-        if (feature == nullptr) return fail("unknown key " + std::string(key));
-        if (number > 1) return fail(std::string(key) + " must be 0 or 1");
+        if (feature == nullptr) return "unknown key " + std::string(key);
+        if (number > 1) return std::string(key) + " must be 0 or 1";
         if (number == 1) features |= feature->bit;
+        return {};
+    };
+    if (!WalkKeyValueLines(text, error, lines, onSection, onKey)) return false;
+    if (!inSection) {
+        error = "line " + std::to_string(lines) + ": no [Device] section";
+        return false;
     }
-    if (!inSection) return fail("no [Device] section");
     profile = DeviceProfile::Make(type, features);
     return true;
 }
 
 bool LoadDeviceProfile(const std::string& path, DeviceProfile& profile, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot open " + path;
-        return false;
-    }
-    std::string text(kMaxProfileBytes + 1, '\0');
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(file.gcount()));
-    if (text.size() > kMaxProfileBytes) {
-        error = "file too large: " + path;
-        return false;
-    }
+    std::string text;
+    if (!ReadSmallTextFile(path, kMaxProfileBytes, text, error)) return false;
     if (!ParseDeviceProfile(text, profile, error)) {
         error = path + ": " + error;
         return false;
