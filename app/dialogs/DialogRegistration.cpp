@@ -7,6 +7,7 @@
 #include "app/controls/commands/CNavCloseRollMenuCommand.h"
 #include "app/dialogs/UpperClasses.h"
 #include "app/dialogs/commands/CommandsRegistration.h"
+#include "app/dialogs/commands/SearchCommandsRegistration.h"
 #include "app/dialogs/fillers/CCalculateRouteModeFillerCmd.h"
 #include "app/dialogs/fillers/CComplexListFillerCmd.h"
 #include "app/dialogs/fillers/CFromStreetFooterFillerCmd.h"
@@ -167,6 +168,8 @@ void RegisterDialogs() {
     RegisterNavigationCommands();
     RegisterRequesters();
     RegisterGeneralCommands();
+    // Map options, search dialog and wizard commands.
+    RegisterSearchCommands();
     // The destination dialogs' searches.
     RegisterDialogSearches();
     // Settings pages.
@@ -204,6 +207,7 @@ void UnregisterDialogs() {
     UnregisterNavigationCommands();
     UnregisterRequesters();
     UnregisterGeneralCommands();
+    UnregisterSearchCommands();
     UnregisterDialogSearches();
     // Settings pages.
     if (const std::shared_ptr<SettingsStore::Host> host = g_settingsHost.lock(); host && host == SettingsStore::GetHost()) {

@@ -1,0 +1,76 @@
+#pragma once
+// What the search dialog and wizard command tests share: the search dialog fixture (lists
+// read from their stream, the list box and wizard list slots stubbed by describing
+// commands) and the info popup's cyclic header with its arrows and page view on request.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/controls/animated/CNavHorizontalCyclicControl.h"
+#include "app/search/CurrentSearchCommands.h"
+#include "gui/framework/CGUIButton.h"
+#include "tests/app/dialogs/fillers/SearchDialogFixture.h"
+#include "tests/support/writers/AnimatedControlWriter.h"
+#include "tests/support/writers/GuiControlWriter.h"
+
+namespace searchcommands {
+
+using Strings = std::vector<std::string>;
+
+class SearchCommandsTest : public searchfill::SearchDialogFillerTest {
+protected:
+    // A fresh screen and command handler, for the next row of a table.
+    void Restart() {
+        TearDown();
+        SetUp();
+    }
+    // The control 338 with `entries` entries, its arrows 383 and 384 in its paging layout, in
+    // a popup with the page view 339 unless `withPageView` is false.
+    CNavHorizontalCyclicControl* Cyclic(int entries, bool withPageView = true) {
+        CGUICompositeObject* popup = Dialog(304);
+        testsupport::NavHorizontalCyclicDesc desc;
+        desc.composite = testsupport::GuiComposite(0, 0, 200, 32, 338, {Layout(10, false), Layout(20, true)});
+        std::unique_ptr<CNavHorizontalCyclicControl> control =
+            LoadAs<CNavHorizontalCyclicControl>(desc, &testsupport::WriteNavHorizontalCyclicElement);
+        if (!control) return nullptr;
+        CNavHorizontalCyclicControl* raw = control.release();
+        popup->AddObject(raw);
+        if (withPageView) Button(*popup, 339);
+        for (int i = 1; i <= entries; ++i) {
+            raw->AddEntry(CGUIString("entry"), CGUIString("detail"), i, 0, i == 1, false);
+        }
+        return raw;
+    }
+    // Queued since the last Mark, with the resume command named.
+    Strings QueuedWithResume() const {
+        Strings names = Queued();
+        for (CGUICommand* command : Handler().GetCommands(CGUICommandHandler::Queue::Waiting)) {
+            if (dynamic_cast<NavigationManagement::CResumeCurSearchCmd*>(command)) names.push_back("resume search");
+        }
+        return names;
+    }
+
+private:
+    static testsupport::GuiObjectDesc Layout(int32_t id, bool withArrows) {
+        testsupport::GuiImageDesc icon;
+        icon.object = testsupport::GuiPlain(4, 2, 30, 30, id + 1);
+        std::vector<testsupport::GuiObjectDesc> parts = {
+            testsupport::GuiControlChild(icon, &testsupport::WriteGuiImageElement)};
+        for (int32_t line = 0; line < 2; ++line) {
+            testsupport::GuiTextFieldDesc field;
+            field.object = testsupport::GuiPlain(40, 16 * line, 100, 16, id + 2 + line);
+            field.label = testsupport::GuiTextDesc{};
+            field.label->singleLine = true;
+            parts.push_back(testsupport::GuiControlChild(field, &testsupport::WriteGuiTextFieldElement));
+        }
+        for (int32_t arrow : {383, 384}) {
+            if (!withArrows) break;
+            testsupport::GuiButtonDesc button;
+            button.object = testsupport::GuiPlain(arrow == 383 ? 0 : 180, 0, 20, 30, arrow);
+            parts.push_back(testsupport::GuiControlChild(button, &testsupport::WriteGuiButtonElement));
+        }
+        return testsupport::GuiComposite(0, 0, 200, 32, id, std::move(parts));
+    }
+};
+
+}  // namespace searchcommands
