@@ -5,24 +5,20 @@
 #include "app/dialogs/commands/MapCommandSteps.h"
 #include "app/search/CurrentSearchCommands.h"
 #include "foundation/errors/CGUIException.h"
-#include "gui/framework/ClassVersion.h"
 
 namespace mc = mapcommands;
 
 namespace {
 
-constexpr int32_t kCyclicControl = 338;
-constexpr int32_t kLeftArrow = 383;
-constexpr int32_t kRightArrow = 384;
-constexpr int32_t kPageView = 339;
+constexpr int32_t kCyclicCyclicControl = 338;
+constexpr int32_t kCyclicLeftArrow = 383;
+constexpr int32_t kCyclicRightArrow = 384;
+constexpr int32_t kCyclicPageView = 339;
 
 }  // namespace
 
 void CNavHandleHorizontalCyclicCommands::ReadFromStream() {
-    CheckClassVersionWithTexts(
-        "CNavHandleHorizontalCyclicCommands::ReadFromStream:             Incompatible class version! Current version "
-        "is ",
-        ", read version is ", ".\n", ReadControlInt());
+    ReadControlVersion("CNavHandleHorizontalCyclicCommands::ReadFromStream");
     direction_ = ReadControlInt();
 }
 
@@ -35,9 +31,9 @@ void CNavHandleHorizontalCyclicCommands::Do() {
 }
 
 void CNavHandleHorizontalCyclicCommands::Run() {
-    auto* control = dynamic_cast<CNavHorizontalCyclicControl*>(mc::Find(kCyclicControl));
-    if (control == nullptr || mc::Find(kLeftArrow) == nullptr || mc::Find(kRightArrow) == nullptr ||
-        mc::Find(kPageView) == nullptr) {
+    auto* control = dynamic_cast<CNavHorizontalCyclicControl*>(mc::Find(kCyclicCyclicControl));
+    if (control == nullptr || mc::Find(kCyclicLeftArrow) == nullptr || mc::Find(kCyclicRightArrow) == nullptr ||
+        mc::Find(kCyclicPageView) == nullptr) {
         mc::Fail("CNavHandleHorizontalCyclicCommands::Do: Could not find all of the necessary objects.\n");
     }
     const uint32_t current = control->GetCurrentIndex();

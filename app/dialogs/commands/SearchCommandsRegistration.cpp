@@ -1,10 +1,54 @@
 #include "app/dialogs/commands/SearchCommandsRegistration.h"
 
+#include <utility>
+
+#include "app/dialogs/UpperClasses.h"
+#include "app/dialogs/commands/CIssueMP3PlayerCmd.h"
+#include "app/dialogs/commands/CNavDeleteRouteCmd.h"
+#include "app/dialogs/commands/CNavExecSearchDiaFillerCmd.h"
 #include "app/dialogs/commands/CNavHandleHorizontalCyclicCommands.h"
+#include "app/dialogs/commands/CNavHandleMapOptionsCmd.h"
+#include "app/dialogs/commands/CNavValidateIntermediateSearchResultStreamableCmd.h"
+#include "app/dialogs/commands/CRouteNameSearchCmd.h"
+#include "app/dialogs/commands/CZorvatExecSearchDiaFillerCmd.h"
 #include "app/shell/UpperClasses.h"
 
-void RegisterSearchCommands() {
-    upper::navHandleHorizontalCyclicCommands.Fill([]() -> CGUICommand* { return new CNavHandleHorizontalCyclicCommands(); });
+namespace {
+
+template <class Command>
+CGUICommand* MakeSearchCommand() {
+    return new Command();
 }
 
-void UnregisterSearchCommands() { upper::navHandleHorizontalCyclicCommands.Clear(); }
+// The factories' default-constructed commands.
+const std::pair<upper::CommandSlot*, CGUICommand* (*)()> kSearchStreamedCommands[] = {
+    {&upper::navHandleMapOptionsCmd, &MakeSearchCommand<CNavHandleMapOptionsCmd>},
+    {&upper::navHandleHorizontalCyclicCommands, &MakeSearchCommand<CNavHandleHorizontalCyclicCommands>},
+    {&upper::navDeleteRouteCmd, &MakeSearchCommand<CNavDeleteRouteCmd>},
+    {&upper::issueMP3PlayerCmd, &MakeSearchCommand<CIssueMP3PlayerCmd>},
+    {&upper::navExecSearchDiaFillerCmd, &MakeSearchCommand<CNavExecSearchDiaFillerCmd>},
+    {&upper::navValidateIntermediateSearchResultStreamableCmd,
+     &MakeSearchCommand<CNavValidateIntermediateSearchResultStreamableCmd>},
+    {&upper::zorvatExecSearchDiaFillerCmd, &MakeSearchCommand<CZorvatExecSearchDiaFillerCmd>},
+};
+
+}  // namespace
+
+void RegisterSearchCommands() {
+    for (const auto& [slot, creator] : kSearchStreamedCommands) slot->Fill(creator);
+    upper::navHandleMapOptionsCmdFor.Fill([](int32_t button) -> CGUICommand* { return new CNavHandleMapOptionsCmd(button); });
+    upper::routeNameSearchCmd.Fill([](int32_t value) -> CNavListSearchCommand* { return new CRouteNameSearchCmd(value); });
+    upper::navExecSearchDiaFillerCmdFor.Fill(
+        [](int32_t dialogId) -> CGUICommand* { return new CNavExecSearchDiaFillerCmd(dialogId); });
+    upper::zorvatExecSearchDiaFillerCmdFor.Fill([](int32_t dialogId, int32_t refillOnly, int32_t step) -> CGUICommand* {
+        return new CZorvatExecSearchDiaFillerCmd(dialogId, refillOnly != 0, step);
+    });
+}
+
+void UnregisterSearchCommands() {
+    for (const auto& [slot, creator] : kSearchStreamedCommands) slot->Clear();
+    upper::navHandleMapOptionsCmdFor.Clear();
+    upper::routeNameSearchCmd.Clear();
+    upper::navExecSearchDiaFillerCmdFor.Clear();
+    upper::zorvatExecSearchDiaFillerCmdFor.Clear();
+}

@@ -62,8 +62,8 @@ const std::vector<StreamRow>& StreamRows() {
          "read version is 2.\n"},
         {"CNavHandleHorizontalCyclicCommands", 46,
          [](testsupport::GuiStreamWriter& out, int32_t version) { out.Int(version, "Version").Int(2, "Direction"); },
-         "CNavHandleHorizontalCyclicCommands::ReadFromStream:             Incompatible class version! Current version "
-         "is 1, read version is 2.\n"},
+         "CNavHandleHorizontalCyclicCommands::ReadFromStream: Incompatible class version! Current version is 1, read "
+         "version is 2.\n"},
         {"CNavCloseMapPopupAdditionalCommand", 13,
          [](testsupport::GuiStreamWriter& out, int32_t version) { out.Int(version, "Version").Int(5, "EnumID"); },
          "CNavCloseMapPopupAdditionalCommand::ReadFromStream:             Incompatible class version! Current version "
