@@ -31,7 +31,7 @@ CNavComplexList* FindList(int32_t id) { return id != 0 ? dynamic_cast<CNavComple
 
 CNavComplexList& CheckedList(int32_t id) { return mc::CheckedAs<CNavComplexList>(id, "The input list"); }
 
-CGUIString HeaderHeaderField(const CNavComplexList& list, int32_t line) {
+CGUIString HeaderLine(const CNavComplexList& list, int32_t line) {
     CNavSearchInputField* field = HeaderField(list, line);
     CGUIText* text = field != nullptr ? field->GetText() : nullptr;
     return text != nullptr ? text->GetTextString() : CGUIString();

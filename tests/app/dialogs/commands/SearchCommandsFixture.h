@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/controls/animated/CNavHorizontalCyclicControl.h"
+#include "app/controls/dialogs/CZorvatTargetInputDialog.h"
+#include "app/dialogs/fillers/CSearchDialogFillerCmd.h"
 #include "app/search/CurrentSearchCommands.h"
 #include "gui/framework/CGUIButton.h"
 #include "tests/app/dialogs/fillers/SearchDialogFixture.h"
@@ -17,8 +19,50 @@ namespace searchcommands {
 
 using Strings = std::vector<std::string>;
 
+// A device dialog's filler that records its runs and refills.
+class RecordingDialogFiller : public CSearchDialogFillerCmd {
+public:
+    RecordingDialogFiller(int32_t targetId, CFormatter* formatter, const SearchDialogFillerIds& ids, Strings& log)
+        : CSearchDialogFillerCmd(targetId, std::unique_ptr<CFormatter>(formatter), ids), log_(log) {}
+    void Do() override { log_.push_back("fill"); }
+    void ShowStep(const int32_t& dialogId, bool forced) override {
+        log_.push_back("refill " + std::to_string(dialogId) + (forced ? " forced" : ""));
+    }
+
+private:
+    Strings& log_;
+};
+
 class SearchCommandsTest : public searchfill::SearchDialogFillerTest {
 protected:
+    // A device search dialog with the ID and a recording filler, which has run once.
+    CZorvatSearchDialogBase* SearchDialog(int32_t id, int32_t step) {
+        DeviceSearchFillerSlot& slot = ControlCommandMaker::zorvatSearchDialogFillerCmd;
+        DeviceSearchFillerSlot kept = slot;
+        slot.Fill([this](int32_t targetId, CFormatter* formatter, const SearchDialogFillerIds& ids, int32_t) {
+            return new RecordingDialogFiller(targetId, formatter, ids, fillerLog);
+        });
+        auto* dialog = new CZorvatTargetInputDialog(0, 0, Px(480), Px(272), root.get(), id);
+        slot = kept;
+        dialog->SetDisabled(false);
+        dialog->SetSearchState(step);
+        Handler().Process();
+        fillerLog.clear();
+        return dialog;
+    }
+    // The dialog's filler waits on the command handler.
+    static bool FillerWaits(const CZorvatSearchDialogBase& dialog) {
+        for (CGUICommand* command : Handler().GetCommands(CGUICommandHandler::Queue::Waiting)) {
+            if (command == dialog.GetFillerCommand()) return true;
+        }
+        return false;
+    }
+    // A three-line list in the dialog.
+    CNavComplexList* List3(CGUICompositeObject& parent, int32_t id) {
+        complexlist::ListShape shape;
+        shape.lineCount = 3;
+        return List(parent, id, shape);
+    }
     // A fresh screen and command handler, for the next row of a table.
     void Restart() {
         TearDown();
@@ -49,6 +93,8 @@ protected:
         }
         return names;
     }
+
+    Strings fillerLog;
 
 private:
     static testsupport::GuiObjectDesc Layout(int32_t id, bool withArrows) {
