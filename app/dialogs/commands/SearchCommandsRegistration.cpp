@@ -11,6 +11,8 @@
 #include "app/dialogs/commands/CNavValidateIntermediateSearchResultStreamableCmd.h"
 #include "app/dialogs/commands/CRouteNameSearchCmd.h"
 #include "app/dialogs/commands/CZorvatExecSearchDiaFillerCmd.h"
+#include "app/dialogs/commands/CZorvatWizardListCommand.h"
+#include "app/controls/ControlCommandMaker.h"
 #include "app/shell/UpperClasses.h"
 
 namespace {
@@ -30,6 +32,7 @@ const std::pair<upper::CommandSlot*, CGUICommand* (*)()> kSearchStreamedCommands
     {&upper::navValidateIntermediateSearchResultStreamableCmd,
      &MakeSearchCommand<CNavValidateIntermediateSearchResultStreamableCmd>},
     {&upper::zorvatExecSearchDiaFillerCmd, &MakeSearchCommand<CZorvatExecSearchDiaFillerCmd>},
+    {&upper::zorvatWizardListCommand, &MakeSearchCommand<CZorvatWizardListCommand>},
 };
 
 }  // namespace
@@ -43,6 +46,8 @@ void RegisterSearchCommands() {
     upper::zorvatExecSearchDiaFillerCmdFor.Fill([](int32_t dialogId, int32_t refillOnly, int32_t step) -> CGUICommand* {
         return new CZorvatExecSearchDiaFillerCmd(dialogId, refillOnly != 0, step);
     });
+    ControlCommandMaker::zorvatWizardListCommand.Fill(
+        [](int32_t listId) -> CGUICommand* { return new CZorvatWizardListCommand(listId); });
 }
 
 void UnregisterSearchCommands() {
@@ -51,4 +56,5 @@ void UnregisterSearchCommands() {
     upper::routeNameSearchCmd.Clear();
     upper::navExecSearchDiaFillerCmdFor.Clear();
     upper::zorvatExecSearchDiaFillerCmdFor.Clear();
+    ControlCommandMaker::zorvatWizardListCommand.Clear();
 }
