@@ -9,7 +9,11 @@
 #include "app/controls/animated/CNavHorizontalCyclicControl.h"
 #include "app/controls/dialogs/CZorvatTargetInputDialog.h"
 #include "app/dialogs/fillers/CSearchDialogFillerCmd.h"
+#include "app/formatters/input/PoiListCommands.h"
 #include "app/search/CurrentSearchCommands.h"
+#include "app/search/ISearchRequest.h"
+#include "app/search/SearchManager.h"
+#include "app/shell/states/CDialogStateStack.h"
 #include "gui/framework/CGUIButton.h"
 #include "tests/app/dialogs/fillers/SearchDialogFixture.h"
 #include "tests/support/writers/AnimatedControlWriter.h"
@@ -33,8 +37,76 @@ private:
     Strings& log_;
 };
 
+// A current search of the manager that only reports its kind.
+class KindRequest final : public ISearchRequest {
+public:
+    explicit KindRequest(int kind) : kind_(kind) {}
+    bool AddFiller(CBaseFillerCmd*) override { return true; }
+    bool HasFiller(CBaseFillerCmd*) override { return false; }
+    bool RemoveFiller(CBaseFillerCmd*) override { return true; }
+    bool RemoveAllFillers() override { return true; }
+    int GetRequestKind() override { return kind_; }
+    void Detach() override {}
+    bool Start() override { return true; }
+    bool Pause() override { return true; }
+    bool Resume() override { return true; }
+    bool Stop() override { return true; }
+    bool IsRunning() override { return false; }
+    int GetResultCount() override { return 0; }
+    int GetId() override { return 0; }
+
+private:
+    int kind_;
+};
+
+// A list box as the requester slot saw it.
+struct ListBoxSeen {
+    std::wstring title;
+    int32_t titleTextId = 0;
+    std::wstring text;
+    std::string formatter;
+    int requestKind = -1;
+    // The callback's new-search flag (-1: another callback).
+    int32_t newSearch = -1;
+    bool flag = false;
+};
+
 class SearchCommandsTest : public searchfill::SearchDialogFillerTest {
 protected:
+    void SetUp() override {
+        SearchDialogFillerTest::SetUp();
+        SearchManager::ResetForTesting();
+        CDialogStateStack::GetInstance()->SetCurrentType(0);
+        upper::listBoxRequester.Fill([this](const upper::ListBoxRequest& request) -> CGUICommand* {
+            ListBoxSeen seen;
+            seen.title = request.title;
+            seen.titleTextId = request.titleTextId;
+            seen.text = request.text;
+            seen.formatter = request.formatter ? Demangled(typeid(*request.formatter).name()) : "<none>";
+            seen.requestKind = request.request ? request.request->GetRequestKind() : -1;
+            if (auto* callback = dynamic_cast<CPoiListResultCmd*>(request.callback)) {
+                seen.newSearch = callback->GetCloseOnCancel();
+            }
+            seen.flag = request.flag;
+            seenBoxes.push_back(seen);
+            delete request.formatter;
+            return new searchfill::Made("list box");
+        });
+    }
+    void TearDown() override {
+        SearchDialogFillerTest::TearDown();
+        SearchManager::ResetForTesting();
+    }
+    // The manager's current search reports the kind.
+    static void CurrentSearchOfKind(int kind) {
+        SearchManager::GetInstance()->StartNewSearch(SearchRequestPtr(new KindRequest(kind)));
+    }
+    static std::string Demangled(const char* name) {
+        std::string text = name;
+        while (!text.empty() && text[0] >= '0' && text[0] <= '9') text.erase(0, 1);
+        return text;
+    }
+
     // A device search dialog with the ID and a recording filler, which has run once.
     CZorvatSearchDialogBase* SearchDialog(int32_t id, int32_t step) {
         DeviceSearchFillerSlot& slot = ControlCommandMaker::zorvatSearchDialogFillerCmd;
@@ -95,6 +167,7 @@ protected:
     }
 
     Strings fillerLog;
+    std::vector<ListBoxSeen> seenBoxes;
 
 private:
     static testsupport::GuiObjectDesc Layout(int32_t id, bool withArrows) {

@@ -14,6 +14,7 @@
 #include "app/formatters/map/RouteOverviewFormatters.h"
 #include "app/formatters/status/StatusBarFormatters.h"
 #include "app/formatters/text/CStreetNameFormatter.h"
+#include "gui/framework/CGUIText.h"
 #include "gui/framework/CGUITextField.h"
 #include "tests/app/dialogs/fillers/MapScreenFixture.h"
 
@@ -37,7 +38,7 @@ TripIndicatorData TripRecord(bool hidden, bool distanceHidden, bool arrivalHidde
     return data;
 }
 
-StreetNameData StreetRecord(const char* text, int32_t noData) {
+StreetNameData StreetNameRecord(const char* text, int32_t noData) {
     StreetNameData data;
     data.text = CGUIString(text);
     data.noData = noData;
@@ -152,18 +153,18 @@ protected:
 
 TEST_F(StreetFooterFillerTest, SameVisibilityOnlyReplacesTheTextAndAChangeRelaysTheFooter) {
     const int32_t height = Footer().GetHeight();
-    RunTo(StreetRecord("Main Street", 0));
+    RunTo(StreetNameRecord("Main Street", 0));
     EXPECT_EQ(LabelOf(kToStreetLine), "Main Street");
     EXPECT_EQ(Footer().GetHeight(), height);
 
     // Without the lower line the footer disappears; back again, it has its two lines.
-    RunTo(StreetRecord("ignored", 1));
+    RunTo(StreetNameRecord("ignored", 1));
     EXPECT_TRUE(Obj(kToStreetLine).IsInvisible());
     EXPECT_TRUE(Footer().IsInvisible());
     EXPECT_EQ(Footer().GetHeight(), 0);
     EXPECT_EQ(LabelOf(kToStreetLine), "Main Street");
 
-    RunTo(StreetRecord("High Street", 0));
+    RunTo(StreetNameRecord("High Street", 0));
     EXPECT_FALSE(Footer().IsInvisible());
     EXPECT_EQ(Footer().GetHeight(), height);
     EXPECT_EQ(LabelOf(kToStreetLine), "High Street");
@@ -171,7 +172,7 @@ TEST_F(StreetFooterFillerTest, SameVisibilityOnlyReplacesTheTextAndAChangeRelays
 }
 
 TEST_F(StreetFooterFillerTest, FromStreetLineKeepsAnEmptyTextVisible) {
-    RunOnce(new CFromStreetFooterFillerCmd(kFromStreetLine, Scripted(StreetRecord("", 0))));
+    RunOnce(new CFromStreetFooterFillerCmd(kFromStreetLine, Scripted(StreetNameRecord("", 0))));
     EXPECT_EQ(Flags(kFromStreetLine), "-");
     EXPECT_EQ(LabelOf(kFromStreetLine), "");
 }
@@ -179,8 +180,8 @@ TEST_F(StreetFooterFillerTest, FromStreetLineKeepsAnEmptyTextVisible) {
 TEST_F(StreetFooterFillerTest, BothFootersAreUntouchedOutsideTheNavigationView) {
     for (int32_t mode : {1, 2}) {
         SetMapMode(mode);
-        RunTo(StreetRecord("x", 1));
-        RunOnce(new CFromStreetFooterFillerCmd(kFromStreetLine, Scripted(StreetRecord("y", 1))));
+        RunTo(StreetNameRecord("x", 1));
+        RunOnce(new CFromStreetFooterFillerCmd(kFromStreetLine, Scripted(StreetNameRecord("y", 1))));
         EXPECT_EQ(Flags(kToStreetLine), "-");
         EXPECT_EQ(Flags(kFromStreetLine), "-");
         EXPECT_EQ(LabelOf(kToStreetLine), "old to");
@@ -192,7 +193,7 @@ TEST_F(StreetFooterFillerTest, FooterOutsideAStackingAreaFailsBeforeChangingAnyt
     CNavIntersection& footer = Footer();
     footer.GetParent()->RemoveObject(&footer);
     root->AddObject(&footer);
-    RunTo(StreetRecord("x", 1));
+    RunTo(StreetNameRecord("x", 1));
     EXPECT_EQ(errors.Errors(),
               (std::vector<std::string>{
                   "CToStreetFooterFillerCmd::Do: The Intersection has no stacking parent.\n",
@@ -201,7 +202,7 @@ TEST_F(StreetFooterFillerTest, FooterOutsideAStackingAreaFailsBeforeChangingAnyt
 
     // The text of a line that stays visible needs no stacking area.
     errors.Clear();
-    RunTo(StreetRecord("Main Street", 0));
+    RunTo(StreetNameRecord("Main Street", 0));
     EXPECT_EQ(LabelOf(kToStreetLine), "Main Street");
     EXPECT_TRUE(errors.Errors().empty());
 }
@@ -211,7 +212,7 @@ TEST_F(StreetFooterFillerTest, LineOutsideAFooterIsAnError) {
     area->GetParent()->RemoveObject(area);
     delete area;
     new CGUITextField(0, 0, 1 << 20, 1 << 20, CGUIString("alone"), root.get(), kFromStreetLine, 0);
-    RunOnce(new CFromStreetFooterFillerCmd(kFromStreetLine, Scripted(StreetRecord("x", 0))));
+    RunOnce(new CFromStreetFooterFillerCmd(kFromStreetLine, Scripted(StreetNameRecord("x", 0))));
     EXPECT_EQ(errors.Errors().front(),
               "CFromStreetFooterFillerCmd::Do: The parent Intersection pointer does not exist.\n");
     EXPECT_EQ(LabelOf(kFromStreetLine), "alone");
