@@ -11,6 +11,8 @@
 #include "app/dialogs/commands/CNavValidateIntermediateSearchResultStreamableCmd.h"
 #include "app/dialogs/commands/CRouteNameSearchCmd.h"
 #include "app/dialogs/commands/CZorvatExecSearchDiaFillerCmd.h"
+#include "app/dialogs/commands/CZorvatListSelectionCmd.h"
+#include "app/dialogs/commands/CZorvatToggleWizardBtnCommand.h"
 #include "app/dialogs/commands/CZorvatWizardListCommand.h"
 #include "app/controls/ControlCommandMaker.h"
 #include "app/shell/UpperClasses.h"
@@ -33,6 +35,7 @@ const std::pair<upper::CommandSlot*, CGUICommand* (*)()> kSearchStreamedCommands
      &MakeSearchCommand<CNavValidateIntermediateSearchResultStreamableCmd>},
     {&upper::zorvatExecSearchDiaFillerCmd, &MakeSearchCommand<CZorvatExecSearchDiaFillerCmd>},
     {&upper::zorvatWizardListCommand, &MakeSearchCommand<CZorvatWizardListCommand>},
+    {&upper::zorvatToggleWizardBtnCommand, &MakeSearchCommand<CZorvatToggleWizardBtnCommand>},
 };
 
 }  // namespace
@@ -46,6 +49,8 @@ void RegisterSearchCommands() {
     upper::zorvatExecSearchDiaFillerCmdFor.Fill([](int32_t dialogId, int32_t refillOnly, int32_t step) -> CGUICommand* {
         return new CZorvatExecSearchDiaFillerCmd(dialogId, refillOnly != 0, step);
     });
+    upper::zorvatListSelectionCmd.Fill(
+        [](const std::array<int32_t, 9>& ids) -> CGUICommand* { return new CZorvatListSelectionCmd(ids); });
     ControlCommandMaker::zorvatWizardListCommand.Fill(
         [](int32_t listId) -> CGUICommand* { return new CZorvatWizardListCommand(listId); });
 }
@@ -56,5 +61,6 @@ void UnregisterSearchCommands() {
     upper::routeNameSearchCmd.Clear();
     upper::navExecSearchDiaFillerCmdFor.Clear();
     upper::zorvatExecSearchDiaFillerCmdFor.Clear();
+    upper::zorvatListSelectionCmd.Clear();
     ControlCommandMaker::zorvatWizardListCommand.Clear();
 }

@@ -6,6 +6,13 @@
 #include "app/controls/lists/CNavComplexList.h"
 #include "app/dialogs/commands/MapCommandSteps.h"
 #include "app/dialogs/navigation/ZorvatSwitchDialogCommand.h"
+#include "app/formatters/search/SearchComponent.h"
+#include "app/formatters/search/SearchCreators.h"
+#include "app/search/SearchManager.h"
+#include "engine/routing/nearby/GeoResult.h"
+#include "engine/routing/nearby/SearchBase.h"
+#include "gui/framework/CGUICompositeObject.h"
+#include "search/facade/AddressSearch.h"
 #include "gui/framework/CGUIText.h"
 
 namespace mc = mapcommands;
@@ -39,6 +46,33 @@ CGUIString HeaderLine(const CNavComplexList& list, int32_t line) {
 
 void SetHeaderLine(CNavComplexList& list, int32_t line, const CGUIString& text) {
     if (CNavSearchInputField* field = HeaderField(list, line)) field->SetText(text);
+}
+
+namespace {
+
+void SetVisibleWithChildren(CGUIObject& object, bool visible) {
+    if (auto* composite = dynamic_cast<CGUICompositeObject*>(&object)) {
+        composite->SetInvisible(!visible, true);
+    } else {
+        object.SetInvisible(!visible);
+    }
+}
+
+}  // namespace
+
+void ShowWithChildren(CGUIObject& object) {
+    SetVisibleWithChildren(object, true);
+    mc::Raise(object);
+}
+
+void HideWithChildren(CGUIObject& object) { SetVisibleWithChildren(object, false); }
+
+int32_t CountBelowSelection(unsigned limit) {
+    const SearchManagerPtr manager = SearchManager::GetInstance();
+    const GeoResultPtr selected = manager ? manager->GetSelectedGeoResult() : nullptr;
+    const SearchBasePtr below = CreateSubResultSearch(selected, L"", 0);
+    const SearchComponentRef facade = CurrentSearchComponent();
+    return facade && below ? facade->CountResults(below, limit) : -1;
 }
 
 void QueueDeviceSwitch(int32_t fromDialog, int32_t toDialog, int32_t triggerObject) {

@@ -22,6 +22,12 @@ CNavComplexList& CheckedList(int32_t id);
 // The text of header line `line`; empty without header, line or text.
 CGUIString HeaderLine(const CNavComplexList& list, int32_t line);
 void SetHeaderLine(CNavComplexList& list, int32_t line, const CGUIString& text);
+// Shown or hidden with its children (a composite's); shown ones come to the front of their parent.
+void ShowWithChildren(CGUIObject& object);
+void HideWithChildren(CGUIObject& object);
+// The results below the search manager's selected result (a missing one gives an empty
+// search), counted up to limit (0: all); -1 when they cannot be counted.
+int32_t CountBelowSelection(unsigned limit);
 // A device switch (ZorvatSwitchDialogCommand) without follow-up, check flag set, queued for
 // one run.
 void QueueDeviceSwitch(int32_t fromDialog, int32_t toDialog, int32_t triggerObject);
