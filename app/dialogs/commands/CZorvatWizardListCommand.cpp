@@ -15,6 +15,7 @@
 #include "app/formatters/search/SearchListFormatters.h"
 #include "app/formatters/search/SearchResultRowFormatters.h"
 #include "app/formatters/search/WizardListRequests.h"
+#include "app/search/Forward.h"
 #include "app/search/ISearchRequest.h"
 #include "app/search/SearchManager.h"
 #include "app/shell/CFormatter.h"

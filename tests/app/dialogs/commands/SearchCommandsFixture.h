@@ -76,7 +76,7 @@ protected:
     void SetUp() override {
         SearchDialogFillerTest::SetUp();
         SearchManager::ResetForTesting();
-        CDialogStateStack::GetInstance()->SetCurrentType(0);
+        CDialogStateStack::ReleaseInstance();
         upper::listBoxRequester.Fill([this](const upper::ListBoxRequest& request) -> CGUICommand* {
             ListBoxSeen seen;
             seen.title = request.title;
@@ -96,6 +96,8 @@ protected:
     void TearDown() override {
         SearchDialogFillerTest::TearDown();
         SearchManager::ResetForTesting();
+        // The next suite starts with a fresh stack (current type -1).
+        CDialogStateStack::ReleaseInstance();
     }
     // The manager's current search reports the kind.
     static void CurrentSearchOfKind(int kind) {
