@@ -15,6 +15,8 @@
 #include "app/search/SearchManager.h"
 #include "app/shell/states/CDialogStateStack.h"
 #include "gui/framework/CGUIButton.h"
+#include "gui/framework/CGUIFactory.h"
+#include "gui/framework/CGUIStreamReader.h"
 #include "tests/app/dialogs/fillers/SearchDialogFixture.h"
 #include "tests/support/writers/AnimatedControlWriter.h"
 #include "tests/support/writers/GuiControlWriter.h"
@@ -114,6 +116,10 @@ protected:
         DeviceSearchFillerSlot& slot = ControlCommandMaker::zorvatSearchDialogFillerCmd;
         DeviceSearchFillerSlot kept = slot;
         slot.Fill([this](int32_t targetId, CFormatter* formatter, const SearchDialogFillerIds& ids, int32_t) {
+            if (nextDialogFormatter) {
+                delete formatter;
+                formatter = nextDialogFormatter.release();
+            }
             return new RecordingDialogFiller(targetId, formatter, ids, fillerLog);
         });
         auto* dialog = new CZorvatTargetInputDialog(0, 0, Px(480), Px(272), root.get(), id);
@@ -136,6 +142,25 @@ protected:
         complexlist::ListShape shape;
         shape.lineCount = 3;
         return List(parent, id, shape);
+    }
+    // The command element read through the device edition's factories (which know every id).
+    CGUICommand* Stream(const testsupport::GuiCommandElementDesc& element) {
+        RemoveFactories();
+        InstallFactories(FactoryEdition::Device);
+        testsupport::GuiStreamWriter out(testsupport::GuiStreamFormat::Binary);
+        testsupport::WriteGuiCommandElement(out, element);
+        EXPECT_EQ(out.Error(), "");
+        BytesStream stream(out.Bytes());
+        UseReader(testsupport::GuiStreamFormat::Binary).SetStream(&stream.file);
+        CGUICommand* command = nullptr;
+        try {
+            command = CGUIFactory::LoadCommandFromStream();
+        } catch (...) {
+            CGUIStreamReader::GetInstance()->ReleaseStream();
+            throw;
+        }
+        CGUIStreamReader::GetInstance()->ReleaseStream();
+        return command;
     }
     // A fresh screen and command handler, for the next row of a table.
     void Restart() {
@@ -169,6 +194,8 @@ protected:
     }
 
     Strings fillerLog;
+    // The formatter of the next SearchDialog's filler in place of the dialog's own.
+    std::unique_ptr<CFormatter> nextDialogFormatter;
     std::vector<ListBoxSeen> seenBoxes;
 
 private:
