@@ -6,7 +6,6 @@
 namespace {
 
 using searchcommands::SearchCommandsTest;
-using searchcommands::Strings;
 
 class WizardListTest : public SearchCommandsTest {
 protected:

@@ -75,6 +75,8 @@ struct ListBoxSeen {
 
 class SearchCommandsTest : public searchfill::SearchDialogFillerTest {
 protected:
+    using Strings = searchcommands::Strings;
+
     void SetUp() override {
         SearchDialogFillerTest::SetUp();
         SearchManager::ResetForTesting();

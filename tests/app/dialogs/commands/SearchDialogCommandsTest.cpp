@@ -14,7 +14,6 @@
 namespace {
 
 using searchcommands::SearchCommandsTest;
-using searchcommands::Strings;
 
 // The command with target input data of the test's choice (none: the data fails).
 class ScriptedExec : public CZorvatExecSearchDiaFillerCmd {

@@ -23,7 +23,6 @@
 namespace {
 
 using searchcommands::SearchCommandsTest;
-using searchcommands::Strings;
 using searchfill::Made;
 
 constexpr int32_t kHint = 70;
