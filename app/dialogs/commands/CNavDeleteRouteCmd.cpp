@@ -7,9 +7,7 @@
 
 namespace mc = mapcommands;
 
-void CNavDeleteRouteCmd::ReadFromStream() {
-    ReadControlVersion("CNavDeleteRouteCmd::ReadFromStream");
-}
+void CNavDeleteRouteCmd::ReadFromStream() { ReadControlVersion("CNavDeleteRouteCmd::ReadFromStream"); }
 
 void CNavDeleteRouteCmd::Do() {
     try {

@@ -59,7 +59,9 @@ void CNavHandleMapOptionsCmd::Run() {
             mc::Queue(new CCheckSimulationFillerCmd(kOptionsSimulationButtonObject,
                                                     std::make_unique<CSimulationDistanceFormatter>()));
             break;
-        case kStoreRouteButton: OpenPopup(kOptionsStoreRoutePopup, true, new CNavHandleStoreRoutePopupCmd(0, 0, 0, true)); break;
+        case kStoreRouteButton:
+            OpenPopup(kOptionsStoreRoutePopup, true, new CNavHandleStoreRoutePopupCmd(0, 0, 0, true));
+            break;
         case kSaveTargetButton:
             OpenPopup(kOptionsSaveTargetPopup, true,
                       new CNavHandleSaveTargetPopupCmd(0, 3, 0, true, false, PlanHasKindOneTarget(), false));

@@ -72,7 +72,9 @@ void CZorvatExecSearchDiaFillerCmd::Do() {
 }
 
 void CZorvatExecSearchDiaFillerCmd::Run() {
-    if (dialogObjectId_ == kExecSwitchingDialog && !refillOnly_) ws::QueueDeviceSwitch(kExecFromDialog, kExecToDialog, kExecSwitchTrigger);
+    if (dialogObjectId_ == kExecSwitchingDialog && !refillOnly_) {
+        ws::QueueDeviceSwitch(kExecFromDialog, kExecToDialog, kExecSwitchTrigger);
+    }
     CZorvatSearchDialogBase* dialog = ws::FindDialog(dialogObjectId_);
     if (dialog == nullptr) return;
     CBaseFillerCmd* filler = dialog->GetFillerCommand();

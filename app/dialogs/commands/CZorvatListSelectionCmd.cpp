@@ -118,11 +118,13 @@ void CZorvatListSelectionCmd::OpenCategoryList(CZorvatSearchDialogBase& wizard) 
     box.callback = new CPoiListResultCmd(1);
     if (hasResults) {
         box.formatter = new CPoiSubCategoryFormatter();
-        box.request = SearchRequestPtr(new CPoiCategorySearchRequest(CGUIString(), kBackCategoryMode, kBackCategoryBatch));
+        box.request =
+            SearchRequestPtr(new CPoiCategorySearchRequest(CGUIString(), kBackCategoryMode, kBackCategoryBatch));
         box.flag = false;
     } else {
         box.formatter = new CPoiCategoryFormatter();
-        box.request = SearchRequestPtr(new CPoiByNameSearchRequest(CGUIString(), kBackCategoryMode, kBackCategoryBatch));
+        box.request =
+            SearchRequestPtr(new CPoiByNameSearchRequest(CGUIString(), kBackCategoryMode, kBackCategoryBatch));
         box.flag = true;
     }
     CGUICommand* requester = upper::listBoxRequester.Create(box);

@@ -48,11 +48,15 @@ WizardListParts PartsOf(int32_t listId, const CGUIString& text, int currentKind,
     WizardListParts parts;
     switch (listId) {
         case 52:
-            if (currentKind != CNameTreeSearchRequest::kRequestKind) parts.request = SearchRequestPtr(new CNameTreeSearchRequest(text, kWizardBatch));
+            if (currentKind != CNameTreeSearchRequest::kRequestKind) {
+                parts.request = SearchRequestPtr(new CNameTreeSearchRequest(text, kWizardBatch));
+            }
             parts.formatter = new CNameTreeListFormatter();
             break;
         case 131:
-            if (currentKind != 1 && currentKind != 2) parts.request = SearchRequestPtr(new CStreetSearchRequest(text, kWizardBatch));
+            if (currentKind != 1 && currentKind != 2) {
+                parts.request = SearchRequestPtr(new CStreetSearchRequest(text, kWizardBatch));
+            }
             parts.formatter = new CStreetListFormatter();
             break;
         case 49:
@@ -79,7 +83,8 @@ WizardListParts PartsOf(int32_t listId, const CGUIString& text, int currentKind,
             break;
         case 123:
             if (none && (stateType == kCategoryState || stateType == kAroundState)) {
-                parts.request = SearchRequestPtr(new CPoiCategorySearchRequest(text, stateType == kCategoryState ? 0 : 2, kWizardBatch));
+                parts.request = SearchRequestPtr(
+                    new CPoiCategorySearchRequest(text, stateType == kCategoryState ? 0 : 2, kWizardBatch));
             }
             parts.formatter = new CPoiCategoryFormatter();
             parts.withText = false;

@@ -42,8 +42,10 @@ const std::pair<upper::CommandSlot*, CGUICommand* (*)()> kSearchStreamedCommands
 
 void RegisterSearchCommands() {
     for (const auto& [slot, creator] : kSearchStreamedCommands) slot->Fill(creator);
-    upper::navHandleMapOptionsCmdFor.Fill([](int32_t button) -> CGUICommand* { return new CNavHandleMapOptionsCmd(button); });
-    upper::routeNameSearchCmd.Fill([](int32_t value) -> CNavListSearchCommand* { return new CRouteNameSearchCmd(value); });
+    upper::navHandleMapOptionsCmdFor.Fill(
+        [](int32_t button) -> CGUICommand* { return new CNavHandleMapOptionsCmd(button); });
+    upper::routeNameSearchCmd.Fill(
+        [](int32_t value) -> CNavListSearchCommand* { return new CRouteNameSearchCmd(value); });
     upper::navExecSearchDiaFillerCmdFor.Fill(
         [](int32_t dialogId) -> CGUICommand* { return new CNavExecSearchDiaFillerCmd(dialogId); });
     upper::zorvatExecSearchDiaFillerCmdFor.Fill([](int32_t dialogId, int32_t refillOnly, int32_t step) -> CGUICommand* {

@@ -30,8 +30,8 @@ using OptionStrings = std::vector<std::string>;
 std::string OptionKind(CGUICommand* command) {
     if (auto* load = dynamic_cast<CNavLoadPopupCmd*>(command)) {
         std::string text = "load " + std::to_string(load->GetPopupDialogId()) + " " +
-                           std::to_string(load->GetParentObjectId()) + " " + std::to_string(load->GetFadeRectangleId()) +
-                           (load->LoadsKeyboard() ? " keyboard" : "");
+                           std::to_string(load->GetParentObjectId()) + " " +
+                           std::to_string(load->GetFadeRectangleId()) + (load->LoadsKeyboard() ? " keyboard" : "");
         CGUICommand* handler = load->GetFollowUp();
         if (auto* save = dynamic_cast<CNavHandleSaveTargetPopupCmd*>(handler)) {
             text += " -> save target " + std::to_string(save->GetKind()) + (save->StoresRouteStop() ? " plan" : "");
@@ -58,8 +58,8 @@ protected:
         RoutePlanningTest::SetUp();
         RegisterDialogs();
         upper::navHandleSettingsPopupCmdFor.Fill([this](int32_t a, int32_t b, int32_t c) -> CGUICommand* {
-            return new routeplanningtest::StubCommand("settings " + std::to_string(a) + " " + std::to_string(b) +
-                                                      " " + std::to_string(c));
+            return new routeplanningtest::StubCommand("settings " + std::to_string(a) + " " + std::to_string(b) + " " +
+                                                      std::to_string(c));
         });
         errors.Clear();
     }

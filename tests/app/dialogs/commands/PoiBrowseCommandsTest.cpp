@@ -59,10 +59,16 @@ TEST_F(PoiBrowseTest, EachClosedListLeadsToTheNextOrBack) {
         int32_t count;
         std::string next;
     };
-    const Row rows[] = {{1, true, 0, "L3"},  {1, true, 5, "L2"},  {1, true, -1, "L2"},
-                        {1, false, 5, "zorvat 4>8 116"},          {2, true, 0, "L3"},
-                        {2, false, 5, "L1"}, {3, true, 5, "zorvat 4>64 497"},
-                        {3, false, 0, "L1"}, {3, false, 5, "L2"}, {3, false, -1, "L2"},
+    const Row rows[] = {{1, true, 0, "L3"},
+                        {1, true, 5, "L2"},
+                        {1, true, -1, "L2"},
+                        {1, false, 5, "zorvat 4>8 116"},
+                        {2, true, 0, "L3"},
+                        {2, false, 5, "L1"},
+                        {3, true, 5, "zorvat 4>64 497"},
+                        {3, false, 0, "L1"},
+                        {3, false, 5, "L2"},
+                        {3, false, -1, "L2"},
                         {7, true, 5, ""}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.level) + (row.chosen ? " chosen " : " aborted ") + std::to_string(row.count));

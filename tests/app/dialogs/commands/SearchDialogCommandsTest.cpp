@@ -19,7 +19,8 @@ using searchcommands::SearchCommandsTest;
 class ScriptedExec : public CZorvatExecSearchDiaFillerCmd {
 public:
     ScriptedExec(int32_t dialog, bool refillOnly, int32_t step, const SearchDialogData* data)
-        : CZorvatExecSearchDiaFillerCmd(dialog, refillOnly, step), data_(data ? *data : SearchDialogData()),
+        : CZorvatExecSearchDiaFillerCmd(dialog, refillOnly, step),
+          data_(data ? *data : SearchDialogData()),
           hasData_(data != nullptr) {}
 
 protected:
@@ -51,9 +52,9 @@ TEST_F(SearchDialogCommandsTest, EachDialogStepsByItsTableAndQueuesItsFiller) {
         int32_t from;
         int32_t to;
     };
-    const Row rows[] = {{894, 0, 1}, {894, 1, 2}, {894, 2, 3}, {894, 3, 6}, {894, 4, 6}, {894, 6, 6}, {894, 5, 5},
-                        {939, 0, 1}, {939, 1, 2}, {939, 2, 3}, {939, 3, 4}, {939, 4, 6}, {939, 6, 6},
-                        {935, 0, 1}, {935, 1, 2}, {935, 2, 6}, {935, 3, 3}, {600, 2, 2}};
+    const Row rows[] = {{894, 0, 1}, {894, 1, 2}, {894, 2, 3}, {894, 3, 6}, {894, 4, 6}, {894, 6, 6},
+                        {894, 5, 5}, {939, 0, 1}, {939, 1, 2}, {939, 2, 3}, {939, 3, 4}, {939, 4, 6},
+                        {939, 6, 6}, {935, 0, 1}, {935, 1, 2}, {935, 2, 6}, {935, 3, 3}, {600, 2, 2}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.dialog) + " from " + std::to_string(row.from));
         Restart();

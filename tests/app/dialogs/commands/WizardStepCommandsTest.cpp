@@ -134,8 +134,8 @@ TEST_F(WizardStepsTest, PoiListKeepsTheFinishCommandAndQueuesTheFinalCheck) {
         wizard->SetNextDialogID(inputKind);
         Forward(939, new Made("finish"));
         EXPECT_EQ(wizard->GetSearchState(), 3);
-        EXPECT_EQ(FinalCheck(), std::string(inputKind == 11 ? "zorvat 7>64 1124" : "zorvat 7>64 504") +
-                                    " | T166 -> refill 939");
+        EXPECT_EQ(FinalCheck(),
+                  std::string(inputKind == 11 ? "zorvat 7>64 1124" : "zorvat 7>64 504") + " | T166 -> refill 939");
     }
     // Any other list 2 drops it.
     Restart();
