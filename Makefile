@@ -1,4 +1,4 @@
-# Entry points: make test | make build | make run | make demo-data | make bench | make test-release | make tsan | make ci | make fuzz
+# Entry points: make test | make build | make run | make demo-data | make bench | make test-release | make tsan | make tsan-ci | make ci | make fuzz
 # Build notes and measured times: docs/BUILD.md
 JOBS ?= $(shell nproc)
 CMAKE ?= cmake
@@ -11,7 +11,7 @@ generator = $(if $(wildcard $(1)/CMakeCache.txt),,$(if $(shell command -v ninja 
 FIXED_SEEDS = QELMO_SHUFFLE_SEEDS="1 2 3"
 RUN_TESTS = QELMO_TEST_JOBS=$(JOBS) bash scripts/run-tests
 
-.PHONY: all deps bench-deps fuzz-deps test build run demo-data bench test-release tsan tsan-build ci fuzz clean
+.PHONY: all deps bench-deps fuzz-deps test build run demo-data bench test-release tsan tsan-build tsan-ci ci fuzz clean
 
 all: build
 
@@ -45,13 +45,31 @@ test-release: deps
 tsan: tsan-build
 	$(TSAN_ENV) $(FIXED_SEEDS) $(RUN_TESTS) build/tsan
 
+# CI's share of `make tsan` (a cold CI run on 2 cores has room for it, not for all of it; the
+# times are in docs/BUILD.md): the suites whose code starts threads and the fuzz replays of
+# the entries that drive threads, under one seed. Left to `make tsan`: the routing suite
+# (about ten minutes under ThreadSanitizer, mostly its single-threaded route tables) and the
+# suites of the tools and data, which start no threads.
+TSAN_CI_SUITES = platform_tests foundation_tests mapdb_tests addressdb_tests tmc_tests \
+	tmcmanager_tests positioning_tests guidance_tests render_tests navcore_tests \
+	guiframework_tests navcoregui_tests shell_tests controls_tests dialogs_tests qelmo_tests \
+	formatters_tests phone_tests search_tests searchgui_tests hwabstraction_tests desktop_tests \
+	fuzz_seeds.animation_commands fuzz_seeds.gps_byte_sources fuzz_seeds.hands_free_messages \
+	fuzz_seeds.tmc_receivers
+TSAN_CI_SEEDS ?= 1
+empty :=
+space := $(empty) $(empty)
+TSAN_CI_NAMES = ^($(subst .,\.,$(subst $(space),|,$(strip $(TSAN_CI_SUITES)))))$$
+tsan-ci: tsan-build
+	$(TSAN_ENV) QELMO_SHUFFLE_SEEDS="$(TSAN_CI_SEEDS)" $(RUN_TESTS) build/tsan -R '$(TSAN_CI_NAMES)'
+
 tsan-build: deps
 	$(CMAKE) $(call generator,build/tsan) -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQELMO_TSAN=ON -DQELMO_TESTS=ON
 	$(CMAKE) --build build/tsan -j $(JOBS)
 
 # What CI runs (.ci/run): the sanitizer suites, the shipped configuration's suites, and the
-# ThreadSanitizer build.
-ci: test test-release tsan-build
+# threaded suites under ThreadSanitizer.
+ci: test test-release tsan-ci
 
 build: deps
 	$(CMAKE) $(call generator,build/release) -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQELMO_TESTS=OFF

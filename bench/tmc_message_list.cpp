@@ -37,6 +37,9 @@ constexpr int kCountries = 4;
 // A manager holding the entries; the distances along the route come from a map.
 class BenchTmc final : public testsupport::FakeStatusTmc, public TmcEntryOwner {
 public:
+    ~BenchTmc() override { link->Detach(); }
+    std::shared_ptr<TmcEntryOwnerLink> link = std::make_shared<TmcEntryOwnerLink>(this);
+
     bool GetMessage(int32_t key, TmcMessageRef& out) override {
         out = nullptr;
         for (const TmcMessageRef& entry : entries) {
@@ -99,7 +102,7 @@ struct TrafficScene {
             entry->kind = i % 3;
             entry->country = i % kCountries;
             entry->value = i % 4;
-            entry->owner = tmc.Get();
+            entry->owner = tmc->link;
             entry->headline = L"A" + std::to_wstring(i % 99 + 1) + L" Northbridge - Eastfield, between junction " +
                               std::to_wstring(i) + L" and " + std::to_wstring(i + 1);
             for (size_t t = 0; t < entry->texts.size(); ++t) {

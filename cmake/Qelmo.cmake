@@ -15,6 +15,9 @@ set(QELMO_TEST_UNITY_BATCH 32 CACHE STRING "Test sources in one unity batch, on 
 # QELMO_UNITY_SCOPE to "folder".
 set(QELMO_UNITY_SCOPE "target" CACHE STRING "What the sources of one unity batch share: folder or target")
 set_property(CACHE QELMO_UNITY_SCOPE PROPERTY STRINGS folder target)
+# The targets' batched sources for scripts/check-local-names, written afresh by each
+# configure (qelmo_unity), so a target left out of this one leaves no stale list.
+file(REMOVE_RECURSE "${CMAKE_BINARY_DIR}/unity-sources")
 option(QELMO_PCH "Precompile GoogleTest and the common standard headers for the test suites" ON)
 # How CTest sees the suites: each suite is one process in shuffled order (a sanitizer test
 # binary costs a noticeable fraction of a second just to start, so thousands of one-test
@@ -129,6 +132,7 @@ function(qelmo_unity target)
   set(result "")
   set(batch "")
   set(batch_dir "")
+  set(batched "")
   set(index 0)
   set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/${target}.unity")
   get_target_property(size ${target} QELMO_UNITY_BATCH)
@@ -191,6 +195,7 @@ function(qelmo_unity target)
       set(batch_dir "${dir}")
     endif()
     list(APPEND batch "${rel}")
+    list(APPEND batched "${rel}")
     list(LENGTH batch n)
     string(MD5 digest "${rel}")
     string(SUBSTRING "${digest}" 0 6 digest)
@@ -200,6 +205,9 @@ function(qelmo_unity target)
     endif()
   endforeach()
   qelmo_unity_flush()
+  # What scripts/check-local-names reads: the sources that may meet in a batch.
+  list(JOIN batched "\n" listed)
+  file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/unity-sources/${target}.txt" CONTENT "scope ${scope}\n${listed}\n")
   set_property(TARGET ${target} PROPERTY SOURCES ${result})
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
 endfunction()

@@ -19,13 +19,19 @@ namespace fuzzinput {
 
 // A fresh temporary folder, made the device root on first use and kept for the whole run,
 // removed at a normal exit. It lies in memory (/dev/shm) where there is one: entries
-// write their files for every input, and readers that save sync them.
+// write their files for every input, and readers that save sync them. QELMO_FUZZ_TMP
+// names the folder to make it in instead: scripts/fuzz-run gives each run its own and
+// removes it afterwards, however the run ended (libFuzzer leaves through _Exit on a
+// finding, a timeout or a signal, past this folder's removal).
 inline const std::string& DeviceRoot() {
     static const std::string root = [] {
         std::error_code ignored;
+        const char* given = std::getenv("QELMO_FUZZ_TMP");
         const std::filesystem::path shm = "/dev/shm";
         const std::filesystem::path base =
-            std::filesystem::is_directory(shm, ignored) ? shm : std::filesystem::temp_directory_path();
+            given != nullptr && std::filesystem::is_directory(given, ignored) ? std::filesystem::path(given)
+            : std::filesystem::is_directory(shm, ignored)                     ? shm
+                                                                              : std::filesystem::temp_directory_path();
         std::string pattern = (base / "qelmo-fuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
         platform::SetDeviceRoot(pattern);

@@ -43,6 +43,8 @@ void ParseFromMemory(const uint8_t* data, size_t size) {
 void MountAndRead(const uint8_t* data, size_t size) {
     fuzzinput::WriteDeviceFile("f.sfs", data, size);
     SFS_IsArchive(L"\\f.sfs");
+    // The start-up check walks the same tables, and more of them.
+    (void)SFS_CheckArchive(L"\\f.sfs");
     if (!SFS_Mount(L"\\f.sfs", L"\\M", platform::kGenericRead, platform::kShareRead, kSfsReadBuffered)) return;
     std::vector<std::wstring> names;
     ListArchiveFileNames(L"\\f.sfs", names);

@@ -7,6 +7,9 @@
 #include "app/controls/commands/CNavCloseRollMenuCommand.h"
 #include "app/dialogs/UpperClasses.h"
 #include "app/dialogs/commands/CommandsRegistration.h"
+#include "app/dialogs/commands/EraseCommandsRegistration.h"
+#include "app/dialogs/commands/KeyCommandsRegistration.h"
+#include "app/dialogs/commands/SettingsCommandsRegistration.h"
 #include "app/dialogs/commands/SearchCommandsRegistration.h"
 #include "app/dialogs/fillers/CCalculateRouteModeFillerCmd.h"
 #include "app/dialogs/fillers/CComplexListFillerCmd.h"
@@ -168,6 +171,12 @@ void RegisterDialogs() {
     RegisterNavigationCommands();
     RegisterRequesters();
     RegisterGeneralCommands();
+    // The keys, the volume bar and the small GUI commands.
+    RegisterKeyCommands();
+    // The settings and selection dialogs' commands.
+    RegisterSettingsCommands();
+    // The erase questions, the address book's popups and the stored-route dialogs.
+    RegisterEraseCommands();
     // Map options, search dialog and wizard commands.
     RegisterSearchCommands();
     // The destination dialogs' searches.
@@ -207,6 +216,9 @@ void UnregisterDialogs() {
     UnregisterNavigationCommands();
     UnregisterRequesters();
     UnregisterGeneralCommands();
+    UnregisterKeyCommands();
+    UnregisterSettingsCommands();
+    UnregisterEraseCommands();
     UnregisterSearchCommands();
     UnregisterDialogSearches();
     // Settings pages.

@@ -32,6 +32,8 @@ SwitchToSlot zorvatSwitchToMoreDestinationsCommand("CZorvatSwitchToMoreDestinati
 SwitchToSlot zorvatSwitchToRouteStopMenuCommand("CZorvatSwitchToRouteStopMenuCommand");
 SwitchToSlot zorvatSwitchToMoreRouteStopsCommand("CZorvatSwitchToMoreRouteStopsCommand");
 SwitchToSlot zorvatSwitchToTMCStatusDialogCommand("CZorvatSwitchToTMCStatusDialogCommand");
+IntCommandSlot zorvatHandleTMCStatusCmdFor("CZorvatHandleTMCStatusCmd");
+CallSlot<bool()> searchInfoProviderAvailable("SearchManager::GetInfoProvider");
 FillerSlot zorvatBluetoothPhoneButtonFillerCmd("CZorvatBluetoothPhoneButtonFillerCmd");
 CreatorSlot<CNavListSearchCommand*(int32_t value)> routeNameSearchCmd("CRouteNameSearchCmd");
 CreatorSlot<CGUICommand*(int32_t objectId, const CGUIString& text)> zorvatBTCallingDialogFillerCmd(
@@ -63,6 +65,7 @@ CreatorSlot<CGUICommand*(int32_t, CountedPtr<CSettingsPage>)> commitSettingsPage
 // Settings list and traffic fillers.
 CreatorSlot<CGUICommand*(CNavSettingsControl*)> navHandleSettingsControlCommandsFor(
     "CNavHandleSettingsControlCommands");
+IntIntIntCommandSlot navHandleSettings2PopupCmdFor("CNavHandleSettings2PopupCmd");
 IntIntCommandSlot navHandleTMCDetailPopupCmdFor("CNavHandleTMCDetailPopupCmd");
 IntCommandSlot navToggleTMCMessageModeCmdFor("CNavToggleTMCMessageModeCmd");
 

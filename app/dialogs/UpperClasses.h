@@ -49,6 +49,14 @@ extern SwitchToSlot zorvatSwitchToRoutePlanningDialogCommand,
     zorvatSwitchToMoreRouteStopsCommand,
     zorvatSwitchToTMCStatusDialogCommand;
 
+// CZorvatHandleTMCStatusCmd (value), made in code: the traffic status dialog's handler; the
+// factories' default one is the shell's zorvatHandleTMCStatusCmd.
+extern IntCommandSlot zorvatHandleTMCStatusCmdFor;
+
+// SearchManager::GetInfoProvider, then the result of its query (0, 1) and the result's
+// availability: whether the route planning offers detail information (963). Unfilled: none.
+extern CallSlot<bool()> searchInfoProviderAvailable;
+
 // CZorvatBluetoothPhoneButtonFillerCmd (object ID, phone button formatter it owns): the
 // target selection dialog's phone button.
 extern FillerSlot zorvatBluetoothPhoneButtonFillerCmd;
@@ -135,6 +143,9 @@ extern CreatorSlot<CGUICommand*(int32_t mode, CountedPtr<CSettingsPage> page)> c
 // CNavHandleSettingsControlCommands (the settings control it is bound to): a settings
 // row's click command.
 extern CreatorSlot<CGUICommand*(CNavSettingsControl* control)> navHandleSettingsControlCommandsFor;
+// CNavHandleSettings2PopupCmd (control object ID, 0, 0): the settings control's selection
+// popup handler.
+extern IntIntIntCommandSlot navHandleSettings2PopupCmdFor;
 // CNavHandleTMCDetailPopupCmd (action, message ID): the traffic detail popup's handler.
 extern IntIntCommandSlot navHandleTMCDetailPopupCmdFor;
 // CNavToggleTMCMessageModeCmd (message ID): a traffic row's avoid toggle.

@@ -9,6 +9,7 @@
 #include "app/shell/CApplyStartupSettingsCmd.h"
 #include "engine/guidance/advisor/ZiduvavFactory.h"
 #include "engine/positioning/service/PositioningService.h"
+#include "engine/render/map/RenderMapDrawer.h"
 #include "navcore/audio/AudioPlayer.h"
 #include "navcore/config/NavServerConfigImpl.h"
 #include "navcore/logbook/LogFacilityImpl.h"
@@ -22,6 +23,8 @@
 void RegisterUpperLibraries() {
     // The onboard server makes its positioning service and advice generators through these.
     RegisterPositioningService();
+    // The overmap drawers stand in front of the renderer's drawer.
+    RegisterRenderMapDrawer();
     RegisterAdviceGenerators();
     RegisterNavServerConfig();
     RegisterAudioPlayerCreator();

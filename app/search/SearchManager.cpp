@@ -94,27 +94,35 @@ void SearchManager::EraseEntry(int32_t id, const SearchRequestPtr& request) {
 
 void SearchManager::StartNewSearch(SearchRequestPtr request) {
     if (!request) return;
-    RecursiveLockGuard guard(lock_);
-    SearchRequestPtr previous = currentSearch_;
-    const bool dropPrevious = previous && previous->GetResultCount() == 0;
+    SearchRequestPtr dropped;
     int32_t previousId = 0;
-    if (previous) {
-        previousId = previous->GetId();
-        previous->Detach();
-    }
-    activeSearches_.emplace(request->GetId(), request);
-    currentSearch_ = request;
-    selectedResultId_ = 0;
-    request->Start();
-    if (dropPrevious && previous != request) {
-        auto found = activeSearches_.find(previousId);
-        if (found != activeSearches_.end()) {
-            // Held here: releasing the fillers may come back through UnregisterUpdateCommand.
-            SearchRequestPtr dropped = found->second;
-            dropped->RemoveAllFillers();
-            EraseEntry(previousId, dropped);
+    {
+        RecursiveLockGuard guard(lock_);
+        SearchRequestPtr previous = currentSearch_;
+        const bool dropPrevious = previous && previous->GetResultCount() == 0;
+        if (previous) {
+            previousId = previous->GetId();
+            previous->Detach();
+        }
+        activeSearches_.emplace(request->GetId(), request);
+        currentSearch_ = request;
+        selectedResultId_ = 0;
+        request->Start();
+        if (dropPrevious && previous != request) {
+            auto found = activeSearches_.find(previousId);
+            if (found != activeSearches_.end()) dropped = found->second;
         }
     }
+    if (!dropped) return;
+    ReleaseFillers(dropped);
+    RecursiveLockGuard guard(lock_);
+    EraseEntry(previousId, dropped);
+}
+
+void SearchManager::ReleaseFillers(const SearchRequestPtr& request) {
+    // Never under our lock: releasing unregisters the fillers, and the registry holds its
+    // lock while it calls back into UnregisterUpdateCommand, so its lock comes before ours.
+    request->RemoveAllFillers();
 }
 
 SearchRequestPtr SearchManager::GetCurrentSearch() {
@@ -129,32 +137,39 @@ bool SearchManager::HasCurrentSearch() {
 
 bool SearchManager::RemoveCurrentSearch(SearchRequestPtr request) {
     if (!request) return false;
-    RecursiveLockGuard guard(lock_);
-    if (request->IsRunning()) request->Stop();
     const int32_t id = request->GetId();
-    request->Detach();
     bool erased = false;
-    auto found = activeSearches_.find(id);
-    if (found != activeSearches_.end() && found->second == request) {
-        request->RemoveAllFillers();
-        EraseEntry(id, request);
-        erased = true;
+    {
+        RecursiveLockGuard guard(lock_);
+        if (request->IsRunning()) request->Stop();
+        request->Detach();
+        auto found = activeSearches_.find(id);
+        erased = found != activeSearches_.end() && found->second == request;
+        if (currentSearch_ == request) currentSearch_ = nullptr;
     }
-    if (currentSearch_ == request) currentSearch_ = nullptr;
-    return erased;
+    if (!erased) return false;
+    ReleaseFillers(request);
+    RecursiveLockGuard guard(lock_);
+    EraseEntry(id, request);
+    return true;
 }
 
 bool SearchManager::RemoveSearch(int32_t resultId) {
     DebugTrace(L"Trying to remove Search\n");
-    RecursiveLockGuard guard(lock_);
-    const auto listId = static_cast<int32_t>(GeoResultProxy::ListIdOf(static_cast<uint32_t>(resultId)));
-    auto found = activeSearches_.find(listId);
-    if (found == activeSearches_.end()) return false;
-    SearchRequestPtr request = found->second;
-    if (request->IsRunning()) request->Stop();
-    request->RemoveAllFillers();
-    if (currentSearch_ == request) currentSearch_ = nullptr;
-    DebugTrace(L"Removed Search. Number of active searches: %i\n", static_cast<int>(activeSearches_.size()));
+    SearchRequestPtr request;
+    size_t active = 0;
+    {
+        RecursiveLockGuard guard(lock_);
+        const auto listId = static_cast<int32_t>(GeoResultProxy::ListIdOf(static_cast<uint32_t>(resultId)));
+        auto found = activeSearches_.find(listId);
+        if (found == activeSearches_.end()) return false;
+        request = found->second;
+        if (request->IsRunning()) request->Stop();
+        if (currentSearch_ == request) currentSearch_ = nullptr;
+        active = activeSearches_.size();
+    }
+    ReleaseFillers(request);
+    DebugTrace(L"Removed Search. Number of active searches: %i\n", static_cast<int>(active));
     return true;
 }
 

@@ -110,6 +110,8 @@ private:
     std::vector<std::pair<int32_t, SearchRequestPtr>> Snapshot();
     // Erases the entry of id when it still holds request.
     void EraseEntry(int32_t id, const SearchRequestPtr& request);
+    // Called without the lock.
+    static void ReleaseFillers(const SearchRequestPtr& request);
 
     RecursiveLock lock_;
     SearchRequestPtr currentSearch_;

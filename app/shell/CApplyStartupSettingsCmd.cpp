@@ -8,6 +8,7 @@
 #include "app/shell/CGeneralHelper.h"
 #include "app/shell/CommandRemoval.h"
 #include "app/shell/IStartupCore.h"
+#include "app/shell/StartupArchiveCheck.h"
 #include "app/shell/UpperClasses.h"
 #include "app/shell/routing/QueuedCommands.h"
 #include "app/shell/controller/CNavAppController.h"
@@ -304,6 +305,8 @@ void CApplyStartupSettingsCmd::ApplySettings(IStartupCore& core) {
     ApplyGpsPort(core, settings);
 
     OpenFirstMap(core, *controller, manager.Get());
+    // A cut or missing archive is named now, not at the first read that fails.
+    static_cast<void>(CheckStartupArchives(core, *controller));
     ApplyMapFiles(core, settings, controller->IsMapUsable());
     StartSimulations(core, settings);
     const bool menuAnimation = settings.Bool(SettingsStore::kUserSettings, kMenuAnimationKey);

@@ -49,6 +49,12 @@ public:
     bool CreateMainWindow();
     static uint32_t RegisterWindowClass();
     platform::WindowHandle GetMainWindow() const { return mainWindow_; }
+    // True once CreateMainWindow found another instance and handed over to it.
+    bool FoundOtherInstance() const { return foundOtherInstance_; }
+
+    // The trace log's file, opened by Init once the single-instance test has passed, so
+    // that a second instance leaves the running one's log alone. None: no log file.
+    void SetLogFileName(const char* fileName) { logFileName_ = fileName; }
 
 protected:
     enum class Edition { General, Device };
@@ -63,6 +69,8 @@ private:
     int showCommand_ = 0;
     platform::WindowHandle mainWindow_ = nullptr;
     intptr_t reserved_ = 0;
+    bool foundOtherInstance_ = false;
+    const char* logFileName_ = nullptr;
 };
 
 // The main window's procedure.

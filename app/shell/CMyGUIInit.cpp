@@ -107,6 +107,7 @@ void QueueCommand(CGUICommand* command) {
 void CMyGUI::InitSteps(Edition edition) {
     const bool device = edition == Edition::Device;
     if (!CreateMainWindow()) throw InitError("CMyGUI::Init: Could not initialize application.\n");
+    if (logFileName_) CGUITrace::GetInstance().SetLogFile(logFileName_);
     if (device) PostToAppManager(kNavigationStarted);
 
     Guarded("CMyGUI::Init: Could not allocate graphics wrapper.\n", [&] {

@@ -51,6 +51,11 @@ public:
 
     // Map view: the landmark archive of the view settings.
     virtual void SetLandmarkFile(const std::wstring& path) = 0;
+
+    // The data paths' map file and sounds folder as configured (empty: none), for the
+    // start-up check of their archives.
+    virtual std::wstring GetConfiguredMapFile() { return {}; }
+    virtual std::wstring GetVoiceFolder() { return {}; }
 };
 
 // The adapter over the process's core facade.

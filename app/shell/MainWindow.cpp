@@ -86,6 +86,7 @@ uint32_t CMyGUI::RegisterWindowClass() {
 bool CMyGUI::CreateMainWindow() {
     mainWindow_ = platform::FindWindow(kWindowName, kWindowName);
     if (mainWindow_) {
+        foundOtherInstance_ = true;
         platform::SetForegroundWindow(
             reinterpret_cast<platform::WindowHandle>(reinterpret_cast<uintptr_t>(mainWindow_) | 1));
         return false;

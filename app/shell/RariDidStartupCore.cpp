@@ -2,6 +2,7 @@
 #include "app/shell/IStartupCore.h"
 #include "app/shell/controller/CNavAppController.h"
 #include "engine/guidance/speech/CAutoVolumeTable.h"
+#include "engine/mapdb/functionality/MapDataPaths.h"
 #include "engine/mapdb/functionality/MapFunctionality.h"
 #include "engine/render/control/MapViewSettings.h"
 #include "engine/render/mapcontrol/MapControlImpl.h"
@@ -15,6 +16,12 @@
 #include "navcore/core/RariDidCoreImpl.h"
 
 namespace {
+
+// Start-up opens the map it found without asking anyone, as the map core does.
+class AllowingSelect final : public MapFunctionality::SelectHandler {
+public:
+    bool Allow(const wchar_t*, int) override { return true; }
+};
 
 class RariDidStartupCore final : public IStartupCore {
 public:
@@ -55,7 +62,8 @@ public:
     }
     bool OpenMapSet(const std::wstring& path) override {
         MapFunctionality* maps = Maps();
-        return maps != nullptr && maps->SelectMap(path.c_str(), nullptr) == 0;
+        AllowingSelect allowing;
+        return maps != nullptr && maps->SelectMap(path.c_str(), &allowing) == 0;
     }
 
     std::wstring GetApplicationFolder() override {
@@ -115,6 +123,15 @@ public:
         MapViewSettings settings = view->GetViewSettingsRecord();
         settings.landmarkFile = path;
         view->SetViewSettings(settings);
+    }
+
+    std::wstring GetConfiguredMapFile() override {
+        MapFunctionality* maps = Maps();
+        return maps != nullptr ? std::wstring(maps->DataPaths().GetMapFile()) : std::wstring();
+    }
+    std::wstring GetVoiceFolder() override {
+        MapFunctionality* maps = Maps();
+        return maps != nullptr ? std::wstring(maps->DataPaths().GetKnownSoundsPath()) : std::wstring();
     }
 
 private:

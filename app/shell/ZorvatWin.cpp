@@ -11,6 +11,8 @@ namespace {
 // What the log names as the place of the catch-all handler.
 constexpr const char* kModule = "app\\shell\\zorvat_win";
 constexpr int kHandlerLine = 40;
+// What a caller sees of a start that failed or a run that broke off.
+constexpr int kFailedExitCode = 1;
 
 void LogCaught() {
     CGUITrace::GetInstance().LogError(
@@ -33,13 +35,14 @@ int WinMain(platform::Handle instance, platform::Handle previousInstance, const 
             int showCommand) {
     std::unique_ptr<CMyDeviceGUI> app;
     bool running = false;
+    int result = 0;
     try {
-        CGUITrace::GetInstance().SetLogFile(CMyGUI::kLogFileName);
         const platform::display::DisplayConfig screen = platform::display::CurrentDisplayConfig();
         const int32_t width = screen.width << 16;
         const int32_t height = screen.height << 16;
         app = std::make_unique<CMyDeviceGUI>(instance, previousInstance, commandLine, showCommand, 0, 0, width,
                                              height, 1);
+        app->SetLogFileName(CMyGUI::kLogFileName);
         app->Init();
         running = true;
         app->Run();
@@ -48,6 +51,8 @@ int WinMain(platform::Handle instance, platform::Handle previousInstance, const 
         app.reset();
     } catch (...) {
         LogCaught();
+        // Handing over to the instance that runs is this start's job done.
+        result = app && app->FoundOtherInstance() ? 0 : kFailedExitCode;
         // A failed pass of the loop still takes the program down in order, so that the
         // settings changed during the run are saved.
         if (running && app) ExitAfterFailure(*app);
@@ -59,5 +64,5 @@ int WinMain(platform::Handle instance, platform::Handle previousInstance, const 
     } catch (...) {
         LogCaught();
     }
-    return 0;
+    return result;
 }

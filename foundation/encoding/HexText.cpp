@@ -2,7 +2,7 @@
 
 namespace {
 
-int HexValue(char c) {
+int HexTextHexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -11,9 +11,9 @@ int HexValue(char c) {
 
 // Like reading "0x" + the pair with "%X": digits up to the first one that is not hex.
 uint8_t PairValue(char high, char low) {
-    const int h = HexValue(high);
+    const int h = HexTextHexValue(high);
     if (h < 0) return 0;
-    const int l = HexValue(low);
+    const int l = HexTextHexValue(low);
     if (l < 0) return static_cast<uint8_t>(h);
     return static_cast<uint8_t>(h << 4 | l);
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-bool StartsWith(const std::string& bytes, std::initializer_list<uint8_t> mark) {
+bool LoadTextFileStartsWith(const std::string& bytes, std::initializer_list<uint8_t> mark) {
     if (bytes.size() < mark.size()) return false;
     size_t i = 0;
     for (uint8_t b : mark) {
@@ -111,11 +111,11 @@ bool ReadFileBytes(const std::wstring& path, std::string& out) {
 
 std::wstring DecodeTextBytes(const std::string& bytes, bool utf8Default) {
     if (bytes.empty()) return std::wstring();
-    const bool utf8Mark = bytes.size() > 2 && StartsWith(bytes, {0xEF, 0xBB, 0xBF});
+    const bool utf8Mark = bytes.size() > 2 && LoadTextFileStartsWith(bytes, {0xEF, 0xBB, 0xBF});
     const bool even = bytes.size() % 2 == 0;
     if (utf8Mark || utf8Default) return DecodeUtf8(bytes, utf8Mark ? 3 : 0);
-    if (even && StartsWith(bytes, {0xFF, 0xFE})) return DecodeUtf16(bytes, false);
-    if (even && StartsWith(bytes, {0xFE, 0xFF})) return DecodeUtf16(bytes, true);
+    if (even && LoadTextFileStartsWith(bytes, {0xFF, 0xFE})) return DecodeUtf16(bytes, false);
+    if (even && LoadTextFileStartsWith(bytes, {0xFE, 0xFF})) return DecodeUtf16(bytes, true);
     std::wstring text = platform::Cp1252ToWide(bytes);
     const size_t zero = text.find(L'\0');
     if (zero != std::wstring::npos) text.resize(zero);

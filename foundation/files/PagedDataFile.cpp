@@ -9,11 +9,11 @@
 
 namespace {
 
-constexpr int kSeverityError = 2;
+constexpr int kPagedDataFileSeverityError = 2;
 
 // The address database's readers report under component 12.
-bool Fail(int code) {
-    SetThreadErrorInfo(errc::kNameMatching, code, kSeverityError, L"", L"", -1);
+bool PagedDataFileFail(int code) {
+    SetThreadErrorInfo(errc::kNameMatching, code, kPagedDataFileSeverityError, L"", L"", -1);
     return false;
 }
 
@@ -30,12 +30,12 @@ bool PagedDataFile::Open(const std::wstring& path) {
     size_ = 0;
     firstByte_ = -1;
     file_ = CreateFile();
-    if (!file_) return Fail(kErrorNoFileObject);
+    if (!file_) return PagedDataFileFail(kErrorNoFileObject);
     uint8_t first = 0;
     if (!file_->Open(path, kSelRead, kSelShareRead, kSelOpenExisting, kSelRandomAccess) || file_->Seek(0, 0) != 0 ||
         file_->Read(&first, 1) != 1) {
         file_ = nullptr;
-        return Fail(kErrorFileAccess);
+        return PagedDataFileFail(kErrorFileAccess);
     }
     firstByte_ = first;
     const uint32_t size = file_->GetSize();

@@ -5,8 +5,8 @@
 
 namespace {
 constexpr size_t kBufferSize = 4096;
-constexpr uint8_t kCarriageReturn = '\r';
-constexpr uint8_t kLineFeed = '\n';
+constexpr uint8_t kTextFileCarriageReturn = '\r';
+constexpr uint8_t kTextFileLineFeed = '\n';
 }  // namespace
 
 TextFile::TextFile(std::unique_ptr<platform::File> file, Mode mode) : file_(std::move(file)), mode_(mode) {
@@ -50,10 +50,10 @@ bool TextFile::ReadLine(std::wstring& line, size_t maxChars, bool byteMode) {
     while (line.size() < maxChars) {
         int byte = NextByte();
         if (byte < 0) break;
-        if (byte == kCarriageReturn && PeekByte() == kLineFeed) byte = NextByte();
+        if (byte == kTextFileCarriageReturn && PeekByte() == kTextFileLineFeed) byte = NextByte();
         const auto b = static_cast<uint8_t>(byte);
         line.push_back(byteMode ? static_cast<wchar_t>(b) : platform::Cp1252ToWideChar(b));
-        if (b == kLineFeed) break;
+        if (b == kTextFileLineFeed) break;
     }
     return !line.empty();
 }
@@ -68,7 +68,7 @@ bool TextFile::Rewind() {
 void TextFile::Write(const std::wstring& text) {
     if (!file_ || mode_ != Mode::Write) return;
     for (wchar_t c : text) {
-        if (c == L'\n') buffer_.push_back(kCarriageReturn);
+        if (c == L'\n') buffer_.push_back(kTextFileCarriageReturn);
         uint8_t byte = '?';
         if (!platform::WideCharToCp1252(c, &byte)) byte = '?';
         buffer_.push_back(byte);

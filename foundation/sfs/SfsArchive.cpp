@@ -212,12 +212,48 @@ bool SFS_Unmount(const wchar_t* mountPoint) {
     return Fail(kSfsErrNotMounted);
 }
 
+bool SFS_UnmountArchive(const wchar_t* archivePath, const wchar_t* mountPoint) {
+    State& s = GetState();
+    StateLock lock;
+    const std::wstring point = SfsNormalizeMountPoint(mountPoint);
+    const std::wstring upperPath = SfsUpperCase(archivePath ? archivePath : L"");
+    for (auto it = s.mounts.begin(); it != s.mounts.end(); ++it) {
+        if ((*it)->mountPoint != point || (*it)->archivePath != upperPath) continue;
+        if (HasOpenEntries(s, **it)) return Fail(kSfsErrExistOpenFiles);
+        ReleaseBlocksOf(**it);
+        s.mounts.erase(it);
+        return true;
+    }
+    return Fail(kSfsErrNotMounted);
+}
+
 bool SFS_IsArchive(const wchar_t* path) {
     StateLock lock;
     auto file = OpenArchiveFile(path, platform::kGenericRead, platform::kShareRead, kSfsFlagRandomAccess);
     if (!file) return Fail(kSfsErrFileNotFound);
     SfsHeader header;
     if (int err = ReadHeader(*file, header)) return Fail(err);
+    return true;
+}
+
+bool SFS_CheckArchive(const wchar_t* path) {
+    StateLock lock;
+    auto file = OpenArchiveFile(path, platform::kGenericRead, platform::kShareRead, kSfsFlagRandomAccess);
+    if (!file) return Fail(kSfsErrFileNotFound);
+    SfsMount parsed;
+    parsed.fileSize = static_cast<uint64_t>(std::max<int64_t>(file->Size(), 0));
+    SfsHeader header;
+    if (int err = ReadHeader(*file, header)) return Fail(err);
+    if (int err = ReadDirectoryAndTable(*file, header, parsed)) return Fail(err);
+    const std::vector<uint32_t>& table = parsed.blockTable;
+    for (size_t i = 0; i + 1 < table.size(); ++i) {
+        if (table[i + 1] <= table[i]) return Fail(kSfsErrCorruptedHeader);
+    }
+    if (table.back() > parsed.fileSize) return Fail(kSfsErrCorruptedHeader);
+    for (const SfsEntry& e : parsed.entries) {
+        if ((e.attributes & kSfsAttrDirectory) != 0) continue;
+        if (e.offset > header.dataSize || e.size > header.dataSize - e.offset) return Fail(kSfsErrCorruptedHeader);
+    }
     return true;
 }
 

@@ -62,8 +62,15 @@ bool SFS_Mount(const wchar_t* archivePath, const wchar_t* mountPoint, uint32_t a
                uint32_t readMode);
 // Removes the most recently mounted archive at that mount point.
 bool SFS_Unmount(const wchar_t* mountPoint);
+// Removes the mount of exactly that archive at that mount point, leaving the other
+// archives of the mount point mounted.
+bool SFS_UnmountArchive(const wchar_t* archivePath, const wchar_t* mountPoint);
 // Runs the header checks on a file without mounting it.
 bool SFS_IsArchive(const wchar_t* path);
+// The checks of a mount, and beyond them that every stored block and every entry lies
+// inside the file and its data space, without mounting it: a cut or damaged archive fails
+// here (kSfsErrCorruptedHeader) rather than at its first read.
+bool SFS_CheckArchive(const wchar_t* path);
 
 // Security and template are not used by entries and not supported for plain files.
 platform::Handle SFS_OpenFile(const wchar_t* path, uint32_t access, uint32_t shareMode, void* security,

@@ -16,7 +16,8 @@ bool SfsArchiveMount::Mount(const wchar_t* archivePath) {
     if (!registry || !archivePath) return false;
     const std::wstring path(archivePath);
     const std::wstring folder = SfsFolderOf(path);
-    registry->Add(path);
+    // A path the set holds already is counted once.
+    if (archives_.count(path) == 0) registry->Add(path);
     // Other readers of the archive file are welcome; buffered reads, as every mount of
     // the program.
     if (!SFS_Mount(archivePath, folder.c_str(), platform::kGenericRead, platform::kShareRead, kSfsReadBuffered)) {
@@ -25,7 +26,7 @@ bool SfsArchiveMount::Mount(const wchar_t* archivePath) {
         registry->Remove(path);
         return false;
     }
-    folders_.insert(folder);
+    archives_.insert(path);
     directory_ = folder;
     return true;
 }
@@ -33,18 +34,24 @@ bool SfsArchiveMount::Mount(const wchar_t* archivePath) {
 bool SfsArchiveMount::UnmountAll() {
     SfsArchiveRegistry* registry = SfsArchiveRegistry::Instance();
     std::vector<std::wstring> done;
-    for (const std::wstring& folder : folders_) {
+    for (const std::wstring& archive : archives_) {
         // Without a registry the file system is shut down and nothing is mounted.
-        if (!registry || registry->UnmountFolder(folder)) done.push_back(folder);
+        if (!registry || registry->UnmountArchive(archive)) done.push_back(archive);
     }
-    const bool all = done.size() == folders_.size();
-    for (const std::wstring& folder : done) folders_.erase(folder);
+    const bool all = done.size() == archives_.size();
+    for (const std::wstring& archive : done) archives_.erase(archive);
     return all;
+}
+
+std::set<std::wstring> SfsArchiveMount::Folders() const {
+    std::set<std::wstring> folders;
+    for (const std::wstring& archive : archives_) folders.insert(SfsFolderOf(archive));
+    return folders;
 }
 
 bool SfsArchiveMount::IsMounted(const std::wstring& name) const {
     const SfsArchiveRegistry* registry = SfsArchiveRegistry::Instance();
     if (!registry) return false;
-    if (name.empty()) return !folders_.empty();
+    if (name.empty()) return !archives_.empty();
     return !registry->IsEmpty() && registry->Contains(name);
 }

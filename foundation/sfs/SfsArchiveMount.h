@@ -16,17 +16,19 @@ public:
 
     // False without archive file system, for a null path or when the mount fails.
     bool Mount(const wchar_t* archivePath);
-    // Unmounts the archives of every folder of the set; a folder whose archives cannot
-    // all be unmounted stays in the set for a later try. True when all were unmounted.
+    // Unmounts every archive this set mounted, and only those: other sets' archives of the
+    // same folder stay. An archive that cannot be unmounted (open entries) stays in the set
+    // for a later try. True when all were unmounted.
     bool UnmountAll();
     // Empty name: whether this set mounted anything. Otherwise whether an archive of
     // exactly that path is mounted in the process.
     bool IsMounted(const std::wstring& name) const;
 
-    const std::set<std::wstring>& Folders() const { return folders_; }
+    // The folders of the archives the set holds.
+    std::set<std::wstring> Folders() const;
     const std::wstring& Directory() const { return directory_; }
 
 private:
-    std::set<std::wstring> folders_;
+    std::set<std::wstring> archives_;  // as mounted; each once
     std::wstring directory_;  // folder of the archive mounted last
 };

@@ -44,7 +44,7 @@ bool SfsArchiveRegistry::IsEmpty() const {
 
 bool SfsArchiveRegistry::Add(const std::wstring& archivePath) {
     RegistryLock lock(lock_);
-    return paths_.insert(SfsUpperCase(archivePath)).second;
+    return ++paths_[SfsUpperCase(archivePath)] == 1;
 }
 
 void SfsArchiveRegistry::Remove(const std::wstring& archivePath) {
@@ -52,11 +52,24 @@ void SfsArchiveRegistry::Remove(const std::wstring& archivePath) {
     paths_.erase(SfsUpperCase(archivePath));
 }
 
+bool SfsArchiveRegistry::UnmountArchive(const std::wstring& archivePath) {
+    RegistryLock lock(lock_);
+    const auto found = paths_.find(SfsUpperCase(archivePath));
+    if (found == paths_.end()) return true;
+    if (found->second > 1) {
+        --found->second;
+        return true;
+    }
+    if (!SFS_UnmountArchive(archivePath.c_str(), SfsFolderOf(archivePath).c_str())) return false;
+    paths_.erase(found);
+    return true;
+}
+
 bool SfsArchiveRegistry::UnmountFolder(const std::wstring& folder) {
     RegistryLock lock(lock_);
     std::vector<std::wstring> inFolder;
     const std::wstring upperFolder = SfsUpperCase(folder);
-    for (const std::wstring& path : paths_) {
+    for (const auto& [path, holders] : paths_) {
         if (SfsFolderOf(path) == upperFolder) inFolder.push_back(path);
     }
     for (const std::wstring& path : inFolder) {

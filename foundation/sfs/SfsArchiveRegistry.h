@@ -3,7 +3,7 @@
 // without regard to letter case, as the file layer resolves them. It exists from the first
 // SfsModuleInit guard to the last; while it does not exist the archive file system is not
 // set up and nothing can be mounted.
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,9 +16,14 @@ public:
 
     bool Contains(const std::wstring& archivePath) const;
     bool IsEmpty() const;
-    // True when the path was not registered yet.
+    // Counts the mount sets that hold the path. True when the path was not registered yet.
     bool Add(const std::wstring& archivePath);
+    // Forgets the path with every holder, without unmounting: its mount failed, and then
+    // nothing of the path is mounted any more.
     void Remove(const std::wstring& archivePath);
+    // One holder lets the archive go; the last one unmounts it from its folder. False, the
+    // holder kept, when the file system refuses (the thread's error record tells why).
+    bool UnmountArchive(const std::wstring& archivePath);
 
     // Unmounts every registered archive whose folder is exactly this folder, one
     // archive per call of the file system; stops at the first refusal (the thread's
@@ -33,5 +38,5 @@ private:
 
     // Mount sets of several threads share the registry.
     mutable platform::CriticalSection lock_;
-    std::set<std::wstring> paths_;
+    std::map<std::wstring, int> paths_;  // upper-cased path -> holders
 };

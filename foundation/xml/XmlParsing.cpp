@@ -70,7 +70,7 @@ bool IsAscii(const uint8_t* p, const uint8_t* end) {
 // Number of characters in [p, end) of a file's bytes.
 // (Runs of ASCII go eight bytes a step; the step is only tried at an ASCII byte, so
 // text beyond ASCII does not pay for it at every character.)
-size_t CountChars(const uint8_t* p, const uint8_t* end) {
+size_t XmlParsingCountChars(const uint8_t* p, const uint8_t* end) {
     size_t count = 0;
     while (p < end) {
         if (*p < 0x80 && end - p >= 8 && (Word(p) & kHighBits) == 0) {
@@ -99,7 +99,7 @@ wchar_t* WidenInto(const uint8_t* p, const uint8_t* end, wchar_t* out) {
     return out;
 }
 
-size_t CountChars(const wchar_t* p, const wchar_t* end) { return static_cast<size_t>(end - p); }
+size_t XmlParsingCountChars(const wchar_t* p, const wchar_t* end) { return static_cast<size_t>(end - p); }
 
 // The end of the run at p (before end) of characters above the line-break characters,
 // which take one column each; chars counts them.
@@ -199,7 +199,7 @@ void AssignPiece(XmlString& target, const uint8_t* begin, const uint8_t* end) {
         target.Assign(std::wstring_view(decoded, static_cast<size_t>(WidenInto(begin, end, decoded) - decoded)));
         return;
     }
-    target.AssignWritten(CountChars(begin, end), [&](wchar_t* out) { return WidenInto(begin, end, out) - out; });
+    target.AssignWritten(XmlParsingCountChars(begin, end), [&](wchar_t* out) { return WidenInto(begin, end, out) - out; });
 }
 
 namespace {
@@ -275,7 +275,7 @@ const Char* ReadText(const Char* p, XmlString& target, bool trim, std::wstring_v
         return end;
     }
     // Collapsing only shortens the text: its length as it stands bounds the result.
-    target.AssignWritten(CountChars(first, last), [&](wchar_t* const out) {
+    target.AssignWritten(XmlParsingCountChars(first, last), [&](wchar_t* const out) {
         wchar_t* o = out;
         const Char* run = first;
         for (; q < last; q = FindCollapse(q, last)) {

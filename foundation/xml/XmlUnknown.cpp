@@ -8,8 +8,8 @@
 namespace {
 
 constexpr std::wstring_view kDoctype = L"!DOCTYPE";
-constexpr std::wstring_view kCommentStart = L"<!--";
-constexpr std::wstring_view kCommentEnd = L"-->";
+constexpr std::wstring_view kXmlUnknownCommentStart = L"<!--";
+constexpr std::wstring_view kXmlUnknownCommentEnd = L"-->";
 
 template <class Char>
 const Char* FindTagEnd(const Char* p) {
@@ -58,8 +58,8 @@ const Char* DoctypeEnd(const Char* p) {
             if (c == L'<') break;
             if (c == L'>') inDeclaration = false;
             ++p;
-        } else if (xmlparse::StringEqual(p, kCommentStart, true)) {
-            p = SkipPast(p + kCommentStart.size(), kCommentEnd);
+        } else if (xmlparse::StringEqual(p, kXmlUnknownCommentStart, true)) {
+            p = SkipPast(p + kXmlUnknownCommentStart.size(), kXmlUnknownCommentEnd);
         } else if (c == L'<' && p[1] == L'?') {
             p = SkipPast(p + 2, L"?>");
         } else if (c == L'<' && p[1] == L'!') {

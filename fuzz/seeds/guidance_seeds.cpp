@@ -73,6 +73,39 @@ void JunctionPictures(seeds::SeedFolder& out) {
     if (cut.Build(bytes)) out.Add("junction_picture_file", "overlay-cut", bytes);
 }
 
+// The automatic-volume table: the setting's text as written, listed from the highest speed
+// down, one step, and items the table skips.
+void AutoVolumeTables(seeds::SeedFolder& out) {
+    out.Add("auto_volume_table", "steps", "130-40,100-30,80-20,50-10,0-0");
+    out.Add("auto_volume_table", "one-step", "60-25");
+    out.Add("auto_volume_table", "skipped-items", ",,130-40,,x-1,100-,-30,80 -20, 50-10 km/h,99999999999-1,-5--5,");
+    out.Add("auto_volume_table", "wide", " 40000-70000,+10-+20,32768-1,-32769--1");
+}
+
+// The phrase templates: the template, the phrase table, the values and the street direction
+// patterns (zero-separated "key=value" lines), then the options byte. The markup of every
+// kind, malformed markup, reference loops, sign placeholders and sound names with folders.
+std::string PhraseInput(const std::string& text, const std::string& phrases, const std::string& values,
+                        const std::string& directions, char options) {
+    return text + '\0' + phrases + '\0' + values + '\0' + directions + '\0' + std::string(1, options);
+}
+
+void GuidancePhrases(seeds::SeedFolder& out) {
+    const std::string phrases = "500m=[500m]\nRef=[Ref]\nOuter=<Ref> and <Missing>\nTurn=[Turn]<follow_distance>[EOF]\n"
+                                "vvkm=[many km]\nv2mls=[x2 miles]";
+    out.Add("guidance_phrases", "markup",
+            PhraseInput("$500*1.0936$ {in 500} {in 700} {1500} (12) () (word) <value> <Outer> a<Missing>b", phrases,
+                        "value=<Outer>", "*=[Direction]\nNord*=[North]\n*weg=[Way]", 0));
+    out.Add("guidance_phrases", "malformed",
+            PhraseInput("x $500*2 y } then {in 500 (word) and (open <a> <ping> <grow>", phrases,
+                        "a=<a>\nping=<pong>\npong=<ping>\ngrow=<grow><grow>", "", 8));
+    out.Add("guidance_phrases", "signs",
+            PhraseInput("[To]#<Sign>#", phrases, "#<Sign>#=Ulm 5 (A 7)\n#<Street>#=I-95 E\n#<Sign>#=Ulm 5 #A 7#", "",
+                        static_cast<char>(1 | 2 | 4 | 0x40)));
+    out.Add("guidance_phrases", "sound-names",
+            PhraseInput("[Beep][ Attention][..\\x][a/b][][EOF]", "Turn=[Beep][EOF]", "", "", 3 << 3));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,5 +138,7 @@ int main(int argc, char** argv) {
     out.Add("advice_encode_table", "plain", std::string_view("TurnLeft=1\r\nTurnRight=2\nkey =12\nk=x\nk=3 # c\nTurnLeft=9\n"));
     out.Add("advice_encode_table", "wide-codes", std::string_view("a.b.c=300\nabc=-1\na.b=255\n\n=7\nlast=4"));
     out.Add("advice_encode_table", "long-line", std::string(600, 'k') + "=5\nnext=6\n");
+    AutoVolumeTables(out);
+    GuidancePhrases(out);
     return out.Finish();
 }

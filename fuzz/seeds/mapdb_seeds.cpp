@@ -14,6 +14,7 @@
 #include "fuzz/FuzzFileSet.h"
 #include "fuzz/PageIndexPlan.h"
 #include "fuzz/seeds/SeedFolder.h"
+#include "tests/support/writers/IniFileWriter.h"
 #include "tests/support/writers/AreaFilesWriter.h"
 #include "tests/support/writers/AreaPoiIndexWriter.h"
 #include "tests/support/writers/ByteWriter.h"
@@ -771,6 +772,37 @@ void PlaceFiles(seeds::SeedFolder& out) {
     }
 }
 
+// What start-up reads of the map and POI archives: a data folder with two map archives (one
+// with its version, one without), POI overmaps with their type and data files, one of an
+// unknown type, one without data file, one that is no archive, and a folder without its
+// archive. Archives are given as file sets of their own (the entry packs them).
+std::vector<uint8_t> StartupArchive(const std::vector<std::pair<std::string, std::vector<uint8_t>>>& files) {
+    fuzzinput::FileSetBuilder archive;
+    for (const auto& [name, bytes] : files) archive.Add(name, bytes);
+    return archive.Bytes();
+}
+
+void StartupArchives(seeds::SeedFolder& out) {
+    using testsupport::IniFileWriter;
+    const std::vector<uint8_t> data(700, 0x5A);
+    const auto overmapInfo = [](int64_t type) { return IniFileWriter().Section("General").Key("POIOvermapType", type).Build(); };
+    fuzzinput::FileSetBuilder folder;
+    folder.Add("maps/europe.map", StartupArchive({{"MapInfo.txt", IniFileWriter().Section("MapImport").Key("Version", "6.2.16").Build()},
+                                                  {"europe.rd", data}}));
+    folder.Add("maps/old.map", StartupArchive({{"MapInfo.txt", IniFileWriter().Section("MapImport").Key("Version", "5").Build()}}));
+    folder.Add("poi/Fuel/Fuel.ovm", StartupArchive({{"MapInfo.txt", overmapInfo(2)}, {"Fuel.dat", data}}));
+    folder.Add("poi/Food/Food.ovm", StartupArchive({{"MapInfo.txt", overmapInfo(99)}, {"Food.dat", std::vector<uint8_t>(3, 1)}}));
+    folder.Add("poi/Empty/Empty.ovm", StartupArchive({{"MapInfo.txt", overmapInfo(1)}}));
+    folder.Add("poi/Raw/Raw.ovm.txt", std::vector<uint8_t>{1, 2, 3});
+    folder.Add("poi/Lonely/readme.txt", std::vector<uint8_t>{'x'});
+    out.Add("startup_archives", "maps-and-overmaps", folder.Bytes());
+    fuzzinput::FileSetBuilder damaged;
+    damaged.Add("maps/cut.map", StartupArchive({{"MapInfo.txt", IniFileWriter().Section("MapImport").Key("Version", std::string(400, '9')).NoFinalLineEnd().Build()}}));
+    damaged.Add("poi/Neg/Neg.ovm", StartupArchive({{"MapInfo.txt", overmapInfo(-5)}, {"a.dat", data}, {"b.dat", data}}));
+    damaged.Add("poi/Same/Same.ovm", StartupArchive({{"MapInfo.txt", overmapInfo(2)}, {"Fuel.dat", data}}));
+    out.Add("startup_archives", "damaged", damaged.Bytes());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -788,5 +820,6 @@ int main(int argc, char** argv) {
     PlaceEntryNameFiles(out);
     NetworkSeeds(out).Write();
     MapDataPathSets(out);
+    StartupArchives(out);
     return out.Finish();
 }

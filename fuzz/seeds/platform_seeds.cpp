@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fuzz/seeds/SeedFolder.h"
+#include "fuzz/FuzzFileSet.h"
 #include "tests/support/writers/BmpWriter.h"
 #include "tests/support/writers/ByteWriter.h"
 #include "tests/support/writers/DisplayListWriter.h"
@@ -266,6 +267,29 @@ void DisplayLists(seeds::SeedFolder& out) {
     }
 }
 
+// The archive image reader's archives: a BMP, a PNG and a GIF picture in folders, whole and
+// cut (the last byte: 256ths of the archive kept, 0 for all of it).
+void ArchiveImages(seeds::SeedFolder& out) {
+    testsupport::BmpImage bmp;
+    bmp.width = 3;
+    bmp.height = 2;
+    bmp.pixels = {0xFF0000, 0x00FF00, 0x0000FF, 0x000000, 0xFFFFFF, 0x808080};
+    imagetest::PngPicture png;
+    png.width = 2;
+    png.height = 2;
+    png.colourType = 6;
+    png.rows = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 9, 9, 9, 255};
+    const std::vector<uint8_t> gif = imagetest::EncodeGif(2, 2, {0x000000, 0xFFFFFF}, {0, 1, 1, 0}, 1);
+    fuzzinput::FileSetBuilder set;
+    set.Add("pics/arrow.bmp", testsupport::WriteBmp(bmp)).Add("pics/icon.png", imagetest::EncodePng(png));
+    set.Add("flag.gif", gif).Add("empty.bmp", std::vector<uint8_t>());
+    for (const uint8_t cut : {0, 200, 128}) {
+        std::vector<uint8_t> input = set.Bytes();
+        input.push_back(cut);
+        out.Add("archive_image", "pictures-cut" + std::to_string(cut), input);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -286,6 +310,9 @@ int main(int argc, char** argv) {
             "VCard=BEGIN:VCARD\\nVERSION:2.1\\nN:Doe;John\\nTEL:+4930123\\nEND:VCARD\n"
             "[Phone]\nName=\nAddress=00 00 00 00 00 01\nInRange=0\nPinEntry=phone\nPin=0000\nChunkSize=1\n");
     out.Add("phone_script", "bad-address", "[Phone]\nName=X\nAddress=00 1A 7D\nPin=\n");
+    out.Add("device_profile", "demo",
+            "; demo\r\n[Device]\r\nType=2\r\nBluetooth=0\r\nPositionSensor=1\r\nTMC=1\r\n");
+    out.Add("device_profile", "bad-bit", "[Device]\nType=2\nBluetooth=2\nWifi=1\n");
     out.Add("registry_text", "keys", "; saved\n[\"Time\\\\Zone\"]\n\"Rule\"=sz:\"CET-1CEST\"\n\"Offset\"=qword:3600\n\n"
                                      "[\"Software\\\\Qelmo\\\\Nav\"]\n\"Count\"=dword:7\n\"Text\"=sz:\"a\\\"b\\\\c\\n\\t\"\n");
     out.Add("registry_text", "bad-value", "[\"A\"]\n\"x\"=dword:\n");
@@ -325,5 +352,6 @@ int main(int argc, char** argv) {
         out.Add("host_texts", "ports" + std::to_string(i),
                 std::string("--root\n/r\n\n\n") + brokenPorts[i] + "\n1.2.3.4.5\n1.2.3.4\n");
     }
+    ArchiveImages(out);
     return out.Finish();
 }

@@ -5,7 +5,34 @@
 #include <vector>
 
 #include "fuzz/seeds/SeedFolder.h"
+#include "tests/support/writers/GpsTmcRecordingWriter.h"
 #include "tests/support/writers/NmeaLogWriter.h"
+
+namespace {
+
+// Recordings of the combined receiver for the stream replay: sentences of a track with
+// group lines between them, noise and damaged lines, and a recording cut inside a sentence.
+void StreamReplays(seeds::SeedFolder& out, const std::string& track) {
+    testsupport::GpsTmcRecordingWriter mixed;
+    size_t start = 0;
+    for (int group = 0; start < track.size(); ++group) {
+        size_t end = track.find('\n', start);
+        if (end == std::string::npos) end = track.size() - 1;
+        mixed.Noise(track.substr(start, end + 1 - start));
+        mixed.Group({static_cast<uint16_t>(0xD318), static_cast<uint16_t>(0x8000 | group), 0x1234, 0x5678});
+        start = end + 1;
+    }
+    out.Add("gps_stream_replay", "track-and-groups", mixed.Str());
+    testsupport::GpsTmcRecordingWriter damaged;
+    damaged.Sentence("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
+    damaged.Noise("$GPRMC,12\r\n0123ZZZZ\n%%%\n$GPGGA,1,2,3*XX\r\n" + std::string(300, '$'));
+    damaged.Sentence("GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W");
+    out.Add("gps_stream_replay", "damaged", damaged.Str());
+    const std::string whole = mixed.Str();
+    out.Add("gps_stream_replay", "cut", whole.substr(0, whole.size() / 2 + 7));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     seeds::SeedFolder out(argc, argv);
@@ -53,5 +80,6 @@ int main(int argc, char** argv) {
     out.Add("possys_config", "full", config);
     out.Add("possys_config", "can", "[PosSys]\nSensor1=Default Sensor Gps\n[Default Sensor Gps Serial]\n"
                                     "ConnectionType=2\nCanId=0x123\nPort=\n" + std::string(300, 'x') + "=1\n");
+    StreamReplays(out, logs[1]);
     return out.Finish();
 }

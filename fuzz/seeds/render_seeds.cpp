@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "fuzz/seeds/SeedFolder.h"
+#include "fuzz/FuzzFileSet.h"
+#include "tests/support/MapLayerScene.h"
+#include "tests/support/MiniMapFolder.h"
+#include "tests/support/writers/BmpWriter.h"
 #include "tests/support/writers/IsoLayerWriter.h"
 #include "tests/support/writers/JunctionViewPictures.h"
 #include "tests/support/writers/LmkWriter.h"
@@ -157,6 +161,43 @@ void JunctionViews(seeds::SeedFolder& out) {
         std::vector<uint8_t>(file.begin(), file.begin() + pictures.Second()));
 }
 
+// Opening the render map: the mini map with two levels and their day and night styles, with
+// sky bitmaps, as a folder and as an archive (the last byte), with a level whose database is
+// missing, a level file of damaged lines, and styles cut short.
+std::vector<uint8_t> RenderMapInput(const testsupport::MiniMapFolder& map, uint8_t options) {
+    std::vector<uint8_t> input = fuzzinput::FileSetBuilder().AddFiles(map.Files()).Bytes();
+    input.push_back(options);
+    return input;
+}
+
+void RenderMapOpenings(seeds::SeedFolder& out) {
+    const std::string levels =
+        "[PDA_Profile]\r\nLevel_0=europe.rid\r\nDay_Style_0=day.mpl\r\nNight_Style_0=night.mpl\r\nResolution_0=10\r\n"
+        "Level_1=europe.rid\r\nDay_Style_1=day.mpl\r\nNight_Style_1=night.mpl\r\nResolution_1=100\r\n";
+    testsupport::MiniMapFolder map;
+    map.levels = levels + "[SKY_Profile]\r\nDay_Bitmap=sky_day.bmp\r\nNight_Bitmap=sky_night.bmp\r\n";
+    map.extraFiles["day.mpl"] = testsupport::WriteMpl(rendertest::TestStyle());
+    testsupport::MplFile night = rendertest::TestStyle();
+    night.backgroundColour = 0x202020;
+    map.extraFiles["night.mpl"] = testsupport::WriteMpl(night);
+    testsupport::BmpImage sky;
+    sky.width = 8;
+    sky.height = 4;
+    sky.pixels.assign(32, 0x4080C0);
+    map.extraFiles["sky_day.bmp"] = testsupport::WriteBmp(sky);
+    out.Add("render_map_open", "folder", RenderMapInput(map, 0));
+    out.Add("render_map_open", "archive-night", RenderMapInput(map, 1 | 8));
+    testsupport::MiniMapFolder missing = map;
+    missing.levels = levels + "Level_2=gone.rid\r\nResolution_2=1000\r\n";
+    out.Add("render_map_open", "missing-level", RenderMapInput(missing, 2));
+    testsupport::MiniMapFolder damaged = map;
+    damaged.levels = "[PDA_Profile]\r\nLevel_0=europe.rid\r\nResolution_0=-5\r\nDay_Style_0=\r\nLevel_1=\r\n"
+                     "Resolution_1=99999999999\r\n[ISO_Profile]\r\nIso_0=x.iso\r\nIso_Resolution_0=0\r\n";
+    const std::vector<uint8_t> style = testsupport::WriteMpl(rendertest::TestStyle());
+    damaged.extraFiles["day.mpl"] = std::vector<uint8_t>(style.begin(), style.begin() + style.size() / 3);
+    out.Add("render_map_open", "damaged", RenderMapInput(damaged, 1));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -173,5 +214,6 @@ int main(int argc, char** argv) {
     }
     AddIsoSeeds(out);
     AddLandmarkSeeds(out);
+    RenderMapOpenings(out);
     return out.Finish();
 }

@@ -72,11 +72,22 @@ void MapViewSettings(seeds::SeedFolder& out) {
          "<POI><ShowPOI>poi:1</ShowPOI></POI>\n");
 }
 
+// The resource-prefix file: a folder on the card, an empty first line, blanks kept, a line
+// longer than the reader's buffer and one without its line end.
+void ResourcePrefixes(seeds::SeedFolder& out) {
+    out.Add("resource_prefix", "card", "\\Card\\GUI\r\nsecond\r\n");
+    out.Add("resource_prefix", "empty-line", "\r\nsecond");
+    out.Add("resource_prefix", "spaced", " spaced \n");
+    out.Add("resource_prefix", "long", "\\" + std::string(300, 'a') + "\\\r\n");
+    out.Add("resource_prefix", "no-line-end", "\\Storage Card\\Qelmo\xE4\\");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     seeds::SeedFolder out(argc, argv);
     Shell(out);
     MapViewSettings(out);
+    ResourcePrefixes(out);
     return out.Finish();
 }

@@ -9,6 +9,7 @@
 
 #include "fuzz/FuzzFileSet.h"
 #include "fuzz/seeds/SeedFolder.h"
+#include "tests/support/writers/IniFileWriter.h"
 #include "tests/support/writers/ImageWriters.h"
 #include "tests/support/writers/BmpWriter.h"
 #include "tests/support/writers/GpsTmcRecordingWriter.h"
@@ -179,6 +180,24 @@ std::vector<uint8_t> Cat(std::vector<uint8_t> head, const std::vector<uint8_t>& 
     return head;
 }
 
+// The traffic manager's INI values: the last station among other sections, values out of
+// range or not numbers, the keys twice and in other case, lines without "=".
+void TmcIniFiles(seeds::SeedFolder& out) {
+    using testsupport::IniFileWriter;
+    IniFileWriter station;
+    station.Section("General").Key("Language", 2).Section("TMC").Key("LastKnownFreq", 1017).Key("LastKnownPiCode", 0xD318);
+    station.Section("DB").Key("Path", "\\Card\\Maps");
+    out.Add("tmc_ini_values", "station", station.Build());
+    IniFileWriter bad;
+    bad.Section(" tmc ").Key("lastknownfreq", "1081").Key("LastKnownPiCode", "-1").Raw("LastKnownFreq").Key("LastKnownPiCode", "0x10");
+    bad.Raw("[TMC").Key("LastKnownFreq", " 900 ").Section("TMC").Key("LastKnownFreq", "99999999999");
+    out.Add("tmc_ini_values", "bad-values", bad.LineEnd("\n").Build());
+    IniFileWriter open;
+    open.Section("TMC").Key("LastKnownPiCode", 65535).Key("LastKnownFreq", 875).NoFinalLineEnd();
+    out.Add("tmc_ini_values", "no-final-line-end", open.Build());
+    out.Add("tmc_ini_values", "no-section", IniFileWriter().Key("LastKnownFreq", 1000).Build());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -251,5 +270,6 @@ int main(int argc, char** argv) {
     Tables(out);
     Receivers(out);
     Icons(out);
+    TmcIniFiles(out);
     return out.Finish();
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-CGUI* g_root = nullptr;
+CGUI* g_guiRoot = nullptr;
 CGUI::CreationHook g_creationHook = nullptr;
 
 CGUIException RootError(const char* message) { return CGUITrace::GetInstance().LogError("ERROR: ", message); }
@@ -46,16 +46,16 @@ const CGUIRect kWholeArea(0, 0, 0x7FFFFFFF, 0x7FFFFFFF);
 
 CGUI::CGUI(const int32_t& x, const int32_t& y, const int32_t& width, const int32_t& height, const int32_t& objectId)
     : CGUICompositeObject(x, y, width, height, nullptr, objectId) {
-    if (g_root) throw RootError("Trying to create a second instance of CGUI!\n");
+    if (g_guiRoot) throw RootError("Trying to create a second instance of CGUI!\n");
     try {
         suspended_ = false;
-        g_root = this;
+        g_guiRoot = this;
         SetGUIRootObject(this);
         CreateServices();
     } catch (...) {
         CGUI::Exit();
         // No root is left behind: a pointer to this half-made object would refuse every later root.
-        g_root = nullptr;
+        g_guiRoot = nullptr;
         SetGUIRootObject(nullptr);
         throw;
     }
@@ -79,13 +79,13 @@ CGUI::~CGUI() {
     CGUI::Exit();
     refused_.RemoveAll();
     // Cleared so that a later root can be made (tests make one per case).
-    if (g_root == this) {
-        g_root = nullptr;
+    if (g_guiRoot == this) {
+        g_guiRoot = nullptr;
         SetGUIRootObject(nullptr);
     }
 }
 
-CGUI* CGUI::GetInstance() { return g_root; }
+CGUI* CGUI::GetInstance() { return g_guiRoot; }
 
 void CGUI::SetCreationHookForTesting(CreationHook hook) { g_creationHook = hook; }
 

@@ -1,5 +1,6 @@
 #include "gui/framework/CGUICommandHandler.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -9,7 +10,9 @@
 
 namespace {
 
-std::unique_ptr<CGUICommandHandler> g_commandHandler;
+// Atomic: threads other than the GUI thread look the handler up to queue their commands,
+// also while the GUI thread makes or deletes it.
+std::atomic<CGUICommandHandler*> g_commandHandler{nullptr};
 constexpr const char* kQueueSemaphoreName = "QueueSemaphore";
 
 // The GUI timer's clock: the counter's milliseconds, wrapping at 32 bits.
@@ -18,15 +21,18 @@ uint64_t GuiTimeMs() { return static_cast<uint32_t>(CGUITime::CounterToMs(CGUITi
 }  // namespace
 
 CGUICommandHandler* CGUICommandHandler::CreateInstance() {
-    if (!g_commandHandler) g_commandHandler.reset(new CGUICommandHandler());
-    return g_commandHandler.get();
+    CGUICommandHandler* current = g_commandHandler.load(std::memory_order_acquire);
+    if (current != nullptr) return current;
+    std::unique_ptr<CGUICommandHandler> made(new CGUICommandHandler());
+    if (!g_commandHandler.compare_exchange_strong(current, made.get(), std::memory_order_acq_rel)) return current;
+    return made.release();
 }
 
-CGUICommandHandler* CGUICommandHandler::GetInstance() { return g_commandHandler.get(); }
+CGUICommandHandler* CGUICommandHandler::GetInstance() { return g_commandHandler.load(std::memory_order_acquire); }
 
 void CGUICommandHandler::DeleteInstance() {
     // The pointer goes first, so that the destructors of commands find no handler.
-    std::unique_ptr<CGUICommandHandler> handler = std::move(g_commandHandler);
+    std::unique_ptr<CGUICommandHandler> handler(g_commandHandler.exchange(nullptr, std::memory_order_acq_rel));
 }
 
 CGUICommandHandler::CGUICommandHandler() : lastPassTime_(GuiTimeMs()) { lock_.Create(kQueueSemaphoreName); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/errors/CGUITrace.h"
+#include "foundation/threads/RecursiveLock.h"
 #include "gui/framework/CGUI.h"
 #include "gui/framework/CGUIAttachedBehaviour.h"
 #include "gui/framework/CGUICompositeObject.h"
@@ -257,6 +258,8 @@ void CGUIObject::InvalidateArea() {
     if (invisible_ || !gfx) return;
     CGUIRect area = GetAbsoluteRect();
     if (parent_) area.Intersect(parent_->GetAbsoluteRect());
+    // One step under the drawing lock, so an animator's save and restore cannot drop it.
+    const RecursiveLockGuard drawing(gfx->DrawingLock());
     CGUIRect invalidated = gfx->GetInvalidatedRect();
     invalidated.Union(area);
     gfx->SetInvalidatedRect(invalidated);

@@ -65,6 +65,7 @@ int32_t CGfxWrap::SetLineWidth(const int32_t& width) {
 }
 
 void CGfxWrap::SetCliprect(const CGUIRect& rect) {
+    const RecursiveLockGuard drawing(*drawingLock_);
     clip_ = rect;
     clip_.Intersect(invalidated_);
 }
@@ -76,13 +77,23 @@ void CGfxWrap::SetInvalidatedRect(const CGUIRect& rect) {
     SetInvalidatedRect(rect.GetX1(), rect.GetY1(), rect.GetX2(), rect.GetY2());
 }
 
+// The invalidated area under the drawing lock: a thread that draws straight to the screen
+// (an animator) saves and puts back the GUI thread's pending area while it draws.
 void CGfxWrap::SetInvalidatedRect(const int32_t& x1, const int32_t& y1, const int32_t& x2, const int32_t& y2) {
+    const RecursiveLockGuard drawing(*drawingLock_);
     invalidated_ = CGUIRect(x1, y1, x2, y2);
     if (g_root) invalidated_.Intersect(g_root->GetAbsoluteRect());
 }
 
-CGUIRect CGfxWrap::GetInvalidatedRect() { return invalidated_; }
-void CGfxWrap::ResetInvalidatedRect() { invalidated_ = CGUIRect(); }
+CGUIRect CGfxWrap::GetInvalidatedRect() {
+    const RecursiveLockGuard drawing(*drawingLock_);
+    return invalidated_;
+}
+
+void CGfxWrap::ResetInvalidatedRect() {
+    const RecursiveLockGuard drawing(*drawingLock_);
+    invalidated_ = CGUIRect();
+}
 
 void CGfxWrap::LoadImg(const CGUIString&, const int32_t&) {}
 void CGfxWrap::UnloadImg(const int32_t&) {}

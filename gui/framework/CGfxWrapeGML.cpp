@@ -32,7 +32,7 @@ constexpr int32_t kBytesPerPixel = 4;
 constexpr int32_t kBytesPerPixelWithAlpha = 5;
 
 CGUIException Fail(const CGUIString& message) { return CGUITrace::GetInstance().LogError("ERROR: ", message); }
-void LogOnly(const CGUIString& message) { (void)CGUITrace::GetInstance().LogError("ERROR: ", message); }
+void GfxWrapeGMLLogOnly(const CGUIString& message) { (void)CGUITrace::GetInstance().LogError("ERROR: ", message); }
 
 CGUISemaphore& DecodeSemaphore() {
     static CGUISemaphore semaphore;
@@ -210,7 +210,7 @@ void CGfxWrapeGML::SetCliprect(const CGUIRect& rect) {
 std::unique_ptr<GUIBitmapPair>* CGfxWrapeGML::Slot(int32_t imageId, const char* caller) {
     if (!IsLegalImageId(imageId)) {
         // The table has no entry there: refuse instead of reaching past it.
-        LogOnly(CGUIString(caller) + ": Illegal image ID (" + CGUIString(imageId) + ") supplied.\n");
+        GfxWrapeGMLLogOnly(CGUIString(caller) + ": Illegal image ID (" + CGUIString(imageId) + ") supplied.\n");
         return nullptr;
     }
     if (!images_) return nullptr;
@@ -236,7 +236,7 @@ void CGfxWrapeGML::LoadImg(const CGUIString& path, const int32_t& imageId) {
             (void)stream->Rewind();
             files->Close(stream);
         }
-        if (!*slot) LogOnly("CGfxWrapeGML::LoadImg: eGML could not load image '" + path + "'.\n");
+        if (!*slot) GfxWrapeGMLLogOnly("CGfxWrapeGML::LoadImg: eGML could not load image '" + path + "'.\n");
     } catch (...) {
         throw Fail("CGfxWrapeGML::LoadImg: Problem while loading image.\n");
     }
@@ -253,7 +253,7 @@ const GUIBitmapPair* CGfxWrapeGML::SizedEntry(int32_t imageId, const char* illeg
                                               bool& legal) {
     legal = IsLegalImageId(imageId);
     if (!legal) {
-        LogOnly(CGUIString(illegalMessage) + CGUIString(imageId) + ") supplied.\n");
+        GfxWrapeGMLLogOnly(CGUIString(illegalMessage) + CGUIString(imageId) + ") supplied.\n");
         return nullptr;
     }
     if (!images_) return nullptr;

@@ -16,7 +16,7 @@ namespace gdi = platform::gdi;
 
 namespace {
 
-constexpr uint32_t kHeaderSize = 40;
+constexpr uint32_t kGfxWrapeGMLwinHeaderSize = 40;
 constexpr uint32_t kMasks16[3] = {0xF800, 0x07E0, 0x001F};
 constexpr uint32_t kMasks32[3] = {0x00FF0000, 0x0000FF00, 0x000000FF};
 constexpr uint32_t kMeasureFormat = gdi::kDtCalcRect | gdi::kDtNoPrefix;  // 0x0C00
@@ -76,7 +76,7 @@ std::vector<uint8_t> CGfxWrapeGMLwin::CreateBitmapInfoHeader(uint32_t bitsPerPix
         throw WinFail("CGfxWrapeGMLwin::CreateBitmapInfoHeader: Could not allocate memory.\n");
     }
     gdi::BitmapInfoHeader header;
-    header.biSize = kHeaderSize;
+    header.biSize = kGfxWrapeGMLwinHeaderSize;
     header.biWidth = width;
     header.biHeight = -height;  // top-down rows
     header.biPlanes = 1;
@@ -101,7 +101,7 @@ std::vector<uint8_t> CGfxWrapeGMLwin::CreateBitmapInfoHeader(uint32_t bitsPerPix
         header.biCompression = gdi::kBiRgb;  // the colour table stays zero
     }
     std::memcpy(block.data(), &header, sizeof header);
-    if (masks) std::memcpy(block.data() + kHeaderSize, masks, 3 * sizeof(uint32_t));
+    if (masks) std::memcpy(block.data() + kGfxWrapeGMLwinHeaderSize, masks, 3 * sizeof(uint32_t));
     return block;
 }
 

@@ -215,23 +215,23 @@ std::wstring NavServerConfigImpl::BelowLocation(const wchar_t* subfolder) const 
 
 std::wstring NavServerConfigImpl::GetKwaFile() {
     if (locationIsArchive_) return databaseLocation_;
-    return FindFirstFileWithExtension(BelowLocation(L"/kwa"), L"rd");
+    return FindFirstFileWithExtension(BelowLocation(L"\\kwa"), L"rd");
 }
 
 std::wstring NavServerConfigImpl::GetLevelFile() {
     if (locationIsArchive_) return databaseLocation_;
-    return FindFirstFileWithExtension(BelowLocation(L"/maps"), L"lvl");
+    return FindFirstFileWithExtension(BelowLocation(L"\\maps"), L"lvl");
 }
 
 std::wstring NavServerConfigImpl::GetTmcDirectory() {
     if (locationIsArchive_) return databaseLocation_;
-    return BelowLocation(L"/tmc");
+    return BelowLocation(L"\\tmc");
 }
 
 std::wstring NavServerConfigImpl::GetProgramTmcDirectory() {
     std::wstring folder = programDirectory_;
     if (!folder.empty() && folder.back() == L'\\') folder.pop_back();
-    return folder + L"/tmc";
+    return folder + L"\\tmc";
 }
 
 std::wstring NavServerConfigImpl::GetProgramDirectory() {

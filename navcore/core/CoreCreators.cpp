@@ -4,12 +4,14 @@
 #include <new>
 #include <utility>
 
+#include "engine/addressdb/overmap/OvermapDrawer.h"
 #include "engine/guidance/speech/AppFunctionality.h"
 #include "engine/mapdb/functionality/MapAddressDatabase.h"
 #include "engine/mapdb/overlay/IMapDrawer.h"
 #include "engine/positioning/manager/GPSManagerImpl.h"
 #include "engine/render/junction/IJunctionViewDrawer.h"
 #include "engine/render/map/IRenderMap.h"
+#include "engine/render/map/RenderMapDrawer.h"
 #include "engine/render/mapcontrol/MapControlImpl.h"
 #include "engine/render/overlays/MapOverlayFactory.h"
 #include "engine/render/schematic/ISchematicViewDrawer.h"
@@ -36,11 +38,19 @@ private:
     RoutingImpl routing_;
 };
 
+// The render map of the drawer: the drawer itself, or the one an overmap drawer stands in
+// front of.
+IRenderMap* RenderMapIn(const CoreCreators::DrawerRef& drawer) {
+    if (auto* map = dynamic_cast<IRenderMap*>(drawer.Get())) return map;
+    auto* overmaps = dynamic_cast<OvermapDrawer*>(drawer.Get());
+    return overmaps != nullptr ? dynamic_cast<IRenderMap*>(overmaps->GetInner()) : nullptr;
+}
+
 // The map control draws through the map drawer when the drawer is a render map.
 class DrawerRenderMapHolder final : public quor::IntfHolder<IRenderMap> {
 public:
     explicit DrawerRenderMapHolder(const CoreCreators::DrawerRef& drawer)
-        : quor::IntfHolder<IRenderMap>(dynamic_cast<IRenderMap*>(drawer.Get())), drawer_(drawer) {}
+        : quor::IntfHolder<IRenderMap>(RenderMapIn(drawer)), drawer_(drawer) {}
     std::unique_ptr<quor::IntfHolder<IRenderMap>> Clone() const override {
         return std::unique_ptr<quor::IntfHolder<IRenderMap>>(new (std::nothrow) DrawerRenderMapHolder(drawer_));
     }
@@ -63,7 +73,7 @@ public:
 
 private:
     static quor::IntfPtr<IRenderMap> RenderMapOf(const CoreCreators::DrawerRef& drawer) {
-        if (dynamic_cast<IRenderMap*>(drawer.Get()) == nullptr) return nullptr;
+        if (RenderMapIn(drawer) == nullptr) return nullptr;
         return quor::IntfPtr<IRenderMap>(
             std::unique_ptr<quor::IntfHolder<IRenderMap>>(new (std::nothrow) DrawerRenderMapHolder(drawer)));
     }
@@ -103,7 +113,10 @@ CoreCreators& Registered() {
 
 CoreCreators DefaultCoreCreators() {
     CoreCreators c;
-    c.mapDrawer = [](const FileCachePtr&) { return CoreCreators::DrawerRef(); };
+    // The overmaps lie over the renderer's map; the map control draws the renderer's.
+    c.mapDrawer = [](const FileCachePtr& cache) {
+        return OvermapDrawer::CreateOver(CreateRenderMapDrawer(cache));
+    };
     c.onboardServer = [](const quor::IntfPtr<MapDrawer::IMapDrawer>& drawer, const IDatasetsPtr& datasets) {
         return CreateIOnboardServer(drawer, datasets);
     };

@@ -25,6 +25,13 @@ public:
         destroyed_ = true;
         last = std::move(instance_);
     }
+    // Tests: drops the instance and allows a new one.
+    void ResetForTesting() {
+        Ptr last;
+        std::lock_guard guard(lock_);
+        destroyed_ = false;
+        last = std::move(instance_);
+    }
     bool Has() const {
         std::lock_guard guard(lock_);
         return static_cast<bool>(instance_);

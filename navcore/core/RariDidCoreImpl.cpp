@@ -44,6 +44,8 @@ void RariDidCoreImpl::ReleaseInstance() { TheSingleton().Release(); }
 
 bool RariDidCoreImpl::HasInstance() { return TheSingleton().Has(); }
 
+void RariDidCoreImpl::ResetForTesting() { TheSingleton().ResetForTesting(); }
+
 RariDidCoreImpl::RariDidCoreImpl(uint32_t cacheKilobytes, const std::wstring& applicationDirectory,
                                  const std::wstring& iniName, const std::wstring& gpsIniName,
                                  const CoreCreators& creators)

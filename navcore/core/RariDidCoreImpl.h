@@ -29,6 +29,8 @@ public:
     static Ptr GetInstance();
     static void ReleaseInstance();
     static bool HasInstance();
+    // Tests: a released core may be made again.
+    static void ResetForTesting();
 
     // Empty names take the defaults; an empty directory is the program's folder.
     RariDidCoreImpl(uint32_t cacheKilobytes, const std::wstring& applicationDirectory, const std::wstring& iniName,

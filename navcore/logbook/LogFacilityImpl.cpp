@@ -15,6 +15,7 @@
 #include "navcore/logbook/IdentificationCode.h"
 #include "navcore/logbook/LogbookFigures.h"
 #include "navcore/logbook/LogbookRecord.h"
+#include "navcore/logbook/RecordPairJournal.h"
 #include "navcore/logbook/RecordSignatureKey.h"
 #include "navcore/logbook/TripTextFile.h"
 #include "navcore/logbook/WorkbookExport.h"
@@ -160,6 +161,10 @@ void LogFacilityImpl::SetSigning(bool enable, const wchar_t* signedPath, const c
     if (signedPath != nullptr) {
         signedPath_ = signedPath;
         (void)CreateDirectoryPath(GetDirectoryPart(signedPath_));
+        // What a killed save left: the copies of its backup, and a record in one file only.
+        (void)platform::RemoveStaleCopies(signedPath_);
+        (void)platform::RemoveStaleCopies(SignedRecordBackupPath(signedPath_));
+        (void)RepairInterruptedRecordPair(signedPath_);
         if (enable) signatureKey_ = RecordSignatureKey::Load(core_->GetIniPath());
         signing_ = enable;
     } else {
@@ -321,8 +326,21 @@ bool LogFacilityImpl::WriteTripRecord(RecordKind kind, const std::wstring& comme
     maximumSpeed_ = 0;
     if (kind == RecordKind::kEnd) line += kRecordLineFeed;
 
-    if (signing_) AppendSigned(record);
-    return AppendTripText(textPath_ + kTextSuffix, line);
+    const std::wstring textFile = textPath_ + kTextSuffix;
+    const auto appendText = [this, &textFile, &line] {
+        return textWrite_ ? textWrite_(textFile, line) : AppendTripText(textFile, line);
+    };
+    if (!signing_) return appendText();
+    // The two appends are one step: should the second not happen, the first is taken back,
+    // now or at the next open.
+    const bool journaled = BeginRecordPair(signedPath_, textFile);
+    AppendSigned(record);
+    const bool written = appendText();
+    if (journaled) {
+        if (written) EndRecordPair(signedPath_);
+        else (void)RepairInterruptedRecordPair(signedPath_);
+    }
+    return written;
 }
 
 void LogFacilityImpl::WriteHeaderLine(std::wstring& line) const {

@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -66,6 +67,9 @@ public:
     int32_t PendingStartMode() const { return pendingStartMode_; }
     // Tests: how the signed file is written.
     void SetSignedFileWriteForTesting(SignedFileWrite write) { signedWrite_ = std::move(write); }
+    // Tests: how a line is appended to the trip text (path, line).
+    using TripTextWrite = std::function<bool(const std::wstring&, const std::wstring&)>;
+    void SetTripTextWriteForTesting(TripTextWrite write) { textWrite_ = std::move(write); }
 
 private:
     void ResetTrip();
@@ -112,6 +116,7 @@ private:
     std::array<uint8_t, 8> identification_{};
     RsaKey signatureKey_;
     SignedFileWrite signedWrite_;
+    TripTextWrite textWrite_;
 };
 
 // The logbook over the core's link, for the facade's creator hook.

@@ -10,7 +10,7 @@ std::mutex& RegistryLock() {
     return lock;
 }
 
-std::shared_ptr<IPoiWarnerResults>& Registered() {
+std::shared_ptr<IPoiWarnerResults>& IPoiWarnerResultsRegistered() {
     static std::shared_ptr<IPoiWarnerResults> results;
     return results;
 }
@@ -19,10 +19,10 @@ std::shared_ptr<IPoiWarnerResults>& Registered() {
 
 std::shared_ptr<IPoiWarnerResults> GetPoiWarnerResults() {
     std::lock_guard guard(RegistryLock());
-    return Registered();
+    return IPoiWarnerResultsRegistered();
 }
 
 void SetPoiWarnerResults(std::shared_ptr<IPoiWarnerResults> results) {
     std::lock_guard guard(RegistryLock());
-    Registered() = std::move(results);
+    IPoiWarnerResultsRegistered() = std::move(results);
 }

@@ -102,13 +102,20 @@ void LinkNotifier::Run() {
                 return a.due != b.due ? a.due < b.due : a.id < b.id;
             });
             if (next == steps_.end() || next->due > now) {
-                const uint32_t wait = next == steps_.end()
-                                          ? kInfinite
-                                          : static_cast<uint32_t>(std::min<uint64_t>(next->due - now, kInfinite - 1));
+                const bool stepDue = next != steps_.end();
+                const uint64_t due = stepDue ? next->due : 0;
+                const std::function<void()> beforeWait = beforeWait_;
                 busy_ = false;
                 idleChanged_.notify_all();
                 lock.unlock();
-                WaitForSingleObject(&wake_, wait);
+                if (beforeWait) beforeWait();
+                // Until the step's time on the clock, not for a span worked out from an
+                // earlier reading: an advance of a virtual clock since then is not lost.
+                if (stepDue) {
+                    WaitForSingleObjectUntil(&wake_, due);
+                } else {
+                    WaitForSingleObject(&wake_, kInfinite);
+                }
                 lock.lock();
                 continue;
             }

@@ -51,6 +51,13 @@ public:
     // True once no job is queued or running and no step is due.
     bool WaitUntilIdle(uint32_t realTimeoutMs) const;
 
+    // Tests: runs on the thread each time it has decided to wait, before it waits (the gap
+    // in which a clock advance must not be lost).
+    void SetBeforeWaitForTesting(std::function<void()> hook) {
+        std::lock_guard lock(mutex_);
+        beforeWait_ = std::move(hook);
+    }
+
 private:
     struct Step {
         uint64_t id;
@@ -74,6 +81,7 @@ private:
     std::vector<Job> jobs_;
     std::vector<Step> steps_;
     uint64_t nextStep_ = 1;
+    std::function<void()> beforeWait_;
 };
 
 }  // namespace platform

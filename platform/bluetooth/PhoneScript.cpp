@@ -19,7 +19,7 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-bool ParseNumber(std::string_view text, uint32_t& value) {
+bool PhoneScriptParseNumber(std::string_view text, uint32_t& value) {
     const auto* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     return !text.empty() && ec == std::errc() && ptr == end;
@@ -83,10 +83,10 @@ bool ApplyKey(std::string_view key, std::string_view value, SimulatedPhone& phon
         if (!IsValidPin(value)) return message = "bad PIN", false;
         phone.pin = value;
     } else if (key == "AnswerDelayMs" || key == "RingAfterMs") {
-        if (!ParseNumber(value, number)) return message = "bad number", false;
+        if (!PhoneScriptParseNumber(value, number)) return message = "bad number", false;
         (key == "AnswerDelayMs" ? phone.answerDelayMs : phone.ringAfterMs) = number;
     } else if (key == "ChunkSize") {
-        if (!ParseNumber(value, number) || number == 0) return message = "bad chunk size", false;
+        if (!PhoneScriptParseNumber(value, number) || number == 0) return message = "bad chunk size", false;
         phone.chunkSize = number;
     } else if (key == "RingNumber") {
         if (!IsValidDialString(value)) return message = "bad ring number", false;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <deque>
 #include <mutex>
+#include <string_view>
 
 #include "platform/text/TextConvert.h"
 
@@ -12,12 +13,14 @@ namespace platform {
 namespace {
 
 constexpr size_t kMaxDebugLines = 1024;
+constexpr std::wstring_view kErrorPrefix = L"ERROR: ";
 
 struct DebugState {
     std::mutex mutex;
     std::deque<std::wstring> lines;
     std::vector<MessageBoxRecord> boxes;
     bool toStderr = false;
+    bool errorsToStderr = false;
     bool modulePathSet = false;
     std::string modulePath;
 };
@@ -35,7 +38,9 @@ void OutputDebugString(const std::wstring& text) {
     while (!line.empty() && (line.back() == L'\n' || line.back() == L'\r')) line.pop_back();
     DebugState& s = State();
     std::lock_guard<std::mutex> lock(s.mutex);
-    if (s.toStderr) std::fprintf(stderr, "%s\n", WideToUtf8(line).c_str());
+    if (s.toStderr || (s.errorsToStderr && line.starts_with(kErrorPrefix))) {
+        std::fprintf(stderr, "%s\n", WideToUtf8(line).c_str());
+    }
     s.lines.push_back(std::move(line));
     while (s.lines.size() > kMaxDebugLines) s.lines.pop_front();
 }
@@ -44,6 +49,12 @@ void SetDebugOutputToStderr(bool on) {
     DebugState& s = State();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.toStderr = on;
+}
+
+void SetErrorLinesToStderr(bool on) {
+    DebugState& s = State();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.errorsToStderr = on;
 }
 
 std::vector<std::wstring> DebugOutputLines() {

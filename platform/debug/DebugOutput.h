@@ -6,9 +6,12 @@
 
 namespace platform {
 
-// Appends to a ring buffer (last 1024 lines) and, when enabled, to stderr.
+// Appends to a ring buffer (last 1024 lines) and, when enabled, to stderr: every line, or
+// only the lines that begin with "ERROR: " (the program's, so that a failed start is seen
+// where it was started).
 void OutputDebugString(const std::wstring& text);
 void SetDebugOutputToStderr(bool on);
+void SetErrorLinesToStderr(bool on);
 std::vector<std::wstring> DebugOutputLines();
 void ClearDebugOutput();
 

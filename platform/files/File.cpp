@@ -394,6 +394,40 @@ std::optional<std::string> ResolveTarget(const std::wstring& path) {
 
 }  // namespace
 
+namespace {
+
+constexpr const char* kCopySuffix = ".qelmo-copy-";
+constexpr size_t kCopyRandomChars = 6;
+
+// The copies of one Linux target path: "<name>.qelmo-copy-" and six characters.
+int RemoveStaleCopiesOf(const std::string& target) {
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : target.substr(0, slash);
+    const std::string stem = (slash == std::string::npos ? target : target.substr(slash + 1)) + kCopySuffix;
+    DIR* dir = ::opendir(folder.empty() ? "/" : folder.c_str());
+    if (dir == nullptr) return 0;
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name.size() == stem.size() + kCopyRandomChars && name.starts_with(stem)) stale.emplace_back(name);
+    }
+    ::closedir(dir);
+    int removed = 0;
+    for (const std::string& name : stale) {
+        if (::unlink((folder + "/" + name).c_str()) == 0) ++removed;
+    }
+    return removed;
+}
+
+}  // namespace
+
+int RemoveStaleCopies(const std::wstring& target) {
+    std::optional<std::string> path = ResolveTarget(target);
+    if (!path) return 0;
+    std::lock_guard<std::mutex> lock(TableMutex());
+    return RemoveStaleCopiesOf(*path);
+}
+
 bool CopyFile(const std::wstring& from, const std::wstring& to, bool failIfExists) {
     struct stat src;
     std::optional<std::string> source = ResolveExisting(from, &src);
@@ -414,9 +448,11 @@ bool CopyFile(const std::wstring& from, const std::wstring& to, bool failIfExist
 
     int in = ::open(source->c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return FailErrno();
+    // Copies to this target run under the table lock: one left now was killed.
+    (void)RemoveStaleCopiesOf(*target);
     // Into a temporary file beside the target, renamed over it once complete, so a
     // failed copy leaves an existing target as it was.
-    std::string temp = *target + ".qelmo-copy-XXXXXX";
+    std::string temp = *target + kCopySuffix + "XXXXXX";
     int out = ::mkostemp(temp.data(), O_CLOEXEC);
     if (out < 0) {
         int err = errno;

@@ -69,7 +69,11 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// Copies into a random-named file beside the target, renamed over it once complete.
 bool CopyFile(const std::wstring& from, const std::wstring& to, bool failIfExists);
+// Removes what copies onto this target left when they were killed; CopyFile does it first.
+// The number removed.
+int RemoveStaleCopies(const std::wstring& target);
 bool MoveFile(const std::wstring& from, const std::wstring& to);  // replaces an existing target
 bool DeleteFile(const std::wstring& path);
 bool CreateDirectory(const std::wstring& path);

@@ -34,6 +34,7 @@ constexpr Switch kSwitches[] = {
     {"--font-engine", "QELMO_FONT_ENGINE", "freetype|fixed", "DejaVu through FreeType, or fixed cells"},
     {"--serial-ports", "QELMO_SERIAL_PORTS", "N=PATH[:NAME],...", "the COM ports (GPS receivers) and their files"},
     {"--module", "QELMO_MODULE", "\\FOLDER\\FILE", "the program file's device path (default \\Qelmo\\qelmo)"},
+    {"--device", "QELMO_DEVICE", "FILE", "the simulated device's profile (default \\Qelmo\\device.ini of the root)"},
     {"--run-seconds", "QELMO_RUN_SECONDS", "0-86400", "ends the run after so many seconds of program time (0: never)"},
 };
 
@@ -104,6 +105,9 @@ bool Apply(const Switch& s, const std::string& value, HostOptions& o, std::strin
         if (value.size() < 2 || value.front() != '\\' || value.back() == '\\' || value.find('/') != std::string::npos)
             return bad();
         o.module = value;
+    } else if (name == "--device") {
+        if (value.empty()) return bad();
+        o.device = value;
     } else if (name == "--run-seconds") {
         if (!ReadNumber(value, 0, 86400, n)) return bad();
         o.runSeconds = static_cast<uint32_t>(n);

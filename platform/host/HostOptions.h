@@ -34,6 +34,8 @@ struct HostOptions {
     std::string serialPorts;
     // The program file's device path; its folder is the application folder.
     std::string module = "\\Qelmo\\qelmo";
+    // The simulated device's profile file (Linux path); empty: "\Qelmo\device.ini" of the root.
+    std::string device;
     // Seconds of program time after which the run ends as if the window were closed; 0: never.
     uint32_t runSeconds = 0;
     bool help = false;  // --help: the switches are listed and nothing runs

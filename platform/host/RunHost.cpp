@@ -17,6 +17,9 @@
 #include "platform/display/InputScript.h"
 #include "platform/display/WindowSurface.h"
 #include "platform/display/X11Display.h"
+#include "platform/drivers/BacklightSimulator.h"
+#include "platform/drivers/DeviceInfoSimulator.h"
+#include "platform/drivers/DeviceProfileFile.h"
 #include "platform/files/DevicePath.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/host/HostOptions.h"
@@ -44,22 +47,22 @@ void RaiseOtherInstance(const std::wstring&) { (void)display::X11Display::AskToR
 
 // SIGINT and SIGTERM ask the program to end the way a user does, through its main window's
 // close; the handler only notes the request, the host loop posts the close. A second signal
-// while the first is pending ends the process at once.
-volatile std::sig_atomic_t stopRequested = 0;
+// while the first is pending ends the process at once. Atomic, not a plain sig_atomic_t:
+// the host loop reads it on another thread than the one the signal arrives on.
+std::atomic<bool> stopRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler needs a lock-free flag");
 
 extern "C" void OnStopSignal(int signal) {
-    if (stopRequested) {
+    if (stopRequested.exchange(true)) {
         std::signal(signal, SIG_DFL);
         std::raise(signal);
-        return;
     }
-    stopRequested = 1;
 }
 
 class StopSignals {
 public:
     StopSignals() {
-        stopRequested = 0;
+        stopRequested = false;
         struct sigaction action {};
         action.sa_handler = &OnStopSignal;
         sigemptyset(&action.sa_mask);
@@ -69,7 +72,7 @@ public:
     ~StopSignals() {
         sigaction(SIGINT, &previousInt_, nullptr);
         sigaction(SIGTERM, &previousTerm_, nullptr);
-        stopRequested = 0;
+        stopRequested = false;
     }
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;
@@ -148,9 +151,54 @@ private:
     bool stop_ = false;
 };
 
+constexpr wchar_t kDefaultDeviceProfile[] = L"\\Qelmo\\device.ini";
+
+// The device's drivers for one run, taken out again when it ends.
+class DeviceSimulators {
+public:
+    DeviceSimulators() = default;
+    ~DeviceSimulators() {
+        if (info_) DeviceInfoSimulator::Uninstall();
+        if (backlight_) BacklightSimulator::Uninstall();
+    }
+    DeviceSimulators(const DeviceSimulators&) = delete;
+    DeviceSimulators& operator=(const DeviceSimulators&) = delete;
+
+    // False (with the message) for a given profile that cannot be read. The root's own
+    // profile is optional: without it the device type stays unknown.
+    bool Install(const HostOptions& options, std::string& error) {
+        std::string path = options.device;
+        if (path.empty()) {
+            const std::optional<std::string> resolved = ResolveDevicePath(kDefaultDeviceProfile);
+            std::error_code ignored;
+            if (resolved && std::filesystem::is_regular_file(*resolved, ignored)) path = *resolved;
+        }
+        if (!path.empty()) {
+            DeviceProfile profile;
+            std::string message;
+            if (LoadDeviceProfile(path, profile, message)) {
+                info_ = true;
+                (void)DeviceInfoSimulator::Install(profile);
+            } else if (!options.device.empty()) {
+                error = "--device " + message;
+                return false;
+            } else {
+                LogError("device profile " + message + "; the device type is unknown");
+            }
+        }
+        backlight_ = true;
+        (void)BacklightSimulator::Install();
+        return true;
+    }
+
+private:
+    bool info_ = false;
+    bool backlight_ = false;
+};
+
 }  // namespace
 
-int RunHost(int argc, const char* const* argv, HostEntry entry, bool rootRequired) {
+int RunHost(int argc, const char* const* argv, HostEntry entry, bool rootRequired, bool simulateDevice) {
     HostOptions options;
     std::string error;
     if (!ParseHostOptions(argc, argv, &ProcessEnvironment, options, error)) {
@@ -178,6 +226,11 @@ int RunHost(int argc, const char* const* argv, HostEntry entry, bool rootRequire
         }
         SetDeviceRoot(options.root);
     }
+    // The program's errors are seen where it was started, not only in its log.
+    SetErrorLinesToStderr(true);
+    struct ErrorLinesReset {
+        ~ErrorLinesReset() { SetErrorLinesToStderr(false); }
+    } errorLinesReset;
     // The program file lies outside the device root on Linux: its device path comes from
     // the options, and with it the application folder.
     SetProgramDevicePath(Utf8ToWide(options.module));
@@ -185,6 +238,11 @@ int RunHost(int argc, const char* const* argv, HostEntry entry, bool rootRequire
     struct ProgramPathReset {
         ~ProgramPathReset() { SetProgramDevicePath(L""); }
     } programPathReset;
+    DeviceSimulators devices;
+    if (simulateDevice && !devices.Install(options, error)) {
+        std::fprintf(stderr, "ERROR: %s\n", error.c_str());
+        return 2;
+    }
     // After the root: the ports' driver entries go into the device's registry.
     if (!options.serialPorts.empty()) (void)SetSerialPortTableFromText(options.serialPorts);
     if (!options.audio.empty() && !SelectAudioOutput(options.audio)) {

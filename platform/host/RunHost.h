@@ -10,6 +10,10 @@ using HostEntry = int (*)(Handle instance, Handle previous, const wchar_t* comma
 
 // The entry's result; 2 for options that cannot be used, and for a run without a device
 // root when the program needs one. SIGINT, SIGTERM and --run-seconds close the main window.
-int RunHost(int argc, const char* const* argv, HostEntry entry, bool rootRequired = false);
+// simulateDevice installs the device's driver simulators for the run: the information
+// driver from the device profile (--device, else "\Qelmo\device.ini" of the root) and
+// the backlight driver.
+int RunHost(int argc, const char* const* argv, HostEntry entry, bool rootRequired = false,
+            bool simulateDevice = false);
 
 }  // namespace platform::host

@@ -14,7 +14,7 @@ struct HotKeyTable {
     std::vector<HotKeyEntry> entries;
 };
 
-HotKeyTable& Table() {
+HotKeyTable& HotKeysTable() {
     static HotKeyTable table;
     return table;
 }
@@ -26,7 +26,7 @@ bool RegisterHotKey(WindowHandle window, int id, uint32_t modifiers, uint32_t ra
         SetLastError(kErrorInvalidWindowHandle);
         return false;
     }
-    HotKeyTable& table = Table();
+    HotKeyTable& table = HotKeysTable();
     std::lock_guard lock(table.mutex);
     for (const HotKeyEntry& entry : table.entries) {
         if ((entry.window == window && entry.id == id) || entry.rawCode == rawCode) {
@@ -39,7 +39,7 @@ bool RegisterHotKey(WindowHandle window, int id, uint32_t modifiers, uint32_t ra
 }
 
 bool UnregisterHotKey(WindowHandle window, int id) {
-    HotKeyTable& table = Table();
+    HotKeyTable& table = HotKeysTable();
     std::lock_guard lock(table.mutex);
     const auto removed =
         std::erase_if(table.entries, [&](const HotKeyEntry& e) { return e.window == window && e.id == id; });
@@ -47,7 +47,7 @@ bool UnregisterHotKey(WindowHandle window, int id) {
 }
 
 bool FindHotKey(uint32_t rawCode, HotKeyEntry* out) {
-    HotKeyTable& table = Table();
+    HotKeyTable& table = HotKeysTable();
     std::lock_guard lock(table.mutex);
     for (const HotKeyEntry& entry : table.entries) {
         if (entry.rawCode == rawCode) {
@@ -59,13 +59,13 @@ bool FindHotKey(uint32_t rawCode, HotKeyEntry* out) {
 }
 
 std::vector<HotKeyEntry> RegisteredHotKeys() {
-    HotKeyTable& table = Table();
+    HotKeyTable& table = HotKeysTable();
     std::lock_guard lock(table.mutex);
     return table.entries;
 }
 
 void ClearHotKeys() {
-    HotKeyTable& table = Table();
+    HotKeyTable& table = HotKeysTable();
     std::lock_guard lock(table.mutex);
     table.entries.clear();
 }

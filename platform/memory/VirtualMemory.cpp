@@ -104,10 +104,10 @@ struct Injection {
     }
 };
 
-thread_local uint32_t t_lastError = 0;
+thread_local uint32_t t_virtualMemoryLastError = 0;
 
-bool Fail(uint32_t code) {
-    t_lastError = code;
+bool VirtualMemoryFail(uint32_t code) {
+    t_virtualMemoryLastError = code;
     return false;
 }
 
@@ -246,17 +246,17 @@ uint64_t ReadVirtualInUse() {
 
 void* VirtualReserve(size_t size, void* preferred) {
     if (size == 0) {
-        Fail(kErrorInvalidParameter);
+        VirtualMemoryFail(kErrorInvalidParameter);
         return nullptr;
     }
     if (size > SIZE_MAX - 2 * kAllocationGranularity) {
-        Fail(kErrorNotEnoughMemory);
+        VirtualMemoryFail(kErrorNotEnoughMemory);
         return nullptr;
     }
     size = (size + kPageSize - 1) & ~(kPageSize - 1);
     std::lock_guard<std::mutex> lock(g_state.mutex);
     if (g_state.reserve.Fire()) {
-        Fail(kErrorNotEnoughMemory);
+        VirtualMemoryFail(kErrorNotEnoughMemory);
         return nullptr;
     }
     void* base = nullptr;
@@ -269,12 +269,12 @@ void* VirtualReserve(size_t size, void* preferred) {
     if (base == nullptr && preferred == nullptr) base = reinterpret_cast<void*>(g_state.released.Take(size));
     if (base == nullptr) base = MapAligned(size);
     if (base == nullptr) {
-        Fail(kErrorNotEnoughMemory);
+        VirtualMemoryFail(kErrorNotEnoughMemory);
         return nullptr;
     }
     if (!g_state.reservations.Add(reinterpret_cast<uintptr_t>(base), size)) {
         ::munmap(base, size);
-        Fail(kErrorNotEnoughMemory);
+        VirtualMemoryFail(kErrorNotEnoughMemory);
         return nullptr;
     }
     return base;
@@ -283,12 +283,12 @@ void* VirtualReserve(size_t size, void* preferred) {
 bool VirtualCommit(void* address, size_t size) {
     uintptr_t begin = 0;
     uintptr_t end = 0;
-    if (!PageRange(address, size, &begin, &end)) return Fail(kErrorInvalidParameter);
+    if (!PageRange(address, size, &begin, &end)) return VirtualMemoryFail(kErrorInvalidParameter);
     std::lock_guard<std::mutex> lock(g_state.mutex);
-    if (!g_state.reservations.Covers(begin, end)) return Fail(kErrorInvalidAddress);
-    if (g_state.commit.Fire()) return Fail(kErrorNotEnoughMemory);
+    if (!g_state.reservations.Covers(begin, end)) return VirtualMemoryFail(kErrorInvalidAddress);
+    if (g_state.commit.Fire()) return VirtualMemoryFail(kErrorNotEnoughMemory);
     if (::mprotect(reinterpret_cast<void*>(begin), end - begin, PROT_READ | PROT_WRITE) != 0) {
-        return Fail(kErrorNotEnoughMemory);
+        return VirtualMemoryFail(kErrorNotEnoughMemory);
     }
     return true;
 }
@@ -296,40 +296,40 @@ bool VirtualCommit(void* address, size_t size) {
 bool VirtualDecommit(void* address, size_t size) {
     uintptr_t begin = 0;
     uintptr_t end = 0;
-    if (!PageRange(address, size, &begin, &end)) return Fail(kErrorInvalidParameter);
+    if (!PageRange(address, size, &begin, &end)) return VirtualMemoryFail(kErrorInvalidParameter);
     std::lock_guard<std::mutex> lock(g_state.mutex);
-    if (!g_state.reservations.Covers(begin, end)) return Fail(kErrorInvalidAddress);
-    if (g_state.decommit.Fire()) return Fail(kErrorNotEnoughMemory);
+    if (!g_state.reservations.Covers(begin, end)) return VirtualMemoryFail(kErrorInvalidAddress);
+    if (g_state.decommit.Fire()) return VirtualMemoryFail(kErrorNotEnoughMemory);
     void* p = reinterpret_cast<void*>(begin);
     if (::madvise(p, end - begin, MADV_DONTNEED) != 0 || ::mprotect(p, end - begin, PROT_NONE) != 0) {
-        return Fail(kErrorInvalidAddress);
+        return VirtualMemoryFail(kErrorInvalidAddress);
     }
     return true;
 }
 
 bool VirtualRelease(void* address) {
     uintptr_t base = reinterpret_cast<uintptr_t>(address);
-    if (base == 0 || !IsPageAligned(base)) return Fail(kErrorInvalidParameter);
+    if (base == 0 || !IsPageAligned(base)) return VirtualMemoryFail(kErrorInvalidParameter);
     std::lock_guard<std::mutex> lock(g_state.mutex);
-    if (g_state.release.Fire()) return Fail(kErrorNotEnoughMemory);
+    if (g_state.release.Fire()) return VirtualMemoryFail(kErrorNotEnoughMemory);
     size_t size = g_state.reservations.Remove(base);
-    if (size == 0) return Fail(kErrorInvalidAddress);
+    if (size == 0) return VirtualMemoryFail(kErrorInvalidAddress);
     if (!g_state.released.Keep(base, size)) ::munmap(address, size);
     return true;
 }
 
-uint32_t VirtualLastError() { return t_lastError; }
+uint32_t VirtualLastError() { return t_virtualMemoryLastError; }
 
 void* ProcessHeapAlloc(size_t size) {
     {
         std::lock_guard<std::mutex> lock(g_state.mutex);
         if (g_state.processHeap.Fire()) {
-            Fail(kErrorNotEnoughMemory);
+            VirtualMemoryFail(kErrorNotEnoughMemory);
             return nullptr;
         }
     }
     void* block = std::malloc(size == 0 ? 1 : size);
-    if (block == nullptr) Fail(kErrorNotEnoughMemory);
+    if (block == nullptr) VirtualMemoryFail(kErrorNotEnoughMemory);
     return block;
 }
 

@@ -17,19 +17,19 @@ constexpr uint32_t kHeaderDifatEntries = 109;
 constexpr uint32_t kDifatEntriesPerSector = kIdsPerSector - 1;  // the last one links on
 constexpr uint32_t kDirectoryEntrySize = 128;
 constexpr uint32_t kEntriesPerSector = kSectorSize / kDirectoryEntrySize;
-constexpr uint8_t kSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+constexpr uint8_t kCompoundFileWriterSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
 constexpr uint8_t kTypeStream = 2;
 constexpr uint8_t kTypeRoot = 5;
 constexpr uint8_t kBlack = 1;
 
 uint32_t SectorsFor(size_t bytes, uint32_t unit) { return static_cast<uint32_t>((bytes + unit - 1) / unit); }
 
-void Put16(uint8_t* at, uint32_t v) {
+void CompoundFileWriterPut16(uint8_t* at, uint32_t v) {
     at[0] = static_cast<uint8_t>(v);
     at[1] = static_cast<uint8_t>(v >> 8);
 }
 
-void Put32(uint8_t* at, uint32_t v) {
+void CompoundFileWriterPut32(uint8_t* at, uint32_t v) {
     for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
@@ -55,15 +55,15 @@ struct DirectoryEntry {
 
 void WriteEntry(uint8_t* at, const DirectoryEntry& e) {
     std::memset(at, 0, kDirectoryEntrySize);
-    for (size_t i = 0; i < e.name.size(); ++i) Put16(at + 2 * i, e.name[i]);
-    if (e.type != 0) Put16(at + 64, static_cast<uint32_t>((e.name.size() + 1) * 2));
+    for (size_t i = 0; i < e.name.size(); ++i) CompoundFileWriterPut16(at + 2 * i, e.name[i]);
+    if (e.type != 0) CompoundFileWriterPut16(at + 64, static_cast<uint32_t>((e.name.size() + 1) * 2));
     at[66] = e.type;
     at[67] = e.type != 0 ? kBlack : 0;
-    Put32(at + 68, e.left);
-    Put32(at + 72, e.right);
-    Put32(at + 76, e.child);
-    Put32(at + 116, e.type != 0 ? e.start : 0);
-    Put32(at + 120, static_cast<uint32_t>(e.size));
+    CompoundFileWriterPut32(at + 68, e.left);
+    CompoundFileWriterPut32(at + 72, e.right);
+    CompoundFileWriterPut32(at + 76, e.child);
+    CompoundFileWriterPut32(at + 116, e.type != 0 ? e.start : 0);
+    CompoundFileWriterPut32(at + 120, static_cast<uint32_t>(e.size));
 }
 
 // A balanced tree over the sorted ids [lo, hi); all nodes black.
@@ -154,30 +154,30 @@ std::vector<uint8_t> BuildCompoundFile(const std::vector<const CompoundStreamDat
 
     std::vector<uint8_t> file(kSectorSize * (1 + static_cast<size_t>(total)), 0);
     uint8_t* header = file.data();
-    std::memcpy(header, kSignature, sizeof kSignature);
-    Put16(header + 24, 0x003E);
-    Put16(header + 26, 0x0003);
-    Put16(header + 28, 0xFFFE);
-    Put16(header + 30, 9);
-    Put16(header + 32, 6);
-    Put32(header + 44, fatSectors);
-    Put32(header + 48, firstDirectory);
-    Put32(header + 56, kMiniStreamCutoff);
-    Put32(header + 60, miniFatSectors != 0 ? firstMiniFat : kEndOfChain);
-    Put32(header + 64, miniFatSectors);
-    Put32(header + 68, difatSectors != 0 ? firstDifat : kEndOfChain);
-    Put32(header + 72, difatSectors);
+    std::memcpy(header, kCompoundFileWriterSignature, sizeof kCompoundFileWriterSignature);
+    CompoundFileWriterPut16(header + 24, 0x003E);
+    CompoundFileWriterPut16(header + 26, 0x0003);
+    CompoundFileWriterPut16(header + 28, 0xFFFE);
+    CompoundFileWriterPut16(header + 30, 9);
+    CompoundFileWriterPut16(header + 32, 6);
+    CompoundFileWriterPut32(header + 44, fatSectors);
+    CompoundFileWriterPut32(header + 48, firstDirectory);
+    CompoundFileWriterPut32(header + 56, kMiniStreamCutoff);
+    CompoundFileWriterPut32(header + 60, miniFatSectors != 0 ? firstMiniFat : kEndOfChain);
+    CompoundFileWriterPut32(header + 64, miniFatSectors);
+    CompoundFileWriterPut32(header + 68, difatSectors != 0 ? firstDifat : kEndOfChain);
+    CompoundFileWriterPut32(header + 72, difatSectors);
     auto sector = [&file](uint32_t id) { return file.data() + kSectorSize * (1 + static_cast<size_t>(id)); };
-    for (uint32_t i = 0; i < kHeaderDifatEntries; ++i) Put32(header + 76 + 4 * i, i < fatSectors ? i : kFreeSector);
+    for (uint32_t i = 0; i < kHeaderDifatEntries; ++i) CompoundFileWriterPut32(header + 76 + 4 * i, i < fatSectors ? i : kFreeSector);
     for (uint32_t d = 0; d < difatSectors; ++d) {
         uint8_t* at = sector(firstDifat + d);
         for (uint32_t j = 0; j < kDifatEntriesPerSector; ++j) {
             const uint32_t fatIndex = kHeaderDifatEntries + d * kDifatEntriesPerSector + j;
-            Put32(at + 4 * j, fatIndex < fatSectors ? fatIndex : kFreeSector);
+            CompoundFileWriterPut32(at + 4 * j, fatIndex < fatSectors ? fatIndex : kFreeSector);
         }
-        Put32(at + 4 * kDifatEntriesPerSector, d + 1 < difatSectors ? firstDifat + d + 1 : kEndOfChain);
+        CompoundFileWriterPut32(at + 4 * kDifatEntriesPerSector, d + 1 < difatSectors ? firstDifat + d + 1 : kEndOfChain);
     }
-    for (size_t i = 0; i < fat.size(); ++i) Put32(sector(0) + 4 * i, fat[i]);  // FAT sectors are 0..n-1
+    for (size_t i = 0; i < fat.size(); ++i) CompoundFileWriterPut32(sector(0) + 4 * i, fat[i]);  // FAT sectors are 0..n-1
 
     for (uint32_t i = 0; i < directorySectors * kEntriesPerSector; ++i) {
         WriteEntry(sector(firstDirectory) + static_cast<size_t>(i) * kDirectoryEntrySize,
@@ -185,7 +185,7 @@ std::vector<uint8_t> BuildCompoundFile(const std::vector<const CompoundStreamDat
     }
     std::vector<uint32_t> miniFatPadded = miniFat;
     miniFatPadded.resize(static_cast<size_t>(miniFatSectors) * kIdsPerSector, kFreeSector);
-    for (size_t i = 0; i < miniFatPadded.size(); ++i) Put32(sector(firstMiniFat) + 4 * i, miniFatPadded[i]);
+    for (size_t i = 0; i < miniFatPadded.size(); ++i) CompoundFileWriterPut32(sector(firstMiniFat) + 4 * i, miniFatPadded[i]);
     for (size_t i = 0; i < streams.size(); ++i) {
         const DirectoryEntry& e = entries[1 + i];
         if (e.size == 0) continue;

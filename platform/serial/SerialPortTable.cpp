@@ -24,7 +24,7 @@ PortTableState& PortState() {
     return *state;
 }
 
-std::wstring Widen(const std::string& text) {
+std::wstring SerialPortTableWiden(const std::string& text) {
     std::wstring wide;
     for (unsigned char c : text) wide.push_back(static_cast<wchar_t>(c));
     return wide;
@@ -60,7 +60,7 @@ bool ReadTable(const std::string& text, std::map<int, SerialPortEntry>& out) {
         SerialPortEntry entry;
         const size_t colon = rest.find(':');
         if (colon != std::string::npos) {
-            entry.friendlyName = Widen(rest.substr(colon + 1));
+            entry.friendlyName = SerialPortTableWiden(rest.substr(colon + 1));
             rest.resize(colon);
         }
         if (rest.empty()) return false;

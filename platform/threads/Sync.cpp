@@ -158,11 +158,11 @@ std::shared_ptr<Event> CreateNamedEvent(const std::wstring& name, bool manualRes
 
 // --- Waits ---
 
-uint32_t WaitForSingleObject(Waitable* object, uint32_t timeoutMs) {
-    return WaitForMultipleObjects(1, &object, false, timeoutMs);
-}
+namespace {
 
-uint32_t WaitForMultipleObjects(uint32_t count, Waitable* const* objects, bool waitAll, uint32_t timeoutMs) {
+// The timeout is worked out under the wait lock, by timeoutLocked(state).
+template <class Timeout>
+uint32_t WaitForObjects(uint32_t count, Waitable* const* objects, bool waitAll, Timeout timeoutLocked) {
     if (count == 0 || count > kMaximumWaitObjects || objects == nullptr) return kWaitFailed;
     for (uint32_t i = 0; i < count; ++i) {
         if (objects[i] == nullptr) return kWaitFailed;
@@ -193,11 +193,29 @@ uint32_t WaitForMultipleObjects(uint32_t count, Waitable* const* objects, bool w
         result = kWaitObject0;
         return true;
     };
-    const bool signalled = detail::WaitLocked(lock, timeoutMs, ready);
+    const bool signalled = detail::WaitLocked(lock, timeoutLocked(s), ready);
 
     for (uint32_t i = 0; i < count; ++i) detail::WaitAccess::AddWaiting(objects[i], -1);
     detail::WaitAccess::SetTicket(detail::kNoTicket);
     return signalled ? result : kWaitTimeout;
+}
+
+}  // namespace
+
+uint32_t WaitForSingleObject(Waitable* object, uint32_t timeoutMs) {
+    return WaitForMultipleObjects(1, &object, false, timeoutMs);
+}
+
+uint32_t WaitForSingleObjectUntil(Waitable* object, uint64_t dueMs) {
+    return WaitForObjects(1, &object, false, [dueMs](const detail::WaitState& s) -> uint32_t {
+        const uint64_t now = detail::MonotonicNowLocked(s);
+        // A deadline past what one wait can say is waited for in steps by the caller.
+        return now >= dueMs ? 0 : static_cast<uint32_t>(std::min<uint64_t>(dueMs - now, kInfinite - 1));
+    });
+}
+
+uint32_t WaitForMultipleObjects(uint32_t count, Waitable* const* objects, bool waitAll, uint32_t timeoutMs) {
+    return WaitForObjects(count, objects, waitAll, [timeoutMs](const detail::WaitState&) { return timeoutMs; });
 }
 
 // --- Interlocked ---

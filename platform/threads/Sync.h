@@ -106,6 +106,10 @@ std::shared_ptr<Event> CreateNamedEvent(const std::wstring& name, bool manualRes
 
 // 0 (kWaitObject0) when signalled, kWaitTimeout, kWaitFailed for a null object.
 uint32_t WaitForSingleObject(Waitable* object, uint32_t timeoutMs);
+// The same with a deadline on the platform clock (MonotonicMs) instead of a timeout:
+// kWaitTimeout once the clock reads dueMs. The clock is read under the wait's own lock,
+// so a virtual-clock advance after the caller worked out dueMs is never missed.
+uint32_t WaitForSingleObjectUntil(Waitable* object, uint64_t dueMs);
 // Any (waitAll = false: kWaitObject0 + index of the first signalled) or all of the objects.
 uint32_t WaitForMultipleObjects(uint32_t count, Waitable* const* objects, bool waitAll,
                                 uint32_t timeoutMs);

@@ -89,6 +89,10 @@ SystemTime VirtualTime(uint64_t nowMs, int64_t calendarShiftMs) {
 
 }  // namespace
 
+uint64_t detail::MonotonicNowLocked(const WaitState& s) {
+    return s.clocks.empty() ? RealMonotonicMs() : VirtualNowLocked(s);
+}
+
 bool detail::VirtualClockInstalled() { return g_virtualActive.load(std::memory_order_acquire); }
 
 uint64_t MonotonicMs() {

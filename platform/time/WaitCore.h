@@ -108,6 +108,9 @@ bool VirtualClockInstalled();
 inline uint64_t ActiveClockLocked(const WaitState& s) { return s.clocks.empty() ? 0 : s.clocks.back().serial; }
 inline uint64_t VirtualNowLocked(const WaitState& s) { return s.clocks.back().now; }
 
+// MonotonicMs read under the held lock: the active virtual clock's time, else the real one.
+uint64_t MonotonicNowLocked(const WaitState& s);
+
 // Time of the clock installed as `serial`, if it is still known.
 inline bool ClockNowLocked(const WaitState& s, uint64_t serial, uint64_t& now) {
     for (const auto& entry : s.clocks) {

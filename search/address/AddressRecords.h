@@ -38,7 +38,8 @@ struct PlaceRecord {
     uint8_t flags = 0;
 };
 
-struct AreaRecord {
+// Named apart from the map database's area-tree record, which is another type.
+struct AddressAreaRecord {
     std::wstring name;
     // The city entry of the address index the area was found as; the address view finds
     // a street's elements and crossings within it. Null when unknown.
@@ -89,7 +90,7 @@ using CountryRecordPtr = std::shared_ptr<const CountryRecord>;
 using StateRecordPtr = std::shared_ptr<const StateRecord>;
 using CityRecordPtr = std::shared_ptr<const CityRecord>;
 using PlaceRecordPtr = std::shared_ptr<const PlaceRecord>;
-using AreaRecordPtr = std::shared_ptr<const AreaRecord>;
+using AreaRecordPtr = std::shared_ptr<const AddressAreaRecord>;
 using PositionRecordPtr = std::shared_ptr<const PositionRecord>;
 using PoiRecordPtr = std::shared_ptr<const PoiRecord>;
 using NameListRecordPtr = std::shared_ptr<const NameListRecord>;

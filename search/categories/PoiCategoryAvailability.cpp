@@ -12,6 +12,13 @@ AddressRecordLink* PoiCategoryAvailability::Link() {
     return link != nullptr && link->IsCoreOpen() ? link : nullptr;
 }
 
+bool PoiCategoryAvailability::NeedsFill(bool sameScope, bool& madeClosed, AddressRecordLink*& link) {
+    link = Link();
+    if (sameScope && !(madeClosed && link != nullptr)) return false;
+    madeClosed = link == nullptr;
+    return true;
+}
+
 const PoiCategoryEntrySet& PoiCategoryAvailability::ForCountry(const GeoResultPtr& scope) {
     int32_t country = kNoCountry;
     if (const GeoResultPtr owner = GeoResult::FindAncestor(scope, GeoResult::kCountry)) {
@@ -19,10 +26,11 @@ const PoiCategoryEntrySet& PoiCategoryAvailability::ForCountry(const GeoResultPt
             if (!attributes->GetInt(ResultAttributes::kCountryCode, country)) country = kNoCountry;
         }
     }
-    if (country != country_) {
+    AddressRecordLink* link = nullptr;
+    if (NeedsFill(country == country_, countryClosed_, link)) {
         country_ = country;
         std::set<int32_t> codes;
-        if (AddressRecordLink* link = Link()) (void)link->GetCountryTypeCodes(country, codes);
+        if (link != nullptr) (void)link->GetCountryTypeCodes(country, codes);
         table_.FilterAvailable(countrySet_, codes, true);
     }
     return countrySet_;
@@ -32,10 +40,11 @@ const PoiCategoryEntrySet& PoiCategoryAvailability::ForScope(const GeoResultPtr&
     if (const GeoResultPtr found = GeoResult::FindAncestor(scope, GeoPlaceResult::kKind)) {
         auto* place = dynamic_cast<GeoPlaceResult*>(found.Get());
         const int32_t placeId = place != nullptr ? place->GetPlaceId() : -1;
-        if (placeId != placeId_) {
+        AddressRecordLink* link = nullptr;
+        if (NeedsFill(placeId == placeId_, placeClosed_, link)) {
             placeId_ = placeId;
             std::set<int32_t> codes;
-            if (AddressRecordLink* link = Link()) (void)link->GetPlaceTypeCodes(placeId, codes);
+            if (link != nullptr) (void)link->GetPlaceTypeCodes(placeId, codes);
             table_.FilterAvailable(placeSet_, codes, false);
         }
         return placeSet_;
@@ -43,10 +52,10 @@ const PoiCategoryEntrySet& PoiCategoryAvailability::ForScope(const GeoResultPtr&
     if (const GeoResultPtr found = GeoResult::FindAncestor(scope, GeoCityResult::kKind)) {
         auto* city = dynamic_cast<GeoCityResult*>(found.Get());
         const std::wstring name = found->Name();
-        if (name != cityName_) {
+        AddressRecordLink* link = nullptr;
+        if (NeedsFill(name == cityName_, cityClosed_, link)) {
             cityName_ = name;
             std::set<int32_t> codes;
-            AddressRecordLink* link = Link();
             if (city != nullptr && city->GetRecord() && link != nullptr) {
                 (void)link->GetCityTypeCodes(*city->GetRecord(), codes);
             }
@@ -65,10 +74,13 @@ void PoiCategoryAvailability::ResetScopes() {
     citySet_.clear();
     placeId_ = -1;
     cityName_.clear();
+    placeClosed_ = false;
+    cityClosed_ = false;
 }
 
 void PoiCategoryAvailability::ResetAll() {
     ResetScopes();
     countrySet_.clear();
     country_ = kNoCountry;
+    countryClosed_ = false;
 }

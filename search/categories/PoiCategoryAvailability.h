@@ -1,6 +1,7 @@
 #pragma once
 // Which categories have POIs in the country, place or city the user has chosen; each set
-// is refilled only when its scope changes.
+// is refilled only when its scope changes, or when it was made while the core was closed
+// and the core is open now.
 #include <cstdint>
 #include <set>
 #include <string>
@@ -29,6 +30,9 @@ public:
 
 private:
     AddressRecordLink* Link();
+    // Whether a set cached for sameScope is to be made (again); the link to make it with is
+    // in link, and madeClosed notes whether it is made without data.
+    bool NeedsFill(bool sameScope, bool& madeClosed, AddressRecordLink*& link);
 
     PoiCategoryTableImpl& table_;
     PoiCategoryEntrySet countrySet_;
@@ -37,4 +41,8 @@ private:
     int32_t country_ = kNoCountry;
     int32_t placeId_ = -1;
     std::wstring cityName_;
+    // Made while the core was closed: empty for want of data, not of POIs.
+    bool countryClosed_ = false;
+    bool placeClosed_ = false;
+    bool cityClosed_ = false;
 };

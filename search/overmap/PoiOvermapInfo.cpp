@@ -1,10 +1,13 @@
 #include "search/overmap/PoiOvermapInfo.h"
 
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "foundation/files/LoadTextFile.h"
 #include "foundation/xml/XmlAccess.h"
 #include "foundation/xml/XmlDocument.h"
+#include "platform/text/TextConvert.h"
 #include "search/overmap/PoiOvermapDocuments.h"
 #include "search/overmap/PoiOvermapFiles.h"
 #include "search/overmap/PoiOvermapKeys.h"
@@ -15,6 +18,44 @@ constexpr wchar_t kInfoFile[] = L"PoiInfo.xml";
 constexpr wchar_t kDataFile[] = L"PoiData.xml";
 
 XmlElement* Root(XmlDocument* document) { return document ? document->FirstChildElement() : nullptr; }
+
+// How far into the file the declaration may reach; it is the file's first thing.
+constexpr size_t kDeclarationLimit = 256;
+
+// The encoding the "<?xml ...?>" declaration names, lower-cased; empty without one.
+std::string DeclaredEncoding(const std::string& bytes) {
+    if (bytes.rfind("<?xml", 0) != 0) return std::string();
+    const std::string declaration = bytes.substr(0, std::min(bytes.find("?>"), kDeclarationLimit));
+    size_t at = declaration.find("encoding");
+    if (at == std::string::npos) return std::string();
+    at += 8;
+    while (at < declaration.size() && (std::isspace(static_cast<unsigned char>(declaration[at])) || declaration[at] == '=')) ++at;
+    if (at >= declaration.size() || (declaration[at] != '"' && declaration[at] != '\'')) return std::string();
+    const size_t end = declaration.find(declaration[at], at + 1);
+    if (end == std::string::npos) return std::string();
+    std::string name = declaration.substr(at + 1, end - at - 1);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+bool NamesCp1252(const std::string& encoding) {
+    for (const char* name : {"windows-1252", "cp1252", "x-cp1252", "iso-8859-1", "iso_8859-1", "latin1"}) {
+        if (encoding == name) return true;
+    }
+    return false;
+}
+
+bool HasByteOrderMark(const std::string& bytes) {
+    return bytes.rfind("\xEF\xBB\xBF", 0) == 0 || bytes.rfind("\xFF\xFE", 0) == 0 || bytes.rfind("\xFE\xFF", 0) == 0;
+}
+
+// XML without a byte-order mark is UTF-8 unless its declaration names the device's code
+// page; older files that are not valid UTF-8 were written in that code page.
+std::wstring DecodeDocumentBytes(const std::string& bytes) {
+    if (HasByteOrderMark(bytes)) return DecodeTextBytes(bytes, false);
+    const bool utf8 = !NamesCp1252(DeclaredEncoding(bytes)) && platform::IsValidUtf8(bytes);
+    return DecodeTextBytes(bytes, utf8);
+}
 
 }  // namespace
 
@@ -35,7 +76,7 @@ bool PoiOvermapInfo::ReadDocument(const wchar_t* fileName, const PoiOvermapDocum
     if (!read) return false;
     // The parser keeps what it read before an error, which may hold the general values:
     // a document that does not parse counts as missing.
-    const std::wstring text = DecodeTextBytes(bytes, false);
+    const std::wstring text = DecodeDocumentBytes(bytes);
     document.Parse(text.c_str(), nullptr);
     return !document.Error();
 }

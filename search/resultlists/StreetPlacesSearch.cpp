@@ -154,7 +154,7 @@ void StreetPlacesSearch::MakeCurrentResult(GeoResultPtr& out) {
         if (made == nullptr) return;
         GeoResultPtr placeResult(made);
         made->SetSource(GetCoreLink());
-        made->SetAreaRecord(std::make_shared<const AreaRecord>(AreaRecord{record->Name(), record}));
+        made->SetAreaRecord(std::make_shared<const AddressAreaRecord>(AddressAreaRecord{record->Name(), record}));
         made->SetPlaceRecord(std::make_shared<const PlaceRecord>(
             PlaceRecord{place->GetName(), placeId, place->GetElementNumber(), place->GetPostalCode(), 0}));
         made->SetPlaceId(placeId);

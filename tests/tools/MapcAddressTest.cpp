@@ -29,6 +29,7 @@
 #include "engine/addressdb/streetquery/StreetQueryContext.h"
 #include "engine/addressdb/streetresults/IStreetResultOwner.h"
 #include "engine/addressdb/view/AddressViewImpl.h"
+#include "engine/mapdb/namematch/NameKey8.h"
 #include "engine/mapdb/namematch/NextLetterSet.h"
 #include "platform/text/TextConvert.h"
 #include "tests/tools/MapcMapFixture.h"
@@ -275,6 +276,65 @@ protected:
     std::unique_ptr<AddressIndexImpl> index_;
     std::vector<std::vector<std::string>> region_;
 };
+
+// Typed text against the demo map's names at the search's levels: runs of blanks count as
+// one, and accents typed on letters stored without them are no hindrance where the level
+// ignores accents (flag 1: the stages of the transcriptions).
+TEST_F(MapcDemoAddresses, TypedNamesFindTheDemoNames) {
+    constexpr uint32_t kPlainOnly = 1, kToLoose = 39, kToWords = 295, kEverything = 2343;
+    const struct {
+        const wchar_t* typed;
+        uint32_t flag, mask;
+        bool city;
+        const char* name;  // as the source names it
+    } cases[] = {
+        {L"Haupt str", 1, kEverything, false, "Hauptstraße"},
+        {L"Haupt  str", 1, kEverything, false, "Hauptstraße"},
+        {L"Haupt  str", 0, kEverything, false, "Hauptstraße"},
+        {L"Lindenau Nord", 1, kPlainOnly, true, "Lindenau Nord"},
+        {L"Lindenau  Nord", 1, kPlainOnly, true, "Lindenau Nord"},
+        {L"Lindenau  Nord", 0, kToLoose, true, "Lindenau Nord"},
+        {L"Lindenau - Nord", 1, kToLoose, true, "Lindenau Nord"},
+        {L"Müller", 1, kPlainOnly, false, "Müllerweg"},
+        {L"MÜLLER", 1, kPlainOnly, false, "Müllerweg"},
+        {L"Muller", 1, kToLoose, false, "Müllerweg"},
+        {L"Muller", 0, kToLoose, false, "Müllerweg"},
+        {L"Mueller", 1, kToLoose, false, "Müllerweg"},
+        {L"Müllérweg", 1, kToLoose, false, "Müllerweg"},
+        {L"Müllérweg", 0, kToWords, false, "Müllerweg"},
+        {L"Lindénau", 1, kToLoose, true, "Lindenau"},
+        {L"Lindénau", 0, kToWords, true, "Lindenau"},
+        {L"Hàuptstraße", 0, kToLoose, false, "Hauptstraße"},
+        {L"Hauptstrasse", 1, kToLoose, false, "Hauptstraße"},
+        {L"Strasse", 1, kEverything, false, "Bahnhofstraße"},
+        {L"Straße", 1, kEverything, false, "Bahnhofstraße"},
+        {L"Straße", 0, kEverything, false, "Bahnhofstraße"},
+    };
+    for (const auto& c : cases) {
+        SearchRequestInfo r;
+        r.countryCode = kCountry;
+        r.regionCode = kCountry << 8 | 1;
+        r.kindMode = 2;
+        r.maskA = 1;
+        r.maskB = c.mask;
+        r.matcherFlag = c.flag;
+        index_->SetSearchRequest(r);
+        const Strings found = Names(c.city ? index_->FindCities(c.typed, nullptr) : index_->FindStreets(c.typed, nullptr));
+        EXPECT_NE(std::find(found.begin(), found.end(), Folded(c.name)), found.end())
+            << platform::WideToUtf8(c.typed) << " flag " << c.flag << " mask " << c.mask;
+    }
+}
+
+// The compiler stores names under the search's own key, without blanks at the ends.
+TEST(MapcNameFolding, StoredNamesTakeTheSearchKey) {
+    for (const char* name : {"Haupt  Stra\xDF" "e", "  Lindenau -- Nord ", "M\xFCller", "M\xDCLLER", "L'\xC9glise", "a\tb", "", "  "}) {
+        std::string key = MakeSearchKey8(platform::Cp1252ToWide(name)).Key();
+        key.erase(0, std::min(key.size(), key.find_first_not_of(' ')));
+        key.erase(key.find_last_not_of(' ') + 1);
+        EXPECT_EQ(mapc::FoldName(name), key) << name;
+        EXPECT_EQ(key.find("  "), std::string::npos) << name;
+    }
+}
 
 TEST_F(MapcDemoAddresses, EveryTownIsFoundByItsFirstLettersAndEveryStreetOnceInItsTown) {
     size_t towns = 0, streets = 0;
@@ -968,3 +1028,4 @@ TEST_F(MapcPlaces, EachHouseNumberIsFoundAtItsOwnAddressPoint) {
 }
 
 }  // namespace
+

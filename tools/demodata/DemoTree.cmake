@@ -80,6 +80,11 @@ if(QELMO_TESTS)
     add_test(NAME demo_data_startup
              COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:qelmo>" "-DROOT=${startup_root}"
                      "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/startup" -P "${CMAKE_CURRENT_LIST_DIR}/DemoStartup.cmake")
+    # The same tree damaged: a missing or cut GUI container, a cut map, no voice archives.
+    add_test(NAME demo_data_startup_faults
+             COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:qelmo>" "-DROOT=${startup_root}"
+                     "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/startup_faults"
+                     -P "${CMAKE_CURRENT_LIST_DIR}/DemoStartupFaults.cmake")
   endif()
   # Two clean builds of every tree give the same manifest, and the same as the build's own.
   add_test(NAME demo_data_reproducible

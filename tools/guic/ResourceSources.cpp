@@ -47,7 +47,7 @@ std::vector<TableLine> TableLines(const std::string& text, const std::string& fi
     throw GuicError(where.file, where.line, message);
 }
 
-int32_t Number(const SourceLine& where, const std::string& word) {
+int32_t ResourceSourcesNumber(const SourceLine& where, const std::string& word) {
     try {
         size_t used = 0;
         // Decimal, or hexadecimal after "0x" (colours); a leading 0 is no octal mark here.
@@ -165,7 +165,7 @@ std::vector<DialogRow> ParseDialogs(const std::string& text, const std::string& 
     for (const TableLine& line : TableLines(text, file)) {
         Expect(line, 3, "ID SOURCE ROOT");
         rows.push_back(
-            {Number(line.where, line.words[0]), line.words[1], Number(line.where, line.words[2]), line.where});
+            {ResourceSourcesNumber(line.where, line.words[0]), line.words[1], ResourceSourcesNumber(line.where, line.words[2]), line.where});
     }
     CheckIds(rows, 0, kDialogCount - 1, true, "dialog ID", file);
     std::map<int32_t, int32_t> roots;
@@ -184,12 +184,12 @@ std::vector<PropertyRow> ParseProperties(const std::string& text, const std::str
     for (const TableLine& line : TableLines(text, file)) {
         if (line.words.size() < 4) Fail(line.where, "\"ID TYPE VALUE NAME\" expected");
         PropertyRow row{
-            Number(line.where, line.words[0]), line.words[1], line.words[2], 0, 0, RestAfter(line, 3), line.where};
+            ResourceSourcesNumber(line.where, line.words[0]), line.words[1], line.words[2], 0, 0, RestAfter(line, 3), line.where};
         if (!kTypes.count(row.type)) Fail(line.where, "unknown property type '" + row.type + "'");
         if (row.type == "float") {
             row.real = Real(line.where, row.value);
         } else if (row.type != "text") {
-            row.number = Number(line.where, row.value);
+            row.number = ResourceSourcesNumber(line.where, row.value);
         }
         rows.push_back(row);
     }
@@ -200,17 +200,17 @@ std::vector<PropertyRow> ParseProperties(const std::string& text, const std::str
 std::vector<ImageRow> ParseImages(const std::string& text, const std::string& file) {
     return ParseList(text, file, {kFirstImage, kLastImage, false, "image ID"}, [](const TableLine& line) {
         Expect(line, 5, "ID NAME PATH KEEPLOADED ATTRIBUTE");
-        return ImageRow{Number(line.where, line.words[0]),         line.words[1],
-                        line.words[2] == "-" ? "" : line.words[2], Number(line.where, line.words[3]) != 0,
-                        Number(line.where, line.words[4]),         line.where};
+        return ImageRow{ResourceSourcesNumber(line.where, line.words[0]),         line.words[1],
+                        line.words[2] == "-" ? "" : line.words[2], ResourceSourcesNumber(line.where, line.words[3]) != 0,
+                        ResourceSourcesNumber(line.where, line.words[4]),         line.where};
     });
 }
 
 std::vector<FontRow> ParseFonts(const std::string& text, const std::string& file) {
     return ParseList(text, file, {kFirstFont, kLastFont, true, "font ID"}, [](const TableLine& line) {
         if (line.words.size() < 4) Fail(line.where, "\"ID NAME SIZE STYLE FACE\" expected");
-        FontRow row{Number(line.where, line.words[0]), line.words[1],      Number(line.where, line.words[2]),
-                    Number(line.where, line.words[3]), RestAfter(line, 4), line.where};
+        FontRow row{ResourceSourcesNumber(line.where, line.words[0]), line.words[1],      ResourceSourcesNumber(line.where, line.words[2]),
+                    ResourceSourcesNumber(line.where, line.words[3]), RestAfter(line, 4), line.where};
         if (row.face == "-") row.face.clear();
         if (row.face.empty() && row.id != 0) Fail(line.where, "font " + std::to_string(row.id) + " has no face");
         return row;
@@ -220,8 +220,8 @@ std::vector<FontRow> ParseFonts(const std::string& text, const std::string& file
 std::vector<SoundRow> ParseSounds(const std::string& text, const std::string& file) {
     return ParseList(text, file, {0, kSoundCount - 1, true, "sound ID"}, [](const TableLine& line) {
         Expect(line, 5, "ID NAME FILE HZ MILLISECONDS");
-        SoundRow row{Number(line.where, line.words[0]), line.words[1], line.words[2], Number(line.where, line.words[3]),
-                     Number(line.where, line.words[4]), line.where};
+        SoundRow row{ResourceSourcesNumber(line.where, line.words[0]), line.words[1], line.words[2], ResourceSourcesNumber(line.where, line.words[3]),
+                     ResourceSourcesNumber(line.where, line.words[4]), line.where};
         if (row.frequency <= 0 || row.millis <= 0 || row.millis > 10000) Fail(line.where, "tone out of range");
         return row;
     });
@@ -235,7 +235,7 @@ std::vector<TextRow> ParseTexts(const std::string& text, const std::string& file
         const size_t first = line.find('\t');
         const size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
         if (second == std::string::npos) Fail(where, "\"ID<TAB>key<TAB>text\" expected");
-        rows.push_back({Number(where, line.substr(0, first)), line.substr(first + 1, second - first - 1),
+        rows.push_back({ResourceSourcesNumber(where, line.substr(0, first)), line.substr(first + 1, second - first - 1),
                         line.substr(second + 1), where});
     });
     CheckIds(rows, 1, kTextCount, complete, "text ID", file);

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "foundation/text/CharTables.h"
+#include "foundation/text/NameKeyFold.h"
 #include "platform/text/TextConvert.h"
 #include "tests/support/writers/AreaRecordsWriter.h"
 #include "tests/support/writers/CrossingRecordWriter.h"
@@ -148,15 +149,13 @@ void AddIndex(const std::string& base, const std::vector<testsupport::NameIndexR
 }  // namespace
 
 std::string FoldName(const std::string& cp1252) {
-    CharTables::Init();
-    std::string out;
-    for (const char c : cp1252) out.push_back(static_cast<char>(CharTables::KeyUpper[static_cast<uint8_t>(c)]));
-    // Blanks from signs at the ends or in runs would make keys that nobody types.
-    std::string squeezed;
-    for (const char c : out)
-        if (c != ' ' || (!squeezed.empty() && squeezed.back() != ' ')) squeezed.push_back(c);
-    while (!squeezed.empty() && squeezed.back() == ' ') squeezed.pop_back();
-    return squeezed;
+    // The search's own rule; blanks from signs at the ends would make keys nobody types.
+    std::string key = FoldNameKey8(cp1252);
+    const size_t first = key.find_first_not_of(' ');
+    if (first == std::string::npos) return std::string();
+    key.erase(0, first);
+    key.erase(key.find_last_not_of(' ') + 1);
+    return key;
 }
 
 std::string BaseName(const std::string& nameText) { return nameText.substr(0, nameText.find_first_of("/\\")); }

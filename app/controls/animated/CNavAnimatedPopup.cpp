@@ -6,6 +6,8 @@
 #include "foundation/errors/CGUITrace.h"
 #include "gui/framework/CGfxWrap.h"
 #include "gui/framework/ClassVersion.h"
+#include "gui/framework/FixedPoint.h"
+#include "gui/framework/RequiredServices.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ void CNavAnimatedPopup::ReadFromStream() {
              ", final height = " + CGUIString(height >> 16) + ".\n");
     }
     if (image_[0] != 0) {
-        CGfxWrap& gfx = *CGfxWrap::GetInstance();
+        CGfxWrap& gfx = RequiredGfx("CNavAnimatedPopup::ReadFromStream");
         height = ScaledPixelsY(gfx.GetImgHeight(image_[0]));
         width = ScaledPixelsX(gfx.GetImgWidth(image_[0]));
         if (width <= 0 || height <= 0) Fail("CNavAnimatedPopup: Defective image size!\n");
@@ -56,8 +58,10 @@ void CNavAnimatedPopup::SetFinalSize(int32_t width, int32_t height) {
         return;
     }
     ratio_ = FixDiv(width, height);
-    stepX_ = FixMul(FixDiv(finalX_ - startX_, width), ratio_);
-    stepY_ = FixDiv(finalY_ - startY_, height);
+    // The distances wrap as the device's 32-bit sums do: a file's far-apart points must not
+    // overflow.
+    stepX_ = FixMul(FixDiv(FixSub(finalX_, startX_), width), ratio_);
+    stepY_ = FixDiv(FixSub(finalY_, startY_), height);
 }
 
 int32_t CNavAnimatedPopup::IntervalFor(int32_t duration) const {

@@ -21,10 +21,10 @@ constexpr int32_t kSingleLayout = 0;
 constexpr int32_t kPagingLayout = 1;
 constexpr int32_t kMoreEntriesMode = 1;
 
-[[noreturn]] void Fail(const char* message) { throw CGUITrace::GetInstance().LogError("ERROR: ", message); }
+[[noreturn]] void NavHorizontalCyclicControlFail(const char* message) { throw CGUITrace::GetInstance().LogError("ERROR: ", message); }
 
 [[noreturn]] void FailOutsideList() {
-    Fail("CNavHorizontalCyclicControl::GetCurrentEntryIter: Internal error. Accidentially jumped outside of list.\n");
+    NavHorizontalCyclicControlFail("CNavHorizontalCyclicControl::GetCurrentEntryIter: Internal error. Accidentially jumped outside of list.\n");
 }
 
 }  // namespace
@@ -138,7 +138,7 @@ void CNavHorizontalCyclicControl::Show(bool notify) {
 
 void CNavHorizontalCyclicControl::QueueBodyFiller(const CyclicEntry& entry) {
     CGUICompositeObject* dialog = GetParent();
-    if (dialog == nullptr) Fail("CNavHorizontalCyclicControl::Show: Could not find the associated dialog.\n");
+    if (dialog == nullptr) NavHorizontalCyclicControlFail("CNavHorizontalCyclicControl::Show: Could not find the associated dialog.\n");
     auto formatter = std::make_unique<CInfoPopupBodyFormatter>(entry.value, infoMode_);
     CGUICommand* filler = ControlCommandMaker::MakeInfoPopupBodyFillerCmd(entry.value, dialog->GetID(), formatter.get());
     if (filler == nullptr) return;

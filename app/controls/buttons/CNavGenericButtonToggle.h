@@ -46,6 +46,9 @@ public:
     // Unscaled; does not invalidate.
     void SetToggleIconOffset(const int32_t& x, const int32_t& y);
     bool IsSelected() const { return selected_; }
+    // The id of the stored entry that a list filler put into the row (0: none).
+    void SetEntryId(int32_t entryId) { entryId_ = entryId; }
+    int32_t GetEntryId() const { return entryId_; }
     // Sets the state without redrawing: the volume control's mute state follows the settings.
     void SetToggled(bool on) { selected_ = on; }
 
@@ -63,6 +66,7 @@ public:
 
 private:
     bool selected_ = false;
+    int32_t entryId_ = 0;
     HeldImages<7> backgrounds_;
     HeldImages<5> icons_;
     int32_t toggleIconX_ = 0;

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int32_t kOnePixel = 1 << 16;
+constexpr int32_t kNavScrollableListAnimateOnePixel = 1 << 16;
 constexpr int32_t kAnimationProperty = 2;  // 0: openings and closings complete in one step
 // Parents that draw around the list and must be drawn again once it is open.
 constexpr int32_t kRedrawnParents[] = {49, 50, 51, 52, 122, 123, 124, 131, 140, 526};
@@ -73,7 +73,7 @@ void CNavScrollableList::Open(const int32_t& duration) {
     LeaveTimer(this);
     if (visibleHeight_ <= 0) return;
     animationState_ = kOpening;
-    const int32_t pixels = std::max(visibleHeight_, kOnePixel) >> 16;
+    const int32_t pixels = std::max(visibleHeight_, kNavScrollableListAnimateOnePixel) >> 16;
     JoinTimer(this, duration / pixels);
 }
 
@@ -133,7 +133,7 @@ void CNavScrollableList::DoAnimate(int32_t step) {
 
 void CNavScrollableList::AnimateOpening(int32_t step, bool animated) {
     int32_t height = visibleHeight_;
-    if (animated && step >= kOnePixel) {
+    if (animated && step >= kNavScrollableListAnimateOnePixel) {
         height = static_cast<int32_t>(std::min<int64_t>(int64_t{GetHeight()} + step, visibleHeight_));
     }
     CGUICompositeObject::SetHeight(height);
@@ -156,7 +156,7 @@ void CNavScrollableList::AnimateOpening(int32_t step, bool animated) {
 
 void CNavScrollableList::AnimateClosing(int32_t step, bool animated) {
     int32_t height = 0;
-    if (animated && step >= kOnePixel) height = static_cast<int32_t>(std::max<int64_t>(int64_t{GetHeight()} - step, 0));
+    if (animated && step >= kNavScrollableListAnimateOnePixel) height = static_cast<int32_t>(std::max<int64_t>(int64_t{GetHeight()} - step, 0));
     CGUICompositeObject::SetHeight(height);
     if (height <= 0) {
         LeaveTimer(this);

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int32_t kRowOpaque = 255;
+constexpr int32_t kNavScrollableListDrawRowOpaque = 255;
 
 }  // namespace
 
@@ -74,5 +74,5 @@ void CNavScrollableList::DrawRow(int32_t row, int32_t count, CGUIObject* entry) 
     if (!IsDrawableImage(image)) return;
     CGfxWrap& gfx = *CGfxWrap::GetInstance();
     gfx.BlitImg(image, GetAbsXPos(), FixAdd(GetAbsoluteY(), offset), ScaledPixelsX(gfx.GetImgWidth(image)),
-                ScaledPixelsY(gfx.GetImgHeight(image)), true, kRowOpaque);
+                ScaledPixelsY(gfx.GetImgHeight(image)), true, kNavScrollableListDrawRowOpaque);
 }

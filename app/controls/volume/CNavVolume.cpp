@@ -1,5 +1,6 @@
 #include "app/controls/volume/CNavVolume.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/controls/base/ControlStream.h"
@@ -115,6 +116,14 @@ void CNavVolume::ReadFromStream() {
 
 void CNavVolume::SetLevel(const int32_t& level) {
     if (steps_.Set(level)) InvalidateArea();
+}
+
+void CNavVolume::SetVolume(int32_t volume) { volume_ = std::clamp(volume, 0, 100); }
+
+int32_t CNavVolume::GetVolume() const {
+    if (volume_ != kVolumeUnset) return volume_;
+    const int32_t steps = steps_.StepCount();
+    return steps > 0 ? std::min(100, steps_.Level() * (100 / steps)) : 0;
 }
 
 void CNavVolume::SetMuted(bool muted) {

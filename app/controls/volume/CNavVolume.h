@@ -61,6 +61,11 @@ public:
     int32_t GetLevel() const { return steps_.Level(); }
     // Ignored outside 0 to the step count; invalidates.
     void SetLevel(const int32_t& level);
+    // The volume (0 to 100) that the level shows. The volume filler sets it with the level,
+    // so that a step of the volume starts from the volume in force rather than from the
+    // level rounded to whole steps. Before it is set: the level's own volume.
+    void SetVolume(int32_t volume);
+    int32_t GetVolume() const;
     // No redraw.
     void SetMuted(bool muted);
     bool IsMuted() const;
@@ -80,6 +85,8 @@ private:
     VolumeSteps steps_;
     Images images_{};
     int32_t barSpacing_ = 0;
+    int32_t volume_ = kVolumeUnset;
+    static constexpr int32_t kVolumeUnset = -1;
     // Background, bar on, bar off and, built in code, the down button's standard image.
     HeldImages<4> held_;
 };

@@ -30,8 +30,8 @@ namespace steps = animationsteps;
 namespace {
 
 constexpr int32_t kLanguageButtonId = 1150;
-constexpr int32_t kUsEnglish = 21;
-constexpr int32_t kDefaultLanguage = 2;
+constexpr int32_t kNavLoadPopupCmdUsEnglish = 21;
+constexpr int32_t kNavLoadPopupCmdDefaultLanguage = 2;
 constexpr int32_t kFastAccessListId = 953;
 constexpr int32_t kFastAccessCategories = 3;
 constexpr int32_t kKeyboardLayouts[3] = {71, 73, 72};
@@ -48,8 +48,8 @@ std::unique_ptr<CGUIObject> LoadDialog(int32_t dialogId) {
 
 CGUIObject* FindDialog(int32_t dialogId) { return steps::Find(CMyGUI::GetDialogObjectHandle(dialogId)); }
 
-int32_t InterfaceLanguage() {
-    int32_t language = kDefaultLanguage;
+int32_t NavLoadPopupCmdInterfaceLanguage() {
+    int32_t language = kNavLoadPopupCmdDefaultLanguage;
     if (CountedPtr<SettingsStore> store = SettingsStore::GetInstance()) {
         static_cast<void>(store->GetInt(SettingsStore::kUserSettingsLanguage, L"/Settings/Language", language));
     }
@@ -175,7 +175,7 @@ void CNavLoadPopupCmd::LoadPopup() {
     auto* button = popupComposite ? dynamic_cast<CNavGenericButton*>(popupComposite->GetObjectByID(kLanguageButtonId))
                                   : nullptr;
     if (!button) return;
-    if (InterfaceLanguage() == kUsEnglish) {
+    if (NavLoadPopupCmdInterfaceLanguage() == kNavLoadPopupCmdUsEnglish) {
         button->SetImages(0, 0, 0, 0, 0);
     } else if (CGUIText* label = button->GetLabel()) {
         label->SetText(CGUIString(" "));

@@ -35,7 +35,7 @@ CNavSettingsControl* ControlOfRow(CGUIObject* row) {
     return composite != nullptr ? dynamic_cast<CNavSettingsControl*>(composite->GetChild(0)) : nullptr;
 }
 
-const CSingleSelectEntry* SingleOf(const CSettingsListEntry& entry) {
+const CSingleSelectEntry* SettingsDialogFillerCmdSingleOf(const CSettingsListEntry& entry) {
     const CSelectEntry* select = entry.GetSelectEntry().Get();
     return select != nullptr && select->GetKind() == CSelectEntry::kSingle ? static_cast<const CSingleSelectEntry*>(select)
                                                                            : nullptr;
@@ -94,7 +94,7 @@ void CSettingsDialogFillerCmd::Refresh(CNavScrollableList& list, const SettingsP
         CNavSettingsControl* control = ControlOfRow(list.GetEntry(static_cast<int32_t>(index)));
         if (entry == nullptr || control == nullptr) continue;
         if (!statesOnly) {
-            if (const CSingleSelectEntry* single = SingleOf(*entry)) {
+            if (const CSingleSelectEntry* single = SettingsDialogFillerCmdSingleOf(*entry)) {
                 // The value set again is no choice of the user's.
                 if (data.immediate) control->SetAutoStore(false);
                 control->SetCurrentEntry(static_cast<uint32_t>(single->GetIndex()));

@@ -39,6 +39,7 @@ void CVolumeFillerCmd::Do() {
         VolumeState record;
         if (!GetFormatter()->GetData(record)) return;
         bar->SetLevel(LevelOfVolume(record.volume, bar->GetStepCount()));
+        bar->SetVolume(record.volume);
         bar->SetMuted(record.muted);
     });
 }

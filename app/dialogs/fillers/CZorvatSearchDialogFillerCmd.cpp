@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kPrefix = "CZorvatSearchDialogFillerCmd::Do: ";
+constexpr const char* kZorvatSearchDialogFillerCmdPrefix = "CZorvatSearchDialogFillerCmd::Do: ";
 constexpr int32_t kWizardDialog = 67;
 constexpr int32_t kConfirmationDialog = 64;
 constexpr int32_t kNavigateButton = 504;
@@ -43,11 +43,11 @@ void CZorvatSearchDialogFillerCmd::Fill() {
     if (!Begin(data)) return;
     CZorvatSearchDialogBase* dialog = devicesearch::FindDialog(GetTargetID());
     if (dialog == nullptr) return;
-    if (GetListId(0) == 0) fillers::Fail(CGUIString(kPrefix) + "Complex list #1 cannot be found.\n");
-    for (int line = 0; line < kListCount; ++line) FindList(line, kPrefix);
+    if (GetListId(0) == 0) fillers::Fail(CGUIString(kZorvatSearchDialogFillerCmdPrefix) + "Complex list #1 cannot be found.\n");
+    for (int line = 0; line < kListCount; ++line) FindList(line, kZorvatSearchDialogFillerCmdPrefix);
     if (GetInfoButtonId() != 0) {
         CGUIObject* info = dialog->GetObjectByID(GetInfoButtonId());
-        if (info == nullptr) fillers::Fail(CGUIString(kPrefix) + "Info button cannot be found.\n");
+        if (info == nullptr) fillers::Fail(CGUIString(kZorvatSearchDialogFillerCmdPrefix) + "Info button cannot be found.\n");
         info->SetGrayedOut(data.noResults);
     }
     for (int32_t id : {kStepButton, kSelectionButton, kToggle, kFirstToggleImage, kSecondToggleImage}) {
@@ -110,8 +110,8 @@ void CZorvatSearchDialogFillerCmd::ShowStep(const int32_t& dialogId, bool) {
     CNavComplexList* country = devicesearch::FindList(*dialog, ids[0]);
     CNavComplexList* lists[4];
     for (int i = 0; i < 4; ++i) lists[i] = devicesearch::FindList(*dialog, ids[i + 1]);
-    CGUIButton& stepButton = ButtonInRoot(kStepButton, kPrefix);
-    CGUIButton& selectionButton = ButtonInRoot(kSelectionButton, kPrefix);
+    CGUIButton& stepButton = ButtonInRoot(kStepButton, kZorvatSearchDialogFillerCmdPrefix);
+    CGUIButton& selectionButton = ButtonInRoot(kSelectionButton, kZorvatSearchDialogFillerCmdPrefix);
     CGUIObject& toggle = fillers::CheckedInRoot(kToggle);
     auto* firstImage = dynamic_cast<CGUIImage*>(&fillers::CheckedInRoot(kFirstToggleImage));
     auto* secondImage = dynamic_cast<CGUIImage*>(&fillers::CheckedInRoot(kSecondToggleImage));

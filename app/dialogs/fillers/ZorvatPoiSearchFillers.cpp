@@ -24,7 +24,7 @@ using namespace poisearch;
 
 namespace {
 
-constexpr int kCountry = CSearchDialogFillerCmd::kCountryList;
+constexpr int kZorvatPoiSearchFillersCountry = CSearchDialogFillerCmd::kCountryList;
 
 // The lists of the step, the rest of the dialog as it was found (Do and ShowStep alike).
 struct PoiDialog {
@@ -37,7 +37,7 @@ struct PoiDialog {
 PoiDialog Resolve(const CSearchDialogFillerCmd& filler, int32_t dialogId) {
     PoiDialog found;
     found.dialog = FindDialog(dialogId);
-    found.ids = {filler.GetListId(kCountry), filler.GetListId(0), filler.GetListId(1), filler.GetListId(2),
+    found.ids = {filler.GetListId(kZorvatPoiSearchFillersCountry), filler.GetListId(0), filler.GetListId(1), filler.GetListId(2),
                  filler.GetListId(3)};
     if (found.dialog == nullptr) return found;
     found.country = devicesearch::FindList(*found.dialog, found.ids[0]);
@@ -69,10 +69,10 @@ void CZorvatPoiSearchCityDialogFillerCmd::Fill() {
     if (dialog == nullptr) return;
     if (GetListId(0) == 0) fillers::Fail(CGUIString(kPrefix) + "Complex list #1 cannot be found.\n");
     // Lists 2 and 3 belong to the category step, which this filler does not fill.
-    for (int line : {0, 3, kCountry}) FindList(line, kPrefix);
+    for (int line : {0, 3, kZorvatPoiSearchFillersCountry}) FindList(line, kPrefix);
     static_cast<void>(ButtonInRoot(kStepButton, kPrefix));
     static_cast<void>(ButtonInRoot(kSelectionButton, kPrefix));
-    for (int line : {0, 3, kCountry}) {
+    for (int line : {0, 3, kZorvatPoiSearchFillersCountry}) {
         if (CNavComplexList* list = GetList(line)) FillList(*list, data.lines[line], false);
     }
     const int32_t step = dialog->GetSearchState();
@@ -180,10 +180,10 @@ void CZorvatPoiSearchNationDialogFillerCmd::Fill() {
     CZorvatSearchDialogBase* dialog = FindDialog(GetTargetID());
     if (dialog == nullptr) return;
     // List 1 is not this dialog's.
-    for (int line : {1, kCountry}) FindList(line, kPrefix);
+    for (int line : {1, kZorvatPoiSearchFillersCountry}) FindList(line, kPrefix);
     static_cast<void>(ButtonInRoot(kStepButton, kPrefix));
     static_cast<void>(ButtonInRoot(kSelectionButton, kPrefix));
-    for (int line : {1, kCountry}) {
+    for (int line : {1, kZorvatPoiSearchFillersCountry}) {
         if (CNavComplexList* list = GetList(line)) FillList(*list, data.lines[line], false);
     }
     const int32_t step = dialog->GetSearchState();

@@ -8,18 +8,18 @@ namespace languagebuttons {
 
 namespace {
 
-constexpr int32_t kUsEnglish = 21;
-constexpr int32_t kDefaultLanguage = 2;
-constexpr const wchar_t* kLanguageKey = L"/Settings/Language";
-constexpr int32_t kButtonImage = 343;
-constexpr int32_t kButtonGrayedImage = 344;
+constexpr int32_t kLanguageButtonsUsEnglish = 21;
+constexpr int32_t kLanguageButtonsDefaultLanguage = 2;
+constexpr const wchar_t* kLanguageButtonsLanguageKey = L"/Settings/Language";
+constexpr int32_t kLanguageButtonsButtonImage = 343;
+constexpr int32_t kLanguageButtonsButtonGrayedImage = 344;
 
 }  // namespace
 
 int32_t InterfaceLanguage() {
-    int32_t language = kDefaultLanguage;
+    int32_t language = kLanguageButtonsDefaultLanguage;
     if (CountedPtr<SettingsStore> store = SettingsStore::GetInstance()) {
-        if (!store->GetInt(SettingsStore::kUserSettingsLanguage, kLanguageKey, language)) language = kDefaultLanguage;
+        if (!store->GetInt(SettingsStore::kUserSettingsLanguage, kLanguageButtonsLanguageKey, language)) language = kLanguageButtonsDefaultLanguage;
     }
     return language;
 }
@@ -27,19 +27,19 @@ int32_t InterfaceLanguage() {
 void SetConfirmButton(CGUIObject* object, int32_t language) {
     auto* button = dynamic_cast<CNavGenericButton*>(object);
     if (button == nullptr) return;
-    if (language == kUsEnglish) {
+    if (language == kLanguageButtonsUsEnglish) {
         button->SetLabelText(CGUIString("OK"));
         button->SetImages(0, 0, 0, 0, 0);
     } else {
         button->SetLabelText(CGUIString(""));
-        button->SetImages(kButtonImage, kButtonImage, kButtonImage, kButtonGrayedImage, kButtonImage);
+        button->SetImages(kLanguageButtonsButtonImage, kLanguageButtonsButtonImage, kLanguageButtonsButtonImage, kLanguageButtonsButtonGrayedImage, kLanguageButtonsButtonImage);
     }
 }
 
 void SetSideButton(CGUIObject* object, int32_t language) {
     auto* button = dynamic_cast<CNavGenericButton*>(object);
     if (button == nullptr) return;
-    if (language == kUsEnglish) {
+    if (language == kLanguageButtonsUsEnglish) {
         button->SetImages(0, 0, 0, 0, 0);
     } else {
         button->SetLabelText(CGUIString(" "));

@@ -12,6 +12,7 @@
 #include "app/formatters/input/SearchSelectionCommands.h"
 #include "app/formatters/search/CPoiByNameSearchRequest.h"
 #include "app/formatters/search/SearchResultRowFormatters.h"
+#include "search/results/GeoResultProxy.h"
 #include "app/shell/CEnableInputCmd.h"
 #include "app/shell/CGeneralHelper.h"
 #include "app/shell/CommandRemoval.h"

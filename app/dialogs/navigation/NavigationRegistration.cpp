@@ -1,6 +1,8 @@
 #include "app/dialogs/navigation/NavigationRegistration.h"
 
+#include "app/controls/ControlCommandMaker.h"
 #include "app/dialogs/navigation/CNavOpenMapPopupAdditionalCommand.h"
+#include "app/dialogs/navigation/CZorvatSwitchToRoutePlanningDialogCommand.h"
 #include "app/dialogs/navigation/CNavSwitchDialogCommand.h"
 #include "app/dialogs/navigation/CZorvatOpenAnimateSettingPopupCommand.h"
 #include "app/dialogs/navigation/NavListSearchCommands.h"
@@ -36,6 +38,11 @@ void RegisterNavigationCommands() {
         [](int32_t mode) -> CGUICommand* { return new CNavOpenMapPopupAdditionalCommand(mode); });
     upper::navOpenAnimatePopupExtCommand.Fill(
         []() -> CGUICommand* { return new CZorvatOpenAnimateSettingPopupCommand(); });
+    // The route planning's row buttons (the list filler and the list's scrolling).
+    ControlCommandMaker::zorvatSwitchToRoutePlanningDialogCommand.Fill(
+        [](int32_t oldDialog, int32_t parentObjectId, int32_t triggerObjectId) -> CGUICommand* {
+            return new CZorvatSwitchToRoutePlanningDialogCommand(oldDialog, parentObjectId, triggerObjectId);
+        });
     RegisterNavigationSwitches();
 }
 
@@ -51,5 +58,6 @@ void UnregisterNavigationCommands() {
     upper::poiCategorySearchListCmd.Clear();
     upper::navOpenMapPopupAdditionalCommand.Clear();
     upper::navOpenAnimatePopupExtCommand.Clear();
+    ControlCommandMaker::zorvatSwitchToRoutePlanningDialogCommand.Clear();
     UnregisterNavigationSwitches();
 }

@@ -15,6 +15,10 @@ public:
     // Another selector queues nothing, not even the follow-up.
     void Do() override;
 
+    int32_t GetEntryId() const { return entryId_; }
+    int32_t GetDirectionSelector() const { return directionSelector_; }
+    CGUICommand* GetFollowUp() const { return followUp_; }
+
 private:
     int32_t entryId_;
     int32_t directionSelector_;
@@ -27,6 +31,9 @@ public:
         : CGUICommand(0), entryId_(entryId), followUp_(followUp) {}
     // Deletes without asking, then runs no more.
     void Do() override;
+
+    int32_t GetEntryId() const { return entryId_; }
+    CGUICommand* GetFollowUp() const { return followUp_; }
 
 private:
     int32_t entryId_;

@@ -1,11 +1,14 @@
 #include "app/dialogs/navigation/StatusPanels.h"
 
+#include <iterator>
 #include <memory>
 #include <utility>
 
 #include "app/dialogs/fillers/DeviceStatusBarFillers.h"
 #include "app/dialogs/fillers/StatusIconFillers.h"
 #include "app/formatters/base/ControllerUpdates.h"
+#include "app/formatters/status/CStatusLogbookUpdateCmd.h"
+#include "app/formatters/status/StatusBarFormatters.h"
 #include "app/shell/CConfigReader.h"
 #include "app/shell/CFormatter.h"
 #include "app/shell/CMyGUI.h"
@@ -50,6 +53,28 @@ upper::FormatterSlot& GpsFormatter() {
     return slot;
 }
 
+upper::FormatterSlot& LogbookFormatter() {
+    static upper::FormatterSlot slot = [] {
+        upper::FormatterSlot made("CStatusLogbookFormatter");
+        made.Fill([]() -> CFormatter* { return new CStatusLogbookFormatter(); });
+        return made;
+    }();
+    return slot;
+}
+
+upper::UpdateCommandSlot& LogbookUpdate() {
+    static upper::UpdateCommandSlot slot = [] {
+        upper::UpdateCommandSlot made("CStatusLogbookUpdateCmd");
+        made.Fill([](CBaseFillerCmd* filler) -> CGUICommand* { return new CStatusLogbookUpdateCmd(filler); });
+        return made;
+    }();
+    return slot;
+}
+
+constexpr int32_t kBluetoothObject = 642;
+constexpr int32_t kStatusBarStopsBeforeBluetooth[] = {640};
+constexpr int32_t kStatusBarStopsAfterBluetooth[] = {805, 308, 310, 307, 309, 306};
+
 FillerRow RowOf(StatusPanelRow row) {
     using FQ = FillerQueueing;
     using FC = FillerCondition;
@@ -72,6 +97,9 @@ FillerRow RowOf(StatusPanelRow row) {
         case StatusPanelRow::kGps:
             return {310, &DialogFiller<CStatusGPSFillerCmd>("CStatusGPSFillerCmd"), &GpsFormatter(), FQ::kBound,
                     &UpdateCommand<CStatusGPSUpdateCmd>("CStatusGPSUpdateCmd")};
+        case StatusPanelRow::kLogbook:
+            return {307, &DialogFiller<CStatusLogbookFillerCmd>("CStatusLogbookFillerCmd"), &LogbookFormatter(),
+                    FQ::kBound, &LogbookUpdate()};
         case StatusPanelRow::kTmc:
             break;
     }
@@ -99,3 +127,11 @@ void QueueStatusPanelRows(std::span<const StatusPanelRow> order) {
         QueueFillerRows(&made, 1, conditions);
     }
 }
+
+void StopDeviceStatusBar() {
+    QueueFillerStops(kStatusBarStopsBeforeBluetooth, std::size(kStatusBarStopsBeforeBluetooth));
+    if (HasBluetooth()) QueueFillerStops(&kBluetoothObject, 1);
+    QueueFillerStops(kStatusBarStopsAfterBluetooth, std::size(kStatusBarStopsAfterBluetooth));
+}
+
+void StartDeviceStatusBar() { QueueStatusPanelRows(kDeviceStatusBarOrder); }

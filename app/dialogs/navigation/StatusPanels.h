@@ -7,7 +7,7 @@
 
 class CGUICompositeObject;
 
-enum class StatusPanelRow { kTime, kBluetooth, kBluetoothDevice, kVolume, kBattery, kGps, kTmc };
+enum class StatusPanelRow { kTime, kBluetooth, kBluetoothDevice, kVolume, kBattery, kGps, kTmc, kLogbook };
 
 // The order of the target selection and settings dialogs.
 inline constexpr StatusPanelRow kStatusPanelOrder[] = {
@@ -21,3 +21,14 @@ void AddStatusPanelDialogs(CGUICompositeObject& container);
 // Queues the update commands of the rows in the given order; the Bluetooth rows only on a
 // device with Bluetooth.
 void QueueStatusPanelRows(std::span<const StatusPanelRow> order = kStatusPanelOrder);
+
+// The device status bar of the destination menus and the route planning: clock, Bluetooth,
+// volume, battery, GPS, logbook (which is never filled) and traffic.
+inline constexpr StatusPanelRow kDeviceStatusBarOrder[] = {
+    StatusPanelRow::kTime,    StatusPanelRow::kBluetooth, StatusPanelRow::kVolume, StatusPanelRow::kBattery,
+    StatusPanelRow::kGps,     StatusPanelRow::kLogbook,   StatusPanelRow::kTmc,
+};
+// Stops the updates of the device status bar's objects (Bluetooth only on a device with it)
+// and of the status panel (306).
+void StopDeviceStatusBar();
+void StartDeviceStatusBar();

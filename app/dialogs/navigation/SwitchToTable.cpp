@@ -15,6 +15,10 @@
 #include "app/dialogs/navigation/CNavSwitchToAbstractRoutePlanningDialogCommand.h"
 #include "app/dialogs/navigation/CNavSwitchToTargetSelectionDialogCommand.h"
 #include "app/dialogs/navigation/MenuDialogSwitchCommands.h"
+#include "app/dialogs/navigation/DestinationMenuSwitchCommands.h"
+#include "app/dialogs/navigation/TrafficAndSearchSwitchCommands.h"
+#include "app/dialogs/navigation/CZorvatSwitchToTargetInputWizardCommand.h"
+#include "app/dialogs/navigation/CZorvatSwitchToRoutePlanningDialogCommand.h"
 
 void SwitchToTable::Register(int32_t targetDialogId, Creator creator) {
     rows_[targetDialogId] = std::move(creator);
@@ -59,6 +63,17 @@ CGUICommand* MakeSwitch(int32_t oldDialogId, int32_t triggerObjectId) {
     return new Command(oldDialogId, kParentObject, triggerObjectId);
 }
 
+// The destination menus take no parent (it is always 1); the second pages a value they ignore.
+template <class Command>
+CGUICommand* MakeMenuSwitch(int32_t oldDialogId, int32_t) {
+    return new Command(oldDialogId);
+}
+
+template <class Command>
+CGUICommand* MakeMenuPageSwitch(int32_t oldDialogId, int32_t triggerObjectId) {
+    return new Command(oldDialogId, kParentObject, triggerObjectId);
+}
+
 template <class Command>
 CGUICommand* MakeSwitchWithoutTrigger(int32_t oldDialogId, int32_t) {
     return new Command(oldDialogId, kParentObject);
@@ -80,29 +95,29 @@ const SwitchRow kNavRows[] = {
     {11, nullptr, &MakeSwitchWithoutTrigger<CNavSwitchToSettingsDialogCommand>},
 };
 const SwitchRow kZorvatRows[] = {
-    {6, &upper::zorvatSwitchToRoutePlanningDialogCommand},
+    {6, nullptr, &MakeSwitch<CZorvatSwitchToRoutePlanningDialogCommand>},
     {7, nullptr, &MakeSwitch<CNavSwitchToTargetInputDialogCommand>},
-    {12, &upper::zorvatSwitchToTMCDialogCommand},
+    {12, nullptr, &MakeSwitchWithoutTrigger<CZorvatSwitchToTMCDialogCommand>},
     {36, nullptr, &MakeSwitchWithoutTrigger<CZorvatSwitchToBluetoothCallingDialogCommand>},
     {55, &upper::zorvatSwitchToLanguageSelectionDialogCommand},
     {56, &upper::zorvatSwitchToDistanceunitSelectionDialogCommand},
     {58, &upper::zorvatSwitchToTimenotationSelectionDialogCommand},
     {60, &upper::zorvatSwitchToDimmerSelectionDialogCommand},
     {64, nullptr, &MakeSwitch<CZorvatSwitchToConfirmationDialogCommand>},
-    {67, &upper::zorvatSwitchToTargetInputWizardCommand},
+    {67, nullptr, &MakeSwitch<CZorvatSwitchToTargetInputWizardCommand>},
     {74, nullptr, &MakeSwitch<CZorvatSwitchToPoiSearchNationDialogCommand>},
     {75, nullptr, &MakeSwitch<CZorvatSwitchToPoiSearchCityDialogCommand>},
-    {78, &upper::zorvatSwitchToNameSearchDialogCommand},
+    {78, nullptr, &MakeSwitch<CZorvatSwitchToNameSearchDialogCommand>},
     {79, &upper::zorvatSwitchToDeleteRoutesDialogCommand},
     {81, &upper::zorvatSwitchToLoadRouteCommand},
     {87, nullptr, &MakeSwitchWithoutTrigger<CZorvatSwitchToDemoDialogCommand>},
-    {89, &upper::zorvatSwitchToRecentTargetsSelectionDialogCommand},
+    {89, nullptr, &MakeSwitch<CZorvatSwitchToRecentTargetsSelectionDialogCommand>},
     {90, nullptr, &MakeSwitchWithoutTrigger<CZorvatSwitchToDeleteRecentTargetsDialogCommand>},
-    {99, &upper::zorvatSwitchToDestinationMenuCommand},
-    {100, &upper::zorvatSwitchToMoreDestinationsCommand},
-    {101, &upper::zorvatSwitchToRouteStopMenuCommand},
-    {102, &upper::zorvatSwitchToMoreRouteStopsCommand},
-    {103, &upper::zorvatSwitchToTMCStatusDialogCommand},
+    {99, nullptr, &MakeMenuSwitch<CZorvatSwitchToDestinationMenuCommand>},
+    {100, nullptr, &MakeMenuPageSwitch<CZorvatSwitchToMoreDestinationsCommand>},
+    {101, nullptr, &MakeMenuSwitch<CZorvatSwitchToRouteStopMenuCommand>},
+    {102, nullptr, &MakeMenuPageSwitch<CZorvatSwitchToMoreRouteStopsCommand>},
+    {103, nullptr, &MakeSwitchWithoutTrigger<CZorvatSwitchToTMCStatusDialogCommand>},
     {106, nullptr, &MakeSwitchWithoutTrigger<CZorvatSwitchToCountryInfoDialogCommand>},
     {107, nullptr, &MakeSwitchWithoutTrigger<CZorvatSwitchToDisclaimerDialogCommand>},
     {108, nullptr, &MakeSwitchWithoutTrigger<CZorvatSwitchToDemoModel1DialogCommand>},

@@ -140,7 +140,7 @@ void PlaceSearch::MakeResult(GeoResultPtr& out) {
         if (!result) return;
         auto& made = static_cast<GeoPlaceResult&>(*result);
         made.SetPlaceRecord(place);
-        made.SetAreaRecord(std::make_shared<const AreaRecord>(AreaRecord{place->name, entry}));
+        made.SetAreaRecord(std::make_shared<const AddressAreaRecord>(AddressAreaRecord{place->name, entry}));
         made.SetPlaceId(areaId);
         if (link->HasAreaDatabase() && link->HasAddressDatabase()) made.SetParent(MakeChain(*link, areaId));
         out = result;

@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kStreetKind = 7;
 constexpr int kPlaceKind = 6;
-constexpr int32_t kFullPercent = 100;
+constexpr int32_t kAbstractRouteFormatterFullPercent = 100;
 constexpr int32_t kSideLeft = 0;
 constexpr int32_t kSideRight = 1;
 constexpr int32_t kSideUnknown = 2;
@@ -53,8 +53,8 @@ int32_t AttributeOf(const GeoResultPtr& result, int32_t key, int32_t fallback) {
 int32_t PercentAlong(int32_t distance, int32_t length) {
     if (length == 0) return 0;
     // Compared unsigned, so a negative quotient counts as beyond the end too.
-    const uint32_t percent = static_cast<uint32_t>(static_cast<int64_t>(distance) * kFullPercent / length);
-    return percent > static_cast<uint32_t>(kFullPercent) ? kFullPercent : static_cast<int32_t>(percent);
+    const uint32_t percent = static_cast<uint32_t>(static_cast<int64_t>(distance) * kAbstractRouteFormatterFullPercent / length);
+    return percent > static_cast<uint32_t>(kAbstractRouteFormatterFullPercent) ? kAbstractRouteFormatterFullPercent : static_cast<int32_t>(percent);
 }
 
 int32_t SideOf(int32_t attribute) {

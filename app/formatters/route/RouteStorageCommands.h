@@ -77,6 +77,7 @@ public:
     // 1-based; 0 deletes nothing.
     explicit CDeleteRouteCmd(int32_t index) : CGUICommand(0), index_(index) {}
     void Do() override;
+    int32_t GetIndex() const { return index_; }
 
 private:
     int32_t index_;

@@ -16,6 +16,7 @@ public:
 
     void Do() override;
     CBaseFillerCmd* GetFiller() const { return filler_; }
+    const std::wstring& GetText() const { return text_; }
 
     // The text of the last favourites search.
     static std::wstring GetLastFavouritesSearch();

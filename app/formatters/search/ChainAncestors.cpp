@@ -4,7 +4,7 @@
 #include "search/results/GeoResultProxy.h"
 
 namespace {
-constexpr int kUnusableKind = -1;
+constexpr int kChainAncestorsUnusableKind = -1;
 
 std::wstring TextOf(const wchar_t* text) { return text != nullptr ? std::wstring(text) : std::wstring(); }
 }  // namespace
@@ -13,7 +13,7 @@ GeoResultPtr UsableResult(int32_t id) {
     const GeoResultProxyPtr proxy = GeoResultProxy::GetInstance();
     GeoResultPtr result;
     if (!proxy || !proxy->GetResult(static_cast<uint32_t>(id), result) || !result) return nullptr;
-    return result->GetKind() == kUnusableKind ? nullptr : result;
+    return result->GetKind() == kChainAncestorsUnusableKind ? nullptr : result;
 }
 
 ChainAncestors::ChainAncestors(const GeoResultPtr& result) {

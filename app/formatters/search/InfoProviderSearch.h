@@ -20,6 +20,8 @@ public:
     // The filler is not owned (the handler holds it).
     CInfoProviderSearchCmd(CBaseFillerCmd* filler, const CGUIString& text);
     void Do() override;
+    CBaseFillerCmd* GetFiller() const { return filler_; }
+    const std::wstring& GetText() const { return text_; }
 
 private:
     void Search();

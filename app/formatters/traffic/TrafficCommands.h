@@ -23,6 +23,8 @@ public:
     explicit CToggleTMCMessageCmd(uint32_t key) : CGUICommand(0), key_(key) {}
     void Do() override;
 
+    uint32_t GetKey() const { return key_; }
+
 private:
     uint32_t key_;
     bool avoid_ = false;

@@ -210,12 +210,19 @@ public:
     void SetTMCListMode(int32_t mode) { trafficListFilter_ = mode; }
     int32_t GetSearchMode() const { return searchMode_; }
     void SetSearchMode(int32_t mode) { searchMode_ = mode; }
+    // Set once the settings switched the map, so a later switch clears the route plan first.
+    bool IsMapUpdateFlag() const { return mapUpdateFlag_; }
+    void SetMapUpdateFlag(bool set) { mapUpdateFlag_ = set; }
     bool IsMapUsable() const { return mapUsable_; }
     void SetMapUsable(bool usable) { mapUsable_ = usable; }
     int32_t GetMapCandidateCount() const { return mapCandidateCount_; }
     void SetMapCandidateCount(int32_t count) { mapCandidateCount_ = count; }
     CGUIString GetUnusableMapName() const { return unusableMapName_; }
     void SetUnusableMapName(const std::wstring& name);
+    // The voice archive that failed the start-up check (empty: none), shown once the root
+    // dialog is entered.
+    const std::wstring& GetUnusableVoiceArchive() const { return unusableVoiceArchive_; }
+    void SetUnusableVoiceArchive(const std::wstring& path) { unusableVoiceArchive_ = path; }
     int32_t GetDetourParameter() const { return detourParameter_; }
     void SetDetourParameter(int32_t parameter) { detourParameter_ = parameter; }
     IHardwareKeyListener* GetKeyMapListener() const { return keyMapListener_.get(); }
@@ -283,8 +290,10 @@ private:
     std::string lastClockSync_;
 
     CGUIString unusableMapName_;
+    std::wstring unusableVoiceArchive_;
     int32_t detourParameter_ = 0;
     bool mapUsable_ = false;
+    bool mapUpdateFlag_ = false;
     int32_t mapCandidateCount_ = -1;
     std::atomic<bool> clockSet_{false};
     // Under the controller lock.

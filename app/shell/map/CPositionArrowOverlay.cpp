@@ -15,7 +15,7 @@ constexpr int32_t kFullCircle = 360;
 constexpr int32_t kArrowRounding = 8;
 constexpr int32_t kHundredths = 100;
 
-void ReadEntries(SettingsStore& store, const wchar_t* key, std::vector<MapPictureEntry>& out) {
+void PositionArrowOverlayReadEntries(SettingsStore& store, const wchar_t* key, std::vector<MapPictureEntry>& out) {
     XmlStringList names;
     if (!store.GetStringList(SettingsStore::kApplicationSettings, key, names)) return;
     for (std::wstring& name : names) {
@@ -43,8 +43,8 @@ void CPositionArrowOverlay::LoadPictures() {
     if (!store) return;
     std::wstring name;
     if (store->GetString(SettingsStore::kApplicationSettings, kPic3DKey, name)) arrow3D_ = MapPictureEntry(name);
-    ReadEntries(*store, kPic2DKey, arrows_);
-    ReadEntries(*store, kLanePicKey, lanes_);
+    PositionArrowOverlayReadEntries(*store, kPic2DKey, arrows_);
+    PositionArrowOverlayReadEntries(*store, kLanePicKey, lanes_);
 }
 
 bool CPositionArrowOverlay::Draw(IDrawingContext* target, const IVehicleSymbolState& state) {

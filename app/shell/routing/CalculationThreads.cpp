@@ -27,7 +27,7 @@ namespace {
 
 constexpr int32_t kMapViewFollow = 0;
 constexpr const wchar_t* kLastGpsPositionKey = L"/Settings/LastGpsPosition";
-constexpr const wchar_t* kLastDestinationKey = L"/Settings/LastNavDestinationPoint";
+constexpr const wchar_t* kCalculationThreadsLastDestinationKey = L"/Settings/LastNavDestinationPoint";
 
 // The detour and the traffic recalculation differ only in the engine call of step 3.
 template <class Calculate>
@@ -89,7 +89,7 @@ void StoreLastPositionAndDestination(const PositionInfo& position, const IRouteM
     }
     ITargetPtr destination;
     if (plan && plan->GetCurrentTarget(&destination) && destination) {
-        static_cast<void>(store->SetString(SettingsStore::kUserData, kLastDestinationKey, TargetText(destination)));
+        static_cast<void>(store->SetString(SettingsStore::kUserData, kCalculationThreadsLastDestinationKey, TargetText(destination)));
         static_cast<void>(store->Save());
     }
 }

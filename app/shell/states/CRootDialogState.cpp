@@ -35,6 +35,7 @@ constexpr int32_t kMapChoiceParameter = 2;
 constexpr int32_t kNoMapText = 597;
 constexpr int32_t kUnusableMapText = 598;
 constexpr int32_t kQuitButton = 357;
+constexpr int32_t kCloseButton = 357;
 
 // Set at program start; the start-up checks run on the first Enter only.
 bool g_firstRootEnter = true;
@@ -86,6 +87,11 @@ void RunStartupChecks() {
         static_cast<void>(platform::PostMessage(manager, kNavigationReadyMessage, 0, 0));
     }
     QueueCommand(upper::navOpenAnimatePopupCommandFor.Create(kMainMenuPopup, 0, nullptr, true));
+    // The program runs without its voice, and says why, as the unusable-map message does.
+    const std::wstring& voice = controller->GetUnusableVoiceArchive();
+    if (!voice.empty()) {
+        QueueMessage(LocalisedText(kUnusableMapText) + L"\n' " + FileNameOf(voice) + L" '", kCloseButton, nullptr);
+    }
 }
 
 }  // namespace

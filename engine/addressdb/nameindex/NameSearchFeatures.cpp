@@ -1,5 +1,7 @@
 #include "engine/addressdb/nameindex/NameSearchFeatures.h"
 
+#include "foundation/text/CharTables.h"
+
 namespace {
 
 constexpr uint8_t kKeyBlank = 32;
@@ -76,6 +78,18 @@ void ForEachKeyNgram(std::string_view key, const std::function<void(const KeyNgr
         }
         i = e;
     }
+}
+
+std::string KeyAtFeatureLevel(std::string_view key, int level) {
+    std::string out(key);
+    if (level != 2 && level != 3) return out;
+    CharTables::Init();
+    for (char& ch : out) {
+        const auto c = static_cast<uint8_t>(ch);
+        const bool transcribed = CharTables::Expansion[c] != 0 && CharTables::UmlautPartner[c] != c;
+        if (level == 3 || !transcribed) ch = static_cast<char>(CharTables::KeyPlain[c]);
+    }
+    return out;
 }
 
 int FeatureLevelOfKind(int kind, bool flag) {

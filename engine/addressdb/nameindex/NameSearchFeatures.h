@@ -4,6 +4,7 @@
 // the classes a stage's strictness requires.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 // Inside words, start of the name, end of a word, start of a word.
@@ -22,6 +23,11 @@ void ForEachKeyNgram(std::string_view key, const std::function<void(const KeyNgr
 
 // Lookup level of the features for a stage kind (0 to 2); 0 for any other kind.
 int FeatureLevelOfKind(int kind, bool flag);
+
+// The key whose n-grams are looked up at a feature level. The accent-free levels (2 and 3)
+// index every name also without its accents, so a typed accent is looked up without it
+// too; level 2 keeps umlauts and sharp s, which its transcribed spellings cover.
+std::string KeyAtFeatureLevel(std::string_view key, int level);
 
 // Bit c set when a stage of this strictness requires class c.
 uint32_t ClassesOfStrictness(int strictness);

@@ -185,7 +185,7 @@ void NameSearchIndex::CollectNgrams(const std::string& key) {
         if (kind < 0 || kind >= kKeyKinds || seen[kind]) continue;
         seen[kind] = true;
         const int level = FeatureLevelOfKind(kind, search_.used.flag);
-        ForEachKeyNgram(key, [&](const KeyNgram& g) {
+        ForEachKeyNgram(KeyAtFeatureLevel(key, level), [&](const KeyNgram& g) {
             uint32_t f = kNoFeature;
             if (g.length == 1) f = features_.UnigramFeature(g.c[0], level);
             if (g.length == 2) f = features_.BigramFeature(g.c[0], g.c[1], level);

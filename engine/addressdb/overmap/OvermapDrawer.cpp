@@ -22,6 +22,11 @@ OvermapDrawerPtr OvermapDrawer::Create(const FileCachePtr& cache) {
     return OvermapDrawerPtr(new (std::nothrow) OvermapDrawer(std::move(inner)));
 }
 
+MapDrawer::IMapDrawerPtr OvermapDrawer::CreateOver(MapDrawer::IMapDrawerPtr inner) {
+    if (inner == nullptr) return nullptr;
+    return MapDrawer::IMapDrawerPtr(new (std::nothrow) OvermapDrawer(std::move(inner)));
+}
+
 OvermapDrawer::OvermapDrawer(MapDrawer::IMapDrawerPtr inner) : registry_(overmap::kCapacity), inner_(std::move(inner)) {}
 
 OvermapDrawer::~OvermapDrawer() {

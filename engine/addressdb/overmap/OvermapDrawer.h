@@ -25,6 +25,8 @@ public:
 
     // Null when no inner drawer can be made over the cache.
     static OvermapDrawerPtr Create(const FileCachePtr& cache);
+    // In front of the given drawer, counted as a map drawer; null for a null one.
+    static MapDrawer::IMapDrawerPtr CreateOver(MapDrawer::IMapDrawerPtr inner);
     ~OvermapDrawer() override;
     OvermapDrawer(const OvermapDrawer&) = delete;
     OvermapDrawer& operator=(const OvermapDrawer&) = delete;
@@ -64,6 +66,8 @@ public:
     bool RemoveOvermapByPath(const wchar_t* path);
     void RemoveAllOvermaps() override;
     const wchar_t* GetInnerVersion() const { return inner_->GetVersion(); }
+    // The drawer this one stands in front of.
+    MapDrawer::IMapDrawer* GetInner() const { return inner_.Get(); }
 
     // Merging overmap results.
     bool HasOvermaps() const { return !registry_.IsEmpty(); }

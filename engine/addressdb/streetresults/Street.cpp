@@ -28,7 +28,7 @@ constexpr int32_t kSearchMargin = 1000;
 constexpr uint16_t kFirstCrossingCode = 1005;
 constexpr uint16_t kLastCrossingCode = 1090;
 
-GeoRectMicro Widened(const GeoRectMicro& r) {
+GeoRectMicro StreetWidened(const GeoRectMicro& r) {
     return {r.x0 - kSearchMargin, r.y0 - kSearchMargin, r.x1 + kSearchMargin, r.y1 + kSearchMargin};
 }
 
@@ -136,7 +136,7 @@ int32_t Street::FindRepresentative(int32_t elementId, const wchar_t* name, NameC
         queue.pop_front();
         // A segment queued twice before it was taken finds the same neighbours again.
         if (!visited.insert(id).second) continue;
-        for (FilteredElementIterator it = ClassAndShapeIterator(database_, Widened(box), startType.reserved,
+        for (FilteredElementIterator it = ClassAndShapeIterator(database_, StreetWidened(box), startType.reserved,
                                                                 static_cast<uint32_t>(startType.GetShapeClass()));
              it.IsValid(); it.Advance()) {
             const ElementShape& candidate = *it.CurrentShape();

@@ -26,7 +26,7 @@
 namespace {
 
 // Representative elements of a street carry this attribute flag.
-constexpr uint32_t kRepresentativeFlag = 0x4000;
+constexpr uint32_t kStreetCandidateLookupRepresentativeFlag = 0x4000;
 // Name index 15 stands for "no particular name" in a street id.
 constexpr size_t kMaxNameIndex = 14;
 
@@ -125,7 +125,7 @@ private:
         std::list<NamePart> parts;
         if (!names.GetNameParts(type.nameRef, parts, true, false)) return;
         const std::vector<std::wstring> routes = RouteNames(names, type.nameRef);
-        const uint16_t representative = (type.flags & kRepresentativeFlag) != 0
+        const uint16_t representative = (type.flags & kStreetCandidateLookupRepresentativeFlag) != 0
                                             ? StreetCandidate::kRepresentative | StreetCandidate::kRepresentativeName
                                             : 0;
         size_t index = 0;

@@ -1,6 +1,8 @@
 #include "engine/guidance/compose/PhraseTemplates.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "engine/guidance/advice/AdviceRecord.h"
@@ -8,6 +10,15 @@
 #include "engine/guidance/text/GuidanceTextHelpers.h"
 
 namespace {
+
+// A product of table numbers past the int range, or not a number at all, is clamped rather
+// than converted out of range.
+int32_t ProductValue(float product) {
+    if (std::isnan(product)) return 0;
+    if (product >= 2147483648.0f) return INT32_MAX;
+    if (product <= -2147483648.0f) return INT32_MIN;
+    return static_cast<int32_t>(product);
+}
 
 bool IsDecimalDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
@@ -101,7 +112,7 @@ void PhraseTemplates::ReplaceProducts(std::wstring& text) const {
         const std::wstring left = inner.substr(0, star);
         const std::wstring right = star == std::wstring::npos ? L"" : inner.substr(star + 1);
         const float product = static_cast<float>(ParseInt(left.c_str())) * ParseFloat(right.c_str());
-        text.replace(open, close - open + 1, std::to_wstring(static_cast<int32_t>(product)));
+        text.replace(open, close - open + 1, std::to_wstring(ProductValue(product)));
     }
 }
 

@@ -77,6 +77,8 @@ public:
     // Replaces the process-wide program folder (with its trailing backslash); the sound
     // folder follows it.
     void SetProgramDirectory(const std::wstring& path);
+    // Tests: the process-wide folder forgotten, so that the program path gives it again.
+    static void ResetProgramDirectoryForTesting();
 
     VolumeListeners& GetVolumeListeners() { return volumeListeners_; }
     PlayerEventListeners& GetPlayerEventListeners() { return playerEventListeners_; }

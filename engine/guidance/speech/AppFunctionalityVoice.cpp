@@ -179,6 +179,11 @@ void AppFunctionality::SetProgramDirectory(const std::wstring& path) {
     soundDirectory_ = path + kSoundFolder;
 }
 
+void AppFunctionality::ResetProgramDirectoryForTesting() {
+    std::lock_guard<std::mutex> guard(ProgramDirectoryLock());
+    ProgramDirectoryText().clear();
+}
+
 void AppFunctionality::SetSoundDirectory(const wchar_t* path) {
     RecursiveLockGuard guard(lock_);
     soundDirectory_ = path != nullptr ? path : L"";

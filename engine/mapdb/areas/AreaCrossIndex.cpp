@@ -14,7 +14,7 @@ constexpr uint32_t kIndexHeaderSize = 12;
 constexpr uint32_t kBlockSize = 16;
 constexpr uint32_t kReservedPairs = 6000;
 constexpr uint32_t kChunkRecords = 1024;
-constexpr uint32_t kMaxSeek = 0x7FFFFFFF;
+constexpr uint32_t kAreaCrossIndexMaxSeek = 0x7FFFFFFF;
 
 constexpr uint32_t kNoHint = 0;
 
@@ -137,7 +137,7 @@ void AreaCrossIndex::LoadWindow(uint32_t low, uint32_t high, bool byN, Side& sid
         }
     }
     IDataFile* file = byN && version_ >= 1 ? byN_.get() : byE_.get();
-    if (offset <= kMaxSeek && file->Seek(static_cast<int32_t>(offset), 0) == offset) {
+    if (offset <= kAreaCrossIndexMaxSeek && file->Seek(static_cast<int32_t>(offset), 0) == offset) {
         uint8_t chunk[kChunkRecords * kRecordSize];
         while (count > 0) {
             const uint32_t want = static_cast<uint32_t>(std::min<uint64_t>(count, kChunkRecords));

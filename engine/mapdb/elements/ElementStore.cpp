@@ -18,12 +18,12 @@
 
 namespace {
 
-constexpr uint32_t kHeaderSize = 36;
+constexpr uint32_t kElementStoreHeaderSize = 36;
 constexpr uint32_t kVersion = 3;
 constexpr uint32_t kRootHighOffset = 512;
 // Page 0 must hold the header and the root number's high half.
 constexpr uint32_t kMinIndexPageSize = kRootHighOffset + 2;
-constexpr uint32_t kMaxSeek = 0x7FFFFFFF;  // the file layer seeks by a signed 32-bit distance
+constexpr uint32_t kElementStoreMaxSeek = 0x7FFFFFFF;  // the file layer seeks by a signed 32-bit distance
 
 
 using namespace element_store_errors;
@@ -65,7 +65,7 @@ uint32_t ElementStore::ReadDirect(IDataFile& file, uint32_t page, uint32_t size,
     // Leaves are read in ascending runs: a read that starts where the last one ended needs
     // no seek (a system call for a plain file).
     uint64_t& position = &file == rid_.get() ? ridPosition_ : datPosition_;
-    const bool placed = at <= kMaxSeek && (position == at || file.Seek(static_cast<int32_t>(at), 0) == at);
+    const bool placed = at <= kElementStoreMaxSeek && (position == at || file.Seek(static_cast<int32_t>(at), 0) == at);
     position = kUnknownPosition;
     if (placed) got = file.Read(buffer, size);
     if (got > size) got = 0;
@@ -110,12 +110,12 @@ bool ElementStore::Open(const std::wstring& path, uint32_t indexCachePages, uint
 }
 
 bool ElementStore::ReadHeader(uint32_t indexCachePages, uint32_t dataCachePages) {
-    uint8_t header[kHeaderSize] = {};
-    if (rid_->Seek(0, 0) != 0 || rid_->Read(header, kHeaderSize) == 0) {
+    uint8_t header[kElementStoreHeaderSize] = {};
+    if (rid_->Seek(0, 0) != 0 || rid_->Read(header, kElementStoreHeaderSize) == 0) {
         ReportMapError(kIndexRead, 2, L"", nullptr, -1);
         return false;
     }
-    ByteReader r(header, kHeaderSize);
+    ByteReader r(header, kElementStoreHeaderSize);
     uint32_t version = 0;
     uint16_t rootLow = 0;
     uint32_t unused32 = 0;

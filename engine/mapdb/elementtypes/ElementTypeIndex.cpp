@@ -16,10 +16,10 @@ namespace {
 constexpr uint16_t kTypeFileLayout[] = {2, 2, 11};
 constexpr size_t kNameOffset = 4;
 constexpr size_t kNameSize = 64;
-constexpr int kSeverityError = 2;
-constexpr uint32_t kAccessRead = 0;
-constexpr uint32_t kShareRead = 1;
-constexpr uint32_t kOpenExisting = 2;
+constexpr int kElementTypeIndexSeverityError = 2;
+constexpr uint32_t kElementTypeIndexAccessRead = 0;
+constexpr uint32_t kElementTypeIndexShareRead = 1;
+constexpr uint32_t kElementTypeIndexOpenExisting = 2;
 constexpr uint32_t kNoAttributes = 0;
 
 std::vector<uint8_t> ReadWholeFile(IDataFile& file, bool& ok) {
@@ -105,12 +105,12 @@ bool ElementTypeIndex::Open(const std::wstring& folder, bool fromArchive, bool t
     const std::wstring typePath = folder + L"\\ETypeI.fsr";
     if (!types_.OpenWithFieldTypes(typePath.c_str(), fromArchive, kTypeFileLayout, std::size(kTypeFileLayout)) &&
         !tolerateMissing) {
-        ReportMapError(kTypeFileFailed, kSeverityError, L"", L"", __LINE__);
+        ReportMapError(kTypeFileFailed, kElementTypeIndexSeverityError, L"", L"", __LINE__);
         return false;
     }
     subtypes_.clear();
     if (!ReadSubtypeFile(folder + L"\\ETypeP.fsr", fromArchive) && !tolerateMissing) {
-        ReportMapError(kSubtypeFileFailed, kSeverityError, L"", L"", __LINE__);
+        ReportMapError(kSubtypeFileFailed, kElementTypeIndexSeverityError, L"", L"", __LINE__);
         return false;
     }
     return true;
@@ -128,7 +128,7 @@ bool ElementTypeIndex::ReadSubtypeFile(const std::wstring& path, bool fromArchiv
     } else {
         file = std::make_unique<Win32File>();
     }
-    if (!file->Open(path, kAccessRead, kShareRead, kOpenExisting, kNoAttributes)) return false;
+    if (!file->Open(path, kElementTypeIndexAccessRead, kElementTypeIndexShareRead, kElementTypeIndexOpenExisting, kNoAttributes)) return false;
     bool ok = false;
     const std::vector<uint8_t> bytes = ReadWholeFile(*file, ok);
     static_cast<void>(file->Close());

@@ -50,9 +50,10 @@ bool MapDataPaths::SetMapFile(const wchar_t* path) {
     if (!IsMapDataFolder(mapFile_)) return false;
     // A data folder is written back whatever the write-back flag says.
     (void)ProfileSetString(L"DB", L"FileName", mapFile_, iniFile_);
-    kwaFile_ = FindFirstFileWithExtension(mapFile_ + L"/kwa", L"rd");
-    levelFile_ = FindFirstFileWithExtension(mapFile_ + L"/maps", L"lvl");
-    tmcFolder_ = mapFile_ + L"/tmc";
+    // One separator throughout: the device's.
+    kwaFile_ = FindFirstFileWithExtension(mapFile_ + L"\\kwa", L"rd");
+    levelFile_ = FindFirstFileWithExtension(mapFile_ + L"\\maps", L"lvl");
+    tmcFolder_ = mapFile_ + L"\\tmc";
     return true;
 }
 

@@ -31,6 +31,8 @@ public:
     virtual bool GetWriteBack() { return writeBack_; }
 
     const wchar_t* GetMapFolder() const { return mapFolder_.c_str(); }
+    // The sounds folder as read or chosen so far, without asking the user.
+    const wchar_t* GetKnownSoundsPath() const { return soundsPath_.c_str(); }
 
 private:
     bool SetPathsFromMapFile(const std::wstring& path);

@@ -14,9 +14,9 @@
 namespace {
 
 constexpr uint32_t kCreateExisting = 2;
-constexpr uint32_t kAccessRead = 0;
-constexpr uint32_t kShareRead = 1;
-constexpr int kSeverityWarning = 1;
+constexpr uint32_t kDcrHouseNumbersAccessRead = 0;
+constexpr uint32_t kDcrHouseNumbersShareRead = 1;
+constexpr int kDcrHouseNumbersSeverityWarning = 1;
 
 constexpr const wchar_t* kNames[DcrHouseNumbers::kFileCount] = {L"Hn1Byte.dcr", L"Hn2Byte.dcr", L"Hn3Byte.dcr"};
 // Bytes per number in each file; a record is the scheme byte and four numbers.
@@ -28,7 +28,7 @@ uint32_t RecordSize(int file) { return 1 + 4 * kNumberSize[file]; }
 // it are not present.
 uint64_t EntrySize(const std::wstring& path) {
     SfsFile file;
-    if (!file.Open(path, kAccessRead, kShareRead, kCreateExisting, 0)) return 0;
+    if (!file.Open(path, kDcrHouseNumbersAccessRead, kDcrHouseNumbersShareRead, kCreateExisting, 0)) return 0;
     const uint32_t size = file.GetSize();
     return size == kDataFileSizeFailed ? 0 : size;
 }
@@ -45,8 +45,8 @@ bool DcrHouseNumbers::Open(const std::wstring& folder, bool fromArchive) {
     for (int i = 0; i < kFileCount; ++i) {
         const std::wstring path = folder + L"\\" + kNames[i];
         CachedFilePtr file = fromArchive
-                                 ? cache_->OpenBlockFile(path, kCreateExisting, kAccessRead, kShareRead, kBlockSize)
-                                 : cache_->OpenMapped(path, kCreateExisting, kAccessRead, kShareRead, kBlockSize);
+                                 ? cache_->OpenBlockFile(path, kCreateExisting, kDcrHouseNumbersAccessRead, kDcrHouseNumbersShareRead, kBlockSize)
+                                 : cache_->OpenMapped(path, kCreateExisting, kDcrHouseNumbersAccessRead, kDcrHouseNumbersShareRead, kBlockSize);
         if (!file) {
             if (i < 2) {
                 Close();
@@ -122,7 +122,7 @@ bool DcrHouseNumbers::ReadRecord(int file, int32_t key, uint8_t& scheme, uint32_
 bool DcrHouseNumbers::Lookup(int32_t key, HouseNumberRecord& out, uint32_t maxSpan) {
     out.Clear();
     if (!files_[0] || !files_[1] || (hasThird_ && !files_[2])) {
-        ReportMapError(kNotAvailable, kSeverityWarning, L"", L"", __LINE__);
+        ReportMapError(kNotAvailable, kDcrHouseNumbersSeverityWarning, L"", L"", __LINE__);
         return false;
     }
     for (int file = 0; file < kFileCount; ++file) {

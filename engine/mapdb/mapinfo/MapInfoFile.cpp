@@ -5,7 +5,7 @@
 #include "foundation/profile/Profile.h"
 
 namespace {
-constexpr int kSeverityError = 2;
+constexpr int kMapInfoFileSeverityError = 2;
 }  // namespace
 
 std::wstring MapInfoFile::FolderOf(const std::wstring& path) {
@@ -53,13 +53,13 @@ bool MapInfoFile::CheckImportVersions(const wchar_t* mapPath, const wchar_t* dat
     const std::wstring reference = MajorPart(databaseVersion != nullptr ? databaseVersion : L"");
     const std::wstring second = secondMajor != nullptr ? secondMajor : L"";
     if (!project.empty() && project != (expectedProject != nullptr ? expectedProject : L"")) {
-        ReportMapError(kForeignProject, kSeverityError, L"", L"", __LINE__);
+        ReportMapError(kForeignProject, kMapInfoFileSeverityError, L"", L"", __LINE__);
         return false;
     }
     auto accepted = [&](const std::wstring& major) { return major == reference || major == second; };
     if (accepted(mapImport) && accepted(postImport)) return true;
     if (accepted(poiImport)) return true;
-    ReportMapError(kImportVersionRefused, kSeverityError, L"", L"", __LINE__);
+    ReportMapError(kImportVersionRefused, kMapInfoFileSeverityError, L"", L"", __LINE__);
     return false;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/mapdb/namematch/NextLetterSet.h"
 #include "foundation/text/CharTables.h"
+#include "foundation/text/NameKeyFold.h"
 
 namespace {
 
@@ -152,12 +153,7 @@ int MatchTranscribing(std::string_view name, std::string_view typed, int& length
 
 }  // namespace
 
-void NameKey8::FromText(std::string_view text) {
-    CharTables::Init();
-    key_.clear();
-    key_.reserve(text.size());
-    for (char ch : text) key_.push_back(static_cast<char>(CharTables::KeyUpper[static_cast<uint8_t>(ch)]));
-}
+void NameKey8::FromText(std::string_view text) { key_ = FoldNameKey8(text); }
 
 void NameKey8::FromWideRef(const std::wstring& text) { *this = MakeSearchKey8(text); }
 

@@ -42,12 +42,12 @@ constexpr NamePrefix::Table MakeWideCaseFold() {
 uint8_t Low(wchar_t c) { return static_cast<uint8_t>(static_cast<uint32_t>(c) & 0xFFu); }
 
 // Releases the shared lock once, whichever way the lookup ends.
-class SharedLockGuard {
+class NamePrefixSharedLockGuard {
 public:
-    explicit SharedLockGuard(ReadWriteLock& lock) : lock_(lock) { held_ = lock_.LockShared(platform::kInfinite); }
-    ~SharedLockGuard() { Release(); }
-    SharedLockGuard(const SharedLockGuard&) = delete;
-    SharedLockGuard& operator=(const SharedLockGuard&) = delete;
+    explicit NamePrefixSharedLockGuard(ReadWriteLock& lock) : lock_(lock) { held_ = lock_.LockShared(platform::kInfinite); }
+    ~NamePrefixSharedLockGuard() { Release(); }
+    NamePrefixSharedLockGuard(const NamePrefixSharedLockGuard&) = delete;
+    NamePrefixSharedLockGuard& operator=(const NamePrefixSharedLockGuard&) = delete;
     void Release() {
         if (held_) lock_.UnlockShared();
         held_ = false;
@@ -111,7 +111,7 @@ FsrCursorPtr NamePrefix::ScanSecondaryIndex(AddressDatabase& db, int32_t key, co
 
 FsrCursorPtr NamePrefix::ScanIndex(AddressDatabase& db, bool second, int32_t key, const wchar_t* typed,
                                    NextLetterSet& set) {
-    SharedLockGuard lock(db.GetLock());
+    NamePrefixSharedLockGuard lock(db.GetLock());
     if (typed == nullptr) return FsrCursorPtr();
     const FsrFile* index = second ? db.GetSecondNameIndex() : db.GetPrimaryNameIndex();
     const FsrFieldListPtr fields = index != nullptr && index->IsOpen() ? index->GetFieldList() : FsrFieldListPtr();

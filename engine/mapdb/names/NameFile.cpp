@@ -60,7 +60,7 @@ void WidenInto(const uint8_t* text, uint32_t length, std::wstring& out) {
     for (uint32_t i = 0; i < length; ++i) out[from + i] = platform::Cp1252ToWideChar(text[i]);
 }
 
-std::wstring Widen(const uint8_t* text, uint32_t length) {
+std::wstring NameFileWiden(const uint8_t* text, uint32_t length) {
     std::wstring out(length, L'\0');
     for (uint32_t i = 0; i < length; ++i) out[i] = platform::Cp1252ToWideChar(text[i]);
     return out;
@@ -214,7 +214,7 @@ bool NameFile::GetNameParts(int32_t ref, std::list<NamePart>& out, bool selectiv
         Segment segment = segments[s];
         bool afterBase = SkipLeadingMarkers(segment);
         bool afterMarkedBase = afterBase;
-        const std::wstring text = Widen(segment.text, segment.length);
+        const std::wstring text = NameFileWiden(segment.text, segment.length);
         const int16_t kind = static_cast<int16_t>(segment.kind + (s == 0 ? kFirstSegmentKind : 0));
         size_t start = 0;
         while (true) {

@@ -10,10 +10,10 @@ namespace {
 std::atomic<int> s_liveCount{0};
 
 // Selectors of SfsFile: read access, share read, open existing, random access.
-constexpr uint32_t kAccessRead = 0;
-constexpr uint32_t kShareRead = 1;
-constexpr uint32_t kOpenExisting = 2;
-constexpr uint32_t kRandomAccess = 2;
+constexpr uint32_t kSfsStreamAccessRead = 0;
+constexpr uint32_t kSfsStreamShareRead = 1;
+constexpr uint32_t kSfsStreamOpenExisting = 2;
+constexpr uint32_t kSfsStreamRandomAccess = 2;
 
 }  // namespace
 
@@ -28,7 +28,7 @@ int SfsStream::LiveCount() { return s_liveCount.load(); }
 
 void SfsStream::Open(const std::wstring& path, int mode) {
     if (mode != 0) return;
-    if (!SfsFile::OpenHandle(handle_, path, kAccessRead, kShareRead, kOpenExisting, kRandomAccess)) {
+    if (!SfsFile::OpenHandle(handle_, path, kSfsStreamAccessRead, kSfsStreamShareRead, kSfsStreamOpenExisting, kSfsStreamRandomAccess)) {
         handle_ = kSfsInvalidHandle;
     }
 }

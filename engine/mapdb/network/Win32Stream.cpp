@@ -10,14 +10,14 @@ struct ModeFlags {
     uint32_t flags;
 };
 
-constexpr uint32_t kReadWrite = platform::kGenericRead | platform::kGenericWrite;
+constexpr uint32_t kWin32StreamReadWrite = platform::kGenericRead | platform::kGenericWrite;
 constexpr ModeFlags kModes[] = {
     {platform::kGenericRead, platform::Creation::OpenExisting, 0},
     {platform::kGenericWrite, platform::Creation::OpenAlways, 0},
-    {kReadWrite, platform::Creation::OpenAlways, 0},
-    {kReadWrite, platform::Creation::TruncateExisting, 0},
-    {kReadWrite, platform::Creation::OpenAlways, platform::kFlagDeleteOnClose},
-    {kReadWrite, platform::Creation::TruncateExisting, platform::kFlagDeleteOnClose},
+    {kWin32StreamReadWrite, platform::Creation::OpenAlways, 0},
+    {kWin32StreamReadWrite, platform::Creation::TruncateExisting, 0},
+    {kWin32StreamReadWrite, platform::Creation::OpenAlways, platform::kFlagDeleteOnClose},
+    {kWin32StreamReadWrite, platform::Creation::TruncateExisting, platform::kFlagDeleteOnClose},
 };
 
 }  // namespace

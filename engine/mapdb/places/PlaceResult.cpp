@@ -6,9 +6,9 @@
 #include "foundation/util/ByteReader.h"
 
 namespace {
-constexpr size_t kNameSize = 16;
+constexpr size_t kPlaceResultNameSize = 16;
 
-std::string FieldText(const char* field, size_t size) {
+std::string PlaceResultFieldText(const char* field, size_t size) {
     const void* zero = std::memchr(field, 0, size);
     return std::string(field, zero != nullptr ? static_cast<size_t>(static_cast<const char*>(zero) - field) : size);
 }
@@ -19,7 +19,7 @@ PlaceResultPtr PlaceResultEnumerator::MakeResult() {
     const PlaceImage& image = view_.GetImage();
     PlaceResultPtr result(new (std::nothrow) PlaceResult);
     if (!result) return result;
-    result->name = FieldText(image.name, sizeof image.name);
+    result->name = PlaceResultFieldText(image.name, sizeof image.name);
     result->id = image.id;
     std::memcpy(result->rect, image.rect, sizeof image.rect);
     return result;
@@ -29,7 +29,7 @@ PlaceCodeResultPtr PlaceCodeEnumerator::MakeResult() const {
     if (!cursor_.IsValid()) return PlaceCodeResultPtr();
     ByteReader reader(cursor_.Record(), cursor_.RecordSize());
     uint16_t code = 0;
-    char name[kNameSize];
+    char name[kPlaceResultNameSize];
     int32_t values[2] = {};
     if (!reader.ReadU16LE(code) || !reader.ReadBytes(name, sizeof name) || !reader.ReadI32LE(values[0]) ||
         !reader.ReadI32LE(values[1])) {
@@ -37,7 +37,7 @@ PlaceCodeResultPtr PlaceCodeEnumerator::MakeResult() const {
     }
     PlaceCodeResultPtr result(new (std::nothrow) PlaceCodeResult);
     if (!result) return result;
-    result->name = FieldText(name, sizeof name);
+    result->name = PlaceResultFieldText(name, sizeof name);
     result->code = code;
     result->values[0] = values[0];
     result->values[1] = values[1];

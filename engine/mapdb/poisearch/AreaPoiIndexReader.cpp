@@ -16,8 +16,8 @@ constexpr size_t kMaxEntryBytes = 264;
 
 // Open selectors: read access, read sharing, open existing, no attributes.
 constexpr uint32_t kRead = 0;
-constexpr uint32_t kShareRead = 1;
-constexpr uint32_t kOpenExisting = 2;
+constexpr uint32_t kAreaPoiIndexReaderShareRead = 1;
+constexpr uint32_t kAreaPoiIndexReaderOpenExisting = 2;
 
 }  // namespace
 
@@ -55,7 +55,7 @@ void PoiSearch::ReadAreaPoiIndex(const AreaPoiIndexTable& table, AreaId area, Po
     } else {
         file = std::make_unique<Win32File>();
     }
-    if (!file->Open(table.path, kRead, kShareRead, kOpenExisting, 0)) return;
+    if (!file->Open(table.path, kRead, kAreaPoiIndexReaderShareRead, kAreaPoiIndexReaderOpenExisting, 0)) return;
     const uint32_t size = file->GetSize();
     if (size == kDataFileSizeFailed || at->second >= size || at->second > 0x7FFFFFFFu) return;
     if (file->Seek(static_cast<int32_t>(at->second), 0) != at->second) return;

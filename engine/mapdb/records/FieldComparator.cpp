@@ -28,13 +28,13 @@ public:
 };
 
 // Character i of a part; past its end the text has ended.
-inline uint8_t At(const uint8_t* p, size_t length, size_t i) { return i < length ? p[i] : 0; }
+inline uint8_t FieldComparatorAt(const uint8_t* p, size_t length, size_t i) { return i < length ? p[i] : 0; }
 
 int CompareTextFrom(const int32_t* table, size_t from, const uint8_t* k, size_t kLength, const uint8_t* r,
                     size_t rLength) {
     for (size_t i = from; i < kLength && k[i] != 0; ++i) {
         const int32_t wk = table[k[i]];
-        const int32_t wr = table[At(r, rLength, i)];
+        const int32_t wr = table[FieldComparatorAt(r, rLength, i)];
         if (wk != wr) return wk < wr ? -1 : 1;
     }
     return 0;
@@ -57,7 +57,7 @@ public:
     int Compare(const uint8_t* key, size_t keyLength, const uint8_t* record, size_t recordLength) const override {
         if (keyLength == 0 || key[0] == 0) return 0;
         const int32_t wk = table_[key[0]];
-        const int32_t wr = table_[At(record, recordLength, 0)];
+        const int32_t wr = table_[FieldComparatorAt(record, recordLength, 0)];
         if (wk != wr) return wk < wr ? 2 : 1;
         return CompareTextFrom(table_, 1, key, keyLength, record, recordLength);
     }

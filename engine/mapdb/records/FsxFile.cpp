@@ -15,19 +15,19 @@
 
 namespace {
 
-constexpr uint32_t kMagic = 0x012CC174;
+constexpr uint32_t kFsxFileMagic = 0x012CC174;
 constexpr uint32_t kOldestVersion = 4022001;  // this one and older are refused
-constexpr size_t kHeaderSize = 152;
-constexpr size_t kTypesOffset = 22;
+constexpr size_t kFsxFileHeaderSize = 152;
+constexpr size_t kFsxFileTypesOffset = 22;
 constexpr size_t kCompareKindOffset = 150;
-constexpr int kOldVersion = 1;
-constexpr int kBadHeader = 2;
-constexpr int kSeverityError = 2;
-constexpr uint32_t kAccessRead = 0;
-constexpr uint32_t kShareRead = 1;
-constexpr uint32_t kOpenExisting = 2;
+constexpr int kFsxFileOldVersion = 1;
+constexpr int kFsxFileBadHeader = 2;
+constexpr int kFsxFileSeverityError = 2;
+constexpr uint32_t kFsxFileAccessRead = 0;
+constexpr uint32_t kFsxFileShareRead = 1;
+constexpr uint32_t kFsxFileOpenExisting = 2;
 
-void RecordError(int code) { SetThreadErrorInfo(errc::kKeyedRecordFiles, code, kSeverityError, L"FsxFile", L"", -1); }
+void FsxFileRecordError(int code) { SetThreadErrorInfo(errc::kKeyedRecordFiles, code, kFsxFileSeverityError, L"FsxFile", L"", -1); }
 
 }  // namespace
 
@@ -54,16 +54,16 @@ void FsxFile::Close() {
 
 bool FsxFile::ReadHeader(IDataFile& file) {
     Forget();
-    uint8_t header[kHeaderSize];
-    ByteReader in(header, kHeaderSize);
+    uint8_t header[kFsxFileHeaderSize];
+    ByteReader in(header, kFsxFileHeaderSize);
     uint32_t magic = 0, version = 0;
-    if (file.Read(header, kHeaderSize) != kHeaderSize || !in.ReadU32LE(magic) || magic != kMagic) {
-        RecordError(kBadHeader);
+    if (file.Read(header, kFsxFileHeaderSize) != kFsxFileHeaderSize || !in.ReadU32LE(magic) || magic != kFsxFileMagic) {
+        FsxFileRecordError(kFsxFileBadHeader);
         return false;
     }
     (void)in.ReadU32LE(version);
     if (version <= kOldestVersion) {
-        RecordError(kOldVersion);
+        FsxFileRecordError(kFsxFileOldVersion);
         return false;
     }
     uint16_t pageSize = 0, entrySize = 0, fieldCount = 0, compareKind = 0;
@@ -71,7 +71,7 @@ bool FsxFile::ReadHeader(IDataFile& file) {
     (void)(in.ReadU16LE(pageSize) && in.ReadU16LE(entrySize) && in.ReadU32LE(pageCount) &&
            in.ReadU32LE(recordCount) && in.ReadU16LE(fieldCount));
     std::vector<uint16_t> types(fieldCount);
-    ByteReader typeReader = in.Sub(kTypesOffset, kCompareKindOffset - kTypesOffset);
+    ByteReader typeReader = in.Sub(kFsxFileTypesOffset, kCompareKindOffset - kFsxFileTypesOffset);
     for (uint16_t& type : types) {
         if (!typeReader.ReadU16LE(type)) break;
     }
@@ -80,7 +80,7 @@ bool FsxFile::ReadHeader(IDataFile& file) {
     // The field list must fit before the compare kind, and a page must at least hold its
     // chain's terminator.
     if (typeReader.Failed() || !fields || !fields->Build(types, fieldCount) || pageSize < 4) {
-        RecordError(kBadHeader);
+        FsxFileRecordError(kFsxFileBadHeader);
         return false;
     }
     fields_ = fields;
@@ -89,7 +89,7 @@ bool FsxFile::ReadHeader(IDataFile& file) {
     if (!primary_ || !secondary_) {
         // A compare kind outside the collation tables.
         Forget();
-        RecordError(kBadHeader);
+        FsxFileRecordError(kFsxFileBadHeader);
         return false;
     }
     pageSize_ = pageSize;
@@ -100,7 +100,7 @@ bool FsxFile::ReadHeader(IDataFile& file) {
     const int code = index_.Load(file, indexOffset, entrySize, pageCount, false);
     if (code != 0) {
         Forget();
-        RecordError(code);
+        FsxFileRecordError(code);
         return false;
     }
     if (cache_ && cache_->GetBudget() / 1024u < pageSize / 1024u) cache_->SetBudgetKB(pageSize / 1024u);
@@ -114,13 +114,13 @@ bool FsxFile::Open(const wchar_t* path, bool archive) {
         SfsFile sfs;
         Win32File plain;
         IDataFile& file = archive ? static_cast<IDataFile&>(sfs) : static_cast<IDataFile&>(plain);
-        if (!file.Open(path, kAccessRead, kShareRead, kOpenExisting, 0)) return false;
+        if (!file.Open(path, kFsxFileAccessRead, kFsxFileShareRead, kFsxFileOpenExisting, 0)) return false;
         const bool read = ReadHeader(file);
         file.Close();
         if (!read) return false;
     }
-    CachedFilePtr data = archive ? cache_->OpenBlockFile(path, kOpenExisting, kAccessRead, kShareRead, pageSize_)
-                                 : cache_->OpenMapped(path, kOpenExisting, kAccessRead, kShareRead, pageSize_);
+    CachedFilePtr data = archive ? cache_->OpenBlockFile(path, kFsxFileOpenExisting, kFsxFileAccessRead, kFsxFileShareRead, pageSize_)
+                                 : cache_->OpenMapped(path, kFsxFileOpenExisting, kFsxFileAccessRead, kFsxFileShareRead, pageSize_);
     if (!data) {
         Forget();
         return false;

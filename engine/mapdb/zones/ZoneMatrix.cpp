@@ -78,7 +78,7 @@ GeoRect Normalised(float x0, float y0, float x1, float y1) {
     return GeoRect{x0, y0, x1, y1};
 }
 
-bool ReadRect(ZoneTextCursor& cursor, GeoRect& rect) {
+bool ZoneMatrixReadRect(ZoneTextCursor& cursor, GeoRect& rect) {
     float v[4];
     for (float& f : v) {
         if (!cursor.ReadFloat(f)) return false;
@@ -147,7 +147,7 @@ bool ZoneMatrix::Parse(const char* text) {
         cursor.SkipLine();  // the zone label
         GeoRect& in = inner_[static_cast<size_t>(i)];
         GeoRect& out = outer_[static_cast<size_t>(i)];
-        if (!ReadRect(cursor, in) || !ReadRect(cursor, out)) {
+        if (!ZoneMatrixReadRect(cursor, in) || !ZoneMatrixReadRect(cursor, out)) {
             ZoneDebugPrintf("Zone %i incomplete\n", i);
             return false;
         }

@@ -21,7 +21,7 @@ constexpr const wchar_t* kGpsSection = L"GPS";
 constexpr const wchar_t* kSensorSection = L"Default Sensor Gps";
 constexpr const wchar_t* kSerialSection = L"Default Sensor Gps Serial";
 constexpr const wchar_t* kPositionerSection = L"Default Positioner";
-constexpr const wchar_t* kMatchedLogPrefix = L"GPS_Matched_Log_";
+constexpr const wchar_t* kGPSManagerImplMatchedLogPrefix = L"GPS_Matched_Log_";
 constexpr const wchar_t* kRawLogPrefix = L"GPS_Log_";
 
 // The source type of the positioner section for each mode.
@@ -94,7 +94,7 @@ void GPSManagerImpl::DisconnectTmc() {
 }
 
 void GPSManagerImpl::EnableMatchedLog(IPositioningService& service) {
-    if (matchedLog_) (void)service.EnableMatchedLog(MakeGpsLogName(kMatchedLogPrefix, Link()).c_str());
+    if (matchedLog_) (void)service.EnableMatchedLog(MakeGpsLogName(kGPSManagerImplMatchedLogPrefix, Link()).c_str());
 }
 
 void GPSManagerImpl::StartSourceLog(IPositioningService& service) {

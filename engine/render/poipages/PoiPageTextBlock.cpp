@@ -4,7 +4,7 @@
 
 namespace {
 
-using Document = IPoiPageSource::Document;
+using PoiPageTextBlockDocument = IPoiPageSource::Document;
 
 // A tag is three characters, and a tagged text holds more than its two tags.
 constexpr size_t kTagLength = 3;
@@ -12,7 +12,7 @@ constexpr size_t kShortestTagged = 2 * kTagLength;
 
 }  // namespace
 
-bool PoiPageTextBlock::LookUpLanguage(Document document, const std::wstring& forLanguage,
+bool PoiPageTextBlock::LookUpLanguage(PoiPageTextBlockDocument document, const std::wstring& forLanguage,
                                       const std::wstring& forDefault) {
     if (source_.GetText(document, forLanguage, text_)) return true;
     return source_.GetText(document, forDefault, text_);
@@ -26,18 +26,18 @@ bool PoiPageTextBlock::Load(int32_t poi, int32_t page, int32_t language, int32_t
     using namespace overmapkeys;
     const int32_t fallback = source_.GetDefaultLanguage();
     int32_t textId = 0;
-    bool found = source_.GetInt(Document::kPage, Format(kPageBlockPoiText, page, blockIndex), textId);
+    bool found = source_.GetInt(PoiPageTextBlockDocument::kPage, Format(kPageBlockPoiText, page, blockIndex), textId);
     if (found) {
         int32_t localised = 0;
-        found = source_.GetInt(Document::kPoi, Format(kPoiTextNumber, poi, textId), localised);
+        found = source_.GetInt(PoiPageTextBlockDocument::kPoi, Format(kPoiTextNumber, poi, textId), localised);
         if (found) {
             text_ = source_.GetLocalisedText(language, localised);
         } else {
-            found = LookUpLanguage(Document::kPoi, Format(kPoiText, poi, textId, language),
+            found = LookUpLanguage(PoiPageTextBlockDocument::kPoi, Format(kPoiText, poi, textId, language),
                                    Format(kPoiText, poi, textId, fallback));
         }
     } else {
-        found = LookUpLanguage(Document::kPage, Format(kPageBlockText, page, blockIndex, language),
+        found = LookUpLanguage(PoiPageTextBlockDocument::kPage, Format(kPageBlockText, page, blockIndex, language),
                                Format(kPageBlockText, page, blockIndex, fallback));
     }
     Finish();
@@ -47,11 +47,11 @@ bool PoiPageTextBlock::Load(int32_t poi, int32_t page, int32_t language, int32_t
 bool PoiPageTextBlock::LoadForPoi(int32_t poi, int32_t page, int32_t language, int32_t blockIndex) {
     using namespace overmapkeys;
     int32_t localised = 0;
-    bool found = source_.GetInt(Document::kPoi, Format(kPoiPageBlockTextId, poi, page, blockIndex), localised);
+    bool found = source_.GetInt(PoiPageTextBlockDocument::kPoi, Format(kPoiPageBlockTextId, poi, page, blockIndex), localised);
     if (found) {
         text_ = source_.GetLocalisedText(language, localised);
     } else {
-        found = LookUpLanguage(Document::kPoi, Format(kPoiPageBlockText, poi, page, blockIndex, language),
+        found = LookUpLanguage(PoiPageTextBlockDocument::kPoi, Format(kPoiPageBlockText, poi, page, blockIndex, language),
                                Format(kPoiPageBlockText, poi, page, blockIndex, source_.GetDefaultLanguage()));
     }
     Finish();

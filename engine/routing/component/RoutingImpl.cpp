@@ -29,7 +29,7 @@ constexpr int kDestinationStatuses[] = {3, 5, 14, 19, 20, 21};
 constexpr int kLegStartStatuses[] = {2, 5, 13, 16, 17, 18};
 constexpr int kLegEndStatuses[] = {3, 14, 19, 20, 21};
 constexpr int kAvoidedSetValue = 2;
-constexpr uint32_t kBothDirections = 2;
+constexpr uint32_t kRoutingImplBothDirections = 2;
 
 template <size_t N>
 bool IsOneOf(int status, const int (&statuses)[N]) {
@@ -313,13 +313,13 @@ int RoutingImpl::AvoidRouteSection(const std::shared_ptr<IAdvice>& from, const s
         while (walk->IsValid() && walk->Current()->linkId != endLink) {
             found = true;
             if (testOnly) break;
-            section.push_back(RouteBlockEntry::Make(static_cast<uint32_t>(walk->Current()->linkId), kBothDirections));
+            section.push_back(RouteBlockEntry::Make(static_cast<uint32_t>(walk->Current()->linkId), kRoutingImplBothDirections));
             walk->Next();
         }
         if (walk->IsValid()) {
             found = true;
             if (!testOnly) {
-                section.push_back(RouteBlockEntry::Make(static_cast<uint32_t>(walk->Current()->linkId), kBothDirections));
+                section.push_back(RouteBlockEntry::Make(static_cast<uint32_t>(walk->Current()->linkId), kRoutingImplBothDirections));
             }
         }
     }

@@ -32,6 +32,11 @@ TmcMessageRef MakeRef(const TmcMessageEntry& entry) {
 
 }  // namespace
 
+TmcEntryList::TmcEntryList() : link_(std::make_shared<TmcEntryOwnerLink>(this)) {}
+
+// Entries handed out may live on; from now on they answer "no position".
+TmcEntryList::~TmcEntryList() { link_->Detach(); }
+
 int TmcEntryList::GroupOf(const TmcMessage& message) {
     const TmcEvent* event = message.GetEvent();
     if (event == nullptr) return TmcMessageEntry::kGroupOther;
@@ -82,7 +87,7 @@ void TmcEntryList::Add(const TmcMessagePtr& message) {
         }
     }
     TmcMessageEntry entry = MakeEntry(*message, GroupOf(*message), 2);
-    entry.owner = this;
+    entry.owner = link_;
     TmcMessageRef ref = MakeRef(entry);
     if (!ref) return;
     std::lock_guard guard(mutex_);
@@ -104,7 +109,7 @@ TmcMessageRef TmcEntryList::Change(const TmcMessagePtr& previous, const TmcMessa
     const int kind = old.ref ? EntryOf(old).kind : 2;
     TmcMessageEntry entry =
         MakeEntry(*current, noted ? TmcMessageEntry::kGroupOnRoute : GroupOf(*current), kind);
-    entry.owner = this;
+    entry.owner = link_;
     TmcMessageRef ref = MakeRef(entry);
     if (!ref) return nullptr;
     slots_[current->GetId()] = Slot{current, ref, noted};

@@ -5,6 +5,7 @@
 // the list's own lock and calls nobody.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -28,7 +29,8 @@ public:
     // The entry of a message, its group and kind given.
     static TmcMessageEntry MakeEntry(const TmcMessage& message, int group, int kind);
 
-    TmcEntryList() = default;
+    TmcEntryList();
+    ~TmcEntryList() override;
     TmcEntryList(const TmcEntryList&) = delete;
     TmcEntryList& operator=(const TmcEntryList&) = delete;
 
@@ -76,6 +78,7 @@ private:
     // Lock held.
     void Replace(Slot& slot, const TmcMessageEntry& entry);
 
+    std::shared_ptr<TmcEntryOwnerLink> link_;
     mutable std::recursive_mutex mutex_;
     std::map<int32_t, Slot> slots_;
     std::vector<RouteElement> route_;

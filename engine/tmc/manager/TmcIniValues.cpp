@@ -74,7 +74,11 @@ TmcIniValues TmcIniValues::Read(const std::wstring& iniPath) {
     TmcIniValues values;
     std::string bytes;
     if (!ReadPlainFileBytes(iniPath, bytes)) return values;
+    // A key's first line counts, as Write replaces that one: a later copy in a hand-edited
+    // file would otherwise hide every value written.
     bool inSection = false;
+    bool frequencySeen = false;
+    bool piCodeSeen = false;
     for (const std::string& line : SplitLines(bytes)) {
         if (const std::optional<std::string_view> section = SectionOf(line)) {
             inSection = SameName(*section, kSection);
@@ -83,9 +87,11 @@ TmcIniValues TmcIniValues::Read(const std::wstring& iniPath) {
         std::string_view key;
         std::string_view value;
         if (!inSection || !SplitKey(line, key, value)) continue;
-        if (SameName(key, kFrequencyKey)) {
+        if (!frequencySeen && SameName(key, kFrequencyKey)) {
+            frequencySeen = true;
             values.frequency = ParseInRange(value, kMinFrequency, kMaxFrequency);
-        } else if (SameName(key, kPiCodeKey)) {
+        } else if (!piCodeSeen && SameName(key, kPiCodeKey)) {
+            piCodeSeen = true;
             values.piCode = ParseInRange(value, 0, kMaxPiCode);
         }
     }

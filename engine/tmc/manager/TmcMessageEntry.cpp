@@ -4,6 +4,16 @@ namespace {
 constexpr float kEntryMicroDegrees = 1000000.0f;
 }
 
+int TmcEntryOwnerLink::GetEntryPosition(int32_t key) {
+    std::shared_lock guard(mutex_);
+    return owner_ == nullptr ? -1 : owner_->GetEntryPosition(key);
+}
+
+void TmcEntryOwnerLink::Detach() {
+    std::unique_lock guard(mutex_);
+    owner_ = nullptr;
+}
+
 TmcMessageEntry::TmcMessageEntry(const TmcMessageEntry& other)
     : ITMCMessage(),
       group(other.group),

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <shared_mutex>
 #include <string>
 
 #include "engine/tmc/ITMCMessage.h"
@@ -16,6 +18,24 @@ public:
     virtual ~TmcEntryOwner() = default;
     // Metres along the route to the message of the key; -1 when unknown.
     virtual int GetEntryPosition(int32_t key) = 0;
+};
+
+// The entries' counted way back to their list: an entry may outlive the list (a formatter
+// or the warner keeps it), and then it answers "no position" instead of calling into a list
+// that is gone. The list detaches it on its way out; a query under way finishes first.
+class TmcEntryOwnerLink {
+public:
+    explicit TmcEntryOwnerLink(TmcEntryOwner* owner) : owner_(owner) {}
+    TmcEntryOwnerLink(const TmcEntryOwnerLink&) = delete;
+    TmcEntryOwnerLink& operator=(const TmcEntryOwnerLink&) = delete;
+
+    // -1 once detached.
+    int GetEntryPosition(int32_t key);
+    void Detach();
+
+private:
+    std::shared_mutex mutex_;
+    TmcEntryOwner* owner_;
 };
 
 class TmcMessageEntry final : public ITMCMessage {
@@ -34,7 +54,7 @@ public:
 
     // The headline, a line feed, the seventh further text.
     std::wstring GetFullText() const;
-    // -1 without owner; otherwise asks the owner when refresh is set or nothing is cached.
+    // -1 without owner or once the owner is gone; otherwise asks the owner when refresh is set or nothing is cached.
     int GetPosition(bool refresh);
 
     void GetLocationRect(float out[4]) const override;
@@ -57,7 +77,7 @@ public:
     std::array<int32_t, 4> area{};  // millionths of a degree, the message's order
     bool found = false;
     int textMode = 0;
-    TmcEntryOwner* owner = nullptr;
+    std::shared_ptr<TmcEntryOwnerLink> owner;
 
 private:
     std::atomic<int> cachedPosition_{-1};

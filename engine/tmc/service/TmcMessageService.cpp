@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kErrorNoTables = 1;
 constexpr int kErrorNoWorker = 2;
-constexpr int kSeverityError = 2;
+constexpr int kTmcMessageServiceSeverityError = 2;
 
 }  // namespace
 
@@ -40,7 +40,7 @@ bool TmcMessageService::Open(const wchar_t* dataDirectory, const wchar_t* progra
     auto locations = std::make_unique<TmcLocationTables>();
     auto events = std::make_unique<TmcEventTable>();
     if (!loader.LoadLocations(*locations) || !loader.LoadEvents(languageIndex, *events)) {
-        SetThreadErrorInfo(errc::kTrafficMessages, kErrorNoTables, kSeverityError, L"no usable traffic tables",
+        SetThreadErrorInfo(errc::kTrafficMessages, kErrorNoTables, kTmcMessageServiceSeverityError, L"no usable traffic tables",
                            dataDirectory, __LINE__);
         return false;
     }
@@ -62,7 +62,7 @@ bool TmcMessageService::Open(const wchar_t* dataDirectory, const wchar_t* progra
     receiverSetting_.fetch_add(1);
     worker_ = platform::CreateThread(&TmcMessageService::WorkerMain, this);
     if (!worker_) {
-        SetThreadErrorInfo(errc::kTrafficMessages, kErrorNoWorker, kSeverityError, L"traffic worker not started",
+        SetThreadErrorInfo(errc::kTrafficMessages, kErrorNoWorker, kTmcMessageServiceSeverityError, L"traffic worker not started",
                            nullptr, __LINE__);
         locations_.reset();
         events_.reset();

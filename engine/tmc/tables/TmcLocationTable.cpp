@@ -4,7 +4,7 @@
 
 namespace {
 
-using Fields = TmcTableLines::Fields;
+using TmcLocationTableFields = TmcTableLines::Fields;
 
 constexpr size_t kTableFields = 5;
 constexpr size_t kRoadFields = 7;
@@ -60,7 +60,7 @@ const TmcLocationTable* TmcLocationTables::Find(uint8_t countryCode, uint8_t tab
 }
 
 void TmcLocationTables::ParseTables(std::string_view text) {
-    TmcTableLines::ForEach(text, stats_, [this](const Fields& f) {
+    TmcTableLines::ForEach(text, stats_, [this](const TmcLocationTableFields& f) {
         int64_t cc = 0, ltn = 0, country = 0;
         if (f.size() < kTableFields || !TmcTableLines::ParseInt(f[0], 1, kMaxCountryCode, cc) ||
             !TmcTableLines::ParseInt(f[1], 1, kMaxTableNumber, ltn) ||
@@ -81,7 +81,7 @@ void TmcLocationTables::ParseTables(std::string_view text) {
 }
 
 void TmcLocationTables::ParseRoads(std::string_view text) {
-    TmcTableLines::ForEach(text, stats_, [this](const Fields& f) {
+    TmcTableLines::ForEach(text, stats_, [this](const TmcLocationTableFields& f) {
         int64_t cc = 0, ltn = 0, code = 0, roadClass = 0;
         if (f.size() < kRoadFields || !TmcTableLines::ParseInt(f[0], 1, kMaxCountryCode, cc) ||
             !TmcTableLines::ParseInt(f[1], 1, kMaxTableNumber, ltn) ||
@@ -102,7 +102,7 @@ void TmcLocationTables::ParseRoads(std::string_view text) {
 }
 
 void TmcLocationTables::ParsePoints(std::string_view text) {
-    TmcTableLines::ForEach(text, stats_, [this](const Fields& f) {
+    TmcTableLines::ForEach(text, stats_, [this](const TmcLocationTableFields& f) {
         int64_t cc = 0, ltn = 0, code = 0, road = 0, positive = 0, negative = 0, lon = 0, lat = 0;
         if (f.size() < kPointFields || !TmcTableLines::ParseInt(f[0], 1, kMaxCountryCode, cc) ||
             !TmcTableLines::ParseInt(f[1], 1, kMaxTableNumber, ltn) ||

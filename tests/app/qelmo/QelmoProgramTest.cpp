@@ -214,8 +214,14 @@ TEST_F(QelmoProgramTest, ASecondInstanceOnTheSameRootEndsWithZero) {
     const bool held = FirstInstanceRuns();
     EXPECT_TRUE(held);
     if (held) {
-        EXPECT_EQ(RunBounded(Program("--display headless > /dev/null 2>&1")), 0);
-        EXPECT_NE(Log().find("CMyGUI::Init: Could not initialize application.\n"), std::string::npos) << Log();
+        // The second one tells why it ends where it was started, and leaves the first one's log alone.
+        const std::string before = Log();
+        const std::string out = root_.LinuxPath("second.txt");
+        EXPECT_EQ(RunBounded(Program("--display headless > " + out + " 2>&1")), 0);
+        EXPECT_NE(ReadAll(out).find("ERROR: CMyGUI::Init: Could not initialize application."), std::string::npos)
+            << ReadAll(out);
+        EXPECT_EQ(Log().find("Could not initialize application"), std::string::npos) << Log();
+        EXPECT_EQ(Log().substr(0, before.size()), before);
     }
     first.join();
 }

@@ -64,6 +64,7 @@ public:
     }
     bool RemoveAllFillers() override {
         Note("release");
+        if (onRelease) onRelease();
         if (failAll) return false;
         std::vector<CBaseFillerCmd*> released;
         released.swap(fillers);
@@ -106,6 +107,7 @@ public:
     std::vector<CBaseFillerCmd*> fillers;
     bool running = false;
     bool failAll = false;
+    std::function<void()> onRelease;
 
 private:
     bool Has(CBaseFillerCmd* filler) const {

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -170,6 +172,44 @@ TEST_F(SearchManagerTest, TheLinkIsAskedWithoutTheManagersLock) {
     EXPECT_EQ(manager->GetSearchDialogMode(), 1);
     opener.join();
     EXPECT_TRUE(resetWhileAsked);
+}
+
+TEST_F(SearchManagerTest, FillersAreReleasedWithoutTheManagersLock) {
+    // Releasing fillers takes the registry's lock, and the registry calls the manager under
+    // it: holding the manager's lock here would make the two wait for each other.
+    struct Case {
+        const char* name;
+        int results;
+        std::function<void(SearchManager&, Request&)> release;
+    };
+    const Case cases[] = {
+        {"an empty predecessor dropped", 0,
+         [this](SearchManager& m, Request&) { m.StartNewSearch(MakeRequest(log, 9, 1).ptr); }},
+        {"the current search removed", 0, [](SearchManager& m, Request& r) { m.RemoveCurrentSearch(r.ptr); }},
+        {"a search removed by result id", 2,
+         [](SearchManager& m, Request&) { m.RemoveSearch(ResultIdOf(1, 1)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Request request = MakeRequest(log, 1, c.results);
+        auto* filler = new IdleFiller();
+        request.fake->fillers = {filler};
+        RegisterFiller(filler);
+        manager->StartNewSearch(request.ptr);
+        // Outside the hook: with the lock held, the other thread gets it only once we are out.
+        std::future<bool> other;
+        bool lockFree = false;
+        request.fake->onRelease = [&] {
+            other = std::async(std::launch::async, [&] { return manager->HasCurrentSearch(); });
+            lockFree = other.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+        };
+        c.release(*manager, request);
+        request.fake->onRelease = nullptr;
+        EXPECT_TRUE(lockFree);
+        if (other.valid()) other.wait();
+        EXPECT_EQ(CFillerUpdateRegistry::GetInstance()->GetCount(), 0u);
+        manager->ResetSearches();
+    }
 }
 
 TEST_F(SearchManagerTest, TargetListModesPickTheirSources) {

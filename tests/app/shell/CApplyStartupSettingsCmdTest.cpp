@@ -17,10 +17,12 @@
 #include "platform/audio/DeviceVolume.h"
 #include "platform/drivers/BacklightDriver.h"
 #include "platform/drivers/DeviceInfoDriver.h"
+#include "platform/files/File.h"
 #include "tests/app/shell/CommandLog.h"
 #include "tests/app/shell/controller/ControllerFixture.h"
 #include "tests/app/shell/map/FakeMapCore.h"
 #include "tests/support/gui/ErrorCapture.h"
+#include "tests/support/writers/SfsArchiveWriter.h"
 
 namespace {
 
@@ -42,6 +44,8 @@ public:
         GpsModeConfig gps;
         FakeCoreAccess* controllerCore = nullptr;
         bool listenersBeforeMaps = false;
+        std::wstring configuredMap;
+        std::wstring voiceFolder;
     };
 
     explicit FakeStartupCore(State& state) : s_(state) {}
@@ -90,6 +94,8 @@ public:
         Log("ControlTuner(" + std::to_string(command) + "," + std::to_string(flag) + "," + std::to_string(value) + ")");
     }
     void SetLandmarkFile(const std::wstring& path) override { Log("SetLandmarkFile(" + StartupNarrow(path) + ")"); }
+    std::wstring GetConfiguredMapFile() override { return s_.configuredMap; }
+    std::wstring GetVoiceFolder() override { return s_.voiceFolder; }
 
 private:
     void Log(const std::string& call) { s_.calls.push_back(call); }
@@ -349,5 +355,62 @@ INSTANTIATE_TEST_SUITE_P(
                               L"",
                               true}),
     [](const ::testing::TestParamInfo<MapCase>& info) { return std::string(info.param.name); });
+
+// The archives the program needs are checked once the maps are looked at: each one that is
+// missing or cut is named in the log, and the first map and voice archive that fail are kept
+// for the root dialog's messages; the map one makes the map unusable.
+TEST_F(StartupSettingsTest, ArchivesThatFailTheirCheckAreNamedAndKeptForTheMessages) {
+    const std::vector<uint8_t> whole = SfsArchiveWriter().AddFile("a.dat", std::string(70000, 'm')).Build();
+    const std::vector<uint8_t> cut(whole.begin(), whole.end() - 100);
+    struct Case {
+        const char* name;
+        const wchar_t* map;                // the configured map file
+        const std::vector<uint8_t>* data;  // its bytes; null: no file
+        const wchar_t* voiceFolder;
+        std::vector<std::pair<const wchar_t*, const std::vector<uint8_t>*>> voices;
+        bool usable;
+        std::wstring unusableMap;
+        std::wstring unusableVoice;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {"whole", L"\\Card\\Maps\\a.map", &whole, L"\\Voice\\", {{L"\\Voice\\en_sound.sfs", &whole}}, true, L"",
+         L"", ""},
+        {"map cut", L"\\Card\\Maps\\a.map", &cut, L"", {}, false, L"\\Card\\Maps\\a.map", L"",
+         "CApplyStartupSettingsCmd: map archive '\\Card\\Maps\\a.map' is damaged or cut.\n"},
+        {"map missing", L"\\Card\\Maps\\a.map", nullptr, L"", {}, false, L"\\Card\\Maps\\a.map", L"",
+         "CApplyStartupSettingsCmd: map archive '\\Card\\Maps\\a.map' is missing.\n"},
+        {"map data folder", L"\\Card\\Data", nullptr, L"", {}, true, L"", L"", ""},
+        {"no voice archive", L"", nullptr, L"\\Voice", {}, true, L"", L"\\Voice",
+         "CApplyStartupSettingsCmd: no voice archive in '\\Voice\\'.\n"},
+        {"voice cut", L"", nullptr, L"\\Voice\\", {{L"\\Voice\\de_waves.sfs", &cut}}, true, L"",
+         L"\\Voice\\de_waves.sfs", "CApplyStartupSettingsCmd: voice archive '\\Voice\\de_waves.sfs' is damaged or cut.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const wchar_t* file : {L"\\Card\\Maps\\a.map", L"\\Voice\\en_sound.sfs", L"\\Voice\\de_waves.sfs"}) {
+            (void)platform::DeleteFile(file);
+        }
+        Root().MakeDirectory(L"\\Voice");
+        if (c.data != nullptr) Root().WriteFile(c.map, *c.data);
+        for (const auto& [path, bytes] : c.voices) Root().WriteFile(path, *bytes);
+        core = FakeStartupCore::State{};
+        core.mapLoaded = true;
+        core.currentMap = L"\\Card\\Maps\\a.map";
+        core.configuredMap = c.map;
+        core.voiceFolder = c.voiceFolder;
+        errors.Clear();
+        Run({});
+        EXPECT_EQ(controller->IsMapUsable(), c.usable);
+        EXPECT_EQ(GUIStringToWString(controller->GetUnusableMapName()), c.unusableMap);
+        EXPECT_EQ(controller->GetUnusableVoiceArchive(), c.unusableVoice);
+        std::string archiveErrors;
+        for (const std::string& e : errors.Errors()) {
+            if (e.find("CApplyStartupSettingsCmd: ") != std::string::npos) archiveErrors += e;
+        }
+        EXPECT_EQ(archiveErrors, c.logged);
+        Stop();
+    }
+}
 
 }  // namespace

@@ -134,6 +134,20 @@ TEST_F(StartupTest, MissingContainerThrowsItsOpenErrorAndRunsExit) {
     EXPECT_EQ(appMan->Received(), (std::vector<uint32_t>{5033}));
 }
 
+// A start that fails says so to its caller, and its log holds why.
+TEST_F(StartupTest, AStartWithoutItsContainerEndsWithOneAndLogsWhy) {
+    CGUITrace::GetInstance().CloseLogFileForTesting();
+    EXPECT_EQ(WinMain(nullptr, nullptr, L"", platform::kSwShow), 1);
+    CGUITrace::GetInstance().CloseLogFileForTesting();
+    platform::DestroyWindow(platform::FindWindow(CMyGUI::kWindowName, CMyGUI::kWindowName));
+    const std::vector<uint8_t> log = Root().ReadFile(L"\\TavoZorvat.log");
+    const std::string text(log.begin(), log.end());
+    EXPECT_NE(text.find("ERROR: CGUIResourceFileHandler::SetResourceData: Could not open resource file"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("ERROR: General Exception caught in module "), std::string::npos) << text;
+}
+
 TEST_F(StartupTest, AFailingStepReportsItsOwnTextAndRunsExit) {
     WriteRoot();
     MakeApp();
@@ -175,7 +189,12 @@ TEST_F(StartupTest, SecondInstanceFailsInitAndBringsTheFirstToTheFront) {
     ASSERT_NE(first, nullptr);
     platform::WindowHandle elsewhere = platform::CreateWindow(L"Wayfarix 6", L"another title");
     platform::ShowWindow(elsewhere, platform::kSwShow);
+    // The running instance's log is its own: the second one neither empties nor writes it.
+    CGUITrace::GetInstance().CloseLogFileForTesting();
+    Root().WriteFile(L"\\TavoZorvat.log", std::string("first instance\n"));
     EXPECT_EQ(WinMain(nullptr, nullptr, L"", platform::kSwShow), 0);
+    const std::vector<uint8_t> log = Root().ReadFile(L"\\TavoZorvat.log");
+    EXPECT_EQ(std::string(log.begin(), log.end()), "first instance\n");
     EXPECT_TRUE(HasError(errors, "CMyGUI::Init: Could not initialize application.\n"));
     EXPECT_TRUE(HasError(errors, "General Exception caught in module "));
     EXPECT_TRUE(HasError(errors, "zorvat_win, line number 40!"));
@@ -309,7 +328,7 @@ TEST_F(StartupTest, AnExceptionInTheLoopStillSavesTheChangedSettings) {
     };
     upper::zorvatSwitchDialogCommand.Fill(
         [](int32_t, int32_t, int32_t, CGUICommand*, bool) -> CGUICommand* { return new ChangeAndBreakCmd; });
-    EXPECT_EQ(WinMain(nullptr, nullptr, L"", platform::kSwShow), 0);
+    EXPECT_EQ(WinMain(nullptr, nullptr, L"", platform::kSwShow), 1);
     CGUITrace::GetInstance().CloseLogFileForTesting();
     // The program never destroys its window; the next test makes its own.
     platform::DestroyWindow(platform::FindWindow(CMyGUI::kWindowName, CMyGUI::kWindowName));

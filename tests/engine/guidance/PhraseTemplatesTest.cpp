@@ -34,6 +34,11 @@ TEST_F(PhraseTemplatesTest, MarkupIsResolved) {
     const PhraseTemplates t = Templates();
     const std::pair<std::wstring, std::wstring> cases[] = {
         {L"$500*1.0936$", L"546"},
+        // Products past the int range, and those that are not a number, are clamped.
+        {L"$2000000000*2$", L"2147483647"},
+        {L"$-2000000000*2$", L"-2147483648"},
+        {L"$5*1e39$", L"2147483647"},
+        {L"$5*nan$", L"0"},
         {L"{in 500}", L"[500m]"},
         {L"{in 700}", L"700m"},
         {L"{1500}", L"1"},

@@ -136,6 +136,38 @@ TEST_F(SfsArchiveMountTest, EveryArchiveOfAFolderIsUnmounted) {
     EXPECT_TRUE(SfsArchiveRegistry::Instance()->IsEmpty());
 }
 
+// Sets unmount what they mounted: another set's archives of the same folder, and an
+// archive another set holds too, stay readable.
+TEST_F(SfsArchiveMountTest, ASetUnmountsOnlyItsOwnArchives) {
+    Write(L"\\Card\\A\\second.sfs", SfsArchiveWriter().AddFile("z.txt", "z").Build());
+    const struct {
+        const wchar_t* first;   // mounted by the set that goes
+        const wchar_t* second;  // mounted by the set that stays
+        const wchar_t* goneFile;  // null: nothing goes
+        const wchar_t* keptFile;
+    } cases[] = {
+        {L"\\Card\\A\\a.sfs", L"\\Card\\A\\second.sfs", L"\\Card\\A\\x.txt", L"\\Card\\A\\z.txt"},
+        {L"\\Card\\A\\second.sfs", L"\\Card\\A\\a.sfs", L"\\Card\\A\\z.txt", L"\\Card\\A\\x.txt"},
+        {L"\\Card\\A\\a.sfs", L"\\Card\\A\\a.sfs", nullptr, L"\\Card\\A\\x.txt"},
+    };
+    for (const auto& c : cases) {
+        SfsArchiveMount stays;
+        {
+            SfsArchiveMount goes(c.first);
+            ASSERT_TRUE(stays.Mount(c.second));
+            ASSERT_TRUE(Opens(c.keptFile));
+        }
+        EXPECT_TRUE(Opens(c.keptFile)) << c.first << " " << c.second;
+        EXPECT_TRUE(stays.IsMounted(c.second));
+        if (c.goneFile != nullptr) {
+            EXPECT_FALSE(Opens(c.goneFile)) << c.first;
+        }
+        EXPECT_TRUE(stays.UnmountAll());
+        EXPECT_FALSE(Opens(c.keptFile)) << c.second;
+        EXPECT_TRUE(SfsArchiveRegistry::Instance()->IsEmpty());
+    }
+}
+
 // A path keeps naming one archive only while the same file is there: an archive cut short
 // (its directory missing, or only its blocks, so that it mounts but cannot be read) must
 // not stand in for the good one written at its path later, under another device root or

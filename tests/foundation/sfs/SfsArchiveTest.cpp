@@ -280,6 +280,44 @@ TEST_F(SfsArchiveTest, MissingArchiveFails) {
     EXPECT_EQ(LastError(), kSfsErrFileNotFound);
 }
 
+// The start-up check: what a mount accepts and a later read would fail on is refused at once.
+TEST_F(SfsArchiveTest, CheckArchiveRefusesCutAndDamagedArchives) {
+    SfsArchiveLayout layout;
+    const std::vector<uint8_t> good = SmallArchive(400, &layout);
+    const uint32_t dataEnd = layout.blockTable.back();
+    const uint32_t tablesEnd = std::max<uint32_t>(
+        layout.directoryOffset + static_cast<uint32_t>(2 * layout.entrySize),
+        layout.blockTableOffset + static_cast<uint32_t>(4 * layout.blockTable.size()));
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<uint8_t>&)> damage;
+        int error;  // 0: the check passes
+    };
+    const Case cases[] = {
+        {"whole", [](std::vector<uint8_t>&) {}, 0},
+        {"cut in the last block", [&](std::vector<uint8_t>& a) { a.resize(std::max(dataEnd - 1, tablesEnd)); },
+         kSfsErrCorruptedHeader},
+        {"cut to the header", [](std::vector<uint8_t>& a) { a.resize(136); }, kSfsErrIo},
+        {"blocks out of order", [&](std::vector<uint8_t>& a) { PutU32(a, layout.blockTableOffset + 4, 0); },
+         kSfsErrCorruptedHeader},
+        {"entry past the data", [&](std::vector<uint8_t>& a) { PutU32(a, layout.EntryFileOffset(0) + 12, 0x7FFFFFFF); },
+         kSfsErrCorruptedHeader},
+        {"bad header sum", [](std::vector<uint8_t>& a) { a[31] ^= 1; }, kSfsErrBadHeader},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> archive = good;
+        c.damage(archive);
+        Write(L"\\checked.sfs", archive);
+        EXPECT_EQ(SFS_CheckArchive(L"\\checked.sfs"), c.error == 0);
+        if (c.error != 0) {
+            EXPECT_EQ(LastError(), c.error);
+        }
+    }
+    EXPECT_FALSE(SFS_CheckArchive(L"\\missing.sfs"));
+    EXPECT_EQ(LastError(), kSfsErrFileNotFound);
+}
+
 TEST_F(SfsArchiveTest, IsArchiveRunsTheHeaderChecks) {
     Write(L"\\good.sfs", SmallArchive());
     Write(L"\\good300.sfs", SmallArchive(300));

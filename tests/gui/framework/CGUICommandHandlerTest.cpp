@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -221,6 +222,26 @@ TEST_F(CommandHandlerTest, CommandsQueuedFromAnotherThreadRunOnTheNextPass) {
     engine.join();
     for (int pass = 0; pass < 7; ++pass) handler->Process();
     EXPECT_EQ(probe.Runs("t"), 20);
+}
+
+TEST_F(CommandHandlerTest, AnotherThreadLooksTheHandlerUpWhileItIsDeletedAndMadeAgain) {
+    // A worker asks for the handler to queue its result while the GUI thread goes through
+    // shut-down or start-up: it sees the handler or none, never a torn pointer.
+    std::atomic<bool> done{false};
+    std::atomic<int> seen{0};
+    std::thread worker([&] {
+        while (!done.load()) {
+            if (CGUICommandHandler::GetInstance() != nullptr) ++seen;
+        }
+    });
+    for (int round = 0; round < 200; ++round) {
+        CGUICommandHandler::DeleteInstance();
+        handler = CGUICommandHandler::CreateInstance();
+    }
+    done = true;
+    worker.join();
+    EXPECT_EQ(CGUICommandHandler::GetInstance(), handler);
+    EXPECT_EQ(CGUICommandHandler::CreateInstance(), handler);
 }
 
 TEST_F(CommandHandlerTest, DeletingTheHandlerDeletesEveryCommand) {

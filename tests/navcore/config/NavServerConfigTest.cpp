@@ -178,15 +178,15 @@ TEST_F(NavServerConfigTest, FolderPathsBelowTheLocation) {
     for (const wchar_t* location : {L"\\Card\\Europe", L"\\Card\\Europe/", L"\\Card\\Europe\\"}) {
         SCOPED_TRACE(location);
         config->SetDatabaseLocation(location);
-        EXPECT_EQ(config->GetKwaFile(), L"\\Card\\Europe/kwa\\a.rd");
-        EXPECT_EQ(config->GetLevelFile(), L"\\Card\\Europe/maps\\europe.lvl");
-        EXPECT_EQ(config->GetTmcDirectory(), L"\\Card\\Europe/tmc");
+        EXPECT_EQ(config->GetKwaFile(), L"\\Card\\Europe\\kwa\\a.rd");
+        EXPECT_EQ(config->GetLevelFile(), L"\\Card\\Europe\\maps\\europe.lvl");
+        EXPECT_EQ(config->GetTmcDirectory(), L"\\Card\\Europe\\tmc");
     }
     config->SetDatabaseLocation(L"\\Card\\Empty");
     EXPECT_EQ(config->GetKwaFile(), L"");
     EXPECT_EQ(config->GetLevelFile(), L"");
-    EXPECT_EQ(config->GetTmcDirectory(), L"\\Card\\Empty/tmc");
-    EXPECT_EQ(config->GetProgramTmcDirectory(), L"\\Program/tmc");
+    EXPECT_EQ(config->GetTmcDirectory(), L"\\Card\\Empty\\tmc");
+    EXPECT_EQ(config->GetProgramTmcDirectory(), L"\\Program\\tmc");
     EXPECT_EQ(NavServerConfigImpl::GetProgramDirectory(), L"\\Program\\");
 }
 
@@ -198,7 +198,7 @@ TEST_F(NavServerConfigTest, SettingAFolderAfterAnArchiveGivesTheFolderPaths) {
     EXPECT_TRUE(config->IsLocationArchive());
     config->SetDatabaseLocation(L"\\Card\\Alps");
     EXPECT_FALSE(config->IsLocationArchive());
-    EXPECT_EQ(config->GetKwaFile(), L"\\Card\\Alps/kwa\\a.rd");
+    EXPECT_EQ(config->GetKwaFile(), L"\\Card\\Alps\\kwa\\a.rd");
 }
 
 TEST_F(NavServerConfigTest, SetLocationIsRememberedWhenTheDataSetsAsk) {
@@ -271,7 +271,7 @@ TEST_F(NavServerConfigTest, LongFolderNamesAreRefusedWithoutHarm) {
     config->SetDatabaseLocation(missing.c_str());
     EXPECT_EQ(config->GetKwaFile(), L"");
     EXPECT_EQ(config->GetLevelFile(), L"");
-    EXPECT_EQ(config->GetTmcDirectory(), missing + L"/tmc");
+    EXPECT_EQ(config->GetTmcDirectory(), missing + L"\\tmc");
 }
 
 TEST_F(NavServerConfigTest, UnwritableConfigurationFileKeepsTheLocationAndReportsIt) {
@@ -302,7 +302,7 @@ TEST_F(NavServerConfigTest, RegisteredCreatorUsesTheDataSetsPaths) {
     SetNavServerConfigFactory(nullptr);
     ASSERT_NE(made, nullptr);
     EXPECT_TRUE(made->HasDatabase());
-    EXPECT_EQ(made->GetLevelFile(), L"\\Card\\Europe/maps\\europe.lvl");
+    EXPECT_EQ(made->GetLevelFile(), L"\\Card\\Europe\\maps\\europe.lvl");
     // Data sets without paths report nothing.
     NavServerConfigImpl bare{IDatasetsPtr()};
     EXPECT_FALSE(bare.HasDatabase());

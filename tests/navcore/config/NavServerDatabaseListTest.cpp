@@ -176,7 +176,7 @@ TEST_F(NavServerDatabaseListTest, AcceptedSelectionSwitches) {
         // And back to the folder, which stays at the end of the list.
         ASSERT_TRUE(config->SelectDatabase(L"\\Card\\Europe"));
         EXPECT_FALSE(config->IsLocationArchive());
-        EXPECT_EQ(config->GetKwaFile(), L"\\Card\\Europe/kwa\\a.rd");
+        EXPECT_EQ(config->GetKwaFile(), L"\\Card\\Europe\\kwa\\a.rd");
     }
 }
 
@@ -200,7 +200,7 @@ TEST_F(NavServerDatabaseListTest, RefusedSelectionKeepsThePreviousLocation) {
     Listen(*config, false);
     EXPECT_FALSE(config->SelectDatabase(L"\\Card\\Maps\\b.map"));
     EXPECT_FALSE(config->IsLocationArchive());
-    EXPECT_EQ(config->GetLevelFile(), L"\\Card\\Europe/maps\\europe.lvl");
+    EXPECT_EQ(config->GetLevelFile(), L"\\Card\\Europe\\maps\\europe.lvl");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "navcore/logbook/TripTextFile.h"
 #include "platform/files/File.h"
 #include "platform/time/Clock.h"
+#include "tests/navcore/logbook/ErrorLines.h"
 #include "tests/navcore/logbook/LogbookFakes.h"
 #include "tests/navcore/logbook/SignedRecordVerifier.h"
 #include "tests/navcore/logbook/WorkbookReader.h"
@@ -330,6 +331,71 @@ TEST_F(LogFacilityTest, SigningCodesAndOversizedRecords) {
     EXPECT_EQ(SignedRecords(root_, L"\\Log\\signed.dat").size(), 1u);
     logbook_.SetSigning(true, nullptr, nullptr);
     EXPECT_FALSE(logbook_.IsSigningEnabled());
+}
+
+// A record goes to the signed file and to the trip text as one step: a save killed (here:
+// an exception out of the text write) or refused between the two leaves neither file with
+// the record once the logbook is opened again, and the log says so.
+TEST_F(LogFacilityTest, ARecordInterruptedBetweenItsFilesIsTakenOutOfBoth) {
+    constexpr const wchar_t* kSigned = L"\\Log\\signed.dat";
+    struct Killed {};
+    struct Case {
+        const char* name;
+        LogFacilityImpl::TripTextWrite write;
+        bool reopened;  // the repair is the next open's
+    };
+    const Case cases[] = {
+        {"killed before the text line", [](const std::wstring&, const std::wstring&) -> bool { throw Killed{}; }, true},
+        {"killed after the text line",
+         [](const std::wstring& path, const std::wstring& line) -> bool {
+             (void)AppendTripText(path, line);
+             throw Killed{};
+         },
+         true},
+        {"text line refused", [](const std::wstring&, const std::wstring&) { return false; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const wchar_t* file : {kSigned, kLogbookText}) (void)platform::DeleteFile(file);
+        logbooktest::ErrorLines errors;
+        std::vector<uint8_t> signedBefore;
+        std::vector<uint8_t> textBefore;
+        {
+            LogFacilityImpl book(std::make_unique<logbooktest::FakeLogbookCore>(state_));
+            book.SetSigning(true, kSigned, nullptr);
+            book.OnPositionSource(Position(kFix));
+            ASSERT_TRUE(book.StartTrip(kLogbookWorkbook, L"Kunde", 1000, L"Dienst", 0, true, 3));
+            signedBefore = root_.ReadFile(kSigned);
+            textBefore = root_.ReadFile(kLogbookText);
+            book.SetTripTextWriteForTesting(c.write);
+            try {
+                EXPECT_FALSE(book.AddIntermediatePoint(L"lost", L"p", 2));
+            } catch (const Killed&) {
+            }
+        }
+        if (c.reopened) {
+            EXPECT_GT(root_.ReadFile(kSigned).size(), signedBefore.size());
+            LogFacilityImpl next(std::make_unique<logbooktest::FakeLogbookCore>(state_));
+            next.SetSigning(true, kSigned, nullptr);
+        }
+        EXPECT_EQ(root_.ReadFile(kSigned), signedBefore);
+        EXPECT_EQ(root_.ReadFile(kLogbookText), textBefore);
+        EXPECT_EQ(SignedRecords(root_, kSigned).size(), 1u);
+        EXPECT_FALSE(platform::FileExists(L"\\Log\\signed.step"));
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_NE(errors.lines[0].find("was taken out of both"), std::string::npos) << errors.lines[0];
+    }
+}
+
+// The copies a killed backup left behind go when the logbook opens the signed file again.
+TEST_F(LogFacilityTest, OpeningTheSignedFileRemovesStaleCopiesOfItsBackup) {
+    root_.WriteFile(L"\\Log\\signed.bak.qelmo-copy-a1B2c3", std::string(1000, 'x'));
+    root_.WriteFile(L"\\Log\\signed.dat.qelmo-copy-Zz9Yy8", std::string(1000, 'x'));
+    root_.WriteFile(L"\\Log\\other.bak.qelmo-copy-a1B2c3", std::string("kept"));
+    logbook_.SetSigning(true, L"\\Log\\signed.dat", nullptr);
+    EXPECT_FALSE(platform::FileExists(L"\\Log\\signed.bak.qelmo-copy-a1B2c3"));
+    EXPECT_FALSE(platform::FileExists(L"\\Log\\signed.dat.qelmo-copy-Zz9Yy8"));
+    EXPECT_TRUE(platform::FileExists(L"\\Log\\other.bak.qelmo-copy-a1B2c3"));
 }
 
 TEST_F(LogFacilityTest, EveryTripStaysInTheTextAndTheWorkbookIsReplacedWhole) {

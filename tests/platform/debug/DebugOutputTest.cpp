@@ -17,6 +17,34 @@ TEST(DebugOutput, RingKeepsLastLines) {
     EXPECT_TRUE(platform::DebugOutputLines().empty());
 }
 
+// The program's mode: only error lines reach stderr; every line still reaches the ring.
+TEST(DebugOutput, ErrorLinesAloneGoToStderr) {
+    struct Case {
+        const wchar_t* line;
+        const char* onStderr;
+    };
+    const Case cases[] = {
+        {L"ERROR: CMyGUI::Init: Could not open resource file.\n", "ERROR: CMyGUI::Init: Could not open resource file.\n"},
+        {L"ERROR: ", "ERROR: \n"},
+        {L"map opened", ""},
+        {L"ERROR:no blank", ""},
+        {L" ERROR: indented", ""},
+    };
+    platform::SetErrorLinesToStderr(true);
+    for (const Case& c : cases) {
+        platform::ClearDebugOutput();
+        testing::internal::CaptureStderr();
+        platform::OutputDebugString(c.line);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.onStderr);
+        EXPECT_EQ(platform::DebugOutputLines().size(), 1u);
+    }
+    platform::SetErrorLinesToStderr(false);
+    testing::internal::CaptureStderr();
+    platform::OutputDebugString(L"ERROR: after the run");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    platform::ClearDebugOutput();
+}
+
 TEST(DebugOutput, MessageBoxesAreRecorded) {
     platform::ClearMessageBoxes();
     EXPECT_EQ(platform::MessageBox(L"Text", L"Title", 0x30), platform::kIdOk);

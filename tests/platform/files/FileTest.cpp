@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cstdint>
 #include <cstring>
 #include <thread>
@@ -223,6 +225,42 @@ TEST(File, WholeFileOperations) {
     EXPECT_EQ(platform::GetLastError(), 2u);
     EXPECT_TRUE(platform::RemoveDirectory(L"\\DIR"));
     EXPECT_FALSE(platform::DirectoryExists(L"\\dir"));
+}
+
+// A killed copy leaves its random-named file; the next copy onto that target, or a look
+// for stale copies, removes it and nothing else.
+TEST(File, StaleCopiesOfATargetAreRemoved) {
+    TempDeviceRoot root;
+    root.WriteFile(L"\\Log\\trip.bak", "old");
+    root.WriteFile(L"\\Log\\trip.sig", "records");
+    struct Case {
+        const char* name;
+        bool stale;
+    };
+    const Case cases[] = {
+        {"trip.bak.qelmo-copy-a1B2c3", true},
+        {"trip.bak.qelmo-copy-ZZZZZZ", true},
+        {"trip.bak.qelmo-copy-short", false},
+        {"trip.bak.qelmo-copy-toolong", false},
+        {"trip.sig.qelmo-copy-a1B2c3", false},
+        {"other.bak.qelmo-copy-a1B2c3", false},
+    };
+    const auto litter = [&] {
+        for (const Case& c : cases) root.WriteLinuxFile(std::string("Log/") + c.name, "partial");
+    };
+    const auto expectOnlyStaleGone = [&] {
+        for (const Case& c : cases) {
+            EXPECT_EQ(std::filesystem::exists(root.LinuxPath(std::string("Log/") + c.name)), !c.stale) << c.name;
+        }
+    };
+    litter();
+    EXPECT_TRUE(platform::CopyFile(L"\\Log\\trip.sig", L"\\Log\\trip.bak", false));
+    expectOnlyStaleGone();
+    EXPECT_EQ(root.ReadFile(L"\\Log\\trip.bak"), std::vector<uint8_t>({'r', 'e', 'c', 'o', 'r', 'd', 's'}));
+    litter();
+    EXPECT_EQ(platform::RemoveStaleCopies(L"\\Log\\trip.bak"), 2);
+    expectOnlyStaleGone();
+    EXPECT_EQ(platform::RemoveStaleCopies(L"\\Nowhere\\trip.bak"), 0);
 }
 
 TEST(File, LastErrorIsPerThread) {

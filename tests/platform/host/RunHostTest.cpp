@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/drivers/BacklightDriver.h"
+#include "platform/drivers/DeviceInfoDriver.h"
+#include "platform/drivers/StreamDriver.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/process/ProgramPath.h"
 #include "platform/registry/Registry.h"
@@ -180,6 +183,65 @@ TEST(RunHost, ModulePathIsTheDefaultOrTheOneGiven) {
     EXPECT_EQ(RunHost(static_cast<int>(std::size(given)), given, &ModuleEntry), 0);
     // Afterwards the program path follows the running file again.
     EXPECT_NE(GetProgramDevicePath(), L"\\Storage Card\\Nav\\qelmo.exe");
+}
+
+// What the program finds of the device: its type and features through "INF1:" (0xFFFF
+// without that driver) and whether "PWM1:" opens (bit 31).
+uint32_t DeviceSeen() {
+    uint32_t seen = 0xFFFF;
+    if (auto info = StreamDriverHandle::Open(kDeviceInfoDriverName)) {
+        uint32_t type = 0;
+        uint32_t features = 0;
+        if (info->IoControl(kInfoGetDeviceType, nullptr, 0, &type, sizeof type) &&
+            info->IoControl(kInfoGetFeatures, nullptr, 0, &features, sizeof features)) {
+            seen = type << 8 | features;
+        }
+    }
+    if (StreamDriverHandle::Open(kBacklightDriverName)) seen |= 1u << 31;
+    return seen;
+}
+uint32_t deviceSeen = 0;
+int DeviceEntry(Handle, Handle, const wchar_t*, int) {
+    deviceSeen = DeviceSeen();
+    return 0;
+}
+
+// The program's device comes from "\Qelmo\device.ini" of the root or from --device, for
+// the run only; without a profile its type is unknown, and the backlight is there all the same.
+TEST(RunHost, DeviceSimulatorsComeFromTheProfileForTheRun) {
+    TempDeviceRoot root;
+    const std::string given = root.LinuxPath("bluetooth.ini");
+    root.WriteLinuxFile("bluetooth.ini", "[Device]\nType=2\nBluetooth=1\nTMC=1\n");
+    const char* plain[] = {"qelmo", "--display", "headless", "--font-engine", "fixed"};
+    const char* withDevice[] = {"qelmo", "--display", "headless", "--font-engine", "fixed", "--device", given.c_str()};
+    const uint32_t kBacklight = 1u << 31;
+
+    EXPECT_EQ(RunHost(static_cast<int>(std::size(plain)), plain, &DeviceEntry, false, true), 0);
+    EXPECT_EQ(deviceSeen, kBacklight | 0xFFFF);
+
+    root.WriteFile(L"\\Qelmo\\device.ini", "[Device]\r\nType=2\r\nBluetooth=0\r\nPositionSensor=1\r\nTMC=1\r\n");
+    EXPECT_EQ(RunHost(static_cast<int>(std::size(plain)), plain, &DeviceEntry, false, true), 0);
+    EXPECT_EQ(deviceSeen, kBacklight | 2u << 8 | kFeaturePositionSensor | kFeatureTmc);
+
+    EXPECT_EQ(RunHost(static_cast<int>(std::size(withDevice)), withDevice, &DeviceEntry, false, true), 0);
+    EXPECT_EQ(deviceSeen, kBacklight | 2u << 8 | kFeatureBluetooth | kFeatureTmc);
+    // Gone with the run; a host that simulates nothing installs nothing.
+    EXPECT_EQ(DeviceSeen(), 0xFFFFu);
+    EXPECT_EQ(RunHost(static_cast<int>(std::size(plain)), plain, &DeviceEntry), 0);
+    EXPECT_EQ(deviceSeen, 0xFFFFu);
+}
+
+TEST(RunHost, AProfileThatCannotBeReadRefusesTheStart) {
+    TempDeviceRoot root;
+    root.WriteLinuxFile("bad.ini", "[Device]\nType=2\nBluetooth=yes\n");
+    const std::string bad = root.LinuxPath("bad.ini");
+    beforeLoop = [] { ADD_FAILURE() << "the program ran"; };
+    for (const std::string& path : {bad, root.LinuxPath("missing.ini")}) {
+        const char* argv[] = {"qelmo", "--display", "headless", "--font-engine", "fixed", "--device", path.c_str()};
+        EXPECT_EQ(RunHost(static_cast<int>(std::size(argv)), argv, &ClosedEntry, false, true), 2) << path;
+    }
+    beforeLoop = nullptr;
+    EXPECT_EQ(DeviceSeen(), 0xFFFFu);
 }
 
 }  // namespace

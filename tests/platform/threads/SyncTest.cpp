@@ -47,6 +47,27 @@ TEST(Wait, SignalEndsALongWaitEarly) {
     EXPECT_EQ(WaitForSingleObject(&event, 0), kWaitTimeout) << "auto-reset event was consumed";
 }
 
+TEST(Wait, UntilADeadlineCountsAnAdvanceMadeAfterTheDeadlineWasWorkedOut) {
+    VirtualClock clock;
+    Event event(false, false);
+    // Worked out, then the clock moves before the wait begins: the deadline has passed.
+    const uint64_t due = MonotonicMs() + 100;
+    clock.Advance(100);
+    EXPECT_EQ(WaitForSingleObjectUntil(&event, due), kWaitTimeout);
+    EXPECT_EQ(WaitForSingleObjectUntil(&event, due - 50), kWaitTimeout) << "a deadline in the past";
+
+    test::LambdaThread waiter([&] { return WaitForSingleObjectUntil(&event, due + 1000); });
+    ASSERT_TRUE(clock.WaitForWaiters(1));
+    clock.Advance(999);
+    ASSERT_TRUE(clock.WaitForWaiters(1)) << "woke before its deadline";
+    clock.Advance(1);
+    EXPECT_EQ(waiter.Join(), kWaitTimeout);
+
+    event.Set();
+    EXPECT_EQ(WaitForSingleObjectUntil(&event, MonotonicMs() + kLongWait), kWaitObject0);
+    EXPECT_EQ(WaitForSingleObjectUntil(nullptr, 0), kWaitFailed);
+}
+
 // An event that tells how many threads wait on it.
 class ProbedEvent : public Event {
 public:

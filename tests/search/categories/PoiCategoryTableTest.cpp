@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -279,6 +280,39 @@ TEST_F(PoiCategoryAvailabilityTest, ClosedCoreGivesNoIteratorAndEmptySets) {
     int count = 0;
     for (; all->IsValid(); all->Next()) ++count;
     EXPECT_EQ(count, 3);
+}
+
+// A set made while the core was closed is made again once it is open, for every scope.
+TEST_F(PoiCategoryAvailabilityTest, SetsMadeWithTheCoreClosedAreMadeAgainWhenItOpens) {
+    auto* city = new GeoCityResult();
+    GeoResultPtr cityHandle(city);
+    city->SetRecord(std::make_shared<CityRecord>(CityRecord{L"89073", 9, -1}));
+    city->SetName(L"Ulm");
+    auto* place = new GeoPlaceResult();
+    GeoResultPtr placeHandle(place);
+    place->SetPlaceId(44);
+    const struct {
+        const char* scope;
+        std::function<const PoiCategoryEntrySet&()> ask;
+        std::vector<int32_t> open;
+    } cases[] = {
+        {"country", [&]() -> const PoiCategoryEntrySet& { return table.Availability().ForCountry(Country(17)); }, {3}},
+        {"place", [&]() -> const PoiCategoryEntrySet& { return table.Availability().ForScope(placeHandle); }, {1}},
+        {"city", [&]() -> const PoiCategoryEntrySet& { return table.Availability().ForScope(cityHandle); }, {2}},
+    };
+    for (const auto& c : cases) {
+        table.Availability().ResetAll();
+        link->open = false;
+        EXPECT_TRUE(c.ask().empty()) << c.scope;
+        EXPECT_TRUE(c.ask().empty()) << c.scope;
+        link->open = true;
+        EXPECT_EQ(Numbers(c.ask()), c.open) << c.scope;
+        // Made with the core open, it is kept while the scope stays.
+        link->open = false;
+        EXPECT_EQ(Numbers(c.ask()), c.open) << c.scope;
+        link->open = true;
+    }
+    EXPECT_EQ(link->askedCountries, (std::vector<int32_t>{17}));
 }
 
 TEST_F(PoiCategoryAvailabilityTest, UnloadForgetsTheCountrySetOfTheGoneSource) {

@@ -157,5 +157,68 @@ TEST_F(PoiOvermapInfoTest, UnloadAllUnmountsEveryArchive) {
     EXPECT_TRUE(manager_->SelectEntry(kMuseum));
 }
 
+// Without a byte-order mark a document is UTF-8 unless its declaration names the device's
+// code page or its bytes are not UTF-8.
+TEST_F(PoiOvermapInfoTest, DocumentTextEncodingByMarkDeclarationAndBytes) {
+    const std::string umlautUtf8 = "M\xC3\xBCller \xE2\x82\xAC";
+    const std::string umlautCp1252 = "M\xFCller \x80";
+    const struct {
+        const char* start;  // mark and declaration
+        std::string name;
+        const wchar_t* expected;
+    } cases[] = {
+        {"<?xml version=\"1.0\"?>\n", umlautUtf8, L"M\u00fcller \u20ac"},
+        {"", umlautUtf8, L"M\u00fcller \u20ac"},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", umlautUtf8, L"M\u00fcller \u20ac"},
+        {"\xEF\xBB\xBF<?xml version=\"1.0\"?>\n", umlautUtf8, L"M\u00fcller \u20ac"},
+        {"<?xml version=\"1.0\" encoding=\"Windows-1252\"?>\n", umlautCp1252, L"M\u00fcller \u20ac"},
+        {"<?xml version='1.0' encoding = 'ISO-8859-1'?>\n", umlautCp1252, L"M\u00fcller \u20ac"},
+        {"<?xml version=\"1.0\"?>\n", umlautCp1252, L"M\u00fcller \u20ac"},  // not UTF-8
+        {"", umlautCp1252, L"M\u00fcller \u20ac"},
+        {"<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n", umlautUtf8, L"M\u00c3\u00bcller \u00e2\u201a\u00ac"},
+    };
+    for (const auto& c : cases) {
+        std::string document = testsupport::OvermapDocumentXml({}, "<Head><Name>" + c.name + "</Name></Head>\n");
+        document = c.start + document.substr(document.find('\n') + 1);
+        Write(kMuseum, testsupport::OvermapArchive().File("PoiInfo.xml", document).File("PoiData.xml", document));
+        ASSERT_TRUE(manager_->SelectEntry(kMuseum)) << c.start;
+        std::wstring name;
+        EXPECT_TRUE(PoiOvermapInfo::GetValue(Info().GetDocument(0), L"/PoiOvermap/Head/Name", name)) << c.start;
+        EXPECT_EQ(name, c.expected) << c.start << c.name;
+        ASSERT_TRUE(Info().UnloadAll());
+    }
+}
+
+// Overmaps that share a folder: one that fails to load, or all of the others unloaded,
+// leave the loaded one readable.
+TEST_F(PoiOvermapInfoTest, AnOvermapGoingLeavesTheOthersOfItsFolderReadable) {
+    const std::wstring museum = L"\\Card\\Maps\\museum.sfs";
+    const std::wstring tours = L"\\Card\\Maps\\tours.sfs";
+    OvermapGeneralDesc noStringMode;
+    noStringMode.stringMode.reset();
+    const struct {
+        const char* name;
+        testsupport::OvermapArchive other;
+    } cases[] = {
+        {"general value missing", testsupport::OvermapArchive()
+                                      .File("PoiInfo.xml", testsupport::OvermapDocumentXml(noStringMode, ""))
+                                      .File("PoiData.xml", testsupport::OvermapDocumentXml(noStringMode, ""))},
+        {"does not parse", testsupport::OvermapArchive()
+                               .File("PoiInfo.xml", testsupport::OvermapDocumentXml({}, "<Page>"))
+                               .File("PoiData.xml", testsupport::OvermapDocumentXml({}, "<Page>"))},
+    };
+    for (const auto& c : cases) {
+        Write(museum, SampleOvermap());
+        Write(tours, c.other);
+        ASSERT_TRUE(manager_->SelectEntry(museum)) << c.name;
+        EXPECT_FALSE(manager_->SelectEntry(tours)) << c.name;
+        ASSERT_TRUE(manager_->SelectEntry(museum)) << c.name;
+        EXPECT_TRUE(Mounted(museum)) << c.name;
+        EXPECT_FALSE(Mounted(tours)) << c.name;
+        EXPECT_EQ(manager_->GetLocalisedText(1, 1), L"Museum guide") << c.name;
+        ASSERT_TRUE(Info().UnloadAll());
+    }
+}
+
 }  // namespace
 }  // namespace overmaptest

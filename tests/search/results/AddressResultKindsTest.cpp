@@ -229,7 +229,7 @@ TEST_F(AddressResultKindsTest, PlaceRecordSetsTextsFlagsAndPositionAndAnAreaReco
     EXPECT_TRUE(place.GetAttributes()->GetInt(ResultAttributes::kPlaceFlags, flags));
     EXPECT_EQ(flags, 0x21);
 
-    place.SetAreaRecord(std::make_shared<AreaRecord>(AreaRecord{L"Alb-Donau", nullptr}));
+    place.SetAreaRecord(std::make_shared<AddressAreaRecord>(AddressAreaRecord{L"Alb-Donau", nullptr}));
     EXPECT_EQ(place.GetPlaceRecord(), nullptr);
     EXPECT_EQ(place.GetPlaceId(), -1);
     EXPECT_EQ(Text(place.GetName()), L"Alb-Donau");

@@ -32,7 +32,7 @@ protected:
     // A place whose area record carries the city entry the address view works in.
     GeoPlaceResult& PlaceInArea(GeoResultPtr& holder) {
         GeoPlaceResult& place = Make<GeoPlaceResult>(holder);
-        place.SetAreaRecord(std::make_shared<AreaRecord>(AreaRecord{L"Ulm", Entry(L"Ulm", 3)}));
+        place.SetAreaRecord(std::make_shared<AddressAreaRecord>(AddressAreaRecord{L"Ulm", Entry(L"Ulm", 3)}));
         return place;
     }
     static bool Int(GeoResult& result, int32_t key, int32_t& value) { return result.GetAttributes()->GetInt(key, value); }

@@ -28,6 +28,9 @@ void FormatterKitTest::SetUp() {
 }
 
 void FormatterKitTest::TearDown() {
+    // As the program's shut-down does: calculations a test started end before the
+    // singletons they queue their results through go.
+    if (controller) controller->JoinRouteCalculationWorkersForTesting();
     // The fillers leave the registry and the services' lists before the handler goes.
     CFillerUpdateRegistry::ResetForTesting();
     targets_.clear();

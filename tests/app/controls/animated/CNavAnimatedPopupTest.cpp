@@ -133,15 +133,32 @@ TEST_F(AnimatedPopupTest, DefectiveSizesAndVersionsAreRefused) {
         {0, 100, 0, 1, "CNavAnimatedPopup: Defective final dimensions. Final width = 0, final height = 100.\n"},
         {100, -3, 0, 1, "CNavAnimatedPopup: Defective final dimensions. Final width = 100, final height = -3.\n"},
         {100, 100, 21, 1, "CNavAnimatedPopup: Defective image size!\n"},
+        // No graphics wrapper to measure the image with.
+        {100, 100, -1, 1, "CNavAnimatedPopup::ReadFromStream: There is no graphics wrapper.\n"},
         {100, 100, 0, 2,
          "CNavAnimatedPopup::ReadFromStream:             Incompatible class version! Current version is 1, read "
          "version is 2.\n"},
     };
     for (const Row& row : rows) {
         testsupport::NavAnimatedPopupDesc desc = Desc();
-        desc.finalWidth = row.width, desc.finalHeight = row.height, desc.image = row.image, desc.version = row.version;
+        desc.finalWidth = row.width, desc.finalHeight = row.height, desc.version = row.version;
+        desc.image = row.image < 0 ? 21 : row.image;
+        if (row.image < 0) CGfxWrap::DeleteInstance();
         EXPECT_EQ(LoadError(desc, &testsupport::WriteNavAnimatedPopupElement), row.message);
+        if (row.image < 0) gfx = testsupport::RecordingGfxWrap::CreateInstance();
     }
+}
+
+// Start and final points from the far ends of the coordinate range: the step sizes wrap as
+// the device's 32-bit sums do instead of overflowing.
+TEST_F(AnimatedPopupTest, FarApartPointsStillGiveAPopup) {
+    testsupport::NavAnimatedPopupDesc desc = Desc();
+    desc.finalX = 32000, desc.startX = -32000, desc.finalY = -32000, desc.startY = 32000;
+    auto popup = Streamed(desc);
+    ASSERT_NE(popup, nullptr);
+    popup->Open();
+    popup->DoAnimate(-kOne);
+    EXPECT_EQ(popup->GetFinalWidth(), Px(100));
 }
 
 }  // namespace

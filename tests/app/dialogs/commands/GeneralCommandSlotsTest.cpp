@@ -6,6 +6,14 @@
 #include <vector>
 
 #include "app/dialogs/commands/CDestructorCommand.h"
+#include "app/dialogs/commands/CNavAdjustVolumeBarCmd.h"
+#include "app/dialogs/commands/CNavKeyboardCommand.h"
+#include "app/dialogs/commands/CNavOpenCloseCountryListCommand.h"
+#include "app/dialogs/commands/CNavToggleTMCMessageModeCmd.h"
+#include "app/dialogs/commands/CNaviControllerKeyCommand.h"
+#include "app/dialogs/commands/CZorvatCheckMapModeBeforeCalculatingCommand.h"
+#include "app/dialogs/commands/CZorvatPhoneKeyboardCommand.h"
+#include "app/dialogs/commands/CZorvatSelectAllNoneFromListCmd.h"
 #include "app/dialogs/commands/CMessageBoxRequester.h"
 #include "app/dialogs/commands/CNavDestroyPopupCmd.h"
 #include "app/dialogs/commands/CNavLoadPopupCmd.h"
@@ -124,11 +132,112 @@ const std::vector<StreamRow>& StreamRows() {
          [](testsupport::GuiStreamWriter& out, int32_t version) { out.Int(version, "Version").Int(5, "EnumID"); },
          "CNavCloseMapPopupAdditionalCommand::ReadFromStream:             Incompatible class version! Current version "
          "is 1, read version is 2.\n"},
+        {"CNavKeyboardCommand", 9,
+         [](testsupport::GuiStreamWriter& out, int32_t version) { out.Int(version, "Version").Hex(0x41, "KeyCode"); },
+         "CNavKeyboardCommand::ReadFromStream:             Incompatible class version! Current version is 1, read "
+         "version is2.\n"},
+        {"CNavShowTaskbarCommand", 10,
+         [](testsupport::GuiStreamWriter& out, int32_t version) { out.Int(version, "Version"); },
+         "CNavShowTaskbarCommand::ReadFromStream: Incompatible class version! Current version is 1, read version is "
+         "2.\n"},
+        {"CNavOpenCloseCountryListCommand", 30,
+         [](testsupport::GuiStreamWriter& out, int32_t version) { out.Int(version, "Version").Int(140, "ListID"); },
+         "CNavOpenCloseCountryListCommand::ReadFromStream: Incompatible class version!                     Current "
+         "version is 1, read version is 2.\n"},
+        {"CNavQuitProgramCommand", 52,
+         [](testsupport::GuiStreamWriter& out, int32_t version) { out.Int(version, "Version"); },
+         "CNavQuitProgramCommand::ReadFromStream: Incompatible class version! Current version is 1, read version is "
+         "2.\n"},
+        {"CNaviControllerKeyCommand", 55,
+         [](testsupport::GuiStreamWriter& out, int32_t version) { out.Int(version, "Version").Int(2, "Key"); },
+         "CNaviControllerKeyCommand::ReadFromStream:             Incompatible class version! Current version is 1, "
+         "read version is 2.\n"},
+        {"CNavAdjustVolumeBarCmd", 56,
+         [](testsupport::GuiStreamWriter& out, int32_t version) { out.Int(version, "Version").Int(1, "Action"); },
+         "CNavAdjustVolumeBarCmd::ReadFromStream: Incompatible class version! Current version is 1, read version is "
+         "2.\n"},
+        {"CZorvatPhoneKeyboardCommand", 81,
+         [](testsupport::GuiStreamWriter& out, int32_t version) { out.Int(version, "Version").Hex(0x23, "Key"); },
+         "CZorvatPhoneKeyboardCommand::ReadFromStream: \t\t\tIncompatible class version! Current version is 1, read "
+         "version is2.\n"},
+        {"CNavHandleSettingsControlCommands", 39,
+         [](testsupport::GuiStreamWriter& out, int32_t version) { out.Int(version, "Version").Int(601, "ObjectID"); },
+         "CNavHandleSettingsControlCommands::ReadFromStream:             Incompatible class version! Current version "
+         "is 1, read version is2.\n"},
+        {"CHandleSettingOptionsCommands", 61,
+         [](testsupport::GuiStreamWriter& out, int32_t version) { out.Int(version, "Version").Int(0, "Option"); },
+         "CHandleSettingOptionsCommands::ReadFromStream: Incompatible class version! Current version is 1, read version "
+         "is 2.\n"},
+        {"CZorvatStoreSettingCmd", 112,
+         [](testsupport::GuiStreamWriter& out, int32_t version) {
+             out.Int(version, "Version").Int(815, "SettingCode");
+             WriteNoCommand(out);
+         },
+         "CZorvatStoreSettingCmd::ReadFromStream: Incompatible class version! Current version is 1, read version is "
+         "2.\n"},
+        {"CZorvatHandleTMCStatusCmd", 117,
+         [](testsupport::GuiStreamWriter& out, int32_t version) { out.Int(version, "Version").Int(1, "Mode"); },
+         "CZorvatHandleTMCStatusCmd::ReadFromStream: Incompatible class version! Current version is 1, read version is "
+         "2.\n"},
+        // The erase questions and the address book's popups.
+        {"CNavCloseEraseTargetCommand", 12,
+         [](testsupport::GuiStreamWriter& out, int32_t version) {
+             out.Int(version, "Version").Int(334, "Popup").Int(0, "FadeRectangle").Int(134, "Dialog");
+             out.Int(140, "CheckObject").Int(0, "TargetObject");
+         },
+         "CNavCloseEraseTargetCommand::ReadFromStream: Incompatible class version! Current version is 1, read version "
+         "is 2.\n"},
+        {"CNavOpenEraseTargetCommand", 15,
+         [](testsupport::GuiStreamWriter& out, int32_t version) {
+             out.Int(version, "Version").Int(40, "OptionsButton").Int(51, "NoButton").Int(42, "RollMenu");
+             out.Int(0, "Unused").Int(1, "Version").Int(335, "Popup").Int(0, "FadeRectangle");
+             out.Bool(false, "Modal").Bool(false, "RemoveFollowUp");
+             WriteNoCommand(out);
+         },
+         "CNavOpenEraseTargetCommand::ReadFromStream: Incompatible class version! Current version is 1, read version "
+         "is 2.\n"},
+        {"CNavAddressBookOptionsCmd", 37,
+         [](testsupport::GuiStreamWriter& out, int32_t version) {
+             out.Int(version, "Version").Int(0, "Option");
+             WriteNoCommand(out);
+         },
+         "CNavAddressBookOptionsCmd::ReadFromStream: Incompatible class version! Current version is 1, read version "
+         "is 2.\n"},
+        {"CZorvatEraseRoutesCommand", 97,
+         [](testsupport::GuiStreamWriter& out, int32_t version) {
+             out.Int(version, "Version").Int(335, "Action").Int(2, "Second").Int(985, "Third").Int(983, "List");
+             out.Int(982, "Fifth");
+         },
+         "CZorvatEraseRoutesCommand::ReadFromStream: Incompatible class version! Current version is 1, read version "
+         "is 2.\n"},
+        {"CZorvatEraseTargetCommand", 119,
+         [](testsupport::GuiStreamWriter& out, int32_t version) {
+             out.Int(version, "Version").Int(335, "Action").Int(2, "Second").Int(1106, "Third").Int(1107, "List");
+             out.Int(5, "Fifth");
+         },
+         "CZorvatEraseTargetCommand::ReadFromStream: Incompatible class version! Current version is 1, read version "
+         "is 2.\n"},
+        {"CZorvatEraseRoutesConfirmationCmd", 122,
+         [](testsupport::GuiStreamWriter& out, int32_t version) { out.Int(version, "Version"); },
+         "CZorvatEraseRoutesConfirmationCmd::ReadFromStream: Incompatible class version! Current version is 1, read "
+         "version is 2.\n"},
     };
     return rows;
 }
 
-class GeneralCommandSlotsTest : public GeneralCommandTest {};
+class GeneralCommandSlotsTest : public GeneralCommandTest {
+protected:
+    // The class's row read in version 1.
+    template <class Command>
+    static Command* StreamedAs(const std::string& className) {
+        for (const StreamRow& row : StreamRows()) {
+            if (row.className != className) continue;
+            return dynamic_cast<Command*>(
+                Stream({row.factoryId, [&row](testsupport::GuiStreamWriter& out) { row.write(out, 1); }}));
+        }
+        return nullptr;
+    }
+};
 
 TEST_F(GeneralCommandSlotsTest, StreamableCommandsReadVersionsZeroAndOneAndRefuseTwo) {
     for (const StreamRow& row : StreamRows()) {
@@ -178,6 +287,81 @@ TEST_F(GeneralCommandSlotsTest, StreamedPopupCommandsKeepTheirAttributes) {
                                  static_cast<CGUICommand*>(box)}) {
         RemoveFromCommandHandler(command);
     }
+}
+
+TEST_F(GeneralCommandSlotsTest, StreamedKeyCommandsKeepTheirAttributes) {
+    auto* key = StreamedAs<CNavKeyboardCommand>("CNavKeyboardCommand");
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->GetKeyCode(), 0x41u);
+    auto* phone = StreamedAs<CZorvatPhoneKeyboardCommand>("CZorvatPhoneKeyboardCommand");
+    ASSERT_NE(phone, nullptr);
+    EXPECT_EQ(phone->GetKeyCharacter(), 0x23u);
+    EXPECT_EQ(phone->GetKeyCode(), 0u);
+    auto* controller = StreamedAs<CNaviControllerKeyCommand>("CNaviControllerKeyCommand");
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->GetKey(), CNaviControllerKeyCommand::kUp);
+    auto* volume = StreamedAs<CNavAdjustVolumeBarCmd>("CNavAdjustVolumeBarCmd");
+    ASSERT_NE(volume, nullptr);
+    EXPECT_EQ(volume->GetAction(), CNavAdjustVolumeBarCmd::kSofter);
+    auto* countries = StreamedAs<CNavOpenCloseCountryListCommand>("CNavOpenCloseCountryListCommand");
+    ASSERT_NE(countries, nullptr);
+    EXPECT_EQ(countries->GetListId(), 140);
+    EXPECT_EQ(countries->GetFollowUpCommand(), nullptr);
+    for (CGUICommand* command : std::vector<CGUICommand*>{key, phone, controller, volume, countries}) {
+        RemoveFromCommandHandler(command);
+    }
+}
+
+TEST_F(GeneralCommandSlotsTest, KeyCommandSlotsMakeTheirClassesUntilUnregistered) {
+    struct Made {
+        std::string className;
+        std::function<CGUICommand*()> make;
+    };
+    CGUICommand* follow = probe.Make("follow");
+    const std::vector<Made> slots = {
+        {"CNavKeyboardCommand", [] { return upper::navKeyboardCommand.Create(); }},
+        {"CNavShowTaskbarCommand", [] { return upper::navShowTaskbarCommand.Create(); }},
+        {"CNavOpenCloseCountryListCommand", [] { return upper::navOpenCloseCountryListCommand.Create(); }},
+        {"CNavQuitProgramCommand", [] { return upper::navQuitProgramCommand.Create(); }},
+        {"CNaviControllerKeyCommand", [] { return upper::naviControllerKeyCommand.Create(); }},
+        {"CNavAdjustVolumeBarCmd", [] { return upper::navAdjustVolumeBarCmd.Create(); }},
+        {"CZorvatPhoneKeyboardCommand", [] { return upper::zorvatPhoneKeyboardCommand.Create(); }},
+        {"CNavSelectorDescriptionCmd", [] { return upper::navSelectorDescriptionCmd.Create(); }},
+        {"CZorvatCheckMapModeBeforeCalculatingCommand",
+         [follow] { return upper::zorvatCheckMapModeBeforeCalculatingCommand.Create(follow); }},
+        {"CNavToggleTMCMessageModeCmd", [] { return upper::navToggleTMCMessageModeCmdFor.Create(7); }},
+        {"CZorvatChangeButtonStateCmd", [] { return upper::zorvatChangeButtonStateCmd.Create(983); }},
+        {"CZorvatSelectAllNoneFromListCmd", [] { return upper::zorvatSelectAllNoneFromListCmd.Create(1107, 2, 1); }},
+    };
+    for (const Made& made : slots) {
+        SCOPED_TRACE(made.className);
+        CGUICommand* command = made.make();
+        ASSERT_NE(command, nullptr);
+        EXPECT_NE(std::string(typeid(*command).name()).find(made.className), std::string::npos);
+        RemoveFromCommandHandler(command);
+    }
+    auto* check = dynamic_cast<CZorvatCheckMapModeBeforeCalculatingCommand*>(
+        upper::zorvatCheckMapModeBeforeCalculatingCommand.Create(follow));
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->GetFollowUp(), follow);
+    auto* toggle = dynamic_cast<CNavToggleTMCMessageModeCmd*>(upper::navToggleTMCMessageModeCmdFor.Create(7));
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->GetMessageId(), 7);
+    auto* select = dynamic_cast<CZorvatSelectAllNoneFromListCmd*>(upper::zorvatSelectAllNoneFromListCmd.Create(1107, 2, 1));
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(select->GetListId(), 1107);
+    EXPECT_EQ(select->GetSecondId(), 2);
+    EXPECT_EQ(select->GetSelectNone(), 1);
+    for (CGUICommand* command : std::vector<CGUICommand*>{check, toggle, select}) RemoveFromCommandHandler(command);
+
+    UnregisterDialogs();
+    errors.Clear();
+    std::vector<std::string> expected;
+    for (const Made& made : slots) {
+        EXPECT_EQ(made.make(), nullptr);
+        expected.push_back("UpperClasses: no creator for " + made.className + ".\n");
+    }
+    EXPECT_EQ(errors.Errors(), expected);
 }
 
 TEST_F(GeneralCommandSlotsTest, SlotsMakeTheseClassesUntilUnregistered) {

@@ -10,6 +10,7 @@
 #include "app/dialogs/fillers/CFromStreetFooterFillerCmd.h"
 #include "app/dialogs/fillers/CToStreetFooterFillerCmd.h"
 #include "app/dialogs/fillers/CTripIndicatorFillerCmd.h"
+#include "gui/framework/CGUIText.h"
 #include "app/dialogs/fillers/CVolumeFillerCmd.h"
 #include "app/formatters/map/RouteOverviewFormatters.h"
 #include "app/formatters/status/StatusBarFormatters.h"

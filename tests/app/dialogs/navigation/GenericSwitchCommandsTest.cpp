@@ -1,7 +1,24 @@
 #include <gtest/gtest.h>
 
 #include "app/dialogs/UpperClasses.h"
+#include <typeinfo>
+
 #include "app/dialogs/navigation/CNavSwitchDialogCommand.h"
+#include "app/dialogs/navigation/CNavSwitchToAbstractRoutePlanningDialogCommand.h"
+#include "app/dialogs/navigation/CNavSwitchToMapDialogCommand.h"
+#include "app/dialogs/navigation/CNavSwitchToTargetInputDialogCommand.h"
+#include "app/dialogs/navigation/CNavSwitchToTargetSelectionDialogCommand.h"
+#include "app/dialogs/navigation/CZorvatSwitchToBluetoothCallingDialogCommand.h"
+#include "app/dialogs/navigation/CZorvatSwitchToConfirmationDialogCommand.h"
+#include "app/dialogs/navigation/CZorvatSwitchToRoutePlanningDialogCommand.h"
+#include "app/dialogs/navigation/CZorvatSwitchToTargetInputWizardCommand.h"
+#include "app/dialogs/navigation/DestinationMenuSwitchCommands.h"
+#include "app/dialogs/navigation/DeviceDialogSwitchCommands.h"
+#include "app/dialogs/navigation/MenuDialogSwitchCommands.h"
+#include "app/dialogs/navigation/PoiSearchSwitchCommands.h"
+#include "app/dialogs/navigation/SearchDialogSwitchCommands.h"
+#include "app/dialogs/navigation/StoredListSwitchCommands.h"
+#include "app/dialogs/navigation/TrafficAndSearchSwitchCommands.h"
 #include "app/dialogs/navigation/ZorvatSwitchDialogCommand.h"
 #include "app/shell/states/CDialogState.h"
 #include "tests/app/dialogs/navigation/SwitchCommandFixture.h"
@@ -213,34 +230,97 @@ TEST_F(GenericSwitchTest, TheLibrarysRowsCallTheCreatorsOfTheirClasses) {
     NavSwitchTargets().Clear();
     ZorvatSwitchTargets().Clear();
     RegisterNavigationSwitches();
-    for (int32_t target : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11}) EXPECT_TRUE(NavSwitchTargets().Has(target)) << target;
+    struct Row {
+        int32_t target;
+        const std::type_info& type;
+        int32_t newDialog;
+    };
+    const Row navRows[] = {
+        {0, typeid(CNavSwitchToStoredTargetsDialogCommand), 0},
+        {1, typeid(CNavSwitchToInACityCommand), 1},
+        {2, typeid(CNavSwitchToInACountryCommand), 2},
+        {3, typeid(CNavSwitchToMapDialogCommand), 3},
+        {4, typeid(CNavSwitchToPoiSearchDialogCommand), 4},
+        {5, typeid(CNavSwitchToRecentTargetsCommand), 5},
+        {7, typeid(CNavSwitchToTargetInputDialogCommand), 7},
+        {8, typeid(CNavSwitchToTargetSelectionDialogCommand), 8},
+        {9, typeid(CNavSwitchToAbstractRoutePlanningDialogCommand), 9},
+        {10, typeid(CNavSwitchToLoadRouteCommand), 10},
+        {11, typeid(CNavSwitchToSettingsDialogCommand), 11},
+    };
+    const Row zorvatRows[] = {
+        {6, typeid(CZorvatSwitchToRoutePlanningDialogCommand), 6},
+        {7, typeid(CNavSwitchToTargetInputDialogCommand), 7},
+        {12, typeid(CZorvatSwitchToTMCDialogCommand), 12},
+        {36, typeid(CZorvatSwitchToBluetoothCallingDialogCommand), 36},
+        {64, typeid(CZorvatSwitchToConfirmationDialogCommand), 64},
+        {67, typeid(CZorvatSwitchToTargetInputWizardCommand), 67},
+        {74, typeid(CZorvatSwitchToPoiSearchNationDialogCommand), 74},
+        {75, typeid(CZorvatSwitchToPoiSearchCityDialogCommand), 75},
+        {78, typeid(CZorvatSwitchToNameSearchDialogCommand), 78},
+        {87, typeid(CZorvatSwitchToDemoDialogCommand), 87},
+        {89, typeid(CZorvatSwitchToRecentTargetsSelectionDialogCommand), 89},
+        {90, typeid(CZorvatSwitchToDeleteRecentTargetsDialogCommand), 90},
+        {99, typeid(CZorvatSwitchToDestinationMenuCommand), 99},
+        {100, typeid(CZorvatSwitchToMoreDestinationsCommand), 100},
+        // The route-stop menu is dialog 99's file rearranged.
+        {101, typeid(CZorvatSwitchToRouteStopMenuCommand), 99},
+        {102, typeid(CZorvatSwitchToMoreRouteStopsCommand), 102},
+        {103, typeid(CZorvatSwitchToTMCStatusDialogCommand), 103},
+        {106, typeid(CZorvatSwitchToCountryInfoDialogCommand), 106},
+        {107, typeid(CZorvatSwitchToDisclaimerDialogCommand), 107},
+        {108, typeid(CZorvatSwitchToDemoModel1DialogCommand), 108},
+    };
+    const auto check = [](const SwitchToTable& table, const Row& row) {
+        SCOPED_TRACE(row.target);
+        CGUICommand* made = table.Create(row.target, 8, 26);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(typeid(*made), row.type);
+        auto* base = dynamic_cast<CNavBaseSwitchDialogCommand*>(made);
+        ASSERT_NE(base, nullptr);
+        EXPECT_EQ(base->GetOldDialogId(), 8);
+        EXPECT_EQ(base->GetNewDialogId(), row.newDialog);
+        EXPECT_EQ(base->GetParentObjectId(), 1);
+        Handler().RemoveCommand(made);
+    };
+    for (const Row& row : navRows) check(NavSwitchTargets(), row);
+    for (const Row& row : zorvatRows) check(ZorvatSwitchTargets(), row);
     for (int32_t target : {6, 12, 99}) EXPECT_FALSE(NavSwitchTargets().Has(target)) << target;
-    for (int32_t target : {6, 7, 12, 36, 55, 56, 58, 60, 64, 67, 74, 75, 78, 79, 81, 87, 89, 90, 99, 100, 101, 102,
-                           103, 106, 107, 108}) {
-        EXPECT_TRUE(ZorvatSwitchTargets().Has(target)) << target;
-    }
     // The phone dialogs' rows are the phone library's; the navigation dialogs go to the base.
     for (int32_t target : {0, 1, 3, 8, 11, 17, 25, 29, 33, 43, 51, 80, 88, 92, 713}) {
         EXPECT_FALSE(ZorvatSwitchTargets().Has(target)) << target;
     }
 
-    // A class still to come (only device rows are left): its creator's message and the input back.
-    SetStackCheck(1);
-    Run<ZorvatSwitchDialogCommand>(2, 6, 26);
-    Run<ZorvatSwitchDialogCommand>(8, 12, 26);
-    EXPECT_EQ(errors.Errors(),
-              (std::vector<std::string>{"UpperClasses: no creator for CZorvatSwitchToRoutePlanningDialogCommand.\n",
-                                        "UpperClasses: no creator for CZorvatSwitchToTMCDialogCommand.\n"}));
-    EXPECT_FALSE(Stack()->IsSwitchLocked());
-    Loop();
-    EXPECT_FALSE(InputBlocked());
+    // The rows made through the settings and route-list commands' slots: each makes its class.
+    struct SlotRow {
+        int32_t target;
+        const char* className;
+    };
+    const SlotRow slotRows[] = {
+        {55, "CZorvatSwitchToLanguageSelectionDialogCommand"},
+        {56, "CZorvatSwitchToDistanceunitSelectionDialogCommand"},
+        {58, "CZorvatSwitchToTimenotationSelectionDialogCommand"},
+        {60, "CZorvatSwitchToDimmerSelectionDialogCommand"},
+        {79, "CZorvatSwitchToDeleteRoutesDialogCommand"},
+        {81, "CZorvatSwitchToLoadRouteCommand"},
+    };
+    for (const SlotRow& row : slotRows) {
+        SCOPED_TRACE(row.target);
+        ASSERT_TRUE(ZorvatSwitchTargets().Has(row.target));
+        CGUICommand* made = ZorvatSwitchTargets().Create(row.target, 8, 26);
+        ASSERT_NE(made, nullptr);
+        // The mangled name holds the class's own name.
+        EXPECT_NE(std::string(typeid(*made).name()).find(row.className), std::string::npos) << typeid(*made).name();
+        Handler().RemoveCommand(made);
+    }
 
-    upper::zorvatSwitchToRouteStopMenuCommand.Fill([this](int32_t oldDialogId, int32_t triggerId) -> CGUICommand* {
+    SetStackCheck(1);
+    upper::zorvatSwitchToDeleteRoutesDialogCommand.Fill([this](int32_t oldDialogId, int32_t triggerId) -> CGUICommand* {
         created.push_back(std::to_string(oldDialogId) + " " + std::to_string(triggerId));
-        return probe.Make("routeStops");
+        return probe.Make("deleteRoutes");
     });
-    Run<ZorvatSwitchDialogCommand>(8, 101, 26);
-    upper::zorvatSwitchToRouteStopMenuCommand.Clear();
+    Run<ZorvatSwitchDialogCommand>(8, 79, 26);
+    upper::zorvatSwitchToDeleteRoutesDialogCommand.Clear();
     EXPECT_EQ(created, std::vector<std::string>{"8 26"});
 
     UnregisterNavigationSwitches();

@@ -88,7 +88,7 @@ TEST_F(CrossingListSearchTest, CrossingsInsideTheChosenPlaceComeFirst) {
     static_cast<GeoStreetResult&>(*chain_.street).SetNameRecord(resultlisttest::Record(L"Hauptstrasse", 4, 0));
     auto* place = new GeoPlaceResult();
     GeoResultPtr placeHolder(place);
-    place->SetAreaRecord(std::make_shared<const AreaRecord>(AreaRecord{L"Wiesbaden", resultlisttest::Record(L"Wiesbaden", 3, 0)}));
+    place->SetAreaRecord(std::make_shared<const AddressAreaRecord>(AddressAreaRecord{L"Wiesbaden", resultlisttest::Record(L"Wiesbaden", 3, 0)}));
     place->SetParent(chain_.state);
     chain_.street->SetParent(placeHolder);
     auto* crossing = new GeoCrossingResult();

@@ -5,6 +5,7 @@
 #include "app/formatters/route/RoutePlanFormatters.h"
 #include "app/formatters/text/UnitSettings.h"
 #include "app/shell/UpperClasses.h"
+#include "app/shell/routing/CalculationLock.h"
 #include "tests/app/formatters/route/RouteTestKit.h"
 
 namespace {
@@ -72,10 +73,16 @@ TEST_F(GuidanceTest, RepeatBlockAndUnblock) {
     routing().clear();
     Run(new CUnblockRouteCmd());
     EXPECT_EQ(routing(), (Calls{"BlockRouteAhead(0,none,1,1)"}));
-    Run(new CBlockRouteCmd(500));
-    EXPECT_EQ(controller->GetDetourParameter(), 500);
-    EXPECT_TRUE(mapControl->IsRouteCalculationRunning());
+    {
+        // Held, the detour's worker waits for it: its calculation is still running when
+        // asked, however fast the worker would have been.
+        const RecursiveLockGuard calculation(CalculationLock());
+        Run(new CBlockRouteCmd(500));
+        EXPECT_EQ(controller->GetDetourParameter(), 500);
+        EXPECT_TRUE(mapControl->IsRouteCalculationRunning());
+    }
     controller->JoinRouteCalculationWorkersForTesting();
+    EXPECT_FALSE(mapControl->IsRouteCalculationRunning());
     engine.routingImpl->active = true;
     routing().clear();
     Run(new CUnblockRouteCmd());

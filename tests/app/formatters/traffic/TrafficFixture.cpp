@@ -31,7 +31,7 @@ TmcMessageEntry& FakeTrafficTmc::Add(int32_t key) {
     entry->group = TmcMessageEntry::kGroupOnRoute;
     entry->kind = 0;
     entry->value = 0;
-    entry->owner = this;
+    entry->owner = link;
     const std::wstring prefix = std::to_wstring(key) + L":";
     entry->headline = prefix + L"1";
     for (size_t i = 0; i < entry->texts.size(); ++i) entry->texts[i] = prefix + std::to_wstring(i + 2);

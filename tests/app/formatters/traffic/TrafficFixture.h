@@ -4,6 +4,7 @@
 // files of a device folder and counts the loads, the sign-post colours in the application
 // settings, and numbered texts ("T248") as the language.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ namespace traffictest {
 class FakeTrafficTmc : public testsupport::FakeStatusTmc, public TmcEntryOwner {
 public:
     FakeTrafficTmc() { status = {3, 1}; }
+    ~FakeTrafficTmc() override { link->Detach(); }
 
     // A new entry of the key in group 1 (on the route), avoid kind 0, country 0, road class 0,
     // with the texts "<key>:1" (headline) to "<key>:8".
@@ -33,6 +35,8 @@ public:
     void GetTunerInfo(int32_t& frequency, int32_t& quality, std::wstring& name, int32_t& piCode) override;
     int GetEntryPosition(int32_t key) override;
 
+    // The entries' way back to this manager.
+    std::shared_ptr<TmcEntryOwnerLink> link = std::make_shared<TmcEntryOwnerLink>(this);
     int messageMode = 1;
     bool noList = false;
     std::vector<TmcMessageRef> entries;

@@ -74,6 +74,7 @@ struct FirstEnterCase {
     std::wstring unusable;
     std::vector<std::string> commands;
     bool posted;
+    std::wstring unusableVoice = L"";
 };
 
 class RootFirstEnterTest : public RootDialogStateTest, public ::testing::WithParamInterface<FirstEnterCase> {};
@@ -84,6 +85,7 @@ TEST_P(RootFirstEnterTest, ChecksTheMapOnTheFirstEnterOnly) {
     controller->SetMapUsable(c.usable);
     controller->SetMapCandidateCount(c.candidates);
     controller->SetUnusableMapName(c.unusable);
+    controller->SetUnusableVoiceArchive(c.unusableVoice);
 
     ASSERT_TRUE(At(0)->Enter());
     ASSERT_TRUE(RunQueue());
@@ -114,7 +116,17 @@ INSTANTIATE_TEST_SUITE_P(
         FirstEnterCase{
             "TwoCandidatesNoneUsable", false, 2, L"\\Maps\\a.map", {"CNavLoadPopupCmd(119,14,2,0,command)"}, false},
         FirstEnterCase{"NoMap", false, 0, L"", {"box T597|T357"}, false},
-        FirstEnterCase{"OneUnusable", false, 1, L"\\Card\\Maps\\Europe.map", {"box T598\n' Europe.map '|T357"}, false}),
+        FirstEnterCase{"OneUnusable", false, 1, L"\\Card\\Maps\\Europe.map", {"box T598\n' Europe.map '|T357"}, false},
+        // A failed voice archive is shown on top of the main menu; the program goes on.
+        FirstEnterCase{"UsableWithoutVoice",
+                       true,
+                       1,
+                       L"",
+                       {"CNavOpenAnimatePopupCommand(1128,0,1)", "box T598\n' english_sound.sfs '|T357"},
+                       true,
+                       L"\\Qelmo\\sound\\english_sound.sfs"},
+        FirstEnterCase{"UnusableMapAndVoice", false, 1, L"\\Card\\Maps\\Europe.map",
+                       {"box T598\n' Europe.map '|T357"}, false, L"\\Qelmo\\sound"}),
     [](const ::testing::TestParamInfo<FirstEnterCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

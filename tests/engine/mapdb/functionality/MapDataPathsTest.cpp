@@ -55,16 +55,20 @@ TEST_F(MapDataPathsTest, MapArchiveGivesEveryFileAsItself) {
     EXPECT_FALSE(paths.IsDataFolderFile());
 }
 
+// However the folder is written, its files are joined with the device's separator alone.
 TEST_F(MapDataPathsTest, DataFolderFindsItsFilesAndIsWrittenBack) {
     WriteDataFolder(true);
-    WriteIni("[DB]\r\nFileName=\\Card\\Data\\\r\n");
-    MapDataPaths paths(kIni.c_str(), L"");
-    EXPECT_STREQ(paths.GetMapFile(), L"\\Card\\Data");
-    EXPECT_STREQ(paths.GetKwaFile(), L"\\Card\\Data/kwa\\europe.rd");
-    EXPECT_STREQ(paths.GetLevelFile(), L"\\Card\\Data/maps\\europe.lvl");
-    EXPECT_STREQ(paths.GetTmcFolder(), L"\\Card\\Data/tmc");
-    EXPECT_TRUE(paths.IsDataFolderFile());
-    EXPECT_EQ(IniValue(L"DB", L"FileName"), L"\\Card\\Data");
+    for (const char* stored : {"\\Card\\Data\\", "\\Card\\Data", "\\Card\\Data/"}) {
+        SCOPED_TRACE(stored);
+        WriteIni(std::string("[DB]\r\nFileName=") + stored + "\r\n");
+        MapDataPaths paths(kIni.c_str(), L"");
+        EXPECT_STREQ(paths.GetMapFile(), L"\\Card\\Data");
+        EXPECT_STREQ(paths.GetKwaFile(), L"\\Card\\Data\\kwa\\europe.rd");
+        EXPECT_STREQ(paths.GetLevelFile(), L"\\Card\\Data\\maps\\europe.lvl");
+        EXPECT_STREQ(paths.GetTmcFolder(), L"\\Card\\Data\\tmc");
+        EXPECT_TRUE(paths.IsDataFolderFile());
+        EXPECT_EQ(IniValue(L"DB", L"FileName"), L"\\Card\\Data");
+    }
 }
 
 TEST_F(MapDataPathsTest, FolderWithoutKwaIsRefusedAndNothingWritten) {

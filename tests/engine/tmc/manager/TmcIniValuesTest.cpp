@@ -46,6 +46,13 @@ TEST(TmcIniValuesTest, WriteReplacesOrAddsKeysAndKeepsTheRest) {
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
               "[GPS]\r\nAutoLog=1\r\n[TMC]\r\nLastKnownFreq=1043\r\nOther=x\r\nLastKnownPiCode=53833\r\n\r\n[Map]\r\nA=1\r\n");
 
+    // A key twice (a second section of the name): the written first line is what reads back.
+    root.WriteFile(kIni, "[TMC]\nLastKnownFreq= 900 \n[tmc]\nLastKnownFreq=1017\nLastKnownPiCode=1\nLastKnownPiCode=2\n");
+    ASSERT_TRUE(values.Write(kIni));
+    const TmcIniValues twice = TmcIniValues::Read(kIni);
+    EXPECT_EQ(twice.frequency, 1043);
+    EXPECT_EQ(twice.piCode, 53833);
+
     ASSERT_TRUE(values.Write(L"\\New.ini"));
     const TmcIniValues back = TmcIniValues::Read(L"\\New.ini");
     EXPECT_EQ(back.frequency, 1043);

@@ -31,7 +31,7 @@ TEST(TmcMessageEntryTest, PositionIsAskedOnceUntilRefreshed) {
     CountingOwner owner;
     TmcMessageEntry entry;
     entry.key = 7;
-    entry.owner = &owner;
+    entry.owner = std::make_shared<TmcEntryOwnerLink>(&owner);
     EXPECT_EQ(entry.GetPosition(false), 701);
     EXPECT_EQ(entry.GetPosition(false), 701);
     EXPECT_EQ(owner.asked, 1);
@@ -66,6 +66,28 @@ TEST(TmcMessageEntryTest, FilterClassesByEvent) {
                  {401, TmcMessageEntry::kGroupOther}};
     for (const auto& c : cases) {
         EXPECT_EQ(TmcEntryList::GroupOf(*tmcmanagertest::MakeMessage(1, c.event)), c.group) << c.event;
+    }
+}
+
+// Entries that formatters or the warner hold on to may outlive the traffic manager's list.
+TEST(TmcEntryListTest, EntryKeptAfterTheListIsGoneHasNoPosition) {
+    const struct {
+        const char* kept;
+        bool refresh;
+    } cases[] = {{"snapshot", false}, {"snapshot", true}, {"find", true}, {"note", false}, {"note", true}};
+    for (const auto& c : cases) {
+        TmcMessageRef kept;
+        {
+            TmcEntryList list;
+            list.Add(tmcmanagertest::MakeMessage(5, 101, false, {3003}));
+            const std::string how = c.kept;
+            if (how == "snapshot") kept = list.Snapshot(TmcMessageEntry::kGroupJam).at(0);
+            if (how == "find") kept = list.Find(5);
+            if (how == "note") kept = list.Note(5, 1);
+            ASSERT_TRUE(kept) << c.kept;
+            EXPECT_EQ(static_cast<TmcMessageEntry&>(*kept).GetPosition(true), -1) << c.kept;  // no route yet
+        }
+        EXPECT_EQ(static_cast<TmcMessageEntry&>(*kept).GetPosition(c.refresh), -1) << c.kept << c.refresh;
     }
 }
 

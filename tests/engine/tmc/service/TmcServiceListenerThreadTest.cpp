@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 #include "engine/tmc/service/TmcMessageService.h"
@@ -24,31 +27,60 @@ TEST(TmcServiceListenerThreadTest, ListenersAddedAndRemovedWhileTheWorkerNotifie
     const int32_t tag = service->GetReceiverSetting();
 
     constexpr int kRounds = 200;
-    std::atomic<bool> done{false};
+    // A few churn steps per round, started as the round's records go in: they overlap the
+    // worker's notifications, and a churn running freely cannot starve the worker (a
+    // loaded machine then took past the bound of a round).
+    constexpr int kChurnPerRound = 4;
+    std::mutex roundMutex;
+    std::condition_variable roundChanged;
+    int round = 0;
+    bool done = false;
     std::atomic<int> calls{0};
     std::thread churn([&] {
         int key = 0;
-        while (!done.load()) {
-            auto count = [&](TmcMessagePtr) { calls.fetch_add(1); };
-            service->AddedListeners().Add(rdstest::MakeDelegate<TmcMessagePtr>(&key, count));
-            service->RemovedListeners().Add(rdstest::MakeDelegate<TmcMessagePtr>(&key, count));
-            auto probe = rdstest::MakeDelegate<TmcMessagePtr>(&key, count);
-            service->AddedListeners().Remove(*probe);
-            service->RemovedListeners().Remove(*probe);
-            // Without a pause the churn can hold the list locks so steadily that, on a
-            // loaded machine, the worker waits for seconds to notify.
-            std::this_thread::yield();
+        for (int seen = 0;;) {
+            {
+                std::unique_lock lock(roundMutex);
+                roundChanged.wait(lock, [&] { return done || round != seen; });
+                if (done) return;
+                seen = round;
+            }
+            for (int step = 0; step < kChurnPerRound; ++step) {
+                auto count = [&](TmcMessagePtr) { calls.fetch_add(1); };
+                service->AddedListeners().Add(rdstest::MakeDelegate<TmcMessagePtr>(&key, count));
+                service->RemovedListeners().Add(rdstest::MakeDelegate<TmcMessagePtr>(&key, count));
+                auto probe = rdstest::MakeDelegate<TmcMessagePtr>(&key, count);
+                service->AddedListeners().Remove(*probe);
+                service->RemovedListeners().Remove(*probe);
+            }
         }
     });
+    // Ends and joins the churn on every way out, a failed round's included.
+    const auto stopChurn = [&] {
+        {
+            std::lock_guard lock(roundMutex);
+            done = true;
+        }
+        roundChanged.notify_all();
+        if (churn.joinable()) churn.join();
+    };
+    struct ChurnStop {
+        std::function<void()> stop;
+        ~ChurnStop() { stop(); }
+    } churnStop{stopChurn};
     for (int i = 0; i < kRounds; ++i) {
+        {
+            std::lock_guard lock(roundMutex);
+            round = i + 1;
+        }
+        roundChanged.notify_all();
         const RdsTmcRecord add = Record(kStationary, 12345, 1, 0, 2, tag);
         const RdsTmcRecord cancel = Record(kCleared, 12345, 1, 0, 2, tag);
         service->PutComponentData(&add);
         service->PutComponentData(&cancel);
-        ASSERT_TRUE(recorder.WaitRemoved(static_cast<size_t>(i) + 1));
+        ASSERT_TRUE(recorder.WaitRemoved(static_cast<size_t>(i) + 1)) << "round " << i;
     }
-    done.store(true);
-    churn.join();
+    stopChurn();
     EXPECT_EQ(recorder.Added().size(), static_cast<size_t>(kRounds));
     // The worker may still be inside its last notification, which holds back removals
     // asked for meanwhile: count once it has ended.
