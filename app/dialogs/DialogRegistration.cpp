@@ -10,6 +10,7 @@
 #include "app/dialogs/commands/EraseCommandsRegistration.h"
 #include "app/dialogs/commands/KeyCommandsRegistration.h"
 #include "app/dialogs/commands/SettingsCommandsRegistration.h"
+#include "app/dialogs/commands/SearchCommandsRegistration.h"
 #include "app/dialogs/fillers/CCalculateRouteModeFillerCmd.h"
 #include "app/dialogs/fillers/CComplexListFillerCmd.h"
 #include "app/dialogs/fillers/CFromStreetFooterFillerCmd.h"
@@ -176,6 +177,8 @@ void RegisterDialogs() {
     RegisterSettingsCommands();
     // The erase questions, the address book's popups and the stored-route dialogs.
     RegisterEraseCommands();
+    // Map options, search dialog and wizard commands.
+    RegisterSearchCommands();
     // The destination dialogs' searches.
     RegisterDialogSearches();
     // Settings pages.
@@ -216,6 +219,7 @@ void UnregisterDialogs() {
     UnregisterKeyCommands();
     UnregisterSettingsCommands();
     UnregisterEraseCommands();
+    UnregisterSearchCommands();
     UnregisterDialogSearches();
     // Settings pages.
     if (const std::shared_ptr<SettingsStore::Host> host = g_settingsHost.lock(); host && host == SettingsStore::GetHost()) {

@@ -13,6 +13,7 @@
 #include "app/formatters/search/CPoiByNameSearchRequest.h"
 #include "app/formatters/search/SearchResultRowFormatters.h"
 #include "search/results/GeoResultProxy.h"
+#include "app/shell/CBaseFillerCmd.h"
 #include "app/shell/CEnableInputCmd.h"
 #include "app/shell/CGeneralHelper.h"
 #include "app/shell/CommandRemoval.h"

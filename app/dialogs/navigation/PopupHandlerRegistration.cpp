@@ -5,6 +5,7 @@
 #include "app/controls/ControlCommandMaker.h"
 #include "app/dialogs/UpperClasses.h"
 #include "app/dialogs/navigation/CNavHandleFastAccessPopupCmd.h"
+#include "app/dialogs/navigation/CNavHandleInfoPopupCmd.h"
 #include "app/dialogs/navigation/CNavHandleSaveTargetPopupCmd.h"
 #include "app/dialogs/navigation/CNavHandleStoreRoutePopupCmd.h"
 #include "app/dialogs/navigation/GpsPopupHandlers.h"
@@ -24,6 +25,7 @@ const std::pair<upper::CommandSlot*, CGUICommand* (*)()> kPopupHandlers[] = {
     {&upper::navHandleStoreRoutePopupCmd, &MakeHandler<CNavHandleStoreRoutePopupCmd>},
     {&upper::zorvatHandleGPSPopupCmd, &MakeHandler<CZorvatHandleGPSPopupCmd>},
     {&upper::navHandleFastAccessPopupCmd, &MakeHandler<CNavHandleFastAccessPopupCmd>},
+    {&upper::navHandleInfoPopupCmd, &MakeHandler<CNavHandleInfoPopupCmd>},
 };
 
 }  // namespace

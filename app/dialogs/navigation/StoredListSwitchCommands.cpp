@@ -21,7 +21,7 @@
 namespace storedlistswitch {
 
 constexpr int32_t kNameList = 140;
-constexpr int32_t kKeyboardLayout = 1;
+constexpr int32_t kStoredListKeyboardLayout = 1;
 constexpr int32_t kReturnTrigger = 0;
 
 // Stored destinations.
@@ -64,7 +64,7 @@ void CNavSwitchToStoredTargetsDialogCommand::Do() {
     CGUIObject* keyboard = helper.CreateKeyboard(dialog, kDeviceLayouts);
     helper.ExecuteOnce(new CSelectSearchModeCmd(kSelectFavourites));
     if (auto* list = dynamic_cast<CNavComplexList*>(dialog->GetObjectByID(kNameList))) {
-        AttachInputList(*list, new CNavListSearchCommand1(), dialog->GetFillerCommand(), keyboard, kKeyboardLayout,
+        AttachInputList(*list, new CNavListSearchCommand1(), dialog->GetFillerCommand(), keyboard, kStoredListKeyboardLayout,
                         kStoredTargetsListNumber, false);
     }
     // The dialog opens on the whole list, not on the last favourites search.
@@ -103,5 +103,5 @@ void CNavSwitchToLoadRouteCommand::Wire() {
     auto* list = dynamic_cast<CNavComplexList*>(dialog->GetObjectByID(kNameList));
     if (list == nullptr) return;
     CNavListSearchCommand* search = upper::routeNameSearchCmd.Create(kRouteSearchValue);
-    AttachInputList(*list, search, dialog->GetFillerCommand(), keyboard, kKeyboardLayout, kLoadRouteListNumber, true);
+    AttachInputList(*list, search, dialog->GetFillerCommand(), keyboard, kStoredListKeyboardLayout, kLoadRouteListNumber, true);
 }

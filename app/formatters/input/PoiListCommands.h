@@ -27,6 +27,7 @@ public:
 
     explicit CPoiListResultCmd(int32_t closeOnCancel) : closeOnCancel_(closeOnCancel) {}
     void Do() override;
+    int32_t GetCloseOnCancel() const { return closeOnCancel_; }
 
 private:
     int32_t closeOnCancel_;

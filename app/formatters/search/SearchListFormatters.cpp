@@ -41,6 +41,14 @@ std::wstring UpperCase(std::wstring text) {
     return text;
 }
 
+// One line: the result's own name.
+bool FillNameRow(SearchListRow& row) {
+    return FillResultRow(row, [](SearchListRow& out, const GeoResultPtr& result) {
+        out.firstLine.SetWide(result->GetName());
+        return true;
+    });
+}
+
 }  // namespace
 
 CCityListFormatter::CCityListFormatter() : usesFederalStates_(CurrentSearchComponent().UsesFederalStates()) {}
@@ -150,4 +158,16 @@ bool CPoiSubCategoryFormatter::GetData(FormatterRecord& record) {
             return true;
         });
     });
+}
+
+bool CNameTreeListFormatter::GetData(FormatterRecord& record) {
+    return FetchRequestRow(dynamic_cast<SearchListRow&>(record), &FillNameRow);
+}
+
+bool CHouseNumberListFormatter::GetData(FormatterRecord& record) {
+    return FetchRequestRow(dynamic_cast<SearchListRow&>(record), &FillNameRow);
+}
+
+bool CCrossingListFormatter::GetData(FormatterRecord& record) {
+    return FetchRequestRow(dynamic_cast<SearchListRow&>(record), &FillNameRow);
 }

@@ -34,3 +34,19 @@ class CPoiSubCategoryFormatter : public CListEntryFormatter {
 public:
     bool GetData(FormatterRecord& record) override;
 };
+
+// The address wizard's list boxes: one text row per result, its name.
+class CNameTreeListFormatter : public CListEntryFormatter {
+public:
+    bool GetData(FormatterRecord& record) override;
+};
+
+class CHouseNumberListFormatter : public CListEntryFormatter {
+public:
+    bool GetData(FormatterRecord& record) override;
+};
+
+class CCrossingListFormatter : public CListEntryFormatter {
+public:
+    bool GetData(FormatterRecord& record) override;
+};

@@ -17,7 +17,14 @@
 #include "app/dialogs/commands/CMessageBoxRequester.h"
 #include "app/dialogs/commands/CNavDestroyPopupCmd.h"
 #include "app/dialogs/commands/CNavLoadPopupCmd.h"
+#include "app/dialogs/commands/CNavExecSearchDiaFillerCmd.h"
+#include "app/dialogs/commands/CNavHandleMapOptionsCmd.h"
+#include "app/dialogs/commands/CRouteNameSearchCmd.h"
 #include "app/dialogs/commands/CUserActionReportingCommand.h"
+#include "app/dialogs/commands/CZorvatExecSearchDiaFillerCmd.h"
+#include "app/dialogs/commands/CZorvatListSelectionCmd.h"
+#include "app/dialogs/commands/CZorvatWizardListCommand.h"
+#include "app/controls/ControlCommandMaker.h"
 #include "app/dialogs/navigation/CCallPopupRequester.h"
 #include "app/shell/CommandRemoval.h"
 #include "app/shell/UpperClasses.h"
@@ -68,6 +75,59 @@ const std::vector<StreamRow>& StreamRows() {
          [](testsupport::GuiStreamWriter& out, int32_t version) { out.Int(version, "Version").Int(3, "ControlID"); },
          "CNavClickedMapCtrlCommand::ReadFromStream:             Incompatible class version! Current version is 1, "
          "read version is 2.\n"},
+        {"CNavHandleHorizontalCyclicCommands", 46,
+         [](testsupport::GuiStreamWriter& out, int32_t version) { out.Int(version, "Version").Int(2, "Direction"); },
+         "CNavHandleHorizontalCyclicCommands::ReadFromStream: Incompatible class version! Current version is 1, read "
+         "version is 2.\n"},
+        {"CNavHandleMapOptionsCmd", 33,
+         [](testsupport::GuiStreamWriter& out, int32_t version) {
+             out.Int(version, "Version");
+             out.Int(7, "Button");
+         },
+         "CNavHandleMapOptionsCmd::ReadFromStream: Incompatible class version! Current version is 1, read version is 2.\n"},
+        {"CNavDeleteRouteCmd", 48,
+         [](testsupport::GuiStreamWriter& out, int32_t version) {
+             out.Int(version, "Version");
+             static_cast<void>(out);
+         },
+         "CNavDeleteRouteCmd::ReadFromStream: Incompatible class version! Current version is 1, read version is 2.\n"},
+        {"CIssueMP3PlayerCmd", 50,
+         [](testsupport::GuiStreamWriter& out, int32_t version) {
+             out.Int(version, "Version");
+             static_cast<void>(out);
+         },
+         "CIssueMP3PlayerCmd::ReadFromStream: Incompatible class version! Current version is 1, read version is 2.\n"},
+        {"CNavExecSearchDiaFillerCmd", 62,
+         [](testsupport::GuiStreamWriter& out, int32_t version) {
+             out.Int(version, "Version");
+             out.Int(894, "Dialog");
+         },
+         "CNavExecSearchDiaFillerCmd::ReadFromStream: Incompatible class version! Current version is 1, read version is 2.\n"},
+        {"CNavValidateIntermediateSearchResultStreamableCmd", 63,
+         [](testsupport::GuiStreamWriter& out, int32_t version) {
+             out.Int(version, "Version");
+             WriteNoCommand(out);
+             WriteNoCommand(out);
+         },
+         "CNavValidateIntermediateSearchResultStreamableCmd::ReadFromStream: Incompatible class version! Current version is 1, read version is 2.\n"},
+        {"CZorvatToggleWizardBtnCommand", 74,
+         [](testsupport::GuiStreamWriter& out, int32_t version) {
+             out.Int(version, "Version");
+             for (int i = 0; i < 8; ++i) out.Int(80 + i, "Id");
+         },
+         "CZorvatToggleWizardBtnCommand::ReadFromStream: Incompatible class version! Current version is 1, read version is 2.\n"},
+        {"CZorvatExecSearchDiaFillerCmd", 75,
+         [](testsupport::GuiStreamWriter& out, int32_t version) {
+             out.Int(version, "Version");
+             out.Int(894, "Dialog").Bool(true, "RefillOnly");
+         },
+         "CZorvatExecSearchDiaFillerCmd::ReadFromStream: Incompatible class version! Current version is 1, read version is 2.\n"},
+        {"CZorvatWizardListCommand", 90,
+         [](testsupport::GuiStreamWriter& out, int32_t version) {
+             out.Int(version, "Version");
+             out.Int(50, "List");
+         },
+         "CZorvatWizardListCommand::ReadFromStream: Incompatible class version! Current version is 1, read version is 2.\n"},
         {"CNavCloseMapPopupAdditionalCommand", 13,
          [](testsupport::GuiStreamWriter& out, int32_t version) { out.Int(version, "Version").Int(5, "EnumID"); },
          "CNavCloseMapPopupAdditionalCommand::ReadFromStream:             Incompatible class version! Current version "
@@ -340,6 +400,43 @@ TEST_F(GeneralCommandSlotsTest, SlotsMakeTheseClassesUntilUnregistered) {
     EXPECT_EQ(errors.Errors(), (std::vector<std::string>{"UpperClasses: no creator for CNavLoadPopupCmd.\n",
                                                          "UpperClasses: no creator for CNavDestroyPopupCmd.\n",
                                                          "UpperClasses: no creator for CMessageBoxRequester.\n"}));
+}
+
+TEST_F(GeneralCommandSlotsTest, SearchDialogAndWizardSlotsMakeTheirClasses) {
+    auto* refill = dynamic_cast<CZorvatExecSearchDiaFillerCmd*>(upper::zorvatExecSearchDiaFillerCmdFor.Create(939, 1, 3));
+    ASSERT_NE(refill, nullptr);
+    EXPECT_TRUE(refill->IsRefillOnly());
+    EXPECT_EQ(refill->GetStep(), 3);
+    auto* exec = dynamic_cast<CNavExecSearchDiaFillerCmd*>(upper::navExecSearchDiaFillerCmdFor.Create(894));
+    ASSERT_NE(exec, nullptr);
+    EXPECT_EQ(exec->GetDialogObjectId(), 894);
+    auto* back = dynamic_cast<CZorvatListSelectionCmd*>(
+        upper::zorvatListSelectionCmd.Create({939, 52, 131, 122, 123, 124, 0, 936, 0}));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetIds()[7], 936);
+    auto* list = dynamic_cast<CZorvatWizardListCommand*>(ControlCommandMaker::zorvatWizardListCommand.Create(50));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetListId(), 50);
+    auto* options = dynamic_cast<CNavHandleMapOptionsCmd*>(upper::navHandleMapOptionsCmdFor.Create(7));
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->GetButton(), 7);
+    CNavListSearchCommand* names = upper::routeNameSearchCmd.Create(10);
+    ASSERT_NE(dynamic_cast<CRouteNameSearchCmd*>(names), nullptr);
+    // Streamed: the refill command keeps the step that leaves the dialog's own.
+    auto* streamed = dynamic_cast<CZorvatExecSearchDiaFillerCmd*>(Stream({75, [](testsupport::GuiStreamWriter& out) {
+                                                                              out.Int(1, "Version").Int(47, "Dialog");
+                                                                              out.Bool(true, "RefillOnly");
+                                                                          }}));
+    ASSERT_NE(streamed, nullptr);
+    EXPECT_EQ(streamed->GetDialogObjectId(), 47);
+    EXPECT_TRUE(streamed->IsRefillOnly());
+    EXPECT_EQ(streamed->GetStep(), CZorvatExecSearchDiaFillerCmd::kKeepStep);
+
+    UnregisterDialogs();
+    errors.Clear();
+    EXPECT_EQ(upper::zorvatExecSearchDiaFillerCmdFor.Create(939, 1, 3), nullptr);
+    EXPECT_EQ(ControlCommandMaker::zorvatWizardListCommand.Create(50), nullptr);
+    EXPECT_EQ(upper::navHandleHorizontalCyclicCommands.Create(), nullptr);
 }
 
 }  // namespace

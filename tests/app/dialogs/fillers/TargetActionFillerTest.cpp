@@ -10,7 +10,7 @@
 
 namespace {
 
-using fillertest::Strings;
+using ActionStrings = fillertest::Strings;
 using ActionFormatter = testsupport::ScriptedFormatter<CTargetActionData>;
 using FiveImages = std::array<int32_t, 5>;
 
@@ -65,7 +65,7 @@ TEST_F(TargetActionFillerTest, FillsTitleActionAndOpensThePopupOnce) {
     EXPECT_EQ(LabelOf(title->GetLabel()), "Main St 1, 12345 Town");
     EXPECT_EQ(action->GetIconImages(), (FiveImages{486, 488, 486, 487, 486}));
     EXPECT_EQ(action->GetLabel()->GetTextID(), 765);
-    EXPECT_EQ(Waiting(), (Strings{"open popup 196 0 1 -> open map popup 2"}));
+    EXPECT_EQ(Waiting(), (ActionStrings{"open popup 196 0 1 -> open map popup 2"}));
     EXPECT_TRUE(errors.Errors().empty());
 
     Forget();
@@ -153,7 +153,7 @@ TEST_F(TargetActionFillerTest, BadPopupsAreLoggedAndCaught) {
         Fill({TargetAction(0, 765)});
         EXPECT_EQ(
             errors.Errors(),
-            (Strings{c.error, "An Exception is caught in CTargetActionDlgFillerCmd::Do: Something bad happened.\n"}));
+            (ActionStrings{c.error, "An Exception is caught in CTargetActionDlgFillerCmd::Do: Something bad happened.\n"}));
         Forget();
         if (CGUIObject* left = root->GetObjectByID(CTargetActionDlgFillerCmd::kPopup)) {
             root->RemoveObject(left);

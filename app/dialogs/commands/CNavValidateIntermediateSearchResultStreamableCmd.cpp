@@ -1,0 +1,34 @@
+#include "app/dialogs/commands/CNavValidateIntermediateSearchResultStreamableCmd.h"
+
+#include "app/controls/base/ControlStream.h"
+#include "app/dialogs/commands/MapCommandSteps.h"
+#include "app/formatters/search/CValidateIntermediateSearchResultCmd.h"
+#include "app/shell/CommandRemoval.h"
+#include "foundation/errors/CGUIException.h"
+#include "gui/framework/CGUIFactory.h"
+
+CNavValidateIntermediateSearchResultStreamableCmd::~CNavValidateIntermediateSearchResultStreamableCmd() {
+    RemoveFromCommandHandler(first_);
+    RemoveFromCommandHandler(second_);
+}
+
+void CNavValidateIntermediateSearchResultStreamableCmd::ReadFromStream() {
+    ReadControlVersion("CNavValidateIntermediateSearchResultStreamableCmd::ReadFromStream");
+    // A second read replaces what the first gave.
+    RemoveFromCommandHandler(first_);
+    first_ = nullptr;
+    first_ = CGUIFactory::LoadCommandFromStream();
+    RemoveFromCommandHandler(second_);
+    second_ = nullptr;
+    second_ = CGUIFactory::LoadCommandFromStream();
+}
+
+void CNavValidateIntermediateSearchResultStreamableCmd::Do() {
+    try {
+        mapcommands::Queue(new CValidateIntermediateSearchResultCmd(first_, second_, true));
+    } catch (const CGUIException&) {
+        mapcommands::LogError(
+            "CNavValidateIntermediateSearchResultStreamableCmd::Do: An exception happens when trying to executing "
+            "CValidateIntermediateSearchResultCmd of NavigationManagement.\n");
+    }
+}
