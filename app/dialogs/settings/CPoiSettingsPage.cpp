@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr int kUser = SettingsStore::kUserSettings;
-constexpr int kIconRows = CEntryRepresentation::kTextNumberList;
-constexpr wchar_t kShownKey[] = L"/Settings/POI/ShowPOI";
+constexpr int kPoiUser = SettingsStore::kUserSettings;
+constexpr int kPoiIconRows = CEntryRepresentation::kTextNumberList;
+constexpr wchar_t kPoiShownKey[] = L"/Settings/POI/ShowPOI";
 constexpr const wchar_t* kFavoriteKeys[] = {L"/Settings/FavoritePOIs/POI[0]", L"/Settings/FavoritePOIs/POI[1]",
                                             L"/Settings/FavoritePOIs/POI[2]"};
 constexpr int kFavoriteLabels[] = {381, 382, 383};
@@ -29,10 +29,10 @@ CPoiSettingsPage::CPoiSettingsPage() {
     selection.needsArea = false;
     selection.countryCategories = false;
 
-    auto shown = std::make_unique<CPoiCategoriesSettingsItem>(GetText(380), kIconRows, kUser, kShownKey, kShownEntry);
+    auto shown = std::make_unique<CPoiCategoriesSettingsItem>(GetText(380), kPoiIconRows, kPoiUser, kPoiShownKey, kShownEntry);
     std::array<std::unique_ptr<CPoiCategorySettingsItem>, 3> favorites;
     for (size_t i = 0; i < favorites.size(); ++i) {
-        favorites[i] = std::make_unique<CPoiCategorySettingsItem>(GetText(kFavoriteLabels[i]), kIconRows, kUser,
+        favorites[i] = std::make_unique<CPoiCategorySettingsItem>(GetText(kFavoriteLabels[i]), kPoiIconRows, kPoiUser,
                                                                   kFavoriteKeys[i], kFavoriteEntries[i]);
     }
 

@@ -15,6 +15,7 @@ public:
     CPoiSettingsPage();
 
     int GetPageType() const override { return kPageType; }
+    bool UpdateRows(SettingsRowList&) override { return true; }
     // Writes and applies whether or not anything changed; true.
     bool Save() override;
 };

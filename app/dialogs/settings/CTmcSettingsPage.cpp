@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kUser = SettingsStore::kUserSettings;
+constexpr int kTmcUser = SettingsStore::kUserSettings;
 constexpr wchar_t kScanKey[] = L"/Settings/TMC/RadioStationScan";
 constexpr wchar_t kRecalculationKey[] = L"/Settings/TMC/AutoRecalculation";
 
@@ -28,7 +28,7 @@ constexpr int kRecalculationOnRequest = 2;
 }  // namespace
 
 CTmcSettingsPage::CTmcSettingsPage() {
-    auto scan = std::make_unique<CIntSettingsItem>(GetText(kScanLabel), CEntryRepresentation::kTextList, kUser, kScanKey,
+    auto scan = std::make_unique<CIntSettingsItem>(GetText(kScanLabel), CEntryRepresentation::kTextList, kTmcUser, kScanKey,
                                                    kScanEntry);
     scan->AddOption(CIntOption(0, GetText(191)));
     scan->AddOption(CIntOption(1, GetText(243)));
@@ -37,12 +37,12 @@ CTmcSettingsPage::CTmcSettingsPage() {
     scanModes_ = scan.get();
     AddItem(std::move(scan));
     int32_t mode = 0;
-    if (const CountedPtr<SettingsStore> store = SettingsStore::GetInstance(); store && store->GetInt(kUser, kScanKey, mode)) {
+    if (const CountedPtr<SettingsStore> store = SettingsStore::GetInstance(); store && store->GetInt(kTmcUser, kScanKey, mode)) {
         currentScanMode_ = mode;
     }
 
     auto recalculation = std::make_unique<CBoolSettingsItem>(GetText(kRecalculationLabel), CEntryRepresentation::kTextList,
-                                                             kUser, kRecalculationKey, kRecalculationEntry);
+                                                             kTmcUser, kRecalculationKey, kRecalculationEntry);
     recalculation->AddOption(CBoolOption(true, GetText(191)));
     recalculation->AddOption(CBoolOption(false, GetText(225)));
     recalculation->GetValueHandler().Load();
@@ -60,7 +60,7 @@ bool CTmcSettingsPage::UpdateRows(SettingsRowList& rows) {
         if (currentScanMode_ && *currentScanMode_ == option.value) continue;
         currentScanMode_ = option.value;
         ApplyScanMode(option.value);
-        if (const CountedPtr<SettingsStore> store = SettingsStore::GetInstance()) store->SetInt(kUser, kScanKey, option.value);
+        if (const CountedPtr<SettingsStore> store = SettingsStore::GetInstance()) store->SetInt(kTmcUser, kScanKey, option.value);
     }
     return true;
 }
@@ -90,7 +90,7 @@ bool CTmcSettingsPage::Save() {
     CommitItems();
     const CountedPtr<SettingsStore> store = SettingsStore::GetInstance();
     bool automatic = true;
-    if (store && !store->GetBool(kUser, kRecalculationKey, automatic)) automatic = true;
+    if (store && !store->GetBool(kTmcUser, kRecalculationKey, automatic)) automatic = true;
     if (const quor::IntfPtr<ITMCManager> manager = CurrentTmcManager()) {
         manager->SetRecalculationMode(automatic ? kAutomaticRecalculation : kRecalculationOnRequest);
     }

@@ -23,7 +23,7 @@ namespace {
 // Category level of the icons the settings show.
 constexpr int kIconCategoryLevel = 15;
 
-CountedPtr<CNavAppController> ExistingController() {
+CountedPtr<CNavAppController> SettingsPageController() {
     return CNavAppController::HasInstance() ? CNavAppController::GetInstance() : CountedPtr<CNavAppController>();
 }
 
@@ -65,13 +65,13 @@ public:
     void SetLayerCombination(int) override {}
     void Set24Hours(bool on) override { CNavTime::set24Hours(on); }
     void SetDelayedVoice(bool on) override {
-        if (const CountedPtr<CNavAppController> controller = ExistingController()) controller->SetDelayedVoice(on);
+        if (const CountedPtr<CNavAppController> controller = SettingsPageController()) controller->SetDelayedVoice(on);
     }
     void ApplyPOIWarnerSettings() override {
-        if (const CountedPtr<CNavAppController> controller = ExistingController()) controller->ApplyPOIWarnerSettings();
+        if (const CountedPtr<CNavAppController> controller = SettingsPageController()) controller->ApplyPOIWarnerSettings();
     }
     void LoadFavoritePOIs() override {
-        if (const CountedPtr<CNavAppController> controller = ExistingController()) controller->LoadFavoritePOIs();
+        if (const CountedPtr<CNavAppController> controller = SettingsPageController()) controller->LoadFavoritePOIs();
     }
     void ApplyAutoZoomSettings() override {
         if (const CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance()) manager->ApplyAutoZoomSettings();
@@ -81,16 +81,16 @@ public:
     }
 };
 
-std::atomic<SettingsPageEngine*> g_engineOverride{nullptr};
+std::atomic<SettingsPageEngine*> g_settingsPageEngine{nullptr};
 
 }  // namespace
 
 SettingsPageEngine& CurrentSettingsPageEngine() {
     static ProgramSettingsPageEngine program;
-    SettingsPageEngine* engine = g_engineOverride.load();
+    SettingsPageEngine* engine = g_settingsPageEngine.load();
     return engine != nullptr ? *engine : program;
 }
 
 void OverrideSettingsPageEngineForTesting(std::optional<SettingsPageEngine*> engine) {
-    g_engineOverride.store(engine ? *engine : nullptr);
+    g_settingsPageEngine.store(engine ? *engine : nullptr);
 }
