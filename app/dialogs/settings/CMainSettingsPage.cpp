@@ -148,6 +148,14 @@ std::unique_ptr<CLevelSettingsItem> LevelItem(int label, const wchar_t* key, int
     return item;
 }
 
+// The value of the first selected step; 0 when none is.
+int ShownLevel(const CLevelSettingsItem& item) {
+    for (const CLevelOption& option : item.Options()) {
+        if (option.selected) return option.value;
+    }
+    return 0;
+}
+
 const CSingleSelectEntry* SingleEntry(const CSettingsListEntry& row) {
     const CSelectEntry* entry = row.GetSelectEntry().Get();
     return entry != nullptr && entry->GetKind() == CSelectEntry::kSingle ? static_cast<const CSingleSelectEntry*>(entry)
@@ -249,15 +257,15 @@ CMainSettingsPage::CMainSettingsPage() {
     AddItem(IntItem(kBrightnessLabel, kBrightnessKey, kMainUser, {{0, 811}, {1, 812}, {2, 813}}));
     brightnessMode_ = ReadInt(kMainUser, kBrightnessKey, 2);
 
-    // Missing levels leave the fields as they are.
+    // A missing level counts as the one the row shows, so that opening the page applies nothing.
     auto day = LevelItem(kDayLevelLabel, kBrightnessDayKey, kBrightnessLevels, 1);
     day->GetValueHandler().Load();
+    dayLevel_ = ReadInt(kMainUser, kBrightnessDayKey, ShownLevel(*day));
     AddItem(std::move(day));
-    dayLevel_ = ReadInt(kMainUser, kBrightnessDayKey, dayLevel_);
     auto night = LevelItem(kNightLevelLabel, kBrightnessNightKey, kBrightnessLevels, 1);
     night->GetValueHandler().Load();
+    nightLevel_ = ReadInt(kMainUser, kBrightnessNightKey, ShownLevel(*night));
     AddItem(std::move(night));
-    nightLevel_ = ReadInt(kMainUser, kBrightnessNightKey, nightLevel_);
 
     AddItem(BoolItem(kAddressStyleLabel, L"/Settings/Display/AddressInputStyle", 817, 818, kAddressStyleLabel));
     if (engine.MapDataFlag() == 1) AddItem(BoolItem(856, L"/Settings/Display/AddressInputOrder", 858, 857, 0));
