@@ -60,7 +60,7 @@ constexpr wchar_t kAutoZoom3DKey[] = L"/Settings/AutoZoom/AutoZoom3D";
 constexpr wchar_t kAutoZoom2DKey[] = L"/Settings/AutoZoom/AutoZoom2D";
 constexpr wchar_t kDistanceUnitKey[] = L"/Settings/DistanceUnit";
 constexpr wchar_t kTimeFormatKey[] = L"/Settings/TimeFormat";
-constexpr wchar_t kLanguageKey[] = L"/Settings/Language";
+constexpr wchar_t kMainLanguageKey[] = L"/Settings/Language";
 constexpr wchar_t kSoundPathKey[] = L"/Settings/SoundPath";
 constexpr wchar_t kBrightnessKey[] = L"/Settings/Display/Brightness";
 constexpr wchar_t kBrightnessDayKey[] = L"/Settings/Display/BrightnessDay";
@@ -244,14 +244,14 @@ CMainSettingsPage::CMainSettingsPage() {
     if (!store || !store->GetString(kMainApplication, kSoundPathKey, soundPath) || soundPath.empty()) soundPath = L"sound";
     const std::wstring soundFolder = (store ? store->GetBasePath() : std::wstring()) + soundPath;
     auto languages = std::make_unique<CLanguageSettingsItem>(GetText(kLanguageLabel), kMainIconRows, kMainLanguageDoc,
-                                                             kLanguageKey, 623);
+                                                             kMainLanguageKey, 623);
     for (const VoiceLanguage& language : kVoiceLanguages) {
         if (!platform::FileExists(soundFolder + language.archive)) continue;
         languages->AddOption(CLanguageOption(language.language, TextAndNumber{GetText(language.caption), language.picture}));
     }
     languages->GetValueHandler().Load();
     AddItem(std::move(languages));
-    if (store) store->SetPendingLanguage(ReadInt(kMainLanguageDoc, kLanguageKey, 0));
+    if (store) store->SetPendingLanguage(ReadInt(kMainLanguageDoc, kMainLanguageKey, 0));
 
     AddItem(IntItem(753, L"/Settings/Display/Mapstyle", kMainUser, {{0, 811}, {1, 812}, {2, 813}}));
     AddItem(IntItem(kBrightnessLabel, kBrightnessKey, kMainUser, {{0, 811}, {1, 812}, {2, 813}}));
@@ -469,7 +469,7 @@ bool CMainSettingsPage::Save() {
         }
         speech->SetImperialUnits(ReadInt(kMainLanguageDoc, kDistanceUnitKey, 0));
     }
-    if (store) store->ApplyLanguage(ReadInt(kMainLanguageDoc, kLanguageKey, 0), false);
+    if (store) store->ApplyLanguage(ReadInt(kMainLanguageDoc, kMainLanguageKey, 0), false);
     engine.SetDelayedVoice(ReadBool(kMainUser, kDelayedVoiceKey, false));
     if (speech != nullptr && store) store->SetInt(kMainUser, kVolumeKey, speech->GetVolume());
     engine.ApplyAutoZoomSettings();
