@@ -11,6 +11,10 @@
 #include "app/dialogs/commands/CSetMenuAnimationPropertyCmd.h"
 #include "app/dialogs/navigation/CNavSwitchDialogCommand.h"
 #include "app/dialogs/navigation/ZorvatSwitchDialogCommand.h"
+#include "app/dialogs/settings/CPoiSettingsPage.h"
+#include "app/dialogs/settings/CTmcSettingsPage.h"
+#include "app/dialogs/settings/EditionRegistration.h"
+#include "app/formatters/map/CEditionObjectFactory.h"
 #include "app/formatters/device/CUpdateDayNightModeCmd.h"
 #include "app/formatters/device/VolumeCommands.h"
 #include "foundation/settings/CEntryRepresentation.h"
@@ -316,6 +320,32 @@ TEST_F(MainSettingsPageTest, ActionItemsQueueTheirCommandOncePerChange) {
     EXPECT_EQ(CGUICommandHandler::GetInstance()->GetCommands(CGUICommandHandler::Queue::Waiting).size(), before);
     Choose(759, 1);
     EXPECT_EQ(SwitchesTo(55).size(), 2u);
+}
+
+TEST_F(MainSettingsPageTest, TheStoreMakesThePagesThroughTheHostAndTheEditionFactory) {
+    Load();
+    CEditionObjectFactory::ResetForTesting();
+    RegisterEditionObjects();
+    ASSERT_TRUE(store->SelectSettingsPage(2));
+    EXPECT_NE(dynamic_cast<CMainSettingsPage*>(store->GetSettingsPage().Get()), nullptr);
+    ASSERT_TRUE(store->SelectSettingsPage(4));
+    EXPECT_NE(dynamic_cast<CPoiSettingsPage*>(store->GetSettingsPage().Get()), nullptr);
+    ASSERT_TRUE(store->SelectSettingsPage(5));
+    EXPECT_NE(dynamic_cast<CTmcSettingsPage*>(store->GetSettingsPage().Get()), nullptr);
+    UnregisterEditionObjects();
+    CEditionObjectFactory::ResetForTesting();
+}
+
+TEST_F(MainSettingsPageTest, TheMuteStateComesFromSpeechOutput) {
+    Load();
+    speech.muted = true;
+    Open();
+    EXPECT_TRUE(SettingsStore::IsMuteFlag());
+    engine.speech = nullptr;
+    Open();
+    EXPECT_FALSE(SettingsStore::IsMuteFlag());
+    EXPECT_EQ(SingleIndex(kMainVolumeRow), 0);
+    EXPECT_TRUE(SettingsStore::IsVolumeZeroFlag());
 }
 
 TEST_F(MainSettingsPageTest, HandleCommandMarksTheInformationShown) {
