@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "app/dialogs/settings/CMapSettingsPage.h"
+#include "app/dialogs/settings/CPoiSettingsPage.h"
 #include "app/dialogs/settings/CRoutingSettingsPage.h"
+#include "app/dialogs/settings/CTmcSettingsPage.h"
 #include "app/formatters/device/CUpdateDayNightModeCmd.h"
 #include "app/formatters/map/CEditionObjectFactory.h"
 #include "app/formatters/status/CoreComponents.h"
@@ -27,6 +29,8 @@ namespace {
 constexpr int kMapChoicePage = 1;
 constexpr int kMainSettingsPage = 2;
 constexpr int kRoutingOptionsPage = 3;
+constexpr int kPoiDisplayPage = 4;
+constexpr int kTrafficMessagePage = 5;
 
 using MessageChanges = const TmcMessageChangeList*;
 
@@ -65,6 +69,8 @@ unsigned SettingsStoreHost::Parts::GetDeviceType() { return hwzorvat::GetDeviceT
 SettingsStoreHost::SettingsStoreHost(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {
     SetPageCreator(kMapChoicePage, [] { return CountedPtr<CSettingsPage>(new CMapSettingsPage()); });
     SetPageCreator(kRoutingOptionsPage, [] { return CountedPtr<CSettingsPage>(new CRoutingSettingsPage()); });
+    SetPageCreator(kPoiDisplayPage, [] { return CountedPtr<CSettingsPage>(new CPoiSettingsPage()); });
+    SetPageCreator(kTrafficMessagePage, [] { return CountedPtr<CSettingsPage>(new CTmcSettingsPage()); });
     // The edition builds its own main settings page.
     SetPageCreator(kMainSettingsPage, [] {
         const CountedPtr<CEditionObjectFactory> factory = CEditionObjectFactory::GetInstance();

@@ -2,6 +2,7 @@
 
 #include <cwchar>
 
+#include "engine/routing/nearby/GeoResult.h"
 #include "foundation/localisation/CGUILocalisationHandler.h"
 #include "foundation/pointers/RefCntPtr.h"
 #include "foundation/settings/CSelectEntry.h"
@@ -14,6 +15,10 @@ namespace {
 class FakeTarget final : public testsupport::NullTarget {
 public:
     void SetName(const wchar_t* text) override { name_ = text != nullptr ? text : L""; }
+    // A category's target is named after it.
+    void SetSearchResult(GeoResultPtr result) override {
+        if (result) name_ = result->Name();
+    }
     const wchar_t* GetName() const override { return name_.empty() ? nullptr : name_.c_str(); }
     std::wstring* ToString(std::wstring* out) const override {
         if (out != nullptr) *out = TargetText(name_, comment_, kind_);

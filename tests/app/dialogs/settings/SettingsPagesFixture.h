@@ -48,10 +48,11 @@ public:
     void SetVolume(unsigned volume) override;
     void Mute(bool mute) override;
     void SetBrightness(unsigned level, unsigned maximum) override;
-    unsigned GetDeviceType() override { return 1; }
+    unsigned GetDeviceType() override { return deviceType; }
 
     IAppFunctionality* speech = nullptr;
     quor::IntfPtr<ITMCManager> tmc;
+    unsigned deviceType = 1;
 
 private:
     std::vector<std::string>& calls_;
