@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/controls/ControlCommandMaker.h"
+#include "app/dialogs/commands/CZorvatDisclaimerOKBtnCommand.h"
 #include "app/dialogs/commands/HomeNavigateCommands.h"
 #include "app/shell/UpperClasses.h"
 
@@ -18,6 +19,7 @@ const std::pair<upper::CommandSlot*, CGUICommand* (*)()> kStartCommands[] = {
     {&upper::zorvatPressHomeButtonCommand, &MakeStartCommand<CZorvatPressHomeButtonCommand>},
     {&upper::zorvatNavigateBtnCommand, &MakeStartCommand<CZorvatNavigateBtnCommand>},
     {&ControlCommandMaker::zorvatNavigateHomeCmd, &MakeStartCommand<CZorvatNavigateHomeCmd>},
+    {&upper::zorvatDisclaimerOKBtnCommand, &MakeStartCommand<CZorvatDisclaimerOKBtnCommand>},
 };
 
 }  // namespace
