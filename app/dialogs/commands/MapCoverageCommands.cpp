@@ -143,6 +143,16 @@ void CNavMapCoverageNoticeCmd::Do() {
         return;
     }
     listener_->Unregister();
+    try {
+        Offer();
+    } catch (...) {
+        mc::LogError("CNavMapCoverageNoticeCmd::Do: Caught an exception.\n");
+    }
+    // Nothing refers to the watch any more.
+    FreeWatch();
+}
+
+void CNavMapCoverageNoticeCmd::Offer() {
     const int32_t type = CDialogStateStack::GetInstance() ? CDialogStateStack::GetInstance()->GetCurrentType() : 0;
     const int32_t root = CMyGUI::GetDialogObjectHandle(type);
     CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
@@ -154,5 +164,4 @@ void CNavMapCoverageNoticeCmd::Do() {
                                               upper::navHandleSettingsPopupCmdFor.Create(0, 0, 0));
         mc::Queue(new CMessageBoxRequester(kMessageText, kLeftText, nullptr, kRightText, settings, true));
     }
-    FreeWatch();
 }

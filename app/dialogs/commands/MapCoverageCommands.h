@@ -86,5 +86,8 @@ public:
     void Do() override;
 
 private:
+    // The box, unless the demo runs or shows its button.
+    void Offer();
+
     CNavMapCoverageListener* listener_;
 };
