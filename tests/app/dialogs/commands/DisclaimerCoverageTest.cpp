@@ -2,6 +2,7 @@
 // stored date, the offer of the last navigation, and the watch fed from a second thread.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -134,13 +135,18 @@ protected:
         }
         return show;
     }
-    std::vector<CNavMapCoverageNoticeCmd*> Notices() const {
+    // The notices queued since the last call.
+    std::vector<CNavMapCoverageNoticeCmd*> Notices() {
         std::vector<CNavMapCoverageNoticeCmd*> found;
         for (CGUICommand* command : Handler().GetCommands(CGUICommandHandler::Queue::Waiting)) {
-            if (auto* notice = dynamic_cast<CNavMapCoverageNoticeCmd*>(command)) found.push_back(notice);
+            auto* notice = dynamic_cast<CNavMapCoverageNoticeCmd*>(command);
+            if (notice == nullptr || std::find(seen_.begin(), seen_.end(), command) != seen_.end()) continue;
+            found.push_back(notice);
+            seen_.push_back(command);
         }
         return found;
     }
+    std::vector<CGUICommand*> seen_;
     void Confirm() { RunNow(new CZorvatDisclaimerOKBtnCommand()); }
 
     std::shared_ptr<ThreadFeed> feed;
@@ -242,6 +248,59 @@ TEST_F(DisclaimerCoverageTest, TheWatchOffersTheSettingsPopupOnceForTheFirstFixO
               "popup 119 over " + std::to_string(CMyGUI::GetDialogObjectHandle(90)) + " fade 0, then settings handler 0 0 0");
     EXPECT_FALSE(thrown);
     EXPECT_TRUE(errors.Errors().empty());
+}
+
+}  // namespace
+}  // namespace disclaimercoveragetest
+
+namespace disclaimercoveragetest {
+namespace {
+
+TEST_F(DisclaimerCoverageTest, TheDemoSuppressesTheBoxForGoodAndAMapChangeKeepsWatching) {
+    ASSERT_TRUE(CDialogStateStack::GetInstance()->SetCurrentType(90));
+    enum class Why { DemoRunning, DemoButton, MapChange };
+    for (Why why : {Why::DemoRunning, Why::DemoButton, Why::MapChange}) {
+        SCOPED_TRACE(static_cast<int>(why));
+        CNavMapCoverageCheckCmd::RemoveInstalledWatch();
+        CNavAppController::GetInstance()->SetDemoRunning(why == Why::DemoRunning);
+        CGUIObject* button = nullptr;
+        if (why == Why::DemoButton) {
+            button = new CNavScrollableList(0, 0, Px(20), Px(20), 0, dialog, CNavMapCoverageNoticeCmd::kDemoButton,
+                                            false, 0, false, false, false);
+            button->SetInvisible(false);
+        }
+        RunNow(new CNavMapCoverageCheckCmd(nullptr));
+        feed->RaiseOnThread(30.0f, 70.0f);
+        // The map change starts before the GUI thread looks.
+        feed->mapChanging = why == Why::MapChange;
+        auto notices = Notices();
+        ASSERT_EQ(notices.size(), 1u);
+        RunNow(notices[0]);
+        EXPECT_TRUE(WaitingOf<CMessageBoxRequester>().empty());
+        if (why == Why::MapChange) {
+            // Still watching: once the change is over the next fix outside is offered.
+            EXPECT_EQ(feed->source.Count(), 1u);
+            feed->RaiseOnThread(30.0f, 70.0f);
+            EXPECT_TRUE(Notices().empty());
+            feed->mapChanging = false;
+            feed->RaiseOnThread(30.0f, 70.0f);
+            notices = Notices();
+            ASSERT_EQ(notices.size(), 1u);
+            RunNow(notices[0]);
+            EXPECT_EQ(WaitingOf<CMessageBoxRequester>().size(), 1u);
+        }
+        EXPECT_EQ(feed->source.Count(), 0u);
+        EXPECT_EQ(CNavMapCoverageCheckCmd::GetInstalledWatch(), nullptr);
+        // Later fixes find no watch.
+        feed->RaiseOnThread(31.0f, 70.0f);
+        EXPECT_TRUE(Notices().empty());
+        for (CGUICommand* box : WaitingOf<CMessageBoxRequester>()) RemoveFromCommandHandler(box);
+        if (button != nullptr) {
+            button->GetParent()->RemoveObject(button);
+            delete button;
+        }
+    }
+    CNavAppController::GetInstance()->SetDemoRunning(false);
 }
 
 }  // namespace
