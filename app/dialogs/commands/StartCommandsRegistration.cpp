@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "app/controls/ControlCommandMaker.h"
+#include "app/dialogs/UpperClasses.h"
 #include "app/dialogs/commands/CZorvatDisclaimerOKBtnCommand.h"
+#include "app/dialogs/commands/CZorvatHandleConfirmationOptionsCmd.h"
 #include "app/dialogs/commands/HomeNavigateCommands.h"
 #include "app/shell/UpperClasses.h"
 
@@ -20,14 +22,19 @@ const std::pair<upper::CommandSlot*, CGUICommand* (*)()> kStartCommands[] = {
     {&upper::zorvatNavigateBtnCommand, &MakeStartCommand<CZorvatNavigateBtnCommand>},
     {&ControlCommandMaker::zorvatNavigateHomeCmd, &MakeStartCommand<CZorvatNavigateHomeCmd>},
     {&upper::zorvatDisclaimerOKBtnCommand, &MakeStartCommand<CZorvatDisclaimerOKBtnCommand>},
+    {&upper::zorvatHandleConfirmationOptionsCmd, &MakeStartCommand<CZorvatHandleConfirmationOptionsCmd>},
 };
 
 }  // namespace
 
 void RegisterStartCommands() {
     for (const auto& [slot, creator] : kStartCommands) slot->Fill(creator);
+    upper::zorvatHandleConfirmationOptionsCmdFor.Fill([](int32_t option, int32_t rollMenuId, int32_t objectId) -> CGUICommand* {
+        return new CZorvatHandleConfirmationOptionsCmd(option, rollMenuId, objectId);
+    });
 }
 
 void UnregisterStartCommands() {
     for (const auto& [slot, creator] : kStartCommands) slot->Clear();
+    upper::zorvatHandleConfirmationOptionsCmdFor.Clear();
 }
