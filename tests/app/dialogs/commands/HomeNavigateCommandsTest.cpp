@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/controls/ControlCommandMaker.h"
+#include "app/dialogs/commands/DemoFiles.h"
 #include "app/dialogs/commands/HomeNavigateCommands.h"
 #include "app/dialogs/navigation/CNavOpenAnimatePopupCommand.h"
 #include "app/shell/CommandRemoval.h"
@@ -202,6 +203,44 @@ TEST_F(HomeNavigateTest, TheSlotsMakeTheButtonsAndRefuseNewerStreamVersions) {
         EXPECT_ANY_THROW(Stream({row.factoryId, [](testsupport::GuiStreamWriter& out) { out.Int(2, "Version"); }}));
         EXPECT_EQ(std::count(errors.Errors().begin(), errors.Errors().end(), row.error), 1);
     }
+}
+
+}  // namespace
+}  // namespace homenavigatetest
+
+namespace homenavigatetest {
+namespace {
+
+constexpr const char* kDemoSettings =
+    "<DemoMode><Map name=\"EuroTavo\"><GPSLogFile>demo1.log</GPSLogFile><Destination>T:9=Goal</Destination></Map>"
+    "<Map name=\"AsiaTavo\"><GPSLogFile>asia.log</GPSLogFile><Destination>T:9=Asia</Destination></Map></DemoMode>\n";
+
+TEST_F(HomeNavigateTest, DemoFilesAreFoundByTheMapsKeyInTheUserSettingsDemoFolder) {
+    UseSettings({.application = kDemoSettings});
+    const std::wstring demo = SettingsStore::GetInstance()->GetUserSettingsPath() + L"/Demo/";
+    device.WriteFile(demo + L"demo1.log", std::vector<uint8_t>{'$'});
+    DemoFiles files;
+    ASSERT_TRUE(FindDemoFiles(L"\\SDMMC\\Maps\\EuroTavoWest.fsr", files));
+    EXPECT_EQ(files.gpsLog, demo + L"demo1.log");
+    EXPECT_EQ(files.destination, L"T:9=Goal");
+    std::wstring key;
+    EXPECT_TRUE(DemoMapKey(L"/SDMMC/Maps/EuroTavoWest.fsr", key));
+    EXPECT_EQ(key, L"EuroTavo");
+    // A log missing from the folder: the destination is not read.
+    DemoFiles asia;
+    EXPECT_FALSE(FindDemoFiles(L"\\SDMMC\\Maps\\AsiaTavo.fsr", asia));
+    EXPECT_EQ(asia.gpsLog, demo + L"asia.log");
+    EXPECT_TRUE(asia.destination.empty());
+    // No separator, no "Tavo", names that would change the node read.
+    for (const wchar_t* bad : {L"EuroTavoWest.fsr", L"", L"\\SDMMC\\Maps\\Other.fsr", L"\\Maps\\Euro'Tavo.fsr", L"\\Maps\\Euro[1]Tavo.fsr",
+                               L"\\Maps\\Euro@Tavo.fsr"}) {
+        SCOPED_TRACE(std::wstring(bad).size());
+        DemoFiles none;
+        EXPECT_FALSE(FindDemoFiles(bad, none));
+        EXPECT_TRUE(none.gpsLog.empty());
+    }
+    // A key that does not fit the settings key's buffer.
+    EXPECT_FALSE(DemoMapKey(L"\\Maps\\" + std::wstring(300, L'x') + L"Tavo.fsr", key));
 }
 
 }  // namespace
