@@ -305,3 +305,35 @@ TEST_F(DisclaimerCoverageTest, TheDemoSuppressesTheBoxForGoodAndAMapChangeKeepsW
 
 }  // namespace
 }  // namespace disclaimercoveragetest
+
+namespace disclaimercoveragetest {
+namespace {
+
+TEST_F(DisclaimerCoverageTest, ACurrentFixAwayFromZeroOffersTheLastNavigationWithoutAStoredPosition) {
+    struct Case {
+        float longitude;
+        float latitude;
+        int kind;
+        bool offer;
+    };
+    const Case cases[] = {{30.0f, 70.0f, 2, true}, {0.0f, 0.0f, 2, false}, {0.0f, 49.0f, 2, true},
+                          {30.0f, 70.0f, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.longitude << "," << c.latitude << " kind " << c.kind);
+        CNavAppController::ResetForTesting();
+        ASSERT_TRUE(CNavAppController::GetInstance());
+        auto fix = MakeFix(c.longitude, c.latitude, 0, c.kind);
+        fix->data.quality = 1.0f;
+        CNavAppController::GetInstance()->OnPositionUpdate(AsPosition(fix));
+        UseSettings({.userData = "<LastNavDestinationPoint>T:9=Home</LastNavDestinationPoint>\n"});
+        Confirm();
+        Strings expected{"close 1128, then check"};
+        if (c.offer) expected.push_back("options 8 0 504");
+        EXPECT_EQ(Names(), expected);
+        ITargetPtr last;
+        EXPECT_EQ(CNavAppController::GetInstance()->GetLastTarget(last) && last, c.offer);
+    }
+}
+
+}  // namespace
+}  // namespace disclaimercoveragetest
