@@ -11,6 +11,7 @@
 #include "app/dialogs/commands/KeyCommandsRegistration.h"
 #include "app/dialogs/commands/SettingsCommandsRegistration.h"
 #include "app/dialogs/commands/SearchCommandsRegistration.h"
+#include "app/dialogs/commands/StartCommandsRegistration.h"
 #include "app/dialogs/fillers/CCalculateRouteModeFillerCmd.h"
 #include "app/dialogs/fillers/CComplexListFillerCmd.h"
 #include "app/dialogs/fillers/CFromStreetFooterFillerCmd.h"
@@ -198,6 +199,8 @@ void RegisterDialogs() {
     RegisterStatusFillers();
     // The standard popups' handlers.
     RegisterPopupHandlers();
+    // Demo idle time, the Home and Navigate buttons and the map's home symbol.
+    RegisterStartCommands();
 }
 
 void UnregisterDialogs() {
@@ -232,4 +235,5 @@ void UnregisterDialogs() {
     UnregisterEditionObjects();
     UnregisterStatusFillers();
     UnregisterPopupHandlers();
+    UnregisterStartCommands();
 }

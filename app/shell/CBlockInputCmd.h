@@ -7,6 +7,7 @@ class CBlockInputCmd : public CGUICommand {
 public:
     explicit CBlockInputCmd(CGUICommand* followUp = nullptr) : followUp_(followUp) {}
     void Do() override;
+    CGUICommand* GetFollowUp() const { return followUp_; }
 
 private:
     CGUICommand* followUp_;

@@ -21,9 +21,10 @@ public:
     // Version, new button, roll menu, old button, fade rectangle, follow-up command.
     void ReadFromStream() override;
     void Do() override;
+    int32_t GetRollMenuId() const { return rollMenuId_; }
+    CGUICommand* GetFollowUp() const { return followUp_; }
 
 protected:
-    int32_t GetRollMenuId() const { return rollMenuId_; }
 
 private:
     void Step();

@@ -24,6 +24,8 @@ public:
     // Version, popup, fade rectangle, focus object, follow-up command.
     void ReadFromStream() override;
     void Do() override;
+    int32_t GetPopupId() const { return popupId_; }
+    CGUICommand* GetFollowUp() const { return followUp_; }
 
 protected:
     // The stored popup, else the one with the popup ID; none when missing.

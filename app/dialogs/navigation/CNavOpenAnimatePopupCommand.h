@@ -25,11 +25,11 @@ public:
     void Do() override;
     // Modal: the popup goes on the modal-dialog stack instead of disabling its parent.
     void SetModalDialog(bool modal) { modal_ = modal; }
+    int32_t GetPopupId() const { return popupId_; }
 
 protected:
     // The stored popup, else the one with the popup ID; none when missing.
     CNavAnimatedPopup* FindPopup() const;
-    int32_t GetPopupId() const { return popupId_; }
 
 private:
     void Step(CNavAnimatedPopup& popup);

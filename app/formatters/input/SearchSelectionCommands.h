@@ -29,6 +29,7 @@ class CSelectSearchModeCmd final : public CGUICommand {
 public:
     explicit CSelectSearchModeCmd(int32_t mode) : CGUICommand(0), mode_(mode) {}
     void Do() override;
+    int32_t GetMode() const { return mode_; }
 
 private:
     int32_t mode_;

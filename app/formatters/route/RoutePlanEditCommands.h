@@ -15,6 +15,8 @@ public:
 
     CDeleteRoutePlanCmd(int32_t mode, CGUICommand* followUp) : CGUICommand(0), mode_(mode), followUp_(followUp) {}
     void Do() override;
+    int32_t GetMode() const { return mode_; }
+    CGUICommand* GetFollowUp() const { return followUp_; }
 
 private:
     void Run();

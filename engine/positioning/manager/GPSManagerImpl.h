@@ -52,6 +52,7 @@ public:
     uint32_t ReplayAndWait(const std::wstring& file, uint32_t timeoutMs) override;
     bool SetRouteCalculationMode(bool on) override;
     void SetMapChanging(bool changing) override { mapChanging_.store(changing); }
+    bool IsMapChanging() const override { return mapChanging_.load(); }
     bool IsRestartPending() const override { return restartPending_.load(); }
 
     // The onboard server's position delegate.

@@ -81,6 +81,7 @@ public:
     virtual bool SetRouteCalculationMode(bool /*on*/) { return false; }
     // While set, positions are dropped: they were matched on the map that is closing.
     virtual void SetMapChanging(bool /*changing*/) {}
+    virtual bool IsMapChanging() const { return false; }
     // True while a restart of the position source is under way.
     virtual bool IsRestartPending() const { return false; }
 
