@@ -26,22 +26,22 @@ namespace mc = mapcommands;
 
 namespace {
 
-constexpr int32_t kSwitchFrom = 64;
-constexpr int32_t kPopupParent = 563;
+constexpr int32_t kOptionsSwitchFrom = 64;
+constexpr int32_t kOptionsPopupParent = 563;
 constexpr int32_t kRollMenuOldButton = 41;
 constexpr int32_t kRollMenuNewButton = 22;
 
 CGUICommand* SwitchTo(int32_t type, int32_t dialog) {
-    return new ZorvatSwitchDialogCommand(kSwitchFrom, type, dialog, nullptr, true);
+    return new ZorvatSwitchDialogCommand(kOptionsSwitchFrom, type, dialog, nullptr, true);
 }
 CGUICommand* Popup(int32_t popupId, bool flag, CGUICommand* followUp) {
-    return new CNavLoadPopupCmd(popupId, kPopupParent, 0, flag, followUp);
+    return new CNavLoadPopupCmd(popupId, kOptionsPopupParent, 0, flag, followUp);
 }
 CGUICommand* SaveTargetHandler(bool storeSelected, bool replaceEntry) {
     return new CNavHandleSaveTargetPopupCmd(0, 64, 0, true, storeSelected, false, replaceEntry);
 }
 
-int32_t TargetActionMode() {
+int32_t OptionsTargetActionMode() {
     CountedPtr<CDialogStateStack> stack = CDialogStateStack::GetInstance();
     return stack ? stack->GetTargetActionMode() : 0;
 }
@@ -68,7 +68,7 @@ void CZorvatHandleConfirmationOptionsCmd::Do() {
     CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance();
     const bool busy = manager && (manager->IsRouteCalculationRunning() || manager->HasRouteEnded());
     if (routeActive) {
-        const int32_t mode = TargetActionMode();
+        const int32_t mode = OptionsTargetActionMode();
         if (mode == 1 || mode == 2) {
             AskStopNavigation(false);
             return;
@@ -98,7 +98,7 @@ CGUICommand* CZorvatHandleConfirmationOptionsCmd::QueueAction(bool routeActive) 
             return SwitchTo(90, 0);
         case 2: return Popup(77, false, nullptr);
         case 3: {
-            const int32_t mode = TargetActionMode();
+            const int32_t mode = OptionsTargetActionMode();
             if (mode == 1 || mode == 2) {
                 if (objectId_ == (mode == 1 ? 1127 : 1066)) {
                     mc::Queue(new CSetHomeFromLastTargetCmd(nullptr));
