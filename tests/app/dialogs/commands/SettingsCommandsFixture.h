@@ -72,6 +72,10 @@ protected:
 
     void SetUp() override {
         NavigationSwitchTest::SetUp();
+        // Process-wide flags other suites' tests may have left set.
+        SettingsStore::SetVolumeZeroFlag(false);
+        SettingsStore::SetLanguageAppliedFlag(false);
+        SettingsStore::ClearSettingsChanged();
         app.Start();
         bluetooth = FakeBluetoothAccess::Install();
         OverrideDeviceSettingsAccessForTesting(&access);
