@@ -28,6 +28,9 @@ foreach(family a b)
   endif()
   file(WRITE "${WORK}/build/out/${family}/${family}.png" "marked")
 endforeach()
+# A change within the file system's clock tick of the first build's stamps would look
+# older than them: wait past it.
+execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 1)
 file(APPEND "${project}/a.txt" "# changed\n")
 run("${CMAKE_COMMAND}" --build "${WORK}/build")
 file(READ "${WORK}/build/out/a/a.png" a)
