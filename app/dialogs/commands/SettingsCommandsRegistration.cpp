@@ -54,6 +54,8 @@ void RegisterSettingsCommands() {
     upper::setMenuAnimationPropertyCmd.Fill(
         [](bool on) -> CGUICommand* { return new CSetMenuAnimationPropertyCmd(on); });
     upper::zorvatHandleTMCStatusCmd.Fill([]() -> CGUICommand* { return new CZorvatHandleTMCStatusCmd(); });
+    // The traffic status dialog's switch queues it to prepare the popup.
+    upper::zorvatHandleTMCStatusCmdFor.Fill([](int32_t mode) -> CGUICommand* { return new CZorvatHandleTMCStatusCmd(mode); });
     for (const auto& [slot, creator] : settingsregistration::kSelectionSwitches) slot->Fill(creator);
     upper::commitSettingsPageCmd.Fill([](int32_t mode, CountedPtr<CSettingsPage> page) -> CGUICommand* {
         return new CCommitSettingsPageCmd(mode, std::move(page));
@@ -68,6 +70,7 @@ void UnregisterSettingsCommands() {
     upper::navHandleSettingsControlCommandsFor.Clear();
     upper::setMenuAnimationPropertyCmd.Clear();
     upper::zorvatHandleTMCStatusCmd.Clear();
+    upper::zorvatHandleTMCStatusCmdFor.Clear();
     for (const auto& [slot, creator] : settingsregistration::kSelectionSwitches) slot->Clear();
     upper::commitSettingsPageCmd.Clear();
 }

@@ -39,16 +39,22 @@ void CNavBaseSwitchDialogCommand::ReadFromStream() {
     parentObjectId_ = ReadControlInt();
 }
 
+void CNavBaseSwitchDialogCommand::DeleteLeftDialog(CGUIObject* dialog) {
+    delete dialog;
+    // The fillers of the deleted dialog must not run on its freed objects.
+    if (CountedPtr<CFillerUpdateRegistry> registry = CFillerUpdateRegistry::GetInstance()) {
+        static_cast<void>(registry->Sweep());
+    }
+}
+
 void CNavBaseSwitchDialogCommand::Do() {
     const CGUIString fileName = CMyGUI::GetDialogFilename(newDialogId_);
     if (oldDialogId_ != kNoDialog) {
         CGUIObject* oldDialog = FindInTree(CMyGUI::GetDialogObjectHandle(oldDialogId_));
         if (!oldDialog) animationsteps::Fail("CNavBaseSwitchDialogCommand::Do: The old dialog pointer is NULL.\n");
-        delete oldDialog;
-    }
-    // The fillers of the deleted dialog must not run on its freed objects.
-    if (CountedPtr<CFillerUpdateRegistry> registry = CFillerUpdateRegistry::GetInstance()) {
-        static_cast<void>(registry->Sweep());
+        DeleteLeftDialog(oldDialog);
+    } else {
+        DeleteLeftDialog(nullptr);
     }
 
     CGUIObject* newDialog = FindInTree(CMyGUI::GetDialogObjectHandle(newDialogId_));

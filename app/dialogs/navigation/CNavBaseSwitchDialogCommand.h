@@ -7,6 +7,8 @@
 
 #include "gui/framework/CGUICommand.h"
 
+class CGUIObject;
+
 class CNavBaseSwitchDialogCommand : public CGUICommand {
 public:
     // Nothing to remove, no dialog, no parent: the stream sets them.
@@ -22,6 +24,11 @@ public:
     int32_t GetOldDialogId() const { return oldDialogId_; }
     int32_t GetNewDialogId() const { return newDialogId_; }
     int32_t GetParentObjectId() const { return parentObjectId_; }
+
+protected:
+    // Deletes a dialog being left (null: nothing) and sweeps its fillers from the registry,
+    // so that none runs on its freed objects.
+    static void DeleteLeftDialog(CGUIObject* dialog);
 
 private:
     int32_t oldDialogId_ = -1;

@@ -171,7 +171,7 @@ void CZorvatSwitchToRoutePlanningDialogCommand::SetBackTarget() const {
 
 bool CZorvatSwitchToRoutePlanningDialogCommand::RunShown(CGUICompositeObject& root) {
     const int32_t old = GetOldDialogId();
-    if (old != -1 && old != kDialogId) delete rps::FindInRoot(CMyGUI::GetDialogObjectHandle(old));
+    if (old != -1 && old != kDialogId) DeleteLeftDialog(rps::FindInRoot(CMyGUI::GetDialogObjectHandle(old)));
     if (old == kDialogId && triggerObjectId_ != kRefresh && triggerObjectId_ != kDeletePlan) {
         if (!RunMenuAction(root)) return false;
     }

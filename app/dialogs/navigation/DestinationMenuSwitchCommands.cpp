@@ -12,6 +12,7 @@
 #include "app/formatters/search/StoredTargetLists.h"
 #include "app/formatters/status/CAddressInputStyleFormatter.h"
 #include "app/shell/CGeneralHelper.h"
+#include "app/shell/CommandRemoval.h"
 #include "app/shell/QueueCommand.h"
 #include "app/shell/states/CDialogStateStack.h"
 #include "engine/routing/position/IGPSPosition.h"
@@ -62,7 +63,8 @@ void SetButtonCommand(CGUIObject* object, CGUICommand* command) {
         button->SetCommand(command);
         return;
     }
-    delete command;
+    // The handler listed the command when it was made: it goes through the handler.
+    if (command != nullptr) RemoveFromCommandHandler(command);
 }
 
 void SetTargetActionMode(int32_t mode) {
