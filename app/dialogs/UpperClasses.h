@@ -28,26 +28,16 @@ namespace upper {
 extern FillerSlot complexListFillerCmd;
 // CFastAccessPopupFormatter (): the rows of the POI search lists.
 extern FormatterSlot fastAccessPopupFormatter;
-// The switch-to commands of the two switch tables that later dialog work builds, each made
-// with (old dialog ID, trigger object ID) and parent object 1; the class takes the trigger
-// where it uses one. The tables' rows call these until the classes land.
+// The switch-to commands of the device switch table that the settings and route-list
+// commands build, each made with (old dialog ID, trigger object ID) and parent object 1; the
+// class takes the trigger where it uses one.
 using SwitchToSlot = CreatorSlot<CGUICommand*(int32_t oldDialogId, int32_t triggerObjectId)>;
-extern SwitchToSlot zorvatSwitchToRoutePlanningDialogCommand,
-    zorvatSwitchToTMCDialogCommand,
-    zorvatSwitchToLanguageSelectionDialogCommand,
+extern SwitchToSlot zorvatSwitchToLanguageSelectionDialogCommand,
     zorvatSwitchToDistanceunitSelectionDialogCommand,
     zorvatSwitchToTimenotationSelectionDialogCommand,
     zorvatSwitchToDimmerSelectionDialogCommand,
-    zorvatSwitchToTargetInputWizardCommand,
-    zorvatSwitchToNameSearchDialogCommand,
     zorvatSwitchToDeleteRoutesDialogCommand,
-    zorvatSwitchToLoadRouteCommand,
-    zorvatSwitchToRecentTargetsSelectionDialogCommand,
-    zorvatSwitchToDestinationMenuCommand,
-    zorvatSwitchToMoreDestinationsCommand,
-    zorvatSwitchToRouteStopMenuCommand,
-    zorvatSwitchToMoreRouteStopsCommand,
-    zorvatSwitchToTMCStatusDialogCommand;
+    zorvatSwitchToLoadRouteCommand;
 
 // CZorvatHandleTMCStatusCmd (value), made in code: the traffic status dialog's handler; the
 // factories' default one is the shell's zorvatHandleTMCStatusCmd.

@@ -1,8 +1,9 @@
 #include "app/dialogs/commands/CZorvatChangeButtonStateCmd.h"
 
-#include "app/controls/buttons/CNavGenericButtonToggle.h"
+#include <vector>
+
 #include "app/controls/lists/CNavScrollableList.h"
-#include "app/controls/lists/CNavSelectionControl.h"
+#include "app/dialogs/commands/CheckedListRows.h"
 #include "app/dialogs/commands/MapCommandSteps.h"
 #include "foundation/errors/CGUIException.h"
 
@@ -15,13 +16,6 @@ constexpr int32_t kCheckedListSelectAllButton = 1114;
 constexpr int32_t kCheckedListSelectNoneButton = 1115;
 constexpr int32_t kRouteList = 983;
 constexpr int32_t kRouteDialogButton = 984;
-
-// The list fillers' rows are selection controls; dialog files may hold toggle rows.
-bool IsCheckedRow(CGUIObject* row) {
-    if (auto* toggle = dynamic_cast<CNavGenericButtonToggle*>(row)) return toggle->IsSelected();
-    if (auto* selection = dynamic_cast<CNavSelectionControl*>(row)) return selection->IsSelected();
-    return false;
-}
 
 }  // namespace
 
@@ -42,21 +36,12 @@ void CZorvatChangeButtonStateCmd::Update() {
     if (selectAll == nullptr || selectNone == nullptr || action == nullptr) {
         mc::Fail("CZorvatChangeButtonStateCmd::Do: One pointer off the buttons is NULL.\n");
     }
-    const int32_t rows = list->GetNumberOfEntries();
-    int32_t checked = 0;
-    for (int32_t i = 0; i < rows; ++i) {
-        if (IsCheckedRow(list->GetEntry(i))) ++checked;
-    }
+    const std::vector<CheckedListRow> rows = ReadCheckedListRows(*list);
+    const int32_t checked = CountChecked(rows);
     // An empty list counts both as fully checked and as having nothing checked.
-    if (checked > 0) {
-        action->SetGrayedOut(false);
-        selectNone->SetGrayedOut(false);
-    }
-    selectAll->SetGrayedOut(checked >= rows);
-    if (checked == 0) {
-        action->SetGrayedOut(true);
-        selectNone->SetGrayedOut(true);
-    }
+    action->SetGrayedOut(checked == 0);
+    selectNone->SetGrayedOut(checked == 0);
+    selectAll->SetGrayedOut(checked >= static_cast<int32_t>(rows.size()));
     if (listId_ == kRouteList) {
         if (CGUIObject* routeButton = mc::Find(kRouteDialogButton)) {
             routeButton->SetGrayedOut(false);

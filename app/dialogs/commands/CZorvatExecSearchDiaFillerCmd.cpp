@@ -6,6 +6,7 @@
 #include "app/dialogs/commands/MapCommandSteps.h"
 #include "app/dialogs/commands/WizardSteps.h"
 #include "app/dialogs/fillers/CSearchDialogFillerCmd.h"
+#include "app/dialogs/fillers/DeviceSearchSteps.h"
 #include "app/formatters/input/CTargetInputDialogFormatter.h"
 #include "app/formatters/input/SearchDialogData.h"
 #include "foundation/errors/CGUIException.h"
@@ -75,7 +76,7 @@ void CZorvatExecSearchDiaFillerCmd::Run() {
     if (dialogObjectId_ == kExecSwitchingDialog && !refillOnly_) {
         ws::QueueDeviceSwitch(kExecFromDialog, kExecToDialog, kExecSwitchTrigger);
     }
-    CZorvatSearchDialogBase* dialog = ws::FindDialog(dialogObjectId_);
+    CZorvatSearchDialogBase* dialog = devicesearch::FindDialog(dialogObjectId_);
     if (dialog == nullptr) return;
     CBaseFillerCmd* filler = dialog->GetFillerCommand();
     if (filler == nullptr) return;

@@ -9,6 +9,7 @@
 #include "app/dialogs/commands/MapCommandSteps.h"
 #include "app/dialogs/commands/WizardSteps.h"
 #include "app/dialogs/navigation/CNavSwitchDialogCommand.h"
+#include "app/formatters/input/InputMessages.h"
 #include "app/formatters/input/PoiListCommands.h"
 #include "app/formatters/input/SearchDialogData.h"
 #include "app/formatters/search/CPoiByNameSearchRequest.h"
@@ -19,7 +20,6 @@
 #include "app/search/ISearchRequest.h"
 #include "app/shell/CBaseFillerCmd.h"
 #include "app/shell/CFormatter.h"
-#include "app/shell/CommandRemoval.h"
 #include "app/shell/LocalisedText.h"
 #include "app/shell/UpperClasses.h"
 #include "gui/framework/CGUIButton.h"
@@ -127,14 +127,7 @@ void CZorvatListSelectionCmd::OpenCategoryList(CZorvatSearchDialogBase& wizard) 
             SearchRequestPtr(new CPoiByNameSearchRequest(CGUIString(), kBackCategoryMode, kBackCategoryBatch));
         box.flag = true;
     }
-    CGUICommand* requester = upper::listBoxRequester.Create(box);
-    if (requester == nullptr) {
-        // The requester would have owned them.
-        delete box.formatter;
-        RemoveFromCommandHandler(box.callback);
-    } else {
-        mc::Queue(requester);
-    }
+    QueueListBox(box);
     wizard.SetSearchState(hasResults ? 3 : 2);
 }
 

@@ -71,11 +71,15 @@ constexpr TableRow kTable[] = {
     {1140, kAutoRunKey, "1", kUser},
 };
 
-constexpr int32_t kLanguageCodes[] = {811, 813, 815, 817, 819, 821, 822, 823, 825, 827,
-                                      829, 831, 833, 834, 835, 836, 837, 838, 839, 840};
 constexpr int32_t kBrightnessCodes[] = {870, 872, 874};
 // Codes after which the settings pages, the time format and the favourite POIs are read anew.
 constexpr int32_t kReloadCodes[] = {1139, 1140, 1021};
+
+// The codes that store a language.
+bool IsLanguageCode(int32_t code) {
+    return std::any_of(std::begin(kTable), std::end(kTable),
+                       [code](const TableRow& row) { return row.code == code && row.key == kLanguageKey; });
+}
 
 template <size_t N>
 bool IsOneOf(int32_t code, const int32_t (&codes)[N]) {
@@ -87,18 +91,19 @@ bool IsOneOf(int32_t code, const int32_t (&codes)[N]) {
 CZorvatStoreSettingCmd::CZorvatStoreSettingCmd() : CZorvatStoreSettingCmd(0, CGUIString(""), nullptr) {}
 
 CZorvatStoreSettingCmd::CZorvatStoreSettingCmd(int32_t settingCode, const CGUIString& text, CGUICommand* followUp)
-    : CGUICommand(0), settingCode_(settingCode), text_(text), followUp_(followUp) {
-    BuildTable();
-}
+    : CGUICommand(0), settingCode_(settingCode), text_(text), followUp_(followUp) {}
 
 CZorvatStoreSettingCmd::~CZorvatStoreSettingCmd() {
     if (ownsFollowUp_) RemoveFromCommandHandler(followUp_);
 }
 
-void CZorvatStoreSettingCmd::BuildTable() {
-    for (const storesettingcmd::TableRow& row : storesettingcmd::kTable) {
-        table_[row.code] = SettingTableEntry{CGUIString(row.key), CGUIString(row.value), row.document};
+std::map<int32_t, SettingTableEntry>& CZorvatStoreSettingCmd::Table() const {
+    if (table_.empty()) {
+        for (const storesettingcmd::TableRow& row : storesettingcmd::kTable) {
+            table_[row.code] = SettingTableEntry{CGUIString(row.key), CGUIString(row.value), row.document};
+        }
     }
+    return table_;
 }
 
 void CZorvatStoreSettingCmd::ReadFromStream() {
@@ -125,7 +130,7 @@ void CZorvatStoreSettingCmd::Do() {
         }
     }
     if (store) StoreValue();
-    if (storesettingcmd::IsOneOf(settingCode_, storesettingcmd::kLanguageCodes))
+    if (storesettingcmd::IsLanguageCode(settingCode_))
         SettingsStore::SetLanguageAppliedFlag(true);
     if (storesettingcmd::IsOneOf(settingCode_, storesettingcmd::kBrightnessCodes)) {
         if (const CountedPtr<SettingsStore> settings = SettingsStore::GetInstance()) settings->ApplyBrightness();
@@ -136,8 +141,9 @@ void CZorvatStoreSettingCmd::Do() {
 void CZorvatStoreSettingCmd::StoreValue() {
     if (settingCode_ == 0) return;
     const CountedPtr<SettingsStore> store = SettingsStore::GetInstance();
-    const auto entry = table_.find(settingCode_);
-    if (entry != table_.end() && store) {
+    std::map<int32_t, SettingTableEntry>& table = Table();
+    const auto entry = table.find(settingCode_);
+    if (entry != table.end() && store) {
         if (!text_.IsEmpty()) entry->second.value = text_;
         static_cast<void>(store->SetString(entry->second.document, GUIStringToWString(entry->second.key),
                                            GUIStringToWString(entry->second.value)));

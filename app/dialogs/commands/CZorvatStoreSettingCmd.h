@@ -35,14 +35,15 @@ public:
     int32_t GetSettingCode() const { return settingCode_; }
     const CGUIString& GetText() const { return text_; }
     CGUICommand* GetFollowUp() const { return followUp_; }
-    const std::map<int32_t, SettingTableEntry>& GetSettingTable() const { return table_; }
+    const std::map<int32_t, SettingTableEntry>& GetSettingTable() const { return Table(); }
 
 private:
-    void BuildTable();
+    // Made at the first store: the factory makes one command per button of a dialog file.
+    std::map<int32_t, SettingTableEntry>& Table() const;
 
     int32_t settingCode_ = 0;
     CGUIString text_;
     CGUICommand* followUp_ = nullptr;
     bool ownsFollowUp_ = false;
-    std::map<int32_t, SettingTableEntry> table_;
+    mutable std::map<int32_t, SettingTableEntry> table_;
 };

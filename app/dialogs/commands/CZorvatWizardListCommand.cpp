@@ -6,6 +6,7 @@
 #include "app/controls/lists/CNavComplexList.h"
 #include "app/dialogs/commands/MapCommandSteps.h"
 #include "app/dialogs/commands/WizardSteps.h"
+#include "app/formatters/input/InputMessages.h"
 #include "app/formatters/input/PoiListCommands.h"
 #include "app/formatters/search/CPlaceEntrySearchRequest.h"
 #include "app/formatters/search/CPoiByNameSearchRequest.h"
@@ -19,7 +20,6 @@
 #include "app/search/ISearchRequest.h"
 #include "app/search/SearchManager.h"
 #include "app/shell/CFormatter.h"
-#include "app/shell/CommandRemoval.h"
 #include "app/shell/UpperClasses.h"
 #include "app/shell/states/CDialogStateStack.h"
 #include "search/results/GeoResultProxy.h"
@@ -149,12 +149,5 @@ void CZorvatWizardListCommand::Do() {
     box.request = parts.request;
     box.secondValue = 0;
     box.flag = parts.listFlag;
-    CGUICommand* requester = upper::listBoxRequester.Create(box);
-    if (requester == nullptr) {
-        // The requester would have owned them.
-        delete box.formatter;
-        RemoveFromCommandHandler(box.callback);
-        return;
-    }
-    mapcommands::Queue(requester);
+    QueueListBox(box);
 }

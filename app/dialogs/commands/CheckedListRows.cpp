@@ -29,8 +29,8 @@ int32_t CountChecked(const std::vector<CheckedListRow>& rows) {
 
 std::vector<int32_t> DeletionOrder(const std::vector<CheckedListRow>& rows, bool checkedOnly) {
     std::vector<int32_t> ids;
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        if ((row->checked || !checkedOnly) && row->entryId > 0) ids.push_back(row->entryId);
+    for (const CheckedListRow& row : rows) {
+        if ((row.checked || !checkedOnly) && row.entryId > 0) ids.push_back(row.entryId);
     }
     std::sort(ids.begin(), ids.end(), std::greater<int32_t>());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());

@@ -15,6 +15,7 @@
 #include "app/shell/controller/INavCoreAccess.h"
 #include "app/shell/map/CMapControlManager.h"
 #include "app/shell/routing/CStopNavigationCmd.h"
+#include "app/shell/states/StateSupport.h"
 #include "foundation/settings/SettingsStore.h"
 
 namespace mc = mapcommands;
@@ -26,11 +27,6 @@ constexpr int32_t kHomeSwitchFrom = 8;
 constexpr int32_t kNavigateHomeSwitchFrom = 3;
 constexpr int32_t kSwitchType = 3;
 constexpr int32_t kStartDialog = 20;
-
-bool RouteActive() {
-    CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
-    return controller && controller->Core().IsGuidanceActive();
-}
 
 // The yes/no question before a navigation is given up; yes runs the chain.
 void AskStopNavigation(CGUICommand* chain) {
@@ -73,7 +69,7 @@ void CZorvatNavigateBtnCommand::Do() {
 }
 
 void CZorvatNavigateHomeCmd::Do() {
-    if (RouteActive()) {
+    if (dialogstates::HasRoute()) {
         AskStopNavigation(new CStopNavigationCmd(
             new CDeleteRoutePlanCmd(CDeleteRoutePlanCmd::kDeleteNow, new CZorvatNavigateHomeCmd())));
         return;

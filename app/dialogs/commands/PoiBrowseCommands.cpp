@@ -2,6 +2,7 @@
 
 #include "app/dialogs/commands/MapCommandSteps.h"
 #include "app/dialogs/commands/WizardSteps.h"
+#include "app/formatters/input/InputMessages.h"
 #include "app/formatters/input/SearchSelectionCommands.h"
 #include "app/formatters/search/CPoiByNameSearchRequest.h"
 #include "app/formatters/search/CPoiCategorySearchRequest.h"
@@ -51,14 +52,7 @@ void CZorvatPoiBrowseCmd::OpenList(int32_t level) {
             box.formatter = new CPoiResultFormatter();
             break;
     }
-    CGUICommand* requester = upper::listBoxRequester.Create(box);
-    if (requester == nullptr) {
-        // The requester would have owned them.
-        delete box.formatter;
-        RemoveFromCommandHandler(box.callback);
-        return;
-    }
-    mc::Queue(requester);
+    QueueListBox(box);
 }
 
 void CZorvatPoiBrowseCmd::Do() {

@@ -5,6 +5,7 @@
 #include "app/controls/fields/CNavSearchInputField.h"
 #include "app/controls/lists/CNavComplexList.h"
 #include "app/dialogs/commands/MapCommandSteps.h"
+#include "app/dialogs/fillers/DeviceSearchSteps.h"
 #include "app/dialogs/navigation/ZorvatSwitchDialogCommand.h"
 #include "app/formatters/search/SearchComponent.h"
 #include "app/formatters/search/SearchCreators.h"
@@ -28,8 +29,6 @@ CNavSearchInputField* HeaderField(const CNavComplexList& list, int32_t line) {
 
 }  // namespace
 
-CZorvatSearchDialogBase* FindDialog(int32_t id) { return dynamic_cast<CZorvatSearchDialogBase*>(mc::Find(id)); }
-
 CZorvatSearchDialogBase& CheckedDialog(int32_t id) {
     return mc::CheckedAs<CZorvatSearchDialogBase>(id, "The search dialog");
 }
@@ -48,24 +47,12 @@ void SetHeaderLine(CNavComplexList& list, int32_t line, const CGUIString& text) 
     if (CNavSearchInputField* field = HeaderField(list, line)) field->SetText(text);
 }
 
-namespace {
-
-void SetVisibleWithChildren(CGUIObject& object, bool visible) {
-    if (auto* composite = dynamic_cast<CGUICompositeObject*>(&object)) {
-        composite->SetInvisible(!visible, true);
-    } else {
-        object.SetInvisible(!visible);
-    }
-}
-
-}  // namespace
-
 void ShowWithChildren(CGUIObject& object) {
-    SetVisibleWithChildren(object, true);
+    devicesearch::SetHidden(object, false);
     mc::Raise(object);
 }
 
-void HideWithChildren(CGUIObject& object) { SetVisibleWithChildren(object, false); }
+void HideWithChildren(CGUIObject& object) { devicesearch::SetHidden(object, true); }
 
 int32_t CountBelowSelection(unsigned limit) {
     const SearchManagerPtr manager = SearchManager::GetInstance();

@@ -12,8 +12,6 @@ class CZorvatSearchDialogBase;
 
 namespace wizardsteps {
 
-// The root's device search dialog with the ID; null when missing or of another class.
-CZorvatSearchDialogBase* FindDialog(int32_t id);
 // The same through the checked lookup (logged and thrown when missing); another class fails.
 CZorvatSearchDialogBase& CheckedDialog(int32_t id);
 // The root's complex list with the ID; null when missing, of another class or for ID 0.

@@ -70,11 +70,6 @@ CGUICommand* MakeMenuSwitch(int32_t oldDialogId, int32_t) {
 }
 
 template <class Command>
-CGUICommand* MakeMenuPageSwitch(int32_t oldDialogId, int32_t triggerObjectId) {
-    return new Command(oldDialogId, kParentObject, triggerObjectId);
-}
-
-template <class Command>
 CGUICommand* MakeSwitchWithoutTrigger(int32_t oldDialogId, int32_t) {
     return new Command(oldDialogId, kParentObject);
 }
@@ -114,9 +109,9 @@ const SwitchRow kZorvatRows[] = {
     {89, nullptr, &MakeSwitch<CZorvatSwitchToRecentTargetsSelectionDialogCommand>},
     {90, nullptr, &MakeSwitchWithoutTrigger<CZorvatSwitchToDeleteRecentTargetsDialogCommand>},
     {99, nullptr, &MakeMenuSwitch<CZorvatSwitchToDestinationMenuCommand>},
-    {100, nullptr, &MakeMenuPageSwitch<CZorvatSwitchToMoreDestinationsCommand>},
+    {100, nullptr, &MakeSwitch<CZorvatSwitchToMoreDestinationsCommand>},
     {101, nullptr, &MakeMenuSwitch<CZorvatSwitchToRouteStopMenuCommand>},
-    {102, nullptr, &MakeMenuPageSwitch<CZorvatSwitchToMoreRouteStopsCommand>},
+    {102, nullptr, &MakeSwitch<CZorvatSwitchToMoreRouteStopsCommand>},
     {103, nullptr, &MakeSwitchWithoutTrigger<CZorvatSwitchToTMCStatusDialogCommand>},
     {106, nullptr, &MakeSwitchWithoutTrigger<CZorvatSwitchToCountryInfoDialogCommand>},
     {107, nullptr, &MakeSwitchWithoutTrigger<CZorvatSwitchToDisclaimerDialogCommand>},
