@@ -178,7 +178,8 @@ void ApplyGpsPort(IStartupCore& core, const StartupSettings& settings) {
     core.SetGpsConfiguration(config);
 }
 
-void OpenFirstMap(IStartupCore& core, CNavAppController& controller, CMapControlManager* manager) {
+// True when the map set was opened here (its archive was checked before it was read).
+bool OpenFirstMap(IStartupCore& core, CNavAppController& controller, CMapControlManager* manager) {
     bool usable = false;
     int32_t candidates = -1;
     if (core.IsMapLoaded()) {
@@ -202,6 +203,7 @@ void OpenFirstMap(IStartupCore& core, CNavAppController& controller, CMapControl
     }
     controller.SetMapUsable(usable);
     controller.SetMapCandidateCount(candidates);
+    return candidates > 0;
 }
 
 void ApplyMapFiles(IStartupCore& core, const StartupSettings& settings, bool usable) {
@@ -304,9 +306,9 @@ void CApplyStartupSettingsCmd::ApplySettings(IStartupCore& core) {
     controller->SetDelayedVoice(settings.Bool(SettingsStore::kUserSettings, kStartupDelayedVoiceKey));
     ApplyGpsPort(core, settings);
 
-    OpenFirstMap(core, *controller, manager.Get());
+    const bool mapChecked = OpenFirstMap(core, *controller, manager.Get());
     // A cut or missing archive is named now, not at the first read that fails.
-    static_cast<void>(CheckStartupArchives(core, *controller));
+    static_cast<void>(CheckStartupArchives(core, *controller, mapChecked));
     ApplyMapFiles(core, settings, controller->IsMapUsable());
     StartSimulations(core, settings);
     const bool menuAnimation = settings.Bool(SettingsStore::kUserSettings, kMenuAnimationKey);

@@ -1,25 +1,24 @@
 #include "app/shell/StartupArchiveCheck.h"
 
-#include <cwctype>
-
 #include "app/shell/IStartupCore.h"
 #include "app/shell/controller/CNavAppController.h"
 #include "foundation/errors/CGUITrace.h"
+#include "foundation/paths/PathHelpers.h"
 #include "foundation/sfs/SfsArchive.h"
 #include "platform/files/File.h"
+#include "platform/text/TextConvert.h"
 
 namespace {
 
 constexpr const wchar_t* kStartupCheckMapExtension = L".map";
-constexpr const wchar_t* kStartupCheckVoicePatterns[] = {L"*_sound.sfs", L"*_waves.sfs"};
 
-bool StartupCheckEndsWithNoCase(const std::wstring& text, const std::wstring& end) {
-    if (text.size() < end.size()) return false;
-    for (size_t i = 0; i < end.size(); ++i) {
-        if (std::towlower(text[text.size() - end.size() + i]) != std::towlower(end[i])) return false;
-    }
-    return true;
+bool StartupCheckIsMapFile(const std::wstring& path) {
+    const std::wstring extension(kStartupCheckMapExtension);
+    return path.size() >= extension.size() &&
+           platform::EqualsNoCase(path.substr(path.size() - extension.size()), extension);
 }
+
+constexpr const wchar_t* kStartupCheckVoicePatterns[] = {L"*_sound.sfs", L"*_waves.sfs"};
 
 void LogStartupCheckError(const CGUIString& message) {
     (void)CGUITrace::GetInstance().LogError("ERROR: ", CGUIString("CApplyStartupSettingsCmd: ") + message + "\n");
@@ -34,15 +33,10 @@ bool StartupArchivePasses(const char* kind, const std::wstring& path) {
     return false;
 }
 
-std::wstring StartupCheckWithSeparator(std::wstring folder) {
-    if (!folder.empty() && folder.back() != L'\\' && folder.back() != L'/') folder += L'\\';
-    return folder;
-}
-
 // Every voice archive of the folder; none at all fails as well.
 void CheckStartupVoiceArchives(const std::wstring& configured, std::vector<std::wstring>& failed) {
     if (configured.empty()) return;
-    const std::wstring folder = StartupCheckWithSeparator(configured);
+    const std::wstring folder = AppendSuffixIfMissing(configured, L"\\");
     bool any = false;
     for (const wchar_t* pattern : kStartupCheckVoicePatterns) {
         platform::FindData found;
@@ -65,10 +59,10 @@ void CheckStartupVoiceArchives(const std::wstring& configured, std::vector<std::
 
 bool StartupMapArchivePasses(const std::wstring& path) { return StartupArchivePasses("map archive", path); }
 
-std::vector<std::wstring> CheckStartupArchives(IStartupCore& core, CNavAppController& controller) {
+std::vector<std::wstring> CheckStartupArchives(IStartupCore& core, CNavAppController& controller, bool mapChecked) {
     std::vector<std::wstring> failed;
     const std::wstring map = core.GetConfiguredMapFile();
-    if (StartupCheckEndsWithNoCase(map, kStartupCheckMapExtension) && !StartupArchivePasses("map archive", map)) {
+    if (!mapChecked && StartupCheckIsMapFile(map) && !StartupArchivePasses("map archive", map)) {
         failed.push_back(map);
         // A damaged map read on would end the program as a removed card does.
         core.CloseMapSet();

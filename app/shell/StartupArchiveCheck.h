@@ -9,8 +9,10 @@
 class CNavAppController;
 class IStartupCore;
 
-// The archives that failed, in the order checked.
-std::vector<std::wstring> CheckStartupArchives(IStartupCore& core, CNavAppController& controller);
+// The archives that failed, in the order checked. mapChecked: the start-up opened the map
+// set itself, which checks the map before reading it (StartupMapArchivePasses).
+std::vector<std::wstring> CheckStartupArchives(IStartupCore& core, CNavAppController& controller,
+                                               bool mapChecked = false);
 
 // A map archive the start-up is about to open: false (and named in the log) when it is
 // missing or fails the archive check, so that it is never read.

@@ -65,16 +65,3 @@ bool SfsArchiveRegistry::UnmountArchive(const std::wstring& archivePath) {
     return true;
 }
 
-bool SfsArchiveRegistry::UnmountFolder(const std::wstring& folder) {
-    RegistryLock lock(lock_);
-    std::vector<std::wstring> inFolder;
-    const std::wstring upperFolder = SfsUpperCase(folder);
-    for (const auto& [path, holders] : paths_) {
-        if (SfsFolderOf(path) == upperFolder) inFolder.push_back(path);
-    }
-    for (const std::wstring& path : inFolder) {
-        if (!SFS_Unmount(folder.c_str())) return false;
-        paths_.erase(path);
-    }
-    return true;
-}

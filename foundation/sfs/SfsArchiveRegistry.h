@@ -25,11 +25,6 @@ public:
     // holder kept, when the file system refuses (the thread's error record tells why).
     bool UnmountArchive(const std::wstring& archivePath);
 
-    // Unmounts every registered archive whose folder is exactly this folder, one
-    // archive per call of the file system; stops at the first refusal (the thread's
-    // error record then tells why, -18 for open files) and returns false.
-    bool UnmountFolder(const std::wstring& folder);
-
 private:
     friend class SfsModuleInit;
     SfsArchiveRegistry() = default;
