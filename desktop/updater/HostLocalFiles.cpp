@@ -7,25 +7,12 @@
 
 #include "desktop/updater/ILocalFiles.h"
 #include "platform/ErrorCodes.h"
+#include "platform/files/File.h"
 #include "platform/text/TextConvert.h"
 
 namespace {
 
 thread_local uint32_t tLastError = 0;
-
-uint32_t ErrorOf(int error) {
-    switch (error) {
-        case ENOENT: return platform::kErrorFileNotFound;
-        case ENOTDIR: return platform::kErrorPathNotFound;
-        case EACCES:
-        case EPERM: return platform::kErrorAccessDenied;
-        case EMFILE:
-        case ENFILE: return platform::kErrorTooManyOpenFiles;
-        case EISDIR: return platform::kErrorAccessDenied;
-        case ENAMETOOLONG: return platform::kErrorFilenameTooLong;
-        default: return platform::kErrorGenFailure;
-    }
-}
 
 class HostLocalFile : public ILocalFile {
 public:
@@ -42,7 +29,7 @@ public:
             const ssize_t n = ::read(fd_, at + *got, count - *got);
             if (n < 0) {
                 if (errno == EINTR) continue;
-                tLastError = ErrorOf(errno);
+                tLastError = platform::ErrnoToError(errno);
                 return false;
             }
             if (n == 0) break;
@@ -62,12 +49,12 @@ std::unique_ptr<ILocalFile> HostLocalFiles::OpenForReading(const std::wstring& p
     const std::string host = platform::WideToUtf8(path);
     const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        tLastError = ErrorOf(errno);
+        tLastError = platform::ErrnoToError(errno);
         return nullptr;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        tLastError = S_ISDIR(info.st_mode) ? platform::kErrorAccessDenied : ErrorOf(errno);
+        tLastError = S_ISDIR(info.st_mode) ? platform::kErrorAccessDenied : platform::ErrnoToError(errno);
         ::close(fd);
         return nullptr;
     }
@@ -84,7 +71,7 @@ bool HostLocalFiles::ListFolder(const std::wstring& path, std::vector<LocalEntry
     std::error_code ec;
     std::filesystem::directory_iterator it(platform::WideToUtf8(path), ec);
     if (ec) {
-        tLastError = ErrorOf(ec.value());
+        tLastError = platform::ErrnoToError(ec.value());
         return false;
     }
     for (const std::filesystem::directory_iterator end; it != end; it.increment(ec)) {
@@ -103,7 +90,7 @@ bool HostLocalFiles::ListFolder(const std::wstring& path, std::vector<LocalEntry
         out->push_back(std::move(entry));
     }
     if (ec) {
-        tLastError = ErrorOf(ec.value());
+        tLastError = platform::ErrnoToError(ec.value());
         return false;
     }
     return true;

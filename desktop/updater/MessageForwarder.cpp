@@ -8,7 +8,6 @@
 namespace {
 
 struct StartContext {
-    MessageForwarder* self = nullptr;
     platform::Handle window = nullptr;
     platform::Event ready{true, false};
 };
@@ -25,7 +24,6 @@ MessageForwarder::~MessageForwarder() { Join(); }
 
 bool MessageForwarder::Start() {
     StartContext context;
-    context.self = this;
     context.window = dialogWindow_;
     thread_ = platform::CreateThread(&MessageForwarder::Run, &context);
     if (!thread_) return false;

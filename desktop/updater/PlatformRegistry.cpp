@@ -1,19 +1,6 @@
-#include <cwctype>
-
 #include "desktop/updater/IRegistry.h"
 #include "platform/registry/Registry.h"
-
-namespace {
-
-bool SameName(const std::wstring& a, const std::wstring& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::towlower(a[i]) != std::towlower(b[i])) return false;
-    }
-    return true;
-}
-
-}  // namespace
+#include "platform/text/TextConvert.h"
 
 bool PlatformRegistry::LocalMachineKeyOpens(const std::wstring& key) {
     // Walked from the top, so that a key exists only when every key on its way does.
@@ -26,7 +13,7 @@ bool PlatformRegistry::LocalMachineKeyOpens(const std::wstring& key) {
         if (name.empty()) return false;
         bool found = false;
         for (const std::wstring& sub : platform::RegistrySubKeys(parent)) {
-            if (SameName(sub, name)) {
+            if (platform::EqualsNoCase(sub, name)) {
                 parent = parent.empty() ? sub : parent + L"\\" + sub;
                 found = true;
                 break;

@@ -60,7 +60,6 @@ void UpdateWorker::CollectUpdateFiles(const std::wstring& sourceRoot, const std:
     RecursiveFileFinder::Found found;
     while (finder.Next(&found)) {
         const std::wstring& name = found.entry.name;
-        if (name == L"." || name == L"..") continue;
         const std::wstring relative = found.folder.substr(std::min(finder.RootLength(), found.folder.size()));
         std::wstring deviceRelative = relative;
         std::replace(deviceRelative.begin(), deviceRelative.end(), L'/', L'\\');
@@ -106,6 +105,7 @@ void UpdateWorker::Run() {
         Fail(kSlotNoDevice);
         return;
     }
+    // Asked as the device expects after a refusal; an existing root is what is wanted.
     if (!api.CreateDirectory(kDestinationRoot)) static_cast<void>(api.GetLastError());
     FileTransfer transfer(api, parts_.files);
     const std::wstring helperOnDevice = std::wstring(kDestinationRoot) + L"\\" + kHelperName;

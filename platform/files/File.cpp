@@ -27,28 +27,6 @@ constexpr uint64_t kFileTimeTicksPerSecond = 10000000ull;
 
 thread_local uint32_t t_lastError = 0;
 
-uint32_t ErrnoToError(int err) {
-    switch (err) {
-    case ENOENT: return kErrorFileNotFound;
-    case ENOTDIR: return kErrorPathNotFound;
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-    case EROFS:
-    case EBUSY: return kErrorAccessDenied;
-    case EEXIST: return kErrorFileExists;
-    case ENOTEMPTY: return kErrorDirNotEmpty;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return kErrorDiskFull;
-    case EINVAL: return kErrorInvalidParameter;
-    case ENAMETOOLONG: return kErrorFilenameTooLong;
-    case EMFILE:
-    case ENFILE: return kErrorTooManyOpenFiles;
-    default: return kErrorGenFailure;
-    }
-}
-
 bool FailErrno() {
     SetLastError(ErrnoToError(errno));
     return false;
@@ -151,6 +129,28 @@ bool WriteAll(int fd, const uint8_t* data, size_t count, size_t* written) {
 }
 
 }  // namespace
+
+uint32_t ErrnoToError(int err) {
+    switch (err) {
+    case ENOENT: return kErrorFileNotFound;
+    case ENOTDIR: return kErrorPathNotFound;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS:
+    case EBUSY: return kErrorAccessDenied;
+    case EEXIST: return kErrorFileExists;
+    case ENOTEMPTY: return kErrorDirNotEmpty;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return kErrorDiskFull;
+    case EINVAL: return kErrorInvalidParameter;
+    case ENAMETOOLONG: return kErrorFilenameTooLong;
+    case EMFILE:
+    case ENFILE: return kErrorTooManyOpenFiles;
+    default: return kErrorGenFailure;
+    }
+}
 
 uint32_t GetLastError() { return t_lastError; }
 void SetLastError(uint32_t code) { t_lastError = code; }

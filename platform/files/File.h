@@ -33,6 +33,8 @@ enum class SeekOrigin : uint32_t { Begin = 0, Current = 1, End = 2 };
 // platform/ErrorCodes.h).
 uint32_t GetLastError();
 void SetLastError(uint32_t code);
+// The device's error code for an errno value.
+uint32_t ErrnoToError(int err);
 
 struct FileIdentity;
 
