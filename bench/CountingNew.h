@@ -1,7 +1,8 @@
 #pragma once
-// The program's own global operator new and delete, counting calls and the heap bytes held,
-// so a benchmark can report the allocations of one operation. Include it in one source file
-// of a benchmark program only: it defines the replacement operators.
+// The program's own global operator new and delete, counting calls, so a benchmark can report
+// the allocations of one operation; with BENCH_COUNT_LIVE_BYTES defined before the include
+// also the heap bytes held (a size lookup per call, kept out of the timings of the others).
+// Include it in one source file of a benchmark program only: it defines the operators.
 #include <malloc.h>
 
 #include <atomic>
@@ -21,7 +22,9 @@ inline std::atomic<int64_t> liveBytes{0};
 void* operator new(std::size_t size) {
     void* p = std::malloc(size == 0 ? 1 : size);
     if (p == nullptr) throw std::bad_alloc();
+#ifdef BENCH_COUNT_LIVE_BYTES
     benchheap::liveBytes.fetch_add(static_cast<int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
+#endif
     benchheap::allocations.fetch_add(1, std::memory_order_relaxed);
     return p;
 }
@@ -36,7 +39,9 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
 void operator delete(void* p) noexcept {
     if (p == nullptr) return;
+#ifdef BENCH_COUNT_LIVE_BYTES
     benchheap::liveBytes.fetch_sub(static_cast<int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
+#endif
     std::free(p);
 }
 void operator delete[](void* p) noexcept { operator delete(p); }

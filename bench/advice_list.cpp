@@ -4,15 +4,12 @@
 // the heap bytes the result holds and the allocations one operation makes, counted by the
 // program's own operator new.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#define BENCH_COUNT_LIVE_BYTES
 #include "bench/CountingNew.h"
 #include "bench/RatioReporter.h"
 #include "engine/guidance/advice/AdviceListImpl.h"

@@ -7,10 +7,7 @@
 // redrawing, in pixels.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "app/controls/ControlCommandMaker.h"

@@ -5,13 +5,13 @@
 // reader and decoded as the loader does.
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <string>
 #include <vector>
 
 #include "app/qelmo/ArchiveImageReader.h"
 #include "foundation/sfs/SfsArchive.h"
 #include "foundation/sfs/SfsModuleInit.h"
+#include "fuzz/FuzzArchiveSet.h"
 #include "fuzz/FuzzFileSet.h"
 #include "platform/files/File.h"
 #include "platform/gfx/PixelFormat.h"
@@ -20,7 +20,6 @@
 #include "platform/kit/KitBitmap.h"
 #include "platform/kit/KitImageLoader.h"
 #include "platform/text/TextConvert.h"
-#include "tests/support/writers/SfsArchiveWriter.h"
 
 namespace {
 
@@ -42,15 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     const std::vector<fuzzinput::FileSetEntry> files = fuzzinput::ParseFileSet(data, size - 1);
     std::vector<uint8_t> archive;
-    try {
-        SfsArchiveWriter writer;
-        for (const fuzzinput::FileSetEntry& file : files) {
-            writer.AddFile(file.name, std::vector<uint8_t>(file.data, file.data + file.size));
-        }
-        archive = writer.Build();
-    } catch (const std::exception&) {
-        return 0;  // names the archive cannot hold
-    }
+    if (!fuzzinput::PackFileSet(files, archive)) return 0;
     const uint8_t cut = data[size - 1];
     if (cut != 0) archive.resize(archive.size() * cut / 256);
     fuzzinput::WriteDeviceFile("pictures.sfs", archive.data(), archive.size());

@@ -6,7 +6,6 @@
 // landmarks are loaded, and it is closed.
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -16,8 +15,8 @@
 #include "foundation/errors/ErrorInfo.h"
 #include "foundation/sfs/SfsArchiveMount.h"
 #include "foundation/sfs/SfsModuleInit.h"
+#include "fuzz/FuzzArchiveSet.h"
 #include "fuzz/FuzzFileSet.h"
-#include "tests/support/writers/SfsArchiveWriter.h"
 
 namespace {
 
@@ -31,15 +30,7 @@ std::wstring LayOutRenderMap(const uint8_t* data, size_t size, bool archive) {
         return L"\\map\\europe.lvl";
     }
     std::vector<uint8_t> bytes;
-    try {
-        SfsArchiveWriter writer;
-        for (const fuzzinput::FileSetEntry& file : fuzzinput::ParseFileSet(data, size)) {
-            writer.AddFile(file.name, std::vector<uint8_t>(file.data, file.data + file.size));
-        }
-        bytes = writer.Build();
-    } catch (const std::exception&) {
-        return std::wstring();  // names the archive cannot hold
-    }
+    if (!fuzzinput::PackFileSet(fuzzinput::ParseFileSet(data, size), bytes)) return std::wstring();
     (void)fuzzinput::UnpackFileSet("map", nullptr, 0);
     fuzzinput::WriteDeviceFile("map/europe.map", bytes.data(), bytes.size());
     return L"\\map\\europe.map";

@@ -5,7 +5,6 @@
 // overmaps are listed (each mounted for its type and data key), activated and deactivated.
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,8 +16,8 @@
 #include "engine/mapdb/functionality/MapFunctionality.h"
 #include "engine/mapdb/functionality/PoiCategoryTable.h"
 #include "foundation/sfs/SfsModuleInit.h"
+#include "fuzz/FuzzArchiveSet.h"
 #include "fuzz/FuzzFileSet.h"
-#include "tests/support/writers/SfsArchiveWriter.h"
 
 namespace {
 
@@ -98,15 +97,7 @@ std::vector<std::wstring> LayOutDataFolder(const uint8_t* data, size_t size) {
         std::vector<uint8_t> bytes(file.data, file.data + file.size);
         const bool map = EndsWith(file.name, ".map");
         if (map || EndsWith(file.name, ".ovm")) {
-            try {
-                SfsArchiveWriter writer;
-                for (const fuzzinput::FileSetEntry& inner : fuzzinput::ParseFileSet(file.data, file.size)) {
-                    writer.AddFile(inner.name, std::vector<uint8_t>(inner.data, inner.data + inner.size));
-                }
-                bytes = writer.Build();
-            } catch (const std::exception&) {
-                continue;  // names the archive cannot hold
-            }
+            if (!fuzzinput::PackFileSet(fuzzinput::ParseFileSet(file.data, file.size), bytes)) continue;
         }
         fuzzinput::WriteHostFile(host + "/" + file.name, bytes.data(), bytes.size());
         if (map) maps.push_back(DevicePathOf(file.name));

@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <exception>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -18,12 +17,12 @@
 
 #include "foundation/components/FunctionListenerDelegate.h"
 #include "foundation/sfs/SfsModuleInit.h"
+#include "fuzz/FuzzArchiveSet.h"
 #include "fuzz/FuzzFileSet.h"
 #include "navcore/audio/AudioPlayer.h"
 #include "navcore/audio/PhraseNames.h"
 #include "platform/audio/NullSink.h"
 #include "platform/audio/WaveOut.h"
-#include "tests/support/writers/SfsArchiveWriter.h"
 
 namespace {
 
@@ -63,15 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto* setData = reinterpret_cast<const uint8_t*>(rest.data());
     const std::vector<fuzzinput::FileSetEntry> files = fuzzinput::ParseFileSet(setData, rest.size());
     std::vector<uint8_t> archive;
-    try {
-        SfsArchiveWriter writer;
-        for (const fuzzinput::FileSetEntry& file : files) {
-            writer.AddFile(file.name, std::vector<uint8_t>(file.data, file.data + file.size));
-        }
-        archive = writer.Build();
-    } catch (const std::exception&) {
-        return 0;  // names the archive cannot hold
-    }
+    if (!fuzzinput::PackFileSet(files, archive)) return 0;
     // Only the archive of the chosen kind is there.
     const std::string voices = fuzzinput::DeviceRoot() + "/voices";
     std::error_code ignored;
