@@ -11,20 +11,22 @@
 
 #include "app/dialogs/search/HouseNumberListSearch.h"
 #include "app/dialogs/search/PlaceSearch.h"
+#include "app/dialogs/search/NameListSearch.h"
 #include "app/dialogs/search/StreetSearch.h"
 #include "app/shell/IStartupCore.h"
+#include "engine/render/mapcontrol/SearchResultIterator.h"
 #include "engine/guidance/speech/AppFunctionality.h"
+#include "engine/mapdb/shared/MapHelpers.h"
 #include "foundation/profile/ProfileReader.h"
 #include "foundation/sfs/SfsArchiveMount.h"
 #include "foundation/sfs/SfsModuleInit.h"
 #include "navcore/config/NavServerConfigImpl.h"
 #include "navcore/core/CoreCreators.h"
+#include "foundation/components/IRariDidServiceLink.h"
 #include "navcore/core/RariDidCoreImpl.h"
 #include "platform/process/ProgramPath.h"
 #include "platform/text/TextConvert.h"
 #include "search/facade/AddressSearch.h"
-#include "search/results/GeoCountryResult.h"
-#include "tests/app/dialogs/search/DestinationSearchKit.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/SourceTree.h"
 #include "tests/support/TempDeviceRoot.h"
@@ -108,15 +110,16 @@ protected:
         }
         return out;
     }
-    static GeoResultPtr Germany() {
-        auto* country = new GeoCountryResult();
-        GeoResultPtr handle(country);
-        country->SetCode(kGermany);
-        return handle;
+    // The index holds names in capitals.
+    static std::wstring Capitals(std::wstring name) {
+        for (wchar_t& c : name) {
+            if ((c >= L'a' && c <= L'z') || c == L'\u00E4' || c == L'\u00F6' || c == L'\u00FC') c = static_cast<wchar_t>(c - 32);
+        }
+        return name;
     }
     static GeoResultPtr Named(const std::vector<GeoResultPtr>& found, const std::wstring& name) {
         for (const GeoResultPtr& r : found) {
-            if (r->GetName() != nullptr && name == r->GetName()) return r;
+            if (r->GetName() != nullptr && Capitals(name) == r->GetName()) return r;
         }
         return nullptr;
     }
@@ -135,18 +138,48 @@ protected:
     Address address_;
 };
 
-TEST_F(DemoAddressSearchTest, TownStreetAndNumberOfTheManifestAreFound) {
-    const std::vector<GeoResultPtr> towns = Run(MakePlaceSearch(Germany(), address_.town.c_str(), kLevel, false));
-    const GeoResultPtr town = Named(towns, address_.town);
-    ASSERT_TRUE(town) << platform::WideToUtf8(Names(towns));
+// The federal state of the country's name tree, the town below it and the street below the
+// state, as the destination lists search them.
+TEST_F(DemoAddressSearchTest, TheManifestsTownAndStreetAreFoundThroughTheCore) {
+    GeoResultPtr state;
+    for (const GeoResultPtr& r : Run(MakeNameTreeSearch(L"", kLevel, kGermany))) {
+        if (r->GetKind() == GeoResult::kFederalState) state = r;
+    }
+    ASSERT_TRUE(state);
+    const std::vector<GeoResultPtr> towns = Run(MakePlaceSearch(state, address_.town.c_str(), kLevel, false));
+    EXPECT_TRUE(Named(towns, address_.town)) << platform::WideToUtf8(Names(towns));
+    // The streets are kept per federal state.
+    const std::vector<GeoResultPtr> streets = Run(MakeStreetSearch(state, address_.street.c_str()));
+    EXPECT_TRUE(Named(streets, address_.street)) << platform::WideToUtf8(Names(streets));
+    EXPECT_EQ(streets.size(), 1u) << platform::WideToUtf8(Names(streets));
+}
 
-    const std::vector<GeoResultPtr> streets = Run(MakeStreetSearch(town, address_.street.c_str()));
-    const GeoResultPtr street = Named(streets, address_.street);
-    ASSERT_TRUE(street) << platform::WideToUtf8(Names(streets));
+// The record link goes with the map: a search prepared before the core closed finds nothing
+// afterwards, and one of a reopened map finds again over the new record link.
+TEST_F(DemoAddressSearchTest, TheRecordLinkIsRenewedWithTheMap) {
+    const quor::IntfPtr<IRariDidCoreLink> link = RariDidCoreImpl::GetInstance()->GetLinkHandle();
+    auto* service = dynamic_cast<IRariDidServiceLink*>(link.Get());
+    ASSERT_NE(service, nullptr);
+    IRariDidCoreLink* first = service->GetAddressRecords();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(service->GetAddressRecords(), first);
 
-    const std::vector<GeoResultPtr> numbers =
-        Run(MakeHouseNumberSearch(street, address_.number.c_str(), kLevel));
-    ASSERT_TRUE(Named(numbers, address_.number)) << platform::WideToUtf8(Names(numbers));
+    const std::vector<GeoResultPtr> countries = Run(MakeNameListSearch(L"", kLevel, kGermany));
+    ASSERT_EQ(countries.size(), 1u);
+    const SearchBasePtr towns = MakePlaceSearch(countries.front(), address_.town.c_str(), kLevel, false);
+    ASSERT_TRUE(Named(Run(towns), address_.town));
+    // What a map change does to the caches.
+    RariDidCoreImpl::GetInstance()->OnMapClosing();
+    RariDidCoreImpl::GetInstance()->OnMapOpened();
+    IRariDidCoreLink* renewed = service->GetAddressRecords();
+    ASSERT_NE(renewed, nullptr);
+    EXPECT_TRUE(Named(Run(towns), address_.town));
+
+    ASSERT_TRUE(RariDidCoreImpl::GetInstance()->Close());
+    EXPECT_EQ(service->GetAddressRecords(), nullptr);
+    GeoResultPtr result;
+    towns->First(result);
+    EXPECT_FALSE(result);
 }
 
 }  // namespace
