@@ -1,6 +1,7 @@
 // Demo mode: entering with the map dialog moved into the demo container, the drive along
 // the demo log with its route plan and map set-up, pausing with the question, and the two
-// ways out; a missing demo container or control ends a run with its message.
+// ways out; a missing demo container or control ends a run with its message. Also the
+// settings' layer combination, which goes to the map view call the drive uses.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "app/controls/device/CZorvatDemoControl.h"
 #include "app/dialogs/commands/CMessageBoxRequester.h"
 #include "app/dialogs/commands/CZorvatDemoManagerCommand.h"
+#include "app/dialogs/settings/SettingsPageEngine.h"
 #include "app/formatters/device/DeviceComponents.h"
 #include "app/formatters/map/MapScreenEngine.h"
 #include "app/formatters/map/MapViewMode.h"
@@ -543,6 +545,15 @@ TEST_F(DemoManagerTest, TheSlotsMakeTheCommandAndNewerStreamVersionsFail) {
                          std::string("ZorvatDemoManagerCommand::ReadFromStream: Incompatible class version! Current "
                                      "version is 1, read version is 2.\n")),
               1);
+}
+
+// The main settings page's layer combination reaches the same map view call.
+TEST(SettingsLayerCombinationTest, TheProgramsSettingsEngineHandsItToTheMapView) {
+    DemoMapEngine engine;
+    OverrideMapScreenEngineForTesting(&engine);
+    CurrentSettingsPageEngine().SetLayerCombination(2);
+    OverrideMapScreenEngineForTesting(std::nullopt);
+    EXPECT_EQ(engine.view.calls, (Strings{"LayerCombination(2)"}));
 }
 
 }  // namespace
