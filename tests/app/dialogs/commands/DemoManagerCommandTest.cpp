@@ -382,6 +382,23 @@ TEST_F(DemoManagerTest, TheDriveWaitsForThePositionSourceAtMostFiveSeconds) {
     }
 }
 
+TEST_F(DemoManagerTest, RestartIntroEndsTheDriveAndPutsBackTheMuteState) {
+    platform::VirtualClock clock;
+    app->muted = true;
+    Driving(clock);
+    Run(Demo::RestartIntro);
+    EXPECT_FALSE(control->IsRunning());
+    EXPECT_FALSE(CNavAppController::GetInstance()->IsDemoRunning());
+    EXPECT_FALSE(CNavAppController::GetInstance()->IsSimulationRunning());
+    EXPECT_EQ(gps->calls, (Strings{"EndReplay"}));
+    EXPECT_EQ(log, (Strings{"App.SetMute(1)", "Device.Mute(1)"}));
+    EXPECT_TRUE(plan->targets.empty());
+    // Demo mode goes on: the map stays in the container, hidden until the next drive.
+    ASSERT_TRUE(MapInContainer());
+    EXPECT_TRUE(Object(Demo::kMapDialogRoot)->IsInvisible());
+    EXPECT_TRUE(IdleTimerDemoActive());
+}
+
 TEST_F(DemoManagerTest, ADestinationThatDoesNotParseLeavesThePlanWithTheStartAlone) {
     platform::VirtualClock clock;
     UseSettings("<DemoMode><Map name=\"EuroTavo\"><GPSLogFile>demo1.log</GPSLogFile><Destination>garbage"
@@ -407,7 +424,8 @@ TEST_F(DemoManagerTest, LeaveBackIntoADemoDialogSwitchesNothingAndRestartsNoRepl
         EXPECT_TRUE(control->IsStopped());
         EXPECT_FALSE(control->IsRunning());
         EXPECT_FALSE(CNavAppController::GetInstance()->IsDemoRunning());
-        EXPECT_FALSE(MapInContainer());
+        // Taken out, the map dialog is freed: the next switch to the map loads it anew.
+        EXPECT_EQ(Object(Demo::kMapDialogRoot), nullptr);
         EXPECT_FALSE(IdleTimerDemoActive());
         control->SetStopped(false);
     }
