@@ -137,6 +137,7 @@ void CZorvatDemoManagerCommand::ResetForTesting() { State() = DemoState{}; }
 void CZorvatDemoManagerCommand::ReadFromStream() {
     ReadControlVersion("ZorvatDemoManagerCommand::ReadFromStream");
     action_ = ReadControlInt();
+    heldByOwner_ = true;
 }
 
 void CZorvatDemoManagerCommand::Do() {
@@ -155,7 +156,9 @@ void CZorvatDemoManagerCommand::Do() {
         SetExecuteOnce(true);
         mc::LogError("CDemoManagerCommand::Do: An exception happens.\n");
     }
-    RemoveFromCommandHandler(this);
+    // A command read from a dialog file belongs to the control that holds it, which frees
+    // it; deleted here, the control would keep a dangling pointer.
+    if (!heldByOwner_) RemoveFromCommandHandler(this);
 }
 
 void CZorvatDemoManagerCommand::Run(CGUICompositeObject& container, CZorvatDemoControl& control) {

@@ -49,7 +49,7 @@ public:
     explicit CZorvatDemoManagerCommand(int32_t action) : CGUICommand(0), action_(action) {}
     CZorvatDemoManagerCommand() : CGUICommand(0) {}
 
-    // Version (1), action.
+    // Version (1), action. A command read so is its holder's and never removes itself.
     void ReadFromStream() override;
     void Do() override;
 
@@ -82,4 +82,5 @@ private:
     static void QueueSwitchFromDemo(int32_t targetDialogId, int32_t parentObjectId);
 
     int32_t action_ = -1;
+    bool heldByOwner_ = false;
 };

@@ -537,7 +537,7 @@ TEST_F(DemoManagerTest, AMissingContainerOrControlEndsTheRunWithItsMessageAndCha
     }
 }
 
-TEST_F(DemoManagerTest, TheSlotsMakeTheCommandAndNewerStreamVersionsFail) {
+TEST_F(DemoManagerTest, TheSlotsMakeTheCommandAStreamedOneStaysWithItsHolderAndNewerVersionsFail) {
     CGUICommand* made = ControlCommandMaker::MakeZorvatDemoManagerCommand(Demo::Enter, 20);
     ASSERT_NE(dynamic_cast<Demo*>(made), nullptr);
     EXPECT_EQ(static_cast<Demo*>(made)->GetAction(), Demo::Enter);
@@ -553,6 +553,12 @@ TEST_F(DemoManagerTest, TheSlotsMakeTheCommandAndNewerStreamVersionsFail) {
                                     }});
     ASSERT_NE(dynamic_cast<Demo*>(streamed), nullptr);
     EXPECT_EQ(static_cast<Demo*>(streamed)->GetAction(), Demo::LeaveToMap);
+    // One from a dialog file is its control's: it runs and stays for the control to free.
+    static_cast<void>(Handler().AddCommand(streamed));
+    MarkQueue();
+    streamed->Do();
+    EXPECT_FALSE(streamed->IsMarkedForDeletion());
+    EXPECT_EQ(Switches(), (Strings{"zorvat 87>3 0"}));
     Handler().RemoveCommand(streamed);
     errors.Clear();
     EXPECT_ANY_THROW(Stream({114, [](testsupport::GuiStreamWriter& out) {
