@@ -247,7 +247,9 @@ void CZorvatDemoManagerCommand::DoPauseAndAsk(CZorvatDemoControl& control) {
     if (control.IsRunning()) {
         control.SetPaused(true);
         SetMute(State().savedMute);
-        if (quor::IntfPtr<IGPSManager> gps = Gps(); gps && gps->IsReplayActive()) static_cast<void>(gps->SetPaused(true));
+        if (quor::IntfPtr<IGPSManager> gps = Gps(); gps && gps->IsReplayActive()) {
+            static_cast<void>(gps->SetPaused(true));
+        }
         CNavLibMapInterface& map = CNavLibMapInterface::GetInstance();
         map.StopMapFillerUpdates();
         map.SuspendMapDrawing();
@@ -283,7 +285,9 @@ void CZorvatDemoManagerCommand::StartDemoRoute() {
         StopReplay(*gps.Get());
         static_cast<void>(gps->StartReplay(state.gpsLog));
         // A source that does not start in time does not stop the drive.
-        for (int waits = 0; waits < kSourceWaits && !IsSourceRunning(*gps.Get()); ++waits) platform::Sleep(kSourceWaitMs);
+        for (int waits = 0; waits < kSourceWaits && !IsSourceRunning(*gps.Get()); ++waits) {
+            platform::Sleep(kSourceWaitMs);
+        }
     }
     if (!controller) return;
     ITargetPtr start = controller->Core().CreateTarget();

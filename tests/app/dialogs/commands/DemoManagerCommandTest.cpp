@@ -324,7 +324,9 @@ TEST_F(DemoManagerTest, EnterMovesTheHiddenMapIntoTheContainerAndFindsTheDemoFil
     EXPECT_TRUE(control->IsDriveAfterShow());
     ASSERT_TRUE(MapInContainer());
     EXPECT_TRUE(Object(Demo::kMapDialogRoot)->IsInvisible());
-    for (int32_t part : Demo::kMapPartDialogs) EXPECT_EQ(Object(Handle(part))->GetParent(), Object(Demo::kMapDialogRoot));
+    for (int32_t part : Demo::kMapPartDialogs) {
+        EXPECT_EQ(Object(Handle(part))->GetParent(), Object(Demo::kMapDialogRoot));
+    }
     // The control is drawn over the map.
     EXPECT_EQ(container->GetDrawingOrderIndex(control), container->GetNumberOfChildren() - 1);
     EXPECT_EQ(Added<NavigationManagement::CSetMapSizeCmd>().size(), 1u);
