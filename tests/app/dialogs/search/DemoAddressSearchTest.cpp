@@ -148,10 +148,21 @@ TEST_F(DemoAddressSearchTest, TheManifestsTownAndStreetAreFoundThroughTheCore) {
     ASSERT_TRUE(state);
     const std::vector<GeoResultPtr> towns = Run(MakePlaceSearch(state, address_.town.c_str(), kLevel, false));
     EXPECT_TRUE(Named(towns, address_.town)) << platform::WideToUtf8(Names(towns));
-    // The streets are kept per federal state.
+    // The streets are kept per federal state; the first manifest street is typed with its "ß".
+    ASSERT_NE(address_.street.find(L'\u00DF'), std::wstring::npos);
     const std::vector<GeoResultPtr> streets = Run(MakeStreetSearch(state, address_.street.c_str()));
     EXPECT_TRUE(Named(streets, address_.street)) << platform::WideToUtf8(Names(streets));
     EXPECT_EQ(streets.size(), 1u) << platform::WideToUtf8(Names(streets));
+}
+
+// A town the region does not hold finds nothing.
+TEST_F(DemoAddressSearchTest, ATownTheRegionDoesNotHoldFindsNothing) {
+    GeoResultPtr state;
+    for (const GeoResultPtr& r : Run(MakeNameTreeSearch(L"", kLevel, kGermany))) {
+        if (r->GetKind() == GeoResult::kFederalState) state = r;
+    }
+    ASSERT_TRUE(state);
+    EXPECT_TRUE(Run(MakePlaceSearch(state, L"QUAXENBURG", kLevel, false)).empty());
 }
 
 // The record link goes with the map: a search prepared before the core closed finds nothing
