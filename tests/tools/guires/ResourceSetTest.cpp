@@ -12,14 +12,23 @@
 #include <vector>
 
 #include "app/controls/ControlRegistration.h"
+#include "app/controls/buttons/CNavGenericButton.h"
 #include "app/controls/containers/CNavRollMenu.h"
+#include "app/controls/dialogs/CNavTargetInputDialog.h"
 #include "app/controls/keyboard/CNavKeyboard.h"
+#include "app/controls/lists/CNavComplexList.h"
+#include "app/controls/lists/CNavScrollBar.h"
+#include "app/controls/lists/CNavScrollableList.h"
 #include "app/dialogs/commands/CNavKeyboardCommand.h"
+#include "app/dialogs/fillers/CListBoxFillerCmd.h"
+#include "app/dialogs/navigation/CListBoxRequester.h"
+#include "app/shell/CFormatter.h"
 #include "app/dialogs/commands/KeyCommandsRegistration.h"
 #include "app/shell/CMyGUI.h"
 #include "app/shell/factories/CUserFactory.h"
 #include "foundation/streams/CGUIStream.h"
 #include "gui/framework/CGUIButton.h"
+#include "gui/framework/CGUITextField.h"
 #include "gui/framework/sound/CSndWrapWin.h"
 #include "platform/audio/RecordingSink.h"
 #include "platform/audio/WaveOut.h"
@@ -208,6 +217,44 @@ TEST_F(ResourceSetTest, TheKeyboardTakesItsPagesFromTheLayoutDialogs) {
         }
         root->RemoveObject(host);
         delete host;
+    }
+    EXPECT_EQ(errors.Errors(), std::vector<std::string>{});
+}
+
+// The destination entry and the list-box popup hold the objects their switch, fillers and
+// requester look up, of the classes they cast to.
+TEST_F(ResourceSetTest, DestinationEntryAndListBoxPopupHoldWhatTheirCommandsLookUp) {
+    ReadStartupFiles();
+    Localisation().LoadTexts(CGUIString("language_files/English.lng"));
+    const auto load = [](int32_t dialogId) {
+        const std::string file = std::string(GetDialogPath().GetUtf8()) + CMyGUI::GetDialogFilename(dialogId).GetUtf8();
+        return std::unique_ptr<CGUIObject>(CGUIFactory::GetInstance()->LoadDialogFromFile(CGUIString(file.c_str())));
+    };
+    const std::unique_ptr<CGUIObject> entry = load(7);
+    auto* root = dynamic_cast<CNavTargetInputDialog*>(entry.get());
+    ASSERT_NE(root, nullptr);
+    for (const int32_t id : {131, 49, 50, 51, 52}) {
+        auto* list = dynamic_cast<CNavComplexList*>(root->GetObjectByID(id));
+        ASSERT_NE(list, nullptr) << id;
+        ASSERT_NE(list->GetList(), nullptr) << id;
+        EXPECT_NE(list->GetList()->GetScrollBar()->GetDownButton(), nullptr) << id;
+        EXPECT_GT(list->GetOpenHeight(), 0) << id;
+    }
+    EXPECT_NE(dynamic_cast<CNavGenericButton*>(root->GetObjectByID(504)), nullptr);
+
+    const std::unique_ptr<CGUIObject> popup = load(CListBoxRequester::kPopupDialogId);
+    auto* box = dynamic_cast<CGUICompositeObject*>(popup.get());
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(dynamic_cast<CGUITextField*>(box->GetChild(0)), nullptr);
+    EXPECT_NE(dynamic_cast<CGUIButton*>(box->GetChild(1)), nullptr);
+    EXPECT_NE(dynamic_cast<CNavScrollableList*>(box->GetChild(CListBoxFillerCmd::kListChild)), nullptr);
+    const std::pair<int32_t, int32_t> templates[] = {{CListBoxFillerCmd::kPlainTemplatesChild, 4},
+                                                     {CListBoxFillerCmd::kGridTemplatesChild, CListBoxFillerCmd::kCellsPerGroup}};
+    for (const auto& [child, count] : templates) {
+        auto* group = dynamic_cast<CGUICompositeObject*>(box->GetChild(child));
+        ASSERT_NE(group, nullptr) << child;
+        ASSERT_EQ(group->GetNumberOfChildren(), count) << child;
+        for (int32_t i = 0; i < count; ++i) EXPECT_NE(dynamic_cast<CNavGenericButton*>(group->GetChild(i)), nullptr);
     }
     EXPECT_EQ(errors.Errors(), std::vector<std::string>{});
 }
