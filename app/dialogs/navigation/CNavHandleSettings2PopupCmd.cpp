@@ -39,10 +39,16 @@ Settings2Objects FindObjects() {
             animationsteps::FindAs<CNavScrollableList>(kRowList)};
 }
 
-// One row of dialog 126; a file that loads something else counts as not loaded.
+// One row of dialog 126; a file that does not stream, or streams something else, counts as
+// not loaded.
 std::unique_ptr<CNavSelectionControl> LoadRow() {
-    std::unique_ptr<CGUIObject> loaded(CGUIFactory::GetInstance()->LoadDialogFromFile(
-        GetDialogPath() + CMyGUI::GetDialogFilename(CNavHandleSettings2PopupCmd::kRowDialogId)));
+    std::unique_ptr<CGUIObject> loaded;
+    try {
+        loaded.reset(CGUIFactory::GetInstance()->LoadDialogFromFile(
+            GetDialogPath() + CMyGUI::GetDialogFilename(CNavHandleSettings2PopupCmd::kRowDialogId)));
+    } catch (...) {
+        loaded.reset();
+    }
     auto* row = dynamic_cast<CNavSelectionControl*>(loaded.get());
     if (row == nullptr) {
         animationsteps::Fail("CNavHandleSettings2PopupCmd::Do(), the point to the selection control is NULL\n");
