@@ -90,8 +90,10 @@ void CNavHandleSettings2PopupCmd::Run() {
     if (objects.close == nullptr || objects.ok == nullptr || objects.list == nullptr || control == nullptr) return;
     switch (action_) {
         case 0:
-            objects.close->SetCommand(new CNavHandleSettings2PopupCmd(controlId_, settings2popup::kClose, fadeObjectId_));
-            objects.ok->SetCommand(new CNavHandleSettings2PopupCmd(controlId_, settings2popup::kAccept, fadeObjectId_));
+            objects.close->SetCommand(
+                new CNavHandleSettings2PopupCmd(controlId_, settings2popup::kClose, fadeObjectId_));
+            objects.ok->SetCommand(
+                new CNavHandleSettings2PopupCmd(controlId_, settings2popup::kAccept, fadeObjectId_));
             Initialise(*control, *objects.list);
             break;
         case settings2popup::kAccept: Accept(*control, *objects.list); break;

@@ -82,7 +82,8 @@ void CNavHandleSettingsPopupCmd::Run() {
         animationsteps::Fail("CNavHandleSettingsPopupCmd::Do: One of the pointers is NULL.\n");
     }
     if (pressedButtonId_ != 0 && pressed == nullptr) {
-        animationsteps::Fail("CNavHandleSettingsPopupCmd::Do: Pressd button not found, please check the Object ID !!\n");
+        animationsteps::Fail(
+            "CNavHandleSettingsPopupCmd::Do: Pressd button not found, please check the Object ID !!\n");
     }
     if (pressed != nullptr) settingspopup::WriteTitle(*anchor, *pressed);
     ok->SetCommand(new CNavHandleSettingsPopupCmd(0, kOk, fadeObjectId_));

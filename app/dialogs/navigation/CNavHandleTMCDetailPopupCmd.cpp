@@ -111,12 +111,14 @@ void CNavHandleTMCDetailPopupCmd::Fill() {
             button->SetCommand(new CNavHandleTMCDetailPopupCmd(kShowOnMap, messageId_));
         }
     }
-    QueueCommand(new CTMCDetailFillerCmd(tmcdetail::kDetailArea, std::make_unique<CTMCMessageDetailFormatter>(
-                                                                     static_cast<uint32_t>(messageId_), action_ != kFill)));
+    // The formatter's flag is the mode: 1 for a message that waits for the user's decision.
+    auto formatter = std::make_unique<CTMCMessageDetailFormatter>(static_cast<uint32_t>(messageId_), action_ != kFill);
+    QueueCommand(new CTMCDetailFillerCmd(tmcdetail::kDetailArea, std::move(formatter)));
 }
 
 void CNavHandleTMCDetailPopupCmd::Confirm() {
-    const bool avoid = popuphandlers::IsEntrySelected(tmcdetail::Named(tmcdetail::kReroutingButton, tmcdetail::kReroutingName));
+    const bool avoid =
+        popuphandlers::IsEntrySelected(tmcdetail::Named(tmcdetail::kReroutingButton, tmcdetail::kReroutingName));
     static_cast<void>(tmcdetail::Named(tmcdetail::kConfirmButton, tmcdetail::kConfirmName));
     const int32_t choice = action_ == kConfirmFromList ? (avoid ? kAvoidFromList : kKeepFromList)
                                                        : (avoid ? kAvoidFromMap : kKeepFromMap);

@@ -171,8 +171,8 @@ TEST_F(ValuePopupTest, MissingObjectsEndInTheCatchPath) {
         handler->SetExecuteOnce(false);
         handler->Do();
         EXPECT_TRUE(Logged(c.message));
-        EXPECT_EQ(errors.Last(),
-                  "CNavHandleSettingsPopupCmd::Do(): Something bad happens by executingthis command with given ID 0 .\n");
+        EXPECT_EQ(errors.Last(), "CNavHandleSettingsPopupCmd::Do(): Something bad happens by executingthis command "
+                                 "with given ID 0 .\n");
         EXPECT_TRUE(handler->IsExecuteOnce());
         const std::vector<CGUICommand*> waiting = WaitingNow();
         ASSERT_EQ(waiting.size(), 1u);
@@ -230,7 +230,9 @@ protected:
         ASSERT_EQ(out.Error(), "");
         WriteDisk("dlg\\d126.dlg", out.Bytes());
     }
-    CNavSelectionControl* Row(int32_t index) const { return dynamic_cast<CNavSelectionControl*>(list->GetEntry(index)); }
+    CNavSelectionControl* Row(int32_t index) const {
+        return dynamic_cast<CNavSelectionControl*>(list->GetEntry(index));
+    }
     // The rows' selected states, as the user left them.
     void Choose(std::vector<bool> chosen) {
         for (size_t i = 0; i < chosen.size(); ++i) {
@@ -345,8 +347,8 @@ TEST_F(SelectionPopupTest, ARowFileThatGivesNoSelectionRowEndsInTheCatchPath) {
         handler->SetExecuteOnce(false);
         handler->Do();
         EXPECT_TRUE(Logged("CNavHandleSettings2PopupCmd::Do(), the point to the selection control is NULL\n"));
-        EXPECT_EQ(errors.Last(),
-                  "CNavHandleSettings2PopupCmd::Do(): Something bad happens by executingthis command with given ID 0 .\n");
+        EXPECT_EQ(errors.Last(), "CNavHandleSettings2PopupCmd::Do(): Something bad happens by executingthis command "
+                                 "with given ID 0 .\n");
         EXPECT_TRUE(handler->IsExecuteOnce());
         EXPECT_EQ(list->GetNumberOfEntries(), 0);
         const std::vector<CGUICommand*> waiting = WaitingNow();

@@ -156,7 +156,8 @@ TEST_F(StatusPopupTest, UnknownActionsDoNothingAndAMissingControlEndsInTheCatchP
     handler->Do();
     EXPECT_TRUE(handler->IsExecuteOnce());
     ExpectCaught("CNavHandleTMCStatusPopupCmd::Do: One of the pointers is NULL.\n",
-                 "CNavHandleTMCStatusPopupCmd::Do(): Something bad happens by executingthis command with given ID 2 .\n",
+                 "CNavHandleTMCStatusPopupCmd::Do(): Something bad happens by executingthis command with given ID "
+                 "2 .\n",
                  121, kFade);
 }
 
@@ -240,8 +241,8 @@ TEST_F(InformationSelectionTest, AMissingListEndsInTheCatchPathWithoutFade) {
     delete list;
     (new CNavHandleTMCInformationSelectionPopupCmd(1, kFade))->Do();
     ExpectCaught("CNavHandleTMCInformationSelectionPopupCmd::Do: One of the pointers is NULL.\n",
-                 "CNavHandleTMCInformationSelectionPopupCmd::Do(): Caught an exception while executing this command with "
-                 "given ID 1 .\n",
+                 "CNavHandleTMCInformationSelectionPopupCmd::Do(): Caught an exception while executing this command "
+                 "with given ID 1 .\n",
                  123, 0);
 }
 
