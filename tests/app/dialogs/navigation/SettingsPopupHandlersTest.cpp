@@ -358,9 +358,12 @@ TEST_F(SelectionPopupTest, ARowFileThatGivesNoSelectionRowEndsInTheCatchPath) {
 }
 
 TEST_F(SelectionPopupTest, MissingObjectsEndSilentlyAndTheTitleFieldIsRequired) {
-    // No control at all, then no list: nothing happens, nothing is logged.
+    // No control at all, then no list: nothing happens, nothing is logged; nor for an
+    // unknown action.
     (new CNavHandleSettings2PopupCmd(77, 0, kFade))->Do();
     AddControl(77, false, {true});
+    (new CNavHandleSettings2PopupCmd(77, 3, kFade))->Do();
+    EXPECT_EQ(CommandOf(closeButton), nullptr);
     delete list;
     (new CNavHandleSettings2PopupCmd(77, 0, kFade))->Do();
     (new CNavHandleSettings2PopupCmd(77, 2, kFade))->Do();

@@ -237,6 +237,12 @@ TEST_F(InformationSelectionTest, OkSelectsTheFirstChosenFilterRefillsTheListAndC
     ExpectDestroy(WaitingNow().back(), 123, kFade);
 }
 
+TEST_F(InformationSelectionTest, UnknownActionsDoNothing) {
+    for (int32_t action : {3, -1}) (new CNavHandleTMCInformationSelectionPopupCmd(action, kFade))->Do();
+    EXPECT_TRUE(WaitingNow().empty());
+    EXPECT_TRUE(errors.Errors().empty());
+}
+
 TEST_F(InformationSelectionTest, AMissingListEndsInTheCatchPathWithoutFade) {
     delete list;
     (new CNavHandleTMCInformationSelectionPopupCmd(1, kFade))->Do();
