@@ -272,10 +272,10 @@ TEST_F(DataDialogTest, EveryDataDialogLoadsWithTheObjectsItsIdsNeed) {
 TEST_F(DataDialogTest, ADialogMissingATiedObjectFailsWithItsIdAndName) {
     const std::string source = std::string(testsupport::GuiDataFolder()) + "/dialogs/mainmenu.gui";
     std::string text = guic::ReadSourceFile(source);
-    const std::string home = "<CNavGenericButton x=\"168\" y=\"32\" width=\"144\" height=\"64\" id=\"HomeButton\"";
+    const std::string home = "id=\"HomeButton\"";
     const size_t at = text.find(home);
     ASSERT_NE(at, std::string::npos);
-    text.replace(at + home.size() - std::string("HomeButton\"").size(), std::string("HomeButton").size(), "9999");
+    text.replace(at, home.size(), "id=\"9999\"");
     const guic::CompiledDialog dialog =
         guic::DialogCompiler(schemas, symbols, styles).Compile(text, source, std::filesystem::path(source).parent_path().string());
     const DialogCheck check = Check(dialog, "mainmenu");

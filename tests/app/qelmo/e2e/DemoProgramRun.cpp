@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -34,6 +35,9 @@ std::vector<std::string> SplitLines(const std::string& text) {
 std::string SnapName(uint32_t timeMs) { return "snap-" + std::to_string(timeMs) + ".png"; }
 
 constexpr const char* kFrameFolder = "e2e-frames";
+constexpr const char* kPictureFolder = "e2e-pictures";
+
+int32_t Channel(uint32_t pixel, int shift) { return static_cast<int32_t>((pixel >> shift) & 0xFFu); }
 
 }  // namespace
 
@@ -82,6 +86,19 @@ DemoProgramRun& DemoProgramRun::Snap(uint32_t timeMs) {
 
 DemoProgramRun& DemoProgramRun::Quit(uint32_t timeMs) { return Line(std::to_string(timeMs) + " quit"); }
 
+kit::LoadedImage DemoProgramRun::Picture(const std::string& relative) {
+    const std::filesystem::path source = std::filesystem::path(testsupport::BuildFolder()) / "icons" / relative;
+    const std::string copy = std::string(kPictureFolder) + "/" + source.filename().string();
+    std::filesystem::create_directories(root_.LinuxPath(kPictureFolder));
+    std::filesystem::copy_file(source, root_.LinuxPath(copy), std::filesystem::copy_options::overwrite_existing);
+    kit::LoadedImage picture;
+    if (!kit::KitImageLoader::LoadFile("\\" + std::string(kPictureFolder) + "\\" + source.filename().string(),
+                                       gfx::PixelFormat::XRGB8888, nullptr, picture)) {
+        throw std::runtime_error("the picture " + source.string() + " does not load");
+    }
+    return picture;
+}
+
 ProgramResult DemoProgramRun::Run(const std::string& options, int boundSeconds) {
     std::string script;
     for (const std::string& line : script_) script += line + "\n";
@@ -108,6 +125,27 @@ ProgramResult DemoProgramRun::Run(const std::string& options, int boundSeconds) 
 
 uint32_t PixelAt(const kit::LoadedImage& frame, int32_t x, int32_t y) {
     return frame.image->Pixels().GetPixel(x, y) & 0xFFFFFFu;
+}
+
+double MatchShare(const kit::LoadedImage& frame, const kit::LoadedImage& picture, int32_t left, int32_t top,
+                  const PictureRect& part, int32_t tolerance) {
+    const gfx::Surface& screen = frame.image->Pixels();
+    const gfx::Surface& pixels = picture.image->Pixels();
+    int64_t matched = 0, total = 0;
+    for (int32_t y = part.y; y < part.y + part.height; ++y) {
+        for (int32_t x = part.x; x < part.x + part.width; ++x) {
+            ++total;
+            const int32_t sx = left + x, sy = top + y;
+            if (x < 0 || y < 0 || x >= pixels.Width() || y >= pixels.Height()) continue;
+            if (sx < 0 || sy < 0 || sx >= screen.Width() || sy >= screen.Height()) continue;
+            const uint32_t want = pixels.GetPixel(x, y);
+            const uint32_t got = screen.GetPixel(sx, sy);
+            bool same = true;
+            for (int shift : {0, 8, 16}) same = same && std::abs(Channel(want, shift) - Channel(got, shift)) <= tolerance;
+            matched += same ? 1 : 0;
+        }
+    }
+    return total > 0 ? static_cast<double>(matched) / static_cast<double>(total) : 0.0;
 }
 
 }  // namespace e2e

@@ -45,6 +45,10 @@ public:
     DemoProgramRun& Snap(uint32_t timeMs);
     DemoProgramRun& Quit(uint32_t timeMs);
 
+    // A painted picture of the build (build/<type>/icons/<relative>, "buttons/button_menu_standard.png")
+    // decoded as the frames are, to compare frames with; fails the test (throws) when missing.
+    kit::LoadedImage Picture(const std::string& relative);
+
     // Runs the program with the script and `options` (host switches besides --root,
     // --display and --input), bounded by `boundSeconds` of real time.
     ProgramResult Run(const std::string& options = "", int boundSeconds = 120);
@@ -57,5 +61,14 @@ private:
 
 // The frame's pixel at (x, y) as 0xRRGGBB.
 uint32_t PixelAt(const kit::LoadedImage& frame, int32_t x, int32_t y);
+
+// The share (0 to 1) of the picture's pixels in the picture rectangle `part` that the frame
+// shows at the picture's place (left, top), each channel within `tolerance` (the screen may
+// hold fewer bits per channel than the picture).
+struct PictureRect {
+    int32_t x, y, width, height;
+};
+double MatchShare(const kit::LoadedImage& frame, const kit::LoadedImage& picture, int32_t left, int32_t top,
+                  const PictureRect& part, int32_t tolerance = 12);
 
 }  // namespace e2e
