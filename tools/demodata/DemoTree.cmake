@@ -87,14 +87,12 @@ if(QELMO_TESTS)
              COMMAND demodata readback "${root}" "${root}.manifest" "${demo_data}/settings/keys.txt"
                      "${demo_data}/settings/profiles.txt" "${profile}")
   endforeach()
-  # The program's start-up on the first profile's tree: the resource set loads without an error.
+  # The program's start-up on the trees is the GoogleTest suite e2e_startup
+  # (tests/app/qelmo/e2e). Here the first profile's tree damaged: a missing or cut GUI
+  # container, a cut map, no voice archives.
   if(TARGET qelmo)
     list(GET demo_profiles 0 first_profile)
     demo_tree_root("${CMAKE_BINARY_DIR}" "${first_profile}" startup_root)
-    add_test(NAME demo_data_startup
-             COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:qelmo>" "-DROOT=${startup_root}"
-                     "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/startup" -P "${CMAKE_CURRENT_LIST_DIR}/DemoStartup.cmake")
-    # The same tree damaged: a missing or cut GUI container, a cut map, no voice archives.
     add_test(NAME demo_data_startup_faults
              COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:qelmo>" "-DROOT=${startup_root}"
                      "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/startup_faults"
