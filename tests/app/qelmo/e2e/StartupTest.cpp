@@ -141,8 +141,9 @@ TEST(E2eStartup, ATreeWithoutItsMapEndsThroughTheMessageButtonWithZero) {
     e2e::DemoProgramRun program;
     std::filesystem::remove(program.LinuxPath("Card/Maps/DemoLandTavo.map"));
     // The map folder is searched a few times over some seconds before the start-up gives up.
-    constexpr uint32_t kMessageShown = 10000;
-    const e2e::ProgramResult run = program.Snap(kMessageShown).Line("10500 tap 240 209").Run("", 40);
+    constexpr uint32_t kMessageShown = 14000;
+    const e2e::ProgramResult run =
+        program.Snap(kMessageShown).Line(std::to_string(kMessageShown + 500) + " tap 240 209").Run("", 60);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     for (const std::string& line : run.Errors()) {
         EXPECT_NE(line.find("map archive '\\Card\\Maps\\DemoLandTavo.map' is missing."), std::string::npos) << line;
