@@ -23,9 +23,10 @@
 #include "app/dialogs/fillers/CListBoxFillerCmd.h"
 #include "app/dialogs/navigation/CListBoxRequester.h"
 #include "app/shell/CFormatter.h"
-#include "app/dialogs/commands/KeyCommandsRegistration.h"
 #include "app/shell/CMyGUI.h"
+#include "app/qelmo/UpperLibraries.h"
 #include "app/shell/factories/CUserFactory.h"
+#include "app/shell/factories/FactoryInstallation.h"
 #include "foundation/streams/CGUIStream.h"
 #include "gui/framework/CGUIButton.h"
 #include "gui/framework/CGUITextField.h"
@@ -52,7 +53,9 @@ guic::ResourceSet BuildFrom(const std::string& sourceDir) {
     guic::SymbolTable symbols;
     symbols.LoadFile("OBJ", kGuiData + "/ids.txt");
     const guic::StyleTable styles = guic::ReadStyles(kGuiData + "/styles.gui");
-    return guic::BuildResourceSet({sourceDir, ""}, schemas, symbols, styles);
+    // The pictures the image list names: the build's painted icon families.
+    return guic::BuildResourceSet({sourceDir, std::string(testsupport::BuildFolder()) + "/icons"}, schemas, symbols,
+                                  styles);
 }
 
 // The set of data/gui, built once for the suite.
@@ -69,16 +72,15 @@ class ResourceSetTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        // The data dialogs hold the program's own controls and key commands too.
-        RegisterControls();
-        RegisterKeyCommands();
-        CUserFactory::CreateInstance();
+        // The data dialogs hold the program's own controls and commands too, the device
+        // edition's among them: its factories as the program installs them.
+        RegisterUpperLibraries();
+        InstallFactories(FactoryEdition::Device);
         WriteDisk(guic::kContainerName, DemoContainer());
         CGUIResourceFileHandler::GetInstance()->SetResourceData(CGUIString(guic::kContainerName));
     }
     void TearDown() override {
         CGUIResourceFileHandler::GetInstance()->UnloadResourceFile();
-        UnregisterKeyCommands();
         UnregisterControls();
         ShellTest::TearDown();
     }
@@ -265,7 +267,7 @@ TEST_F(ResourceSetTest, GlobalPropertiesFillEverySlotWithItsType) {
     EXPECT_EQ(properties.GetGlobalIntegerProperty(3), 0);
     EXPECT_EQ(properties.GetGlobalIntegerProperty(2), 1);
     EXPECT_EQ(properties.GetGlobalIntegerProperty(-24), 0xFFD040);  // written in hexadecimal
-    EXPECT_EQ(properties.GetGlobalIntegerProperty(-1), 695);
+    EXPECT_EQ(properties.GetGlobalIntegerProperty(-1), 635);  // 694 to 696 are the main menu's wide button
     EXPECT_EQ(ThrownText([&] { (void)properties.GetGlobalFloatProperty(-19); }), "");
     EXPECT_EQ(ThrownText([&] { EXPECT_EQ(properties.GetGlobalFloatProperty(-13), 16.0f); }), "");
     EXPECT_EQ(ThrownText([&] { (void)properties.GetGlobalColorProperty(1); }), "");
