@@ -261,7 +261,9 @@ TEST_F(DataDialogTest, EveryDataDialogLoadsWithTheObjectsItsIdsNeed) {
         loaded.insert(dialog.dialogId);
     }
     // The start-up dialogs are among them, and every tie names a dialog that was loaded.
-    for (int32_t id : {152, 151, 8, 143, 63}) EXPECT_TRUE(loaded.count(id)) << "dialog " << id;
+    for (int32_t id : {152, 151, 8, 143, 63, 7, 128, 139, 140, 141, 142, 71, 72, 73}) {
+        EXPECT_TRUE(loaded.count(id)) << "dialog " << id;
+    }
     for (const guic::SymbolTable::DialogTie& tie : symbols.DialogTies()) {
         EXPECT_TRUE(loaded.count(tie.dialogId)) << tie.name << " is tied to dialog " << tie.dialogId << ", which has no source";
     }
