@@ -17,6 +17,8 @@
 #include "engine/render/mapcontrol/SearchResultIterator.h"
 #include "engine/guidance/speech/AppFunctionality.h"
 #include "engine/mapdb/shared/MapHelpers.h"
+#include "engine/routing/targets/Target.h"
+#include "engine/routing/targets/TargetCoreLink.h"
 #include "foundation/profile/ProfileReader.h"
 #include "foundation/sfs/SfsArchiveMount.h"
 #include "foundation/sfs/SfsModuleInit.h"
@@ -191,6 +193,46 @@ TEST_F(DemoAddressSearchTest, TheRecordLinkIsRenewedWithTheMap) {
     GeoResultPtr result;
     towns->First(result);
     EXPECT_FALSE(result);
+}
+
+// A stored address target reads back through the core: the core's link hands out one result
+// parser, and the text gives the same target at the same place.
+TEST_F(DemoAddressSearchTest, AnAddressTargetReadsBackFromItsText) {
+    const quor::IntfPtr<IRariDidCoreLink> link = RariDidCoreImpl::GetInstance()->GetLinkHandle();
+    auto* targets = dynamic_cast<TargetCoreLink*>(link.Get());
+    ASSERT_NE(targets, nullptr);
+    ASSERT_NE(targets->GetResultParser(), nullptr);
+    EXPECT_EQ(targets->GetResultParser(), targets->GetResultParser());
+
+    GeoResultPtr state;
+    for (const GeoResultPtr& r : Run(MakeNameTreeSearch(L"", kLevel, kGermany))) {
+        if (r->GetKind() == GeoResult::kFederalState) state = r;
+    }
+    ASSERT_TRUE(state);
+    const GeoResultPtr town = Named(Run(MakePlaceSearch(state, address_.town.c_str(), kLevel, false)), address_.town);
+    ASSERT_TRUE(town);
+    const GeoResultPtr street = Named(Run(MakeStreetSearch(town, address_.street.c_str())), address_.street);
+    ASSERT_TRUE(street);
+    const std::vector<GeoResultPtr> numbers = Run(MakeHouseNumberSearch(street, address_.number.c_str(), 0));
+    const GeoResultPtr number = Named(numbers, address_.number);
+    ASSERT_TRUE(number) << platform::WideToUtf8(Names(numbers));
+
+    Target stored(link);
+    stored.SetName(L"Home");
+    stored.SetSearchResult(number);
+    std::wstring text;
+    ASSERT_NE(stored.ToString(&text), nullptr);
+    Target read(link);
+    ASSERT_TRUE(read.FromString(text)) << platform::WideToUtf8(text);
+    std::wstring again;
+    ASSERT_NE(read.ToString(&again), nullptr);
+    EXPECT_EQ(again, text);
+    EXPECT_TRUE(read.IsValid());
+    GeoPoint a{}, b{};
+    ASSERT_TRUE(stored.GetPosition(&a));
+    ASSERT_TRUE(read.GetPosition(&b));
+    EXPECT_EQ(a.x, b.x);
+    EXPECT_EQ(a.y, b.y);
 }
 
 }  // namespace
