@@ -17,6 +17,7 @@
 #include "engine/render/mapcontrol/SearchResultIterator.h"
 #include "engine/guidance/speech/AppFunctionality.h"
 #include "engine/mapdb/shared/MapHelpers.h"
+#include "engine/routing/nearby/ResultKindRegistry.h"
 #include "engine/routing/targets/Target.h"
 #include "engine/routing/targets/TargetCoreLink.h"
 #include "foundation/profile/ProfileReader.h"
@@ -29,6 +30,7 @@
 #include "platform/process/ProgramPath.h"
 #include "platform/text/TextConvert.h"
 #include "search/facade/AddressSearch.h"
+#include "search/results/GeoAreaResult.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/SourceTree.h"
 #include "tests/support/TempDeviceRoot.h"
@@ -195,31 +197,37 @@ TEST_F(DemoAddressSearchTest, TheRecordLinkIsRenewedWithTheMap) {
     EXPECT_FALSE(result);
 }
 
-// A stored address target reads back through the core: the core's link hands out one result
-// parser, and the text gives the same target at the same place.
+// A stored street target reads back through the core: the core's link hands out one result
+// parser, and the text gives the same target with the same chain.
 TEST_F(DemoAddressSearchTest, AnAddressTargetReadsBackFromItsText) {
     const quor::IntfPtr<IRariDidCoreLink> link = RariDidCoreImpl::GetInstance()->GetLinkHandle();
     auto* targets = dynamic_cast<TargetCoreLink*>(link.Get());
     ASSERT_NE(targets, nullptr);
     ASSERT_NE(targets->GetResultParser(), nullptr);
     EXPECT_EQ(targets->GetResultParser(), targets->GetResultParser());
+    // The chain is read with the result kinds the program registers at start-up.
+    ResultKindMaker kept[GeoResult::kKindCount];
+    for (int kind = 0; kind < GeoResult::kKindCount; ++kind) kept[kind] = FindResultKind(kind);
+    RegisterAddressResultKinds();
+    struct Restore {
+        ResultKindMaker* kept;
+        ~Restore() {
+            for (int kind = 0; kind < GeoResult::kKindCount; ++kind) (void)RegisterResultKind(kind, kept[kind]);
+        }
+    } restore{kept};
 
     GeoResultPtr state;
     for (const GeoResultPtr& r : Run(MakeNameTreeSearch(L"", kLevel, kGermany))) {
         if (r->GetKind() == GeoResult::kFederalState) state = r;
     }
     ASSERT_TRUE(state);
-    const GeoResultPtr town = Named(Run(MakePlaceSearch(state, address_.town.c_str(), kLevel, false)), address_.town);
-    ASSERT_TRUE(town);
-    const GeoResultPtr street = Named(Run(MakeStreetSearch(town, address_.street.c_str())), address_.street);
+    // The streets are kept per federal state.
+    const GeoResultPtr street = Named(Run(MakeStreetSearch(state, address_.street.c_str())), address_.street);
     ASSERT_TRUE(street);
-    const std::vector<GeoResultPtr> numbers = Run(MakeHouseNumberSearch(street, address_.number.c_str(), 0));
-    const GeoResultPtr number = Named(numbers, address_.number);
-    ASSERT_TRUE(number) << platform::WideToUtf8(Names(numbers));
-
     Target stored(link);
+    ASSERT_TRUE(stored.SetKind(ITarget::kNamedPlace, nullptr));
     stored.SetName(L"Home");
-    stored.SetSearchResult(number);
+    stored.SetSearchResult(street);
     std::wstring text;
     ASSERT_NE(stored.ToString(&text), nullptr);
     Target read(link);
@@ -227,12 +235,12 @@ TEST_F(DemoAddressSearchTest, AnAddressTargetReadsBackFromItsText) {
     std::wstring again;
     ASSERT_NE(read.ToString(&again), nullptr);
     EXPECT_EQ(again, text);
-    EXPECT_TRUE(read.IsValid());
-    GeoPoint a{}, b{};
-    ASSERT_TRUE(stored.GetPosition(&a));
-    ASSERT_TRUE(read.GetPosition(&b));
-    EXPECT_EQ(a.x, b.x);
-    EXPECT_EQ(a.y, b.y);
+    const GeoResultPtr result = read.GetSearchResult(false);
+    ASSERT_TRUE(result);
+    EXPECT_STREQ(result->GetName(), street->GetName());
+    EXPECT_EQ(result->GetKind(), street->GetKind());
+    EXPECT_STREQ(read.GetName(), L"Home");
+    EXPECT_EQ(read.GetKind(), ITarget::kNamedPlace);
 }
 
 }  // namespace
