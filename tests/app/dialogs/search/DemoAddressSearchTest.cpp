@@ -18,6 +18,7 @@
 #include "engine/guidance/speech/AppFunctionality.h"
 #include "engine/mapdb/shared/MapHelpers.h"
 #include "engine/routing/nearby/ResultKindRegistry.h"
+#include "engine/routing/targets/ITargetStorage.h"
 #include "engine/routing/targets/Target.h"
 #include "engine/routing/targets/TargetCoreLink.h"
 #include "foundation/profile/ProfileReader.h"
@@ -198,7 +199,8 @@ TEST_F(DemoAddressSearchTest, TheRecordLinkIsRenewedWithTheMap) {
 }
 
 // A stored street target reads back through the core: the core's link hands out one result
-// parser, and the text gives the same target with the same chain.
+// parser, the text gives the same target with the same chain, and a storage of the core
+// loads what it saved.
 TEST_F(DemoAddressSearchTest, AnAddressTargetReadsBackFromItsText) {
     const quor::IntfPtr<IRariDidCoreLink> link = RariDidCoreImpl::GetInstance()->GetLinkHandle();
     auto* targets = dynamic_cast<TargetCoreLink*>(link.Get());
@@ -241,6 +243,28 @@ TEST_F(DemoAddressSearchTest, AnAddressTargetReadsBackFromItsText) {
     EXPECT_EQ(result->GetKind(), street->GetKind());
     EXPECT_STREQ(read.GetName(), L"Home");
     EXPECT_EQ(read.GetKind(), ITarget::kNamedPlace);
+
+    // A storage of the core keeps it, after a current-position target, in that order.
+    constexpr const wchar_t* kStorage = L"\\Qelmo\\Settings\\Favorites.storage";
+    root_.MakeDirectory(L"\\Qelmo\\Settings");
+    const quor::IntfPtr<ITargetStorage> saved = RariDidCoreImpl::GetInstance()->CreateTargetStorage(kStorage, nullptr);
+    ASSERT_TRUE(saved);
+    const ITargetPtr here = Target::Create(link);
+    ASSERT_TRUE(here->SetKind(ITarget::kCurrentPosition, nullptr));
+    ASSERT_TRUE(saved->Insert(here, ITargetStorage::kAppend, ITargetStorage::kRefuseDuplicate));
+    ASSERT_TRUE(saved->Insert(stored.Clone(), ITargetStorage::kAppend, ITargetStorage::kRefuseDuplicate));
+    ASSERT_EQ(saved->GetCount(), 2);
+    ASSERT_TRUE(saved->Save(true));
+    const quor::IntfPtr<ITargetStorage> loaded = RariDidCoreImpl::GetInstance()->CreateTargetStorage(kStorage, nullptr);
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(loaded->Load());
+    ASSERT_EQ(loaded->GetCount(), 2);
+    for (unsigned i = 0; i < 2; ++i) {
+        std::wstring want, got;
+        ASSERT_NE(saved->GetAt(i)->ToString(&want), nullptr);
+        ASSERT_NE(loaded->GetAt(i)->ToString(&got), nullptr);
+        EXPECT_EQ(got, want) << i;
+    }
 }
 
 }  // namespace
