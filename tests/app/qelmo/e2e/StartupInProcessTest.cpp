@@ -11,7 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/animated/CNavAnimatedPopup.h"
 #include "app/controls/animator/CNavPictureAnimator.h"
+#include "app/controls/device/CZorvatTimerButton.h"
+#include "app/dialogs/navigation/CNavSwitchToTargetSelectionDialogCommand.h"
+#include "app/shell/CGeneralHelper.h"
 #include "app/dialogs/navigation/ZorvatSwitchDialogCommand.h"
 #include "app/qelmo/UpperLibraries.h"
 #include "app/shell/CMyDeviceGUI.h"
@@ -29,6 +33,10 @@ namespace {
 constexpr int32_t kStartupAnimation = 372;
 constexpr int32_t kWaitAnimation = 371;
 constexpr int32_t kFirstStartupPicture = 534;
+constexpr int32_t kDisclaimerPopup = 1128;
+constexpr int32_t kDisclaimerButton = 1129;
+constexpr uint32_t kNavigationReady = 5034;
+constexpr int32_t kDisclaimerDelay = 15000 << 16;
 constexpr auto kSwitchBound = std::chrono::seconds(20);
 
 // What the entry saw; the entry runs on this thread, inside the host.
@@ -41,6 +49,12 @@ struct StartupSeen {
     bool animatorGone = false;
     bool waitAttached = false;
     std::vector<uint32_t> appManagerReceived;
+    // The disclaimer: its OK button's delay after the first switch, and after a switch from
+    // the menu to itself, which loads the menu again.
+    int32_t firstDelay = -1;
+    int32_t reenteredDelay = -1;
+    bool reenteredPopupOpen = false;
+    long readyPostsBeforeReentry = -1;
 };
 StartupSeen g_seen;
 
@@ -52,6 +66,47 @@ CGUIObject* FindInRoot(int32_t id) {
 void PumpAppManager(const platform::AppManagerSimulator& appManager) {
     platform::Message m;
     while (platform::PeekMessage(&m, appManager.Window())) platform::DispatchMessage(m);
+}
+
+long Posts(const platform::AppManagerSimulator& appManager, uint32_t message) {
+    const std::vector<uint32_t> received = appManager.Received();
+    return std::count(received.begin(), received.end(), message);
+}
+
+// Passes of the loop until the condition holds or the bound ends.
+template <class Condition>
+bool PassUntil(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager, Condition condition) {
+    const auto until = std::chrono::steady_clock::now() + kSwitchBound;
+    while (std::chrono::steady_clock::now() < until) {
+        app.RunPass();
+        PumpAppManager(appManager);
+        if (condition()) return true;
+    }
+    return false;
+}
+
+bool DisclaimerOpen() {
+    auto* popup = dynamic_cast<CNavAnimatedPopup*>(FindInRoot(kDisclaimerPopup));
+    return popup != nullptr && !popup->IsClosed() && popup->IsFullyOpen();
+}
+
+int32_t DisclaimerDelay() {
+    auto* button = dynamic_cast<CZorvatTimerButton*>(FindInRoot(kDisclaimerButton));
+    return button != nullptr ? button->GetDelay() : -1;
+}
+
+// The start-up checks open the disclaimer with its button armed; the menu entered from
+// itself posts 5034 again and opens the new menu's disclaimer, whose button stays unarmed.
+void LookAtTheDisclaimer(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
+    if (!PassUntil(app, appManager, &DisclaimerOpen)) return;
+    g_seen.firstDelay = DisclaimerDelay();
+    const long before = Posts(appManager, kNavigationReady);
+    g_seen.readyPostsBeforeReentry = before;
+    CGeneralHelper::GetInstance().ExecuteOnce(new CNavSwitchToTargetSelectionDialogCommand(8, 1));
+    g_seen.reenteredPopupOpen = PassUntil(app, appManager, [&] {
+        return Posts(appManager, kNavigationReady) > before && DisclaimerOpen();
+    });
+    g_seen.reenteredDelay = DisclaimerDelay();
 }
 
 // The device entry as ZorvatWin's, with looks in between: after Init, and after the loop's
@@ -84,6 +139,8 @@ int LookingEntry(platform::Handle instance, platform::Handle previous, const wch
         }
         if (!g_seen.switchTargets.empty() && g_seen.switchTargets.front() != 8) break;
     }
+    PumpAppManager(appManager);
+    if (g_seen.animatorGone) LookAtTheDisclaimer(*app, appManager);
     PumpAppManager(appManager);
     g_seen.appManagerReceived = appManager.Received();
     app->Exit();
@@ -134,6 +191,8 @@ long Count5035() { return std::count(g_seen.appManagerReceived.begin(), g_seen.a
 
 // After Init the start-up animation runs, its pictures loaded; the first switch goes to the
 // main menu, ends the animation and attaches the wait animation's dialog to the GUI root.
+// The disclaimer's button is armed with 15000 ms once; the menu entered from itself posts
+// 5034 and opens the disclaimer again.
 bool MenuStartHeld(std::string& faults) {
     Expect(g_seen.animatorAfterInit, "no start-up animation 372 after Init", faults);
     Expect(g_seen.animatorRunning, "the start-up animation does not run", faults);
@@ -142,6 +201,10 @@ bool MenuStartHeld(std::string& faults) {
     Expect(g_seen.animatorGone, "the start-up animation is still there", faults);
     Expect(g_seen.waitAttached, "the wait animation 371 is not on the GUI root", faults);
     Expect(Count5035() == 0, "the app manager got " + Received(), faults);
+    Expect(g_seen.firstDelay == kDisclaimerDelay, "the disclaimer button's delay is " + std::to_string(g_seen.firstDelay), faults);
+    Expect(g_seen.readyPostsBeforeReentry == 1, "5034 before the re-entry: " + Received(), faults);
+    Expect(g_seen.reenteredPopupOpen, "the menu entered from itself did not post 5034 and open 1128: " + Received(), faults);
+    Expect(g_seen.reenteredDelay == 0, "the reloaded disclaimer button was armed again", faults);
     return true;
 }
 
