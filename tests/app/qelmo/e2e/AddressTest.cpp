@@ -5,7 +5,7 @@
 
 #include "tests/app/qelmo/e2e/DemoProgramRun.h"
 
-namespace {
+namespace e2e_address {
 
 // The disclaimer's OK button and the enter-destination button of the main menu (dialog 8).
 constexpr const char* kCloseDisclaimer = "3500 tap 420 130";
@@ -34,4 +34,4 @@ TEST(E2eAddress, TheEnterDestinationButtonOpensTheClassicEntryWithTheKeyboard) {
     }
 }
 
-}  // namespace
+}  // namespace e2e_address
