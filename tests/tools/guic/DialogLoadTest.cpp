@@ -262,7 +262,7 @@ TEST_F(DataDialogTest, EveryDataDialogLoadsWithTheObjectsItsIdsNeed) {
     }
     // The start-up and the destination-entry dialogs are among them, and every tie names a
     // dialog that was loaded.
-    for (int32_t id : {152, 151, 8, 143, 63, 7, 128, 139, 140, 141, 142, 71, 72, 73}) {
+    for (int32_t id : {152, 151, 8, 143, 63, 7, 67, 128, 139, 140, 141, 142, 71, 72, 73}) {
         EXPECT_TRUE(loaded.count(id)) << "dialog " << id;
     }
     for (const guic::SymbolTable::DialogTie& tie : symbols.DialogTies()) {

@@ -1,24 +1,37 @@
-// An address of the demo region typed in on the on-screen keyboard, from the main menu's
-// enter-destination button on.
+// The destination entry from the main menu on, as `make run` shows it: the enter-destination
+// button opens the classic entry (the demo's address input style) with the on-screen
+// keyboard's first page below its lists.
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <iostream>
 
 #include "tests/app/qelmo/e2e/DemoProgramRun.h"
 
-namespace {
+namespace e2e_address {
 
-TEST(E2eAddress, Explore) {
+// The disclaimer's OK button and the enter-destination button of the main menu (dialog 8).
+constexpr const char* kCloseDisclaimer = "3500 tap 420 130";
+constexpr const char* kEnterDestination = "4500 tap 80 60";
+constexpr uint32_t kEntryShown = 6500;
+// The first page's keys: 40 pixels square from (0, 112), twelve to a row.
+constexpr int32_t kKeySize = 40;
+constexpr int32_t kKeysTop = 112;
+constexpr int32_t kKeysPerRow = 12;
+
+TEST(E2eAddress, TheEnterDestinationButtonOpensTheClassicEntryWithTheKeyboard) {
     e2e::DemoProgramRun program;
-    program.Line("3500 tap 420 130").Line("4500 tap 80 60").Snap(6500);
-    program.Line("7000 tap 340 172").Line("7400 tap 300 132").Line("7800 tap 220 212").Line("8200 tap 100 172");
-    const e2e::ProgramResult run = program.Snap(9500).Quit(10000).Run();
-    for (const std::string& line : run.log) std::cerr << "LOG " << line << "\n";
-    std::cerr << run.output << "\n";
-    std::filesystem::remove_all("/tmp/dd14/root");
-    std::filesystem::copy(program.Root().Path(), "/tmp/dd14/root", std::filesystem::copy_options::recursive);
-    EXPECT_EQ(run.exitCode, 0);
+    const e2e::ProgramResult run =
+        program.Line(kCloseDisclaimer).Line(kEnterDestination).Snap(kEntryShown).Quit(kEntryShown + 500).Run();
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Errors().empty());
+    const kit::LoadedImage key = program.Picture("buttons/button_key_standard.png");
+    // The key frame's bottom rows, which no label covers, on every key of the three letter rows.
+    const e2e::PictureRect bottom{4, 34, 32, 4};
+    for (int32_t row = 0; row < 3; ++row) {
+        for (int32_t column = 0; column < kKeysPerRow; ++column) {
+            EXPECT_GE(e2e::MatchShare(run.Frame(kEntryShown), key, column * kKeySize, kKeysTop + row * kKeySize, bottom),
+                      0.9)
+                << "key " << row << "," << column;
+        }
+    }
 }
 
-}  // namespace
+}  // namespace e2e_address
