@@ -9,8 +9,9 @@
 #include <set>
 
 #include "app/controls/ControlRegistration.h"
+#include "app/dialogs/DialogRegistration.h"
 #include "app/shell/CMyGUI.h"
-#include "app/shell/factories/CUserFactory.h"
+#include "app/shell/factories/CZorvatUserFactory.h"
 #include "foundation/streams/CGUIStream.h"
 #include "gui/framework/sound/CSndWrapWin.h"
 #include "platform/audio/RecordingSink.h"
@@ -52,14 +53,17 @@ class ResourceSetTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        // The data dialogs hold the program's own controls too.
+        // The data dialogs hold the program's own controls and commands too, the device
+        // edition's among them.
         RegisterControls();
-        CUserFactory::CreateInstance();
+        RegisterDialogs();
+        CZorvatUserFactory::CreateInstance();
         WriteDisk(guic::kContainerName, DemoContainer());
         CGUIResourceFileHandler::GetInstance()->SetResourceData(CGUIString(guic::kContainerName));
     }
     void TearDown() override {
         CGUIResourceFileHandler::GetInstance()->UnloadResourceFile();
+        UnregisterDialogs();
         UnregisterControls();
         ShellTest::TearDown();
     }
