@@ -41,6 +41,7 @@
 #include "engine/tmc/tables/TmcTableLines.h"
 #include "platform/text/TextConvert.h"
 #include "tools/demodata/DemoProfiles.h"
+#include "tools/demodata/GpsLogs.h"
 #include "tools/demodata/SourceText.h"
 
 namespace demodata {
@@ -413,6 +414,8 @@ size_t ReadBack(const ReadbackInputs& in) {
             ReadEncodeTable(entry.path);
         } else if (EndsWith(lower, ".rds")) {
             ReadBroadcast(HostPath(copy.Path(), entry.path), entry.path);
+        } else if (EndsWith(lower, ".nmea")) {
+            static_cast<void>(CheckGpsLog(HostPath(copy.Path(), entry.path), entry.path));
         } else if (EndsWith(lower, ".map")) {
             ReadMap(entry.path);
         } else if (EndsWith(lower, ".png") || EndsWith(lower, ".bmp")) {
