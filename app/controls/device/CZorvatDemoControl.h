@@ -39,6 +39,9 @@ public:
     void SetStopped(bool on) { stopped_ = on; }
     bool IsDriveAfterShow() const { return driveAfterShow_; }
     void SetDriveAfterShow(bool on) { driveAfterShow_ = on; }
+    // The demo manager's word on the current map: only with its demo files can a drive
+    // follow the show, so this is the same flag.
+    void SetDemoFilesAvailable(bool available) { driveAfterShow_ = available; }
 
     // From the first page, on the timer at the page interval; with no pages off the timer.
     void StartSlideShow();

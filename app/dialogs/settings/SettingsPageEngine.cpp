@@ -61,8 +61,9 @@ public:
     }
     bool HasBluetooth() override { return hwzorvat::HasBluetooth(); }
     bool Is3DView() override { return IsMap3DView(); }
-    // The map view has no layer combination of its own yet.
-    void SetLayerCombination(int) override {}
+    void SetLayerCombination(int combination) override {
+        if (MapViewControl* map = CurrentMapScreenEngine().Map()) map->SetLayerCombination(combination);
+    }
     void Set24Hours(bool on) override { CNavTime::set24Hours(on); }
     void SetDelayedVoice(bool on) override {
         if (const CountedPtr<CNavAppController> controller = SettingsPageController()) controller->SetDelayedVoice(on);

@@ -85,6 +85,12 @@ public:
     void ShowArea(const GeoRect& area, const ScreenRect* screen) override {
         if (quor::IntfPtr<IMapControl> map = Control()) static_cast<void>(map->ShowAreaInScreenRect(area, screen));
     }
+    void SetProjectionKind(bool perspective) override {
+        if (MapControlImpl* map = Impl()) map->Set3DMode(perspective);
+    }
+    // The engine draws no overlay layers of these kinds: there is nothing to switch yet.
+    void SetLayerMode(int) override {}
+    void SetLayerCombination(int) override {}
 
     bool IsThere() { return static_cast<bool>(Control()); }
 

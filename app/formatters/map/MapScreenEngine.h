@@ -44,6 +44,12 @@ public:
     // The plan's bounding rectangle inside the screen rectangle (whole view when null).
     virtual void ShowRoutePlan(bool wholeRoute, const ScreenRect* screen) = 0;
     virtual void ShowArea(const GeoRect& area, const ScreenRect* screen) = 0;
+    // True: the perspective projection; false: the flat one.
+    virtual void SetProjectionKind(bool perspective) = 0;
+    // The first overlay layer: 0 off, 1 and 2 its two variants; other values act as 0.
+    virtual void SetLayerMode(int mode) = 0;
+    // One of three fixed combinations (0 to 2) of the further overlay layers; other values act as 0.
+    virtual void SetLayerCombination(int combination) = 0;
 };
 
 // The route being driven, as the trip and schematic displays read it.

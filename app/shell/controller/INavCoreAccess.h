@@ -61,6 +61,8 @@ public:
     // 1 for the maps with the "_US" settings.
     virtual int GetMapKind() = 0;
     virtual GeoRect GetMapBounds() = 0;
+    // The path of the opened map data set; empty when no map is open.
+    virtual std::wstring GetMapPath() = 0;
 
     // Application functionality.
     virtual std::wstring GetApplicationFolder() = 0;

@@ -89,6 +89,11 @@ public:
         MapFunctionality* maps = Maps();
         return maps != nullptr ? maps->GetMapBounds() : GeoRect{};
     }
+    std::wstring GetMapPath() override {
+        std::wstring path;
+        if (MapFunctionality* maps = Maps()) maps->GetCurrentMap(path);
+        return path;
+    }
 
     std::wstring GetApplicationFolder() override {
         quor::IntfPtr<IAppFunctionality> app = App();

@@ -47,6 +47,9 @@ public:
     void SetRoutePlan(const IRouteManagerPtr&) override {}
     void ShowRoutePlan(bool, const ScreenRect*) override {}
     void ShowArea(const GeoRect&, const ScreenRect*) override {}
+    void SetProjectionKind(bool) override {}
+    void SetLayerMode(int) override {}
+    void SetLayerCombination(int) override {}
 
     void Log(const char* name, int value) { calls.push_back(std::string(name) + "(" + std::to_string(value) + ")"); }
     std::vector<std::string> calls;

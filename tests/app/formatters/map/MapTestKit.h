@@ -31,6 +31,9 @@ public:
     void SetRoutePlan(const IRouteManagerPtr& plan) override { Log(plan ? "RoutePlan" : "RoutePlan(none)"); }
     void ShowRoutePlan(bool wholeRoute, const ScreenRect* rect) override;
     void ShowArea(const GeoRect& area, const ScreenRect* rect) override;
+    void SetProjectionKind(bool perspective) override { Log("Projection(" + std::to_string(perspective) + ")"); }
+    void SetLayerMode(int mode) override { Log("LayerMode(" + std::to_string(mode) + ")"); }
+    void SetLayerCombination(int combination) override { Log("LayerCombination(" + std::to_string(combination) + ")"); }
 
     // Whether the call was made; the calls in order.
     bool Called(const std::string& call) const;

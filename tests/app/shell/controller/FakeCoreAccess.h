@@ -23,6 +23,7 @@ public:
     bool hasPosition = false;
     int mapKind = 0;
     GeoRect mapBounds{-10.0f, 40.0f, 20.0f, 60.0f};
+    std::wstring mapPath;
     std::wstring applicationFolder = L"\\App\\";
     int volume = 70;
     bool muted = false;
@@ -61,6 +62,7 @@ public:
     void CloseMap() override;
     int GetMapKind() override { return mapKind; }
     GeoRect GetMapBounds() override { return mapBounds; }
+    std::wstring GetMapPath() override { return mapPath; }
     std::wstring GetApplicationFolder() override { return applicationFolder; }
     void SetPoiCategoryFile(const wchar_t* path) override {
         poiCategoryFiles.push_back(path == nullptr ? L"<none>" : path);
