@@ -11,7 +11,7 @@ generator = $(if $(wildcard $(1)/CMakeCache.txt),,$(if $(shell command -v ninja 
 FIXED_SEEDS = QELMO_SHUFFLE_SEEDS="1 2 3"
 RUN_TESTS = QELMO_TEST_JOBS=$(JOBS) bash scripts/run-tests
 
-.PHONY: all deps bench-deps fuzz-deps test build run demo-data bench test-release tsan tsan-build tsan-ci ci fuzz clean
+.PHONY: all deps bench-deps fuzz-deps test build run demo-data bench test-release tsan tsan-build tsan-configure tsan-ci ci fuzz clean
 
 all: build
 
@@ -60,16 +60,22 @@ TSAN_CI_SEEDS ?= 1
 empty :=
 space := $(empty) $(empty)
 TSAN_CI_NAMES = ^($(subst .,\.,$(subst $(space),|,$(strip $(TSAN_CI_SUITES)))))$$
-tsan-ci: tsan-build
+# Only what these tests run is built (the fuzz replays are one program).
+TSAN_CI_TARGETS = $(filter-out fuzz_seeds.%,$(TSAN_CI_SUITES)) fuzz_replay
+tsan-ci: tsan-configure
+	$(CMAKE) --build build/tsan -j $(JOBS) --target $(TSAN_CI_TARGETS)
 	$(TSAN_ENV) QELMO_SHUFFLE_SEEDS="$(TSAN_CI_SEEDS)" $(RUN_TESTS) build/tsan -R '$(TSAN_CI_NAMES)'
 
-tsan-build: deps
+tsan-configure: deps
 	$(CMAKE) $(call generator,build/tsan) -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQELMO_TSAN=ON -DQELMO_TESTS=ON
+
+tsan-build: tsan-configure
 	$(CMAKE) --build build/tsan -j $(JOBS)
 
-# What CI runs (.ci/run): the sanitizer suites, the shipped configuration's suites, and the
-# threaded suites under ThreadSanitizer.
-ci: test test-release tsan-ci
+# What CI runs (.ci/run): the sanitizer suites and the threaded suites under ThreadSanitizer.
+# The shipped configuration's suites (`make test-release`) are run before a change lands: a
+# third build does not fit a cold CI run on 2 cores (docs/BUILD.md).
+ci: test tsan-ci
 
 build: deps
 	$(CMAKE) $(call generator,build/release) -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQELMO_TESTS=OFF

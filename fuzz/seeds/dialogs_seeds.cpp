@@ -1,8 +1,8 @@
 // Seeds of the animation commands entry: one command element of each of the thirteen streamed
 // classes from the command writer, naming the objects the entry's dialog holds, with nested
-// follow-ups and end commands, of the generic switch commands (a push and a back step), the
-// list search commands (which read nothing) and the route-planning commands, in both stream
-// formats, at another class version and cut short.
+// follow-ups and end commands, of the settings and traffic popup handlers, of the generic
+// switch commands (a push and a back step), the list search commands (which read nothing) and
+// the route-planning commands, in both stream formats, at another class version and cut short.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,6 +11,7 @@
 
 #include "fuzz/seeds/SeedFolder.h"
 #include "tests/support/writers/AnimationCommandWriter.h"
+#include "tests/support/writers/PopupHandlerWriter.h"
 #include "tests/support/writers/SwitchCommandWriter.h"
 
 namespace {
@@ -35,6 +36,12 @@ testsupport::NavCloseRollMenuCommandDesc SeedRollClose(int32_t version) {
     desc.version = version;
     desc.newButtonId = 10, desc.rollMenuId = kSeedRoll, desc.oldButtonId = 11, desc.fadeRectangleId = kSeedFade;
     return desc;
+}
+
+GuiCommandElementDesc SeedHandler(int32_t commandId, int32_t version, const std::vector<int32_t>& fields) {
+    testsupport::PopupHandlerStreamDesc desc{version, {}};
+    for (int32_t field : fields) desc.fields.push_back(testsupport::PopupHandlerField::Int(field));
+    return testsupport::PopupHandlerElement(commandId, desc);
 }
 
 // Each class's element at the version given.
@@ -156,6 +163,18 @@ std::vector<std::pair<std::string, std::function<GuiCommandElementDesc(int32_t)>
          }},
         {"check-running-simulation",
          [](int32_t v) { return GuiCommandElementDesc{123, [v](GuiStreamWriter& out) { out.Int(v, "Version"); }}; }},
+        // The settings and traffic popup handlers: their popups' objects are not in the entry's
+        // dialog, so they run into their catch paths.
+        {"settings-popup",
+         [](int32_t v) { return SeedHandler(testsupport::kNavHandleSettingsPopupCmdId, v, {474, 0, kSeedFade}); }},
+        {"settings-selection-popup",
+         [](int32_t v) { return SeedHandler(testsupport::kNavHandleSettings2PopupCmdId, v, {0}); }},
+        {"traffic-status-popup",
+         [](int32_t v) { return SeedHandler(testsupport::kNavHandleTMCStatusPopupCmdId, v, {0, 2, kSeedFade}); }},
+        {"traffic-selection-popup",
+         [](int32_t v) {
+             return SeedHandler(testsupport::kNavHandleTMCInformationSelectionPopupCmdId, v, {1, kSeedFade});
+         }},
     };
 }
 

@@ -1,6 +1,6 @@
 cmake_policy(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/ExpectRun.cmake")
-# cmake -DTOOL=<demodata> -DGUIC=<guic> -DDATA=<data folder> -DWORK=<scratch> -P ArchiveReadback.cmake
+# cmake -DTOOL=<demodata> -DGUIC=<guic> -DDATA=<data folder> -DPICTURES=<painted icons> -DWORK=<scratch> -P ArchiveReadback.cmake
 # The archive rows of the read-back: a tree holding an archive packed by the tool reads back
 # (mounted, every entry read to its end), one holding the compiled demo map (opened by the
 # map database) and one holding the GUI resource container (opened by the framework's
@@ -41,7 +41,7 @@ check_archive("map archive" "${map}" "DemoLandTavo\\.map" "${TOOL}" map "${DATA}
 set(gui "${DATA}/gui")
 check_archive("resource container" "${root}/Qelmo/WF6ResourcesBinary.res" "WF6ResourcesBinary\\.res" "${GUIC}"
               --schemas "${gui}/schema" --styles "${gui}/styles.gui" --ids "${gui}/ids.txt" --resources "${gui}"
-              --out "${root}/Qelmo")
+              --pictures "${PICTURES}" --out "${root}/Qelmo")
 # A voice's sound archive holds sounds of its kind (the demo tree reads back the real ones).
 foreach(kind "sound|a.ogg|does not begin an Ogg Vorbis stream" "waves|a.wav|is no wave sound the output plays"
              "sound|a.wav|not a \"\\.ogg\" sound")

@@ -87,8 +87,12 @@ function(demo_step_command tool data step source root relative profile out)
     else()
       set(untranslated --quiet)
     endif()
+    # The pictures the image list names come from the painted icon families.
+    if(NOT DEMO_PICTURES)
+      message(FATAL_ERROR "data/tree.txt: the gui step needs DEMO_PICTURES (the painted icons)")
+    endif()
     set(command "${DEMO_GUIC}" --schemas "${gui}/schema" --styles "${gui}/styles.gui" --ids "${gui}/ids.txt"
-                --resources "${gui}" ${untranslated} --out "${folder}")
+                --resources "${gui}" --pictures "${DEMO_PICTURES}" ${untranslated} --out "${folder}")
   elseif(step STREQUAL "guidance")
     if(NOT DEMO_GUIDANCEC)
       message(FATAL_ERROR "data/tree.txt: the guidance step needs DEMO_GUIDANCEC")

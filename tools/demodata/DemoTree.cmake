@@ -6,6 +6,8 @@
 include("${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake")
 set(DEMO_ICONPAINT "$<TARGET_FILE:iconpaint>")
 set(DEMO_GUIC "$<TARGET_FILE:guic>")
+# The icon families painted by tools/iconpaint (target icons).
+set(DEMO_PICTURES "${CMAKE_BINARY_DIR}/icons")
 set(DEMO_GUIDANCEC "$<TARGET_FILE:guidancec>")
 set(DEMO_VOICE_ARCHIVES "${QELMO_VOICE_ARCHIVES}")
 set(DEMO_VOICE_SUFFIX "${QELMO_VOICE_SUFFIX}")
@@ -32,6 +34,15 @@ foreach(profile IN LISTS demo_profiles)
     demo_step_command("$<TARGET_FILE:demodata>" "${demo_data}" "${step}" "${source}" "${root}" "${relative}"
                       "${profile}" command)
     demo_step_output("${root}" "${relative}" "${step}" "${source}" output)
+    set(gui_pictures "")
+    if(step STREQUAL "gui")
+      # The painted families' stamps: a repainted picture rebuilds the container.
+      file(GLOB icon_descriptions CONFIGURE_DEPENDS "${demo_data}/gui/icons/*.txt")
+      foreach(description IN LISTS icon_descriptions)
+        get_filename_component(family "${description}" NAME_WE)
+        list(APPEND gui_pictures "${DEMO_PICTURES}/${family}.stamp")
+      endforeach()
+    endif()
     if(step STREQUAL "sfs" OR step STREQUAL "gui" OR step STREQUAL "guidance")
       file(GLOB_RECURSE inputs CONFIGURE_DEPENDS "${demo_data}/${source}/*")
     else()
@@ -50,7 +61,7 @@ foreach(profile IN LISTS demo_profiles)
     add_custom_command(OUTPUT "${output}"
                        COMMAND "${CMAKE_COMMAND}" -E rm -f "${manifest}"
                        COMMAND ${command}
-                       DEPENDS demodata iconpaint guic guidancec ${inputs}
+                       DEPENDS demodata iconpaint guic guidancec ${inputs} ${gui_pictures}
                        COMMENT "Demo tree ${profile}: /${relative}"
                        VERBATIM)
     list(APPEND outputs "${output}")
@@ -64,6 +75,9 @@ foreach(profile IN LISTS demo_profiles)
   list(APPEND demo_manifests "${manifest}")
 endforeach()
 add_custom_target(demo-data ALL DEPENDS ${demo_manifests})
+if(TARGET icons)
+  add_dependencies(demo-data icons)
+endif()
 
 if(QELMO_TESTS)
   string(REPLACE ";" "|" demo_voices_arg "${DEMO_VOICES}")
@@ -73,14 +87,12 @@ if(QELMO_TESTS)
              COMMAND demodata readback "${root}" "${root}.manifest" "${demo_data}/settings/keys.txt"
                      "${demo_data}/settings/profiles.txt" "${profile}")
   endforeach()
-  # The program's start-up on the first profile's tree: the resource set loads without an error.
+  # The program's start-up on the trees is the GoogleTest suite e2e_startup
+  # (tests/app/qelmo/e2e). Here the first profile's tree damaged: a missing or cut GUI
+  # container, a cut map, no voice archives.
   if(TARGET qelmo)
     list(GET demo_profiles 0 first_profile)
     demo_tree_root("${CMAKE_BINARY_DIR}" "${first_profile}" startup_root)
-    add_test(NAME demo_data_startup
-             COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:qelmo>" "-DROOT=${startup_root}"
-                     "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/startup" -P "${CMAKE_CURRENT_LIST_DIR}/DemoStartup.cmake")
-    # The same tree damaged: a missing or cut GUI container, a cut map, no voice archives.
     add_test(NAME demo_data_startup_faults
              COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:qelmo>" "-DROOT=${startup_root}"
                      "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/startup_faults"
@@ -96,7 +108,7 @@ if(QELMO_TESTS)
   # The read-back's archive row, on a tree of its own (a packed folder, then damaged).
   add_test(NAME demo_data_readback_archive
            COMMAND "${CMAKE_COMMAND}" "-DTOOL=$<TARGET_FILE:demodata>" "-DGUIC=$<TARGET_FILE:guic>" "-DDATA=${demo_data}"
-                   "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/archive_readback"
+                   "-DPICTURES=${DEMO_PICTURES}" "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/archive_readback"
                    -P "${CMAKE_CURRENT_LIST_DIR}/ArchiveReadback.cmake")
   # Malformed sources and missing inputs: "file:line: message", exit code 1, no target file.
   add_test(NAME demo_data_tool_errors

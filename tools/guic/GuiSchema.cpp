@@ -33,7 +33,7 @@ constexpr KindWord kKindWords[] = {
     {"tag", FieldKind::Tag},         {"text", FieldKind::Text},         {"command", FieldKind::Command},
     {"behaviour", FieldKind::Behaviour}, {"layouter", FieldKind::Layouter}, {"children", FieldKind::Children},
     {"list", FieldKind::List},       {"group", FieldKind::Group},       {"template", FieldKind::Template},
-    {"base", FieldKind::Base},
+    {"base", FieldKind::Base},       {"count", FieldKind::Count},
 };
 
 struct RoleWord {
@@ -103,6 +103,7 @@ const SchemaNamedRange* FindSchemaNamedRange(const std::string& word) {
 }
 
 // KIND NAME [= DEFAULT] [ref SYM] [range LO HI | range SYM] [unique] [when FIELD = VALUE]
+//   [of LIST] (a count) [counted] (a list)
 Field ParseField(const std::vector<std::string>& w, const std::string& file, int line) {
     Field field;
     field.line = line;
@@ -138,6 +139,11 @@ Field ParseField(const std::vector<std::string>& w, const std::string& file, int
             i += 2;
         } else if (word == "unique") {
             field.unique = true;
+        } else if (word == "of" && field.kind == FieldKind::Count) {
+            need(1);
+            field.countOf = w[i++];
+        } else if (word == "counted" && field.kind == FieldKind::List) {
+            field.counted = true;
         } else if (word == "when") {
             need(3);
             if (w[i + 1] != "=") throw GuicError(file, line, "when FIELD = VALUE expected");
@@ -147,6 +153,9 @@ Field ParseField(const std::vector<std::string>& w, const std::string& file, int
         } else {
             throw GuicError(file, line, "unexpected '" + word + "'");
         }
+    }
+    if (field.kind == FieldKind::Count && field.countOf.empty()) {
+        throw GuicError(file, line, "count " + field.name + " lacks 'of LIST'");
     }
     return field;
 }

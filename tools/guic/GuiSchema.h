@@ -27,6 +27,7 @@ enum class FieldKind {
     Command, Behaviour, Layouter,          // tag, ID (0 = none), the object's fields, tag
     Children,                              // count, then elements
     List,                                  // count, then items of the inner fields
+    Count,                                 // the item count of a later "counted" list
     Group,                                 // a bool and, when true, the inner fields
     Template,                              // a path; the inner fields come from that file
     Base,                                  // the base class's part
@@ -44,6 +45,8 @@ struct Field {
     bool unique = false;               // an object ID unique within the dialog
     std::string whenField;             // written only when that field has whenValue
     std::string whenValue;
+    std::string countOf;  // Count: the list of the same block whose items it counts
+    bool counted = false;  // List: its count was read earlier, by a Count field
     std::vector<Field> fields;  // List, Group and Template
     int line = 0;
 };

@@ -1,11 +1,11 @@
 cmake_policy(VERSION 3.25)
-# cmake -DTOOL=<guic> -DGUI=<data/gui> -DWORK=<scratch> -P ResourceErrors.cmake
+# cmake -DTOOL=<guic> -DGUI=<data/gui> -DPICTURES=<painted icons> -DWORK=<scratch> -P ResourceErrors.cmake
 # A bad resource source stops the build with exit code 1 and "file:line: message" and
 # leaves no container; the sources as they are build one.
 file(REMOVE_RECURSE "${WORK}")
 file(COPY "${GUI}/" DESTINATION "${WORK}/src" PATTERN "icons" EXCLUDE)
 set(args --schemas "${GUI}/schema" --styles "${GUI}/styles.gui" --ids "${GUI}/ids.txt" --resources "${WORK}/src"
-    --out "${WORK}/out")
+    --pictures "${PICTURES}" --out "${WORK}/out")
 execute_process(COMMAND "${TOOL}" ${args} RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0 OR NOT EXISTS "${WORK}/out/WF6ResourcesBinary.res")
   message(FATAL_ERROR "good sources: exit ${rc}, \"${err}\"")
@@ -18,5 +18,15 @@ if(NOT rc EQUAL 1 OR NOT err MATCHES "^${WORK}/src/dialogs.txt:[0-9]+: dialog ID
 endif()
 if(EXISTS "${WORK}/out")
   message(FATAL_ERROR "a failed build left files behind")
+endif()
+# An image row whose picture is not there: the image list names it, so the build stops.
+file(COPY "${GUI}/images.txt" "${GUI}/dialogs.txt" DESTINATION "${WORK}/src")
+file(APPEND "${WORK}/src/images.txt" "700  lost_picture  status\\lost.png 0 0\n")
+execute_process(COMMAND "${TOOL}" ${args} RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "images.txt:[0-9]+: no picture 'status\\\\lost.png'\n$")
+  message(FATAL_ERROR "missing picture: exit ${rc}, \"${err}\"")
+endif()
+if(EXISTS "${WORK}/out")
+  message(FATAL_ERROR "a build without its picture left files behind")
 endif()
 file(REMOVE_RECURSE "${WORK}")

@@ -4,6 +4,13 @@
 
 namespace guic {
 
+namespace {
+
+// Where a block's count field leaves its value for the list it counts.
+std::string CountKey(const std::string& list) { return "#count " + list; }
+
+}  // namespace
+
 bool IsScalar(FieldKind kind) {
     switch (kind) {
         case FieldKind::Int:
@@ -136,11 +143,28 @@ void SchemaWalker::Field1(const Field& field, ValueSource& source, Emitter& out,
             if (on.number) Fields(field.fields, source, out, path, tagsToo);
             break;
         }
+        case FieldKind::Count: {
+            // Read where the class reads it, ahead of fields that come before its list.
+            Field list;
+            list.kind = FieldKind::List;
+            list.name = field.countOf;
+            Scalar count;
+            count.number = source.Count(list);
+            out.Value(FieldKind::Int, count, field.name, here);
+            seen[CountKey(field.countOf)] = std::to_string(count.number);
+            break;
+        }
         case FieldKind::Children:
         case FieldKind::List: {
             Scalar count;
-            count.number = source.Count(field);
-            out.Value(FieldKind::Int, count, field.name, here);
+            if (field.counted) {
+                const auto given = seen.find(CountKey(field.name));
+                if (given == seen.end()) throw GuicError(path, 0, "list '" + field.name + "' has no count before it");
+                count.number = std::stoll(given->second);
+            } else {
+                count.number = source.Count(field);
+                out.Value(FieldKind::Int, count, field.name, here);
+            }
             for (int32_t i = 0; i < count.number; ++i) {
                 const std::string item = here + "[" + std::to_string(i) + "]";
                 if (field.kind == FieldKind::Children) {

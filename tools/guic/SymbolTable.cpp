@@ -5,6 +5,19 @@
 #include "tools/guic/GuiSchema.h"
 
 namespace guic {
+namespace {
+
+int64_t DecimalNumber(const std::string& word, const std::string& file, int line) {
+    try {
+        size_t used = 0;
+        const int64_t value = std::stoll(word, &used, 10);
+        if (used == word.size()) return value;
+    } catch (const std::exception&) {
+    }
+    throw GuicError(file, line, "not a number: '" + word + "'");
+}
+
+}  // namespace
 
 void SymbolTable::LoadFile(const std::string& kind, const std::string& path) {
     Parse(kind, ReadSourceFile(path), path);
@@ -20,18 +33,18 @@ void SymbolTable::Parse(const std::string& kind, const std::string& text, const 
         const size_t hash = line.find('#');
         if (hash != std::string::npos) line.resize(hash);
         std::istringstream words(line);
-        std::string name, number, rest;
+        std::string name, number, dialog, rest;
         if (!(words >> name)) continue;
-        if (!(words >> number) || (words >> rest)) throw GuicError(file, lineNo, "\"name number\" expected");
-        int64_t value = 0;
-        try {
-            size_t used = 0;
-            value = std::stoll(number, &used, 10);
-            if (used != number.size()) throw std::invalid_argument(number);
-        } catch (const std::exception&) {
-            throw GuicError(file, lineNo, "not a number: '" + number + "'");
+        if (!(words >> number) || (words >> dialog && words >> rest)) {
+            throw GuicError(file, lineNo, "\"name number [dialog]\" expected");
         }
+        const int64_t value = DecimalNumber(number, file, lineNo);
         if (!names.emplace(name, value).second) throw GuicError(file, lineNo, "'" + name + "' given twice");
+        if (!dialog.empty()) {
+            const int64_t dialogId = DecimalNumber(dialog, file, lineNo);
+            if (dialogId < 0 || dialogId > INT32_MAX) throw GuicError(file, lineNo, "no dialog ID: '" + dialog + "'");
+            ties_.push_back({name, value, static_cast<int32_t>(dialogId)});
+        }
     }
 }
 

@@ -7,8 +7,12 @@
 #include "app/dialogs/navigation/CNavHandleFastAccessPopupCmd.h"
 #include "app/dialogs/navigation/CNavHandleInfoPopupCmd.h"
 #include "app/dialogs/navigation/CNavHandleSaveTargetPopupCmd.h"
+#include "app/dialogs/navigation/CNavHandleSettings2PopupCmd.h"
+#include "app/dialogs/navigation/CNavHandleSettingsPopupCmd.h"
 #include "app/dialogs/navigation/CNavHandleStoreRoutePopupCmd.h"
+#include "app/dialogs/navigation/CNavHandleTMCDetailPopupCmd.h"
 #include "app/dialogs/navigation/GpsPopupHandlers.h"
+#include "app/dialogs/navigation/TMCPopupHandlers.h"
 #include "app/shell/UpperClasses.h"
 
 namespace {
@@ -26,6 +30,10 @@ const std::pair<upper::CommandSlot*, CGUICommand* (*)()> kPopupHandlers[] = {
     {&upper::zorvatHandleGPSPopupCmd, &MakeHandler<CZorvatHandleGPSPopupCmd>},
     {&upper::navHandleFastAccessPopupCmd, &MakeHandler<CNavHandleFastAccessPopupCmd>},
     {&upper::navHandleInfoPopupCmd, &MakeHandler<CNavHandleInfoPopupCmd>},
+    {&upper::navHandleSettingsPopupCmd, &MakeHandler<CNavHandleSettingsPopupCmd>},
+    {&upper::navHandleSettings2PopupCmd, &MakeHandler<CNavHandleSettings2PopupCmd>},
+    {&upper::navHandleTMCStatusPopupCmd, &MakeHandler<CNavHandleTMCStatusPopupCmd>},
+    {&upper::navHandleTMCInformationSelectionPopupCmd, &MakeHandler<CNavHandleTMCInformationSelectionPopupCmd>},
 };
 
 }  // namespace
@@ -41,10 +49,26 @@ void RegisterPopupHandlers() {
                                                   bool storeSelected, bool routeStop, bool replace) -> CGUICommand* {
         return new CNavHandleSaveTargetPopupCmd(action, kind, fade, destroyKeyboard, storeSelected, routeStop, replace);
     });
+    // The root state's map choice, the map and confirmation options and the coverage watch
+    // load popup 119 with it (pressed button, action, fade).
+    upper::navHandleSettingsPopupCmdFor.Fill([](int32_t pressedButton, int32_t action, int32_t fade) -> CGUICommand* {
+        return new CNavHandleSettingsPopupCmd(pressedButton, action, fade);
+    });
+    // A settings row's click loads popup 120 with it (control, action, fade).
+    upper::navHandleSettings2PopupCmdFor.Fill([](int32_t control, int32_t action, int32_t fade) -> CGUICommand* {
+        return new CNavHandleSettings2PopupCmd(control, action, fade);
+    });
+    // The traffic fillers' rows and buttons (action, message ID).
+    upper::navHandleTMCDetailPopupCmdFor.Fill([](int32_t action, int32_t messageId) -> CGUICommand* {
+        return new CNavHandleTMCDetailPopupCmd(action, messageId);
+    });
 }
 
 void UnregisterPopupHandlers() {
     for (const auto& [slot, creator] : kPopupHandlers) slot->Clear();
     ControlCommandMaker::navHandleFastAccessPopupCmd.Clear();
     upper::navHandleSaveTargetPopupCmdFor.Clear();
+    upper::navHandleSettingsPopupCmdFor.Clear();
+    upper::navHandleSettings2PopupCmdFor.Clear();
+    upper::navHandleTMCDetailPopupCmdFor.Clear();
 }

@@ -1,6 +1,8 @@
 #include "app/dialogs/navigation/PopupHandlerSteps.h"
 
 #include "app/controls/base/ControlStream.h"
+#include "app/controls/buttons/CNavGenericButtonToggle.h"
+#include "app/controls/lists/CNavSelectionControl.h"
 #include "app/controls/commands/AnimationCommandSteps.h"
 #include "app/dialogs/commands/CNavDestroyPopupCmd.h"
 #include "app/shell/CGeneralHelper.h"
@@ -14,6 +16,12 @@ void ReadVersion(const char* className) {
 }
 
 void QueueOnce(CGUICommand* command) { CGeneralHelper::GetInstance().ExecuteOnce(command); }
+
+bool IsEntrySelected(const CGUIObject* entry) {
+    if (const auto* toggle = dynamic_cast<const CNavGenericButtonToggle*>(entry)) return toggle->IsSelected();
+    if (const auto* row = dynamic_cast<const CNavSelectionControl*>(entry)) return row->IsSelected();
+    return false;
+}
 
 void ClosePopup(int32_t popupDialogId, int32_t fadeObjectId, bool destroyKeyboard, CGUICommand* followUp) {
     QueueOnce(new CNavDestroyPopupCmd(popupDialogId, fadeObjectId, destroyKeyboard, followUp));

@@ -5,6 +5,7 @@
 #include <string>
 
 class CGUICommand;
+class CGUIObject;
 class CGUIString;
 
 namespace popuphandlers {
@@ -18,6 +19,8 @@ void ClosePopup(int32_t popupDialogId, int32_t fadeObjectId, bool destroyKeyboar
 void CatchPath(const char* text, int32_t action, int32_t popupDialogId, int32_t fadeObjectId, bool destroyKeyboard);
 // Queues the command to run once (add, then remove); null queues nothing.
 void QueueOnce(CGUICommand* command);
+// Whether a toggle entry or a selection row is selected; any other object (or none) is not.
+bool IsEntrySelected(const CGUIObject* entry);
 
 constexpr size_t kMaxNameLength = 64;
 // The name without leading and trailing blanks when it can name a stored file: not empty,

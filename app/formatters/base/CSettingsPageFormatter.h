@@ -27,6 +27,7 @@ public:
     // Makes the type's page current unless it is already (keeping its unsaved values),
     // then fills a SettingsPageData from it. False once the settings store is gone.
     bool GetData(FormatterRecord& record) override;
+    int GetPageType() const { return pageType_; }
 
 private:
     int pageType_;

@@ -12,6 +12,7 @@ public:
 
     explicit CTmcStationScanCmd(int32_t direction) : CGUICommand(0), direction_(direction) {}
     void Do() override;
+    int32_t GetDirection() const { return direction_; }
 
 private:
     int32_t direction_;

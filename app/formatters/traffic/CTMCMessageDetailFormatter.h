@@ -25,6 +25,8 @@ public:
     // False when the message is gone, without controller or TMC manager, and for a record
     // of another kind.
     bool GetData(FormatterRecord& record) override;
+    uint32_t GetKey() const { return key_; }
+    bool GetFlag() const { return flag_; }
 
 private:
     uint32_t key_;

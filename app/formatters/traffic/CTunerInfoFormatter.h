@@ -23,6 +23,7 @@ public:
     // page-changed flag. False without TMC manager or settings store, and for a record of
     // another kind.
     bool GetData(FormatterRecord& record) override;
+    int GetPageType() const { return pageType_; }
 
 private:
     int pageType_;

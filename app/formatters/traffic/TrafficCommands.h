@@ -10,6 +10,7 @@ class CSetTmcMessageToShowCmd final : public CGUICommand {
 public:
     explicit CSetTmcMessageToShowCmd(uint32_t key) : CGUICommand(0), key_(key) {}
     void Do() override;
+    uint32_t GetKey() const { return key_; }
 
 private:
     uint32_t key_;
@@ -24,6 +25,8 @@ public:
     void Do() override;
 
     uint32_t GetKey() const { return key_; }
+    bool IsAvoid() const { return avoid_; }
+    bool IsCompare() const { return compare_; }
 
 private:
     uint32_t key_;
@@ -43,6 +46,7 @@ class CSetTMCListModeCmd final : public CGUICommand {
 public:
     explicit CSetTMCListModeCmd(int32_t mode) : CGUICommand(0), mode_(mode) {}
     void Do() override;
+    int32_t GetMode() const { return mode_; }
 
 private:
     int32_t mode_;

@@ -44,6 +44,7 @@ TEST(MemAllocStress, ThreadsLeaveTheHeapConsistent) {
     std::atomic<int> finished{0};
     std::atomic<int> damaged{0};
     std::atomic<int> refused{0};
+    std::atomic<int> checked{0};
 
     auto work = [&](int id) {
         std::mt19937 rng(static_cast<unsigned>(7919 * (id + 1)));
@@ -52,6 +53,11 @@ TEST(MemAllocStress, ThreadsLeaveTheHeapConsistent) {
         std::uniform_real_distribution<double> exponent(0.0, std::log2(static_cast<double>(kMaxRequest)));
         Block slots[kSlots];
         for (int step = 0; step < kStepsPerThread; ++step) {
+            // Half-way, wait for a check of the heap while the blocks are held: on a busy
+            // machine the workers could otherwise all finish before the first check.
+            if (step == kStepsPerThread / 2) {
+                while (checked.load() == 0) std::this_thread::yield();
+            }
             Block& b = slots[rng() % kSlots];
             if (b.p == nullptr) {
                 b.size = static_cast<size_t>(std::exp2(exponent(rng)));
@@ -85,6 +91,7 @@ TEST(MemAllocStress, ThreadsLeaveTheHeapConsistent) {
         HeapCheckResult check = manager.CheckHeap();
         ASSERT_TRUE(check.ok) << check.message;
         ++checks;
+        checked.store(checks);
     }
     for (std::thread& t : threads) t.join();
 

@@ -14,7 +14,11 @@ constexpr int32_t kNavHandleGPSPopupCmdId = 36;
 constexpr int32_t kNavHandleSaveTargetPopupCmdId = 40;
 constexpr int32_t kNavHandleInfoPopupCmdId = 42;
 constexpr int32_t kNavHandleStoreRoutePopupCmdId = 43;
+constexpr int32_t kNavHandleSettingsPopupCmdId = 44;
+constexpr int32_t kNavHandleSettings2PopupCmdId = 45;
 constexpr int32_t kNavHandleFastAccessPopupCmdId = 47;
+constexpr int32_t kNavHandleTMCStatusPopupCmdId = 49;
+constexpr int32_t kNavHandleTMCInformationSelectionPopupCmdId = 54;
 constexpr int32_t kZorvatHandleGPSPopupCmdId = 115;
 
 struct PopupHandlerField {

@@ -3,8 +3,17 @@
 #include <filesystem>
 #include <iostream>
 
+#include <set>
+
+#include "app/qelmo/UpperLibraries.h"
+#include "app/shell/CConfigReader.h"
+#include "app/shell/factories/FactoryInstallation.h"
 #include "gui/framework/CGUIButton.h"
+#include "gui/framework/CGUICompositeObject.h"
+#include "gui/framework/CGUIFactory.h"
+#include "tools/guic/ResourceSet.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/writers/ShellStartupFilesWriter.h"
 #include "tests/tools/guic/GuicFixture.h"
 
 namespace {
@@ -176,31 +185,103 @@ TEST_F(GuicTest, EveryFrameworkControlLoadsAsItsSchemaWritesIt) {
     EXPECT_NE(check.root, nullptr);
 }
 
-// Every dialog of data/gui/dialogs compiles and loads; dialogs naming classes that are not
-// built yet are listed.
-TEST_F(GuicTest, EveryDataDialogLoadsThroughTheFactory) {
+// The objects ids.txt ties to the dialog that are not in its loaded tree, one line each
+// with the ID and the name that says what it is.
+std::vector<std::string> MissingTiedObjects(const guic::SymbolTable& symbols, const guic::CompiledDialog& dialog,
+                                            CGUIObject& root) {
+    std::vector<std::string> missing;
+    auto* composite = dynamic_cast<CGUICompositeObject*>(&root);
+    for (const guic::SymbolTable::DialogTie& tie : symbols.DialogTies()) {
+        if (tie.dialogId != dialog.dialogId) continue;
+        const auto id = static_cast<int32_t>(tie.value);
+        const bool found = root.GetID() == id || (composite && composite->GetObjectByID(id) != nullptr);
+        if (!found) {
+            missing.push_back("ids.txt ties object " + std::to_string(id) + " (" + tie.name + ") to dialog " +
+                              std::to_string(dialog.dialogId) + ", whose loaded tree has none");
+        }
+    }
+    return missing;
+}
+
+// The symbols the resource set gives the dialogs (images, fonts, sounds, texts) and ids.txt.
+guic::SymbolTable DataSymbols(const guic::SchemaSet& schemas, const guic::StyleTable& styles) {
     const std::string data = testsupport::GuiDataFolder();
+    guic::SymbolTable symbols;
     symbols.LoadFile("OBJ", data + "/ids.txt");
-    styles = guic::ReadStyles(data + "/styles.gui");
+    static_cast<void>(guic::BuildResourceSet({data, std::string(testsupport::BuildFolder()) + "/icons"}, schemas,
+                                             symbols, styles));
+    return symbols;
+}
+
+// The program's own classes through its factories, as the program installs them.
+class DataDialogTest : public GuicTest {
+protected:
+    void SetUp() override {
+        GuicTest::SetUp();
+        // Unscaled, as the demo's 480 x 272 record is.
+        testsupport::ResolutionRecordDesc config;
+        config.key = "480x272";
+        testsupport::ResolutionConfigWriter writer;
+        writer.Record(config);
+        WriteDisk(CConfigReader::kFileName, writer.Build());
+        ASSERT_TRUE(CConfigReader::ReadConfigForResolution(CGUIString("480x272")));
+        RegisterUpperLibraries();
+        InstallFactories(FactoryEdition::Device);
+        styles = guic::ReadStyles(std::string(testsupport::GuiDataFolder()) + "/styles.gui");
+        symbols = DataSymbols(schemas, styles);
+    }
+    void TearDown() override {
+        CGUIFactory::DeleteUserFactory();
+        CConfigReader::Clear();
+        GuicTest::TearDown();
+    }
+    guic::CompiledDialog CompileData(const std::string& source) const {
+        return guic::DialogCompiler(schemas, symbols, styles)
+            .CompileFile(source, std::filesystem::path(source).parent_path().string());
+    }
+};
+
+// Every dialog of data/gui/dialogs compiles and loads through the program's factories with
+// no class left unbuilt, and holds every object ids.txt ties to it.
+TEST_F(DataDialogTest, EveryDataDialogLoadsWithTheObjectsItsIdsNeed) {
     std::vector<std::filesystem::path> sources;
-    for (const auto& entry : std::filesystem::directory_iterator(data + "/dialogs")) {
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(testsupport::GuiDataFolder()) + "/dialogs")) {
         if (entry.path().extension() == ".gui") sources.push_back(entry.path());
     }
     std::sort(sources.begin(), sources.end());
     ASSERT_FALSE(sources.empty());
+    std::set<int32_t> loaded;
     for (const auto& source : sources) {
-        const guic::CompiledDialog dialog =
-            guic::DialogCompiler(schemas, symbols, styles).CompileFile(source.string(), source.parent_path().string());
+        const guic::CompiledDialog dialog = CompileData(source.string());
         const DialogCheck check = Check(dialog, source.filename().string());
-        if (!check.unbuilt.empty()) {
-            std::string names;
-            for (const std::string& name : check.unbuilt) names += " " + name;
-            std::cout << "unchecked " << source.filename().string() << ":" << names << "\n";
-            continue;
-        }
+        EXPECT_EQ(check.unbuilt, std::vector<std::string>()) << source;
         EXPECT_EQ(check.faults, std::vector<std::string>()) << source;
-        EXPECT_NE(check.root, nullptr) << source;
+        ASSERT_NE(check.root, nullptr) << source;
+        EXPECT_EQ(MissingTiedObjects(symbols, dialog, *check.root), std::vector<std::string>()) << source;
+        loaded.insert(dialog.dialogId);
     }
+    // The start-up dialogs are among them, and every tie names a dialog that was loaded.
+    for (int32_t id : {152, 151, 8, 143, 63}) EXPECT_TRUE(loaded.count(id)) << "dialog " << id;
+    for (const guic::SymbolTable::DialogTie& tie : symbols.DialogTies()) {
+        EXPECT_TRUE(loaded.count(tie.dialogId)) << tie.name << " is tied to dialog " << tie.dialogId << ", which has no source";
+    }
+}
+
+// A dialog source that lacks an object ids.txt ties to it fails the check, which names the
+// object by ID and name.
+TEST_F(DataDialogTest, ADialogMissingATiedObjectFailsWithItsIdAndName) {
+    const std::string source = std::string(testsupport::GuiDataFolder()) + "/dialogs/mainmenu.gui";
+    std::string text = guic::ReadSourceFile(source);
+    const std::string home = "id=\"HomeButton\"";
+    const size_t at = text.find(home);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, home.size(), "id=\"9999\"");
+    const guic::CompiledDialog dialog =
+        guic::DialogCompiler(schemas, symbols, styles).Compile(text, source, std::filesystem::path(source).parent_path().string());
+    const DialogCheck check = Check(dialog, "mainmenu");
+    ASSERT_NE(check.root, nullptr);
+    EXPECT_EQ(MissingTiedObjects(symbols, dialog, *check.root),
+              std::vector<std::string>({"ids.txt ties object 20 (HomeButton) to dialog 8, whose loaded tree has none"}));
 }
 
 }  // namespace

@@ -238,6 +238,28 @@ TEST_F(GuicTest, ShortsAreCheckedAgainstSixteenBits) {
     }
 }
 
+// A class that reads its item count ahead of other fields: the count where it is read, the
+// items where they are, and the dump reads it back the same way.
+TEST_F(GuicTest, ACountReadAheadOfItsListIsWrittenWhereTheClassReadsIt) {
+    guic::SchemaSet set = RealSchemas();
+    set.Parse("class TCounted control -99 version 1\n  count frames of frame\n  int between = 0\n"
+              "  list frame counted\n    int image = 0\n  end\n  base CGUIObject\nend\n",
+              "counted.schema");
+    set.Validate();
+    const guic::CompiledDialog dialog =
+        CompileWith(set, Dialog(R"(<TCounted between="7"><frame image="3"/><frame image="4"/></TCounted>)"));
+    const std::string& dump = dialog.file.tagged;
+    const size_t count = dump.find("<frames>2</frames>");
+    const size_t between = dump.find("<between>7</between>");
+    const size_t first = dump.find("<image>3</image>");
+    ASSERT_NE(count, std::string::npos) << dump;
+    EXPECT_LT(count, between);
+    EXPECT_LT(between, first);
+    EXPECT_NE(dump.find("<image>4</image>"), std::string::npos);
+    EXPECT_EQ(dump.find("<frame>"), std::string::npos) << "no second count: " << dump;
+    EXPECT_EQ(guic::DumpDialog(set, dialog.file.binary, "t.dlg"), dump);
+}
+
 TEST_F(GuicTest, BadSchemasAreRefused) {
     const std::pair<const char*, const char*> cases[] = {
         {"class A control -90\n  float x\n", "lacks its end"},
@@ -245,6 +267,7 @@ TEST_F(GuicTest, BadSchemasAreRefused) {
         {"class A control -90\n  base Nowhere\nend\n", "unknown base class 'Nowhere'"},
         {"class A control -22\nend\n", "control ID -22 repeated"},
         {"class A control -90\n  base CGUIObject\n  int x\nend\n", "field 'x' repeated"},
+        {"class A control -90\n  count n\nend\n", "count n lacks 'of LIST'"},
     };
     for (const auto& [text, message] : cases) {
         guic::SchemaSet set = RealSchemas();

@@ -9,9 +9,10 @@
 #include <set>
 
 #include "app/controls/ControlRegistration.h"
-#include "app/dialogs/DialogRegistration.h"
 #include "app/shell/CMyGUI.h"
-#include "app/shell/factories/CZorvatUserFactory.h"
+#include "app/qelmo/UpperLibraries.h"
+#include "app/shell/factories/CUserFactory.h"
+#include "app/shell/factories/FactoryInstallation.h"
 #include "foundation/streams/CGUIStream.h"
 #include "gui/framework/sound/CSndWrapWin.h"
 #include "platform/audio/RecordingSink.h"
@@ -36,7 +37,9 @@ guic::ResourceSet BuildFrom(const std::string& sourceDir) {
     guic::SymbolTable symbols;
     symbols.LoadFile("OBJ", kGuiData + "/ids.txt");
     const guic::StyleTable styles = guic::ReadStyles(kGuiData + "/styles.gui");
-    return guic::BuildResourceSet({sourceDir, ""}, schemas, symbols, styles);
+    // The pictures the image list names: the build's painted icon families.
+    return guic::BuildResourceSet({sourceDir, std::string(testsupport::BuildFolder()) + "/icons"}, schemas, symbols,
+                                  styles);
 }
 
 // The set of data/gui, built once for the suite.
@@ -54,16 +57,14 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         // The data dialogs hold the program's own controls and commands too, the device
-        // edition's among them.
-        RegisterControls();
-        RegisterDialogs();
-        CZorvatUserFactory::CreateInstance();
+        // edition's among them: its factories as the program installs them.
+        RegisterUpperLibraries();
+        InstallFactories(FactoryEdition::Device);
         WriteDisk(guic::kContainerName, DemoContainer());
         CGUIResourceFileHandler::GetInstance()->SetResourceData(CGUIString(guic::kContainerName));
     }
     void TearDown() override {
         CGUIResourceFileHandler::GetInstance()->UnloadResourceFile();
-        UnregisterDialogs();
         UnregisterControls();
         ShellTest::TearDown();
     }
@@ -157,7 +158,7 @@ TEST_F(ResourceSetTest, GlobalPropertiesFillEverySlotWithItsType) {
     EXPECT_EQ(properties.GetGlobalIntegerProperty(3), 0);
     EXPECT_EQ(properties.GetGlobalIntegerProperty(2), 1);
     EXPECT_EQ(properties.GetGlobalIntegerProperty(-24), 0xFFD040);  // written in hexadecimal
-    EXPECT_EQ(properties.GetGlobalIntegerProperty(-1), 695);
+    EXPECT_EQ(properties.GetGlobalIntegerProperty(-1), 635);  // 694 to 696 are the main menu's wide button
     EXPECT_EQ(ThrownText([&] { (void)properties.GetGlobalFloatProperty(-19); }), "");
     EXPECT_EQ(ThrownText([&] { EXPECT_EQ(properties.GetGlobalFloatProperty(-13), 16.0f); }), "");
     EXPECT_EQ(ThrownText([&] { (void)properties.GetGlobalColorProperty(1); }), "");

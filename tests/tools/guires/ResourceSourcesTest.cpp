@@ -45,7 +45,8 @@ std::string BuildEdited(const fs::path& scratch, const BadSource& bad, std::stri
     }
     // The dialog sources the table names.
     fs::copy(fs::path(kBadSourceData) / "dialogs", scratch / "dialogs", fs::copy_options::recursive);
-    // The picture folder holds one picture.
+    // The picture folder: the painted pictures the image list names, and one more.
+    fs::copy(fs::path(testsupport::BuildFolder()) / "icons", scratch / "pictures", fs::copy_options::recursive);
     fs::create_directories(scratch / "pictures" / "pictures");
     std::ofstream(scratch / "pictures" / "pictures" / "there.png", std::ios::binary) << "png";
     const fs::path edited = scratch / bad.file;
@@ -68,6 +69,8 @@ std::string BuildEdited(const fs::path& scratch, const BadSource& bad, std::stri
         guic::SchemaSet schemas;
         schemas.LoadFolder(kBadSourceData + "/schema");
         guic::SymbolTable symbols;
+        // As the demo's gui step names them (--ids).
+        symbols.LoadFile("OBJ", (scratch / "ids.txt").string());
         const guic::ResourceSet set =
             guic::BuildResourceSet({scratch.string(), (scratch / "pictures").string()}, schemas, symbols,
                                    guic::ReadStyles(kBadSourceData + "/styles.gui"));
@@ -89,7 +92,7 @@ TEST(ResourceSourcesTest, BadSourcesStopTheBuildNamingTheLine) {
          "image ID 703 lies outside -47 to 702"},
         {"a picture that is not there", "images.txt", "", "700 logo pictures\\logo.png 0 0\n", "700 logo",
          "no picture 'pictures\\logo.png'"},
-        {"a picture that is there", "images.txt", "", "701 there pictures\\there.png 0 0\n", "", ""},
+        {"a picture that is there", "images.txt", "", "699 there pictures\\there.png 0 0\n", "", ""},
         {"a font without a face", "fonts.txt", "5    font_5 24 0 DejaVu Sans Condensed", "5    font_5 24 0 -",
          "5    font_5 24 0 -", "font 5 has no face"},
         {"a property outside -29 to 3", "properties.txt", "", "4 int 0 Extra\n", "4 int 0 Extra",
