@@ -1,6 +1,7 @@
 #include "platform/gfx/Stroker.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -26,13 +27,37 @@ bool Normal(Point16 a, Point16 b, double& nx, double& ny) {
     return true;
 }
 
-// Vertices on a circle of radius r: enough that each edge stays within a sixteenth of a
-// pixel of the circle.
-int CircleSteps(double r) {
-    int n = 8;
-    while (n < 256 && r * (1.0 - std::cos(3.14159265358979 / n)) > 1.0 / 16) n *= 2;
-    return n;
+// Per count of vertices on a circle (8, 16, ... 256): how far an edge sags from the unit
+// circle, and the turn of one step and of half a step. Made once: every stroke asked for
+// them afresh, which cost as much as its round joins.
+struct CircleStep {
+    double sag, cos, sin, cosHalf;
+};
+constexpr int kCircleStepKinds = 6;
+
+const CircleStep& StepOf(int kind) {
+    static const auto table = [] {
+        std::array<CircleStep, kCircleStepKinds> t{};
+        for (int k = 0; k < kCircleStepKinds; ++k) {
+            const int n = 8 << k;
+            const int32_t step = kFixedTwoPi / n;
+            t[static_cast<size_t>(k)] = CircleStep{1.0 - std::cos(3.14159265358979 / n), FixedCos(step) / 65536.0,
+                                                   FixedSin(step) / 65536.0, FixedCos(step / 2) / 65536.0};
+        }
+        return t;
+    }();
+    return table[static_cast<size_t>(kind)];
 }
+
+// Vertices on a circle of radius r as 8 << kind: enough that each edge stays within a
+// sixteenth of a pixel of the circle.
+int CircleStepKind(double r) {
+    int kind = 0;
+    while (kind + 1 < kCircleStepKinds && r * StepOf(kind).sag > 1.0 / 16) ++kind;
+    return kind;
+}
+
+int CircleSteps(double r) { return 8 << CircleStepKind(r); }
 
 [[gnu::always_inline]] inline Point16 Offset(Point16 p, double nx, double ny, double scale) {
     return Point16{ClampToInt(p.x + nx * scale), ClampToInt(p.y + ny * scale)};
@@ -71,12 +96,12 @@ class OutlineSide {
 public:
     OutlineSide(std::vector<Point16>& out, double half, bool round, double taken = 0)
         : out_(out), half_(half), round_(round), taken_(taken) {
-        const int n = CircleSteps(half / 65536.0);
-        const int32_t step = kFixedTwoPi / n;
-        cos_ = FixedCos(step) / 65536.0;
-        sin_ = FixedSin(step) / 65536.0;
-        cosHalf_ = FixedCos(step / 2) / 65536.0;
-        steps_ = n;
+        const int kind = CircleStepKind(half / 65536.0);
+        const CircleStep& step = StepOf(kind);
+        cos_ = step.cos;
+        sin_ = step.sin;
+        cosHalf_ = step.cosHalf;
+        steps_ = 8 << kind;
     }
     void Add(Point16 p, double nx, double ny, double scale) { out_.push_back(Offset(p, nx, ny, scale)); }
     // Round an end: the segment after it is whole again.
