@@ -486,8 +486,11 @@ void Rasterizer::FillAntiAliased(const IntRect& clip, SpanPainter& painter) {
     }
     const size_t words = CellGrid::RowWords(width) * static_cast<size_t>(bandRows);
     if (touched_.size() < words) touched_.resize(words);
-    rowFirst_.assign(static_cast<size_t>(bandRows), INT32_MAX);
-    rowLast_.assign(static_cast<size_t>(bandRows), -1);
+    // Every sweep leaves its rows' first and last columns empty again.
+    if (rowFirst_.size() < static_cast<size_t>(bandRows)) {
+        rowFirst_.resize(static_cast<size_t>(bandRows), INT32_MAX);
+        rowLast_.resize(static_cast<size_t>(bandRows), -1);
+    }
     coverage_.resize(static_cast<size_t>(width));
     for (int64_t top = yBegin; top < yEnd; top += bandRows) {
         CellGrid grid(cover_.data(), area_.data(), rowFirst_.data(), rowLast_.data(), touched_.data(),
