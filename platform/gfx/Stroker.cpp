@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -13,8 +14,16 @@ namespace {
 
 int32_t RoundToPixel(int32_t v) { return static_cast<int32_t>((static_cast<int64_t>(v) + 0x8000) >> 16); }
 
+// floor(v + 0.5) kept within +-(2^31 - 1): the range tests first, then a 32-bit truncation
+// stepped down for negative fractions (cheaper than the general floor for every outline
+// vertex; the same values).
 int32_t ClampToInt(double v) {
-    return static_cast<int32_t>(std::clamp(std::floor(v + 0.5), -2147483647.0, 2147483647.0));
+    const double r = v + 0.5;
+    if (r >= 2147483647.0) return 2147483647;
+    if (r <= -2147483647.0) return -2147483647;
+    if (r != r) return INT32_MIN;  // what converting the general floor's NaN gave
+    const auto t = static_cast<int32_t>(r);
+    return t > r ? t - 1 : t;
 }
 
 // Normal of a->b scaled to `half` (16.16), or false for a zero-length segment.
