@@ -177,10 +177,28 @@ private:
 
 }  // namespace
 
+namespace {
+
+// A stroke's working storage, kept from stroke to stroke on each thread and reached once a
+// stroke through a call of its own, so that the loops hold a plain reference: asked for
+// inline, each use of a thread-local of this shared library was a call to find it.
+struct Scratch {
+    std::vector<Point16> points, outline;
+    std::vector<double> normals;
+};
+[[gnu::noinline]] Scratch& TheScratch() {
+    thread_local Scratch scratch;
+    return scratch;
+}
+
+}  // namespace
+
 void Stroker::Stroke(const Point16* points, size_t count, const StrokeStyle& style, const ShapeSink& sink) {
     // Repeated points add nothing and would break the joins.
-    thread_local std::vector<Point16> pts, outline;
-    thread_local std::vector<double> normals;
+    Scratch& scratch = TheScratch();
+    std::vector<Point16>& pts = scratch.points;
+    std::vector<Point16>& outline = scratch.outline;
+    std::vector<double>& normals = scratch.normals;
     pts.clear();
     for (size_t i = 0; i < count; ++i)
         if (pts.empty() || !(pts.back() == points[i])) pts.push_back(points[i]);
