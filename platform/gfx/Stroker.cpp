@@ -112,7 +112,10 @@ public:
         cosHalf_ = step.cosHalf;
         steps_ = 8 << kind;
     }
-    void Add(Point16 p, double nx, double ny, double scale) { out_.push_back(Offset(p, nx, ny, scale)); }
+    // Inline into the arcs' and joins' loops: as a call it was a tenth of a tilted frame's strokes.
+    [[gnu::always_inline]] void Add(Point16 p, double nx, double ny, double scale) {
+        out_.push_back(Offset(p, nx, ny, scale));
+    }
     // Round an end: the segment after it is whole again.
     void Turn() { taken_ = 0; }
     // From the offset along (ax, ay) to the one along (bx, by) round p, turning by the short
