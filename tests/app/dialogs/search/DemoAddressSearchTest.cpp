@@ -202,7 +202,7 @@ TEST_F(DemoAddressSearchTest, TheRecordLinkIsRenewedWithTheMap) {
 // A stored street target reads back through the core: the core's link hands out one result
 // parser, the text gives the same target with the same chain, and a storage of the core
 // loads what it saved.
-TEST_F(DemoAddressSearchTest, AnAddressTargetReadsBackFromItsText) {
+TEST_F(DemoAddressSearchTest, AStreetTargetReadsBackFromItsTextAndItsStorage) {
     const quor::IntfPtr<IRariDidCoreLink> link = RariDidCoreImpl::GetInstance()->GetLinkHandle();
     auto* targets = dynamic_cast<TargetCoreLink*>(link.Get());
     ASSERT_NE(targets, nullptr);
