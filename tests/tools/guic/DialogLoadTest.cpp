@@ -260,9 +260,11 @@ TEST_F(DataDialogTest, EveryDataDialogLoadsWithTheObjectsItsIdsNeed) {
         EXPECT_EQ(MissingTiedObjects(symbols, dialog, *check.root), std::vector<std::string>()) << source;
         loaded.insert(dialog.dialogId);
     }
-    // The start-up and map screen dialogs are among them, and every tie names a dialog that
-    // was loaded.
-    for (int32_t id : {152, 151, 8, 143, 63, 3, 66, 77, 119, 120}) EXPECT_TRUE(loaded.count(id)) << "dialog " << id;
+    // The start-up, the destination-entry and the map screen dialogs are among them, and
+    // every tie names a dialog that was loaded.
+    for (int32_t id : {152, 151, 8, 143, 63, 7, 67, 128, 139, 140, 141, 142, 71, 72, 73, 3, 66, 77, 119, 120}) {
+        EXPECT_TRUE(loaded.count(id)) << "dialog " << id;
+    }
     for (const guic::SymbolTable::DialogTie& tie : symbols.DialogTies()) {
         EXPECT_TRUE(loaded.count(tie.dialogId)) << tie.name << " is tied to dialog " << tie.dialogId << ", which has no source";
     }
