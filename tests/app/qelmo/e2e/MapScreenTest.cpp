@@ -5,11 +5,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "tests/app/qelmo/e2e/DemoProgramRun.h"
 #include "tests/support/DialogGeometry.h"
+#include "tests/support/writers/NmeaLogWriter.h"
 
 namespace {
 
@@ -200,6 +202,35 @@ TEST_F(E2eMap, DISABLED_TheFooterTheSkyAndTheNightStyle) {
     EXPECT_GT(MapSkyRows(run_->Frame(kPerspectiveSnap), area), 5);
     EXPECT_EQ(MapSkyRows(flat, area), 0);
     EXPECT_GT(MapCount(run_->Frame(kNightSnap), area, 0x1E2228), 10000);
+}
+
+// The parked car far outside the demo map: after the disclaimer the map coverage check shows
+// its message box over the main menu, and the program goes on and ends cleanly.
+TEST(E2eMapCoverage, AParkedCarOutsideTheMapGetsTheCoverageMessage) {
+    e2e::DemoProgramRun program;
+    std::vector<testsupport::TrackPoint> track(120);
+    for (size_t i = 0; i < track.size(); ++i) {
+        track[i].secondsOfDay = 12 * 3600.0 + static_cast<double>(i);
+        track[i].latitude = 52.52;
+        track[i].longitude = 13.40;
+        track[i].speedKmh = 0.0;
+    }
+    {
+        std::ofstream log(program.LinuxPath("Qelmo/GPS/Park.nmea"), std::ios::binary | std::ios::trunc);
+        log << testsupport::NmeaLogWriter().Write(track);
+    }
+    constexpr uint32_t kMessageSnap = 10000;
+    const DialogGeometry menu = DialogGeometry::FromGuiData("mainmenu.gui");
+    const e2e::ProgramResult run =
+        program.Line(menu.TapLine(kDisclaimerTap, 1129)).Snap(kMessageSnap).Quit(kMessageSnap + 500).Run();
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Errors().empty()) << MapJoined(run.Errors());
+    // The message box's right button (dialog 136 in the box of dialog 133) shows its face.
+    const DialogRect box = DialogGeometry::FromGuiData("messagebox.gui").RectOf(19133);
+    const DialogRect right = DialogGeometry::FromGuiData("msgbuttons2.gui").RectOf(19136);
+    const DialogRect button{box.left + 264, box.top + 146 + right.top + 6, box.left + 264 + 120,
+                            box.top + 146 + right.top + 48};
+    EXPECT_GT(MapCount(run.Frame(kMessageSnap), button, 0xFFFFFF), 1000);
 }
 
 }  // namespace
