@@ -1,5 +1,6 @@
 // The shipped demo data: the replay file made from data/tmc/broadcast.txt, decoded against
-// the tables of data/tmc, reaches the manager's message list (what `make run` shows).
+// the location table compiled from the demo map and the event tables of data/tmc, reaches the
+// manager's message list (what `make run` shows).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "tests/support/SourceTree.h"
 #include "tests/support/writers/SfsArchiveWriter.h"
 #include "tests/support/writers/TmcBroadcastWriter.h"
+#include "tests/tools/MapcMapFixture.h"
 
 namespace {
 
@@ -68,7 +70,9 @@ TEST_F(TMCManagerTest, ReplaysTheShippedDemoBroadcastIntoMessages) {
     } cases[] = {{1, L"stationary traffic", L"fog"}, {2, L"Stau", L"Nebel"}};
     platform::VirtualClock clock;
     ASSERT_FALSE(testsupport::SourceFile("data/tmc/broadcast.txt").empty());
-    root.WriteFile(L"\\Program\\TMC\\EUC2SFN.SFS", PackShipped("EUC2SFN"));
+    const std::unique_ptr<maptoolstest::Compiled> demo = maptoolstest::CompileDemo(1);
+    ASSERT_TRUE(demo->map.ok);
+    root.WriteFile(L"\\Program\\TMC\\EUC2SFN.SFS", demo->map.tmcLocations);
     root.WriteFile(L"\\Program\\TMC\\Events_Eng.SFS", PackShipped("Events_Eng"));
     root.WriteFile(L"\\Program\\TMC\\Events_Ger.SFS", PackShipped("Events_Ger"));
     testsupport::TmcBroadcastWriter broadcast;
@@ -98,10 +102,10 @@ TEST_F(TMCManagerTest, ReplaysTheShippedDemoBroadcastIntoMessages) {
             EXPECT_EQ(Texts(m, mask).size(), count) << mask;
         }
         EXPECT_TRUE(Mentions(Texts(m, 2), c.jam));
-        EXPECT_TRUE(Mentions(Texts(m, 2), L"A96"));
+        EXPECT_TRUE(Mentions(Texts(m, 2), L"A 96"));
         EXPECT_TRUE(Mentions(Texts(m, 8), c.fog));
         EXPECT_TRUE(Mentions(Texts(m, 8), L"Hausen"));
-        // The closure on the A96 lies in the demo land.
+        // The closure on the B 30 lies in the demo land.
         std::unique_ptr<TmcMessageIterator> closed = m.FindMessages(GeoRect{10.0f, 48.1f, 10.17f, 48.2f}, {1477});
         ASSERT_TRUE(closed && closed->IsValid());
         closed->Next();
