@@ -164,6 +164,13 @@ void InstallPoiCategories(const std::string& source, const std::string& target) 
 
 void InstallBroadcast(const std::string& source, const std::string& target) {
     testsupport::TmcBroadcastWriter broadcast;
+    // Locations are named as the map compiler's traffic stage names them in the demo map
+    // (data/region beside data/tmc); without the region only numbered locations can be sent.
+    const std::filesystem::path region = std::filesystem::path(source).parent_path().parent_path() / "region" / "demo.region";
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(region, ec)) {
+        broadcast.SetLocations(testsupport::TmcBroadcastWriter::LocationsFromManifest(CompileDemoRegion(region.string()).manifest));
+    }
     std::string error;
     if (!broadcast.Parse(ReadUtf8Source(source), error)) throw SourceError(source, broadcast.ErrorLine(), error);
     if (broadcast.MessageCount() == 0) throw SourceError(source, 0, "no message");
