@@ -5,6 +5,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <sstream>
 
 #include "engine/tmc/rds/RdsGroupDecoder.h"
 #include "tests/tools/MapcMapFixture.h"
@@ -89,6 +91,22 @@ TEST(TmcBroadcastTest, MessagesArriveAtAboutTheirTimesWithServiceInformationEver
         if (type == 8 && firstCancel < 0 && (groups[i].c & 0x7FF) == 202) firstCancel = t;
     }
     EXPECT_NEAR(firstCancel, 220, 2);
+}
+
+// Every event the replay sends is in both event tables.
+TEST(TmcBroadcastTest, EveryEventOfTheScenarioIsInBothEventTables) {
+    testsupport::TmcBroadcastWriter writer = DemoWriter();
+    std::string error;
+    ASSERT_TRUE(writer.Parse(ShippedBroadcast(), error)) << error;
+    const std::vector<RdsTmcRecord> records = Decode(writer.Str());
+    ASSERT_FALSE(records.empty());
+    for (const char* language : {"Eng", "Ger"}) {
+        std::set<uint16_t> codes;
+        std::istringstream in(ReadAll(DataPath(std::string("tmc/Events_") + language + "/Events.txt")));
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty() && line[0] != '#') codes.insert(static_cast<uint16_t>(std::stoi(line.substr(0, line.find(';')))));
+        for (const RdsTmcRecord& r : records) EXPECT_EQ(codes.count(r.event), 1u) << language << " " << r.event;
+    }
 }
 
 TEST(TmcBroadcastTest, TwoBuildsGiveTheSameReplay) {
