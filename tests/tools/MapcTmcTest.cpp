@@ -99,6 +99,13 @@ TEST_F(MapcTmcTest, TheTableHasTheDemoLandsRoadsWithUniqueCodesInRoadOrder) {
     EXPECT_EQ(road->number, L"A 96");
     EXPECT_EQ(road->roadClass, 0);
     EXPECT_LT(lindenau.longitude, birkenfeld.longitude);
+    // A town's main street is a road of its own, named by the street, its points by the
+    // streets crossing it.
+    const TmcPoint& crossing = Point("Lärchensteig", "Sonnenweg");
+    const TmcRoad* street = table->FindRoad(crossing.roadCode);
+    ASSERT_NE(street, nullptr);
+    EXPECT_EQ(street->roadClass, 2);
+    EXPECT_EQ(crossing.areaName, L"Hausen");
 }
 
 TEST_F(MapcTmcTest, AJamBetweenTheJunctionsCoversTheMotorwaySegmentsInItsDirection) {

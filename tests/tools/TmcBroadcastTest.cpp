@@ -55,7 +55,7 @@ TEST(TmcBroadcastTest, TheDemoReplayDecodesIntoTheScenariosRecordsInItsOrder) {
     } expected[] = {
         {101, Code("A 96", "Lindenau"), 0, 1, false, 0},      {701, Code("B 30", "Burgstraße"), 0, 2, true, 7},
         {201, Code("A 96", "Birkenfeld"), 0, 1, true, 1},     {1006, Code("", "Hausen"), 0, 0, true, 3},
-        {1477, Code("K 7312", "Birkenfeld"), 0, 1, true, 2}, {202, Code("A 96", "Birkenfeld"), 0, 0, true, 0},
+        {1477, Code("Lärchensteig", "Sonnenweg"), 0, 1, true, 2}, {202, Code("A 96", "Birkenfeld"), 0, 0, true, 0},
     };
     ASSERT_EQ(records.size(), std::size(expected));
     for (size_t i = 0; i < records.size(); ++i) {

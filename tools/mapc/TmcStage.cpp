@@ -214,6 +214,15 @@ private:
     std::set<int> links_;
 };
 
+// The element type of the towns' main streets, -1 when the mapping has none.
+int MainStreetCode(const MappingTable& table) {
+    for (const MappingRule& r : table.rules) {
+        if (!r.also && r.match.size() == 1 && r.match[0] == std::make_pair(std::string("highway"), std::string("tertiary")))
+            return r.code;
+    }
+    return -1;
+}
+
 // The name of the nearest town or village.
 std::string NearestPlace(const MapSources& s, MicroPoint at) {
     const AreaSource::Place* best = nullptr;
@@ -229,21 +238,37 @@ std::string NearestPlace(const MapSources& s, MicroPoint at) {
 }  // namespace
 
 TmcLocations BuildTmcLocations(const MapSources& s, const RoadGraph& graph) {
-    std::map<std::string, std::vector<int>> byNumber;  // Windows-1252 number: links
+    // The roads: route numbers first, then the towns' main streets (the tertiary streets
+    // that cross them) by name; Windows-1252 name: links.
+    const int mainStreetCode = MainStreetCode(s.table);
+    std::map<std::string, std::vector<int>> byNumber, byStreet;
     for (size_t l = 0; l < graph.links.size(); ++l) {
-        const LinkName name = SplitName(graph.links[l].name);
-        if (!name.number.empty() && !graph.links[l].carsForbidden) byNumber[name.number].push_back(static_cast<int>(l));
+        const RoadLink& link = graph.links[l];
+        if (link.carsForbidden) continue;
+        const LinkName name = SplitName(link.name);
+        if (!name.number.empty()) byNumber[name.number].push_back(static_cast<int>(l));
+        else if (!name.street.empty() && link.code == mainStreetCode) byStreet[name.street].push_back(static_cast<int>(l));
     }
+    struct Source {
+        std::string name;
+        const std::vector<int>* links;
+        bool numbered;
+    };
+    std::vector<Source> roads;
+    for (const auto& [number, links] : byNumber) roads.push_back({number, &links, true});
+    for (const auto& [street, links] : byStreet) roads.push_back({street, &links, false});
     TmcLocations out;
     int code = 0;
-    for (const auto& [number, links] : byNumber) {
+    for (const Source& source : roads) {
+        const std::string& number = source.name;
+        const std::vector<int>& links = *source.links;
         RoadBuilder builder(s, graph, number, links);
         const std::vector<std::vector<int>> clusters = builder.Clusters();
         if (clusters.size() < 2) continue;
         TmcRoad road;
         road.code = static_cast<int>(out.roads.size()) + 1;
         road.number = Utf8(number);
-        road.roadClass = ClassOf(road.number);
+        road.roadClass = source.numbered ? ClassOf(road.number) : kOtherClass;
         std::vector<TmcPlace> places(clusters.size());
         for (size_t i = 0; i < clusters.size(); ++i) {
             TmcPlace& p = places[i];

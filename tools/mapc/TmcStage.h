@@ -2,8 +2,9 @@
 // The traffic stage of the map compiler: the location table of the traffic messages. Messages
 // name their places by location code and the program finds the map's road elements through
 // the links of each point, so the table is made here, where the element ids are known. One
-// road per route number, its points at its junctions in road order, each with the links
-// from its two neighbours; the bytes come from the table writer.
+// road per route number and per town main street (a tertiary street, by its name), its
+// points at its junctions in road order, each with the links from its two neighbours; the
+// bytes come from the table writer.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -106,7 +106,7 @@ TEST_F(TMCManagerTest, ReplaysTheShippedDemoBroadcastIntoMessages) {
         EXPECT_TRUE(Mentions(Texts(m, 2), L"A 96"));
         EXPECT_TRUE(Mentions(Texts(m, 8), c.fog));
         EXPECT_TRUE(Mentions(Texts(m, 8), L"Hausen"));
-        // The closure on the K 7312 lies in the demo land.
+        // The closure of Hausen's main street lies in the demo land.
         std::unique_ptr<TmcMessageIterator> closed = m.FindMessages(GeoRect{10.0f, 48.1f, 10.17f, 48.2f}, {1477});
         ASSERT_TRUE(closed && closed->IsValid());
         closed->Next();
