@@ -87,10 +87,24 @@ public:
             if (other || own == 1) ends.push_back(n);
         }
         Junctions sets(ends.size());
+        std::map<int, size_t> endIndex;
+        for (size_t i = 0; i < ends.size(); ++i) endIndex.emplace(ends[i], i);
+        // Near ends: ordered by longitude, only those within the distance in longitude are
+        // compared.
+        std::vector<size_t> byLon(ends.size());
+        std::iota(byLon.begin(), byLon.end(), 0);
+        std::sort(byLon.begin(), byLon.end(), [&](size_t a, size_t b) { return Node(ends[a]).lon < Node(ends[b]).lon; });
+        for (size_t i = 0; i < byLon.size(); ++i) {
+            for (size_t j = i + 1; j < byLon.size(); ++j) {
+                const MicroPoint a = Node(ends[byLon[i]]), b = Node(ends[byLon[j]]);
+                if (MetresBetween(a, MicroPoint{a.lat, b.lon}) > kTmcJunctionMetres) break;
+                if (MetresBetween(a, b) <= kTmcJunctionMetres) sets.Join(byLon[i], byLon[j]);
+            }
+        }
         for (size_t i = 0; i < ends.size(); ++i) {
-            for (size_t j = i + 1; j < ends.size(); ++j) {
-                if (MetresBetween(Node(ends[i]), Node(ends[j])) <= kTmcJunctionMetres || JoinedAside(ends[i], ends[j]))
-                    sets.Join(i, j);
+            for (int reached : ReachedAside(ends[i])) {
+                const auto it = endIndex.find(reached);
+                if (it != endIndex.end()) sets.Join(i, it->second);
             }
         }
         std::map<size_t, std::vector<int>> bySet;
@@ -187,8 +201,10 @@ public:
 private:
     MicroPoint Node(int n) const { return g_.nodes[static_cast<size_t>(n)]; }
 
-    // Two junction ends joined by a short way of other roads (slip roads, a connector).
-    bool JoinedAside(int a, int b) const {
+    // The nodes a short way of other roads (slip roads, a connector) leads to from a
+    // junction end.
+    std::vector<int> ReachedAside(int a) const {
+        std::vector<int> reached;
         std::vector<std::pair<int, double>> frontier{{a, 0.0}};
         for (int step = 0; step < kTmcJunctionLinks; ++step) {
             std::vector<std::pair<int, double>> next;
@@ -199,13 +215,13 @@ private:
                     const int m = link.from == n ? link.to : link.from;
                     const double nd = d + link.metres;
                     if (nd > kTmcJunctionSpanMetres) continue;
-                    if (m == b) return true;
+                    reached.push_back(m);
                     next.push_back({m, nd});
                 }
             }
             frontier = std::move(next);
         }
-        return false;
+        return reached;
     }
 
     const MapSources& s_;
