@@ -19,6 +19,8 @@ file(MAKE_DIRECTORY "${in}/root")
 file(WRITE "${in}/short.txt" "station D249 1 1\nsingle 101 20003 1 1\n")
 file(WRITE "${in}/early.txt" "# no station yet\nsingle 101 20003 1 1 2\n")
 file(WRITE "${in}/quiet.txt" "station D249 1 1\n")
+file(WRITE "${in}/named.txt" "station D249 1 1\n# no map beside it: no road is known\nmessage 5 101 \"A 99\" \"X\" 0 1 2\n")
+file(WRITE "${in}/code.txt" "station D249 1 1\nmessage 5 2048 \"A 99\" \"X\" 0 1 2\n")
 # A traffic event archive with a malformed line, in a tree of its own with its manifest.
 file(WRITE "${in}/events/Events.txt" "101;1;J;1;N;D;1;0;0;-1;0;10;;jam;\n102;1;Q;1;N;D;1;0;0;-1;0;10;;bad category;\n")
 file(WRITE "${in}/events/Phrases.txt" "")
@@ -57,6 +59,8 @@ set(cases
   "broadcast message missing a field|short\\.txt:2: expected \"single|rds,${in}/short.txt,${out}"
   "broadcast message before a station|early\\.txt:2: a message before any station|rds,${in}/early.txt,${out}"
   "broadcast without a message|quiet\\.txt:0: no message|rds,${in}/quiet.txt,${out}"
+  "broadcast naming an unknown road|named\\.txt:3: unknown road|rds,${in}/named.txt,${out}"
+  "broadcast event code out of range|code\\.txt:2: event code \"2048\" not 1-2047|rds,${in}/code.txt,${out}"
   "traffic table with a malformed line|Events_Eng\\.SFS:0: 1 malformed|readback,${in}/tmctree,${in}/tmc.manifest,${in}/profiles.txt,${in}/profiles.txt,demo"
   "demo speed of zero|demo-zero\\.txt:22: speed of road class 6 must be above 0|demo-source,${in}/demo-zero.txt"
   "demo entry unknown|demo-unknown\\.txt:23: unknown entry \"parking\"|demo-source,${in}/demo-unknown.txt"

@@ -21,6 +21,7 @@ constexpr char kUsage[] =
     "       demodata copy SOURCE TARGET\n"
     "       demodata sfs FOLDER TARGET\n"
     "       demodata map REGION TARGET\n"
+    "       demodata tmc REGION TARGET\n"
     "       demodata poicat SOURCE TARGET\n"
     "       demodata rds SOURCE TARGET\n"
     "       demodata gps REGION TARGET\n"
@@ -41,6 +42,8 @@ int Run(const std::vector<std::string>& a) {
         demodata::InstallArchive(a[1], a[2]);
     } else if (command == "map" && n == 3) {
         demodata::InstallMap(a[1], a[2]);
+    } else if (command == "tmc" && n == 3) {
+        demodata::InstallTmcLocations(a[1], a[2]);
     } else if (command == "poicat" && n == 3) {
         demodata::InstallPoiCategories(a[1], a[2]);
     } else if (command == "rds" && n == 3) {
