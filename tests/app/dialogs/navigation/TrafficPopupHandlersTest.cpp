@@ -379,8 +379,10 @@ TEST_F(DetailPopupTest, ReroutingChoicesSetTheAvoidStateAndRefreshTheListOrTheMa
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
         Handler().Process();
+        // An avoid that took effect leaves the rerouting's own commands waiting.
+        const std::vector<CGUICommand*> before = WaitingNow();
         Run(c.action, 7);
-        const std::vector<CGUICommand*> waiting = WaitingNow();
+        const std::vector<CGUICommand*> waiting = WaitingSince(before);
         ASSERT_GE(waiting.size(), 2u);
         auto* toggle = dynamic_cast<CToggleTMCMessageCmd*>(waiting.front());
         ASSERT_NE(toggle, nullptr);
