@@ -59,4 +59,36 @@ TEST(E2eAddress, WithTheWizardStyleTheButtonOpensTheWizard) {
     EXPECT_LT(e2e::MatchShare(run.Frame(kEntryShown), key, 0, kKeysTop, {4, 34, 32, 4}), 0.5);
 }
 
+// The key's centre of "L" on the first page (second row, ninth key).
+constexpr const char* kTypeL = "8000 tap 340 172";
+constexpr uint32_t kBeforeTyping = 7900;
+constexpr uint32_t kAfterTyping = 8900;
+
+// The rows below list 131's header, above the keyboard: empty before the first letter.
+int32_t ChangedRowPixels(const e2e::ProgramResult& run) {
+    int32_t changed = 0;
+    for (int32_t y = 44; y < 110; ++y) {
+        for (int32_t x = 0; x < 200; ++x) {
+            if (e2e::PixelAt(run.Frame(kBeforeTyping), x, y) != e2e::PixelAt(run.Frame(kAfterTyping), x, y)) ++changed;
+        }
+    }
+    return changed;
+}
+
+// A tap on a key of the open page types into the focused town list, whose search fills its
+// rows; a closed page over the open one took the taps before.
+TEST(E2eAddress, ATappedKeyTypesIntoTheTownListAndItsRowsFill) {
+    e2e::DemoProgramRun program;
+    const e2e::ProgramResult run = program.Line(kCloseDisclaimer)
+                                       .Line(kEnterDestination)
+                                       .Snap(kBeforeTyping)
+                                       .Line(kTypeL)
+                                       .Snap(kAfterTyping)
+                                       .Quit(kAfterTyping + 500)
+                                       .Run();
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.Errors(), std::vector<std::string>{});
+    EXPECT_GT(ChangedRowPixels(run), 300);
+}
+
 }  // namespace e2e_address
