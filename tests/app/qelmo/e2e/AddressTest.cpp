@@ -64,19 +64,24 @@ constexpr const char* kTypeL = "8000 tap 340 172";
 constexpr uint32_t kBeforeTyping = 7900;
 constexpr uint32_t kAfterTyping = 8900;
 
+// "K" on the second row: the open town list covers the first row of keys.
+constexpr const char* kTypeK = "9000 tap 300 172";
+constexpr uint32_t kAfterSecondLetter = 9900;
+
 // The rows below list 131's header, above the keyboard: empty before the first letter.
-int32_t ChangedRowPixels(const e2e::ProgramResult& run) {
+int32_t ChangedRowPixels(const e2e::ProgramResult& run, uint32_t after) {
     int32_t changed = 0;
     for (int32_t y = 44; y < 110; ++y) {
         for (int32_t x = 0; x < 200; ++x) {
-            if (e2e::PixelAt(run.Frame(kBeforeTyping), x, y) != e2e::PixelAt(run.Frame(kAfterTyping), x, y)) ++changed;
+            if (e2e::PixelAt(run.Frame(kBeforeTyping), x, y) != e2e::PixelAt(run.Frame(after), x, y)) ++changed;
         }
     }
     return changed;
 }
 
 // A tap on a key of the open page types into the focused town list, whose search fills its
-// rows; a closed page over the open one took the taps before.
+// rows; a closed page over the open one took the taps before. "LK", which no town of the
+// region starts with, empties the list again without an error.
 TEST(E2eAddress, ATappedKeyTypesIntoTheTownListAndItsRowsFill) {
     e2e::DemoProgramRun program;
     const e2e::ProgramResult run = program.Line(kCloseDisclaimer)
@@ -84,11 +89,14 @@ TEST(E2eAddress, ATappedKeyTypesIntoTheTownListAndItsRowsFill) {
                                        .Snap(kBeforeTyping)
                                        .Line(kTypeL)
                                        .Snap(kAfterTyping)
-                                       .Quit(kAfterTyping + 500)
+                                       .Line(kTypeK)
+                                       .Snap(kAfterSecondLetter)
+                                       .Quit(kAfterSecondLetter + 500)
                                        .Run();
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.Errors(), std::vector<std::string>{});
-    EXPECT_GT(ChangedRowPixels(run), 300);
+    EXPECT_GT(ChangedRowPixels(run, kAfterTyping), 300);
+    EXPECT_EQ(ChangedRowPixels(run, kAfterSecondLetter), 0);
 }
 
 }  // namespace e2e_address
