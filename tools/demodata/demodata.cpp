@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/demodata/DemoSource.h"
 #include "tools/demodata/EncodingCheck.h"
 #include "tools/demodata/GpsLogs.h"
 #include "tools/demodata/Install.h"
@@ -24,7 +25,8 @@ constexpr char kUsage[] =
     "       demodata rds SOURCE TARGET\n"
     "       demodata gps REGION TARGET\n"
     "       demodata readback ROOT MANIFEST KEYS PROFILES PROFILE\n"
-    "       demodata encodings SOURCE-ROOT LIST FOLDER...\n";
+    "       demodata encodings SOURCE-ROOT LIST FOLDER...\n"
+    "       demodata demo-source SOURCE\n";
 
 int Run(const std::vector<std::string>& a) {
     const std::string command = a.empty() ? std::string() : a[0];
@@ -53,6 +55,11 @@ int Run(const std::vector<std::string>& a) {
             demodata::CheckEncodings(a[1], a[2], std::vector<std::string>(a.begin() + 3, a.end()));
         for (const std::string& fault : faults) std::fprintf(stderr, "%s\n", fault.c_str());
         return faults.empty() ? 0 : 1;
+    } else if (command == "demo-source" && n == 2) {
+        // The demo user's data source checked on its own, before the map is there.
+        const demodata::DemoSource source = demodata::ReadDemoSource(a[1]);
+        std::printf("%s: %zu favourites, %zu recent destinations, %zu tour stops\n", a[1].c_str(),
+                    source.favourites.size(), source.recent.size(), source.tour.size());
     } else {
         std::fputs(kUsage, stderr);
         return 2;
