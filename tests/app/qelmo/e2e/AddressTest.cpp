@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/app/qelmo/e2e/DemoProgramRun.h"
+#include "tests/support/DialogGeometry.h"
 
 namespace e2e_address {
 
@@ -59,13 +60,15 @@ TEST(E2eAddress, WithTheWizardStyleTheButtonOpensTheWizard) {
     EXPECT_LT(e2e::MatchShare(run.Frame(kEntryShown), key, 0, kKeysTop, {4, 34, 32, 4}), 0.5);
 }
 
-// The key's centre of "L" on the first page (second row, ninth key).
-constexpr const char* kTypeL = "8000 tap 340 172";
+// The keys "L" and "K" of the first page, tapped at their centres.
+constexpr int32_t kKeyL = 34021;
+constexpr int32_t kKeyK = 34020;
+constexpr uint32_t kTypeLAt = 8000;
+constexpr uint32_t kTypeKAt = 9000;
 constexpr uint32_t kBeforeTyping = 7900;
 constexpr uint32_t kAfterTyping = 8900;
 
-// "K" on the second row: the open town list covers the first row of keys.
-constexpr const char* kTypeK = "9000 tap 300 172";
+// "K" is on the second row: the open town list covers the first row of keys.
 constexpr uint32_t kAfterSecondLetter = 9900;
 
 // The rows below list 131's header, above the keyboard: empty before the first letter.
@@ -83,13 +86,14 @@ int32_t ChangedRowPixels(const e2e::ProgramResult& run, uint32_t after) {
 // rows; a closed page over the open one took the taps before. "LK", which no town of the
 // region starts with, empties the list again without an error.
 TEST(E2eAddress, ATappedKeyTypesIntoTheTownListAndItsRowsFill) {
+    const testsupport::DialogGeometry page = testsupport::DialogGeometry::FromGuiData("keyboard140.gui");
     e2e::DemoProgramRun program;
     const e2e::ProgramResult run = program.Line(kCloseDisclaimer)
                                        .Line(kEnterDestination)
                                        .Snap(kBeforeTyping)
-                                       .Line(kTypeL)
+                                       .Line(page.TapLine(kTypeLAt, kKeyL))
                                        .Snap(kAfterTyping)
-                                       .Line(kTypeK)
+                                       .Line(page.TapLine(kTypeKAt, kKeyK))
                                        .Snap(kAfterSecondLetter)
                                        .Quit(kAfterSecondLetter + 500)
                                        .Run();
