@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/app/qelmo/e2e/DemoProgramRun.h"
+#include "tests/support/DialogGeometry.h"
 
 namespace e2e_address {
 
@@ -57,6 +58,49 @@ TEST(E2eAddress, WithTheWizardStyleTheButtonOpensTheWizard) {
     EXPECT_LT(e2e::MatchShare(run.Frame(kEntryShown), menuButton, 12, 32, {8, 56, 128, 5}), 0.5);
     const kit::LoadedImage key = program.Picture("buttons/button_key_standard.png");
     EXPECT_LT(e2e::MatchShare(run.Frame(kEntryShown), key, 0, kKeysTop, {4, 34, 32, 4}), 0.5);
+}
+
+// The keys "L" and "K" of the first page, tapped at their centres.
+constexpr int32_t kKeyL = 34021;
+constexpr int32_t kKeyK = 34020;
+constexpr uint32_t kTypeLAt = 8000;
+constexpr uint32_t kTypeKAt = 9000;
+constexpr uint32_t kBeforeTyping = 7900;
+constexpr uint32_t kAfterTyping = 8900;
+
+// "K" is on the second row: the open town list covers the first row of keys.
+constexpr uint32_t kAfterSecondLetter = 9900;
+
+// The rows below list 131's header, above the keyboard: empty before the first letter.
+int32_t ChangedRowPixels(const e2e::ProgramResult& run, uint32_t after) {
+    int32_t changed = 0;
+    for (int32_t y = 44; y < 110; ++y) {
+        for (int32_t x = 0; x < 200; ++x) {
+            if (e2e::PixelAt(run.Frame(kBeforeTyping), x, y) != e2e::PixelAt(run.Frame(after), x, y)) ++changed;
+        }
+    }
+    return changed;
+}
+
+// A tap on a key of the open page types into the focused town list, whose search fills its
+// rows; a closed page over the open one took the taps before. "LK", which no town of the
+// region starts with, empties the list again without an error.
+TEST(E2eAddress, ATappedKeyTypesIntoTheTownListAndItsRowsFill) {
+    const testsupport::DialogGeometry page = testsupport::DialogGeometry::FromGuiData("keyboard140.gui");
+    e2e::DemoProgramRun program;
+    const e2e::ProgramResult run = program.Line(kCloseDisclaimer)
+                                       .Line(kEnterDestination)
+                                       .Snap(kBeforeTyping)
+                                       .Line(page.TapLine(kTypeLAt, kKeyL))
+                                       .Snap(kAfterTyping)
+                                       .Line(page.TapLine(kTypeKAt, kKeyK))
+                                       .Snap(kAfterSecondLetter)
+                                       .Quit(kAfterSecondLetter + 500)
+                                       .Run();
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.Errors(), std::vector<std::string>{});
+    EXPECT_GT(ChangedRowPixels(run, kAfterTyping), 300);
+    EXPECT_EQ(ChangedRowPixels(run, kAfterSecondLetter), 0);
 }
 
 }  // namespace e2e_address
