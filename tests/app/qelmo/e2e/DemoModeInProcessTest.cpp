@@ -1,0 +1,186 @@
+// Demo mode in this process, on a copy of the e2e tree (the demo starts after 5 s idle):
+// the idle main menu opens the demo dialog, whose intro runs with the map dialog hidden in
+// its container; a tap asks whether to leave, "Continue" goes on, "Leave" returns to the menu.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/controls/device/CZorvatDemoControl.h"
+#include "app/dialogs/navigation/ZorvatSwitchDialogCommand.h"
+#include "app/qelmo/UpperLibraries.h"
+#include "app/shell/CMyDeviceGUI.h"
+#include "app/shell/CMyGUI.h"
+#include "app/shell/UpperClasses.h"
+#include "app/shell/states/CDialogStateStack.h"
+#include "gui/framework/CGUI.h"
+#include "gui/framework/CGUIButton.h"
+#include "gui/framework/CGUICompositeObject.h"
+#include "gui/framework/CGUIText.h"
+#include "gui/framework/CGUITextField.h"
+#include "platform/host/RunHost.h"
+#include "platform/windows/AppManagerSimulator.h"
+#include "platform/windows/Window.h"
+#include "tests/app/qelmo/e2e/DemoProgramRun.h"
+
+namespace {
+
+constexpr int32_t kMainMenu = 8;
+constexpr int32_t kDemoDialog = 87;
+constexpr int32_t kDemoContainer = 1018;
+constexpr int32_t kDemoControl = 1019;
+constexpr int32_t kMapRoot = 149;
+constexpr char kQuestion[] = "Leave the demo?";  // text 844
+constexpr char kContinueLabel[] = "No";         // text 127, the left button
+constexpr char kLeaveLabel[] = "Yes";           // text 126, the right button
+// The demo starts 5 s after the last input; the menu's disclaimer presses itself after 15 s.
+constexpr auto kBound = std::chrono::seconds(40);
+
+std::string g_faults;
+
+void Expect(bool condition, const std::string& what) {
+    if (!condition) g_faults += what + "\n";
+}
+
+CGUIObject* FindInRoot(int32_t id) {
+    CGUI* root = CGUI::GetInstance();
+    return root ? root->GetObjectByID(id) : nullptr;
+}
+
+int32_t CurrentDialog() { return CDialogStateStack::GetInstance()->GetCurrentType(); }
+
+std::string LabelOf(const CGUIText* text) { return text ? text->GetTextString().GetUtf8() : std::string(); }
+
+// The visible text field below `object` that shows `text`, depth first.
+CGUITextField* FindField(CGUIObject* object, const std::string& text) {
+    if (object == nullptr || object->IsInvisible()) return nullptr;
+    if (auto* field = dynamic_cast<CGUITextField*>(object); field && LabelOf(field->GetLabel()) == text) return field;
+    auto* composite = dynamic_cast<CGUICompositeObject*>(object);
+    if (composite == nullptr) return nullptr;
+    for (int32_t i = 0; CGUIObject* child = composite->GetChild(i); ++i) {
+        if (CGUITextField* found = FindField(child, text)) return found;
+    }
+    return nullptr;
+}
+
+// The button labelled `label` in the group below the message box that shows `message`.
+CGUIButton* MessageBoxButton(const std::string& message, const std::string& label) {
+    CGUITextField* field = FindField(CGUI::GetInstance(), message);
+    auto* frame = field ? dynamic_cast<CGUICompositeObject*>(field->GetParent()) : nullptr;
+    auto* place = frame ? dynamic_cast<CGUICompositeObject*>(frame->GetChild(2)) : nullptr;
+    auto* group = place ? dynamic_cast<CGUICompositeObject*>(place->GetChild(0)) : nullptr;
+    for (int32_t i = 0; group && group->GetChild(i); ++i) {
+        auto* button = dynamic_cast<CGUIButton*>(group->GetChild(i));
+        if (button && LabelOf(button->GetLabel()) == label) return button;
+    }
+    return nullptr;
+}
+
+void PumpAppManager(const platform::AppManagerSimulator& appManager) {
+    platform::Message m;
+    while (platform::PeekMessage(&m, appManager.Window())) platform::DispatchMessage(m);
+}
+
+template <class Condition>
+bool PassUntil(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager, Condition condition) {
+    const auto until = std::chrono::steady_clock::now() + kBound;
+    while (std::chrono::steady_clock::now() < until) {
+        app.RunPass();
+        PumpAppManager(appManager);
+        if (condition()) return true;
+    }
+    return false;
+}
+
+// A tap on the button, as the event handler hands it on.
+void Press(CGUIButton* button) {
+    const int32_t x = button->GetAbsoluteX() + button->GetWidth() / 2;
+    const int32_t y = button->GetAbsoluteY() + button->GetHeight() / 2;
+    static_cast<void>(button->DoClick(x, y));
+}
+
+void DriveTheDemo(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kMainMenu; })) {
+        return Expect(false, "the main menu did not open");
+    }
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kDemoDialog && FindInRoot(kDemoControl); })) {
+        return Expect(false, "the idle menu did not open the demo dialog");
+    }
+    auto* container = dynamic_cast<CGUICompositeObject*>(FindInRoot(kDemoContainer));
+    Expect(container != nullptr, "no demo container 1018");
+    CGUIObject* map = container ? container->GetObjectByID(kMapRoot) : nullptr;
+    Expect(map != nullptr, "the map dialog's root 149 is not in the container");
+    Expect(map == nullptr || map->IsInvisible(), "the map dialog's root is visible in the intro");
+    auto* control = dynamic_cast<CZorvatDemoControl*>(FindInRoot(kDemoControl));
+    if (control == nullptr) return Expect(false, "no demo control 1019");
+
+    // A tap on the intro asks; "Continue" closes the box and the intro goes on.
+    Press(control);
+    if (!PassUntil(app, appManager, [] { return MessageBoxButton(kQuestion, kContinueLabel) != nullptr; })) {
+        return Expect(false, "the tap did not ask whether to leave");
+    }
+    Expect(MessageBoxButton(kQuestion, kLeaveLabel) != nullptr, "the question has no leave button");
+    Press(MessageBoxButton(kQuestion, kContinueLabel));
+    Expect(PassUntil(app, appManager, [] { return FindField(CGUI::GetInstance(), kQuestion) == nullptr; }),
+           "the question stayed after Continue");
+    Expect(CurrentDialog() == kDemoDialog, "Continue left the demo");
+
+    // Asked again, "Leave" returns to the menu.
+    Press(control);
+    if (!PassUntil(app, appManager, [] { return MessageBoxButton(kQuestion, kLeaveLabel) != nullptr; })) {
+        return Expect(false, "the second tap did not ask");
+    }
+    Press(MessageBoxButton(kQuestion, kLeaveLabel));
+    Expect(PassUntil(app, appManager, [] { return CurrentDialog() == kMainMenu && !FindInRoot(kDemoControl); }),
+           "Leave did not return to the main menu");
+}
+
+int LookingEntry(platform::Handle instance, platform::Handle previous, const wchar_t* commandLine, int show) {
+    platform::AppManagerSimulator appManager;
+    auto app = std::make_unique<CMyDeviceGUI>(instance, previous, commandLine, show, 0, 0, 480 << 16, 272 << 16, 1);
+    app->SetLogFileName(CMyGUI::kLogFileName);
+    try {
+        app->Init();
+    } catch (...) {
+        return 1;
+    }
+    DriveTheDemo(*app, appManager);
+    PumpAppManager(appManager);
+    app->Exit();
+    if (platform::WindowHandle window = app->GetMainWindow()) platform::DestroyWindow(window);
+    app.reset();
+    appManager.Close();
+    platform::Message m;
+    while (platform::PeekMessage(&m)) {
+    }
+    for (const wchar_t* name : {CMyGUI::kWindowName, CMyGUI::kAppManagerName}) {
+        static_cast<void>(platform::UnregisterClass(name));
+    }
+    return 0;
+}
+
+// A child process of its own, as the start-up checks run (the program's singletons stay).
+int RunDemoAndCheck() {
+    g_faults.clear();
+    RegisterUpperLibraries();
+    e2e::DemoProgramRun program("e2e");
+    const std::string root = program.Root().Path();
+    const char* argv[] = {"qelmo", "--root", root.c_str(), "--display", "headless", "--audio", "none"};
+    if (platform::host::RunHost(7, argv, &LookingEntry, true, true) != 0) g_faults += "the entry failed\n";
+    std::fputs(g_faults.c_str(), stderr);
+    return g_faults.empty() ? 0 : 1;
+}
+
+class E2eDemoInProcess : public ::testing::Test {
+protected:
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+TEST_F(E2eDemoInProcess, TheIdleMenuStartsTheDemoWhichAsksAndLeavesBackToTheMenu) {
+    EXPECT_EXIT(std::exit(RunDemoAndCheck()), ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
