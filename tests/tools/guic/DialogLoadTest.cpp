@@ -265,7 +265,7 @@ TEST_F(DataDialogTest, EveryDataDialogLoadsWithTheObjectsItsIdsNeed) {
         loaded.insert(dialog.dialogId);
     }
     // The start-up dialogs are among them, and every tie names a dialog that was loaded.
-    for (int32_t id : {152, 151, 8, 143, 63, 133, 85, 135, 136, 137, 87, 108}) {
+    for (int32_t id : {152, 151, 8, 143, 63, 64, 133, 85, 135, 136, 137, 87, 108}) {
         EXPECT_TRUE(loaded.count(id)) << "dialog " << id;
     }
     for (const guic::SymbolTable::DialogTie& tie : symbols.DialogTies()) {
