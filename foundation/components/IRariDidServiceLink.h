@@ -53,4 +53,8 @@ public:
     // With create, a missing receiver is made; null when there is none.
     virtual quor::RefCntPtr<GpsTmcReceiver> GetGpsTmcReceiver(bool create) = 0;
     virtual quor::RefCntPtr<RdsTmcReceiver> GetRdsTmcReceiver(bool create) = 0;
+    // The search services' record link over the open map's address database, made by the
+    // creator they register; null without one. Kept until ReleaseAddressCaches, so a map
+    // change renews it.
+    virtual IRariDidCoreLink* GetAddressRecords() { return nullptr; }
 };

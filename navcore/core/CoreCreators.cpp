@@ -177,3 +177,8 @@ void SetPoiCategoryTableCreator(
     std::lock_guard guard(CreatorsLock());
     Registered().poiCategoryTable = std::move(creator);
 }
+
+void SetAddressRecordsCreator(decltype(CoreCreators::addressRecords) creator) {
+    std::lock_guard guard(CreatorsLock());
+    Registered().addressRecords = std::move(creator);
+}

@@ -16,6 +16,7 @@
 class AppPart;
 class GpsCoreLink;
 class GpsTmcReceiver;
+class IAddressDatabase;
 class IAddressSearch;
 class IAudioPlayer;
 class IGPSManager;
@@ -24,6 +25,7 @@ class ILogFacility;
 class IMapControlCore;
 class IPOIWarner;
 class IRariDidCoreLink;
+class IRariDidServiceLink;
 class ISchematicViewDrawer;
 class ITMCManager;
 class MapAddressDatabase;
@@ -70,6 +72,11 @@ struct CoreCreators {
     // The address database over the map drawer; without one the drawer itself when it is one.
     std::function<std::shared_ptr<MapAddressDatabase>(const DrawerRef& drawer, const FileCachePtr& cache)>
         addressDatabase;
+    // The record link of the search services over the open map's address database; the
+    // service link it is made for outlives it.
+    std::function<std::shared_ptr<IRariDidCoreLink>(IRariDidServiceLink& link,
+                                                    const quor::RefCntPtr<IAddressDatabase>& database)>
+        addressRecords;
 };
 
 // The engine's classes; nothing for the creators registered from above.
@@ -85,3 +92,4 @@ void SetLogFacilityCreator(std::function<quor::RefCntPtr<ILogFacility>(const Cor
 void SetPOIWarnerCreator(std::function<quor::RefCntPtr<IPOIWarner>(const CoreCreators::Link&)> creator);
 void SetPoiCategoryTableCreator(
     std::function<std::shared_ptr<PoiCategoryTable>(const CoreCreators::Link&)> creator);
+void SetAddressRecordsCreator(decltype(CoreCreators::addressRecords) creator);

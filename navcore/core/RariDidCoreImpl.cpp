@@ -120,6 +120,8 @@ bool RariDidCoreImpl::Close() {
     mapDrawer_ = nullptr;
     if (tmcManager_) tmcManager_->Close();
     if (appFunctionality_) appFunctionality_->App().ReleaseMapData();
+    // The record link holds the server's address database, which goes below.
+    if (coreLink_) coreLink_->ReleaseAddressCaches();
     Unwire();
     if (poiWarner_) poiWarner_->EnableWarnings(false);
     addressSearch_ = nullptr;

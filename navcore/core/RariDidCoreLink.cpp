@@ -19,6 +19,7 @@ RariDidCoreLink::RariDidCoreLink(RariDidCoreImpl* core) : core_(core) {}
 
 // The receivers go in reverse order of their making at start-up.
 RariDidCoreLink::~RariDidCoreLink() {
+    addressRecords_ = nullptr;
     addressView_ = nullptr;
     addressIndex_ = nullptr;
     rdsTmcReceiver_ = nullptr;
@@ -26,6 +27,7 @@ RariDidCoreLink::~RariDidCoreLink() {
 }
 
 void RariDidCoreLink::LetGo() {
+    ReleaseAddressCaches();
     core_ = nullptr;
     gpsTmcReceiver_ = nullptr;
     rdsTmcReceiver_ = nullptr;
@@ -39,6 +41,7 @@ void RariDidCoreLink::ReleaseAddressCaches() {
     ++lockDepth_;
     addressIndex_ = nullptr;
     addressView_ = nullptr;
+    addressRecords_ = nullptr;
     --lockDepth_;
 }
 
@@ -91,6 +94,16 @@ quor::RefCntPtr<IAddressIndex> RariDidCoreLink::GetAddressIndex() {
 
 quor::RefCntPtr<IAddressView> RariDidCoreLink::GetAddressView() {
     return CachedLookup(addressView_, [](IAddressDatabase& database) { return database.CreateAddressView(); });
+}
+
+IRariDidCoreLink* RariDidCoreLink::GetAddressRecords() {
+    RecursiveLockGuard guard(lock_);
+    if (!addressRecords_ && core_ != nullptr && core_->Creators().addressRecords) {
+        if (const quor::RefCntPtr<IAddressDatabase> database = GetAddressDatabase()) {
+            addressRecords_ = core_->Creators().addressRecords(*this, database);
+        }
+    }
+    return addressRecords_.get();
 }
 
 IAppFunctionality* RariDidCoreLink::GetAppFunctionality() { return core_ ? core_->GetAppObject() : nullptr; }

@@ -56,6 +56,7 @@ public:
     MapFunctionality* GetMapFunctionality() override;
     quor::RefCntPtr<GpsTmcReceiver> GetGpsTmcReceiver(bool create) override;
     quor::RefCntPtr<RdsTmcReceiver> GetRdsTmcReceiver(bool create) override;
+    IRariDidCoreLink* GetAddressRecords() override;
 
     // The map functionality's.
     void MapAboutToChange() override;
@@ -112,6 +113,7 @@ private:
     RecursiveLock lock_;
     quor::RefCntPtr<IAddressIndex> addressIndex_;
     quor::RefCntPtr<IAddressView> addressView_;
+    std::shared_ptr<IRariDidCoreLink> addressRecords_;
     std::unique_ptr<TargetRouterAdapter> router_;
 };
 

@@ -12,6 +12,7 @@
 #include "navcore/core/IAddressSearch.h"
 #include "navcore/core/IPOIWarner.h"
 #include "navcore/core/RariDidCoreImpl.h"
+#include "navcore/core/RariDidCoreLink.h"
 
 void RariDidCoreImpl::OnMapClosing() {
     if (!IsOpen()) return;
@@ -37,6 +38,8 @@ void RariDidCoreImpl::OnMapClosing() {
 
 // Also on a closed core: the map functionality reopens maps while the core closes.
 void RariDidCoreImpl::OnMapOpened() {
+    // The address lookups start afresh over the reopened database.
+    if (coreLink_) coreLink_->ReleaseAddressCaches();
     if (gpsManager_) gpsManager_->SetMapChanging(false);
     if (poiWarner_) poiWarner_->EnableWarnings(savedPoiWarnerState_ != 0);
     if (mapControl_) mapControl_->OnMapReopened();

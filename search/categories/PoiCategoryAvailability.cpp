@@ -3,12 +3,13 @@
 #include "engine/routing/nearby/GeoResult.h"
 #include "engine/routing/nearby/ResultAttributes.h"
 #include "search/address/AddressRecordLink.h"
+#include "search/address/CoreAddressRecords.h"
 #include "search/categories/PoiCategoryTableImpl.h"
 #include "search/results/GeoCityResult.h"
 #include "search/results/GeoPlaceResult.h"
 
 AddressRecordLink* PoiCategoryAvailability::Link() {
-    auto* link = dynamic_cast<AddressRecordLink*>(table_.GetCoreLink().Get());
+    auto* link = AddressRecordsOf(table_.GetCoreLink().Get());
     return link != nullptr && link->IsCoreOpen() ? link : nullptr;
 }
 

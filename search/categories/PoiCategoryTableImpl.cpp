@@ -8,6 +8,7 @@
 #include "foundation/profile/ProfileReader.h"
 #include "platform/files/File.h"
 #include "search/address/AddressRecordLink.h"
+#include "search/address/CoreAddressRecords.h"
 
 namespace {
 
@@ -207,7 +208,7 @@ bool PoiCategoryTableImpl::LoadNames(const PoiOvermapEntryPtr& entry) {
     std::wstring file;
     if (!OpenCategoryFile(*entry, file)) return false;
     ProfileReader& reader = *ProfileReader::GetInstance();
-    auto* link = dynamic_cast<AddressRecordLink*>(link_.Get());
+    auto* link = AddressRecordsOf(link_.Get());
     const int32_t language = link != nullptr ? link->GetCurrentLanguage() : -1;
     wchar_t section[16];
     std::swprintf(section, sizeof section / sizeof section[0], L"%i", language);

@@ -12,6 +12,7 @@
 #include "foundation/components/IRariDidServiceLink.h"
 #include "foundation/pointers/RefCntPtr.h"
 #include "navcore/core/CoreCreators.h"
+#include "search/address/CoreAddressRecords.h"
 #include "search/categories/LinkedCategoryTable.h"
 #include "search/categories/PoiCategoryTableImpl.h"
 
@@ -200,6 +201,8 @@ bool CollectPoiCategoryIds(IRariDidCoreLink* link, std::set<int32_t>& out) {
 
 void RegisterAddressSearch() {
     SetAddressSearchCreator([] { return quor::RefCntPtr<IAddressSearch>(new (std::nothrow) AddressSearch()); });
+    // The searches reach the map's address records through the core's record link.
+    RegisterAddressRecords();
 }
 
 SearchDatabaseInfoPtr GetOpenCoreDatabaseInfo(IRariDidCore* core) {

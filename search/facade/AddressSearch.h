@@ -65,7 +65,8 @@ private:
     SearchOptions options_;
 };
 
-// Registers the facade's creator with the navigation core (at start-up).
+// Registers the facade's creator and that of the core's record link with the navigation
+// core (at start-up).
 void RegisterAddressSearch();
 
 class IRariDidCore;

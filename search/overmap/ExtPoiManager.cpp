@@ -11,6 +11,7 @@
 #include "foundation/sfs/SfsModuleInit.h"
 #include "search/address/AddressRecordLink.h"
 #include "engine/render/poipages/DynamicImageRegistry.h"
+#include "search/address/CoreAddressRecords.h"
 #include "search/overmap/ExtPoiCoreLink.h"
 #include "search/overmap/LocalisedTextFile.h"
 #include "search/overmap/PoiInfoList.h"
@@ -169,6 +170,6 @@ IRouteStoragePtr ExtPoiManager::GetTargetListSource() {
 }
 
 int32_t ExtPoiManager::CurrentLanguage() const {
-    auto* link = dynamic_cast<AddressRecordLink*>(link_.Get());
+    auto* link = AddressRecordsOf(link_.Get());
     return link ? link->GetCurrentLanguage() : -1;
 }

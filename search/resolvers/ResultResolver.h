@@ -8,6 +8,7 @@
 #include "foundation/components/IRariDidCoreLink.h"
 #include "foundation/pointers/IntfPtr.h"
 #include "search/address/AddressRecordLink.h"
+#include "search/address/CoreAddressRecords.h"
 #include "search/resolvers/Forward.h"
 
 class ResultResolver : public IResultResolver {
@@ -24,7 +25,7 @@ protected:
     const quor::IntfPtr<IRariDidCoreLink>& Link() const { return link_; }
     // The record link while the core is open; null without a link or with the core closed.
     AddressRecordLink* OpenLink() const {
-        auto* link = dynamic_cast<AddressRecordLink*>(link_.Get());
+        auto* link = AddressRecordsOf(link_.Get());
         return link != nullptr && link->IsCoreOpen() ? link : nullptr;
     }
 

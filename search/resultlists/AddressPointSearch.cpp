@@ -11,6 +11,7 @@
 #include "engine/routing/location/IServerObject.h"
 #include "foundation/components/IRariDidServiceLink.h"
 #include "search/address/AddressRecordLink.h"
+#include "search/address/CoreAddressRecords.h"
 #include "search/results/GeoAddressPointResult.h"
 #include "search/results/GeoAreaResult.h"
 #include "search/results/GeoHouseNumberResult.h"
@@ -124,7 +125,7 @@ bool AddressPointSearch::Collect() {
 
 int32_t AddressPointSearch::AreaOf(const StreetPositionResult& record) {
     IMapElementPtr element;
-    if (auto* records = dynamic_cast<AddressRecordLink*>(GetCoreLink().Get())) {
+    if (auto* records = AddressRecordsOf(GetCoreLink().Get())) {
         element = records->GetMapObject(record.GetElementId());
     } else if (auto* service = dynamic_cast<IRariDidServiceLink*>(GetCoreLink().Get())) {
         std::unique_ptr<IServerObject> server = service->GetServerObject();
@@ -135,7 +136,7 @@ int32_t AddressPointSearch::AreaOf(const StreetPositionResult& record) {
 
 bool AddressPointSearch::SameArea(int32_t a, int32_t b) {
     if (a == b) return true;
-    auto* records = dynamic_cast<AddressRecordLink*>(GetCoreLink().Get());
+    auto* records = AddressRecordsOf(GetCoreLink().Get());
     if (records == nullptr || a == -1 || b == -1) return false;
     const std::wstring nameA = records->GetAreaName(a);
     const std::wstring nameB = records->GetAreaName(b);
@@ -159,7 +160,7 @@ void AddressPointSearch::Next(GeoResultPtr& out) {
     if (area == nullptr) return;
     GeoResultPtr areaHolder(area);
     area->SetSource(GetCoreLink());
-    auto* records = dynamic_cast<AddressRecordLink*>(GetCoreLink().Get());
+    auto* records = AddressRecordsOf(GetCoreLink().Get());
     if (records != nullptr) area->SetName(records->GetAreaName(entry.areaId).c_str());
     GeoResultPtr copy = GeoResult::DuplicateChain(result, GeoResult::kStreetElement);
     if (!copy) return;

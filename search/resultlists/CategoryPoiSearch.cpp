@@ -15,6 +15,7 @@
 #include "engine/routing/nearby/IResultResolver.h"
 #include "foundation/errors/DebugTrace.h"
 #include "search/address/AddressRecordLink.h"
+#include "search/address/CoreAddressRecords.h"
 #include "search/results/GeoPoiCategoryResult.h"
 #include "search/results/GeoPoiResult.h"
 
@@ -68,7 +69,7 @@ void CategoryPoiSearch::Next(GeoResultPtr& out) {
 void CategoryPoiSearch::Collect() {
     candidates_.clear();
     const quor::IntfPtr<IRariDidCoreLink>& link = GetCoreLink();
-    auto* records = link && link->IsCoreOpen() ? dynamic_cast<AddressRecordLink*>(link.Get()) : nullptr;
+    auto* records = link && link->IsCoreOpen() ? AddressRecordsOf(link.Get()) : nullptr;
     const GeoResultPtr& parent = GetParentResult();
     if (records == nullptr || !parent) return;
 

@@ -6,6 +6,7 @@
 #include "engine/routing/nearby/AncestorCode.h"
 #include "foundation/components/IRariDidServiceLink.h"
 #include "search/address/AddressRecordLink.h"
+#include "search/address/CoreAddressRecords.h"
 
 ResultListSearch::ResultListSearch(GeoResultPtr parent, const wchar_t* name, int level)
     : NamedSearch(std::move(parent), name, level) {}
@@ -48,7 +49,7 @@ IAddressIndex* ResultListSearch::StartRequest(quor::RefCntPtr<IAddressIndex>& ke
     if (GetAncestorCode(GetParentResult(), 0, &code)) request.countryCode = code;
     code = 0;
     if (GetAncestorCode(GetParentResult(), 2, &code)) request.regionCode = code;
-    auto* records = dynamic_cast<AddressRecordLink*>(link.Get());
+    auto* records = AddressRecordsOf(link.Get());
     request.kindCode = static_cast<uint32_t>(records != nullptr ? records->GetCurrentLanguage() : -1);
     request.kindMode = modes.queryMode;
     request.maskA = modes.code;

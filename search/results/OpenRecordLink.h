@@ -3,8 +3,9 @@
 // result answers from what it holds.
 #include "engine/routing/nearby/GeoResult.h"
 #include "search/address/AddressRecordLink.h"
+#include "search/address/CoreAddressRecords.h"
 
 inline AddressRecordLink* OpenRecordLink(const GeoResult& result) {
-    auto* link = dynamic_cast<AddressRecordLink*>(result.GetSource().Get());
+    auto* link = AddressRecordsOf(result.GetSource().Get());
     return link != nullptr && link->IsCoreOpen() ? link : nullptr;
 }

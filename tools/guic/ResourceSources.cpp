@@ -11,6 +11,9 @@
 namespace guic {
 namespace {
 
+// The dialog table's marker of a root that other dialogs share.
+constexpr const char* kSharedRoot = "shared";
+
 // One meaningful line of a table source: its words, and the text after the first `keep`
 // words (for a last field that may hold spaces).
 struct TableLine {
@@ -163,16 +166,20 @@ ConfigSource ParseConfig(const std::string& text, const std::string& file) {
 std::vector<DialogRow> ParseDialogs(const std::string& text, const std::string& file) {
     std::vector<DialogRow> rows;
     for (const TableLine& line : TableLines(text, file)) {
-        Expect(line, 3, "ID SOURCE ROOT");
-        rows.push_back(
-            {ResourceSourcesNumber(line.where, line.words[0]), line.words[1], ResourceSourcesNumber(line.where, line.words[2]), line.where});
+        const bool shared = line.words.size() == 4 && line.words[3] == kSharedRoot;
+        if (!shared) Expect(line, 3, "ID SOURCE ROOT [shared]");
+        rows.push_back({ResourceSourcesNumber(line.where, line.words[0]), line.words[1],
+                        ResourceSourcesNumber(line.where, line.words[2]), line.where, shared});
     }
     CheckIds(rows, 0, kDialogCount - 1, true, "dialog ID", file);
-    std::map<int32_t, int32_t> roots;
+    // The reverse lookup takes the first match: a root may repeat only where every dialog
+    // that has it says so.
+    std::map<int32_t, const DialogRow*> roots;
     for (const DialogRow& row : rows) {
-        if (!roots.emplace(row.root, row.id).second) {
+        const auto [first, added] = roots.emplace(row.root, &row);
+        if (!added && !(row.sharedRoot && first->second->sharedRoot)) {
             Fail(row.where, "root object ID " + std::to_string(row.root) + " is also the root of dialog " +
-                                std::to_string(roots[row.root]));
+                                std::to_string(first->second->id));
         }
     }
     return rows;

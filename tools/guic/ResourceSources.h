@@ -27,6 +27,9 @@ struct DialogRow {
     std::string source;  // a dialog source of the dialog folder, or "placeholder"
     int32_t root = 0;
     SourceLine where;
+    // Marked "shared": the root may be that of other dialogs marked so too (the keyboard
+    // pages of the two editions).
+    bool sharedRoot = false;
 };
 
 struct PropertyRow {

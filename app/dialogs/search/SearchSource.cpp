@@ -5,11 +5,12 @@
 #include "engine/routing/nearby/GeoResult.h"
 #include "engine/routing/nearby/SearchDatabaseInfo.h"
 #include "platform/text/TextConvert.h"
+#include "search/address/CoreAddressRecords.h"
 #include "search/results/GeoStreetResult.h"
 #include "search/address/AddressRecordLink.h"
 
 AddressRecordLink* OpenSourceOf(const SearchBase& search) {
-    auto* link = dynamic_cast<AddressRecordLink*>(search.GetCoreLink().Get());
+    auto* link = AddressRecordsOf(search.GetCoreLink().Get());
     return link != nullptr && link->IsCoreOpen() ? link : nullptr;
 }
 

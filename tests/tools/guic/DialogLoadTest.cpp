@@ -264,8 +264,9 @@ TEST_F(DataDialogTest, EveryDataDialogLoadsWithTheObjectsItsIdsNeed) {
         EXPECT_EQ(MissingTiedObjects(symbols, dialog, *check.root), std::vector<std::string>()) << source;
         loaded.insert(dialog.dialogId);
     }
-    // The start-up dialogs are among them, and every tie names a dialog that was loaded.
-    for (int32_t id : {152, 151, 8, 143, 63, 64, 133, 85, 135, 136, 137, 87, 108}) {
+    // The start-up, the destination-entry, the confirmation, the message box and the demo
+    // dialogs are among them, and every tie names a dialog that was loaded.
+    for (int32_t id : {152, 151, 8, 143, 63, 7, 67, 128, 139, 140, 141, 142, 71, 72, 73, 64, 133, 85, 135, 136, 137, 87, 108}) {
         EXPECT_TRUE(loaded.count(id)) << "dialog " << id;
     }
     for (const guic::SymbolTable::DialogTie& tie : symbols.DialogTies()) {

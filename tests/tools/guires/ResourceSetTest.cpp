@@ -4,16 +4,32 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
+#include <vector>
 
 #include "app/controls/ControlRegistration.h"
+#include "app/controls/buttons/CNavGenericButton.h"
+#include "app/controls/containers/CNavRollMenu.h"
+#include "app/controls/dialogs/CNavTargetInputDialog.h"
+#include "app/controls/keyboard/CNavKeyboard.h"
+#include "app/controls/lists/CNavComplexList.h"
+#include "app/controls/lists/CNavScrollBar.h"
+#include "app/controls/lists/CNavScrollableList.h"
+#include "app/dialogs/commands/CNavKeyboardCommand.h"
+#include "app/dialogs/fillers/CListBoxFillerCmd.h"
+#include "app/dialogs/navigation/CListBoxRequester.h"
+#include "app/shell/CFormatter.h"
 #include "app/shell/CMyGUI.h"
 #include "app/qelmo/UpperLibraries.h"
 #include "app/shell/factories/CUserFactory.h"
 #include "app/shell/factories/FactoryInstallation.h"
 #include "foundation/streams/CGUIStream.h"
+#include "gui/framework/CGUIButton.h"
+#include "gui/framework/CGUITextField.h"
 #include "gui/framework/sound/CSndWrapWin.h"
 #include "platform/audio/RecordingSink.h"
 #include "platform/audio/WaveOut.h"
@@ -131,9 +147,17 @@ TEST_F(ResourceSetTest, EveryDialogIdFindsAFileAndItsRootLeadsBack) {
         const std::string file = std::string(GetDialogPath().GetUtf8()) + CMyGUI::GetDialogFilename(id).GetUtf8();
         EXPECT_GT(OpenedSize(file), 0) << id;
     }
-    for (const auto& entry : CDialogManager::GetTable()) {
-        EXPECT_EQ(CMyGUI::GetDialogIDByObjectHandle(entry.objectHandle), entry.dialogId);
+    // Only the keyboard pages of the two editions share their roots; the lookup finds the
+    // first of them.
+    std::map<int32_t, std::vector<int32_t>> dialogsOfRoot;
+    for (const auto& entry : CDialogManager::GetTable()) dialogsOfRoot[entry.objectHandle].push_back(entry.dialogId);
+    std::map<int32_t, std::vector<int32_t>> shared;
+    for (const auto& [root, dialogs] : dialogsOfRoot) {
+        if (dialogs.size() > 1) shared[root] = dialogs;
+        EXPECT_EQ(CMyGUI::GetDialogIDByObjectHandle(root), dialogs.front()) << root;
     }
+    const std::map<int32_t, std::vector<int32_t>> keyboardPages{{342, {73, 141}}, {343, {71, 140}}, {344, {72, 142}}};
+    EXPECT_EQ(shared, keyboardPages);
     const std::pair<int32_t, int32_t> namedRoots[] = {{152, 372}, {8, 14}, {3, 149}, {7, 47}, {17, 674}};
     for (const auto& [dialog, root] : namedRoots) EXPECT_EQ(CMyGUI::GetDialogIDByObjectHandle(root), dialog);
 }
@@ -145,9 +169,94 @@ TEST_F(ResourceSetTest, EveryDialogLoadsWithItsRoot) {
     for (const auto& entry : CDialogManager::GetTable()) {
         const std::string file =
             std::string(GetDialogPath().GetUtf8()) + CMyGUI::GetDialogFilename(entry.dialogId).GetUtf8();
-        std::unique_ptr<CGUIObject> dialog(CGUIFactory::GetInstance()->LoadDialogFromFile(CGUIString(file.c_str())));
+        std::unique_ptr<CGUIObject> dialog;
+        try {
+            dialog.reset(CGUIFactory::GetInstance()->LoadDialogFromFile(CGUIString(file.c_str())));
+        } catch (...) {
+            ADD_FAILURE() << file << " threw: " << ::testing::PrintToString(errors.Errors());
+        }
         ASSERT_NE(dialog, nullptr) << file;
         EXPECT_EQ(dialog->GetID(), entry.objectHandle) << file;
+    }
+    EXPECT_EQ(errors.Errors(), std::vector<std::string>{});
+}
+
+// The keyboard of dialog 128 takes its three pages from the layout dialogs it is given: the
+// classic ones for the destination entry, the device ones elsewhere, each page the roll menu
+// its layout's roll commands address, with the "ß" key on both letter pages.
+TEST_F(ResourceSetTest, TheKeyboardTakesItsPagesFromTheLayoutDialogs) {
+    ReadStartupFiles();
+    Localisation().LoadTexts(CGUIString("language_files/English.lng"));
+    struct Triple {
+        std::array<int32_t, 3> dialogs;
+        std::array<int32_t, 3> firstKeys;  // of each page, in reading order
+    };
+    const Triple triples[] = {{{140, 141, 142}, {34001, 34101, 34201}}, {{71, 73, 72}, {28101, 28301, 28201}}};
+    constexpr int32_t kHost = 47;
+    constexpr uint32_t kSharpS = 0xDF;
+    for (const Triple& triple : triples) {
+        auto* host = new CGUICompositeObject(0, 0, Px(480), Px(272), nullptr, kHost);
+        root->AddObject(host);
+        const std::string file = std::string(GetDialogPath().GetUtf8()) + CMyGUI::GetDialogFilename(128).GetUtf8();
+        auto* keyboard =
+            dynamic_cast<CNavKeyboard*>(CGUIFactory::GetInstance()->LoadDialogFromFile(CGUIString(file.c_str())));
+        ASSERT_NE(keyboard, nullptr);
+        host->AddObject(keyboard);
+        keyboard->SetKeyboardLayouts(triple.dialogs[0], triple.dialogs[1], triple.dialogs[2], kHost);
+        for (int32_t layout = 1; layout <= 3; ++layout) {
+            CNavRollMenu* page = keyboard->GetPage(layout);
+            ASSERT_NE(page, nullptr) << layout;
+            EXPECT_EQ(page->GetID(), CNavKeyboard::kPageIds[layout - 1]);
+            EXPECT_NE(page->GetObjectByID(triple.firstKeys[layout - 1]), nullptr) << triple.dialogs[layout - 1];
+            EXPECT_NE(keyboard->GetSwitchButton(layout), nullptr);
+            bool sharpS = false;
+            for (int32_t key = triple.firstKeys[layout - 1]; key < triple.firstKeys[layout - 1] + 40; ++key) {
+                auto* button = dynamic_cast<CGUIButton*>(page->GetObjectByID(key));
+                auto* typing = button != nullptr ? dynamic_cast<CNavKeyboardCommand*>(button->GetCommand()) : nullptr;
+                sharpS = sharpS || (typing != nullptr && typing->GetKeyCode() == kSharpS);
+            }
+            EXPECT_EQ(sharpS, layout != 3) << triple.dialogs[layout - 1];
+        }
+        root->RemoveObject(host);
+        delete host;
+    }
+    EXPECT_EQ(errors.Errors(), std::vector<std::string>{});
+}
+
+// The destination entry and the list-box popup hold the objects their switch, fillers and
+// requester look up, of the classes they cast to.
+TEST_F(ResourceSetTest, DestinationEntryAndListBoxPopupHoldWhatTheirCommandsLookUp) {
+    ReadStartupFiles();
+    Localisation().LoadTexts(CGUIString("language_files/English.lng"));
+    const auto load = [](int32_t dialogId) {
+        const std::string file = std::string(GetDialogPath().GetUtf8()) + CMyGUI::GetDialogFilename(dialogId).GetUtf8();
+        return std::unique_ptr<CGUIObject>(CGUIFactory::GetInstance()->LoadDialogFromFile(CGUIString(file.c_str())));
+    };
+    const std::unique_ptr<CGUIObject> entry = load(7);
+    auto* root = dynamic_cast<CNavTargetInputDialog*>(entry.get());
+    ASSERT_NE(root, nullptr);
+    for (const int32_t id : {131, 49, 50, 51, 52}) {
+        auto* list = dynamic_cast<CNavComplexList*>(root->GetObjectByID(id));
+        ASSERT_NE(list, nullptr) << id;
+        ASSERT_NE(list->GetList(), nullptr) << id;
+        EXPECT_NE(list->GetList()->GetScrollBar()->GetDownButton(), nullptr) << id;
+        EXPECT_GT(list->GetOpenHeight(), 0) << id;
+    }
+    EXPECT_NE(dynamic_cast<CNavGenericButton*>(root->GetObjectByID(504)), nullptr);
+
+    const std::unique_ptr<CGUIObject> popup = load(CListBoxRequester::kPopupDialogId);
+    auto* box = dynamic_cast<CGUICompositeObject*>(popup.get());
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(dynamic_cast<CGUITextField*>(box->GetChild(0)), nullptr);
+    EXPECT_NE(dynamic_cast<CGUIButton*>(box->GetChild(1)), nullptr);
+    EXPECT_NE(dynamic_cast<CNavScrollableList*>(box->GetChild(CListBoxFillerCmd::kListChild)), nullptr);
+    const std::pair<int32_t, int32_t> templates[] = {{CListBoxFillerCmd::kPlainTemplatesChild, 4},
+                                                     {CListBoxFillerCmd::kGridTemplatesChild, CListBoxFillerCmd::kCellsPerGroup}};
+    for (const auto& [child, count] : templates) {
+        auto* group = dynamic_cast<CGUICompositeObject*>(box->GetChild(child));
+        ASSERT_NE(group, nullptr) << child;
+        ASSERT_EQ(group->GetNumberOfChildren(), count) << child;
+        for (int32_t i = 0; i < count; ++i) EXPECT_NE(dynamic_cast<CNavGenericButton*>(group->GetChild(i)), nullptr);
     }
     EXPECT_EQ(errors.Errors(), std::vector<std::string>{});
 }

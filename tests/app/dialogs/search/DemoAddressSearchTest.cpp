@@ -1,0 +1,196 @@
+// A town, a street and a house number of the demo region searched through the program's
+// core over the demo map: the searches reach the address records through the core's link.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/dialogs/search/HouseNumberListSearch.h"
+#include "app/dialogs/search/PlaceSearch.h"
+#include "app/dialogs/search/NameListSearch.h"
+#include "app/dialogs/search/StreetSearch.h"
+#include "app/shell/IStartupCore.h"
+#include "engine/render/mapcontrol/SearchResultIterator.h"
+#include "engine/guidance/speech/AppFunctionality.h"
+#include "engine/mapdb/shared/MapHelpers.h"
+#include "foundation/profile/ProfileReader.h"
+#include "foundation/sfs/SfsArchiveMount.h"
+#include "foundation/sfs/SfsModuleInit.h"
+#include "navcore/config/NavServerConfigImpl.h"
+#include "navcore/core/CoreCreators.h"
+#include "foundation/components/IRariDidServiceLink.h"
+#include "navcore/core/RariDidCoreImpl.h"
+#include "platform/process/ProgramPath.h"
+#include "platform/text/TextConvert.h"
+#include "search/facade/AddressSearch.h"
+#include "tests/support/BuildPaths.h"
+#include "tests/support/SourceTree.h"
+#include "tests/support/TempDeviceRoot.h"
+
+namespace {
+
+constexpr const wchar_t* kMap = L"\\Card\\Maps\\DemoLandTavo.map";
+constexpr int32_t kGermany = 17;
+constexpr int kLevel = 4;
+
+struct Address {
+    std::wstring town, street, number;
+};
+
+// The first "address" row of the region manifest (town, street, number).
+Address FirstManifestAddress() {
+    std::ifstream in(std::filesystem::path(testsupport::BuildFolder()) / "region/region.manifest");
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string kind, town, street, number;
+        if (std::getline(fields, kind, '\t') && kind == "address" && std::getline(fields, town, '\t') &&
+            std::getline(fields, street, '\t') && std::getline(fields, number, '\t')) {
+            return {platform::Utf8ToWide(town), platform::Utf8ToWide(street), platform::Utf8ToWide(number)};
+        }
+    }
+    return {};
+}
+
+class DemoAddressSearchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RariDidCoreImpl::ResetForTesting();
+        AppFunctionality::ResetProgramDirectoryForTesting();
+        ProfileReader::ResetForTesting();
+        platform::SetProgramDevicePath(L"\\Qelmo\\qelmo");
+        RegisterNavServerConfig();
+        saved_ = GetCoreCreators();
+        CoreCreators creators = DefaultCoreCreators();
+        creators.deviceType = [] { return 0u; };
+        SetCoreCreators(creators);
+        RegisterAddressSearch();
+
+        std::ifstream ini(testsupport::SourceFile("data/ini/RariDid.ini"), std::ios::binary);
+        ASSERT_TRUE(ini);
+        root_.WriteFile(L"\\Qelmo\\RariDid.ini", std::string(std::istreambuf_iterator<char>(ini), {}));
+        root_.MakeDirectory(L"\\Card\\Maps");
+        const std::filesystem::path built = std::filesystem::path(testsupport::BuildFolder()) / "map/DemoLandTavo.map";
+        ASSERT_TRUE(std::filesystem::exists(built)) << built << " (the demo-map target)";
+        std::filesystem::copy_file(built, root_.LinuxPath("Card/Maps/DemoLandTavo.map"));
+
+        core_ = MakeRariDidStartupCore();
+        ASSERT_TRUE(core_->Open());
+        ASSERT_TRUE(core_->OpenMapSet(kMap));
+        search_ = RariDidCoreImpl::GetInstance()->GetAddressSearch(true);
+        facade_ = dynamic_cast<AddressSearch*>(search_.Get());
+        ASSERT_NE(facade_, nullptr);
+        address_ = FirstManifestAddress();
+        ASSERT_FALSE(address_.number.empty());
+    }
+    void TearDown() override {
+        search_ = nullptr;
+        core_.reset();
+        if (RariDidCoreImpl::HasInstance()) static_cast<void>(RariDidCoreImpl::GetInstance()->Close());
+        RariDidCoreImpl::ResetForTesting();
+        SetCoreCreators(saved_);
+        static_cast<void>(GetSharedArchiveMount()->UnmountAll());
+        platform::SetProgramDevicePath(L"");
+        ProfileReader::ResetForTesting();
+    }
+
+    // The search as the facade prepares it, walked on this thread.
+    std::vector<GeoResultPtr> Run(const SearchBasePtr& search) {
+        std::vector<GeoResultPtr> out;
+        if (!search || !facade_->CreateResultIterator(search)) return out;
+        GeoResultPtr result;
+        search->First(result);
+        while (result && out.size() < 200) {
+            out.push_back(result);
+            search->Next(result);
+        }
+        return out;
+    }
+    // The index holds names in capitals.
+    static std::wstring Capitals(std::wstring name) {
+        for (wchar_t& c : name) {
+            if ((c >= L'a' && c <= L'z') || c == L'\u00E4' || c == L'\u00F6' || c == L'\u00FC') c = static_cast<wchar_t>(c - 32);
+        }
+        return name;
+    }
+    static GeoResultPtr Named(const std::vector<GeoResultPtr>& found, const std::wstring& name) {
+        for (const GeoResultPtr& r : found) {
+            if (r->GetName() != nullptr && Capitals(name) == r->GetName()) return r;
+        }
+        return nullptr;
+    }
+    static std::wstring Names(const std::vector<GeoResultPtr>& found) {
+        std::wstring out;
+        for (const GeoResultPtr& r : found) out += std::wstring(r->GetName() != nullptr ? r->GetName() : L"?") + L"|";
+        return out;
+    }
+
+    SfsModuleInit sfs_;
+    TempDeviceRoot root_;
+    CoreCreators saved_;
+    std::unique_ptr<IStartupCore> core_;
+    quor::IntfPtr<IAddressSearch> search_;
+    AddressSearch* facade_ = nullptr;
+    Address address_;
+};
+
+// The federal state of the country's name tree, the town below it and the street below the
+// state, as the destination lists search them.
+TEST_F(DemoAddressSearchTest, TheManifestsTownAndStreetAreFoundThroughTheCore) {
+    GeoResultPtr state;
+    for (const GeoResultPtr& r : Run(MakeNameTreeSearch(L"", kLevel, kGermany))) {
+        if (r->GetKind() == GeoResult::kFederalState) state = r;
+    }
+    ASSERT_TRUE(state);
+    const std::vector<GeoResultPtr> towns = Run(MakePlaceSearch(state, address_.town.c_str(), kLevel, false));
+    EXPECT_TRUE(Named(towns, address_.town)) << platform::WideToUtf8(Names(towns));
+    // The streets are kept per federal state; the first manifest street is typed with its "ß".
+    ASSERT_NE(address_.street.find(L'\u00DF'), std::wstring::npos);
+    const std::vector<GeoResultPtr> streets = Run(MakeStreetSearch(state, address_.street.c_str()));
+    EXPECT_TRUE(Named(streets, address_.street)) << platform::WideToUtf8(Names(streets));
+    EXPECT_EQ(streets.size(), 1u) << platform::WideToUtf8(Names(streets));
+}
+
+// A town the region does not hold finds nothing.
+TEST_F(DemoAddressSearchTest, ATownTheRegionDoesNotHoldFindsNothing) {
+    GeoResultPtr state;
+    for (const GeoResultPtr& r : Run(MakeNameTreeSearch(L"", kLevel, kGermany))) {
+        if (r->GetKind() == GeoResult::kFederalState) state = r;
+    }
+    ASSERT_TRUE(state);
+    EXPECT_TRUE(Run(MakePlaceSearch(state, L"QUAXENBURG", kLevel, false)).empty());
+}
+
+// The record link goes with the map: a search prepared before the core closed finds nothing
+// afterwards, and one of a reopened map finds again over the new record link.
+TEST_F(DemoAddressSearchTest, TheRecordLinkIsRenewedWithTheMap) {
+    const quor::IntfPtr<IRariDidCoreLink> link = RariDidCoreImpl::GetInstance()->GetLinkHandle();
+    auto* service = dynamic_cast<IRariDidServiceLink*>(link.Get());
+    ASSERT_NE(service, nullptr);
+    IRariDidCoreLink* first = service->GetAddressRecords();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(service->GetAddressRecords(), first);
+
+    const std::vector<GeoResultPtr> countries = Run(MakeNameListSearch(L"", kLevel, kGermany));
+    ASSERT_EQ(countries.size(), 1u);
+    const SearchBasePtr towns = MakePlaceSearch(countries.front(), address_.town.c_str(), kLevel, false);
+    ASSERT_TRUE(Named(Run(towns), address_.town));
+    // What a map change does to the caches.
+    RariDidCoreImpl::GetInstance()->OnMapClosing();
+    RariDidCoreImpl::GetInstance()->OnMapOpened();
+    IRariDidCoreLink* renewed = service->GetAddressRecords();
+    ASSERT_NE(renewed, nullptr);
+    EXPECT_TRUE(Named(Run(towns), address_.town));
+
+    ASSERT_TRUE(RariDidCoreImpl::GetInstance()->Close());
+    EXPECT_EQ(service->GetAddressRecords(), nullptr);
+    GeoResultPtr result;
+    towns->First(result);
+    EXPECT_FALSE(result);
+}
+
+}  // namespace
