@@ -1,6 +1,7 @@
 // Demo mode in this process, on a copy of the e2e tree (the demo starts after 5 s idle):
 // the idle main menu opens the demo dialog, whose intro runs with the map dialog hidden in
 // its container; a tap asks whether to leave, "Continue" goes on, "Leave" returns to the menu.
+// Also the message box frame with a message longer than its text area.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,6 +11,8 @@
 #include <string>
 
 #include "app/controls/device/CZorvatDemoControl.h"
+#include "app/controls/fields/CNavTextFieldAutoFontSize.h"
+#include "app/dialogs/commands/CMessageBoxRequester.h"
 #include "app/dialogs/navigation/ZorvatSwitchDialogCommand.h"
 #include "app/qelmo/UpperLibraries.h"
 #include "app/shell/CMyDeviceGUI.h"
@@ -18,6 +21,7 @@
 #include "app/shell/states/CDialogStateStack.h"
 #include "gui/framework/CGUI.h"
 #include "gui/framework/CGUIButton.h"
+#include "gui/framework/CGUICommandHandler.h"
 #include "gui/framework/CGUICompositeObject.h"
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGUITextField.h"
@@ -145,6 +149,37 @@ void DriveTheDemo(CMyDeviceGUI& app, const platform::AppManagerSimulator& appMan
            "Leave did not return to the main menu");
 }
 
+// A message far longer than the frame's text area: the field's last line ends in "...", and
+// the lines stay inside the field, which stays inside the frame.
+void ShowALongMessage(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kMainMenu; })) {
+        return Expect(false, "the main menu did not open");
+    }
+    std::string message;
+    for (int i = 0; i < 40; ++i) message += "The route cannot be calculated from here. ";
+    CGUICommandHandler::GetInstance()->AddCommand(
+        new CMessageBoxRequester(CGUIString(message.c_str()), CGUIString("OK"), nullptr, false));
+    CNavTextFieldAutoFontSize* field = nullptr;
+    const bool shown = PassUntil(app, appManager, [&] {
+        field = dynamic_cast<CNavTextFieldAutoFontSize*>(FindField(CGUI::GetInstance(), message));
+        return field != nullptr;
+    });
+    if (!shown) return Expect(false, "the long message was not shown");
+    CGUIText* label = field->GetLabel();
+    Expect(label->IsTruncated(), "the long message was not cut");
+    std::string last;
+    for (auto line = label->GetLines().Begin(); line.IsValid(); line.Next()) last = line.Get().GetUtf8();
+    Expect(last.size() >= 3 && last.compare(last.size() - 3, 3, "...") == 0, "the last line \"" + last + "\" lacks \"...\"");
+    Expect(label->GetLines().GetCount() * label->GetLineHeight() <= field->GetHeight(), "the lines overrun the field");
+    auto* frame = field->GetParent();
+    Expect(frame != nullptr && field->GetAbsoluteY() >= frame->GetAbsoluteY() &&
+               field->GetAbsoluteBottom() <= frame->GetAbsoluteBottom() && field->GetAbsXPos() >= frame->GetAbsXPos() &&
+               field->GetAbsXPosREdge() <= frame->GetAbsXPosREdge(),
+           "the message field leaves the frame");
+}
+
+void (*g_scenario)(CMyDeviceGUI&, const platform::AppManagerSimulator&) = &DriveTheDemo;
+
 int LookingEntry(platform::Handle instance, platform::Handle previous, const wchar_t* commandLine, int show) {
     platform::AppManagerSimulator appManager;
     auto app = std::make_unique<CMyDeviceGUI>(instance, previous, commandLine, show, 0, 0, 480 << 16, 272 << 16, 1);
@@ -154,7 +189,7 @@ int LookingEntry(platform::Handle instance, platform::Handle previous, const wch
     } catch (...) {
         return 1;
     }
-    DriveTheDemo(*app, appManager);
+    g_scenario(*app, appManager);
     PumpAppManager(appManager);
     app->Exit();
     if (platform::WindowHandle window = app->GetMainWindow()) platform::DestroyWindow(window);
@@ -170,8 +205,9 @@ int LookingEntry(platform::Handle instance, platform::Handle previous, const wch
 }
 
 // A child process of its own, as the start-up checks run (the program's singletons stay).
-int RunDemoAndCheck() {
+int RunAndCheck(void (*scenario)(CMyDeviceGUI&, const platform::AppManagerSimulator&)) {
     g_faults.clear();
+    g_scenario = scenario;
     RegisterUpperLibraries();
     e2e::DemoProgramRun program("e2e");
     const std::string root = program.Root().Path();
@@ -187,7 +223,11 @@ protected:
 };
 
 TEST_F(E2eDemoInProcess, TheIdleMenuStartsTheDemoWhichAsksAndLeavesBackToTheMenu) {
-    EXPECT_EXIT(std::exit(RunDemoAndCheck()), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::exit(RunAndCheck(&DriveTheDemo)), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(E2eDemoInProcess, AMessageLongerThanTheBoxIsCutWithAnEllipsisInsideTheFrame) {
+    EXPECT_EXIT(std::exit(RunAndCheck(&ShowALongMessage)), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace demo_e2e
