@@ -1,7 +1,8 @@
 // Demo mode in this process, on a copy of the e2e tree (the demo starts after 5 s idle):
 // the idle main menu opens the demo dialog, whose intro runs with the map dialog hidden in
 // its container; a tap asks whether to leave, "Continue" goes on, "Leave" returns to the menu.
-// Also the message box frame with a message longer than its text area.
+// Also the message box frame with a message longer than its text area, and the destination
+// confirmation of a chosen destination.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,7 +12,17 @@
 #include <string>
 
 #include "app/controls/device/CZorvatDemoControl.h"
+#include "app/controls/commands/CNavOpenRollMenuCommand.h"
 #include "app/controls/fields/CNavTextFieldAutoFontSize.h"
+#include "app/dialogs/commands/CZorvatHandleConfirmationOptionsCmd.h"
+#include "app/shell/controller/CNavAppController.h"
+#include "app/shell/controller/INavCoreAccess.h"
+#include "app/dialogs/search/NameListSearch.h"
+#include "app/dialogs/search/PlaceSearch.h"
+#include "engine/render/mapcontrol/SearchResultIterator.h"
+#include "engine/routing/nearby/GeoResult.h"
+#include "navcore/core/RariDidCoreImpl.h"
+#include "search/facade/AddressSearch.h"
 #include "app/dialogs/commands/CMessageBoxRequester.h"
 #include "app/dialogs/navigation/ZorvatSwitchDialogCommand.h"
 #include "app/qelmo/UpperLibraries.h"
@@ -178,6 +189,71 @@ void ShowALongMessage(CMyDeviceGUI& app, const platform::AppManagerSimulator& ap
            "the message field leaves the frame");
 }
 
+// The town as the destination entry's lists find it: below the federal state of Germany.
+GeoResultPtr FindTown(const wchar_t* name) {
+    constexpr int kLevel = 4;
+    constexpr int32_t kGermany = 17;
+    quor::IntfPtr<IAddressSearch> search = RariDidCoreImpl::GetInstance()->GetAddressSearch(true);
+    auto* facade = dynamic_cast<AddressSearch*>(search.Get());
+    if (facade == nullptr) return nullptr;
+    auto first = [&](const SearchBasePtr& list, auto accept) -> GeoResultPtr {
+        if (!list || !facade->CreateResultIterator(list)) return nullptr;
+        GeoResultPtr result;
+        list->First(result);
+        for (int i = 0; result && i < 200; ++i, list->Next(result)) {
+            if (accept(result)) return result;
+        }
+        return nullptr;
+    };
+    const GeoResultPtr state = first(MakeNameTreeSearch(L"", kLevel, kGermany),
+                                     [](const GeoResultPtr& r) { return r->GetKind() == GeoResult::kFederalState; });
+    if (!state) return nullptr;
+    return first(MakePlaceSearch(state, name, kLevel, false), [](const GeoResultPtr& r) { return r->GetName() != nullptr; });
+}
+
+// A town confirmed from the destination entry's start button
+// (trigger 504): a town has no name of its own, so the address shows it (as the index holds
+// it, in capitals) and the name field is hidden; the status panels in the dialog, the start button
+// navigates, the options button opens the menu of a plan without a route.
+void ConfirmADestination(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
+    constexpr int32_t kConfirmation = 64;
+    constexpr int32_t kEntryStart = 504;
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kMainMenu; })) {
+        return Expect(false, "the main menu did not open");
+    }
+    CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
+    if (!controller->SetLastTargetFromResult(FindTown(L"Lindenau"))) return Expect(false, "no town Lindenau to choose");
+    // As the main menu's enter-destination button leaves them: a new destination, by address.
+    static_cast<void>(CDialogStateStack::GetInstance()->SetTargetActionMode(0));
+    static_cast<void>(CDialogStateStack::GetInstance()->SetTargetInputMode(0));
+    CGUICommandHandler::GetInstance()->AddCommand(new ZorvatSwitchDialogCommand(7, kConfirmation, kEntryStart, nullptr, true));
+    auto label = [](int32_t id) {
+        auto* field = dynamic_cast<CGUITextField*>(FindInRoot(id));
+        return field ? LabelOf(field->GetLabel()) : std::string("(none)");
+    };
+    const bool shown = PassUntil(app, appManager, [&] {
+        return CurrentDialog() == kConfirmation && label(577).find("LINDENAU") != std::string::npos;
+    });
+    if (!shown) {
+        return Expect(false, "the confirmation shows \"" + label(576) + "\", \"" + label(577) + "\" in dialog " +
+                                 std::to_string(CurrentDialog()));
+    }
+    auto* root = dynamic_cast<CGUICompositeObject*>(FindInRoot(563));
+    if (root == nullptr) return Expect(false, "no confirmation root 563");
+    for (int32_t panel : {19143, 19063}) {
+        Expect(root->GetObjectByID(panel) != nullptr, "status panel " + std::to_string(panel) + " not in 563");
+    }
+    Expect(FindInRoot(576) != nullptr && FindInRoot(576)->IsInvisible(), "the empty name shows");
+    Expect(FindInRoot(564) != nullptr && FindInRoot(564)->IsInvisible(), "the point-of-interest extras show");
+    auto* start = dynamic_cast<CGUIButton*>(FindInRoot(kEntryStart));
+    auto* navigate = start ? dynamic_cast<CZorvatHandleConfirmationOptionsCmd*>(start->GetCommand()) : nullptr;
+    Expect(navigate != nullptr && navigate->GetOption() == 8, "the start button does not navigate");
+    auto* options = dynamic_cast<CGUIButton*>(FindInRoot(22));
+    auto* open = options ? dynamic_cast<CNavOpenRollMenuCommand*>(options->GetCommand()) : nullptr;
+    Expect(open != nullptr && open->GetRollMenuId() == 580,
+           "the options button opens " + std::to_string(open ? open->GetRollMenuId() : -1) + ", not 580");
+}
+
 void (*g_scenario)(CMyDeviceGUI&, const platform::AppManagerSimulator&) = &DriveTheDemo;
 
 int LookingEntry(platform::Handle instance, platform::Handle previous, const wchar_t* commandLine, int show) {
@@ -205,11 +281,11 @@ int LookingEntry(platform::Handle instance, platform::Handle previous, const wch
 }
 
 // A child process of its own, as the start-up checks run (the program's singletons stay).
-int RunAndCheck(void (*scenario)(CMyDeviceGUI&, const platform::AppManagerSimulator&)) {
+int RunAndCheck(void (*scenario)(CMyDeviceGUI&, const platform::AppManagerSimulator&), const std::string& profile = "e2e") {
     g_faults.clear();
     g_scenario = scenario;
     RegisterUpperLibraries();
-    e2e::DemoProgramRun program("e2e");
+    e2e::DemoProgramRun program(profile);
     const std::string root = program.Root().Path();
     const char* argv[] = {"qelmo", "--root", root.c_str(), "--display", "headless", "--audio", "null"};
     if (platform::host::RunHost(7, argv, &LookingEntry, true, true) != 0) g_faults += "the entry failed\n";
@@ -227,7 +303,11 @@ TEST_F(E2eDemoInProcess, TheIdleMenuStartsTheDemoWhichAsksAndLeavesBackToTheMenu
 }
 
 TEST_F(E2eDemoInProcess, AMessageLongerThanTheBoxIsCutWithAnEllipsisInsideTheFrame) {
-    EXPECT_EXIT(std::exit(RunAndCheck(&ShowALongMessage)), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::exit(RunAndCheck(&ShowALongMessage, "demo")), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(E2eDemoInProcess, AChosenTownIsConfirmedWithItsAddressStatusPanelsStartAndOptionsButtons) {
+    EXPECT_EXIT(std::exit(RunAndCheck(&ConfirmADestination, "demo")), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace demo_e2e
