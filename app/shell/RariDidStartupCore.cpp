@@ -150,9 +150,11 @@ private:
         RariDidCoreImpl::Ptr core = RariDidCoreImpl::GetInstance();
         return core ? core->GetAppFunctionality() : nullptr;
     }
+    // Made here when nothing asked for it yet: the start-up's port setting and replay are
+    // its first users, and a replay asked of no manager would never start.
     static quor::IntfPtr<IGPSManager> Gps() {
         RariDidCoreImpl::Ptr core = RariDidCoreImpl::GetInstance();
-        return core ? core->GetGPSManager(false) : nullptr;
+        return core ? core->GetGPSManager(true) : nullptr;
     }
     static quor::IntfPtr<ITMCManager> Tmc() {
         RariDidCoreImpl::Ptr core = RariDidCoreImpl::GetInstance();

@@ -1,5 +1,6 @@
 #include "foundation/errors/ErrorInfo.h"
 
+#include <functional>
 #include <new>
 
 namespace {
@@ -28,10 +29,38 @@ std::unique_ptr<IErrorInfo> ErrorInfo::Clone() const {
     }
 }
 
+bool ErrorInfo::Refill(int component, int code, int severity, const wchar_t* description, const wchar_t* detail,
+                       int line) {
+    const auto inside = [](const wchar_t* p, const std::wstring& text) {
+        const std::less_equal<const wchar_t*> le;
+        return p != nullptr && le(text.data(), p) && le(p, text.data() + text.size());
+    };
+    for (const wchar_t* p : {description, detail})
+        if (inside(p, description_) || inside(p, detail_)) return false;
+    description_.assign(description ? description : L"");
+    detail_.assign(detail ? detail : L"");
+    component_ = component;
+    code_ = code;
+    severity_ = severity;
+    line_ = line;
+    return true;
+}
+
 const IErrorInfo* GetThreadErrorInfo() { return t_errorInfo.get(); }
 
 void SetThreadErrorInfo(int component, int code, int severity, const wchar_t* description, const wchar_t* detail,
                         int line) {
+    // The record there is refilled, so that a failure recorded again and again (a frame's
+    // roads without a label class) allocates nothing; only SetThreadErrorInfo puts records
+    // there, all of them ErrorInfo.
+    if (t_errorInfo) {
+        try {
+            if (static_cast<ErrorInfo&>(*t_errorInfo).Refill(component, code, severity, description, detail, line)) return;
+        } catch (const std::bad_alloc&) {
+            t_errorInfo.reset();
+            return;
+        }
+    }
     // Built before the old record goes: the texts may point into it.
     std::unique_ptr<IErrorInfo> record;
     try {

@@ -30,6 +30,10 @@ public:
     const wchar_t* GetDetail() const override { return detail_.c_str(); }
     int GetLine() const override { return line_; }
     std::unique_ptr<IErrorInfo> Clone() const override;
+    // Takes the new values in place, the texts' storage reused; false (nothing changed) when
+    // a text points into this record. May throw std::bad_alloc.
+    [[nodiscard]] bool Refill(int component, int code, int severity, const wchar_t* description,
+                              const wchar_t* detail, int line);
 
 private:
     int component_;

@@ -72,13 +72,19 @@ struct MaskInk {
     std::vector<int32_t> first, end;
 };
 
+// Empty for a row without ink. Looked for from both ends: the columns between the first
+// and the last texel with ink are not read.
 void FindInk(const uint8_t* row, int32_t from, int32_t to, int32_t& first, int32_t& end) {
-    first = end = from;
-    for (int32_t col = from; col < to; ++col)
-        if (row[col] != 0) {
-            if (first == end) first = col;
-            end = col + 1;
-        }
+    int32_t a = from;
+    while (a < to && row[a] == 0) ++a;
+    if (a == to) {
+        first = end = from;
+        return;
+    }
+    int32_t b = to;
+    while (row[b - 1] == 0) --b;
+    first = a;
+    end = b;
 }
 
 void FindMaskInk(const platform::text::RunMask& mask, MaskInk& ink) {

@@ -357,19 +357,27 @@ void Rasterizer::AddEdge(Point16 a, Point16 b) { PushEdge(a, b); }
 
 void Rasterizer::PushEdge(Point16 a, Point16 b) {
     if (a.y == b.y) return;
-    Edge e{a.x, a.y, b.x, b.y, 1};
-    if (a.y > b.y) e = Edge{b.x, b.y, a.x, a.y, -1};
+    const bool down = a.y < b.y;
+    const Point16 top = down ? a : b, bottom = down ? b : a;
     if (edges_.empty()) {
-        minY_ = e.y0;
-        maxY_ = e.y1;
+        minY_ = top.y;
+        maxY_ = bottom.y;
         minX_ = maxX_ = a.x;
     } else {
-        minY_ = std::min(minY_, e.y0);
-        maxY_ = std::max(maxY_, e.y1);
+        minY_ = std::min<int64_t>(minY_, top.y);
+        maxY_ = std::max<int64_t>(maxY_, bottom.y);
     }
     minX_ = std::min<int64_t>(minX_, std::min(a.x, b.x));
     maxX_ = std::max<int64_t>(maxX_, std::max(a.x, b.x));
-    edges_.push_back(e);
+    // Written field by field into the vector's slot: an edge built on the stack and copied
+    // in was read back in wider pieces than it was written, a store-forwarding stall per
+    // edge.
+    Edge& e = edges_.emplace_back();
+    e.x0 = top.x;
+    e.y0 = top.y;
+    e.x1 = bottom.x;
+    e.y1 = bottom.y;
+    e.dir = down ? 1 : -1;
 }
 
 void Rasterizer::AddPolygon(const Point16* points, size_t count) {
@@ -478,8 +486,11 @@ void Rasterizer::FillAntiAliased(const IntRect& clip, SpanPainter& painter) {
     }
     const size_t words = CellGrid::RowWords(width) * static_cast<size_t>(bandRows);
     if (touched_.size() < words) touched_.resize(words);
-    rowFirst_.assign(static_cast<size_t>(bandRows), INT32_MAX);
-    rowLast_.assign(static_cast<size_t>(bandRows), -1);
+    // Every sweep leaves its rows' first and last columns empty again.
+    if (rowFirst_.size() < static_cast<size_t>(bandRows)) {
+        rowFirst_.resize(static_cast<size_t>(bandRows), INT32_MAX);
+        rowLast_.resize(static_cast<size_t>(bandRows), -1);
+    }
     coverage_.resize(static_cast<size_t>(width));
     for (int64_t top = yBegin; top < yEnd; top += bandRows) {
         CellGrid grid(cover_.data(), area_.data(), rowFirst_.data(), rowLast_.data(), touched_.data(),

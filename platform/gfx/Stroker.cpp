@@ -1,6 +1,8 @@
 #include "platform/gfx/Stroker.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -12,8 +14,16 @@ namespace {
 
 int32_t RoundToPixel(int32_t v) { return static_cast<int32_t>((static_cast<int64_t>(v) + 0x8000) >> 16); }
 
+// floor(v + 0.5) kept within +-(2^31 - 1): the range tests first, then a 32-bit truncation
+// stepped down for negative fractions (cheaper than the general floor for every outline
+// vertex; the same values).
 int32_t ClampToInt(double v) {
-    return static_cast<int32_t>(std::clamp(std::floor(v + 0.5), -2147483647.0, 2147483647.0));
+    const double r = v + 0.5;
+    if (r >= 2147483647.0) return 2147483647;
+    if (r <= -2147483647.0) return -2147483647;
+    if (r != r) return INT32_MIN;  // what converting the general floor's NaN gave
+    const auto t = static_cast<int32_t>(r);
+    return t > r ? t - 1 : t;
 }
 
 // Normal of a->b scaled to `half` (16.16), or false for a zero-length segment.
@@ -26,13 +36,37 @@ bool Normal(Point16 a, Point16 b, double& nx, double& ny) {
     return true;
 }
 
-// Vertices on a circle of radius r: enough that each edge stays within a sixteenth of a
-// pixel of the circle.
-int CircleSteps(double r) {
-    int n = 8;
-    while (n < 256 && r * (1.0 - std::cos(3.14159265358979 / n)) > 1.0 / 16) n *= 2;
-    return n;
+// Per count of vertices on a circle (8, 16, ... 256): how far an edge sags from the unit
+// circle, and the turn of one step and of half a step. Made once: every stroke asked for
+// them afresh, which cost as much as its round joins.
+struct CircleStep {
+    double sag, cos, sin, cosHalf;
+};
+constexpr int kCircleStepKinds = 6;
+
+const CircleStep& StepOf(int kind) {
+    static const auto table = [] {
+        std::array<CircleStep, kCircleStepKinds> t{};
+        for (int k = 0; k < kCircleStepKinds; ++k) {
+            const int n = 8 << k;
+            const int32_t step = kFixedTwoPi / n;
+            t[static_cast<size_t>(k)] = CircleStep{1.0 - std::cos(3.14159265358979 / n), FixedCos(step) / 65536.0,
+                                                   FixedSin(step) / 65536.0, FixedCos(step / 2) / 65536.0};
+        }
+        return t;
+    }();
+    return table[static_cast<size_t>(kind)];
 }
+
+// Vertices on a circle of radius r as 8 << kind: enough that each edge stays within a
+// sixteenth of a pixel of the circle.
+int CircleStepKind(double r) {
+    int kind = 0;
+    while (kind + 1 < kCircleStepKinds && r * StepOf(kind).sag > 1.0 / 16) ++kind;
+    return kind;
+}
+
+int CircleSteps(double r) { return 8 << CircleStepKind(r); }
 
 [[gnu::always_inline]] inline Point16 Offset(Point16 p, double nx, double ny, double scale) {
     return Point16{ClampToInt(p.x + nx * scale), ClampToInt(p.y + ny * scale)};
@@ -71,14 +105,17 @@ class OutlineSide {
 public:
     OutlineSide(std::vector<Point16>& out, double half, bool round, double taken = 0)
         : out_(out), half_(half), round_(round), taken_(taken) {
-        const int n = CircleSteps(half / 65536.0);
-        const int32_t step = kFixedTwoPi / n;
-        cos_ = FixedCos(step) / 65536.0;
-        sin_ = FixedSin(step) / 65536.0;
-        cosHalf_ = FixedCos(step / 2) / 65536.0;
-        steps_ = n;
+        const int kind = CircleStepKind(half / 65536.0);
+        const CircleStep& step = StepOf(kind);
+        cos_ = step.cos;
+        sin_ = step.sin;
+        cosHalf_ = step.cosHalf;
+        steps_ = 8 << kind;
     }
-    void Add(Point16 p, double nx, double ny, double scale) { out_.push_back(Offset(p, nx, ny, scale)); }
+    // Inline into the arcs' and joins' loops: as a call it was a tenth of a tilted frame's strokes.
+    [[gnu::always_inline]] void Add(Point16 p, double nx, double ny, double scale) {
+        out_.push_back(Offset(p, nx, ny, scale));
+    }
     // Round an end: the segment after it is whole again.
     void Turn() { taken_ = 0; }
     // From the offset along (ax, ay) to the one along (bx, by) round p, turning by the short
@@ -143,10 +180,28 @@ private:
 
 }  // namespace
 
+namespace {
+
+// A stroke's working storage, kept from stroke to stroke on each thread and reached once a
+// stroke through a call of its own, so that the loops hold a plain reference: asked for
+// inline, each use of a thread-local of this shared library was a call to find it.
+struct Scratch {
+    std::vector<Point16> points, outline;
+    std::vector<double> normals;
+};
+[[gnu::noinline]] Scratch& TheScratch() {
+    thread_local Scratch scratch;
+    return scratch;
+}
+
+}  // namespace
+
 void Stroker::Stroke(const Point16* points, size_t count, const StrokeStyle& style, const ShapeSink& sink) {
     // Repeated points add nothing and would break the joins.
-    thread_local std::vector<Point16> pts, outline;
-    thread_local std::vector<double> normals;
+    Scratch& scratch = TheScratch();
+    std::vector<Point16>& pts = scratch.points;
+    std::vector<Point16>& outline = scratch.outline;
+    std::vector<double>& normals = scratch.normals;
     pts.clear();
     for (size_t i = 0; i < count; ++i)
         if (pts.empty() || !(pts.back() == points[i])) pts.push_back(points[i]);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/gfx/Fixed16.h"
 #include "platform/gfx/FixedTrig.h"
 
 namespace kit {
@@ -52,22 +51,10 @@ void KitCamera::Viewport(int32_t width, int32_t height, int32_t, int32_t, int32_
     factor_ = static_cast<int32_t>(std::floor(factor * 65536.0 + 0.5));
 }
 
-int32_t KitCamera::FocalLength() const { return gfx::Mul16(near_, factor_); }
-
 bool KitCamera::Project(int32_t x, int32_t y, int32_t z, int32_t& sx, int32_t& sy) const {
     if (z < near_ || z > far_) return false;
     ProjectClipped(x, y, z, sx, sy);
     return true;
-}
-
-void KitCamera::ProjectClipped(int32_t x, int32_t y, int32_t z, int32_t& sx, int32_t& sy) const {
-    const int64_t f = FocalLength();
-    if (z <= 0) z = 1;
-    const int64_t px = centreX_ + (f * x) / z;
-    const int64_t py = centreY_ + (f * y) / z;
-    auto clamp = [](int64_t v) { return static_cast<int32_t>(v < -0x7FFFFFFF ? -0x7FFFFFFF : (v > 0x7FFFFFFF ? 0x7FFFFFFF : v)); };
-    sx = clamp(px);
-    sy = clamp(py);
 }
 
 void KitCamera::ProjectPolygon(const std::vector<KitVector>& polygon, std::vector<gfx::Point16>& screen) const {

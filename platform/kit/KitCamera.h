@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/gfx/Fixed16.h"
 #include "platform/gfx/IntRect.h"
 #include "platform/kit/KitMath.h"
 
@@ -24,11 +25,22 @@ public:
     int32_t FarDistance() const { return far_; }
     int32_t ProjectionFactor() const { return factor_; }
     // near * factor, 16.16 pixels.
-    int32_t FocalLength() const;
+    int32_t FocalLength() const { return gfx::Mul16(near_, factor_); }
     // 16.16 screen point of a camera-space point; false outside near..far.
     [[nodiscard]] bool Project(int32_t x, int32_t y, int32_t z, int32_t& sx, int32_t& sy) const;
-    // The same without the depth test, for points already clipped (z > 0).
-    void ProjectClipped(int32_t x, int32_t y, int32_t z, int32_t& sx, int32_t& sy) const;
+    // The same without the depth test, for points already clipped (z > 0). Inline: the
+    // loops over a polygon's vertices call it for each.
+    void ProjectClipped(int32_t x, int32_t y, int32_t z, int32_t& sx, int32_t& sy) const {
+        const int64_t f = FocalLength();
+        if (z <= 0) z = 1;
+        const int64_t px = centreX_ + (f * x) / z;
+        const int64_t py = centreY_ + (f * y) / z;
+        auto clamp = [](int64_t v) {
+            return static_cast<int32_t>(v < -0x7FFFFFFF ? -0x7FFFFFFF : (v > 0x7FFFFFFF ? 0x7FFFFFFF : v));
+        };
+        sx = clamp(px);
+        sy = clamp(py);
+    }
     // A camera-space polygon cut to near..far and projected; fewer than 3 points when
     // nothing of it is left.
     void ProjectPolygon(const std::vector<KitVector>& polygon, std::vector<gfx::Point16>& screen) const;

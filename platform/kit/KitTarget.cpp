@@ -136,7 +136,22 @@ void KitTarget::AddFlatPolygon(const Point16* points, size_t count, const Camera
     }
     cameraPoints_.resize(count);
     if (!generalOnly_ && pose->FlatFitsIn64()) {
-        for (size_t i = 0; i < count; ++i) cameraPoints_[i] = pose->ToCameraFlat(points[i].x, points[i].y);
+        // Most outlines on the ground lie wholly between near and far: taken to the screen in
+        // one pass, as the camera's own polygon path takes such a polygon; the depth cuts only
+        // once a vertex falls outside.
+        screenPoints_.resize(count);
+        const int32_t nearZ = camera_.NearDistance(), farZ = camera_.FarDistance();
+        size_t i = 0;
+        for (; i < count; ++i) {
+            const KitVector c = pose->ToCameraFlat(points[i].x, points[i].y);
+            if (c[2] < nearZ || c[2] > farZ) break;
+            camera_.ProjectClipped(c[0], c[1], c[2], screenPoints_[i].x, screenPoints_[i].y);
+        }
+        if (i == count) {
+            if (count >= 3) raster_.AddPolygon(screenPoints_.data(), count);
+            return;
+        }
+        for (i = 0; i < count; ++i) cameraPoints_[i] = pose->ToCameraFlat(points[i].x, points[i].y);
     } else {
         for (size_t i = 0; i < count; ++i) cameraPoints_[i] = pose->ToCamera(points[i].x, points[i].y, 0);
     }

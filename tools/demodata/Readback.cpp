@@ -41,6 +41,7 @@
 #include "engine/tmc/tables/TmcTableLines.h"
 #include "platform/text/TextConvert.h"
 #include "tools/demodata/DemoProfiles.h"
+#include "tools/demodata/GpsLogs.h"
 #include "tools/demodata/SourceText.h"
 
 namespace demodata {
@@ -90,11 +91,6 @@ std::string HostPath(const std::string& root, const std::string& devicePath) {
     std::string relative = devicePath.substr(1);
     std::replace(relative.begin(), relative.end(), '\\', '/');
     return (fs::path(root) / relative).string();
-}
-
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
 }
 
 // Section and key names compare ignoring case, as the profile reader compares them.
@@ -224,7 +220,7 @@ void ReadArchive(const std::string& devicePath,
 std::string CheckSoundEntry(bool ogg, const std::string& name, const std::vector<uint8_t>& bytes) {
     static constexpr uint8_t kVorbisId[] = {1, 'v', 'o', 'r', 'b', 'i', 's'};
     constexpr size_t kFirstPacket = 28;  // after the first page's header with its one segment
-    if (!EndsWith(Lower(name), ogg ? ".ogg" : ".wav")) return ogg ? "not a \".ogg\" sound" : "not a \".wav\" sound";
+    if (!EndsWith(LowerAscii(name), ogg ? ".ogg" : ".wav")) return ogg ? "not a \".ogg\" sound" : "not a \".wav\" sound";
     if (ogg) {
         const bool vorbis = bytes.size() >= kFirstPacket + sizeof kVorbisId && std::memcmp(bytes.data(), "OggS", 4) == 0 &&
                             std::memcmp(bytes.data() + kFirstPacket, kVorbisId, sizeof kVorbisId) == 0;
@@ -393,7 +389,7 @@ size_t ReadBack(const ReadbackInputs& in) {
     const SfsModuleInit archives;
     bool settingsRead = false;
     for (const ManifestEntry& entry : entries) {
-        const std::string lower = Lower(entry.path);
+        const std::string lower = LowerAscii(entry.path);
         if (lower.rfind(kSettingsFolder, 0) == 0 && (EndsWith(lower, ".xml") || EndsWith(lower, ".default"))) {
             if (!settingsRead) ReadSettings(in);
             settingsRead = true;
@@ -409,12 +405,14 @@ size_t ReadBack(const ReadbackInputs& in) {
                     return CheckSoundEntry(ogg, entryName, bytes);
                 });
             }
-            if (name == Lower(WideToUtf8(tmc::kLocationArchive))) ReadTrafficTables(entry.path, true);
-            if (name.rfind(Lower(WideToUtf8(tmc::kEventArchivePrefix)), 0) == 0) ReadTrafficTables(entry.path, false);
+            if (name == LowerAscii(WideToUtf8(tmc::kLocationArchive))) ReadTrafficTables(entry.path, true);
+            if (name.rfind(LowerAscii(WideToUtf8(tmc::kEventArchivePrefix)), 0) == 0) ReadTrafficTables(entry.path, false);
         } else if (EndsWith(lower, "\\encode.properties")) {
             ReadEncodeTable(entry.path);
         } else if (EndsWith(lower, ".rds")) {
             ReadBroadcast(HostPath(copy.Path(), entry.path), entry.path);
+        } else if (EndsWith(lower, ".nmea")) {
+            static_cast<void>(CheckGpsLog(HostPath(copy.Path(), entry.path), entry.path));
         } else if (EndsWith(lower, ".map")) {
             ReadMap(entry.path);
         } else if (EndsWith(lower, ".png") || EndsWith(lower, ".bmp")) {

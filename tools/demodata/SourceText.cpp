@@ -1,5 +1,6 @@
 #include "tools/demodata/SourceText.h"
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -115,6 +116,11 @@ void WriteAtomically(const std::string& path, const std::string& bytes) {
         std::filesystem::remove(part, ec);
         throw SourceError(path, 0, "cannot be put in place");
     }
+}
+
+std::string LowerAscii(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
 }
 
 }  // namespace demodata

@@ -29,6 +29,9 @@ std::string ReadUtf8Source(const std::string& path);
 // CR is dropped too.
 std::vector<std::string> SplitLines(const std::string& file, const std::string& bytes, bool crlf);
 
+// ASCII letters in lower case, other bytes as they are.
+std::string LowerAscii(std::string text);
+
 // Writes "<path>.part" beside the target and renames it over the target; makes the folders.
 void WriteAtomically(const std::string& path, const std::string& bytes);
 

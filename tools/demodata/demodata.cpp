@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/demodata/EncodingCheck.h"
+#include "tools/demodata/GpsLogs.h"
 #include "tools/demodata/Install.h"
 #include "tools/demodata/Readback.h"
 #include "tools/demodata/SourceText.h"
@@ -21,6 +22,7 @@ constexpr char kUsage[] =
     "       demodata map REGION TARGET\n"
     "       demodata poicat SOURCE TARGET\n"
     "       demodata rds SOURCE TARGET\n"
+    "       demodata gps REGION TARGET\n"
     "       demodata readback ROOT MANIFEST KEYS PROFILES PROFILE\n"
     "       demodata encodings SOURCE-ROOT LIST FOLDER...\n";
 
@@ -43,6 +45,8 @@ int Run(const std::vector<std::string>& a) {
         demodata::InstallPoiCategories(a[1], a[2]);
     } else if (command == "rds" && n == 3) {
         demodata::InstallBroadcast(a[1], a[2]);
+    } else if (command == "gps" && n == 3) {
+        demodata::InstallGpsLog(a[1], a[2]);
     } else if (command == "readback" && n == 6) {
         const size_t count = demodata::ReadBack({a[1], a[2], a[3], a[4], a[5]});
         std::printf("%zu files of %s read back\n", count, a[2].c_str());

@@ -2,6 +2,7 @@
 // The one-shot commands that hand the map control manager a new screen rectangle of the
 // map or of a schematic view. The commands switching to the map dialog or between map
 // modes make and queue them; each removes itself after its run.
+#include <array>
 #include <cstdint>
 
 #include "gui/framework/CGUICommand.h"
@@ -16,6 +17,8 @@ public:
     using Setter = bool (CMapControlManager::*)(int32_t left, int32_t top, int32_t right, int32_t bottom);
 
     void Do() override;
+    // Left, top, right and bottom as the manager gets them.
+    std::array<int32_t, 4> GetEdges() const { return {left_, top_, right_, bottom_}; }
 
 protected:
     CSetViewSizeCmd(Setter setter, const wchar_t* failure, int32_t left, int32_t top, int32_t right, int32_t bottom)

@@ -6,15 +6,23 @@
 #include "foundation/gfx/GUIBitmapPair.h"
 #include "foundation/gfx/IBitmapContext.h"
 #include "foundation/settings/SettingsStore.h"
+#include "platform/gfx/Surface.h"
 #include "platform/kit/KitBitmap.h"
 
 namespace {
 
-// An empty context that shows the picture; empty when it cannot be made.
+// An empty context that shows the picture; empty when it cannot be made. The context owns
+// the mask it is given, and the picture keeps its own: the context gets a view of its pixels.
 IBitmapContextFPtr ContextOf(const GUIBitmapPair& picture) {
     IBitmapContextFPtr context = CreateBitmapContext();
     if (!context || picture.Bitmap() == nullptr || !context->AttachKitBitmap(picture.Bitmap(), false)) return {};
-    context->SetMask(picture.Mask());
+    if (const kit::KitBitmap* mask = picture.Mask()) {
+        const gfx::Surface& pixels = mask->Pixels();
+        std::unique_ptr<kit::KitBitmap> view =
+            kit::KitBitmap::Borrow(mask->Format(), pixels.Width(), pixels.Height(), pixels.Pixels(), pixels.Stride());
+        if (!view) return {};
+        context->SetMask(view.release());
+    }
     return context;
 }
 

@@ -18,6 +18,7 @@
 #include "navcore/core/CoreCreators.h"
 #include "navcore/core/RariDidCoreImpl.h"
 #include "platform/process/ProgramPath.h"
+#include "engine/routing/position/IGPSManager.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/SourceTree.h"
 #include "tests/support/TempDeviceRoot.h"
@@ -90,6 +91,17 @@ TEST_F(RariDidStartupCoreTest, ACutMapIsRefusedUnread) {
     EXPECT_FALSE(core->OpenMapSet(kMap));
     EXPECT_FALSE(core->IsMapLoaded());
     EXPECT_TRUE(readErrors.empty());
+}
+
+// The start-up's replay of the parked car's log is the GPS manager's first use: it is made
+// for it, so that the replay is asked of a manager at all.
+TEST_F(RariDidStartupCoreTest, TheGpsReplayIsAskedOfAGpsManagerMadeForIt) {
+    const std::unique_ptr<IStartupCore> core = MakeRariDidStartupCore();
+    ASSERT_TRUE(core->Open());
+    ASSERT_TRUE(core->OpenMapSet(kMap));
+    ASSERT_FALSE(RariDidCoreImpl::GetInstance()->GetGPSManager(false));
+    core->StartGpsReplay(L"\\Qelmo\\GPS\\Park.nmea");
+    EXPECT_TRUE(RariDidCoreImpl::GetInstance()->GetGPSManager(false));
 }
 
 }  // namespace

@@ -45,6 +45,14 @@ TEST(ErrorInfoTest, SecondRecordReplacesTheFirst) {
     EXPECT_STREQ(GetThreadErrorInfo()->GetDescription(), L"second");
     EXPECT_STREQ(GetThreadErrorInfo()->GetDetail(), L"");
 
+    // ... and so do texts taken crosswise from its description and detail.
+    SetThreadErrorInfo(15, 6, 2, L"left", L"right", 7);
+    SetThreadErrorInfo(15, 6, 2, GetThreadErrorInfo()->GetDetail(), GetThreadErrorInfo()->GetDescription(), 8);
+    EXPECT_STREQ(GetThreadErrorInfo()->GetDescription(), L"right");
+    EXPECT_STREQ(GetThreadErrorInfo()->GetDetail(), L"left");
+    EXPECT_EQ(GetThreadErrorInfo()->GetLine(), 8);
+    SetThreadErrorInfo(15, 5, 2, L"second", nullptr, -1);
+
     const std::unique_ptr<IErrorInfo> copy = GetThreadErrorInfo()->Clone();
     ClearThreadErrorInfo();
     EXPECT_EQ(GetThreadErrorInfo(), nullptr);

@@ -264,9 +264,10 @@ TEST_F(DataDialogTest, EveryDataDialogLoadsWithTheObjectsItsIdsNeed) {
         EXPECT_EQ(MissingTiedObjects(symbols, dialog, *check.root), std::vector<std::string>()) << source;
         loaded.insert(dialog.dialogId);
     }
-    // The start-up, the destination-entry, the confirmation, the message box and the demo
-    // dialogs are among them, and every tie names a dialog that was loaded.
-    for (int32_t id : {152, 151, 8, 143, 63, 7, 67, 128, 139, 140, 141, 142, 71, 72, 73, 64, 133, 85, 135, 136, 137, 87, 108}) {
+    // The start-up, map screen, destination-entry, confirmation, message box and demo dialogs
+    // are among them, and every tie names a dialog that was loaded.
+    for (int32_t id : {152, 151, 8, 143, 63, 3, 66, 77, 119, 120, 7, 67, 128, 139, 140, 141, 142, 71, 72, 73, 64, 133, 85,
+                       135, 136, 137, 87, 108}) {
         EXPECT_TRUE(loaded.count(id)) << "dialog " << id;
     }
     for (const guic::SymbolTable::DialogTie& tie : symbols.DialogTies()) {
@@ -345,6 +346,31 @@ TEST_F(DataDialogTest, MessageBoxFramesAndButtonGroupsHaveTheChildrenTheRequeste
             EXPECT_LE(button->GetRelativeX() + button->GetWidth(), 400 << 16) << file << " button " << i;
         }
         EXPECT_EQ(group->GetChild(buttons), nullptr) << file;
+    }
+}
+
+// The map screen without its map or one of its schematic views fails the check.
+TEST_F(DataDialogTest, AMapScreenWithoutItsMapOrASchematicViewFailsTheCheck) {
+    const std::string source = std::string(testsupport::GuiDataFolder()) + "/dialogs/map.gui";
+    const struct {
+        int32_t id;
+        const char* fault;
+    } cases[] = {
+        {159, "ids.txt ties object 159 (MapControl) to dialog 3, whose loaded tree has none"},
+        {174, "ids.txt ties object 174 (MainSchematic) to dialog 3, whose loaded tree has none"},
+        {177, "ids.txt ties object 177 (SecondarySchematic) to dialog 3, whose loaded tree has none"},
+    };
+    for (const auto& c : cases) {
+        std::string text = guic::ReadSourceFile(source);
+        const std::string id = "id=\"" + std::to_string(c.id) + "\"";
+        const size_t at = text.find(id);
+        ASSERT_NE(at, std::string::npos) << c.id;
+        text.replace(at, id.size(), "id=\"9999\"");
+        const guic::CompiledDialog dialog = guic::DialogCompiler(schemas, symbols, styles)
+                                                .Compile(text, source, std::filesystem::path(source).parent_path().string());
+        const DialogCheck check = Check(dialog, "map");
+        ASSERT_NE(check.root, nullptr) << c.id;
+        EXPECT_EQ(MissingTiedObjects(symbols, dialog, *check.root), std::vector<std::string>({c.fault})) << c.id;
     }
 }
 

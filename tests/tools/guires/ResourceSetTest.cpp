@@ -250,8 +250,10 @@ TEST_F(ResourceSetTest, DestinationEntryAndListBoxPopupHoldWhatTheirCommandsLook
     EXPECT_NE(dynamic_cast<CGUITextField*>(box->GetChild(0)), nullptr);
     EXPECT_NE(dynamic_cast<CGUIButton*>(box->GetChild(1)), nullptr);
     EXPECT_NE(dynamic_cast<CNavScrollableList*>(box->GetChild(CListBoxFillerCmd::kListChild)), nullptr);
-    const std::pair<int32_t, int32_t> templates[] = {{CListBoxFillerCmd::kPlainTemplatesChild, 4},
-                                                     {CListBoxFillerCmd::kGridTemplatesChild, CListBoxFillerCmd::kCellsPerGroup}};
+    constexpr int32_t kPlainTemplates = 4;
+    const std::pair<int32_t, int32_t> templates[] = {
+        {CListBoxFillerCmd::kPlainTemplatesChild, kPlainTemplates},
+        {CListBoxFillerCmd::kGridTemplatesChild, CListBoxFillerCmd::kCellsPerGroup}};
     for (const auto& [child, count] : templates) {
         auto* group = dynamic_cast<CGUICompositeObject*>(box->GetChild(child));
         ASSERT_NE(group, nullptr) << child;

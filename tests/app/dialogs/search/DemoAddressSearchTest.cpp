@@ -113,7 +113,8 @@ protected:
     // The index holds names in capitals.
     static std::wstring Capitals(std::wstring name) {
         for (wchar_t& c : name) {
-            if ((c >= L'a' && c <= L'z') || c == L'\u00E4' || c == L'\u00F6' || c == L'\u00FC') c = static_cast<wchar_t>(c - 32);
+            const bool small = (c >= L'a' && c <= L'z') || c == L'\u00E4' || c == L'\u00F6' || c == L'\u00FC';
+            if (small) c = static_cast<wchar_t>(c - 32);
         }
         return name;
     }

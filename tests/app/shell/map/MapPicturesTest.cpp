@@ -33,10 +33,13 @@ struct Drawn {
 class PictureCanvas : public overlaytest::RecordingContext {
 public:
     std::vector<Drawn> drawn;
+    // The opaque pixels of each drawn picture's mask (-1 without a mask).
+    std::vector<int> maskCoverage;
     bool tilted = false;
 
     bool DrawBitmap(GeoPoint point, const IBitmapContextFPtr& image) override {
         drawn.push_back({true, static_cast<int32_t>(point.x), static_cast<int32_t>(point.y), WidthOf(image)});
+        maskCoverage.push_back(CoverageOf(image));
         return true;
     }
     bool DrawBitmap(ViewPoint point, const IBitmapContextFPtr& image, float) override {
@@ -51,6 +54,15 @@ public:
     bool IsVisible(GeoPoint point) override { return point.x >= 0.0f; }
 
 private:
+    static int CoverageOf(const IBitmapContextFPtr& image) {
+        const kit::KitBitmap* mask = image ? image->GetMask() : nullptr;
+        if (mask == nullptr) return -1;
+        int opaque = 0;
+        for (int32_t y = 0; y < mask->Height(); ++y) {
+            for (int32_t x = 0; x < mask->Width(); ++x) opaque += mask->Pixels().GetPixel(x, y) != 0 ? 1 : 0;
+        }
+        return opaque;
+    }
     static int32_t WidthOf(const IBitmapContextFPtr& image) {
         return image && image->GetKitBitmap() != nullptr ? image->GetKitBitmap()->Width() : -1;
     }
@@ -112,6 +124,31 @@ TEST_F(MapPicturesTest, TheArrowAndTheLanesAreDrawnBelowThePosition) {
     EXPECT_FALSE(Arrow().OnPosition(canvas, GeoPoint{10.0f, 20.0f}, 8));
     ASSERT_EQ(canvas.drawn.size(), 2u);  // the arrow and lane picture 0
     EXPECT_EQ(canvas.drawn[1].width, 10);
+}
+
+// A picture with transparent parts keeps its mask: each drawing shows it through a context of
+// its own, which must not take the picture's mask away with it.
+TEST_F(MapPicturesTest, AnArrowWithTransparencyKeepsItsMaskFromDrawingToDrawing) {
+    WriteOverlayPictures();
+    for (int k = 0; k < 24; ++k) {
+        imagetest::PngPicture picture;
+        picture.width = 40 + k;
+        picture.height = 16;
+        picture.colourType = 6;  // RGBA: the left half opaque, the right half clear
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const uint8_t alpha = x < picture.width / 2 ? 0xFF : 0x00;
+                picture.rows.insert(picture.rows.end(), {0xFF, 0x9A, 0x1A, alpha});
+            }
+        }
+        root.WriteFile(std::wstring(kBase) + PictureName(L"a", k), imagetest::EncodePng(picture));
+    }
+    MakeManager();
+    manager->LoadMapSettings();
+    for (int round = 0; round < 3; ++round) EXPECT_TRUE(Arrow().OnPosition(canvas, GeoPoint{10.0f, 20.0f}, 8)) << round;
+    ASSERT_EQ(canvas.maskCoverage.size(), 3u);
+    // Picture 1 is 41 wide: 20 opaque columns of 16 rows, the same each time.
+    EXPECT_EQ(canvas.maskCoverage, (std::vector<int>{20 * 16, 20 * 16, 20 * 16}));
 }
 
 TEST_F(MapPicturesTest, TheThreeDViewDrawsItsOwnArrowAndADisabledOverlayOnlyKeepsThePosition) {

@@ -1,0 +1,17 @@
+#pragma once
+// The GPS logs of the demo tree, which the start-up's GPS replay plays: NMEA sentences
+// (GGA + VTG) with CR LF line ends, since the replay's parser ends a sentence only there.
+#include <cstddef>
+#include <string>
+
+namespace demodata {
+
+// The receiver standing still at the first town's centre (its market square) of the region
+// description: 120 fixes at 1 Hz. The target's file name picks the log; only "Park.nmea" so far.
+void InstallGpsLog(const std::string& region, const std::string& target);
+
+// A log read back: every line a framed sentence with its checksum and CR LF; the number of
+// GGA sentences (fixes) it holds. Throws SourceError naming the line.
+size_t CheckGpsLog(const std::string& hostPath, const std::string& name);
+
+}  // namespace demodata
