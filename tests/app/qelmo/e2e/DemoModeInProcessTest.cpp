@@ -13,6 +13,7 @@
 
 #include "app/controls/device/CZorvatDemoControl.h"
 #include "app/controls/commands/CNavOpenRollMenuCommand.h"
+#include "app/controls/containers/CNavRollMenu.h"
 #include "app/controls/fields/CNavTextFieldAutoFontSize.h"
 #include "app/dialogs/commands/CZorvatHandleConfirmationOptionsCmd.h"
 #include "app/shell/controller/CNavAppController.h"
@@ -30,6 +31,7 @@
 #include "app/shell/CMyGUI.h"
 #include "app/shell/UpperClasses.h"
 #include "app/shell/states/CDialogStateStack.h"
+#include "app/shell/states/StateSupport.h"
 #include "gui/framework/CGUI.h"
 #include "gui/framework/CGUIButton.h"
 #include "gui/framework/CGUICommandHandler.h"
@@ -53,7 +55,7 @@ constexpr char kQuestion[] = "Leave the demo?";  // text 844
 constexpr char kContinueLabel[] = "No";         // text 127, the left button
 constexpr char kLeaveLabel[] = "Yes";           // text 126, the right button
 // The demo starts 5 s after the last input; the menu's disclaimer presses itself after 15 s.
-constexpr auto kBound = std::chrono::seconds(40);
+constexpr auto kBound = std::chrono::seconds(30);
 
 std::string g_faults;
 
@@ -254,6 +256,46 @@ void ConfirmADestination(CMyDeviceGUI& app, const platform::AppManagerSimulator&
            "the options button opens " + std::to_string(open ? open->GetRollMenuId() : -1) + ", not 580");
 }
 
+// From the confirmation of Birkenfeld (the park log stands in Lindenau), the options menu's
+// simulation entry calculates the route and drives it in simulation on the map screen.
+void SimulateTheRoute(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kMainMenu; })) {
+        return Expect(false, "the main menu did not open");
+    }
+    CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
+    if (!controller->SetLastTargetFromResult(FindTown(L"Birkenfeld"))) return Expect(false, "no town Birkenfeld");
+    static_cast<void>(CDialogStateStack::GetInstance()->SetTargetActionMode(0));
+    static_cast<void>(CDialogStateStack::GetInstance()->SetTargetInputMode(0));
+    CGUICommandHandler::GetInstance()->AddCommand(new ZorvatSwitchDialogCommand(7, 64, 504, nullptr, true));
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == 64 && FindInRoot(580) != nullptr; })) {
+        return Expect(false, "the confirmation did not open");
+    }
+    // The options button rolls the menu open; its entry then closes it and runs.
+    Press(dynamic_cast<CGUIButton*>(FindInRoot(22)));
+    if (!PassUntil(app, appManager, [] {
+            auto* rolled = dynamic_cast<CNavRollMenu*>(FindInRoot(580));
+            return rolled != nullptr && rolled->IsOpened();
+        })) {
+        return Expect(false, "the options button did not open menu 580");
+    }
+    auto* menu = dynamic_cast<CGUICompositeObject*>(FindInRoot(580));
+    auto* entries = menu ? dynamic_cast<CGUICompositeObject*>(menu->GetChild(0)) : nullptr;
+    auto* simulate = entries ? dynamic_cast<CGUIButton*>(entries->GetChild(0)) : nullptr;
+    auto* option = simulate ? dynamic_cast<CZorvatHandleConfirmationOptionsCmd*>(simulate->GetCommand()) : nullptr;
+    if (option == nullptr || option->GetOption() != 7) return Expect(false, "menu 580 has no simulation entry");
+    Press(simulate);
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == 3; })) {
+        Expect(false, "the simulation did not open the map: dialog " + std::to_string(CurrentDialog()) + ", menu " +
+                          (dynamic_cast<CNavRollMenu*>(FindInRoot(580)) && dynamic_cast<CNavRollMenu*>(FindInRoot(580))->IsOpened()
+                               ? "open"
+                               : "closed"));
+        return;
+    }
+    Expect(PassUntil(app, appManager, [] { return dialogstates::HasRoute(); }), "no route was calculated");
+    Expect(PassUntil(app, appManager, [&] { return controller->Core().IsSimulationRunning(); }),
+           "the route simulation does not run");
+}
+
 void (*g_scenario)(CMyDeviceGUI&, const platform::AppManagerSimulator&) = &DriveTheDemo;
 
 int LookingEntry(platform::Handle instance, platform::Handle previous, const wchar_t* commandLine, int show) {
@@ -289,6 +331,12 @@ int RunAndCheck(void (*scenario)(CMyDeviceGUI&, const platform::AppManagerSimula
     const std::string root = program.Root().Path();
     const char* argv[] = {"qelmo", "--root", root.c_str(), "--display", "headless", "--audio", "null"};
     if (platform::host::RunHost(7, argv, &LookingEntry, true, true) != 0) g_faults += "the entry failed\n";
+    if (!g_faults.empty()) {
+        // What the program logged, to tell why.
+        std::FILE* log = std::fopen(program.LinuxPath("TavoZorvat.log").c_str(), "r");
+        for (char line[512]; log != nullptr && std::fgets(line, sizeof line, log);) g_faults += std::string("log: ") + line;
+        if (log != nullptr) std::fclose(log);
+    }
     std::fputs(g_faults.c_str(), stderr);
     return g_faults.empty() ? 0 : 1;
 }
@@ -308,6 +356,12 @@ TEST_F(E2eDemoInProcess, AMessageLongerThanTheBoxIsCutWithAnEllipsisInsideTheFra
 
 TEST_F(E2eDemoInProcess, AChosenTownIsConfirmedWithItsAddressStatusPanelsStartAndOptionsButtons) {
     EXPECT_EXIT(std::exit(RunAndCheck(&ConfirmADestination, "demo")), ::testing::ExitedWithCode(0), "");
+}
+
+// Not passing yet: the entry closes the menu, but the switch to the map screen does not follow
+// (the dialog stays 64 and nothing is logged).
+TEST_F(E2eDemoInProcess, DISABLED_TheConfirmationsSimulationEntryDrivesTheCalculatedRouteOnTheMap) {
+    EXPECT_EXIT(std::exit(RunAndCheck(&SimulateTheRoute, "demo")), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace demo_e2e
