@@ -103,8 +103,9 @@ void PumpAppManager(const platform::AppManagerSimulator& appManager) {
 }
 
 template <class Condition>
-bool PassUntil(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager, Condition condition) {
-    const auto until = std::chrono::steady_clock::now() + kBound;
+bool PassUntil(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager, Condition condition,
+               std::chrono::seconds bound = kBound) {
+    const auto until = std::chrono::steady_clock::now() + bound;
     while (std::chrono::steady_clock::now() < until) {
         app.RunPass();
         PumpAppManager(appManager);
@@ -284,11 +285,14 @@ void SimulateTheRoute(CMyDeviceGUI& app, const platform::AppManagerSimulator& ap
     auto* option = simulate ? dynamic_cast<CZorvatHandleConfirmationOptionsCmd*>(simulate->GetCommand()) : nullptr;
     if (option == nullptr || option->GetOption() != 7) return Expect(false, "menu 580 has no simulation entry");
     Press(simulate);
-    if (!PassUntil(app, appManager, [] { return CurrentDialog() == 3; })) {
+    // The GPS wait box stands until the park log's replay gives a fix.
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == 3; }, std::chrono::seconds(90))) {
         Expect(false, "the simulation did not open the map: dialog " + std::to_string(CurrentDialog()) + ", menu " +
                           (dynamic_cast<CNavRollMenu*>(FindInRoot(580)) && dynamic_cast<CNavRollMenu*>(FindInRoot(580))->IsOpened()
                                ? "open"
-                               : "closed"));
+                               : "closed") +
+                          (FindField(CGUI::GetInstance(), "Waiting for the GPS position ...") ? ", waiting for the GPS" : "") +
+                          ", states " + std::to_string(CDialogStateStack::GetInstance()->GetCurrentType()));
         return;
     }
     Expect(PassUntil(app, appManager, [] { return dialogstates::HasRoute(); }), "no route was calculated");
@@ -358,8 +362,8 @@ TEST_F(E2eDemoInProcess, AChosenTownIsConfirmedWithItsAddressStatusPanelsStartAn
     EXPECT_EXIT(std::exit(RunAndCheck(&ConfirmADestination, "demo")), ::testing::ExitedWithCode(0), "");
 }
 
-// Not passing yet: the entry closes the menu, but the switch to the map screen does not follow
-// (the dialog stays 64 and nothing is logged).
+// Not passing yet: the entry closes the menu and the GPS wait box opens, but no fix arrives
+// from the park log's replay in this run, so the switch to the map screen never follows.
 TEST_F(E2eDemoInProcess, DISABLED_TheConfirmationsSimulationEntryDrivesTheCalculatedRouteOnTheMap) {
     EXPECT_EXIT(std::exit(RunAndCheck(&SimulateTheRoute, "demo")), ::testing::ExitedWithCode(0), "");
 }
