@@ -13,6 +13,12 @@ namespace tmc {
 // RDS text: one group is exactly this many hexadecimal digits, blocks A to D of 4 each.
 constexpr size_t kGroupDigits = 16;
 
+// Avoid kind of a message entry: the driver may avoid an open message or lift an avoided one;
+// one no longer on the route has no choice.
+constexpr int kAvoidKindOpen = 0;
+constexpr int kAvoidKindAvoided = 1;
+constexpr int kAvoidKindNoChoice = 2;
+
 // Group types we decode (block B bits 15-12; version A when bit 11 is clear).
 constexpr uint16_t kGroupTypeServiceInfo = 3;
 constexpr uint16_t kGroupTypeTmc = 8;

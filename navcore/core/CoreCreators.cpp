@@ -182,3 +182,8 @@ void SetAddressRecordsCreator(decltype(CoreCreators::addressRecords) creator) {
     std::lock_guard guard(CreatorsLock());
     Registered().addressRecords = std::move(creator);
 }
+
+void SetResultParserCreator(decltype(CoreCreators::resultParser) creator) {
+    std::lock_guard guard(CreatorsLock());
+    Registered().resultParser = std::move(creator);
+}

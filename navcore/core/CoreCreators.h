@@ -26,6 +26,7 @@ class IMapControlCore;
 class IPOIWarner;
 class IRariDidCoreLink;
 class IRariDidServiceLink;
+class IResultChainParser;
 class ISchematicViewDrawer;
 class ITMCManager;
 class MapAddressDatabase;
@@ -77,6 +78,8 @@ struct CoreCreators {
     std::function<std::shared_ptr<IRariDidCoreLink>(IRariDidServiceLink& link,
                                                     const quor::RefCntPtr<IAddressDatabase>& database)>
         addressRecords;
+    // Reads stored targets' result chains back; one per core.
+    std::function<std::unique_ptr<IResultChainParser>()> resultParser;
 };
 
 // The engine's classes; nothing for the creators registered from above.
@@ -93,3 +96,4 @@ void SetPOIWarnerCreator(std::function<quor::RefCntPtr<IPOIWarner>(const CoreCre
 void SetPoiCategoryTableCreator(
     std::function<std::shared_ptr<PoiCategoryTable>(const CoreCreators::Link&)> creator);
 void SetAddressRecordsCreator(decltype(CoreCreators::addressRecords) creator);
+void SetResultParserCreator(decltype(CoreCreators::resultParser) creator);

@@ -7,6 +7,7 @@
 #include "engine/mapdb/overlay/IMapElement.h"
 #include "engine/routing/component/IAppFunctionality.h"
 #include "engine/routing/location/MapRetrievalHandle.h"
+#include "engine/routing/nearby/IResultChainParser.h"
 #include "engine/routing/position/IGPSManager.h"
 #include "engine/routing/service/RouterService.h"
 #include "engine/tmc/device/GpsTmcReceiver.h"
@@ -155,8 +156,14 @@ ITargetRouter* RariDidCoreLink::GetRouter() {
 
 IGPSManager* RariDidCoreLink::GetGPSManager() { return core_ ? core_->GetGPSManager() : nullptr; }
 
-// The result chain parser comes with the search services; none is registered here.
-IResultChainParser* RariDidCoreLink::GetResultParser() { return nullptr; }
+// The parser comes with the search services, registered from above; made once per core.
+IResultChainParser* RariDidCoreLink::GetResultParser() {
+    RecursiveLockGuard guard(lock_);
+    if (!resultParser_ && core_ != nullptr && core_->Creators().resultParser) {
+        resultParser_ = core_->Creators().resultParser();
+    }
+    return resultParser_.get();
+}
 
 ITargetStoragePtr RariDidCoreLink::CreateTargetStorage(const wchar_t* filePath, const wchar_t* archivePath) {
     return core_ ? core_->CreateTargetStorage(filePath, archivePath) : nullptr;

@@ -115,6 +115,7 @@ private:
     quor::RefCntPtr<IAddressView> addressView_;
     std::shared_ptr<IRariDidCoreLink> addressRecords_;
     std::unique_ptr<TargetRouterAdapter> router_;
+    std::unique_ptr<IResultChainParser> resultParser_;
 };
 
 template <class Interface>

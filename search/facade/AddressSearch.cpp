@@ -15,6 +15,7 @@
 #include "search/address/CoreAddressRecords.h"
 #include "search/categories/LinkedCategoryTable.h"
 #include "search/categories/PoiCategoryTableImpl.h"
+#include "search/results/ResultChainParser.h"
 
 namespace {
 
@@ -203,6 +204,8 @@ void RegisterAddressSearch() {
     SetAddressSearchCreator([] { return quor::RefCntPtr<IAddressSearch>(new (std::nothrow) AddressSearch()); });
     // The searches reach the map's address records through the core's record link.
     RegisterAddressRecords();
+    // Stored targets read their result chains back through the core.
+    RegisterResultChainParser();
 }
 
 SearchDatabaseInfoPtr GetOpenCoreDatabaseInfo(IRariDidCore* core) {

@@ -7,3 +7,6 @@ class ResultChainParser final : public IResultChainParser {
 public:
     GeoResultPtr ParseChain(const std::wstring& text, const quor::IntfPtr<IRariDidCoreLink>& coreLink) override;
 };
+
+// Lets each navigation core made from now on hand out a parser of its own.
+void RegisterResultChainParser();

@@ -64,7 +64,7 @@ function(demo_step_command tool data step source root relative profile out)
   set(target "${root}/${relative}")
   if(step STREQUAL "settings" OR step STREQUAL "ini")
     set(command "${tool}" ${step} "${data}/${source}" "${target}" "${data}/settings/profiles.txt" "${profile}")
-  elseif(step STREQUAL "copy" OR step STREQUAL "sfs" OR step STREQUAL "map"
+  elseif(step STREQUAL "copy" OR step STREQUAL "sfs" OR step STREQUAL "map" OR step STREQUAL "tmc"
          OR step STREQUAL "poicat" OR step STREQUAL "rds" OR step STREQUAL "gps")
     set(command "${tool}" ${step} "${data}/${source}" "${target}")
   elseif(step STREQUAL "icons")

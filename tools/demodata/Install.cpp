@@ -141,7 +141,10 @@ void InstallArchive(const std::string& folder, const std::string& target) {
     WriteAtomically(target, std::string(built.begin(), built.end()));
 }
 
-void InstallMap(const std::string& region, const std::string& target) {
+namespace {
+
+// The demo region generated into OSM data and compiled with the mapping tables of data/map.
+mapc::CompiledMap CompileDemoRegion(const std::string& region) {
     const std::string description = ReadUtf8Source(region);
     regiongen::RegionPlan plan;
     std::string error;
@@ -167,8 +170,20 @@ void InstallMap(const std::string& region, const std::string& target) {
     if (!map.ok || diag.errors != 0) throw SourceError(region, 0, diag.messages.empty() ? "the map does not compile" : diag.messages.front());
     // The renderer opens no level without its day style.
     if (!mapc::AddStyleStage(styles, table, 2, map, error)) throw SourceError(region, 0, error);
-    const std::vector<uint8_t> built = mapc::PackMap(map);
+    return map;
+}
+
+}  // namespace
+
+void InstallMap(const std::string& region, const std::string& target) {
+    const std::vector<uint8_t> built = mapc::PackMap(CompileDemoRegion(region));
     WriteAtomically(target, std::string(built.begin(), built.end()));
+}
+
+void InstallTmcLocations(const std::string& region, const std::string& target) {
+    const mapc::CompiledMap map = CompileDemoRegion(region);
+    if (map.tmcLocations.empty()) throw SourceError(region, 0, "no road with a route number: no traffic locations");
+    WriteAtomically(target, std::string(map.tmcLocations.begin(), map.tmcLocations.end()));
 }
 
 void InstallPoiCategories(const std::string& source, const std::string& target) {
@@ -182,6 +197,13 @@ void InstallPoiCategories(const std::string& source, const std::string& target) 
 
 void InstallBroadcast(const std::string& source, const std::string& target) {
     testsupport::TmcBroadcastWriter broadcast;
+    // Locations are named as the map compiler's traffic stage names them in the demo map
+    // (data/region beside data/tmc); without the region only numbered locations can be sent.
+    const std::filesystem::path region = std::filesystem::path(source).parent_path().parent_path() / "region" / "demo.region";
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(region, ec)) {
+        broadcast.SetLocations(testsupport::TmcBroadcastWriter::LocationsFromManifest(CompileDemoRegion(region.string()).manifest));
+    }
     std::string error;
     if (!broadcast.Parse(ReadUtf8Source(source), error)) throw SourceError(source, broadcast.ErrorLine(), error);
     if (broadcast.MessageCount() == 0) throw SourceError(source, 0, "no message");

@@ -28,6 +28,8 @@ void InstallArchive(const std::string& folder, const std::string& target);
 // The demo map: the region description (data/region/demo.region) generated into OSM data
 // and compiled with the mapping tables of data/map into one ".map" archive.
 void InstallMap(const std::string& region, const std::string& target);
+// The traffic messages' location table of the same compiled map ("EUC2SFN.SFS").
+void InstallTmcLocations(const std::string& region, const std::string& target);
 
 // The program's POI category file from data/map/poi-categories.txt, checked against the
 // category rules of data/map/mapping.txt beside it.

@@ -20,6 +20,8 @@ file(MAKE_DIRECTORY "${in}/root")
 file(WRITE "${in}/short.txt" "station D249 1 1\nsingle 101 20003 1 1\n")
 file(WRITE "${in}/early.txt" "# no station yet\nsingle 101 20003 1 1 2\n")
 file(WRITE "${in}/quiet.txt" "station D249 1 1\n")
+file(WRITE "${in}/named.txt" "station D249 1 1\n# no map beside it: no road is known\nmessage 5 101 \"A 99\" \"X\" 0 1 2\n")
+file(WRITE "${in}/code.txt" "station D249 1 1\nmessage 5 2048 \"A 99\" \"X\" 0 1 2\n")
 # A traffic event archive with a malformed line, in a tree of its own with its manifest.
 file(WRITE "${in}/events/Events.txt" "101;1;J;1;N;D;1;0;0;-1;0;10;;jam;\n102;1;Q;1;N;D;1;0;0;-1;0;10;;bad category;\n")
 file(WRITE "${in}/events/Phrases.txt" "")
@@ -30,6 +32,21 @@ if(NOT built EQUAL 0)
 endif()
 file(SIZE "${in}/tmctree/Qelmo/tmc/Events_Eng.SFS" events_size)
 file(WRITE "${in}/tmc.manifest" "\\Qelmo\\tmc\\Events_Eng.SFS\t${events_size}\t00\n")
+# The demo user's data: a zero speed, an unknown entry, a missing favourite.
+set(demo_places "home\tA\tB\t1\nfavourite\tA\tB\t2\nfavourite\tA\tB\t3\nfavourite\tpoi\tfuel\tX\n")
+string(APPEND demo_places "recent\tA\tB\t1\nrecent\tA\tB\t2\nrecent\tA\tB\t3\nrecent\tA\tB\t4\nrecent\tA\tB\t5\n")
+string(APPEND demo_places "start\tA\tB\ndestination\tC\tD\t5\ntour\tA\tB\t2\ntour\tC\tD\t1\n")
+set(demo_profile "speed\t0\t120\nspeed\t1\t100\nspeed\t2\t90\nspeed\t3\t70\nspeed\t4\t60\n")
+string(APPEND demo_profile "speed\t5\t50\nturn-acceleration\t0.5\nstand\t10\n")
+file(WRITE "${in}/demo-zero.txt" "${demo_places}${demo_profile}speed\t6\t0\n")
+file(WRITE "${in}/demo-unknown.txt" "${demo_places}${demo_profile}speed\t6\t20\nparking\tA\tB\n")
+string(REPLACE "favourite\tpoi\tfuel\tX\n" "" demo_two "${demo_places}")
+file(WRITE "${in}/demo-two.txt" "${demo_two}${demo_profile}speed\t6\t20\n")
+file(WRITE "${in}/demo-good.txt" "${demo_places}${demo_profile}speed\t6\t20\n")
+execute_process(COMMAND "${TOOL}" demo-source "${in}/demo-good.txt" RESULT_VARIABLE demo_good)
+if(NOT demo_good EQUAL 0)
+  message(FATAL_ERROR "the well-formed demo source was refused")
+endif()
 
 # name | expected message (regular expression) | arguments, separated by commas
 set(cases
@@ -44,7 +61,12 @@ set(cases
   "broadcast message missing a field|short\\.txt:2: expected \"single|rds,${in}/short.txt,${out}"
   "broadcast message before a station|early\\.txt:2: a message before any station|rds,${in}/early.txt,${out}"
   "broadcast without a message|quiet\\.txt:0: no message|rds,${in}/quiet.txt,${out}"
+  "broadcast naming an unknown road|named\\.txt:3: unknown road|rds,${in}/named.txt,${out}"
+  "broadcast event code out of range|code\\.txt:2: event code \"2048\" not 1-2047|rds,${in}/code.txt,${out}"
   "traffic table with a malformed line|Events_Eng\\.SFS:0: 1 malformed|readback,${in}/tmctree,${in}/tmc.manifest,${in}/profiles.txt,${in}/profiles.txt,demo"
+  "demo speed of zero|demo-zero\\.txt:22: speed of road class 6 must be above 0|demo-source,${in}/demo-zero.txt"
+  "demo entry unknown|demo-unknown\\.txt:23: unknown entry \"parking\"|demo-source,${in}/demo-unknown.txt"
+  "demo favourite missing|demo-two\\.txt:0: expected 3 favourites|demo-source,${in}/demo-two.txt"
   "manifest names a missing file|manifest:0: \\\\Qelmo\\\\gone\\.ini: missing|readback,${in}/root,${in}/manifest,${in}/profiles.txt,${in}/profiles.txt,demo"
 )
 foreach(case IN LISTS cases)

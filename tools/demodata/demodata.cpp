@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/demodata/DemoSource.h"
 #include "tools/demodata/EncodingCheck.h"
 #include "tools/demodata/GpsLogs.h"
 #include "tools/demodata/Install.h"
@@ -20,11 +21,13 @@ constexpr char kUsage[] =
     "       demodata copy SOURCE TARGET\n"
     "       demodata sfs FOLDER TARGET\n"
     "       demodata map REGION TARGET\n"
+    "       demodata tmc REGION TARGET\n"
     "       demodata poicat SOURCE TARGET\n"
     "       demodata rds SOURCE TARGET\n"
     "       demodata gps REGION TARGET\n"
     "       demodata readback ROOT MANIFEST KEYS PROFILES PROFILE\n"
-    "       demodata encodings SOURCE-ROOT LIST FOLDER...\n";
+    "       demodata encodings SOURCE-ROOT LIST FOLDER...\n"
+    "       demodata demo-source SOURCE\n";
 
 int Run(const std::vector<std::string>& a) {
     const std::string command = a.empty() ? std::string() : a[0];
@@ -41,6 +44,8 @@ int Run(const std::vector<std::string>& a) {
         demodata::InstallArchive(a[1], a[2]);
     } else if (command == "map" && n == 3) {
         demodata::InstallMap(a[1], a[2]);
+    } else if (command == "tmc" && n == 3) {
+        demodata::InstallTmcLocations(a[1], a[2]);
     } else if (command == "poicat" && n == 3) {
         demodata::InstallPoiCategories(a[1], a[2]);
     } else if (command == "rds" && n == 3) {
@@ -55,6 +60,11 @@ int Run(const std::vector<std::string>& a) {
             demodata::CheckEncodings(a[1], a[2], std::vector<std::string>(a.begin() + 3, a.end()));
         for (const std::string& fault : faults) std::fprintf(stderr, "%s\n", fault.c_str());
         return faults.empty() ? 0 : 1;
+    } else if (command == "demo-source" && n == 2) {
+        // The demo user's data source checked on its own, before the map is there.
+        const demodata::DemoSource source = demodata::ReadDemoSource(a[1]);
+        std::printf("%s: %zu favourites, %zu recent destinations, %zu tour stops\n", a[1].c_str(),
+                    source.favourites.size(), source.recent.size(), source.tour.size());
     } else {
         std::fputs(kUsage, stderr);
         return 2;

@@ -12,6 +12,7 @@
 #include "platform/text/TextConvert.h"
 #include "tools/mapc/OverviewStage.h"
 #include "tools/mapc/RoutingStage.h"
+#include "tools/mapc/TmcStage.h"
 #include "tests/support/writers/AreaFilesWriter.h"
 
 #include "tests/support/writers/ByteWriter.h"
@@ -586,6 +587,7 @@ CompiledMap CompileMap(const MapSources& s) {
     f.emplace_back("POIDescription.fsx", PoiDescriptionFile(pois, s.names));
     f.emplace_back("GlobalPois.fsr", GlobalPoiFile(pois, s.table));
     AddRoutingStage(s, map);
+    AddTmcStage(s, map);
     if (s.desc.overview && !AddOverviewLevel(s, map)) return map;
     map.ok = true;
     return map;

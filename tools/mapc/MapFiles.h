@@ -33,12 +33,16 @@ struct CompiledMap {
     // One line per element and per administrative area, UTF-8:
     // "segment|poi|line|area TAB id TAB code TAB name TAB municipality TAB postcode" and
     // "admin TAB area id TAB level TAB name TAB parent id TAB postcode" and
-    // "place TAB place code TAB area id TAB name TAB element id".
+    // "place TAB place code TAB area id TAB name TAB element id" and
+    // "tmc TAB location code TAB road number TAB point name TAB area name".
     std::string manifest;
     size_t elements = 0;
     size_t roads = 0;
     std::vector<uint32_t> segmentIds;  // element id of each collector segment, 0 for none
     std::shared_ptr<const RoadGraph> roadGraph;  // null when the map has no roads
+    // The traffic messages' location table ("EUC2SFN.SFS"), empty without route-numbered
+    // roads; not part of the map's files: it goes into the map's and the program's TMC folders.
+    std::vector<uint8_t> tmcLocations;
     bool ok = false;
 };
 

@@ -7,6 +7,7 @@
 #include "app/formatters/traffic/TMCListRow.h"
 #include "app/shell/controller/CNavAppController.h"
 #include "app/shell/controller/INavCoreAccess.h"
+#include "engine/tmc/TmcConstants.h"
 #include "engine/tmc/manager/TmcMessageEntry.h"
 #include "foundation/localisation/CGUILocalisationHandler.h"
 #include "foundation/settings/SettingsStore.h"
@@ -28,11 +29,12 @@ int32_t TmcAvoidState(int avoidKind, bool toggled) {
     constexpr int32_t kNoToggle = 1;
     constexpr int32_t kNotAvoided = 2;
     constexpr int32_t kAvoided = 3;
+    // The state shown is the one the message has once the user's toggle is applied.
     switch (avoidKind) {
-        case 0:
-            return toggled ? kNotAvoided : kAvoided;
-        case 1:
+        case tmc::kAvoidKindOpen:
             return toggled ? kAvoided : kNotAvoided;
+        case tmc::kAvoidKindAvoided:
+            return toggled ? kNotAvoided : kAvoided;
         default:
             return kNoToggle;
     }

@@ -20,8 +20,9 @@ TmcMessageEntry* TmcEntryOf(const TmcMessageRef& message);
 // A localised text; empty without a language.
 CGUIString TrafficText(int32_t textId);
 
-// Avoid kind 0: 2 when the user toggled the message, else 3; kind 1 the other way round;
-// kind 2, and the kinds that do not exist, 1.
+// 3 (avoided) or 2 (open) as the message will be once the user's toggle is applied: an open
+// message (kind 0) shows 3 when toggled, else 2; an avoided one (kind 1) the other way
+// round; kind 2, and the kinds that do not exist, 1.
 int32_t TmcAvoidState(int avoidKind, bool toggled);
 
 class TmcRowBuilder {

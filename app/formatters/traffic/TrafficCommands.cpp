@@ -7,13 +7,16 @@
 #include "app/shell/controller/CNavAppController.h"
 #include "app/shell/map/CMapControlManager.h"
 #include "engine/tmc/ITMCManager.h"
+#include "engine/tmc/TmcConstants.h"
 
 namespace {
 
 // Whether the key is to be in the toggled list for the message to end up avoided or not:
-// a toggle turns an avoided message (kind 0) into a free one and a free one (kind 1) into
-// an avoided one.
-bool TmcToggleWanted(int avoidKind, bool avoid) { return !((avoidKind == 0 && avoid) || (avoidKind == 1 && !avoid)); }
+// applying a toggle avoids an open message and lifts an avoided one (a message without the
+// choice is left alone by the apply, however it is toggled).
+bool TmcToggleWanted(int avoidKind, bool avoid) {
+    return !((avoidKind == tmc::kAvoidKindOpen && !avoid) || (avoidKind == tmc::kAvoidKindAvoided && avoid));
+}
 
 }  // namespace
 

@@ -9,10 +9,12 @@
 #include "engine/routing/server/IOnboardServer.h"
 #include "engine/tmc/manager/TMCManagerImpl.h"
 
+#include "engine/tmc/TmcConstants.h"
+
 namespace {
 constexpr int kMonitoringOff = 0;
-constexpr int kKindOpen = 0;
-constexpr int kKindAvoided = 1;
+constexpr int kKindOpen = tmc::kAvoidKindOpen;
+constexpr int kKindAvoided = tmc::kAvoidKindAvoided;
 constexpr int kAutomaticRecalculation = 1;
 }  // namespace
 

@@ -24,6 +24,7 @@
 #include "tests/support/MapControlStub.h"
 #include "tests/support/NullAddressDatabase.h"
 #include "tests/support/NullOnboardServer.h"
+#include "tests/support/QuietAppFunctionality.h"
 
 namespace navcoretest {
 
@@ -174,7 +175,7 @@ public:
     std::function<void()> duringRouteAvailable;
 };
 
-class FakeApp final : public AppPart, public IAppFunctionality, public Logged {
+class FakeApp final : public AppPart, public QuietAppFunctionality, public Logged {
 public:
     explicit FakeApp(CallLog& log) : Logged(log, "AppFunctionality") {}
     IAppFunctionality& App() override { return *this; }
@@ -182,14 +183,8 @@ public:
     void SetApplicationDirectory(const std::wstring& directory) override {
         if (!directory.empty()) programDirectory = directory;
     }
-    void GetVoice(VoiceInfo&) override {}
-    int GetVoiceLanguageId() override { return 0; }
-    bool IsImperialUnits() override { return false; }
     std::wstring GetProgramDirectory() override { return programDirectory; }
     void ReleaseMapData() override { Log().Add("ReleaseMapData"); }
-    void Speak(const wchar_t*, bool, bool, bool) override {}
-    void SetRouteType(int) override {}
-    int VoiceLanguage(int, std::wstring&) override { return 0; }
 
     std::wstring programDirectory = L"\\Program\\";
 };

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <fstream>
+#include <map>
+#include <sstream>
 
 #include "tests/support/FrameCheck.h"
 #include "tests/tools/iconpaint/IconPaintFixture.h"
@@ -173,6 +175,37 @@ std::string PixelDigest(const iconpaint::IconCanvas& c) {
     std::ostringstream hex;
     for (unsigned char b : digest) hex << std::hex << (b >> 4) << (b & 15);
     return hex.str();
+}
+
+// The icon names of both event tables (their icon field), each a BMP of the sign family in
+// the sign folder and in its US folder.
+TEST(IconFamiliesTest, EveryEventIconHasItsBmpInBothSignFolders) {
+    std::map<std::string, std::string> formats;
+    for (const iconpaint::Picture& p : PaintFamily("signs")) formats[p.name] = p.format;
+    size_t icons = 0;
+    for (const char* language : {"Eng", "Ger"}) {
+        std::ifstream in(std::string(testsupport::SourceFolder()) + "/data/tmc/Events_" + language + "/Events.txt");
+        ASSERT_TRUE(in) << language;
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            std::vector<std::string> fields;
+            std::istringstream split(line);
+            for (std::string f; std::getline(split, f, ';');) fields.push_back(f);
+            constexpr size_t kIconField = 12;
+            if (fields.size() <= kIconField || fields[kIconField].empty()) continue;
+            const std::string& icon = fields[kIconField];
+            ASSERT_GT(icon.size(), 4u);
+            EXPECT_EQ(icon.substr(icon.size() - 4), ".bmp") << icon;
+            const std::string name = icon.substr(0, icon.size() - 4);
+            for (const std::string& folder : {std::string(), std::string("us/")}) {
+                const auto it = formats.find(folder + name);
+                ASSERT_NE(it, formats.end()) << language << ": " << folder << name;
+                EXPECT_EQ(it->second, "bmp24") << folder << name;
+            }
+            ++icons;
+        }
+    }
+    EXPECT_GT(icons, 0u);
 }
 
 TEST(IconFamiliesTest, EveryPictureMatchesItsGoldenDigest) {

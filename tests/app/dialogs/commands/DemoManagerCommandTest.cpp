@@ -37,6 +37,7 @@
 #include "tests/app/shell/controller/FakeTargets.h"
 #include "tests/support/NullRouteManager.h"
 #include "tests/support/SettingsDocuments.h"
+#include "tests/support/QuietAppFunctionality.h"
 
 namespace demomanagertest {
 namespace {
@@ -74,17 +75,9 @@ public:
     int runningFrom = INT_MAX;
 };
 
-class DemoApp final : public IAppFunctionality {
+class DemoApp final : public QuietAppFunctionality {
 public:
     explicit DemoApp(Strings& log) : log_(log) {}
-    void GetVoice(VoiceInfo&) override {}
-    int GetVoiceLanguageId() override { return 0; }
-    bool IsImperialUnits() override { return false; }
-    std::wstring GetProgramDirectory() override { return L"\\"; }
-    void ReleaseMapData() override {}
-    void Speak(const wchar_t*, bool, bool, bool) override {}
-    void SetRouteType(int) override {}
-    int VoiceLanguage(int, std::wstring&) override { return 0; }
     void SetMute(uint8_t on) override { log_.push_back("App.SetMute(" + std::to_string(on) + ")"); }
     uint8_t IsMute() override { return muted ? 1 : 0; }
 

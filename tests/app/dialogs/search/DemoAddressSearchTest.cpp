@@ -17,6 +17,10 @@
 #include "engine/render/mapcontrol/SearchResultIterator.h"
 #include "engine/guidance/speech/AppFunctionality.h"
 #include "engine/mapdb/shared/MapHelpers.h"
+#include "engine/routing/nearby/ResultKindRegistry.h"
+#include "engine/routing/targets/ITargetStorage.h"
+#include "engine/routing/targets/Target.h"
+#include "engine/routing/targets/TargetCoreLink.h"
 #include "foundation/profile/ProfileReader.h"
 #include "foundation/sfs/SfsArchiveMount.h"
 #include "foundation/sfs/SfsModuleInit.h"
@@ -27,6 +31,7 @@
 #include "platform/process/ProgramPath.h"
 #include "platform/text/TextConvert.h"
 #include "search/facade/AddressSearch.h"
+#include "search/results/GeoAreaResult.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/SourceTree.h"
 #include "tests/support/TempDeviceRoot.h"
@@ -192,6 +197,75 @@ TEST_F(DemoAddressSearchTest, TheRecordLinkIsRenewedWithTheMap) {
     GeoResultPtr result;
     towns->First(result);
     EXPECT_FALSE(result);
+}
+
+// A stored street target reads back through the core: the core's link hands out one result
+// parser, the text gives the same target with the same chain, and a storage of the core
+// loads what it saved.
+TEST_F(DemoAddressSearchTest, AStreetTargetReadsBackFromItsTextAndItsStorage) {
+    const quor::IntfPtr<IRariDidCoreLink> link = RariDidCoreImpl::GetInstance()->GetLinkHandle();
+    auto* targets = dynamic_cast<TargetCoreLink*>(link.Get());
+    ASSERT_NE(targets, nullptr);
+    ASSERT_NE(targets->GetResultParser(), nullptr);
+    EXPECT_EQ(targets->GetResultParser(), targets->GetResultParser());
+    // The chain is read with the result kinds the program registers at start-up.
+    ResultKindMaker kept[GeoResult::kKindCount];
+    for (int kind = 0; kind < GeoResult::kKindCount; ++kind) kept[kind] = FindResultKind(kind);
+    RegisterAddressResultKinds();
+    struct Restore {
+        ResultKindMaker* kept;
+        ~Restore() {
+            for (int kind = 0; kind < GeoResult::kKindCount; ++kind) (void)RegisterResultKind(kind, kept[kind]);
+        }
+    } restore{kept};
+
+    GeoResultPtr state;
+    for (const GeoResultPtr& r : Run(MakeNameTreeSearch(L"", kLevel, kGermany))) {
+        if (r->GetKind() == GeoResult::kFederalState) state = r;
+    }
+    ASSERT_TRUE(state);
+    // The streets are kept per federal state.
+    const GeoResultPtr street = Named(Run(MakeStreetSearch(state, address_.street.c_str())), address_.street);
+    ASSERT_TRUE(street);
+    Target stored(link);
+    ASSERT_TRUE(stored.SetKind(ITarget::kNamedPlace, nullptr));
+    stored.SetName(L"Home");
+    stored.SetSearchResult(street);
+    std::wstring text;
+    ASSERT_NE(stored.ToString(&text), nullptr);
+    Target read(link);
+    ASSERT_TRUE(read.FromString(text)) << platform::WideToUtf8(text);
+    std::wstring again;
+    ASSERT_NE(read.ToString(&again), nullptr);
+    EXPECT_EQ(again, text);
+    const GeoResultPtr result = read.GetSearchResult(false);
+    ASSERT_TRUE(result);
+    EXPECT_STREQ(result->GetName(), street->GetName());
+    EXPECT_EQ(result->GetKind(), street->GetKind());
+    EXPECT_STREQ(read.GetName(), L"Home");
+    EXPECT_EQ(read.GetKind(), ITarget::kNamedPlace);
+
+    // A storage of the core keeps it, after a current-position target, in that order.
+    constexpr const wchar_t* kStorage = L"\\Qelmo\\Settings\\Favorites.storage";
+    root_.MakeDirectory(L"\\Qelmo\\Settings");
+    const quor::IntfPtr<ITargetStorage> saved = RariDidCoreImpl::GetInstance()->CreateTargetStorage(kStorage, nullptr);
+    ASSERT_TRUE(saved);
+    const ITargetPtr here = Target::Create(link);
+    ASSERT_TRUE(here->SetKind(ITarget::kCurrentPosition, nullptr));
+    ASSERT_TRUE(saved->Insert(here, ITargetStorage::kAppend, ITargetStorage::kRefuseDuplicate));
+    ASSERT_TRUE(saved->Insert(stored.Clone(), ITargetStorage::kAppend, ITargetStorage::kRefuseDuplicate));
+    ASSERT_EQ(saved->GetCount(), 2);
+    ASSERT_TRUE(saved->Save(true));
+    const quor::IntfPtr<ITargetStorage> loaded = RariDidCoreImpl::GetInstance()->CreateTargetStorage(kStorage, nullptr);
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(loaded->Load());
+    ASSERT_EQ(loaded->GetCount(), 2);
+    for (unsigned i = 0; i < 2; ++i) {
+        std::wstring want, got;
+        ASSERT_NE(saved->GetAt(i)->ToString(&want), nullptr);
+        ASSERT_NE(loaded->GetAt(i)->ToString(&got), nullptr);
+        EXPECT_EQ(got, want) << i;
+    }
 }
 
 }  // namespace

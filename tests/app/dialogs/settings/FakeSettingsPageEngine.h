@@ -12,6 +12,7 @@
 #include "engine/routing/component/IAppFunctionality.h"
 #include "engine/routing/nearby/GeoResult.h"
 #include "engine/tmc/ITMCManager.h"
+#include "tests/support/QuietAppFunctionality.h"
 
 namespace settingstest {
 
@@ -69,17 +70,9 @@ private:
     PageCalls& calls_;
 };
 
-class FakePageSpeech final : public IAppFunctionality {
+class FakePageSpeech final : public QuietAppFunctionality {
 public:
     explicit FakePageSpeech(PageCalls& calls) : calls_(calls) {}
-    void GetVoice(VoiceInfo&) override {}
-    int GetVoiceLanguageId() override { return 0; }
-    bool IsImperialUnits() override { return false; }
-    std::wstring GetProgramDirectory() override { return L"\\"; }
-    void ReleaseMapData() override {}
-    void Speak(const wchar_t*, bool, bool, bool) override {}
-    void SetRouteType(int) override {}
-    int VoiceLanguage(int, std::wstring&) override { return 0; }
     int GetVolume() override { return volume; }
     void SetVolume(int percent) override {
         volume = percent;

@@ -15,23 +15,16 @@
 #include "foundation/pointers/RefCntPtr.h"
 #include "tests/app/dialogs/settings/SettingsPagesFixture.h"
 #include "tests/support/TestSettingsPages.h"
+#include "tests/support/QuietAppFunctionality.h"
 
 namespace settingstest {
 namespace {
 
 using Calls = std::vector<std::string>;
 
-class RecordingSpeech final : public IAppFunctionality {
+class RecordingSpeech final : public QuietAppFunctionality {
 public:
     explicit RecordingSpeech(Calls& calls) : calls_(calls) {}
-    void GetVoice(VoiceInfo&) override {}
-    int GetVoiceLanguageId() override { return 0; }
-    bool IsImperialUnits() override { return false; }
-    std::wstring GetProgramDirectory() override { return L"\\"; }
-    void ReleaseMapData() override {}
-    void Speak(const wchar_t*, bool, bool, bool) override {}
-    void SetRouteType(int) override {}
-    int VoiceLanguage(int, std::wstring&) override { return 0; }
     void SetVolume(int percent) override { calls_.push_back("SpeechVolume(" + std::to_string(percent) + ")"); }
     void SetMute(uint8_t on) override { calls_.push_back("SpeechMute(" + std::to_string(on) + ")"); }
 

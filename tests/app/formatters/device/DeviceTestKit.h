@@ -16,22 +16,15 @@
 #include "tests/support/MapControlStub.h"
 #include "tests/support/SettingsDocuments.h"
 #include "tests/support/formatters/FormatterKit.h"
+#include "tests/support/QuietAppFunctionality.h"
 
 namespace devicekit {
 
 using CallLog = std::vector<std::string>;
 
-class FakeApp final : public IAppFunctionality {
+class FakeApp final : public QuietAppFunctionality {
 public:
     explicit FakeApp(CallLog& log) : log_(log) {}
-    void GetVoice(VoiceInfo&) override {}
-    int GetVoiceLanguageId() override { return 0; }
-    bool IsImperialUnits() override { return false; }
-    std::wstring GetProgramDirectory() override { return L"\\"; }
-    void ReleaseMapData() override {}
-    void Speak(const wchar_t*, bool, bool, bool) override {}
-    void SetRouteType(int) override {}
-    int VoiceLanguage(int, std::wstring&) override { return 0; }
 
     void PlayEventSound(int type) override { log_.push_back("Cue(" + std::to_string(type) + ")"); }
     void SetVolume(int percent) override {

@@ -59,7 +59,7 @@ TEST_F(TMCMessageDetailTest, TheRowPartFollowsTheListRulesWithoutDistanceForKind
     EXPECT_EQ(detail.key, 8u);
     EXPECT_EQ(std::string(detail.valueText.GetUtf8()), "1.5");
     EXPECT_EQ(std::string(detail.unitText.GetUtf8()), "km");
-    EXPECT_EQ(detail.avoidState, 2);
+    EXPECT_EQ(detail.avoidState, 3);
     EXPECT_EQ(detail.foregroundColour, 0x112233u);
     EXPECT_EQ(detail.backgroundColour, 0x445566u);
     EXPECT_EQ(detail.images, (SignPictureSlots{static_cast<uint32_t>(images.ids.at(SignPath(L"a.png"))), 0, 0, 0}));
@@ -75,7 +75,7 @@ TEST_F(TMCMessageDetailTest, TheRowPartFollowsTheListRulesWithoutDistanceForKind
     tmc->distances[8] = -1;
     ASSERT_TRUE(formatter.GetData(detail));
     EXPECT_TRUE(detail.valueText.IsEmpty());
-    EXPECT_EQ(detail.avoidState, 3);
+    EXPECT_EQ(detail.avoidState, 2);
 }
 
 TEST_F(TMCMessageDetailTest, AMessageThatIsGoneGivesFalseWithTheFlagWritten) {

@@ -144,7 +144,7 @@ TEST_F(TMCMessageListTest, TheAvoidStateFollowsTheKindAndTheUsersToggle) {
         int kind;
         bool toggled;
         int32_t state;
-    } cases[] = {{0, true, 2}, {0, false, 3}, {1, true, 3}, {1, false, 2}, {2, true, 1}, {2, false, 1}, {7, false, 1}};
+    } cases[] = {{0, true, 3}, {0, false, 2}, {1, true, 2}, {1, false, 3}, {2, true, 1}, {2, false, 1}, {7, false, 1}};
     int32_t key = 1;
     for (const auto& c : cases) {
         tmc->Add(key).kind = c.kind;

@@ -29,13 +29,15 @@ TEST_F(TrafficCommandsTest, TheOneKeyFormFlipsTheUsersToggle) {
     EXPECT_FALSE(Toggled(4));
 }
 
+// Avoiding an open message (kind 0) or lifting an avoided one (kind 1) is what a toggle does
+// once applied; the other choice leaves the message as it is.
 TEST_F(TrafficCommandsTest, TheCompareFormLeavesTheWantedStateHoweverOftenItRuns) {
     const struct {
         int kind;
         bool avoid;
         bool toggled;
         int32_t state;
-    } cases[] = {{0, true, false, 3}, {0, false, true, 2}, {1, true, true, 3}, {1, false, false, 2}, {2, true, true, 1}};
+    } cases[] = {{0, true, true, 3}, {0, false, false, 2}, {1, true, false, 3}, {1, false, true, 2}, {2, true, true, 1}};
     for (const auto& c : cases) {
         for (const bool startToggled : {false, true}) {
             const int32_t key = 100 + c.kind * 10 + (c.avoid ? 1 : 0);

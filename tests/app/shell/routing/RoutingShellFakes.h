@@ -24,6 +24,7 @@
 #include "engine/tmc/ITMCManager.h"
 #include "tests/app/shell/controller/FakeTargets.h"
 #include "tests/app/shell/controller/FakeGpsPosition.h"
+#include "tests/support/QuietAppFunctionality.h"
 
 namespace shelltest {
 
@@ -143,16 +144,10 @@ private:
     bool entered_ = false;
 };
 
-class FakeAppFunctionality final : public IAppFunctionality {
+class FakeAppFunctionality final : public QuietAppFunctionality {
 public:
     explicit FakeAppFunctionality(CallLog& log) : log_(log) {}
     void GetVoice(VoiceInfo& out) override { out = VoiceInfo(); }
-    int GetVoiceLanguageId() override { return 0; }
-    bool IsImperialUnits() override { return false; }
-    std::wstring GetProgramDirectory() override { return L"\\"; }
-    void ReleaseMapData() override {}
-    void Speak(const wchar_t*, bool, bool, bool) override {}
-    void SetRouteType(int) override {}
     int VoiceLanguage(int, std::wstring& name) override {
         name.clear();
         return 0;

@@ -38,6 +38,7 @@
 #include "tests/support/NullOnboardServer.h"
 #include "tests/support/FakeAdviceList.h"
 #include "tests/support/MapControlStub.h"
+#include "tests/support/QuietAppFunctionality.h"
 
 namespace routingtest {
 
@@ -49,7 +50,7 @@ struct SpeakCall {
     bool operator==(const SpeakCall&) const = default;
 };
 
-class FakeApp final : public IAppFunctionality {
+class FakeApp final : public QuietAppFunctionality {
 public:
     void Speak(const wchar_t* text, bool flush, bool noBeep, bool force) override {
         std::lock_guard guard(lock_);

@@ -1,5 +1,6 @@
 // The shipped demo data: the replay file made from data/tmc/broadcast.txt, decoded against
-// the tables of data/tmc, reaches the manager's message list (what `make run` shows).
+// the location table compiled from the demo map and the event tables of data/tmc, reaches the
+// manager's message list (what `make run` shows).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "tests/support/SourceTree.h"
 #include "tests/support/writers/SfsArchiveWriter.h"
 #include "tests/support/writers/TmcBroadcastWriter.h"
+#include "tests/tools/MapcMapFixture.h"
 
 namespace {
 
@@ -68,13 +70,16 @@ TEST_F(TMCManagerTest, ReplaysTheShippedDemoBroadcastIntoMessages) {
     } cases[] = {{1, L"stationary traffic", L"fog"}, {2, L"Stau", L"Nebel"}};
     platform::VirtualClock clock;
     ASSERT_FALSE(testsupport::SourceFile("data/tmc/broadcast.txt").empty());
-    root.WriteFile(L"\\Program\\TMC\\EUC2SFN.SFS", PackShipped("EUC2SFN"));
+    const std::unique_ptr<maptoolstest::Compiled> demo = maptoolstest::CompileDemo(1);
+    ASSERT_TRUE(demo->map.ok);
+    root.WriteFile(L"\\Program\\TMC\\EUC2SFN.SFS", demo->map.tmcLocations);
     root.WriteFile(L"\\Program\\TMC\\Events_Eng.SFS", PackShipped("Events_Eng"));
     root.WriteFile(L"\\Program\\TMC\\Events_Ger.SFS", PackShipped("Events_Ger"));
     testsupport::TmcBroadcastWriter broadcast;
+    broadcast.SetLocations(testsupport::TmcBroadcastWriter::LocationsFromManifest(demo->map.manifest));
     std::string error;
     ASSERT_TRUE(broadcast.Parse(ReadShipped("data/tmc/broadcast.txt"), error)) << broadcast.ErrorLine() << ": " << error;
-    ASSERT_EQ(broadcast.MessageCount(), 6u);
+    ASSERT_EQ(broadcast.MessageCount(), 6u);  // five messages and the accident's cancellation
     root.WriteFile(L"\\Qelmo\\tmc\\broadcast.rds", broadcast.Str());
 
     // The onboard server's part: the replay component's records go to the message service.
@@ -90,22 +95,25 @@ TEST_F(TMCManagerTest, ReplaysTheShippedDemoBroadcastIntoMessages) {
         ASSERT_TRUE(service.Open(L"", L"\\Program\\TMC", {}, {}, c.language));
         replay.SetReceiverSetting(service.GetReceiverSetting());
         ASSERT_TRUE(m.StartReplay(L"\\Qelmo\\tmc\\broadcast.rds"));
-        ASSERT_TRUE(rdstest::Drive(clock, [&] { return m.GetStatus().count == 6; })) << m.GetStatus().count;
+        ASSERT_TRUE(rdstest::Drive(clock, [&] { return m.GetStatus().count == 5; })) << m.GetStatus().count;
         EXPECT_EQ(m.GetStatus().state, 3);
 
-        // Jams 101 and 108, weather 1006, the rest (roadworks, accident, closure) other.
-        for (const auto& [mask, count] : std::vector<std::pair<int, size_t>>{{2, 2}, {8, 1}, {4, 3}, {15, 6}}) {
+        // Jam 101, weather 1006, the rest (roadworks, accident, closure) other.
+        for (const auto& [mask, count] : std::vector<std::pair<int, size_t>>{{2, 1}, {8, 1}, {4, 3}, {15, 5}}) {
             EXPECT_EQ(Texts(m, mask).size(), count) << mask;
         }
         EXPECT_TRUE(Mentions(Texts(m, 2), c.jam));
-        EXPECT_TRUE(Mentions(Texts(m, 2), L"A96"));
+        EXPECT_TRUE(Mentions(Texts(m, 2), L"A 96"));
         EXPECT_TRUE(Mentions(Texts(m, 8), c.fog));
         EXPECT_TRUE(Mentions(Texts(m, 8), L"Hausen"));
-        // The closure on the A96 lies in the demo land.
+        // The closure of Hausen's main street lies in the demo land.
         std::unique_ptr<TmcMessageIterator> closed = m.FindMessages(GeoRect{10.0f, 48.1f, 10.17f, 48.2f}, {1477});
         ASSERT_TRUE(closed && closed->IsValid());
         closed->Next();
         EXPECT_FALSE(closed->IsValid());
+        // The accident is cleared three minutes after it came.
+        ASSERT_TRUE(rdstest::Drive(clock, [&] { return m.GetStatus().count == 4; })) << m.GetStatus().count;
+        EXPECT_EQ(Texts(m, 4).size(), 2u);
 
         m.Close();
         service.Close();

@@ -26,6 +26,7 @@
 #include "engine/tmc/service/TmcMessageService.h"
 #include "foundation/pointers/IntfPtr.h"
 #include "foundation/pointers/RefCntPtr.h"
+#include "tests/support/QuietAppFunctionality.h"
 
 namespace tmcmanagertest {
 
@@ -118,16 +119,10 @@ private:
     std::vector<std::wstring> calls;
 };
 
-class FakeApp final : public IAppFunctionality {
+class FakeApp final : public QuietAppFunctionality {
 public:
-    void GetVoice(VoiceInfo&) override {}
     int GetVoiceLanguageId() override { return voiceLanguage; }
-    bool IsImperialUnits() override { return false; }
     std::wstring GetProgramDirectory() override { return L"\\Program\\"; }
-    void ReleaseMapData() override {}
-    void Speak(const wchar_t*, bool, bool, bool) override {}
-    void SetRouteType(int) override {}
-    int VoiceLanguage(int, std::wstring&) override { return 0; }
     int voiceLanguage = 1;
 };
 
