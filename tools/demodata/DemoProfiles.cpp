@@ -1,5 +1,6 @@
 #include "tools/demodata/DemoProfiles.h"
 
+#include <cctype>
 #include <sstream>
 
 #include "tools/demodata/SourceText.h"
@@ -18,7 +19,35 @@ bool IsBlankOrComment(const std::string& line) {
     return trimmed.empty() || trimmed[0] == '#';
 }
 
+// Words apart by blanks; a word in double quotes may hold blanks (an INI section's name).
+std::vector<std::string> ProfileWords(const std::string& file, size_t row, const std::string& line) {
+    std::vector<std::string> words;
+    size_t at = 0;
+    while (true) {
+        at = line.find_first_not_of(" \t", at);
+        if (at == std::string::npos) break;
+        if (line[at] == '"') {
+            const size_t end = line.find('"', at + 1);
+            if (end == std::string::npos) throw SourceError(file, row, "a quoted word without its end");
+            words.push_back(line.substr(at + 1, end - at - 1));
+            at = end + 1;
+        } else {
+            const size_t end = line.find_first_of(" \t", at);
+            words.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
+            at = end;
+        }
+    }
+    return words;
+}
+
 }  // namespace
+
+bool IsIniDocument(const std::string& document) {
+    if (document.size() < 4) return false;
+    std::string suffix = document.substr(document.size() - 4);
+    for (char& c : suffix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return suffix == ".ini";
+}
 
 std::vector<SettingsKey> ReadKeyList(const std::string& file) {
     const std::vector<std::string> lines = SplitLines(file, ReadUtf8Source(file), false);
@@ -43,9 +72,7 @@ std::vector<SettingsKey> ReadProfile(const std::string& file, const std::string&
     std::vector<SettingsKey> overrides;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (IsBlankOrComment(lines[i])) continue;
-        std::vector<std::string> words;
-        std::stringstream in(lines[i]);
-        for (std::string word; in >> word;) words.push_back(word);
+        const std::vector<std::string> words = ProfileWords(file, i + 1, lines[i]);
         if (words.size() != 1 && words.size() != 4) {
             throw SourceError(file, i + 1, "expected \"profile [document path value]\"");
         }

@@ -62,10 +62,9 @@ endfunction()
 # copies the voice's sound archive recorded into DEMO_VOICE_ARCHIVES.
 function(demo_step_command tool data step source root relative profile out)
   set(target "${root}/${relative}")
-  if(step STREQUAL "settings")
-    set(command "${tool}" settings "${data}/${source}" "${target}" "${data}/settings/profiles.txt" "${profile}")
-  elseif(step STREQUAL "ini" OR step STREQUAL "copy" OR step STREQUAL "sfs" OR step STREQUAL "map"
-         OR step STREQUAL "tmc"
+  if(step STREQUAL "settings" OR step STREQUAL "ini")
+    set(command "${tool}" ${step} "${data}/${source}" "${target}" "${data}/settings/profiles.txt" "${profile}")
+  elseif(step STREQUAL "copy" OR step STREQUAL "sfs" OR step STREQUAL "map" OR step STREQUAL "tmc"
          OR step STREQUAL "poicat" OR step STREQUAL "rds" OR step STREQUAL "gps")
     set(command "${tool}" ${step} "${data}/${source}" "${target}")
   elseif(step STREQUAL "icons")

@@ -1,7 +1,9 @@
 #include "tools/demodata/Install.h"
 
 #include <algorithm>
+#include <cwctype>
 #include <filesystem>
+#include <map>
 #include <vector>
 
 #include "foundation/profile/ProfileSyntax.h"
@@ -37,6 +39,11 @@ void RequireText(const std::string& file, XmlElement* root, const wchar_t* path,
     }
 }
 
+std::wstring LowerText(std::wstring text) {
+    for (wchar_t& c : text) c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+    return text;
+}
+
 }  // namespace
 
 void InstallSettings(const std::string& source, const std::string& target, const std::string& profiles,
@@ -65,9 +72,13 @@ void InstallSettings(const std::string& source, const std::string& target, const
     WriteAtomically(target, bytes);
 }
 
-void InstallProfileFile(const std::string& source, const std::string& target) {
+void InstallProfileFile(const std::string& source, const std::string& target, const std::string& profiles,
+                        const std::string& profile) {
     const std::string bytes = ReadUtf8Source(source);
-    const std::vector<std::string> lines = SplitLines(source, bytes, true);
+    std::vector<std::string> lines = SplitLines(source, bytes, true);
+    // Where each "/section/key" (lower case) first stands: the line the reader takes.
+    std::map<std::wstring, size_t> keyLines;
+    std::wstring section;
     bool inSection = false;
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::wstring line = Utf8ToWide(lines[i]);
@@ -78,13 +89,35 @@ void InstallProfileFile(const std::string& source, const std::string& target) {
         if (StartsProfileSection(line)) {
             if (!ParseProfileHeader(line, name) || name.empty()) throw SourceError(source, i + 1, "bad section header");
             inSection = true;
+            section = LowerText(name);
         } else if (ParseProfileKeyLine(line, key, value) && !key.empty()) {
             if (!inSection) throw SourceError(source, i + 1, "key before any section");
+            keyLines.emplace(L"/" + section + L"/" + LowerText(key), i);
         } else {
             throw SourceError(source, i + 1, "neither a section, a key=value line nor a comment");
         }
     }
-    WriteAtomically(target, bytes);
+    if (profiles.empty()) {
+        WriteAtomically(target, bytes);
+        return;
+    }
+    const std::string name = std::filesystem::path(source).filename().string();
+    bool changed = false;
+    for (const SettingsKey& key : ReadProfile(profiles, profile)) {
+        if (key.document != name) continue;
+        const auto found = keyLines.find(LowerText(Utf8ToWide(key.path)));
+        if (found == keyLines.end()) throw SourceError(profiles, 0, "cannot set " + key.path + " in " + name);
+        std::string& line = lines[found->second];
+        line = line.substr(0, line.find('=') + 1) + key.value;
+        changed = true;
+    }
+    if (!changed) {
+        WriteAtomically(target, bytes);
+        return;
+    }
+    std::string built;
+    for (const std::string& line : lines) built += line + "\r\n";
+    WriteAtomically(target, built);
 }
 
 void InstallCopy(const std::string& source, const std::string& target) { WriteAtomically(target, ReadBytes(source)); }

@@ -13,8 +13,11 @@ void InstallSettings(const std::string& source, const std::string& target, const
                      const std::string& profile);
 
 // An INI-style profile file: UTF-8, CR LF line ends, every line a section header, a
-// "key=value" line inside a section, a ";" comment or empty. Copied byte for byte.
-void InstallProfileFile(const std::string& source, const std::string& target);
+// "key=value" line inside a section, a ";" comment or empty. The profile's values for this
+// file ("/Section/Key", first section and key of the name, as the reader takes them) replace
+// the values of their lines; the rest is copied byte for byte. Without profiles: a copy.
+void InstallProfileFile(const std::string& source, const std::string& target, const std::string& profiles = {},
+                        const std::string& profile = {});
 
 // Any file, copied byte for byte.
 void InstallCopy(const std::string& source, const std::string& target);

@@ -143,6 +143,8 @@ void ReadSettings(const ReadbackInputs& in) {
         throw SourceError(in.root, 0, "SettingsStore::Load gives " + std::to_string(result));
     }
     for (const SettingsKey& key : KeysOfProfile(ReadKeyList(in.keys), ReadProfile(in.profiles, in.profile))) {
+        // The INI files' values are read back with the files themselves.
+        if (IsIniDocument(key.document)) continue;
         std::wstring value;
         if (!store.GetString(DocumentIndex(in.keys, key.document), Utf8ToWide(key.path), value) ||
             WideToUtf8(value) != key.value) {

@@ -10,7 +10,8 @@ set(out "${WORK}/out/file")
 file(WRITE "${in}/lf.ini" "[A]\nk=v\n")
 file(WRITE "${in}/early.ini" "; comment\r\nk=v\r\n[A]\r\n")
 file(WRITE "${in}/junk.ini" "[A]\r\nk=v\r\njunk\r\n")
-file(WRITE "${in}/profiles.txt" "demo\n")
+file(WRITE "${in}/profiles.txt" "demo\nfast good.ini \"/No Such/Speed\" 10\n")
+file(WRITE "${in}/good.ini" "[Default Simulation]\r\nSpeed=1.000000\r\n")
 file(WRITE "${in}/old.xml" "<?xml version=\"1.0\" ?>\n<Settings>\n<Product>WF</Product>\n<Version>5.9</Version>\n</Settings>\n")
 file(WRITE "${in}/good.xml" "<?xml version=\"1.0\" ?>\n<Settings>\n<Product>WF</Product>\n<Version>6.0</Version>\n</Settings>\n")
 file(WRITE "${in}/broken.xml" "<?xml version=\"1.0\" ?>\n<Settings>\n<Product>WF</Product\n</Settings>\n")
@@ -53,6 +54,7 @@ set(cases
   "LF line ends|lf\\.ini:1: line does not end in CR LF|ini,${in}/lf.ini,${out}"
   "key before a section|early\\.ini:2: key before any section|ini,${in}/early.ini,${out}"
   "neither key nor section|junk\\.ini:3: neither|ini,${in}/junk.ini,${out}"
+  "profile key the INI file lacks|profiles\\.txt:0: cannot set /No Such/Speed in good\\.ini|ini,${in}/good.ini,${out},${in}/profiles.txt,fast"
   "foreign version|old\\.xml:0: /Settings/Version must be \"6\\.0\"|settings,${in}/old.xml,${out},${in}/profiles.txt,demo"
   "unparsable XML|broken\\.xml:[1-9][0-9]*: |settings,${in}/broken.xml,${out},${in}/profiles.txt,demo"
   "unknown profile|profiles\\.txt:0: no profile \"other\"|settings,${in}/good.xml,${out},${in}/profiles.txt,other"

@@ -17,7 +17,7 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: demodata settings SOURCE TARGET PROFILES PROFILE\n"
-    "       demodata ini SOURCE TARGET\n"
+    "       demodata ini SOURCE TARGET [PROFILES PROFILE]\n"
     "       demodata copy SOURCE TARGET\n"
     "       demodata sfs FOLDER TARGET\n"
     "       demodata map REGION TARGET\n"
@@ -36,6 +36,8 @@ int Run(const std::vector<std::string>& a) {
         demodata::InstallSettings(a[1], a[2], a[3], a[4]);
     } else if (command == "ini" && n == 3) {
         demodata::InstallProfileFile(a[1], a[2]);
+    } else if (command == "ini" && n == 5) {
+        demodata::InstallProfileFile(a[1], a[2], a[3], a[4]);
     } else if (command == "copy" && n == 3) {
         demodata::InstallCopy(a[1], a[2]);
     } else if (command == "sfs" && n == 3) {

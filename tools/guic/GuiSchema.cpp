@@ -103,7 +103,7 @@ const SchemaNamedRange* FindSchemaNamedRange(const std::string& word) {
 }
 
 // KIND NAME [= DEFAULT] [ref SYM] [range LO HI | range SYM] [unique] [when FIELD = VALUE]
-//   [of LIST] (a count) [counted] (a list)
+//   [of LIST] (a count) [counted [by LIST]] (a list; "by": the count of that list again)
 Field ParseField(const std::vector<std::string>& w, const std::string& file, int line) {
     Field field;
     field.line = line;
@@ -144,6 +144,10 @@ Field ParseField(const std::vector<std::string>& w, const std::string& file, int
             field.countOf = w[i++];
         } else if (word == "counted" && field.kind == FieldKind::List) {
             field.counted = true;
+            if (i + 1 < w.size() && w[i] == "by") {
+                field.countOf = w[i + 1];
+                i += 2;
+            }
         } else if (word == "when") {
             need(3);
             if (w[i + 1] != "=") throw GuicError(file, line, "when FIELD = VALUE expected");

@@ -45,7 +45,8 @@ struct Field {
     bool unique = false;               // an object ID unique within the dialog
     std::string whenField;             // written only when that field has whenValue
     std::string whenValue;
-    std::string countOf;  // Count: the list of the same block whose items it counts
+    std::string countOf;  // Count: the list of the same block whose items it counts; a counted
+                          // List: the list whose count it shares (empty: its own)
     bool counted = false;  // List: its count was read earlier, by a Count field
     std::vector<Field> fields;  // List, Group and Template
     int line = 0;

@@ -158,7 +158,8 @@ void SchemaWalker::Field1(const Field& field, ValueSource& source, Emitter& out,
         case FieldKind::List: {
             Scalar count;
             if (field.counted) {
-                const auto given = seen.find(CountKey(field.name));
+                const std::string& counter = field.countOf.empty() ? field.name : field.countOf;
+                const auto given = seen.find(CountKey(counter));
                 if (given == seen.end()) throw GuicError(path, 0, "list '" + field.name + "' has no count before it");
                 count.number = std::stoll(given->second);
             } else {

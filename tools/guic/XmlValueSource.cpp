@@ -227,7 +227,12 @@ std::unique_ptr<ValueSource> XmlValueSource::Child(const Field&, int32_t index, 
 }
 
 std::unique_ptr<ValueSource> XmlValueSource::Item(const Field& field, int32_t index) {
-    const XmlElement* item = SubElements(field.name).at(static_cast<size_t>(index));
+    const std::vector<const XmlElement*> items = SubElements(field.name);
+    // A list that shares another list's count may give fewer items than that count.
+    if (static_cast<size_t>(index) >= items.size()) {
+        Fail("'" + field.name + "' has " + std::to_string(items.size()) + " items, fewer than its count");
+    }
+    const XmlElement* item = items[static_cast<size_t>(index)];
     return std::make_unique<XmlValueSource>(context_, *item, nullptr, &field.fields);
 }
 

@@ -8,7 +8,11 @@
 #include "app/qelmo/UpperLibraries.h"
 #include "app/shell/CConfigReader.h"
 #include "app/shell/factories/FactoryInstallation.h"
+#include "app/controls/device/CZorvatDemoControl.h"
+#include "app/controls/fields/CNavTextFieldAutoFontSize.h"
+#include "app/dialogs/commands/CZorvatDemoManagerCommand.h"
 #include "gui/framework/CGUIButton.h"
+#include "gui/framework/CGUIImage.h"
 #include "gui/framework/CGUICompositeObject.h"
 #include "gui/framework/CGUIFactory.h"
 #include "tools/guic/ResourceSet.h"
@@ -260,9 +264,10 @@ TEST_F(DataDialogTest, EveryDataDialogLoadsWithTheObjectsItsIdsNeed) {
         EXPECT_EQ(MissingTiedObjects(symbols, dialog, *check.root), std::vector<std::string>()) << source;
         loaded.insert(dialog.dialogId);
     }
-    // The start-up, map screen and destination-entry dialogs are among them, and every tie
-    // names a dialog that was loaded.
-    for (int32_t id : {152, 151, 8, 143, 63, 3, 66, 77, 119, 120, 7, 67, 128, 139, 140, 141, 142, 71, 72, 73}) {
+    // The start-up, map screen, destination-entry, confirmation, message box and demo dialogs
+    // are among them, and every tie names a dialog that was loaded.
+    for (int32_t id : {152, 151, 8, 143, 63, 3, 66, 77, 119, 120, 7, 67, 128, 139, 140, 141, 142, 71, 72, 73, 64, 133, 85,
+                       135, 136, 137, 87, 108}) {
         EXPECT_TRUE(loaded.count(id)) << "dialog " << id;
     }
     for (const guic::SymbolTable::DialogTie& tie : symbols.DialogTies()) {
@@ -285,6 +290,63 @@ TEST_F(DataDialogTest, ADialogMissingATiedObjectFailsWithItsIdAndName) {
     ASSERT_NE(check.root, nullptr);
     EXPECT_EQ(MissingTiedObjects(symbols, dialog, *check.root),
               std::vector<std::string>({"ids.txt ties object 20 (HomeButton) to dialog 8, whose loaded tree has none"}));
+}
+
+// The demo dialogs: the container holds the demo control with its intro pages, a tap on it
+// pauses and asks, the map button leaves to the map; 108 is 87 with its own container ID.
+TEST_F(DataDialogTest, DemoDialogsHoldTheirContainerTheControlAndTheDemoCommands) {
+    struct Row {
+        const char* file;
+        int32_t container;
+    };
+    for (const Row& row : {Row{"demomode.gui", 1018}, Row{"demomode108.gui", 1159}}) {
+        const DialogCheck check = Check(CompileData(std::string(testsupport::GuiDataFolder()) + "/dialogs/" + row.file), row.file);
+        ASSERT_NE(check.root, nullptr) << row.file;
+        auto* root = dynamic_cast<CGUICompositeObject*>(check.root.get());
+        ASSERT_NE(root, nullptr);
+        auto* container = dynamic_cast<CGUICompositeObject*>(root->GetObjectByID(row.container));
+        ASSERT_NE(container, nullptr) << row.file;
+        auto* control = dynamic_cast<CZorvatDemoControl*>(container->GetObjectByID(1019));
+        ASSERT_NE(control, nullptr) << row.file;
+        EXPECT_EQ(control->GetPageCount(), 2);
+        auto* pause = dynamic_cast<CZorvatDemoManagerCommand*>(control->GetCommand());
+        ASSERT_NE(pause, nullptr) << row.file;
+        EXPECT_EQ(pause->GetAction(), CZorvatDemoManagerCommand::PauseAndAsk);
+        auto* mapButton = dynamic_cast<CGUIButton*>(root->GetObjectByID(23400));
+        ASSERT_NE(mapButton, nullptr) << row.file;
+        auto* toMap = dynamic_cast<CZorvatDemoManagerCommand*>(mapButton->GetCommand());
+        ASSERT_NE(toMap, nullptr) << row.file;
+        EXPECT_EQ(toMap->GetAction(), CZorvatDemoManagerCommand::LeaveToMap);
+    }
+}
+
+// The message box frames give the requester its three children by position, and the button
+// groups one, two and three labelled buttons that fit the frames' button place.
+TEST_F(DataDialogTest, MessageBoxFramesAndButtonGroupsHaveTheChildrenTheRequesterTakes) {
+    for (const char* frame : {"messagebox.gui", "messagebox85.gui"}) {
+        const DialogCheck check = Check(CompileData(std::string(testsupport::GuiDataFolder()) + "/dialogs/" + frame), frame);
+        auto* popup = dynamic_cast<CGUICompositeObject*>(check.root.get());
+        ASSERT_NE(popup, nullptr) << frame;
+        EXPECT_NE(dynamic_cast<CGUIImage*>(popup->GetChild(0)), nullptr) << frame;
+        EXPECT_NE(dynamic_cast<CNavTextFieldAutoFontSize*>(popup->GetChild(1)), nullptr) << frame;
+        auto* place = dynamic_cast<CGUICompositeObject*>(popup->GetChild(2));
+        ASSERT_NE(place, nullptr) << frame;
+        EXPECT_EQ(place->GetWidth(), 400 << 16) << frame;
+        EXPECT_EQ(place->GetHeight(), 54 << 16) << frame;
+    }
+    const std::pair<const char*, int32_t> groups[] = {{"msgbuttons1.gui", 1}, {"msgbuttons2.gui", 2}, {"msgbuttons3.gui", 3}};
+    for (const auto& [file, buttons] : groups) {
+        const DialogCheck check = Check(CompileData(std::string(testsupport::GuiDataFolder()) + "/dialogs/" + file), file);
+        auto* group = dynamic_cast<CGUICompositeObject*>(check.root.get());
+        ASSERT_NE(group, nullptr) << file;
+        for (int32_t i = 0; i < buttons; ++i) {
+            auto* button = dynamic_cast<CGUIButton*>(group->GetChild(i));
+            ASSERT_NE(button, nullptr) << file << " button " << i;
+            EXPECT_NE(button->GetLabel(), nullptr) << file << " button " << i;
+            EXPECT_LE(button->GetRelativeX() + button->GetWidth(), 400 << 16) << file << " button " << i;
+        }
+        EXPECT_EQ(group->GetChild(buttons), nullptr) << file;
+    }
 }
 
 // The map screen without its map or one of its schematic views fails the check.

@@ -260,6 +260,28 @@ TEST_F(GuicTest, ACountReadAheadOfItsListIsWrittenWhereTheClassReadsIt) {
     EXPECT_EQ(guic::DumpDialog(set, dialog.file.binary, "t.dlg"), dump);
 }
 
+// A list that shares another list's count writes no count of its own; fewer items than that
+// count are refused with the list's name.
+TEST_F(GuicTest, AListCountedByAnotherListTakesItsCount) {
+    guic::SchemaSet set = RealSchemas();
+    set.Parse("class TPaged control -99 version 1\n  count pages of page\n  list page counted\n    int image = 0\n"
+              "  end\n  list pageText counted by page\n    int size = 0\n  end\n  base CGUIObject\nend\n",
+              "paged.schema");
+    set.Validate();
+    const guic::CompiledDialog dialog = CompileWith(
+        set, Dialog(R"(<TPaged><page image="3"/><page image="4"/><pageText size="7"/><pageText size="8"/></TPaged>)"));
+    const std::string& dump = dialog.file.tagged;
+    EXPECT_LT(dump.find("<pages>2</pages>"), dump.find("<size>7</size>")) << dump;
+    EXPECT_EQ(dump.find("<pageText>"), std::string::npos) << "no second count: " << dump;
+    EXPECT_EQ(guic::DumpDialog(set, dialog.file.binary, "t.dlg"), dump);
+    try {
+        static_cast<void>(CompileWith(set, Dialog(R"(<TPaged><page image="3"/><page image="4"/><pageText/></TPaged>)")));
+        ADD_FAILURE() << "a short list compiled";
+    } catch (const guic::GuicError& e) {
+        EXPECT_NE(std::string(e.what()).find("'pageText' has 1 items, fewer than its count"), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(GuicTest, BadSchemasAreRefused) {
     const std::pair<const char*, const char*> cases[] = {
         {"class A control -90\n  float x\n", "lacks its end"},

@@ -1,0 +1,371 @@
+// Demo mode in this process, on a copy of the e2e tree (the demo starts after 5 s idle):
+// the idle main menu opens the demo dialog, whose intro runs with the map dialog hidden in
+// its container; a tap asks whether to leave, "Continue" goes on, "Leave" returns to the menu.
+// Also the message box frame with a message longer than its text area, and the destination
+// confirmation of a chosen destination.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/controls/device/CZorvatDemoControl.h"
+#include "app/controls/commands/CNavOpenRollMenuCommand.h"
+#include "app/controls/containers/CNavRollMenu.h"
+#include "app/controls/fields/CNavTextFieldAutoFontSize.h"
+#include "app/dialogs/commands/CZorvatHandleConfirmationOptionsCmd.h"
+#include "app/shell/controller/CNavAppController.h"
+#include "app/shell/controller/INavCoreAccess.h"
+#include "app/dialogs/search/NameListSearch.h"
+#include "app/dialogs/search/PlaceSearch.h"
+#include "engine/render/mapcontrol/SearchResultIterator.h"
+#include "engine/routing/nearby/GeoResult.h"
+#include "navcore/core/RariDidCoreImpl.h"
+#include "search/facade/AddressSearch.h"
+#include "app/dialogs/commands/CMessageBoxRequester.h"
+#include "app/dialogs/navigation/ZorvatSwitchDialogCommand.h"
+#include "app/qelmo/UpperLibraries.h"
+#include "app/shell/CMyDeviceGUI.h"
+#include "app/shell/CMyGUI.h"
+#include "app/shell/UpperClasses.h"
+#include "app/shell/states/CDialogStateStack.h"
+#include "app/shell/states/StateSupport.h"
+#include "gui/framework/CGUI.h"
+#include "gui/framework/CGUIButton.h"
+#include "gui/framework/CGUICommandHandler.h"
+#include "gui/framework/CGUICompositeObject.h"
+#include "gui/framework/CGUIText.h"
+#include "gui/framework/CGUITextField.h"
+#include "platform/host/RunHost.h"
+#include "platform/windows/AppManagerSimulator.h"
+#include "platform/windows/Window.h"
+#include "tests/app/qelmo/e2e/DemoProgramRun.h"
+
+namespace demo_e2e {
+
+constexpr int32_t kMainMenu = 8;
+constexpr int32_t kDemoDialog = 87;
+constexpr int32_t kDemoContainer = 1018;
+constexpr int32_t kDemoControl = 1019;
+constexpr int32_t kMapRoot = 149;
+constexpr int32_t kMapControl = 159;
+constexpr char kQuestion[] = "Leave the demo?";  // text 844
+constexpr char kContinueLabel[] = "No";         // text 127, the left button
+constexpr char kLeaveLabel[] = "Yes";           // text 126, the right button
+// The demo starts 5 s after the last input; the menu's disclaimer presses itself after 15 s.
+constexpr auto kBound = std::chrono::seconds(30);
+
+std::string g_faults;
+
+void Expect(bool condition, const std::string& what) {
+    if (!condition) g_faults += what + "\n";
+}
+
+CGUIObject* FindInRoot(int32_t id) {
+    CGUI* root = CGUI::GetInstance();
+    return root ? root->GetObjectByID(id) : nullptr;
+}
+
+int32_t CurrentDialog() { return CDialogStateStack::GetInstance()->GetCurrentType(); }
+
+std::string LabelOf(const CGUIText* text) { return text ? text->GetTextString().GetUtf8() : std::string(); }
+
+// The visible text field below `object` that shows `text`, depth first.
+CGUITextField* FindField(CGUIObject* object, const std::string& text) {
+    if (object == nullptr || object->IsInvisible()) return nullptr;
+    if (auto* field = dynamic_cast<CGUITextField*>(object); field && LabelOf(field->GetLabel()) == text) return field;
+    auto* composite = dynamic_cast<CGUICompositeObject*>(object);
+    if (composite == nullptr) return nullptr;
+    for (int32_t i = 0; CGUIObject* child = composite->GetChild(i); ++i) {
+        if (CGUITextField* found = FindField(child, text)) return found;
+    }
+    return nullptr;
+}
+
+// The button labelled `label` in the group below the message box that shows `message`.
+CGUIButton* MessageBoxButton(const std::string& message, const std::string& label) {
+    CGUITextField* field = FindField(CGUI::GetInstance(), message);
+    auto* frame = field ? dynamic_cast<CGUICompositeObject*>(field->GetParent()) : nullptr;
+    auto* place = frame ? dynamic_cast<CGUICompositeObject*>(frame->GetChild(2)) : nullptr;
+    auto* group = place ? dynamic_cast<CGUICompositeObject*>(place->GetChild(0)) : nullptr;
+    for (int32_t i = 0; group && group->GetChild(i); ++i) {
+        auto* button = dynamic_cast<CGUIButton*>(group->GetChild(i));
+        if (button && LabelOf(button->GetLabel()) == label) return button;
+    }
+    return nullptr;
+}
+
+void PumpAppManager(const platform::AppManagerSimulator& appManager) {
+    platform::Message m;
+    while (platform::PeekMessage(&m, appManager.Window())) platform::DispatchMessage(m);
+}
+
+template <class Condition>
+bool PassUntil(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager, Condition condition,
+               std::chrono::seconds bound = kBound) {
+    const auto until = std::chrono::steady_clock::now() + bound;
+    while (std::chrono::steady_clock::now() < until) {
+        app.RunPass();
+        PumpAppManager(appManager);
+        if (condition()) return true;
+    }
+    return false;
+}
+
+// A tap on the button, as the event handler hands it on.
+void Press(CGUIButton* button) {
+    const int32_t x = button->GetCenterX();
+    const int32_t y = button->GetCenterY();
+    static_cast<void>(button->DoClick(x, y));
+}
+
+void DriveTheDemo(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kMainMenu; })) {
+        return Expect(false, "the main menu did not open");
+    }
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kDemoDialog && FindInRoot(kDemoControl); })) {
+        return Expect(false, "the idle menu did not open the demo dialog");
+    }
+    auto* container = dynamic_cast<CGUICompositeObject*>(FindInRoot(kDemoContainer));
+    if (container == nullptr) return Expect(false, "no demo container 1018");
+    // Entering moves the map dialog's root into the container, hidden during the intro.
+    if (!PassUntil(app, appManager, [&] { return container->GetObjectByID(kMapRoot) != nullptr; })) {
+        return Expect(false, "the map dialog's root 149 is not in the container");
+    }
+    CGUIObject* map = container->GetObjectByID(kMapRoot);
+    // A map dialog without its map control (the placeholder) stops the entry before the hiding.
+    if (container->GetObjectByID(kMapControl) != nullptr) {
+        Expect(map->IsInvisible(), "the map dialog's root is visible in the intro");
+    }
+    auto* control = dynamic_cast<CZorvatDemoControl*>(FindInRoot(kDemoControl));
+    if (control == nullptr) return Expect(false, "no demo control 1019");
+
+    // A tap on the intro asks; "Continue" closes the box and the intro goes on.
+    Press(control);
+    if (!PassUntil(app, appManager, [] { return MessageBoxButton(kQuestion, kContinueLabel) != nullptr; })) {
+        return Expect(false, "the tap did not ask whether to leave");
+    }
+    Expect(MessageBoxButton(kQuestion, kLeaveLabel) != nullptr, "the question has no leave button");
+    Press(MessageBoxButton(kQuestion, kContinueLabel));
+    Expect(PassUntil(app, appManager, [] { return FindField(CGUI::GetInstance(), kQuestion) == nullptr; }),
+           "the question stayed after Continue");
+    Expect(CurrentDialog() == kDemoDialog, "Continue left the demo");
+
+    // Asked again, "Leave" returns to the menu.
+    Press(control);
+    if (!PassUntil(app, appManager, [] { return MessageBoxButton(kQuestion, kLeaveLabel) != nullptr; })) {
+        return Expect(false, "the second tap did not ask");
+    }
+    Press(MessageBoxButton(kQuestion, kLeaveLabel));
+    Expect(PassUntil(app, appManager, [] { return CurrentDialog() == kMainMenu && !FindInRoot(kDemoControl); }),
+           "Leave did not return to the main menu");
+}
+
+// A message far longer than the frame's text area: the field's last line ends in "...", and
+// the lines stay inside the field, which stays inside the frame.
+void ShowALongMessage(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kMainMenu; })) {
+        return Expect(false, "the main menu did not open");
+    }
+    std::string message;
+    for (int i = 0; i < 40; ++i) message += "The route cannot be calculated from here. ";
+    CGUICommandHandler::GetInstance()->AddCommand(
+        new CMessageBoxRequester(CGUIString(message.c_str()), CGUIString("OK"), nullptr, false));
+    CNavTextFieldAutoFontSize* field = nullptr;
+    const bool shown = PassUntil(app, appManager, [&] {
+        field = dynamic_cast<CNavTextFieldAutoFontSize*>(FindField(CGUI::GetInstance(), message));
+        return field != nullptr;
+    });
+    if (!shown) return Expect(false, "the long message was not shown");
+    CGUIText* label = field->GetLabel();
+    Expect(label->IsTruncated(), "the long message was not cut");
+    std::string last;
+    for (auto line = label->GetLines().Begin(); line.IsValid(); line.Next()) last = line.Get().GetUtf8();
+    Expect(last.size() >= 3 && last.compare(last.size() - 3, 3, "...") == 0, "the last line \"" + last + "\" lacks \"...\"");
+    Expect(label->GetLines().GetCount() * label->GetLineHeight() <= field->GetHeight(), "the lines overrun the field");
+    auto* frame = field->GetParent();
+    Expect(frame != nullptr && field->GetAbsoluteY() >= frame->GetAbsoluteY() &&
+               field->GetAbsoluteBottom() <= frame->GetAbsoluteBottom() && field->GetAbsXPos() >= frame->GetAbsXPos() &&
+               field->GetAbsXPosREdge() <= frame->GetAbsXPosREdge(),
+           "the message field leaves the frame");
+}
+
+// The town as the destination entry's lists find it: below the federal state of Germany.
+GeoResultPtr FindTown(const wchar_t* name) {
+    constexpr int kLevel = 4;
+    constexpr int32_t kGermany = 17;
+    quor::IntfPtr<IAddressSearch> search = RariDidCoreImpl::GetInstance()->GetAddressSearch(true);
+    auto* facade = dynamic_cast<AddressSearch*>(search.Get());
+    if (facade == nullptr) return nullptr;
+    auto first = [&](const SearchBasePtr& list, auto accept) -> GeoResultPtr {
+        if (!list || !facade->CreateResultIterator(list)) return nullptr;
+        GeoResultPtr result;
+        list->First(result);
+        for (int i = 0; result && i < 200; ++i, list->Next(result)) {
+            if (accept(result)) return result;
+        }
+        return nullptr;
+    };
+    const GeoResultPtr state = first(MakeNameTreeSearch(L"", kLevel, kGermany),
+                                     [](const GeoResultPtr& r) { return r->GetKind() == GeoResult::kFederalState; });
+    if (!state) return nullptr;
+    return first(MakePlaceSearch(state, name, kLevel, false), [](const GeoResultPtr& r) { return r->GetName() != nullptr; });
+}
+
+// A town confirmed from the destination entry's start button
+// (trigger 504): a town has no name of its own, so the address shows it (as the index holds
+// it, in capitals) and the name field is hidden; the status panels in the dialog, the start button
+// navigates, the options button opens the menu of a plan without a route.
+void ConfirmADestination(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
+    constexpr int32_t kConfirmation = 64;
+    constexpr int32_t kEntryStart = 504;
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kMainMenu; })) {
+        return Expect(false, "the main menu did not open");
+    }
+    CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
+    if (!controller->SetLastTargetFromResult(FindTown(L"Lindenau"))) return Expect(false, "no town Lindenau to choose");
+    // As the main menu's enter-destination button leaves them: a new destination, by address.
+    static_cast<void>(CDialogStateStack::GetInstance()->SetTargetActionMode(0));
+    static_cast<void>(CDialogStateStack::GetInstance()->SetTargetInputMode(0));
+    CGUICommandHandler::GetInstance()->AddCommand(new ZorvatSwitchDialogCommand(7, kConfirmation, kEntryStart, nullptr, true));
+    auto label = [](int32_t id) {
+        auto* field = dynamic_cast<CGUITextField*>(FindInRoot(id));
+        return field ? LabelOf(field->GetLabel()) : std::string("(none)");
+    };
+    const bool shown = PassUntil(app, appManager, [&] {
+        return CurrentDialog() == kConfirmation && label(577).find("LINDENAU") != std::string::npos;
+    });
+    if (!shown) {
+        return Expect(false, "the confirmation shows \"" + label(576) + "\", \"" + label(577) + "\" in dialog " +
+                                 std::to_string(CurrentDialog()));
+    }
+    auto* root = dynamic_cast<CGUICompositeObject*>(FindInRoot(563));
+    if (root == nullptr) return Expect(false, "no confirmation root 563");
+    for (int32_t panel : {19143, 19063}) {
+        Expect(root->GetObjectByID(panel) != nullptr, "status panel " + std::to_string(panel) + " not in 563");
+    }
+    Expect(FindInRoot(576) != nullptr && FindInRoot(576)->IsInvisible(), "the empty name shows");
+    Expect(FindInRoot(564) != nullptr && FindInRoot(564)->IsInvisible(), "the point-of-interest extras show");
+    auto* start = dynamic_cast<CGUIButton*>(FindInRoot(kEntryStart));
+    auto* navigate = start ? dynamic_cast<CZorvatHandleConfirmationOptionsCmd*>(start->GetCommand()) : nullptr;
+    Expect(navigate != nullptr && navigate->GetOption() == 8, "the start button does not navigate");
+    auto* options = dynamic_cast<CGUIButton*>(FindInRoot(22));
+    auto* open = options ? dynamic_cast<CNavOpenRollMenuCommand*>(options->GetCommand()) : nullptr;
+    Expect(open != nullptr && open->GetRollMenuId() == 580,
+           "the options button opens " + std::to_string(open ? open->GetRollMenuId() : -1) + ", not 580");
+}
+
+// From the confirmation of Birkenfeld (the park log stands in Lindenau), the options menu's
+// simulation entry calculates the route and drives it in simulation on the map screen.
+void SimulateTheRoute(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kMainMenu; })) {
+        return Expect(false, "the main menu did not open");
+    }
+    CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
+    if (!controller->SetLastTargetFromResult(FindTown(L"Birkenfeld"))) return Expect(false, "no town Birkenfeld");
+    static_cast<void>(CDialogStateStack::GetInstance()->SetTargetActionMode(0));
+    static_cast<void>(CDialogStateStack::GetInstance()->SetTargetInputMode(0));
+    CGUICommandHandler::GetInstance()->AddCommand(new ZorvatSwitchDialogCommand(7, 64, 504, nullptr, true));
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == 64 && FindInRoot(580) != nullptr; })) {
+        return Expect(false, "the confirmation did not open");
+    }
+    // The options button rolls the menu open; its entry then closes it and runs.
+    Press(dynamic_cast<CGUIButton*>(FindInRoot(22)));
+    if (!PassUntil(app, appManager, [] {
+            auto* rolled = dynamic_cast<CNavRollMenu*>(FindInRoot(580));
+            return rolled != nullptr && rolled->IsOpened();
+        })) {
+        return Expect(false, "the options button did not open menu 580");
+    }
+    auto* menu = dynamic_cast<CGUICompositeObject*>(FindInRoot(580));
+    auto* entries = menu ? dynamic_cast<CGUICompositeObject*>(menu->GetChild(0)) : nullptr;
+    auto* simulate = entries ? dynamic_cast<CGUIButton*>(entries->GetChild(0)) : nullptr;
+    auto* option = simulate ? dynamic_cast<CZorvatHandleConfirmationOptionsCmd*>(simulate->GetCommand()) : nullptr;
+    if (option == nullptr || option->GetOption() != 7) return Expect(false, "menu 580 has no simulation entry");
+    Press(simulate);
+    // The GPS wait box stands until the park log's replay gives a fix.
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == 3; }, std::chrono::seconds(90))) {
+        Expect(false, "the simulation did not open the map: dialog " + std::to_string(CurrentDialog()) + ", menu " +
+                          (dynamic_cast<CNavRollMenu*>(FindInRoot(580)) && dynamic_cast<CNavRollMenu*>(FindInRoot(580))->IsOpened()
+                               ? "open"
+                               : "closed") +
+                          (FindField(CGUI::GetInstance(), "Waiting for the GPS position ...") ? ", waiting for the GPS" : "") +
+                          ", states " + std::to_string(CDialogStateStack::GetInstance()->GetCurrentType()));
+        return;
+    }
+    Expect(PassUntil(app, appManager, [] { return dialogstates::HasRoute(); }), "no route was calculated");
+    Expect(PassUntil(app, appManager, [&] { return controller->Core().IsSimulationRunning(); }),
+           "the route simulation does not run");
+}
+
+void (*g_scenario)(CMyDeviceGUI&, const platform::AppManagerSimulator&) = &DriveTheDemo;
+
+int LookingEntry(platform::Handle instance, platform::Handle previous, const wchar_t* commandLine, int show) {
+    platform::AppManagerSimulator appManager;
+    auto app = std::make_unique<CMyDeviceGUI>(instance, previous, commandLine, show, 0, 0, 480 << 16, 272 << 16, 1);
+    app->SetLogFileName(CMyGUI::kLogFileName);
+    try {
+        app->Init();
+    } catch (...) {
+        return 1;
+    }
+    g_scenario(*app, appManager);
+    PumpAppManager(appManager);
+    app->Exit();
+    if (platform::WindowHandle window = app->GetMainWindow()) platform::DestroyWindow(window);
+    app.reset();
+    appManager.Close();
+    platform::Message m;
+    while (platform::PeekMessage(&m)) {
+    }
+    for (const wchar_t* name : {CMyGUI::kWindowName, CMyGUI::kAppManagerName}) {
+        static_cast<void>(platform::UnregisterClass(name));
+    }
+    return 0;
+}
+
+// A child process of its own, as the start-up checks run (the program's singletons stay).
+int RunAndCheck(void (*scenario)(CMyDeviceGUI&, const platform::AppManagerSimulator&), const std::string& profile = "e2e") {
+    g_faults.clear();
+    g_scenario = scenario;
+    RegisterUpperLibraries();
+    e2e::DemoProgramRun program(profile);
+    const std::string root = program.Root().Path();
+    const char* argv[] = {"qelmo", "--root", root.c_str(), "--display", "headless", "--audio", "null"};
+    if (platform::host::RunHost(7, argv, &LookingEntry, true, true) != 0) g_faults += "the entry failed\n";
+    if (!g_faults.empty()) {
+        // What the program logged, to tell why.
+        std::FILE* log = std::fopen(program.LinuxPath("TavoZorvat.log").c_str(), "r");
+        for (char line[512]; log != nullptr && std::fgets(line, sizeof line, log);) g_faults += std::string("log: ") + line;
+        if (log != nullptr) std::fclose(log);
+    }
+    std::fputs(g_faults.c_str(), stderr);
+    return g_faults.empty() ? 0 : 1;
+}
+
+class E2eDemoInProcess : public ::testing::Test {
+protected:
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+TEST_F(E2eDemoInProcess, TheIdleMenuStartsTheDemoWhichAsksAndLeavesBackToTheMenu) {
+    EXPECT_EXIT(std::exit(RunAndCheck(&DriveTheDemo)), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(E2eDemoInProcess, AMessageLongerThanTheBoxIsCutWithAnEllipsisInsideTheFrame) {
+    EXPECT_EXIT(std::exit(RunAndCheck(&ShowALongMessage, "demo")), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(E2eDemoInProcess, AChosenTownIsConfirmedWithItsAddressStatusPanelsStartAndOptionsButtons) {
+    EXPECT_EXIT(std::exit(RunAndCheck(&ConfirmADestination, "demo")), ::testing::ExitedWithCode(0), "");
+}
+
+// Not passing yet: the entry closes the menu and the GPS wait box opens, but no fix arrives
+// from the park log's replay in this run, so the switch to the map screen never follows.
+TEST_F(E2eDemoInProcess, DISABLED_TheConfirmationsSimulationEntryDrivesTheCalculatedRouteOnTheMap) {
+    EXPECT_EXIT(std::exit(RunAndCheck(&SimulateTheRoute, "demo")), ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace demo_e2e
