@@ -92,7 +92,12 @@ TEST_F(RdsTmcReceiverTest, RefusesTuningOutsideTheBandAndWhileClosed) {
     EXPECT_TRUE(receiver->IsReady());
     for (int32_t frequency : {0, 874, 1081, -1043}) EXPECT_FALSE(receiver->Tune(1, frequency)) << frequency;
     EXPECT_TRUE(tuner->Commands().empty());
-    for (int32_t frequency : {875, 1080}) EXPECT_TRUE(receiver->Tune(1, frequency)) << frequency;
+    // Each tuning's frequency report comes on the simulator's thread: wait for it, else the
+    // report of 875 may arrive after the tuning to 1080.
+    for (int32_t frequency : {875, 1080}) {
+        EXPECT_TRUE(receiver->Tune(1, frequency)) << frequency;
+        ASSERT_TRUE(tuner->WaitUntilDelivered());
+    }
     EXPECT_EQ(receiver->Retune(), 1080);
     EXPECT_EQ(tuner->Commands().back(), (TunerCommand{0, 1080}));
 }
