@@ -26,7 +26,7 @@
 #include "foundation/strings/CGUIString.h"
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGUITextField.h"
-#include "tests/app/dialogs/commands/GeneralCommandFixture.h"
+#include "tests/app/dialogs/navigation/PopupHandlerFixture.h"
 #include "tests/support/writers/NavSelectionControlWriter.h"
 #include "tests/support/writers/PopupHandlerWriter.h"
 
@@ -37,27 +37,9 @@ using testsupport::PopupHandlerStreamDesc;
 
 constexpr int32_t kFade = 7;
 
-class SettingsPopupHandlerTest : public GeneralCommandTest {
+class SettingsPopupHandlerTest : public PopupHandlerTest {
 protected:
-    void SetUp() override {
-        GeneralCommandTest::SetUp();
-        dialog->SetID(99);
-    }
-    CNavGenericButton* AddButton(CGUICompositeObject* parent, int32_t id) {
-        return new CNavGenericButton(0, 0, 0, 0, 40, 20, 5, 6, parent, id, nullptr, false);
-    }
-    static CGUICommand* CommandOf(CGUIObject* object) {
-        auto* button = dynamic_cast<CGUIButton*>(object);
-        return button ? button->GetCommand() : nullptr;
-    }
-    static std::vector<CGUICommand*> WaitingNow() { return Handler().GetCommands(CGUICommandHandler::Queue::Waiting); }
-    static void ExpectDestroy(CGUICommand* command, int32_t popup, int32_t fade) {
-        auto* destroy = dynamic_cast<CNavDestroyPopupCmd*>(command);
-        ASSERT_NE(destroy, nullptr);
-        EXPECT_EQ(destroy->GetPopupDialogId(), popup);
-        EXPECT_EQ(destroy->GetFadeRectangleId(), fade);
-        EXPECT_FALSE(destroy->DestroysKeyboard());
-    }
+    static void ExpectDestroy(CGUICommand* command, int32_t popup, int32_t fade) { ExpectDestroyOf(command, popup, fade); }
     static std::string TextOf(const CGUIText* text) { return text ? text->GetTextString().GetUtf8() : "<none>"; }
 };
 

@@ -34,7 +34,7 @@
 #include "foundation/pointers/RefCntPtr.h"
 #include "foundation/geo/GeoRect.h"
 #include "foundation/strings/CGUIString.h"
-#include "tests/app/dialogs/commands/GeneralCommandFixture.h"
+#include "tests/app/dialogs/navigation/PopupHandlerFixture.h"
 #include "tests/support/formatters/FakeCoreController.h"
 #include "tests/support/formatters/FakeStatusTmc.h"
 
@@ -43,35 +43,15 @@ namespace trafficpopupstest {
 constexpr int32_t kFade = 7;
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-class TrafficPopupTest : public GeneralCommandTest {
+class TrafficPopupTest : public PopupHandlerTest {
 protected:
-    void SetUp() override {
-        GeneralCommandTest::SetUp();
-        dialog->SetID(99);
-    }
-    CNavGenericButton* AddButton(CGUICompositeObject* parent, int32_t id) {
-        return new CNavGenericButton(0, 0, 0, 0, 40, 20, 5, 6, parent, id, nullptr, false);
-    }
-    static CGUICommand* CommandOf(CGUIObject* object) {
-        auto* button = dynamic_cast<CGUIButton*>(object);
-        return button ? button->GetCommand() : nullptr;
-    }
-    static std::vector<CGUICommand*> WaitingNow() { return Handler().GetCommands(CGUICommandHandler::Queue::Waiting); }
-    // What waits now that did not before: a closing popup waits over several passes.
-    static std::vector<CGUICommand*> WaitingSince(const std::vector<CGUICommand*>& before) {
-        std::vector<CGUICommand*> added;
-        for (CGUICommand* command : WaitingNow()) {
-            if (std::find(before.begin(), before.end(), command) == before.end()) added.push_back(command);
-        }
-        return added;
-    }
+    // No follow-up: these popups close without one.
     static void ExpectDestroy(CGUICommand* command, int32_t popup, int32_t fade) {
+        ExpectDestroyOf(command, popup, fade);
         auto* destroy = dynamic_cast<CNavDestroyPopupCmd*>(command);
-        ASSERT_NE(destroy, nullptr);
-        EXPECT_EQ(destroy->GetPopupDialogId(), popup);
-        EXPECT_EQ(destroy->GetFadeRectangleId(), fade);
-        EXPECT_FALSE(destroy->DestroysKeyboard());
-        EXPECT_EQ(destroy->GetFollowUp(), nullptr);
+        if (destroy) {
+            EXPECT_EQ(destroy->GetFollowUp(), nullptr);
+        }
     }
     // The catch path's last words and its one close command.
     void ExpectCaught(const std::string& message, const std::string& caught, int32_t popup, int32_t fade) {
