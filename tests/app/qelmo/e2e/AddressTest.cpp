@@ -3,6 +3,8 @@
 // keyboard's first page below its lists.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "tests/app/qelmo/e2e/DemoProgramRun.h"
 #include "tests/support/DialogGeometry.h"
 
@@ -68,18 +70,23 @@ constexpr uint32_t kTypeKAt = 9000;
 constexpr uint32_t kBeforeTyping = 7900;
 constexpr uint32_t kAfterTyping = 8900;
 
-// "K" is on the second row: the open town list covers the first row of keys.
 constexpr uint32_t kAfterSecondLetter = 9900;
 
-// The rows below list 131's header, above the keyboard: empty before the first letter.
-int32_t ChangedRowPixels(const e2e::ProgramResult& run, uint32_t after) {
+// Changed pixels between two frames in a rectangle of the screen.
+int32_t ChangedPixels(const e2e::ProgramResult& run, uint32_t before, uint32_t after, int32_t left, int32_t top,
+                      int32_t right, int32_t bottom) {
     int32_t changed = 0;
-    for (int32_t y = 44; y < 110; ++y) {
-        for (int32_t x = 0; x < 200; ++x) {
-            if (e2e::PixelAt(run.Frame(kBeforeTyping), x, y) != e2e::PixelAt(run.Frame(after), x, y)) ++changed;
+    for (int32_t y = top; y < bottom; ++y) {
+        for (int32_t x = left; x < right; ++x) {
+            if (e2e::PixelAt(run.Frame(before), x, y) != e2e::PixelAt(run.Frame(after), x, y)) ++changed;
         }
     }
     return changed;
+}
+
+// The rows below list 131's header, above the keyboard: empty before the first letter.
+int32_t ChangedRowPixels(const e2e::ProgramResult& run, uint32_t after) {
+    return ChangedPixels(run, kBeforeTyping, after, 0, 44, 200, 110);
 }
 
 // A tap on a key of the open page types into the focused town list, whose search fills its
@@ -101,6 +108,72 @@ TEST(E2eAddress, ATappedKeyTypesIntoTheTownListAndItsRowsFill) {
     EXPECT_EQ(run.Errors(), std::vector<std::string>{});
     EXPECT_GT(ChangedRowPixels(run, kAfterTyping), 300);
     EXPECT_EQ(ChangedRowPixels(run, kAfterSecondLetter), 0);
+}
+
+// The key "I" of the first row, which the town list's fourth open row used to cover.
+constexpr int32_t kKeyI = 34008;
+constexpr uint32_t kTypeIAt = 9000;
+constexpr uint32_t kAfterI = 9900;
+
+// The open town list ends above the keyboard: every key of the first row shows its frame's
+// top, and a tap on one types its letter (the list stays open, now narrowed to "LI") rather
+// than picking the row that lay over it.
+TEST(E2eAddress, TheOpenTownListLeavesTheKeysFree) {
+    const testsupport::DialogGeometry page = testsupport::DialogGeometry::FromGuiData("keyboard140.gui");
+    e2e::DemoProgramRun program;
+    const e2e::ProgramResult run = program.Line(kCloseDisclaimer)
+                                       .Line(kEnterDestination)
+                                       .Snap(kBeforeTyping)
+                                       .Line(page.TapLine(kTypeLAt, kKeyL))
+                                       .Snap(kAfterTyping)
+                                       .Line(page.TapLine(kTypeIAt, kKeyI))
+                                       .Snap(kAfterI)
+                                       .Quit(kAfterI + 500)
+                                       .Run();
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.Errors(), std::vector<std::string>{});
+    ASSERT_GT(ChangedRowPixels(run, kAfterTyping), 300);
+    const kit::LoadedImage key = program.Picture("buttons/button_key_standard.png");
+    for (int32_t column = 0; column < kKeysPerRow; ++column) {
+        EXPECT_GE(e2e::MatchShare(run.Frame(kAfterTyping), key, column * kKeySize, kKeysTop, {4, 2, 32, 4}), 0.9)
+            << "key " << column;
+    }
+    EXPECT_GT(ChangedRowPixels(run, kAfterI), 300);
+}
+
+// Only the focused list's input line shows a cursor: the headers of the other lists, which
+// the open town list's rows cover, do not blink. Three snaps a quarter of the blink apart
+// hold both of its phases.
+constexpr std::array<uint32_t, 3> kBlinkSnaps = {7000, 7250, 7500};
+
+TEST(E2eAddress, TheUnfocusedHeadersShowNoCursor) {
+    e2e::DemoProgramRun program;
+    program.Line(kCloseDisclaimer).Line(kEnterDestination);
+    for (uint32_t at : kBlinkSnaps) program.Snap(at);
+    const e2e::ProgramResult run = program.Quit(kBlinkSnaps.back() + 500).Run();
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    // The headers of lists 49, 50 and 51 below the town list's, where a line's cursor stands
+    // before its text.
+    for (uint32_t at : kBlinkSnaps) {
+        EXPECT_EQ(ChangedPixels(run, kBlinkSnaps.front(), at, 0, 22, 12, 88), 0) << at;
+    }
+}
+
+// The typed letter shows whole in the town list's header: its first line is as high as the
+// text drawn into it.
+TEST(E2eAddress, TheTypedLetterShowsWholeInTheHeader) {
+    const testsupport::DialogGeometry page = testsupport::DialogGeometry::FromGuiData("keyboard140.gui");
+    e2e::DemoProgramRun program;
+    const e2e::ProgramResult run = program.Line(kCloseDisclaimer)
+                                       .Line(kEnterDestination)
+                                       .Snap(kBeforeTyping)
+                                       .Line(page.TapLine(kTypeLAt, kKeyL))
+                                       .Snap(kAfterTyping)
+                                       .Quit(kAfterTyping + 500)
+                                       .Run();
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    // "L" at the line's start, left of where the cursor stands behind it.
+    EXPECT_GE(ChangedPixels(run, kBeforeTyping, kAfterTyping, 4, 0, 10, 22), 10);
 }
 
 }  // namespace e2e_address
