@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/mapdb/overlay/IMapElement.h"
 #include "engine/tmc/service/TmcLocationChain.h"
 #include "engine/tmc/tables/TmcLocationTable.h"
 #include "engine/tmc/tables/TmcTableLoader.h"
@@ -52,12 +53,12 @@ bool OnRoad(const mapc::RoadLink& link, const std::string& number) {
     return link.name.find(std::string(1, mapc::kRouteNumberMark) + number) != std::string::npos;
 }
 
-class MapcTmcTest : public ::testing::Test {
+class MapcTmcTest : public MapDeviceFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(Demo().map.ok);
         ASSERT_FALSE(Demo().map.tmcLocations.empty());
-        root.WriteFile(L"\\Card\\Maps\\EUC2SFN.SFS", Demo().map.tmcLocations);
+        root_.WriteFile(L"\\Card\\Maps\\EUC2SFN.SFS", Demo().map.tmcLocations);
         ASSERT_TRUE(TmcTableLoader(L"\\Card\\Maps\\", L"\\Qelmo\\tmc\\").LoadLocations(tables));
         table = tables.Find(13, 1);
         ASSERT_NE(table, nullptr);
@@ -72,7 +73,6 @@ protected:
         return *p;
     }
 
-    TempDeviceRoot root;
     TmcLocationTables tables;
     const TmcLocationTable* table = nullptr;
     std::vector<Location> locations;
@@ -165,6 +165,36 @@ TEST_F(MapcTmcTest, ABothDirectionsMessageOnATwoWayRoadGivesDirectionTwo) {
     }
     EXPECT_EQ(ids, expected);
     EXPECT_EQ(chain.links.size(), ids.size());
+}
+
+// The points' box misses where the motorway bends away between the junctions; with the
+// links' boxes from the map added, the jam's rectangle holds every link whole.
+TEST_F(MapcTmcTest, TheJamsRectangleContainsItsLinksOnTheMap) {
+    WriteFolder(Demo().map);
+    ASSERT_TRUE(db_.Open(LevelPath(Demo().desc).c_str(), 0));
+    const TmcLinkBounds bounds = [this](uint32_t linkId, GeoRect& box) {
+        const IMapElementPtr element = db_.GetElement(static_cast<int32_t>(linkId));
+        if (!element) return false;
+        box = element->GetBounds();
+        return true;
+    };
+    for (const auto& [primary, direction] : {std::pair{"Lindenau", 0u}, std::pair{"Birkenfeld", 1u}}) {
+        TmcLocationChain chain = TmcLocationChain::Build(*table, Point("A 96", primary), 1, direction, false);
+        ASSERT_FALSE(chain.links.empty());
+        IncludeLinkBounds(chain.rect, chain.links, bounds);
+        for (const RouteBlockEntry& e : chain.links) {
+            GeoRect box;
+            ASSERT_TRUE(bounds(e.LinkId(), box)) << e.LinkId();
+            EXPECT_LE(chain.rect.x0, box.x0) << e.LinkId();
+            EXPECT_LE(chain.rect.y0, box.y0) << e.LinkId();
+            EXPECT_GE(chain.rect.x1, box.x1) << e.LinkId();
+            EXPECT_GE(chain.rect.y1, box.y1) << e.LinkId();
+        }
+    }
+    // A link the map does not know leaves the box as it was.
+    GeoRect rect{8.0f, 48.0f, 8.1f, 48.1f};
+    IncludeLinkBounds(rect, {RouteBlockEntry::Make(0x0FFFFFF0u, 1)}, bounds);
+    EXPECT_EQ(rect, (GeoRect{8.0f, 48.0f, 8.1f, 48.1f}));
 }
 
 TEST_F(MapcTmcTest, TwoCompilationsGiveTheSameTable) {

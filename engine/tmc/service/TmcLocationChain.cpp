@@ -86,3 +86,15 @@ TmcLocationChain TmcLocationChain::Build(const TmcLocationTable& table, const Tm
     }
     return chain;
 }
+
+void IncludeLinkBounds(GeoRect& rect, const std::vector<RouteBlockEntry>& links, const TmcLinkBounds& bounds) {
+    if (!bounds) return;
+    for (const RouteBlockEntry& link : links) {
+        GeoRect box;
+        if (!bounds(link.LinkId(), box)) continue;
+        rect.x0 = std::min(rect.x0, box.x0);
+        rect.y0 = std::min(rect.y0, box.y0);
+        rect.x1 = std::max(rect.x1, box.x1);
+        rect.y1 = std::max(rect.y1, box.y1);
+    }
+}

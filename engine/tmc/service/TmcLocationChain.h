@@ -4,6 +4,7 @@
 // links of every step and the rectangle around the points reached.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/tmc/RouteBlockEntry.h"
@@ -26,3 +27,10 @@ struct TmcLocationChain {
     static TmcLocationChain Build(const TmcLocationTable& table, const TmcPoint& primary, unsigned extent,
                                   unsigned direction, bool bothDirections);
 };
+
+// The box of a link's map element, in degrees; false when the map does not know the link.
+using TmcLinkBounds = std::function<bool(uint32_t linkId, GeoRect& bounds)>;
+
+// The points' box leaves out where the road bends away between them: each link's own box is
+// added to rect.
+void IncludeLinkBounds(GeoRect& rect, const std::vector<RouteBlockEntry>& links, const TmcLinkBounds& bounds);

@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "engine/tmc/TmcConstants.h"
+#include "engine/mapdb/database/IRetrievalEngine.h"
+#include "engine/mapdb/database/MapDatabase.h"
+#include "engine/mapdb/overlay/IMapElement.h"
+#include "engine/tmc/service/TmcLocationChain.h"
 #include "engine/tmc/service/TmcMessageBuilder.h"
 #include "engine/tmc/service/TmcMessageStore.h"
 #include "engine/tmc/tables/TmcEventTable.h"
@@ -176,6 +180,19 @@ void TmcMessageService::RunWorker() {
     }
 }
 
+// The map's own boxes of the message's links, where a map is open.
+void TmcMessageService::IncludeMapLinkBounds(TmcMessageContent& content) const {
+    if (!engine_) return;
+    const MapDatabasePtr map = engine_->GetMapDatabase();
+    if (!map) return;
+    IncludeLinkBounds(content.boundingRect, content.locations, [&map](uint32_t linkId, GeoRect& bounds) {
+        const IMapElementPtr element = map->GetElement(static_cast<int32_t>(linkId));
+        if (!element) return false;
+        bounds = element->GetBounds();
+        return true;
+    });
+}
+
 void TmcMessageService::Process(const RdsTmcRecord& record) {
     std::vector<TmcStoreChange> changes;
     TmcStoreResult stored = TmcStoreResult::Ignored;
@@ -185,6 +202,7 @@ void TmcMessageService::Process(const RdsTmcRecord& record) {
         TmcDecodedMessage message;
         decoded = TmcMessageBuilder(*locations_, *events_).Build(record, message) == TmcDecodeResult::Decoded;
         if (decoded) {
+            IncludeMapLinkBounds(message.content);
             RecursiveLockGuard guard(storeLock_);
             stored = store_->Apply(message, platform::MonotonicMs(), changes);
         }

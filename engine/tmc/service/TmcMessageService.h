@@ -33,6 +33,7 @@ class TmcLocationTables;
 class TmcEventTable;
 class TmcMessageStore;
 struct TmcStoreChange;
+struct TmcMessageContent;
 
 struct TmcServiceStats {
     size_t received = 0;
@@ -96,6 +97,7 @@ private:
     static uint32_t WorkerMain(void* self);
     void RunWorker();
     void Process(const RdsTmcRecord& record);
+    void IncludeMapLinkBounds(TmcMessageContent& content) const;
     void Announce(const std::vector<TmcStoreChange>& changes);
     bool TakeRecord(RdsTmcRecord& out);
 

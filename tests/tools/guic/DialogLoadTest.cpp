@@ -267,7 +267,7 @@ TEST_F(DataDialogTest, EveryDataDialogLoadsWithTheObjectsItsIdsNeed) {
     // The start-up, map screen, destination-entry, confirmation, message box and demo dialogs
     // are among them, and every tie names a dialog that was loaded.
     for (int32_t id : {152, 151, 8, 143, 63, 3, 66, 77, 119, 120, 7, 67, 128, 139, 140, 141, 142, 71, 72, 73, 64, 133, 85,
-                       135, 136, 137, 87, 108}) {
+                       135, 136, 137, 87, 108, 12, 149, 148, 122, 146, 147, 121, 123, 103}) {
         EXPECT_TRUE(loaded.count(id)) << "dialog " << id;
     }
     for (const guic::SymbolTable::DialogTie& tie : symbols.DialogTies()) {

@@ -13,7 +13,12 @@
 
 #include "app/controls/ControlRegistration.h"
 #include "app/controls/buttons/CNavGenericButton.h"
+#include "app/controls/buttons/CNavGenericButtonExt.h"
+#include "app/controls/buttons/CNavGenericButtonToggle.h"
 #include "app/controls/containers/CNavRollMenu.h"
+#include "app/controls/guidance/CNavTMCEntryControl.h"
+#include "app/controls/lists/CNavSelectionControl.h"
+#include "app/controls/settings/CNavSettingsControl.h"
 #include "app/controls/dialogs/CNavTargetInputDialog.h"
 #include "app/controls/keyboard/CNavKeyboard.h"
 #include "app/controls/lists/CNavComplexList.h"
@@ -29,6 +34,7 @@
 #include "app/shell/factories/FactoryInstallation.h"
 #include "foundation/streams/CGUIStream.h"
 #include "gui/framework/CGUIButton.h"
+#include "gui/framework/CGUIImage.h"
 #include "gui/framework/CGUITextField.h"
 #include "gui/framework/sound/CSndWrapWin.h"
 #include "platform/audio/RecordingSink.h"
@@ -259,6 +265,87 @@ TEST_F(ResourceSetTest, DestinationEntryAndListBoxPopupHoldWhatTheirCommandsLook
         ASSERT_NE(group, nullptr) << child;
         ASSERT_EQ(group->GetNumberOfChildren(), count) << child;
         for (int32_t i = 0; i < count; ++i) EXPECT_NE(dynamic_cast<CNavGenericButton*>(group->GetChild(i)), nullptr);
+    }
+    EXPECT_EQ(errors.Errors(), std::vector<std::string>{});
+}
+
+// The traffic dialogs hold, with the classes they are taken as, the objects their fillers
+// and handlers look up: a missing or mistyped one only shows when a message arrives.
+TEST_F(ResourceSetTest, TrafficDialogsHoldWhatTheirFillersAndHandlersLookUp) {
+    ReadStartupFiles();
+    Localisation().LoadTexts(CGUIString("language_files/English.lng"));
+    const auto load = [](int32_t dialogId) {
+        const std::string file = std::string(GetDialogPath().GetUtf8()) + CMyGUI::GetDialogFilename(dialogId).GetUtf8();
+        return std::unique_ptr<CGUIObject>(CGUIFactory::GetInstance()->LoadDialogFromFile(CGUIString(file.c_str())));
+    };
+    enum Kind { Composite, List, Button, Field, Image, Entry, Toggle, Settings, Selection };
+    const auto is = [](CGUIObject* object, Kind kind) {
+        switch (kind) {
+            case Composite: return dynamic_cast<CGUICompositeObject*>(object) != nullptr;
+            case List: return dynamic_cast<CNavScrollableList*>(object) != nullptr;
+            case Button: return dynamic_cast<CGUIButton*>(object) != nullptr;
+            case Field: return dynamic_cast<CGUITextField*>(object) != nullptr;
+            case Image: return dynamic_cast<CGUIImage*>(object) != nullptr;
+            case Entry: return dynamic_cast<CNavTMCEntryControl*>(object) != nullptr;
+            case Toggle: return dynamic_cast<CNavGenericButtonToggle*>(object) != nullptr;
+            case Settings: return dynamic_cast<CNavSettingsControl*>(object) != nullptr;
+            case Selection: return dynamic_cast<CNavSelectionControl*>(object) != nullptr;
+        }
+        return false;
+    };
+    struct Lookup {
+        int32_t dialog;
+        int32_t within;  // the object the lookup starts from: 0 the dialog's root
+        int32_t id;
+        Kind kind;
+    };
+    const Lookup lookups[] = {
+        {12, 0, 441, Composite}, {12, 441, 446, List}, {12, 0, 1091, Field}, {12, 0, 1092, Button},
+        {122, 0, 448, Composite}, {122, 448, 455, Button}, {122, 448, 457, Button}, {122, 448, 991, Toggle},
+        {122, 0, 458, Button},
+        {146, 0, 449, Image}, {146, 0, 450, Field}, {146, 0, 451, Field}, {146, 0, 452, Field}, {146, 0, 453, Field},
+        {146, 0, 454, Field}, {146, 0, 459, Entry}, {146, 0, 460, Field},
+        {147, 0, 454, Field}, {147, 0, 459, Entry}, {147, 0, 460, Field},
+        {121, 0, 477, Composite}, {121, 477, 481, Field}, {121, 477, 482, Field}, {121, 0, 479, Button},
+        {121, 0, 480, Button}, {121, 0, 483, Button}, {121, 0, 484, Button}, {121, 0, 485, Settings},
+        {121, 0, 486, Settings},
+        {123, 0, 433, List}, {123, 0, 434, Button}, {123, 0, 435, Button},
+        {103, 0, 1105, Composite}, {103, 1105, 481, Field}, {103, 1105, 482, Field}, {103, 0, 483, Button},
+        {103, 0, 484, Button}, {103, 0, -5, Button}, {103, 1105, 485, Settings}, {103, 1105, 486, Settings},
+    };
+    std::map<int32_t, std::unique_ptr<CGUIObject>> dialogs;
+    for (const Lookup& lookup : lookups) {
+        std::unique_ptr<CGUIObject>& dialog = dialogs[lookup.dialog];
+        if (!dialog) dialog = load(lookup.dialog);
+        auto* root = dynamic_cast<CGUICompositeObject*>(dialog.get());
+        ASSERT_NE(root, nullptr) << lookup.dialog;
+        auto* within = lookup.within == 0 ? root : dynamic_cast<CGUICompositeObject*>(root->GetObjectByID(lookup.within));
+        ASSERT_NE(within, nullptr) << lookup.dialog << " " << lookup.within;
+        EXPECT_TRUE(is(within->GetObjectByID(lookup.id), lookup.kind)) << lookup.dialog << " " << lookup.id;
+    }
+    // The detail without locations has no place for them.
+    EXPECT_EQ(dynamic_cast<CGUICompositeObject*>(dialogs[147].get())->GetObjectByID(449), nullptr);
+    // The five filters are the entries of the selection list, in filter order, which the OK
+    // handler walks by index.
+    auto* filters = dynamic_cast<CNavScrollableList*>(dynamic_cast<CGUICompositeObject*>(dialogs[123].get())->GetObjectByID(433));
+    ASSERT_EQ(filters->GetNumberOfEntries(), 5);
+    for (int32_t i = 0; i < 5; ++i) {
+        ASSERT_TRUE(is(filters->GetEntry(i), Selection)) << i;
+        EXPECT_EQ(filters->GetEntry(i)->GetID(), 436 + i);
+    }
+    // The rows: the entry control first, with its road box text; the second row kind has the
+    // avoid toggle as its second child.
+    for (const int32_t rowDialog : {149, 148}) {
+        const std::unique_ptr<CGUIObject> row = load(rowDialog);
+        auto* composite = dynamic_cast<CGUICompositeObject*>(row.get());
+        ASSERT_NE(composite, nullptr) << rowDialog;
+        auto* entry = dynamic_cast<CNavTMCEntryControl*>(composite->GetChild(0));
+        ASSERT_NE(entry, nullptr) << rowDialog;
+        EXPECT_NE(entry->GetFourthText(), nullptr) << rowDialog;
+        EXPECT_EQ(composite->GetNumberOfChildren(), rowDialog == 148 ? 2 : 1);
+        if (rowDialog == 148) {
+            EXPECT_NE(dynamic_cast<CNavGenericButtonExt*>(composite->GetChild(1)), nullptr);
+        }
     }
     EXPECT_EQ(errors.Errors(), std::vector<std::string>{});
 }
