@@ -82,10 +82,17 @@ CountryRecordPtr AddressRecordSource::GetCountryRecord(int32_t code, int32_t lan
         CountryRecord{region->name, code, db->GetMapDatabase().GetBounds()});
 }
 
+namespace {
+constexpr uint16_t kLargestCountryNumber = 0xFF;
+}  // namespace
+
 StateRecordPtr AddressRecordSource::GetStateRecord(uint16_t code, int32_t language) {
     AddressDatabaseImpl* db = Open();
     if (db == nullptr) return nullptr;
-    const RegionEntryPtr region = db->GetRegion(code, language);
+    // Country numbers fit in a byte; a federal state's number carries its country in the high
+    // byte and lives in the postal regions, where a place's state id points.
+    const RegionEntryPtr region =
+        code > kLargestCountryNumber ? db->GetPostalRegion(code, language) : db->GetRegion(code, language);
     if (!region) return nullptr;
     return std::make_shared<const StateRecord>(StateRecord{region->name, region->code, code});
 }

@@ -117,6 +117,7 @@ public:
                                       ByteBitSet* next) override;
     AddressResultListPtr QueryStreetDetail(int query, int32_t rootId, const IAddressEntry& street) override;
     std::vector<int32_t> GetAreaAncestors(int32_t areaId, int level) override;
+    int32_t GetStreetAreaId(const IAddressEntry& street) override;
     AreaObjectRecordPtr GetAreaObject(int32_t areaId) override;
     // The place query is the address index's city search; the place and crossing lookups
     // are the address view's. The map version is not known here: no version passes.

@@ -106,6 +106,20 @@ AddressResultListPtr AddressRecordSource::QueryStreetDetail(int /*query*/, int32
     return index->FindCitiesOfStreet(street.Id(), L"", &count, nullptr);
 }
 
+int32_t AddressRecordSource::GetStreetAreaId(const IAddressEntry& street) {
+    // The street's first place within the map: its municipality or a district of it.
+    IAddressIndex* index = GetAddressIndex();
+    if (index == nullptr || street.Id() == nullptr) return -1;
+    SearchRequestInfo request;
+    request.kindMode = 2;
+    index->SetSearchRequest(request);
+    uint32_t count = 0;
+    const AddressResultListPtr places = index->FindCitiesOfStreet(street.Id(), L"", &count, nullptr);
+    const AddressEntryPtr first = places && places->HasCurrent() ? places->Current() : nullptr;
+    const PlaceRecordPtr place = first ? GetEntryPlace(first) : nullptr;
+    return place ? place->placeId : -1;
+}
+
 std::vector<int32_t> AddressRecordSource::GetAreaAncestors(int32_t areaId, int level) {
     AddressDatabaseImpl* db = Open();
     if (db == nullptr || !IsValidAreaId(areaId) || !db->GetMapDatabase().HasAreaDatabase()) return {};

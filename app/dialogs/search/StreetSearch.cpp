@@ -16,7 +16,8 @@
 #include "foundation/paths/CountryCodes.h"
 #include "search/address/AddressRecordLink.h"
 #include "search/results/GeoAreaResult.h"
-#include "search/results/GeoCityResult.h"
+#include "search/results/GeoPlaceResult.h"
+#include "search/results/GeoStreetResult.h"
 #include "search/results/GeoPositionResult.h"
 
 namespace {
@@ -30,7 +31,6 @@ constexpr int32_t kNoMoreVariants = -1;
 constexpr int32_t kStreetWithoutArea = -1;
 constexpr int kRegionMode = 2;
 
-using StreetResult = HoldingResult<GeoCityResult, AddressEntryPtr>;
 using SecondaryStreetResult = HoldingResult<GeoNamedPositionResult, AddressEntryPtr>;
 
 // Returns whether there was a blank.
@@ -235,10 +235,15 @@ GeoResultPtr StreetSearch::MakeSecondaryResult(const AddressEntryPtr& entry) {
 }
 
 GeoResultPtr StreetSearch::MakeStreetResult(AddressRecordLink& link, const AddressEntryPtr& entry) {
-    GeoResultPtr result = NewSourcedResult<StreetResult>(GetCoreLink());
+    // A street of the index, so that its house numbers, crossings and places can be listed.
+    GeoResultPtr result = NewSourcedResult<GeoStreetResult>(GetCoreLink());
     if (!result) return nullptr;
-    static_cast<StreetResult&>(*result).Hold(entry);
-    result->SetName(entry->Name().c_str());
+    static_cast<GeoStreetResult&>(*result).SetNameRecord(entry);
+    // Below a chosen town the street lies in that town: its chain keeps the town's.
+    if (GeoResultPtr town = GeoResult::FindAncestor(GetParentResult(), GeoPlaceResult::kKind)) {
+        result->SetParent(town);
+        return result;
+    }
     GeoResultPtr head = rootResult_;
     const int32_t areaId = link.GetStreetAreaId(*entry);
     if (link.HasAreaDatabase() && areaId != kStreetWithoutArea) {

@@ -32,6 +32,9 @@
 #include "platform/text/TextConvert.h"
 #include "search/facade/AddressSearch.h"
 #include "search/results/GeoAreaResult.h"
+#include "search/results/GeoHouseNumberResult.h"
+#include "search/results/GeoPlaceResult.h"
+#include "engine/routing/nearby/IResultResolver.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/SourceTree.h"
 #include "tests/support/TempDeviceRoot.h"
@@ -266,6 +269,56 @@ TEST_F(DemoAddressSearchTest, AStreetTargetReadsBackFromItsTextAndItsStorage) {
         ASSERT_NE(loaded->GetAt(i)->ToString(&got), nullptr);
         EXPECT_EQ(got, want) << i;
     }
+}
+
+// Town, street and house number as the destination entry walks them: the town lies in its
+// federal state, the street below the town is an index street lying in that town (so its
+// house numbers can be listed), and each number lies on that street.
+TEST_F(DemoAddressSearchTest, ATownsStreetListsItsHouseNumbers) {
+    GeoResultPtr state;
+    for (const GeoResultPtr& r : Run(MakeNameTreeSearch(L"", kLevel, kGermany))) {
+        if (r->GetKind() == GeoResult::kFederalState) state = r;
+    }
+    ASSERT_TRUE(state);
+    const GeoResultPtr town = Named(Run(MakePlaceSearch(state, address_.town.c_str(), kLevel, false)), address_.town);
+    ASSERT_TRUE(town);
+    const GeoResultPtr townState = GeoResult::FindAncestor(town, GeoResult::kFederalState);
+    ASSERT_TRUE(townState) << platform::WideToUtf8(town->GetChainKey());
+    EXPECT_STREQ(townState->GetName(), state->GetName());
+
+    const std::vector<GeoResultPtr> streets = Run(MakeStreetSearch(town, address_.street.c_str()));
+    const GeoResultPtr street = Named(streets, address_.street);
+    ASSERT_TRUE(street) << platform::WideToUtf8(Names(streets));
+    EXPECT_EQ(street->GetKind(), GeoResult::kStreet);
+    EXPECT_EQ(GeoResult::FindAncestor(street, GeoPlaceResult::kKind), town);
+    EXPECT_TRUE(GeoResult::FindAncestor(street, GeoResult::kFederalState));
+
+    const std::vector<GeoResultPtr> numbers = Run(MakeHouseNumberSearch(street, address_.number.c_str(), kLevel));
+    const GeoResultPtr number = Named(numbers, address_.number);
+    ASSERT_TRUE(number) << platform::WideToUtf8(Names(numbers));
+    EXPECT_EQ(number->GetKind(), GeoHouseNumberResult::kKind);
+    EXPECT_EQ(GeoResult::FindAncestor(number, GeoResult::kStreet), street);
+    // The number's chain completes against the map: its street and place are there.
+    const std::unique_ptr<IResultResolver> resolver = number->CreateResolver();
+    ASSERT_TRUE(resolver);
+    GeoResultPtr chain = number;
+    EXPECT_TRUE(resolver->Complete(chain)) << platform::WideToUtf8(chain->GetChainKey());
+}
+
+// A street searched below the federal state has the state and the street's own area above it.
+TEST_F(DemoAddressSearchTest, AStatesStreetCarriesItsStateAndArea) {
+    GeoResultPtr state;
+    for (const GeoResultPtr& r : Run(MakeNameTreeSearch(L"", kLevel, kGermany))) {
+        if (r->GetKind() == GeoResult::kFederalState) state = r;
+    }
+    ASSERT_TRUE(state);
+    const GeoResultPtr street = Named(Run(MakeStreetSearch(state, address_.street.c_str())), address_.street);
+    ASSERT_TRUE(street);
+    EXPECT_EQ(street->GetKind(), GeoResult::kStreet);
+    const GeoResultPtr above = GeoResult::FindAncestor(street, GeoResult::kFederalState);
+    ASSERT_TRUE(above) << platform::WideToUtf8(street->GetChainKey());
+    EXPECT_STREQ(above->GetName(), state->GetName());
+    EXPECT_TRUE(GeoResult::FindAncestor(street, GeoAreaLevel20Result::kKind)) << platform::WideToUtf8(street->GetChainKey());
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_F(StreetSearchOnMapTest, StreetsOfTheRegionWithPlacesInTheRootAreaAreDelive
     EXPECT_EQ(destinationtest::Names(found), (Strings{L"BERLINER STRASSE", L"BAHNHOFSTRASSE"}));
     EXPECT_EQ(traces.Lines().size(), 5u);
     for (const auto& street : found) {
-        EXPECT_EQ(street.kind, 5);
+        EXPECT_EQ(street.kind, 9);
         EXPECT_EQ(street.chain, std::vector<int>{0});
     }
 

@@ -150,7 +150,8 @@ TEST_F(StreetSearchTest, StreetsCarryTheirPlaceAndAreaChain) {
     StreetSearch search = Made(L"Haupt");
     std::vector<Delivered> found = Walk(search);
     ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0].kind, 5);
+    // An index street, so that its house numbers and crossings can be listed.
+    EXPECT_EQ(found[0].kind, 9);
     EXPECT_EQ(found[0].chain, (std::vector<int>{4, 3, 2, 1, 0}));
     EXPECT_EQ(found[0].chainNames, (Strings{L"Ortsteil", L"Bezirk", L"Wiesbaden", L"Kreis", L"Deutschland"}));
 
