@@ -191,17 +191,26 @@ TEST_F(E2eMap, TheThreeDButtonTiltsTheMap) {
     EXPECT_GT(MapDiffering(run_->Frame(kPerspectiveSnap), run_->Frame(kFlatSnap), MapArea()), 1000);
 }
 
-// Disabled until the map screen shows them: the footer leaves the town centre's street name
-// out, the tilted view's horizon lies above the screen, and the day/night button applies the
-// automatic style, which is the day's at noon.
-TEST_F(E2eMap, DISABLED_TheFooterTheSkyAndTheNightStyle) {
-    const DialogGeometry map = DialogGeometry::FromGuiData("map.gui");
+// The tilted view looks from near enough that its horizon lies inside the frame: the sky
+// shows above it, and the flat view has none. The last frame of the run is looked at, as the
+// first tilted frame does not always come before the snap that follows the tap.
+TEST_F(E2eMap, TheThreeDViewShowsTheSkyAboveItsHorizon) {
     const DialogRect area = MapArea();
-    const kit::LoadedImage& flat = run_->Frame(kFlatSnap);
-    EXPECT_GT(MapCount(flat, map.RectOf(171), 0x000000), 10);
-    EXPECT_GT(MapSkyRows(run_->Frame(kPerspectiveSnap), area), 5);
-    EXPECT_EQ(MapSkyRows(flat, area), 0);
-    EXPECT_GT(MapCount(run_->Frame(kNightSnap), area, 0x1E2228), 10000);
+    EXPECT_GT(MapSkyRows(run_->Frame(kNightSnap), area), 5);
+    EXPECT_EQ(MapSkyRows(run_->Frame(kFlatSnap), area), 0);
+}
+
+// Disabled until the map screen shows it: the map opened from the main menu stays in the
+// scrolling mode (the toolbox button 155 that should bring it back has no command, and the
+// mode change lacks objects of the dialog), so the footer filler leaves the street out.
+TEST_F(E2eMap, DISABLED_TheFooterNamesTheStreetOfTheParkedCar) {
+    EXPECT_GT(MapCount(run_->Frame(kFlatSnap), DialogGeometry::FromGuiData("map.gui").RectOf(171), 0x000000), 10);
+}
+
+// Disabled until the map screen shows it: the day/night button applies the stored map style,
+// which is automatic and so the day's at noon.
+TEST_F(E2eMap, DISABLED_TheDayNightButtonShowsTheNightStyle) {
+    EXPECT_GT(MapCount(run_->Frame(kNightSnap), MapArea(), 0x1E2228), 10000);
 }
 
 // The parked car far outside the demo map: after the disclaimer the map coverage check shows
