@@ -12,6 +12,8 @@
 #include <string>
 
 #include "app/controls/device/CZorvatDemoControl.h"
+#include "app/controls/map/CNavMap.h"
+#include "app/shell/map/CNavLibMapInterface.h"
 #include "app/controls/commands/CNavOpenRollMenuCommand.h"
 #include "app/controls/containers/CNavRollMenu.h"
 #include "app/controls/fields/CNavTextFieldAutoFontSize.h"
@@ -272,6 +274,11 @@ std::string VisibleTexts(CGUIObject* object) {
     return texts;
 }
 
+int32_t MapModeOf(CGUIObject* object) {
+    auto* map = dynamic_cast<CNavMap*>(object);
+    return map ? map->GetMapMode() : -1;
+}
+
 // What the GPS manager holds, to tell why a wait did not end.
 std::string GpsState() {
     quor::IntfPtr<IGPSManager> gps = RariDidCoreImpl::GetInstance()->GetGPSManager(false);
@@ -331,7 +338,9 @@ void SimulateTheRoute(CMyDeviceGUI& app, const platform::AppManagerSimulator& ap
     CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
     Expect(PassUntil(app, appManager, [] { return dialogstates::HasRoute(); }),
            "no route was calculated: plan " + std::to_string(dialogstates::RoutePlanTargetCount()) + ", simulation flag " +
-               std::to_string(controller->IsSimulationRunning()) + ", shown: " + VisibleTexts(CGUI::GetInstance()) +
+               std::to_string(controller->IsSimulationRunning()) + ", pending map command " +
+               (CNavLibMapInterface::GetInstance().GetPendingCommand() ? "yes" : "no") + ", map mode " +
+               std::to_string(MapModeOf(FindInRoot(kMapControl))) + ", shown: " + VisibleTexts(CGUI::GetInstance()) +
                GpsState());
     Expect(PassUntil(app, appManager, [&] { return controller->Core().IsSimulationRunning(); }),
            "the route simulation does not run");
@@ -407,8 +416,9 @@ TEST_F(E2eDemoInProcess, TheConfirmationsSimulationEntryKeepsTheParkReplayAndOpe
     EXPECT_EXIT(std::exit(RunAndCheck(&ReachTheMapBySimulation, "demo")), ::testing::ExitedWithCode(0), "");
 }
 
-// Not passing yet: the map screen opens, but the plan keeps the one target the entry inserted
-// and no route is calculated.
+// Not passing yet: the map screen opens, but it stays in map mode 1 with the map state's
+// pending start command untaken, the plan keeps the one target the entry inserted and no route
+// is calculated.
 TEST_F(E2eDemoInProcess, DISABLED_TheConfirmationsSimulationEntryDrivesTheCalculatedRouteOnTheMap) {
     EXPECT_EXIT(std::exit(RunAndCheck(&SimulateTheRoute, "demo")), ::testing::ExitedWithCode(0), "");
 }
