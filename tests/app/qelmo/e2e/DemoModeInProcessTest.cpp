@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "app/controls/device/CZorvatDemoControl.h"
 #include "app/controls/map/CNavMap.h"
@@ -274,6 +275,12 @@ std::string VisibleTexts(CGUIObject* object) {
     return texts;
 }
 
+std::string CommandOf(CGUIObject* object) {
+    auto* button = dynamic_cast<CGUIButton*>(object);
+    if (button == nullptr) return "(no button)";
+    return button->GetCommand() ? typeid(*button->GetCommand()).name() : "(no command)";
+}
+
 int32_t MapModeOf(CGUIObject* object) {
     auto* map = dynamic_cast<CNavMap*>(object);
     return map ? map->GetMapMode() : -1;
@@ -340,7 +347,8 @@ void SimulateTheRoute(CMyDeviceGUI& app, const platform::AppManagerSimulator& ap
            "no route was calculated: plan " + std::to_string(dialogstates::RoutePlanTargetCount()) + ", simulation flag " +
                std::to_string(controller->IsSimulationRunning()) + ", pending map command " +
                (CNavLibMapInterface::GetInstance().GetPendingCommand() ? "yes" : "no") + ", map mode " +
-               std::to_string(MapModeOf(FindInRoot(kMapControl))) + ", shown: " + VisibleTexts(CGUI::GetInstance()) +
+               std::to_string(MapModeOf(FindInRoot(kMapControl))) + ", leave button 155 " + CommandOf(FindInRoot(155)) +
+               ", shown: " + VisibleTexts(CGUI::GetInstance()) +
                GpsState());
     Expect(PassUntil(app, appManager, [&] { return controller->Core().IsSimulationRunning(); }),
            "the route simulation does not run");
@@ -416,9 +424,9 @@ TEST_F(E2eDemoInProcess, TheConfirmationsSimulationEntryKeepsTheParkReplayAndOpe
     EXPECT_EXIT(std::exit(RunAndCheck(&ReachTheMapBySimulation, "demo")), ::testing::ExitedWithCode(0), "");
 }
 
-// Not passing yet: the map screen opens, but it stays in map mode 1 with the map state's
-// pending start command untaken, the plan keeps the one target the entry inserted and no route
-// is calculated.
+// Not passing yet: the map screen opens, but the switch into the calculate-route mode clicks
+// the map dialog's button 155, which has no command in the layout, so the map stays in mode 1,
+// the map state's pending start command is never taken and no route is calculated.
 TEST_F(E2eDemoInProcess, DISABLED_TheConfirmationsSimulationEntryDrivesTheCalculatedRouteOnTheMap) {
     EXPECT_EXIT(std::exit(RunAndCheck(&SimulateTheRoute, "demo")), ::testing::ExitedWithCode(0), "");
 }
