@@ -171,17 +171,19 @@ private:
         if (hasGiven_) return given_;
         return RariDidCoreImpl::HasInstance() ? RariDidCoreImpl::GetInstance() : nullptr;
     }
-    quor::IntfPtr<IRouting> Routing() const {
+    // A listener joins a component that nobody asked for yet: made then, the events it
+    // raises later would reach nobody otherwise.
+    quor::IntfPtr<IRouting> Routing(bool create = false) const {
         RariDidCoreImpl::Ptr core = Core();
-        return core ? core->GetRouting(false) : nullptr;
+        return core ? core->GetRouting(create) : nullptr;
     }
-    quor::IntfPtr<IGPSManager> Gps() const {
+    quor::IntfPtr<IGPSManager> Gps(bool create = false) const {
         RariDidCoreImpl::Ptr core = Core();
-        return core ? core->GetGPSManager(false) : nullptr;
+        return core ? core->GetGPSManager(create) : nullptr;
     }
-    quor::IntfPtr<ITMCManager> Tmc() const {
+    quor::IntfPtr<ITMCManager> Tmc(bool create = false) const {
         RariDidCoreImpl::Ptr core = Core();
-        return core ? core->GetTMCManager(false) : nullptr;
+        return core ? core->GetTMCManager(create) : nullptr;
     }
     quor::IntfPtr<IAppFunctionality> App() const {
         RariDidCoreImpl::Ptr core = Core();
@@ -207,43 +209,43 @@ bool RariDidCoreAccess::AddListener(Listener listener, CNavAppController& contro
     CNavAppController* target = &controller;
     switch (listener) {
         case kGpsPosition:
-            if (quor::IntfPtr<IGPSManager> gps = Gps()) {
+            if (quor::IntfPtr<IGPSManager> gps = Gps(true)) {
                 return gps->GetPositionListeners().AddCall(
                     target, [target](const quor::IntfPtr<IGPSPosition>& position) { target->OnPositionUpdate(position); });
             }
             return false;
         case kGpsState:
-            if (quor::IntfPtr<IGPSManager> gps = Gps()) {
+            if (quor::IntfPtr<IGPSManager> gps = Gps(true)) {
                 return gps->GetReplayStateListeners().AddCall(target, [target](int state) { target->OnGPSEvent(state); });
             }
             return false;
         case kTmcStatus:
-            if (quor::IntfPtr<ITMCManager> tmc = Tmc()) {
+            if (quor::IntfPtr<ITMCManager> tmc = Tmc(true)) {
                 return tmc->StatusListeners().Add(
                     MakeListenerDelegate<const int32_t*>(target, [target](const int32_t*) { target->OnTMCStatusChanged(nullptr); }));
             }
             return false;
         case kTmcMessages:
-            if (quor::IntfPtr<ITMCManager> tmc = Tmc()) {
+            if (quor::IntfPtr<ITMCManager> tmc = Tmc(true)) {
                 return tmc->MessageListeners().Add(MakeListenerDelegate<const TmcMessageChangeList*>(
                     target, [target](const TmcMessageChangeList* changes) { target->OnTMCMessagesChanged(changes); }));
             }
             return false;
         case kRoutingCurrentRoute: {
-            quor::IntfPtr<IRouting> routing = Routing();
+            quor::IntfPtr<IRouting> routing = Routing(true);
             auto* component = dynamic_cast<RoutingImpl*>(routing.Get());
             if (component == nullptr) return false;
             return component->RouteChanged().AddCall(
                 target, [target] { target->SetCurrentRoute(CurrentRouteOf(target->GetRouteManager())); });
         }
         case kRoutingCalculationResult: {
-            quor::IntfPtr<IRouting> routing = Routing();
+            quor::IntfPtr<IRouting> routing = Routing(true);
             auto* events = dynamic_cast<RoutingEvents*>(routing.Get());
             if (events == nullptr) return false;
             return events->RouteCalculated().AddCall(target, [target](bool success) { target->OnRouteCalculationResult(success); });
         }
         case kRoutingDestinationReached: {
-            quor::IntfPtr<IRouting> routing = Routing();
+            quor::IntfPtr<IRouting> routing = Routing(true);
             auto* events = dynamic_cast<RoutingEvents*>(routing.Get());
             if (events == nullptr) return false;
             return events->DestinationReached().AddCall(target, [target](bool last) { target->OnDestinationReached(last); });

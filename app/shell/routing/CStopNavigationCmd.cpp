@@ -22,7 +22,11 @@ void CStopNavigationCmd::Do() {
     }
     if (CountedPtr<CNavAppController> controller = CNavAppController::GetInstance()) {
         controller->ClearPendingTMCMessages();
-        if (controller->Core().IsSimulationRunning()) controller->Core().StopSimulation();
+        // Only a replay that a route simulation started ends here: the log replayed from
+        // start-up stands in for the receiver, and without it no fix would ever come again.
+        if (controller->IsSimulationRunning() && controller->Core().IsSimulationRunning()) {
+            controller->Core().StopSimulation();
+        }
         controller->SetSimulationRunning(false);
     }
     QueueCommand(followUp_);

@@ -10,8 +10,11 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "app/controls/device/CZorvatDemoControl.h"
+#include "app/controls/map/CNavMap.h"
+#include "app/shell/map/CNavLibMapInterface.h"
 #include "app/controls/commands/CNavOpenRollMenuCommand.h"
 #include "app/controls/containers/CNavRollMenu.h"
 #include "app/controls/fields/CNavTextFieldAutoFontSize.h"
@@ -22,6 +25,8 @@
 #include "app/dialogs/search/PlaceSearch.h"
 #include "engine/render/mapcontrol/SearchResultIterator.h"
 #include "engine/routing/nearby/GeoResult.h"
+#include "engine/routing/position/IGPSManager.h"
+#include "engine/routing/position/IGPSPosition.h"
 #include "navcore/core/RariDidCoreImpl.h"
 #include "search/facade/AddressSearch.h"
 #include "app/dialogs/commands/CMessageBoxRequester.h"
@@ -257,19 +262,53 @@ void ConfirmADestination(CMyDeviceGUI& app, const platform::AppManagerSimulator&
            "the options button opens " + std::to_string(open ? open->GetRollMenuId() : -1) + ", not 580");
 }
 
+// The texts of the visible text fields below `object`, to tell what a run shows.
+std::string VisibleTexts(CGUIObject* object) {
+    if (object == nullptr || object->IsInvisible()) return {};
+    std::string texts;
+    if (auto* field = dynamic_cast<CGUITextField*>(object); field && !LabelOf(field->GetLabel()).empty()) {
+        texts += "\"" + LabelOf(field->GetLabel()) + "\" ";
+    }
+    if (auto* composite = dynamic_cast<CGUICompositeObject*>(object)) {
+        for (int32_t i = 0; CGUIObject* child = composite->GetChild(i); ++i) texts += VisibleTexts(child);
+    }
+    return texts;
+}
+
+std::string CommandOf(CGUIObject* object) {
+    auto* button = dynamic_cast<CGUIButton*>(object);
+    if (button == nullptr) return "(no button)";
+    return button->GetCommand() ? typeid(*button->GetCommand()).name() : "(no command)";
+}
+
+int32_t MapModeOf(CGUIObject* object) {
+    auto* map = dynamic_cast<CNavMap*>(object);
+    return map ? map->GetMapMode() : -1;
+}
+
+// What the GPS manager holds, to tell why a wait did not end.
+std::string GpsState() {
+    quor::IntfPtr<IGPSManager> gps = RariDidCoreImpl::GetInstance()->GetGPSManager(false);
+    if (!gps) return ", no GPS manager";
+    quor::IntfPtr<IGPSPosition> position = gps->GetPositionObject();
+    return std::string(", replay ") + (gps->IsReplayActive() ? "on" : "off") + ", fix " + (gps->HasFix() ? "yes" : "no") +
+           ", kind " + (position ? std::to_string(position->GetFixKind()) : std::string("(no position)"));
+}
+
 // From the confirmation of Birkenfeld (the park log stands in Lindenau), the options menu's
-// simulation entry calculates the route and drives it in simulation on the map screen.
-void SimulateTheRoute(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
+// simulation entry leaves the park log's replay running (it is the only position source), so
+// the GPS wait lets the switch to the map screen through. False when that failed.
+bool OpenTheMapBySimulation(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
     if (!PassUntil(app, appManager, [] { return CurrentDialog() == kMainMenu; })) {
-        return Expect(false, "the main menu did not open");
+        return Expect(false, "the main menu did not open"), false;
     }
     CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
-    if (!controller->SetLastTargetFromResult(FindTown(L"Birkenfeld"))) return Expect(false, "no town Birkenfeld");
+    if (!controller->SetLastTargetFromResult(FindTown(L"Birkenfeld"))) return Expect(false, "no town Birkenfeld"), false;
     static_cast<void>(CDialogStateStack::GetInstance()->SetTargetActionMode(0));
     static_cast<void>(CDialogStateStack::GetInstance()->SetTargetInputMode(0));
     CGUICommandHandler::GetInstance()->AddCommand(new ZorvatSwitchDialogCommand(7, 64, 504, nullptr, true));
     if (!PassUntil(app, appManager, [] { return CurrentDialog() == 64 && FindInRoot(580) != nullptr; })) {
-        return Expect(false, "the confirmation did not open");
+        return Expect(false, "the confirmation did not open"), false;
     }
     // The options button rolls the menu open; its entry then closes it and runs.
     Press(dynamic_cast<CGUIButton*>(FindInRoot(22)));
@@ -277,27 +316,46 @@ void SimulateTheRoute(CMyDeviceGUI& app, const platform::AppManagerSimulator& ap
             auto* rolled = dynamic_cast<CNavRollMenu*>(FindInRoot(580));
             return rolled != nullptr && rolled->IsOpened();
         })) {
-        return Expect(false, "the options button did not open menu 580");
+        return Expect(false, "the options button did not open menu 580"), false;
     }
     auto* menu = dynamic_cast<CGUICompositeObject*>(FindInRoot(580));
     auto* entries = menu ? dynamic_cast<CGUICompositeObject*>(menu->GetChild(0)) : nullptr;
     auto* simulate = entries ? dynamic_cast<CGUIButton*>(entries->GetChild(0)) : nullptr;
     auto* option = simulate ? dynamic_cast<CZorvatHandleConfirmationOptionsCmd*>(simulate->GetCommand()) : nullptr;
-    if (option == nullptr || option->GetOption() != 7) return Expect(false, "menu 580 has no simulation entry");
+    if (option == nullptr || option->GetOption() != 7) return Expect(false, "menu 580 has no simulation entry"), false;
     Press(simulate);
-    // The GPS wait box stands until the park log's replay gives a fix.
-    if (!PassUntil(app, appManager, [] { return CurrentDialog() == 3; }, std::chrono::seconds(90))) {
+    // The GPS wait box stands until a fix is there: the park log goes on giving one.
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == 3; })) {
         Expect(false, "the simulation did not open the map: dialog " + std::to_string(CurrentDialog()) + ", menu " +
                           (dynamic_cast<CNavRollMenu*>(FindInRoot(580)) && dynamic_cast<CNavRollMenu*>(FindInRoot(580))->IsOpened()
                                ? "open"
                                : "closed") +
                           (FindField(CGUI::GetInstance(), "Waiting for the GPS position ...") ? ", waiting for the GPS" : "") +
-                          ", states " + std::to_string(CDialogStateStack::GetInstance()->GetCurrentType()));
-        return;
+                          ", states " + std::to_string(CDialogStateStack::GetInstance()->GetCurrentType()) + GpsState());
+        return false;
     }
-    Expect(PassUntil(app, appManager, [] { return dialogstates::HasRoute(); }), "no route was calculated");
+    quor::IntfPtr<IGPSManager> gps = RariDidCoreImpl::GetInstance()->GetGPSManager(false);
+    Expect(gps && gps->IsReplayActive(), "the park log's replay ended" + GpsState());
+    return true;
+}
+
+// Then the route is calculated and driven in simulation on the map screen.
+void SimulateTheRoute(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
+    if (!OpenTheMapBySimulation(app, appManager)) return;
+    CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
+    Expect(PassUntil(app, appManager, [] { return dialogstates::HasRoute(); }),
+           "no route was calculated: plan " + std::to_string(dialogstates::RoutePlanTargetCount()) + ", simulation flag " +
+               std::to_string(controller->IsSimulationRunning()) + ", pending map command " +
+               (CNavLibMapInterface::GetInstance().GetPendingCommand() ? "yes" : "no") + ", map mode " +
+               std::to_string(MapModeOf(FindInRoot(kMapControl))) + ", leave button 155 " + CommandOf(FindInRoot(155)) +
+               ", shown: " + VisibleTexts(CGUI::GetInstance()) +
+               GpsState());
     Expect(PassUntil(app, appManager, [&] { return controller->Core().IsSimulationRunning(); }),
            "the route simulation does not run");
+}
+
+void ReachTheMapBySimulation(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
+    static_cast<void>(OpenTheMapBySimulation(app, appManager));
 }
 
 void (*g_scenario)(CMyDeviceGUI&, const platform::AppManagerSimulator&) = &DriveTheDemo;
@@ -362,8 +420,13 @@ TEST_F(E2eDemoInProcess, AChosenTownIsConfirmedWithItsAddressStatusPanelsStartAn
     EXPECT_EXIT(std::exit(RunAndCheck(&ConfirmADestination, "demo")), ::testing::ExitedWithCode(0), "");
 }
 
-// Not passing yet: the entry closes the menu and the GPS wait box opens, but no fix arrives
-// from the park log's replay in this run, so the switch to the map screen never follows.
+TEST_F(E2eDemoInProcess, TheConfirmationsSimulationEntryKeepsTheParkReplayAndOpensTheMap) {
+    EXPECT_EXIT(std::exit(RunAndCheck(&ReachTheMapBySimulation, "demo")), ::testing::ExitedWithCode(0), "");
+}
+
+// Not passing yet: the map screen opens, but the switch into the calculate-route mode clicks
+// the map dialog's button 155, which has no command in the layout, so the map stays in mode 1,
+// the map state's pending start command is never taken and no route is calculated.
 TEST_F(E2eDemoInProcess, DISABLED_TheConfirmationsSimulationEntryDrivesTheCalculatedRouteOnTheMap) {
     EXPECT_EXIT(std::exit(RunAndCheck(&SimulateTheRoute, "demo")), ::testing::ExitedWithCode(0), "");
 }

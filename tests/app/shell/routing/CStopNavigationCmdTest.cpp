@@ -48,4 +48,14 @@ TEST_F(CStopNavigationCmdTest, WithoutARouteTheDestinationStaysAndNothingFollows
     EXPECT_TRUE(probe.In(CGUICommandHandler::Queue::Waiting).empty());
 }
 
+// The log replayed from start-up is the only position source: ending navigation keeps it.
+TEST_F(CStopNavigationCmdTest, AReplayThatNoRouteSimulationStartedKeepsRunning) {
+    core->routing->routeActive = true;
+    fake->simulationRunning = true;
+    RunStop(nullptr);
+    EXPECT_EQ(core->routing->cancels, (std::vector<bool>{false}));
+    EXPECT_FALSE(fake->Called("StopSimulation"));
+    EXPECT_FALSE(controller->IsSimulationRunning());
+}
+
 }  // namespace
