@@ -91,15 +91,19 @@ demo-data: build
 # not exist yet. When it ends it says where its frames, sound and log went.
 RUN_SECONDS ?= 60
 RUN_DIR = build/release/run
-RUN_LOG = build/release/demo-root/TavoZorvat.log
+# Each run starts on a fresh copy of the built tree: settings a run saves would otherwise hide
+# the defaults of a newer tree (a saved user settings file wins over its defaults).
+RUN_ROOT = build/release/run/root
+RUN_LOG = $(RUN_ROOT)/TavoZorvat.log
 RUN_HEADLESS = $(if $(DISPLAY),,--frames $(RUN_DIR) --frame-every 1000 --audio wav:$(RUN_DIR)/sound.wav --run-seconds $(RUN_SECONDS))
-RUN_PROGRAM = build/release/qelmo --root build/release/demo-root --scale 2 $(RUN_HEADLESS)
+RUN_PROGRAM = build/release/qelmo --root $(RUN_ROOT) --scale 2 $(RUN_HEADLESS)
 run: demo-data
 	@if [ ! -x build/release/qelmo ]; then \
 	  echo "make run: the demo tree is in build/release/demo-root, but the program (target qelmo) is not built yet" >&2; \
 	  exit 1; \
 	fi
-	$(if $(DISPLAY),,mkdir -p $(RUN_DIR))
+	mkdir -p $(RUN_DIR)
+	rm -rf $(RUN_ROOT) $(RUN_DIR)/frame-*.png && cp -a build/release/demo-root $(RUN_ROOT)
 	@echo "make run: Ctrl-C$(if $(DISPLAY), or closing the window,) ends the program$(if $(DISPLAY),, (it ends by itself after $(RUN_SECONDS) s))"
 	@echo "$(RUN_PROGRAM)"; trap : INT; $(RUN_PROGRAM); code=$$?; \
 	$(if $(DISPLAY),,echo "make run: frames in $(RUN_DIR)/frame-*.png"; echo "make run: sound in $(RUN_DIR)/sound.wav";) \
