@@ -136,11 +136,11 @@ protected:
         program_->Line(menu.TapLine(kDisclaimerTap, 1129))
             .Line(menu.TapLine(kMapTap, 121))
             .Snap(kFlatSnap)
-            .Line(map.TapLine(kMenuTap, 41))
+            .Line(map.TapLine(kMenuTap, 22))
             .Line(OpenedMenuTap(map, kNearbyTap, 23008))
             .Snap(kPopupSnap)
             .Line(fastAccess.TapLine(kPopupCloseTap, 23201))
-            .Line(map.TapLine(kMenuCloseTap, 23007))
+            .Line(map.TapLine(kMenuCloseTap, 41))
             .Snap(kClosedSnap)
             .Line(map.TapLine(kViewTap, 23005))
             .Snap(kPerspectiveSnap)
@@ -201,8 +201,9 @@ TEST_F(E2eMap, TheThreeDViewShowsTheSkyAboveItsHorizon) {
 }
 
 // Disabled until the map screen shows it: the map opened from the main menu stays in the
-// scrolling mode (the toolbox button 155 that should bring it back has no command, and the
-// mode change lacks objects of the dialog), so the footer filler leaves the street out.
+// scrolling mode (the toolbox button 155 that should bring it back has no command), so the
+// footer filler leaves the street out. Giving 155 the toolbox close click reaches mode 0, but
+// the options filler of mode 0 then greys the menu opener 22 while no route is there.
 TEST_F(E2eMap, DISABLED_TheFooterNamesTheStreetOfTheParkedCar) {
     EXPECT_GT(MapCount(run_->Frame(kFlatSnap), DialogGeometry::FromGuiData("map.gui").RectOf(171), 0x000000), 10);
 }
