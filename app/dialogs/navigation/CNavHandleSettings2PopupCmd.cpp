@@ -8,12 +8,12 @@
 #include "app/controls/lists/CNavScrollableList.h"
 #include "app/controls/lists/CNavSelectionControl.h"
 #include "app/controls/settings/CNavSettingsControl.h"
+#include "app/dialogs/fillers/CachedDialogFile.h"
 #include "app/dialogs/navigation/PopupHandlerSteps.h"
 #include "app/shell/CConfigReader.h"
 #include "app/shell/CMyGUI.h"
 #include "foundation/strings/CGUIString.h"
 #include "gui/framework/CGUIButton.h"
-#include "gui/framework/CGUIFactory.h"
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGUITextField.h"
 
@@ -39,13 +39,22 @@ Settings2Objects FindObjects() {
             animationsteps::FindAs<CNavScrollableList>(kRowList)};
 }
 
-// One row of dialog 126; a file that does not stream, or streams something else, counts as
-// not loaded.
-std::unique_ptr<CNavSelectionControl> LoadRow() {
+// Dialog 126 read once for all rows; null when it does not open.
+std::unique_ptr<CachedDialogFile> OpenRowFile() {
+    try {
+        return std::make_unique<CachedDialogFile>(GetDialogPath() +
+                                                  CMyGUI::GetDialogFilename(CNavHandleSettings2PopupCmd::kRowDialogId));
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+// One row of dialog 126; a file that does not open or stream, or streams something else,
+// counts as not loaded.
+std::unique_ptr<CNavSelectionControl> LoadRow(const CachedDialogFile* rows) {
     std::unique_ptr<CGUIObject> loaded;
     try {
-        loaded.reset(CGUIFactory::GetInstance()->LoadDialogFromFile(
-            GetDialogPath() + CMyGUI::GetDialogFilename(CNavHandleSettings2PopupCmd::kRowDialogId)));
+        if (rows != nullptr) loaded.reset(rows->Build());
     } catch (...) {
         loaded.reset();
     }
@@ -111,8 +120,10 @@ void CNavHandleSettings2PopupCmd::Initialise(CNavSettingsControl& control, CNavS
     title->InvalidateArea();
 
     const bool multiSelect = control.IsMultiSelect();
+    std::unique_ptr<CachedDialogFile> rows;
+    if (!control.GetEntries().empty()) rows = settings2popup::OpenRowFile();
     for (const SettingsControlEntry& entry : control.GetEntries()) {
-        std::unique_ptr<CNavSelectionControl> row = settings2popup::LoadRow();
+        std::unique_ptr<CNavSelectionControl> row = settings2popup::LoadRow(rows.get());
         row->SetMultiSelect(multiSelect);
         row->SetTexts(entry.text != nullptr ? entry.text->GetTextString() : CGUIString(""), CGUIString(""));
         row->SetIcon(entry.icon);

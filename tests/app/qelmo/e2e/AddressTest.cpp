@@ -89,18 +89,28 @@ int32_t ChangedRowPixels(const e2e::ProgramResult& run, uint32_t after) {
     return ChangedPixels(run, kBeforeTyping, after, 0, 44, 200, 110);
 }
 
+const testsupport::DialogGeometry& FirstKeyboardPage() {
+    static const testsupport::DialogGeometry page = testsupport::DialogGeometry::FromGuiData("keyboard140.gui");
+    return page;
+}
+
+// Closes the disclaimer, opens the classic entry and types "L" on the first keyboard page,
+// with a snap before and after the letter.
+e2e::DemoProgramRun& TypeL(e2e::DemoProgramRun& program) {
+    return program.Line(kCloseDisclaimer)
+        .Line(kEnterDestination)
+        .Snap(kBeforeTyping)
+        .Line(FirstKeyboardPage().TapLine(kTypeLAt, kKeyL))
+        .Snap(kAfterTyping);
+}
+
 // A tap on a key of the open page types into the focused town list, whose search fills its
 // rows; a closed page over the open one took the taps before. "LK", which no town of the
 // region starts with, empties the list again without an error.
 TEST(E2eAddress, ATappedKeyTypesIntoTheTownListAndItsRowsFill) {
-    const testsupport::DialogGeometry page = testsupport::DialogGeometry::FromGuiData("keyboard140.gui");
     e2e::DemoProgramRun program;
-    const e2e::ProgramResult run = program.Line(kCloseDisclaimer)
-                                       .Line(kEnterDestination)
-                                       .Snap(kBeforeTyping)
-                                       .Line(page.TapLine(kTypeLAt, kKeyL))
-                                       .Snap(kAfterTyping)
-                                       .Line(page.TapLine(kTypeKAt, kKeyK))
+    const e2e::ProgramResult run = TypeL(program)
+                                       .Line(FirstKeyboardPage().TapLine(kTypeKAt, kKeyK))
                                        .Snap(kAfterSecondLetter)
                                        .Quit(kAfterSecondLetter + 500)
                                        .Run();
@@ -119,14 +129,9 @@ constexpr uint32_t kAfterI = 9900;
 // top, and a tap on one types its letter (the list stays open, now narrowed to "LI") rather
 // than picking the row that lay over it.
 TEST(E2eAddress, TheOpenTownListLeavesTheKeysFree) {
-    const testsupport::DialogGeometry page = testsupport::DialogGeometry::FromGuiData("keyboard140.gui");
     e2e::DemoProgramRun program;
-    const e2e::ProgramResult run = program.Line(kCloseDisclaimer)
-                                       .Line(kEnterDestination)
-                                       .Snap(kBeforeTyping)
-                                       .Line(page.TapLine(kTypeLAt, kKeyL))
-                                       .Snap(kAfterTyping)
-                                       .Line(page.TapLine(kTypeIAt, kKeyI))
+    const e2e::ProgramResult run = TypeL(program)
+                                       .Line(FirstKeyboardPage().TapLine(kTypeIAt, kKeyI))
                                        .Snap(kAfterI)
                                        .Quit(kAfterI + 500)
                                        .Run();
@@ -162,13 +167,8 @@ TEST(E2eAddress, TheUnfocusedHeadersShowNoCursor) {
 // The typed letter shows whole in the town list's header: its first line is as high as the
 // text drawn into it.
 TEST(E2eAddress, TheTypedLetterShowsWholeInTheHeader) {
-    const testsupport::DialogGeometry page = testsupport::DialogGeometry::FromGuiData("keyboard140.gui");
     e2e::DemoProgramRun program;
-    const e2e::ProgramResult run = program.Line(kCloseDisclaimer)
-                                       .Line(kEnterDestination)
-                                       .Snap(kBeforeTyping)
-                                       .Line(page.TapLine(kTypeLAt, kKeyL))
-                                       .Snap(kAfterTyping)
+    const e2e::ProgramResult run = TypeL(program)
                                        .Quit(kAfterTyping + 500)
                                        .Run();
     EXPECT_EQ(run.exitCode, 0) << run.output;
