@@ -3,7 +3,6 @@
 #include "app/shell/IStartupCore.h"
 #include "app/shell/controller/CNavAppController.h"
 #include "foundation/errors/CGUITrace.h"
-#include "foundation/paths/PathHelpers.h"
 #include "foundation/sfs/SfsArchive.h"
 #include "platform/files/File.h"
 #include "platform/text/TextConvert.h"
@@ -36,7 +35,9 @@ bool StartupArchivePasses(const char* kind, const std::wstring& path) {
 // Every voice archive of the folder; none at all fails as well.
 void CheckStartupVoiceArchives(const std::wstring& configured, std::vector<std::wstring>& failed) {
     if (configured.empty()) return;
-    const std::wstring folder = AppendSuffixIfMissing(configured, L"\\");
+    // A folder given with either separator at its end keeps it.
+    const wchar_t last = configured.back();
+    const std::wstring folder = last == L'\\' || last == L'/' ? configured : configured + L"\\";
     bool any = false;
     for (const wchar_t* pattern : kStartupCheckVoicePatterns) {
         platform::FindData found;

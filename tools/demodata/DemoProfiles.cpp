@@ -1,6 +1,5 @@
 #include "tools/demodata/DemoProfiles.h"
 
-#include <cctype>
 #include <sstream>
 
 #include "tools/demodata/SourceText.h"
@@ -43,10 +42,7 @@ std::vector<std::string> ProfileWords(const std::string& file, size_t row, const
 }  // namespace
 
 bool IsIniDocument(const std::string& document) {
-    if (document.size() < 4) return false;
-    std::string suffix = document.substr(document.size() - 4);
-    for (char& c : suffix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return suffix == ".ini";
+    return document.size() >= 4 && LowerAscii(document.substr(document.size() - 4)) == ".ini";
 }
 
 std::vector<SettingsKey> ReadKeyList(const std::string& file) {

@@ -72,8 +72,8 @@ private:
 
 class RoadBuilder {
 public:
-    RoadBuilder(const MapSources& s, const RoadGraph& g, const std::string& number, const std::vector<int>& links)
-        : s_(s), g_(g), number_(number), links_(links.begin(), links.end()) {}
+    RoadBuilder(const RoadGraph& g, const std::string& number, const std::vector<int>& links)
+        : g_(g), number_(number), links_(links.begin(), links.end()) {}
 
     // The road's junctions in road order, each a set of graph nodes.
     std::vector<std::vector<int>> Clusters() {
@@ -83,7 +83,13 @@ public:
         for (int n : roadNodes) {
             size_t own = 0;
             bool other = false;
-            for (int l : g_.linksAt[static_cast<size_t>(n)]) (links_.count(l) != 0 ? own : (other = true, own)) += links_.count(l);
+            for (int l : g_.linksAt[static_cast<size_t>(n)]) {
+                if (links_.count(l) != 0) {
+                    ++own;
+                } else {
+                    other = true;
+                }
+            }
             if (other || own == 1) ends.push_back(n);
         }
         Junctions sets(ends.size());
@@ -224,7 +230,6 @@ private:
         return reached;
     }
 
-    const MapSources& s_;
     const RoadGraph& g_;
     std::string number_;
     std::set<int> links_;
@@ -278,7 +283,7 @@ TmcLocations BuildTmcLocations(const MapSources& s, const RoadGraph& graph) {
     for (const Source& source : roads) {
         const std::string& number = source.name;
         const std::vector<int>& links = *source.links;
-        RoadBuilder builder(s, graph, number, links);
+        RoadBuilder builder(graph, number, links);
         const std::vector<std::vector<int>> clusters = builder.Clusters();
         if (clusters.size() < 2) continue;
         TmcRoad road;

@@ -91,10 +91,6 @@ void IncludeLinkBounds(GeoRect& rect, const std::vector<RouteBlockEntry>& links,
     if (!bounds) return;
     for (const RouteBlockEntry& link : links) {
         GeoRect box;
-        if (!bounds(link.LinkId(), box)) continue;
-        rect.x0 = std::min(rect.x0, box.x0);
-        rect.y0 = std::min(rect.y0, box.y0);
-        rect.x1 = std::max(rect.x1, box.x1);
-        rect.y1 = std::max(rect.y1, box.y1);
+        if (bounds(link.LinkId(), box)) rect.Unite(box);
     }
 }
