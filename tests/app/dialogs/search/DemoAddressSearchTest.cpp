@@ -34,6 +34,11 @@
 #include "search/results/GeoAreaResult.h"
 #include "search/results/GeoHouseNumberResult.h"
 #include "search/results/GeoPlaceResult.h"
+#include "search/resultlists/AddressPointSearch.h"
+#include "engine/routing/nearby/GeoPositionedResult.h"
+#include "foundation/geo/GeoDistance.h"
+#include "foundation/geo/GeoPoint.h"
+#include <map>
 #include "engine/routing/nearby/IResultResolver.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/SourceTree.h"
@@ -47,7 +52,26 @@ constexpr int kLevel = 4;
 
 struct Address {
     std::wstring town, street, number;
+    double lat = 0, lon = 0;
 };
+
+// The "address" rows of the region manifest: town, street, number, latitude, longitude.
+std::vector<Address> ManifestAddresses() {
+    std::vector<Address> out;
+    std::ifstream in(std::filesystem::path(testsupport::BuildFolder()) / "region/region.manifest");
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string kind, town, street, number, lat, lon;
+        if (std::getline(fields, kind, '\t') && kind == "address" && std::getline(fields, town, '\t') &&
+            std::getline(fields, street, '\t') && std::getline(fields, number, '\t') &&
+            std::getline(fields, lat, '\t') && std::getline(fields, lon, '\t')) {
+            out.push_back({platform::Utf8ToWide(town), platform::Utf8ToWide(street), platform::Utf8ToWide(number),
+                           std::stod(lat), std::stod(lon)});
+        }
+    }
+    return out;
+}
 
 // The first "address" row of the region manifest (town, street, number).
 Address FirstManifestAddress() {
@@ -319,6 +343,82 @@ TEST_F(DemoAddressSearchTest, AStatesStreetCarriesItsStateAndArea) {
     ASSERT_TRUE(above) << platform::WideToUtf8(street->GetChainKey());
     EXPECT_STREQ(above->GetName(), state->GetName());
     EXPECT_TRUE(GeoResult::FindAncestor(street, GeoAreaLevel20Result::kKind)) << platform::WideToUtf8(street->GetChainKey());
+}
+
+// The address points of a chosen house number lie where the manifest puts the address, for
+// every address of the region, and a target made from the point carries that position.
+TEST_F(DemoAddressSearchTest, EveryManifestAddressLiesWhereItsHouseNumberPointIs) {
+    constexpr double kReachMetres = 30;
+    GeoResultPtr state;
+    for (const GeoResultPtr& r : Run(MakeNameTreeSearch(L"", kLevel, kGermany))) {
+        if (r->GetKind() == GeoResult::kFederalState) state = r;
+    }
+    ASSERT_TRUE(state);
+    const std::vector<Address> addresses = ManifestAddresses();
+    ASSERT_FALSE(addresses.empty());
+    const quor::IntfPtr<IRariDidCoreLink> link = RariDidCoreImpl::GetInstance()->GetLinkHandle();
+    std::map<std::wstring, GeoResultPtr> towns, streets;
+    std::string failures;
+    for (const Address& a : addresses) {
+        const std::string what = platform::WideToUtf8(a.town + L", " + a.street + L" " + a.number);
+        GeoResultPtr& town = towns[a.town];
+        if (!town) town = Named(Run(MakePlaceSearch(state, a.town.c_str(), kLevel, false)), a.town);
+        GeoResultPtr& street = streets[a.town + L"|" + a.street];
+        if (town && !street) street = Named(Run(MakeStreetSearch(town, a.street.c_str())), a.street);
+        const GeoResultPtr number =
+            street ? Named(Run(MakeHouseNumberSearch(street, a.number.c_str(), kLevel)), a.number) : nullptr;
+        if (!number) {
+            failures += what + ": no house number\n";
+            continue;
+        }
+        const std::vector<GeoResultPtr> points = Run(SearchBasePtr(new AddressPointSearch(number)));
+        if (points.size() != 1) {
+            failures += what + ": " + std::to_string(points.size()) + " points\n";
+            continue;
+        }
+        const GeoPoint at = static_cast<GeoPositionedResult&>(*points.front()).GetPosition();
+        const double off = GeoDistance(at.x, at.y, a.lon, a.lat);
+        if (off > kReachMetres) failures += what + ": " + std::to_string(off) + " m off\n";
+        Target target(link);
+        target.SetSearchResult(points.front());
+        GeoPoint targetAt;
+        if (!target.GetPosition(&targetAt) || targetAt.x != at.x || targetAt.y != at.y) {
+            failures += what + ": the target lies elsewhere\n";
+        }
+    }
+    EXPECT_EQ(failures, "");
+}
+
+// A number the street lacks: the list offers none, and a house number of it (as a stored
+// target reads back) has no address point, so its target keeps the street's position.
+TEST_F(DemoAddressSearchTest, ANumberTheStreetLacksHasNoPointAndKeepsTheStreet) {
+    GeoResultPtr state;
+    for (const GeoResultPtr& r : Run(MakeNameTreeSearch(L"", kLevel, kGermany))) {
+        if (r->GetKind() == GeoResult::kFederalState) state = r;
+    }
+    ASSERT_TRUE(state);
+    const GeoResultPtr town = Named(Run(MakePlaceSearch(state, address_.town.c_str(), kLevel, false)), address_.town);
+    ASSERT_TRUE(town);
+    const GeoResultPtr street = Named(Run(MakeStreetSearch(town, address_.street.c_str())), address_.street);
+    ASSERT_TRUE(street);
+    constexpr const wchar_t* kLacking = L"999";
+    EXPECT_FALSE(Named(Run(MakeHouseNumberSearch(street, kLacking, kLevel)), kLacking));
+
+    const GeoResultPtr number(new GeoHouseNumberResult());
+    number->SetSource(RariDidCoreImpl::GetInstance()->GetLinkHandle());
+    number->SetName(kLacking);
+    number->SetParent(street);
+    EXPECT_TRUE(Run(SearchBasePtr(new AddressPointSearch(number))).empty());
+    // The street's point is its map object's, attached when the street is first shown.
+    ASSERT_TRUE(street->GetMapObject());
+    Target target(RariDidCoreImpl::GetInstance()->GetLinkHandle());
+    target.SetSearchResult(number);
+    GeoPoint at;
+    ASSERT_TRUE(target.GetPosition(&at));
+    const GeoPoint streetAt = static_cast<GeoPositionedResult&>(*street).GetPosition();
+    EXPECT_EQ(at.x, streetAt.x);
+    EXPECT_EQ(at.y, streetAt.y);
+    EXPECT_NE(at.x, 0.0f);
 }
 
 }  // namespace
