@@ -38,7 +38,6 @@
 #include "engine/routing/nearby/GeoPositionedResult.h"
 #include "foundation/geo/GeoDistance.h"
 #include "foundation/geo/GeoPoint.h"
-#include <map>
 #include "engine/routing/nearby/IResultResolver.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/SourceTree.h"
@@ -160,6 +159,24 @@ protected:
         std::wstring out;
         for (const GeoResultPtr& r : found) out += std::wstring(r->GetName() != nullptr ? r->GetName() : L"?") + L"|";
         return out;
+    }
+
+    // The federal state, then the address's town, street and number as the destination entry
+    // picks them (null where one is not found).
+    struct Chosen {
+        GeoResultPtr street, number;
+    };
+    Chosen Choose(const Address& a) {
+        GeoResultPtr state;
+        for (const GeoResultPtr& r : Run(MakeNameTreeSearch(L"", kLevel, kGermany))) {
+            if (r->GetKind() == GeoResult::kFederalState) state = r;
+        }
+        const GeoResultPtr town = state ? Named(Run(MakePlaceSearch(state, a.town.c_str(), kLevel, false)), a.town) : nullptr;
+        Chosen chosen;
+        chosen.street = town ? Named(Run(MakeStreetSearch(town, a.street.c_str())), a.street) : nullptr;
+        chosen.number =
+            chosen.street ? Named(Run(MakeHouseNumberSearch(chosen.street, a.number.c_str(), kLevel)), a.number) : nullptr;
+        return chosen;
     }
 
     SfsModuleInit sfs_;
@@ -349,24 +366,13 @@ TEST_F(DemoAddressSearchTest, AStatesStreetCarriesItsStateAndArea) {
 // every address of the region, and a target made from the point carries that position.
 TEST_F(DemoAddressSearchTest, EveryManifestAddressLiesWhereItsHouseNumberPointIs) {
     constexpr double kReachMetres = 30;
-    GeoResultPtr state;
-    for (const GeoResultPtr& r : Run(MakeNameTreeSearch(L"", kLevel, kGermany))) {
-        if (r->GetKind() == GeoResult::kFederalState) state = r;
-    }
-    ASSERT_TRUE(state);
     const std::vector<Address> addresses = ManifestAddresses();
     ASSERT_FALSE(addresses.empty());
     const quor::IntfPtr<IRariDidCoreLink> link = RariDidCoreImpl::GetInstance()->GetLinkHandle();
-    std::map<std::wstring, GeoResultPtr> towns, streets;
     std::string failures;
     for (const Address& a : addresses) {
         const std::string what = platform::WideToUtf8(a.town + L", " + a.street + L" " + a.number);
-        GeoResultPtr& town = towns[a.town];
-        if (!town) town = Named(Run(MakePlaceSearch(state, a.town.c_str(), kLevel, false)), a.town);
-        GeoResultPtr& street = streets[a.town + L"|" + a.street];
-        if (town && !street) street = Named(Run(MakeStreetSearch(town, a.street.c_str())), a.street);
-        const GeoResultPtr number =
-            street ? Named(Run(MakeHouseNumberSearch(street, a.number.c_str(), kLevel)), a.number) : nullptr;
+        const GeoResultPtr number = Choose(a).number;
         if (!number) {
             failures += what + ": no house number\n";
             continue;
@@ -392,14 +398,7 @@ TEST_F(DemoAddressSearchTest, EveryManifestAddressLiesWhereItsHouseNumberPointIs
 // A number the street lacks: the list offers none, and a house number of it (as a stored
 // target reads back) has no address point, so its target keeps the street's position.
 TEST_F(DemoAddressSearchTest, ANumberTheStreetLacksHasNoPointAndKeepsTheStreet) {
-    GeoResultPtr state;
-    for (const GeoResultPtr& r : Run(MakeNameTreeSearch(L"", kLevel, kGermany))) {
-        if (r->GetKind() == GeoResult::kFederalState) state = r;
-    }
-    ASSERT_TRUE(state);
-    const GeoResultPtr town = Named(Run(MakePlaceSearch(state, address_.town.c_str(), kLevel, false)), address_.town);
-    ASSERT_TRUE(town);
-    const GeoResultPtr street = Named(Run(MakeStreetSearch(town, address_.street.c_str())), address_.street);
+    const GeoResultPtr street = Choose(address_).street;
     ASSERT_TRUE(street);
     constexpr const wchar_t* kLacking = L"999";
     EXPECT_FALSE(Named(Run(MakeHouseNumberSearch(street, kLacking, kLevel)), kLacking));
@@ -419,6 +418,37 @@ TEST_F(DemoAddressSearchTest, ANumberTheStreetLacksHasNoPointAndKeepsTheStreet) 
     EXPECT_EQ(at.x, streetAt.x);
     EXPECT_EQ(at.y, streetAt.y);
     EXPECT_NE(at.x, 0.0f);
+}
+
+// A target made from a house number's point keeps the point through its text form, as the
+// stored targets read back.
+TEST_F(DemoAddressSearchTest, AHouseNumberTargetReadsBackAtItsPoint) {
+    ResultKindMaker kept[GeoResult::kKindCount];
+    for (int kind = 0; kind < GeoResult::kKindCount; ++kind) kept[kind] = FindResultKind(kind);
+    RegisterAddressResultKinds();
+    struct Restore {
+        ResultKindMaker* kept;
+        ~Restore() {
+            for (int kind = 0; kind < GeoResult::kKindCount; ++kind) (void)RegisterResultKind(kind, kept[kind]);
+        }
+    } restore{kept};
+    const Address a = ManifestAddresses().front();
+    const GeoResultPtr number = Choose(a).number;
+    ASSERT_TRUE(number);
+    const std::vector<GeoResultPtr> points = Run(SearchBasePtr(new AddressPointSearch(number)));
+    ASSERT_EQ(points.size(), 1u);
+
+    const quor::IntfPtr<IRariDidCoreLink> link = RariDidCoreImpl::GetInstance()->GetLinkHandle();
+    Target stored(link);
+    stored.SetSearchResult(points.front());
+    std::wstring text;
+    ASSERT_NE(stored.ToString(&text), nullptr);
+    Target read(link);
+    ASSERT_TRUE(read.FromString(text)) << platform::WideToUtf8(text);
+    GeoPoint at;
+    ASSERT_TRUE(read.GetPosition(&at));
+    EXPECT_LE(GeoDistance(at.x, at.y, a.lon, a.lat), 30.0) << platform::WideToUtf8(text);
+    EXPECT_STREQ(read.GetAncestorName(GeoHouseNumberResult::kKind), a.number.c_str());
 }
 
 }  // namespace
