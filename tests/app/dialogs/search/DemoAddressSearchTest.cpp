@@ -39,6 +39,7 @@
 #include "foundation/geo/GeoDistance.h"
 #include "foundation/geo/GeoPoint.h"
 #include "engine/routing/nearby/IResultResolver.h"
+#include "engine/routing/location/IServerObject.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/SourceTree.h"
 #include "tests/support/TempDeviceRoot.h"
@@ -449,6 +450,20 @@ TEST_F(DemoAddressSearchTest, AHouseNumberTargetReadsBackAtItsPoint) {
     ASSERT_TRUE(read.GetPosition(&at));
     EXPECT_LE(GeoDistance(at.x, at.y, a.lon, a.lat), 30.0) << platform::WideToUtf8(text);
     EXPECT_STREQ(read.GetAncestorName(GeoHouseNumberResult::kKind), a.number.c_str());
+}
+
+}  // namespace
+
+namespace {
+
+// The core opens before a map is chosen; the map opened afterwards is what the link's server
+// object answers for (the street of a position is looked up through it).
+TEST_F(DemoAddressSearchTest, TheCoreLinksServerObjectAnswersForTheMapOpenedAfterTheCore) {
+    auto* link = dynamic_cast<IRariDidServiceLink*>(RariDidCoreImpl::GetInstance()->GetLinkHandle().Get());
+    ASSERT_NE(link, nullptr);
+    const std::unique_ptr<IServerObject> map = link->GetServerObject();
+    ASSERT_TRUE(map);
+    EXPECT_FALSE(map->GetBounds().IsNull());
 }
 
 }  // namespace
