@@ -13,6 +13,7 @@
 #include "app/dialogs/search/PlaceSearch.h"
 #include "app/dialogs/search/NameListSearch.h"
 #include "app/dialogs/search/StreetSearch.h"
+#include "app/dialogs/search/SubResultSearch.h"
 #include "app/shell/IStartupCore.h"
 #include "engine/render/mapcontrol/SearchResultIterator.h"
 #include "engine/guidance/speech/AppFunctionality.h"
@@ -34,7 +35,6 @@
 #include "search/results/GeoAreaResult.h"
 #include "search/results/GeoHouseNumberResult.h"
 #include "search/results/GeoPlaceResult.h"
-#include "search/resultlists/AddressPointSearch.h"
 #include "engine/routing/nearby/GeoPositionedResult.h"
 #include "foundation/geo/GeoDistance.h"
 #include "foundation/geo/GeoPoint.h"
@@ -363,8 +363,9 @@ TEST_F(DemoAddressSearchTest, AStatesStreetCarriesItsStateAndArea) {
     EXPECT_TRUE(GeoResult::FindAncestor(street, GeoAreaLevel20Result::kKind)) << platform::WideToUtf8(street->GetChainKey());
 }
 
-// The address points of a chosen house number lie where the manifest puts the address, for
-// every address of the region, and a target made from the point carries that position.
+// The entries of a chosen house number (the choice that follows it) are its address points:
+// they lie where the manifest puts the address, for every address of the region, and a target
+// made from the point carries that position.
 TEST_F(DemoAddressSearchTest, EveryManifestAddressLiesWhereItsHouseNumberPointIs) {
     constexpr double kReachMetres = 30;
     const std::vector<Address> addresses = ManifestAddresses();
@@ -378,7 +379,7 @@ TEST_F(DemoAddressSearchTest, EveryManifestAddressLiesWhereItsHouseNumberPointIs
             failures += what + ": no house number\n";
             continue;
         }
-        const std::vector<GeoResultPtr> points = Run(SearchBasePtr(new AddressPointSearch(number)));
+        const std::vector<GeoResultPtr> points = Run(MakeSubResultSearch(number, L"", kLevel));
         if (points.size() != 1) {
             failures += what + ": " + std::to_string(points.size()) + " points\n";
             continue;
@@ -408,7 +409,7 @@ TEST_F(DemoAddressSearchTest, ANumberTheStreetLacksHasNoPointAndKeepsTheStreet) 
     number->SetSource(RariDidCoreImpl::GetInstance()->GetLinkHandle());
     number->SetName(kLacking);
     number->SetParent(street);
-    EXPECT_TRUE(Run(SearchBasePtr(new AddressPointSearch(number))).empty());
+    EXPECT_TRUE(Run(MakeSubResultSearch(number, L"", kLevel)).empty());
     // The street's point is its map object's, attached when the street is first shown.
     ASSERT_TRUE(street->GetMapObject());
     Target target(RariDidCoreImpl::GetInstance()->GetLinkHandle());
@@ -436,7 +437,7 @@ TEST_F(DemoAddressSearchTest, AHouseNumberTargetReadsBackAtItsPoint) {
     const Address a = ManifestAddresses().front();
     const GeoResultPtr number = Choose(a).number;
     ASSERT_TRUE(number);
-    const std::vector<GeoResultPtr> points = Run(SearchBasePtr(new AddressPointSearch(number)));
+    const std::vector<GeoResultPtr> points = Run(MakeSubResultSearch(number, L"", kLevel));
     ASSERT_EQ(points.size(), 1u);
 
     const quor::IntfPtr<IRariDidCoreLink> link = RariDidCoreImpl::GetInstance()->GetLinkHandle();
