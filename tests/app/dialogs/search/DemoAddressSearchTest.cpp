@@ -36,6 +36,7 @@
 #include "search/results/GeoHouseNumberResult.h"
 #include "search/results/GeoPlaceResult.h"
 #include "engine/routing/nearby/GeoPositionedResult.h"
+#include "engine/routing/location/ILocationPart.h"
 #include "foundation/geo/GeoDistance.h"
 #include "foundation/geo/GeoPoint.h"
 #include "engine/routing/nearby/IResultResolver.h"
@@ -392,6 +393,15 @@ TEST_F(DemoAddressSearchTest, EveryManifestAddressLiesWhereItsHouseNumberPointIs
         GeoPoint targetAt;
         if (!target.GetPosition(&targetAt) || targetAt.x != at.x || targetAt.y != at.y) {
             failures += what + ": the target lies elsewhere\n";
+        }
+        // The route leads to the address itself, not anywhere on its street element.
+        quor::RefCntPtr<ILocationPart> destination;
+        target.GetDestination(&destination);
+        GeoPoint destinationAt{};
+        if (destination) destination->GetPoint(destinationAt);
+        const double destinationOff = GeoDistance(destinationAt.x, destinationAt.y, a.lon, a.lat);
+        if (!destination || destinationOff > kReachMetres) {
+            failures += what + ": the destination lies " + std::to_string(destinationOff) + " m off\n";
         }
     }
     EXPECT_EQ(failures, "");
