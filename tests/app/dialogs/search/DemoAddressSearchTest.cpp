@@ -461,6 +461,12 @@ TEST_F(DemoAddressSearchTest, AHouseNumberTargetReadsBackAtItsPoint) {
     ASSERT_TRUE(read.GetPosition(&at));
     EXPECT_LE(GeoDistance(at.x, at.y, a.lon, a.lat), 30.0) << platform::WideToUtf8(text);
     EXPECT_STREQ(read.GetAncestorName(GeoHouseNumberResult::kKind), a.number.c_str());
+    quor::RefCntPtr<ILocationPart> destination;
+    read.GetDestination(&destination);
+    ASSERT_TRUE(destination);
+    GeoPoint destinationAt;
+    destination->GetPoint(destinationAt);
+    EXPECT_LE(GeoDistance(destinationAt.x, destinationAt.y, a.lon, a.lat), 30.0);
 }
 
 }  // namespace
