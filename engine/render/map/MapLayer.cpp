@@ -103,8 +103,14 @@ int MapLayer::BeginDraw(const MapDrawOptionsPtr& options, const ScreenRect& view
         default: r->labelSet.Clear(); break;
     }
     const int result = context_->BeginDraw(options, view, projection) ? 1 : 0;
-    if (r->clipRegion != nullptr) (void)gdi::DeleteObject(r->clipRegion);
-    r->clipRegion = gdi::CreateRectRgn(view.left, view.top, view.right, view.bottom);
+    if (r->clipRegion != nullptr && !(r->clipRegionRect == view)) {
+        (void)gdi::DeleteObject(r->clipRegion);
+        r->clipRegion = nullptr;
+    }
+    if (r->clipRegion == nullptr) {
+        r->clipRegion = gdi::CreateRectRgn(view.left, view.top, view.right, view.bottom);
+        r->clipRegionRect = view;
+    }
     if (r->clipRegion != nullptr) (void)gdi::SelectClipRgn(GetDeviceContext(), r->clipRegion);
     return result;
 }
@@ -194,8 +200,6 @@ int MapLayer::FlushLabels() {
     const gdi::HDC dc = GetDeviceContext();
     if (r != nullptr && r->clipRegion != nullptr) {
         if (dc != nullptr) (void)gdi::SelectClipRgn(dc, r->clipRegion);
-        (void)gdi::DeleteObject(r->clipRegion);
-        r->clipRegion = nullptr;
     }
     int result = 0;
     if (r != nullptr && dc != nullptr) {
