@@ -258,6 +258,9 @@ struct LastRun {
     platform::text::RunMask mask;
     MaskInk ink;        // of mask
     TurnedMask turned;  // of mask
+    // Laid out afresh for each text drawn or measured; its storage stays.
+    platform::text::TextRun run;
+    std::vector<int32_t> units;
 };
 [[gnu::noinline]] LastRun& TheLastRun() {
     thread_local LastRun last;
@@ -272,8 +275,8 @@ bool DrawLine(DcObject& dc, Canvas& canvas, const std::shared_ptr<platform::text
     const bool same = last.face.lock() == face && last.underline == underline && last.strikeOut == strikeOut &&
                       last.text.size() == count && std::equal(text, text + count, last.text.begin());
     if (!same) {
-        const platform::text::TextRun run(*face, text, count);
-        run.Rasterize(underline, strikeOut, last.mask);
+        last.run.Layout(*face, text, count);
+        last.run.Rasterize(underline, strikeOut, last.mask);
         last.face = face;
         last.text.assign(text, count);
         last.underline = underline;
@@ -367,10 +370,12 @@ bool GetTextExtentExPoint(HDC dc, const char16_t* text, int count, int maxExtent
     if (!d || count < 0 || (!text && count > 0)) return false;
     auto face = FaceOf(*d);
     if (!face) return false;
-    const platform::text::TextRun run(*face, text, static_cast<size_t>(count));
+    LastRun& last = TheLastRun();
+    platform::text::TextRun& run = last.run;
+    run.Layout(*face, text, static_cast<size_t>(count));
     // The extents per unit only when asked for: the map measures hundreds of labels a frame.
-    std::vector<int32_t> units;
-    if (extents || fit) units = run.UnitExtents();
+    std::vector<int32_t>& units = last.units;
+    if (extents || fit) run.UnitExtents(units);
     if (extents) std::copy(units.begin(), units.end(), extents);
     if (fit) {
         int n = 0;
