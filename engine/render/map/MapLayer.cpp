@@ -263,8 +263,9 @@ int MapLayer::DrawPointLabel(int32_t nameId, ScreenPoint anchor, gdi::Point offs
     std::wstring& text = labelText_;
     if (!LabelText(nameId, text)) return 0;
     if (texts != nullptr) {
-        texts->clear();
-        texts->push_back(text);
+        // The first text keeps its storage from call to call.
+        texts->resize(1);
+        texts->front().assign(text);
     }
     return r->labelSet.AddPointLabel(anchor, offset, 0.0, text, styleClass, font, textColour, haloColour,
                                      context_->GetHorizon(), texts, sameText)

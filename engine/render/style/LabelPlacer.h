@@ -37,7 +37,7 @@ public:
     void InitFonts();
     void SetLabelFont(const platform::gdi::LogFont& font, uint32_t textColour, uint32_t haloColour);
     void GetLabelFont(platform::gdi::LogFont& font, uint32_t& textColour, uint32_t& haloColour) const;
-    void Clear() { labels_.clear(); }
+    void Clear();
     void SetDayMode(bool day);
     bool IsDayMode() const { return dayMode_; }
     size_t GetLabelCount() const { return labels_.size(); }
@@ -65,10 +65,25 @@ public:
 
 private:
     bool PreCheck(const std::wstring& text, int32_t fontNumber, bool skipDuplicates) const;
-    bool AddSegmentLabel(ScreenPoint a, ScreenPoint b, MapLabel label, int32_t minY);
+    // A label being placed: its text's storage comes from the spare texts and goes back
+    // there unless the label is placed (its text moved into the list).
+    struct Candidate {
+        Candidate(LabelPlacer& placer, const std::wstring& text);
+        ~Candidate();
+        Candidate(const Candidate&) = delete;
+        Candidate& operator=(const Candidate&) = delete;
+        MapLabel label;
+
+    private:
+        LabelPlacer& placer_;
+    };
+    // Keeps the text's storage for a later label; the text is left empty.
+    void Recycle(std::wstring& text);
+    bool AddSegmentLabel(ScreenPoint a, ScreenPoint b, MapLabel& label, int32_t minY);
     // Sizes the box from the text around `centre`; false when the text cannot be measured.
     bool Fit(MapLabel& label, ScreenPoint centre, LabelSize margin, double angle);
-    bool Insert(MapLabel label, int32_t minY, std::vector<std::wstring>* displaced, bool* sameText);
+    // Moves the label into the list when it is placed.
+    bool Insert(MapLabel& label, int32_t minY, std::vector<std::wstring>* displaced, bool* sameText);
     void Paint(const MapLabel& label, ILabelLayer& layer, platform::gdi::HDC dc, bool halo);
     void PaintBox(const MapLabel& label, ILabelLayer& layer, platform::gdi::HDC dc);
 
@@ -77,5 +92,8 @@ private:
     int16_t defaultHeight1_ = 12;
     std::vector<MapLabel> labels_;
     std::u16string paintText_;  // the name of the label being painted, reused
+    // Storage kept from frame to frame: the texts of labels gone, the labels an insert beats.
+    std::vector<std::wstring> spareTexts_;
+    std::vector<size_t> beaten_;
     bool dayMode_ = true;
 };
