@@ -224,7 +224,7 @@ bool MapLayer::LabelText(int32_t nameId, std::wstring& text) {
     if (!nameSource_->GetName(nameId, text, true)) return false;
     // The full name only stands in for an empty or route-only one.
     if (text.empty() || text[0] == NameMarkers::RouteName()) {
-        std::wstring full;
+        std::wstring& full = shieldFullName_;
         if (nameSource_->GetFullName(nameId, full)) text = full;
     }
     return true;
@@ -278,12 +278,18 @@ int MapLayer::DrawRouteNumberShield(int32_t nameId, const ScreenPoint* points, s
     const MapDrawOptionsPtr options = GetDrawOptions();
     MapDrawResources* r = Resources();
     if (!options || !options->showLabels || !nameSource_ || r == nullptr || points == nullptr) return 0;
-    std::wstring full;
+    std::wstring& full = shieldFullName_;
     if (!nameSource_->GetFullName(nameId, full)) return 0;
     const float scale = GetScale();
-    const ShieldNumbers picked = PickShieldNumbers(full, country, roadClass, [&](uint32_t cls) {
-        return sheet_ != nullptr && sheet_->IsLineLabelShown(cls, scale, static_cast<uint16_t>(country));
-    });
+    // Captures by value small enough for the function's own storage.
+    const MapStyleSheet* sheet = sheet_;
+    ShieldNumbers& picked = shieldNumbers_;
+    PickShieldNumbers(
+        full, country, roadClass,
+        [sheet, scale, country](uint32_t cls) {
+            return sheet != nullptr && sheet->IsLineLabelShown(cls, scale, static_cast<uint16_t>(country));
+        },
+        shieldScratch_, picked);
     if (picked.numbers.empty()) return 0;
     IShieldDrawer* picture =
         country == kCountryUsa && sheet_ != nullptr ? sheet_->FindShieldPicture(picked.roadClass) : nullptr;
