@@ -259,9 +259,11 @@ int MapLayer::DrawPointLabel(int32_t nameId, ScreenPoint anchor, gdi::Point offs
                              std::vector<std::wstring>* texts, bool* sameText) {
     const MapDrawOptionsPtr options = GetDrawOptions();
     MapDrawResources* r = Resources();
-    if (!options || !options->showLabels || !nameSource_ || r == nullptr) return 0;
     std::wstring& text = labelText_;
-    if (!LabelText(nameId, text)) return 0;
+    if (!options || !options->showLabels || !nameSource_ || r == nullptr || !LabelText(nameId, text)) {
+        if (texts != nullptr) texts->clear();
+        return 0;
+    }
     if (texts != nullptr) {
         // The first text keeps its storage from call to call.
         texts->resize(1);
