@@ -111,6 +111,11 @@ void WriteText(gdi::HDC dc, int32_t x, int32_t y, const std::u16string& text) {
 
 LabelPlacer::LabelPlacer(IGdiObjectFactory* factory) : fonts_(kLabelFontCacheCapacity, factory) {}
 
+LabelPlacer::~LabelPlacer() {
+    for (const KeptPen& p : boxPens_)
+        if (p.pen != nullptr) (void)gdi::DeleteObject(p.pen);
+}
+
 void LabelPlacer::InitFonts() {
     const gdi::LogFont* f0 = fonts_.GetLogFont(0);
     const gdi::LogFont* f1 = fonts_.GetLogFont(1);
@@ -340,7 +345,18 @@ void LabelPlacer::Paint(const MapLabel& label, ILabelLayer& layer, gdi::HDC dc, 
 void LabelPlacer::PaintBox(const MapLabel& label, ILabelLayer& layer, gdi::HDC dc) {
     const GdiObjectRef brush = BrushCache::Shared().Get(label.boxColour);
     if (!brush) return;
-    const gdi::HPEN pen = gdi::CreatePen(gdi::kPsSolid, 1, label.boxTextColour);
+    // Box pens are kept by colour (a few: one per shield kind), the oldest made again.
+    KeptPen* kept = nullptr;
+    for (KeptPen& p : boxPens_)
+        if (p.pen != nullptr && p.colour == label.boxTextColour) kept = &p;
+    if (kept == nullptr) {
+        kept = &boxPens_[nextBoxPen_];
+        nextBoxPen_ = (nextBoxPen_ + 1) % boxPens_.size();
+        if (kept->pen != nullptr) (void)gdi::DeleteObject(kept->pen);
+        kept->pen = gdi::CreatePen(gdi::kPsSolid, 1, label.boxTextColour);
+        kept->colour = label.boxTextColour;
+    }
+    const gdi::HPEN pen = kept->pen;
     if (pen == nullptr) return;
     const gdi::HGDIOBJ previousBrush = gdi::SelectObject(dc, brush.Get());
     const gdi::HGDIOBJ previousPen = gdi::SelectObject(dc, pen);
@@ -359,5 +375,4 @@ void LabelPlacer::PaintBox(const MapLabel& label, ILabelLayer& layer, gdi::HDC d
     }
     if (previousBrush != nullptr) gdi::SelectObject(dc, previousBrush);
     if (previousPen != nullptr) gdi::SelectObject(dc, previousPen);
-    gdi::DeleteObject(pen);
 }

@@ -4,6 +4,7 @@
 // placed twice in one font, low ranks stay below the horizon, at most 200 are held), keeps
 // them while the view is only scrolled, and paints them with turned fonts, halos and
 // shield boxes. Positions are hundredths of a pixel; minY is a pixel row.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -32,6 +33,9 @@ class LabelPlacer {
 public:
     // Fonts come from `factory` (the platform's when null).
     explicit LabelPlacer(IGdiObjectFactory* factory = nullptr);
+    ~LabelPlacer();
+    LabelPlacer(const LabelPlacer&) = delete;
+    LabelPlacer& operator=(const LabelPlacer&) = delete;
 
     // Sets up the built-in fonts 0 and 1 at their label heights when they changed.
     void InitFonts();
@@ -95,5 +99,11 @@ private:
     // Storage kept from frame to frame: the texts of labels gone, the labels an insert beats.
     std::vector<std::wstring> spareTexts_;
     std::vector<size_t> beaten_;
+    struct KeptPen {
+        uint32_t colour = 0;
+        platform::gdi::HPEN pen = nullptr;
+    };
+    std::array<KeptPen, 4> boxPens_;
+    size_t nextBoxPen_ = 0;
     bool dayMode_ = true;
 };
