@@ -60,6 +60,14 @@ foreach(profile IN LISTS demo_profiles)
     elseif(step STREQUAL "poicat")
       list(APPEND inputs "${demo_data}/map/mapping.txt")
     endif()
+    # The steps that open the program's core need the tree's core configuration and map;
+    # the settings take the demo's values and point at the demo's files only once they exist.
+    if(step STREQUAL "targets" OR (step STREQUAL "gps" AND source STREQUAL "demo/demo.txt"))
+      list(APPEND inputs "${root}/Card/Maps/DemoLandTavo.map" "${root}/Qelmo/RariDid.ini")
+    elseif(step STREQUAL "settings")
+      demo_values_file("${root}" values)
+      list(APPEND inputs "${values}" "${root}/Qelmo/Settings/Demo/Drive1.nmea")
+    endif()
     add_custom_command(OUTPUT "${output}"
                        COMMAND "${CMAKE_COMMAND}" -E rm -f "${manifest}"
                        COMMAND ${command}

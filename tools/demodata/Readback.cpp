@@ -40,7 +40,14 @@
 #include "engine/tmc/tables/TmcTableArchive.h"
 #include "engine/tmc/tables/TmcTableLines.h"
 #include "platform/text/TextConvert.h"
+#include "engine/routing/plan/IRouteManager.h"
+#include "engine/routing/plan/IRouteStorage.h"
+#include "engine/routing/targets/ITarget.h"
+#include "engine/routing/targets/ITargetStorage.h"
+#include "navcore/core/RariDidCoreImpl.h"
+#include "tools/demodata/DemoCore.h"
 #include "tools/demodata/DemoProfiles.h"
+#include "tools/demodata/DemoTargets.h"
 #include "tools/demodata/GpsLogs.h"
 #include "tools/demodata/SourceText.h"
 
@@ -135,7 +142,7 @@ int DocumentIndex(const std::string& file, const std::string& name) {
 
 // The settings store loads the folder as the program does, and every listed key reads the
 // profile's value.
-void ReadSettings(const ReadbackInputs& in) {
+void ReadSettings(const ReadbackInputs& in, std::vector<SettingsKey>& demoValues) {
     SettingsStore store;
     store.SetBasePath(kBasePath);
     const int result = store.Load();
@@ -146,6 +153,13 @@ void ReadSettings(const ReadbackInputs& in) {
         // The INI files' values are read back with the files themselves.
         if (IsIniDocument(key.document)) continue;
         std::wstring value;
+        if (key.value == kMadeByDemoStep) {
+            if (!store.GetString(DocumentIndex(in.keys, key.document), Utf8ToWide(key.path), value) || value.empty()) {
+                throw SourceError(in.keys, 0, key.document + " " + key.path + " is empty (the demo step fills it)");
+            }
+            demoValues.push_back({key.document, key.path, WideToUtf8(value)});
+            continue;
+        }
         if (!store.GetString(DocumentIndex(in.keys, key.document), Utf8ToWide(key.path), value) ||
             WideToUtf8(value) != key.value) {
             throw SourceError(in.keys, 0,
@@ -374,6 +388,66 @@ void ReadEncodeTable(const std::string& devicePath) {
     if (!table.Load(Utf8ToWide(devicePath))) throw SourceError(devicePath, 0, "the code table does not load");
 }
 
+
+// A target text read back as the program reads it: parsed by a target of the core.
+void ReadTargetText(DemoCore& core, const std::string& where, const std::string& text) {
+    const ITargetPtr target = core.Core().CreateTarget();
+    if (!target || !target->FromString(Utf8ToWide(text))) throw SourceError(where, 0, "is no target's text form: " + text);
+}
+
+// The files and values of the demo steps, read by the program's storages and targets on the
+// tree's own map: every storage line a target, the demonstration route with its kinds, the
+// demo settings' targets parsed and their log there.
+void ReadDemoTargets(const std::string& root, const std::vector<std::string>& stored, const std::vector<SettingsKey>& values) {
+    DemoCore core(root, true);
+    for (const std::string& devicePath : stored) {
+        const std::string lower = LowerAscii(devicePath);
+        const std::wstring path = Utf8ToWide(devicePath);
+        if (EndsWith(lower, ".storage")) {
+            const size_t lines = SplitLines(devicePath, ReadBytes(core.HostPath(path)), false).size();
+            const ITargetStoragePtr storage = core.Core().CreateTargetStorage(path.c_str(), nullptr);
+            if (!storage || !storage->Load()) throw SourceError(devicePath, 0, "the target storage does not load it");
+            if (lines == 0 || static_cast<size_t>(storage->GetCount()) != lines) {
+                throw SourceError(devicePath, 0, std::to_string(lines) + " lines but " +
+                                                     std::to_string(storage ? storage->GetCount() : 0) + " targets");
+            }
+            continue;
+        }
+        // Listed by the route storage; its targets read as the route plan reads them: the
+        // home placeholder, the current position, then the stops.
+        const std::wstring folder = path.substr(0, path.find_last_of(L'\\'));
+        const std::wstring name = path.substr(path.find_last_of(L'\\') + 1);
+        const IRouteStoragePtr routes = core.Core().CreateRouteStorage(folder.c_str());
+        bool listed = false;
+        for (int i = 0; routes && i < routes->GetCount(); ++i) {
+            const wchar_t* entry = routes->GetName(static_cast<unsigned>(i));
+            listed = listed || (entry != nullptr && LowerWide(std::wstring(entry) + L".rte") == LowerWide(name));
+        }
+        if (!listed) throw SourceError(devicePath, 0, "the route storage does not list it");
+        const ITargetStoragePtr targets = core.Core().CreateTargetStorage(path.c_str(), nullptr);
+        if (!targets || !targets->Load() || targets->GetCount() < 3) throw SourceError(devicePath, 0, "holds no route");
+        for (int i = 0; i < targets->GetCount(); ++i) {
+            const int kind = targets->GetAt(static_cast<unsigned>(i))->GetKind();
+            const int expected = i == 0 ? ITarget::kNamedPlace : i == 1 ? ITarget::kCurrentPosition : ITarget::kPlace;
+            if (kind != expected) {
+                throw SourceError(devicePath, 0, "target " + std::to_string(i + 1) + " has kind " + std::to_string(kind) +
+                                                     ", not " + std::to_string(expected));
+            }
+        }
+    }
+    for (const SettingsKey& key : values) {
+        const std::string where = key.document + " " + key.path;
+        if (EndsWith(key.path, "/GPSLogFile")) {
+            const std::string log = std::string(kDriveLogFolder) + "\\" + key.value;
+            if (core.HostPath(Utf8ToWide(std::string("\\Qelmo\\Settings\\") + log)).empty()) {
+                throw SourceError(where, 0, "names " + log + ", which is not in the tree");
+            }
+        } else {
+            ReadTargetText(core, where, key.value);
+        }
+    }
+}
+
 }  // namespace
 
 size_t ReadBack(const ReadbackInputs& in) {
@@ -388,10 +462,12 @@ size_t ReadBack(const ReadbackInputs& in) {
     platform::SetDeviceRoot(copy.Path());
     const SfsModuleInit archives;
     bool settingsRead = false;
+    std::vector<SettingsKey> demoValues;
+    std::vector<std::string> storedTargets;
     for (const ManifestEntry& entry : entries) {
         const std::string lower = LowerAscii(entry.path);
         if (lower.rfind(kSettingsFolder, 0) == 0 && (EndsWith(lower, ".xml") || EndsWith(lower, ".default"))) {
-            if (!settingsRead) ReadSettings(in);
+            if (!settingsRead) ReadSettings(in, demoValues);
             settingsRead = true;
         } else if (EndsWith(lower, ".ini") || EndsWith(lower, ".cat")) {
             ReadProfileFile(HostPath(copy.Path(), entry.path), entry.path);
@@ -413,6 +489,8 @@ size_t ReadBack(const ReadbackInputs& in) {
             ReadBroadcast(HostPath(copy.Path(), entry.path), entry.path);
         } else if (EndsWith(lower, ".nmea")) {
             static_cast<void>(CheckGpsLog(HostPath(copy.Path(), entry.path), entry.path));
+        } else if (EndsWith(lower, ".storage") || EndsWith(lower, ".rte")) {
+            storedTargets.push_back(entry.path);
         } else if (EndsWith(lower, ".map")) {
             ReadMap(entry.path);
         } else if (EndsWith(lower, ".png") || EndsWith(lower, ".bmp")) {
@@ -423,6 +501,7 @@ size_t ReadBack(const ReadbackInputs& in) {
             throw SourceError(in.manifest, 0, entry.path + ": no reader for this kind of file");
         }
     }
+    if (!storedTargets.empty() || !demoValues.empty()) ReadDemoTargets(copy.Path(), storedTargets, demoValues);
     return entries.size();
 }
 
