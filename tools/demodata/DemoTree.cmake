@@ -120,6 +120,12 @@ if(QELMO_TESTS)
            COMMAND "${CMAKE_COMMAND}" "-DTOOL=$<TARGET_FILE:demodata>" "-DGUIC=$<TARGET_FILE:guic>" "-DDATA=${demo_data}"
                    "-DPICTURES=${DEMO_PICTURES}" "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/archive_readback"
                    -P "${CMAKE_CURRENT_LIST_DIR}/ArchiveReadback.cmake")
+  # The demo steps with addresses the demo map does not hold: the line named, nothing written.
+  demo_tree_root("${CMAKE_BINARY_DIR}" demo faults_tree)
+  add_test(NAME demo_data_target_faults
+           COMMAND "${CMAKE_COMMAND}" "-DTOOL=$<TARGET_FILE:demodata>" "-DTREE=${faults_tree}" "-DDATA=${demo_data}"
+                   "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/target_faults"
+                   -P "${CMAKE_CURRENT_LIST_DIR}/DemoTargetFaults.cmake")
   # Malformed sources and missing inputs: "file:line: message", exit code 1, no target file.
   add_test(NAME demo_data_tool_errors
            COMMAND "${CMAKE_COMMAND}" "-DTOOL=$<TARGET_FILE:demodata>" "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/tool_errors"
