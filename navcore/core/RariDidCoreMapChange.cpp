@@ -38,10 +38,6 @@ void RariDidCoreImpl::OnMapClosing() {
 
 // Also on a closed core: the map functionality reopens maps while the core closes.
 void RariDidCoreImpl::OnMapOpened() {
-    // A map selected after the core opened (the configured location names a folder, so the
-    // server opens nothing at Open) is read through the server's engine too: without it
-    // no search result finds its map element and no target is valid.
-    if (onboardServer_ && onboardServer_->IsMapOpen()) serverObject_ = onboardServer_->GetRetrievalEngine();
     // The address lookups start afresh over the reopened database.
     if (coreLink_) coreLink_->ReleaseAddressCaches();
     if (gpsManager_) gpsManager_->SetMapChanging(false);
