@@ -17,7 +17,19 @@
 #include <vector>
 
 #include "app/dialogs/commands/DemoFiles.h"
+#include "engine/mapdb/database/IRetrievalEngine.h"
+#include "engine/mapdb/database/MapDatabase.h"
 #include "engine/mapdb/functionality/MapFunctionality.h"
+#include "engine/mapdb/network/RoutingNetwork.h"
+#include "engine/positioning/matcher/AreaMetric.h"
+#include "engine/positioning/matcher/JumpCheckRecord.h"
+#include "engine/positioning/matcher/MapDatabaseElementSource.h"
+#include "engine/positioning/matcher/MapMatcher.h"
+#include "engine/positioning/matcher/RoutingNetworkRoadGraph.h"
+#include "engine/positioning/nmea/SentenceParser.h"
+#include "engine/positioning/nmea/detect/FormatDetector.h"
+#include "engine/positioning/service/RouteIteratorCursor.h"
+#include "engine/routing/server/IOnboardServer.h"
 #include "engine/routing/nearby/GeoResult.h"
 #include "engine/routing/plan/IRouteManager.h"
 #include "engine/routing/plan/IRouteStorage.h"
@@ -383,6 +395,62 @@ TEST_F(DemoDataFilesTest, TheDriveFollowsTheCalculatedRouteAtTheProfilesSpeeds) 
             last = best;
         }
     }
+    ASSERT_GT(moving, 0u);
+    EXPECT_GE(static_cast<double>(onRoute), 0.95 * static_cast<double>(moving)) << onRoute << " of " << moving;
+    EXPECT_TRUE(inOrder);
+}
+
+// The log replayed through the receiver's parser and the map matcher on the demo map, with
+// the calculated route set: at least 95% of the moving fixes match the route's links, in
+// route order.
+TEST_F(DemoDataFilesTest, TheMapMatcherPutsTheDriveOnTheRoutesLinksInOrder) {
+    const std::string log = ReadFile(Settings() / "Demo/Drive1.nmea");
+    FormatDetector detector;
+    detector.BuildDefaultFormats();
+    CountedPtr<SentenceParser> parser = CreateSentenceParser();
+    parser->SetFormat(detector.GetCandidates()[0].format);  // GGA + VTG
+    std::vector<GpsFix> fixes;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(log.data());
+    for (size_t done = 0; done < log.size();) {
+        done += parser->Feed(bytes + done, log.size() - done);
+        if (!parser->IsComplete()) continue;
+        parser->ParseFix(fixes.emplace_back());
+        parser->Reset();
+    }
+    ASSERT_EQ(fixes.size(), DriveFixes().size());
+
+    const RouteResult route = DemoRoute();
+    const std::vector<int32_t> links = demodata::RouteLinks(route);
+    Onboard::IOnboardServer* server = core_->Core().GetServer();
+    ASSERT_NE(server, nullptr);
+    const MapDatabasePtr database = server->GetRetrievalEngine()->GetMapDatabase();
+    ASSERT_TRUE(database);
+    const std::shared_ptr<RoutingNetwork> network = OpenRoutingDatabase(demodata::DemoCore::kMapPath, nullptr);
+    ASSERT_NE(network, nullptr);
+    AreaMetric::Instance().Reset();
+    JumpCheckRecord::Instance().Reset();
+    MapMatcher matcher(IMapElementSourcePtr(new MapDatabaseElementSource(*database.Get())),
+                       IRoadGraphPtr(new RoutingNetworkRoadGraph(network)), 0);
+    matcher.SetRoute(IRouteItemCursorPtr(new RouteIteratorCursor(route.CreateIterator())));
+    size_t moving = 0, onRoute = 0, at = 0;
+    bool inOrder = true;
+    for (const GpsFix& fix : fixes) {
+        ASSERT_TRUE(matcher.Match({fix}));
+        MatchedPosition latest;
+        ASSERT_TRUE(matcher.GetLatestMatch(latest));
+        if (fix.speed <= 0) continue;
+        ++moving;
+        const int32_t id = latest.Best().segmentId;
+        const auto found = std::find(links.begin() + static_cast<std::ptrdiff_t>(at), links.end(), id);
+        if (found != links.end()) {
+            ++onRoute;
+            at = static_cast<size_t>(found - links.begin());
+        } else if (std::find(links.begin(), links.end(), id) != links.end()) {
+            inOrder = false;
+        }
+    }
+    AreaMetric::Instance().Reset();
+    JumpCheckRecord::Instance().Reset();
     ASSERT_GT(moving, 0u);
     EXPECT_GE(static_cast<double>(onRoute), 0.95 * static_cast<double>(moving)) << onRoute << " of " << moving;
     EXPECT_TRUE(inOrder);
