@@ -10,6 +10,9 @@
 #include "app/dialogs/search/PlaceSearch.h"
 #include "app/dialogs/search/PoiCountrySearch.h"
 #include "app/dialogs/search/StreetSearch.h"
+#include "app/shell/routing/RoutingSettings.h"
+#include "engine/routing/component/IRouting.h"
+#include "foundation/settings/SettingsStore.h"
 #include "engine/mapdb/functionality/MapFunctionality.h"
 #include "engine/mapdb/shared/MapHelpers.h"
 #include "engine/render/map/RenderMapDrawer.h"
@@ -127,6 +130,22 @@ DemoCore::~DemoCore() {
     platform::SetDeviceRoot(previousRoot_);
     std::error_code ec;
     fs::remove_all(deviceRoot_, ec);
+}
+
+void DemoCore::UseProgramRoutingSettings(const std::string& settingsFolder) {
+    const fs::path settings = fs::path(deviceRoot_) / "Qelmo/Settings";
+    if (!settingsFolder.empty()) {
+        for (const char* name : {"ApplicationSettings.xml", "UserSettings.default", "UserSettingsLanguage.default"}) {
+            fs::copy_file(fs::path(settingsFolder) / name, settings / name, fs::copy_options::overwrite_existing);
+        }
+    }
+    SettingsStore store;
+    store.SetBasePath(L"\\Qelmo\\");
+    if (store.Load() != SettingsStore::kLoadOk) throw SourceError(settings.string(), 0, "the settings do not load");
+    const quor::IntfPtr<IRouting> routing = Core().GetRouting(true);
+    MapFunctionality* maps = Core().GetMapFunctionality();
+    if (!routing || maps == nullptr) throw SourceError(settings.string(), 0, "the core has no routing");
+    ApplyRoutingSettings(ReadRoutingSettings(store, L"", maps->GetCoordinateMode()), routing.Get(), nullptr);
 }
 
 RariDidCoreImpl& DemoCore::Core() const { return *RariDidCoreImpl::GetInstance().Get(); }

@@ -40,6 +40,11 @@ public:
     // when the target has no position.
     ITargetPtr MakeTarget(const std::string& file, const DemoPlace& place, int kind);
 
+    // The routing component set up as the program sets it before a calculation: the routing
+    // choices of the settings documents in the core's "\Qelmo\Settings" (copied there from
+    // `settingsFolder` first when it is given). Throws SourceError when they do not load.
+    void UseProgramRoutingSettings(const std::string& settingsFolder = {});
+
     quor::IntfPtr<IRariDidCoreLink> Link() const;
     RariDidCoreImpl& Core() const;
     RouterServicePtr Router() const;

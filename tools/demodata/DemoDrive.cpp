@@ -5,7 +5,9 @@
 
 #include "engine/mapdb/route/IRouteIterator.h"
 #include "engine/mapdb/route/RouteElement.h"
+#include "engine/routing/component/IRouting.h"
 #include "engine/routing/location/ILocationPart.h"
+#include "engine/routing/plan/IRouteManager.h"
 #include "engine/routing/targets/ITarget.h"
 #include "engine/routing/targets/Target.h"
 #include "foundation/geo/GeoDistance.h"
@@ -186,28 +188,34 @@ std::vector<testsupport::TrackPoint> DriveAlong(const std::vector<DrivePiece>& p
 }
 
 RouteResult CalculateDemoRoute(DemoCore& core, GeoPoint from, const DemoPlace& destination, const std::string& file) {
-    const RouterServicePtr router = core.Router();
-    if (!router) throw SourceError(file, destination.line, "the navigation core has no router");
-    const ITargetPtr target = core.MakeTarget(file, destination, ITarget::kPlace);
-    auto* concrete = dynamic_cast<Target*>(target.Get());
-    ILocationPartPtr to;
-    if (concrete != nullptr) concrete->GetDestination(&to);
-    ILocationPartPtr start;
-    router->CreateLocationAtPoint(start, &from, nullptr);
+    const quor::IntfPtr<IRouting> routing = core.Core().GetRouting(true);
+    const IRouteManagerPtr plan = core.Core().CreateRouteManager();
+    const ITargetPtr start = core.Core().CreateTarget();
+    if (!routing || !plan || !start || !start->SetKind(ITarget::kCurrentPosition, &from)) {
+        throw SourceError(file, destination.line, "the navigation core has no routing");
+    }
+    const ITargetPtr to = core.MakeTarget(file, destination, ITarget::kPlace);
+    if (!plan->Insert(start, IRouteManager::kAppend) || !plan->Insert(to, IRouteManager::kAppend)) {
+        throw SourceError(file, destination.line, "the route plan refuses the demo drive's targets");
+    }
+    ITargetPtr failing;
+    const int status = routing->CalculateRoutePlan(plan, failing, nullptr, false, false);
     RouteResult route;
-    if (start && to) router->CalculateBetween(route, start, to, nullptr);
-    if (route.status != RouteResult::kRouteAvailable || RouteLinks(route).empty()) {
+    to->GetRouteResult(&route);
+    if (status != RouteResult::kRouteAvailable || route.status != RouteResult::kRouteAvailable || RouteLinks(route).empty()) {
         throw SourceError(file, destination.line, "no route from the demo start to the destination (status " +
-                                                      std::to_string(route.status) + ")");
+                                                      std::to_string(status) + ")");
     }
     return route;
 }
 
-void InstallDriveLog(const std::string& source, const std::string& root, const std::string& target) {
+void InstallDriveLog(const std::string& source, const std::string& root, const std::string& target,
+                     const std::string& settings) {
     const DemoSource demo = ReadDemoSource(source);
     std::vector<testsupport::TrackPoint> track;
     {
         DemoCore core(root);
+        core.UseProgramRoutingSettings(settings);
         const ITargetPtr start = core.MakeTarget(source, demo.start, ITarget::kPlace);
         GeoPoint from;
         if (!start->GetPosition(&from)) throw SourceError(source, demo.start.line, "the demo start has no position");

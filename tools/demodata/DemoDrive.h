@@ -35,11 +35,15 @@ std::vector<int32_t> RouteLinks(const RouteResult& route);
 std::vector<testsupport::TrackPoint> DriveAlong(const std::vector<DrivePiece>& pieces, const DemoSource& profile,
                                                 double startSecondsOfDay);
 
-// The route the program calculates between two points with the router's options; `file`
-// and `line` name the destination in the error when there is no route.
+// The route the program calculates from a position (a current-position target there) to the
+// destination: the routing component's route plan calculation with the core's routing
+// settings (DemoCore::UseProgramRoutingSettings). The destination's line of `file` is named
+// in the error when there is no route.
 RouteResult CalculateDemoRoute(DemoCore& core, GeoPoint from, const DemoPlace& destination, const std::string& file);
 
-// The demo step of the GPS log: Drive1.nmea for the tree below `root`.
-void InstallDriveLog(const std::string& source, const std::string& root, const std::string& target);
+// The demo step of the GPS log: Drive1.nmea for the tree below `root`, with the routing
+// choices of the settings documents in `settings` (data/settings).
+void InstallDriveLog(const std::string& source, const std::string& root, const std::string& target,
+                     const std::string& settings);
 
 }  // namespace demodata

@@ -81,8 +81,9 @@ function(demo_step_command tool data step source root relative profile out)
     demo_values_file("${root}" values)
     set(command "${tool}" ${step} "${data}/${source}" "${root}" "${values}")
   elseif(step STREQUAL "gps")
-    # The demo drive's log is calculated on the tree's map.
-    set(command "${tool}" ${step} "${data}/${source}" "${target}" "${root}")
+    # The demo drive's log is calculated on the tree's map with the routing choices of the
+    # settings sources.
+    set(command "${tool}" ${step} "${data}/${source}" "${target}" "${root}" "${data}/settings")
   elseif(step STREQUAL "copy" OR step STREQUAL "sfs" OR step STREQUAL "map" OR step STREQUAL "tmc"
          OR step STREQUAL "poicat" OR step STREQUAL "rds")
     set(command "${tool}" ${step} "${data}/${source}" "${target}")

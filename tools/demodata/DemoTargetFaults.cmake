@@ -30,7 +30,7 @@ if(EXISTS "${WORK}/values.txt" OR EXISTS "${root}/Qelmo/Settings/Favorites.stora
   expect_run_failed("unknown street" "a file was written")
 endif()
 expect_run("unknown house number" 1 "number\\.txt:[0-9]+: the address search does not find the house number"
-           "${TOOL}" gps "${WORK}/number.txt" "${root}/Qelmo/Settings/Demo/Drive1.nmea" "${root}")
+           "${TOOL}" gps "${WORK}/number.txt" "${root}/Qelmo/Settings/Demo/Drive1.nmea" "${root}" "${DATA}/settings")
 if(EXISTS "${root}/Qelmo/Settings/Demo/Drive1.nmea")
   expect_run_failed("unknown house number" "the drive log was written")
 endif()

@@ -54,11 +54,14 @@ Place FirstTown(const std::string& region) {
 
 }  // namespace
 
-void InstallGpsLog(const std::string& region, const std::string& target, const std::string& root) {
+void InstallGpsLog(const std::string& region, const std::string& target, const std::string& root,
+                   const std::string& settings) {
     const std::string name = LowerAscii(std::filesystem::path(target).filename().string());
     if (name == kDriveLog) {
-        if (root.empty()) throw SourceError(region, 0, "the demo drive needs the tree with its map");
-        InstallDriveLog(region, root, target);
+        if (root.empty() || settings.empty()) {
+            throw SourceError(region, 0, "the demo drive needs the tree with its map and the settings sources");
+        }
+        InstallDriveLog(region, root, target, settings);
         return;
     }
     if (name != kParkLog) throw SourceError(region, 0, "no GPS log is made for \"" + name + "\"");

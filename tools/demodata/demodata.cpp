@@ -26,7 +26,7 @@ constexpr char kUsage[] =
     "       demodata poicat SOURCE TARGET\n"
     "       demodata rds SOURCE TARGET\n"
     "       demodata gps REGION TARGET\n"
-    "       demodata gps DEMO-SOURCE TARGET ROOT\n"
+    "       demodata gps DEMO-SOURCE TARGET ROOT SETTINGS\n"
     "       demodata targets DEMO-SOURCE ROOT VALUES\n"
     "       demodata readback ROOT MANIFEST KEYS PROFILES PROFILE\n"
     "       demodata encodings SOURCE-ROOT LIST FOLDER...\n"
@@ -57,8 +57,8 @@ int Run(const std::vector<std::string>& a) {
         demodata::InstallBroadcast(a[1], a[2]);
     } else if (command == "gps" && n == 3) {
         demodata::InstallGpsLog(a[1], a[2]);
-    } else if (command == "gps" && n == 4) {
-        demodata::InstallGpsLog(a[1], a[2], a[3]);
+    } else if (command == "gps" && n == 5) {
+        demodata::InstallGpsLog(a[1], a[2], a[3], a[4]);
     } else if (command == "targets" && n == 4) {
         demodata::InstallDemoTargets(a[1], a[2], a[3]);
     } else if (command == "readback" && n == 6) {

@@ -125,7 +125,10 @@ class DemoDataFilesTest : public ::testing::Test {
 protected:
     // One core for the suite: the process has one navigation core, opened once.
     static void SetUpTestSuite() {
-        if (fs::exists(Tree() / "Qelmo/Settings/Favorites.storage")) core_ = new demodata::DemoCore(Tree().string(), true);
+        if (!fs::exists(Tree() / "Qelmo/Settings/Favorites.storage")) return;
+        core_ = new demodata::DemoCore(Tree().string(), true);
+        // Routes as the program calculates them with the tree's settings.
+        core_->UseProgramRoutingSettings();
     }
     static void TearDownTestSuite() {
         delete core_;
