@@ -40,7 +40,10 @@
 #include "engine/tmc/tables/TmcTableArchive.h"
 #include "engine/tmc/tables/TmcTableLines.h"
 #include "platform/text/TextConvert.h"
+#include "engine/positioning/nmea/SentenceParser.h"
+#include "engine/positioning/nmea/detect/FormatDetector.h"
 #include "engine/routing/plan/IRouteManager.h"
+#include "engine/routing/position/GpsFix.h"
 #include "engine/routing/plan/IRouteStorage.h"
 #include "engine/routing/targets/ITarget.h"
 #include "engine/routing/targets/ITargetStorage.h"
@@ -389,6 +392,36 @@ void ReadEncodeTable(const std::string& devicePath) {
 }
 
 
+// The log as the GPS replay's parser reads it (GGA + VTG, the replay's first format): one fix
+// with a position for every GGA sentence.
+void ReplayGpsLog(const std::string& hostPath, const std::string& devicePath, size_t sentences) {
+    const std::string log = ReadBytes(hostPath);
+    FormatDetector detector;
+    detector.BuildDefaultFormats();
+    CountedPtr<SentenceParser> parser = CreateSentenceParser();
+    if (!parser || detector.GetCandidates().empty()) throw SourceError(devicePath, 0, "no GPS parser");
+    parser->SetFormat(detector.GetCandidates()[0].format);
+    size_t fixes = 0;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(log.data());
+    for (size_t done = 0; done < log.size();) {
+        const size_t used = parser->Feed(bytes + done, log.size() - done);
+        done += used;
+        if (!parser->IsComplete()) {
+            if (used == 0) break;
+            continue;
+        }
+        GpsFix fix;
+        parser->ParseFix(fix);
+        parser->Reset();
+        if (fix.positionState != 0) throw SourceError(devicePath, 0, "fix " + std::to_string(fixes + 1) + " has no position");
+        ++fixes;
+    }
+    if (fixes != sentences) {
+        throw SourceError(devicePath, 0, std::to_string(sentences) + " GGA sentences but the replay's parser reads " +
+                                             std::to_string(fixes) + " fixes");
+    }
+}
+
 // A target text read back as the program reads it: parsed by a target of the core.
 void ReadTargetText(DemoCore& core, const std::string& where, const std::string& text) {
     const ITargetPtr target = core.Core().CreateTarget();
@@ -488,7 +521,8 @@ size_t ReadBack(const ReadbackInputs& in) {
         } else if (EndsWith(lower, ".rds")) {
             ReadBroadcast(HostPath(copy.Path(), entry.path), entry.path);
         } else if (EndsWith(lower, ".nmea")) {
-            static_cast<void>(CheckGpsLog(HostPath(copy.Path(), entry.path), entry.path));
+            const std::string host = HostPath(copy.Path(), entry.path);
+            ReplayGpsLog(host, entry.path, CheckGpsLog(host, entry.path));
         } else if (EndsWith(lower, ".storage") || EndsWith(lower, ".rte")) {
             storedTargets.push_back(entry.path);
         } else if (EndsWith(lower, ".map")) {
