@@ -208,15 +208,28 @@ GeoResultPtr DemoCore::Resolve(const std::string& file, const DemoPlace& place) 
     return numberResult ? numberResult : fail("the house number");
 }
 
+bool DemoCore::HasOwnPosition(ITarget& target, const GeoResultPtr& result) {
+    GeoPoint own;
+    if (!target.GetPosition(&own)) return false;
+    for (GeoResultPtr up = result ? result->GetParent() : nullptr; up; up = up->GetParent()) {
+        const ITargetPtr above = Target::Create(Link());
+        GeoPoint position;
+        if (!above) return false;
+        above->SetSearchResult(up);
+        if (above->GetPosition(&position) && position == own) return false;
+    }
+    return true;
+}
+
 ITargetPtr DemoCore::MakeTarget(const std::string& file, const DemoPlace& place, int kind) {
     const GeoResultPtr result = Resolve(file, place);
     const ITargetPtr target = Target::Create(Link());
     if (!target || !target->SetKind(kind, nullptr)) throw SourceError(file, place.line, "no target can be made");
     target->SetSearchResult(result);
     GeoPoint position;
-    if (!target->IsValid() && !place.poi && !place.number.empty()) {
-        // A house number that cannot be routed to yet (its address point is not found):
-        // its street, which can.
+    if (!place.poi && !place.number.empty() && !HasOwnPosition(*target.Get(), result)) {
+        // A house number whose address point is not found gives only a position of the
+        // chain above it: its street is the better target.
         GeoResultPtr street = GeoResult::FindAncestor(result, GeoResult::kStreet);
         if (street) target->SetSearchResult(street);
     }

@@ -17,6 +17,7 @@
 class AddressSearch;
 class IAddressSearch;
 class RariDidCoreImpl;
+class ITarget;
 class SfsModuleInit;
 
 namespace demodata {
@@ -35,9 +36,9 @@ public:
     // number; a POI of the country by name. Throws SourceError naming the place's line of
     // `file` when the search does not find it.
     GeoResultPtr Resolve(const std::string& file, const DemoPlace& place);
-    // A target of the kind on the result; a house number whose target is not valid (it
-    // cannot be routed to) falls back to its street. Throws SourceError naming the line
-    // when the target has no position.
+    // A target of the kind on the result; a house number whose target has no position of its
+    // own (only one of the chain above it) falls back to its street. Throws SourceError
+    // naming the line when the target has no position.
     ITargetPtr MakeTarget(const std::string& file, const DemoPlace& place, int kind);
 
     // The routing component set up as the program sets it before a calculation: the routing
@@ -56,6 +57,9 @@ public:
     static constexpr const wchar_t* kUserSettings = L"\\Qelmo\\Settings";
 
 private:
+    // Whether the target's position is the result's own, not one of its parents'.
+    bool HasOwnPosition(ITarget& target, const GeoResultPtr& result);
+
     std::string deviceRoot_;
     std::string previousRoot_;
     std::unique_ptr<SfsModuleInit> sfs_;
