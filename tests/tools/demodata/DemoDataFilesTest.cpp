@@ -46,6 +46,7 @@
 #include "tools/demodata/DemoDrive.h"
 #include "tools/demodata/DemoSource.h"
 #include "tools/demodata/DemoTargets.h"
+#include "tools/demodata/SourceText.h"
 
 namespace {
 
@@ -472,6 +473,18 @@ TEST_F(DemoDataFilesTest, TheRouteFromTheFirstFixIsTheRouteDriven) {
     ASSERT_TRUE(destination);
     const RouteResult fromFix = demodata::CalculateDemoRoute(*core_, fixes.front().point, source_.destination, "demo.txt");
     EXPECT_EQ(demodata::RouteLinks(fromFix), demodata::RouteLinks(driven));
+}
+
+// A demo start from which the destination cannot be reached (far off the map) fails naming
+// the destination's line, so that no drive log is written.
+TEST_F(DemoDataFilesTest, AnUnreachableDestinationFailsNamingItsLine) {
+    const std::string where = "demo.txt:" + std::to_string(source_.destination.line) + ": no route";
+    try {
+        static_cast<void>(demodata::CalculateDemoRoute(*core_, GeoPoint{1.0f, 1.0f}, source_.destination, "demo.txt"));
+        ADD_FAILURE() << "a route from far off the map";
+    } catch (const demodata::SourceError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(where, 0), 0u) << e.what();
+    }
 }
 
 }  // namespace
