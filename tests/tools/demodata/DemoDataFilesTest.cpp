@@ -35,7 +35,9 @@
 #include "engine/routing/plan/IRouteStorage.h"
 #include "engine/routing/targets/ITarget.h"
 #include "engine/routing/targets/ITargetStorage.h"
+#include "engine/guidance/speech/AppFunctionality.h"
 #include "foundation/geo/GeoDistance.h"
+#include "foundation/profile/ProfileReader.h"
 #include "foundation/settings/SettingsStore.h"
 #include "navcore/core/RariDidCoreImpl.h"
 #include "platform/files/File.h"
@@ -134,6 +136,10 @@ protected:
     static void TearDownTestSuite() {
         delete core_;
         core_ = nullptr;
+        // What the core kept for the process, so that a later suite opens one afresh.
+        RariDidCoreImpl::ResetForTesting();
+        AppFunctionality::ResetProgramDirectoryForTesting();
+        ProfileReader::ResetForTesting();
     }
     void SetUp() override {
         ASSERT_NE(core_, nullptr) << Tree() << " (the demo-data target)";
