@@ -46,6 +46,7 @@ namespace fs = std::filesystem;
 constexpr const wchar_t* kProgram = L"\\Qelmo\\qelmo";
 constexpr const char* kIniRelative = "Qelmo/RariDid.ini";
 constexpr const char* kMapRelative = "Card/Maps/DemoLandTavo.map";
+constexpr const char* kUserSettingsRelative = "Qelmo/Settings";
 // The country of the demo map and the search level the destination entry uses.
 constexpr int32_t kCountry = 17;
 constexpr int kLevel = 4;
@@ -81,19 +82,17 @@ DemoCore::DemoCore(const std::string& root, bool withUserSettings) {
     std::string pattern = (fs::temp_directory_path() / "demodata-core-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw SourceError(pattern, 0, "cannot make a temporary folder");
     deviceRoot_ = pattern;
-    // The whole tree but (unless asked for) the user's settings folder, which the demo steps fill.
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
-        const fs::path relative = fs::relative(entry.path(), root);
-        if (!withUserSettings && relative.string().rfind("Qelmo/Settings", 0) == 0) continue;
+    // Only what the core reads: other steps may be writing the rest of the tree meanwhile.
+    for (const char* relative : {kIniRelative, kMapRelative}) {
         const fs::path to = fs::path(deviceRoot_) / relative;
-        if (entry.is_directory()) {
-            fs::create_directories(to);
-        } else if (entry.is_regular_file()) {
-            fs::create_directories(to.parent_path());
-            fs::copy_file(entry.path(), to);
-        }
+        fs::create_directories(to.parent_path());
+        fs::copy_file(fs::path(root) / relative, to);
     }
-    fs::create_directories(fs::path(deviceRoot_) / "Qelmo/Settings");
+    if (withUserSettings && fs::is_directory(fs::path(root) / kUserSettingsRelative)) {
+        fs::copy(fs::path(root) / kUserSettingsRelative, fs::path(deviceRoot_) / kUserSettingsRelative,
+                 fs::copy_options::recursive);
+    }
+    fs::create_directories(fs::path(deviceRoot_) / kUserSettingsRelative);
     previousRoot_ = platform::GetDeviceRoot();
     platform::SetDeviceRoot(deviceRoot_);
     platform::SetProgramDevicePath(kProgram);
