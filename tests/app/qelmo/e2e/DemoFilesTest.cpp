@@ -21,9 +21,10 @@ struct Place {
 constexpr Place kFavourites{12, 100}, kRecent{168, 100};
 constexpr PictureRect kMenuFrameBottom{8, 56, 128, 5};
 constexpr double kShown = 0.9;
-// The menu's disclaimer covers both buttons until it presses itself (after 15 s); it has
-// closed by 16.5 s.
-constexpr uint32_t kDisclaimerGone = 16500;
+// The menu's disclaimer covers both buttons: its OK button is tapped at 3.5 s, as a user
+// does, and the menu is snapped a second later.
+constexpr const char* kCloseDisclaimer = "3500 tap 420 130";
+constexpr uint32_t kMenuShown = 4500;
 
 std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
@@ -39,13 +40,13 @@ void ExpectButtons(bool withStorages) {
             ASSERT_TRUE(std::filesystem::remove(program.LinuxPath(file))) << file;
         }
     }
-    const e2e::ProgramResult run = program.Snap(kDisclaimerGone).Quit(kDisclaimerGone + 500).Run();
+    const e2e::ProgramResult run = program.Line(kCloseDisclaimer).Snap(kMenuShown).Quit(kMenuShown + 500).Run();
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(run.Errors().empty()) << Joined(run.Errors());
     const kit::LoadedImage picture =
         program.Picture(withStorages ? "buttons/button_menu_standard.png" : "buttons/button_menu_grayed.png");
     for (const Place at : {kFavourites, kRecent}) {
-        EXPECT_GE(e2e::MatchShare(run.Frame(kDisclaimerGone), picture, at.x, at.y, kMenuFrameBottom), kShown)
+        EXPECT_GE(e2e::MatchShare(run.Frame(kMenuShown), picture, at.x, at.y, kMenuFrameBottom), kShown)
             << "button at " << at.x << "," << at.y;
     }
 }
