@@ -10,6 +10,7 @@
 #include "app/dialogs/search/PlaceSearch.h"
 #include "app/dialogs/search/PoiCountrySearch.h"
 #include "app/dialogs/search/StreetSearch.h"
+#include "app/dialogs/search/SubResultSearch.h"
 #include "app/shell/routing/RoutingSettings.h"
 #include "engine/routing/component/IRouting.h"
 #include "foundation/settings/SettingsStore.h"
@@ -204,7 +205,13 @@ GeoResultPtr DemoCore::Resolve(const std::string& file, const DemoPlace& place) 
     if (place.number.empty()) return streetResult;
     const std::wstring number = Utf8ToWide(place.number);
     const GeoResultPtr numberResult = find(MakeHouseNumberSearch(streetResult, number.c_str(), kLevel), number);
-    return numberResult ? numberResult : fail("the house number");
+    if (!numberResult) return fail("the house number");
+    // The choice that follows a house number: its address point on the street, which lies
+    // at the address.
+    const SearchBasePtr points = MakeSubResultSearch(numberResult, L"", kLevel);
+    GeoResultPtr point;
+    if (points && facade_->CreateResultIterator(points)) points->First(point);
+    return point ? point : numberResult;
 }
 
 bool DemoCore::HasOwnPosition(ITarget& target, const GeoResultPtr& result) {

@@ -33,7 +33,8 @@ public:
     DemoCore& operator=(const DemoCore&) = delete;
 
     // The place's search result through the address search: town, street, then its house
-    // number; a POI of the country by name. Throws SourceError naming the place's line of
+    // number and the number's address point (as the destination entry chooses them); a POI
+    // of the country by name. Throws SourceError naming the place's line of
     // `file` when the search does not find it.
     GeoResultPtr Resolve(const std::string& file, const DemoPlace& place);
     // A target of the kind on the result; a house number whose target has no position of its

@@ -316,7 +316,8 @@ TEST_F(DemoDataFilesTest, TheStoredTargetsCanBeRoutedTo) {
         if (!target->IsValid()) invalid += " " + std::to_string(place.line);
     }
     if (!invalid.empty()) {
-        GTEST_SKIP() << "not valid (the element lookup of a street result finds no map element of its name), demo.txt lines:"
+        GTEST_SKIP() << "read back from their texts these targets are not valid (the basic destination check finds no "
+                        "map element for the parsed result), demo.txt lines:"
                      << invalid;
     }
     const std::wstring folder = std::wstring(demodata::DemoCore::kUserSettings) + L"\\Routes";

@@ -50,7 +50,9 @@
 #include "platform/host/RunHost.h"
 #include "platform/windows/AppManagerSimulator.h"
 #include "platform/windows/Window.h"
+#include "foundation/geo/GeoDistance.h"
 #include "platform/text/TextConvert.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/app/qelmo/e2e/DemoProgramRun.h"
 #include "tests/support/SourceTree.h"
 
@@ -385,9 +387,11 @@ std::wstring IndexSpelling(const std::string& utf8) {
     return name;
 }
 
+constexpr int kHouseNumberKind = 16;
+
 // Once the menu is there, the start-up has loaded the navigation data: the home target of
-// the user settings is the demo user's home address (its street while house numbers have no
-// position of their own; the house number's point within 30 m of the manifest's otherwise).
+// the user settings is the demo user's home address: its street and town, and its house
+// number unless it was stored on the street.
 void CheckTheHomeTarget(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
     if (!PassUntil(app, appManager, [] { return CurrentDialog() == kMainMenu; })) {
         g_faults += "the main menu does not open\n";
@@ -406,8 +410,20 @@ void CheckTheHomeTarget(CMyDeviceGUI& app, const platform::AppManagerSimulator& 
     const GeoResultPtr town = GeoResult::FindAncestor(result, 6);
     Expect(street && street->GetName() == IndexSpelling(address[1]), "the home target is not on " + address[1]);
     Expect(town && town->GetName() == IndexSpelling(address[0]), "the home target is not in " + address[0]);
+    // The house number above the address point (the street itself while numbers had no point),
+    // within 30 m of where the region's manifest puts the address.
     if (result && result->GetKind() != GeoResult::kStreet) {
-        Expect(result->GetName() == platform::Utf8ToWide(address[2]), "the home target is not number " + address[2]);
+        const GeoResultPtr number = GeoResult::FindAncestor(result, kHouseNumberKind);
+        Expect(number && number->GetName() == platform::Utf8ToWide(address[2]), "the home target is not number " + address[2]);
+        std::ifstream manifest(std::string(testsupport::BuildFolder()) + "/region/region.manifest");
+        const std::string row = "address\t" + address[0] + "\t" + address[1] + "\t" + address[2] + "\t";
+        double lat = 0.0, lon = 0.0;
+        for (std::string line; std::getline(manifest, line);) {
+            if (line.rfind(row, 0) == 0) std::sscanf(line.c_str() + row.size(), "%lf\t%lf", &lat, &lon);
+        }
+        GeoPoint at;
+        Expect(lat != 0.0 && home->GetPosition(&at) && GeoDistance(at.x, at.y, lon, lat) <= 30.0,
+               "the home target is not within 30 m of the manifest's address");
     }
 }
 
