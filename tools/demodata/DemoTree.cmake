@@ -34,6 +34,11 @@ foreach(profile IN LISTS demo_profiles)
     demo_step_command("$<TARGET_FILE:demodata>" "${demo_data}" "${step}" "${source}" "${root}" "${relative}"
                       "${profile}" command)
     demo_step_output("${root}" "${relative}" "${step}" "${source}" output)
+    # The steps that run the program's core run its threads: under ThreadSanitizer a report
+    # is shown but does not fail the data build (the suites check those threads).
+    if(QELMO_TSAN AND (step STREQUAL "targets" OR (step STREQUAL "gps" AND source STREQUAL "demo/demo.txt")))
+      set(command "${CMAKE_COMMAND}" -E env "TSAN_OPTIONS=exitcode=0" ${command})
+    endif()
     set(gui_pictures "")
     if(step STREQUAL "gui")
       # The painted families' stamps: a repainted picture rebuilds the container.
