@@ -310,6 +310,16 @@ TEST_F(DemoDataFilesTest, TheStoragesAndTheRouteKeepTheSourcesOrder) {
 // The route plan takes only targets that can be routed to: the demonstration route loads
 // whole through the route storage, and every stored target is valid.
 TEST_F(DemoDataFilesTest, TheStoredTargetsCanBeRoutedTo) {
+    const std::wstring folder = std::wstring(demodata::DemoCore::kUserSettings) + L"\\Routes";
+    const IRouteStoragePtr routes = core_->Core().CreateRouteStorage(folder.c_str());
+    ASSERT_TRUE(routes);
+    ASSERT_EQ(routes->GetCount(), 1);
+    ITargetPtr refused;
+    const IRouteManagerPtr plan = routes->LoadRoute(0, &refused);
+    EXPECT_FALSE(refused);
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->GetCount(), 4);
+
     std::string invalid;
     for (const auto& [place, target] : StoredPlaces()) {
         ASSERT_TRUE(target) << place.line;
@@ -320,15 +330,6 @@ TEST_F(DemoDataFilesTest, TheStoredTargetsCanBeRoutedTo) {
                         "map element for the parsed result), demo.txt lines:"
                      << invalid;
     }
-    const std::wstring folder = std::wstring(demodata::DemoCore::kUserSettings) + L"\\Routes";
-    const IRouteStoragePtr routes = core_->Core().CreateRouteStorage(folder.c_str());
-    ASSERT_TRUE(routes);
-    ASSERT_EQ(routes->GetCount(), 1);
-    ITargetPtr refused;
-    const IRouteManagerPtr plan = routes->LoadRoute(0, &refused);
-    EXPECT_FALSE(refused);
-    ASSERT_TRUE(plan);
-    EXPECT_EQ(plan->GetCount(), 4);
 }
 
 // With the demo map open its demo key is the map name up to "Tavo"; both demo settings read
