@@ -36,6 +36,7 @@
 #include "search/results/GeoPlaceResult.h"
 #include "engine/routing/nearby/IResultResolver.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/RegionManifest.h"
 #include "tests/support/SourceTree.h"
 #include "tests/support/TempDeviceRoot.h"
 
@@ -45,24 +46,8 @@ constexpr const wchar_t* kMap = L"\\Card\\Maps\\DemoLandTavo.map";
 constexpr int32_t kGermany = 17;
 constexpr int kLevel = 4;
 
-struct Address {
-    std::wstring town, street, number;
-};
-
-// The first "address" row of the region manifest (town, street, number).
-Address FirstManifestAddress() {
-    std::ifstream in(std::filesystem::path(testsupport::BuildFolder()) / "region/region.manifest");
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string kind, town, street, number;
-        if (std::getline(fields, kind, '\t') && kind == "address" && std::getline(fields, town, '\t') &&
-            std::getline(fields, street, '\t') && std::getline(fields, number, '\t')) {
-            return {platform::Utf8ToWide(town), platform::Utf8ToWide(street), platform::Utf8ToWide(number)};
-        }
-    }
-    return {};
-}
+using Address = testsupport::ManifestAddress;
+using testsupport::FirstManifestAddress;
 
 class DemoAddressSearchTest : public ::testing::Test {
 protected:
@@ -119,13 +104,7 @@ protected:
         return out;
     }
     // The index holds names in capitals.
-    static std::wstring Capitals(std::wstring name) {
-        for (wchar_t& c : name) {
-            const bool small = (c >= L'a' && c <= L'z') || c == L'\u00E4' || c == L'\u00F6' || c == L'\u00FC';
-            if (small) c = static_cast<wchar_t>(c - 32);
-        }
-        return name;
-    }
+    static std::wstring Capitals(const std::wstring& name) { return testsupport::IndexCapitals(name); }
     static GeoResultPtr Named(const std::vector<GeoResultPtr>& found, const std::wstring& name) {
         for (const GeoResultPtr& r : found) {
             if (r->GetName() != nullptr && Capitals(name) == r->GetName()) return r;

@@ -1,11 +1,15 @@
 // Demo mode in this process, on a copy of the e2e tree (the demo starts after 5 s idle):
 // the idle main menu opens the demo dialog, whose intro runs with the map dialog hidden in
 // its container; a tap asks whether to leave, "Continue" goes on, "Leave" returns to the menu.
-// Also the message box frame with a message longer than its text area, and the destination
-// confirmation of a chosen destination.
+// Also the message box frame with a message longer than its text area, the destination
+// confirmation of a chosen destination, and an address typed on the keys of the classic entry.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -17,6 +21,11 @@
 #include "app/shell/map/CNavLibMapInterface.h"
 #include "app/controls/commands/CNavOpenRollMenuCommand.h"
 #include "app/controls/containers/CNavRollMenu.h"
+#include "app/controls/fields/CNavExtended3LineTextField.h"
+#include "app/controls/fields/CNavSearchInputField.h"
+#include "app/controls/keyboard/CNavKeyboard.h"
+#include "app/controls/lists/CNavComplexList.h"
+#include "app/controls/lists/CNavScrollableList.h"
 #include "app/controls/fields/CNavTextFieldAutoFontSize.h"
 #include "app/dialogs/commands/CZorvatHandleConfirmationOptionsCmd.h"
 #include "app/shell/controller/CNavAppController.h"
@@ -41,12 +50,18 @@
 #include "gui/framework/CGUIButton.h"
 #include "gui/framework/CGUICommandHandler.h"
 #include "gui/framework/CGUICompositeObject.h"
+#include "gui/framework/CGUIEventHandler.h"
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGUITextField.h"
+#include "platform/display/InputTranslator.h"
 #include "platform/host/RunHost.h"
+#include "platform/text/TextConvert.h"
 #include "platform/windows/AppManagerSimulator.h"
 #include "platform/windows/Window.h"
 #include "tests/app/qelmo/e2e/DemoProgramRun.h"
+#include "tests/support/DialogGeometry.h"
+#include "tests/support/RegionManifest.h"
+#include "tests/support/SourceTree.h"
 
 namespace demo_e2e {
 
@@ -358,6 +373,151 @@ void ReachTheMapBySimulation(CMyDeviceGUI& app, const platform::AppManagerSimula
     static_cast<void>(OpenTheMapBySimulation(app, appManager));
 }
 
+// The classic entry as a user types into it: taps reach the program as pointer messages.
+void Tap(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager, int32_t x, int32_t y) {
+    namespace display = platform::display;
+    const intptr_t point = display::PointParam(x, y);
+    static_cast<void>(platform::PostMessage(app.GetMainWindow(), display::kWmLButtonDown, display::kMkLButton, point));
+    for (int pass = 0; pass < 3; ++pass) app.RunPass();
+    static_cast<void>(platform::PostMessage(app.GetMainWindow(), display::kWmLButtonUp, 0, point));
+    for (int pass = 0; pass < 3; ++pass) app.RunPass();
+    PumpAppManager(appManager);
+}
+
+void TapCentre(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager, const testsupport::DialogRect& r) {
+    Tap(app, appManager, static_cast<int32_t>(r.CentreX()), static_cast<int32_t>(r.CentreY()));
+}
+
+// The key IDs of a keyboard page by the character their command types.
+std::map<wchar_t, int32_t> KeysOfPage(const std::string& file) {
+    std::ifstream in(testsupport::SourceFile("data/gui/dialogs/" + file), std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    const std::regex key(R"(id="(\d+)"[^>]*><command class="CNavKeyboardCommand" keyCode="0x([0-9A-Fa-f]+)")");
+    std::map<wchar_t, int32_t> keys;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), key); it != std::sregex_iterator(); ++it) {
+        keys[static_cast<wchar_t>(std::stoul((*it)[2], nullptr, 16))] = std::stoi((*it)[1]);
+    }
+    return keys;
+}
+
+CNavComplexList* InputList(int32_t id) { return dynamic_cast<CNavComplexList*>(FindInRoot(id)); }
+
+std::wstring LineText(CNavComplexList* list, int32_t line) {
+    CNavExtended3LineTextField* header = list ? list->GetHeader() : nullptr;
+    CNavSearchInputField* field = header ? header->GetTextLine(line) : nullptr;
+    CGUIText* text = field ? field->GetText() : nullptr;
+    return text ? platform::Utf8ToWide(text->GetTextString().GetUtf8()) : std::wstring();
+}
+
+// The header's candidate and the listed entries' first lines.
+std::wstring Listed(CNavComplexList* list) {
+    std::wstring all = LineText(list, 0) + L"|" + LineText(list, 1);
+    CNavScrollableList* rows = list ? list->GetList() : nullptr;
+    for (int32_t i = 0; rows && i < rows->GetNumberOfEntries(); ++i) {
+        auto* entry = dynamic_cast<CNavExtended3LineTextField*>(rows->GetEntry(i));
+        CNavSearchInputField* line = entry ? entry->GetTextLine(0) : nullptr;
+        if (line && line->GetText()) all += L"|" + platform::Utf8ToWide(line->GetText()->GetTextString().GetUtf8());
+    }
+    return all;
+}
+
+bool HasFocus(CNavComplexList* list) {
+    return list != nullptr && CGUIEventHandler::GetInstance()->GetFocussedObject() == list;
+}
+
+std::string Utf8(const std::wstring& text) { return platform::WideToUtf8(text); }
+
+constexpr int32_t kEntryDialog = 7;
+constexpr int32_t kTownList = 131, kStreetList = 49, kNumberList = 50;
+constexpr int32_t kStartButton = 504;
+
+// Types `text` on the open page's keys into the focused list, waiting after each letter for
+// its search; true once `shown` holds (at most `most` letters are typed).
+template <class Shown>
+bool TypeUntil(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager, const std::wstring& text,
+               size_t most, const std::string& page, Shown shown) {
+    const testsupport::DialogGeometry geometry = testsupport::DialogGeometry::FromGuiData(page);
+    const std::map<wchar_t, int32_t> keys = KeysOfPage(page);
+    for (size_t i = 0; i < text.size() && i < most; ++i) {
+        const auto key = keys.find(text[i]);
+        if (key == keys.end()) return Expect(false, "no key for " + Utf8(text.substr(i, 1)) + " on " + page), false;
+        TapCentre(app, appManager, geometry.RectOf(key->second));
+        if (PassUntil(app, appManager, shown, std::chrono::seconds(3))) return true;
+    }
+    return false;
+}
+
+// From the main menu's enter-destination button: the first manifest town typed on the keys
+// shows within four letters and is taken from the header; the focus goes on to the street,
+// whose list shows the manifest street once; taken, the house-number list lists the number
+// (typed on the digit page); the start button then confirms the street (a house number has
+// no position of its own yet) with the town, without an error in the log.
+void TypeAnAddress(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
+    const testsupport::ManifestAddress address = testsupport::FirstManifestAddress();
+    if (address.number.empty()) return Expect(false, "no address in the region manifest");
+    const std::wstring town = testsupport::IndexCapitals(address.town);
+    const std::wstring street = testsupport::IndexCapitals(address.street);
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kMainMenu && FindInRoot(1129) != nullptr; })) {
+        return Expect(false, "the main menu did not open");
+    }
+    Press(dynamic_cast<CGUIButton*>(FindInRoot(1129)));
+    Press(dynamic_cast<CGUIButton*>(FindInRoot(26)));
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kEntryDialog && HasFocus(InputList(kTownList)); })) {
+        return Expect(false, "the enter-destination button did not open the classic entry with the town list focused");
+    }
+    const testsupport::DialogGeometry entry = testsupport::DialogGeometry::FromGuiData("destinationentry.gui");
+    auto header = [&](int32_t list) {
+        testsupport::DialogRect r = entry.RectOf(list);
+        r.bottom = r.top + 22;
+        return r;
+    };
+
+    if (!TypeUntil(app, appManager, town, 4, "keyboard140.gui", [&] { return LineText(InputList(kTownList), 0) == town; })) {
+        return Expect(false, "the town is not the candidate after four letters: " + Utf8(Listed(InputList(kTownList))));
+    }
+    TapCentre(app, appManager, header(kTownList));
+    if (!PassUntil(app, appManager, [&] { return HasFocus(InputList(kStreetList)); })) {
+        return Expect(false, "taking the town left the focus off the street list");
+    }
+    Expect(LineText(InputList(kTownList), 1) == town || LineText(InputList(kTownList), 0) == town,
+           "the town field shows \"" + Utf8(Listed(InputList(kTownList))) + "\"");
+
+    if (!TypeUntil(app, appManager, street, 4, "keyboard140.gui", [&] { return LineText(InputList(kStreetList), 0) == street; })) {
+        return Expect(false, "the street is not the candidate: " + Utf8(Listed(InputList(kStreetList))));
+    }
+    const std::wstring streets = Listed(InputList(kStreetList));
+    Expect(streets.find(street) == streets.rfind(street), "the street shows more than once: " + Utf8(streets));
+    TapCentre(app, appManager, header(kStreetList));
+    if (!PassUntil(app, appManager, [&] { return HasFocus(InputList(kNumberList)); })) {
+        return Expect(false, "taking the street left the focus off the house-number list");
+    }
+
+    // The digits are on layout 3: its switch button, then the number's first digit.
+    auto* keyboard = dynamic_cast<CNavKeyboard*>(FindInRoot(341));
+    CGUIObject* digits = keyboard ? keyboard->GetSwitchButton(3) : nullptr;
+    if (digits == nullptr) return Expect(false, "the keyboard has no switch button to layout 3");
+    Tap(app, appManager, digits->GetCenterX() >> 16, digits->GetCenterY() >> 16);
+    PassUntil(app, appManager, [&] { return keyboard->GetLayoutState() == 3; }, std::chrono::seconds(3));
+    const std::wstring number = address.number.substr(0, 1);
+    if (!TypeUntil(app, appManager, number, 1, "keyboard142.gui", [&] {
+            return Listed(InputList(kNumberList)).find(L"|" + address.number) != std::wstring::npos ||
+                   LineText(InputList(kNumberList), 0) == address.number;
+        })) {
+        return Expect(false, "the house-number list lacks the number: " + Utf8(Listed(InputList(kNumberList))));
+    }
+
+    auto label = [](int32_t id) {
+        auto* field = dynamic_cast<CGUITextField*>(FindInRoot(id));
+        return field ? LabelOf(field->GetLabel()) : std::string("(none)");
+    };
+    TapCentre(app, appManager, entry.RectOf(kStartButton));
+    const bool confirmed = PassUntil(app, appManager, [&] {
+        return CurrentDialog() == 64 && label(577).find(Utf8(street)) != std::string::npos &&
+               label(577).find(Utf8(town)) != std::string::npos;
+    });
+    Expect(confirmed, "the start button shows \"" + label(577) + "\" in dialog " + std::to_string(CurrentDialog()));
+}
+
 void (*g_scenario)(CMyDeviceGUI&, const platform::AppManagerSimulator&) = &DriveTheDemo;
 
 int LookingEntry(platform::Handle instance, platform::Handle previous, const wchar_t* commandLine, int show) {
@@ -418,6 +578,10 @@ TEST_F(E2eDemoInProcess, AMessageLongerThanTheBoxIsCutWithAnEllipsisInsideTheFra
 
 TEST_F(E2eDemoInProcess, AChosenTownIsConfirmedWithItsAddressStatusPanelsStartAndOptionsButtons) {
     EXPECT_EXIT(std::exit(RunAndCheck(&ConfirmADestination, "demo")), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(E2eDemoInProcess, AnAddressTypedOnTheKeysReachesTheConfirmation) {
+    EXPECT_EXIT(std::exit(RunAndCheck(&TypeAnAddress, "demo")), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(E2eDemoInProcess, TheConfirmationsSimulationEntryKeepsTheParkReplayAndOpensTheMap) {

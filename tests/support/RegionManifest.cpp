@@ -1,0 +1,34 @@
+#include "tests/support/RegionManifest.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/text/TextConvert.h"
+#include "tests/support/BuildPaths.h"
+
+namespace testsupport {
+
+ManifestAddress FirstManifestAddress() {
+    std::ifstream in(std::filesystem::path(BuildFolder()) / "region/region.manifest");
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string kind, town, street, number;
+        if (std::getline(fields, kind, '\t') && kind == "address" && std::getline(fields, town, '\t') &&
+            std::getline(fields, street, '\t') && std::getline(fields, number, '\t')) {
+            return {platform::Utf8ToWide(town), platform::Utf8ToWide(street), platform::Utf8ToWide(number)};
+        }
+    }
+    return {};
+}
+
+std::wstring IndexCapitals(std::wstring name) {
+    for (wchar_t& c : name) {
+        const bool small = (c >= L'a' && c <= L'z') || c == L'\u00E4' || c == L'\u00F6' || c == L'\u00FC';
+        if (small) c = static_cast<wchar_t>(c - 32);
+    }
+    return name;
+}
+
+}  // namespace testsupport
