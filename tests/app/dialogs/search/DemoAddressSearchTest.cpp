@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogs/search/DialogSearchRegistration.h"
 #include "app/dialogs/search/HouseNumberListSearch.h"
+#include "app/formatters/search/SearchCreators.h"
 #include "app/dialogs/search/PlaceSearch.h"
 #include "app/dialogs/search/NameListSearch.h"
 #include "app/dialogs/search/StreetSearch.h"
@@ -282,6 +284,28 @@ TEST_F(DemoAddressSearchTest, ATownsStreetListsItsHouseNumbers) {
     ASSERT_TRUE(resolver);
     GeoResultPtr chain = number;
     EXPECT_TRUE(resolver->Complete(chain)) << platform::WideToUtf8(chain->GetChainKey());
+}
+
+// The destination entry's requests through the program's search creators: a town's streets,
+// and a street's entries, which are its house numbers.
+TEST_F(DemoAddressSearchTest, TheEntrysCreatorsListATownsStreetsAndAStreetsHouseNumbers) {
+    RegisterDialogSearches();
+    struct Unregister {
+        ~Unregister() { UnregisterDialogSearches(); }
+    } unregister;
+    GeoResultPtr state;
+    for (const GeoResultPtr& r : Run(MakeNameTreeSearch(L"", kLevel, kGermany))) {
+        if (r->GetKind() == GeoResult::kFederalState) state = r;
+    }
+    ASSERT_TRUE(state);
+    const GeoResultPtr town = Named(Run(CreateCitySearch(state, address_.town, kLevel, false)), address_.town);
+    ASSERT_TRUE(town);
+    const GeoResultPtr street = Named(Run(CreateStreetSearch(town, address_.street, kLevel)), address_.street);
+    ASSERT_TRUE(street);
+    const std::vector<GeoResultPtr> entries = Run(CreatePlaceEntrySearch(street, L"", kLevel));
+    const GeoResultPtr number = Named(entries, address_.number);
+    ASSERT_TRUE(number) << platform::WideToUtf8(Names(entries));
+    EXPECT_EQ(number->GetKind(), GeoHouseNumberResult::kKind);
 }
 
 // A street searched below the federal state has the state and the street's own area above it.
