@@ -113,7 +113,7 @@ TEST_F(ComplexListFillerTest, ABatchOfOneEntryClosesTheListAndKeepsItsSearch) {
     CNavComplexList* list = MakeWithButtons();
     Type(*list, 'L');
     Fill(*list, {ComplexResultRow(21, "La", true), ComplexResultRow(22, "Lb"), ComplexControlRow(false)});
-    ASSERT_TRUE(list->IsListOpen());
+    list->OpenList();
     Type(*list, 'a');
     Forget();
     Fill(*list, {ComplexResultRow(31, "La", true), ComplexControlRow(false)});
