@@ -47,15 +47,13 @@ TEST(E2eAddress, TheEnterDestinationButtonOpensTheClassicEntryWithTheKeyboard) {
     ExpectKeyboardPage(program, run);
 }
 
-// The other input style: the wizard (dialog 67) in place of the menu. Its filler's step
-// command has no class yet, so the log names it and the keyboard keeps its pages closed.
+// The other input style: the wizard (dialog 67) in place of the menu. It opens on its country
+// step, where the keyboard keeps its pages closed.
 TEST(E2eAddress, WithTheWizardStyleTheButtonOpensTheWizard) {
     e2e::DemoProgramRun program("wizard-entry");
     const e2e::ProgramResult run = OpenEntry(program);
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    for (const std::string& error : run.Errors()) {
-        EXPECT_NE(error.find("no creator for CZorvatSearchStepCmd"), std::string::npos) << error;
-    }
+    EXPECT_EQ(run.Errors(), std::vector<std::string>{});
     const kit::LoadedImage menuButton = program.Picture("buttons/button_menu_standard.png");
     EXPECT_LT(e2e::MatchShare(run.Frame(kEntryShown), menuButton, 12, 32, {8, 56, 128, 5}), 0.5);
     const kit::LoadedImage key = program.Picture("buttons/button_key_standard.png");

@@ -28,6 +28,7 @@
 #include "app/controls/keyboard/CNavKeyboard.h"
 #include "app/controls/lists/CNavComplexList.h"
 #include "app/controls/lists/CNavScrollableList.h"
+#include "app/controls/dialogs/CZorvatSearchDialogBase.h"
 #include "app/controls/fields/CNavTextFieldAutoFontSize.h"
 #include "app/dialogs/commands/CZorvatHandleConfirmationOptionsCmd.h"
 #include "app/shell/controller/CNavAppController.h"
@@ -434,8 +435,8 @@ bool HasFocus(CNavComplexList* list) {
 
 std::string Utf8(const std::wstring& text) { return platform::WideToUtf8(text); }
 
-constexpr int32_t kEntryDialog = 7;
-constexpr int32_t kTownList = 131, kStreetList = 49, kNumberList = 50;
+constexpr int32_t kEntryDialog = 7, kWizardDialog = 67;
+constexpr int32_t kCountryList = 52, kTownList = 131, kStreetList = 49, kNumberList = 50;
 constexpr int32_t kStartButton = 504;
 
 // Types `text` on the open page's keys into the focused list, waiting after each letter for
@@ -536,6 +537,70 @@ void TypeAnAddress(CMyDeviceGUI& app, const platform::AppManagerSimulator& appMa
     Expect(confirmed, "the start button shows \"" + label(577) + "\" in dialog " + std::to_string(CurrentDialog()));
 }
 
+// What the wizard shows, to tell why a step did not come.
+std::string WizardState() {
+    auto* wizard = dynamic_cast<CZorvatSearchDialogBase*>(FindInRoot(894));
+    std::string state = "dialog " + std::to_string(CurrentDialog()) + ", step " +
+                        (wizard ? std::to_string(wizard->GetSearchState()) : std::string("(no wizard)"));
+    CGUIObject* focused = CGUIEventHandler::GetInstance()->GetFocussedObject();
+    state += ", focus " + std::to_string(focused ? focused->GetID() : -1) + ", shown lists";
+    for (int32_t id : {52, 131, 49, 50, 51}) {
+        if (CGUIObject* list = FindInRoot(id); list && !list->IsInvisible()) state += " " + std::to_string(id);
+    }
+    auto* keyboard = dynamic_cast<CNavKeyboard*>(FindInRoot(341));
+    CGUIObject* step = FindInRoot(910);
+    return state + ", keyboard layout " + (keyboard ? std::to_string(keyboard->GetLayoutState()) : std::string("(none)")) +
+           ", step button " + CommandOf(step) + (step && step->IsGrayedOut() ? " greyed" : "") +
+           (step && step->IsDisabled() ? " disabled" : "");
+}
+
+// The wizard style: the menu's button opens dialog 67, whose steps take the first manifest
+// town, its street and, past the house-number step, reach the confirmation of the street.
+void TypeAnAddressInTheWizard(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
+    const testsupport::ManifestAddress address = testsupport::FirstManifestAddress();
+    const std::wstring town = testsupport::IndexCapitals(address.town);
+    const std::wstring street = testsupport::IndexCapitals(address.street);
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kMainMenu; })) {
+        return Expect(false, "the main menu did not open");
+    }
+    static_cast<void>(CDialogStateStack::GetInstance()->SetTargetActionMode(0));
+    CGUICommandHandler::GetInstance()->AddCommand(new ZorvatSwitchDialogCommand(kMainMenu, kWizardDialog, 26, nullptr, true));
+    // It opens on the country step, the map's one country as its candidate.
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kWizardDialog && HasFocus(InputList(kCountryList)); },
+                   std::chrono::seconds(5))) {
+        return Expect(false, "the wizard did not open on its country step: " + WizardState());
+    }
+    auto* step = dynamic_cast<CGUIButton*>(FindInRoot(910));
+    if (step == nullptr) return Expect(false, "the wizard has no step button 910");
+    Press(step);
+    if (!PassUntil(app, appManager, [] { return HasFocus(InputList(kTownList)); }, std::chrono::seconds(5))) {
+        return Expect(false, "the step button did not go on to the town: " + WizardState() + ", country " +
+                                 Utf8(Listed(InputList(kCountryList))));
+    }
+    if (!TypeUntil(app, appManager, town, 4, "keyboard071.gui", [&] { return LineText(InputList(kTownList), 0) == town; })) {
+        return Expect(false, "the town is not the candidate after four letters: " + Utf8(Listed(InputList(kTownList))));
+    }
+    Press(step);
+    if (!PassUntil(app, appManager, [&] { return HasFocus(InputList(kStreetList)); }, std::chrono::seconds(5))) {
+        return Expect(false, "the step button did not go on to the street: " + WizardState());
+    }
+    if (!TypeUntil(app, appManager, street, 4, "keyboard071.gui", [&] { return LineText(InputList(kStreetList), 0) == street; })) {
+        return Expect(false, "the street is not the candidate: " + Utf8(Listed(InputList(kStreetList))));
+    }
+    Press(step);
+    if (!PassUntil(app, appManager, [&] { return HasFocus(InputList(kNumberList)); }, std::chrono::seconds(5))) {
+        return Expect(false, "the step button did not go on to the house number: " + WizardState());
+    }
+    // No number typed: the step ends the input with the street.
+    Press(dynamic_cast<CGUIButton*>(FindInRoot(910)));
+    auto label = [](int32_t id) {
+        auto* field = dynamic_cast<CGUITextField*>(FindInRoot(id));
+        return field ? LabelOf(field->GetLabel()) : std::string("(none)");
+    };
+    Expect(PassUntil(app, appManager, [&] { return CurrentDialog() == 64 && label(577).find(Utf8(street)) != std::string::npos; }),
+           "the wizard's last step shows \"" + label(577) + "\": " + WizardState());
+}
+
 void (*g_scenario)(CMyDeviceGUI&, const platform::AppManagerSimulator&) = &DriveTheDemo;
 
 int LookingEntry(platform::Handle instance, platform::Handle previous, const wchar_t* commandLine, int show) {
@@ -607,6 +672,14 @@ TEST_F(E2eDemoInProcess, AChosenTownIsConfirmedWithItsAddressStatusPanelsStartAn
 
 TEST_F(E2eDemoInProcess, AnAddressTypedOnTheKeysReachesTheConfirmation) {
     EXPECT_EXIT(std::exit(RunAndCheck(&TypeAnAddress, "demo", true)), ::testing::ExitedWithCode(0), "");
+}
+
+// Not passing yet: the wizard opens on its country step with "Deutschland - D" in the country
+// list's header but no country result behind it, so the step button's commit takes nothing,
+// the wizard's filler finds no country again and keeps the country step (the keyboard shows
+// no page there).
+TEST_F(E2eDemoInProcess, DISABLED_TheWizardsStepsTakeTheAddressToTheConfirmation) {
+    EXPECT_EXIT(std::exit(RunAndCheck(&TypeAnAddressInTheWizard, "wizard-entry", true)), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(E2eDemoInProcess, TheConfirmationsSimulationEntryKeepsTheParkReplayAndOpensTheMap) {
