@@ -601,6 +601,66 @@ void TypeAnAddressInTheWizard(CMyDeviceGUI& app, const platform::AppManagerSimul
            "the wizard's last step shows \"" + label(577) + "\": " + WizardState());
 }
 
+// Passes for a while, for the searches of what was typed to end.
+void RunFor(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager, std::chrono::milliseconds span) {
+    const auto until = std::chrono::steady_clock::now() + span;
+    while (std::chrono::steady_clock::now() < until) {
+        app.RunPass();
+        PumpAppManager(appManager);
+    }
+}
+
+// Taps the keys of `text` on the first page, each `gap` after the one before.
+void TapKeys(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager, const std::wstring& text,
+             std::chrono::milliseconds gap) {
+    static const testsupport::DialogGeometry geometry = testsupport::DialogGeometry::FromGuiData("keyboard140.gui");
+    static const std::map<wchar_t, int32_t> keys = KeysOfPage("keyboard140.gui");
+    for (wchar_t c : text) {
+        const auto key = keys.find(c);
+        if (key == keys.end()) return Expect(false, "no key for " + Utf8(std::wstring(1, c)));
+        TapCentre(app, appManager, geometry.RectOf(key->second));
+        RunFor(app, appManager, gap);
+    }
+}
+
+// Typing faster than the searches answer ends in the list that slow typing gives; a town the
+// region does not hold empties the list and greys the start button, without a message box.
+void TypeFastAndAnUnknownTown(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
+    const std::wstring town = testsupport::IndexCapitals(testsupport::FirstManifestAddress().town);
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kMainMenu; })) {
+        return Expect(false, "the main menu did not open");
+    }
+    static_cast<void>(CDialogStateStack::GetInstance()->SetTargetActionMode(0));
+    CGUICommandHandler::GetInstance()->AddCommand(new CNavSwitchDialogCommand(kMainMenu, kEntryDialog, 26, nullptr, true));
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kEntryDialog && HasFocus(InputList(kTownList)); })) {
+        return Expect(false, "the classic entry did not open with the town list focused");
+    }
+    const std::wstring erase(town.size(), L'\b');
+    const auto settle = std::chrono::milliseconds(1500);
+    TapKeys(app, appManager, town, std::chrono::milliseconds(0));
+    RunFor(app, appManager, settle);
+    const std::wstring fast = Listed(InputList(kTownList));
+    TapKeys(app, appManager, erase, std::chrono::milliseconds(0));
+    RunFor(app, appManager, settle);
+    TapKeys(app, appManager, town, std::chrono::milliseconds(300));
+    RunFor(app, appManager, settle);
+    const std::wstring slow = Listed(InputList(kTownList));
+    Expect(slow.find(town) != std::wstring::npos, "slow typing does not list the town: " + Utf8(slow));
+    Expect(fast == slow, "fast typing lists \"" + Utf8(fast) + "\", slow typing \"" + Utf8(slow) + "\"");
+
+    TapKeys(app, appManager, erase, std::chrono::milliseconds(0));
+    // No town of the region starts with "LK".
+    TapKeys(app, appManager, L"LK", std::chrono::milliseconds(300));
+    RunFor(app, appManager, settle);
+    CNavComplexList* towns = InputList(kTownList);
+    const int32_t rows = towns ? towns->GetList()->GetNumberOfEntries() : -1;
+    Expect(rows == 0 && towns->GetHeader()->GetValue() == 0,
+           "an unknown town lists " + std::to_string(rows) + " rows: " + Utf8(Listed(towns)));
+    CGUIObject* start = FindInRoot(kStartButton);
+    Expect(start != nullptr && start->IsGrayedOut(), "the start button is usable for an unknown town");
+    Expect(CurrentDialog() == kEntryDialog && HasFocus(towns), "something took the focus from the town list");
+}
+
 void (*g_scenario)(CMyDeviceGUI&, const platform::AppManagerSimulator&) = &DriveTheDemo;
 
 int LookingEntry(platform::Handle instance, platform::Handle previous, const wchar_t* commandLine, int show) {
@@ -680,6 +740,10 @@ TEST_F(E2eDemoInProcess, AnAddressTypedOnTheKeysReachesTheConfirmation) {
 // no page there).
 TEST_F(E2eDemoInProcess, DISABLED_TheWizardsStepsTakeTheAddressToTheConfirmation) {
     EXPECT_EXIT(std::exit(RunAndCheck(&TypeAnAddressInTheWizard, "wizard-entry", true)), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(E2eDemoInProcess, FastTypingListsWhatSlowTypingListsAndAnUnknownTownNothing) {
+    EXPECT_EXIT(std::exit(RunAndCheck(&TypeFastAndAnUnknownTown, "demo", true)), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(E2eDemoInProcess, TheConfirmationsSimulationEntryKeepsTheParkReplayAndOpensTheMap) {
