@@ -308,6 +308,31 @@ TEST_F(DemoAddressSearchTest, TheEntrysCreatorsListATownsStreetsAndAStreetsHouse
     EXPECT_EQ(number->GetKind(), GeoHouseNumberResult::kKind);
 }
 
+// The first manifest street holds a "ß": typed with it, and typed with "SS" (the transcription
+// the umlaut-folding match accepts), the town's street search finds that one street.
+// Not passing yet: typed with "SS" the address database's primary street query gives no
+// street at all (also with the street filter at the search's level instead of the plain
+// one), so the transcription is lost before any name filter sees a candidate.
+TEST_F(DemoAddressSearchTest, DISABLED_AStreetWithSharpSIsFoundTypedWithItAndWithSS) {
+    GeoResultPtr state;
+    for (const GeoResultPtr& r : Run(MakeNameTreeSearch(L"", kLevel, kGermany))) {
+        if (r->GetKind() == GeoResult::kFederalState) state = r;
+    }
+    ASSERT_TRUE(state);
+    const GeoResultPtr town = Named(Run(MakePlaceSearch(state, address_.town.c_str(), kLevel, false)), address_.town);
+    ASSERT_TRUE(town);
+    const size_t sharp = address_.street.find(L'\u00DF');
+    ASSERT_NE(sharp, std::wstring::npos);
+    std::wstring transcribed = Capitals(address_.street);
+    transcribed.replace(sharp, 1, L"SS");
+    for (const std::wstring& typed : {Capitals(address_.street), transcribed}) {
+        SCOPED_TRACE(platform::WideToUtf8(typed));
+        const std::vector<GeoResultPtr> streets = Run(MakeStreetSearch(town, typed.c_str()));
+        ASSERT_EQ(streets.size(), 1u) << platform::WideToUtf8(Names(streets));
+        EXPECT_TRUE(Named(streets, address_.street));
+    }
+}
+
 // A street searched below the federal state has the state and the street's own area above it.
 TEST_F(DemoAddressSearchTest, AStatesStreetCarriesItsStateAndArea) {
     GeoResultPtr state;
