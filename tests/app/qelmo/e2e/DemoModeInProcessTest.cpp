@@ -494,6 +494,12 @@ void TypeAnAddress(CMyDeviceGUI& app, const platform::AppManagerSimulator& appMa
     if (!TypeUntil(app, appManager, town, 4, "keyboard140.gui", [&] { return LineText(InputList(kTownList), 0) == town; })) {
         return Expect(false, "the town is not the candidate after four letters: " + Utf8(Listed(InputList(kTownList))));
     }
+    // The keys stay as the entry's filler leaves them: no step of the entry greys a key by the
+    // letters that may follow.
+    for (const auto& [character, id] : KeysOfPage("keyboard140.gui")) {
+        CGUIObject* key = FindInRoot(id);
+        Expect(key != nullptr && !key->IsGrayedOut() && !key->IsDisabled(), "key " + std::to_string(id) + " is greyed");
+    }
     TapCentre(app, appManager, header(kTownList));
     if (!PassUntil(app, appManager, [&] { return HasFocus(InputList(kStreetList)); })) {
         return Expect(false, "taking the town left the focus off the street list");
