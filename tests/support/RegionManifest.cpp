@@ -9,18 +9,26 @@
 
 namespace testsupport {
 
-ManifestAddress FirstManifestAddress() {
+std::vector<ManifestAddress> ManifestAddresses() {
+    std::vector<ManifestAddress> out;
     std::ifstream in(std::filesystem::path(BuildFolder()) / "region/region.manifest");
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream fields(line);
-        std::string kind, town, street, number;
+        std::string kind, town, street, number, lat, lon;
         if (std::getline(fields, kind, '\t') && kind == "address" && std::getline(fields, town, '\t') &&
-            std::getline(fields, street, '\t') && std::getline(fields, number, '\t')) {
-            return {platform::Utf8ToWide(town), platform::Utf8ToWide(street), platform::Utf8ToWide(number)};
+            std::getline(fields, street, '\t') && std::getline(fields, number, '\t') &&
+            std::getline(fields, lat, '\t') && std::getline(fields, lon, '\t')) {
+            out.push_back({platform::Utf8ToWide(town), platform::Utf8ToWide(street), platform::Utf8ToWide(number),
+                           std::stod(lat), std::stod(lon)});
         }
     }
-    return {};
+    return out;
+}
+
+ManifestAddress FirstManifestAddress() {
+    const std::vector<ManifestAddress> all = ManifestAddresses();
+    return all.empty() ? ManifestAddress{} : all.front();
 }
 
 std::wstring IndexCapitals(std::wstring name) {

@@ -54,48 +54,9 @@ constexpr const wchar_t* kMap = L"\\Card\\Maps\\DemoLandTavo.map";
 constexpr int32_t kGermany = 17;
 constexpr int kLevel = 4;
 
-<<<<<<< HEAD
 using Address = testsupport::ManifestAddress;
 using testsupport::FirstManifestAddress;
-=======
-struct Address {
-    std::wstring town, street, number;
-    double lat = 0, lon = 0;
-};
-
-// The "address" rows of the region manifest: town, street, number, latitude, longitude.
-std::vector<Address> ManifestAddresses() {
-    std::vector<Address> out;
-    std::ifstream in(std::filesystem::path(testsupport::BuildFolder()) / "region/region.manifest");
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string kind, town, street, number, lat, lon;
-        if (std::getline(fields, kind, '\t') && kind == "address" && std::getline(fields, town, '\t') &&
-            std::getline(fields, street, '\t') && std::getline(fields, number, '\t') &&
-            std::getline(fields, lat, '\t') && std::getline(fields, lon, '\t')) {
-            out.push_back({platform::Utf8ToWide(town), platform::Utf8ToWide(street), platform::Utf8ToWide(number),
-                           std::stod(lat), std::stod(lon)});
-        }
-    }
-    return out;
-}
-
-// The first "address" row of the region manifest (town, street, number).
-Address FirstManifestAddress() {
-    std::ifstream in(std::filesystem::path(testsupport::BuildFolder()) / "region/region.manifest");
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string kind, town, street, number;
-        if (std::getline(fields, kind, '\t') && kind == "address" && std::getline(fields, town, '\t') &&
-            std::getline(fields, street, '\t') && std::getline(fields, number, '\t')) {
-            return {platform::Utf8ToWide(town), platform::Utf8ToWide(street), platform::Utf8ToWide(number)};
-        }
-    }
-    return {};
-}
->>>>>>> main
+using testsupport::ManifestAddresses;
 
 class DemoAddressSearchTest : public ::testing::Test {
 protected:
