@@ -463,8 +463,8 @@ bool TypeUntil(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManage
 // From the main menu's enter-destination button: the first manifest town typed on the keys
 // shows within four letters and is taken from the header; the focus goes on to the street,
 // whose list shows the manifest street once; taken, the house-number list lists the number
-// (typed on the digit page); the start button then confirms the street (a house number has
-// no position of its own yet) with the town, without an error in the log.
+// (typed on the digit page), which is taken too; the start button then confirms the address
+// with its number, street and town, without an error in the log.
 void TypeAnAddress(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
     const testsupport::ManifestAddress address = testsupport::FirstManifestAddress();
     if (address.number.empty()) return Expect(false, "no address in the region manifest");
@@ -540,12 +540,35 @@ void TypeAnAddress(CMyDeviceGUI& app, const platform::AppManagerSimulator& appMa
         auto* field = dynamic_cast<CGUITextField*>(FindInRoot(id));
         return field ? LabelOf(field->GetLabel()) : std::string("(none)");
     };
+    // The rest of the number, each digit from the digit page (a digit takes the keyboard back
+    // to layout 1); typed in full it is the candidate, and a tap on the header takes it.
+    for (size_t i = 1; i < address.number.size(); ++i) {
+        Tap(app, appManager, digits->GetCenterX() >> 16, digits->GetCenterY() >> 16);
+        PassUntil(app, appManager, [&] { return keyboard->GetLayoutState() == 3; }, std::chrono::seconds(3));
+        static_cast<void>(TypeUntil(app, appManager, address.number.substr(i, 1), 1, "keyboard142.gui", [] { return true; }));
+    }
+    // The entry rows end in a blank (the name of the number's entry would follow it).
+    auto candidate = [](CNavComplexList* list) {
+        std::wstring text = LineText(list, 0).empty() ? LineText(list, 1) : LineText(list, 0);
+        while (!text.empty() && text.back() == L' ') text.pop_back();
+        return text;
+    };
+    if (!PassUntil(app, appManager, [&] { return candidate(InputList(kNumberList)) == address.number; },
+                   std::chrono::seconds(3))) {
+        return Expect(false, "the number is not the candidate: " + Utf8(Listed(InputList(kNumberList))));
+    }
+    TapCentre(app, appManager, header(kNumberList));
+    static_cast<void>(PassUntil(app, appManager, [&] { return !HasFocus(InputList(kNumberList)); }, std::chrono::seconds(3)));
     TapCentre(app, appManager, entry.RectOf(kStartButton));
+    const std::string numberText = Utf8(address.number);
     const bool confirmed = PassUntil(app, appManager, [&] {
-        return CurrentDialog() == 64 && label(577).find(Utf8(street)) != std::string::npos &&
-               label(577).find(Utf8(town)) != std::string::npos;
+        const std::string shown = label(576) + " " + label(577);
+        // "STREET NUMBER" on the address's first line.
+        return CurrentDialog() == 64 && shown.find(Utf8(street) + " " + numberText + "\n") != std::string::npos &&
+               shown.find(Utf8(town)) != std::string::npos;
     });
-    Expect(confirmed, "the start button shows \"" + label(577) + "\" in dialog " + std::to_string(CurrentDialog()));
+    Expect(confirmed, "the start button shows \"" + label(576) + "\", \"" + label(577) + "\" in dialog " +
+                          std::to_string(CurrentDialog()) + ", shown: " + VisibleTexts(CGUI::GetInstance()));
 }
 
 // What the wizard shows, to tell why a step did not come.
