@@ -345,7 +345,6 @@ void AvoidTheJam(CMyDeviceGUI& app, const platform::AppManagerSimulator& appMana
            "the first row has no sign picture: " + texts);
 
     if (!g_avoid) return;
-
     // Its detail, the rerouting choice and the confirmation.
     Press(entry);
     CGUIButton* confirm = nullptr;
@@ -463,9 +462,9 @@ TEST_F(E2eTraffic, TheJamOnTheRouteIsListedFirstWithItsSignStretchAndRoad) {
     EXPECT_EXIT(std::exit(RunAndCheck(&AvoidTheJam)), ::testing::ExitedWithCode(0), "");
 }
 
-// Disabled until the map frame shows the traffic line and the avoidance recalculates: in
-// the automatic recalculation mode the jam comes already avoided, the detail's choice then
-// keeps it and the route stays on the motorway.
+// Disabled until it passes: the map frame shows no traffic line on the motorway, and the
+// route calculated anew after the jam came (automatic recalculation) still runs along the
+// jam's link; the detail's rerouting choice then finds the jam avoided already.
 TEST_F(E2eTraffic, DISABLED_TheJamIsAvoidedFromItsDetailAndTheRouteLeavesTheMotorwayBeforeIt) {
     g_avoid = true;
     EXPECT_EXIT(std::exit(RunAndCheck(&AvoidTheJam)), ::testing::ExitedWithCode(0), "");
