@@ -23,7 +23,7 @@ constexpr char kUsage[] =
     "       demodata map REGION TARGET\n"
     "       demodata tmc REGION TARGET\n"
     "       demodata poicat SOURCE TARGET\n"
-    "       demodata rds SOURCE TARGET\n"
+    "       demodata rds SOURCE TARGET [REGION]\n"
     "       demodata gps REGION TARGET\n"
     "       demodata readback ROOT MANIFEST KEYS PROFILES PROFILE\n"
     "       demodata encodings SOURCE-ROOT LIST FOLDER...\n"
@@ -48,8 +48,8 @@ int Run(const std::vector<std::string>& a) {
         demodata::InstallTmcLocations(a[1], a[2]);
     } else if (command == "poicat" && n == 3) {
         demodata::InstallPoiCategories(a[1], a[2]);
-    } else if (command == "rds" && n == 3) {
-        demodata::InstallBroadcast(a[1], a[2]);
+    } else if (command == "rds" && (n == 3 || n == 4)) {
+        demodata::InstallBroadcast(a[1], a[2], n == 4 ? a[3] : std::string());
     } else if (command == "gps" && n == 3) {
         demodata::InstallGpsLog(a[1], a[2]);
     } else if (command == "readback" && n == 6) {
