@@ -236,8 +236,8 @@ int AttributeOf(const std::string& source, const std::string& element, const std
     return std::stoi(source.substr(value + attribute.size() + 3));
 }
 
-// The traffic list's rows: the road box (the entry control's icon, stretched over the box
-// of the road number) and the pictures the list filler gives the avoid toggle by kind are
+// The traffic list's rows: the road box (the entry control's second icon, stretched over the
+// box of the road number) and the pictures the list filler gives the avoid toggle by kind are
 // in the image list and painted at the sizes the row dialogs give them.
 TEST(IconFamiliesTest, TheTrafficRowsPicturesArePaintedAtTheirRowsSizes) {
     std::map<std::string, const iconpaint::Picture*> painted;
@@ -245,7 +245,7 @@ TEST(IconFamiliesTest, TheTrafficRowsPicturesArePaintedAtTheirRowsSizes) {
     for (const iconpaint::Picture& p : traffic) painted["traffic\\" + p.name + ".png"] = &p;
     const std::string toggleRow = ReadSource("data/gui/dialogs/trafficrowtoggle.gui");
     const int toggleSide = AttributeOf(toggleRow, "CNavGenericButtonExt", "width");
-    const int iconSide = toggleSide - 2 * AttributeOf(toggleRow, "CNavGenericButtonExt", "iconX");
+    const int iconSide = toggleSide - 2 * AttributeOf(toggleRow, "CNavGenericButtonExt", "secondIconX");
     ASSERT_EQ(toggleSide, 40);
     struct Case {
         int id;
@@ -257,7 +257,7 @@ TEST(IconFamiliesTest, TheTrafficRowsPicturesArePaintedAtTheirRowsSizes) {
                                {382, iconSide, iconSide},     {383, iconSide, iconSide}};
     for (const char* row : {"trafficrow.gui", "trafficrowtoggle.gui"}) {
         const std::string source = ReadSource(std::string("data/gui/dialogs/") + row);
-        const int box = AttributeOf(source, "CNavTMCEntryControl", "iconStandard");
+        const int box = AttributeOf(source, "CNavTMCEntryControl", "secondIconStandard");
         EXPECT_NE(box, 0) << row;
         // The road number is written into the box: the fourth text's rectangle.
         cases.push_back({box, AttributeOf(source, "fourthText", "width"), AttributeOf(source, "fourthText", "height")});
