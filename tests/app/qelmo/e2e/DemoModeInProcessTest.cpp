@@ -459,6 +459,8 @@ void ChooseTheNightStyle(CMyDeviceGUI& app, const platform::AppManagerSimulator&
     Expect(PassUntil(app, appManager, [&] { return MapPixelsOf(app, kLandNight) > kMostOfTheMap; }),
            "the day/night button does not show the night style: " + std::to_string(MapPixelsOf(app, kLandNight)) +
                " night pixels");
+}
+
 // The "home" line of data/demo/demo.txt: town, street and number.
 std::vector<std::string> DemoHomeAddress() {
     std::ifstream in(testsupport::SourceFile("data/demo/demo.txt"));
@@ -588,6 +590,8 @@ TEST_F(E2eDemoInProcess, TheConfirmationsSimulationEntryKeepsTheParkReplayAndOpe
 
 TEST_F(E2eDemoInProcess, NightChosenForTheMapStyleMakesTheDayNightButtonShowTheNightStyle) {
     EXPECT_EXIT(std::exit(RunAndCheck(&ChooseTheNightStyle, "demo")), ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(E2eDemoInProcess, TheStartupLoadsTheDemoUsersHomeTarget) {
     EXPECT_EXIT(std::exit(RunAndCheck(&CheckTheHomeTarget, "demo")), ::testing::ExitedWithCode(0), "");
 }
