@@ -274,6 +274,25 @@ TEST(IconFamiliesTest, TheTrafficRowsPicturesArePaintedAtTheirRowsSizes) {
     EXPECT_NE(PixelDigest(*painted.at(ImageListPath(382))->canvas), PixelDigest(*painted.at(ImageListPath(383))->canvas));
 }
 
+// The selection rows' marks (the settings choice row, dialog 126, and the traffic filter
+// rows): each a painted picture in the image list that fits in its row below the mark offset.
+TEST(IconFamiliesTest, TheSelectionMarksArePaintedAndFitTheirRows) {
+    std::map<std::string, const iconpaint::Picture*> painted;
+    const auto marks = PaintFamily("marks");
+    for (const iconpaint::Picture& p : marks) painted["marks\\" + p.name + ".png"] = &p;
+    for (const char* row : {"settingschoice.gui", "trafficselection.gui"}) {
+        const std::string source = ReadSource(std::string("data/gui/dialogs/") + row);
+        const int height = AttributeOf(source, "CNavSelectionControl", "height");
+        const int markY = AttributeOf(source, "CNavSelectionControl", "markY");
+        for (const char* mark : {"singleMarkOff", "singleMarkOn", "multiMarkOff", "multiMarkOn"}) {
+            const int id = AttributeOf(source, "CNavSelectionControl", mark);
+            const auto it = painted.find(ImageListPath(id));
+            ASSERT_NE(it, painted.end()) << row << " " << mark << " " << id;
+            EXPECT_LE(markY + it->second->canvas->Height(), height) << row << " " << mark;
+        }
+    }
+}
+
 TEST(IconFamiliesTest, EveryPictureMatchesItsGoldenDigest) {
     const std::string manifest = std::string(testsupport::SourceFolder()) + "/tests/golden/icons.txt";
     size_t count = 0;
