@@ -185,6 +185,9 @@ void CZorvatTMCDialogFillerCmd::Fill() {
         control->SetCommand(upper::navLoadPopupCmdFor.Create(kDetailPopup, kTrafficDialog, 0, false,
                                                              upper::navHandleTMCDetailPopupCmdFor.Create(0, key)));
     }
+    // Messages that none of the list's mode shows (none on the route yet) leave it empty: an
+    // empty list must not be drawn (its drawing reports an error), the no-messages text shows.
+    if (list->GetNumberOfEntries() == 0) list->SetInvisible(true, true);
 }
 
 CTMCDetailFillerCmd::CTMCDetailFillerCmd(int32_t objectId, std::unique_ptr<CFormatter> formatter)

@@ -178,6 +178,16 @@ TEST_F(TMCMessageFillersTest, NoMessagesGrayTheButtonAndHideTheKeptRows) {
     EXPECT_EQ(LabelOf(summary), "3 messages  On route");
 }
 
+// Messages there, but none in the list's mode (none on the route yet): the list is not drawn
+// empty, and shows again with the first row.
+TEST_F(TMCMessageFillersTest, MessagesThatTheModeLeavesOutHideTheEmptyList) {
+    Run(new CZorvatTMCDialogFillerCmd(kTrafficDialog, std::make_unique<ListFormatter>(std::vector<TMCListRow>{}, false)));
+    EXPECT_EQ(list->GetNumberOfEntries(), 0);
+    EXPECT_TRUE(list->IsInvisible());
+    Run(new CZorvatTMCDialogFillerCmd(kTrafficDialog, std::make_unique<ListFormatter>(std::vector<TMCListRow>{Message(7, 1)})));
+    EXPECT_FALSE(list->IsInvisible());
+}
+
 TEST_F(TMCMessageFillersTest, UnknownKindsFollowThePreviousRowOrEndTheRun) {
     Run(new CZorvatTMCDialogFillerCmd(kTrafficDialog,
                                       std::make_unique<ListFormatter>(std::vector<TMCListRow>{Message(7, 1), Message(8, 4)})));
