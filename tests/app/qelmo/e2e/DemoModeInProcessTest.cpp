@@ -5,52 +5,36 @@
 // confirmation of a chosen destination.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <typeinfo>
 
-#include "app/controls/device/CZorvatDemoControl.h"
-#include "app/controls/map/CNavMap.h"
-#include "app/shell/map/CNavLibMapInterface.h"
 #include "app/controls/commands/CNavOpenRollMenuCommand.h"
 #include "app/controls/containers/CNavRollMenu.h"
+#include "app/controls/device/CZorvatDemoControl.h"
 #include "app/controls/fields/CNavTextFieldAutoFontSize.h"
+#include "app/controls/map/CNavMap.h"
+#include "app/dialogs/commands/CMessageBoxRequester.h"
 #include "app/dialogs/commands/CZorvatHandleConfirmationOptionsCmd.h"
 #include "app/shell/controller/CNavAppController.h"
 #include "app/shell/controller/INavCoreAccess.h"
-#include "app/dialogs/search/NameListSearch.h"
-#include "app/dialogs/search/PlaceSearch.h"
-#include "engine/render/mapcontrol/SearchResultIterator.h"
-#include "engine/routing/nearby/GeoResult.h"
-#include "engine/routing/position/IGPSManager.h"
-#include "engine/routing/position/IGPSPosition.h"
-#include "navcore/core/RariDidCoreImpl.h"
-#include "search/facade/AddressSearch.h"
-#include "app/dialogs/commands/CMessageBoxRequester.h"
-#include "app/dialogs/navigation/ZorvatSwitchDialogCommand.h"
-#include "app/qelmo/UpperLibraries.h"
-#include "app/shell/CMyDeviceGUI.h"
-#include "app/shell/CMyGUI.h"
-#include "app/shell/UpperClasses.h"
+#include "app/shell/map/CNavLibMapInterface.h"
 #include "app/shell/states/CDialogStateStack.h"
 #include "app/shell/states/StateSupport.h"
+#include "engine/routing/position/IGPSManager.h"
 #include "gui/framework/CGUI.h"
 #include "gui/framework/CGUIButton.h"
 #include "gui/framework/CGUICommandHandler.h"
 #include "gui/framework/CGUICompositeObject.h"
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGUITextField.h"
-#include "platform/host/RunHost.h"
-#include "platform/windows/AppManagerSimulator.h"
-#include "platform/windows/Window.h"
-#include "tests/app/qelmo/e2e/DemoProgramRun.h"
+#include "navcore/core/RariDidCoreImpl.h"
+#include "tests/app/qelmo/e2e/InProcessProgram.h"
 
 namespace demo_e2e {
 
-constexpr int32_t kMainMenu = 8;
+using namespace inprocess;
+
 constexpr int32_t kDemoDialog = 87;
 constexpr int32_t kDemoContainer = 1018;
 constexpr int32_t kDemoControl = 1019;
@@ -59,72 +43,6 @@ constexpr int32_t kMapControl = 159;
 constexpr char kQuestion[] = "Leave the demo?";  // text 844
 constexpr char kContinueLabel[] = "No";         // text 127, the left button
 constexpr char kLeaveLabel[] = "Yes";           // text 126, the right button
-// The demo starts 5 s after the last input; the menu's disclaimer presses itself after 15 s.
-constexpr auto kBound = std::chrono::seconds(30);
-
-std::string g_faults;
-
-void Expect(bool condition, const std::string& what) {
-    if (!condition) g_faults += what + "\n";
-}
-
-CGUIObject* FindInRoot(int32_t id) {
-    CGUI* root = CGUI::GetInstance();
-    return root ? root->GetObjectByID(id) : nullptr;
-}
-
-int32_t CurrentDialog() { return CDialogStateStack::GetInstance()->GetCurrentType(); }
-
-std::string LabelOf(const CGUIText* text) { return text ? text->GetTextString().GetUtf8() : std::string(); }
-
-// The visible text field below `object` that shows `text`, depth first.
-CGUITextField* FindField(CGUIObject* object, const std::string& text) {
-    if (object == nullptr || object->IsInvisible()) return nullptr;
-    if (auto* field = dynamic_cast<CGUITextField*>(object); field && LabelOf(field->GetLabel()) == text) return field;
-    auto* composite = dynamic_cast<CGUICompositeObject*>(object);
-    if (composite == nullptr) return nullptr;
-    for (int32_t i = 0; CGUIObject* child = composite->GetChild(i); ++i) {
-        if (CGUITextField* found = FindField(child, text)) return found;
-    }
-    return nullptr;
-}
-
-// The button labelled `label` in the group below the message box that shows `message`.
-CGUIButton* MessageBoxButton(const std::string& message, const std::string& label) {
-    CGUITextField* field = FindField(CGUI::GetInstance(), message);
-    auto* frame = field ? dynamic_cast<CGUICompositeObject*>(field->GetParent()) : nullptr;
-    auto* place = frame ? dynamic_cast<CGUICompositeObject*>(frame->GetChild(2)) : nullptr;
-    auto* group = place ? dynamic_cast<CGUICompositeObject*>(place->GetChild(0)) : nullptr;
-    for (int32_t i = 0; group && group->GetChild(i); ++i) {
-        auto* button = dynamic_cast<CGUIButton*>(group->GetChild(i));
-        if (button && LabelOf(button->GetLabel()) == label) return button;
-    }
-    return nullptr;
-}
-
-void PumpAppManager(const platform::AppManagerSimulator& appManager) {
-    platform::Message m;
-    while (platform::PeekMessage(&m, appManager.Window())) platform::DispatchMessage(m);
-}
-
-template <class Condition>
-bool PassUntil(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager, Condition condition,
-               std::chrono::seconds bound = kBound) {
-    const auto until = std::chrono::steady_clock::now() + bound;
-    while (std::chrono::steady_clock::now() < until) {
-        app.RunPass();
-        PumpAppManager(appManager);
-        if (condition()) return true;
-    }
-    return false;
-}
-
-// A tap on the button, as the event handler hands it on.
-void Press(CGUIButton* button) {
-    const int32_t x = button->GetCenterX();
-    const int32_t y = button->GetCenterY();
-    static_cast<void>(button->DoClick(x, y));
-}
 
 void DriveTheDemo(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
     if (!PassUntil(app, appManager, [] { return CurrentDialog() == kMainMenu; })) {
@@ -197,44 +115,13 @@ void ShowALongMessage(CMyDeviceGUI& app, const platform::AppManagerSimulator& ap
            "the message field leaves the frame");
 }
 
-// The town as the destination entry's lists find it: below the federal state of Germany.
-GeoResultPtr FindTown(const wchar_t* name) {
-    constexpr int kLevel = 4;
-    constexpr int32_t kGermany = 17;
-    quor::IntfPtr<IAddressSearch> search = RariDidCoreImpl::GetInstance()->GetAddressSearch(true);
-    auto* facade = dynamic_cast<AddressSearch*>(search.Get());
-    if (facade == nullptr) return nullptr;
-    auto first = [&](const SearchBasePtr& list, auto accept) -> GeoResultPtr {
-        if (!list || !facade->CreateResultIterator(list)) return nullptr;
-        GeoResultPtr result;
-        list->First(result);
-        for (int i = 0; result && i < 200; ++i, list->Next(result)) {
-            if (accept(result)) return result;
-        }
-        return nullptr;
-    };
-    const GeoResultPtr state = first(MakeNameTreeSearch(L"", kLevel, kGermany),
-                                     [](const GeoResultPtr& r) { return r->GetKind() == GeoResult::kFederalState; });
-    if (!state) return nullptr;
-    return first(MakePlaceSearch(state, name, kLevel, false), [](const GeoResultPtr& r) { return r->GetName() != nullptr; });
-}
-
 // A town confirmed from the destination entry's start button
 // (trigger 504): a town has no name of its own, so the address shows it (as the index holds
 // it, in capitals) and the name field is hidden; the status panels in the dialog, the start button
 // navigates, the options button opens the menu of a plan without a route.
 void ConfirmADestination(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
-    constexpr int32_t kConfirmation = 64;
     constexpr int32_t kEntryStart = 504;
-    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kMainMenu; })) {
-        return Expect(false, "the main menu did not open");
-    }
-    CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
-    if (!controller->SetLastTargetFromResult(FindTown(L"Lindenau"))) return Expect(false, "no town Lindenau to choose");
-    // As the main menu's enter-destination button leaves them: a new destination, by address.
-    static_cast<void>(CDialogStateStack::GetInstance()->SetTargetActionMode(0));
-    static_cast<void>(CDialogStateStack::GetInstance()->SetTargetInputMode(0));
-    CGUICommandHandler::GetInstance()->AddCommand(new ZorvatSwitchDialogCommand(7, kConfirmation, kEntryStart, nullptr, true));
+    if (!ConfirmTown(app, appManager, L"Lindenau")) return;
     auto label = [](int32_t id) {
         auto* field = dynamic_cast<CGUITextField*>(FindInRoot(id));
         return field ? LabelOf(field->GetLabel()) : std::string("(none)");
@@ -262,19 +149,6 @@ void ConfirmADestination(CMyDeviceGUI& app, const platform::AppManagerSimulator&
            "the options button opens " + std::to_string(open ? open->GetRollMenuId() : -1) + ", not 580");
 }
 
-// The texts of the visible text fields below `object`, to tell what a run shows.
-std::string VisibleTexts(CGUIObject* object) {
-    if (object == nullptr || object->IsInvisible()) return {};
-    std::string texts;
-    if (auto* field = dynamic_cast<CGUITextField*>(object); field && !LabelOf(field->GetLabel()).empty()) {
-        texts += "\"" + LabelOf(field->GetLabel()) + "\" ";
-    }
-    if (auto* composite = dynamic_cast<CGUICompositeObject*>(object)) {
-        for (int32_t i = 0; CGUIObject* child = composite->GetChild(i); ++i) texts += VisibleTexts(child);
-    }
-    return texts;
-}
-
 std::string CommandOf(CGUIObject* object) {
     auto* button = dynamic_cast<CGUIButton*>(object);
     if (button == nullptr) return "(no button)";
@@ -286,30 +160,11 @@ int32_t MapModeOf(CGUIObject* object) {
     return map ? map->GetMapMode() : -1;
 }
 
-// What the GPS manager holds, to tell why a wait did not end.
-std::string GpsState() {
-    quor::IntfPtr<IGPSManager> gps = RariDidCoreImpl::GetInstance()->GetGPSManager(false);
-    if (!gps) return ", no GPS manager";
-    quor::IntfPtr<IGPSPosition> position = gps->GetPositionObject();
-    return std::string(", replay ") + (gps->IsReplayActive() ? "on" : "off") + ", fix " + (gps->HasFix() ? "yes" : "no") +
-           ", kind " + (position ? std::to_string(position->GetFixKind()) : std::string("(no position)"));
-}
-
 // From the confirmation of Birkenfeld (the park log stands in Lindenau), the options menu's
 // simulation entry leaves the park log's replay running (it is the only position source), so
 // the GPS wait lets the switch to the map screen through. False when that failed.
 bool OpenTheMapBySimulation(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
-    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kMainMenu; })) {
-        return Expect(false, "the main menu did not open"), false;
-    }
-    CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
-    if (!controller->SetLastTargetFromResult(FindTown(L"Birkenfeld"))) return Expect(false, "no town Birkenfeld"), false;
-    static_cast<void>(CDialogStateStack::GetInstance()->SetTargetActionMode(0));
-    static_cast<void>(CDialogStateStack::GetInstance()->SetTargetInputMode(0));
-    CGUICommandHandler::GetInstance()->AddCommand(new ZorvatSwitchDialogCommand(7, 64, 504, nullptr, true));
-    if (!PassUntil(app, appManager, [] { return CurrentDialog() == 64 && FindInRoot(580) != nullptr; })) {
-        return Expect(false, "the confirmation did not open"), false;
-    }
+    if (!ConfirmTown(app, appManager, L"Birkenfeld")) return false;
     // The options button rolls the menu open; its entry then closes it and runs.
     Press(dynamic_cast<CGUIButton*>(FindInRoot(22)));
     if (!PassUntil(app, appManager, [] {
@@ -356,51 +211,6 @@ void SimulateTheRoute(CMyDeviceGUI& app, const platform::AppManagerSimulator& ap
 
 void ReachTheMapBySimulation(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
     static_cast<void>(OpenTheMapBySimulation(app, appManager));
-}
-
-void (*g_scenario)(CMyDeviceGUI&, const platform::AppManagerSimulator&) = &DriveTheDemo;
-
-int LookingEntry(platform::Handle instance, platform::Handle previous, const wchar_t* commandLine, int show) {
-    platform::AppManagerSimulator appManager;
-    auto app = std::make_unique<CMyDeviceGUI>(instance, previous, commandLine, show, 0, 0, 480 << 16, 272 << 16, 1);
-    app->SetLogFileName(CMyGUI::kLogFileName);
-    try {
-        app->Init();
-    } catch (...) {
-        return 1;
-    }
-    g_scenario(*app, appManager);
-    PumpAppManager(appManager);
-    app->Exit();
-    if (platform::WindowHandle window = app->GetMainWindow()) platform::DestroyWindow(window);
-    app.reset();
-    appManager.Close();
-    platform::Message m;
-    while (platform::PeekMessage(&m)) {
-    }
-    for (const wchar_t* name : {CMyGUI::kWindowName, CMyGUI::kAppManagerName}) {
-        static_cast<void>(platform::UnregisterClass(name));
-    }
-    return 0;
-}
-
-// A child process of its own, as the start-up checks run (the program's singletons stay).
-int RunAndCheck(void (*scenario)(CMyDeviceGUI&, const platform::AppManagerSimulator&), const std::string& profile = "e2e") {
-    g_faults.clear();
-    g_scenario = scenario;
-    RegisterUpperLibraries();
-    e2e::DemoProgramRun program(profile);
-    const std::string root = program.Root().Path();
-    const char* argv[] = {"qelmo", "--root", root.c_str(), "--display", "headless", "--audio", "null"};
-    if (platform::host::RunHost(7, argv, &LookingEntry, true, true) != 0) g_faults += "the entry failed\n";
-    if (!g_faults.empty()) {
-        // What the program logged, to tell why.
-        std::FILE* log = std::fopen(program.LinuxPath("TavoZorvat.log").c_str(), "r");
-        for (char line[512]; log != nullptr && std::fgets(line, sizeof line, log);) g_faults += std::string("log: ") + line;
-        if (log != nullptr) std::fclose(log);
-    }
-    std::fputs(g_faults.c_str(), stderr);
-    return g_faults.empty() ? 0 : 1;
 }
 
 class E2eDemoInProcess : public ::testing::Test {
