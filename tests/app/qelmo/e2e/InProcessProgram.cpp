@@ -73,19 +73,35 @@ int32_t CurrentDialog() { return CDialogStateStack::GetInstance()->GetCurrentTyp
 
 std::string LabelOf(const CGUIText* text) { return text ? text->GetTextString().GetUtf8() : std::string(); }
 
-CGUITextField* FindField(CGUIObject* object, const std::string& text) {
+namespace {
+
+template <class Accept>
+CGUITextField* FindVisibleField(CGUIObject* object, const Accept& accept) {
     if (object == nullptr || object->IsInvisible()) return nullptr;
-    if (auto* field = dynamic_cast<CGUITextField*>(object); field && LabelOf(field->GetLabel()) == text) return field;
+    if (auto* field = dynamic_cast<CGUITextField*>(object); field && accept(LabelOf(field->GetLabel()))) return field;
     auto* composite = dynamic_cast<CGUICompositeObject*>(object);
     if (composite == nullptr) return nullptr;
     for (int32_t i = 0; CGUIObject* child = composite->GetChild(i); ++i) {
-        if (CGUITextField* found = FindField(child, text)) return found;
+        if (CGUITextField* found = FindVisibleField(child, accept)) return found;
     }
     return nullptr;
 }
 
+}  // namespace
+
+CGUITextField* FindField(CGUIObject* object, const std::string& text) {
+    return FindVisibleField(object, [&](const std::string& label) { return label == text; });
+}
+
+CGUITextField* FindFieldWith(CGUIObject* object, const std::string& part) {
+    return FindVisibleField(object, [&](const std::string& label) { return label.find(part) != std::string::npos; });
+}
+
 std::vector<CGUIButton*> MessageBoxButtons(const std::string& message) {
-    CGUITextField* field = FindField(CGUI::GetInstance(), message);
+    return MessageBoxButtons(FindField(CGUI::GetInstance(), message));
+}
+
+std::vector<CGUIButton*> MessageBoxButtons(CGUITextField* field) {
     auto* frame = field ? dynamic_cast<CGUICompositeObject*>(field->GetParent()) : nullptr;
     auto* place = frame ? dynamic_cast<CGUICompositeObject*>(frame->GetChild(2)) : nullptr;
     auto* group = place ? dynamic_cast<CGUICompositeObject*>(place->GetChild(0)) : nullptr;

@@ -40,6 +40,10 @@ int32_t CurrentDialog();
 std::string LabelOf(const CGUIText* text);
 // The visible text field below `object` that shows `text`, depth first.
 CGUITextField* FindField(CGUIObject* object, const std::string& text);
+// The visible text field below `object` whose text holds `part`, depth first.
+CGUITextField* FindFieldWith(CGUIObject* object, const std::string& part);
+// The buttons of the group below the message box whose text field is `field`.
+std::vector<CGUIButton*> MessageBoxButtons(CGUITextField* field);
 // The button labelled `label` in the group below the message box that shows `message`.
 CGUIButton* MessageBoxButton(const std::string& message, const std::string& label);
 // The buttons of the group below the message box that shows `message`.
