@@ -160,43 +160,9 @@ int32_t MapModeOf(CGUIObject* object) {
     return map ? map->GetMapMode() : -1;
 }
 
-// From the confirmation of Birkenfeld (the park log stands in Lindenau), the options menu's
-// simulation entry leaves the park log's replay running (it is the only position source), so
-// the GPS wait lets the switch to the map screen through. False when that failed.
-bool OpenTheMapBySimulation(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
-    if (!ConfirmTown(app, appManager, L"Birkenfeld")) return false;
-    // The options button rolls the menu open; its entry then closes it and runs.
-    Press(dynamic_cast<CGUIButton*>(FindInRoot(22)));
-    if (!PassUntil(app, appManager, [] {
-            auto* rolled = dynamic_cast<CNavRollMenu*>(FindInRoot(580));
-            return rolled != nullptr && rolled->IsOpened();
-        })) {
-        return Expect(false, "the options button did not open menu 580"), false;
-    }
-    auto* menu = dynamic_cast<CGUICompositeObject*>(FindInRoot(580));
-    auto* entries = menu ? dynamic_cast<CGUICompositeObject*>(menu->GetChild(0)) : nullptr;
-    auto* simulate = entries ? dynamic_cast<CGUIButton*>(entries->GetChild(0)) : nullptr;
-    auto* option = simulate ? dynamic_cast<CZorvatHandleConfirmationOptionsCmd*>(simulate->GetCommand()) : nullptr;
-    if (option == nullptr || option->GetOption() != 7) return Expect(false, "menu 580 has no simulation entry"), false;
-    Press(simulate);
-    // The GPS wait box stands until a fix is there: the park log goes on giving one.
-    if (!PassUntil(app, appManager, [] { return CurrentDialog() == 3; })) {
-        Expect(false, "the simulation did not open the map: dialog " + std::to_string(CurrentDialog()) + ", menu " +
-                          (dynamic_cast<CNavRollMenu*>(FindInRoot(580)) && dynamic_cast<CNavRollMenu*>(FindInRoot(580))->IsOpened()
-                               ? "open"
-                               : "closed") +
-                          (FindField(CGUI::GetInstance(), "Waiting for the GPS position ...") ? ", waiting for the GPS" : "") +
-                          ", states " + std::to_string(CDialogStateStack::GetInstance()->GetCurrentType()) + GpsState());
-        return false;
-    }
-    quor::IntfPtr<IGPSManager> gps = RariDidCoreImpl::GetInstance()->GetGPSManager(false);
-    Expect(gps && gps->IsReplayActive(), "the park log's replay ended" + GpsState());
-    return true;
-}
-
 // Then the route is calculated and driven in simulation on the map screen.
 void SimulateTheRoute(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
-    if (!OpenTheMapBySimulation(app, appManager)) return;
+    if (!OpenTheMapBySimulation(app, appManager, L"Birkenfeld")) return;
     CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
     Expect(PassUntil(app, appManager, [] { return dialogstates::HasRoute(); }),
            "no route was calculated: plan " + std::to_string(dialogstates::RoutePlanTargetCount()) + ", simulation flag " +
@@ -210,7 +176,7 @@ void SimulateTheRoute(CMyDeviceGUI& app, const platform::AppManagerSimulator& ap
 }
 
 void ReachTheMapBySimulation(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
-    static_cast<void>(OpenTheMapBySimulation(app, appManager));
+    static_cast<void>(OpenTheMapBySimulation(app, appManager, L"Birkenfeld"));
 }
 
 class E2eDemoInProcess : public ::testing::Test {

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/controls/containers/CNavRollMenu.h"
+#include "app/dialogs/commands/CZorvatHandleConfirmationOptionsCmd.h"
 #include "app/dialogs/navigation/ZorvatSwitchDialogCommand.h"
 #include "app/dialogs/search/NameListSearch.h"
 #include "app/dialogs/search/PlaceSearch.h"
@@ -13,6 +15,7 @@
 #include "engine/render/mapcontrol/SearchResultIterator.h"
 #include "engine/routing/position/IGPSManager.h"
 #include "engine/routing/position/IGPSPosition.h"
+#include "engine/routing/position/PositionInfo.h"
 #include "gui/framework/CGUI.h"
 #include "gui/framework/CGUIButton.h"
 #include "gui/framework/CGUICommandHandler.h"
@@ -132,12 +135,23 @@ std::string VisibleTexts(CGUIObject* object) {
     return texts;
 }
 
+namespace {
+
+std::string PositionText(IGPSManager& gps) {
+    PositionInfo info;
+    gps.GetCurrentPosition(info);
+    return std::to_string(info.latitude) + "," + std::to_string(info.longitude) + " speed " + std::to_string(info.speed);
+}
+
+}  // namespace
+
 std::string GpsState() {
     quor::IntfPtr<IGPSManager> gps = RariDidCoreImpl::GetInstance()->GetGPSManager(false);
     if (!gps) return ", no GPS manager";
     quor::IntfPtr<IGPSPosition> position = gps->GetPositionObject();
     return std::string(", replay ") + (gps->IsReplayActive() ? "on" : "off") + ", fix " + (gps->HasFix() ? "yes" : "no") +
-           ", kind " + (position ? std::to_string(position->GetFixKind()) : std::string("(no position)"));
+           ", kind " + (position ? std::to_string(position->GetFixKind()) : std::string("(no position)")) + ", at " +
+           PositionText(*gps.Get());
 }
 
 void PumpAppManager(const platform::AppManagerSimulator& appManager) {
@@ -190,6 +204,40 @@ bool ConfirmTown(CMyDeviceGUI& app, const platform::AppManagerSimulator& appMana
     return true;
 }
 
+// From the confirmation of Birkenfeld (the park log stands in Lindenau), the options menu's
+// simulation entry leaves the park log's replay running (it is the only position source), so
+// the GPS wait lets the switch to the map screen through. False when that failed.
+bool OpenTheMapBySimulation(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager, const wchar_t* town) {
+    if (!ConfirmTown(app, appManager, town)) return false;
+    // The options button rolls the menu open; its entry then closes it and runs.
+    Press(dynamic_cast<CGUIButton*>(FindInRoot(22)));
+    if (!PassUntil(app, appManager, [] {
+            auto* rolled = dynamic_cast<CNavRollMenu*>(FindInRoot(580));
+            return rolled != nullptr && rolled->IsOpened();
+        })) {
+        return Expect(false, "the options button did not open menu 580"), false;
+    }
+    auto* menu = dynamic_cast<CGUICompositeObject*>(FindInRoot(580));
+    auto* entries = menu ? dynamic_cast<CGUICompositeObject*>(menu->GetChild(0)) : nullptr;
+    auto* simulate = entries ? dynamic_cast<CGUIButton*>(entries->GetChild(0)) : nullptr;
+    auto* option = simulate ? dynamic_cast<CZorvatHandleConfirmationOptionsCmd*>(simulate->GetCommand()) : nullptr;
+    if (option == nullptr || option->GetOption() != 7) return Expect(false, "menu 580 has no simulation entry"), false;
+    Press(simulate);
+    // The GPS wait box stands until a fix is there: the park log goes on giving one.
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kMapScreen; })) {
+        Expect(false, "the simulation did not open the map: dialog " + std::to_string(CurrentDialog()) + ", menu " +
+                          (dynamic_cast<CNavRollMenu*>(FindInRoot(580)) && dynamic_cast<CNavRollMenu*>(FindInRoot(580))->IsOpened()
+                               ? "open"
+                               : "closed") +
+                          (FindField(CGUI::GetInstance(), "Waiting for the GPS position ...") ? ", waiting for the GPS" : "") +
+                          ", states " + std::to_string(CDialogStateStack::GetInstance()->GetCurrentType()) + GpsState());
+        return false;
+    }
+    quor::IntfPtr<IGPSManager> gps = RariDidCoreImpl::GetInstance()->GetGPSManager(false);
+    Expect(gps && gps->IsReplayActive(), "the park log's replay ended" + GpsState());
+    return true;
+}
+
 int RunAndCheck(Scenario scenario, const RunSetup& setup) {
     g_faults.clear();
     g_scenario = scenario;
@@ -200,12 +248,27 @@ int RunAndCheck(Scenario scenario, const RunSetup& setup) {
     const std::string root = program.Root().Path();
     std::vector<const char*> argv = {"qelmo", "--root", root.c_str(), "--display", "headless"};
     for (const std::string& option : setup.options) argv.push_back(option.c_str());
-    if (setup.options.empty()) {
+    const std::string wav = "wav:" + program.LinuxPath(setup.wavFile);
+    if (!setup.wavFile.empty()) {
+        argv.push_back("--audio");
+        argv.push_back(wav.c_str());
+    } else if (setup.options.empty()) {
         argv.push_back("--audio");
         argv.push_back("null");
     }
     if (platform::host::RunHost(static_cast<int>(argv.size()), argv.data(), &LookingEntry, true, true) != 0) {
         g_faults += "the entry failed\n";
+    }
+    if (setup.checkErrors) {
+        std::FILE* log = std::fopen(program.LinuxPath("TavoZorvat.log").c_str(), "r");
+        for (char line[512]; log != nullptr && std::fgets(line, sizeof line, log);) {
+            const std::string text(line);
+            if (text.rfind("ERROR: ", 0) != 0) continue;
+            bool allowed = false;
+            for (const std::string& part : setup.allowedErrors) allowed = allowed || text.find(part) != std::string::npos;
+            Expect(allowed, "logged: " + text);
+        }
+        if (log != nullptr) std::fclose(log);
     }
     if (!g_faults.empty()) {
         // What the program logged, to tell why.

@@ -78,6 +78,11 @@ GeoResultPtr FindTown(const wchar_t* name);
 // confirmation did not open.
 bool ConfirmTown(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager, const wchar_t* town);
 
+// From the confirmation of the town, the options menu's simulation entry (the park log
+// stands in Lindenau): the map screen opens once the replay gives a fix. False, with a
+// fault, when that failed.
+bool OpenTheMapBySimulation(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager, const wchar_t* town);
+
 using Scenario = void (*)(CMyDeviceGUI&, const platform::AppManagerSimulator&);
 
 struct RunSetup {
@@ -86,6 +91,11 @@ struct RunSetup {
     std::vector<std::string> options;
     // Changes the copy of the tree before the program starts.
     std::function<void(e2e::DemoProgramRun&)> prepare;
+    // The sound goes to this WAV file of the copy ("--audio wav:...").
+    std::string wavFile;
+    // Every "ERROR: " line of the run's log is a fault unless it holds one of these.
+    bool checkErrors = false;
+    std::vector<std::string> allowedErrors;
 };
 
 // Runs the scenario on a fresh copy of the profile's tree; 0 when it found no fault.
