@@ -49,9 +49,12 @@ void RariDidCoreLink::ReleaseAddressCaches() {
 Onboard::IOnboardServer* RariDidCoreLink::GetOnboardServer() { return core_ ? core_->GetServer() : nullptr; }
 
 std::unique_ptr<IServerObject> RariDidCoreLink::GetServerObject() {
-    if (GetOnboardServer() == nullptr) return nullptr;
-    const RetrievalEnginePtr& engine = core_->GetServerObjectHandle();
-    if (!engine) return nullptr;
+    // The server's own engine: the core's handle is taken when the core opens, before the map
+    // functionality has opened a map, and stays empty after that.
+    Onboard::IOnboardServer* server = GetOnboardServer();
+    if (server == nullptr) return nullptr;
+    const RetrievalEnginePtr engine = server->GetRetrievalEngine();
+    if (!engine || !engine->IsMapOpen()) return nullptr;
     const MapDatabasePtr database = engine->GetMapDatabase();
     if (!database) return nullptr;
     std::shared_ptr<MapDatabase> shared(database.Get(), [keep = database](MapDatabase*) {});

@@ -21,7 +21,9 @@ constexpr int32_t kOptionsStartRouteButton = 208;
 // Grey states written in menu 214; the last four share the record's common byte.
 constexpr int32_t kOptionsRouteOptionsButton = 187;
 constexpr int32_t kOptionsNextTargetButton = 188;
-constexpr std::array<int32_t, 4> kOptionsCommonObjects = {ZorvatMapOptionsFiller::kRouteButton, 660, 191, 22};
+constexpr int32_t kOptionsToolboxOpener = 22;
+constexpr std::array<int32_t, 4> kOptionsCommonObjects = {ZorvatMapOptionsFiller::kRouteButton, 660, 191,
+                                                          kOptionsToolboxOpener};
 
 // The route button's roll-menu close: (old button, roll menu, new button, fade rectangle).
 constexpr int32_t kOptionsRollMenuOldButton = 41;
@@ -123,7 +125,11 @@ void ZorvatMapOptionsFiller::FillNavigationMenu(const Entries& entries, const Ma
     if (!HasTMC() && entries.traffic != nullptr) entries.traffic->SetGrayedOut(true);
     entries.routeOptions->SetGrayedOut(record.routeOptionsOff2);
     entries.nextTarget->SetGrayedOut(record.atLastTarget);
-    for (CGUIObject* object : entries.common) object->SetGrayedOut(record.routeOptionsOff);
+    // 22 is also the button the map mode change arms to open this menu: greyed with the route
+    // entries, the map screen would have no way back to the main menu while no route runs.
+    for (CGUIObject* object : entries.common) {
+        if (object->GetID() != kOptionsToolboxOpener) object->SetGrayedOut(record.routeOptionsOff);
+    }
     CGUIObject& routeButton = *entries.common[0];
     if (routeButton.IsGrayedOut()) return;
     SetRouteButton(routeButton, record.notBlocked);

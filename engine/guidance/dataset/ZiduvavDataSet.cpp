@@ -37,7 +37,11 @@ ZiduvavDataSetGuard::~ZiduvavDataSetGuard() { DataSetLock().Leave(); }
 ZiduvavDataSet::ZiduvavDataSet() : ZiduvavDataSet(DefaultDataFileFactory()) {}
 
 ZiduvavDataSet::ZiduvavDataSet(DataFileFactory factory)
-    : factory_(std::move(factory)), directory_(kDefaultDirectory), tables_(std::make_shared<const ZiduvavTables>()) {}
+    : factory_(std::move(factory)), directory_(kDefaultDirectory), tables_(std::make_shared<const ZiduvavTables>()) {
+    // Made before the shared instance is done, the lock outlives it: the instance's destructor
+    // at exit still takes it.
+    static_cast<void>(DataSetLock());
+}
 
 ZiduvavDataSet::~ZiduvavDataSet() { Unmount(); }
 

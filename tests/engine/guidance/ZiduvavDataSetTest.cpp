@@ -178,3 +178,17 @@ TEST(ZiduvavDataSetExit, TheSharedDataSetUnmountsUnderItsLockAtTheProcesssEnd) {
 }
 
 }  // namespace
+
+// The shared instance is made before anything mounts; its destructor at exit unmounts under
+// the data set's lock, which must still be there then.
+TEST(ZiduvavDataSetExitTest, TheSharedInstanceUnmountsAtExitUnderItsLock) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ZiduvavDataSet& data = ZiduvavDataSet::Instance();
+            std::wstring path = L"\\Guidance";
+            static_cast<void>(data.Mount(path));
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}

@@ -235,7 +235,9 @@ TEST_F(MapOptionsFillerTest, GreyedRouteButtonKeepsItsCommandLabelAndImages) {
     Run(kNavigationOptions, Options(true, false, 1));
     const std::string command = RouteCommand();
     Run(kNavigationOptions, Options(true, true, 0));
-    for (int32_t id : {189, 660, 191, 22}) EXPECT_EQ(Flags(id), "g") << id;
+    for (int32_t id : {189, 660, 191}) EXPECT_EQ(Flags(id), "g") << id;
+    // The toolbox opener stays tappable: it is the map screen's way back to the menu.
+    EXPECT_EQ(Flags(22), "-");
     EXPECT_EQ(RouteCommand(), command);
     EXPECT_EQ(LabelOf(kRouteButton), "T117");
     EXPECT_EQ(RouteImages(), (std::array<int32_t, 5>{327, 329, 327, 328, 327}));

@@ -35,6 +35,7 @@
 #include "search/results/GeoHouseNumberResult.h"
 #include "search/results/GeoPlaceResult.h"
 #include "engine/routing/nearby/IResultResolver.h"
+#include "engine/routing/location/IServerObject.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/SourceTree.h"
 #include "tests/support/TempDeviceRoot.h"
@@ -319,6 +320,20 @@ TEST_F(DemoAddressSearchTest, AStatesStreetCarriesItsStateAndArea) {
     ASSERT_TRUE(above) << platform::WideToUtf8(street->GetChainKey());
     EXPECT_STREQ(above->GetName(), state->GetName());
     EXPECT_TRUE(GeoResult::FindAncestor(street, GeoAreaLevel20Result::kKind)) << platform::WideToUtf8(street->GetChainKey());
+}
+
+}  // namespace
+
+namespace {
+
+// The core opens before a map is chosen; the map opened afterwards is what the link's server
+// object answers for (the street of a position is looked up through it).
+TEST_F(DemoAddressSearchTest, TheCoreLinksServerObjectAnswersForTheMapOpenedAfterTheCore) {
+    auto* link = dynamic_cast<IRariDidServiceLink*>(RariDidCoreImpl::GetInstance()->GetLinkHandle().Get());
+    ASSERT_NE(link, nullptr);
+    const std::unique_ptr<IServerObject> map = link->GetServerObject();
+    ASSERT_TRUE(map);
+    EXPECT_FALSE(map->GetBounds().IsNull());
 }
 
 }  // namespace

@@ -200,10 +200,7 @@ TEST_F(E2eDemoInProcess, TheConfirmationsSimulationEntryKeepsTheParkReplayAndOpe
     EXPECT_EXIT(std::exit(RunAndCheck(&ReachTheMapBySimulation, "demo")), ::testing::ExitedWithCode(0), "");
 }
 
-// Not passing yet: the map screen opens, but the switch into the calculate-route mode clicks
-// the map dialog's button 155, which has no command in the layout, so the map stays in mode 1,
-// the map state's pending start command is never taken and no route is calculated.
-TEST_F(E2eDemoInProcess, DISABLED_TheConfirmationsSimulationEntryDrivesTheCalculatedRouteOnTheMap) {
+TEST_F(E2eDemoInProcess, TheConfirmationsSimulationEntryDrivesTheCalculatedRouteOnTheMap) {
     EXPECT_EXIT(std::exit(RunAndCheck(&SimulateTheRoute, "demo")), ::testing::ExitedWithCode(0), "");
 }
 

@@ -200,11 +200,8 @@ TEST_F(E2eMap, TheThreeDViewShowsTheSkyAboveItsHorizon) {
     EXPECT_EQ(MapSkyRows(run_->Frame(kFlatSnap), area), 0);
 }
 
-// Disabled until the map screen shows it: the map opened from the main menu stays in the
-// scrolling mode (the toolbox button 155 that should bring it back has no command), so the
-// footer filler leaves the street out. Giving 155 the toolbox close click reaches mode 0, but
-// the options filler of mode 0 then greys the menu opener 22 while no route is there.
-TEST_F(E2eMap, DISABLED_TheFooterNamesTheStreetOfTheParkedCar) {
+// The map opened from the main menu follows the car (mode 0), whose footer names its street.
+TEST_F(E2eMap, TheFooterNamesTheStreetOfTheParkedCar) {
     EXPECT_GT(MapCount(run_->Frame(kFlatSnap), DialogGeometry::FromGuiData("map.gui").RectOf(171), 0x000000), 10);
 }
 
