@@ -46,9 +46,6 @@ ZiduvavDataSet::ZiduvavDataSet(DataFileFactory factory)
 ZiduvavDataSet::~ZiduvavDataSet() { Unmount(); }
 
 ZiduvavDataSet& ZiduvavDataSet::Instance() {
-    // The lock first: statics end in the reverse order of their making, and the data set's
-    // end unmounts under the lock.
-    static_cast<void>(DataSetLock());
     static ZiduvavDataSet dataSet;
     return dataSet;
 }

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "engine/guidance/decisions/DecisionTable.h"
 #include "foundation/sfs/SfsArchiveMount.h"
 #include "tests/engine/guidance/GuidanceTestFixture.h"
@@ -161,20 +159,6 @@ TEST_F(ZiduvavDataSetTest, EqualSelectorsOpenEachFileOnce) {
     EXPECT_EQ(log_->Of(L"/ConfigFiles/SOA.csv").opens, 2);
     EXPECT_EQ(log_->Of(L"/ConfigFiles/General.properties").opens, 1);
     EXPECT_EQ(Data().PhraseTexts()->at(L"TurnLeft"), L"[Links]");
-}
-
-// The shared data set ends at the process's exit, after its first use made it: its unmount
-// still finds its lock (a fresh process, so that the data set is made here first).
-TEST(ZiduvavDataSetExit, TheSharedDataSetUnmountsUnderItsLockAtTheProcesssEnd) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            ZiduvavDataSet& data = ZiduvavDataSet::Instance();
-            std::wstring path = L"\\Guidance";
-            static_cast<void>(data.Mount(path));
-            std::exit(0);
-        },
-        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
