@@ -23,6 +23,8 @@
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGUITextField.h"
 #include "navcore/core/RariDidCoreImpl.h"
+#include "platform/display/HeadlessDisplay.h"
+#include "platform/display/WindowSurface.h"
 #include "platform/host/RunHost.h"
 #include "platform/windows/AppManagerSimulator.h"
 #include "platform/windows/Window.h"
@@ -285,6 +287,19 @@ int RunAndCheck(Scenario scenario, const std::string& profile) {
     RunSetup setup;
     setup.profile = profile;
     return RunAndCheck(scenario, setup);
+}
+
+bool CaptureFrame(const CMyDeviceGUI& app, kit::LoadedImage& frame) {
+    constexpr char kFrameFile[] = "frame.png";
+    const std::shared_ptr<platform::display::WindowSurface> surface =
+        platform::display::WindowSurface::ForWindow(app.GetMainWindow());
+    if (!surface || !platform::display::HeadlessDisplay(surface).WriteFrame(RunPath(kFrameFile))) {
+        return Expect(false, "no frame of the screen"), false;
+    }
+    if (!kit::KitImageLoader::LoadFile(std::string("\\") + kFrameFile, gfx::PixelFormat::XRGB8888, nullptr, frame)) {
+        return Expect(false, "the frame does not decode"), false;
+    }
+    return true;
 }
 
 std::string RunPath(const std::string& relative) { return g_program ? g_program->LinuxPath(relative) : std::string(); }

@@ -11,6 +11,7 @@
 
 #include "app/shell/CMyDeviceGUI.h"
 #include "engine/routing/nearby/GeoResult.h"
+#include "platform/kit/KitImageLoader.h"
 
 class CGUIButton;
 class CGUIObject;
@@ -101,6 +102,10 @@ struct RunSetup {
 // Runs the scenario on a fresh copy of the profile's tree; 0 when it found no fault.
 int RunAndCheck(Scenario scenario, const RunSetup& setup);
 int RunAndCheck(Scenario scenario, const std::string& profile = "e2e");
+
+// The screen as it stands, as a frame of the copy's folder decoded as the child runs' snaps;
+// false, with a fault, when it cannot be taken.
+bool CaptureFrame(const CMyDeviceGUI& app, kit::LoadedImage& frame);
 
 // The Linux path of a file of the running copy ("sound.wav"), for the scenario.
 std::string RunPath(const std::string& relative);

@@ -3,6 +3,7 @@
 // in simulation with its advices spoken.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,7 +18,6 @@
 #include "app/shell/controller/CNavAppController.h"
 #include "app/shell/map/CMapControlManager.h"
 #include "app/shell/states/StateSupport.h"
-#include "app/shell/map/CNavLibMapInterface.h"
 #include "app/shell/routing/CStartRouteSimulationCmd.h"
 #include "engine/routing/plan/IRouteManager.h"
 #include "engine/routing/position/IGPSManager.h"
@@ -25,7 +25,9 @@
 #include "navcore/audio/AudioPlayer.h"
 #include "navcore/core/RariDidCoreImpl.h"
 #include "gui/framework/CGUICommandHandler.h"
+#include "app/controls/guidance/CNavSchematic.h"
 #include "gui/framework/CGUI.h"
+#include "gui/framework/CGUIRect.h"
 #include "gui/framework/CGUIButton.h"
 #include "gui/framework/CGUITextField.h"
 #include "platform/text/TextConvert.h"
@@ -58,23 +60,6 @@ int32_t ShownRouterStatus(std::string& text, CGUITextField*& field) {
     return 0;
 }
 
-// The map screen's mode change runs the start the map state holds for it; until the map
-// dialog's leave button 155 has its command, that change never comes and the scenario runs
-// the held command itself, as the change would.
-void RunThePendingStart(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
-    CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance();
-    CNavLibMapInterface& map = CNavLibMapInterface::GetInstance();
-    const bool taken = PassUntil(
-        app, appManager,
-        [&] {
-            return map.GetPendingCommand() == nullptr || (manager && manager->IsRouteCalculationRunning()) ||
-                   dialogstates::HasRoute();
-        },
-        std::chrono::seconds(3));
-    if (taken) return;
-    if (CGUICommand* pending = map.TakePendingCommand()) CGUICommandHandler::GetInstance()->AddCommand(pending);
-}
-
 // The confirmation's start button: the map screen opens and calculates the route from the
 // park log's position.
 bool StartTheRoute(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager, const wchar_t* town) {
@@ -87,7 +72,6 @@ bool StartTheRoute(CMyDeviceGUI& app, const platform::AppManagerSimulator& appMa
                                  GpsState()),
                false;
     }
-    RunThePendingStart(app, appManager);
     return true;
 }
 
@@ -146,6 +130,7 @@ std::vector<Heard> g_heard;
 struct Voice {
     const char* language = "english";
     bool audible = true;
+    bool schematic = false;  // the next manoeuvre's pictogram and distance too
 };
 Voice g_voice;
 
@@ -225,6 +210,78 @@ void CheckTheSound(const std::vector<Heard>& advices) {
     if (!g_voice.audible) Expect(wav.Rms(0, wav.Frames()) == 0.0, "the run without a voice archive was heard");
 }
 
+// The route overlay's colour (classes 1001 and 1002 of the day styles, data/map/styles).
+constexpr uint32_t kRouteDay = 0x3050e0;
+constexpr int32_t kColourTolerance = 12;  // the screen holds 5 or 6 bits per channel
+// The route drawn on the map in its overlay colour: a line of a few streets, at least.
+constexpr int32_t kRoutePixels = 300;
+// The next manoeuvre's schematics: the main one and the secondary one, where the
+// pictogram and its distance text stand.
+constexpr int32_t kSchematics[] = {174, 175};
+constexpr int32_t kScreenWidth = 480;
+constexpr int32_t kScreenHeight = 272;
+constexpr int32_t kSchematicsLeft = 356;
+
+bool NearColour(uint32_t pixel, uint32_t colour) {
+    for (int shift : {0, 8, 16}) {
+        const int32_t a = static_cast<int32_t>((pixel >> shift) & 0xFF);
+        const int32_t b = static_cast<int32_t>((colour >> shift) & 0xFF);
+        if (a - b > kColourTolerance || b - a > kColourTolerance) return false;
+    }
+    return true;
+}
+
+// Corners of a screen area, the right and bottom ones outside it.
+struct Area {
+    int32_t x1, y1, x2, y2;
+};
+
+int32_t PixelsOf(const kit::LoadedImage& frame, const Area& area, uint32_t colour) {
+    int32_t count = 0;
+    for (int32_t y = area.y1; y < area.y2; ++y) {
+        for (int32_t x = area.x1; x < area.x2; ++x) count += NearColour(e2e::PixelAt(frame, x, y), colour) ? 1 : 0;
+    }
+    return count;
+}
+
+// During guidance: the route in its overlay colour on the map, left of the schematics'
+// column.
+void CheckTheRouteOnTheMap(CMyDeviceGUI& app) {
+    kit::LoadedImage frame;
+    if (!CaptureFrame(app, frame)) return;
+    const int32_t route = PixelsOf(frame, {0, 0, kSchematicsLeft, kScreenHeight}, kRouteDay);
+    Expect(route >= kRoutePixels, "the map shows " + std::to_string(route) + " pixels of the route's colour");
+}
+
+// A schematic that shows a pictogram (more than its background's colour) and a distance.
+void CheckTheSchematic(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
+    CNavSchematic* schematic = nullptr;
+    const bool shown = PassUntil(app, appManager, [&] {
+        for (int32_t id : kSchematics) {
+            auto* candidate = dynamic_cast<CNavSchematic*>(FindInRoot(id));
+            if (candidate != nullptr && !candidate->IsInvisible() && !LabelOf(candidate->GetLabel()).empty()) {
+                schematic = candidate;
+                return true;
+            }
+        }
+        return false;
+    });
+    if (!shown) return Expect(false, "no schematic with a distance shows; shown: " + VisibleTexts(CGUI::GetInstance()));
+    const std::string distance = LabelOf(schematic->GetLabel());
+    Expect(distance.find_first_of("0123456789") != std::string::npos && distance.find('m') != std::string::npos,
+           "the schematic's text \"" + distance + "\" is no distance");
+    kit::LoadedImage frame;
+    if (!CaptureFrame(app, frame)) return;
+    const CGUIRect rect = schematic->GetSchematicRect();
+    std::set<uint32_t> colours;
+    for (int32_t y = std::max(rect.GetY1(), 0); y < std::min(rect.GetY2(), kScreenHeight); ++y) {
+        for (int32_t x = std::max(rect.GetX1(), 0); x < std::min(rect.GetX2(), kScreenWidth); ++x) {
+            colours.insert(e2e::PixelAt(frame, x, y));
+        }
+    }
+    Expect(colours.size() > 2, "the schematic shows no pictogram: " + std::to_string(colours.size()) + " colours");
+}
+
 // The simulated car moves along the route under guidance while nothing is queued or heard
 // (without a voice no advice reaches the player).
 void ExpectSilentGuidance(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
@@ -261,7 +318,6 @@ void DriveAndSpeak(CMyDeviceGUI& app, const platform::AppManagerSimulator& appMa
         ~Unlisten() { AudioPlayer::SetPhraseListenerForTesting(nullptr); }
     } unlisten;
     if (!OpenTheMapBySimulation(app, appManager, L"Birkenfeld")) return;
-    RunThePendingStart(app, appManager);
     CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
     if (!PassUntil(app, appManager, [] { return dialogstates::HasRoute(); })) {
         return Expect(false, "no route: status " + std::to_string(controller->GetRouteResultStatus()) + GpsState());
@@ -287,6 +343,8 @@ void DriveAndSpeak(CMyDeviceGUI& app, const platform::AppManagerSimulator& appMa
     // The second advice's sound plays out (or the window passes) before the check.
     const size_t heardTo = advices[1].wavFrame + static_cast<size_t>(kSpeechWindowSeconds * 44100);
     static_cast<void>(PassUntil(app, appManager, [&] { return WavFramesSoFar() >= heardTo; }, std::chrono::seconds(10)));
+    CheckTheRouteOnTheMap(app);
+    if (g_voice.schematic) CheckTheSchematic(app, appManager);
     for (size_t i = 0; i < 2; ++i) CheckTheAdvice(advices[i], i);
     CheckTheSound({advices[0], advices[1]});
     auto* player = dynamic_cast<AudioPlayer*>(RariDidCoreImpl::GetInstance()->GetAudioPlayer().Get());
@@ -345,6 +403,12 @@ TEST_F(E2eRouteInProcess, ADestinationNoRoadReachesShowsTheRoutersMessageWithOne
 
 TEST_F(E2eRouteInProcess, TheSimulatedRouteSpeaksItsFirstAdvicesInEnglishAndTheyAreHeard) {
     EXPECT_EXIT(std::exit(DriveWith(Voice{"english", true}, nullptr)), ::testing::ExitedWithCode(0), "");
+}
+
+// Not passing yet: during guidance the schematics 174 and 175 stay hidden and without a
+// text (nothing on the map screen shows the next manoeuvre yet).
+TEST_F(E2eRouteInProcess, DISABLED_DuringGuidanceASchematicShowsTheNextManoeuvresPictogramAndDistance) {
+    EXPECT_EXIT(std::exit(DriveWith(Voice{"english", true, true}, nullptr)), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(E2eRouteInProcess, WithLanguage2TheAdvicesAreTheGermanVoicesPhrases) {
