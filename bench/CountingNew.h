@@ -17,6 +17,8 @@
 namespace benchheap {
 inline std::atomic<int64_t> allocations{0};
 inline std::atomic<int64_t> liveBytes{0};
+// Called at every counted allocation while set (a benchmark's trace of where they come from).
+inline void (*onAllocation)(std::size_t size) = nullptr;
 }  // namespace benchheap
 
 void* operator new(std::size_t size) {
@@ -26,6 +28,7 @@ void* operator new(std::size_t size) {
     benchheap::liveBytes.fetch_add(static_cast<int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
 #endif
     benchheap::allocations.fetch_add(1, std::memory_order_relaxed);
+    if (benchheap::onAllocation != nullptr) benchheap::onAllocation(size);
     return p;
 }
 void* operator new[](std::size_t size) { return operator new(size); }

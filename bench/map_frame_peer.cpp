@@ -15,7 +15,9 @@
 // cairo's time / ours: the whole frame against cairo's list, and each part.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
+#include <execinfo.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -431,6 +433,25 @@ private:
 
 }  // namespace
 
+// Where a warm frame's allocations come from: the call stacks of the first kTraced ones, kept
+// in fixed storage (the hook must not allocate) and printed by backtrace_symbols_fd.
+constexpr int kTraced = 4096, kTraceDepth = 24;
+void* gTrace[kTraced][kTraceDepth];
+int gTraceDepth[kTraced];
+int gTraceCount = 0;
+void TraceAllocation(std::size_t) {
+    if (gTraceCount >= kTraced) return;
+    const int i = gTraceCount++;
+    gTraceDepth[i] = backtrace(gTrace[i], kTraceDepth);
+}
+void PrintTrace(int frames) {
+    for (int i = 0; i < gTraceCount; ++i) {
+        std::fprintf(stderr, "== allocation %d of %d frames\n", i, frames);
+        std::fflush(stderr);
+        backtrace_symbols_fd(gTrace[i], gTraceDepth[i], STDERR_FILENO);
+    }
+}
+
 // QELMO_FRAME_LOOP="scene,width,height,tilt,frames": only that many frames of the scene,
 // for instruction counts (valgrind --tool=callgrind --toggle-collect='*Scene::Draw*') and the
 // peak resident size; its line gives the operator new calls of the frames after the first 16.
@@ -438,12 +459,23 @@ int FrameLoop(const char* args) {
     int scene = 0, width = 0, height = 0, tilt = 0, frames = 0;
     if (std::sscanf(args, "%d,%d,%d,%d,%d", &scene, &width, &height, &tilt, &frames) != 5 || frames < 0) return 2;
     Scene s(scene, width, height, tilt);
+    // QELMO_FRAME_TRACE=1: the call stacks of the allocations after frame 16 go to stderr.
+    const bool trace = std::getenv("QELMO_FRAME_TRACE") != nullptr;
+    if (trace) {
+        void* first[1];
+        (void)backtrace(first, 1);  // loads the unwinder before the hook is set
+    }
     int64_t warm = 0;
     for (int i = 0; i < frames; ++i) {
-        if (i == 16) warm = benchheap::allocations.load();
+        if (i == 16) {
+            warm = benchheap::allocations.load();
+            if (trace) benchheap::onAllocation = TraceAllocation;
+        }
         if (!s.Draw(i)) return 1;
     }
+    benchheap::onAllocation = nullptr;
     const int64_t counted = frames > 16 ? benchheap::allocations.load() - warm : 0;
+    if (trace) PrintTrace(frames - 16);
     rusage usage{};
     (void)getrusage(RUSAGE_SELF, &usage);
     std::printf("frames %d, operator new per frame after 16: %.1f, peak resident %.1f MB\n", frames,

@@ -18,9 +18,7 @@ namespace {
 
 SfsModuleInit s_elementStoreSfs;
 
-void Walk(ElementStore& store, const GeoRectMicro& rect) {
-    std::unique_ptr<ElementResultSet> set = store.QueryRect(rect);
-    if (!set) return;
+void WalkSet(ElementStore& store, ElementResultSet* set) {
     const int count = set->GetCount() < 4096 ? set->GetCount() : 4096;
     for (int i = 0; i < count; ++i) {
         (void)set->GetElementType(i);
@@ -29,6 +27,16 @@ void Walk(ElementStore& store, const GeoRectMicro& rect) {
         store.GetElementShape(set->GetElementId(i), shape);
     }
     (void)set->GetElement(count);
+}
+
+void Walk(ElementStore& store, const GeoRectMicro& rect) {
+    std::unique_ptr<ElementResultSet> set = store.QueryRect(rect);
+    if (set) WalkSet(store, set.get());
+}
+
+// One set queried again and again, as the map's draw list does, keeps nothing stale.
+void WalkReused(ElementStore& store, ElementResultSet& set, const GeoRectMicro& rect) {
+    if (store.QueryRect(rect, set)) WalkSet(store, &set);
 }
 
 }  // namespace
@@ -49,6 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!store.Open(L"\\store", 2, 2)) return 0;
     Walk(store, {-2000000000, -2000000000, 2000000000, 2000000000});
     Walk(store, {0, 0, 0, 0});
+    ElementResultSet reused(store);
+    WalkReused(store, reused, {-2000000000, -2000000000, 2000000000, 2000000000});
+    WalkReused(store, reused, {0, 0, 0, 0});
+    WalkReused(store, reused, {-2000000000, -2000000000, 2000000000, 2000000000});
     for (int32_t id : {0, 1 << 7, (1 << 7) | 126, (2 << 7) | 3, -1}) {
         ElementShape shape;
         store.GetElementShape(id, shape);

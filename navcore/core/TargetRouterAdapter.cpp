@@ -10,7 +10,7 @@ ILocationPartPtr TargetRouterAdapter::CreateLocationForId(int32_t objectId) {
 
 ILocationPartPtr TargetRouterAdapter::CreateLocationOnObject(const IMapElementPtr& object,
                                                            const LocationObjectParams&) {
-    return CreateLocationForObject(object);
+    return CreateLocationForObject(object, nullptr);
 }
 
 ILocationPartPtr TargetRouterAdapter::CreateLocationAtPoint(const GeoPoint& point, int32_t objectId) {
@@ -19,7 +19,10 @@ ILocationPartPtr TargetRouterAdapter::CreateLocationAtPoint(const GeoPoint& poin
     return location;
 }
 
-ILocationPartPtr TargetRouterAdapter::CreateLocationForObject(const IMapElementPtr& object) {
+ILocationPartPtr TargetRouterAdapter::CreateLocationForObject(const IMapElementPtr& object, const GeoPoint* point) {
     if (!object) return nullptr;
-    return CreateLocationForId(object->GetId());
+    if (point == nullptr) return CreateLocationForId(object->GetId());
+    // The address's point snapped onto its own element: the service's house-address location
+    // leaves the point free of any link for the route to find.
+    return CreateLocationAtPoint(*point, object->GetId());
 }

@@ -14,7 +14,8 @@ public:
     // records, which a map element does not carry.
     ILocationPartPtr CreateLocationOnObject(const IMapElementPtr& object, const LocationObjectParams& params) override;
     ILocationPartPtr CreateLocationAtPoint(const GeoPoint& point, int32_t objectId) override;
-    ILocationPartPtr CreateLocationForObject(const IMapElementPtr& object) override;
+    // With the address's point, a location at that point on the object; else the object's link.
+    ILocationPartPtr CreateLocationForObject(const IMapElementPtr& object, const GeoPoint* point) override;
 
 private:
     RouterServicePtr service_;

@@ -40,7 +40,9 @@ void Segment(Point a, Point b, const std::function<void(int32_t, int32_t)>& pixe
 
 // Fills a shape given by a pixel test: the brush inside, the pen where a pixel `width`
 // away across is outside.
-void PaintShape(DcObject& dc, const gfx::IntRect& box, const std::function<bool(int32_t, int32_t)>& inside) {
+// The test is a template parameter: a std::function of the shapes' captures would take the heap.
+template <typename Inside>
+void PaintShape(DcObject& dc, const gfx::IntRect& box, const Inside& inside) {
     Canvas canvas(dc);
     if (!canvas.IsValid()) return;
     const gfx::IntRect area = box.Intersect(canvas.Clip());

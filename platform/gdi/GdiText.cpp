@@ -1,10 +1,12 @@
 // Text output and measurement.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiObjects.h"
@@ -247,41 +249,83 @@ void PaintRun(DcObject& dc, Canvas& canvas, const platform::text::RunMask& mask,
     canvas.Touch(area);
 }
 
-// The last run's mask, kept from call to call: the map draws hundreds of labels a frame,
-// each nine times over for its halo, so the same text in the same face comes again at once.
-// Reached through a call of its own, so that the painting loops hold a plain reference
-// rather than asking the shared library's thread-local storage again and again.
-struct LastRun {
+// Runs' masks kept from call to call and from frame to frame: the map draws hundreds of
+// labels a frame, each nine times over for its halo, and the next frame mostly the same
+// texts at the same angles. A mask depends only on the face, the text and its underline and
+// strike-out, and its turned copy only on the escapement, so a kept one paints the very
+// pixels a fresh one would. More entries than a frame's labels: a frame's texts come round
+// in the same order, which would empty any smaller cache in turn.
+struct KeptRun {
     std::weak_ptr<platform::text::FontFace> face;  // never keeps a face alive
     std::u16string text;
+    uint64_t hash = 0;
     bool underline = false, strikeOut = false;
     platform::text::RunMask mask;
     MaskInk ink;        // of mask
     TurnedMask turned;  // of mask
 };
-[[gnu::noinline]] LastRun& TheLastRun() {
-    thread_local LastRun last;
-    return last;
+constexpr size_t kKeptRuns = 256;
+struct RunCache {
+    std::vector<KeptRun> runs = std::vector<KeptRun>(kKeptRuns);
+    size_t last = 0;  // the entry of the last call
+    size_t next = 0;  // the entry made next (round robin)
+    // Laid out afresh for each text drawn or measured; its storage stays.
+    platform::text::TextRun run;
+    std::vector<int32_t> units;
+};
+// Reached through a call of its own, so that the painting loops hold a plain reference
+// rather than asking the shared library's thread-local storage again and again.
+[[gnu::noinline]] RunCache& TheRunCache() {
+    thread_local RunCache cache;
+    return cache;
+}
+
+uint64_t RunHash(const platform::text::FontFace* face, const char16_t* text, size_t count, bool underline,
+                 bool strikeOut) {
+    uint64_t h = 1469598103934665603ull ^ reinterpret_cast<uintptr_t>(face);
+    h = (h ^ (underline ? 1u : 0u) ^ (strikeOut ? 2u : 0u)) * 1099511628211ull;
+    for (size_t i = 0; i < count; ++i) h = (h ^ text[i]) * 1099511628211ull;
+    return h;
+}
+
+bool Holds(const KeptRun& k, uint64_t hash, const std::shared_ptr<platform::text::FontFace>& face,
+           const char16_t* text, size_t count, bool underline, bool strikeOut) {
+    return k.hash == hash && k.underline == underline && k.strikeOut == strikeOut && k.text.size() == count &&
+           std::equal(text, text + count, k.text.begin()) && !k.face.expired() && k.face.lock() == face;
 }
 
 bool DrawLine(DcObject& dc, Canvas& canvas, const std::shared_ptr<platform::text::FontFace>& face,
               const char16_t* text, size_t count, int32_t x, int32_t y, const gfx::IntRect& clip) {
     const LogFont& log = dc.font->log;
     const bool underline = log.lfUnderline != 0, strikeOut = log.lfStrikeOut != 0;
-    LastRun& last = TheLastRun();
-    const bool same = last.face.lock() == face && last.underline == underline && last.strikeOut == strikeOut &&
-                      last.text.size() == count && std::equal(text, text + count, last.text.begin());
-    if (!same) {
-        const platform::text::TextRun run(*face, text, count);
-        run.Rasterize(underline, strikeOut, last.mask);
-        last.face = face;
-        last.text.assign(text, count);
-        last.underline = underline;
-        last.strikeOut = strikeOut;
-        last.ink.valid = false;
-        last.turned.valid = false;
+    RunCache& cache = TheRunCache();
+    const uint64_t hash = RunHash(face.get(), text, count, underline, strikeOut);
+    size_t at = cache.last;
+    if (!Holds(cache.runs[at], hash, face, text, count, underline, strikeOut)) {
+        at = kKeptRuns;
+        for (size_t i = 0; i < kKeptRuns; ++i)
+            if (Holds(cache.runs[i], hash, face, text, count, underline, strikeOut)) {
+                at = i;
+                break;
+            }
     }
-    PaintRun(dc, canvas, last.mask, last.ink, last.turned, x, y, log.lfEscapement, clip);
+    if (at == kKeptRuns) {
+        at = cache.next;
+        cache.next = (cache.next + 1) % kKeptRuns;
+        KeptRun& k = cache.runs[at];
+        cache.run.Layout(*face, text, count);
+        cache.run.Rasterize(underline, strikeOut, k.mask);
+        k.face = face;
+        k.text.assign(text, count);
+        k.hash = hash;
+        k.underline = underline;
+        k.strikeOut = strikeOut;
+        k.ink.valid = false;
+        k.turned.valid = false;
+    }
+    cache.last = at;
+    KeptRun& k = cache.runs[at];
+    PaintRun(dc, canvas, k.mask, k.ink, k.turned, x, y, log.lfEscapement, clip);
     return true;
 }
 
@@ -367,10 +411,12 @@ bool GetTextExtentExPoint(HDC dc, const char16_t* text, int count, int maxExtent
     if (!d || count < 0 || (!text && count > 0)) return false;
     auto face = FaceOf(*d);
     if (!face) return false;
-    const platform::text::TextRun run(*face, text, static_cast<size_t>(count));
+    RunCache& cache = TheRunCache();
+    platform::text::TextRun& run = cache.run;
+    run.Layout(*face, text, static_cast<size_t>(count));
     // The extents per unit only when asked for: the map measures hundreds of labels a frame.
-    std::vector<int32_t> units;
-    if (extents || fit) units = run.UnitExtents();
+    std::vector<int32_t>& units = cache.units;
+    if (extents || fit) run.UnitExtents(units);
     if (extents) std::copy(units.begin(), units.end(), extents);
     if (fit) {
         int n = 0;

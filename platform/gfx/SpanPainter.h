@@ -28,6 +28,20 @@ public:
     // Entry i of the ramp's n texels covers |distance| / halfWidth in [i/n, (i + 1)/n), the
     // distance measured from the polyline `centre` (16.16 pixels).
     void SetRamp(const Surface& ramp, const Point16* centre, size_t count, bool closed, int32_t halfWidth);
+    struct RampSegment {
+        double ax, ay, vx, vy, len2;
+        double minX, maxX, minY, maxY;
+    };
+    // The working storage of a ramp, which a caller that draws many lines keeps: swapped in
+    // before SetRamp and out again after the fill.
+    struct RampStorage {
+        std::vector<Point16> centre;
+        std::vector<RampSegment> segments;
+    };
+    void SwapRampStorage(RampStorage& storage) {
+        centre_.swap(storage.centre);
+        segments_.swap(storage.segments);
+    }
     // Measures ramp distances on a plane seen through a camera: screen (sx, sy) looks along
     // ((sx - cx) / f, (sy - cy) / f, 1); the plane point is v = R^T (c - t) with v.z = 0.
     void SetRampPlane(const double rotation[9], const double translation[3], double cx, double cy, double f);
@@ -62,10 +76,6 @@ private:
     const Surface* texture_ = nullptr;
     TextureMapping mapping_;
     std::vector<Point16> centre_;
-    struct RampSegment {
-        double ax, ay, vx, vy, len2;
-        double minX, maxX, minY, maxY;
-    };
     std::vector<RampSegment> segments_;
     double halfWidth_ = 0;
     bool onPlane_ = false;

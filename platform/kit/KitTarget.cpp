@@ -174,7 +174,9 @@ void KitTarget::Stroke(const Point16* points, size_t count, bool closed, uint32_
                          [&](const Point16* shape, size_t n) { AddFlatPolygon(shape, n, pose); });
     gfx::SpanPainter painter(bitmap_.Pixels());
     SetupPainter(painter, colour, true);
-    if (states_[kStateLineTexturing] && lineTexture_) {
+    const bool ramp = states_[kStateLineTexturing] && lineTexture_;
+    if (ramp) {
+        painter.SwapRampStorage(rampStorage_);
         painter.SetRamp(lineTexture_->Pixels(), points, count, closed, style.halfWidth);
         if (pose) {
             double r[9], t[3];
@@ -185,6 +187,7 @@ void KitTarget::Stroke(const Point16* points, size_t count, bool closed, uint32_
         }
     }
     FillRaster(flags, painter);
+    if (ramp) painter.SwapRampStorage(rampStorage_);
 }
 
 void KitTarget::Hairlines(const Point16* points, size_t count, bool closed, uint32_t colour, uint32_t flags,

@@ -11,6 +11,7 @@
 
 #include "platform/gfx/IntRect.h"
 #include "platform/gfx/Rasterizer.h"
+#include "platform/gfx/SpanPainter.h"
 #include "platform/kit/KitCamera.h"
 #include "platform/kit/KitMath.h"
 #include "platform/kit/KitRenderState.h"
@@ -171,6 +172,7 @@ private:
     std::vector<gfx::Point16> bufferPoints_;
     std::vector<KitVector> cameraPoints_;
     std::vector<gfx::Point16> screenPoints_;
+    gfx::SpanPainter::RampStorage rampStorage_;  // a textured line's, kept from line to line
 };
 
 }  // namespace kit

@@ -6,6 +6,12 @@ namespace platform::text {
 
 std::vector<RunCharacter> TextRun::Decode(const char16_t* text, size_t count) {
     std::vector<RunCharacter> out;
+    Decode(text, count, out);
+    return out;
+}
+
+void TextRun::Decode(const char16_t* text, size_t count, std::vector<RunCharacter>& out) {
+    out.clear();
     out.reserve(count);
     for (size_t i = 0; i < count;) {
         const char16_t u = text[i];
@@ -18,7 +24,6 @@ std::vector<RunCharacter> TextRun::Decode(const char16_t* text, size_t count) {
             ++i;
         }
     }
-    return out;
 }
 
 std::vector<std::pair<size_t, size_t>> TextRun::Lines(const char16_t* text, size_t count) {
@@ -34,23 +39,34 @@ std::vector<std::pair<size_t, size_t>> TextRun::Lines(const char16_t* text, size
     return lines;
 }
 
-TextRun::TextRun(FontFace& face, const char16_t* text, size_t count)
-    : face_(face), units_(count), characters_(Decode(text, count)) {
+TextRun::TextRun(FontFace& face, const char16_t* text, size_t count) { Layout(face, text, count); }
+
+void TextRun::Layout(FontFace& face, const char16_t* text, size_t count) {
+    face_ = &face;
+    units_ = count;
+    width_ = 0;
+    Decode(text, count, characters_);
+    glyphs_.clear();
     glyphs_.reserve(characters_.size());
     for (const RunCharacter& c : characters_) {
-        glyphs_.push_back(face_.GetGlyph(c.character));
+        glyphs_.push_back(face.GetGlyph(c.character));
         width_ += glyphs_.back()->advance;
     }
 }
 
 std::vector<int32_t> TextRun::UnitExtents() const {
-    std::vector<int32_t> extents(units_, 0);
+    std::vector<int32_t> extents;
+    UnitExtents(extents);
+    return extents;
+}
+
+void TextRun::UnitExtents(std::vector<int32_t>& extents) const {
+    extents.assign(units_, 0);
     int32_t x = 0;
     for (size_t i = 0; i < characters_.size(); ++i) {
         x += glyphs_[i]->advance;
         for (size_t u = 0; u < characters_[i].units; ++u) extents[characters_[i].firstUnit + u] = x;
     }
-    return extents;
 }
 
 RunMask TextRun::Rasterize(bool underline, bool strikeOut) const {
@@ -60,7 +76,12 @@ RunMask TextRun::Rasterize(bool underline, bool strikeOut) const {
 }
 
 void TextRun::Rasterize(bool underline, bool strikeOut, RunMask& mask) const {
-    const FontMetrics& m = face_.Metrics();
+    if (face_ == nullptr) {
+        mask.width = mask.height = 0;
+        mask.coverage.clear();
+        return;
+    }
+    const FontMetrics& m = face_->Metrics();
     mask.width = width_;
     mask.height = m.height;
     mask.coverage.assign(static_cast<size_t>(std::max(0, mask.width)) * std::max(0, mask.height), 0);

@@ -6,6 +6,7 @@
 #include "engine/addressdb/index/IAddressIndex.h"
 #include "engine/addressdb/places/RegionEntry.h"
 #include "engine/addressdb/streetresults/IStreet.h"
+#include "engine/addressdb/streetfile/StreetElementFile.h"
 #include "engine/addressdb/streetresults/IStreetGroup.h"
 #include "engine/addressdb/streetsearch/IStreetCursor.h"
 #include "engine/addressdb/streetsearch/IStreetSearch.h"
@@ -172,7 +173,14 @@ StreetGroupPtr AddressRecordSource::FindStreet(const std::vector<int32_t>& ids, 
 StreetGroupPtr AddressRecordSource::FindStreetInPlace(const std::vector<int32_t>& ids, const std::wstring& name,
                                                       int32_t placeId) {
     AddressDatabaseImpl* db = Open();
-    return db == nullptr ? nullptr : db->GetStreetSearchEx().GetStreetGroup(ids, name.c_str(), placeId);
+    if (db == nullptr) return nullptr;
+    // The group finds its elements in the street element file only while the place's area is
+    // the loaded one, as the address view loads it for house-number positions; any query may
+    // load another area later, so the group is resolved here and now.
+    if (placeId != -1) db->GetStreetElementFile().LoadArea(placeId);
+    StreetGroupPtr group = db->GetStreetSearchEx().GetStreetGroup(ids, name.c_str(), placeId);
+    if (group) static_cast<void>(group->Resolve());
+    return group;
 }
 
 AddressAvailability AddressRecordSource::GetFeatureRecord() {

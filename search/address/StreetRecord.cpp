@@ -11,14 +11,20 @@
 
 namespace {
 
+constexpr uint32_t kAnySpan = 0xFFFFFFFFu;
+
 // What both street objects answer alike.
 template <class Ptr>
 class StreetRecordOver : public StreetRecord {
 public:
     explicit StreetRecordOver(Ptr object) : object_(std::move(object)) {}
+    // The street's own house-number reads take the span of any stretch, as the address view's
+    // do: the count limits the records, not the numbers an element may span.
     std::vector<StreetPositionResultPtr> GetAddressRecords(const HouseNumber& number, uint32_t maxCount) override {
         std::vector<StreetPositionResultPtr> out;
-        return object_->LocateHouseNumber(out, number, maxCount);
+        object_->LocateHouseNumber(out, number, kAnySpan);
+        if (out.size() > maxCount) out.resize(maxCount);
+        return out;
     }
     std::vector<CrossingObjectPtr> GetCrossings() override { return object_->GetCrossings(); }
 

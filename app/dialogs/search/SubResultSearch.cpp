@@ -11,6 +11,7 @@
 #include "engine/mapdb/namematch/NextLetterSet.h"
 #include "engine/mapdb/namematch/SearchLevelMask.h"
 #include "search/address/AddressRecordLink.h"
+#include "search/resultlists/AddressPointSearch.h"
 
 namespace {
 
@@ -78,6 +79,10 @@ void ChildEntrySearch::Next(GeoResultPtr& out) {
 SearchBasePtr MakeSubResultSearch(GeoResultPtr result, const wchar_t* name, int level) {
     if (result && result->GetKind() == kPoiCategoryKind) {
         return CPoiSubCategorySearch::Create(std::move(result), name, level, false);
+    }
+    // A chosen house number's entries are its points on the street: the target lies there.
+    if (result && result->GetKind() == AddressPointSearch::kHouseNumberKind) {
+        return SearchBasePtr(new (std::nothrow) AddressPointSearch(std::move(result)));
     }
     return SearchBasePtr(new (std::nothrow) ChildEntrySearch(std::move(result), name, level));
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The search over the entries below a result: a POI category's subcategories, else the
-// sub-entries of the result's database object, each with the result as parent, filtered by
-// an optional name.
+// The search over the entries below a result: a POI category's subcategories, a house
+// number's address points, else the sub-entries of the result's database object, each with
+// the result as parent, filtered by an optional name.
 #include <memory>
 #include <vector>
 

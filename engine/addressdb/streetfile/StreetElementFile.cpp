@@ -11,6 +11,7 @@
 #include "foundation/files/SfsFile.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/util/ByteReader.h"
+#include "platform/text/TextConvert.h"
 
 namespace {
 
@@ -22,6 +23,24 @@ void ReportStreetElementFile(int code) { SetThreadErrorInfo(errc::kNameMatching,
 
 // Text bytes widen as signed 8-bit values on a 16-bit character set.
 wchar_t WidenByte(uint8_t b) { return static_cast<wchar_t>(b < 0x80 ? b : 0xFF00u | b); }
+
+// A key as the entry text holds it: the index names a street with its letters beyond ASCII
+// ("STRAßE"), the file with their code-page bytes widened as signed values, so such a key is
+// brought into the file's form before it is looked for. Characters already in that form stay.
+std::wstring FileKeyText(const std::wstring& key) {
+    std::wstring out;
+    out.reserve(key.size());
+    for (const wchar_t c : key) {
+        uint8_t byte = 0;
+        const bool widened = c >= 0xFF80 && c <= 0xFFFF;
+        if (c >= 0x80 && !widened && platform::WideCharToCp1252(c, &byte) && byte >= 0x80) {
+            out.push_back(WidenByte(byte));
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
 
 // The decimal digits at text[from...], capped rather than wrapped.
 uint32_t LeadingNumber(const std::wstring& text, size_t from) {
@@ -145,7 +164,7 @@ bool StreetElementFile::SelectByText(const std::wstring& key, bool force) {
     searchText_.clear();
     selectedCount_ = 0;
     selectedOffset_ = 0;
-    searchText_ = L"|" + key + L"@";
+    searchText_ = L"|" + FileKeyText(key) + L"@";
     const size_t found = entryText_.find(searchText_);
     if (found == std::wstring::npos) return false;
     const size_t at = entryText_.find(L'@', found);
@@ -166,7 +185,7 @@ bool StreetElementFile::SelectByNumber(uint32_t streetNumber) {
 }
 
 bool StreetElementFile::IsSelected(const std::wstring& key) const {
-    return !searchText_.empty() && searchText_ == L"|" + key + L"@";
+    return !searchText_.empty() && searchText_ == L"|" + FileKeyText(key) + L"@";
 }
 
 bool StreetElementFile::ReadSelectedBlock(std::vector<uint32_t>& words) {

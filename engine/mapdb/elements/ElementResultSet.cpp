@@ -16,9 +16,22 @@ using namespace element_store_errors;
 
 ElementResultSet::ElementResultSet(std::vector<uint32_t>&& pages, ElementStore& store)
     : store_(store), pages_(std::move(pages)) {
-    indexBuffer_.reset(new (std::nothrow) uint8_t[store_.GetIndexPageSize()]);
-    dataBuffer_.reset(new (std::nothrow) uint8_t[store_.GetDataPageSize()]);
-    points_.reset(new (std::nothrow) GeoPointMicro[ElementStore::kMaxShapePoints]);
+    Fill();
+}
+
+ElementResultSet::ElementResultSet(ElementStore& store) : store_(store) {}
+
+void ElementResultSet::Fill() {
+    count_ = 0;
+    ready_ = false;
+    indexPage_ = -1;
+    indexValid_ = 0;
+    indexCount_ = 0;
+    dataPage_ = -1;
+    dataValid_ = 0;
+    if (!indexBuffer_) indexBuffer_.reset(new (std::nothrow) uint8_t[store_.GetIndexPageSize()]);
+    if (!dataBuffer_) dataBuffer_.reset(new (std::nothrow) uint8_t[store_.GetDataPageSize()]);
+    if (!points_) points_.reset(new (std::nothrow) GeoPointMicro[ElementStore::kMaxShapePoints]);
     if (!indexBuffer_ || !dataBuffer_ || !points_) {
         ReportMapError(kNoMemory, 2, L"", nullptr, -1);
         return;

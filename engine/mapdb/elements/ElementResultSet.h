@@ -15,6 +15,9 @@ class ElementResultSet {
 public:
     // pages sorted ascending.
     ElementResultSet(std::vector<uint32_t>&& pages, ElementStore& store);
+    // An empty set of the store, filled by ElementStore::QueryRect(rect, set); a later query
+    // into it keeps its buffers, so a view that moves every frame queries without the heap.
+    explicit ElementResultSet(ElementStore& store);
     ~ElementResultSet();
     ElementResultSet(const ElementResultSet&) = delete;
     ElementResultSet& operator=(const ElementResultSet&) = delete;
@@ -57,7 +60,12 @@ public:
         return readable;
     }
 
+    ElementStore& Store() const { return store_; }
+
 private:
+    friend class ElementStore;
+    // Counts the elements of pages_ and makes the set ready (buffers made when missing).
+    void Fill();
     // Loads the leaf page of element i; the record of it, or null (error recorded).
     const uint8_t* LoadEntry(int i, uint32_t& page, uint32_t& entry);
     // Brings the data page into the buffer; false (error recorded) when it cannot be read.
@@ -78,4 +86,7 @@ private:
     uint32_t dataValid_ = 0;
     ElementShape shape_;
     std::unique_ptr<GeoPointMicro[]> points_;
+    // The query's walk: pages still to expand, and the inner pages met (sorted).
+    std::vector<uint32_t> queue_;
+    std::vector<uint32_t> expanded_;
 };

@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
 #include <new>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/mapdb/elements/ElementGeometry.h"
@@ -239,38 +237,58 @@ uint32_t ElementStore::LeafEntryCount(const uint8_t* page, uint32_t valid) const
 
 std::unique_ptr<ElementResultSet> ElementStore::QueryRect(const GeoRectMicro& rect) {
     if (!open_) return nullptr;
+    auto set = std::make_unique<ElementResultSet>(*this);
+    (void)QueryRect(rect, *set);
+    return set;
+}
+
+bool ElementStore::QueryRect(const GeoRectMicro& rect, ElementResultSet& into) {
+    if (!open_ || &into.store_ != this) return false;
     const int32_t qx0 = rect.x0 / 10, qy0 = rect.y0 / 10, qx1 = rect.x1 / 10, qy1 = rect.y1 / 10;
-    std::vector<uint32_t> leaves;
-    std::unique_ptr<uint8_t[]> scratch(new (std::nothrow) uint8_t[indexPageSize_]);
-    if (scratch) {
-        // Every page is expanded once: a child that names an ancestor (or a page twice)
-        // cannot make the walk go round.
-        std::unordered_set<uint32_t> seen{rootPage_};
-        std::deque<uint32_t> queue{rootPage_};
+    std::vector<uint32_t>& leaves = into.pages_;
+    leaves.clear();
+    // The walk reads the inner pages into the set's leaf buffer: the set loads its leaf after.
+    if (!into.indexBuffer_) into.indexBuffer_.reset(new (std::nothrow) uint8_t[indexPageSize_]);
+    uint8_t* scratch = into.indexBuffer_.get();
+    if (scratch != nullptr) {
+        // Every inner page is expanded once: a child that names an ancestor (or a page twice)
+        // cannot make the walk go round. A leaf met twice is dropped after the sort.
+        std::vector<uint32_t>& queue = into.queue_;
+        std::vector<uint32_t>& expanded = into.expanded_;
+        queue.assign(1, rootPage_);
+        expanded.assign(1, rootPage_);
         bool isRoot = true;
-        while (!queue.empty()) {
-            const uint32_t page = queue.front();
-            queue.pop_front();
+        for (size_t next = 0; next < queue.size(); ++next) {
+            const uint32_t page = queue[next];
             if (!isRoot && page <= lastLeaf_) {
                 leaves.push_back(page);
                 continue;
             }
             isRoot = false;
-            const int32_t count =
-                CopyIndexPage(page, scratch.get()) != 0 ? InternalEntryCount(scratch.get(), indexPageSize_) : -1;
-            ByteReader r(scratch.get(), indexPageSize_);
+            const int32_t count = CopyIndexPage(page, scratch) != 0 ? InternalEntryCount(scratch, indexPageSize_) : -1;
+            ByteReader r(scratch, indexPageSize_);
             (void)r.Seek(kPageHeaderSize);
             for (int32_t i = 0; i < count; ++i) {
                 IndexEntry e{};
                 if (!ReadIndexEntry(r, e)) break;
                 if (e.x1 < qx0 || e.x0 > qx1 || e.y1 < qy0 || e.y0 > qy1) continue;
                 // Page 0 holds the header, never elements.
-                if (e.child != 0 && seen.insert(e.child).second) queue.push_back(e.child);
+                if (e.child == 0 || e.child == rootPage_) continue;
+                if (e.child <= lastLeaf_) {
+                    leaves.push_back(e.child);
+                    continue;
+                }
+                const auto at = std::lower_bound(expanded.begin(), expanded.end(), e.child);
+                if (at != expanded.end() && *at == e.child) continue;
+                expanded.insert(at, e.child);
+                queue.push_back(e.child);
             }
         }
     }
     std::sort(leaves.begin(), leaves.end());
-    return std::make_unique<ElementResultSet>(std::move(leaves), *this);
+    leaves.erase(std::unique(leaves.begin(), leaves.end()), leaves.end());
+    into.Fill();
+    return true;
 }
 
 bool ElementStore::ReadRecord(int32_t id, uint8_t out[16]) {

@@ -37,6 +37,9 @@ public:
     // The elements whose index rectangles meet the rectangle (edges included). Null when
     // the store is not open.
     std::unique_ptr<ElementResultSet> QueryRect(const GeoRectMicro& rect);
+    // The same query into a set of this store, which keeps its buffers from query to query;
+    // false (the set untouched) when the store is not open or the set is another store's.
+    bool QueryRect(const GeoRectMicro& rect, ElementResultSet& into);
     // An owning shape with all its points, or an empty shape (no points, id -1).
     void GetElementShape(int32_t id, ElementShape& out);
     [[nodiscard]] bool ReadElementType(int32_t id, uint8_t out[16]);

@@ -342,7 +342,8 @@ bool Canvas::SetClipRect(const ScreenRect& rect) {
 bool Canvas::BeginDraw(const MapDrawOptionsPtr& options, const ScreenRect& viewRect, const IProjection& projection) {
     if (!(options_ == options)) options_ = options;
     resources_ = options_ ? options_->GetResources() : nullptr;
-    projection_ = projection.Clone();
+    // The kept copy is refilled in place while the view keeps its kind.
+    if (!projection_ || !projection_->CopyFrom(projection)) projection_ = projection.Clone();
     if (!projection_) return false;
     projection_->GetScreenSize(width_, height_);
     scale_ = static_cast<float>(projection_->GetScale());

@@ -364,7 +364,9 @@ void DrawingContext::UpdateResources(const ScreenRect& viewRect) {
         r.cornerPositions[i] = projection_
                                    ->ScreenToGeo(ScreenPoint{SaturatingMultiply(corners[i].x, 100),
                                                              SaturatingMultiply(corners[i].y, 100)});
-    r.previousProjection = std::shared_ptr<IProjection>(projection_->Clone());
+    // Refilled in place unless someone else holds the last frame's copy.
+    if (!r.previousProjection || r.previousProjection.use_count() != 1 || !r.previousProjection->CopyFrom(*projection_))
+        r.previousProjection = std::shared_ptr<IProjection>(projection_->Clone());
     r.compassAnchor = ScreenPoint{r.compassOffset.x + width_, r.compassOffset.y + height_};
 }
 

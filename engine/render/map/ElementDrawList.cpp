@@ -43,12 +43,19 @@ void ElementDrawList::Update(const Query& query) {
     if (gathered_ && query.rect == lastRect_) return;
     lastRect_ = query.rect;
     gathered_ = true;
-    classes_.clear();
+    // A class's list keeps its storage from frame to frame; the draw skips empty ones.
+    for (auto& entry : classes_) entry.second.clear();
     total_ = 0;
-    results_.reset();
-    if (!database_ || !database_->IsOpen() || query.visibility == nullptr) return;
-    results_ = database_->GetElementStore().QueryRect(query.rect);
-    if (!results_) return;
+    if (!database_ || !database_->IsOpen() || query.visibility == nullptr) {
+        results_.reset();
+        return;
+    }
+    ElementStore& store = database_->GetElementStore();
+    if (!results_ || &results_->Store() != &store) results_ = std::make_unique<ElementResultSet>(store);
+    if (!store.QueryRect(query.rect, *results_)) {
+        results_.reset();
+        return;
+    }
     const int count = results_->GetCount();
     for (int i = 0; i < count; ++i) {
         const uint8_t* record = results_->GetElementType(i);

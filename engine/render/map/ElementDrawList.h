@@ -38,6 +38,7 @@ public:
 
     const MapDatabasePtr& Database() const { return database_; }
     const IMapDataAccessPtr& DataAccess() const { return access_; }
+    // A class met in an earlier frame keeps its (then empty) list.
     const std::map<uint8_t, std::vector<int32_t>>& Classes() const { return classes_; }
     size_t Total() const { return total_; }
     // The element at a result index, or null when it is missing or a line or area whose

@@ -34,8 +34,8 @@ public:
     virtual void DrawPendingPolyline(uint32_t pass, bool clear) = 0;
     // Points in hundredths of a pixel; each answers whether a label was placed.
     virtual int DrawLineLabel(int32_t nameId, const ScreenPoint* points, size_t count, uint32_t styleClass) = 0;
-    // `texts` gets the label's text and then the texts it pushed out; `sameText` tells
-    // whether a refusal came from an equal text.
+    // `texts` gets the label's text and then the texts it pushed out (nothing when there is
+    // no text to place); `sameText` tells whether a refusal came from an equal text.
     virtual int DrawPointLabel(int32_t nameId, ScreenPoint anchor, platform::gdi::Point offset, uint32_t styleClass,
                                const platform::gdi::LogFont* font, uint32_t textColour, uint32_t haloColour,
                                std::vector<std::wstring>* texts, bool* sameText) = 0;

@@ -27,7 +27,9 @@ struct MapDrawResources {
     ScreenPoint compassOffset;
     ScreenPoint compassAnchor;
     ScreenPoint scrollOffset;  // hundredths of a pixel
+    // The view's clip region, kept from frame to frame while the view keeps its rectangle.
     platform::gdi::HRGN clipRegion = nullptr;
+    ScreenRect clipRegionRect;
     LabelPlacer labelSet;
     PolylineAccumulator polylineAccumulator;
     uint32_t backgroundColour = 0x00FFFFFF;

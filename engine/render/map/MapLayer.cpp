@@ -103,8 +103,14 @@ int MapLayer::BeginDraw(const MapDrawOptionsPtr& options, const ScreenRect& view
         default: r->labelSet.Clear(); break;
     }
     const int result = context_->BeginDraw(options, view, projection) ? 1 : 0;
-    if (r->clipRegion != nullptr) (void)gdi::DeleteObject(r->clipRegion);
-    r->clipRegion = gdi::CreateRectRgn(view.left, view.top, view.right, view.bottom);
+    if (r->clipRegion != nullptr && !(r->clipRegionRect == view)) {
+        (void)gdi::DeleteObject(r->clipRegion);
+        r->clipRegion = nullptr;
+    }
+    if (r->clipRegion == nullptr) {
+        r->clipRegion = gdi::CreateRectRgn(view.left, view.top, view.right, view.bottom);
+        r->clipRegionRect = view;
+    }
     if (r->clipRegion != nullptr) (void)gdi::SelectClipRgn(GetDeviceContext(), r->clipRegion);
     return result;
 }
@@ -194,8 +200,6 @@ int MapLayer::FlushLabels() {
     const gdi::HDC dc = GetDeviceContext();
     if (r != nullptr && r->clipRegion != nullptr) {
         if (dc != nullptr) (void)gdi::SelectClipRgn(dc, r->clipRegion);
-        (void)gdi::DeleteObject(r->clipRegion);
-        r->clipRegion = nullptr;
     }
     int result = 0;
     if (r != nullptr && dc != nullptr) {
@@ -220,7 +224,7 @@ bool MapLayer::LabelText(int32_t nameId, std::wstring& text) {
     if (!nameSource_->GetName(nameId, text, true)) return false;
     // The full name only stands in for an empty or route-only one.
     if (text.empty() || text[0] == NameMarkers::RouteName()) {
-        std::wstring full;
+        std::wstring& full = shieldFullName_;
         if (nameSource_->GetFullName(nameId, full)) text = full;
     }
     return true;
@@ -255,12 +259,15 @@ int MapLayer::DrawPointLabel(int32_t nameId, ScreenPoint anchor, gdi::Point offs
                              std::vector<std::wstring>* texts, bool* sameText) {
     const MapDrawOptionsPtr options = GetDrawOptions();
     MapDrawResources* r = Resources();
-    if (!options || !options->showLabels || !nameSource_ || r == nullptr) return 0;
     std::wstring& text = labelText_;
-    if (!LabelText(nameId, text)) return 0;
+    if (!options || !options->showLabels || !nameSource_ || r == nullptr || !LabelText(nameId, text)) {
+        if (texts != nullptr) texts->clear();
+        return 0;
+    }
     if (texts != nullptr) {
-        texts->clear();
-        texts->push_back(text);
+        // The first text keeps its storage from call to call.
+        texts->resize(1);
+        texts->front().assign(text);
     }
     return r->labelSet.AddPointLabel(anchor, offset, 0.0, text, styleClass, font, textColour, haloColour,
                                      context_->GetHorizon(), texts, sameText)
@@ -273,12 +280,18 @@ int MapLayer::DrawRouteNumberShield(int32_t nameId, const ScreenPoint* points, s
     const MapDrawOptionsPtr options = GetDrawOptions();
     MapDrawResources* r = Resources();
     if (!options || !options->showLabels || !nameSource_ || r == nullptr || points == nullptr) return 0;
-    std::wstring full;
+    std::wstring& full = shieldFullName_;
     if (!nameSource_->GetFullName(nameId, full)) return 0;
     const float scale = GetScale();
-    const ShieldNumbers picked = PickShieldNumbers(full, country, roadClass, [&](uint32_t cls) {
-        return sheet_ != nullptr && sheet_->IsLineLabelShown(cls, scale, static_cast<uint16_t>(country));
-    });
+    // Captures by value small enough for the function's own storage.
+    const MapStyleSheet* sheet = sheet_;
+    ShieldNumbers& picked = shieldNumbers_;
+    PickShieldNumbers(
+        full, country, roadClass,
+        [sheet, scale, country](uint32_t cls) {
+            return sheet != nullptr && sheet->IsLineLabelShown(cls, scale, static_cast<uint16_t>(country));
+        },
+        shieldScratch_, picked);
     if (picked.numbers.empty()) return 0;
     IShieldDrawer* picture =
         country == kCountryUsa && sheet_ != nullptr ? sheet_->FindShieldPicture(picked.roadClass) : nullptr;

@@ -109,8 +109,12 @@ bool RenderMapImpl::Draw(IMapLayer& target, float resolution, DrawFilter* filter
     GeoRectMicro geo;
     if (projection != nullptr && view != nullptr) geo = SampleGeoRect(*projection, DrawnArea(*view, *projection));
     const MapDatabasePtr& db = level.Database();
-    target.SetNameSource(db && db->IsOpen() ? IMapDataAccessPtr(new NameFileAccess(db->GetNames()))
-                                            : IMapDataAccessPtr());
+    // The draw list's source of the last frame serves while the level stays.
+    if (db && db->IsOpen() && drawList_.Database().Get() == db.Get() && drawList_.DataAccess())
+        target.SetNameSource(drawList_.DataAccess());
+    else
+        target.SetNameSource(db && db->IsOpen() ? IMapDataAccessPtr(new NameFileAccess(db->GetNames()))
+                                                : IMapDataAccessPtr());
     const uint32_t begin = f.OnBeginDraw(target, filter);
     if ((begin & DrawFilter::kDrawNothing) != 0) {
         lastTarget_ = nullptr;

@@ -58,7 +58,7 @@ int64_t StretchDistance(ScreenPoint p, ScreenPoint a, ScreenPoint b) {
     return !acuteB ? ApproxDistance(p, b) : ApproxDistance(p, a);
 }
 
-void KeepFarPoints(std::span<const ScreenPoint> points, size_t first, size_t last, std::vector<bool>& kept) {
+void KeepFarPoints(std::span<const ScreenPoint> points, size_t first, size_t last, bool* kept) {
     if (last <= first + 1) return;
     size_t farthest = first;
     int64_t distance = -1;
@@ -72,10 +72,11 @@ void KeepFarPoints(std::span<const ScreenPoint> points, size_t first, size_t las
     KeepFarPoints(points, farthest, last, kept);
 }
 
-// The longest stretch between consecutive points kept by the simplification.
+// The longest stretch between consecutive points kept by the simplification (at most
+// kLineLabelPoints points).
 std::pair<ScreenPoint, ScreenPoint> LongestStretch(std::span<const ScreenPoint> points) {
-    std::vector<bool> kept(points.size(), false);
-    kept.front() = kept.back() = true;
+    bool kept[kLineLabelPoints] = {};
+    kept[0] = kept[points.size() - 1] = true;
     KeepFarPoints(points, 0, points.size() - 1, kept);
     std::pair<ScreenPoint, ScreenPoint> best{points.front(), points.back()};
     int64_t bestLength = -1;
@@ -109,6 +110,11 @@ void WriteText(gdi::HDC dc, int32_t x, int32_t y, const std::u16string& text) {
 }  // namespace
 
 LabelPlacer::LabelPlacer(IGdiObjectFactory* factory) : fonts_(kLabelFontCacheCapacity, factory) {}
+
+LabelPlacer::~LabelPlacer() {
+    for (const KeptPen& p : boxPens_)
+        if (p.pen != nullptr) (void)gdi::DeleteObject(p.pen);
+}
 
 void LabelPlacer::InitFonts() {
     const gdi::LogFont* f0 = fonts_.GetLogFont(0);
@@ -175,37 +181,37 @@ bool LabelPlacer::AddPointLabel(ScreenPoint position, gdi::Point textOffset, dou
                                 bool* sameText) {
     const int32_t fontNumber = font ? fonts_.RegisterLogFont(*font) : 0;
     if (!PreCheck(text, fontNumber, priority < kLabelRankLimit)) return false;
-    MapLabel label;
+    Candidate candidate(*this, text);
+    MapLabel& label = candidate.label;
     label.priority = priority;
     label.fontNumber = fontNumber;
     label.textColour = textColour;
     label.haloColour = haloColour;
-    label.text = text;
     if (!Fit(label, position, LabelSize{}, angle)) return false;
     StandOnAnchor(label.box);
     label.textOffset = textOffset;
-    return Insert(std::move(label), minY, displaced, sameText);
+    return Insert(label, minY, displaced, sameText);
 }
 
 bool LabelPlacer::AddPolylineLabel(std::span<const ScreenPoint> points, const std::wstring& text,
                                    uint32_t priority, int32_t minY) {
     if (!PreCheck(text, 0, false) || points.size() < 2) return false;
-    MapLabel label;
+    Candidate candidate(*this, text);
+    MapLabel& label = candidate.label;
     label.priority = priority;
     label.textColour = fonts_.GetTextColor();
     label.haloColour = fonts_.GetHaloColor();
-    label.text = text;
-    if (points.size() == 2) return AddSegmentLabel(points[0], points[1], std::move(label), minY);
+    if (points.size() == 2) return AddSegmentLabel(points[0], points[1], label, minY);
     const auto [a, b] = LongestStretch(points.first(std::min(points.size(), kLineLabelPoints)));
-    return AddSegmentLabel(a, b, std::move(label), minY);
+    return AddSegmentLabel(a, b, label, minY);
 }
 
-bool LabelPlacer::AddSegmentLabel(ScreenPoint a, ScreenPoint b, MapLabel label, int32_t minY) {
+bool LabelPlacer::AddSegmentLabel(ScreenPoint a, ScreenPoint b, MapLabel& label, int32_t minY) {
     if (b.x < a.x) std::swap(a, b);
     const double angle = a.y == b.y ? 0.0 : -std::atan2(double(b.y) - a.y, double(b.x) - a.x);
     if (!Fit(label, Midpoint(a, b), LabelSize{}, angle)) return false;
     StandOnAnchor(label.box);
-    return Insert(std::move(label), minY, nullptr, nullptr);
+    return Insert(label, minY, nullptr, nullptr);
 }
 
 bool LabelPlacer::AddShieldLabel(std::span<const ScreenPoint> points, const std::wstring& text,
@@ -220,25 +226,48 @@ bool LabelPlacer::AddShieldLabel(std::span<const ScreenPoint> points, const std:
         if (2 * run >= total) break;
     }
     segment = std::min(segment, points.size() - 1);
-    MapLabel label;
+    Candidate candidate(*this, text);
+    MapLabel& label = candidate.label;
     label.flags = kLabelBoxed;
     label.priority = priority;
     label.fontNumber = 1;
     label.textColour = label.boxColour = colours.box;
     label.haloColour = label.boxTextColour = colours.text;
     label.shieldDrawer = drawer;
-    label.text = text;
     if (!Fit(label, Midpoint(points[segment - 1], points[segment]), kShieldMargin, 0.0)) return false;
-    return Insert(std::move(label), minY, nullptr, nullptr);
+    return Insert(label, minY, nullptr, nullptr);
 }
 
-bool LabelPlacer::Insert(MapLabel label, int32_t minY, std::vector<std::wstring>* displaced, bool* sameText) {
+LabelPlacer::Candidate::Candidate(LabelPlacer& placer, const std::wstring& text) : placer_(placer) {
+    if (!placer.spareTexts_.empty()) {
+        label.text = std::move(placer.spareTexts_.back());
+        placer.spareTexts_.pop_back();
+    }
+    label.text.assign(text);
+}
+
+LabelPlacer::Candidate::~Candidate() { placer_.Recycle(label.text); }
+
+void LabelPlacer::Recycle(std::wstring& text) {
+    // Only texts with storage of their own; no more than the labels can hold twice over.
+    if (text.capacity() > std::wstring().capacity() && spareTexts_.size() < 2 * kMaxLabels)
+        spareTexts_.push_back(std::move(text));
+    text.clear();
+}
+
+void LabelPlacer::Clear() {
+    for (MapLabel& label : labels_) Recycle(label.text);
+    labels_.clear();
+}
+
+bool LabelPlacer::Insert(MapLabel& label, int32_t minY, std::vector<std::wstring>* displaced, bool* sameText) {
     if (minY != 0 && label.priority > kLabelRankLimit) {
         for (int i = 0; i < 4; ++i) {
             if (RoundHundredths(label.box.Corner(i).y) < minY) return false;
         }
     }
-    std::vector<size_t> beaten;
+    std::vector<size_t>& beaten = beaten_;
+    beaten.clear();
     for (size_t i = 0; i < labels_.size(); ++i) {
         const MapLabel& placed = labels_[i];
         if (!label.box.Intersects(placed.box)) continue;
@@ -251,7 +280,10 @@ bool LabelPlacer::Insert(MapLabel label, int32_t minY, std::vector<std::wstring>
     if (displaced) {
         for (size_t i : beaten) displaced->push_back(labels_[i].text);
     }
-    for (auto it = beaten.rbegin(); it != beaten.rend(); ++it) labels_.erase(labels_.begin() + static_cast<ptrdiff_t>(*it));
+    for (auto it = beaten.rbegin(); it != beaten.rend(); ++it) {
+        Recycle(labels_[*it].text);
+        labels_.erase(labels_.begin() + static_cast<ptrdiff_t>(*it));
+    }
     // After the labels equal to it.
     const auto at = std::upper_bound(labels_.begin(), labels_.end(), label, [](const MapLabel& a, const MapLabel& b) {
         return a.fontNumber != b.fontNumber ? a.fontNumber < b.fontNumber : a.text < b.text;
@@ -263,7 +295,10 @@ bool LabelPlacer::Insert(MapLabel label, int32_t minY, std::vector<std::wstring>
 
 void LabelPlacer::MoveLabels(const IProjection& from, const IProjection& to, const LabelRect& keptPixels) {
     std::erase_if(labels_, [&](MapLabel& label) {
-        if (!label.box.OverlapsPixels(keptPixels)) return true;
+        if (!label.box.OverlapsPixels(keptPixels)) {
+            Recycle(label.text);
+            return true;
+        }
         label.box.Reproject(from, to);
         return false;
     });
@@ -310,11 +345,23 @@ void LabelPlacer::Paint(const MapLabel& label, ILabelLayer& layer, gdi::HDC dc, 
 void LabelPlacer::PaintBox(const MapLabel& label, ILabelLayer& layer, gdi::HDC dc) {
     const GdiObjectRef brush = BrushCache::Shared().Get(label.boxColour);
     if (!brush) return;
-    const gdi::HPEN pen = gdi::CreatePen(gdi::kPsSolid, 1, label.boxTextColour);
+    // Box pens are kept by colour (a few: one per shield kind), the oldest made again.
+    KeptPen* kept = nullptr;
+    for (KeptPen& p : boxPens_)
+        if (p.pen != nullptr && p.colour == label.boxTextColour) kept = &p;
+    if (kept == nullptr) {
+        kept = &boxPens_[nextBoxPen_];
+        nextBoxPen_ = (nextBoxPen_ + 1) % boxPens_.size();
+        if (kept->pen != nullptr) (void)gdi::DeleteObject(kept->pen);
+        kept->pen = gdi::CreatePen(gdi::kPsSolid, 1, label.boxTextColour);
+        kept->colour = label.boxTextColour;
+    }
+    const gdi::HPEN pen = kept->pen;
     if (pen == nullptr) return;
     const gdi::HGDIOBJ previousBrush = gdi::SelectObject(dc, brush.Get());
     const gdi::HGDIOBJ previousPen = gdi::SelectObject(dc, pen);
-    const std::u16string text = platform::WideToUtf16(label.text);
+    std::u16string& text = paintText_;
+    platform::WideToUtf16(label.text, text);
     const gdi::Point first = PixelOf(label.box.Corner(0)), third = PixelOf(label.box.Corner(2));
     (void)gdi::SetTextColor(dc, label.boxTextColour);
     if (label.shieldDrawer != nullptr) {
@@ -328,5 +375,4 @@ void LabelPlacer::PaintBox(const MapLabel& label, ILabelLayer& layer, gdi::HDC d
     }
     if (previousBrush != nullptr) gdi::SelectObject(dc, previousBrush);
     if (previousPen != nullptr) gdi::SelectObject(dc, previousPen);
-    gdi::DeleteObject(pen);
 }

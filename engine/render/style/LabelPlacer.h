@@ -4,6 +4,7 @@
 // placed twice in one font, low ranks stay below the horizon, at most 200 are held), keeps
 // them while the view is only scrolled, and paints them with turned fonts, halos and
 // shield boxes. Positions are hundredths of a pixel; minY is a pixel row.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -32,12 +33,15 @@ class LabelPlacer {
 public:
     // Fonts come from `factory` (the platform's when null).
     explicit LabelPlacer(IGdiObjectFactory* factory = nullptr);
+    ~LabelPlacer();
+    LabelPlacer(const LabelPlacer&) = delete;
+    LabelPlacer& operator=(const LabelPlacer&) = delete;
 
     // Sets up the built-in fonts 0 and 1 at their label heights when they changed.
     void InitFonts();
     void SetLabelFont(const platform::gdi::LogFont& font, uint32_t textColour, uint32_t haloColour);
     void GetLabelFont(platform::gdi::LogFont& font, uint32_t& textColour, uint32_t& haloColour) const;
-    void Clear() { labels_.clear(); }
+    void Clear();
     void SetDayMode(bool day);
     bool IsDayMode() const { return dayMode_; }
     size_t GetLabelCount() const { return labels_.size(); }
@@ -65,10 +69,25 @@ public:
 
 private:
     bool PreCheck(const std::wstring& text, int32_t fontNumber, bool skipDuplicates) const;
-    bool AddSegmentLabel(ScreenPoint a, ScreenPoint b, MapLabel label, int32_t minY);
+    // A label being placed: its text's storage comes from the spare texts and goes back
+    // there unless the label is placed (its text moved into the list).
+    struct Candidate {
+        Candidate(LabelPlacer& placer, const std::wstring& text);
+        ~Candidate();
+        Candidate(const Candidate&) = delete;
+        Candidate& operator=(const Candidate&) = delete;
+        MapLabel label;
+
+    private:
+        LabelPlacer& placer_;
+    };
+    // Keeps the text's storage for a later label; the text is left empty.
+    void Recycle(std::wstring& text);
+    bool AddSegmentLabel(ScreenPoint a, ScreenPoint b, MapLabel& label, int32_t minY);
     // Sizes the box from the text around `centre`; false when the text cannot be measured.
     bool Fit(MapLabel& label, ScreenPoint centre, LabelSize margin, double angle);
-    bool Insert(MapLabel label, int32_t minY, std::vector<std::wstring>* displaced, bool* sameText);
+    // Moves the label into the list when it is placed.
+    bool Insert(MapLabel& label, int32_t minY, std::vector<std::wstring>* displaced, bool* sameText);
     void Paint(const MapLabel& label, ILabelLayer& layer, platform::gdi::HDC dc, bool halo);
     void PaintBox(const MapLabel& label, ILabelLayer& layer, platform::gdi::HDC dc);
 
@@ -77,5 +96,14 @@ private:
     int16_t defaultHeight1_ = 12;
     std::vector<MapLabel> labels_;
     std::u16string paintText_;  // the name of the label being painted, reused
+    // Storage kept from frame to frame: the texts of labels gone, the labels an insert beats.
+    std::vector<std::wstring> spareTexts_;
+    std::vector<size_t> beaten_;
+    struct KeptPen {
+        uint32_t colour = 0;
+        platform::gdi::HPEN pen = nullptr;
+    };
+    std::array<KeptPen, 4> boxPens_;
+    size_t nextBoxPen_ = 0;
     bool dayMode_ = true;
 };

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -145,7 +146,7 @@ public:
     void DrawBatch(IMapLayer& layer, uint16_t lineClass, uint32_t pass, uint16_t kind,
                    const std::vector<ScreenPoint>& points);
     void DrawDeferredIcons(IMapLayer& layer);
-    const std::vector<DeferredIcon>& DeferredIcons() const { return deferredIcons_; }
+    std::span<const DeferredIcon> DeferredIcons() const { return {deferredIcons_.data(), deferredCount_}; }
     int32_t PenWidth() const { return penWidth_; }
     // The icon of a class as a shield picture; null outside the icon table.
     IconStyle* FindShieldPicture(uint32_t styleClass) { return iconStyles_ ? iconStyles_->Find(styleClass) : nullptr; }
@@ -197,7 +198,10 @@ private:
     IBitmapContextFPtr styleBitmap_;
     std::unique_ptr<kit::KitTexture> ramp1100_;
     std::unique_ptr<kit::KitTexture> ramp1400_;
+    // The first deferredCount_ are this frame's; the others keep their texts' storage.
     std::vector<DeferredIcon> deferredIcons_;
+    size_t deferredCount_ = 0;
+    std::vector<std::wstring> deferredTexts_;  // a deferred label's text and those it pushed out
     std::vector<GeoPointMicro> elementPoints_;  // a polyline element's points, reused
 };
 

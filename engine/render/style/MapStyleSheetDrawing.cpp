@@ -232,27 +232,37 @@ void MapStyleSheet::DrawDeferred(IMapLayer& layer, const IMapShape& element, con
     if (!ProjectFirst(*dc, element, p)) return;
     const uint16_t c = element.GetTypeCode();
     const TextStyle* text = textStyles_ ? textStyles_->Find(c) : nullptr;
-    std::vector<std::wstring> texts;
+    std::vector<std::wstring>& texts = deferredTexts_;
     bool same = false;
     const int placed =
         layer.DrawPointLabel(TypeOf(element).nameRef, p, LabelOffset(icon, *dc), c, text ? &text->font : nullptr,
                              text ? text->textColour : 0, text ? text->haloColour : kNoTextHalo, &texts, &same);
     if (texts.empty()) return;
     size_t next = 0;
-    if (placed != 0 || same) deferredIcons_.push_back(DeferredIcon{c, p, texts[next++]});
-    // The labels this one pushed out take their icons with them.
+    if (placed != 0 || same) {
+        // An entry past this frame's keeps its text's storage.
+        if (deferredCount_ == deferredIcons_.size()) deferredIcons_.emplace_back();
+        DeferredIcon& d = deferredIcons_[deferredCount_++];
+        d.styleClass = c;
+        d.position = p;
+        d.text.assign(texts[next++]);
+    }
+    // The labels this one pushed out take their icons with them (the others keep their order).
     for (; next < texts.size(); ++next) {
-        const auto found = std::find_if(deferredIcons_.begin(), deferredIcons_.end(),
-                                        [&](const DeferredIcon& d) { return d.text == texts[next]; });
-        if (found != deferredIcons_.end()) deferredIcons_.erase(found);
+        const auto end = deferredIcons_.begin() + static_cast<ptrdiff_t>(deferredCount_);
+        const auto found =
+            std::find_if(deferredIcons_.begin(), end, [&](const DeferredIcon& d) { return d.text == texts[next]; });
+        if (found == end) continue;
+        std::rotate(found, found + 1, end);
+        --deferredCount_;
     }
 }
 
 void MapStyleSheet::DrawDeferredIcons(IMapLayer& layer) {
     if (iconStyles_)
-        for (const DeferredIcon& d : deferredIcons_)
+        for (const DeferredIcon& d : DeferredIcons())
             (void)iconStyles_->Resolve(d.styleClass).DrawAt(layer, PixelOf(d.position));
-    deferredIcons_.clear();
+    deferredCount_ = 0;
 }
 
 bool MapStyleSheet::LineLabelsAndAnswer(IMapLayer& layer, const IMapShape& element, const ScreenPoint* points,

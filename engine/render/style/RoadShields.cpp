@@ -95,11 +95,20 @@ ShieldColours GetShieldColours(int32_t country, uint32_t roadClass) {
     return style ? ShieldColours{style->background, style->text} : ShieldColours{};
 }
 
-std::wstring FindStateAbbreviation(const std::wstring& text) {
-    if (text.size() < 2) return {};
+namespace {
+
+const wchar_t* StateAbbreviationIn(const std::wstring& text) {
+    if (text.size() < 2) return nullptr;
     for (const wchar_t* state : kStateAbbreviations)
         if (text.find(state) != std::wstring::npos) return state;
-    return {};
+    return nullptr;
+}
+
+}  // namespace
+
+std::wstring FindStateAbbreviation(const std::wstring& text) {
+    const wchar_t* state = StateAbbreviationIn(text);
+    return state != nullptr ? std::wstring(state) : std::wstring();
 }
 
 RouteNumberTokenizer::RouteNumberTokenizer(std::wstring& text, int32_t country) : text_(text), country_(country) {}
@@ -118,7 +127,8 @@ void RouteNumberTokenizer::Begin(const std::wstring& prefix) {
         }
         size_t to = from;
         while (to < text_.size() && text_[to] != route && text_[to] != L'E') ++to;
-        text_ = text_.substr(from, to - from);
+        text_.erase(to);
+        text_.erase(0, from);
     }
     start_ = end_ = 0;
     Next();
@@ -156,8 +166,15 @@ void RouteNumberTokenizer::Next() {
 }
 
 std::wstring RouteNumberTokenizer::GetToken() const {
-    if (start_ >= text_.size() || start_ == end_) return {};
-    std::wstring token = text_.substr(start_, end_ - start_);
+    std::wstring token;
+    GetToken(token);
+    return token;
+}
+
+void RouteNumberTokenizer::GetToken(std::wstring& token) const {
+    token.clear();
+    if (start_ >= text_.size() || start_ == end_) return;
+    token.assign(text_, start_, end_ - start_);
     if (country_ == kCountryUsa) {
         const size_t dash = token.find(L'-');
         if (dash != std::wstring::npos) token.erase(0, dash + 1);
@@ -167,15 +184,22 @@ std::wstring RouteNumberTokenizer::GetToken() const {
         while (last > 0 && !IsDigit(token[last - 1])) --last;
         if (last > 0) token.resize(last);
     }
-    return token;
 }
 
 ShieldNumbers PickShieldNumbers(const std::wstring& fullName, int32_t country, uint32_t roadClass,
                                 const std::function<bool(uint32_t)>& isShown) {
+    ShieldScratch scratch;
+    ShieldNumbers out;
+    PickShieldNumbers(fullName, country, roadClass, isShown, scratch, out);
+    return out;
+}
+
+void PickShieldNumbers(const std::wstring& fullName, int32_t country, uint32_t roadClass,
+                       const std::function<bool(uint32_t)>& isShown, ShieldScratch& scratch, ShieldNumbers& out) {
     const bool northAmerica = country == kCountryUsa || country == kCountryCanada;
     const bool usa = country == kCountryUsa;
     const uint32_t northAmericaClasses[] = {kShieldClassFirst, kShieldClassSecond, kShieldClassThird};
-    ShieldNumbers out;
+    out.numbers.clear();
     out.roadClass = roadClass;
     const size_t passes = northAmerica ? 3 : 1;
     for (size_t pass = 0; pass < passes; ++pass) {
@@ -184,24 +208,30 @@ ShieldNumbers PickShieldNumbers(const std::wstring& fullName, int32_t country, u
             out.roadClass = cls;
             if (!isShown(cls)) continue;
         }
-        std::wstring prefix;
+        std::wstring& prefix = scratch.prefix;
         if (northAmerica && cls == kShieldClassThird) {
-            prefix = FindStateAbbreviation(fullName);
-            if (prefix.empty()) break;
+            const wchar_t* state = StateAbbreviationIn(fullName);
+            if (state == nullptr) break;
+            prefix.assign(state);
         } else {
-            prefix = GetShieldPrefix(country, cls);
+            const RoadShieldStyle* style = FindShieldStyle(country, cls);
+            if (style != nullptr)
+                prefix.assign(style->prefix);
+            else
+                prefix.clear();
         }
-        std::wstring text = fullName;
+        std::wstring& text = scratch.text;
+        text.assign(fullName);
         RouteNumberTokenizer tokens(text, country);
         for (tokens.Begin(prefix); tokens.HasToken(); tokens.Next()) {
+            tokens.GetToken(scratch.token);
             if (usa) {
-                out.numbers = tokens.GetToken();
+                out.numbers.assign(scratch.token);
                 break;
             }
             if (!out.numbers.empty()) out.numbers += L'/';
-            out.numbers += tokens.GetToken();
+            out.numbers += scratch.token;
         }
         if (!out.numbers.empty()) break;
     }
-    return out;
 }

@@ -41,6 +41,7 @@ public:
     bool HasToken() const { return !text_.empty() && start_ < text_.size(); }
     // The USA keeps what follows the first '-'; the USA and Canada cut after the last digit.
     std::wstring GetToken() const;
+    void GetToken(std::wstring& token) const;
     void Next();
 
 private:
@@ -60,3 +61,13 @@ struct ShieldNumbers {
 };
 ShieldNumbers PickShieldNumbers(const std::wstring& fullName, int32_t country, uint32_t roadClass,
                                 const std::function<bool(uint32_t roadClass)>& isShown);
+// The same into `out`, with the working texts of `scratch`: a caller that keeps both picks
+// without the heap once their storage has grown.
+struct ShieldScratch {
+    std::wstring prefix;
+    std::wstring text;
+    std::wstring token;
+};
+void PickShieldNumbers(const std::wstring& fullName, int32_t country, uint32_t roadClass,
+                       const std::function<bool(uint32_t roadClass)>& isShown, ShieldScratch& scratch,
+                       ShieldNumbers& out);

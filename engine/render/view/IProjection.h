@@ -22,6 +22,12 @@ public:
 
     // An independent duplicate (a wrapped projection is duplicated too).
     [[nodiscard]] virtual std::unique_ptr<IProjection> Clone() const = 0;
+    // Makes this a copy of `other` in place, as Clone would make it, when both are of one
+    // kind (and so are the projections they wrap); false, nothing changed, otherwise.
+    [[nodiscard]] virtual bool CopyFrom(const IProjection& other) {
+        (void)other;
+        return false;
+    }
     virtual int32_t GetKind() const = 0;
     virtual ScreenPoint GeoToScreen(GeoPointMicro point) const = 0;
     virtual GeoPointMicro ScreenToGeo(ScreenPoint point) const = 0;

@@ -40,6 +40,13 @@ LinearProjection::LinearProjection(const GeoRectMicro& bounds)
 
 std::unique_ptr<IProjection> LinearProjection::Clone() const { return std::make_unique<LinearProjection>(*this); }
 
+bool LinearProjection::CopyFrom(const IProjection& other) {
+    const auto* linear = dynamic_cast<const LinearProjection*>(&other);
+    if (linear == nullptr) return false;
+    if (linear != this) *this = *linear;
+    return true;
+}
+
 bool LinearProjection::SetScale(double metresPerPixel) {
     scaleSet_ = true;
     const double units = metresPerPixel * kMetresToUnits;

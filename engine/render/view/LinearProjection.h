@@ -13,6 +13,7 @@ public:
     explicit LinearProjection(const GeoRectMicro& worldBounds);
 
     std::unique_ptr<IProjection> Clone() const override;
+    bool CopyFrom(const IProjection& other) override;
     int32_t GetKind() const override { return kLinearProjectionKind; }
     ScreenPoint GeoToScreen(GeoPointMicro point) const override;
     GeoPointMicro ScreenToGeo(ScreenPoint point) const override;

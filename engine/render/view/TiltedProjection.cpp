@@ -51,6 +51,34 @@ std::unique_ptr<IProjection> PerspectiveProjection::Clone() const {
     return std::unique_ptr<IProjection>(new PerspectiveProjection(*this, inner_->Clone()));
 }
 
+bool PerspectiveProjection::CopyFrom(const IProjection& other) {
+    const auto* tilted = dynamic_cast<const PerspectiveProjection*>(&other);
+    if (tilted == nullptr) return false;
+    if (tilted == this) return true;
+    if (!inner_->CopyFrom(*tilted->inner_)) return false;
+    const PerspectiveProjection& o = *tilted;
+    minTilt_ = o.minTilt_;
+    maxTilt_ = o.maxTilt_;
+    tiltStep_ = o.tiltStep_;
+    screenWidth_ = o.screenWidth_;
+    screenHeight_ = o.screenHeight_;
+    cosTilt_ = o.cosTilt_;
+    sinTilt_ = o.sinTilt_;
+    viewDistance_ = o.viewDistance_;
+    cutOffset_ = o.cutOffset_;
+    negCySin_ = o.negCySin_;
+    negCyCos_ = o.negCyCos_;
+    distanceCos_ = o.distanceCos_;
+    cutRow_ = o.cutRow_;
+    detailBands_ = o.detailBands_;
+    cx_ = o.cx_;
+    cy_ = o.cy_;
+    tiltRadians_ = o.tiltRadians_;
+    tilt_ = o.tilt_;
+    horizonRow_ = o.horizonRow_;
+    return true;
+}
+
 ScreenPoint PerspectiveProjection::GeoToScreen(GeoPointMicro point) const {
     return TiltPoint(inner_->GeoToScreen(point));
 }

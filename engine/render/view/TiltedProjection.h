@@ -13,6 +13,7 @@ public:
     explicit PerspectiveProjection(std::unique_ptr<IProjection> inner);
 
     std::unique_ptr<IProjection> Clone() const override;
+    bool CopyFrom(const IProjection& other) override;
     int32_t GetKind() const override { return inner_->GetKind(); }
     ScreenPoint GeoToScreen(GeoPointMicro point) const override;
     GeoPointMicro ScreenToGeo(ScreenPoint point) const override;

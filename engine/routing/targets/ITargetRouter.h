@@ -19,5 +19,7 @@ public:
     virtual ILocationPartPtr CreateLocationForId(int32_t objectId) = 0;
     virtual ILocationPartPtr CreateLocationOnObject(const IMapElementPtr& object, const LocationObjectParams& params) = 0;
     virtual ILocationPartPtr CreateLocationAtPoint(const GeoPoint& point, int32_t objectId) = 0;
-    virtual ILocationPartPtr CreateLocationForObject(const IMapElementPtr& object) = 0;
+    // The object an address point resolves to; with the address's point the location lies
+    // there (a house address) rather than anywhere on the object.
+    virtual ILocationPartPtr CreateLocationForObject(const IMapElementPtr& object, const GeoPoint* point) = 0;
 };

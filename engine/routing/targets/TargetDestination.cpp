@@ -55,7 +55,10 @@ ILocationPartPtr Target::LocationOfResult(ITargetRouter& router) {
             [[fallthrough]];
         case kTypeResolved:
             if (object) {
-                ILocationPartPtr location = router.CreateLocationForObject(object);
+                GeoPoint point{};
+                ResultAttributes* attributes = result_->GetAttributes();
+                const bool placed = attributes != nullptr && attributes->GetPoint(ResultAttributes::kPosition, point);
+                ILocationPartPtr location = router.CreateLocationForObject(object, placed ? &point : nullptr);
                 if (location) return location;
             }
             [[fallthrough]];

@@ -299,3 +299,43 @@ TEST_F(GdiText, TurnedRunsTakeTheTexelUnderEachPixelCentre) {
         }
     }
 }
+
+// Runs' masks are kept from call to call (and frame to frame) by face, text, underline and
+// strike-out, their turned copies by escapement: a run drawn from a kept mask, after others
+// or after the mask was pushed out by more texts than are kept, paints as a fresh one.
+TEST_F(GdiText, KeptRunsPaintAsFreshOnes) {
+    auto draw = [](const std::u16string& text, int32_t escapement, bool underline) {
+        TestCanvas canvas(90, 90);
+        LogFont log;
+        log.lfHeight = -13;
+        log.lfEscapement = escapement;
+        log.lfUnderline = underline ? 1 : 0;
+        const HFONT font = CreateFontIndirectW(&log);
+        const HGDIOBJ old = SelectObject(canvas.dc, font);
+        SetTextColor(canvas.dc, Rgb(255, 255, 255));
+        SetBkMode(canvas.dc, kTransparent);
+        EXPECT_TRUE(ExtTextOut(canvas.dc, 40, 45, 0, nullptr, text.data(), static_cast<uint32_t>(text.size()), nullptr));
+        SelectObject(canvas.dc, old);
+        DeleteObject(font);
+        return std::vector<uint16_t>(canvas.bits, canvas.bits + canvas.width * canvas.height);
+    };
+    auto others = [&](int n) {
+        for (int i = 0; i < n; ++i) (void)draw(u"x" + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)) +
+                                                   std::u16string(1, static_cast<char16_t>(u'a' + i / 26)),
+                                               0, false);
+    };
+    const std::u16string text = u"Ring";
+    others(300);
+    const std::vector<uint16_t> fresh = draw(text, 450, false);
+    EXPECT_EQ(draw(text, 450, false), fresh);  // the same mask and turned copy
+    EXPECT_NE(draw(text, 900, false), fresh);
+    EXPECT_EQ(draw(text, 450, false), fresh);  // turned again after another angle
+    others(100);
+    EXPECT_EQ(draw(text, 450, false), fresh);  // kept past other texts
+    const std::vector<uint16_t> underlined = draw(text, 450, true);
+    EXPECT_NE(underlined, fresh);
+    others(300);
+    EXPECT_EQ(draw(text, 450, true), underlined);  // made again once pushed out
+    EXPECT_EQ(draw(text, 450, false), fresh);
+    EXPECT_NE(draw(u"Rink", 450, false), fresh);
+}

@@ -80,6 +80,36 @@ TEST(FreeTypeFontEngine, InkStaysInsideTheMeasuredBox) {
     }
 }
 
+// One run laid out again and again (longer, shorter, a surrogate pair, empty, another face)
+// measures and rasterises as a fresh run of each text does.
+TEST(FreeTypeFontEngine, ARunLaidOutAgainMatchesAFreshRun) {
+    auto regular = Engine()->Open(Request(-13));
+    auto bold = Engine()->Open(Request(-20, 700));
+    TextRun reused;
+    EXPECT_EQ(reused.Width(), 0);
+    EXPECT_EQ(reused.Height(), 0);
+    EXPECT_TRUE(reused.UnitExtents().empty());
+    const struct {
+        FontFace* face;
+        std::u16string text;
+    } cases[] = {{regular.get(), u"Ludwigstraße Nord"}, {regular.get(), u"Am"},   {bold.get(), u"B 13"},
+                 {regular.get(), u"a\U0001F600b"},       {regular.get(), u""},     {bold.get(), u"Hauptstraße"}};
+    for (const auto& c : cases) {
+        reused.Layout(*c.face, c.text.data(), c.text.size());
+        const TextRun fresh(*c.face, c.text.data(), c.text.size());
+        EXPECT_EQ(reused.Width(), fresh.Width());
+        EXPECT_EQ(reused.Height(), fresh.Height());
+        EXPECT_EQ(reused.UnitExtents(), fresh.UnitExtents());
+        std::vector<int32_t> kept{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+        reused.UnitExtents(kept);
+        EXPECT_EQ(kept, fresh.UnitExtents());
+        const RunMask a = reused.Rasterize(true, false), b = fresh.Rasterize(true, false);
+        EXPECT_EQ(a.width, b.width);
+        EXPECT_EQ(a.height, b.height);
+        EXPECT_EQ(a.coverage, b.coverage);
+    }
+}
+
 TEST(FreeTypeFontEngine, NoMissingGlyphsInEuropeanScripts) {
     auto face = Engine()->Open(Request(-13));
     for (const std::u16string& sample : {std::u16string(u"Αθήνα Ελλάδα ωΩ"), std::u16string(u"Москва Ёё Щщ"),

@@ -17,6 +17,9 @@
 #include "search/results/GeoStreetElementResult.h"
 #include "search/results/GeoStreetResult.h"
 #include "tests/engine/addressdb/streetsearch/StreetSearchTestBase.h"
+#include "tests/support/writers/HouseNumberFilesWriter.h"
+#include "engine/addressdb/housenumbers/HouseNumber.h"
+#include "engine/addressdb/streetquery/StreetPositionResult.h"
 
 namespace {
 
@@ -129,6 +132,34 @@ TEST_F(StreetResultsOnMapTest, PositionOnTheRoadGetsItsStreetElementWithItsRecor
     EXPECT_EQ(Kinds(other), (std::vector<int>{10}));
     GeoPoiCategoryResolver categories(handle_);
     EXPECT_FALSE(categories.Complete(other));
+}
+
+// The address records of a number are at most the count asked for; the count does not
+// limit how many numbers an element's stretch may span.
+class StreetAddressRecordsTest : public StreetSearchTestBase {
+protected:
+    void SetUp() override {
+        road_ = Road("~Lindenweg", {{0, 0}, {100, 0}});
+        constexpr uint16_t kEven = 2;
+        const std::vector<testsupport::HouseNumberPair> pairs = {{road_, kEven, 0, 2, 0, 0, 0},
+                                                                 {road_, kEven, 0, 10002, 0, 0, 0}};
+        map_.extraFiles["HouseNumbers.fsr"] = testsupport::HouseNumbersFsr(pairs).Build();
+        OpenAddresses();
+        source_->Attach(&adb_);
+    }
+    int32_t road_ = 0;
+    quor::RefCntPtr<AddressRecordSource> source_{new AddressRecordSource()};
+};
+
+TEST_F(StreetAddressRecordsTest, TheCountLimitsRecordsNotTheSpan) {
+    const StreetRecordPtr record = source_->GetStreetElementRecord(road_);
+    ASSERT_TRUE(record);
+    const std::vector<StreetPositionResultPtr> found =
+        record->GetAddressRecords(HouseNumber{5002, 0}, StreetRecord::kMaxAddressRecords);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found.front()->GetElementId(), road_);
+    EXPECT_EQ(found.front()->GetKind(), 0);
+    EXPECT_TRUE(record->GetAddressRecords(HouseNumber{5002, 0}, 0).empty());
 }
 
 }  // namespace

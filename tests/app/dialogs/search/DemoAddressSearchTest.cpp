@@ -13,6 +13,7 @@
 #include "app/dialogs/search/PlaceSearch.h"
 #include "app/dialogs/search/NameListSearch.h"
 #include "app/dialogs/search/StreetSearch.h"
+#include "app/dialogs/search/SubResultSearch.h"
 #include "app/shell/IStartupCore.h"
 #include "engine/render/mapcontrol/SearchResultIterator.h"
 #include "engine/guidance/speech/AppFunctionality.h"
@@ -34,6 +35,10 @@
 #include "search/results/GeoAreaResult.h"
 #include "search/results/GeoHouseNumberResult.h"
 #include "search/results/GeoPlaceResult.h"
+#include "engine/routing/nearby/GeoPositionedResult.h"
+#include "engine/routing/location/ILocationPart.h"
+#include "foundation/geo/GeoDistance.h"
+#include "foundation/geo/GeoPoint.h"
 #include "engine/routing/nearby/IResultResolver.h"
 #include "engine/routing/location/IServerObject.h"
 #include "tests/support/BuildPaths.h"
@@ -48,7 +53,26 @@ constexpr int kLevel = 4;
 
 struct Address {
     std::wstring town, street, number;
+    double lat = 0, lon = 0;
 };
+
+// The "address" rows of the region manifest: town, street, number, latitude, longitude.
+std::vector<Address> ManifestAddresses() {
+    std::vector<Address> out;
+    std::ifstream in(std::filesystem::path(testsupport::BuildFolder()) / "region/region.manifest");
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string kind, town, street, number, lat, lon;
+        if (std::getline(fields, kind, '\t') && kind == "address" && std::getline(fields, town, '\t') &&
+            std::getline(fields, street, '\t') && std::getline(fields, number, '\t') &&
+            std::getline(fields, lat, '\t') && std::getline(fields, lon, '\t')) {
+            out.push_back({platform::Utf8ToWide(town), platform::Utf8ToWide(street), platform::Utf8ToWide(number),
+                           std::stod(lat), std::stod(lon)});
+        }
+    }
+    return out;
+}
 
 // The first "address" row of the region manifest (town, street, number).
 Address FirstManifestAddress() {
@@ -137,6 +161,24 @@ protected:
         std::wstring out;
         for (const GeoResultPtr& r : found) out += std::wstring(r->GetName() != nullptr ? r->GetName() : L"?") + L"|";
         return out;
+    }
+
+    // The federal state, then the address's town, street and number as the destination entry
+    // picks them (null where one is not found).
+    struct Chosen {
+        GeoResultPtr street, number;
+    };
+    Chosen Choose(const Address& a) {
+        GeoResultPtr state;
+        for (const GeoResultPtr& r : Run(MakeNameTreeSearch(L"", kLevel, kGermany))) {
+            if (r->GetKind() == GeoResult::kFederalState) state = r;
+        }
+        const GeoResultPtr town = state ? Named(Run(MakePlaceSearch(state, a.town.c_str(), kLevel, false)), a.town) : nullptr;
+        Chosen chosen;
+        chosen.street = town ? Named(Run(MakeStreetSearch(town, a.street.c_str())), a.street) : nullptr;
+        chosen.number =
+            chosen.street ? Named(Run(MakeHouseNumberSearch(chosen.street, a.number.c_str(), kLevel)), a.number) : nullptr;
+        return chosen;
     }
 
     SfsModuleInit sfs_;
@@ -320,6 +362,111 @@ TEST_F(DemoAddressSearchTest, AStatesStreetCarriesItsStateAndArea) {
     ASSERT_TRUE(above) << platform::WideToUtf8(street->GetChainKey());
     EXPECT_STREQ(above->GetName(), state->GetName());
     EXPECT_TRUE(GeoResult::FindAncestor(street, GeoAreaLevel20Result::kKind)) << platform::WideToUtf8(street->GetChainKey());
+}
+
+// The entries of a chosen house number (the choice that follows it) are its address points:
+// they lie where the manifest puts the address, for every address of the region, and a target
+// made from the point carries that position.
+TEST_F(DemoAddressSearchTest, EveryManifestAddressLiesWhereItsHouseNumberPointIs) {
+    constexpr double kReachMetres = 30;
+    const std::vector<Address> addresses = ManifestAddresses();
+    ASSERT_FALSE(addresses.empty());
+    const quor::IntfPtr<IRariDidCoreLink> link = RariDidCoreImpl::GetInstance()->GetLinkHandle();
+    std::string failures;
+    for (const Address& a : addresses) {
+        const std::string what = platform::WideToUtf8(a.town + L", " + a.street + L" " + a.number);
+        const GeoResultPtr number = Choose(a).number;
+        if (!number) {
+            failures += what + ": no house number\n";
+            continue;
+        }
+        const std::vector<GeoResultPtr> points = Run(MakeSubResultSearch(number, L"", kLevel));
+        if (points.size() != 1) {
+            failures += what + ": " + std::to_string(points.size()) + " points\n";
+            continue;
+        }
+        const GeoPoint at = static_cast<GeoPositionedResult&>(*points.front()).GetPosition();
+        const double off = GeoDistance(at.x, at.y, a.lon, a.lat);
+        if (off > kReachMetres) failures += what + ": " + std::to_string(off) + " m off\n";
+        Target target(link);
+        target.SetSearchResult(points.front());
+        GeoPoint targetAt;
+        if (!target.GetPosition(&targetAt) || targetAt.x != at.x || targetAt.y != at.y) {
+            failures += what + ": the target lies elsewhere\n";
+        }
+        // The route leads to the address itself, not anywhere on its street element.
+        quor::RefCntPtr<ILocationPart> destination;
+        target.GetDestination(&destination);
+        GeoPoint destinationAt{};
+        if (destination) destination->GetPoint(destinationAt);
+        const double destinationOff = GeoDistance(destinationAt.x, destinationAt.y, a.lon, a.lat);
+        if (!destination || destinationOff > kReachMetres) {
+            failures += what + ": the destination lies " + std::to_string(destinationOff) + " m off\n";
+        }
+    }
+    EXPECT_EQ(failures, "");
+}
+
+// A number the street lacks: the list offers none, and a house number of it (as a stored
+// target reads back) has no address point, so its target keeps the street's position.
+TEST_F(DemoAddressSearchTest, ANumberTheStreetLacksHasNoPointAndKeepsTheStreet) {
+    const GeoResultPtr street = Choose(address_).street;
+    ASSERT_TRUE(street);
+    constexpr const wchar_t* kLacking = L"999";
+    EXPECT_FALSE(Named(Run(MakeHouseNumberSearch(street, kLacking, kLevel)), kLacking));
+
+    const GeoResultPtr number(new GeoHouseNumberResult());
+    number->SetSource(RariDidCoreImpl::GetInstance()->GetLinkHandle());
+    number->SetName(kLacking);
+    number->SetParent(street);
+    EXPECT_TRUE(Run(MakeSubResultSearch(number, L"", kLevel)).empty());
+    // The street's point is its map object's, attached when the street is first shown.
+    ASSERT_TRUE(street->GetMapObject());
+    Target target(RariDidCoreImpl::GetInstance()->GetLinkHandle());
+    target.SetSearchResult(number);
+    GeoPoint at;
+    ASSERT_TRUE(target.GetPosition(&at));
+    const GeoPoint streetAt = static_cast<GeoPositionedResult&>(*street).GetPosition();
+    EXPECT_EQ(at.x, streetAt.x);
+    EXPECT_EQ(at.y, streetAt.y);
+    EXPECT_NE(at.x, 0.0f);
+}
+
+// A target made from a house number's point keeps the point through its text form, as the
+// stored targets read back.
+TEST_F(DemoAddressSearchTest, AHouseNumberTargetReadsBackAtItsPoint) {
+    ResultKindMaker kept[GeoResult::kKindCount];
+    for (int kind = 0; kind < GeoResult::kKindCount; ++kind) kept[kind] = FindResultKind(kind);
+    RegisterAddressResultKinds();
+    struct Restore {
+        ResultKindMaker* kept;
+        ~Restore() {
+            for (int kind = 0; kind < GeoResult::kKindCount; ++kind) (void)RegisterResultKind(kind, kept[kind]);
+        }
+    } restore{kept};
+    const Address a = ManifestAddresses().front();
+    const GeoResultPtr number = Choose(a).number;
+    ASSERT_TRUE(number);
+    const std::vector<GeoResultPtr> points = Run(MakeSubResultSearch(number, L"", kLevel));
+    ASSERT_EQ(points.size(), 1u);
+
+    const quor::IntfPtr<IRariDidCoreLink> link = RariDidCoreImpl::GetInstance()->GetLinkHandle();
+    Target stored(link);
+    stored.SetSearchResult(points.front());
+    std::wstring text;
+    ASSERT_NE(stored.ToString(&text), nullptr);
+    Target read(link);
+    ASSERT_TRUE(read.FromString(text)) << platform::WideToUtf8(text);
+    GeoPoint at;
+    ASSERT_TRUE(read.GetPosition(&at));
+    EXPECT_LE(GeoDistance(at.x, at.y, a.lon, a.lat), 30.0) << platform::WideToUtf8(text);
+    EXPECT_STREQ(read.GetAncestorName(GeoHouseNumberResult::kKind), a.number.c_str());
+    quor::RefCntPtr<ILocationPart> destination;
+    read.GetDestination(&destination);
+    ASSERT_TRUE(destination);
+    GeoPoint destinationAt;
+    destination->GetPoint(destinationAt);
+    EXPECT_LE(GeoDistance(destinationAt.x, destinationAt.y, a.lon, a.lat), 30.0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "foundation/errors/ErrorInfo.h"
+#include "platform/text/TextConvert.h"
 #include "tests/engine/addressdb/StreetFilesTestBase.h"
 #include "tests/support/writers/SfsArchiveWriter.h"
 #include "tests/support/writers/StreetElementFileWriter.h"
@@ -140,6 +141,15 @@ TEST_F(StreetElementFileTest, NameLayoutSplitsMainAndAllElements) {
 
     file_.LoadArea(5);
     EXPECT_EQ(file_.GetEntryText(), std::wstring(L"|Stra") + wchar_t(0xFFDF) + L"e@3");
+    // The index names the street with its own letter: it is looked for in the file's form,
+    // and so is the widened form itself; another letter is not taken for it.
+    for (const std::wstring& key : {std::wstring(L"Stra\u00DFe"), std::wstring(L"Stra") + wchar_t(0xFFDF) + L"e"}) {
+        ASSERT_TRUE(file_.SelectByText(key, false)) << platform::WideToUtf8(key);
+        EXPECT_TRUE(file_.ReadElementsByText(key, mainIds, allIds));
+        EXPECT_EQ(allIds, (std::vector<uint32_t>{51}));
+    }
+    EXPECT_FALSE(file_.SelectByText(L"Stra\u00E4e", false));
+    EXPECT_FALSE(file_.SelectByText(L"Stra\u20ACe", false));
 }
 
 TEST_F(StreetElementFileTest, FindsTheFirstAndLastAreaAndNothingBetween) {

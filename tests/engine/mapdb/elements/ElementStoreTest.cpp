@@ -271,17 +271,40 @@ TEST_F(ElementStoreTest, QueryTakesLeavesWhoseRectanglesMeetIncludingEdges) {
         {{50000, 1000, 50000, 1000}, 1, 3 << 7},       // a point rectangle on the point
         {{11290, 0, 49990, 5000}, 0, -1},              // between leaf 2 and the point
     };
-    for (const Case& c : cases) {
-        auto set = store_.QueryRect(c.rect);
-        ASSERT_NE(set, nullptr);
-        EXPECT_EQ(set->GetCount(), c.count) << c.rect.x0 << "," << c.rect.y0;
-        EXPECT_EQ(set->GetElementId(0), c.firstId) << c.rect.x0;
+    // One set queried again case after case answers as a fresh set of each query.
+    ElementResultSet reused(store_);
+    EXPECT_EQ(reused.GetCount(), 0);
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            auto set = store_.QueryRect(c.rect);
+            ASSERT_NE(set, nullptr);
+            EXPECT_EQ(set->GetCount(), c.count) << c.rect.x0 << "," << c.rect.y0;
+            EXPECT_EQ(set->GetElementId(0), c.firstId) << c.rect.x0;
+            ASSERT_TRUE(store_.QueryRect(c.rect, reused));
+            EXPECT_EQ(reused.GetCount(), c.count) << c.rect.x0 << "," << c.rect.y0;
+            EXPECT_EQ(reused.GetElementId(0), c.firstId) << c.rect.x0;
+            if (c.count > 0) {
+                // The leaf and data pages of the last query are not taken for this one's.
+                const ElementShape* last = reused.GetElement(c.count - 1);
+                ASSERT_NE(last, nullptr);
+                EXPECT_EQ(last->GetId(), set->GetElement(c.count - 1)->GetId());
+            }
+        }
     }
     auto set = store_.QueryRect({50000, 1000, 50000, 1000});
     const ElementShape* point = set->GetElement(0);
     ASSERT_NE(point, nullptr);
     EXPECT_EQ(point->GetPointCount(), 1u);
     EXPECT_EQ(point->GetPoints()[0], (GeoPointMicro{50000, 1000}));
+    // A set of another store, or a closed store, leaves the set as it was.
+    ElementStore other;
+    ElementResultSet foreign(other);
+    EXPECT_FALSE(store_.QueryRect({0, 0, 1000, 1000}, foreign));
+    EXPECT_EQ(foreign.GetCount(), 0);
+    ASSERT_TRUE(store_.QueryRect({0, 0, 1000, 1000}, reused));
+    store_.Close();
+    EXPECT_FALSE(store_.QueryRect({0, 0, 10000, 1000}, reused));
+    EXPECT_EQ(reused.GetCount(), 127);
 }
 
 TEST_F(ElementStoreTest, WalkingAResultSetUsesTheCaches) {
@@ -403,6 +426,11 @@ TEST_F(ElementStoreTest, ChildPageCyclesEndTheQuery) {
     ASSERT_TRUE(Open());
     auto set = All();
     EXPECT_EQ(set->GetCount(), 130);
+    ElementResultSet reused(store_);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(store_.QueryRect({-900000000, -900000000, 900000000, 900000000}, reused));
+        EXPECT_EQ(reused.GetCount(), 130);
+    }
 }
 
 TEST_F(ElementStoreTest, UnknownIdsGiveEmptyShapes) {

@@ -137,6 +137,37 @@ TEST_F(LabelPlacerTest, ScrollingKeepsAndMovesTheLabelsInTheKeptArea) {
     EXPECT_NEAR(Find(L"kept")->box.Centre().x, 5000, 2);
 }
 
+// The texts of labels refused, pushed out, scrolled away or cleared are reused for later
+// labels: each later label holds its own text, whatever was stored there before.
+TEST_F(LabelPlacerTest, LabelsOfLaterFramesHoldTheirOwnTexts) {
+    const std::unique_ptr<IProjection> from = rendertest::FlatProjection(800, 480);
+    std::unique_ptr<IProjection> to = from->Clone();
+    to->SetCenter(from->ScreenToGeo({40000 + 5000, 24000}));
+    const std::vector<ScreenPoint> line{{10000, 40000}, {30000, 40000}};
+    const std::vector<ScreenPoint> shieldLine{{10000, 30000}, {30000, 30000}};
+    auto texts = [&] {
+        std::vector<std::wstring> out;
+        for (const MapLabel& l : placer_.Labels()) out.push_back(l.text);
+        return out;
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        const std::wstring tag = std::to_wstring(frame);
+        ASSERT_TRUE(Point(L"a rather long street name " + tag, {10000, 10000}, 7));
+        EXPECT_FALSE(Point(L"refused " + tag, {10000, 10000}, 9));
+        std::vector<std::wstring> displaced;
+        ASSERT_TRUE(Point(L"B" + tag, {10000, 10000}, 5, 0, &displaced));
+        EXPECT_EQ(displaced, std::vector<std::wstring>{L"a rather long street name " + tag});
+        ASSERT_TRUE(Point(L"gone after the scroll " + tag, {60000, 10000}, 2000));
+        ASSERT_TRUE(placer_.AddPolylineLabel(line, L"Ring road " + tag, 3000, 0));
+        ASSERT_TRUE(placer_.AddShieldLabel(shieldLine, L"A" + tag, ShieldColours{}, 1010, nullptr, 0));
+        EXPECT_EQ(texts(), (std::vector<std::wstring>{L"B" + tag, L"Ring road " + tag, L"gone after the scroll " + tag,
+                                                     L"A" + tag}));
+        placer_.MoveLabels(*from, *to, LabelRect{0, 0, 300, 480});
+        EXPECT_EQ(texts(), (std::vector<std::wstring>{L"B" + tag, L"Ring road " + tag, L"A" + tag}));
+        placer_.Clear();
+    }
+}
+
 TEST_F(LabelPlacerTest, HugeEmptyAndShortInputsMeasureAndPlaceSafely) {
     const std::wstring huge(10000, L'x');
     EXPECT_TRUE(Point(huge, {10000, 20000}, 2000));

@@ -16,10 +16,17 @@ struct ShieldCase {
     uint32_t shieldClass;
 };
 
-// Every class shown unless the case hides 1010.
+// Every class shown unless the case hides 1010. The pick into kept texts (reused from case
+// to case, as the map layer keeps them) must give what a fresh pick gives.
 ShieldNumbers Pick(const ShieldCase& c, bool hideFirst = false) {
-    return PickShieldNumbers(c.fullName, c.country, c.roadClass,
-                             [&](uint32_t cls) { return !(hideFirst && cls == kShieldClassFirst); });
+    const auto shown = [&](uint32_t cls) { return !(hideFirst && cls == kShieldClassFirst); };
+    ShieldNumbers fresh = PickShieldNumbers(c.fullName, c.country, c.roadClass, shown);
+    static ShieldScratch scratch;
+    static ShieldNumbers kept;
+    PickShieldNumbers(c.fullName, c.country, c.roadClass, shown, scratch, kept);
+    EXPECT_EQ(kept.numbers, fresh.numbers) << c.fullName;
+    EXPECT_EQ(kept.roadClass, fresh.roadClass) << c.fullName;
+    return fresh;
 }
 
 TEST(RoadShieldsTest, NumbersByCountryAndClass) {

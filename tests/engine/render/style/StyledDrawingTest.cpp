@@ -218,6 +218,18 @@ TEST_F(StyledDrawingTest, DeferredIconsFollowTheirLabels) {
     EXPECT_TRUE(sheet_.DeferredIcons().empty());
     EXPECT_EQ(Frame().GetPixel(40, 40), Native(0x0000FF));
     EXPECT_EQ(Frame().GetPixel(110, 80), Native(kBackground));
+    // The next frame's icons are its own: none left over from the last, and an unnamed point
+    // after a named one adds nothing of the named one's.
+    Resources().labelSet.Clear();
+    BeginFlat();
+    (void)DrawPointElement(bar.Shape(), layer_);
+    (void)DrawPointElement(unnamed.Shape(), layer_);
+    texts.clear();
+    for (const DeferredIcon& d : sheet_.DeferredIcons()) texts.push_back(d.text);
+    EXPECT_EQ(texts, (std::vector<std::wstring>{L"Bar"}));
+    sheet_.DrawDeferredIcons(layer_);
+    EXPECT_EQ(Frame().GetPixel(110, 80), Native(0x0000FF));
+    EXPECT_EQ(Frame().GetPixel(40, 40), Native(kBackground));
 }
 
 TEST_F(StyledDrawingTest, LineLabelsAndShieldsFromLineElements) {

@@ -146,3 +146,47 @@ TEST(TiltedProjectionTest, CloneCopiesTheTiltAndOwnsItsOwnInner) {
     EXPECT_EQ(copy->GetKind(), kLinearProjectionKind);
     EXPECT_EQ(copy->TiltPoint({0, 0}), MakePerspective(45)->TiltPoint({0, 0}));
 }
+
+// A projection refilled in place answers as the clone of its source would, and a kind that
+// differs (flat into tilted, tilted into flat, a tilted one around another inner kind) is
+// refused with nothing changed.
+TEST(TiltedProjectionTest, CopyFromRefillsInPlaceAsCloneWould) {
+    const auto source = MakePerspective(45);
+    source->SetDetailBandCount(3);
+    source->SetViewDistance(15000);
+    source->SetRotation(30.0);
+    const auto target = MakePerspective(10);
+    ASSERT_TRUE(target->CopyFrom(*source));
+    const auto clone = source->Clone();
+    source->SetCenter({0, 0});
+    ASSERT_TRUE(source->SetTilt(20));
+    for (const ScreenPoint p : {ScreenPoint{0, 0}, ScreenPoint{16000, 12000}, ScreenPoint{-5000, 30000}}) {
+        EXPECT_EQ(target->TiltPoint(p), clone->TiltPoint(p));
+        EXPECT_EQ(target->ScreenToGeo(p), clone->ScreenToGeo(p));
+    }
+    for (const GeoPointMicro g : {kViewCenter, GeoPointMicro{8010000, 50020000}})
+        EXPECT_EQ(target->GeoToScreen(g), clone->GeoToScreen(g));
+    EXPECT_EQ(target->GetTilt(), 45);
+    EXPECT_EQ(target->GetHorizonRow(), clone->GetHorizonRow());
+    EXPECT_EQ(target->GetCutRow(), dynamic_cast<const PerspectiveProjection&>(*clone).GetCutRow());
+    EXPECT_EQ(target->GetDetailBandTop(1), clone->GetDetailBandTop(1));
+    EXPECT_EQ(target->GetRotation(), 30.0);
+
+    LinearProjection flat(GeoRectMicro{7000000, 49000000, 9000000, 51000000});
+    ASSERT_TRUE(flat.SetScale(25.0));
+    flat.SetCenter({8100000, 50100000});
+    flat.SetScreenSize(480, 272);
+    LinearProjection flatTarget(GeoRectMicro{0, 0, 1, 1});
+    ASSERT_TRUE(flatTarget.CopyFrom(flat));
+    EXPECT_EQ(flatTarget.GeoToScreen({8110000, 50090000}), flat.GeoToScreen({8110000, 50090000}));
+    EXPECT_EQ(flatTarget.GetWorldBounds(), flat.GetWorldBounds());
+
+    EXPECT_FALSE(target->CopyFrom(flat));
+    EXPECT_EQ(target->GetTilt(), 45);
+    EXPECT_FALSE(flatTarget.CopyFrom(*source));
+    EXPECT_EQ(flatTarget.GetScale(), flat.GetScale());
+    PerspectiveProjection aroundTilted(MakePerspective(30));
+    EXPECT_FALSE(aroundTilted.CopyFrom(*source));
+    EXPECT_EQ(aroundTilted.GetTilt(), 0);
+    EXPECT_TRUE(target->CopyFrom(*target));
+}

@@ -174,12 +174,13 @@ public:
     ILocationPartPtr CreateLocationAtPoint(const GeoPoint& point, int32_t id) override {
         return Record({"AtPoint", id, point});
     }
-    ILocationPartPtr CreateLocationForObject(const IMapElementPtr& object) override {
+    ILocationPartPtr CreateLocationForObject(const IMapElementPtr& object, const GeoPoint* point) override {
+        const RouterCall call{"ForObject", object->GetId(), point != nullptr ? *point : GeoPoint{}};
         if (!forObjectAnswers) {
-            calls.push_back({"ForObject", object->GetId(), {}});
+            calls.push_back(call);
             return {};
         }
-        return Record({"ForObject", object->GetId(), {}});
+        return Record(call);
     }
 
     std::vector<RouterCall> calls;

@@ -211,8 +211,9 @@ TEST_F(TargetTest, DestinationByResultType) {
         {11, -1, true, {}},
         {15, 35, true, {{"ForId", 35, {}}}},
         {15, 0, true, {{"AtPoint", -1, {8.0f, 48.0f}}}},
-        {17, 36, true, {{"ForObject", 36, {}}}},
-        {17, 36, false, {{"ForObject", 36, {}}, {"AtPoint", -1, {8.0f, 48.0f}}}},
+        // An address point is located at its own point on its object.
+        {17, 36, true, {{"ForObject", 36, {8.0f, 48.0f}}}},
+        {17, 36, false, {{"ForObject", 36, {8.0f, 48.0f}}, {"AtPoint", -1, {8.0f, 48.0f}}}},
         {20, 37, true, {{"AtPoint", -1, {8.0f, 48.0f}}}},
     };
     for (const Case& c : cases) {
