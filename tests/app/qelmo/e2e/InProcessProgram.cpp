@@ -206,9 +206,8 @@ bool ConfirmTown(CMyDeviceGUI& app, const platform::AppManagerSimulator& appMana
     return true;
 }
 
-// From the confirmation of Birkenfeld (the park log stands in Lindenau), the options menu's
-// simulation entry leaves the park log's replay running (it is the only position source), so
-// the GPS wait lets the switch to the map screen through. False when that failed.
+// The options menu's simulation entry leaves the park log's replay running (it is the only
+// position source), so the GPS wait lets the switch to the map screen through.
 bool OpenTheMapBySimulation(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager, const wchar_t* town) {
     if (!ConfirmTown(app, appManager, town)) return false;
     // The options button rolls the menu open; its entry then closes it and runs.

@@ -319,9 +319,16 @@ void DriveAndSpeak(CMyDeviceGUI& app, const platform::AppManagerSimulator& appMa
     } unlisten;
     if (!OpenTheMapBySimulation(app, appManager, L"Birkenfeld")) return;
     CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
-    if (!PassUntil(app, appManager, [] { return dialogstates::HasRoute(); })) {
+    // The calculation's progress is drawn over the map while it runs.
+    CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance();
+    bool calculating = false;
+    if (!PassUntil(app, appManager, [&] {
+            calculating = calculating || (manager && manager->IsRouteCalculationRunning());
+            return dialogstates::HasRoute();
+        })) {
         return Expect(false, "no route: status " + std::to_string(controller->GetRouteResultStatus()) + GpsState());
     }
+    Expect(calculating, "the route came without a calculation on the map screen");
     // What the map options' simulation button (217) starts once its check passes; the
     // layouts hold no such button yet.
     CGUICommandHandler::GetInstance()->AddCommand(new CStartRouteSimulationCmd());
