@@ -50,9 +50,19 @@ function(demo_step_output root relative step source out)
   elseif(step STREQUAL "icons")
     string(REGEX REPLACE "[/.]" "_" stamp "${source}")
     set(${out} "${root}.stamps/${stamp}" PARENT_SCOPE)
+  elseif(step STREQUAL "targets")
+    demo_values_file("${root}" values)
+    set(${out} "${values}" PARENT_SCOPE)
   else()
     set(${out} "${root}/${relative}" PARENT_SCOPE)
   endif()
+endfunction()
+
+# demo_values_file(<root> <out-var>): the settings values the targets step made (the
+# target texts of the home and the demo destination), which the settings step puts into
+# the documents.
+function(demo_values_file root out)
+  set(${out} "${root}.stamps/demo-values.txt" PARENT_SCOPE)
 endfunction()
 
 # demo_step_command(<tool> <data folder> <step> <source> <root> <relative> <profile> <out-var>);
@@ -62,10 +72,20 @@ endfunction()
 # copies the voice's sound archive recorded into DEMO_VOICE_ARCHIVES.
 function(demo_step_command tool data step source root relative profile out)
   set(target "${root}/${relative}")
-  if(step STREQUAL "settings" OR step STREQUAL "ini")
+  if(step STREQUAL "settings")
+    demo_values_file("${root}" values)
+    set(command "${tool}" ${step} "${data}/${source}" "${target}" "${data}/settings/profiles.txt" "${profile}" "${values}")
+  elseif(step STREQUAL "ini")
     set(command "${tool}" ${step} "${data}/${source}" "${target}" "${data}/settings/profiles.txt" "${profile}")
+  elseif(step STREQUAL "targets")
+    demo_values_file("${root}" values)
+    set(command "${tool}" ${step} "${data}/${source}" "${root}" "${values}")
+  elseif(step STREQUAL "gps")
+    # The demo drive's log is calculated on the tree's map with the routing choices of the
+    # settings sources.
+    set(command "${tool}" ${step} "${data}/${source}" "${target}" "${root}" "${data}/settings")
   elseif(step STREQUAL "copy" OR step STREQUAL "sfs" OR step STREQUAL "map" OR step STREQUAL "tmc"
-         OR step STREQUAL "poicat" OR step STREQUAL "rds" OR step STREQUAL "gps")
+         OR step STREQUAL "poicat" OR step STREQUAL "rds")
     set(command "${tool}" ${step} "${data}/${source}" "${target}")
   elseif(step STREQUAL "icons")
     if(NOT DEMO_ICONPAINT)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/writers/NmeaLogWriter.h"
+#include "tools/demodata/DemoDrive.h"
 #include "tools/demodata/SourceText.h"
 #include "tools/regiongen/RegionGen.h"
 
@@ -17,6 +18,7 @@ namespace demodata {
 namespace {
 
 constexpr char kParkLog[] = "park.nmea";
+constexpr char kDriveLog[] = "drive1.nmea";
 constexpr size_t kParkFixes = 120;
 constexpr int kParkRate = 1;  // Hz
 // Noon, so that the automatic day/night style shows the day map.
@@ -52,8 +54,16 @@ Place FirstTown(const std::string& region) {
 
 }  // namespace
 
-void InstallGpsLog(const std::string& region, const std::string& target) {
+void InstallGpsLog(const std::string& region, const std::string& target, const std::string& root,
+                   const std::string& settings) {
     const std::string name = LowerAscii(std::filesystem::path(target).filename().string());
+    if (name == kDriveLog) {
+        if (root.empty() || settings.empty()) {
+            throw SourceError(region, 0, "the demo drive needs the tree with its map and the settings sources");
+        }
+        InstallDriveLog(region, root, target, settings);
+        return;
+    }
     if (name != kParkLog) throw SourceError(region, 0, "no GPS log is made for \"" + name + "\"");
     const Place town = FirstTown(region);
     std::vector<testsupport::TrackPoint> track(kParkFixes);

@@ -15,6 +15,7 @@
 #include "tests/support/writers/SfsArchiveWriter.h"
 #include "tests/support/writers/TmcBroadcastWriter.h"
 #include "tools/demodata/DemoProfiles.h"
+#include "tools/demodata/DemoTargets.h"
 #include "tools/demodata/SourceText.h"
 #include "tools/mapc/MapFiles.h"
 #include "tools/mapc/PoiStage.h"
@@ -30,6 +31,11 @@ namespace {
 
 constexpr wchar_t kProductPath[] = L"/Settings/Product";
 constexpr wchar_t kVersionPath[] = L"/Settings/Version";
+constexpr char kLogFileKey[] = "/GPSLogFile";
+
+bool EndsWithText(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
 
 void RequireText(const std::string& file, XmlElement* root, const wchar_t* path, const wchar_t* expected) {
     std::wstring value;
@@ -47,7 +53,7 @@ std::wstring LowerText(std::wstring text) {
 }  // namespace
 
 void InstallSettings(const std::string& source, const std::string& target, const std::string& profiles,
-                     const std::string& profile) {
+                     const std::string& profile, const std::string& values) {
     std::string bytes = ReadUtf8Source(source);
     XmlDocument document;
     if (!document.ParseFileBytes(bytes)) {
@@ -65,6 +71,18 @@ void InstallSettings(const std::string& source, const std::string& target, const
         if (key.document != name) continue;
         if (!XmlSetString(root, Utf8ToWide(key.path), Utf8ToWide(key.value))) {
             throw SourceError(profiles, 0, "cannot set " + key.path + " in " + name);
+        }
+        changed = true;
+    }
+    for (const SettingsKey& key : values.empty() ? std::vector<SettingsKey>() : ReadDemoValues(values)) {
+        if (key.document != name) continue;
+        // No setting may name a log that is not there in full.
+        if (EndsWithText(key.path, kLogFileKey)) {
+            const std::filesystem::path log = std::filesystem::path(target).parent_path() / kDriveLogFolder / key.value;
+            if (!std::filesystem::is_regular_file(log)) throw SourceError(values, 0, key.path + " names a missing log " + log.string());
+        }
+        if (!XmlSetString(root, Utf8ToWide(key.path), Utf8ToWide(key.value))) {
+            throw SourceError(values, 0, "cannot set " + key.path + " in " + name);
         }
         changed = true;
     }

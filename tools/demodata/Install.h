@@ -8,9 +8,11 @@ namespace demodata {
 
 // A settings document (UTF-8 XML): it must parse, have the root "Settings" and name the
 // product and version the settings store accepts. The profile's values for this document
-// (by file name) are put over it; without any, the source is copied byte for byte.
+// (by file name) are put over it, then the demo's values of `values` (written by the
+// targets step; a "GPSLogFile" value must name a log of the target's "Demo" folder); without
+// any, the source is copied byte for byte.
 void InstallSettings(const std::string& source, const std::string& target, const std::string& profiles,
-                     const std::string& profile);
+                     const std::string& profile, const std::string& values = {});
 
 // An INI-style profile file: UTF-8, CR LF line ends, every line a section header, a
 // "key=value" line inside a section, a ";" comment or empty. The profile's values for this

@@ -41,6 +41,8 @@
 #include "engine/tmc/tables/TmcTableLines.h"
 #include "platform/text/TextConvert.h"
 #include "tools/demodata/DemoProfiles.h"
+#include "tools/demodata/DemoReadback.h"
+#include "tools/demodata/DemoTargets.h"
 #include "tools/demodata/GpsLogs.h"
 #include "tools/demodata/SourceText.h"
 
@@ -135,7 +137,7 @@ int DocumentIndex(const std::string& file, const std::string& name) {
 
 // The settings store loads the folder as the program does, and every listed key reads the
 // profile's value.
-void ReadSettings(const ReadbackInputs& in) {
+void ReadSettings(const ReadbackInputs& in, std::vector<SettingsKey>& demoValues) {
     SettingsStore store;
     store.SetBasePath(kBasePath);
     const int result = store.Load();
@@ -146,6 +148,13 @@ void ReadSettings(const ReadbackInputs& in) {
         // The INI files' values are read back with the files themselves.
         if (IsIniDocument(key.document)) continue;
         std::wstring value;
+        if (key.value == kMadeByDemoStep) {
+            if (!store.GetString(DocumentIndex(in.keys, key.document), Utf8ToWide(key.path), value) || value.empty()) {
+                throw SourceError(in.keys, 0, key.document + " " + key.path + " is empty (the demo step fills it)");
+            }
+            demoValues.push_back({key.document, key.path, WideToUtf8(value)});
+            continue;
+        }
         if (!store.GetString(DocumentIndex(in.keys, key.document), Utf8ToWide(key.path), value) ||
             WideToUtf8(value) != key.value) {
             throw SourceError(in.keys, 0,
@@ -374,6 +383,7 @@ void ReadEncodeTable(const std::string& devicePath) {
     if (!table.Load(Utf8ToWide(devicePath))) throw SourceError(devicePath, 0, "the code table does not load");
 }
 
+
 }  // namespace
 
 size_t ReadBack(const ReadbackInputs& in) {
@@ -388,10 +398,12 @@ size_t ReadBack(const ReadbackInputs& in) {
     platform::SetDeviceRoot(copy.Path());
     const SfsModuleInit archives;
     bool settingsRead = false;
+    std::vector<SettingsKey> demoValues;
+    std::vector<std::string> storedTargets;
     for (const ManifestEntry& entry : entries) {
         const std::string lower = LowerAscii(entry.path);
         if (lower.rfind(kSettingsFolder, 0) == 0 && (EndsWith(lower, ".xml") || EndsWith(lower, ".default"))) {
-            if (!settingsRead) ReadSettings(in);
+            if (!settingsRead) ReadSettings(in, demoValues);
             settingsRead = true;
         } else if (EndsWith(lower, ".ini") || EndsWith(lower, ".cat")) {
             ReadProfileFile(HostPath(copy.Path(), entry.path), entry.path);
@@ -412,7 +424,10 @@ size_t ReadBack(const ReadbackInputs& in) {
         } else if (EndsWith(lower, ".rds")) {
             ReadBroadcast(HostPath(copy.Path(), entry.path), entry.path);
         } else if (EndsWith(lower, ".nmea")) {
-            static_cast<void>(CheckGpsLog(HostPath(copy.Path(), entry.path), entry.path));
+            const std::string host = HostPath(copy.Path(), entry.path);
+            ReplayGpsLog(host, entry.path, CheckGpsLog(host, entry.path));
+        } else if (EndsWith(lower, ".storage") || EndsWith(lower, ".rte")) {
+            storedTargets.push_back(entry.path);
         } else if (EndsWith(lower, ".map")) {
             ReadMap(entry.path);
         } else if (EndsWith(lower, ".png") || EndsWith(lower, ".bmp")) {
@@ -423,6 +438,7 @@ size_t ReadBack(const ReadbackInputs& in) {
             throw SourceError(in.manifest, 0, entry.path + ": no reader for this kind of file");
         }
     }
+    if (!storedTargets.empty() || !demoValues.empty()) ReadDemoTargets(copy.Path(), storedTargets, demoValues);
     return entries.size();
 }
 

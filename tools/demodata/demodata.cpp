@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/demodata/DemoSource.h"
+#include "tools/demodata/DemoTargets.h"
 #include "tools/demodata/EncodingCheck.h"
 #include "tools/demodata/GpsLogs.h"
 #include "tools/demodata/Install.h"
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: demodata settings SOURCE TARGET PROFILES PROFILE\n"
+    "usage: demodata settings SOURCE TARGET PROFILES PROFILE [VALUES]\n"
     "       demodata ini SOURCE TARGET [PROFILES PROFILE]\n"
     "       demodata copy SOURCE TARGET\n"
     "       demodata sfs FOLDER TARGET\n"
@@ -25,6 +26,8 @@ constexpr char kUsage[] =
     "       demodata poicat SOURCE TARGET\n"
     "       demodata rds SOURCE TARGET\n"
     "       demodata gps REGION TARGET\n"
+    "       demodata gps DEMO-SOURCE TARGET ROOT SETTINGS\n"
+    "       demodata targets DEMO-SOURCE ROOT VALUES\n"
     "       demodata readback ROOT MANIFEST KEYS PROFILES PROFILE\n"
     "       demodata encodings SOURCE-ROOT LIST FOLDER...\n"
     "       demodata demo-source SOURCE\n";
@@ -34,6 +37,8 @@ int Run(const std::vector<std::string>& a) {
     const size_t n = a.size();
     if (command == "settings" && n == 5) {
         demodata::InstallSettings(a[1], a[2], a[3], a[4]);
+    } else if (command == "settings" && n == 6) {
+        demodata::InstallSettings(a[1], a[2], a[3], a[4], a[5]);
     } else if (command == "ini" && n == 3) {
         demodata::InstallProfileFile(a[1], a[2]);
     } else if (command == "ini" && n == 5) {
@@ -52,6 +57,10 @@ int Run(const std::vector<std::string>& a) {
         demodata::InstallBroadcast(a[1], a[2]);
     } else if (command == "gps" && n == 3) {
         demodata::InstallGpsLog(a[1], a[2]);
+    } else if (command == "gps" && n == 5) {
+        demodata::InstallGpsLog(a[1], a[2], a[3], a[4]);
+    } else if (command == "targets" && n == 4) {
+        demodata::InstallDemoTargets(a[1], a[2], a[3]);
     } else if (command == "readback" && n == 6) {
         const size_t count = demodata::ReadBack({a[1], a[2], a[3], a[4], a[5]});
         std::printf("%zu files of %s read back\n", count, a[2].c_str());

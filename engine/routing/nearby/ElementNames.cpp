@@ -16,8 +16,25 @@ std::vector<std::wstring> ElementNameList(IMapElement& element) {
     return names;
 }
 
+namespace {
+
+// Latin-1 capitals; ß and ÿ have none.
+std::wstring Capitals(const std::wstring& name) {
+    std::wstring out = name;
+    for (wchar_t& c : out) {
+        if ((c >= L'a' && c <= L'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) c = static_cast<wchar_t>(c - 0x20);
+    }
+    return out;
+}
+
+}  // namespace
+
 bool NamesEqual(const std::wstring& a, const std::wstring& b) {
-    return a.size() == b.size() && CompareNames(a.c_str(), b.c_str()) == 0;
+    if (a.size() != b.size()) return false;
+    if (CompareNames(a.c_str(), b.c_str()) == 0) return true;
+    // The address index holds its names in capitals, the map's elements as they are written:
+    // a stored street's name must still find its element.
+    return CompareNames(Capitals(a).c_str(), Capitals(b).c_str()) == 0;
 }
 
 bool ElementHasName(IMapElement& element, const std::wstring& name) {

@@ -8,7 +8,7 @@ class IMapElement;
 // The primary name when there is one, then the display names, the road numbers and the
 // other names, in that order.
 std::vector<std::wstring> ElementNameList(IMapElement& element);
-// Same length and CompareNames equal.
+// Same length and CompareNames equal, as written or in capitals.
 bool NamesEqual(const std::wstring& a, const std::wstring& b);
 // Does one of the element's names equal name?
 bool ElementHasName(IMapElement& element, const std::wstring& name);

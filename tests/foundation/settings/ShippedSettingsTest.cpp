@@ -72,6 +72,8 @@ TEST_F(ShippedSettingsTest, KeyListMatchesTheDocuments) {
         std::getline(columns >> std::ws, path, '|');
         std::getline(columns >> std::ws, value, '|');
         for (std::string* text : {&document, &path, &value}) text->erase(text->find_last_not_of(' ') + 1);
+        // Filled in by the demo data tool from the demo map; the sources do not hold them.
+        if (value == "{demo}") continue;
         int index = -1;
         for (const auto& d : documents) {
             if (d.name == document) index = d.index;

@@ -5,9 +5,13 @@
 // confirmation of a chosen destination.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "app/controls/commands/CNavOpenRollMenuCommand.h"
 #include "app/controls/containers/CNavRollMenu.h"
@@ -22,6 +26,8 @@
 #include "app/shell/states/CDialogStateStack.h"
 #include "app/shell/states/StateSupport.h"
 #include "engine/routing/position/IGPSManager.h"
+#include "engine/routing/targets/ITarget.h"
+#include "foundation/geo/GeoDistance.h"
 #include "gui/framework/CGUI.h"
 #include "gui/framework/CGUIButton.h"
 #include "gui/framework/CGUICommandHandler.h"
@@ -29,7 +35,10 @@
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGUITextField.h"
 #include "navcore/core/RariDidCoreImpl.h"
+#include "platform/text/TextConvert.h"
 #include "tests/app/qelmo/e2e/InProcessProgram.h"
+#include "tests/support/BuildPaths.h"
+#include "tests/support/SourceTree.h"
 
 namespace demo_e2e {
 
@@ -179,6 +188,65 @@ void ReachTheMapBySimulation(CMyDeviceGUI& app, const platform::AppManagerSimula
     static_cast<void>(OpenTheMapBySimulation(app, appManager, L"Birkenfeld"));
 }
 
+// The "home" line of data/demo/demo.txt: town, street and number.
+std::vector<std::string> DemoHomeAddress() {
+    std::ifstream in(testsupport::SourceFile("data/demo/demo.txt"));
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> fields;
+        std::istringstream split(line);
+        for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+        if (fields.size() == 4 && fields[0] == "home") return {fields[1], fields[2], fields[3]};
+    }
+    return {};
+}
+
+// The index spells names in capitals, umlauts too.
+std::wstring IndexSpelling(const std::string& utf8) {
+    std::wstring name = platform::Utf8ToWide(utf8);
+    for (wchar_t& c : name) {
+        if ((c >= L'a' && c <= L'z') || c == L'\u00E4' || c == L'\u00F6' || c == L'\u00FC') c = static_cast<wchar_t>(c - 32);
+    }
+    return name;
+}
+
+constexpr int kHouseNumberKind = 16;
+
+// Once the menu is there, the start-up has loaded the navigation data: the home target of
+// the user settings is the demo user's home address: its street and town, and its house
+// number unless it was stored on the street.
+void CheckTheHomeTarget(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kMainMenu; })) {
+        return Expect(false, "the main menu does not open");
+    }
+    const std::vector<std::string> address = DemoHomeAddress();
+    Expect(address.size() == 3, "data/demo/demo.txt has no home line");
+    CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
+    ITargetPtr home;
+    if (!controller || !controller->GetHomeTarget(home) || !home || address.size() != 3) {
+        return Expect(false, "the controller has no home target");
+    }
+    const GeoResultPtr result = home->GetSearchResult(false);
+    const GeoResultPtr street = GeoResult::FindAncestor(result, GeoResult::kStreet);
+    const GeoResultPtr town = GeoResult::FindAncestor(result, 6);
+    Expect(street && street->GetName() == IndexSpelling(address[1]), "the home target is not on " + address[1]);
+    Expect(town && town->GetName() == IndexSpelling(address[0]), "the home target is not in " + address[0]);
+    // The house number above the address point (the street itself while numbers had no point),
+    // within 30 m of where the region's manifest puts the address.
+    if (result && result->GetKind() != GeoResult::kStreet) {
+        const GeoResultPtr number = GeoResult::FindAncestor(result, kHouseNumberKind);
+        Expect(number && number->GetName() == platform::Utf8ToWide(address[2]), "the home target is not number " + address[2]);
+        std::ifstream manifest(std::string(testsupport::BuildFolder()) + "/region/region.manifest");
+        const std::string row = "address\t" + address[0] + "\t" + address[1] + "\t" + address[2] + "\t";
+        double lat = 0.0, lon = 0.0;
+        for (std::string line; std::getline(manifest, line);) {
+            if (line.rfind(row, 0) == 0) std::sscanf(line.c_str() + row.size(), "%lf\t%lf", &lat, &lon);
+        }
+        GeoPoint at;
+        Expect(lat != 0.0 && home->GetPosition(&at) && GeoDistance(at.x, at.y, lon, lat) <= 30.0,
+               "the home target is not within 30 m of the manifest's address");
+    }
+}
+
 class E2eDemoInProcess : public ::testing::Test {
 protected:
     void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
@@ -198,6 +266,10 @@ TEST_F(E2eDemoInProcess, AChosenTownIsConfirmedWithItsAddressStatusPanelsStartAn
 
 TEST_F(E2eDemoInProcess, TheConfirmationsSimulationEntryKeepsTheParkReplayAndOpensTheMap) {
     EXPECT_EXIT(std::exit(RunAndCheck(&ReachTheMapBySimulation, "demo")), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(E2eDemoInProcess, TheStartupLoadsTheDemoUsersHomeTarget) {
+    EXPECT_EXIT(std::exit(RunAndCheck(&CheckTheHomeTarget, "demo")), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(E2eDemoInProcess, TheConfirmationsSimulationEntryDrivesTheCalculatedRouteOnTheMap) {

@@ -93,7 +93,8 @@ TEST_F(E2eStartupMenu, WithoutBluetoothTheWideButtonTakesThePhoneRow) {
 // The disclaimer's OK button presses itself after its 15000 ms, which closes the popup.
 TEST_F(E2eStartupMenu, TheDisclaimerClosesByItselfAfterFifteenSeconds) {
     EXPECT_LT(Shows(kDisclaimerGone, "buttons/button_small_standard.png", kDisclaimerOk, kSmallFrameBottom), 0.5);
-    EXPECT_GE(Shows(kDisclaimerGone, "buttons/button_menu_grayed.png", kFavourites, kMenuFrameBottom), kShown);
+    // The demo user has favourites: their button is enabled beneath.
+    EXPECT_GE(Shows(kDisclaimerGone, "buttons/button_menu_standard.png", kFavourites, kMenuFrameBottom), kShown);
 }
 
 // The profile with the Bluetooth bit: the phone button keeps its room beside 512. Only the

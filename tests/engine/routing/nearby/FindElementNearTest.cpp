@@ -105,7 +105,8 @@ TEST(FindElementNearTest, SkippedTypeCodes) {
 TEST(FindElementNearTest, WantedNameAndItsFallback) {
     FakeMap map;
     map.Add(1, 2001, kPoint, {kCentre});  // no names: never the fallback
-    map.Add(2, 2002, kPoint, {kCentre}).display = {L"Rathaus"};
+    auto& hall = map.Add(2, 2002, kPoint, {kCentre});
+    hall.display = {L"Rathaus"};
     map.Add(3, 2003, kPoint, {kCentre}).display = {L"Kirche"};
     auto& road = map.Add(4, 1001, kLine, {{10.0f, 50.01f}, {10.0f, 50.02f}});
     road.primary = L"B 27";
@@ -118,7 +119,11 @@ TEST(FindElementNearTest, WantedNameAndItsFallback) {
     EXPECT_EQ(map.queries.size(), 10u);
     EXPECT_EQ(Find(map, L"Hauptstra\xDF"), 2);  // same start, other length
     EXPECT_TRUE(ElementHasName(road, L"B 27"));
-    EXPECT_FALSE(ElementHasName(road, L"b 27"));
+    // The address index's capitals find the element's name as written.
+    EXPECT_EQ(Find(map, L"HAUPTSTRA\xDF" L"E"), 4);
+    EXPECT_TRUE(ElementHasName(hall, L"RATHAUS"));
+    EXPECT_TRUE(ElementHasName(road, L"b 27"));
+    EXPECT_FALSE(ElementHasName(road, L"HAUPTSTRASSE"));
 }
 
 TEST(FindElementNearTest, NearestSegmentIndex) {
