@@ -5,6 +5,8 @@
 // confirmation of a chosen destination.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -34,6 +36,8 @@
 #include "gui/framework/CGUICompositeObject.h"
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGUITextField.h"
+#include "engine/routing/position/PositionInfo.h"
+#include "navcore/audio/AudioPlayer.h"
 #include "navcore/core/RariDidCoreImpl.h"
 #include "platform/text/TextConvert.h"
 #include "tests/app/qelmo/e2e/InProcessProgram.h"
@@ -247,6 +251,96 @@ void CheckTheHomeTarget(CMyDeviceGUI& app, const platform::AppManagerSimulator& 
     }
 }
 
+
+// The fixes of a GPS log ("$GPGGA,time,ddmm.mmmm,N,dddmm.mmmm,E,..."), as degrees.
+std::vector<GeoPoint> LogFixes(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<GeoPoint> fixes;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("$GPGGA,", 0) != 0) continue;
+        std::vector<std::string> fields;
+        std::istringstream split(line);
+        for (std::string field; std::getline(split, field, ',');) fields.push_back(field);
+        if (fields.size() < 6 || fields[2].empty() || fields[4].empty()) continue;
+        const double lat = std::stod(fields[2].substr(0, 2)) + std::stod(fields[2].substr(2)) / 60.0;
+        const double lon = std::stod(fields[4].substr(0, 3)) + std::stod(fields[4].substr(3)) / 60.0;
+        fixes.push_back(GeoPoint{static_cast<float>(lon), static_cast<float>(lat)});
+    }
+    return fixes;
+}
+
+PositionInfo CurrentPosition() {
+    PositionInfo position;
+    if (quor::IntfPtr<IGPSManager> gps = RariDidCoreImpl::GetInstance()->GetGPSManager(false)) gps->GetCurrentPosition(position);
+    return position;
+}
+
+// Within a few metres of a fix of the log.
+bool OnTheLog(const std::vector<GeoPoint>& fixes, const PositionInfo& position) {
+    constexpr double kNearMetres = 30.0;
+    for (const GeoPoint& fix : fixes) {
+        if (GeoDistance(fix.x, fix.y, position.longitude, position.latitude) <= kNearMetres) return true;
+    }
+    return false;
+}
+
+// The demo past its intro: the demo files are there, the drive replays the demo log away
+// from the park log's place, the route to the demo destination comes from the replayed
+// position with the map dialog shown in the container, and an advice is handed to the voice.
+// A tap asks, "Continue" goes on; "Leave" returns to the menu, where the park log plays again.
+void DriveTheDemoToAnAdvice(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
+    std::atomic<int> advices{0};
+    AudioPlayer::SetPhraseListenerForTesting([&advices](const std::wstring& text, bool) {
+        if (text.find(L"[EOF]") != std::wstring::npos && text != L"[EOF]" && text != L"[Beep][EOF]") ++advices;
+    });
+    struct Unlisten {
+        ~Unlisten() { AudioPlayer::SetPhraseListenerForTesting(nullptr); }
+    } unlisten;
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kDemoDialog && FindInRoot(kDemoControl); })) {
+        return Expect(false, "the idle menu did not open the demo dialog");
+    }
+    auto* control = dynamic_cast<CZorvatDemoControl*>(FindInRoot(kDemoControl));
+    auto* container = dynamic_cast<CGUICompositeObject*>(FindInRoot(kDemoContainer));
+    if (control == nullptr || container == nullptr) return Expect(false, "no demo control 1019 or container 1018");
+    const std::vector<GeoPoint> drive = LogFixes(RunPath("Qelmo/Settings/Demo/Drive1.nmea"));
+    const std::vector<GeoPoint> park = LogFixes(RunPath("Qelmo/GPS/Park.nmea"));
+    if (drive.empty() || park.empty()) return Expect(false, "no fixes in the demo or park log");
+    // The demo manager tells the control whether the demo files are there once it has looked.
+    bool filesAvailable = false;
+    const bool driving = PassUntil(
+        app, appManager,
+        [&] {
+            filesAvailable = filesAvailable || control->IsDriveAfterShow();
+            CGUIObject* map = container->GetObjectByID(kMapRoot);
+            return map != nullptr && !map->IsInvisible() && dialogstates::HasRoute();
+        },
+        std::chrono::seconds(90));
+    Expect(filesAvailable, "the demo control never found the demo files");
+    if (!driving) return Expect(false, "the drive did not start with a route" + GpsState());
+    Expect(PassUntil(app, appManager, [&] { return OnTheLog(drive, CurrentPosition()) && !OnTheLog(park, CurrentPosition()); }),
+           "the position is not on the demo log" + GpsState());
+    Expect(PassUntil(app, appManager, [&] { return advices.load() > 0; }, std::chrono::seconds(60)),
+           "no advice spoken in the drive");
+
+    Press(control);
+    if (!PassUntil(app, appManager, [] { return MessageBoxButton(kQuestion, kContinueLabel) != nullptr; })) {
+        return Expect(false, "the tap did not ask whether to leave");
+    }
+    Expect(MessageBoxButton(kQuestion, kLeaveLabel) != nullptr, "the question has no leave button");
+    Press(MessageBoxButton(kQuestion, kContinueLabel));
+    Expect(PassUntil(app, appManager, [] { return FindField(CGUI::GetInstance(), kQuestion) == nullptr; }),
+           "the question stayed after Continue");
+    Press(control);
+    if (!PassUntil(app, appManager, [] { return MessageBoxButton(kQuestion, kLeaveLabel) != nullptr; })) {
+        return Expect(false, "the second tap did not ask");
+    }
+    Press(MessageBoxButton(kQuestion, kLeaveLabel));
+    Expect(PassUntil(app, appManager, [] { return CurrentDialog() == kMainMenu && !FindInRoot(kDemoControl); }),
+           "Leave did not return to the main menu");
+    Expect(PassUntil(app, appManager, [&] { return OnTheLog(park, CurrentPosition()); }),
+           "the park log's replay did not restart" + GpsState());
+}
+
 class E2eDemoInProcess : public ::testing::Test {
 protected:
     void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
@@ -254,6 +348,10 @@ protected:
 
 TEST_F(E2eDemoInProcess, TheIdleMenuStartsTheDemoWhichAsksAndLeavesBackToTheMenu) {
     EXPECT_EXIT(std::exit(RunAndCheck(&DriveTheDemo)), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(E2eDemoInProcess, TheDemoDrivesTheDemoLogToAnAdviceAndLeavesBackToTheParkLog) {
+    EXPECT_EXIT(std::exit(RunAndCheck(&DriveTheDemoToAnAdvice)), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(E2eDemoInProcess, AMessageLongerThanTheBoxIsCutWithAnEllipsisInsideTheFrame) {
