@@ -1,5 +1,8 @@
 #include "tests/support/TempDeviceRoot.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <stdlib.h>
 
 #include <filesystem>
@@ -33,6 +36,11 @@ TempDeviceRoot::TempDeviceRoot() {
 
 TempDeviceRoot::~TempDeviceRoot() {
     platform::SetDeviceRoot(previousRoot_);
+    // For looking at what a run left (frames, log, settings) after the test.
+    if (std::getenv("QELMO_KEEP_TEST_ROOT") != nullptr) {
+        std::fprintf(stderr, "kept test root %s\n", root_.c_str());
+        return;
+    }
     std::error_code ec;
     fs::remove_all(root_, ec);
 }

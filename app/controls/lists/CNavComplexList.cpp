@@ -165,6 +165,9 @@ bool CNavComplexList::HeaderPressed() const {
 bool CNavComplexList::HeaderFocused() const {
     const CGUIEventHandler* events = CGUIEventHandler::GetInstance();
     CGUIObject* focused = events ? events->GetFocussedObject() : nullptr;
+    // The header's lines take no focus of their own: while the control holds it, its typing
+    // goes to the header's input line.
+    if (header_ && focused == this) return true;
     return header_ && focused && (focused == header_ || header_->ContainsObject(focused));
 }
 

@@ -79,7 +79,9 @@ public:
     // Edits, keys and clicks.
     void FocusGained() override;
     bool ReleaseFocus() override;
-    void ResetInput();
+    // Ends the edit; without stopSearch the search and its results stay for the header's
+    // candidate (the list filler ends a batch of one entry this way).
+    void ResetInput(bool stopSearch = true);
     void Commit();
     bool DoUserEvent(CGUIEvent* event) override;
     // Throws when skipping the more-entry leaves no candidate.

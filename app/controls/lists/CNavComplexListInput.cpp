@@ -182,13 +182,13 @@ bool CNavComplexList::ReleaseFocus() {
     return CGUICompositeObject::ReleaseFocus();
 }
 
-void CNavComplexList::ResetInput() {
+void CNavComplexList::ResetInput(bool stopSearch) {
     if (header_ == nullptr) return;
     if (lineCount_ == 2 && inputLine_ == 0) {
         inputLine_ = 1;
         Line(1)->SetText(FieldText(Line(0)));
     }
-    if (listOpen_) CloseList(true);
+    if (listOpen_) CloseList(stopSearch);
     Line(0)->SetCursorActive(false);
     Line(1)->SetCursorActive(false);
     if (lineCount_ == 2) ShowPrompt();

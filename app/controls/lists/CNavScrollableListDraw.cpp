@@ -40,7 +40,11 @@ bool CNavScrollableList::HandleDraw(const CGUIRect& area) {
 bool CNavScrollableList::DoDraw() {
     int32_t count = 0;
     while (count < kShownRows && GetEntry(firstVisible_ + count)) ++count;
-    if (count == 0) {
+    // A list that scrolls past its end may hold every entry above its window (a complex
+    // list's only result stands in its header): nothing to draw, and nothing wrong.
+    const bool allAbove = scrollPastEnd_ && firstVisible_ > 0 && firstVisible_ == GetNumberOfEntries();
+    if (count == 0 && allAbove) {
+    } else if (count == 0) {
         LogControlError("CNavScrollableList::DoDraw: Wrong number of visible entries.\n");
     } else {
         for (int32_t row = 0; row < count; ++row) DrawRow(row, count, GetEntry(firstVisible_ + row));

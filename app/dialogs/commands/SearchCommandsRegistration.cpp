@@ -14,6 +14,7 @@
 #include "app/dialogs/commands/CZorvatListSelectionCmd.h"
 #include "app/dialogs/commands/CZorvatToggleWizardBtnCommand.h"
 #include "app/dialogs/commands/CZorvatWizardListCommand.h"
+#include "app/dialogs/commands/CZorvatWizardNextCmd.h"
 #include "app/controls/ControlCommandMaker.h"
 #include "app/shell/UpperClasses.h"
 
@@ -53,6 +54,12 @@ void RegisterSearchCommands() {
     });
     upper::zorvatListSelectionCmd.Fill(
         [](const std::array<int32_t, 9>& ids) -> CGUICommand* { return new CZorvatListSelectionCmd(ids); });
+    // The fillers' step command is the wizard's forward step: it commits the step's list,
+    // moves the step on and, past the last one, runs the final check (the follow-up marks it).
+    upper::zorvatSearchStepCmd.Fill(
+        [](int32_t dialogId, CGUICommand* followUp, const std::array<int32_t, 5>& lists) -> CGUICommand* {
+            return new CZorvatWizardNextCmd(dialogId, followUp, lists[0], lists[1], lists[2], lists[3], lists[4]);
+        });
     ControlCommandMaker::zorvatWizardListCommand.Fill(
         [](int32_t listId) -> CGUICommand* { return new CZorvatWizardListCommand(listId); });
 }
@@ -64,5 +71,6 @@ void UnregisterSearchCommands() {
     upper::navExecSearchDiaFillerCmdFor.Clear();
     upper::zorvatExecSearchDiaFillerCmdFor.Clear();
     upper::zorvatListSelectionCmd.Clear();
+    upper::zorvatSearchStepCmd.Clear();
     ControlCommandMaker::zorvatWizardListCommand.Clear();
 }

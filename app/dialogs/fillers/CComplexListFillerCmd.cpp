@@ -119,7 +119,7 @@ void CComplexListFillerCmd::AddResult(CNavComplexList& list, const SearchListRow
 
 void CComplexListFillerCmd::ResetHeader(CNavComplexList& list) {
     ComplexRemoveHeaderSearch(list);
-    list.ResetInput();
+    list.ResetInput(false);
     CNavExtended3LineTextField* header = list.GetHeader();
     if (header == nullptr) return;
     if (list.GetInputLineIndex() == 0) {
@@ -139,7 +139,8 @@ void CComplexListFillerCmd::ResetHeader(CNavComplexList& list) {
 }
 
 void CComplexListFillerCmd::EndBatch(CNavComplexList& list) {
-    if (ComplexEntryCount(list) == 1 && !ComplexHasThirdLine(list)) list.ResetInput();
+    // The one entry stays the header's candidate: its search must not go with the edit.
+    if (ComplexEntryCount(list) == 1 && !ComplexHasThirdLine(list)) list.ResetInput(false);
     if (!list.AutoOpenList()) list.SetConfirmButtonGrayed(false);
     list.UpdateListButton(false);
 }

@@ -6,13 +6,13 @@
 #include "app/formatters/search/CCitySearchRequest.h"
 #include "app/formatters/search/CCountrySearchRequest.h"
 #include "app/formatters/search/CPlaceEntrySearchRequest.h"
-#include "app/formatters/search/CPlacePoiSearchRequest.h"
 #include "app/formatters/search/CPoiByNameSearchRequest.h"
 #include "app/formatters/search/CPoiCategorySearchRequest.h"
 #include "app/formatters/search/CPoiSearchRequest.h"
 #include "app/formatters/search/CSearchStoredTargetsCmd.h"
 #include "app/formatters/search/CStoredTargetListFormatter.h"
 #include "app/formatters/search/CStreetSearchRequest.h"
+#include "app/formatters/search/WizardListRequests.h"
 #include "app/formatters/search/SearchListFormatters.h"
 #include "app/formatters/search/SearchResultRowFormatters.h"
 #include "app/shell/CBaseFillerCmd.h"
@@ -59,8 +59,8 @@ void CNavListSearchCommand3::Do() {
 }
 
 void CNavListSearchCommand4::Do() {
-    QueueSearch(MakeRequest<CStreetSearchRequest>(GetSearchText(), PageSize(GetRequestValue())),
-                std::make_unique<CStreetListFormatter>());
+    QueueSearch(MakeRequest<CCrossingSearchRequest>(GetSearchText(), PageSize(GetRequestValue())),
+                std::make_unique<CCrossingListFormatter>());
     CNavListSearchCommand::Do();
 }
 
@@ -89,7 +89,7 @@ void CNavListSearchCommand8::Do() {
 }
 
 void CNavListSearchCommand9::Do() {
-    QueueSearch(MakeRequest<CPlacePoiSearchRequest>(GetSearchText(), PageSize(GetRequestValue()), FlagByte(flag_)),
-                std::make_unique<CPoiResultFormatter>());
+    QueueSearch(MakeRequest<CStreetSearchRequest>(GetSearchText(), PageSize(GetRequestValue())),
+                std::make_unique<CStreetListFormatter>());
     CNavListSearchCommand::Do();
 }

@@ -36,7 +36,7 @@ public:
     void Do() override;
 };
 
-// Streets of the selected place.
+// Crossings of the selected street (the classic entry's and the wizard's fourth step).
 class CNavListSearchCommand4 : public CNavValueListSearchCommand {
 public:
     using CNavValueListSearchCommand::CNavValueListSearchCommand;
@@ -87,7 +87,8 @@ public:
     void Do() override;
 };
 
-// POIs by text inside the selected place.
+// Streets of the selected place (the second step of both entry styles); the flag is kept
+// for the dialogs that pass one.
 class CNavListSearchCommand9 : public CNavValueListSearchCommand {
 public:
     CNavListSearchCommand9(int32_t requestValue, int32_t flag) : CNavValueListSearchCommand(requestValue), flag_(flag) {}

@@ -78,8 +78,12 @@ void RegisterDialogSearches() {
     SetHouseNumberSearchCreator([](const GeoResultPtr& street, const std::wstring& text, int level) {
         return MakeHouseNumberSearch(street, text.c_str(), level);
     });
-    // The generation of the map data picks the entry search.
+    // A street's entries are its house numbers; a place's, the entry search of its
+    // generation of map data.
     SetPlaceEntrySearchCreator([](const GeoResultPtr& place, const std::wstring& text, int level) {
+        if (place && (place->GetKind() == GeoResult::kStreet || place->GetKind() == GeoResult::kStreetElement)) {
+            return MakeHouseNumberSearch(place, text.c_str(), level);
+        }
         return MakeEntrySearchFor(CurrentMapData(), place, text.c_str(), level, false);
     });
     SetSubResultSearchCreator([](const GeoResultPtr& result, const std::wstring& name, int level) {

@@ -32,7 +32,7 @@ bool CTargetInputDialogFormatter::GetData(FormatterRecord& record) {
         return true;
     }
     lines[1].greyed = false;
-    lines[0].text = PlaceText(selection, selection);
+    lines[0].text = PlaceText(selection, GeoResult::FindAncestor(selection, kCountry));
     if (kind == kCity || kind == kPlace) {
         data->buttonState = SearchDialogData::kOkHighlighted;
         data->ClearFirstThreeFlags();

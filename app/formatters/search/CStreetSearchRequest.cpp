@@ -15,8 +15,9 @@ bool CStreetSearchRequest::Prepare() {
     const GeoResultPtr selected = SelectedGeoResult();
     if (!selected) return false;
     if (prepared_ && parent_ == selected) return true;
-    const int placeKind = Component().UsesFederalStates() ? kFederalPlaceOfStreets : kPlaceOfStreets;
-    const GeoResultPtr place = GeoResult::FindAncestor(selected, placeKind);
+    // The streets lie in the selected town: its place, or the city when it has no place.
+    GeoResultPtr place = GeoResult::FindAncestor(selected, kPlace);
+    if (!place) place = GeoResult::FindAncestor(selected, kCity);
     if (!place) return false;
     parent_ = selected;
     prepared_ = CreateStreetSearch(place, GetText(), kSearchLevel);

@@ -12,7 +12,6 @@ constexpr int kPlace = 6;
 constexpr int kStreetPlace = 7;
 constexpr int kPlaceOfStreets = 8;
 constexpr int kFederalPlaceOfStreets = 9;
-constexpr int kStreet = 11;
 constexpr int kPostalCodeArea = 12;
 constexpr int kPoiCategory = 13;
 constexpr int kPoiSubcategory = 14;

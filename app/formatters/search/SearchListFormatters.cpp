@@ -115,7 +115,7 @@ bool CStreetListFormatter::GetData(FormatterRecord& record) {
     auto& row = dynamic_cast<SearchListRow&>(record);
     return FetchRequestRow(row, [](SearchListRow& filled) {
         return FillResultRow(filled, [](SearchListRow& out, const ChainAncestors& chain) {
-            GeoResult* street = chain.Find(kStreet);
+            GeoResult* street = chain.Find(GeoResult::kStreet);
             if (street == nullptr) return false;
             out.firstLine.SetWide(street->GetName());
             // The street's place lies above it, so the chain's is the street's.

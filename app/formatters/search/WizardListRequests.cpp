@@ -13,7 +13,7 @@ constexpr int32_t kWizardAnyCountry = -1;
 
 GeoResultPtr SelectedStreet() {
     const GeoResultPtr selected = SelectedGeoResult();
-    return selected ? GeoResult::FindAncestor(selected, request_kinds::kStreet) : nullptr;
+    return selected ? GeoResult::FindAncestor(selected, GeoResult::kStreet) : nullptr;
 }
 
 }  // namespace

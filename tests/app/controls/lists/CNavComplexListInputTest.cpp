@@ -225,6 +225,26 @@ TEST_F(ComplexListInputTest, AHeaderClickNeedsTheHeaderButtonAndGoesToTheConfirm
     Forget();
 }
 
+// Tapped and typed into, the control itself holds the focus: its header's input line takes
+// the typing, so the candidate's button shows and a tap on the header takes the candidate.
+TEST_F(ComplexListInputTest, WithTheControlFocusedAHeaderClickCommitsTheCandidate) {
+    CNavComplexList* list = Make();
+    FocusControl(*list);
+    Type(*list, 'E');
+    AddEntries(*list, 2, 41);
+    ASSERT_EQ(list->GetHeader()->GetValue(), 41);
+    ASSERT_FALSE(list->GetHeader()->GetButton()->IsInvisible());
+    Forget();
+    static_cast<void>(list->DoClick(-1, -1));
+    EXPECT_FALSE(list->IsEditing());
+    const Strings waiting = Waiting();
+    EXPECT_NE(std::find(waiting.begin(), waiting.end(), "commit selection"), waiting.end())
+        << testing::PrintToString(waiting);
+    Events().SetFocussedObject(nullptr);
+    delete list;
+    Forget();
+}
+
 TEST_F(ComplexListInputTest, TheCandidateSkipsTheMoreEntryAndAsksForResultsThatDoNotFillTheList) {
     CNavComplexList* list = Make();
     AddEntries(*list, 2);

@@ -29,8 +29,8 @@ protected:
         Resources().SetImageFile(CGUIString("bar.png"), kBarImage, false);
         gfx->SetImageSize(kBarImage, 20, 200);
     }
-    std::unique_ptr<SelectableList> DrawnList(int32_t rows) {
-        auto list = MakeList(100, 4);
+    std::unique_ptr<SelectableList> DrawnList(int32_t rows, bool scrollPastEnd = false) {
+        auto list = MakeList(100, 4, scrollPastEnd);
         std::array<int32_t, 12> images{};
         for (int32_t i = 0; i < 12; ++i) images[static_cast<size_t>(i)] = kRowImage + i;
         list->SetBackgroundImages(images);
@@ -160,6 +160,18 @@ TEST_F(NavListDrawTest, AnOpenEmptyListLogsEachDrawAndStillDrawsItsBarAndTexts) 
         EXPECT_EQ(gfx->CallsStartingWith("Text ").size(), 2u);
         EXPECT_EQ(Blits(), (std::vector<int32_t>{kBarImage}));
     }
+}
+
+// A list that scrolls past its end with its only entry above the window (a complex list's
+// result in its header) draws no row and is not wrong.
+TEST_F(NavListDrawTest, AllEntriesAboveTheWindowOfAListThatScrollsPastItsEndDrawNoRowQuietly) {
+    auto list = DrawnList(1, true);
+    list->ScrollDown(1);
+    ASSERT_EQ(list->GetFirstVisibleIndex(), 1);
+    errors.Clear();
+    Draw(*list);
+    EXPECT_EQ(errors.Errors(), std::vector<std::string>{});
+    EXPECT_EQ(Blits(), std::vector<int32_t>{});
 }
 
 }  // namespace

@@ -107,6 +107,21 @@ TEST_F(ComplexListFillerTest, ANewResultSetReplacesTheEntriesAndRemovesTheOldSea
     EXPECT_EQ(removals[1], 21);
 }
 
+// Narrowed to one result while the list is open, the batch's end closes the list but keeps
+// the result's search: the header's candidate is still to be taken.
+TEST_F(ComplexListFillerTest, ABatchOfOneEntryClosesTheListAndKeepsItsSearch) {
+    CNavComplexList* list = MakeWithButtons();
+    Type(*list, 'L');
+    Fill(*list, {ComplexResultRow(21, "La", true), ComplexResultRow(22, "Lb"), ComplexControlRow(false)});
+    list->OpenList();
+    Type(*list, 'a');
+    Forget();
+    Fill(*list, {ComplexResultRow(31, "La", true), ComplexControlRow(false)});
+    EXPECT_FALSE(list->IsListOpen());
+    EXPECT_EQ(list->GetHeader()->GetValue(), 31);
+    for (int32_t id : Removals()) EXPECT_NE(id, 31);
+}
+
 TEST_F(ComplexListFillerTest, MatchBitsHighlightTheFirstMatchedRunOfLineOne) {
     struct Case {
         const char* name;

@@ -156,12 +156,12 @@ TEST_F(ListSearchTest, EachVariantSearchesItsListWithItsFormatter) {
     const Case cases[] = {
         {[] { return new CNavListSearchCommand2(10); }, 1, TypeName<CCityListFormatter>()},
         {[] { return new CNavListSearchCommand3(15); }, 0, TypeName<CCountryListFormatter>()},
-        {[] { return new CNavListSearchCommand4(10); }, 7, TypeName<CStreetListFormatter>()},
+        {[] { return new CNavListSearchCommand4(10); }, 7, TypeName<CCrossingListFormatter>()},
         {[] { return new CNavListSearchCommand5(10); }, 4, TypeName<CPlaceEntryListFormatter>()},
         {[] { return new CNavListSearchCommand6(1, 10); }, 9, TypeName<CPoiCategoryFormatter>()},
         {[] { return new CNavListSearchCommand7(2, 15, 1); }, 12, TypeName<FastAccessStubFormatter>()},
         {[] { return new CNavListSearchCommand8(0, 10); }, 10, TypeName<CPoiSubCategoryFormatter>()},
-        {[] { return new CNavListSearchCommand9(10, 1); }, 3, TypeName<CPoiResultFormatter>()},
+        {[] { return new CNavListSearchCommand9(10, 1); }, 7, TypeName<CStreetListFormatter>()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.formatter);

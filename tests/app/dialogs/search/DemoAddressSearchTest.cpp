@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogs/search/DialogSearchRegistration.h"
 #include "app/dialogs/search/HouseNumberListSearch.h"
+#include "app/formatters/search/SearchCreators.h"
 #include "app/dialogs/search/PlaceSearch.h"
 #include "app/dialogs/search/NameListSearch.h"
 #include "app/dialogs/search/StreetSearch.h"
@@ -42,6 +44,7 @@
 #include "engine/routing/nearby/IResultResolver.h"
 #include "engine/routing/location/IServerObject.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/RegionManifest.h"
 #include "tests/support/SourceTree.h"
 #include "tests/support/TempDeviceRoot.h"
 
@@ -51,43 +54,9 @@ constexpr const wchar_t* kMap = L"\\Card\\Maps\\DemoLandTavo.map";
 constexpr int32_t kGermany = 17;
 constexpr int kLevel = 4;
 
-struct Address {
-    std::wstring town, street, number;
-    double lat = 0, lon = 0;
-};
-
-// The "address" rows of the region manifest: town, street, number, latitude, longitude.
-std::vector<Address> ManifestAddresses() {
-    std::vector<Address> out;
-    std::ifstream in(std::filesystem::path(testsupport::BuildFolder()) / "region/region.manifest");
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string kind, town, street, number, lat, lon;
-        if (std::getline(fields, kind, '\t') && kind == "address" && std::getline(fields, town, '\t') &&
-            std::getline(fields, street, '\t') && std::getline(fields, number, '\t') &&
-            std::getline(fields, lat, '\t') && std::getline(fields, lon, '\t')) {
-            out.push_back({platform::Utf8ToWide(town), platform::Utf8ToWide(street), platform::Utf8ToWide(number),
-                           std::stod(lat), std::stod(lon)});
-        }
-    }
-    return out;
-}
-
-// The first "address" row of the region manifest (town, street, number).
-Address FirstManifestAddress() {
-    std::ifstream in(std::filesystem::path(testsupport::BuildFolder()) / "region/region.manifest");
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string kind, town, street, number;
-        if (std::getline(fields, kind, '\t') && kind == "address" && std::getline(fields, town, '\t') &&
-            std::getline(fields, street, '\t') && std::getline(fields, number, '\t')) {
-            return {platform::Utf8ToWide(town), platform::Utf8ToWide(street), platform::Utf8ToWide(number)};
-        }
-    }
-    return {};
-}
+using Address = testsupport::ManifestAddress;
+using testsupport::FirstManifestAddress;
+using testsupport::ManifestAddresses;
 
 class DemoAddressSearchTest : public ::testing::Test {
 protected:
@@ -144,13 +113,7 @@ protected:
         return out;
     }
     // The index holds names in capitals.
-    static std::wstring Capitals(std::wstring name) {
-        for (wchar_t& c : name) {
-            const bool small = (c >= L'a' && c <= L'z') || c == L'\u00E4' || c == L'\u00F6' || c == L'\u00FC';
-            if (small) c = static_cast<wchar_t>(c - 32);
-        }
-        return name;
-    }
+    static std::wstring Capitals(const std::wstring& name) { return testsupport::IndexCapitals(name); }
     static GeoResultPtr Named(const std::vector<GeoResultPtr>& found, const std::wstring& name) {
         for (const GeoResultPtr& r : found) {
             if (r->GetName() != nullptr && Capitals(name) == r->GetName()) return r;
@@ -346,6 +309,53 @@ TEST_F(DemoAddressSearchTest, ATownsStreetListsItsHouseNumbers) {
     ASSERT_TRUE(resolver);
     GeoResultPtr chain = number;
     EXPECT_TRUE(resolver->Complete(chain)) << platform::WideToUtf8(chain->GetChainKey());
+}
+
+// The destination entry's requests through the program's search creators: a town's streets,
+// and a street's entries, which are its house numbers.
+TEST_F(DemoAddressSearchTest, TheEntrysCreatorsListATownsStreetsAndAStreetsHouseNumbers) {
+    RegisterDialogSearches();
+    struct Unregister {
+        ~Unregister() { UnregisterDialogSearches(); }
+    } unregister;
+    GeoResultPtr state;
+    for (const GeoResultPtr& r : Run(MakeNameTreeSearch(L"", kLevel, kGermany))) {
+        if (r->GetKind() == GeoResult::kFederalState) state = r;
+    }
+    ASSERT_TRUE(state);
+    const GeoResultPtr town = Named(Run(CreateCitySearch(state, address_.town, kLevel, false)), address_.town);
+    ASSERT_TRUE(town);
+    const GeoResultPtr street = Named(Run(CreateStreetSearch(town, address_.street, kLevel)), address_.street);
+    ASSERT_TRUE(street);
+    const std::vector<GeoResultPtr> entries = Run(CreatePlaceEntrySearch(street, L"", kLevel));
+    const GeoResultPtr number = Named(entries, address_.number);
+    ASSERT_TRUE(number) << platform::WideToUtf8(Names(entries));
+    EXPECT_EQ(number->GetKind(), GeoHouseNumberResult::kKind);
+}
+
+// The first manifest street holds a "ß": typed with it, and typed with "SS" (the transcription
+// the umlaut-folding match accepts), the town's street search finds that one street.
+// Not passing yet: typed with "SS" the address database's primary street query gives no
+// street at all (also with the street filter at the search's level instead of the plain
+// one), so the transcription is lost before any name filter sees a candidate.
+TEST_F(DemoAddressSearchTest, DISABLED_AStreetWithSharpSIsFoundTypedWithItAndWithSS) {
+    GeoResultPtr state;
+    for (const GeoResultPtr& r : Run(MakeNameTreeSearch(L"", kLevel, kGermany))) {
+        if (r->GetKind() == GeoResult::kFederalState) state = r;
+    }
+    ASSERT_TRUE(state);
+    const GeoResultPtr town = Named(Run(MakePlaceSearch(state, address_.town.c_str(), kLevel, false)), address_.town);
+    ASSERT_TRUE(town);
+    const size_t sharp = address_.street.find(L'\u00DF');
+    ASSERT_NE(sharp, std::wstring::npos);
+    std::wstring transcribed = Capitals(address_.street);
+    transcribed.replace(sharp, 1, L"SS");
+    for (const std::wstring& typed : {Capitals(address_.street), transcribed}) {
+        SCOPED_TRACE(platform::WideToUtf8(typed));
+        const std::vector<GeoResultPtr> streets = Run(MakeStreetSearch(town, typed.c_str()));
+        ASSERT_EQ(streets.size(), 1u) << platform::WideToUtf8(Names(streets));
+        EXPECT_TRUE(Named(streets, address_.street));
+    }
 }
 
 // A street searched below the federal state has the state and the street's own area above it.

@@ -148,6 +148,17 @@ TEST_F(TargetInputTest, EachKindFillsItsLineAndMovesTheFocus) {
     }
 }
 
+// A place's country code is its country's: a place of the country shown gets its own name on
+// the town line, and the focus moves on to the street.
+TEST_F(TargetInputTest, APlaceOfTheCountryShowsItsNameOnTheTownLine) {
+    Select(Below({{kPlace, L"Lindenau"}}));
+    CTargetInputDialogFormatter formatter(false, true);
+    const SearchDialogData data = Filled(formatter);
+    EXPECT_EQ(std::string(data.lines[0].text.GetUtf8()), "Lindenau");
+    EXPECT_EQ(data.focus, SearchDialogData::kFocusLine1);
+    EXPECT_FALSE(data.lines[1].greyed);
+}
+
 TEST_F(TargetInputTest, APlaceThatEndsTheInputKeepsTheFirstFocusOnItsLine) {
     Select(Below({{kEndPlace, L"Airport"}}));
     CTargetInputDialogFormatter formatter(true, true);

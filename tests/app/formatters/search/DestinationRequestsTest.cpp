@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(DestinationRequestsTest, AStreetSearchIsBuiltOncePerSelection) {
-    const GeoResultPtr place = MakeResult(8, L"Ulm");
+    const GeoResultPtr place = MakeResult(6, L"Ulm");
     const GeoResultPtr selected = MakeResult(10, L"Selected", place);
     Select(selected);
     CStreetSearchRequest request(CGUIString("Haupt"), 0);
@@ -64,10 +64,14 @@ TEST_F(DestinationRequestsTest, AStreetSearchIsBuiltOncePerSelection) {
     EXPECT_FALSE(placeless.GetFirstResult());
 }
 
-TEST_F(DestinationRequestsTest, StreetsAndEntriesAreSearchedBelowTheMapsPlaceKind) {
-    const GeoResultPtr place8 = MakeResult(8, L"Place");
-    const GeoResultPtr place9 = MakeResult(9, L"Federal place", place8);
-    Select(MakeResult(10, L"Selected", place9));
+// Streets lie in the selected town (its place, else its city); house-number entries lie
+// below the street (the street element without federal states).
+TEST_F(DestinationRequestsTest, StreetsAreSearchedInTheTownAndEntriesBelowTheStreet) {
+    const GeoResultPtr city = MakeResult(5, L"City");
+    const GeoResultPtr place = MakeResult(6, L"Place", city);
+    const GeoResultPtr element = MakeResult(8, L"Element", place);
+    const GeoResultPtr street = MakeResult(9, L"Street", element);
+    Select(MakeResult(10, L"Selected", street));
     for (const uint8_t byte2 : {0, 1}) {
         SCOPED_TRACE(byte2);
         facade->SetFeatureBytes(byte2, 0);
@@ -78,10 +82,19 @@ TEST_F(DestinationRequestsTest, StreetsAndEntriesAreSearchedBelowTheMapsPlaceKin
         ASSERT_TRUE(streets.Start());
         ASSERT_TRUE(entries.Start());
         ASSERT_EQ(made.size(), 2u);
-        for (const auto& [kind, parent] : made) EXPECT_EQ(parent, byte2 != 0 ? place9 : place8) << kind;
+        EXPECT_EQ(made[0].second, place);
+        EXPECT_EQ(made[1].second, byte2 != 0 ? street : element);
         streets.Detach();
         entries.Detach();
     }
+    // A town found as a city alone.
+    Select(MakeResult(10, L"In the city", city));
+    made.clear();
+    CStreetSearchRequest cityStreets(CGUIString("a"), 0);
+    ASSERT_TRUE(cityStreets.Start());
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].second, city);
+    cityStreets.Detach();
     Select(nullptr);
     CPlaceEntrySearchRequest unselected(CGUIString("a"), 0);
     EXPECT_FALSE(unselected.Start());
@@ -202,7 +215,7 @@ TEST_F(DestinationRequestsTest, PoiCategoryRestrictsOnlyInModeTwo) {
 }
 
 TEST_F(DestinationRequestsTest, UpdateCommandAttachesRegistersAndStarts) {
-    Select(MakeResult(10, L"Selected", MakeResult(8, L"Ulm")));
+    Select(MakeResult(10, L"Selected", MakeResult(6, L"Ulm")));
     CountedPtr<CSearchRequest> request(new CStreetSearchRequest(CGUIString("Haupt"), 0));
     testsupport::FakeFiller* filler = MakeQueueFiller();
     auto* update = new CSearchUpdateCmd(request, filler);

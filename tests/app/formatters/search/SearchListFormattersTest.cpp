@@ -84,10 +84,10 @@ TEST_F(SearchListFormattersTest, CountryRowsShowTheStateAbbreviationOnMapKindOne
 TEST_F(SearchListFormattersTest, StreetRowsTellThePlaceBehindItsPostalCode) {
     CStreetListFormatter formatter;
     const GeoResultPtr ulm = MakeResult(7, L"Ulm", nullptr, L"89073");
-    ExpectRow(RowOf(formatter, MakeResult(11, L"High St", ulm)), true, "High St", "89073 Ulm");
-    ExpectRow(RowOf(formatter, MakeResult(11, L"High St", MakeResult(6, L"Blaustein"))), true, "High St",
+    ExpectRow(RowOf(formatter, MakeResult(9, L"High St", ulm)), true, "High St", "89073 Ulm");
+    ExpectRow(RowOf(formatter, MakeResult(9, L"High St", MakeResult(6, L"Blaustein"))), true, "High St",
               " Blaustein");
-    ExpectRow(RowOf(formatter, MakeResult(11, L"High St")), true, "High St", "");
+    ExpectRow(RowOf(formatter, MakeResult(9, L"High St")), true, "High St", "");
     ExpectRow(RowOf(formatter, MakeResult(10, L"Not a street", ulm)), false);
 }
 

@@ -47,15 +47,13 @@ TEST(E2eAddress, TheEnterDestinationButtonOpensTheClassicEntryWithTheKeyboard) {
     ExpectKeyboardPage(program, run);
 }
 
-// The other input style: the wizard (dialog 67) in place of the menu. Its filler's step
-// command has no class yet, so the log names it and the keyboard keeps its pages closed.
+// The other input style: the wizard (dialog 67) in place of the menu. It opens on its country
+// step, where the keyboard keeps its pages closed.
 TEST(E2eAddress, WithTheWizardStyleTheButtonOpensTheWizard) {
     e2e::DemoProgramRun program("wizard-entry");
     const e2e::ProgramResult run = OpenEntry(program);
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    for (const std::string& error : run.Errors()) {
-        EXPECT_NE(error.find("no creator for CZorvatSearchStepCmd"), std::string::npos) << error;
-    }
+    EXPECT_EQ(run.Errors(), std::vector<std::string>{});
     const kit::LoadedImage menuButton = program.Picture("buttons/button_menu_standard.png");
     EXPECT_LT(e2e::MatchShare(run.Frame(kEntryShown), menuButton, 12, 32, {8, 56, 128, 5}), 0.5);
     const kit::LoadedImage key = program.Picture("buttons/button_key_standard.png");
@@ -174,6 +172,49 @@ TEST(E2eAddress, TheTypedLetterShowsWholeInTheHeader) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     // "L" at the line's start, left of where the cursor stands behind it.
     EXPECT_GE(ChangedPixels(run, kBeforeTyping, kAfterTyping, 4, 0, 10, 22), 10);
+}
+
+// The classic entry as `make run` takes it: "LIN" makes the first manifest town the header's
+// candidate, a tap on the header takes it; "LI" makes its street the street list's candidate,
+// taken the same way; the start button then opens the confirmation of that street: the
+// keyboard is gone and the small map fills its box on the left; nothing is logged as an error.
+constexpr int32_t kKeyN = 34030;
+constexpr uint32_t kConfirmationShown = 15500;
+
+TEST(E2eAddress, ATownAndStreetPickedOnTheKeysReachTheConfirmation) {
+    e2e::DemoProgramRun program;
+    const testsupport::DialogGeometry entry = testsupport::DialogGeometry::FromGuiData("destinationentry.gui");
+    // The header, the list's first row.
+    auto headerTap = [&](uint32_t at, int32_t list) {
+        const testsupport::DialogRect r = entry.RectOf(list);
+        return std::to_string(at) + " tap " + std::to_string(static_cast<int>(r.CentreX())) + " " +
+               std::to_string(static_cast<int>(r.top + 11));
+    };
+    const e2e::ProgramResult run = TypeL(program)
+                                       .Line(FirstKeyboardPage().TapLine(9000, kKeyI))
+                                       .Line(FirstKeyboardPage().TapLine(10000, kKeyN))
+                                       .Line(headerTap(11000, 131))
+                                       .Line(FirstKeyboardPage().TapLine(12000, kKeyL))
+                                       .Line(FirstKeyboardPage().TapLine(13000, kKeyI))
+                                       .Line(headerTap(14000, 49))
+                                       .Line(entry.TapLine(14500, 504))
+                                       .Snap(kConfirmationShown)
+                                       .Quit(kConfirmationShown + 500)
+                                       .Run();
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.Errors(), std::vector<std::string>{});
+    const kit::LoadedImage& frame = run.Frame(kConfirmationShown);
+    const kit::LoadedImage key = program.Picture("buttons/button_key_standard.png");
+    for (int32_t column = 0; column < kKeysPerRow; ++column) {
+        EXPECT_LT(e2e::MatchShare(frame, key, column * kKeySize, kKeysTop, {4, 34, 32, 4}), 0.5) << "key " << column;
+    }
+    // The map box (4, 30, 236 x 192): one colour inside.
+    const uint32_t inside = e2e::PixelAt(frame, 120, 126);
+    int32_t same = 0, all = 0;
+    for (int32_t y = 40; y < 215; y += 5) {
+        for (int32_t x = 10; x < 230; x += 5, ++all) same += e2e::PixelAt(frame, x, y) == inside ? 1 : 0;
+    }
+    EXPECT_GE(same * 100, all * 95);
 }
 
 }  // namespace e2e_address

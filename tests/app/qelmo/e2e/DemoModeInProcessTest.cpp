@@ -1,47 +1,63 @@
 // Demo mode in this process, on a copy of the e2e tree (the demo starts after 5 s idle):
 // the idle main menu opens the demo dialog, whose intro runs with the map dialog hidden in
 // its container; a tap asks whether to leave, "Continue" goes on, "Leave" returns to the menu.
-// Also the message box frame with a message longer than its text area, and the destination
-// confirmation of a chosen destination.
+// Also the message box frame with a message longer than its text area, the destination
+// confirmation of a chosen destination, and an address typed on the keys of the classic entry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
+#include "app/controls/buttons/CNavGenericButton.h"
 #include "app/controls/commands/CNavOpenRollMenuCommand.h"
 #include "app/controls/containers/CNavRollMenu.h"
 #include "app/controls/device/CZorvatDemoControl.h"
+#include "app/controls/dialogs/CZorvatSearchDialogBase.h"
+#include "app/controls/fields/CNavExtended3LineTextField.h"
+#include "app/controls/fields/CNavSearchInputField.h"
 #include "app/controls/fields/CNavTextFieldAutoFontSize.h"
+#include "app/controls/keyboard/CNavKeyboard.h"
+#include "app/controls/lists/CNavComplexList.h"
+#include "app/controls/lists/CNavScrollableList.h"
 #include "app/controls/map/CNavMap.h"
 #include "app/dialogs/commands/CMessageBoxRequester.h"
 #include "app/dialogs/commands/CZorvatHandleConfirmationOptionsCmd.h"
+#include "app/dialogs/navigation/CNavSwitchDialogCommand.h"
 #include "app/shell/controller/CNavAppController.h"
 #include "app/shell/controller/INavCoreAccess.h"
 #include "app/shell/map/CNavLibMapInterface.h"
 #include "app/shell/states/CDialogStateStack.h"
 #include "app/shell/states/StateSupport.h"
 #include "engine/routing/position/IGPSManager.h"
+#include "engine/routing/position/PositionInfo.h"
 #include "engine/routing/targets/ITarget.h"
 #include "foundation/geo/GeoDistance.h"
 #include "gui/framework/CGUI.h"
 #include "gui/framework/CGUIButton.h"
 #include "gui/framework/CGUICommandHandler.h"
 #include "gui/framework/CGUICompositeObject.h"
+#include "gui/framework/CGUIEventHandler.h"
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGUITextField.h"
-#include "engine/routing/position/PositionInfo.h"
 #include "navcore/audio/AudioPlayer.h"
 #include "navcore/core/RariDidCoreImpl.h"
+#include "platform/display/InputTranslator.h"
 #include "platform/text/TextConvert.h"
 #include "tests/app/qelmo/e2e/InProcessProgram.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/DialogGeometry.h"
+#include "tests/support/RegionManifest.h"
 #include "tests/support/SourceTree.h"
 
 namespace demo_e2e {
@@ -190,6 +206,319 @@ void SimulateTheRoute(CMyDeviceGUI& app, const platform::AppManagerSimulator& ap
 
 void ReachTheMapBySimulation(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
     static_cast<void>(OpenTheMapBySimulation(app, appManager, L"Birkenfeld"));
+}
+
+// The classic entry as a user types into it: taps reach the program as pointer messages.
+void Tap(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager, int32_t x, int32_t y) {
+    namespace display = platform::display;
+    const intptr_t point = display::PointParam(x, y);
+    // The kit's event source takes them from the queue, one a pass.
+    auto deliver = [&](uint32_t message, uintptr_t keys) {
+        static_cast<void>(platform::PostMessage(app.GetMainWindow(), message, keys, point));
+        for (int pass = 0; pass < 3; ++pass) app.RunPass();
+    };
+    deliver(display::kWmLButtonDown, display::kMkLButton);
+    deliver(display::kWmLButtonUp, 0);
+    PumpAppManager(appManager);
+}
+
+void TapCentre(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager, const testsupport::DialogRect& r) {
+    Tap(app, appManager, static_cast<int32_t>(r.CentreX()), static_cast<int32_t>(r.CentreY()));
+}
+
+// The key IDs of a keyboard page by the character their command types.
+std::map<wchar_t, int32_t> KeysOfPage(const std::string& file) {
+    std::ifstream in(testsupport::SourceFile("data/gui/dialogs/" + file), std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    const std::regex key(R"re(id="(\d+)"[^>]*><command class="CNavKeyboardCommand" keyCode="0x([0-9A-Fa-f]+)")re");
+    std::map<wchar_t, int32_t> keys;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), key); it != std::sregex_iterator(); ++it) {
+        keys[static_cast<wchar_t>(std::stoul((*it)[2], nullptr, 16))] = std::stoi((*it)[1]);
+    }
+    return keys;
+}
+
+CNavComplexList* InputList(int32_t id) { return dynamic_cast<CNavComplexList*>(FindInRoot(id)); }
+
+std::wstring LineText(CNavComplexList* list, int32_t line) {
+    CNavExtended3LineTextField* header = list ? list->GetHeader() : nullptr;
+    CNavSearchInputField* field = header ? header->GetTextLine(line) : nullptr;
+    CGUIText* text = field ? field->GetText() : nullptr;
+    return text ? platform::Utf8ToWide(text->GetTextString().GetUtf8()) : std::wstring();
+}
+
+// The header's lines and the first lines of the rows below it (the entries from the first
+// visible one on: the one above it is the header's candidate).
+std::wstring Listed(CNavComplexList* list) {
+    std::wstring all = LineText(list, 0) + L"|" + LineText(list, 1);
+    CNavScrollableList* rows = list ? list->GetList() : nullptr;
+    for (int32_t i = rows ? std::max(rows->GetFirstVisibleIndex(), 0) : 0; rows && i < rows->GetNumberOfEntries(); ++i) {
+        auto* entry = dynamic_cast<CNavExtended3LineTextField*>(rows->GetEntry(i));
+        CNavSearchInputField* line = entry ? entry->GetTextLine(0) : nullptr;
+        if (line && line->GetText()) all += L"|" + platform::Utf8ToWide(line->GetText()->GetTextString().GetUtf8());
+    }
+    return all;
+}
+
+bool HasFocus(CNavComplexList* list) {
+    return list != nullptr && CGUIEventHandler::GetInstance()->GetFocussedObject() == list;
+}
+
+std::string Utf8(const std::wstring& text) { return platform::WideToUtf8(text); }
+
+constexpr int32_t kEntryDialog = 7, kWizardDialog = 67;
+constexpr int32_t kCountryList = 52, kTownList = 131, kStreetList = 49, kNumberList = 50;
+constexpr int32_t kStartButton = 504;
+
+// Types `text` on the open page's keys into the focused list, waiting after each letter for
+// its search; true once `shown` holds (at most `most` letters are typed).
+template <class Shown>
+bool TypeUntil(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager, const std::wstring& text,
+               size_t most, const std::string& page, Shown shown) {
+    const testsupport::DialogGeometry geometry = testsupport::DialogGeometry::FromGuiData(page);
+    const std::map<wchar_t, int32_t> keys = KeysOfPage(page);
+    for (size_t i = 0; i < text.size() && i < most; ++i) {
+        const auto key = keys.find(text[i]);
+        if (key == keys.end()) return Expect(false, "no key for " + Utf8(text.substr(i, 1)) + " on " + page), false;
+        TapCentre(app, appManager, geometry.RectOf(key->second));
+        if (PassUntil(app, appManager, shown, std::chrono::seconds(3))) return true;
+    }
+    return false;
+}
+
+// From the main menu's enter-destination button: the first manifest town typed on the keys
+// shows within four letters and is taken from the header; the focus goes on to the street,
+// whose list shows the manifest street once; taken, the house-number list lists the number
+// (typed on the digit page), which is taken too; the start button then confirms the address
+// with its number, street and town, without an error in the log.
+void TypeAnAddress(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
+    const testsupport::ManifestAddress address = testsupport::FirstManifestAddress();
+    if (address.number.empty()) return Expect(false, "no address in the region manifest");
+    const std::wstring town = testsupport::IndexCapitals(address.town);
+    const std::wstring street = testsupport::IndexCapitals(address.street);
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kMainMenu; })) {
+        return Expect(false, "the main menu did not open");
+    }
+    // The switch the menu's enter-destination button makes (its filler gives it the button).
+    static_cast<void>(CDialogStateStack::GetInstance()->SetTargetActionMode(0));
+    CGUICommandHandler::GetInstance()->AddCommand(new CNavSwitchDialogCommand(kMainMenu, kEntryDialog, 26, nullptr, true));
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kEntryDialog && HasFocus(InputList(kTownList)); })) {
+        CGUIObject* focused = CGUIEventHandler::GetInstance()->GetFocussedObject();
+        return Expect(false, "the enter-destination button did not open the classic entry with the town list focused: dialog " +
+                                 std::to_string(CurrentDialog()) + ", focus " + std::to_string(focused ? focused->GetID() : -1) +
+                                 (FindInRoot(1129) ? ", disclaimer at " + std::to_string(FindInRoot(1129)->GetCenterX() >> 16) + "," +
+                                                         std::to_string(FindInRoot(1129)->GetCenterY() >> 16) +
+                                                         (FindInRoot(1129)->IsInvisible() ? " hidden" : " shown")
+                                                   : std::string()) +
+                                 ", 26 at " + std::to_string(FindInRoot(26)->GetCenterX() >> 16) + "," +
+                                 std::to_string(FindInRoot(26)->GetCenterY() >> 16) +
+                                 (FindInRoot(26)->IsGrayedOut() ? " greyed" : "") +
+                                 (app.GetMainWindow() ? "" : ", no main window"));
+    }
+    const testsupport::DialogGeometry entry = testsupport::DialogGeometry::FromGuiData("destinationentry.gui");
+    auto header = [&](int32_t list) {
+        testsupport::DialogRect r = entry.RectOf(list);
+        r.bottom = r.top + 22;
+        return r;
+    };
+
+    if (!TypeUntil(app, appManager, town, 4, "keyboard140.gui", [&] { return LineText(InputList(kTownList), 0) == town; })) {
+        return Expect(false, "the town is not the candidate after four letters: " + Utf8(Listed(InputList(kTownList))));
+    }
+    // The keys stay as the entry's filler leaves them: no step of the entry greys a key by the
+    // letters that may follow.
+    for (const auto& [character, id] : KeysOfPage("keyboard140.gui")) {
+        CGUIObject* key = FindInRoot(id);
+        Expect(key != nullptr && !key->IsGrayedOut() && !key->IsDisabled(), "key " + std::to_string(id) + " is greyed");
+    }
+    TapCentre(app, appManager, header(kTownList));
+    if (!PassUntil(app, appManager, [&] { return HasFocus(InputList(kStreetList)); })) {
+        return Expect(false, "taking the town left the focus off the street list");
+    }
+    Expect(LineText(InputList(kTownList), 1) == town || LineText(InputList(kTownList), 0) == town,
+           "the town field shows \"" + Utf8(Listed(InputList(kTownList))) + "\"");
+
+    if (!TypeUntil(app, appManager, street, 4, "keyboard140.gui", [&] { return LineText(InputList(kStreetList), 0) == street; })) {
+        return Expect(false, "the street is not the candidate: " + Utf8(Listed(InputList(kStreetList))));
+    }
+    const std::wstring streets = Listed(InputList(kStreetList));
+    Expect(streets.find(street) == streets.rfind(street), "the street shows more than once: " + Utf8(streets));
+    TapCentre(app, appManager, header(kStreetList));
+    if (!PassUntil(app, appManager, [&] { return HasFocus(InputList(kNumberList)); })) {
+        return Expect(false, "taking the street left the focus off the house-number list");
+    }
+
+    // The digits are on layout 3: its switch button, then the number's first digit.
+    auto* keyboard = dynamic_cast<CNavKeyboard*>(FindInRoot(341));
+    CGUIObject* digits = keyboard ? keyboard->GetSwitchButton(3) : nullptr;
+    if (digits == nullptr) return Expect(false, "the keyboard has no switch button to layout 3");
+    Tap(app, appManager, digits->GetCenterX() >> 16, digits->GetCenterY() >> 16);
+    PassUntil(app, appManager, [&] { return keyboard->GetLayoutState() == 3; }, std::chrono::seconds(3));
+    const std::wstring number = address.number.substr(0, 1);
+    if (!TypeUntil(app, appManager, number, 1, "keyboard142.gui", [&] {
+            return Listed(InputList(kNumberList)).find(L"|" + address.number) != std::wstring::npos ||
+                   LineText(InputList(kNumberList), 0) == address.number;
+        })) {
+        return Expect(false, "the house-number list lacks the number: " + Utf8(Listed(InputList(kNumberList))));
+    }
+
+    auto label = [](int32_t id) {
+        auto* field = dynamic_cast<CGUITextField*>(FindInRoot(id));
+        return field ? LabelOf(field->GetLabel()) : std::string("(none)");
+    };
+    // The rest of the number, each digit from the digit page (a digit takes the keyboard back
+    // to layout 1); typed in full it is the candidate, and a tap on the header takes it.
+    for (size_t i = 1; i < address.number.size(); ++i) {
+        Tap(app, appManager, digits->GetCenterX() >> 16, digits->GetCenterY() >> 16);
+        PassUntil(app, appManager, [&] { return keyboard->GetLayoutState() == 3; }, std::chrono::seconds(3));
+        static_cast<void>(TypeUntil(app, appManager, address.number.substr(i, 1), 1, "keyboard142.gui", [] { return true; }));
+    }
+    // The entry rows end in a blank (the name of the number's entry would follow it).
+    auto candidate = [](CNavComplexList* list) {
+        std::wstring text = LineText(list, 0).empty() ? LineText(list, 1) : LineText(list, 0);
+        while (!text.empty() && text.back() == L' ') text.pop_back();
+        return text;
+    };
+    if (!PassUntil(app, appManager, [&] { return candidate(InputList(kNumberList)) == address.number; },
+                   std::chrono::seconds(3))) {
+        return Expect(false, "the number is not the candidate: " + Utf8(Listed(InputList(kNumberList))));
+    }
+    TapCentre(app, appManager, header(kNumberList));
+    static_cast<void>(PassUntil(app, appManager, [&] { return !HasFocus(InputList(kNumberList)); }, std::chrono::seconds(3)));
+    TapCentre(app, appManager, entry.RectOf(kStartButton));
+    const std::string numberText = Utf8(address.number);
+    const bool confirmed = PassUntil(app, appManager, [&] {
+        const std::string shown = label(576) + " " + label(577);
+        // "STREET NUMBER" on the address's first line.
+        return CurrentDialog() == 64 && shown.find(Utf8(street) + " " + numberText + "\n") != std::string::npos &&
+               shown.find(Utf8(town)) != std::string::npos;
+    });
+    Expect(confirmed, "the start button shows \"" + label(576) + "\", \"" + label(577) + "\" in dialog " +
+                          std::to_string(CurrentDialog()) + ", shown: " + VisibleTexts(CGUI::GetInstance()));
+}
+
+// What the wizard shows, to tell why a step did not come.
+std::string WizardState() {
+    auto* wizard = dynamic_cast<CZorvatSearchDialogBase*>(FindInRoot(894));
+    std::string state = "dialog " + std::to_string(CurrentDialog()) + ", step " +
+                        (wizard ? std::to_string(wizard->GetSearchState()) : std::string("(no wizard)"));
+    CGUIObject* focused = CGUIEventHandler::GetInstance()->GetFocussedObject();
+    state += ", focus " + std::to_string(focused ? focused->GetID() : -1) + ", shown lists";
+    for (int32_t id : {52, 131, 49, 50, 51}) {
+        if (CGUIObject* list = FindInRoot(id); list && !list->IsInvisible()) state += " " + std::to_string(id);
+    }
+    auto* keyboard = dynamic_cast<CNavKeyboard*>(FindInRoot(341));
+    CGUIObject* step = FindInRoot(910);
+    return state + ", keyboard layout " + (keyboard ? std::to_string(keyboard->GetLayoutState()) : std::string("(none)")) +
+           ", step button " + CommandOf(step) + (step && step->IsGrayedOut() ? " greyed" : "") +
+           (step && step->IsDisabled() ? " disabled" : "");
+}
+
+// The wizard style: the menu's button opens dialog 67, whose steps take the first manifest
+// town, its street and, past the house-number step, reach the confirmation of the street.
+void TypeAnAddressInTheWizard(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
+    const testsupport::ManifestAddress address = testsupport::FirstManifestAddress();
+    const std::wstring town = testsupport::IndexCapitals(address.town);
+    const std::wstring street = testsupport::IndexCapitals(address.street);
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kMainMenu; })) {
+        return Expect(false, "the main menu did not open");
+    }
+    static_cast<void>(CDialogStateStack::GetInstance()->SetTargetActionMode(0));
+    CGUICommandHandler::GetInstance()->AddCommand(new ZorvatSwitchDialogCommand(kMainMenu, kWizardDialog, 26, nullptr, true));
+    // It opens on the country step, the map's one country as its candidate.
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kWizardDialog && HasFocus(InputList(kCountryList)); },
+                   std::chrono::seconds(5))) {
+        return Expect(false, "the wizard did not open on its country step: " + WizardState());
+    }
+    auto* step = dynamic_cast<CGUIButton*>(FindInRoot(910));
+    if (step == nullptr) return Expect(false, "the wizard has no step button 910");
+    Press(step);
+    if (!PassUntil(app, appManager, [] { return HasFocus(InputList(kTownList)); }, std::chrono::seconds(5))) {
+        return Expect(false, "the step button did not go on to the town: " + WizardState() + ", country " +
+                                 Utf8(Listed(InputList(kCountryList))));
+    }
+    if (!TypeUntil(app, appManager, town, 4, "keyboard071.gui", [&] { return LineText(InputList(kTownList), 0) == town; })) {
+        return Expect(false, "the town is not the candidate after four letters: " + Utf8(Listed(InputList(kTownList))));
+    }
+    Press(step);
+    if (!PassUntil(app, appManager, [&] { return HasFocus(InputList(kStreetList)); }, std::chrono::seconds(5))) {
+        return Expect(false, "the step button did not go on to the street: " + WizardState());
+    }
+    if (!TypeUntil(app, appManager, street, 4, "keyboard071.gui", [&] { return LineText(InputList(kStreetList), 0) == street; })) {
+        return Expect(false, "the street is not the candidate: " + Utf8(Listed(InputList(kStreetList))));
+    }
+    Press(step);
+    if (!PassUntil(app, appManager, [&] { return HasFocus(InputList(kNumberList)); }, std::chrono::seconds(5))) {
+        return Expect(false, "the step button did not go on to the house number: " + WizardState());
+    }
+    // No number typed: the step ends the input with the street.
+    Press(dynamic_cast<CGUIButton*>(FindInRoot(910)));
+    auto label = [](int32_t id) {
+        auto* field = dynamic_cast<CGUITextField*>(FindInRoot(id));
+        return field ? LabelOf(field->GetLabel()) : std::string("(none)");
+    };
+    Expect(PassUntil(app, appManager, [&] { return CurrentDialog() == 64 && label(577).find(Utf8(street)) != std::string::npos; }),
+           "the wizard's last step shows \"" + label(577) + "\": " + WizardState());
+}
+
+// Passes for a while, for the searches of what was typed to end.
+void RunFor(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager, std::chrono::milliseconds span) {
+    const auto until = std::chrono::steady_clock::now() + span;
+    while (std::chrono::steady_clock::now() < until) {
+        app.RunPass();
+        PumpAppManager(appManager);
+    }
+}
+
+// Taps the keys of `text` on the first page, each `gap` after the one before.
+void TapKeys(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager, const std::wstring& text,
+             std::chrono::milliseconds gap) {
+    static const testsupport::DialogGeometry geometry = testsupport::DialogGeometry::FromGuiData("keyboard140.gui");
+    static const std::map<wchar_t, int32_t> keys = KeysOfPage("keyboard140.gui");
+    for (wchar_t c : text) {
+        const auto key = keys.find(c);
+        if (key == keys.end()) return Expect(false, "no key for " + Utf8(std::wstring(1, c)));
+        TapCentre(app, appManager, geometry.RectOf(key->second));
+        RunFor(app, appManager, gap);
+    }
+}
+
+// Typing faster than the searches answer ends in the list that slow typing gives; a town the
+// region does not hold empties the list and greys the start button, without a message box.
+void TypeFastAndAnUnknownTown(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
+    const std::wstring town = testsupport::IndexCapitals(testsupport::FirstManifestAddress().town);
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kMainMenu; })) {
+        return Expect(false, "the main menu did not open");
+    }
+    static_cast<void>(CDialogStateStack::GetInstance()->SetTargetActionMode(0));
+    CGUICommandHandler::GetInstance()->AddCommand(new CNavSwitchDialogCommand(kMainMenu, kEntryDialog, 26, nullptr, true));
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kEntryDialog && HasFocus(InputList(kTownList)); })) {
+        return Expect(false, "the classic entry did not open with the town list focused");
+    }
+    const std::wstring erase(town.size(), L'\b');
+    const auto settle = std::chrono::milliseconds(1500);
+    TapKeys(app, appManager, town, std::chrono::milliseconds(0));
+    RunFor(app, appManager, settle);
+    const std::wstring fast = Listed(InputList(kTownList));
+    TapKeys(app, appManager, erase, std::chrono::milliseconds(0));
+    RunFor(app, appManager, settle);
+    TapKeys(app, appManager, town, std::chrono::milliseconds(300));
+    RunFor(app, appManager, settle);
+    const std::wstring slow = Listed(InputList(kTownList));
+    Expect(slow.find(town) != std::wstring::npos, "slow typing does not list the town: " + Utf8(slow));
+    Expect(fast == slow, "fast typing lists \"" + Utf8(fast) + "\", slow typing \"" + Utf8(slow) + "\"");
+
+    TapKeys(app, appManager, erase, std::chrono::milliseconds(0));
+    // No town of the region starts with "LK".
+    TapKeys(app, appManager, L"LK", std::chrono::milliseconds(300));
+    RunFor(app, appManager, settle);
+    CNavComplexList* towns = InputList(kTownList);
+    const int32_t rows = towns ? towns->GetList()->GetNumberOfEntries() : -1;
+    Expect(rows == 0 && towns->GetHeader()->GetValue() == 0,
+           "an unknown town lists " + std::to_string(rows) + " rows: " + Utf8(Listed(towns)));
+    CGUIObject* start = FindInRoot(kStartButton);
+    Expect(start != nullptr && start->IsGrayedOut(), "the start button is usable for an unknown town");
+    Expect(CurrentDialog() == kEntryDialog && HasFocus(towns), "something took the focus from the town list");
 }
 
 // The "home" line of data/demo/demo.txt: town, street and number.
@@ -341,6 +670,14 @@ void DriveTheDemoToAnAdvice(CMyDeviceGUI& app, const platform::AppManagerSimulat
            "the park log's replay did not restart" + GpsState());
 }
 
+// A run in which every "ERROR: " line of the log is a fault.
+int RunWithoutErrors(Scenario scenario, const std::string& profile) {
+    RunSetup setup;
+    setup.profile = profile;
+    setup.checkErrors = true;
+    return RunAndCheck(scenario, setup);
+}
+
 class E2eDemoInProcess : public ::testing::Test {
 protected:
     void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
@@ -360,6 +697,22 @@ TEST_F(E2eDemoInProcess, AMessageLongerThanTheBoxIsCutWithAnEllipsisInsideTheFra
 
 TEST_F(E2eDemoInProcess, AChosenTownIsConfirmedWithItsAddressStatusPanelsStartAndOptionsButtons) {
     EXPECT_EXIT(std::exit(RunAndCheck(&ConfirmADestination, "demo")), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(E2eDemoInProcess, AnAddressTypedOnTheKeysReachesTheConfirmation) {
+    EXPECT_EXIT(std::exit(RunWithoutErrors(&TypeAnAddress, "demo")), ::testing::ExitedWithCode(0), "");
+}
+
+// Not passing yet: the wizard opens on its country step with "Deutschland - D" in the country
+// list's header but no country result behind it, so the step button's commit takes nothing,
+// the wizard's filler finds no country again and keeps the country step (the keyboard shows
+// no page there).
+TEST_F(E2eDemoInProcess, DISABLED_TheWizardsStepsTakeTheAddressToTheConfirmation) {
+    EXPECT_EXIT(std::exit(RunWithoutErrors(&TypeAnAddressInTheWizard, "wizard-entry")), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(E2eDemoInProcess, FastTypingListsWhatSlowTypingListsAndAnUnknownTownNothing) {
+    EXPECT_EXIT(std::exit(RunWithoutErrors(&TypeFastAndAnUnknownTown, "demo")), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(E2eDemoInProcess, TheConfirmationsSimulationEntryKeepsTheParkReplayAndOpensTheMap) {
