@@ -34,6 +34,7 @@
 #include "app/dialogs/commands/CMessageBoxRequester.h"
 #include "app/dialogs/commands/CZorvatHandleConfirmationOptionsCmd.h"
 #include "app/dialogs/navigation/CNavSwitchDialogCommand.h"
+#include "app/dialogs/navigation/ZorvatSwitchDialogCommand.h"
 #include "app/shell/controller/CNavAppController.h"
 #include "app/shell/controller/INavCoreAccess.h"
 #include "app/shell/map/CNavLibMapInterface.h"
