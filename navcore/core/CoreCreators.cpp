@@ -33,6 +33,7 @@ public:
     EventSource<bool>& RouteCalculated() override { return routing_.RouteCalculated(); }
     EventSource<bool>& DestinationReached() override { return routing_.DestinationReached(); }
     EventSource<>& RouteChanged() override { return routing_.RouteChanged(); }
+    void RecalculateForTraffic(IRouteCalculationDrawer* drawer) override { routing_.RecalculateForTraffic(drawer); }
 
 private:
     RoutingImpl routing_;

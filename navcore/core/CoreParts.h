@@ -7,6 +7,7 @@
 
 class IAppFunctionality;
 class IMapControl;
+class IRouteCalculationDrawer;
 class IRouting;
 struct PositionInfo;
 
@@ -20,6 +21,8 @@ public:
     virtual EventSource<bool>& RouteCalculated() = 0;
     virtual EventSource<bool>& DestinationReached() = 0;
     virtual EventSource<>& RouteChanged() = 0;
+    // The active route calculated anew around the traffic messages the router avoids.
+    virtual void RecalculateForTraffic(IRouteCalculationDrawer* drawer) = 0;
 };
 
 class MapControlPart {

@@ -244,8 +244,11 @@ bool RariDidCoreLink::GetElementBounds(int32_t elementId, GeoRect& out) {
 // Result objects belong to the search services.
 std::shared_ptr<IResultObject> RariDidCoreLink::FindObjectOfElement(int32_t) { return nullptr; }
 
-// Recalculating around traffic is the routing component's own; the link has no route plan.
-void RariDidCoreLink::RecalculateForTraffic(IRouteCalculationDrawer*) {}
+// The traffic manager's recalculation: the routing component holds the plan and the route.
+void RariDidCoreLink::RecalculateForTraffic(IRouteCalculationDrawer* drawer) {
+    RoutingPart* routing = core_ && core_->IsOpen() ? core_->GetRoutingPart() : nullptr;
+    if (routing != nullptr) routing->RecalculateForTraffic(drawer);
+}
 
 std::wstring RariDidCoreLink::GetProgramTmcFolder() {
     const std::wstring folder = GetProgramFolder();

@@ -19,6 +19,22 @@ function(demo_tree_rows table out)
   set(${out} "${rows}" PARENT_SCOPE)
 endfunction()
 
+# demo_tree_region(<data folder> <out-var>): the region the tree's map is compiled from (the
+# source of its first map row), which the rds step names its locations by.
+function(demo_tree_region data out)
+  demo_tree_rows("${data}/tree.txt" rows)
+  foreach(row IN LISTS rows)
+    string(REPLACE "|" ";" fields "${row}")
+    list(GET fields 1 step)
+    if(step STREQUAL "map")
+      list(GET fields 2 source)
+      set(${out} "${data}/${source}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "${data}/tree.txt: no map row, so the rds step has no region")
+endfunction()
+
 # demo_tree_profiles(<profiles file> <out-var>): the profile names, "demo" first.
 function(demo_tree_profiles file out)
   file(STRINGS "${file}" lines ENCODING UTF-8)
@@ -85,8 +101,11 @@ function(demo_step_command tool data step source root relative profile out)
     # settings sources.
     set(command "${tool}" ${step} "${data}/${source}" "${target}" "${root}" "${data}/settings")
   elseif(step STREQUAL "copy" OR step STREQUAL "sfs" OR step STREQUAL "map" OR step STREQUAL "tmc"
-         OR step STREQUAL "poicat" OR step STREQUAL "rds")
+         OR step STREQUAL "poicat")
     set(command "${tool}" ${step} "${data}/${source}" "${target}")
+  elseif(step STREQUAL "rds")
+    demo_tree_region("${data}" region)
+    set(command "${tool}" rds "${data}/${source}" "${target}" "${region}")
   elseif(step STREQUAL "icons")
     if(NOT DEMO_ICONPAINT)
       message(FATAL_ERROR "data/tree.txt: the icons step needs DEMO_ICONPAINT")

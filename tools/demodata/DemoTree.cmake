@@ -61,7 +61,8 @@ foreach(profile IN LISTS demo_profiles)
     elseif(step STREQUAL "map" OR step STREQUAL "tmc")
       list(APPEND inputs "${demo_data}/map/mapping.txt" "${demo_data}/map/translit.txt")
     elseif(step STREQUAL "rds")
-      list(APPEND inputs "${demo_data}/region/demo.region" "${demo_data}/map/mapping.txt" "${demo_data}/map/translit.txt")
+      demo_tree_region("${demo_data}" region)
+      list(APPEND inputs "${region}" "${demo_data}/map/mapping.txt" "${demo_data}/map/translit.txt")
     elseif(step STREQUAL "poicat")
       list(APPEND inputs "${demo_data}/map/mapping.txt")
     endif()
@@ -134,6 +135,6 @@ if(QELMO_TESTS)
                    -P "${CMAKE_CURRENT_LIST_DIR}/DemoTargetFaults.cmake")
   # Malformed sources and missing inputs: "file:line: message", exit code 1, no target file.
   add_test(NAME demo_data_tool_errors
-           COMMAND "${CMAKE_COMMAND}" "-DTOOL=$<TARGET_FILE:demodata>" "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/tool_errors"
-                   -P "${CMAKE_CURRENT_LIST_DIR}/ToolErrors.cmake")
+           COMMAND "${CMAKE_COMMAND}" "-DTOOL=$<TARGET_FILE:demodata>" "-DDATA=${demo_data}"
+                   "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/tool_errors" -P "${CMAKE_CURRENT_LIST_DIR}/ToolErrors.cmake")
 endif()

@@ -213,14 +213,12 @@ void InstallPoiCategories(const std::string& source, const std::string& target) 
     WriteAtomically(target, file);
 }
 
-void InstallBroadcast(const std::string& source, const std::string& target) {
+void InstallBroadcast(const std::string& source, const std::string& target, const std::string& region) {
     testsupport::TmcBroadcastWriter broadcast;
-    // Locations are named as the map compiler's traffic stage names them in the demo map
-    // (data/region beside data/tmc); without the region only numbered locations can be sent.
-    const std::filesystem::path region = std::filesystem::path(source).parent_path().parent_path() / "region" / "demo.region";
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(region, ec)) {
-        broadcast.SetLocations(testsupport::TmcBroadcastWriter::LocationsFromManifest(CompileDemoRegion(region.string()).manifest));
+    // Locations are named as the map compiler's traffic stage names them in the map of the
+    // region; without a region only numbered locations can be sent.
+    if (!region.empty()) {
+        broadcast.SetLocations(testsupport::TmcBroadcastWriter::LocationsFromManifest(CompileDemoRegion(region).manifest));
     }
     std::string error;
     if (!broadcast.Parse(ReadUtf8Source(source), error)) throw SourceError(source, broadcast.ErrorLine(), error);

@@ -38,7 +38,8 @@ void InstallTmcLocations(const std::string& region, const std::string& target);
 void InstallPoiCategories(const std::string& source, const std::string& target);
 
 // The traffic simulation's replay file: RDS text made from a broadcast description
-// (data/tmc/broadcast.txt, read by TmcBroadcastWriter).
-void InstallBroadcast(const std::string& source, const std::string& target);
+// (data/tmc/broadcast.txt, read by TmcBroadcastWriter), its locations named by road and
+// point as the map compiled from the region names them (the demo tree's map row).
+void InstallBroadcast(const std::string& source, const std::string& target, const std::string& region = {});
 
 }  // namespace demodata

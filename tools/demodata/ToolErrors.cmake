@@ -1,6 +1,6 @@
 cmake_policy(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/ExpectRun.cmake")
-# cmake -DTOOL=<demodata> -DWORK=<scratch> -P ToolErrors.cmake
+# cmake -DTOOL=<demodata> -DDATA=<data> -DWORK=<scratch> -P ToolErrors.cmake
 # Each malformed source or missing input makes the tool exit with 1 and "file:line: message",
 # and leaves no target file.
 file(REMOVE_RECURSE "${WORK}")
@@ -20,7 +20,7 @@ file(MAKE_DIRECTORY "${in}/root")
 file(WRITE "${in}/short.txt" "station D249 1 1\nsingle 101 20003 1 1\n")
 file(WRITE "${in}/early.txt" "# no station yet\nsingle 101 20003 1 1 2\n")
 file(WRITE "${in}/quiet.txt" "station D249 1 1\n")
-file(WRITE "${in}/named.txt" "station D249 1 1\n# no map beside it: no road is known\nmessage 5 101 \"A 99\" \"X\" 0 1 2\n")
+file(WRITE "${in}/named.txt" "station D249 1 1\n# no region given: no road is known\nmessage 5 101 \"A 99\" \"X\" 0 1 2\n")
 file(WRITE "${in}/code.txt" "station D249 1 1\nmessage 5 2048 \"A 99\" \"X\" 0 1 2\n")
 # A traffic event archive with a malformed line, in a tree of its own with its manifest.
 file(WRITE "${in}/events/Events.txt" "101;1;J;1;N;D;1;0;0;-1;0;10;;jam;\n102;1;Q;1;N;D;1;0;0;-1;0;10;;bad category;\n")
@@ -62,6 +62,7 @@ set(cases
   "broadcast message before a station|early\\.txt:2: a message before any station|rds,${in}/early.txt,${out}"
   "broadcast without a message|quiet\\.txt:0: no message|rds,${in}/quiet.txt,${out}"
   "broadcast naming an unknown road|named\\.txt:3: unknown road|rds,${in}/named.txt,${out}"
+  "broadcast region that is not there|missing\\.region:0: cannot be read|rds,${in}/named.txt,${out},${in}/missing.region"
   "broadcast event code out of range|code\\.txt:2: event code \"2048\" not 1-2047|rds,${in}/code.txt,${out}"
   "traffic table with a malformed line|Events_Eng\\.SFS:0: 1 malformed|readback,${in}/tmctree,${in}/tmc.manifest,${in}/profiles.txt,${in}/profiles.txt,demo"
   "demo speed of zero|demo-zero\\.txt:22: speed of road class 6 must be above 0|demo-source,${in}/demo-zero.txt"
@@ -80,4 +81,12 @@ foreach(case IN LISTS cases)
     expect_run_failed("${name}" "left ${out}")
   endif()
 endforeach()
+# A broadcast away from data/ names its locations by the region it is given, as the demo
+# tree's rds step gives the region of its map row.
+file(WRITE "${in}/away/broadcast.txt" "station D249 1 1\nmessage 5 101 \"A 96\" \"Lindenau\" 0 1 2\n")
+expect_run("broadcast named by the given region" 0 "^$" "${TOOL}" rds "${in}/away/broadcast.txt" "${WORK}/away.rds"
+           "${DATA}/region/demo.region")
+if(NOT EXISTS "${WORK}/away.rds")
+  expect_run_failed("broadcast named by the given region" "no replay file")
+endif()
 expect_run_report("${WORK}" "every bad input refused with its file and line")

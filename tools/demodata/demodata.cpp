@@ -24,7 +24,7 @@ constexpr char kUsage[] =
     "       demodata map REGION TARGET\n"
     "       demodata tmc REGION TARGET\n"
     "       demodata poicat SOURCE TARGET\n"
-    "       demodata rds SOURCE TARGET\n"
+    "       demodata rds SOURCE TARGET [REGION]\n"
     "       demodata gps REGION TARGET\n"
     "       demodata gps DEMO-SOURCE TARGET ROOT SETTINGS\n"
     "       demodata targets DEMO-SOURCE ROOT VALUES\n"
@@ -53,8 +53,8 @@ int Run(const std::vector<std::string>& a) {
         demodata::InstallTmcLocations(a[1], a[2]);
     } else if (command == "poicat" && n == 3) {
         demodata::InstallPoiCategories(a[1], a[2]);
-    } else if (command == "rds" && n == 3) {
-        demodata::InstallBroadcast(a[1], a[2]);
+    } else if (command == "rds" && (n == 3 || n == 4)) {
+        demodata::InstallBroadcast(a[1], a[2], n == 4 ? a[3] : std::string());
     } else if (command == "gps" && n == 3) {
         demodata::InstallGpsLog(a[1], a[2]);
     } else if (command == "gps" && n == 5) {

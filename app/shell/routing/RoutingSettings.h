@@ -27,9 +27,11 @@ struct RoutingSettingsValues {
     std::array<std::wstring, 3> optionFactors;
     std::array<std::wstring, 3> typeFactors;
     float routeTypeValue = 0.1f;
-    float highwayPriority = 0.0f;
-    float tollroadPriority = 0.0f;
-    float ferryPriority = 0.0f;
+    // A choice without its priority row leaves the engine's own factor (1.0 or more), never
+    // a factor of 0 that would close every motorway, toll road or ferry.
+    float highwayPriority = 1.0f;
+    float tollroadPriority = 1.0f;
+    float ferryPriority = 1.0f;
     bool autoRecalculation = true;
 };
 

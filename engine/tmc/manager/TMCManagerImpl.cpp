@@ -147,12 +147,18 @@ TmcStatus TMCManagerImpl::GetStatus() {
 }
 
 void TMCManagerImpl::OnMessageAdded(const TmcMessagePtr& message) {
+    bool onRoute = false;
     {
         std::lock_guard guard(lock_);
         if (paused_) return;
         entries_.Add(message);
+        onRoute = message && earlyOnRoute_.erase(message->GetId()) > 0;
     }
-    notifier_.PostStatus();
+    if (onRoute) {
+        OnTrafficOnRoute(message->GetId());
+    } else {
+        notifier_.PostStatus();
+    }
 }
 
 void TMCManagerImpl::OnMessageChanged(const TmcMessageChange& change) {
@@ -172,6 +178,7 @@ void TMCManagerImpl::OnMessageRemoved(const TmcMessagePtr& message) {
         std::lock_guard guard(lock_);
         if (paused_) return;
         entries_.Remove(message->GetId());
+        earlyOnRoute_.erase(message->GetId());
     }
     notifier_.PostStatus();
 }

@@ -133,6 +133,9 @@ private:
     bool monitoring_ = false;
     bool paused_ = false;
     std::set<int32_t> announced_;
+    // Reported on the route before the message service told the manager of them (the route
+    // monitor hears of a new message first): noted once their entries come.
+    std::set<int32_t> earlyOnRoute_;
     quor::RefCntPtr<TmcMessageService> service_;
     Onboard::IOnboardServer* server_ = nullptr;
 

@@ -28,6 +28,7 @@ void TMCManagerImpl::OnTrafficOnRoute(int32_t id) {
         const bool blocking = entries_.IsBlocking(id);
         const int kind = blocking && recalculationMode_ == kAutomaticRecalculation ? kKindAvoided : kKindOpen;
         entry = entries_.Note(id, kind);
+        if (!entry) earlyOnRoute_.insert(id);
         announce = entry && announced_.insert(id).second;
     }
     if (announce) notifier_.PostChanges({TmcEntryChange{entry, TmcEntryChange::kAnnounced}});
@@ -65,6 +66,7 @@ void TMCManagerImpl::ReleaseRouteNotes() {
     {
         std::lock_guard guard(lock_);
         entries_.DropAllNotes();
+        earlyOnRoute_.clear();
         monitoring_ = false;
     }
     server->SetTrafficMode(kMonitoringOff);

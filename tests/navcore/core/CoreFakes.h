@@ -103,6 +103,7 @@ public:
     explicit FakeRouting(CallLog& log) : Logged(log, "Routing") {}
     IRouting& Routing() override { return *this; }
     void ResetRoutePlan() override { Log().Add("ResetRoutePlan"); }
+    void RecalculateForTraffic(IRouteCalculationDrawer*) override { Log().Add("RecalculateForTraffic"); }
     EventSource<bool>& RouteCalculated() override { return routeCalculated; }
     EventSource<bool>& DestinationReached() override { return destinationReached; }
     EventSource<>& RouteChanged() override { return routeChanged; }

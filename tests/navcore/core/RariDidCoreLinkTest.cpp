@@ -40,6 +40,18 @@ TEST_F(RariDidCoreLinkTest, OneLinkAnswersTheCastOfEverySubsystem) {
     EXPECT_EQ(dynamic_cast<SpeechCoreLink*>(link)->GetCore(), static_cast<SpeechCoreLink::Core*>(core_.Get()));
 }
 
+// The traffic manager's recalculation reaches the routing component, once the core is open.
+TEST_F(RariDidCoreLinkTest, TheTrafficRecalculationGoesToTheRoutingComponentOfTheOpenCore) {
+    MakeCore();
+    auto& traffic = dynamic_cast<TmcCoreLink&>(*core_->GetLinkHandle().Get());
+    traffic.RecalculateForTraffic(nullptr);
+    EXPECT_TRUE(log_.From("RecalculateForTraffic").empty());
+    ASSERT_TRUE(core_->Open());
+    ASSERT_TRUE(core_->GetRouting(true));
+    traffic.RecalculateForTraffic(nullptr);
+    EXPECT_EQ(log_.From("RecalculateForTraffic"), std::vector<std::string>{"RecalculateForTraffic"});
+}
+
 TEST_F(RariDidCoreLinkTest, TheAddressIndexIsCachedUntilTheCachesAreReleased) {
     auto* database = new CountingAddressDatabase;
     fakes_.addressDatabase = quor::RefCntPtr<IAddressDatabase>(database);

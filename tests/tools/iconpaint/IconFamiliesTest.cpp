@@ -208,6 +208,91 @@ TEST(IconFamiliesTest, EveryEventIconHasItsBmpInBothSignFolders) {
     EXPECT_GT(icons, 0u);
 }
 
+std::string ReadSource(const std::string& relative) {
+    std::ifstream in(std::string(testsupport::SourceFolder()) + "/" + relative, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The image list's picture of an ID ("folder\name.png"), "" when the ID has none.
+std::string ImageListPath(int id) {
+    std::istringstream lines(ReadSource("data/gui/images.txt"));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string first, symbol, path;
+        if (!(fields >> first >> symbol >> path) || first != std::to_string(id)) continue;
+        return path == "-" ? "" : path;
+    }
+    return "";
+}
+
+// A row dialog's attribute value on the element of the given class.
+int AttributeOf(const std::string& source, const std::string& element, const std::string& attribute) {
+    const size_t at = source.find("<" + element + " ");
+    const size_t end = source.find('>', at);
+    const size_t value = source.find(" " + attribute + "=\"", at);
+    if (at == std::string::npos || value == std::string::npos || value > end) return 0;
+    return std::stoi(source.substr(value + attribute.size() + 3));
+}
+
+// The traffic list's rows: the road box (the entry control's second icon, stretched over the
+// box of the road number) and the pictures the list filler gives the avoid toggle by kind are
+// in the image list and painted at the sizes the row dialogs give them.
+TEST(IconFamiliesTest, TheTrafficRowsPicturesArePaintedAtTheirRowsSizes) {
+    std::map<std::string, const iconpaint::Picture*> painted;
+    const auto traffic = PaintFamily("traffic");
+    for (const iconpaint::Picture& p : traffic) painted["traffic\\" + p.name + ".png"] = &p;
+    const std::string toggleRow = ReadSource("data/gui/dialogs/trafficrowtoggle.gui");
+    const int toggleSide = AttributeOf(toggleRow, "CNavGenericButtonExt", "width");
+    const int iconSide = toggleSide - 2 * AttributeOf(toggleRow, "CNavGenericButtonExt", "secondIconX");
+    ASSERT_EQ(toggleSide, 40);
+    struct Case {
+        int id;
+        int width;
+        int height;
+    };
+    std::vector<Case> cases = {{125, toggleSide, toggleSide}, {126, toggleSide, toggleSide},
+                               {127, toggleSide, toggleSide}, {128, toggleSide, toggleSide},
+                               {382, iconSide, iconSide},     {383, iconSide, iconSide}};
+    for (const char* row : {"trafficrow.gui", "trafficrowtoggle.gui"}) {
+        const std::string source = ReadSource(std::string("data/gui/dialogs/") + row);
+        const int box = AttributeOf(source, "CNavTMCEntryControl", "secondIconStandard");
+        EXPECT_NE(box, 0) << row;
+        // The road number is written into the box: the fourth text's rectangle.
+        cases.push_back({box, AttributeOf(source, "fourthText", "width"), AttributeOf(source, "fourthText", "height")});
+    }
+    for (const Case& c : cases) {
+        const std::string path = ImageListPath(c.id);
+        const auto it = painted.find(path);
+        ASSERT_NE(it, painted.end()) << c.id << " names '" << path << "'";
+        EXPECT_EQ(it->second->canvas->Width(), c.width) << path;
+        EXPECT_EQ(it->second->canvas->Height(), c.height) << path;
+    }
+    // Avoided and open differ at a glance: the toggle's frame and its icon both change.
+    EXPECT_NE(PixelDigest(*painted.at(ImageListPath(125))->canvas), PixelDigest(*painted.at(ImageListPath(126))->canvas));
+    EXPECT_NE(PixelDigest(*painted.at(ImageListPath(382))->canvas), PixelDigest(*painted.at(ImageListPath(383))->canvas));
+}
+
+// The selection rows' marks (the settings choice row, dialog 126, and the traffic filter
+// rows): each a painted picture in the image list that fits in its row below the mark offset.
+TEST(IconFamiliesTest, TheSelectionMarksArePaintedAndFitTheirRows) {
+    std::map<std::string, const iconpaint::Picture*> painted;
+    const auto marks = PaintFamily("marks");
+    for (const iconpaint::Picture& p : marks) painted["marks\\" + p.name + ".png"] = &p;
+    for (const char* row : {"settingschoice.gui", "trafficselection.gui"}) {
+        const std::string source = ReadSource(std::string("data/gui/dialogs/") + row);
+        const int height = AttributeOf(source, "CNavSelectionControl", "height");
+        const int markY = AttributeOf(source, "CNavSelectionControl", "markY");
+        for (const char* mark : {"singleMarkOff", "singleMarkOn", "multiMarkOff", "multiMarkOn"}) {
+            const int id = AttributeOf(source, "CNavSelectionControl", mark);
+            const auto it = painted.find(ImageListPath(id));
+            ASSERT_NE(it, painted.end()) << row << " " << mark << " " << id;
+            EXPECT_LE(markY + it->second->canvas->Height(), height) << row << " " << mark;
+        }
+    }
+}
+
 TEST(IconFamiliesTest, EveryPictureMatchesItsGoldenDigest) {
     const std::string manifest = std::string(testsupport::SourceFolder()) + "/tests/golden/icons.txt";
     size_t count = 0;

@@ -1,7 +1,9 @@
 // The settings value popup and the selection popup of a settings control: the title, the
 // value list by action, OK and cancel, the selection rows from dialog 126 and the choices
 // written back; and the streams of the settings and traffic popup handlers.
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +31,10 @@
 #include "tests/app/dialogs/navigation/PopupHandlerFixture.h"
 #include "tests/support/writers/NavSelectionControlWriter.h"
 #include "tests/support/writers/PopupHandlerWriter.h"
+#include "tests/support/BuildPaths.h"
+#include "tools/guic/DialogCompiler.h"
+#include "tools/guic/GuiSchema.h"
+#include "tools/guic/SymbolTable.h"
 
 namespace settingspopupstest {
 
@@ -266,6 +272,44 @@ TEST_F(SelectionPopupTest, InitialisingMakesOneRowPerEntryAndWiresCloseAndOk) {
         EXPECT_EQ(close->GetFadeObjectId(), kFade);
         EXPECT_EQ(ok->GetControlId(), 77);
         EXPECT_EQ(ok->GetAction(), 1);
+    }
+}
+
+// The shipped row (data/gui, dialog 126) as the resource compiler makes it: a selection row
+// per entry, with the radio marks for one choice and the check boxes for several.
+TEST_F(SelectionPopupTest, TheShippedRowGivesRadioMarksOrCheckBoxes) {
+    const std::string gui = testsupport::GuiDataFolder();
+    std::ifstream in(gui + "/dialogs/settingschoice.gui", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    guic::SchemaSet schemas;
+    schemas.LoadFolder(gui + "/schema");
+    guic::SymbolTable symbols;
+    symbols.LoadFile("OBJ", gui + "/ids.txt");
+    const guic::StyleTable styles = guic::ReadStyles(gui + "/styles.gui");
+    WriteDisk("dlg\\d126.dlg", guic::DialogCompiler(schemas, symbols, styles).Compile(source, "settingschoice.gui", gui).file.binary);
+    for (int32_t image : {630, 633, 130, 131, 694, 695, 696, 50, 51, 52}) {
+        CGUIResourceManager::GetInstance()->SetImageFile(CGUIString("row.png"), image, false);
+    }
+    const struct {
+        bool multi;
+        int32_t off;
+        int32_t on;
+    } cases[] = {{false, 630, 633}, {true, 130, 131}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.multi);
+        list->RemoveAllEntries();
+        delete Object(77);
+        AddControl(77, c.multi, {true, false, false});
+        (new CNavHandleSettings2PopupCmd(77, 0, kFade))->Do();
+        ASSERT_TRUE(errors.Errors().empty()) << errors.Errors().front();
+        ASSERT_EQ(list->GetNumberOfEntries(), 3);
+        for (int32_t i = 0; i < 3; ++i) {
+            ASSERT_NE(Row(i), nullptr);
+            EXPECT_EQ(Row(i)->GetMarkOffImage(), c.off);
+            EXPECT_EQ(Row(i)->GetMarkOnImage(), c.on);
+            EXPECT_EQ(Row(i)->IsSelected(), i == 0);
+        }
     }
 }
 

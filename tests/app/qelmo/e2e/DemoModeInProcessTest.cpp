@@ -2,7 +2,8 @@
 // the idle main menu opens the demo dialog, whose intro runs with the map dialog hidden in
 // its container; a tap asks whether to leave, "Continue" goes on, "Leave" returns to the menu.
 // Also the message box frame with a message longer than its text area, the destination
-// confirmation of a chosen destination, and an address typed on the keys of the classic entry.
+// confirmation of a chosen destination, an address typed on the keys of the classic entry,
+// and the night map style chosen in the settings popup.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,7 +32,9 @@
 #include "app/controls/lists/CNavComplexList.h"
 #include "app/controls/lists/CNavScrollableList.h"
 #include "app/controls/map/CNavMap.h"
+#include "app/controls/settings/CNavSettingsControl.h"
 #include "app/dialogs/commands/CMessageBoxRequester.h"
+#include "app/dialogs/commands/CNavLoadPopupCmd.h"
 #include "app/dialogs/commands/CZorvatHandleConfirmationOptionsCmd.h"
 #include "app/dialogs/navigation/CNavSwitchDialogCommand.h"
 #include "app/dialogs/navigation/ZorvatSwitchDialogCommand.h"
@@ -44,6 +47,7 @@
 #include "engine/routing/position/PositionInfo.h"
 #include "engine/routing/targets/ITarget.h"
 #include "foundation/geo/GeoDistance.h"
+#include "foundation/settings/SettingsStore.h"
 #include "gui/framework/CGUI.h"
 #include "gui/framework/CGUIButton.h"
 #include "gui/framework/CGUICommandHandler.h"
@@ -53,8 +57,11 @@
 #include "gui/framework/CGUITextField.h"
 #include "navcore/audio/AudioPlayer.h"
 #include "navcore/core/RariDidCoreImpl.h"
+#include "platform/display/HeadlessDisplay.h"
 #include "platform/display/InputTranslator.h"
+#include "platform/display/WindowSurface.h"
 #include "platform/text/TextConvert.h"
+#include "tests/app/qelmo/e2e/DemoProgramRun.h"
 #include "tests/app/qelmo/e2e/InProcessProgram.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/DialogGeometry.h"
@@ -581,6 +588,94 @@ void CheckTheHomeTarget(CMyDeviceGUI& app, const platform::AppManagerSimulator& 
     }
 }
 
+// The screen's colour at a point as 0xRRGGBB, whatever the window's pixel format.
+uint32_t ScreenRgb(const gfx::Surface& screen, int32_t x, int32_t y) {
+    const uint32_t v = screen.GetPixel(x, y);
+    if (screen.Format() != gfx::PixelFormat::RGB565) return v & 0xFFFFFFu;
+    const uint32_t r = (v >> 11) & 31u, g = (v >> 5) & 63u, b = v & 31u;
+    return ((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2);
+}
+
+// Pixels of the map control's rectangle (from its dialog source) near the colour.
+int MapPixelsOf(CMyDeviceGUI& app, uint32_t colour) {
+    const std::shared_ptr<platform::display::WindowSurface> surface =
+        platform::display::WindowSurface::ForWindow(app.GetMainWindow());
+    gfx::Surface screen;
+    if (!surface || !platform::display::HeadlessDisplay(surface).Capture(screen)) return -1;
+    const testsupport::DialogRect map = testsupport::DialogGeometry::FromGuiData("map.gui").RectOf(kMapControl);
+    int count = 0;
+    for (int32_t y = static_cast<int32_t>(map.top); y < static_cast<int32_t>(map.bottom) && y < screen.Height(); ++y) {
+        for (int32_t x = static_cast<int32_t>(map.left); x < static_cast<int32_t>(map.right) && x < screen.Width(); ++x) {
+            const uint32_t c = ScreenRgb(screen, x, y);
+            bool near = true;
+            for (int shift : {0, 8, 16}) near = near && std::abs(int((c >> shift) & 0xFF) - int((colour >> shift) & 0xFF)) <= 8;
+            if (near) ++count;
+        }
+    }
+    return count;
+}
+
+// The settings control of the page's row with the label, in the list of popup 119.
+CNavSettingsControl* SettingsRow(const std::string& label) {
+    auto* list = dynamic_cast<CNavScrollableList*>(FindInRoot(430));
+    for (int32_t i = 0; list != nullptr && i < list->GetNumberOfEntries(); ++i) {
+        auto* row = dynamic_cast<CGUICompositeObject*>(list->GetEntry(i));
+        auto* control = row ? dynamic_cast<CNavSettingsControl*>(row->GetChild(0)) : nullptr;
+        if (control != nullptr && LabelOf(control->GetLabel()) == label) return control;
+    }
+    return nullptr;
+}
+
+// The map opened from the main menu shows the day style (automatic, and the park log's noon);
+// "Night" chosen for the map style in the main settings page of popup 119 (its rows copied
+// from the row template, dialog 127) and confirmed, the day/night button shows the night style.
+void ChooseTheNightStyle(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
+    constexpr uint32_t kLandDay = 0xF2EFE9;    // data/map/styles/palette.txt
+    constexpr uint32_t kLandNight = 0x1E2228;
+    constexpr int kMostOfTheMap = 10000;
+    constexpr int32_t kMainSettingsAction = 2;  // the main settings page's list kind
+    constexpr int32_t kNightEntry = 1;
+    if (!PassUntil(app, appManager, [] { return dynamic_cast<CGUIButton*>(FindInRoot(1129)) != nullptr; })) {
+        return Expect(false, "no disclaimer button 1129");
+    }
+    Press(dynamic_cast<CGUIButton*>(FindInRoot(1129)));
+    auto show = [] { return dynamic_cast<CGUIButton*>(FindInRoot(121)); };
+    if (!PassUntil(app, appManager, [&] { return show() && !show()->IsInvisible() && !show()->IsGrayedOut(); })) {
+        return Expect(false, "the main menu's map button 121 stays hidden or grey");
+    }
+    Press(show());
+    if (!PassUntil(app, appManager, [&] { return CurrentDialog() == 3 && MapPixelsOf(app, kLandDay) > kMostOfTheMap; })) {
+        return Expect(false, "the map does not show the day style: " + std::to_string(MapPixelsOf(app, kLandDay)) +
+                                 " day pixels in dialog " + std::to_string(CurrentDialog()));
+    }
+
+    CGUICommandHandler::GetInstance()->AddCommand(new CNavLoadPopupCmd(
+        119, kMapRoot, 0, false, upper::navHandleSettingsPopupCmdFor.Create(0, kMainSettingsAction, 0)));
+    CNavSettingsControl* style = nullptr;
+    if (!PassUntil(app, appManager, [&] { return (style = SettingsRow("Map style")) != nullptr; })) {
+        return Expect(false, "popup 119 lists no \"Map style\" row");
+    }
+    Expect(style->GetMode() == CNavSettingsControl::kInline && style->GetNumberOfEntries() == 3,
+           "the map style's values are not side by side in its row: mode " + std::to_string(style->GetMode()));
+    for (int step = 0; step < 3 && style->GetCurrentEntry() != kNightEntry; ++step) {
+        const uint32_t before = style->GetCurrentEntry();
+        Press(style);
+        static_cast<void>(PassUntil(app, appManager, [&] { return style->GetCurrentEntry() != before; }));
+    }
+    if (style->GetCurrentEntry() != kNightEntry) return Expect(false, "the map style row does not step to \"Night\"");
+    Press(dynamic_cast<CGUIButton*>(FindInRoot(428)));
+    if (!PassUntil(app, appManager, [] { return FindInRoot(430) == nullptr; })) return Expect(false, "OK left popup 119 open");
+    int32_t stored = -1;
+    Expect(SettingsStore::GetInstance()->GetInt(SettingsStore::kUserSettings, L"/Settings/Display/Mapstyle", stored) &&
+               stored == kNightEntry,
+           "the map style stored is " + std::to_string(stored));
+
+    Press(dynamic_cast<CGUIButton*>(FindInRoot(23006)));
+    Expect(PassUntil(app, appManager, [&] { return MapPixelsOf(app, kLandNight) > kMostOfTheMap; }),
+           "the day/night button does not show the night style: " + std::to_string(MapPixelsOf(app, kLandNight)) +
+               " night pixels");
+}
+
 
 // The fixes of a GPS log ("$GPGGA,time,ddmm.mmmm,N,dddmm.mmmm,E,..."), as degrees.
 std::vector<GeoPoint> LogFixes(const std::string& path) {
@@ -726,6 +821,10 @@ TEST_F(E2eDemoInProcess, TheStartupLoadsTheDemoUsersHomeTarget) {
 
 TEST_F(E2eDemoInProcess, TheConfirmationsSimulationEntryDrivesTheCalculatedRouteOnTheMap) {
     EXPECT_EXIT(std::exit(RunAndCheck(&SimulateTheRoute, "demo")), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(E2eDemoInProcess, NightChosenForTheMapStyleMakesTheDayNightButtonShowTheNightStyle) {
+    EXPECT_EXIT(std::exit(RunAndCheck(&ChooseTheNightStyle, "demo")), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace demo_e2e

@@ -205,8 +205,10 @@ TEST_F(E2eMap, TheFooterNamesTheStreetOfTheParkedCar) {
     EXPECT_GT(MapCount(run_->Frame(kFlatSnap), DialogGeometry::FromGuiData("map.gui").RectOf(171), 0x000000), 10);
 }
 
-// Disabled until the map screen shows it: the day/night button applies the stored map style,
-// which is automatic and so the day's at noon.
+// Disabled: the day/night button applies the stored map style, which is automatic and so the
+// day's at noon, and no shipped dialog opens the settings popup 119 where "Night" is chosen
+// yet. E2eDemoInProcess.NightChosenForTheMapStyleMakesTheDayNightButtonShowTheNightStyle
+// chooses it there and sees the night style.
 TEST_F(E2eMap, DISABLED_TheDayNightButtonShowsTheNightStyle) {
     EXPECT_GT(MapCount(run_->Frame(kNightSnap), MapArea(), 0x1E2228), 10000);
 }

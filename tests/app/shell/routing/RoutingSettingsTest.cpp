@@ -75,6 +75,18 @@ TEST_F(RoutingSettingsTest, AFerryPriorityBelowOneSetsItsFactorAndAutomaticTraff
     EXPECT_EQ(core->traffic->recalculationModes, (std::vector<int>{1}));
 }
 
+// Choices whose priority rows the settings lack (as the demo's settings ship none): the
+// motorways, toll roads and ferries keep the engine's factors instead of being closed.
+TEST_F(RoutingSettingsTest, ChoicesWithoutTheirPriorityRowsLeaveTheEnginesFactors) {
+    const RoutingSettingsValues values = ReadRoutingSettings(
+        *Store(), L"<Settings><Routing><Highway>9</Highway><Tollroad>9</Tollroad><Ferry>9</Ferry></Routing></Settings>", 0);
+    EXPECT_FLOAT_EQ(values.highwayPriority, 1.0f);
+    EXPECT_FLOAT_EQ(values.tollroadPriority, 1.0f);
+    EXPECT_FLOAT_EQ(values.ferryPriority, 1.0f);
+    ApplyRoutingSettings(values, core->routing.get(), nullptr);
+    EXPECT_TRUE(core->routing->single.empty());
+}
+
 TEST_F(RoutingSettingsTest, MapsOfKindOneUseTheUsKeys) {
     fake->mapKind = 1;
     controller->ApplyRoutingSettings();

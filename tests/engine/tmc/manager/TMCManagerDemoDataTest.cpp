@@ -111,6 +111,13 @@ TEST_F(TMCManagerTest, ReplaysTheShippedDemoBroadcastIntoMessages) {
         ASSERT_TRUE(closed && closed->IsValid());
         closed->Next();
         EXPECT_FALSE(closed->IsValid());
+        // The jam and the closure block the road, so automatic recalculation avoids them; the
+        // fog only warns.
+        for (const auto& [event, blocking] : std::vector<std::pair<uint16_t, bool>>{{101, true}, {1477, true}, {1006, false}}) {
+            std::unique_ptr<TmcMessageIterator> found = m.FindMessages(GeoRect{-180.0f, -90.0f, 180.0f, 90.0f}, {event});
+            ASSERT_TRUE(found && found->IsValid() && found->Current()) << event;
+            EXPECT_EQ(found->Current()->IsBlocking(), blocking) << event;
+        }
         // The accident is cleared three minutes after it came.
         ASSERT_TRUE(rdstest::Drive(clock, [&] { return m.GetStatus().count == 4; })) << m.GetStatus().count;
         EXPECT_EQ(Texts(m, 4).size(), 2u);

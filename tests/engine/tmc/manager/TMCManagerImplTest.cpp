@@ -99,6 +99,26 @@ TEST_F(TMCManagerTest, RouteMessagesAreNotedAvoidedAndReleased) {
     EXPECT_FALSE(entry);
 }
 
+// The server's route monitor hears of a new message before the manager does: its report
+// comes first and is noted once the entry comes; a calculation start in between forgets it.
+TEST_F(TMCManagerTest, ARouteReportBeforeItsMessageIsNotedWhenTheEntryComes) {
+    TMCManagerImpl& m = Make();
+    ManagerRecorder recorder(m);
+    link->server.TrafficOnRouteListeners().Raise(7);
+    Add(MakeMessage(7, 101));
+    TmcMessageRef entry;
+    ASSERT_TRUE(m.GetMessage(7, entry));
+    EXPECT_TRUE(entry->IsOnRoute());
+    ASSERT_TRUE(recorder.WaitChanges(1));
+    EXPECT_EQ(recorder.Changes(), (std::vector<std::pair<int32_t, int>>{{7, 0}}));
+
+    link->server.TrafficOnRouteListeners().Raise(8);
+    m.OnCalculationStart();
+    Add(MakeMessage(8, 101));
+    ASSERT_TRUE(m.GetMessage(8, entry));
+    EXPECT_FALSE(entry->IsOnRoute());
+}
+
 TEST_F(TMCManagerTest, RecalculationModeAndMonitoring) {
     TMCManagerImpl& m = Make();
     EXPECT_EQ(m.GetMessageMode(), 1);
