@@ -1,5 +1,6 @@
 #include "navcore/audio/AudioPlayer.h"
 
+#include <mutex>
 #include <utility>
 
 #include "navcore/audio/OggPlaybackWorker.h"
@@ -9,7 +10,22 @@
 
 namespace {
 constexpr uint32_t kMaxLevel = 65535;
+
+std::mutex& PhraseListenerLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+AudioPlayer::PhraseListener& PhraseListenerSlot() {
+    static AudioPlayer::PhraseListener listener;
+    return listener;
+}
 }  // namespace
+
+void AudioPlayer::SetPhraseListenerForTesting(PhraseListener listener) {
+    std::lock_guard<std::mutex> guard(PhraseListenerLock());
+    PhraseListenerSlot() = std::move(listener);
+}
 
 AudioPlayer::AudioPlayer() : oggWorker_(std::make_unique<OggPlaybackWorker>()) {}
 
@@ -56,6 +72,13 @@ bool AudioPlayer::Queue(SoundItem item) {
 }
 
 bool AudioPlayer::PlayPhrases(const std::wstring& text) {
+    const bool queued = QueuePhrases(text);
+    std::lock_guard<std::mutex> guard(PhraseListenerLock());
+    if (PhraseListenerSlot()) PhraseListenerSlot()(text, queued);
+    return queued;
+}
+
+bool AudioPlayer::QueuePhrases(const std::wstring& text) {
     RecursiveLockGuard guard(contextLock_);
     if (!context_) return false;
     PlaybackContext& context = *context_;

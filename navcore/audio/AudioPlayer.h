@@ -4,6 +4,7 @@
 // Vorbis sounds), queued and played on a playback thread of the opened archive.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,10 @@ public:
     // Test tooling: sees what the passes open and read (null: nothing). Set it while no
     // pass runs.
     void SetTraceForTesting(PlaybackTrace* trace) { trace_ = trace; }
+    // Test tooling: sees every phrase text handed to a player of the process, with whether it
+    // was queued (false without an open archive); on the caller's thread. Empty: nothing.
+    using PhraseListener = std::function<void(const std::wstring& text, bool queued)>;
+    static void SetPhraseListenerForTesting(PhraseListener listener);
 
 private:
     // PlaybackOwner, for the playback thread.
@@ -57,6 +62,7 @@ private:
     PlaybackTrace* Trace() override { return trace_; }
 
     bool Queue(SoundItem item);
+    bool QueuePhrases(const std::wstring& text);
     // Ends the playback thread and drops the context; the mount set stays.
     bool CloseContext();
 

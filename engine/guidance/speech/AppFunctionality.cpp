@@ -203,16 +203,20 @@ uint8_t AppFunctionality::IsMute() {
 
 // ---- Guidance parameters ----
 
-void AppFunctionality::PushParams() {
+void AppFunctionality::PushParams(const AdviceParams& params) {
     SpeechCoreLink* link = IsCoreOpen() ? Link() : nullptr;
     Onboard::IOnboardServer* server = link != nullptr ? link->GetOnboardServer() : nullptr;
-    if (server != nullptr) (void)server->SetAdviceParams(&params_);
+    if (server != nullptr) (void)server->SetAdviceParams(&params);
 }
 
 void AppFunctionality::SetImperialUnits(int value) {
-    RecursiveLockGuard guard(lock_);
-    params_.routeProfile = value == 1 ? 1 : 0;
-    PushParams();
+    AdviceParams pushed;
+    {
+        RecursiveLockGuard guard(lock_);
+        params_.routeProfile = value == 1 ? 1 : 0;
+        pushed = params_;
+    }
+    PushParams(pushed);
 }
 
 bool AppFunctionality::IsImperialUnits() {
@@ -221,9 +225,13 @@ bool AppFunctionality::IsImperialUnits() {
 }
 
 void AppFunctionality::SetAltArchive(uint8_t on) {
-    RecursiveLockGuard guard(lock_);
-    params_.fse = on;
-    PushParams();
+    AdviceParams pushed;
+    {
+        RecursiveLockGuard guard(lock_);
+        params_.fse = on;
+        pushed = params_;
+    }
+    PushParams(pushed);
 }
 
 uint8_t AppFunctionality::GetAltArchive() {
@@ -234,18 +242,22 @@ uint8_t AppFunctionality::GetAltArchive() {
 void AppFunctionality::SetRouteType(int routeType) {
     constexpr int kTruckRoute = 9;
     constexpr int kPedestrianRoute = 12;
-    RecursiveLockGuard guard(lock_);
-    const int imperial = params_.routeProfile == 0 || params_.routeProfile == 2 || params_.routeProfile == 4 ? 0 : 1;
-    params_.foot = 0;
-    if (routeType == kTruckRoute) {
-        params_.routeProfile = 2 + imperial;
-    } else if (routeType == kPedestrianRoute) {
-        params_.foot = 1;
-        params_.routeProfile = 4 + imperial;
-    } else {
-        params_.routeProfile = imperial;
+    AdviceParams pushed;
+    {
+        RecursiveLockGuard guard(lock_);
+        const int imperial = params_.routeProfile == 0 || params_.routeProfile == 2 || params_.routeProfile == 4 ? 0 : 1;
+        params_.foot = 0;
+        if (routeType == kTruckRoute) {
+            params_.routeProfile = 2 + imperial;
+        } else if (routeType == kPedestrianRoute) {
+            params_.foot = 1;
+            params_.routeProfile = 4 + imperial;
+        } else {
+            params_.routeProfile = imperial;
+        }
+        pushed = params_;
     }
-    PushParams();
+    PushParams(pushed);
 }
 
 void AppFunctionality::ReleaseMapData() {

@@ -93,7 +93,7 @@ void AppFunctionality::SetVoice(const VoiceInfo& voice) {
     voice_.fileName = fileName;
 
     OpenVoice(fileName);
-    PushParams();
+    PushParams(params_);
 
     if (Link() == nullptr) return;
     if (!hasVariant && std::find(kSharedTrafficLanguages.begin(), kSharedTrafficLanguages.end(), effective) !=

@@ -104,7 +104,7 @@ void AnimatedRouteCalculationDrawer::ShowPlanArea() {
     if (!HasCurrentBitmap()) TakeSnapshot(*map);
 }
 
-void AnimatedRouteCalculationDrawer::TakeSnapshot(IMapControl& map) {
+IBitmapContextFPtr AnimatedRouteCalculationDrawer::CopyMapBitmap(IMapControl& map) {
     const IBitmapContextFPtr source = map.LockMapBitmap();
     IBitmapContextFPtr copy;
     if (source) {
@@ -114,8 +114,12 @@ void AnimatedRouteCalculationDrawer::TakeSnapshot(IMapControl& map) {
         if (copy && !copy->Blit(*source, 0, 0, width, height, 0, 0, width, height, 0.0f)) copy = IBitmapContextFPtr();
     }
     map.UnlockMapBitmap();
+    return copy;
+}
+
+void AnimatedRouteCalculationDrawer::TakeSnapshot(IMapControl& map) {
     // Without a picture the next frame tries again.
-    if (copy) SetCurrentBitmap(copy);
+    if (const IBitmapContextFPtr copy = CopyMapBitmap(map)) SetCurrentBitmap(copy);
 }
 
 AnimatedRouteCalculationDrawer::PixelRect AnimatedRouteCalculationDrawer::FrameRect(const PixelRect& target,
@@ -273,7 +277,8 @@ void AnimatedRouteCalculationDrawer::ZoomToPosition() {
     if (manager_ != nullptr) manager_->OnMapViewChanged();
     ShowOnMap(*map, area);
     map->Redraw(true);
-    const IBitmapContextFPtr zoomed = map->LockMapBitmap();
+    // A copy of the zoomed map: holding the map bitmap through the phase, while each round
+    // locks the canvas, took the drawing thread's two locks in its opposite order.
+    const IBitmapContextFPtr zoomed = CopyMapBitmap(*map);
     RunPhase([&](int32_t q) { DrawZoomRound(zoomed, width, height, q); });
-    map->UnlockMapBitmap();
 }

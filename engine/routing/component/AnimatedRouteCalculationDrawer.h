@@ -64,6 +64,8 @@ protected:
     IMapControlManager* GetManager() const { return manager_; }
     // A copy of the bitmap of the map control as the picture; without one the picture stays
     // as it is.
+    // The map control's bitmap as it stands, copied under its lock; null without one.
+    IBitmapContextFPtr CopyMapBitmap(IMapControl& map);
     void TakeSnapshot(IMapControl& map);
     // The canvas of this calculation, made on first use at the size of the map control's
     // bitmap; empty when the map control gives none. Reset drops it.

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "navcore/audio/OggPlaybackWorker.h"
 #include "navcore/audio/PlaybackContext.h"
@@ -66,6 +69,22 @@ TEST_F(AudioPlayerTest, WithoutAnArchiveEveryRequestIsRefused) {
     EXPECT_FALSE(player.SetOptionValue(3));
     EXPECT_EQ(player.GetVolume(), 0);
     EXPECT_EQ(player.GetVolumeMode(), 0);
+}
+
+// The test seam sees each phrase text as handed over, refused ones too, until it is removed.
+TEST_F(AudioPlayerTest, ThePhraseListenerSeesEveryTextWithWhetherItWasQueued) {
+    std::vector<std::pair<std::wstring, bool>> seen;
+    AudioPlayer::SetPhraseListenerForTesting([&](const std::wstring& text, bool queued) { seen.emplace_back(text, queued); });
+    AudioPlayer player;
+    EXPECT_FALSE(player.PlayPhrases(L"[Beep][EOF]"));
+    WriteOggArchive();
+    ASSERT_TRUE(player.Open(kVoices, L"X"));
+    EXPECT_TRUE(player.PlayPhrases(L"[Beep][Attention][EOF]"));
+    AudioPlayer::SetPhraseListenerForTesting(nullptr);
+    EXPECT_TRUE(player.PlayPhrases(L"[EOF]"));
+    EXPECT_TRUE(player.Close());
+    const std::vector<std::pair<std::wstring, bool>> expected = {{L"[Beep][EOF]", false}, {L"[Beep][Attention][EOF]", true}};
+    EXPECT_EQ(seen, expected);
 }
 
 TEST_F(AudioPlayerTest, PhrasesQueueEntriesOfTheArchivesFolderWithTheKindsExtension) {

@@ -7,53 +7,47 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <regex>
-#include <cstdio>
-#include <cstdlib>
 #include <sstream>
-#include <vector>
-#include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
-#include "app/controls/device/CZorvatDemoControl.h"
-#include "app/controls/map/CNavMap.h"
-#include "app/shell/map/CNavLibMapInterface.h"
+#include "app/controls/buttons/CNavGenericButton.h"
 #include "app/controls/commands/CNavOpenRollMenuCommand.h"
 #include "app/controls/containers/CNavRollMenu.h"
+#include "app/controls/device/CZorvatDemoControl.h"
+#include "app/controls/dialogs/CZorvatSearchDialogBase.h"
 #include "app/controls/fields/CNavExtended3LineTextField.h"
 #include "app/controls/fields/CNavSearchInputField.h"
-#include "app/controls/buttons/CNavGenericButton.h"
+#include "app/controls/fields/CNavTextFieldAutoFontSize.h"
 #include "app/controls/keyboard/CNavKeyboard.h"
 #include "app/controls/lists/CNavComplexList.h"
 #include "app/controls/lists/CNavScrollableList.h"
-#include "app/controls/dialogs/CZorvatSearchDialogBase.h"
-#include "app/controls/fields/CNavTextFieldAutoFontSize.h"
-#include "app/dialogs/commands/CZorvatHandleConfirmationOptionsCmd.h"
-#include "app/shell/controller/CNavAppController.h"
-#include "app/shell/controller/INavCoreAccess.h"
-#include "app/dialogs/search/NameListSearch.h"
-#include "app/dialogs/search/PlaceSearch.h"
-#include "engine/render/mapcontrol/SearchResultIterator.h"
-#include "engine/routing/nearby/GeoResult.h"
-#include "engine/routing/targets/ITarget.h"
-#include "engine/routing/position/IGPSManager.h"
-#include "engine/routing/position/IGPSPosition.h"
-#include "navcore/core/RariDidCoreImpl.h"
-#include "search/facade/AddressSearch.h"
+#include "app/controls/map/CNavMap.h"
+#include "app/controls/settings/CNavSettingsControl.h"
 #include "app/dialogs/commands/CMessageBoxRequester.h"
+#include "app/dialogs/commands/CNavLoadPopupCmd.h"
+#include "app/dialogs/commands/CZorvatHandleConfirmationOptionsCmd.h"
 #include "app/dialogs/navigation/CNavSwitchDialogCommand.h"
 #include "app/dialogs/navigation/ZorvatSwitchDialogCommand.h"
-#include "app/qelmo/UpperLibraries.h"
-#include "app/shell/CMyDeviceGUI.h"
-#include "app/shell/CMyGUI.h"
-#include "app/shell/UpperClasses.h"
+#include "app/shell/controller/CNavAppController.h"
+#include "app/shell/controller/INavCoreAccess.h"
+#include "app/shell/map/CNavLibMapInterface.h"
 #include "app/shell/states/CDialogStateStack.h"
 #include "app/shell/states/StateSupport.h"
+#include "engine/routing/position/IGPSManager.h"
+#include "engine/routing/position/PositionInfo.h"
+#include "engine/routing/targets/ITarget.h"
+#include "foundation/geo/GeoDistance.h"
+#include "foundation/settings/SettingsStore.h"
 #include "gui/framework/CGUI.h"
 #include "gui/framework/CGUIButton.h"
 #include "gui/framework/CGUICommandHandler.h"
@@ -61,26 +55,23 @@
 #include "gui/framework/CGUIEventHandler.h"
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGUITextField.h"
-#include "platform/display/InputTranslator.h"
-#include "platform/host/RunHost.h"
-#include "platform/text/TextConvert.h"
-#include "platform/windows/AppManagerSimulator.h"
-#include "platform/windows/Window.h"
-#include "foundation/geo/GeoDistance.h"
-#include "tests/support/BuildPaths.h"
-#include "tests/app/qelmo/e2e/DemoProgramRun.h"
-#include "app/controls/settings/CNavSettingsControl.h"
-#include "app/dialogs/commands/CNavLoadPopupCmd.h"
-#include "foundation/settings/SettingsStore.h"
+#include "navcore/audio/AudioPlayer.h"
+#include "navcore/core/RariDidCoreImpl.h"
 #include "platform/display/HeadlessDisplay.h"
+#include "platform/display/InputTranslator.h"
 #include "platform/display/WindowSurface.h"
+#include "platform/text/TextConvert.h"
+#include "tests/app/qelmo/e2e/DemoProgramRun.h"
+#include "tests/app/qelmo/e2e/InProcessProgram.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/DialogGeometry.h"
 #include "tests/support/RegionManifest.h"
 #include "tests/support/SourceTree.h"
 
 namespace demo_e2e {
 
-constexpr int32_t kMainMenu = 8;
+using namespace inprocess;
+
 constexpr int32_t kDemoDialog = 87;
 constexpr int32_t kDemoContainer = 1018;
 constexpr int32_t kDemoControl = 1019;
@@ -89,72 +80,6 @@ constexpr int32_t kMapControl = 159;
 constexpr char kQuestion[] = "Leave the demo?";  // text 844
 constexpr char kContinueLabel[] = "No";         // text 127, the left button
 constexpr char kLeaveLabel[] = "Yes";           // text 126, the right button
-// The demo starts 5 s after the last input; the menu's disclaimer presses itself after 15 s.
-constexpr auto kBound = std::chrono::seconds(30);
-
-std::string g_faults;
-
-void Expect(bool condition, const std::string& what) {
-    if (!condition) g_faults += what + "\n";
-}
-
-CGUIObject* FindInRoot(int32_t id) {
-    CGUI* root = CGUI::GetInstance();
-    return root ? root->GetObjectByID(id) : nullptr;
-}
-
-int32_t CurrentDialog() { return CDialogStateStack::GetInstance()->GetCurrentType(); }
-
-std::string LabelOf(const CGUIText* text) { return text ? text->GetTextString().GetUtf8() : std::string(); }
-
-// The visible text field below `object` that shows `text`, depth first.
-CGUITextField* FindField(CGUIObject* object, const std::string& text) {
-    if (object == nullptr || object->IsInvisible()) return nullptr;
-    if (auto* field = dynamic_cast<CGUITextField*>(object); field && LabelOf(field->GetLabel()) == text) return field;
-    auto* composite = dynamic_cast<CGUICompositeObject*>(object);
-    if (composite == nullptr) return nullptr;
-    for (int32_t i = 0; CGUIObject* child = composite->GetChild(i); ++i) {
-        if (CGUITextField* found = FindField(child, text)) return found;
-    }
-    return nullptr;
-}
-
-// The button labelled `label` in the group below the message box that shows `message`.
-CGUIButton* MessageBoxButton(const std::string& message, const std::string& label) {
-    CGUITextField* field = FindField(CGUI::GetInstance(), message);
-    auto* frame = field ? dynamic_cast<CGUICompositeObject*>(field->GetParent()) : nullptr;
-    auto* place = frame ? dynamic_cast<CGUICompositeObject*>(frame->GetChild(2)) : nullptr;
-    auto* group = place ? dynamic_cast<CGUICompositeObject*>(place->GetChild(0)) : nullptr;
-    for (int32_t i = 0; group && group->GetChild(i); ++i) {
-        auto* button = dynamic_cast<CGUIButton*>(group->GetChild(i));
-        if (button && LabelOf(button->GetLabel()) == label) return button;
-    }
-    return nullptr;
-}
-
-void PumpAppManager(const platform::AppManagerSimulator& appManager) {
-    platform::Message m;
-    while (platform::PeekMessage(&m, appManager.Window())) platform::DispatchMessage(m);
-}
-
-template <class Condition>
-bool PassUntil(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager, Condition condition,
-               std::chrono::seconds bound = kBound) {
-    const auto until = std::chrono::steady_clock::now() + bound;
-    while (std::chrono::steady_clock::now() < until) {
-        app.RunPass();
-        PumpAppManager(appManager);
-        if (condition()) return true;
-    }
-    return false;
-}
-
-// A tap on the button, as the event handler hands it on.
-void Press(CGUIButton* button) {
-    const int32_t x = button->GetCenterX();
-    const int32_t y = button->GetCenterY();
-    static_cast<void>(button->DoClick(x, y));
-}
 
 void DriveTheDemo(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
     if (!PassUntil(app, appManager, [] { return CurrentDialog() == kMainMenu; })) {
@@ -227,44 +152,13 @@ void ShowALongMessage(CMyDeviceGUI& app, const platform::AppManagerSimulator& ap
            "the message field leaves the frame");
 }
 
-// The town as the destination entry's lists find it: below the federal state of Germany.
-GeoResultPtr FindTown(const wchar_t* name) {
-    constexpr int kLevel = 4;
-    constexpr int32_t kGermany = 17;
-    quor::IntfPtr<IAddressSearch> search = RariDidCoreImpl::GetInstance()->GetAddressSearch(true);
-    auto* facade = dynamic_cast<AddressSearch*>(search.Get());
-    if (facade == nullptr) return nullptr;
-    auto first = [&](const SearchBasePtr& list, auto accept) -> GeoResultPtr {
-        if (!list || !facade->CreateResultIterator(list)) return nullptr;
-        GeoResultPtr result;
-        list->First(result);
-        for (int i = 0; result && i < 200; ++i, list->Next(result)) {
-            if (accept(result)) return result;
-        }
-        return nullptr;
-    };
-    const GeoResultPtr state = first(MakeNameTreeSearch(L"", kLevel, kGermany),
-                                     [](const GeoResultPtr& r) { return r->GetKind() == GeoResult::kFederalState; });
-    if (!state) return nullptr;
-    return first(MakePlaceSearch(state, name, kLevel, false), [](const GeoResultPtr& r) { return r->GetName() != nullptr; });
-}
-
 // A town confirmed from the destination entry's start button
 // (trigger 504): a town has no name of its own, so the address shows it (as the index holds
 // it, in capitals) and the name field is hidden; the status panels in the dialog, the start button
 // navigates, the options button opens the menu of a plan without a route.
 void ConfirmADestination(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
-    constexpr int32_t kConfirmation = 64;
     constexpr int32_t kEntryStart = 504;
-    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kMainMenu; })) {
-        return Expect(false, "the main menu did not open");
-    }
-    CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
-    if (!controller->SetLastTargetFromResult(FindTown(L"Lindenau"))) return Expect(false, "no town Lindenau to choose");
-    // As the main menu's enter-destination button leaves them: a new destination, by address.
-    static_cast<void>(CDialogStateStack::GetInstance()->SetTargetActionMode(0));
-    static_cast<void>(CDialogStateStack::GetInstance()->SetTargetInputMode(0));
-    CGUICommandHandler::GetInstance()->AddCommand(new ZorvatSwitchDialogCommand(7, kConfirmation, kEntryStart, nullptr, true));
+    if (!ConfirmTown(app, appManager, L"Lindenau")) return;
     auto label = [](int32_t id) {
         auto* field = dynamic_cast<CGUITextField*>(FindInRoot(id));
         return field ? LabelOf(field->GetLabel()) : std::string("(none)");
@@ -292,19 +186,6 @@ void ConfirmADestination(CMyDeviceGUI& app, const platform::AppManagerSimulator&
            "the options button opens " + std::to_string(open ? open->GetRollMenuId() : -1) + ", not 580");
 }
 
-// The texts of the visible text fields below `object`, to tell what a run shows.
-std::string VisibleTexts(CGUIObject* object) {
-    if (object == nullptr || object->IsInvisible()) return {};
-    std::string texts;
-    if (auto* field = dynamic_cast<CGUITextField*>(object); field && !LabelOf(field->GetLabel()).empty()) {
-        texts += "\"" + LabelOf(field->GetLabel()) + "\" ";
-    }
-    if (auto* composite = dynamic_cast<CGUICompositeObject*>(object)) {
-        for (int32_t i = 0; CGUIObject* child = composite->GetChild(i); ++i) texts += VisibleTexts(child);
-    }
-    return texts;
-}
-
 std::string CommandOf(CGUIObject* object) {
     auto* button = dynamic_cast<CGUIButton*>(object);
     if (button == nullptr) return "(no button)";
@@ -316,62 +197,9 @@ int32_t MapModeOf(CGUIObject* object) {
     return map ? map->GetMapMode() : -1;
 }
 
-// What the GPS manager holds, to tell why a wait did not end.
-std::string GpsState() {
-    quor::IntfPtr<IGPSManager> gps = RariDidCoreImpl::GetInstance()->GetGPSManager(false);
-    if (!gps) return ", no GPS manager";
-    quor::IntfPtr<IGPSPosition> position = gps->GetPositionObject();
-    return std::string(", replay ") + (gps->IsReplayActive() ? "on" : "off") + ", fix " + (gps->HasFix() ? "yes" : "no") +
-           ", kind " + (position ? std::to_string(position->GetFixKind()) : std::string("(no position)"));
-}
-
-// From the confirmation of Birkenfeld (the park log stands in Lindenau), the options menu's
-// simulation entry leaves the park log's replay running (it is the only position source), so
-// the GPS wait lets the switch to the map screen through. False when that failed.
-bool OpenTheMapBySimulation(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
-    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kMainMenu; })) {
-        return Expect(false, "the main menu did not open"), false;
-    }
-    CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
-    if (!controller->SetLastTargetFromResult(FindTown(L"Birkenfeld"))) return Expect(false, "no town Birkenfeld"), false;
-    static_cast<void>(CDialogStateStack::GetInstance()->SetTargetActionMode(0));
-    static_cast<void>(CDialogStateStack::GetInstance()->SetTargetInputMode(0));
-    CGUICommandHandler::GetInstance()->AddCommand(new ZorvatSwitchDialogCommand(7, 64, 504, nullptr, true));
-    if (!PassUntil(app, appManager, [] { return CurrentDialog() == 64 && FindInRoot(580) != nullptr; })) {
-        return Expect(false, "the confirmation did not open"), false;
-    }
-    // The options button rolls the menu open; its entry then closes it and runs.
-    Press(dynamic_cast<CGUIButton*>(FindInRoot(22)));
-    if (!PassUntil(app, appManager, [] {
-            auto* rolled = dynamic_cast<CNavRollMenu*>(FindInRoot(580));
-            return rolled != nullptr && rolled->IsOpened();
-        })) {
-        return Expect(false, "the options button did not open menu 580"), false;
-    }
-    auto* menu = dynamic_cast<CGUICompositeObject*>(FindInRoot(580));
-    auto* entries = menu ? dynamic_cast<CGUICompositeObject*>(menu->GetChild(0)) : nullptr;
-    auto* simulate = entries ? dynamic_cast<CGUIButton*>(entries->GetChild(0)) : nullptr;
-    auto* option = simulate ? dynamic_cast<CZorvatHandleConfirmationOptionsCmd*>(simulate->GetCommand()) : nullptr;
-    if (option == nullptr || option->GetOption() != 7) return Expect(false, "menu 580 has no simulation entry"), false;
-    Press(simulate);
-    // The GPS wait box stands until a fix is there: the park log goes on giving one.
-    if (!PassUntil(app, appManager, [] { return CurrentDialog() == 3; })) {
-        Expect(false, "the simulation did not open the map: dialog " + std::to_string(CurrentDialog()) + ", menu " +
-                          (dynamic_cast<CNavRollMenu*>(FindInRoot(580)) && dynamic_cast<CNavRollMenu*>(FindInRoot(580))->IsOpened()
-                               ? "open"
-                               : "closed") +
-                          (FindField(CGUI::GetInstance(), "Waiting for the GPS position ...") ? ", waiting for the GPS" : "") +
-                          ", states " + std::to_string(CDialogStateStack::GetInstance()->GetCurrentType()) + GpsState());
-        return false;
-    }
-    quor::IntfPtr<IGPSManager> gps = RariDidCoreImpl::GetInstance()->GetGPSManager(false);
-    Expect(gps && gps->IsReplayActive(), "the park log's replay ended" + GpsState());
-    return true;
-}
-
 // Then the route is calculated and driven in simulation on the map screen.
 void SimulateTheRoute(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
-    if (!OpenTheMapBySimulation(app, appManager)) return;
+    if (!OpenTheMapBySimulation(app, appManager, L"Birkenfeld")) return;
     CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
     Expect(PassUntil(app, appManager, [] { return dialogstates::HasRoute(); }),
            "no route was calculated: plan " + std::to_string(dialogstates::RoutePlanTargetCount()) + ", simulation flag " +
@@ -385,7 +213,7 @@ void SimulateTheRoute(CMyDeviceGUI& app, const platform::AppManagerSimulator& ap
 }
 
 void ReachTheMapBySimulation(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
-    static_cast<void>(OpenTheMapBySimulation(app, appManager));
+    static_cast<void>(OpenTheMapBySimulation(app, appManager, L"Birkenfeld"));
 }
 
 // The classic entry as a user types into it: taps reach the program as pointer messages.
@@ -701,7 +529,6 @@ void TypeFastAndAnUnknownTown(CMyDeviceGUI& app, const platform::AppManagerSimul
     Expect(CurrentDialog() == kEntryDialog && HasFocus(towns), "something took the focus from the town list");
 }
 
-
 // The "home" line of data/demo/demo.txt: town, street and number.
 std::vector<std::string> DemoHomeAddress() {
     std::ifstream in(testsupport::SourceFile("data/demo/demo.txt"));
@@ -730,16 +557,14 @@ constexpr int kHouseNumberKind = 16;
 // number unless it was stored on the street.
 void CheckTheHomeTarget(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
     if (!PassUntil(app, appManager, [] { return CurrentDialog() == kMainMenu; })) {
-        g_faults += "the main menu does not open\n";
-        return;
+        return Expect(false, "the main menu does not open");
     }
     const std::vector<std::string> address = DemoHomeAddress();
     Expect(address.size() == 3, "data/demo/demo.txt has no home line");
     CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
     ITargetPtr home;
     if (!controller || !controller->GetHomeTarget(home) || !home || address.size() != 3) {
-        g_faults += "the controller has no home target\n";
-        return;
+        return Expect(false, "the controller has no home target");
     }
     const GeoResultPtr result = home->GetSearchResult(false);
     const GeoResultPtr street = GeoResult::FindAncestor(result, GeoResult::kStreet);
@@ -851,56 +676,102 @@ void ChooseTheNightStyle(CMyDeviceGUI& app, const platform::AppManagerSimulator&
                " night pixels");
 }
 
-void (*g_scenario)(CMyDeviceGUI&, const platform::AppManagerSimulator&) = &DriveTheDemo;
 
-int LookingEntry(platform::Handle instance, platform::Handle previous, const wchar_t* commandLine, int show) {
-    platform::AppManagerSimulator appManager;
-    auto app = std::make_unique<CMyDeviceGUI>(instance, previous, commandLine, show, 0, 0, 480 << 16, 272 << 16, 1);
-    app->SetLogFileName(CMyGUI::kLogFileName);
-    try {
-        app->Init();
-    } catch (...) {
-        return 1;
+// The fixes of a GPS log ("$GPGGA,time,ddmm.mmmm,N,dddmm.mmmm,E,..."), as degrees.
+std::vector<GeoPoint> LogFixes(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<GeoPoint> fixes;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("$GPGGA,", 0) != 0) continue;
+        std::vector<std::string> fields;
+        std::istringstream split(line);
+        for (std::string field; std::getline(split, field, ',');) fields.push_back(field);
+        if (fields.size() < 6 || fields[2].empty() || fields[4].empty()) continue;
+        const double lat = std::stod(fields[2].substr(0, 2)) + std::stod(fields[2].substr(2)) / 60.0;
+        const double lon = std::stod(fields[4].substr(0, 3)) + std::stod(fields[4].substr(3)) / 60.0;
+        fixes.push_back(GeoPoint{static_cast<float>(lon), static_cast<float>(lat)});
     }
-    g_scenario(*app, appManager);
-    PumpAppManager(appManager);
-    app->Exit();
-    if (platform::WindowHandle window = app->GetMainWindow()) platform::DestroyWindow(window);
-    app.reset();
-    appManager.Close();
-    platform::Message m;
-    while (platform::PeekMessage(&m)) {
-    }
-    for (const wchar_t* name : {CMyGUI::kWindowName, CMyGUI::kAppManagerName}) {
-        static_cast<void>(platform::UnregisterClass(name));
-    }
-    return 0;
+    return fixes;
 }
 
-// A child process of its own, as the start-up checks run (the program's singletons stay).
-int RunAndCheck(void (*scenario)(CMyDeviceGUI&, const platform::AppManagerSimulator&), const std::string& profile = "e2e",
-                bool errorsAreFaults = false) {
-    g_faults.clear();
-    g_scenario = scenario;
-    RegisterUpperLibraries();
-    e2e::DemoProgramRun program(profile);
-    const std::string root = program.Root().Path();
-    const char* argv[] = {"qelmo", "--root", root.c_str(), "--display", "headless", "--audio", "null"};
-    if (platform::host::RunHost(7, argv, &LookingEntry, true, true) != 0) g_faults += "the entry failed\n";
-    if (errorsAreFaults) {
-        std::ifstream log(program.LinuxPath("TavoZorvat.log"));
-        for (std::string line; std::getline(log, line);) {
-            if (line.rfind("ERROR: ", 0) == 0) g_faults += "logged: " + line + "\n";
-        }
+PositionInfo CurrentPosition() {
+    PositionInfo position;
+    if (quor::IntfPtr<IGPSManager> gps = RariDidCoreImpl::GetInstance()->GetGPSManager(false)) gps->GetCurrentPosition(position);
+    return position;
+}
+
+// Within a few metres of a fix of the log.
+bool OnTheLog(const std::vector<GeoPoint>& fixes, const PositionInfo& position) {
+    constexpr double kNearMetres = 30.0;
+    for (const GeoPoint& fix : fixes) {
+        if (GeoDistance(fix.x, fix.y, position.longitude, position.latitude) <= kNearMetres) return true;
     }
-    if (!g_faults.empty()) {
-        // What the program logged, to tell why.
-        std::FILE* log = std::fopen(program.LinuxPath("TavoZorvat.log").c_str(), "r");
-        for (char line[512]; log != nullptr && std::fgets(line, sizeof line, log);) g_faults += std::string("log: ") + line;
-        if (log != nullptr) std::fclose(log);
+    return false;
+}
+
+// The demo past its intro: the demo files are there, the drive replays the demo log away
+// from the park log's place, the route to the demo destination comes from the replayed
+// position with the map dialog shown in the container, and an advice is handed to the voice.
+// A tap asks, "Continue" goes on; "Leave" returns to the menu, where the park log plays again.
+void DriveTheDemoToAnAdvice(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
+    std::atomic<int> advices{0};
+    AudioPlayer::SetPhraseListenerForTesting([&advices](const std::wstring& text, bool) {
+        if (text.find(L"[EOF]") != std::wstring::npos && text != L"[EOF]" && text != L"[Beep][EOF]") ++advices;
+    });
+    struct Unlisten {
+        ~Unlisten() { AudioPlayer::SetPhraseListenerForTesting(nullptr); }
+    } unlisten;
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kDemoDialog && FindInRoot(kDemoControl); })) {
+        return Expect(false, "the idle menu did not open the demo dialog");
     }
-    std::fputs(g_faults.c_str(), stderr);
-    return g_faults.empty() ? 0 : 1;
+    auto* control = dynamic_cast<CZorvatDemoControl*>(FindInRoot(kDemoControl));
+    auto* container = dynamic_cast<CGUICompositeObject*>(FindInRoot(kDemoContainer));
+    if (control == nullptr || container == nullptr) return Expect(false, "no demo control 1019 or container 1018");
+    const std::vector<GeoPoint> drive = LogFixes(RunPath("Qelmo/Settings/Demo/Drive1.nmea"));
+    const std::vector<GeoPoint> park = LogFixes(RunPath("Qelmo/GPS/Park.nmea"));
+    if (drive.empty() || park.empty()) return Expect(false, "no fixes in the demo or park log");
+    // The demo manager tells the control whether the demo files are there once it has looked.
+    bool filesAvailable = false;
+    const bool driving = PassUntil(
+        app, appManager,
+        [&] {
+            filesAvailable = filesAvailable || control->IsDriveAfterShow();
+            CGUIObject* map = container->GetObjectByID(kMapRoot);
+            return map != nullptr && !map->IsInvisible() && dialogstates::HasRoute();
+        },
+        std::chrono::seconds(90));
+    Expect(filesAvailable, "the demo control never found the demo files");
+    if (!driving) return Expect(false, "the drive did not start with a route" + GpsState());
+    Expect(PassUntil(app, appManager, [&] { return OnTheLog(drive, CurrentPosition()) && !OnTheLog(park, CurrentPosition()); }),
+           "the position is not on the demo log" + GpsState());
+    Expect(PassUntil(app, appManager, [&] { return advices.load() > 0; }, std::chrono::seconds(60)),
+           "no advice spoken in the drive");
+
+    Press(control);
+    if (!PassUntil(app, appManager, [] { return MessageBoxButton(kQuestion, kContinueLabel) != nullptr; })) {
+        return Expect(false, "the tap did not ask whether to leave");
+    }
+    Expect(MessageBoxButton(kQuestion, kLeaveLabel) != nullptr, "the question has no leave button");
+    Press(MessageBoxButton(kQuestion, kContinueLabel));
+    Expect(PassUntil(app, appManager, [] { return FindField(CGUI::GetInstance(), kQuestion) == nullptr; }),
+           "the question stayed after Continue");
+    Press(control);
+    if (!PassUntil(app, appManager, [] { return MessageBoxButton(kQuestion, kLeaveLabel) != nullptr; })) {
+        return Expect(false, "the second tap did not ask");
+    }
+    Press(MessageBoxButton(kQuestion, kLeaveLabel));
+    Expect(PassUntil(app, appManager, [] { return CurrentDialog() == kMainMenu && !FindInRoot(kDemoControl); }),
+           "Leave did not return to the main menu");
+    Expect(PassUntil(app, appManager, [&] { return OnTheLog(park, CurrentPosition()); }),
+           "the park log's replay did not restart" + GpsState());
+}
+
+// A run in which every "ERROR: " line of the log is a fault.
+int RunWithoutErrors(Scenario scenario, const std::string& profile) {
+    RunSetup setup;
+    setup.profile = profile;
+    setup.checkErrors = true;
+    return RunAndCheck(scenario, setup);
 }
 
 class E2eDemoInProcess : public ::testing::Test {
@@ -912,6 +783,10 @@ TEST_F(E2eDemoInProcess, TheIdleMenuStartsTheDemoWhichAsksAndLeavesBackToTheMenu
     EXPECT_EXIT(std::exit(RunAndCheck(&DriveTheDemo)), ::testing::ExitedWithCode(0), "");
 }
 
+TEST_F(E2eDemoInProcess, TheDemoDrivesTheDemoLogToAnAdviceAndLeavesBackToTheParkLog) {
+    EXPECT_EXIT(std::exit(RunAndCheck(&DriveTheDemoToAnAdvice)), ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(E2eDemoInProcess, AMessageLongerThanTheBoxIsCutWithAnEllipsisInsideTheFrame) {
     EXPECT_EXIT(std::exit(RunAndCheck(&ShowALongMessage, "demo")), ::testing::ExitedWithCode(0), "");
 }
@@ -921,7 +796,7 @@ TEST_F(E2eDemoInProcess, AChosenTownIsConfirmedWithItsAddressStatusPanelsStartAn
 }
 
 TEST_F(E2eDemoInProcess, AnAddressTypedOnTheKeysReachesTheConfirmation) {
-    EXPECT_EXIT(std::exit(RunAndCheck(&TypeAnAddress, "demo", true)), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::exit(RunWithoutErrors(&TypeAnAddress, "demo")), ::testing::ExitedWithCode(0), "");
 }
 
 // Not passing yet: the wizard opens on its country step with "Deutschland - D" in the country
@@ -929,11 +804,11 @@ TEST_F(E2eDemoInProcess, AnAddressTypedOnTheKeysReachesTheConfirmation) {
 // the wizard's filler finds no country again and keeps the country step (the keyboard shows
 // no page there).
 TEST_F(E2eDemoInProcess, DISABLED_TheWizardsStepsTakeTheAddressToTheConfirmation) {
-    EXPECT_EXIT(std::exit(RunAndCheck(&TypeAnAddressInTheWizard, "wizard-entry", true)), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::exit(RunWithoutErrors(&TypeAnAddressInTheWizard, "wizard-entry")), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(E2eDemoInProcess, FastTypingListsWhatSlowTypingListsAndAnUnknownTownNothing) {
-    EXPECT_EXIT(std::exit(RunAndCheck(&TypeFastAndAnUnknownTown, "demo", true)), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::exit(RunWithoutErrors(&TypeFastAndAnUnknownTown, "demo")), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(E2eDemoInProcess, TheConfirmationsSimulationEntryKeepsTheParkReplayAndOpensTheMap) {

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -373,6 +377,41 @@ TEST_F(AppFunctionalityTest, RouteTypeAndUnitsGiveTheProfileAndTheFootArchive) {
     app_->SetRouteType(9);
     EXPECT_EQ(app_->GetAdviceParams().routeProfile, 3);
     EXPECT_EQ(app_->GetAdviceParams().foot, 0);
+}
+
+// The onboard server speaks its advices from its own thread under its own lock, and takes
+// that lock to receive the parameters: the setters hand them over without holding the
+// speech lock, so an advice spoken meanwhile goes through.
+TEST_F(AppFunctionalityTest, AnAdviceSpokenWhileTheParametersAreHandedOverIsNotHeldUp) {
+    using Setter = std::function<void(AppFunctionality&)>;
+    const std::vector<std::pair<const char*, Setter>> setters = {
+        {"route type", [](AppFunctionality& app) { app.SetRouteType(9); }},
+        {"units", [](AppFunctionality& app) { app.SetImperialUnits(1); }},
+        {"alternative archive", [](AppFunctionality& app) { app.SetAltArchive(0); }},
+    };
+    for (const auto& [name, set] : setters) {
+        Forget();
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool done = false;
+        bool spoken = false;
+        std::thread speaker;
+        server_.onAdviceParams = [&] {
+            speaker = std::thread([&] {
+                app_->Speak(L"[TurnLeft]", false, true, false);
+                std::lock_guard<std::mutex> guard(mutex);
+                done = true;
+                changed.notify_all();
+            });
+            std::unique_lock<std::mutex> lock(mutex);
+            spoken = changed.wait_for(lock, std::chrono::seconds(2), [&] { return done; });
+        };
+        set(*app_);
+        server_.onAdviceParams = nullptr;
+        // Held up, the speaker goes on once the setter has let go.
+        if (speaker.joinable()) speaker.join();
+        EXPECT_TRUE(spoken) << name;
+    }
 }
 
 // ---- Folders, files and the address cache ----

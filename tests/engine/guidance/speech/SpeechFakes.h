@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <functional>
 #include <vector>
 
 #include "engine/addressdb/index/IAddressIndex.h"
@@ -90,6 +91,7 @@ public:
     quor::RefCntPtr<IAddressDatabase> GetAddressDatabase() override { return addressDatabase; }
     bool SetAdviceParams(const AdviceParams* params) override {
         receivedParams.push_back(*params);
+        if (onAdviceParams) onAdviceParams();
         return true;
     }
     bool SetTmcLanguage(int index) override {
@@ -97,6 +99,8 @@ public:
         return true;
     }
     int GetTmcLanguage() override { return tmcLanguage; }
+    // Runs inside SetAdviceParams, as the server's advice notification would under its lock.
+    std::function<void()> onAdviceParams;
 
     int tmcLanguage = -1;
     std::vector<int> tmcLanguagesSet;

@@ -137,6 +137,17 @@ TEST_F(ZoomToPositionTest, FramesCloseInOnThePositionThenTheZoomedMapGrowsOut) {
     EXPECT_TRUE(drawer.HasCurrentBitmap());
 }
 
+// The drawing thread locks the canvas, then the map bitmap: no round may lock them the other
+// way round, or the two threads wait for each other.
+TEST_F(ZoomToPositionTest, NoRoundLocksTheCanvasWhileHoldingTheMapBitmap) {
+    canvas->mapBitmapHeld = [this] { return Map().locks > Map().unlocks; };
+    SetFix(8.5f, 47.5f);
+    RunZoom(500);
+    ASSERT_GT(canvas->scaled.size(), 2u);
+    EXPECT_EQ(canvas->locksUnderMapBitmap, 0);
+    EXPECT_EQ(Map().locks, Map().unlocks);
+}
+
 TEST_F(ZoomToPositionTest, EachPhaseLastsItsTimeInTenMillisecondWaits) {
     SetFix(8.5f, 47.5f);
     RunZoom(AnimatedRouteCalculationDrawer::kFrameWaitMs);

@@ -3,6 +3,7 @@
 // the map control's view, the map control manager and the controller's route plan.
 #include <optional>
 #include <string>
+#include <functional>
 #include <vector>
 
 #include "engine/routing/component/IRouteDrawingContext.h"
@@ -38,6 +39,7 @@ public:
     }
     IRouteDrawingContext* Lock() override {
         ++locks;
+        if (mapBitmapHeld && mapBitmapHeld()) ++locksUnderMapBitmap;
         return this;
     }
     void Unlock() override { ++unlocks; }
@@ -73,6 +75,9 @@ public:
     std::vector<ScaledDraw> scaled;
     int rendered = 0;
     int locks = 0;
+    // Whether the map bitmap is held at a lock (the drawing thread locks the canvas first).
+    std::function<bool()> mapBitmapHeld;
+    int locksUnderMapBitmap = 0;
     int unlocks = 0;
     bool flat = false;
 
