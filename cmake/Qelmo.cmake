@@ -29,7 +29,7 @@ option(QELMO_CTEST_PER_TEST "Register every GoogleTest case as a CTest test of i
 # CTest starts the tests it expects to take longest first, by the times it kept of earlier
 # runs; a fresh build folder has none, so the long suites are named here with their seconds
 # under the sanitizers (rough: only the order matters).
-set(QELMO_SUITE_COSTS routing_tests=110 maptools_tests=50 render_tests=9 platform_tests=8 positioning_tests=7
+set(QELMO_SUITE_COSTS routing_tests=110 e2e_startup=90 maptools_tests=50 render_tests=9 platform_tests=8 positioning_tests=7
     addressdb_tests=7 foundation_tests=7 qelmo_tests=6 mapdb_tests=5 guidance_tests=5 navcore_tests=4)
 # The test sources themselves are compiled unoptimised: it halves their cost, and the code
 # under test (the libraries) keeps the optimisation and sanitizers of the build type.
@@ -327,6 +327,19 @@ function(qelmo_add_gtests target)
       set(cost ${CMAKE_MATCH_1})
     endif()
   endforeach()
+  # A suite that spends its time waiting on real-time runs (the end-to-end suite) is split
+  # into parts by test filter, "NAME=FILTER" in QELMO_SUITE_PARTS_<target>, which CTest runs
+  # side by side; the last part should take what the others leave ("-A.*:B.*").
+  if(DEFINED QELMO_SUITE_PARTS_${target})
+    foreach(part IN LISTS QELMO_SUITE_PARTS_${target})
+      string(REGEX MATCH "^([^=]+)=(.+)$" matched "${part}")
+      add_test(NAME ${target}.${CMAKE_MATCH_1}
+               COMMAND ${target} --gtest_brief=1 --gtest_shuffle "--gtest_filter=${CMAKE_MATCH_2}")
+      set_tests_properties(${target}.${CMAKE_MATCH_1} PROPERTIES TIMEOUT 1800 COST ${cost}
+                           LABELS "gtest;${target}" ${arg_PROPERTIES})
+    endforeach()
+    return()
+  endif()
   # Brief output: a failing suite shows its failures and the summary, not thousands of OKs.
   add_test(NAME ${target} COMMAND ${target} --gtest_brief=1 --gtest_shuffle)
   set_tests_properties(${target} PROPERTIES TIMEOUT 1800 COST ${cost} LABELS "gtest;${target}" ${arg_PROPERTIES})
