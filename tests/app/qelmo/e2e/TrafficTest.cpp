@@ -49,21 +49,29 @@
 #include "platform/windows/Window.h"
 #include "search/facade/AddressSearch.h"
 #include "tests/app/qelmo/e2e/DemoProgramRun.h"
+#include "tests/app/qelmo/e2e/InProcessProgram.h"
 #include "tests/support/writers/NmeaLogWriter.h"
 
 namespace traffic_e2e {
 
-constexpr int32_t kMainMenu = 8;
-constexpr int32_t kMapDialog = 3;
-constexpr int32_t kConfirmation = 64;
-constexpr int32_t kEntryStart = 504;
-constexpr int32_t kOptionsButton = 22;
-constexpr int32_t kOptionsMenu = 580;
+using inprocess::CaptureFrame;
+using inprocess::CurrentDialog;
+using inprocess::Expect;
+using inprocess::FindInRoot;
+using inprocess::GpsState;
+using inprocess::LabelOf;
+using inprocess::OpenTheMapBySimulation;
+using inprocess::PassUntil;
+using inprocess::Press;
+using inprocess::RunAndCheck;
+using inprocess::RunSetup;
+using inprocess::VisibleTexts;
+using inprocess::kMapScreen;
+
 constexpr int32_t kTrafficDialog = 12;
 constexpr int32_t kTrafficList = 446;
 constexpr int32_t kDetailConfirm = 455;
 constexpr int32_t kDetailRerouting = 991;
-constexpr auto kBound = std::chrono::seconds(30);
 
 // The demo region (data/region/demo.region): metres east and north of its origin.
 constexpr double kOriginLat = 48.1, kOriginLon = 10.0;
@@ -76,75 +84,14 @@ double LonOf(double x) { return kOriginLon + x / kMetresPerLon; }
 double XOf(double lon) { return (lon - kOriginLon) * kMetresPerLon; }
 double YOf(double lat) { return (lat - kOriginLat) * kMetresPerLat; }
 
-std::string g_faults;
-std::string g_frames;
 // Whether the scenario goes on past the traffic list to the detail, the avoidance and the
 // recalculated route.
 bool g_avoid = true;
-// Logged while the traffic dialog opens (a list drawn with no rows yet); only the listing
-// run lets it pass, until it is mended.
-constexpr char kKnownListError[] = "CNavScrollableList::DoDraw: Wrong number of visible entries.";
-
-void Expect(bool condition, const std::string& what) {
-    if (!condition) g_faults += what + "\n";
-}
-
-CGUIObject* FindInRoot(int32_t id) {
-    CGUI* root = CGUI::GetInstance();
-    return root ? root->GetObjectByID(id) : nullptr;
-}
-
-int32_t CurrentDialog() { return CDialogStateStack::GetInstance()->GetCurrentType(); }
-
-std::string LabelOf(const CGUIText* text) { return text ? text->GetTextString().GetUtf8() : std::string(); }
 
 std::string Narrow(const wchar_t* text) {
     std::string out;
     for (; text && *text; ++text) out += *text < 0x80 ? static_cast<char>(*text) : '?';
     return out;
-}
-
-void PumpAppManager(const platform::AppManagerSimulator& appManager) {
-    platform::Message m;
-    while (platform::PeekMessage(&m, appManager.Window())) platform::DispatchMessage(m);
-}
-
-template <class Condition>
-bool PassUntil(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager, Condition condition,
-               std::chrono::seconds bound = kBound) {
-    const auto until = std::chrono::steady_clock::now() + bound;
-    while (std::chrono::steady_clock::now() < until) {
-        app.RunPass();
-        PumpAppManager(appManager);
-        if (condition()) return true;
-    }
-    return false;
-}
-
-void Press(CGUIButton* button) {
-    static_cast<void>(button->DoClick(button->GetCenterX(), button->GetCenterY()));
-}
-
-// The town as the destination entry's lists find it: below the federal state of Germany.
-GeoResultPtr FindTown(const wchar_t* name) {
-    constexpr int kLevel = 4;
-    constexpr int32_t kGermany = 17;
-    quor::IntfPtr<IAddressSearch> search = RariDidCoreImpl::GetInstance()->GetAddressSearch(true);
-    auto* facade = dynamic_cast<AddressSearch*>(search.Get());
-    if (facade == nullptr) return nullptr;
-    auto first = [&](const SearchBasePtr& list, auto accept) -> GeoResultPtr {
-        if (!list || !facade->CreateResultIterator(list)) return nullptr;
-        GeoResultPtr result;
-        list->First(result);
-        for (int i = 0; result && i < 200; ++i, list->Next(result)) {
-            if (accept(result)) return result;
-        }
-        return nullptr;
-    };
-    const GeoResultPtr state = first(MakeNameTreeSearch(L"", kLevel, kGermany),
-                                     [](const GeoResultPtr& r) { return r->GetKind() == GeoResult::kFederalState; });
-    if (!state) return nullptr;
-    return first(MakePlaceSearch(state, name, kLevel, false), [](const GeoResultPtr& r) { return r->GetName() != nullptr; });
 }
 
 struct Advice {
@@ -182,65 +129,9 @@ std::string Describe(const std::vector<Advice>& advices) {
     return text;
 }
 
-// The texts of the visible text fields below `object`, to tell what a run shows.
-std::string VisibleTexts(CGUIObject* object) {
-    if (object == nullptr || object->IsInvisible()) return {};
-    std::string texts;
-    if (auto* field = dynamic_cast<CGUITextField*>(object); field && !LabelOf(field->GetLabel()).empty()) {
-        texts += "\"" + LabelOf(field->GetLabel()) + "\" ";
-    }
-    if (auto* composite = dynamic_cast<CGUICompositeObject*>(object)) {
-        for (int32_t i = 0; CGUIObject* child = composite->GetChild(i); ++i) texts += VisibleTexts(child);
-    }
-    return texts;
-}
-
-std::string GpsState() {
-    quor::IntfPtr<IGPSManager> gps = RariDidCoreImpl::GetInstance()->GetGPSManager(false);
-    if (!gps) return ", no GPS manager";
-    quor::IntfPtr<IGPSPosition> position = gps->GetPositionObject();
-    std::string where;
-    if (position) {
-        where = ", kind " + std::to_string(position->GetFixKind()) + ", matched " +
-                std::to_string(position->IsMatchedToRoad());
-        if (const GPSPositionData* data = position->GetData()) {
-            where += ", at " + std::to_string(static_cast<int>(XOf(data->longitude))) + "," +
-                     std::to_string(static_cast<int>(YOf(data->latitude)));
-        }
-    }
-    return std::string(", replay ") + (gps->IsReplayActive() ? "on" : "off") + ", fix " + (gps->HasFix() ? "yes" : "no") + where;
-}
-
 // Birkenfeld confirmed and its route simulated from the parked car.
 bool StartGuidance(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
-    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kMainMenu; })) {
-        return Expect(false, "the main menu did not open"), false;
-    }
-    CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
-    if (!controller->SetLastTargetFromResult(FindTown(L"Birkenfeld"))) return Expect(false, "no town Birkenfeld"), false;
-    static_cast<void>(CDialogStateStack::GetInstance()->SetTargetActionMode(0));
-    static_cast<void>(CDialogStateStack::GetInstance()->SetTargetInputMode(0));
-    CGUICommandHandler::GetInstance()->AddCommand(
-        new ZorvatSwitchDialogCommand(7, kConfirmation, kEntryStart, nullptr, true));
-    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kConfirmation && FindInRoot(kEntryStart) != nullptr; })) {
-        return Expect(false, "the confirmation did not open"), false;
-    }
-    // The options menu's simulation entry: the park log stays the position source.
-    Press(dynamic_cast<CGUIButton*>(FindInRoot(kOptionsButton)));
-    if (!PassUntil(app, appManager, [] {
-            auto* rolled = dynamic_cast<CNavRollMenu*>(FindInRoot(kOptionsMenu));
-            return rolled != nullptr && rolled->IsOpened();
-        })) {
-        return Expect(false, "the options button did not open menu 580"), false;
-    }
-    auto* menu = dynamic_cast<CGUICompositeObject*>(FindInRoot(kOptionsMenu));
-    auto* entries = menu ? dynamic_cast<CGUICompositeObject*>(menu->GetChild(0)) : nullptr;
-    auto* simulate = entries ? dynamic_cast<CGUIButton*>(entries->GetChild(0)) : nullptr;
-    if (simulate == nullptr) return Expect(false, "menu 580 has no simulation entry"), false;
-    Press(simulate);
-    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kMapDialog; })) {
-        return Expect(false, "the simulation did not open the map: dialog " + std::to_string(CurrentDialog())), false;
-    }
+    if (!OpenTheMapBySimulation(app, appManager, L"Birkenfeld")) return false;
     if (!PassUntil(app, appManager, [] { return dialogstates::HasRoute(); })) {
         return Expect(false, "no route was calculated: plan " + std::to_string(dialogstates::RoutePlanTargetCount()) +
                                  ", shown: " + VisibleTexts(CGUI::GetInstance()) + GpsState()),
@@ -271,27 +162,8 @@ std::string TmcState() {
 
 std::string LabelText(CGUIText* text) { return text ? LabelOf(text) : std::string("(none)"); }
 
-// The newest frame the host has written so far.
-std::string NewestFrame() {
-    std::string newest;
-    for (const auto& entry : std::filesystem::directory_iterator(g_frames)) {
-        const std::string name = entry.path().string();
-        if (name > newest) newest = name;
-    }
-    return newest;
-}
-
-int FrameCount() {
-    int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(g_frames)) count += entry.is_regular_file() ? 1 : 0;
-    return count;
-}
-
 // The traffic line's red (the jam's colour) in the frame's map area.
-int RedPixels(const std::string& path) {
-    kit::LoadedImage frame;
-    const std::string device = "\\traffic-frames\\" + std::filesystem::path(path).filename().string();
-    if (!kit::KitImageLoader::LoadFile(device, gfx::PixelFormat::XRGB8888, nullptr, frame)) return -1;
+int RedPixels(const kit::LoadedImage& frame) {
     int count = 0;
     for (int32_t y = 30; y < 272 - 40; ++y) {
         for (int32_t x = 0; x < 480; ++x) {
@@ -317,14 +189,13 @@ void AvoidTheJam(CMyDeviceGUI& app, const platform::AppManagerSimulator& appMana
         return Expect(false, "no traffic message reached the route: " + TmcState());
     }
     // The map shows the traffic line on the motorway ahead, once a frame or two later.
-    const int framesAtMessage = FrameCount();
-    PassUntil(app, appManager, [&] { return FrameCount() >= framesAtMessage + 3; }, std::chrono::seconds(10));
-    const std::string mapFrame = NewestFrame();
-    const int red = RedPixels(mapFrame);
-    Expect(!g_avoid || red > 50, "the map frame " + mapFrame + " shows " + std::to_string(red) + " pixels of the traffic line");
+    PassUntil(app, appManager, [] { return false; }, std::chrono::seconds(3));
+    kit::LoadedImage mapFrame;
+    const int red = CaptureFrame(app, mapFrame) ? RedPixels(mapFrame) : -1;
+    Expect(!g_avoid || red > 50, "the map frame shows " + std::to_string(red) + " pixels of the traffic line");
 
     // The traffic dialog, as the map screen's traffic switch opens it.
-    CGUICommandHandler::GetInstance()->AddCommand(new ZorvatSwitchDialogCommand(kMapDialog, kTrafficDialog, 0, nullptr, true));
+    CGUICommandHandler::GetInstance()->AddCommand(new ZorvatSwitchDialogCommand(kMapScreen, kTrafficDialog, 0, nullptr, true));
     CNavScrollableList* list = nullptr;
     if (!PassUntil(app, appManager, [&] {
             list = dynamic_cast<CNavScrollableList*>(FindInRoot(kTrafficList));
@@ -369,32 +240,6 @@ void AvoidTheJam(CMyDeviceGUI& app, const platform::AppManagerSimulator& appMana
     if (rerouted) Expect(advices.front().text == "leave_motorway", "the new route begins with\n" + Describe(advices));
 }
 
-void (*g_scenario)(CMyDeviceGUI&, const platform::AppManagerSimulator&) = &AvoidTheJam;
-
-int LookingEntry(platform::Handle instance, platform::Handle previous, const wchar_t* commandLine, int show) {
-    platform::AppManagerSimulator appManager;
-    auto app = std::make_unique<CMyDeviceGUI>(instance, previous, commandLine, show, 0, 0, 480 << 16, 272 << 16, 1);
-    app->SetLogFileName(CMyGUI::kLogFileName);
-    try {
-        app->Init();
-    } catch (...) {
-        return 1;
-    }
-    g_scenario(*app, appManager);
-    PumpAppManager(appManager);
-    app->Exit();
-    if (platform::WindowHandle window = app->GetMainWindow()) platform::DestroyWindow(window);
-    app.reset();
-    appManager.Close();
-    platform::Message m;
-    while (platform::PeekMessage(&m)) {
-    }
-    for (const wchar_t* name : {CMyGUI::kWindowName, CMyGUI::kAppManagerName}) {
-        static_cast<void>(platform::UnregisterClass(name));
-    }
-    return 0;
-}
-
 // The park log of the copied tree: the car stands still on the eastbound carriageway.
 void ParkOnTheMotorway(e2e::DemoProgramRun& program) {
     std::vector<testsupport::TrackPoint> track(600);
@@ -426,30 +271,17 @@ void SlowTheSimulation(e2e::DemoProgramRun& program) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
-// A child process of its own, as the start-up checks run (the program's singletons stay).
-int RunAndCheck(void (*scenario)(CMyDeviceGUI&, const platform::AppManagerSimulator&)) {
-    g_faults.clear();
-    g_scenario = scenario;
-    RegisterUpperLibraries();
-    e2e::DemoProgramRun program("demo");
-    ParkOnTheMotorway(program);
-    SlowTheSimulation(program);
-    g_frames = program.LinuxPath("traffic-frames");
-    std::filesystem::create_directories(g_frames);
-    const std::string root = program.Root().Path();
-    const char* argv[] = {"qelmo",    "--root",  root.c_str(),     "--display",     "headless",
-                          "--audio",  "null",    "--frames",       g_frames.c_str(), "--frame-every",
-                          "1000"};
-    if (platform::host::RunHost(11, argv, &LookingEntry, true, true) != 0) g_faults += "the entry failed\n";
-    std::FILE* log = std::fopen(program.LinuxPath("TavoZorvat.log").c_str(), "r");
-    for (char line[512]; log != nullptr && std::fgets(line, sizeof line, log);) {
-        const std::string text(line);
-        const bool error = text.find("ERROR: ") != std::string::npos && (g_avoid || text.find(kKnownListError) == std::string::npos);
-        if (!g_faults.empty() || error) g_faults += "log: " + text;
-    }
-    if (log != nullptr) std::fclose(log);
-    std::fputs(g_faults.c_str(), stderr);
-    return g_faults.empty() ? 0 : 1;
+// A child process of its own (the program's singletons stay), on the demo tree with the car
+// parked on the motorway and the simulation slowed; nothing may be logged as an error.
+int RunTraffic() {
+    RunSetup setup;
+    setup.profile = "demo";
+    setup.prepare = [](e2e::DemoProgramRun& program) {
+        ParkOnTheMotorway(program);
+        SlowTheSimulation(program);
+    };
+    setup.checkErrors = true;
+    return RunAndCheck(&AvoidTheJam, setup);
 }
 
 class E2eTraffic : public ::testing::Test {
@@ -459,7 +291,7 @@ protected:
 
 TEST_F(E2eTraffic, TheJamOnTheRouteIsListedFirstWithItsSignStretchAndRoad) {
     g_avoid = false;
-    EXPECT_EXIT(std::exit(RunAndCheck(&AvoidTheJam)), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::exit(RunTraffic()), ::testing::ExitedWithCode(0), "");
 }
 
 // Disabled until it passes: the map frame shows no traffic line on the motorway, and the
@@ -467,7 +299,7 @@ TEST_F(E2eTraffic, TheJamOnTheRouteIsListedFirstWithItsSignStretchAndRoad) {
 // jam's link; the detail's rerouting choice then finds the jam avoided already.
 TEST_F(E2eTraffic, DISABLED_TheJamIsAvoidedFromItsDetailAndTheRouteLeavesTheMotorwayBeforeIt) {
     g_avoid = true;
-    EXPECT_EXIT(std::exit(RunAndCheck(&AvoidTheJam)), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::exit(RunTraffic()), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace traffic_e2e
