@@ -58,6 +58,24 @@ using Address = testsupport::ManifestAddress;
 using testsupport::FirstManifestAddress;
 using testsupport::ManifestAddresses;
 
+// The result kinds the program registers at start-up, for the life of the object; the kinds
+// registered before come back after it.
+class AddressResultKinds {
+public:
+    AddressResultKinds() {
+        for (int kind = 0; kind < GeoResult::kKindCount; ++kind) kept_[kind] = FindResultKind(kind);
+        RegisterAddressResultKinds();
+    }
+    ~AddressResultKinds() {
+        for (int kind = 0; kind < GeoResult::kKindCount; ++kind) (void)RegisterResultKind(kind, kept_[kind]);
+    }
+    AddressResultKinds(const AddressResultKinds&) = delete;
+    AddressResultKinds& operator=(const AddressResultKinds&) = delete;
+
+private:
+    ResultKindMaker kept_[GeoResult::kKindCount];
+};
+
 class DemoAddressSearchTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -218,15 +236,7 @@ TEST_F(DemoAddressSearchTest, AStreetTargetReadsBackFromItsTextAndItsStorage) {
     ASSERT_NE(targets->GetResultParser(), nullptr);
     EXPECT_EQ(targets->GetResultParser(), targets->GetResultParser());
     // The chain is read with the result kinds the program registers at start-up.
-    ResultKindMaker kept[GeoResult::kKindCount];
-    for (int kind = 0; kind < GeoResult::kKindCount; ++kind) kept[kind] = FindResultKind(kind);
-    RegisterAddressResultKinds();
-    struct Restore {
-        ResultKindMaker* kept;
-        ~Restore() {
-            for (int kind = 0; kind < GeoResult::kKindCount; ++kind) (void)RegisterResultKind(kind, kept[kind]);
-        }
-    } restore{kept};
+    const AddressResultKinds kinds;
 
     GeoResultPtr state;
     for (const GeoResultPtr& r : Run(MakeNameTreeSearch(L"", kLevel, kGermany))) {
@@ -445,15 +455,7 @@ TEST_F(DemoAddressSearchTest, ANumberTheStreetLacksHasNoPointAndKeepsTheStreet) 
 // A target made from a house number's point keeps the point through its text form, as the
 // stored targets read back.
 TEST_F(DemoAddressSearchTest, AHouseNumberTargetReadsBackAtItsPoint) {
-    ResultKindMaker kept[GeoResult::kKindCount];
-    for (int kind = 0; kind < GeoResult::kKindCount; ++kind) kept[kind] = FindResultKind(kind);
-    RegisterAddressResultKinds();
-    struct Restore {
-        ResultKindMaker* kept;
-        ~Restore() {
-            for (int kind = 0; kind < GeoResult::kKindCount; ++kind) (void)RegisterResultKind(kind, kept[kind]);
-        }
-    } restore{kept};
+    const AddressResultKinds kinds;
     const Address a = ManifestAddresses().front();
     const GeoResultPtr number = Choose(a).number;
     ASSERT_TRUE(number);
