@@ -18,13 +18,10 @@ std::vector<std::wstring> ElementNameList(IMapElement& element) {
 
 namespace {
 
-// Latin-1 capitals; ß and ÿ have none.
-std::wstring Capitals(const std::wstring& name) {
-    std::wstring out = name;
-    for (wchar_t& c : out) {
-        if ((c >= L'a' && c <= L'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) c = static_cast<wchar_t>(c - 0x20);
-    }
-    return out;
+// The Latin-1 capital; ß and ÿ have none.
+wchar_t Capital(wchar_t c) {
+    const bool small = (c >= L'a' && c <= L'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7);
+    return small ? static_cast<wchar_t>(c - 0x20) : c;
 }
 
 }  // namespace
@@ -34,7 +31,10 @@ bool NamesEqual(const std::wstring& a, const std::wstring& b) {
     if (CompareNames(a.c_str(), b.c_str()) == 0) return true;
     // The address index holds its names in capitals, the map's elements as they are written:
     // a stored street's name must still find its element.
-    return CompareNames(Capitals(a).c_str(), Capitals(b).c_str()) == 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (Capital(a[i]) != Capital(b[i])) return false;
+    }
+    return true;
 }
 
 bool ElementHasName(IMapElement& element, const std::wstring& name) {
