@@ -59,15 +59,6 @@ public:
     bool Allow(const wchar_t*, int) override { return true; }
 };
 
-// The index holds names in capitals (German umlauts included).
-std::wstring Capitals(std::wstring name) {
-    for (wchar_t& c : name) {
-        const bool small = (c >= L'a' && c <= L'z') || c == L'\u00E4' || c == L'\u00F6' || c == L'\u00FC';
-        if (small) c = static_cast<wchar_t>(c - 32);
-    }
-    return name;
-}
-
 std::string Describe(const DemoPlace& place) {
     if (place.poi) return "the POI \"" + place.name + "\" (" + place.category + ")";
     std::string text = place.street + (place.number.empty() ? "" : " " + place.number) + ", " + place.town;
@@ -83,6 +74,16 @@ DemoCore::DemoCore(const std::string& root, bool withUserSettings) {
     std::string pattern = (fs::temp_directory_path() / "demodata-core-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw SourceError(pattern, 0, "cannot make a temporary folder");
     deviceRoot_ = pattern;
+    try {
+        Open(root, withUserSettings);
+    } catch (...) {
+        // The process goes on (the tests link the steps): nothing of a half-open core stays.
+        Release();
+        throw;
+    }
+}
+
+void DemoCore::Open(const std::string& root, bool withUserSettings) {
     // Only what the core reads: other steps may be writing the rest of the tree meanwhile.
     for (const char* relative : {kIniRelative, kMapRelative}) {
         const fs::path to = fs::path(deviceRoot_) / relative;
@@ -97,6 +98,7 @@ DemoCore::DemoCore(const std::string& root, bool withUserSettings) {
     previousRoot_ = platform::GetDeviceRoot();
     platform::SetDeviceRoot(deviceRoot_);
     platform::SetProgramDevicePath(kProgram);
+    rootSet_ = true;
     sfs_ = std::make_unique<SfsModuleInit>();
 
     // What the program registers before its core opens.
@@ -120,14 +122,20 @@ DemoCore::DemoCore(const std::string& root, bool withUserSettings) {
     if (facade_ == nullptr) throw SourceError(root, 0, "the core has no address search");
 }
 
-DemoCore::~DemoCore() {
+DemoCore::~DemoCore() { Release(); }
+
+void DemoCore::Release() {
     search_ = nullptr;
+    facade_ = nullptr;
     if (RariDidCoreImpl::HasInstance()) static_cast<void>(RariDidCoreImpl::GetInstance()->Close());
     RariDidCoreImpl::ReleaseInstance();
     static_cast<void>(GetSharedArchiveMount()->UnmountAll());
     sfs_.reset();
-    platform::SetProgramDevicePath(L"");
-    platform::SetDeviceRoot(previousRoot_);
+    if (rootSet_) {
+        platform::SetProgramDevicePath(L"");
+        platform::SetDeviceRoot(previousRoot_);
+        rootSet_ = false;
+    }
     std::error_code ec;
     fs::remove_all(deviceRoot_, ec);
 }
@@ -170,7 +178,7 @@ GeoResultPtr DemoCore::Resolve(const std::string& file, const DemoPlace& place) 
         GeoResultPtr result;
         search->First(result);
         for (size_t n = 0; result && n < kMaxResults; ++n) {
-            if (result->GetName() != nullptr && Capitals(name) == Capitals(result->GetName())) return result;
+            if (result->GetName() != nullptr && platform::EqualsNoCase(name, result->GetName())) return result;
             search->Next(result);
         }
         return nullptr;

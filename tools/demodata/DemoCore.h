@@ -60,9 +60,13 @@ public:
 private:
     // Whether the target's position is the result's own, not one of its parents'.
     bool HasOwnPosition(ITarget& target, const GeoResultPtr& result);
+    void Open(const std::string& root, bool withUserSettings);
+    // Undoes what Open did, as far as it got.
+    void Release();
 
     std::string deviceRoot_;
     std::string previousRoot_;
+    bool rootSet_ = false;
     std::unique_ptr<SfsModuleInit> sfs_;
     quor::IntfPtr<IAddressSearch> search_;
     AddressSearch* facade_ = nullptr;

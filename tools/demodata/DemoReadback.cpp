@@ -20,15 +20,6 @@ using platform::Utf8ToWide;
 
 namespace {
 
-bool HasSuffix(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-std::wstring FoldedWide(std::wstring text) {
-    for (wchar_t& c : text) c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
-    return text;
-}
-
 // A target text read back as the program reads it: parsed by a target of the core.
 void ReadTargetText(DemoCore& core, const std::string& where, const std::string& text) {
     const ITargetPtr target = core.Core().CreateTarget();
@@ -75,7 +66,7 @@ void ReadDemoTargets(const std::string& root, const std::vector<std::string>& st
     for (const std::string& devicePath : stored) {
         const std::string lower = LowerAscii(devicePath);
         const std::wstring path = Utf8ToWide(devicePath);
-        if (HasSuffix(lower, ".storage")) {
+        if (EndsWith(lower, ".storage")) {
             const size_t lines = SplitLines(devicePath, ReadBytes(core.HostPath(path)), false).size();
             const ITargetStoragePtr storage = core.Core().CreateTargetStorage(path.c_str(), nullptr);
             if (!storage || !storage->Load()) throw SourceError(devicePath, 0, "the target storage does not load it");
@@ -93,7 +84,7 @@ void ReadDemoTargets(const std::string& root, const std::vector<std::string>& st
         bool listed = false;
         for (int i = 0; routes && i < routes->GetCount(); ++i) {
             const wchar_t* entry = routes->GetName(static_cast<unsigned>(i));
-            listed = listed || (entry != nullptr && FoldedWide(std::wstring(entry) + L".rte") == FoldedWide(name));
+            listed = listed || (entry != nullptr && platform::EqualsNoCase(std::wstring(entry) + L".rte", name));
         }
         if (!listed) throw SourceError(devicePath, 0, "the route storage does not list it");
         const ITargetStoragePtr targets = core.Core().CreateTargetStorage(path.c_str(), nullptr);
@@ -109,7 +100,7 @@ void ReadDemoTargets(const std::string& root, const std::vector<std::string>& st
     }
     for (const SettingsKey& key : values) {
         const std::string where = key.document + " " + key.path;
-        if (HasSuffix(key.path, "/GPSLogFile")) {
+        if (EndsWith(key.path, "/GPSLogFile")) {
             const std::string log = std::string(kDriveLogFolder) + "\\" + key.value;
             if (core.HostPath(Utf8ToWide(std::string("\\Qelmo\\Settings\\") + log)).empty()) {
                 throw SourceError(where, 0, "names " + log + ", which is not in the tree");

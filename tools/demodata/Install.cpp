@@ -33,10 +33,6 @@ constexpr wchar_t kProductPath[] = L"/Settings/Product";
 constexpr wchar_t kVersionPath[] = L"/Settings/Version";
 constexpr char kLogFileKey[] = "/GPSLogFile";
 
-bool EndsWithText(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 void RequireText(const std::string& file, XmlElement* root, const wchar_t* path, const wchar_t* expected) {
     std::wstring value;
     if (!XmlGetString(root, path, value) || value != expected) {
@@ -77,7 +73,7 @@ void InstallSettings(const std::string& source, const std::string& target, const
     for (const SettingsKey& key : values.empty() ? std::vector<SettingsKey>() : ReadDemoValues(values)) {
         if (key.document != name) continue;
         // No setting may name a log that is not there in full.
-        if (EndsWithText(key.path, kLogFileKey)) {
+        if (EndsWith(key.path, kLogFileKey)) {
             const std::filesystem::path log = std::filesystem::path(target).parent_path() / kDriveLogFolder / key.value;
             if (!std::filesystem::is_regular_file(log)) throw SourceError(values, 0, key.path + " names a missing log " + log.string());
         }

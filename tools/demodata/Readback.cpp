@@ -101,10 +101,6 @@ std::wstring LowerWide(std::wstring text) {
     return text;
 }
 
-bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 // The temporary copy, removed again however the check ends.
 class TreeCopy {
 public:

@@ -31,6 +31,7 @@ std::vector<std::string> SplitLines(const std::string& file, const std::string& 
 
 // ASCII letters in lower case, other bytes as they are.
 std::string LowerAscii(std::string text);
+bool EndsWith(const std::string& text, const std::string& end);
 
 // Writes "<path>.part" beside the target and renames it over the target; makes the folders.
 void WriteAtomically(const std::string& path, const std::string& bytes);

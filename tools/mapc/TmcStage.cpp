@@ -9,6 +9,7 @@
 #include <queue>
 #include <set>
 
+#include "foundation/geo/GeoDistance.h"
 #include "platform/text/TextConvert.h"
 #include "tests/support/writers/TmcTableWriter.h"
 #include "tools/mapc/MapFiles.h"
@@ -19,7 +20,6 @@ namespace mapc {
 
 namespace {
 
-constexpr double kMetresPerDegree = 111320.0;
 constexpr int kMotorwayClass = 0, kMainRoadClass = 1, kOtherClass = 2;
 // The vehicle code of the country line (the table's road-user code).
 constexpr char kVehicleCode[] = "D";
@@ -43,12 +43,7 @@ LinkName SplitName(const std::string& name) {
     return out;
 }
 
-double MetresBetween(MicroPoint a, MicroPoint b) {
-    const double lat = (a.lat + b.lat) * 0.5e-6 * M_PI / 180;
-    const double dx = (b.lon - a.lon) * 1e-6 * kMetresPerDegree * std::cos(lat);
-    const double dy = (b.lat - a.lat) * 1e-6 * kMetresPerDegree;
-    return std::sqrt(dx * dx + dy * dy);
-}
+double MetresBetween(MicroPoint a, MicroPoint b) { return GeoDistanceNear(a.lon / 1e6, a.lat / 1e6, b.lon / 1e6, b.lat / 1e6); }
 
 int ClassOf(const std::string& number) {
     if (!number.empty() && number[0] == 'A') return kMotorwayClass;

@@ -43,9 +43,8 @@ bool CNavScrollableList::DoDraw() {
     // A list that scrolls past its end may hold every entry above its window (a complex
     // list's only result stands in its header): nothing to draw, and nothing wrong.
     const bool allAbove = scrollPastEnd_ && firstVisible_ > 0 && firstVisible_ == GetNumberOfEntries();
-    if (count == 0 && allAbove) {
-    } else if (count == 0) {
-        LogControlError("CNavScrollableList::DoDraw: Wrong number of visible entries.\n");
+    if (count == 0) {
+        if (!allAbove) LogControlError("CNavScrollableList::DoDraw: Wrong number of visible entries.\n");
     } else {
         for (int32_t row = 0; row < count; ++row) DrawRow(row, count, GetEntry(firstVisible_ + row));
     }

@@ -245,8 +245,9 @@ GeoResultPtr StreetSearch::MakeStreetResult(AddressRecordLink& link, const Addre
         return result;
     }
     GeoResultPtr head = rootResult_;
-    const int32_t areaId = link.GetStreetAreaId(*entry);
-    if (link.HasAreaDatabase() && areaId != kStreetWithoutArea) {
+    // The street's area costs an index query: only asked where an area database can use it.
+    const int32_t areaId = link.HasAreaDatabase() ? link.GetStreetAreaId(*entry) : kStreetWithoutArea;
+    if (areaId != kStreetWithoutArea) {
         const AreaObjectRecordPtr area = link.GetAreaObject(areaId);
         GeoResultPtr place = area ? MakeAreaPlaceResult(link, area->placeId, countryCode_, GetCoreLink()) : nullptr;
         if (place) {

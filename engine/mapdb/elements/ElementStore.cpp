@@ -257,14 +257,9 @@ bool ElementStore::QueryRect(const GeoRectMicro& rect, ElementResultSet& into) {
         std::vector<uint32_t>& expanded = into.expanded_;
         queue.assign(1, rootPage_);
         expanded.assign(1, rootPage_);
-        bool isRoot = true;
+        // Only the root and inner pages are queued: leaves go to the list as they are met.
         for (size_t next = 0; next < queue.size(); ++next) {
             const uint32_t page = queue[next];
-            if (!isRoot && page <= lastLeaf_) {
-                leaves.push_back(page);
-                continue;
-            }
-            isRoot = false;
             const int32_t count = CopyIndexPage(page, scratch) != 0 ? InternalEntryCount(scratch, indexPageSize_) : -1;
             ByteReader r(scratch, indexPageSize_);
             (void)r.Seek(kPageHeaderSize);

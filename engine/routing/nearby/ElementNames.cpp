@@ -2,6 +2,7 @@
 
 #include "engine/mapdb/namematch/NameCollation.h"
 #include "engine/mapdb/overlay/IMapElement.h"
+#include "platform/text/TextConvert.h"
 
 std::vector<std::wstring> ElementNameList(IMapElement& element) {
     std::vector<std::wstring> names;
@@ -16,25 +17,12 @@ std::vector<std::wstring> ElementNameList(IMapElement& element) {
     return names;
 }
 
-namespace {
-
-// The Latin-1 capital; ß and ÿ have none.
-wchar_t Capital(wchar_t c) {
-    const bool small = (c >= L'a' && c <= L'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7);
-    return small ? static_cast<wchar_t>(c - 0x20) : c;
-}
-
-}  // namespace
-
 bool NamesEqual(const std::wstring& a, const std::wstring& b) {
     if (a.size() != b.size()) return false;
     if (CompareNames(a.c_str(), b.c_str()) == 0) return true;
     // The address index holds its names in capitals, the map's elements as they are written:
     // a stored street's name must still find its element.
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (Capital(a[i]) != Capital(b[i])) return false;
-    }
-    return true;
+    return platform::EqualsNoCase(a, b);
 }
 
 bool ElementHasName(IMapElement& element, const std::wstring& name) {
