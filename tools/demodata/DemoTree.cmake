@@ -69,7 +69,7 @@ foreach(profile IN LISTS demo_profiles)
     # The steps that open the program's core need the tree's core configuration and map;
     # the settings take the demo's values and point at the demo's files only once they exist.
     if(step STREQUAL "targets" OR (step STREQUAL "gps" AND source STREQUAL "demo/demo.txt"))
-      list(APPEND inputs "${root}/Card/Maps/DemoLandTavo.map" "${root}/Qelmo/RariDid.ini"
+      list(APPEND inputs "${root}/Card/Maps/DemoLandTavo.map" "${root}/Qelmo/RariDid.ini" "${root}/Qelmo/poi.cat"
                   "${demo_data}/settings/ApplicationSettings.xml" "${demo_data}/settings/UserSettings.default")
     elseif(step STREQUAL "settings")
       demo_values_file("${root}" values)
