@@ -20,6 +20,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "app/controls/animated/CNavAnimatedPopup.h"
 #include "app/controls/buttons/CNavGenericButton.h"
 #include "app/controls/commands/CNavOpenRollMenuCommand.h"
 #include "app/controls/containers/CNavRollMenu.h"
@@ -36,8 +37,13 @@
 #include "app/dialogs/commands/CMessageBoxRequester.h"
 #include "app/dialogs/commands/CNavLoadPopupCmd.h"
 #include "app/dialogs/commands/CZorvatHandleConfirmationOptionsCmd.h"
+#include "app/dialogs/navigation/CListBoxRequester.h"
 #include "app/dialogs/navigation/CNavSwitchDialogCommand.h"
+#include "app/dialogs/navigation/PopupBoundFiller.h"
 #include "app/dialogs/navigation/ZorvatSwitchDialogCommand.h"
+#include "app/formatters/input/CSearchResultCallbackCmd.h"
+#include "app/formatters/search/SearchListFormatters.h"
+#include "app/search/ISearchRequest.h"
 #include "app/shell/controller/CNavAppController.h"
 #include "app/shell/controller/INavCoreAccess.h"
 #include "app/shell/map/CNavLibMapInterface.h"
@@ -549,6 +555,64 @@ void TypeFastAndAnUnknownTown(CMyDeviceGUI& app, const platform::AppManagerSimul
     Expect(CurrentDialog() == kEntryDialog && HasFocus(towns), "something took the focus from the town list");
 }
 
+// What the choice of a list box saw; the command goes with its requester.
+struct ListBoxChoice {
+    int runs = 0;
+    int32_t resultId = -1;
+    bool chosen = true;
+};
+ListBoxChoice g_listBoxChoice;
+
+class NotingListBoxChoice final : public CSearchResultCallbackCmd {
+public:
+    void SetResult(int32_t resultId, bool chosen) override {
+        g_listBoxChoice.resultId = resultId;
+        g_listBoxChoice.chosen = chosen;
+    }
+    void Do() override { ++g_listBoxChoice.runs; }
+};
+
+// A list box whose list stays empty (no search behind it, its filler finds no rows) opens
+// over the menu; its button closes it, the popup goes, and the choice reports no entry.
+void CloseAnEmptyListBox(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kMainMenu; })) {
+        return Expect(false, "the main menu did not open");
+    }
+    auto* requester = new CListBoxRequester(CGUIString("Pick"), CGUIString("Abort Button"), nullptr,
+                                            new NotingListBoxChoice(), std::make_unique<CHouseNumberListFormatter>(),
+                                            nullptr, false, false);
+    CGUICommandHandler::GetInstance()->AddCommand(requester);
+    CNavAnimatedPopup* popup = nullptr;
+    const bool open = PassUntil(app, appManager, [&] {
+        popup = dynamic_cast<CNavAnimatedPopup*>(requester->GetPopup());
+        return popup != nullptr && popup->IsFullyOpen();
+    });
+    if (!open) return Expect(false, "the list box did not open");
+    CGUICompositeObject* host = popup->GetParent();
+    const int32_t hostChildren = host ? host->GetNumberOfChildren() : -1;
+    // Its filler once more, as a search's update would queue it: still no rows.
+    if (PopupBoundFiller* filler = requester->GetFiller()) {
+        CGUICommandHandler::GetInstance()->AddCommand(filler);
+    }
+    RunFor(app, appManager, std::chrono::milliseconds(300));
+    auto* list = dynamic_cast<CNavScrollableList*>(popup->GetChild(2));
+    Expect(list != nullptr && list->GetNumberOfEntries() == 0,
+           "the empty list box shows " + std::to_string(list ? list->GetNumberOfEntries() : -1) + " rows");
+    auto* button = dynamic_cast<CGUIButton*>(popup->GetChild(1));
+    if (button == nullptr) return Expect(false, "the list box has no button");
+    Press(button);
+    const bool closed = PassUntil(app, appManager, [&] {
+        return g_listBoxChoice.runs > 0 && host->GetNumberOfChildren() == hostChildren - 1;
+    });
+    Expect(closed, "the empty list box did not close: choice runs " + std::to_string(g_listBoxChoice.runs));
+    RunFor(app, appManager, std::chrono::milliseconds(300));
+    Expect(g_listBoxChoice.runs == 1 && g_listBoxChoice.resultId == 0 && !g_listBoxChoice.chosen,
+           "the choice ran " + std::to_string(g_listBoxChoice.runs) + " times with entry " +
+               std::to_string(g_listBoxChoice.resultId));
+    Expect(CurrentDialog() == kMainMenu && !CGUIEventHandler::GetInstance()->IsInputBlocked(),
+           "the menu is not back in use");
+}
+
 // The "home" line of data/demo/demo.txt: town, street and number.
 std::vector<std::string> DemoHomeAddress() {
     std::ifstream in(testsupport::SourceFile("data/demo/demo.txt"));
@@ -825,6 +889,10 @@ TEST_F(E2eDemoInProcess, TheWizardsStepsTakeTheAddressToTheConfirmation) {
 
 TEST_F(E2eDemoInProcess, FastTypingListsWhatSlowTypingListsAndAnUnknownTownNothing) {
     EXPECT_EXIT(std::exit(RunWithoutErrors(&TypeFastAndAnUnknownTown, "demo")), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(E2eDemoInProcess, AListBoxWithoutEntriesClosesByItsButton) {
+    EXPECT_EXIT(std::exit(RunWithoutErrors(&CloseAnEmptyListBox, "demo")), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(E2eDemoInProcess, TheConfirmationsSimulationEntryKeepsTheParkReplayAndOpensTheMap) {
