@@ -157,7 +157,8 @@ TEST_F(WizardStepsTest, TheFinalCheckQueuesItsOutcomeBeforeItGoes) {
     std::vector<std::string> waiting;
     for (CGUICommand* command : Handler().GetCommands(CGUICommandHandler::Queue::Waiting)) {
         auto* box = dynamic_cast<CMessageBoxRequester*>(command);
-        waiting.push_back(box && box->GetMessage() ? box->GetMessage()->GetTextString().GetUtf8() : typeid(*command).name());
+        const CGUIText* message = box ? box->GetMessage() : nullptr;
+        waiting.push_back(message ? message->GetTextString().GetUtf8() : typeid(*command).name());
     }
     // No result is selected: the invalid outcome's box.
     EXPECT_EQ(waiting, (std::vector<std::string>{"T166"}));

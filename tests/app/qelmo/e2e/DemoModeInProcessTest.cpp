@@ -448,11 +448,12 @@ void TypeAnAddressInTheWizard(CMyDeviceGUI& app, const platform::AppManagerSimul
     CGUICommandHandler::GetInstance()->AddCommand(new ZorvatSwitchDialogCommand(kMainMenu, kWizardDialog, 26, nullptr, true));
     // It opens on the country step, the map's one country as its candidate, once its filler
     // has given the step button its command.
-    auto stepReady = [] {
+    auto onCountryStep = [] {
         auto* button = dynamic_cast<CGUIButton*>(FindInRoot(910));
-        return button != nullptr && button->GetCommand() != nullptr;
+        return CurrentDialog() == kWizardDialog && HasFocus(InputList(kCountryList)) && button != nullptr &&
+               button->GetCommand() != nullptr;
     };
-    if (!PassUntil(app, appManager, [&] { return CurrentDialog() == kWizardDialog && HasFocus(InputList(kCountryList)) && stepReady(); },
+    if (!PassUntil(app, appManager, onCountryStep,
                    std::chrono::seconds(5))) {
         return Expect(false, "the wizard did not open on its country step: " + WizardState());
     }
