@@ -18,13 +18,11 @@
 #include "app/shell/controller/CNavAppController.h"
 #include "app/shell/map/CMapControlManager.h"
 #include "app/shell/states/StateSupport.h"
-#include "app/shell/routing/CStartRouteSimulationCmd.h"
 #include "engine/routing/plan/IRouteManager.h"
 #include "engine/routing/position/IGPSManager.h"
 #include "engine/routing/position/PositionInfo.h"
 #include "navcore/audio/AudioPlayer.h"
 #include "navcore/core/RariDidCoreImpl.h"
-#include "gui/framework/CGUICommandHandler.h"
 #include "app/controls/guidance/CNavSchematic.h"
 #include "gui/framework/CGUI.h"
 #include "gui/framework/CGUIRect.h"
@@ -114,6 +112,7 @@ constexpr uint32_t kWavFrameBytes = 4;  // S16 stereo
 constexpr double kSpeechRms = 200.0;
 constexpr double kSpeechWindowSeconds = 2.0;
 constexpr auto kAdviceBound = std::chrono::seconds(60);
+constexpr int32_t kSimulationEntry = 217;
 
 // A phrase text as the player got it, with how much sound the WAV file held then (the sink
 // writes only what plays, so the advice's sound starts there).
@@ -272,10 +271,12 @@ void CheckTheSchematic(CMyDeviceGUI& app, const platform::AppManagerSimulator& a
            "the schematic's text \"" + distance + "\" is no distance");
     kit::LoadedImage frame;
     if (!CaptureFrame(app, frame)) return;
+    std::filesystem::copy_file(RunPath("frame.png"), "/tmp/guide-frame.png", std::filesystem::copy_options::overwrite_existing);
+    // The rectangle is in 16.16 fixed point.
     const CGUIRect rect = schematic->GetSchematicRect();
     std::set<uint32_t> colours;
-    for (int32_t y = std::max(rect.GetY1(), 0); y < std::min(rect.GetY2(), kScreenHeight); ++y) {
-        for (int32_t x = std::max(rect.GetX1(), 0); x < std::min(rect.GetX2(), kScreenWidth); ++x) {
+    for (int32_t y = std::max(rect.GetY1() >> 16, 0); y < std::min(rect.GetY2() >> 16, kScreenHeight); ++y) {
+        for (int32_t x = std::max(rect.GetX1() >> 16, 0); x < std::min(rect.GetX2() >> 16, kScreenWidth); ++x) {
             colours.insert(e2e::PixelAt(frame, x, y));
         }
     }
@@ -329,9 +330,11 @@ void DriveAndSpeak(CMyDeviceGUI& app, const platform::AppManagerSimulator& appMa
         return Expect(false, "no route: status " + std::to_string(controller->GetRouteResultStatus()) + GpsState());
     }
     Expect(calculating, "the route came without a calculation on the map screen");
-    // What the map options' simulation button (217) starts once its check passes; the
-    // layouts hold no such button yet.
-    CGUICommandHandler::GetInstance()->AddCommand(new CStartRouteSimulationCmd());
+    // The map options' simulation entry: its check passes for this short route, the
+    // simulation starts and the map leaves the calculate-route mode for guidance.
+    auto* simulate = dynamic_cast<CGUIButton*>(FindInRoot(kSimulationEntry));
+    if (simulate == nullptr) return Expect(false, "no simulation entry 217");
+    Press(simulate);
     if (!PassUntil(app, appManager, [&] { return controller->IsSimulationRunning(); })) {
         return Expect(false, "the route simulation did not start" + GpsState());
     }
@@ -412,9 +415,7 @@ TEST_F(E2eRouteInProcess, TheSimulatedRouteSpeaksItsFirstAdvicesInEnglishAndThey
     EXPECT_EXIT(std::exit(DriveWith(Voice{"english", true}, nullptr)), ::testing::ExitedWithCode(0), "");
 }
 
-// Not passing yet: during guidance the schematics 174 and 175 stay hidden and without a
-// text (nothing on the map screen shows the next manoeuvre yet).
-TEST_F(E2eRouteInProcess, DISABLED_DuringGuidanceASchematicShowsTheNextManoeuvresPictogramAndDistance) {
+TEST_F(E2eRouteInProcess, DuringGuidanceASchematicShowsTheNextManoeuvresPictogramAndDistance) {
     EXPECT_EXIT(std::exit(DriveWith(Voice{"english", true, true}, nullptr)), ::testing::ExitedWithCode(0), "");
 }
 
