@@ -24,6 +24,7 @@
 #include "navcore/audio/AudioPlayer.h"
 #include "navcore/core/RariDidCoreImpl.h"
 #include "app/controls/guidance/CNavSchematic.h"
+#include "app/controls/map/CNavMap.h"
 #include "gui/framework/CGUI.h"
 #include "gui/framework/CGUIRect.h"
 #include "gui/framework/CGUIButton.h"
@@ -271,7 +272,6 @@ void CheckTheSchematic(CMyDeviceGUI& app, const platform::AppManagerSimulator& a
            "the schematic's text \"" + distance + "\" is no distance");
     kit::LoadedImage frame;
     if (!CaptureFrame(app, frame)) return;
-    std::filesystem::copy_file(RunPath("frame.png"), "/tmp/guide-frame.png", std::filesystem::copy_options::overwrite_existing);
     // The rectangle is in 16.16 fixed point.
     const CGUIRect rect = schematic->GetSchematicRect();
     std::set<uint32_t> colours;
@@ -366,6 +366,34 @@ void DriveAndSpeak(CMyDeviceGUI& app, const platform::AppManagerSimulator& appMa
     }
 }
 
+// The calculate-route panel's start button takes the calculated route into guidance: the
+// map leaves the calculate-route mode for the navigation view.
+constexpr int32_t kPanelStart = 499;
+constexpr int32_t kMapControl = 159;
+
+void StartTheCalculatedRoute(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
+    if (!OpenTheMapBySimulation(app, appManager, L"Birkenfeld")) return;
+    auto* map = dynamic_cast<CNavMap*>(FindInRoot(kMapControl));
+    if (map == nullptr) return Expect(false, "no map control 159");
+    CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance();
+    if (!PassUntil(app, appManager, [&] {
+            return dialogstates::HasRoute() && manager && !manager->IsRouteCalculationRunning() &&
+                   map->GetMapMode() == CNavMap::kCalculateRouteMode;
+        })) {
+        return Expect(false, "no calculated route in the calculate-route mode: map mode " +
+                                 std::to_string(map->GetMapMode()) + GpsState());
+    }
+    auto* start = dynamic_cast<CGUIButton*>(FindInRoot(kPanelStart));
+    if (start == nullptr) return Expect(false, "no start button 499");
+    Press(start);
+    CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
+    Expect(PassUntil(app, appManager,
+                     [&] { return map->GetMapMode() == CNavMap::kNavigationView && controller->Core().IsGuidanceActive(); }),
+           "the start button did not guide: map mode " + std::to_string(map->GetMapMode()) + ", guidance " +
+               (controller->Core().IsGuidanceActive() ? "on" : "off"));
+    Expect(dialogstates::HasRoute(), "the route went with the start");
+}
+
 void PutLanguage(e2e::DemoProgramRun& program, int language) {
     const std::string path = program.LinuxPath("Qelmo/Settings/UserSettingsLanguage.default");
     std::ifstream in(path);
@@ -417,6 +445,13 @@ TEST_F(E2eRouteInProcess, TheSimulatedRouteSpeaksItsFirstAdvicesInEnglishAndThey
 
 TEST_F(E2eRouteInProcess, DuringGuidanceASchematicShowsTheNextManoeuvresPictogramAndDistance) {
     EXPECT_EXIT(std::exit(DriveWith(Voice{"english", true, true}, nullptr)), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(E2eRouteInProcess, TheCalculateRoutePanelsStartButtonGuidesAlongTheCalculatedRoute) {
+    RunSetup setup;
+    setup.profile = "demo";
+    setup.checkErrors = true;
+    EXPECT_EXIT(std::exit(RunAndCheck(&StartTheCalculatedRoute, setup)), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(E2eRouteInProcess, WithLanguage2TheAdvicesAreTheGermanVoicesPhrases) {
