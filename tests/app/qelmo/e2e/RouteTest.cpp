@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -38,8 +37,6 @@ constexpr int32_t kMapMenu = 216;
 constexpr int32_t kMapMenuHeight = 84;
 constexpr int32_t kMapMenuEntryHeight = 26;
 
-constexpr uint32_t kConfirmationShown = 12000;
-constexpr uint32_t kCalculating = 13600;
 constexpr uint32_t kGuiding = 40000;
 constexpr uint32_t kQuit = 42000;
 
@@ -48,6 +45,14 @@ constexpr uint32_t kQuit = 42000;
 constexpr uint32_t kRouteDay = 0x3050e0;
 constexpr int32_t kColourTolerance = 12;
 constexpr int32_t kRoutePixels = 300;
+// The main schematic (174): the route's arrow in the tree's schematic route colour over its
+// picture area, the distance in dark text in the row below.
+constexpr int32_t kPictureHeight = 96;
+constexpr uint32_t kArrowColour = 0xFF8000;
+constexpr int32_t kArrowPixels = 100;
+// Black text drawn smooth: its pixels are dark, few of them black.
+constexpr int32_t kDarkChannel = 96;
+constexpr int32_t kTextPixels = 20;
 // Speech over two seconds stands well above this; silence is 0.
 constexpr double kSpeechRms = 200.0;
 constexpr double kSpeechWindowSeconds = 2.0;
@@ -81,14 +86,17 @@ int32_t PixelsNear(const kit::LoadedImage& frame, const testsupport::DialogRect&
     return count;
 }
 
-std::set<uint32_t> ColoursIn(const kit::LoadedImage& frame, const testsupport::DialogRect& area) {
-    std::set<uint32_t> colours;
+int32_t DarkPixels(const kit::LoadedImage& frame, const testsupport::DialogRect& area) {
+    int32_t count = 0;
     for (int32_t y = static_cast<int32_t>(area.top); y < static_cast<int32_t>(area.bottom); ++y) {
         for (int32_t x = static_cast<int32_t>(area.left); x < static_cast<int32_t>(area.right); ++x) {
-            colours.insert(e2e::PixelAt(frame, x, y));
+            const uint32_t pixel = e2e::PixelAt(frame, x, y);
+            bool dark = true;
+            for (int shift : {0, 8, 16}) dark = dark && static_cast<int32_t>((pixel >> shift) & 0xFF) < kDarkChannel;
+            count += dark ? 1 : 0;
         }
     }
-    return colours;
+    return count;
 }
 
 // The loudest two seconds of what the sink wrote (it writes only what plays: a short run may
@@ -122,10 +130,8 @@ TEST(E2eRoute, ATypedTownIsConfirmedSimulatedAndGuidedWithPictogramAndVoice) {
             .Line(keys.TapLine(9000, kKeyR))
             .Line(TapAt(10000, townHeader.CentreX(), townHeader.top + 11))
             .Line(entry.TapLine(11000, kEntryStart))
-            .Snap(kConfirmationShown)
             .Line(confirmation.TapLine(12500, kConfirmationOptions))
             .Line(FirstEntryTap(13200, confirmation, kConfirmationMenu, kMenuHeight, kMenuEntryHeight))
-            .Snap(kCalculating)
             .Line(map.TapLine(25000, kMapOptions))
             .Line(FirstEntryTap(25800, extra, kMapMenu, kMapMenuHeight, kMapMenuEntryHeight))
             .Snap(kGuiding)
@@ -138,9 +144,11 @@ TEST(E2eRoute, ATypedTownIsConfirmedSimulatedAndGuidedWithPictogramAndVoice) {
     const testsupport::DialogRect schematic = map.RectOf(174);
     const testsupport::DialogRect left{0, 0, schematic.left, 272};
     EXPECT_GE(PixelsNear(frame, left, kRouteDay), kRoutePixels) << "the route's colour on the map";
-    // The pictogram over the map, and the distance text below it.
-    EXPECT_GT(ColoursIn(frame, {schematic.left, schematic.top, schematic.right, schematic.top + 96}).size(), 2u);
-    EXPECT_GT(ColoursIn(frame, {schematic.left, schematic.top + 96, schematic.right, schematic.bottom}).size(), 1u);
+    // The pictogram's arrow over the map, and the distance text below it.
+    const testsupport::DialogRect picture{schematic.left, schematic.top, schematic.right, schematic.top + kPictureHeight};
+    const testsupport::DialogRect label{schematic.left, picture.bottom, schematic.right, schematic.bottom};
+    EXPECT_GE(PixelsNear(frame, picture, kArrowColour), kArrowPixels) << "no arrow in the schematic";
+    EXPECT_GE(DarkPixels(frame, label), kTextPixels) << "no distance below the arrow";
 
     testsupport::WavRecording wav;
     std::string error;
