@@ -221,6 +221,9 @@ constexpr int32_t kSchematics[] = {174, 175};
 constexpr int32_t kScreenWidth = 480;
 constexpr int32_t kScreenHeight = 272;
 constexpr int32_t kSchematicsLeft = 356;
+// The schematic's route arrow in the demo tree's schematic route colour.
+constexpr uint32_t kSchematicRoute = 0xFF8000;
+constexpr int32_t kArrowPixels = 100;
 
 bool NearColour(uint32_t pixel, uint32_t colour) {
     for (int shift : {0, 8, 16}) {
@@ -274,13 +277,10 @@ void CheckTheSchematic(CMyDeviceGUI& app, const platform::AppManagerSimulator& a
     if (!CaptureFrame(app, frame)) return;
     // The rectangle is in 16.16 fixed point.
     const CGUIRect rect = schematic->GetSchematicRect();
-    std::set<uint32_t> colours;
-    for (int32_t y = std::max(rect.GetY1() >> 16, 0); y < std::min(rect.GetY2() >> 16, kScreenHeight); ++y) {
-        for (int32_t x = std::max(rect.GetX1() >> 16, 0); x < std::min(rect.GetX2() >> 16, kScreenWidth); ++x) {
-            colours.insert(e2e::PixelAt(frame, x, y));
-        }
-    }
-    Expect(colours.size() > 2, "the schematic shows no pictogram: " + std::to_string(colours.size()) + " colours");
+    const Area area{std::max(rect.GetX1() >> 16, 0), std::max(rect.GetY1() >> 16, 0),
+                    std::min(rect.GetX2() >> 16, kScreenWidth), std::min(rect.GetY2() >> 16, kScreenHeight)};
+    const int32_t arrow = PixelsOf(frame, area, kSchematicRoute);
+    Expect(arrow >= kArrowPixels, "the schematic shows no arrow: " + std::to_string(arrow) + " pixels of its colour");
 }
 
 // The simulated car moves along the route under guidance while nothing is queued or heard
