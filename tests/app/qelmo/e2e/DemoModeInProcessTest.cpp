@@ -798,6 +798,21 @@ bool OnTheLog(const std::vector<GeoPoint>& fixes, const PositionInfo& position) 
 // from the park log's place, the route to the demo destination comes from the replayed
 // position with the map dialog shown in the container, and an advice is handed to the voice.
 // A tap asks, "Continue" goes on; "Leave" returns to the menu, where the park log plays again.
+// The next manoeuvre's schematics (the main one and the one for a long way ahead) show a
+// distance whenever they show at all; what is shown goes to `shown`.
+bool ShownSchematicsHaveDistances(std::string& shown) {
+    shown.clear();
+    bool complete = true;
+    for (int32_t id : {174, 175}) {
+        auto* schematic = dynamic_cast<CGUIButton*>(FindInRoot(id));
+        if (schematic == nullptr || schematic->IsInvisible()) continue;
+        const std::string distance = LabelOf(schematic->GetLabel());
+        shown += " " + std::to_string(id) + " \"" + distance + "\"";
+        complete = complete && distance.find_first_of("0123456789") != std::string::npos;
+    }
+    return complete;
+}
+
 void DriveTheDemoToAnAdvice(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
     std::atomic<int> advices{0};
     AudioPlayer::SetPhraseListenerForTesting([&advices](const std::wstring& text, bool) {
@@ -831,6 +846,8 @@ void DriveTheDemoToAnAdvice(CMyDeviceGUI& app, const platform::AppManagerSimulat
            "the position is not on the demo log" + GpsState());
     Expect(PassUntil(app, appManager, [&] { return advices.load() > 0; }, std::chrono::seconds(60)),
            "no advice spoken in the drive");
+    std::string schematics;
+    Expect(ShownSchematicsHaveDistances(schematics), "a schematic shows without its distance:" + schematics);
 
     Press(control);
     if (!PassUntil(app, appManager, [] { return MessageBoxButton(kQuestion, kContinueLabel) != nullptr; })) {
