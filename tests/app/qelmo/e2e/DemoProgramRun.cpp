@@ -127,6 +127,25 @@ uint32_t PixelAt(const kit::LoadedImage& frame, int32_t x, int32_t y) {
     return frame.image->Pixels().GetPixel(x, y) & 0xFFFFFFu;
 }
 
+bool NearColour(uint32_t a, uint32_t b, int32_t tolerance) {
+    for (int shift : {0, 8, 16}) {
+        const int32_t d = static_cast<int32_t>((a >> shift) & 0xFF) - static_cast<int32_t>((b >> shift) & 0xFF);
+        if (d > tolerance || -d > tolerance) return false;
+    }
+    return true;
+}
+
+int32_t PixelsNear(const kit::LoadedImage& frame, const testsupport::DialogRect& rect, uint32_t colour,
+                   int32_t tolerance) {
+    int32_t count = 0;
+    for (int32_t y = static_cast<int32_t>(rect.top); y < static_cast<int32_t>(rect.bottom); ++y) {
+        for (int32_t x = static_cast<int32_t>(rect.left); x < static_cast<int32_t>(rect.right); ++x) {
+            if (NearColour(PixelAt(frame, x, y), colour, tolerance)) ++count;
+        }
+    }
+    return count;
+}
+
 double MatchShare(const kit::LoadedImage& frame, const kit::LoadedImage& picture, int32_t left, int32_t top,
                   const PictureRect& part, int32_t tolerance) {
     const gfx::Surface& screen = frame.image->Pixels();

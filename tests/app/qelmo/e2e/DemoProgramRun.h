@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/kit/KitImageLoader.h"
+#include "tests/support/DialogGeometry.h"
 #include "tests/support/TempDeviceRoot.h"
 
 namespace e2e {
@@ -61,6 +62,14 @@ private:
 
 // The frame's pixel at (x, y) as 0xRRGGBB.
 uint32_t PixelAt(const kit::LoadedImage& frame, int32_t x, int32_t y);
+
+// Each channel of the two 0xRRGGBB colours within `tolerance` (the screen may hold fewer bits
+// per channel than the colour named).
+bool NearColour(uint32_t a, uint32_t b, int32_t tolerance);
+
+// The frame's pixels inside the rectangle whose colour is near `colour`.
+int32_t PixelsNear(const kit::LoadedImage& frame, const testsupport::DialogRect& rect, uint32_t colour,
+                   int32_t tolerance);
 
 // The share (0 to 1) of the picture's pixels in the picture rectangle `part` that the frame
 // shows at the picture's place (left, top), each channel within `tolerance` (the screen may

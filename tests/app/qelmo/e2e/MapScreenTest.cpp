@@ -53,23 +53,9 @@ std::string MapJoined(const std::vector<std::string>& lines) {
     return text;
 }
 
-bool MapNear(uint32_t a, uint32_t b, int tolerance = 6) {
-    for (int shift : {0, 8, 16}) {
-        const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
-        if (std::abs(d) > tolerance) return false;
-    }
-    return true;
-}
-
 // Pixels of the colour inside the rectangle.
 int MapCount(const kit::LoadedImage& frame, const DialogRect& rect, uint32_t colour) {
-    int count = 0;
-    for (int y = static_cast<int>(rect.top); y < static_cast<int>(rect.bottom); ++y) {
-        for (int x = static_cast<int>(rect.left); x < static_cast<int>(rect.right); ++x) {
-            if (MapNear(e2e::PixelAt(frame, x, y), colour)) ++count;
-        }
-    }
-    return count;
+    return e2e::PixelsNear(frame, rect, colour, 6);
 }
 
 int MapDiffering(const kit::LoadedImage& a, const kit::LoadedImage& b, const DialogRect& rect) {

@@ -225,26 +225,8 @@ constexpr int32_t kSchematicsLeft = 356;
 constexpr uint32_t kSchematicRoute = 0xFF8000;
 constexpr int32_t kArrowPixels = 100;
 
-bool NearColour(uint32_t pixel, uint32_t colour) {
-    for (int shift : {0, 8, 16}) {
-        const int32_t a = static_cast<int32_t>((pixel >> shift) & 0xFF);
-        const int32_t b = static_cast<int32_t>((colour >> shift) & 0xFF);
-        if (a - b > kColourTolerance || b - a > kColourTolerance) return false;
-    }
-    return true;
-}
-
-// Corners of a screen area, the right and bottom ones outside it.
-struct Area {
-    int32_t x1, y1, x2, y2;
-};
-
-int32_t PixelsOf(const kit::LoadedImage& frame, const Area& area, uint32_t colour) {
-    int32_t count = 0;
-    for (int32_t y = area.y1; y < area.y2; ++y) {
-        for (int32_t x = area.x1; x < area.x2; ++x) count += NearColour(e2e::PixelAt(frame, x, y), colour) ? 1 : 0;
-    }
-    return count;
+int32_t PixelsOf(const kit::LoadedImage& frame, const testsupport::DialogRect& area, uint32_t colour) {
+    return e2e::PixelsNear(frame, area, colour, kColourTolerance);
 }
 
 // During guidance: the route in its overlay colour on the map, left of the schematics'
@@ -277,8 +259,10 @@ void CheckTheSchematic(CMyDeviceGUI& app, const platform::AppManagerSimulator& a
     if (!CaptureFrame(app, frame)) return;
     // The rectangle is in 16.16 fixed point.
     const CGUIRect rect = schematic->GetSchematicRect();
-    const Area area{std::max(rect.GetX1() >> 16, 0), std::max(rect.GetY1() >> 16, 0),
-                    std::min(rect.GetX2() >> 16, kScreenWidth), std::min(rect.GetY2() >> 16, kScreenHeight)};
+    const testsupport::DialogRect area{static_cast<double>(std::max(rect.GetX1() >> 16, 0)),
+                                       static_cast<double>(std::max(rect.GetY1() >> 16, 0)),
+                                       static_cast<double>(std::min(rect.GetX2() >> 16, kScreenWidth)),
+                                       static_cast<double>(std::min(rect.GetY2() >> 16, kScreenHeight))};
     const int32_t arrow = PixelsOf(frame, area, kSchematicRoute);
     Expect(arrow >= kArrowPixels, "the schematic shows no arrow: " + std::to_string(arrow) + " pixels of its colour");
 }

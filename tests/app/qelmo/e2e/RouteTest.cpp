@@ -67,23 +67,8 @@ std::string FirstEntryTap(uint32_t at, const DialogGeometry& dialog, int32_t men
     return TapAt(at, r.CentreX(), r.top - height + entry / 2.0);
 }
 
-bool NearColour(uint32_t pixel, uint32_t colour) {
-    for (int shift : {0, 8, 16}) {
-        const int32_t a = static_cast<int32_t>((pixel >> shift) & 0xFF);
-        const int32_t b = static_cast<int32_t>((colour >> shift) & 0xFF);
-        if (a - b > kColourTolerance || b - a > kColourTolerance) return false;
-    }
-    return true;
-}
-
 int32_t PixelsNear(const kit::LoadedImage& frame, const testsupport::DialogRect& area, uint32_t colour) {
-    int32_t count = 0;
-    for (int32_t y = static_cast<int32_t>(area.top); y < static_cast<int32_t>(area.bottom); ++y) {
-        for (int32_t x = static_cast<int32_t>(area.left); x < static_cast<int32_t>(area.right); ++x) {
-            count += NearColour(e2e::PixelAt(frame, x, y), colour) ? 1 : 0;
-        }
-    }
-    return count;
+    return e2e::PixelsNear(frame, area, colour, kColourTolerance);
 }
 
 int32_t DarkPixels(const kit::LoadedImage& frame, const testsupport::DialogRect& area) {
