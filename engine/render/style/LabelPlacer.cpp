@@ -330,16 +330,11 @@ void LabelPlacer::Paint(const MapLabel& label, ILabelLayer& layer, gdi::HDC dc, 
     platform::WideToUtf16(label.text, text);
     const gdi::Point at = PixelOf(label.box.Corner(0));
     const int32_t x = at.x + label.textOffset.x, y = at.y + label.textOffset.y;
-    if (halo) {
-        (void)gdi::SetTextColor(dc, label.haloColour);
-        for (int dx = -1; dx <= 1; ++dx) {
-            for (int dy = -1; dy <= 1; ++dy) {
-                if (dx != 0 || dy != 0) WriteText(dc, x + dx, y + dy, text);
-            }
-        }
-    }
     (void)gdi::SetTextColor(dc, label.textColour);
-    WriteText(dc, x, y, text);
+    if (halo)
+        (void)gdi::HaloTextOut(dc, x, y, text.data(), static_cast<uint32_t>(text.size()), label.haloColour);
+    else
+        WriteText(dc, x, y, text);
 }
 
 void LabelPlacer::PaintBox(const MapLabel& label, ILabelLayer& layer, gdi::HDC dc) {
