@@ -258,21 +258,27 @@ void PaintRun(DcObject& dc, Canvas& canvas, const platform::text::RunMask& mask,
 constexpr int kHaloRuns = 9;
 constexpr int32_t kHaloDx[kHaloRuns] = {-1, -1, -1, 0, 0, 1, 1, 1, 0};
 constexpr int32_t kHaloDy[kHaloRuns] = {-1, 0, 1, -1, 1, -1, 0, 1, 0};
-// What a pixel of a halo plan needs: nothing, the text's cover over the halo colour, or all
-// nine blends.
-constexpr uint8_t kHaloNone = 0, kHaloFull = 1, kHaloMixed = 2;
+// What a pixel of a halo plan needs: the text's cover over the halo colour, or all nine
+// blends.
+constexpr uint8_t kHaloFull = 1, kHaloMixed = 2;
 
-// A run with its halo as the nine runs lay it on the pixels, for one escapement: over the
-// turned cell's box grown by the halo (relative to the corner), per pixel its kind and the
-// text's cover, per row the stretch [first, end) of pixels some run reaches (relative to
-// box.left), and the eight halo covers of each mixed pixel in row order.
+// A run with its halo as the nine runs lay it on the pixels, for one escapement: the turned
+// cell's box grown by the halo (relative to the corner) and, row by row, only the pixels
+// some run reaches, each with its kind and the text's cover; the eight halo covers of each
+// mixed one follow in the same order.
+struct HaloPixel {
+    uint32_t column;  // from box.left
+    uint8_t kind;
+    uint8_t textCover;
+};
 struct HaloPlan {
     bool valid = false;
     int32_t escapement = 0;
     gfx::IntRect box;
-    std::vector<uint8_t> kind, textCover, haloCovers;
-    std::vector<int32_t> first, end;
-    std::vector<size_t> rowMixed;  // the mixed pixels before each row
+    std::vector<HaloPixel> pixels;
+    std::vector<uint8_t> haloCovers;
+    std::vector<uint32_t> rowStart;  // per row and one more: its first pixel
+    std::vector<uint32_t> rowMixed;  // per row: the mixed pixels before it
 };
 
 // Runs' masks kept from call to call and from frame to frame: the map draws hundreds of
@@ -342,17 +348,14 @@ void MakeHaloPlan(KeptRun& k, const Turn& t, const gfx::IntRect& local, int32_t 
     HaloPlan& plan = k.halo;
     plan.box = gfx::IntRect{local.left - 1, local.top - 1, local.right + 1, local.bottom + 1};
     const int32_t width = plan.box.Width(), height = plan.box.Height();
-    const size_t cells = static_cast<size_t>(width) * static_cast<size_t>(height);
-    plan.kind.assign(cells, kHaloNone);
-    plan.textCover.assign(cells, 0);
+    plan.pixels.clear();
     plan.haloCovers.clear();
-    plan.first.assign(static_cast<size_t>(height), 0);
-    plan.end.assign(static_cast<size_t>(height), 0);
+    plan.rowStart.assign(static_cast<size_t>(height) + 1, 0);
     plan.rowMixed.assign(static_cast<size_t>(height), 0);
     for (int32_t row = 0; row < height; ++row) {
         const auto r = static_cast<size_t>(row);
-        plan.rowMixed[r] = plan.haloCovers.size() / (kHaloRuns - 1);
-        int32_t first = -1, last = -1;
+        plan.rowStart[r] = static_cast<uint32_t>(plan.pixels.size());
+        plan.rowMixed[r] = static_cast<uint32_t>(plan.haloCovers.size() / (kHaloRuns - 1));
         for (int32_t col = 0; col < width; ++col) {
             const int32_t px = plan.box.left + col, py = plan.box.top + row;
             uint8_t covers[kHaloRuns];
@@ -363,18 +366,11 @@ void MakeHaloPlan(KeptRun& k, const Turn& t, const gfx::IntRect& local, int32_t 
                 full = full || (i + 1 < kHaloRuns && covers[i] == 255);
             }
             if (!any) continue;
-            const size_t at = r * static_cast<size_t>(width) + static_cast<size_t>(col);
-            plan.kind[at] = full ? kHaloFull : kHaloMixed;
-            plan.textCover[at] = covers[kHaloRuns - 1];
+            plan.pixels.push_back(HaloPixel{static_cast<uint32_t>(col), full ? kHaloFull : kHaloMixed, covers[kHaloRuns - 1]});
             if (!full) plan.haloCovers.insert(plan.haloCovers.end(), covers, covers + kHaloRuns - 1);
-            if (first < 0) first = col;
-            last = col;
-        }
-        if (first >= 0) {
-            plan.first[r] = first;
-            plan.end[r] = last + 1;
         }
     }
+    plan.rowStart[static_cast<size_t>(height)] = static_cast<uint32_t>(plan.pixels.size());
     plan.valid = true;
     plan.escapement = escapement;
 }
@@ -457,25 +453,21 @@ void PaintHaloRun(Canvas& canvas, KeptRun& k, int32_t x, int32_t y, int32_t esca
         HaloPlan& plan = k.halo;
         if (!plan.valid || plan.escapement != escapement) MakeHaloPlan(k, t, local, escapement);
         const gfx::Surface& surface = canvas.Surface();
-        const int32_t width = plan.box.Width();
+        const int32_t left = x + plan.box.left;
         for (int32_t py = all.top; py < all.bottom; ++py) {
             const auto row = static_cast<size_t>(py - (y + plan.box.top));
-            const int32_t left = x + plan.box.left;
-            const int32_t first = left + plan.first[row], end = left + plan.end[row];
-            const uint8_t* kinds = &plan.kind[row * static_cast<size_t>(width)] - left;
-            const uint8_t* covers = &plan.textCover[row * static_cast<size_t>(width)] - left;
-            const uint8_t* mixed = plan.haloCovers.data() + plan.rowMixed[row] * size_t{kHaloRuns - 1};
+            const uint8_t* mixed = plan.haloCovers.data() + size_t{plan.rowMixed[row]} * (kHaloRuns - 1);
             uint8_t* pixels = surface.At(all.left, py);
-            for (int32_t px = first; px < end; ++px) {
-                const uint8_t kind = kinds[px];
-                if (kind == kHaloNone) continue;
+            const HaloPixel* end = plan.pixels.data() + plan.rowStart[row + 1];
+            for (const HaloPixel* e = plan.pixels.data() + plan.rowStart[row]; e != end; ++e) {
                 const uint8_t* own = mixed;
-                if (kind == kHaloMixed) mixed += kHaloRuns - 1;
+                if (e->kind == kHaloMixed) mixed += kHaloRuns - 1;
+                const int32_t px = left + e->column;
                 if (px < all.left || px >= all.right) continue;
                 uint8_t* at = pixels + 2 * static_cast<ptrdiff_t>(px - all.left);
-                const uint8_t cover = covers[px];
+                const uint8_t cover = e->textCover;
                 uint16_t out;
-                if (kind == kHaloFull) {
+                if (e->kind == kHaloFull) {
                     out = cover == 0 ? halo : cover == 255 ? text : gfx::Blend565(text, halo, cover);
                 } else {
                     std::memcpy(&out, at, 2);
