@@ -261,6 +261,8 @@ constexpr int32_t kHaloDy[kHaloRuns] = {-1, 0, 1, -1, 1, -1, 0, 1, 0};
 // What a pixel of a halo plan needs: the text's cover over the halo colour, or all nine
 // blends.
 constexpr uint8_t kHaloFull = 1, kHaloMixed = 2;
+// The largest box a halo plan is made for; a larger text takes the nine runs one by one.
+constexpr int64_t kHaloPlanPixels = int64_t{1} << 18;
 
 // A run with its halo as the nine runs lay it on the pixels, for one escapement: the turned
 // cell's box grown by the halo (relative to the corner) and, row by row, only the pixels
@@ -526,9 +528,15 @@ bool HaloTextOut(HDC dc, int32_t x, int32_t y, const char16_t* text, uint32_t co
     if (!canvas.IsValid()) return false;
     halo &= 0xFFFFFF;
     if (canvas.Surface().Format() == gfx::PixelFormat::RGB565 && d->bkMode != kOpaque) {
-        PaintHaloRun(canvas, RunOf(*d, face, text, count), x, y, d->font->log.lfEscapement, canvas.Clip(),
-                     static_cast<uint16_t>(canvas.Native(halo)), static_cast<uint16_t>(canvas.Native(d->textColour)));
-        return true;
+        KeptRun& k = RunOf(*d, face, text, count);
+        const int32_t escapement = d->font->log.lfEscapement;
+        const gfx::IntRect cell = TurnedCell(k.mask, TurnOf(escapement));
+        // A plan takes several bytes a pixel: a label's text, not a page of it.
+        if ((int64_t{cell.Width()} + 2) * (int64_t{cell.Height()} + 2) <= kHaloPlanPixels) {
+            PaintHaloRun(canvas, k, x, y, escapement, canvas.Clip(), static_cast<uint16_t>(canvas.Native(halo)),
+                         static_cast<uint16_t>(canvas.Native(d->textColour)));
+            return true;
+        }
     }
     const COLORREF textColour = d->textColour;
     d->textColour = halo;

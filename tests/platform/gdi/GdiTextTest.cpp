@@ -352,11 +352,13 @@ TEST_F(GdiText, HaloTextPaintsAsNineRuns) {
     struct Case {
         int32_t x, y, escapement;
         int mode;
+        size_t repeat;  // of the text: enough makes a box too large for a plan
     };
     const Case cases[] = {
-        {20, 20, 0, kTransparent},    {20, 30, 450, kTransparent}, {40, 40, 900, kTransparent},
-        {30, 25, 3150, kTransparent}, {-6, -5, 0, kTransparent},   {70, 50, 300, kTransparent},
-        {-3, 55, 1800, kTransparent}, {20, 20, 0, kOpaque},        {30, 30, 450, kOpaque},
+        {20, 20, 0, kTransparent, 1},    {20, 30, 450, kTransparent, 1}, {40, 40, 900, kTransparent, 1},
+        {30, 25, 3150, kTransparent, 1}, {-6, -5, 0, kTransparent, 1},   {70, 50, 300, kTransparent, 1},
+        {-3, 55, 1800, kTransparent, 1}, {20, 20, 0, kOpaque, 1},        {30, 30, 450, kOpaque, 1},
+        {-40, 30, 0, kTransparent, 200},
     };
     const COLORREF halo = Rgb(250, 240, 200), textColour = Rgb(20, 40, 90);
     auto draw = [&](const Case& c, bool together) {
@@ -370,7 +372,8 @@ TEST_F(GdiText, HaloTextPaintsAsNineRuns) {
         const HGDIOBJ old = SelectObject(canvas.dc, font);
         SetBkMode(canvas.dc, c.mode);
         SetBkColor(canvas.dc, Rgb(0, 120, 0));
-        const std::u16string text = u"Wäldchen Ring";
+        std::u16string text;
+        for (size_t i = 0; i < c.repeat; ++i) text += u"Wäldchen Ring";
         const auto count = static_cast<uint32_t>(text.size());
         SetTextColor(canvas.dc, textColour);
         if (together) {
@@ -392,7 +395,8 @@ TEST_F(GdiText, HaloTextPaintsAsNineRuns) {
         return std::vector<uint16_t>(canvas.bits, canvas.bits + canvas.Stride() * canvas.height);
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " at " << c.escapement << " mode " << c.mode);
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " at " << c.escapement << " mode " << c.mode << " x"
+                                        << c.repeat);
         const std::vector<uint16_t> nine = draw(c, false);
         EXPECT_EQ(draw(c, true), nine);
         EXPECT_EQ(draw(c, true), nine);  // from the kept plan
