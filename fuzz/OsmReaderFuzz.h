@@ -13,8 +13,8 @@ inline const mapc::MappingTable& OsmFuzzMapping() {
         mapc::MappingTable t;
         std::string error;
         mapc::ParseMapping(
-            "keys highway\ncode 1001-1100 roads\ncode 1070 residential\ncode 3001 fuel\n"
-            "rule main highway=residential 1070 L 5 30 road -\nrule main amenity=fuel 3001 P - - name fuel\n",
+            "keys highway\ncode 1001-1100 roads\ncode 1070 residential\ncode 301 fuel\n"
+            "rule main highway=residential 1070 L 5 30 road -\nrule main amenity=fuel 301 P - - name fuel\n",
             "fuzz", t, error);
         return t;
     }();

@@ -82,7 +82,6 @@ RariDidCoreImpl::~RariDidCoreImpl() {
     coreLink_ = nullptr;
     audioPlayer_ = nullptr;
     onboardServer_ = nullptr;
-    serverObject_ = nullptr;
     appFunctionality_ = nullptr;
     mapFunctionality_.reset();
 }
@@ -108,7 +107,9 @@ bool RariDidCoreImpl::Open() {
         mapDrawer_ = nullptr;
         return false;
     }
-    if (onboardServer_->OpenMap(nullptr)) serverObject_ = onboardServer_->GetRetrievalEngine();
+    // A map that does not open leaves the core open without map data; the link asks the
+    // server for its map handle whenever it needs one.
+    static_cast<void>(onboardServer_->OpenMap(nullptr));
     if (appFunctionality_) appFunctionality_->OnCoreOpened();
     DebugTrace(L"Opened RariDidCoreImpl\n");
     return true;
@@ -133,7 +134,6 @@ bool RariDidCoreImpl::Close() {
     routing_ = nullptr;
     schematicViewDrawer_ = nullptr;
     junctionViewDrawer_ = nullptr;
-    serverObject_ = nullptr;
     onboardServer_ = nullptr;
     audioPlayer_ = nullptr;
     return true;

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/guidance/speech/SpeechCoreLink.h"
-#include "engine/mapdb/database/IRetrievalEngine.h"
 #include "engine/render/junction/Forward.h"
 #include "engine/render/schematic/Forward.h"
 #include "foundation/components/IRariDidCore.h"
@@ -71,7 +70,6 @@ public:
     IGPSManager* GetGPSManager() override { return gpsManager_.Get(); }
     ITMCManager* GetTMCManager() override { return tmcManager_.Get(); }
     Onboard::IOnboardServer* GetServer() const { return onboardServer_.Get(); }
-    const RetrievalEnginePtr& GetServerObjectHandle() const { return serverObject_; }
     const CoreCreators::DrawerRef& GetMapDrawerRef() const { return mapDrawer_; }
     IAudioPlayer* GetAudioPlayerObject() const { return audioPlayer_.Get(); }
     IAppFunctionality* GetAppObject() const;
@@ -126,7 +124,6 @@ private:
     quor::RefCntPtr<AppPart> appFunctionality_;
     CoreCreators::DrawerRef mapDrawer_;
     IDatasetsPtr dataSets_;
-    RetrievalEnginePtr serverObject_;
     quor::RefCntPtr<Onboard::IOnboardServer> onboardServer_;
     quor::RefCntPtr<IAudioPlayer> audioPlayer_;
     quor::RefCntPtr<RariDidCoreLink> coreLink_;

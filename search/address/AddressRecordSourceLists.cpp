@@ -87,7 +87,9 @@ AddressResultListPtr AddressRecordSource::QueryStreets(const std::wstring& text,
     request.countryCode = static_cast<uint32_t>(rootId);
     request.regionCode = regionCode;
     request.kindMode = 2;
-    request.maskB = static_cast<uint32_t>(SearchLevelMask(0));
+    // The street filter's own stages, so that the query holds what the filter takes.
+    request.maskB = static_cast<uint32_t>(kStreetNameMask);
+    request.matcherFlag = 1;
     index->SetSearchRequest(request);
     return index->FindStreets(text, next);
 }

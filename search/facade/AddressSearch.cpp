@@ -14,6 +14,7 @@
 #include "navcore/core/CoreCreators.h"
 #include "search/address/CoreAddressRecords.h"
 #include "search/categories/LinkedCategoryTable.h"
+#include "search/categories/MakePoiCategoryTable.h"
 #include "search/categories/PoiCategoryTableImpl.h"
 #include "search/results/ResultChainParser.h"
 
@@ -206,6 +207,9 @@ void RegisterAddressSearch() {
     RegisterAddressRecords();
     // Stored targets read their result chains back through the core.
     RegisterResultChainParser();
+    // The map functionality asks the core for the POI category table; a POI result finds
+    // its category there (and a stored POI target is checked through it).
+    SetPoiCategoryTableCreator(MakePoiCategoryTable);
 }
 
 SearchDatabaseInfoPtr GetOpenCoreDatabaseInfo(IRariDidCore* core) {

@@ -600,16 +600,16 @@ TEST_F(MapcDemoAddresses, EveryNamedFuelStationIsAGlobalPoiOfItsGroup) {
     ASSERT_TRUE(places.Open(std::wstring(kFolder) + L"\\DemoLandTavo.lvl", available));
     ASSERT_EQ(available[PlaceIndex::kGlobalPoisByte], 1);
     const FsrFile& file = places.GetGlobalPois().File();
-    EXPECT_EQ(StreetCandidateLookup::GlobalPoiCodes(file, 3001), std::set<uint16_t>{3001});
+    EXPECT_EQ(StreetCandidateLookup::GlobalPoiCodes(file, 301), std::set<uint16_t>{301});
     std::map<uint32_t, std::string> listed;
-    for (const GlobalPoi& record : GlobalPoisOf(places, 3001)) {
-        EXPECT_EQ(record.code, 3001);
+    for (const GlobalPoi& record : GlobalPoisOf(places, 301)) {
+        EXPECT_EQ(record.code, 301);
         EXPECT_EQ(record.poiClass, 100);
         listed[record.id] = record.name;
     }
     size_t stations = 0;
     for (const auto& r : maptoolstest::ManifestRows(maptoolstest::Demo().map.manifest)) {
-        if (r[0] != "poi" || r[2] != "3001" || r[3].empty()) continue;
+        if (r[0] != "poi" || r[2] != "301" || r[3].empty()) continue;
         ++stations;
         mapc::NameEncoder names;
         EXPECT_EQ(listed[static_cast<uint32_t>(std::stoul(r[1]))], names.Encode(r[3])) << r[3];
@@ -639,7 +639,7 @@ TEST_F(MapcDemoAddresses, AFuelStationsDescriptionGivesItsPhoneNumber) {
     }
     size_t stations = 0;
     for (const auto& r : maptoolstest::ManifestRows(maptoolstest::Demo().map.manifest)) {
-        if (r[0] != "poi" || r[2] != "3001") continue;
+        if (r[0] != "poi" || r[2] != "301") continue;
         ++stations;
         const PoiDescriptionPtr d = db_.GetPoiDescription(std::stoi(r[1]));
         ASSERT_NE(d, nullptr) << r[3];
@@ -733,7 +733,7 @@ TEST(MapcPoiCategories, EveryCategoryCodeWithEnglishAndGermanNames) {
     const std::string path = maptoolstest::DataPath("map/poi-categories.txt");
     std::string out, error;
     ASSERT_TRUE(mapc::PoiCategoryFile(maptoolstest::ReadAll(path), path, maptoolstest::Table(), out, error)) << error;
-    EXPECT_NE(out.find("[General]\r\nNumCat=5\r\nCat_1=3001|\r\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("[General]\r\nNumCat=5\r\nCat_1=301|\r\n"), std::string::npos) << out;
     EXPECT_NE(out.find("[1]\r\nCat_1=Fuel station\r\n"), std::string::npos) << out;
     EXPECT_NE(out.find("[2]\r\nCat_1=Tankstelle\r\n"), std::string::npos) << out;
     // Every code of a category rule is listed (the loader would miss its points otherwise).
@@ -747,9 +747,9 @@ TEST(MapcPoiCategories, EveryCategoryCodeWithEnglishAndGermanNames) {
         const char* text;
         const char* message;
     } bad[] = {
-        {"language 1 English\ncategory 3001,3002,3003,3004,3005,9999\tAll\n", "\"9999\" is no code of a category rule"},
-        {"language 1 English\ncategory 3001,3002,3003\tSome\n", "3004 is in no category"},
-        {"language 1 English\ncategory 3001,3002,3003,3004,3005\n", "a name for each language"},
+        {"language 1 English\ncategory 301,302,303,304,305,9999\tAll\n", "\"9999\" is no code of a category rule"},
+        {"language 1 English\ncategory 301,302,303\tSome\n", "304 is in no category"},
+        {"language 1 English\ncategory 301,302,303,304,305\n", "a name for each language"},
         {"language English\n", "needs its number"},
     };
     for (const auto& b : bad) {
@@ -913,7 +913,7 @@ TEST_F(MapcAddress, AlternateNamesOfAPoiAreGlobalPoiRecordsOfTheirOwn) {
     std::map<std::string, std::string> idOf;
     for (const auto& r : Rows("poi")) idOf[r[3]] = r[1];
     std::set<std::tuple<std::string, std::string, uint16_t>> listed;  // name, element, class
-    for (const GlobalPoi& record : GlobalPoisOf(places, 3001)) listed.insert({record.name, std::to_string(record.id), record.poiClass});
+    for (const GlobalPoi& record : GlobalPoisOf(places, 301)) listed.insert({record.name, std::to_string(record.id), record.poiClass});
     const std::set<std::tuple<std::string, std::string, uint16_t>> expected = {
         {"Aral", idOf["Aral"], 100}, {"Tankstelle Nord", idOf["Aral"], 1}, {"Esso", idOf["Aral"], 1}, {"Jet", idOf["Jet"], 100}};
     EXPECT_EQ(listed, expected);

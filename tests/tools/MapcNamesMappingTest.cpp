@@ -48,6 +48,8 @@ TEST(MapcMapping, RefusesACodeWithoutMeaningAndBadRules) {
         "code 1010 motorway\nrule main highway=motorway 1010 X 0 120 road -\n",
         "code 920 exit\nrule main highway=motorway_junction 920 P 2 - name -\n",
         "code 1010\n",
+        // A point of interest under the overlay maps' code bit 0x800.
+        "code 3001 fuel\nrule main amenity=fuel 3001 P - - name fuel\n",
     };
     for (const char* text : bad) {
         mapc::MappingTable t;

@@ -12,6 +12,7 @@
 #include "app/dialogs/search/StreetSearch.h"
 #include "app/dialogs/search/SubResultSearch.h"
 #include "app/shell/routing/RoutingSettings.h"
+#include "engine/routing/component/IAppFunctionality.h"
 #include "engine/routing/component/IRouting.h"
 #include "foundation/settings/SettingsStore.h"
 #include "engine/mapdb/functionality/MapFunctionality.h"
@@ -48,6 +49,9 @@ constexpr const wchar_t* kProgram = L"\\Qelmo\\qelmo";
 constexpr const char* kIniRelative = "Qelmo/RariDid.ini";
 constexpr const char* kMapRelative = "Card/Maps/DemoLandTavo.map";
 constexpr const char* kUserSettingsRelative = "Qelmo/Settings";
+// The POI categories the program loads at start-up from its folder (a POI result's chain
+// takes its category from them).
+constexpr const char* kPoiCategoriesRelative = "Qelmo/poi.cat";
 // The country of the demo map and the search level the destination entry uses.
 constexpr int32_t kCountry = 17;
 constexpr int kLevel = 4;
@@ -68,7 +72,7 @@ std::string Describe(const DemoPlace& place) {
 }  // namespace
 
 DemoCore::DemoCore(const std::string& root, bool withUserSettings) {
-    for (const char* relative : {kIniRelative, kMapRelative}) {
+    for (const char* relative : {kIniRelative, kMapRelative, kPoiCategoriesRelative}) {
         if (!fs::is_regular_file(fs::path(root) / relative)) throw SourceError(root, 0, std::string("lacks ") + relative);
     }
     std::string pattern = (fs::temp_directory_path() / "demodata-core-XXXXXX").string();
@@ -85,7 +89,7 @@ DemoCore::DemoCore(const std::string& root, bool withUserSettings) {
 
 void DemoCore::Open(const std::string& root, bool withUserSettings) {
     // Only what the core reads: other steps may be writing the rest of the tree meanwhile.
-    for (const char* relative : {kIniRelative, kMapRelative}) {
+    for (const char* relative : {kIniRelative, kMapRelative, kPoiCategoriesRelative}) {
         const fs::path to = fs::path(deviceRoot_) / relative;
         fs::create_directories(to.parent_path());
         fs::copy_file(fs::path(root) / relative, to);
@@ -116,6 +120,10 @@ void DemoCore::Open(const std::string& root, bool withUserSettings) {
     AllowingSelect allowing;
     if (maps == nullptr || maps->SelectMap(kMapPath, &allowing) != 0) {
         throw SourceError(root + "/" + kMapRelative, 0, "the navigation core does not open the map");
+    }
+    // As the program's start-up does on a map that is not a US one: poi.cat of its folder.
+    if (const quor::IntfPtr<IAppFunctionality> app = core->GetAppFunctionality()) {
+        static_cast<void>(app->LoadPoiCategories(nullptr));
     }
     search_ = core->GetAddressSearch(true);
     facade_ = dynamic_cast<AddressSearch*>(search_.Get());

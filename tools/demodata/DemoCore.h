@@ -2,8 +2,9 @@
 // The program's navigation core opened headless on the compiled demo map of a built tree:
 // the demo user's addresses are found by the program's own address search, its targets and
 // storages are the program's, and routes come from the program's router service. The core
-// runs on a temporary device root holding copies of the tree's core configuration and map,
-// so that nothing it writes lands in the tree and no other step's file is read half-made.
+// runs on a temporary device root holding copies of the tree's core configuration, map and
+// POI categories, so that nothing it writes lands in the tree and no other step's file is
+// read half-made.
 #include <memory>
 #include <string>
 

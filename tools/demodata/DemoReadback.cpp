@@ -100,8 +100,8 @@ void ReadDemoTargets(const std::string& root, const std::vector<std::string>& st
     }
     for (const SettingsKey& key : values) {
         const std::string where = key.document + " " + key.path;
-        if (EndsWith(key.path, "/GPSLogFile")) {
-            const std::string log = std::string(kDriveLogFolder) + "\\" + key.value;
+        if (key.path == DemoLogSettingPath()) {
+            const std::string log = DemoLogFolder() + "\\" + key.value;
             if (core.HostPath(Utf8ToWide(std::string("\\Qelmo\\Settings\\") + log)).empty()) {
                 throw SourceError(where, 0, "names " + log + ", which is not in the tree");
             }

@@ -74,6 +74,24 @@ function(demo_step_output root relative step source out)
   endif()
 endfunction()
 
+# demo_step_shared(<step> <out-var>): true for the steps that compile the demo region (the
+# map, its traffic location tables and the RDS replay): their files depend on data/ alone,
+# so a build makes them once and every profile's tree gets a copy.
+function(demo_step_shared step out)
+  if(step STREQUAL "map" OR step STREQUAL "tmc" OR step STREQUAL "rds")
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# demo_shared_folder(<build folder> <step> <source> <out-var>): where a shared step's file is
+# made, one folder per step and source (two rows of one step and source share it).
+function(demo_shared_folder build step source out)
+  string(REGEX REPLACE "[/.]" "_" key "${source}")
+  set(${out} "${build}/demo-shared/${step}-${key}" PARENT_SCOPE)
+endfunction()
+
 # demo_values_file(<root> <out-var>): the settings values the targets step made (the
 # target texts of the home and the demo destination), which the settings step puts into
 # the documents.

@@ -25,7 +25,6 @@ namespace fs = std::filesystem;
 constexpr const char* kUserSettingsDocument = "UserSettings.default";
 constexpr const char* kApplicationDocument = "ApplicationSettings.xml";
 constexpr const char* kHomeTargetPath = "/Settings/HomeTarget";
-constexpr const char* kDemoKeyPath = "/Settings/DemoMode/Map@name='%s'/";
 constexpr const char* kTreeUserSettings = "Qelmo/Settings";
 constexpr const wchar_t* kTourName = L"Demo-Tour";
 
@@ -68,22 +67,34 @@ void SaveTour(DemoCore& core, const std::string& file, const DemoSource& source)
     }
 }
 
-std::string MapKey() {
+std::wstring MapKey() {
     std::wstring key;
     if (!DemoMapKey(DemoCore::kMapPath, key)) throw SourceError(WideToUtf8(DemoCore::kMapPath), 0, "the map has no demo key");
-    return WideToUtf8(key);
+    return key;
 }
 
 }  // namespace
 
+std::string DemoLogSettingPath() {
+    std::wstring path;
+    if (!DemoLogKey(MapKey(), path)) throw SourceError(WideToUtf8(DemoCore::kMapPath), 0, "the demo key is too long");
+    return WideToUtf8(path);
+}
+
+std::string DemoDestinationSettingPath() {
+    std::wstring path;
+    if (!DemoDestinationKey(MapKey(), path)) throw SourceError(WideToUtf8(DemoCore::kMapPath), 0, "the demo key is too long");
+    return WideToUtf8(path);
+}
+
+std::string DemoLogFolder() { return WideToUtf8(kDemoLogFolder); }
+
 std::vector<SettingsKey> DemoSettingsValues(DemoCore& core, const std::string& file, const DemoSource& source) {
-    char prefix[128];
-    std::snprintf(prefix, sizeof prefix, kDemoKeyPath, MapKey().c_str());
     const ITargetPtr home = core.MakeTarget(file, source.home, ITarget::kPlace);
     const ITargetPtr destination = core.MakeTarget(file, source.destination, ITarget::kPlace);
     return {{kUserSettingsDocument, kHomeTargetPath, TextOf(file, source.home, home)},
-            {kApplicationDocument, std::string(prefix) + "GPSLogFile", kDriveLogFile},
-            {kApplicationDocument, std::string(prefix) + "Destination", TextOf(file, source.destination, destination)}};
+            {kApplicationDocument, DemoLogSettingPath(), kDriveLogFile},
+            {kApplicationDocument, DemoDestinationSettingPath(), TextOf(file, source.destination, destination)}};
 }
 
 void InstallDemoTargets(const std::string& source, const std::string& root, const std::string& values) {

@@ -18,9 +18,15 @@ inline constexpr const char* kFavoritesFile = "Favorites.storage";
 inline constexpr const char* kRecentFile = "Recent.storage";
 inline constexpr const char* kDemoRouteFile = "Routes/Demo-Tour.rte";
 inline constexpr const char* kDriveLogFile = "Drive1.nmea";
-inline constexpr const char* kDriveLogFolder = "Demo";
 // keys.txt's value of a key that the demo step fills in.
 inline constexpr const char* kMadeByDemoStep = "{demo}";
+
+// The demo map's settings paths of its log name and its destination, as the program's demo
+// reads them.
+std::string DemoLogSettingPath();
+std::string DemoDestinationSettingPath();
+// The folder of the demo logs below the user settings folder, as the program looks there.
+std::string DemoLogFolder();
 
 // The settings values of the demo: "/Settings/HomeTarget" and the demo map's
 // "GPSLogFile" and "Destination".

@@ -2,7 +2,8 @@
 # build rule per file (a changed source remakes only its files), for every profile of
 # data/settings/profiles.txt, and a manifest per tree (<tree>.manifest beside it). Each file
 # step first removes the manifest, which is written again only when every file is in place,
-# so a failed step leaves a tree without a manifest.
+# so a failed step leaves a tree without a manifest. The steps that compile the demo region
+# run once per build (build/<type>/demo-shared/) and each tree copies their files.
 include("${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake")
 set(DEMO_ICONPAINT "$<TARGET_FILE:iconpaint>")
 set(DEMO_GUIC "$<TARGET_FILE:guic>")
@@ -18,6 +19,7 @@ demo_tree_profiles("${demo_data}/settings/profiles.txt" demo_profiles)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              "${demo_data}/tree.txt" "${demo_data}/settings/profiles.txt")
 set(demo_manifests "")
+set(demo_shared_outputs "")
 foreach(profile IN LISTS demo_profiles)
   demo_tree_root("${CMAKE_BINARY_DIR}" "${profile}" root)
   set(manifest "${root}.manifest")
@@ -69,11 +71,29 @@ foreach(profile IN LISTS demo_profiles)
     # The steps that open the program's core need the tree's core configuration and map;
     # the settings take the demo's values and point at the demo's files only once they exist.
     if(step STREQUAL "targets" OR (step STREQUAL "gps" AND source STREQUAL "demo/demo.txt"))
-      list(APPEND inputs "${root}/Card/Maps/DemoLandTavo.map" "${root}/Qelmo/RariDid.ini"
+      list(APPEND inputs "${root}/Card/Maps/DemoLandTavo.map" "${root}/Qelmo/RariDid.ini" "${root}/Qelmo/poi.cat"
                   "${demo_data}/settings/ApplicationSettings.xml" "${demo_data}/settings/UserSettings.default")
     elseif(step STREQUAL "settings")
       demo_values_file("${root}" values)
       list(APPEND inputs "${values}" "${root}/Qelmo/Settings/Demo/Drive1.nmea")
+    endif()
+    demo_step_shared("${step}" shared)
+    if(shared)
+      demo_shared_folder("${CMAKE_BINARY_DIR}" "${step}" "${source}" shared_folder)
+      get_filename_component(shared_name "${relative}" NAME)
+      set(shared_output "${shared_folder}/${shared_name}")
+      if(NOT shared_output IN_LIST demo_shared_outputs)
+        demo_step_command("$<TARGET_FILE:demodata>" "${demo_data}" "${step}" "${source}" "${shared_folder}"
+                          "${shared_name}" "${profile}" shared_command)
+        add_custom_command(OUTPUT "${shared_output}"
+                           COMMAND ${shared_command}
+                           DEPENDS demodata ${inputs}
+                           COMMENT "Demo trees: ${step} of ${source}"
+                           VERBATIM)
+        list(APPEND demo_shared_outputs "${shared_output}")
+      endif()
+      set(command "${CMAKE_COMMAND}" -E copy "${shared_output}" "${output}")
+      set(inputs "${shared_output}")
     endif()
     add_custom_command(OUTPUT "${output}"
                        COMMAND "${CMAKE_COMMAND}" -E rm -f "${manifest}"

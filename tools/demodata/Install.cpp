@@ -31,7 +31,6 @@ namespace {
 
 constexpr wchar_t kProductPath[] = L"/Settings/Product";
 constexpr wchar_t kVersionPath[] = L"/Settings/Version";
-constexpr char kLogFileKey[] = "/GPSLogFile";
 
 void RequireText(const std::string& file, XmlElement* root, const wchar_t* path, const wchar_t* expected) {
     std::wstring value;
@@ -73,8 +72,8 @@ void InstallSettings(const std::string& source, const std::string& target, const
     for (const SettingsKey& key : values.empty() ? std::vector<SettingsKey>() : ReadDemoValues(values)) {
         if (key.document != name) continue;
         // No setting may name a log that is not there in full.
-        if (EndsWith(key.path, kLogFileKey)) {
-            const std::filesystem::path log = std::filesystem::path(target).parent_path() / kDriveLogFolder / key.value;
+        if (key.path == DemoLogSettingPath()) {
+            const std::filesystem::path log = std::filesystem::path(target).parent_path() / DemoLogFolder() / key.value;
             if (!std::filesystem::is_regular_file(log)) throw SourceError(values, 0, key.path + " names a missing log " + log.string());
         }
         if (!XmlSetString(root, Utf8ToWide(key.path), Utf8ToWide(key.value))) {

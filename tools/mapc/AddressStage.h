@@ -58,10 +58,6 @@ struct Crossing {
 
 // Folds a Windows-1252 name for the name indexes: capitals, every sign a blank.
 std::string FoldName(const std::string& cp1252);
-// Besides the folded name itself, the spellings whose n-grams its index record carries at
-// each matching level: 1 umlauts and sharp s spelt out and in (the transcribing matcher
-// takes either), 2 those and the accent-free forms, 3 the accent-free form.
-std::array<std::vector<std::string>, 4> MatchSpellings(const std::string& key);
 // The name before the route numbers and alternates of a name text.
 std::string BaseName(const std::string& nameText);
 // The alternate names of a name text.

@@ -6,6 +6,10 @@ namespace mapc {
 
 namespace {
 
+// A map's own element codes end here: codes with bit 11 set belong to overlay maps, and the
+// map's searches and the stored targets never find a point of interest under one.
+constexpr int kLastOwnPoiCode = 0x7FF;
+
 bool ToInt(const std::string& text, int& out) {
     if (text.empty() || text.size() > 6) return false;
     int v = 0;
@@ -82,7 +86,10 @@ bool ParseMapping(const std::string& text, const std::string& file, MappingTable
             if (names == "road") r.names = NameRule::Road;
             else if (names == "name") r.names = NameRule::Name;
             else if (names != "none") return fail("names road, name or none expected");
-            if (category != "-") r.category = category;
+            if (category != "-") {
+                if (r.code > kLastOwnPoiCode) return fail("POI code " + code + " is above 2047, in the overlay maps' codes");
+                r.category = category;
+            }
             table.rules.push_back(std::move(r));
         } else {
             return fail("unknown line \"" + kind + "\"");

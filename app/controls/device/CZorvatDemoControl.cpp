@@ -61,7 +61,13 @@ void CZorvatDemoControl::ReadFromStream() {
 
 std::unique_ptr<CGUIText> CZorvatDemoControl::LoadText() {
     std::unique_ptr<CGUIText> text(CGUIFactory::GetInstance()->LoadTextFromStream());
-    if (text) text->SetOwner(this);
+    if (!text) return text;
+    text->SetOwner(this);
+    // The page texts are no label: they keep their own colour while the control has the
+    // focus or is pressed, where a source giving one colour would leave them black.
+    uint32_t standard = 0, highlighted = 0, grayedOut = 0, pressed = 0;
+    text->GetTextColors(standard, highlighted, grayedOut, pressed);
+    text->SetTextColors(standard, standard, standard, standard);
     return text;
 }
 

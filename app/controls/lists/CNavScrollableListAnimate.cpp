@@ -87,6 +87,10 @@ void CNavScrollableList::Close(const int32_t& duration, bool clear) {
         LeaveTimer(this);
         animationState_ = kClosing;
         if (pixels > 0) JoinTimer(this, duration / pixels);
+    } else {
+        // An opening that has not grown yet ends here: its steps would open the list again
+        // after the close, over whatever lies below it.
+        StopAnimation();
     }
     open_ = false;
     if (clear) firstVisible_ = -1;

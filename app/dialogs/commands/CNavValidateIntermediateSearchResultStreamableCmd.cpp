@@ -25,7 +25,10 @@ void CNavValidateIntermediateSearchResultStreamableCmd::ReadFromStream() {
 
 void CNavValidateIntermediateSearchResultStreamableCmd::Do() {
     try {
-        mapcommands::Queue(new CValidateIntermediateSearchResultCmd(first_, second_, true));
+        // Decided now rather than queued: made in code this command runs once and goes at
+        // the end of the pass, taking both commands along, which a waiting check would
+        // still hand to the command handler. The check removes itself when done.
+        (new CValidateIntermediateSearchResultCmd(first_, second_, true))->Do();
     } catch (const CGUIException&) {
         mapcommands::LogError(
             "CNavValidateIntermediateSearchResultStreamableCmd::Do: An exception happens when trying to executing "

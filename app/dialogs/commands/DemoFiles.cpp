@@ -42,7 +42,13 @@ bool DemoMapKey(const std::wstring& mapPath, std::wstring& key) {
     // The key goes between quotes of a settings path.
     if (key.find_first_of(L"'\"/\\[]@") != std::wstring::npos) return false;
     std::wstring probe;
-    return FormatKey(kDestinationKey, key, probe) && FormatKey(kLogKey, key, probe);
+    return DemoDestinationKey(key, probe) && DemoLogKey(key, probe);
+}
+
+bool DemoLogKey(const std::wstring& mapKey, std::wstring& path) { return FormatKey(kLogKey, mapKey, path); }
+
+bool DemoDestinationKey(const std::wstring& mapKey, std::wstring& path) {
+    return FormatKey(kDestinationKey, mapKey, path);
 }
 
 bool FindDemoFiles(const std::wstring& mapPath, DemoFiles& out) {
@@ -52,7 +58,7 @@ bool FindDemoFiles(const std::wstring& mapPath, DemoFiles& out) {
     if (!store) return false;
     std::wstring log;
     if (!ReadValue(*store, kLogKey, key, log)) return false;
-    out.gpsLog = store->GetUserSettingsPath() + L"/Demo/" + log;
+    out.gpsLog = store->GetUserSettingsPath() + L"/" + kDemoLogFolder + L"/" + log;
     if (!platform::FileExists(out.gpsLog)) return false;
     std::wstring destination;
     if (!ReadValue(*store, kDestinationKey, key, destination)) return false;

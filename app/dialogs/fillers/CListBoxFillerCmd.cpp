@@ -91,6 +91,11 @@ void CListBoxFillerCmd::Do() {
     // Not the base's Do: the popup is the one given, and the requester ends this filler.
     if (popup_ == nullptr) return;
     fillers::RunLogged(kListBoxDoCaught, [this] { Fill(); });
+    // Drawn without a row the list reports a fault; until its first row (and again when a
+    // new search empties it) the popup shows only its title and button.
+    if (auto* list = dynamic_cast<CNavScrollableList*>(popup_->GetChild(kListChild))) {
+        static_cast<CGUIObject*>(list)->SetInvisible(list->GetNumberOfEntries() == 0);
+    }
 }
 
 void CListBoxFillerCmd::Fill() {

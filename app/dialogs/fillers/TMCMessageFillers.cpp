@@ -186,8 +186,12 @@ void CZorvatTMCDialogFillerCmd::Fill() {
                                                              upper::navHandleTMCDetailPopupCmdFor.Create(0, key)));
     }
     // Messages that none of the list's mode shows (none on the route yet) leave it empty: an
-    // empty list must not be drawn (its drawing reports an error), the no-messages text shows.
-    if (list->GetNumberOfEntries() == 0) list->SetInvisible(true, true);
+    // empty list must not be drawn (its drawing reports an error), the no-messages text shows
+    // as it does without messages.
+    if (list->GetNumberOfEntries() == 0) {
+        list->SetInvisible(true, true);
+        fillers::CheckedInRoot(kNoMessagesObject).SetGrayedOut(true);
+    }
 }
 
 CTMCDetailFillerCmd::CTMCDetailFillerCmd(int32_t objectId, std::unique_ptr<CFormatter> formatter)

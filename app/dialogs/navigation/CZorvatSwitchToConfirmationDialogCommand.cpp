@@ -9,11 +9,13 @@
 #include "app/controls/map/CNavMap.h"
 #include "app/dialogs/UpperClasses.h"
 #include "app/dialogs/fillers/CZorvatConfirmationScreenFillerCmd.h"
+#include "app/dialogs/fillers/MapSelectionFillers.h"
 #include "app/dialogs/navigation/CNavOpenAnimatePopupCommand.h"
 #include "app/dialogs/navigation/CNavSwitchDialogCommand.h"
 #include "app/dialogs/navigation/InputListWiring.h"
 #include "app/dialogs/navigation/StatusPanels.h"
 #include "app/dialogs/navigation/ZorvatSwitchDialogCommand.h"
+#include "app/formatters/base/MapControlUpdates.h"
 #include "app/formatters/info/CTargetDetailsFormatter.h"
 #include "app/formatters/map/MapScreenEngine.h"
 #include "app/formatters/route/TargetPlaceCommands.h"
@@ -157,8 +159,15 @@ void CZorvatSwitchToConfirmationDialogCommand::SetUpMap() {
     ITargetPtr last;
     if (view != nullptr && controller && controller->GetLastTarget(last) && last) {
         view->ShowTargetOnMap(last, confirmswitch::kTargetMark);
+        // The search results bring no outline for the map to fit, so the mark alone would
+        // leave the view where the last map showed it.
+        GeoPoint position;
+        if (last->GetPosition(&position)) view->CenterOn(position);
         view->SetContinuousDrawing(true);
     }
+    // Each new frame is shown in the box. The map screen's binding of the map control went
+    // with the map screen's objects, and this one goes with the dialog's.
+    QueueCommand(new CMapControlEvent1UpdateCmd(new CMapCtrlFillerCmd(kMapControl)));
     mapInterface.SuspendMapDrawing();
 }
 

@@ -22,8 +22,6 @@
 
 namespace {
 
-// The street filter matches with the plain level's stages, whatever the search's level.
-constexpr int kStreetFilterLevel = 0;
 constexpr size_t kShortestVaried = 3;
 constexpr int32_t kFirstBlankStage = 2;
 constexpr int32_t kLastBlankStage = 6;
@@ -74,7 +72,7 @@ SearchBasePtr StreetSearch::CreateSearch(const wchar_t* name, int level) {
 }
 
 void StreetSearch::RebuildFilter() {
-    filter_ = std::make_unique<NameFilter>(GetName(), SearchLevelMask(kStreetFilterLevel));
+    filter_ = std::make_unique<NameFilter>(GetName(), kStreetNameMask);
 }
 
 bool StreetSearch::CanStart() { return IsMapDataUsable(*this) && ParentResultSearch::CanStart(); }

@@ -8,9 +8,9 @@
 #include "engine/render/mapcontrol/MapControlImpl.h"
 #include "engine/render/mapcontrol/SearchResultIterator.h"
 #include "engine/render/schematic/ISchematicViewDrawer.h"
+#include "engine/routing/component/IAdvice.h"
 #include "engine/routing/component/IAppFunctionality.h"
 #include "engine/routing/component/IRouting.h"
-#include "engine/routing/component/RouteAdviceList.h"
 #include "engine/routing/result/RouteResult.h"
 #include "engine/routing/targets/ITarget.h"
 #include "libs/hwabstraction/DeviceInfo.h"
@@ -118,8 +118,10 @@ public:
 
     bool HasBluetooth() override { return ::HasBluetooth(); }
 
-    // The current route's length and time are what is left of it; the advice list gives
-    // whether the next manoeuvre is the arrival.
+    // The current route's length and time are what is left of it. The manoeuvre shown is
+    // the one of the advice guidance gave last, measured from the car. The route's advice
+    // list is not asked for in its place: building it runs the guidance's own advice
+    // generator, and the guidance then finds no advice at the car's position.
     bool GetRouteProgress(RouteProgress& out) override {
         CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
         std::shared_ptr<RouteResult> route;
@@ -128,12 +130,13 @@ public:
         out.remainingDistance = route->length;
         out.remainingTime = route->duration;
         out.schematicDistance = route->length;
-        const std::shared_ptr<ICalculationServices> core = MapScreenCore();
-        if (quor::IntfPtr<IRouting> routing = core ? core->GetRouting() : nullptr) {
-            std::unique_ptr<RouteAdviceList> advices;
-            routing->GetCurrentRouteAdviceList(advices);
-            if (advices && advices->First()) {
-                out.adviceKinds.push_back(advices->Current().destination ? RouteProgress::kFinalAdvice : 0);
+        if (const std::shared_ptr<IAdvice> advice = controller->GetCurrentAdvice()) {
+            out.schematicDistance = advice->GetLegDistance();
+            out.hundredths = advice->GetFraction();
+            if (const PictogramList* pictograms = advice->GetPictograms()) {
+                for (const std::shared_ptr<const Pictogram>& pictogram : *pictograms) {
+                    if (pictogram) out.adviceKinds.push_back(pictogram->kind);
+                }
             }
         }
         return true;

@@ -112,8 +112,27 @@ void CNavAppController::SetCurrentRoute(std::shared_ptr<RouteResult> route) {
     // A new route (or none) means the old one's end no longer stands.
     if (CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance()) manager->SetRouteEnded(false);
     RecursiveLockGuard guard(controllerLock_);
-    if (route != currentRoute_) currentRoute_ = std::move(route);
+    if (route != currentRoute_) {
+        currentRoute_ = std::move(route);
+        // Measured along the route that went.
+        currentAdvice_.reset();
+    }
     QueueListLocked(kEventCurrentRoute);
+}
+
+void CNavAppController::SetCurrentAdvice(std::shared_ptr<IAdvice> advice) {
+    {
+        RecursiveLockGuard guard(controllerLock_);
+        currentAdvice_ = std::move(advice);
+    }
+    // Only the schematic shows what changes with every advice; the route's own displays
+    // wait for the route to change.
+    if (CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance()) manager->OnSchematicViewChanged();
+}
+
+std::shared_ptr<IAdvice> CNavAppController::GetCurrentAdvice() {
+    RecursiveLockGuard guard(controllerLock_);
+    return currentAdvice_;
 }
 
 bool CNavAppController::GetCurrentRoute(std::shared_ptr<RouteResult>& out) {
@@ -128,6 +147,7 @@ void CNavAppController::ClearCurrentRoute() {
     {
         RecursiveLockGuard guard(controllerLock_);
         currentRoute_.reset();
+        currentAdvice_.reset();
     }
     SetCurrentRoute(nullptr);
 }

@@ -36,6 +36,7 @@ class CGUICommand;
 class CNavCardListener;
 class CNavHardwareKeyListener;
 class CNavPowerListener;
+class IAdvice;
 class IHardwareKeyListener;
 class INavCoreAccess;
 class RouteResult;
@@ -124,6 +125,10 @@ public:
     void SetCurrentRoute(std::shared_ptr<RouteResult> route);
     [[nodiscard]] bool GetCurrentRoute(std::shared_ptr<RouteResult>& out);
     void ClearCurrentRoute();
+    // The advice guidance gave last, measured from the car: the schematic shows its
+    // distance and progress. Cleared with the route.
+    void SetCurrentAdvice(std::shared_ptr<IAdvice> advice);
+    std::shared_ptr<IAdvice> GetCurrentAdvice();
     void OnRouteCalculationResult(bool success);
     void OnVolumeChanged();
     void NotifyRouteManagerChanged();
@@ -259,6 +264,7 @@ private:
     std::unique_ptr<CNavHardwareKeyListener> keyListener_;
     RecursiveLock exitLock_;
     std::shared_ptr<RouteResult> currentRoute_;
+    std::shared_ptr<IAdvice> currentAdvice_;
     RecursiveLock controllerLock_;
 
     // Guarded by targetLock_.

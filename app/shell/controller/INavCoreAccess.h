@@ -30,8 +30,9 @@ public:
         kAppVolume,
         kTmcMessages,
         kAppAnnouncement,
+        kRoutingAdvice,
     };
-    static constexpr int kListenerCount = 11;
+    static constexpr int kListenerCount = 12;
 
     virtual ~INavCoreAccess() = default;
 

@@ -250,6 +250,13 @@ bool RariDidCoreAccess::AddListener(Listener listener, CNavAppController& contro
             if (events == nullptr) return false;
             return events->DestinationReached().AddCall(target, [target](bool last) { target->OnDestinationReached(last); });
         }
+        case kRoutingAdvice: {
+            quor::IntfPtr<IRouting> routing = Routing(true);
+            auto* events = dynamic_cast<RoutingEvents*>(routing.Get());
+            if (events == nullptr) return false;
+            return events->AdviceChanged().AddCall(
+                target, [target](std::shared_ptr<IAdvice> advice) { target->SetCurrentAdvice(std::move(advice)); });
+        }
         case kMapOpened:
             if (MapFunctionality* maps = Maps()) {
                 return maps->GetMapChangedListeners().Add(
@@ -310,6 +317,11 @@ void RariDidCoreAccess::RemoveListener(Listener listener, CNavAppController& con
         case kRoutingDestinationReached: {
             quor::IntfPtr<IRouting> routing = Routing();
             if (auto* events = dynamic_cast<RoutingEvents*>(routing.Get())) events->DestinationReached().RemoveTarget(target);
+            return;
+        }
+        case kRoutingAdvice: {
+            quor::IntfPtr<IRouting> routing = Routing();
+            if (auto* events = dynamic_cast<RoutingEvents*>(routing.Get())) events->AdviceChanged().RemoveTarget(target);
             return;
         }
         case kMapOpened:

@@ -269,7 +269,9 @@ public:
 
     void ConnectListeners(CMapControlManager& manager) override {
         CMapControlManager* m = &manager;
-        if (MapControlImpl* view = View()) {
+        // Made here when need be: the view is sized later, and a frame listener left out now
+        // would never be there.
+        if (MapControlImpl* view = View(true)) {
             static_cast<void>(view->GetFrameListeners().AddCall(m, [m] { m->OnMapViewChanged(); }));
         }
         if (RoutingImpl* routing = Routing()) {

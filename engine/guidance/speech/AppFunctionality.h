@@ -92,8 +92,8 @@ private:
     void SetPlayerVolume(int percent);
     void ApplyAutoVolume();
     void OpenVoice(const std::wstring& fileName);
-    // Hands the parameters to the onboard server. Called without the lock where it can be:
-    // the server speaks its advices under its own lock, through Speak, which takes ours.
+    // Hands the parameters to the onboard server. Called without the lock: the server
+    // speaks its advices under its own lock, through Speak, which takes ours.
     void PushParams(const AdviceParams& params);
     void TellVoiceChanged(int effectiveId, bool languageChanged, bool voiceChanged);
     void AddPlayerDelegate(IAudioPlayer& player);

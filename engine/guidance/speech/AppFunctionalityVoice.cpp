@@ -71,29 +71,37 @@ void AppFunctionality::SetVoice(const VoiceInfo& voice) {
     // A voice kept while the core is closed would keep the file name derived then, even
     // when the core's opening gives it another language.
     if (!IsCoreOpen()) return;
-    RecursiveLockGuard guard(lock_);
-    const int previousLanguage = voice_.languageId;
-    const int previousEffective = voice_.variantId;
+    AdviceParams pushed;
+    int previousLanguage = -1;
+    int effective = -1;
+    bool changed = false;
     const bool hasVariant = voice.variantId != -1;
-    bool changed = hasVariant ? voice.variantId != previousLanguage : voice.languageId != previousEffective;
+    {
+        RecursiveLockGuard guard(lock_);
+        previousLanguage = voice_.languageId;
+        const int previousEffective = voice_.variantId;
+        changed = hasVariant ? voice.variantId != previousLanguage : voice.languageId != previousEffective;
 
-    voice_ = voice;
-    int effective = hasVariant ? voice.variantId : voice.languageId;
-    voice_.variantId = effective;
+        voice_ = voice;
+        effective = hasVariant ? voice.variantId : voice.languageId;
+        voice_.variantId = effective;
 
-    std::wstring languageName;
-    params_.languageCode = VoiceLanguage(voice.languageId, languageName);
-    params_.generatorArgs[1] = 0;  // text to speech
-    params_.generatorArgs[2] = 0;  // announcement flags
+        std::wstring languageName;
+        params_.languageCode = VoiceLanguage(voice.languageId, languageName);
+        params_.generatorArgs[1] = 0;  // text to speech
+        params_.generatorArgs[2] = 0;  // announcement flags
 
-    std::wstring fileName = voice.fileName;
-    if (fileName.empty()) {
-        fileName = voice.name.empty() ? languageName : voice.name + L"_" + std::to_wstring(voice.languageId);
+        std::wstring fileName = voice.fileName;
+        if (fileName.empty()) {
+            fileName = voice.name.empty() ? languageName : voice.name + L"_" + std::to_wstring(voice.languageId);
+        }
+        voice_.fileName = fileName;
+
+        OpenVoice(fileName);
+        pushed = params_;
     }
-    voice_.fileName = fileName;
-
-    OpenVoice(fileName);
-    PushParams(params_);
+    // As the other setters: the server speaks under its own lock through Speak.
+    PushParams(pushed);
 
     if (Link() == nullptr) return;
     if (!hasVariant && std::find(kSharedTrafficLanguages.begin(), kSharedTrafficLanguages.end(), effective) !=
@@ -145,14 +153,16 @@ void AppFunctionality::OpenVoice(const std::wstring& fileName) {
 
 void AppFunctionality::OnCoreOpened() {
     if (!IsCoreOpen()) return;
-    RecursiveLockGuard guard(lock_);
-    VoiceInfo voice = voice_;
+    VoiceInfo voice;
+    GetVoice(voice);
     if (voice.languageId == -1) {
         SpeechCoreLink* link = Link();
         Onboard::IOnboardServer* server = link != nullptr ? link->GetOnboardServer() : nullptr;
         if (server != nullptr) voice.languageId = server->GetTmcLanguage();
     }
+    // Not under our lock: SetVoice hands the parameters over after letting go of it.
     SetVoice(voice);
+    RecursiveLockGuard guard(lock_);
     IAudioPlayer* player = Player();
     if (player != nullptr && playerDelegates_ == 0) AddPlayerDelegate(*player);
 }

@@ -121,11 +121,10 @@ TEST_F(RariDidCoreImplTest, TheAudioPlayerLastsUntilTheFirstClose) {
     EXPECT_FALSE(core_->GetAudioPlayer());
 }
 
-TEST_F(RariDidCoreImplTest, OpenTwiceFailsAndAFailedMapStillLeavesTheCoreOpenWithoutServerObject) {
+TEST_F(RariDidCoreImplTest, OpenTwiceFailsAndAFailedMapStillLeavesTheCoreOpen) {
     fakes_.openResult = false;
     OpenCore();
     EXPECT_TRUE(core_->IsOpen());
-    EXPECT_FALSE(core_->GetServerObjectHandle());
     EXPECT_FALSE(core_->Open());
     EXPECT_EQ(trace_.Lines().back(), L"Opened RariDidCoreImpl\n");
     EXPECT_EQ(log_.From("OpenMap"), (Calls{"OpenMap(null)", "App.OnCoreOpened"}));
@@ -133,7 +132,7 @@ TEST_F(RariDidCoreImplTest, OpenTwiceFailsAndAFailedMapStillLeavesTheCoreOpenWit
     EXPECT_TRUE(core_->Close());
     fakes_.openResult = true;
     ASSERT_TRUE(core_->Open());
-    EXPECT_TRUE(core_->GetServerObjectHandle());
+    EXPECT_TRUE(core_->IsOpen());
 }
 
 TEST_F(RariDidCoreImplTest, CloseReleasesTheComponentsInItsOrderAndLeavesTheCoreClosed) {

@@ -320,15 +320,9 @@ TEST_F(DemoDataFilesTest, TheStoredTargetsCanBeRoutedTo) {
     ASSERT_TRUE(plan);
     EXPECT_EQ(plan->GetCount(), 4);
 
-    std::string invalid;
     for (const auto& [place, target] : StoredPlaces()) {
         ASSERT_TRUE(target) << place.line;
-        if (!target->IsValid()) invalid += " " + std::to_string(place.line);
-    }
-    if (!invalid.empty()) {
-        GTEST_SKIP() << "read back from their texts these targets are not valid (the basic destination check finds no "
-                        "map element for the parsed result), demo.txt lines:"
-                     << invalid;
+        EXPECT_TRUE(target->IsValid()) << "demo.txt:" << place.line;
     }
 }
 

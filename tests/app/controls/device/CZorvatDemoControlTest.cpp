@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "app/controls/ControlCommandMaker.h"
+#include "app/controls/device/CNavGfxWrap.h"
 #include "app/shell/CEnableInputCmd.h"
 #include "gui/framework/CGUICommandHandler.h"
+#include "platform/kit/KitBitmap.h"
+#include "platform/kit/KitTarget.h"
 #include "tests/app/controls/device/DeviceControlsFixture.h"
+#include "tests/support/gui/framework/HeadlessGfxWrap.h"
 #include "tests/support/writers/ResourceListWriter.h"
 
 namespace demotest {
@@ -242,6 +246,48 @@ TEST_F(DemoControlTest, StopAndResumeKeepThePageAndOneTimerEntry) {
     EXPECT_EQ(Registrations(), 1);
     Pass(kInterval);
     EXPECT_EQ(demo->GetCurrentPage(), 2);
+}
+
+// The dialog gives the intro texts one colour; the control is focused there, and pressed
+// while a finger is on it, and the texts keep that colour.
+TEST_F(DemoControlTest, PageTextsKeepTheirColourWhenTheControlIsFocusedOrPressed) {
+    constexpr int32_t kFont = 3;
+    constexpr uint16_t kWhite565 = 0xFFFF;
+    testsupport::ZorvatDemoControlDesc desc = Desc(1);
+    testsupport::GuiTextDesc& text = *desc.pages[0].first;
+    text.style.colours = {0xFFFFFF, 0, 0, 0};
+    text.style.fontId = kFont;
+    text.x = 20;
+    text.y = 20;
+    text.width = 200;
+    text.height = 40;
+    CZorvatDemoControl* demo = LoadInto<CZorvatDemoControl>(desc, &testsupport::WriteZorvatDemoControlElement);
+    ASSERT_NE(demo, nullptr);
+
+    CGfxWrap::DeleteInstance();
+    gfx = nullptr;
+    testsupport::HeadlessGfxWrap screen(480, 272, 16, true, &CNavGfxWrap::CreateInstance);
+    ASSERT_TRUE(screen.Gfx().RegisterFont(kFont, "Sans", 12, 0));
+    auto whitePixels = [&] {
+        screen.Gfx().SetForegroundColor(0u);
+        screen.Gfx().FilledRect(0, 0, 480 << 16, 272 << 16);
+        EXPECT_TRUE(demo->DoDraw());
+        const gfx::Surface& pixels = screen.Gfx().ScreenTarget()->Bitmap().Pixels();
+        int32_t white = 0;
+        for (int32_t y = 20; y < 60; ++y) {
+            for (int32_t x = 20; x < 220; ++x) white += pixels.GetPixel(x, y) == kWhite565 ? 1 : 0;
+        }
+        return white;
+    };
+    const int32_t plain = whitePixels();
+    EXPECT_GT(plain, 0);
+    Events().SetFocussedObject(demo);
+    ASSERT_TRUE(demo->IsFocussed());
+    EXPECT_EQ(whitePixels(), plain) << "focused";
+    Send(testsupport::PressEvent(100, 100));
+    ASSERT_TRUE(demo->IsPressed());
+    EXPECT_EQ(whitePixels(), plain) << "pressed";
+    Events().SetInputBlocked(false);
 }
 
 }  // namespace demotest

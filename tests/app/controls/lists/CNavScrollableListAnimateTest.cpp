@@ -98,6 +98,22 @@ TEST_F(ScrollableListAnimateTest, ClosingAClosedListStartsNothing) {
     EXPECT_EQ(list->GetNumberOfEntries(), 10);
 }
 
+// Closed while its opening has not yet grown a pixel (a commit right after the results
+// opened it), the list stays closed: the opening's steps do not go on.
+TEST_F(ScrollableListAnimateTest, ClosingBeforeTheOpeningHasGrownEndsTheOpening) {
+    auto list = ClosedList();
+    list->Open(300);
+    Pass(1);
+    ASSERT_EQ(list->GetHeight(), 0);
+    list->Close(0, true);
+    EXPECT_FALSE(list->IsOpen());
+    EXPECT_EQ(list->GetAnimationState(), CNavScrollableList::kIdle);
+    EXPECT_EQ(Registrations(), 0);
+    for (int i = 0; i < 200; ++i) Pass(2);
+    EXPECT_EQ(list->GetHeight(), 0);
+    EXPECT_TRUE(list->IsDisabled());
+}
+
 TEST_F(ScrollableListAnimateTest, WithAnimationsOffBothCompleteInTheFirstStep) {
     AnimationsOff();
     auto list = ClosedList();

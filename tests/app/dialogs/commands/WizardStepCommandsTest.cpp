@@ -2,6 +2,9 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "app/dialogs/commands/CMessageBoxRequester.h"
 #include "app/dialogs/commands/CNavExecSearchDiaFillerCmd.h"
@@ -142,6 +145,24 @@ TEST_F(WizardStepsTest, PoiListKeepsTheFinishCommandAndQueuesTheFinalCheck) {
     Wizard(939, 2, {52, 131, 49, 0, 0});
     Forward(939, new Made("finish"));
     EXPECT_EQ(FinalCheck(), "<none>");
+}
+
+// The check made by the step runs once and goes in the same pass, taking its two commands
+// along: the outcome must be queued by then, not left to a check that still holds them.
+TEST_F(WizardStepsTest, TheFinalCheckQueuesItsOutcomeBeforeItGoes) {
+    Wizard(939, 2, {52, 131, 124, 0, 0});
+    Forward(939, new Made("finish"));
+    ASSERT_NE(FinalCheck(), "<none>");
+    Handler().Process();
+    std::vector<std::string> waiting;
+    for (CGUICommand* command : Handler().GetCommands(CGUICommandHandler::Queue::Waiting)) {
+        auto* box = dynamic_cast<CMessageBoxRequester*>(command);
+        const CGUIText* message = box ? box->GetMessage() : nullptr;
+        waiting.push_back(message ? message->GetTextString().GetUtf8() : typeid(*command).name());
+    }
+    // No result is selected: the invalid outcome's box.
+    EXPECT_EQ(waiting, (std::vector<std::string>{"T166"}));
+    Handler().Process();
 }
 
 TEST_F(WizardStepsTest, ForwardOnTheSwitchingWizardCommitsListTwoAndSwitches) {

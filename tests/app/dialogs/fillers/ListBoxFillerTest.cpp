@@ -252,6 +252,22 @@ TEST_F(ListBoxFillerTest, AFailingRowEndsTheRunAndKeepsTheEntriesBeforeIt) {
     }
 }
 
+// An empty list would report a fault when drawn: it shows only while it has a row.
+TEST_F(ListBoxFillerTest, TheListShowsOnlyWhileItHasRows) {
+    CListBoxFillerCmd* filler = Filler(false);
+    filler->SetAutoUpdate(true);
+    Feed(filler, {});
+    EXPECT_TRUE(list->IsInvisible());
+    Feed(filler, {Row(1, "a")});
+    EXPECT_FALSE(list->IsInvisible());
+    // A new search's first answer empties it.
+    Feed(filler, {Clear()});
+    EXPECT_EQ(Count(), 0);
+    EXPECT_TRUE(list->IsInvisible());
+    EXPECT_TRUE(errors.Errors().empty());
+    Forget();
+}
+
 TEST_F(ListBoxFillerTest, EndOfResultsAsksForMoreOnlyWhileTheLastEntryShows) {
     // An empty list: nothing to show, nothing asked.
     Run(Filler(false, {Row(CListBoxFillerCmd::kEndOfResults, "")}));

@@ -184,8 +184,11 @@ TEST_F(TMCMessageFillersTest, MessagesThatTheModeLeavesOutHideTheEmptyList) {
     Run(new CZorvatTMCDialogFillerCmd(kTrafficDialog, std::make_unique<ListFormatter>(std::vector<TMCListRow>{}, false)));
     EXPECT_EQ(list->GetNumberOfEntries(), 0);
     EXPECT_TRUE(list->IsInvisible());
+    CGUIObject* noMessages = dialog->GetObjectByID(CZorvatTMCDialogFillerCmd::kNoMessagesObject);
+    EXPECT_TRUE(noMessages->IsGrayedOut());
     Run(new CZorvatTMCDialogFillerCmd(kTrafficDialog, std::make_unique<ListFormatter>(std::vector<TMCListRow>{Message(7, 1)})));
     EXPECT_FALSE(list->IsInvisible());
+    EXPECT_FALSE(noMessages->IsGrayedOut());
 }
 
 TEST_F(TMCMessageFillersTest, UnknownKindsFollowThePreviousRowOrEndTheRun) {

@@ -345,10 +345,7 @@ TEST_F(DemoAddressSearchTest, TheEntrysCreatorsListATownsStreetsAndAStreetsHouse
 
 // The first manifest street holds a "ß": typed with it, and typed with "SS" (the transcription
 // the umlaut-folding match accepts), the town's street search finds that one street.
-// Not passing yet: typed with "SS" the address database's primary street query gives no
-// street at all (also with the street filter at the search's level instead of the plain
-// one), so the transcription is lost before any name filter sees a candidate.
-TEST_F(DemoAddressSearchTest, DISABLED_AStreetWithSharpSIsFoundTypedWithItAndWithSS) {
+TEST_F(DemoAddressSearchTest, AStreetWithSharpSIsFoundTypedWithItAndWithSS) {
     GeoResultPtr state;
     for (const GeoResultPtr& r : Run(MakeNameTreeSearch(L"", kLevel, kGermany))) {
         if (r->GetKind() == GeoResult::kFederalState) state = r;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 
 #include "tests/app/qelmo/e2e/DemoProgramRun.h"
 #include "tests/support/DialogGeometry.h"
@@ -177,7 +178,7 @@ TEST(E2eAddress, TheTypedLetterShowsWholeInTheHeader) {
 // The classic entry as `make run` takes it: "LIN" makes the first manifest town the header's
 // candidate, a tap on the header takes it; "LI" makes its street the street list's candidate,
 // taken the same way; the start button then opens the confirmation of that street: the
-// keyboard is gone and the small map fills its box on the left; nothing is logged as an error.
+// keyboard is gone and the small map shows in its box on the left; nothing is logged as an error.
 constexpr int32_t kKeyN = 34030;
 constexpr uint32_t kConfirmationShown = 15500;
 
@@ -208,13 +209,12 @@ TEST(E2eAddress, ATownAndStreetPickedOnTheKeysReachTheConfirmation) {
     for (int32_t column = 0; column < kKeysPerRow; ++column) {
         EXPECT_LT(e2e::MatchShare(frame, key, column * kKeySize, kKeysTop, {4, 34, 32, 4}), 0.5) << "key " << column;
     }
-    // The map box (4, 30, 236 x 192): one colour inside.
-    const uint32_t inside = e2e::PixelAt(frame, 120, 126);
-    int32_t same = 0, all = 0;
+    // The map box (4, 30, 236 x 192) shows the map: streets, areas and names, not one fill.
+    std::set<uint32_t> colours;
     for (int32_t y = 40; y < 215; y += 5) {
-        for (int32_t x = 10; x < 230; x += 5, ++all) same += e2e::PixelAt(frame, x, y) == inside ? 1 : 0;
+        for (int32_t x = 10; x < 230; x += 5) colours.insert(e2e::PixelAt(frame, x, y));
     }
-    EXPECT_GE(same * 100, all * 95);
+    EXPECT_GE(colours.size(), 8u);
 }
 
 }  // namespace e2e_address

@@ -20,6 +20,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "app/controls/animated/CNavAnimatedPopup.h"
 #include "app/controls/buttons/CNavGenericButton.h"
 #include "app/controls/commands/CNavOpenRollMenuCommand.h"
 #include "app/controls/containers/CNavRollMenu.h"
@@ -36,8 +37,13 @@
 #include "app/dialogs/commands/CMessageBoxRequester.h"
 #include "app/dialogs/commands/CNavLoadPopupCmd.h"
 #include "app/dialogs/commands/CZorvatHandleConfirmationOptionsCmd.h"
+#include "app/dialogs/navigation/CListBoxRequester.h"
 #include "app/dialogs/navigation/CNavSwitchDialogCommand.h"
+#include "app/dialogs/navigation/PopupBoundFiller.h"
 #include "app/dialogs/navigation/ZorvatSwitchDialogCommand.h"
+#include "app/formatters/input/CSearchResultCallbackCmd.h"
+#include "app/formatters/search/SearchListFormatters.h"
+#include "app/search/ISearchRequest.h"
 #include "app/shell/controller/CNavAppController.h"
 #include "app/shell/controller/INavCoreAccess.h"
 #include "app/shell/map/CNavLibMapInterface.h"
@@ -294,6 +300,39 @@ bool TypeUntil(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManage
     return false;
 }
 
+// The house number on the digit page (layout 3, which each digit leaves for layout 1): the
+// first digit lists the number, typed in full it is the candidate. Empty when it is, else
+// what went wrong.
+std::string TypeTheNumber(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager, const std::wstring& number,
+                          const std::string& digitPage) {
+    auto* keyboard = dynamic_cast<CNavKeyboard*>(FindInRoot(341));
+    CGUIObject* digits = keyboard ? keyboard->GetSwitchButton(3) : nullptr;
+    if (digits == nullptr) return "the keyboard has no switch button to layout 3";
+    auto typeDigit = [&](size_t i, auto shown) {
+        Tap(app, appManager, digits->GetCenterX() >> 16, digits->GetCenterY() >> 16);
+        PassUntil(app, appManager, [&] { return keyboard->GetLayoutState() == 3; }, std::chrono::seconds(3));
+        return TypeUntil(app, appManager, number.substr(i, 1), 1, digitPage, shown);
+    };
+    if (!typeDigit(0, [&] {
+            return Listed(InputList(kNumberList)).find(L"|" + number) != std::wstring::npos ||
+                   LineText(InputList(kNumberList), 0) == number;
+        })) {
+        return "the house-number list lacks the number: " + Utf8(Listed(InputList(kNumberList)));
+    }
+    for (size_t i = 1; i < number.size(); ++i) static_cast<void>(typeDigit(i, [] { return true; }));
+    // The entry rows end in a blank (the name of the number's entry would follow it).
+    auto candidate = [](CNavComplexList* list) {
+        std::wstring text = LineText(list, 0).empty() ? LineText(list, 1) : LineText(list, 0);
+        while (!text.empty() && text.back() == L' ') text.pop_back();
+        return text;
+    };
+    if (!PassUntil(app, appManager, [&] { return candidate(InputList(kNumberList)) == number; },
+                   std::chrono::seconds(3))) {
+        return "the number is not the candidate: " + Utf8(Listed(InputList(kNumberList)));
+    }
+    return {};
+}
+
 // From the main menu's enter-destination button: the first manifest town typed on the keys
 // shows within four letters and is taken from the header; the focus goes on to the street,
 // whose list shows the manifest street once; taken, the house-number list lists the number
@@ -356,41 +395,13 @@ void TypeAnAddress(CMyDeviceGUI& app, const platform::AppManagerSimulator& appMa
         return Expect(false, "taking the street left the focus off the house-number list");
     }
 
-    // The digits are on layout 3: its switch button, then the number's first digit.
-    auto* keyboard = dynamic_cast<CNavKeyboard*>(FindInRoot(341));
-    CGUIObject* digits = keyboard ? keyboard->GetSwitchButton(3) : nullptr;
-    if (digits == nullptr) return Expect(false, "the keyboard has no switch button to layout 3");
-    Tap(app, appManager, digits->GetCenterX() >> 16, digits->GetCenterY() >> 16);
-    PassUntil(app, appManager, [&] { return keyboard->GetLayoutState() == 3; }, std::chrono::seconds(3));
-    const std::wstring number = address.number.substr(0, 1);
-    if (!TypeUntil(app, appManager, number, 1, "keyboard142.gui", [&] {
-            return Listed(InputList(kNumberList)).find(L"|" + address.number) != std::wstring::npos ||
-                   LineText(InputList(kNumberList), 0) == address.number;
-        })) {
-        return Expect(false, "the house-number list lacks the number: " + Utf8(Listed(InputList(kNumberList))));
+    if (const std::string fault = TypeTheNumber(app, appManager, address.number, "keyboard142.gui"); !fault.empty()) {
+        return Expect(false, fault);
     }
-
     auto label = [](int32_t id) {
         auto* field = dynamic_cast<CGUITextField*>(FindInRoot(id));
         return field ? LabelOf(field->GetLabel()) : std::string("(none)");
     };
-    // The rest of the number, each digit from the digit page (a digit takes the keyboard back
-    // to layout 1); typed in full it is the candidate, and a tap on the header takes it.
-    for (size_t i = 1; i < address.number.size(); ++i) {
-        Tap(app, appManager, digits->GetCenterX() >> 16, digits->GetCenterY() >> 16);
-        PassUntil(app, appManager, [&] { return keyboard->GetLayoutState() == 3; }, std::chrono::seconds(3));
-        static_cast<void>(TypeUntil(app, appManager, address.number.substr(i, 1), 1, "keyboard142.gui", [] { return true; }));
-    }
-    // The entry rows end in a blank (the name of the number's entry would follow it).
-    auto candidate = [](CNavComplexList* list) {
-        std::wstring text = LineText(list, 0).empty() ? LineText(list, 1) : LineText(list, 0);
-        while (!text.empty() && text.back() == L' ') text.pop_back();
-        return text;
-    };
-    if (!PassUntil(app, appManager, [&] { return candidate(InputList(kNumberList)) == address.number; },
-                   std::chrono::seconds(3))) {
-        return Expect(false, "the number is not the candidate: " + Utf8(Listed(InputList(kNumberList))));
-    }
     TapCentre(app, appManager, header(kNumberList));
     static_cast<void>(PassUntil(app, appManager, [&] { return !HasFocus(InputList(kNumberList)); }, std::chrono::seconds(3)));
     TapCentre(app, appManager, entry.RectOf(kStartButton));
@@ -422,10 +433,12 @@ std::string WizardState() {
            (step && step->IsDisabled() ? " disabled" : "");
 }
 
-// The wizard style: the menu's button opens dialog 67, whose steps take the first manifest
-// town, its street and, past the house-number step, reach the confirmation of the street.
+// The wizard style: the menu's button opens dialog 67 on the country step, and its step button
+// takes the map's country, then the first manifest town, its street and its house number
+// (typed as in the classic entry) to the confirmation of that address.
 void TypeAnAddressInTheWizard(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
     const testsupport::ManifestAddress address = testsupport::FirstManifestAddress();
+    if (address.number.empty()) return Expect(false, "no address in the region manifest");
     const std::wstring town = testsupport::IndexCapitals(address.town);
     const std::wstring street = testsupport::IndexCapitals(address.street);
     if (!PassUntil(app, appManager, [] { return CurrentDialog() == kMainMenu; })) {
@@ -433,8 +446,14 @@ void TypeAnAddressInTheWizard(CMyDeviceGUI& app, const platform::AppManagerSimul
     }
     static_cast<void>(CDialogStateStack::GetInstance()->SetTargetActionMode(0));
     CGUICommandHandler::GetInstance()->AddCommand(new ZorvatSwitchDialogCommand(kMainMenu, kWizardDialog, 26, nullptr, true));
-    // It opens on the country step, the map's one country as its candidate.
-    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kWizardDialog && HasFocus(InputList(kCountryList)); },
+    // It opens on the country step, the map's one country as its candidate, once its filler
+    // has given the step button its command.
+    auto onCountryStep = [] {
+        auto* button = dynamic_cast<CGUIButton*>(FindInRoot(910));
+        return CurrentDialog() == kWizardDialog && HasFocus(InputList(kCountryList)) && button != nullptr &&
+               button->GetCommand() != nullptr;
+    };
+    if (!PassUntil(app, appManager, onCountryStep,
                    std::chrono::seconds(5))) {
         return Expect(false, "the wizard did not open on its country step: " + WizardState());
     }
@@ -446,7 +465,8 @@ void TypeAnAddressInTheWizard(CMyDeviceGUI& app, const platform::AppManagerSimul
                                  Utf8(Listed(InputList(kCountryList))));
     }
     if (!TypeUntil(app, appManager, town, 4, "keyboard071.gui", [&] { return LineText(InputList(kTownList), 0) == town; })) {
-        return Expect(false, "the town is not the candidate after four letters: " + Utf8(Listed(InputList(kTownList))));
+        return Expect(false, "the town is not the candidate after four letters: " + Utf8(Listed(InputList(kTownList))) +
+                                 ": " + WizardState());
     }
     Press(step);
     if (!PassUntil(app, appManager, [&] { return HasFocus(InputList(kStreetList)); }, std::chrono::seconds(5))) {
@@ -459,14 +479,21 @@ void TypeAnAddressInTheWizard(CMyDeviceGUI& app, const platform::AppManagerSimul
     if (!PassUntil(app, appManager, [&] { return HasFocus(InputList(kNumberList)); }, std::chrono::seconds(5))) {
         return Expect(false, "the step button did not go on to the house number: " + WizardState());
     }
-    // No number typed: the step ends the input with the street.
+    if (const std::string fault = TypeTheNumber(app, appManager, address.number, "keyboard072.gui"); !fault.empty()) {
+        return Expect(false, fault + ": " + WizardState());
+    }
+    // The number's step ends the input: the confirmation of the address.
     Press(dynamic_cast<CGUIButton*>(FindInRoot(910)));
     auto label = [](int32_t id) {
         auto* field = dynamic_cast<CGUITextField*>(FindInRoot(id));
         return field ? LabelOf(field->GetLabel()) : std::string("(none)");
     };
-    Expect(PassUntil(app, appManager, [&] { return CurrentDialog() == 64 && label(577).find(Utf8(street)) != std::string::npos; }),
-           "the wizard's last step shows \"" + label(577) + "\": " + WizardState());
+    const bool confirmed = PassUntil(app, appManager, [&] {
+        const std::string shown = label(576) + " " + label(577);
+        return CurrentDialog() == 64 && shown.find(Utf8(street) + " " + Utf8(address.number) + "\n") != std::string::npos &&
+               shown.find(Utf8(town)) != std::string::npos;
+    });
+    Expect(confirmed, "the wizard's last step shows \"" + label(576) + "\", \"" + label(577) + "\": " + WizardState());
 }
 
 // Passes for a while, for the searches of what was typed to end.
@@ -527,6 +554,64 @@ void TypeFastAndAnUnknownTown(CMyDeviceGUI& app, const platform::AppManagerSimul
     CGUIObject* start = FindInRoot(kStartButton);
     Expect(start != nullptr && start->IsGrayedOut(), "the start button is usable for an unknown town");
     Expect(CurrentDialog() == kEntryDialog && HasFocus(towns), "something took the focus from the town list");
+}
+
+// What the choice of a list box saw; the command goes with its requester.
+struct ListBoxChoice {
+    int runs = 0;
+    int32_t resultId = -1;
+    bool chosen = true;
+};
+ListBoxChoice g_listBoxChoice;
+
+class NotingListBoxChoice final : public CSearchResultCallbackCmd {
+public:
+    void SetResult(int32_t resultId, bool chosen) override {
+        g_listBoxChoice.resultId = resultId;
+        g_listBoxChoice.chosen = chosen;
+    }
+    void Do() override { ++g_listBoxChoice.runs; }
+};
+
+// A list box whose list stays empty (no search behind it, its filler finds no rows) opens
+// over the menu; its button closes it, the popup goes, and the choice reports no entry.
+void CloseAnEmptyListBox(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kMainMenu; })) {
+        return Expect(false, "the main menu did not open");
+    }
+    auto* requester = new CListBoxRequester(CGUIString("Pick"), CGUIString("Abort Button"), nullptr,
+                                            new NotingListBoxChoice(), std::make_unique<CHouseNumberListFormatter>(),
+                                            nullptr, false, false);
+    CGUICommandHandler::GetInstance()->AddCommand(requester);
+    CNavAnimatedPopup* popup = nullptr;
+    const bool open = PassUntil(app, appManager, [&] {
+        popup = dynamic_cast<CNavAnimatedPopup*>(requester->GetPopup());
+        return popup != nullptr && popup->IsFullyOpen();
+    });
+    if (!open) return Expect(false, "the list box did not open");
+    CGUICompositeObject* host = popup->GetParent();
+    const int32_t hostChildren = host ? host->GetNumberOfChildren() : -1;
+    // Its filler once more, as a search's update would queue it: still no rows.
+    if (PopupBoundFiller* filler = requester->GetFiller()) {
+        CGUICommandHandler::GetInstance()->AddCommand(filler);
+    }
+    RunFor(app, appManager, std::chrono::milliseconds(300));
+    auto* list = dynamic_cast<CNavScrollableList*>(popup->GetChild(2));
+    Expect(list != nullptr && list->GetNumberOfEntries() == 0,
+           "the empty list box shows " + std::to_string(list ? list->GetNumberOfEntries() : -1) + " rows");
+    auto* button = dynamic_cast<CGUIButton*>(popup->GetChild(1));
+    if (button == nullptr) return Expect(false, "the list box has no button");
+    Press(button);
+    const bool closed = PassUntil(app, appManager, [&] {
+        return g_listBoxChoice.runs > 0 && host->GetNumberOfChildren() == hostChildren - 1;
+    });
+    Expect(closed, "the empty list box did not close: choice runs " + std::to_string(g_listBoxChoice.runs));
+    RunFor(app, appManager, std::chrono::milliseconds(300));
+    Expect(g_listBoxChoice.runs == 1 && g_listBoxChoice.resultId == 0 && !g_listBoxChoice.chosen,
+           "the choice ran " + std::to_string(g_listBoxChoice.runs) + " times with entry " +
+               std::to_string(g_listBoxChoice.resultId));
+    Expect(CurrentDialog() == kMainMenu && !CGUIEventHandler::GetInstance()->IsInputBlocked(),
+           "the menu is not back in use");
 }
 
 // The "home" line of data/demo/demo.txt: town, street and number.
@@ -713,6 +798,21 @@ bool OnTheLog(const std::vector<GeoPoint>& fixes, const PositionInfo& position) 
 // from the park log's place, the route to the demo destination comes from the replayed
 // position with the map dialog shown in the container, and an advice is handed to the voice.
 // A tap asks, "Continue" goes on; "Leave" returns to the menu, where the park log plays again.
+// The next manoeuvre's schematics (the main one and the one for a long way ahead) show a
+// distance whenever they show at all; what is shown goes to `shown`.
+bool ShownSchematicsHaveDistances(std::string& shown) {
+    shown.clear();
+    bool complete = true;
+    for (int32_t id : {174, 175}) {
+        auto* schematic = dynamic_cast<CGUIButton*>(FindInRoot(id));
+        if (schematic == nullptr || schematic->IsInvisible()) continue;
+        const std::string distance = LabelOf(schematic->GetLabel());
+        shown += " " + std::to_string(id) + " \"" + distance + "\"";
+        complete = complete && distance.find_first_of("0123456789") != std::string::npos;
+    }
+    return complete;
+}
+
 void DriveTheDemoToAnAdvice(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
     std::atomic<int> advices{0};
     AudioPlayer::SetPhraseListenerForTesting([&advices](const std::wstring& text, bool) {
@@ -746,6 +846,8 @@ void DriveTheDemoToAnAdvice(CMyDeviceGUI& app, const platform::AppManagerSimulat
            "the position is not on the demo log" + GpsState());
     Expect(PassUntil(app, appManager, [&] { return advices.load() > 0; }, std::chrono::seconds(60)),
            "no advice spoken in the drive");
+    std::string schematics;
+    Expect(ShownSchematicsHaveDistances(schematics), "a schematic shows without its distance:" + schematics);
 
     Press(control);
     if (!PassUntil(app, appManager, [] { return MessageBoxButton(kQuestion, kContinueLabel) != nullptr; })) {
@@ -799,16 +901,16 @@ TEST_F(E2eDemoInProcess, AnAddressTypedOnTheKeysReachesTheConfirmation) {
     EXPECT_EXIT(std::exit(RunWithoutErrors(&TypeAnAddress, "demo")), ::testing::ExitedWithCode(0), "");
 }
 
-// Not passing yet: the wizard opens on its country step with "Deutschland - D" in the country
-// list's header but no country result behind it, so the step button's commit takes nothing,
-// the wizard's filler finds no country again and keeps the country step (the keyboard shows
-// no page there).
-TEST_F(E2eDemoInProcess, DISABLED_TheWizardsStepsTakeTheAddressToTheConfirmation) {
+TEST_F(E2eDemoInProcess, TheWizardsStepsTakeTheAddressToTheConfirmation) {
     EXPECT_EXIT(std::exit(RunWithoutErrors(&TypeAnAddressInTheWizard, "wizard-entry")), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(E2eDemoInProcess, FastTypingListsWhatSlowTypingListsAndAnUnknownTownNothing) {
     EXPECT_EXIT(std::exit(RunWithoutErrors(&TypeFastAndAnUnknownTown, "demo")), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(E2eDemoInProcess, AListBoxWithoutEntriesClosesByItsButton) {
+    EXPECT_EXIT(std::exit(RunWithoutErrors(&CloseAnEmptyListBox, "demo")), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(E2eDemoInProcess, TheConfirmationsSimulationEntryKeepsTheParkReplayAndOpensTheMap) {

@@ -18,14 +18,13 @@
 #include "app/shell/controller/CNavAppController.h"
 #include "app/shell/map/CMapControlManager.h"
 #include "app/shell/states/StateSupport.h"
-#include "app/shell/routing/CStartRouteSimulationCmd.h"
 #include "engine/routing/plan/IRouteManager.h"
 #include "engine/routing/position/IGPSManager.h"
 #include "engine/routing/position/PositionInfo.h"
 #include "navcore/audio/AudioPlayer.h"
 #include "navcore/core/RariDidCoreImpl.h"
-#include "gui/framework/CGUICommandHandler.h"
 #include "app/controls/guidance/CNavSchematic.h"
+#include "app/controls/map/CNavMap.h"
 #include "gui/framework/CGUI.h"
 #include "gui/framework/CGUIRect.h"
 #include "gui/framework/CGUIButton.h"
@@ -114,6 +113,7 @@ constexpr uint32_t kWavFrameBytes = 4;  // S16 stereo
 constexpr double kSpeechRms = 200.0;
 constexpr double kSpeechWindowSeconds = 2.0;
 constexpr auto kAdviceBound = std::chrono::seconds(60);
+constexpr int32_t kSimulationEntry = 217;
 
 // A phrase text as the player got it, with how much sound the WAV file held then (the sink
 // writes only what plays, so the advice's sound starts there).
@@ -221,6 +221,9 @@ constexpr int32_t kSchematics[] = {174, 175};
 constexpr int32_t kScreenWidth = 480;
 constexpr int32_t kScreenHeight = 272;
 constexpr int32_t kSchematicsLeft = 356;
+// The schematic's route arrow in the demo tree's schematic route colour.
+constexpr uint32_t kSchematicRoute = 0xFF8000;
+constexpr int32_t kArrowPixels = 100;
 
 bool NearColour(uint32_t pixel, uint32_t colour) {
     for (int shift : {0, 8, 16}) {
@@ -272,14 +275,12 @@ void CheckTheSchematic(CMyDeviceGUI& app, const platform::AppManagerSimulator& a
            "the schematic's text \"" + distance + "\" is no distance");
     kit::LoadedImage frame;
     if (!CaptureFrame(app, frame)) return;
+    // The rectangle is in 16.16 fixed point.
     const CGUIRect rect = schematic->GetSchematicRect();
-    std::set<uint32_t> colours;
-    for (int32_t y = std::max(rect.GetY1(), 0); y < std::min(rect.GetY2(), kScreenHeight); ++y) {
-        for (int32_t x = std::max(rect.GetX1(), 0); x < std::min(rect.GetX2(), kScreenWidth); ++x) {
-            colours.insert(e2e::PixelAt(frame, x, y));
-        }
-    }
-    Expect(colours.size() > 2, "the schematic shows no pictogram: " + std::to_string(colours.size()) + " colours");
+    const Area area{std::max(rect.GetX1() >> 16, 0), std::max(rect.GetY1() >> 16, 0),
+                    std::min(rect.GetX2() >> 16, kScreenWidth), std::min(rect.GetY2() >> 16, kScreenHeight)};
+    const int32_t arrow = PixelsOf(frame, area, kSchematicRoute);
+    Expect(arrow >= kArrowPixels, "the schematic shows no arrow: " + std::to_string(arrow) + " pixels of its colour");
 }
 
 // The simulated car moves along the route under guidance while nothing is queued or heard
@@ -329,9 +330,11 @@ void DriveAndSpeak(CMyDeviceGUI& app, const platform::AppManagerSimulator& appMa
         return Expect(false, "no route: status " + std::to_string(controller->GetRouteResultStatus()) + GpsState());
     }
     Expect(calculating, "the route came without a calculation on the map screen");
-    // What the map options' simulation button (217) starts once its check passes; the
-    // layouts hold no such button yet.
-    CGUICommandHandler::GetInstance()->AddCommand(new CStartRouteSimulationCmd());
+    // The map options' simulation entry: its check passes for this short route, the
+    // simulation starts and the map leaves the calculate-route mode for guidance.
+    auto* simulate = dynamic_cast<CGUIButton*>(FindInRoot(kSimulationEntry));
+    if (simulate == nullptr) return Expect(false, "no simulation entry 217");
+    Press(simulate);
     if (!PassUntil(app, appManager, [&] { return controller->IsSimulationRunning(); })) {
         return Expect(false, "the route simulation did not start" + GpsState());
     }
@@ -361,6 +364,34 @@ void DriveAndSpeak(CMyDeviceGUI& app, const platform::AppManagerSimulator& appMa
         Expect(archive.size() >= expected.size() && archive.compare(archive.size() - expected.size(), expected.size(), expected) == 0,
                "the player plays from \"" + archive + "\", not " + expected);
     }
+}
+
+// The calculate-route panel's start button takes the calculated route into guidance: the
+// map leaves the calculate-route mode for the navigation view.
+constexpr int32_t kPanelStart = 499;
+constexpr int32_t kMapControl = 159;
+
+void StartTheCalculatedRoute(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
+    if (!OpenTheMapBySimulation(app, appManager, L"Birkenfeld")) return;
+    auto* map = dynamic_cast<CNavMap*>(FindInRoot(kMapControl));
+    if (map == nullptr) return Expect(false, "no map control 159");
+    CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance();
+    if (!PassUntil(app, appManager, [&] {
+            return dialogstates::HasRoute() && manager && !manager->IsRouteCalculationRunning() &&
+                   map->GetMapMode() == CNavMap::kCalculateRouteMode;
+        })) {
+        return Expect(false, "no calculated route in the calculate-route mode: map mode " +
+                                 std::to_string(map->GetMapMode()) + GpsState());
+    }
+    auto* start = dynamic_cast<CGUIButton*>(FindInRoot(kPanelStart));
+    if (start == nullptr) return Expect(false, "no start button 499");
+    Press(start);
+    CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
+    Expect(PassUntil(app, appManager,
+                     [&] { return map->GetMapMode() == CNavMap::kNavigationView && controller->Core().IsGuidanceActive(); }),
+           "the start button did not guide: map mode " + std::to_string(map->GetMapMode()) + ", guidance " +
+               (controller->Core().IsGuidanceActive() ? "on" : "off"));
+    Expect(dialogstates::HasRoute(), "the route went with the start");
 }
 
 void PutLanguage(e2e::DemoProgramRun& program, int language) {
@@ -412,10 +443,15 @@ TEST_F(E2eRouteInProcess, TheSimulatedRouteSpeaksItsFirstAdvicesInEnglishAndThey
     EXPECT_EXIT(std::exit(DriveWith(Voice{"english", true}, nullptr)), ::testing::ExitedWithCode(0), "");
 }
 
-// Not passing yet: during guidance the schematics 174 and 175 stay hidden and without a
-// text (nothing on the map screen shows the next manoeuvre yet).
-TEST_F(E2eRouteInProcess, DISABLED_DuringGuidanceASchematicShowsTheNextManoeuvresPictogramAndDistance) {
+TEST_F(E2eRouteInProcess, DuringGuidanceASchematicShowsTheNextManoeuvresPictogramAndDistance) {
     EXPECT_EXIT(std::exit(DriveWith(Voice{"english", true, true}, nullptr)), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(E2eRouteInProcess, TheCalculateRoutePanelsStartButtonGuidesAlongTheCalculatedRoute) {
+    RunSetup setup;
+    setup.profile = "demo";
+    setup.checkErrors = true;
+    EXPECT_EXIT(std::exit(RunAndCheck(&StartTheCalculatedRoute, setup)), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(E2eRouteInProcess, WithLanguage2TheAdvicesAreTheGermanVoicesPhrases) {

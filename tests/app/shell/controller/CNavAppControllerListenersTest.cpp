@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "engine/routing/component/IAdvice.h"
 #include "engine/routing/result/RouteResult.h"
 #include "libs/hwabstraction/DeviceSound.h"
 #include "tests/app/shell/controller/ControllerFixture.h"
@@ -47,6 +48,65 @@ TEST_F(ControllerListenersTest, ANewRouteClearsTheRouteEndFirstAndRaisesTheRoute
     controller->ClearCurrentRoute();
     EXPECT_FALSE(controller->GetCurrentRoute(current));
     EXPECT_EQ(RunQueued(), (Runs{"route"}));
+}
+
+// An advice that only tells its distance to the manoeuvre.
+class LegAdvice final : public IAdvice {
+public:
+    explicit LegAdvice(int32_t metres) : metres_(metres) {}
+    const wchar_t* GetFromStreet() const override { return L""; }
+    const wchar_t* GetToStreet() const override { return L""; }
+    int32_t GetLegDistance() const override { return metres_; }
+    uint32_t GetLegTime() const override { return 0; }
+    int32_t GetManoeuvreCode() const override { return -1; }
+    int32_t GetDistanceToGo() const override { return 0; }
+    uint32_t GetTimeToGo() const override { return 0; }
+    const wchar_t* GetDisplayText() const override { return L""; }
+    const wchar_t* GetSpokenText() const override { return L""; }
+    GeoPoint GetPosition(GeoPoint& out) const override { return out = GeoPoint{}; }
+    const wchar_t* GetStreetName() const override { return L""; }
+    const wchar_t* GetIntersectionName() const override { return L""; }
+    void GetCursor(RouteIteratorPtr& out) const override { out = nullptr; }
+    int16_t GetFraction() const override { return 0; }
+    uint8_t IsLinkedNext() const override { return 0; }
+    uint8_t IsRightHandTraffic() const override { return 1; }
+    const PictogramList* GetPictograms() const override { return nullptr; }
+    const LaneInfo* GetLaneInfo() const override { return nullptr; }
+    int32_t GetLaneDistance() const override { return 0; }
+    int32_t GetLaneTime() const override { return 0; }
+    const SignpostBlock* GetSignpost() const override { return nullptr; }
+    const JunctionViewRecord* GetJunctionView() const override { return nullptr; }
+    const wchar_t* GetToStreetName() const override { return L""; }
+    const wchar_t* GetToRoadNumber() const override { return L""; }
+
+private:
+    int32_t metres_;
+};
+
+// Each advice refreshes only the schematic; a new route drops the advice measured along the
+// old one, the same route keeps it.
+TEST_F(ControllerListenersTest, TheAdviceRefreshesTheSchematicAndGoesWithItsRoute) {
+    Registered(CNavAppController::kEventCurrentRoute, "route");
+    auto* schematic = probe.Make("schematic");
+    ASSERT_TRUE(manager->RegisterUpdateCommand(CMapControlManager::kEventSchematicView, schematic));
+    auto route = std::make_shared<RouteResult>();
+    controller->SetCurrentRoute(route);
+    RunQueued();
+
+    auto advice = std::make_shared<LegAdvice>(250);
+    controller->SetCurrentAdvice(advice);
+    EXPECT_EQ(RunQueued(), (Runs{"schematic"}));
+    EXPECT_EQ(controller->GetCurrentAdvice(), advice);
+
+    controller->SetCurrentRoute(route);
+    EXPECT_EQ(controller->GetCurrentAdvice(), advice);
+    controller->SetCurrentRoute(std::make_shared<RouteResult>());
+    EXPECT_EQ(controller->GetCurrentAdvice(), nullptr);
+
+    controller->SetCurrentAdvice(advice);
+    controller->ClearCurrentRoute();
+    EXPECT_EQ(controller->GetCurrentAdvice(), nullptr);
+    RunQueued();
 }
 
 TEST_F(ControllerListenersTest, AFailedCalculationClearsDetourRouteAndSignPost) {

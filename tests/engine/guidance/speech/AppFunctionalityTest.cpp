@@ -388,6 +388,8 @@ TEST_F(AppFunctionalityTest, AnAdviceSpokenWhileTheParametersAreHandedOverIsNotH
         {"route type", [](AppFunctionality& app) { app.SetRouteType(9); }},
         {"units", [](AppFunctionality& app) { app.SetImperialUnits(1); }},
         {"alternative archive", [](AppFunctionality& app) { app.SetAltArchive(0); }},
+        {"voice", [](AppFunctionality& app) { app.SelectVoice(2, -1); }},
+        {"core opened", [](AppFunctionality& app) { app.OnCoreOpened(); }},
     };
     for (const auto& [name, set] : setters) {
         Forget();
