@@ -83,6 +83,11 @@ COLORREF SetBkColor(HDC dc, COLORREF colour);
 bool ExtTextOut(HDC dc, int32_t x, int32_t y, uint32_t options, const Rect* rect, const char16_t* text,
                 uint32_t count, const int32_t* dx);
 int DrawTextW(HDC dc, const char16_t* text, int count, Rect* rect, uint32_t format);
+// Our addition: a text with a one-pixel halo, the pixels of eight ExtTextOut calls in the
+// halo colour at the offsets (-1,-1), (-1,0), (-1,1), (0,-1), (0,1), (1,-1), (1,0), (1,1) and
+// one at (x, y) in the text colour; the text colour stays. A transparent RGB565 target is
+// painted in one pass.
+bool HaloTextOut(HDC dc, int32_t x, int32_t y, const char16_t* text, uint32_t count, COLORREF halo);
 bool GetTextExtentExPoint(HDC dc, const char16_t* text, int count, int maxExtent, int* fit, int* extents,
                           Size* size);
 bool GetTextMetricsW(HDC dc, TextMetricW* out);

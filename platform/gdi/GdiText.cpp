@@ -1,5 +1,6 @@
 // Text output and measurement.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -148,6 +149,18 @@ void TurnMask(const platform::text::RunMask& mask, const Turn& t, const gfx::Int
     }
 }
 
+// The turned cell's bounding box, relative to its corner.
+gfx::IntRect TurnedCell(const platform::text::RunMask& mask, const Turn& t) {
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    for (const auto& [u, v] : {std::pair<double, double>{double(mask.width), 0.0}, {0.0, double(mask.height)},
+                               {double(mask.width), double(mask.height)}}) {
+        const double px = u * t.cos + v * t.sin, py = -u * t.sin + v * t.cos;
+        minX = std::min(minX, px), maxX = std::max(maxX, px), minY = std::min(minY, py), maxY = std::max(maxY, py);
+    }
+    return gfx::IntRect{static_cast<int32_t>(std::floor(minX)), static_cast<int32_t>(std::floor(minY)),
+                        static_cast<int32_t>(std::ceil(maxX)), static_cast<int32_t>(std::ceil(maxY))};
+}
+
 // Paints a run whose cell's top-left corner is at (x, y), turned about that corner.
 void PaintRun(DcObject& dc, Canvas& canvas, const platform::text::RunMask& mask, MaskInk& ink, TurnedMask& turned,
               int32_t x, int32_t y, int32_t escapement, const gfx::IntRect& clip) {
@@ -156,15 +169,7 @@ void PaintRun(DcObject& dc, Canvas& canvas, const platform::text::RunMask& mask,
     const bool opaque = dc.bkMode == kOpaque;
     const uint32_t textNative = canvas.Native(dc.textColour);
     const uint32_t backNative = canvas.Native(dc.bkColour);
-    // The turned cell's bounding box.
-    double minX = 0, maxX = 0, minY = 0, maxY = 0;
-    for (const auto& [u, v] : {std::pair<double, double>{double(mask.width), 0.0}, {0.0, double(mask.height)},
-                               {double(mask.width), double(mask.height)}}) {
-        const double px = u * t.cos + v * t.sin, py = -u * t.sin + v * t.cos;
-        minX = std::min(minX, px), maxX = std::max(maxX, px), minY = std::min(minY, py), maxY = std::max(maxY, py);
-    }
-    const gfx::IntRect local{static_cast<int32_t>(std::floor(minX)), static_cast<int32_t>(std::floor(minY)),
-                             static_cast<int32_t>(std::ceil(maxX)), static_cast<int32_t>(std::ceil(maxY))};
+    const gfx::IntRect local = TurnedCell(mask, t);
     const gfx::IntRect box{x + local.left, y + local.top, x + local.right, y + local.bottom};
     const gfx::IntRect area = box.Intersect(clip);
     const bool is565 = canvas.Surface().Format() == gfx::PixelFormat::RGB565;
@@ -249,6 +254,35 @@ void PaintRun(DcObject& dc, Canvas& canvas, const platform::text::RunMask& mask,
     canvas.Touch(area);
 }
 
+// The halo's runs one pixel around the text, in the order HaloTextOut gives, then the text.
+constexpr int kHaloRuns = 9;
+constexpr int32_t kHaloDx[kHaloRuns] = {-1, -1, -1, 0, 0, 1, 1, 1, 0};
+constexpr int32_t kHaloDy[kHaloRuns] = {-1, 0, 1, -1, 1, -1, 0, 1, 0};
+// What a pixel of a halo plan needs: the text's cover over the halo colour, or all nine
+// blends.
+constexpr uint8_t kHaloFull = 1, kHaloMixed = 2;
+// The largest box a halo plan is made for; a larger text takes the nine runs one by one.
+constexpr int64_t kHaloPlanPixels = int64_t{1} << 18;
+
+// A run with its halo as the nine runs lay it on the pixels, for one escapement: the turned
+// cell's box grown by the halo (relative to the corner) and, row by row, only the pixels
+// some run reaches, each with its kind and the text's cover; the eight halo covers of each
+// mixed one follow in the same order.
+struct HaloPixel {
+    uint32_t column;  // from box.left
+    uint8_t kind;
+    uint8_t textCover;
+};
+struct HaloPlan {
+    bool valid = false;
+    int32_t escapement = 0;
+    gfx::IntRect box;
+    std::vector<HaloPixel> pixels;
+    std::vector<uint8_t> haloCovers;
+    std::vector<uint32_t> rowStart;  // per row and one more: its first pixel
+    std::vector<uint32_t> rowMixed;  // per row: the mixed pixels before it
+};
+
 // Runs' masks kept from call to call and from frame to frame: the map draws hundreds of
 // labels a frame, each nine times over for its halo, and the next frame mostly the same
 // texts at the same angles. A mask depends only on the face, the text and its underline and
@@ -263,6 +297,7 @@ struct KeptRun {
     platform::text::RunMask mask;
     MaskInk ink;        // of mask
     TurnedMask turned;  // of mask
+    HaloPlan halo;      // of mask
 };
 constexpr size_t kKeptRuns = 256;
 struct RunCache {
@@ -280,6 +315,68 @@ struct RunCache {
     return cache;
 }
 
+// The plan of k's mask at one escapement, from the texels PaintRun would take.
+void MakeHaloPlan(KeptRun& k, const Turn& t, const gfx::IntRect& local, int32_t escapement) {
+    const platform::text::RunMask& mask = k.mask;
+    const uint8_t* coverage;
+    size_t stride;
+    const int32_t* inkFirst;
+    const int32_t* inkEnd;
+    if (t.cos == 1) {
+        if (!k.ink.valid) FindMaskInk(mask, k.ink);
+        coverage = mask.coverage.data();
+        stride = static_cast<size_t>(mask.width);
+        inkFirst = k.ink.first.data();
+        inkEnd = k.ink.end.data();
+    } else {
+        if (!k.turned.valid || k.turned.escapement != escapement || !(k.turned.box == local)) {
+            TurnMask(mask, t, local, k.turned);
+            k.turned.valid = true;
+            k.turned.escapement = escapement;
+        }
+        coverage = k.turned.coverage.data();
+        stride = static_cast<size_t>(local.Width());
+        inkFirst = k.turned.inkFirst.data();
+        inkEnd = k.turned.inkEnd.data();
+    }
+    // The texel run i lays on the pixel at (px, py) from the corner, 0 outside its ink.
+    const int32_t rows = local.Height();
+    auto texel = [&](int i, int32_t px, int32_t py) -> uint8_t {
+        const int32_t r = py - kHaloDy[i] - local.top, c = px - kHaloDx[i] - local.left;
+        if (r < 0 || r >= rows) return 0;
+        if (c < inkFirst[r] || c >= inkEnd[r]) return 0;
+        return coverage[static_cast<size_t>(r) * stride + static_cast<size_t>(c)];
+    };
+    HaloPlan& plan = k.halo;
+    plan.box = gfx::IntRect{local.left - 1, local.top - 1, local.right + 1, local.bottom + 1};
+    const int32_t width = plan.box.Width(), height = plan.box.Height();
+    plan.pixels.clear();
+    plan.haloCovers.clear();
+    plan.rowStart.assign(static_cast<size_t>(height) + 1, 0);
+    plan.rowMixed.assign(static_cast<size_t>(height), 0);
+    for (int32_t row = 0; row < height; ++row) {
+        const auto r = static_cast<size_t>(row);
+        plan.rowStart[r] = static_cast<uint32_t>(plan.pixels.size());
+        plan.rowMixed[r] = static_cast<uint32_t>(plan.haloCovers.size() / (kHaloRuns - 1));
+        for (int32_t col = 0; col < width; ++col) {
+            const int32_t px = plan.box.left + col, py = plan.box.top + row;
+            uint8_t covers[kHaloRuns];
+            bool any = false, full = false;
+            for (int i = 0; i < kHaloRuns; ++i) {
+                covers[i] = texel(i, px, py);
+                any = any || covers[i] != 0;
+                full = full || (i + 1 < kHaloRuns && covers[i] == 255);
+            }
+            if (!any) continue;
+            plan.pixels.push_back(HaloPixel{static_cast<uint32_t>(col), full ? kHaloFull : kHaloMixed, covers[kHaloRuns - 1]});
+            if (!full) plan.haloCovers.insert(plan.haloCovers.end(), covers, covers + kHaloRuns - 1);
+        }
+    }
+    plan.rowStart[static_cast<size_t>(height)] = static_cast<uint32_t>(plan.pixels.size());
+    plan.valid = true;
+    plan.escapement = escapement;
+}
+
 uint64_t RunHash(const platform::text::FontFace* face, const char16_t* text, size_t count, bool underline,
                  bool strikeOut) {
     uint64_t h = 1469598103934665603ull ^ reinterpret_cast<uintptr_t>(face);
@@ -294,8 +391,9 @@ bool Holds(const KeptRun& k, uint64_t hash, const std::shared_ptr<platform::text
            std::equal(text, text + count, k.text.begin()) && !k.face.expired() && k.face.lock() == face;
 }
 
-bool DrawLine(DcObject& dc, Canvas& canvas, const std::shared_ptr<platform::text::FontFace>& face,
-              const char16_t* text, size_t count, int32_t x, int32_t y, const gfx::IntRect& clip) {
+// The kept run of a text in the DC's font, made when it is not kept.
+KeptRun& RunOf(DcObject& dc, const std::shared_ptr<platform::text::FontFace>& face, const char16_t* text,
+               size_t count) {
     const LogFont& log = dc.font->log;
     const bool underline = log.lfUnderline != 0, strikeOut = log.lfStrikeOut != 0;
     RunCache& cache = TheRunCache();
@@ -322,11 +420,71 @@ bool DrawLine(DcObject& dc, Canvas& canvas, const std::shared_ptr<platform::text
         k.strikeOut = strikeOut;
         k.ink.valid = false;
         k.turned.valid = false;
+        k.halo.valid = false;
     }
     cache.last = at;
-    KeptRun& k = cache.runs[at];
-    PaintRun(dc, canvas, k.mask, k.ink, k.turned, x, y, log.lfEscapement, clip);
+    return cache.runs[at];
+}
+
+bool DrawLine(DcObject& dc, Canvas& canvas, const std::shared_ptr<platform::text::FontFace>& face,
+              const char16_t* text, size_t count, int32_t x, int32_t y, const gfx::IntRect& clip) {
+    KeptRun& k = RunOf(dc, face, text, count);
+    PaintRun(dc, canvas, k.mask, k.ink, k.turned, x, y, dc.font->log.lfEscapement, clip);
     return true;
+}
+
+// The nine runs of a halo and its text onto a transparent RGB565 canvas, each pixel read
+// and written at most once, from the run's kept plan: a pixel no run reaches is skipped; a
+// pixel some halo run covers fully is the halo colour from then on (a halo blend over it
+// leaves it), so only the text's cover is left to apply; the rest make their blends in the
+// order the nine runs would. The pixels are those of nine PaintRun calls.
+void PaintHaloRun(Canvas& canvas, KeptRun& k, int32_t x, int32_t y, int32_t escapement, const gfx::IntRect& clip,
+                  uint16_t halo, uint16_t text) {
+    const platform::text::RunMask& mask = k.mask;
+    if (mask.width <= 0 || mask.height <= 0) return;
+    const Turn t = TurnOf(escapement);
+    const gfx::IntRect local = TurnedCell(mask, t);
+    gfx::IntRect areas[kHaloRuns];
+    gfx::IntRect all;
+    for (int i = 0; i < kHaloRuns; ++i) {
+        const int32_t cx = x + kHaloDx[i], cy = y + kHaloDy[i];
+        areas[i] = gfx::IntRect{cx + local.left, cy + local.top, cx + local.right, cy + local.bottom}.Intersect(clip);
+        all = Canvas::Union(all, areas[i]);
+    }
+    if (!all.IsEmpty()) {
+        HaloPlan& plan = k.halo;
+        if (!plan.valid || plan.escapement != escapement) MakeHaloPlan(k, t, local, escapement);
+        const gfx::Surface& surface = canvas.Surface();
+        const int32_t left = x + plan.box.left;
+        for (int32_t py = all.top; py < all.bottom; ++py) {
+            const auto row = static_cast<size_t>(py - (y + plan.box.top));
+            const uint8_t* mixed = plan.haloCovers.data() + size_t{plan.rowMixed[row]} * (kHaloRuns - 1);
+            uint8_t* pixels = surface.At(all.left, py);
+            const HaloPixel* end = plan.pixels.data() + plan.rowStart[row + 1];
+            for (const HaloPixel* e = plan.pixels.data() + plan.rowStart[row]; e != end; ++e) {
+                const uint8_t* own = mixed;
+                if (e->kind == kHaloMixed) mixed += kHaloRuns - 1;
+                const int32_t px = left + e->column;
+                if (px < all.left || px >= all.right) continue;
+                uint8_t* at = pixels + 2 * static_cast<ptrdiff_t>(px - all.left);
+                const uint8_t cover = e->textCover;
+                uint16_t out;
+                if (e->kind == kHaloFull) {
+                    out = cover == 0 ? halo : cover == 255 ? text : gfx::Blend565(text, halo, cover);
+                } else {
+                    std::memcpy(&out, at, 2);
+                    for (int i = 0; i + 1 < kHaloRuns; ++i)
+                        if (own[i] != 0) out = gfx::Blend565(halo, out, own[i]);
+                    if (cover == 255)
+                        out = text;
+                    else if (cover != 0)
+                        out = gfx::Blend565(text, out, cover);
+                }
+                std::memcpy(at, &out, 2);
+            }
+        }
+    }
+    for (const gfx::IntRect& area : areas) canvas.Touch(area);
 }
 
 size_t Length(const char16_t* text, int count) {
@@ -357,6 +515,34 @@ bool ExtTextOut(HDC dc, int32_t x, int32_t y, uint32_t, const Rect*, const char1
     if (!face) return false;
     Canvas canvas(*d);
     if (!canvas.IsValid()) return false;
+    return DrawLine(*d, canvas, face, text, count, x, y, canvas.Clip());
+}
+
+bool HaloTextOut(HDC dc, int32_t x, int32_t y, const char16_t* text, uint32_t count, COLORREF halo) {
+    auto d = FindDc(dc);
+    if (!d || (!text && count > 0)) return false;
+    if (count == 0) return true;
+    auto face = FaceOf(*d);
+    if (!face) return false;
+    Canvas canvas(*d);
+    if (!canvas.IsValid()) return false;
+    halo &= 0xFFFFFF;
+    if (canvas.Surface().Format() == gfx::PixelFormat::RGB565 && d->bkMode != kOpaque) {
+        KeptRun& k = RunOf(*d, face, text, count);
+        const int32_t escapement = d->font->log.lfEscapement;
+        const gfx::IntRect cell = TurnedCell(k.mask, TurnOf(escapement));
+        // A plan takes several bytes a pixel: a label's text, not a page of it.
+        if ((int64_t{cell.Width()} + 2) * (int64_t{cell.Height()} + 2) <= kHaloPlanPixels) {
+            PaintHaloRun(canvas, k, x, y, escapement, canvas.Clip(), static_cast<uint16_t>(canvas.Native(halo)),
+                         static_cast<uint16_t>(canvas.Native(d->textColour)));
+            return true;
+        }
+    }
+    const COLORREF textColour = d->textColour;
+    d->textColour = halo;
+    for (int i = 0; i + 1 < kHaloRuns; ++i)
+        (void)DrawLine(*d, canvas, face, text, count, x + kHaloDx[i], y + kHaloDy[i], canvas.Clip());
+    d->textColour = textColour;
     return DrawLine(*d, canvas, face, text, count, x, y, canvas.Clip());
 }
 

@@ -62,8 +62,8 @@ public:
     };
     // Words of the touched bits per row.
     static size_t RowWords(int64_t width) { return static_cast<size_t>((width + 63) / 64); }
-    CellGrid(int32_t* cover, int32_t* area, int32_t* first, int32_t* last, uint64_t* touched, const Band& band)
-        : cover_(cover), area_(area), first_(first), last_(last), touched_(touched),
+    CellGrid(RasterCell* cells, int32_t* first, int32_t* last, uint64_t* touched, const Band& band)
+        : cells_(cells), first_(first), last_(last), touched_(touched),
           words_(RowWords(band.right - band.left)), band_(band) {}
     // An edge in 16.16 pixel-centre coordinates, y0 < y1, dir its direction.
     void AddEdge(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir);
@@ -77,8 +77,8 @@ private:
     inline void Row(int32_t row, int64_t x0, int32_t fy0, int64_t x1, int32_t fy1, int dir);
     inline void Add(int64_t column, int32_t row, int32_t cover, int32_t area);
 
-    int32_t* cover_;
-    int32_t* area_;
+    // A cell's cover beside its area: the two are read and written together.
+    RasterCell* cells_;
     int32_t* first_;
     int32_t* last_;
     // A bit per cell an edge reached: between two of them a row's coverage stays the same,
@@ -237,8 +237,9 @@ void CellGrid::AddEdge(int64_t ex0, int64_t ey0, int64_t ex1, int64_t ey1, int d
     const auto col = static_cast<int32_t>(column - band.left);
     const size_t index = static_cast<size_t>(row) * static_cast<size_t>(band.right - band.left) + static_cast<size_t>(col);
     // Sums wrap rather than overflow when absurdly many edges cross one cell.
-    cover_[index] = static_cast<int32_t>(static_cast<uint32_t>(cover_[index]) + static_cast<uint32_t>(cover));
-    area_[index] = static_cast<int32_t>(static_cast<uint32_t>(area_[index]) + static_cast<uint32_t>(area));
+    RasterCell& cell = cells_[index];
+    cell.cover = static_cast<int32_t>(static_cast<uint32_t>(cell.cover) + static_cast<uint32_t>(cover));
+    cell.area = static_cast<int32_t>(static_cast<uint32_t>(cell.area) + static_cast<uint32_t>(area));
     first_[row] = std::min(first_[row], col);
     last_[row] = std::max(last_[row], col);
     touched_[static_cast<size_t>(row) * words_ + static_cast<size_t>(col >> 6)] |= uint64_t{1} << (col & 63);
@@ -254,15 +255,13 @@ void CellGrid::Sweep(uint8_t* coverage, SpanPainter& painter) {
         if (first > last) continue;
         const int32_t y = band.top + row;
         const size_t base = static_cast<size_t>(row) * static_cast<size_t>(width);
-        int32_t* cover = cover_ + base;
-        int32_t* area = area_ + base;
+        RasterCell* cells = cells_ + base;
         int64_t winding = 0;
         int32_t runStart = -1;
         for (int32_t col = first; col <= last; ++col) {
-            winding += cover[col];
-            const uint8_t alpha = CellAlpha(winding * 2 * kCellOne - area[col]);
-            cover[col] = 0;
-            area[col] = 0;
+            winding += cells[col].cover;
+            const uint8_t alpha = CellAlpha(winding * 2 * kCellOne - cells[col].area);
+            cells[col] = RasterCell{};
             if (alpha != 0) {
                 if (runStart < 0) runStart = col;
                 coverage[col] = alpha;
@@ -314,8 +313,7 @@ void CellGrid::SweepSolid565(SpanPainter& painter) {
         if (first > last) continue;
         const int32_t y = band.top + row;
         const size_t base = static_cast<size_t>(row) * static_cast<size_t>(width);
-        int32_t* cover = cover_ + base;
-        int32_t* area = area_ + base;
+        RasterCell* cells = cells_ + base;
         uint64_t* bits = touched_ + static_cast<size_t>(row) * words_;
         uint8_t* pixels = target.At(band.left, y);
         int64_t winding = 0;
@@ -328,10 +326,9 @@ void CellGrid::SweepSolid565(SpanPainter& painter) {
                 set &= set - 1;
                 // An untouched cell has nothing of its own: the winding alone.
                 if (winding != 0 && col > next) stretch(pixels, next, col, CellAlpha(winding * 2 * kCellOne));
-                winding += cover[col];
-                const uint8_t alpha = CellAlpha(winding * 2 * kCellOne - area[col]);
-                cover[col] = 0;
-                area[col] = 0;
+                winding += cells[col].cover;
+                const uint8_t alpha = CellAlpha(winding * 2 * kCellOne - cells[col].area);
+                cells[col] = RasterCell{};
                 if (alpha != 0) put(pixels + 2 * static_cast<ptrdiff_t>(col), alpha);
                 next = col + 1;
             }
@@ -480,10 +477,7 @@ void Rasterizer::FillAntiAliased(const IntRect& clip, SpanPainter& painter) {
     const int64_t width = right - left;
     const int64_t bandRows = std::clamp<int64_t>(kBandCells / width, 1, yEnd - yBegin);
     const size_t cellCount = static_cast<size_t>(width * bandRows);
-    if (cover_.size() < cellCount) {
-        cover_.resize(cellCount);
-        area_.resize(cellCount);
-    }
+    if (cells_.size() < cellCount) cells_.resize(cellCount);
     const size_t words = CellGrid::RowWords(width) * static_cast<size_t>(bandRows);
     if (touched_.size() < words) touched_.resize(words);
     // Every sweep leaves its rows' first and last columns empty again.
@@ -493,7 +487,7 @@ void Rasterizer::FillAntiAliased(const IntRect& clip, SpanPainter& painter) {
     }
     coverage_.resize(static_cast<size_t>(width));
     for (int64_t top = yBegin; top < yEnd; top += bandRows) {
-        CellGrid grid(cover_.data(), area_.data(), rowFirst_.data(), rowLast_.data(), touched_.data(),
+        CellGrid grid(cells_.data(), rowFirst_.data(), rowLast_.data(), touched_.data(),
                       CellGrid::Band{static_cast<int32_t>(left), static_cast<int32_t>(right), static_cast<int32_t>(top),
                                      static_cast<int32_t>(std::min<int64_t>(yEnd, top + bandRows))});
         for (const Edge& e : edges_) grid.AddEdge(e.x0, e.y0, e.x1, e.y1, e.dir);

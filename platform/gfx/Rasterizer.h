@@ -14,6 +14,12 @@ namespace gfx {
 
 class SpanPainter;
 
+// One cell of the anti-aliased fill: the height edges span in it and their area.
+struct RasterCell {
+    int32_t cover = 0;
+    int32_t area = 0;
+};
+
 class Rasterizer {
 public:
     void Reset();
@@ -58,8 +64,7 @@ private:
     std::vector<Active> active_;
     size_t nextEdge_ = 0;
     // The anti-aliased fill's cells and the columns each row touched, kept from fill to fill.
-    std::vector<int32_t> cover_;
-    std::vector<int32_t> area_;
+    std::vector<RasterCell> cells_;
     std::vector<int32_t> rowFirst_;
     std::vector<int32_t> rowLast_;
     std::vector<uint8_t> coverage_;

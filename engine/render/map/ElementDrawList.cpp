@@ -19,6 +19,11 @@ ElementDrawList::ElementDrawList() = default;
 
 ElementDrawList::~ElementDrawList() = default;
 
+IMapDataAccessPtr NameSourceOf(const MapDatabasePtr& database) {
+    return database && database->IsOpen() ? IMapDataAccessPtr(new NameFileAccess(database->GetNames()))
+                                          : IMapDataAccessPtr();
+}
+
 void ElementDrawList::Clear() {
     results_.reset();
     classes_.clear();
@@ -34,9 +39,7 @@ void ElementDrawList::Update(const Query& query) {
     if (database_.Get() != level.Database().Get()) {
         results_.reset();
         database_ = level.Database();
-        access_ = database_ && database_->IsOpen()
-                      ? IMapDataAccessPtr(new NameFileAccess(database_->GetNames()))
-                      : IMapDataAccessPtr();
+        access_ = NameSourceOf(database_);
         // A new level always gathers: the old indices belong to the old store.
         gathered_ = false;
     }

@@ -57,6 +57,9 @@ private:
     bool gathered_ = false;
 };
 
+// The names of a level's database for the frame's labels; none while it is closed.
+IMapDataAccessPtr NameSourceOf(const MapDatabasePtr& database);
+
 // Whether an element with this box meets the rectangle (edges included).
 inline bool BoxesMeet(const GeoRectMicro& a, const GeoRectMicro& b) {
     return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;

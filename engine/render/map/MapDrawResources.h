@@ -15,6 +15,9 @@ class IProjection;
 
 struct MapDrawResources {
     MapDrawResources();
+    ~MapDrawResources();
+    MapDrawResources(const MapDrawResources&) = delete;
+    MapDrawResources& operator=(const MapDrawResources&) = delete;
 
     int32_t drawType = 0;
     float scale = 0.0f;
@@ -27,7 +30,8 @@ struct MapDrawResources {
     ScreenPoint compassOffset;
     ScreenPoint compassAnchor;
     ScreenPoint scrollOffset;  // hundredths of a pixel
-    // The view's clip region, kept from frame to frame while the view keeps its rectangle.
+    // The view's clip region, kept from frame to frame while the view keeps its rectangle;
+    // owned here, whichever layer made it.
     platform::gdi::HRGN clipRegion = nullptr;
     ScreenRect clipRegionRect;
     LabelPlacer labelSet;

@@ -47,10 +47,6 @@ const kit::KitVector& NoVector() {
 MapLayer::MapLayer() : context_(CreateDrawingContext()) {}
 
 MapLayer::~MapLayer() {
-    if (MapDrawResources* r = Resources(); r != nullptr && r->clipRegion != nullptr) {
-        (void)gdi::DeleteObject(r->clipRegion);
-        r->clipRegion = nullptr;
-    }
     skyPanorama_ = nullptr;
     context_ = nullptr;
     nameSource_ = nullptr;

@@ -113,8 +113,7 @@ bool RenderMapImpl::Draw(IMapLayer& target, float resolution, DrawFilter* filter
     if (db && db->IsOpen() && drawList_.Database().Get() == db.Get() && drawList_.DataAccess())
         target.SetNameSource(drawList_.DataAccess());
     else
-        target.SetNameSource(db && db->IsOpen() ? IMapDataAccessPtr(new NameFileAccess(db->GetNames()))
-                                                : IMapDataAccessPtr());
+        target.SetNameSource(NameSourceOf(db));
     const uint32_t begin = f.OnBeginDraw(target, filter);
     if ((begin & DrawFilter::kDrawNothing) != 0) {
         lastTarget_ = nullptr;

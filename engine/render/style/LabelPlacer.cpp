@@ -26,6 +26,8 @@ constexpr LabelSize kShieldMargin{600, 300};
 constexpr int32_t kShieldTextLeft = 3;
 constexpr int32_t kShieldTextTop = 1;
 constexpr int32_t kShieldCorner = 5;
+// Box pens kept: one per shield kind.
+constexpr uint32_t kBoxPens = 4;
 // Radians to tenths of a degree; fonts are turned in steps of 2 degrees.
 constexpr double kTenthsPerRadian = 572.958279;
 constexpr int32_t kEscapementStep = 20;
@@ -109,12 +111,11 @@ void WriteText(gdi::HDC dc, int32_t x, int32_t y, const std::u16string& text) {
 
 }  // namespace
 
-LabelPlacer::LabelPlacer(IGdiObjectFactory* factory) : fonts_(kLabelFontCacheCapacity, factory) {}
+LabelPlacer::LabelPlacer(IGdiObjectFactory* factory)
+    : fonts_(kLabelFontCacheCapacity, factory),
+      boxPens_(kBoxPens, [](const uint32_t& colour, bool&) { return gdi::CreatePen(gdi::kPsSolid, 1, colour); }) {}
 
-LabelPlacer::~LabelPlacer() {
-    for (const KeptPen& p : boxPens_)
-        if (p.pen != nullptr) (void)gdi::DeleteObject(p.pen);
-}
+LabelPlacer::~LabelPlacer() = default;
 
 void LabelPlacer::InitFonts() {
     const gdi::LogFont* f0 = fonts_.GetLogFont(0);
@@ -330,36 +331,20 @@ void LabelPlacer::Paint(const MapLabel& label, ILabelLayer& layer, gdi::HDC dc, 
     platform::WideToUtf16(label.text, text);
     const gdi::Point at = PixelOf(label.box.Corner(0));
     const int32_t x = at.x + label.textOffset.x, y = at.y + label.textOffset.y;
-    if (halo) {
-        (void)gdi::SetTextColor(dc, label.haloColour);
-        for (int dx = -1; dx <= 1; ++dx) {
-            for (int dy = -1; dy <= 1; ++dy) {
-                if (dx != 0 || dy != 0) WriteText(dc, x + dx, y + dy, text);
-            }
-        }
-    }
     (void)gdi::SetTextColor(dc, label.textColour);
-    WriteText(dc, x, y, text);
+    if (halo)
+        (void)gdi::HaloTextOut(dc, x, y, text.data(), static_cast<uint32_t>(text.size()), label.haloColour);
+    else
+        WriteText(dc, x, y, text);
 }
 
 void LabelPlacer::PaintBox(const MapLabel& label, ILabelLayer& layer, gdi::HDC dc) {
     const GdiObjectRef brush = BrushCache::Shared().Get(label.boxColour);
     if (!brush) return;
-    // Box pens are kept by colour (a few: one per shield kind), the oldest made again.
-    KeptPen* kept = nullptr;
-    for (KeptPen& p : boxPens_)
-        if (p.pen != nullptr && p.colour == label.boxTextColour) kept = &p;
-    if (kept == nullptr) {
-        kept = &boxPens_[nextBoxPen_];
-        nextBoxPen_ = (nextBoxPen_ + 1) % boxPens_.size();
-        if (kept->pen != nullptr) (void)gdi::DeleteObject(kept->pen);
-        kept->pen = gdi::CreatePen(gdi::kPsSolid, 1, label.boxTextColour);
-        kept->colour = label.boxTextColour;
-    }
-    const gdi::HPEN pen = kept->pen;
-    if (pen == nullptr) return;
+    const GdiObjectRef pen = boxPens_.Lookup(label.boxTextColour);
+    if (!pen) return;
     const gdi::HGDIOBJ previousBrush = gdi::SelectObject(dc, brush.Get());
-    const gdi::HGDIOBJ previousPen = gdi::SelectObject(dc, pen);
+    const gdi::HGDIOBJ previousPen = gdi::SelectObject(dc, pen.Get());
     std::u16string& text = paintText_;
     platform::WideToUtf16(label.text, text);
     const gdi::Point first = PixelOf(label.box.Corner(0)), third = PixelOf(label.box.Corner(2));

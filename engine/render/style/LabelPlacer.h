@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/canvas/FontCache.h"
+#include "engine/render/canvas/KeyedObjectCache.h"
 #include "engine/render/style/MapLabel.h"
 
 class IGdiObjectFactory;
@@ -99,11 +100,7 @@ private:
     // Storage kept from frame to frame: the texts of labels gone, the labels an insert beats.
     std::vector<std::wstring> spareTexts_;
     std::vector<size_t> beaten_;
-    struct KeptPen {
-        uint32_t colour = 0;
-        platform::gdi::HPEN pen = nullptr;
-    };
-    std::array<KeptPen, 4> boxPens_;
-    size_t nextBoxPen_ = 0;
+    // Box pens by colour: a few, one per shield kind.
+    KeyedObjectCache<uint32_t> boxPens_;
     bool dayMode_ = true;
 };

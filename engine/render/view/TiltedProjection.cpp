@@ -25,38 +25,11 @@ PerspectiveProjection::PerspectiveProjection(std::unique_ptr<IProjection> inner)
 }
 
 PerspectiveProjection::PerspectiveProjection(const PerspectiveProjection& other, std::unique_ptr<IProjection> inner)
-    : IProjection(other),
-      inner_(std::move(inner)),
-      minTilt_(other.minTilt_),
-      maxTilt_(other.maxTilt_),
-      tiltStep_(other.tiltStep_),
-      screenWidth_(other.screenWidth_),
-      screenHeight_(other.screenHeight_),
-      cosTilt_(other.cosTilt_),
-      sinTilt_(other.sinTilt_),
-      viewDistance_(other.viewDistance_),
-      cutOffset_(other.cutOffset_),
-      negCySin_(other.negCySin_),
-      negCyCos_(other.negCyCos_),
-      distanceCos_(other.distanceCos_),
-      cutRow_(other.cutRow_),
-      detailBands_(other.detailBands_),
-      cx_(other.cx_),
-      cy_(other.cy_),
-      tiltRadians_(other.tiltRadians_),
-      tilt_(other.tilt_),
-      horizonRow_(other.horizonRow_) {}
-
-std::unique_ptr<IProjection> PerspectiveProjection::Clone() const {
-    return std::unique_ptr<IProjection>(new PerspectiveProjection(*this, inner_->Clone()));
+    : IProjection(other), inner_(std::move(inner)) {
+    CopyValues(other);
 }
 
-bool PerspectiveProjection::CopyFrom(const IProjection& other) {
-    const auto* tilted = dynamic_cast<const PerspectiveProjection*>(&other);
-    if (tilted == nullptr) return false;
-    if (tilted == this) return true;
-    if (!inner_->CopyFrom(*tilted->inner_)) return false;
-    const PerspectiveProjection& o = *tilted;
+void PerspectiveProjection::CopyValues(const PerspectiveProjection& o) {
     minTilt_ = o.minTilt_;
     maxTilt_ = o.maxTilt_;
     tiltStep_ = o.tiltStep_;
@@ -76,6 +49,18 @@ bool PerspectiveProjection::CopyFrom(const IProjection& other) {
     tiltRadians_ = o.tiltRadians_;
     tilt_ = o.tilt_;
     horizonRow_ = o.horizonRow_;
+}
+
+std::unique_ptr<IProjection> PerspectiveProjection::Clone() const {
+    return std::unique_ptr<IProjection>(new PerspectiveProjection(*this, inner_->Clone()));
+}
+
+bool PerspectiveProjection::CopyFrom(const IProjection& other) {
+    const auto* tilted = dynamic_cast<const PerspectiveProjection*>(&other);
+    if (tilted == nullptr) return false;
+    if (tilted == this) return true;
+    if (!inner_->CopyFrom(*tilted->inner_)) return false;
+    CopyValues(*tilted);
     return true;
 }
 

@@ -55,6 +55,8 @@ public:
 
 private:
     PerspectiveProjection(const PerspectiveProjection& other, std::unique_ptr<IProjection> inner);
+    // Every value but the inner projection, for the copy and CopyFrom alike.
+    void CopyValues(const PerspectiveProjection& other);
     void Update();
     // Clips the flat segment at the cut row in place; false when both ends lie beyond it.
     bool ClipAtCutRow(ScreenPoint& p, ScreenPoint& q) const;

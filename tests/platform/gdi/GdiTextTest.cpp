@@ -8,6 +8,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gfx/IntRect.h"
 #include "platform/text/FixedCellFontEngine.h"
+#include "platform/text/FreeTypeFontEngine.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 
 using namespace platform::gdi;
@@ -338,4 +339,67 @@ TEST_F(GdiText, KeptRunsPaintAsFreshOnes) {
     EXPECT_EQ(draw(text, 450, true), underlined);  // made again once pushed out
     EXPECT_EQ(draw(text, 450, false), fresh);
     EXPECT_NE(draw(u"Rink", 450, false), fresh);
+}
+
+// A text with its halo in one call paints the pixels of the nine calls it stands for: the
+// halo colour at the eight one-pixel offsets, then the text, over a patterned background
+// (so that every blend shows), with anti-aliased glyphs, turned and cut by the frame's
+// edges; the opaque mode goes the nine calls' way.
+TEST_F(GdiText, HaloTextPaintsAsNineRuns) {
+    std::shared_ptr<platform::text::FontEngine> engine = platform::text::FreeTypeFontEngine::Create();
+    if (!engine) GTEST_SKIP() << "no DejaVu Sans";
+    SetFontEngine(engine);
+    struct Case {
+        int32_t x, y, escapement;
+        int mode;
+        size_t repeat;  // of the text: enough makes a box too large for a plan
+    };
+    const Case cases[] = {
+        {20, 20, 0, kTransparent, 1},    {20, 30, 450, kTransparent, 1}, {40, 40, 900, kTransparent, 1},
+        {30, 25, 3150, kTransparent, 1}, {-6, -5, 0, kTransparent, 1},   {70, 50, 300, kTransparent, 1},
+        {-3, 55, 1800, kTransparent, 1}, {20, 20, 0, kOpaque, 1},        {30, 30, 450, kOpaque, 1},
+        {-40, 30, 0, kTransparent, 200},
+    };
+    const COLORREF halo = Rgb(250, 240, 200), textColour = Rgb(20, 40, 90);
+    auto draw = [&](const Case& c, bool together) {
+        TestCanvas canvas(80, 64);
+        for (int32_t i = 0; i < canvas.Stride() * canvas.height; ++i)
+            canvas.bits[i] = static_cast<uint16_t>(i * 2654435761u >> 7);
+        LogFont log;
+        log.lfHeight = -15;
+        log.lfEscapement = c.escapement;
+        const HFONT font = CreateFontIndirectW(&log);
+        const HGDIOBJ old = SelectObject(canvas.dc, font);
+        SetBkMode(canvas.dc, c.mode);
+        SetBkColor(canvas.dc, Rgb(0, 120, 0));
+        std::u16string text;
+        for (size_t i = 0; i < c.repeat; ++i) text += u"Wäldchen Ring";
+        const auto count = static_cast<uint32_t>(text.size());
+        SetTextColor(canvas.dc, textColour);
+        if (together) {
+            EXPECT_TRUE(HaloTextOut(canvas.dc, c.x, c.y, text.data(), count, halo));
+            EXPECT_EQ(SetTextColor(canvas.dc, 0), textColour);
+        } else {
+            SetTextColor(canvas.dc, halo);
+            for (int dx = -1; dx <= 1; ++dx) {
+                for (int dy = -1; dy <= 1; ++dy) {
+                    if (dx == 0 && dy == 0) continue;
+                    EXPECT_TRUE(ExtTextOut(canvas.dc, c.x + dx, c.y + dy, 0, nullptr, text.data(), count, nullptr));
+                }
+            }
+            SetTextColor(canvas.dc, textColour);
+            EXPECT_TRUE(ExtTextOut(canvas.dc, c.x, c.y, 0, nullptr, text.data(), count, nullptr));
+        }
+        SelectObject(canvas.dc, old);
+        DeleteObject(font);
+        return std::vector<uint16_t>(canvas.bits, canvas.bits + canvas.Stride() * canvas.height);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " at " << c.escapement << " mode " << c.mode << " x"
+                                        << c.repeat);
+        const std::vector<uint16_t> nine = draw(c, false);
+        EXPECT_EQ(draw(c, true), nine);
+        EXPECT_EQ(draw(c, true), nine);  // from the kept plan
+    }
+    SetFontEngine(std::make_shared<platform::text::FixedCellFontEngine>());
 }

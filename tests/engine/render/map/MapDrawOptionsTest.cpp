@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/map/MapDrawOptions.h"
+#include "engine/render/map/MapDrawResources.h"
+#include "engine/render/map/MapLayer.h"
 #include "platform/gdi/Gdi.h"
 #include "tests/engine/render/canvas/ScreenBinding.h"
+#include "tests/engine/render/canvas/TestProjection.h"
 
 namespace {
 
@@ -60,6 +63,29 @@ TEST(MapDrawOptionsTest, LabelCallsReachThePlacerUntilTheResourcesAreReleased) {
         options->GetLabelFont(back, text, halo);
         EXPECT_EQ(platform::gdi::LiveGdiObjects(), before);
     }
+}
+
+// The view's clip region belongs to the resources it is kept in: a layer that draws with
+// other options, or goes, leaves none behind once the options go.
+TEST(MapDrawOptionsTest, TheClipRegionGoesWithItsResources) {
+    rendertest::ScreenBinding screen;
+    const platform::gdi::GdiCounts before = platform::gdi::LiveGdiObjects();
+    {
+        const auto projection = rendertest::FlatProjection(64, 48);
+        MapDrawOptionsPtr kept = CreateMapDrawOptions();
+        {
+            MapLayer layer;
+            MapDrawOptionsPtr swapped = CreateMapDrawOptions();
+            (void)layer.BeginDraw(swapped, ScreenRect{0, 0, 64, 48}, *projection, false);
+            EXPECT_NE(swapped->GetResources()->clipRegion, nullptr);
+            (void)layer.BeginDraw(kept, ScreenRect{0, 0, 64, 48}, *projection, false);
+        }
+        // The layer is gone; the options it drew with last keep their region for the next one.
+        EXPECT_NE(kept->GetResources()->clipRegion, nullptr);
+        MapLayer next;
+        (void)next.BeginDraw(kept, ScreenRect{0, 0, 32, 48}, *projection, false);
+    }
+    EXPECT_EQ(platform::gdi::LiveGdiObjects(), before);
 }
 
 }  // namespace
