@@ -72,6 +72,7 @@ constexpr int32_t kTrafficDialog = 12;
 constexpr int32_t kTrafficList = 446;
 constexpr int32_t kDetailConfirm = 455;
 constexpr int32_t kDetailRerouting = 991;
+constexpr int32_t kTrafficBack = 23500;
 
 // The demo region (data/region/demo.region): metres east and north of its origin.
 constexpr double kOriginLat = 48.1, kOriginLon = 10.0;
@@ -229,6 +230,15 @@ void AvoidTheJam(CMyDeviceGUI& app, const platform::AppManagerSimulator& appMana
     Press(rerouting);
     PassUntil(app, appManager, [] { return false; }, std::chrono::seconds(1));
     Press(confirm);
+    // The choice is applied as the map screen comes back.
+    CGUIButton* back = nullptr;
+    if (!PassUntil(app, appManager, [&] {
+            back = dynamic_cast<CGUIButton*>(FindInRoot(kTrafficBack));
+            return CurrentDialog() == kTrafficDialog && back != nullptr && FindInRoot(kDetailConfirm) == nullptr;
+        })) {
+        return Expect(false, "the detail did not close: shown " + VisibleTexts(CGUI::GetInstance()));
+    }
+    Press(back);
 
     // The route is calculated anew and leaves the motorway at the Lindenau junction (x about 2760).
     const bool rerouted = PassUntil(app, appManager, [&] {
@@ -254,21 +264,32 @@ void ParkOnTheMotorway(e2e::DemoProgramRun& program) {
     log << testsupport::NmeaLogWriter().Write(track);
 }
 
-// The simulation drives at a fifth of the speed, so that the jam arrives and is avoided
-// before the car reaches the first junction.
-void SlowTheSimulation(e2e::DemoProgramRun& program) {
-    const std::string path = program.LinuxPath("Qelmo/spgps.ini");
+// Replaces the value after `key` up to the end of its line (or up to `end`) in a text file of
+// the copied tree, from the first `key` after `section`.
+void ReplaceInFile(e2e::DemoProgramRun& program, const std::string& file, const std::string& section,
+                   const std::string& key, const std::string& value, const char* end = "\r\n") {
+    const std::string path = program.LinuxPath(file);
     std::ifstream in(path, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     in.close();
-    const size_t at = text.find("[Default Simulation]");
-    const size_t speed = text.find("Speed=", at);
-    const size_t end = text.find_first_of("\r\n", speed);
-    if (at == std::string::npos || speed == std::string::npos || end == std::string::npos) {
-        return Expect(false, "spgps.ini has no simulation speed");
-    }
-    text.replace(speed, end - speed, "Speed=0.200000");
+    const size_t at = text.find(section);
+    const size_t from = at == std::string::npos ? at : text.find(key, at);
+    const size_t to = from == std::string::npos ? from : text.find_first_of(end, from + key.size());
+    if (to == std::string::npos) return Expect(false, file + " has no " + key);
+    text.replace(from, to - from, key + value);
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+// The simulation drives at a fifth of the speed, so that the jam arrives and is avoided
+// before the car reaches the first junction.
+void SlowTheSimulation(e2e::DemoProgramRun& program) {
+    ReplaceInFile(program, "Qelmo/spgps.ini", "[Default Simulation]", "Speed=", "0.200000");
+}
+
+// The routing page's traffic option set to ask first: the jam stays on the route until its
+// detail avoids it (recalculating at once would leave the detail nothing to change).
+void AskBeforeRecalculating(e2e::DemoProgramRun& program) {
+    ReplaceInFile(program, "Qelmo/Settings/UserSettings.default", "<TMC>", "<AutoRecalculation>", "0", "<");
 }
 
 // A child process of its own (the program's singletons stay), on the demo tree with the car
@@ -279,6 +300,7 @@ int RunTraffic() {
     setup.prepare = [](e2e::DemoProgramRun& program) {
         ParkOnTheMotorway(program);
         SlowTheSimulation(program);
+        if (g_avoid) AskBeforeRecalculating(program);
     };
     setup.checkErrors = true;
     return RunAndCheck(&AvoidTheJam, setup);
