@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@
 #include "gui/framework/CGUICompositeObject.h"
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGUITextField.h"
+#include "navcore/audio/AudioPlayer.h"
 #include "navcore/core/RariDidCoreImpl.h"
 #include "platform/gfx/PixelFormat.h"
 #include "platform/host/RunHost.h"
@@ -176,7 +178,23 @@ int RedPixels(const kit::LoadedImage& frame) {
     return count;
 }
 
+// The phrases handed to the audio player, in order.
+std::mutex g_phrasesLock;
+std::vector<std::string> g_phrases;
+
+std::vector<std::string> Phrases() {
+    std::lock_guard<std::mutex> guard(g_phrasesLock);
+    return g_phrases;
+}
+
 void AvoidTheJam(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
+    AudioPlayer::SetPhraseListenerForTesting([](const std::wstring& text, bool) {
+        std::lock_guard<std::mutex> guard(g_phrasesLock);
+        g_phrases.push_back(Narrow(text.c_str()));
+    });
+    struct Unlisten {
+        ~Unlisten() { AudioPlayer::SetPhraseListenerForTesting(nullptr); }
+    } unlisten;
     if (!StartGuidance(app, appManager)) return;
     std::vector<Advice> advices;
     PassUntil(app, appManager, [&] { return !(advices = CurrentAdvices()).empty(); });
@@ -188,6 +206,18 @@ void AvoidTheJam(CMyDeviceGUI& app, const platform::AppManagerSimulator& appMana
     // The broadcast replay brings the jam about 20 s after the start.
     if (!PassUntil(app, appManager, [] { return OnRouteMessages() > 0; }, std::chrono::seconds(90))) {
         return Expect(false, "no traffic message reached the route: " + TmcState());
+    }
+    // Asked first, the jam on the route is announced.
+    const auto announced = [] {
+        for (const std::string& phrase : Phrases()) {
+            if (phrase.rfind("[TMCOnRoute]", 0) == 0) return true;
+        }
+        return false;
+    };
+    if (g_avoid && !PassUntil(app, appManager, announced, std::chrono::seconds(5))) {
+        std::string heard;
+        for (const std::string& phrase : Phrases()) heard += " \"" + phrase + "\"";
+        Expect(false, "the jam on the route was not announced; heard:" + heard);
     }
     // The map shows the traffic line on the motorway ahead, once a frame or two later.
     PassUntil(app, appManager, [] { return false; }, std::chrono::seconds(3));
@@ -248,6 +278,7 @@ void AvoidTheJam(CMyDeviceGUI& app, const platform::AppManagerSimulator& appMana
     Expect(rerouted, "the route was not calculated around the jam:\n" + Describe(advices) + "shown: " +
                          VisibleTexts(CGUI::GetInstance()));
     if (rerouted) Expect(advices.front().text == "leave_motorway", "the new route begins with\n" + Describe(advices));
+
 }
 
 // The park log of the copied tree: the car stands still on the eastbound carriageway.
@@ -316,9 +347,9 @@ TEST_F(E2eTraffic, TheJamOnTheRouteIsListedFirstWithItsSignStretchAndRoad) {
     EXPECT_EXIT(std::exit(RunTraffic()), ::testing::ExitedWithCode(0), "");
 }
 
-// Disabled until it passes: the map frame shows no traffic line on the motorway, and the
-// route calculated anew after the jam came (automatic recalculation) still runs along the
-// jam's link; the detail's rerouting choice then finds the jam avoided already.
+// Disabled until it passes: the captured frame shows neither the traffic line nor the jam's
+// sign on the motorway (the view is the route's overview, with the motorway along its bottom
+// edge, and the frame does not change after the jam arrives although the map layer draws it).
 TEST_F(E2eTraffic, DISABLED_TheJamIsAvoidedFromItsDetailAndTheRouteLeavesTheMotorwayBeforeIt) {
     g_avoid = true;
     EXPECT_EXIT(std::exit(RunTraffic()), ::testing::ExitedWithCode(0), "");
