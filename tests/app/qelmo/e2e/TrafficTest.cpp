@@ -25,6 +25,7 @@
 #include "app/shell/CMyDeviceGUI.h"
 #include "app/shell/CMyGUI.h"
 #include "app/shell/controller/CNavAppController.h"
+#include "app/shell/routing/CStartRouteSimulationCmd.h"
 #include "app/shell/states/CDialogStateStack.h"
 #include "app/shell/states/StateSupport.h"
 #include "engine/routing/component/IAdvice.h"
@@ -132,13 +133,20 @@ std::string Describe(const std::vector<Advice>& advices) {
     return text;
 }
 
-// Birkenfeld confirmed and its route simulated from the parked car.
+// Birkenfeld confirmed and its route simulated from the parked car: the map follows the
+// car along the motorway.
 bool StartGuidance(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
     if (!OpenTheMapBySimulation(app, appManager, L"Birkenfeld")) return false;
     if (!PassUntil(app, appManager, [] { return dialogstates::HasRoute(); })) {
         return Expect(false, "no route was calculated: plan " + std::to_string(dialogstates::RoutePlanTargetCount()) +
                                  ", shown: " + VisibleTexts(CGUI::GetInstance()) + GpsState()),
                false;
+    }
+    // What the map options' simulation button starts.
+    CGUICommandHandler::GetInstance()->AddCommand(new CStartRouteSimulationCmd());
+    const CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
+    if (!PassUntil(app, appManager, [&] { return controller && controller->IsSimulationRunning(); })) {
+        return Expect(false, "the route simulation did not start" + GpsState()), false;
     }
     return true;
 }
@@ -347,9 +355,8 @@ TEST_F(E2eTraffic, TheJamOnTheRouteIsListedFirstWithItsSignStretchAndRoad) {
     EXPECT_EXIT(std::exit(RunTraffic()), ::testing::ExitedWithCode(0), "");
 }
 
-// Disabled until it passes: the captured frame shows neither the traffic line nor the jam's
-// sign on the motorway (the view is the route's overview, with the motorway along its bottom
-// edge, and the frame does not change after the jam arrives although the map layer draws it).
+// Disabled until it passes: the map follows the simulated car closely, so the jam, which
+// begins at the junction a kilometre ahead, is not yet on the screen when the frame is taken.
 TEST_F(E2eTraffic, DISABLED_TheJamIsAvoidedFromItsDetailAndTheRouteLeavesTheMotorwayBeforeIt) {
     g_avoid = true;
     EXPECT_EXIT(std::exit(RunTraffic()), ::testing::ExitedWithCode(0), "");
