@@ -21,6 +21,7 @@
 #include "app/dialogs/navigation/ZorvatSwitchDialogCommand.h"
 #include "app/dialogs/search/NameListSearch.h"
 #include "app/dialogs/search/PlaceSearch.h"
+#include "app/formatters/traffic/TrafficCommands.h"
 #include "app/qelmo/UpperLibraries.h"
 #include "app/shell/CMyDeviceGUI.h"
 #include "app/shell/CMyGUI.h"
@@ -76,6 +77,10 @@ constexpr int32_t kTrafficList = 446;
 constexpr int32_t kDetailConfirm = 455;
 constexpr int32_t kDetailRerouting = 991;
 constexpr int32_t kTrafficBack = 23500;
+constexpr int32_t kDetailShowInMap = 458;
+constexpr int kTrafficLinePixels = 50;  // a line of a few dozen pixels at least
+// The traffic dialog's list modes, the route's own (0) first.
+constexpr int32_t kListModes[] = {0, 1, 2, 3, 4};
 
 // The demo region (data/region/demo.region): metres east and north of its origin.
 constexpr double kOriginLat = 48.1, kOriginLon = 10.0;
@@ -195,6 +200,63 @@ std::vector<std::string> Phrases() {
     return g_phrases;
 }
 
+bool IsTheJam(CNavTMCEntryControl* entry) {
+    const std::string stretch = entry ? LabelText(entry->GetThirdLabel()) : std::string();
+    return stretch == "Lindenau - Birkenfeld" || stretch == "Birkenfeld - Lindenau";
+}
+
+// The jam's row in the traffic dialog opened in one list mode; null when that mode lists none.
+CNavTMCEntryControl* JamRowInListMode(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager, int32_t mode) {
+    CGUICommandHandler::GetInstance()->AddCommand(new CSetTMCListModeCmd(mode));
+    CGUICommandHandler::GetInstance()->AddCommand(new ZorvatSwitchDialogCommand(kMapScreen, kTrafficDialog, 0, nullptr, true));
+    CNavTMCEntryControl* found = nullptr;
+    PassUntil(app, appManager, [&] {
+        auto* list = dynamic_cast<CNavScrollableList*>(FindInRoot(kTrafficList));
+        if (CurrentDialog() != kTrafficDialog || list == nullptr) return false;
+        for (int32_t i = 0; i < list->GetNumberOfEntries() && found == nullptr; ++i) {
+            auto* row = dynamic_cast<CGUICompositeObject*>(list->GetEntry(i));
+            auto* entry = row ? dynamic_cast<CNavTMCEntryControl*>(row->GetChild(0)) : nullptr;
+            if (IsTheJam(entry)) found = entry;
+        }
+        return found != nullptr;
+    }, std::chrono::seconds(5));
+    if (found == nullptr) {
+        Press(dynamic_cast<CGUIButton*>(FindInRoot(kTrafficBack)));
+        PassUntil(app, appManager, [] { return CurrentDialog() == kMapScreen; });
+    }
+    return found;
+}
+
+// The jam shown on the map from its detail: the red pixels of the frame, -1 when it could not
+// be shown.
+int ShowTheJamOnTheMap(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
+    CNavTMCEntryControl* entry = nullptr;
+    for (int32_t mode : kListModes) {
+        if ((entry = JamRowInListMode(app, appManager, mode)) != nullptr) break;
+    }
+    if (entry == nullptr) return Expect(false, "no list mode lists the jam: " + TmcState()), -1;
+    Press(entry);
+    CGUIButton* show = nullptr;
+    if (!PassUntil(app, appManager, [&] {
+            show = dynamic_cast<CGUIButton*>(FindInRoot(kDetailShowInMap));
+            return show != nullptr && !show->IsInvisible() && FindInRoot(kDetailConfirm) != nullptr;
+        })) {
+        return Expect(false, "the jam's detail did not open again: shown " + VisibleTexts(CGUI::GetInstance())), -1;
+    }
+    // Once the popup has opened.
+    PassUntil(app, appManager, [] { return false; }, std::chrono::seconds(1));
+    Press(show);
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kMapScreen; })) {
+        return Expect(false, "'show in map' did not open the map: dialog " + std::to_string(CurrentDialog()) +
+                                 (show->IsDisabled() ? ", the button is disabled" : "") + ", shown " +
+                                 VisibleTexts(CGUI::GetInstance())),
+               -1;
+    }
+    PassUntil(app, appManager, [] { return false; }, std::chrono::seconds(3));
+    kit::LoadedImage frame;
+    return CaptureFrame(app, frame) ? RedPixels(frame) : -1;
+}
+
 void AvoidTheJam(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
     AudioPlayer::SetPhraseListenerForTesting([](const std::wstring& text, bool) {
         std::lock_guard<std::mutex> guard(g_phrasesLock);
@@ -227,11 +289,6 @@ void AvoidTheJam(CMyDeviceGUI& app, const platform::AppManagerSimulator& appMana
         for (const std::string& phrase : Phrases()) heard += " \"" + phrase + "\"";
         Expect(false, "the jam on the route was not announced; heard:" + heard);
     }
-    // The map shows the traffic line on the motorway ahead, once a frame or two later.
-    PassUntil(app, appManager, [] { return false; }, std::chrono::seconds(3));
-    kit::LoadedImage mapFrame;
-    const int red = CaptureFrame(app, mapFrame) ? RedPixels(mapFrame) : -1;
-    Expect(!g_avoid || red > 50, "the map frame shows " + std::to_string(red) + " pixels of the traffic line");
 
     // The traffic dialog, as the map screen's traffic switch opens it.
     CGUICommandHandler::GetInstance()->AddCommand(new ZorvatSwitchDialogCommand(kMapScreen, kTrafficDialog, 0, nullptr, true));
@@ -286,6 +343,10 @@ void AvoidTheJam(CMyDeviceGUI& app, const platform::AppManagerSimulator& appMana
     Expect(rerouted, "the route was not calculated around the jam:\n" + Describe(advices) + "shown: " +
                          VisibleTexts(CGUI::GetInstance()));
     if (rerouted) Expect(advices.front().text == "leave_motorway", "the new route begins with\n" + Describe(advices));
+
+    // Shown on the map, the jam's line and sign lie on the motorway, which the route no longer covers.
+    const int red = ShowTheJamOnTheMap(app, appManager);
+    Expect(red > kTrafficLinePixels, "the map frame shows " + std::to_string(red) + " pixels of the traffic line");
 
 }
 
@@ -355,8 +416,9 @@ TEST_F(E2eTraffic, TheJamOnTheRouteIsListedFirstWithItsSignStretchAndRoad) {
     EXPECT_EXIT(std::exit(RunTraffic()), ::testing::ExitedWithCode(0), "");
 }
 
-// Disabled until it passes: the map follows the simulated car closely, so the jam, which
-// begins at the junction a kilometre ahead, is not yet on the screen when the frame is taken.
+// Disabled until it passes: the jam's 'show in map' opens the map zoomed onto the two
+// carriageways (well below a metre per pixel) instead of the jam's whole stretch, and the
+// frame shows no red of the traffic line.
 TEST_F(E2eTraffic, DISABLED_TheJamIsAvoidedFromItsDetailAndTheRouteLeavesTheMotorwayBeforeIt) {
     g_avoid = true;
     EXPECT_EXIT(std::exit(RunTraffic()), ::testing::ExitedWithCode(0), "");
