@@ -13,50 +13,11 @@
 
 #include "engine/tmc/icons/TmcEventIconStore.h"
 #include "foundation/icons/IconBitmapCache.h"
+#include "foundation/icons/KitIconImageReader.h"
 #include "fuzz/FuzzFileSet.h"
-#include "platform/files/File.h"
-#include "platform/gfx/PixelFormat.h"
-#include "platform/kit/ImageDecoder.h"
-#include "platform/kit/ImageSource.h"
-#include "platform/kit/KitBitmap.h"
-#include "platform/kit/KitImageLoader.h"
 #include "platform/text/TextConvert.h"
 
 namespace {
-
-constexpr uint32_t kIconMaxFileBytes = 1 << 20;
-constexpr int64_t kIconMaxPixels = 1 << 16;  // larger icons only cost time; their headers were read
-
-// The drawing kit's reader as the icon cache sees it, over the kit's image loader.
-class KitIconReader final : public IIconImageReader {
-public:
-    bool ReadImage(const std::string& path, IconImage& out) override {
-        auto file = platform::File::Open(platform::Cp1252ToWide(path), platform::kGenericRead, platform::kShareRead,
-                                         platform::Creation::OpenExisting);
-        if (!file) return false;
-        const int64_t size = file->Size();
-        if (size < 0 || size > kIconMaxFileBytes) return false;
-        std::vector<uint8_t> bytes(static_cast<size_t>(size));
-        uint32_t got = 0;
-        if (!file->Read(bytes.data(), static_cast<uint32_t>(bytes.size()), &got) || got != bytes.size()) return false;
-        const kit::ImageSource source(bytes.data(), bytes.size());
-        const auto decoder = kit::KitImageLoader::OpenDecoder(source);
-        if (!decoder || static_cast<int64_t>(decoder->GetWidth()) * decoder->GetHeight() > kIconMaxPixels) return false;
-        const gfx::PixelFormat alphaFormat = gfx::PixelFormat::A8;
-        kit::LoadedImage loaded;
-        if (!kit::KitImageLoader::Load(source, gfx::PixelFormat::XRGB8888, &alphaFormat, 0, 0, loaded)) return false;
-        const gfx::Surface& pixels = loaded.image->Pixels();
-        out.width = loaded.image->Width();
-        out.height = loaded.image->Height();
-        for (int32_t y = 0; y < out.height; ++y) {
-            for (int32_t x = 0; x < out.width; ++x) {
-                out.pixels.push_back(pixels.GetPixel(x, y) & 0xFFFFFF);
-                if (loaded.alpha) out.mask.push_back(loaded.alpha->Pixels().GetPixel(x, y) >= 128 ? 255 : 0);
-            }
-        }
-        return true;
-    }
-};
 
 void CheckIcon(const CountedPtr<IconBitmap>& icon) {
     if (!icon) return;
@@ -72,7 +33,7 @@ void CheckIcon(const CountedPtr<IconBitmap>& icon) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool readerSet = [] {
-        IconBitmapCache::Instance().SetImageReader(std::make_shared<KitIconReader>());
+        IconBitmapCache::Instance().SetImageReader(std::make_shared<KitIconImageReader>());
         return true;
     }();
     (void)readerSet;

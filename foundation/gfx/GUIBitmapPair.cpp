@@ -12,6 +12,8 @@ GUIBitmapPair::GUIBitmapPair() = default;
 
 GUIBitmapPair::~GUIBitmapPair() { Release(); }
 
+void GUIBitmapPair::SetMask(std::unique_ptr<kit::KitBitmap> mask) { mask_ = std::move(mask); }
+
 void GUIBitmapPair::Release() {
     if (!owned_) {
         // Someone else deletes them now.

@@ -24,6 +24,8 @@ public:
 
     kit::KitBitmap* Bitmap() const { return bitmap_.get(); }
     kit::KitBitmap* Mask() const { return mask_.get(); }
+    // A mask made after the load (from a key colour); the pair owns it as it owns its bitmap.
+    void SetMask(std::unique_ptr<kit::KitBitmap> mask);
     bool IsOwned() const { return owned_; }
     void SetOwned(bool owned) { owned_ = owned; }
     void Release();

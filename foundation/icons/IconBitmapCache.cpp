@@ -1,10 +1,16 @@
 #include "foundation/icons/IconBitmapCache.h"
 
+#include "foundation/icons/KitIconImageReader.h"
 #include "foundation/paths/DirectoryWalker.h"
 #include "platform/text/TextConvert.h"
 
 IconBitmapCache& IconBitmapCache::Instance() {
-    static IconBitmapCache cache;
+    // Created with the drawing kit's reader; tests may put their own in its place.
+    static IconBitmapCache& cache = [] () -> IconBitmapCache& {
+        static IconBitmapCache created;
+        created.reader_ = std::make_shared<KitIconImageReader>();
+        return created;
+    }();
     return cache;
 }
 

@@ -30,6 +30,8 @@ constexpr int32_t kFullTurn = 360 << 16;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr int32_t kBytesPerPixel = 4;
 constexpr int32_t kBytesPerPixelWithAlpha = 5;
+// BMP pictures have no alpha channel: their transparent pixels carry this key colour.
+constexpr uint8_t kBmpKeyRed = 128, kBmpKeyGreen = 128, kBmpKeyBlue = 0;
 
 CGUIException Fail(const CGUIString& message) { return CGUITrace::GetInstance().LogError("ERROR: ", message); }
 void GfxWrapeGMLLogOnly(const CGUIString& message) { (void)CGUITrace::GetInstance().LogError("ERROR: ", message); }
@@ -48,6 +50,29 @@ struct SemaphoreHold {
     SemaphoreHold(const SemaphoreHold&) = delete;
     SemaphoreHold& operator=(const SemaphoreHold&) = delete;
 };
+
+// Whether the rest of the stream is a BMP file; the stream stays where it was.
+bool IsBmpStream(CGUIStream& stream) {
+    const uint32_t at = stream.GetPosition();
+    char magic[2] = {};
+    const bool read = stream.ReadBytes(magic, sizeof magic) == sizeof magic;
+    (void)stream.Seek(static_cast<int32_t>(at), CGUIStream::kFromStart);
+    return read && magic[0] == 'B' && magic[1] == 'M';
+}
+
+// The key colour's pixels of a BMP picture become transparent; a picture without any keeps
+// no mask, so that it is still blitted plainly.
+void MaskBmpKeyColour(GUIBitmapPair& entry) {
+    kit::KitBitmap* bitmap = entry.Bitmap();
+    if (bitmap == nullptr || entry.Mask() != nullptr) return;
+    std::unique_ptr<kit::KitBitmap> mask = bitmap->CreateKeyMask(bitmap->MakeColour(kBmpKeyRed, kBmpKeyGreen, kBmpKeyBlue));
+    if (!mask) return;
+    for (int32_t y = 0; y < mask->Height(); ++y) {
+        for (int32_t x = 0; x < mask->Width(); ++x) {
+            if (mask->Pixels().GetPixel(x, y) == 0) return entry.SetMask(std::move(mask));
+        }
+    }
+}
 
 }  // namespace
 
@@ -68,7 +93,9 @@ std::unique_ptr<GUIBitmapPair> CGfxWrapeGML::LoadImageThreadsafe(CGUIStream* str
         auto entry = std::make_unique<GUIBitmapPair>();
         entry->SetOwned(true);
         const gfx::PixelFormat alpha = kAlphaFormat;
+        const bool bmp = IsBmpStream(*stream);
         if (!entry->Load(*stream, kImageFormat, &alpha)) return nullptr;
+        if (bmp) MaskBmpKeyColour(*entry);
         return entry;
     } catch (...) {
         throw Fail("CGfxWrapeGML::LoadImageThreadsafe: Caught an exception.\n");

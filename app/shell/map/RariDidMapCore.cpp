@@ -39,7 +39,9 @@ public:
 
     bool CreateMapView(int32_t width, int32_t height, IExternalSymbolPainter* painter) override {
         MapControlImpl* view = View(true);
-        return view != nullptr && view->Init(width, height, painter);
+        if (view == nullptr || !view->Init(width, height, painter)) return false;
+        view->SetTrafficDisplay(true);
+        return true;
     }
     bool ResizeMapView(int32_t width, int32_t height) override {
         MapControlImpl* view = View();

@@ -243,7 +243,9 @@ bool RoutingNetwork::MarkEntry(const SegmentEntry& entry, int pass, bool add, co
         if (!state.node && !LocateSegmentNode(state.node, entry, 0)) return false;
         return AddOrRemoveMark(add, entry, value, state.node, type);
     }
-    if (!IsMajorStreet(StreetClassOf(entry.segmentId), pass)) return true;
+    // The class only spares minor streets the look-up; without a street-geometry service
+    // nothing tells them apart, and skipping would leave every upper level unmarked.
+    if (service_ && !IsMajorStreet(StreetClassOf(entry.segmentId), pass)) return true;
     std::unique_ptr<NodeCursor> located;
     if (!LocateSegmentNode(located, entry, pass)) return true;
     state.node = std::move(located);

@@ -15,6 +15,7 @@
 #include "platform/kit/KitBitmap.h"
 #include "platform/kit/KitTarget.h"
 #include "tests/gui/framework/GfxWrapFixture.h"
+#include "tests/support/writers/BmpWriter.h"
 
 namespace {
 
@@ -152,6 +153,34 @@ TEST_F(GfxWrapeGMLTest, ExceptionInsideDecodingIsReplacedAndReleasesTheSemaphore
     ASSERT_TRUE(probe.Create(CGfxWrapeGML::kSemaphoreName));
     EXPECT_TRUE(probe.Wait(0));
     EXPECT_TRUE(probe.Release());
+}
+
+TEST_F(GfxWrapeGMLTest, BmpPicturesGetTheirKeyColourAsMask) {
+    constexpr uint32_t kKey = 0x808000, kRed = 0xFF0000;
+    struct Case {
+        std::vector<uint32_t> pixels;
+        std::vector<uint32_t> mask;  // empty: no mask
+    };
+    const Case cases[] = {
+        {{kKey, kRed, kKey}, {0x00, 0xFF, 0x00}},
+        {{kRed, 0x808080, kRed}, {}},  // without the key no mask is made: a plain blit
+    };
+    for (const Case& c : cases) {
+        testsupport::BmpImage image;
+        image.width = 3;
+        image.height = 1;
+        image.pixels = c.pixels;
+        std::vector<uint8_t> bytes = testsupport::WriteBmp(image);
+        CGUIMemoryFile stream(bytes.data(), static_cast<uint32_t>(bytes.size()), CGUIStream::kRead);
+        const std::unique_ptr<GUIBitmapPair> picture = CGfxWrapeGML::LoadImageThreadsafe(&stream);
+        ASSERT_NE(picture, nullptr);
+        if (c.mask.empty()) {
+            EXPECT_EQ(picture->Mask(), nullptr);
+            continue;
+        }
+        ASSERT_NE(picture->Mask(), nullptr);
+        for (int32_t x = 0; x < 3; ++x) EXPECT_EQ(picture->Mask()->Pixels().GetPixel(x, 0), c.mask[x]) << x;
+    }
 }
 
 TEST_F(GfxWrapeGMLTest, PartBlitsScaleOnlyWhenTheSizesDiffer) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,12 @@
 #include "app/dialogs/navigation/ZorvatSwitchDialogCommand.h"
 #include "app/dialogs/search/NameListSearch.h"
 #include "app/dialogs/search/PlaceSearch.h"
+#include "app/formatters/traffic/TrafficCommands.h"
 #include "app/qelmo/UpperLibraries.h"
 #include "app/shell/CMyDeviceGUI.h"
 #include "app/shell/CMyGUI.h"
 #include "app/shell/controller/CNavAppController.h"
+#include "app/shell/routing/CStartRouteSimulationCmd.h"
 #include "app/shell/states/CDialogStateStack.h"
 #include "app/shell/states/StateSupport.h"
 #include "engine/routing/component/IAdvice.h"
@@ -41,6 +44,7 @@
 #include "gui/framework/CGUICompositeObject.h"
 #include "gui/framework/CGUIText.h"
 #include "gui/framework/CGUITextField.h"
+#include "navcore/audio/AudioPlayer.h"
 #include "navcore/core/RariDidCoreImpl.h"
 #include "platform/gfx/PixelFormat.h"
 #include "platform/host/RunHost.h"
@@ -72,6 +76,11 @@ constexpr int32_t kTrafficDialog = 12;
 constexpr int32_t kTrafficList = 446;
 constexpr int32_t kDetailConfirm = 455;
 constexpr int32_t kDetailRerouting = 991;
+constexpr int32_t kTrafficBack = 23500;
+constexpr int32_t kDetailShowInMap = 458;
+constexpr int kTrafficLinePixels = 50;  // a line of a few dozen pixels at least
+// The traffic dialog's list modes, the route's own (0) first.
+constexpr int32_t kListModes[] = {0, 1, 2, 3, 4};
 
 // The demo region (data/region/demo.region): metres east and north of its origin.
 constexpr double kOriginLat = 48.1, kOriginLon = 10.0;
@@ -129,13 +138,20 @@ std::string Describe(const std::vector<Advice>& advices) {
     return text;
 }
 
-// Birkenfeld confirmed and its route simulated from the parked car.
+// Birkenfeld confirmed and its route simulated from the parked car: the map follows the
+// car along the motorway.
 bool StartGuidance(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
     if (!OpenTheMapBySimulation(app, appManager, L"Birkenfeld")) return false;
     if (!PassUntil(app, appManager, [] { return dialogstates::HasRoute(); })) {
         return Expect(false, "no route was calculated: plan " + std::to_string(dialogstates::RoutePlanTargetCount()) +
                                  ", shown: " + VisibleTexts(CGUI::GetInstance()) + GpsState()),
                false;
+    }
+    // What the map options' simulation button starts.
+    CGUICommandHandler::GetInstance()->AddCommand(new CStartRouteSimulationCmd());
+    const CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
+    if (!PassUntil(app, appManager, [&] { return controller && controller->IsSimulationRunning(); })) {
+        return Expect(false, "the route simulation did not start" + GpsState()), false;
     }
     return true;
 }
@@ -175,7 +191,80 @@ int RedPixels(const kit::LoadedImage& frame) {
     return count;
 }
 
+// The phrases handed to the audio player, in order.
+std::mutex g_phrasesLock;
+std::vector<std::string> g_phrases;
+
+std::vector<std::string> Phrases() {
+    std::lock_guard<std::mutex> guard(g_phrasesLock);
+    return g_phrases;
+}
+
+bool IsTheJam(CNavTMCEntryControl* entry) {
+    const std::string stretch = entry ? LabelText(entry->GetThirdLabel()) : std::string();
+    return stretch == "Lindenau - Birkenfeld" || stretch == "Birkenfeld - Lindenau";
+}
+
+// The jam's row in the traffic dialog opened in one list mode; null when that mode lists none.
+CNavTMCEntryControl* JamRowInListMode(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager, int32_t mode) {
+    CGUICommandHandler::GetInstance()->AddCommand(new CSetTMCListModeCmd(mode));
+    CGUICommandHandler::GetInstance()->AddCommand(new ZorvatSwitchDialogCommand(kMapScreen, kTrafficDialog, 0, nullptr, true));
+    CNavTMCEntryControl* found = nullptr;
+    PassUntil(app, appManager, [&] {
+        auto* list = dynamic_cast<CNavScrollableList*>(FindInRoot(kTrafficList));
+        if (CurrentDialog() != kTrafficDialog || list == nullptr) return false;
+        for (int32_t i = 0; i < list->GetNumberOfEntries() && found == nullptr; ++i) {
+            auto* row = dynamic_cast<CGUICompositeObject*>(list->GetEntry(i));
+            auto* entry = row ? dynamic_cast<CNavTMCEntryControl*>(row->GetChild(0)) : nullptr;
+            if (IsTheJam(entry)) found = entry;
+        }
+        return found != nullptr;
+    }, std::chrono::seconds(5));
+    if (found == nullptr) {
+        Press(dynamic_cast<CGUIButton*>(FindInRoot(kTrafficBack)));
+        PassUntil(app, appManager, [] { return CurrentDialog() == kMapScreen; });
+    }
+    return found;
+}
+
+// The jam shown on the map from its detail: the red pixels of the frame, -1 when it could not
+// be shown.
+int ShowTheJamOnTheMap(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
+    CNavTMCEntryControl* entry = nullptr;
+    for (int32_t mode : kListModes) {
+        if ((entry = JamRowInListMode(app, appManager, mode)) != nullptr) break;
+    }
+    if (entry == nullptr) return Expect(false, "no list mode lists the jam: " + TmcState()), -1;
+    Press(entry);
+    CGUIButton* show = nullptr;
+    if (!PassUntil(app, appManager, [&] {
+            show = dynamic_cast<CGUIButton*>(FindInRoot(kDetailShowInMap));
+            return show != nullptr && !show->IsInvisible() && FindInRoot(kDetailConfirm) != nullptr;
+        })) {
+        return Expect(false, "the jam's detail did not open again: shown " + VisibleTexts(CGUI::GetInstance())), -1;
+    }
+    // Once the popup has opened.
+    PassUntil(app, appManager, [] { return false; }, std::chrono::seconds(1));
+    Press(show);
+    if (!PassUntil(app, appManager, [] { return CurrentDialog() == kMapScreen; })) {
+        return Expect(false, "'show in map' did not open the map: dialog " + std::to_string(CurrentDialog()) +
+                                 (show->IsDisabled() ? ", the button is disabled" : "") + ", shown " +
+                                 VisibleTexts(CGUI::GetInstance())),
+               -1;
+    }
+    PassUntil(app, appManager, [] { return false; }, std::chrono::seconds(3));
+    kit::LoadedImage frame;
+    return CaptureFrame(app, frame) ? RedPixels(frame) : -1;
+}
+
 void AvoidTheJam(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
+    AudioPlayer::SetPhraseListenerForTesting([](const std::wstring& text, bool) {
+        std::lock_guard<std::mutex> guard(g_phrasesLock);
+        g_phrases.push_back(Narrow(text.c_str()));
+    });
+    struct Unlisten {
+        ~Unlisten() { AudioPlayer::SetPhraseListenerForTesting(nullptr); }
+    } unlisten;
     if (!StartGuidance(app, appManager)) return;
     std::vector<Advice> advices;
     PassUntil(app, appManager, [&] { return !(advices = CurrentAdvices()).empty(); });
@@ -188,11 +277,18 @@ void AvoidTheJam(CMyDeviceGUI& app, const platform::AppManagerSimulator& appMana
     if (!PassUntil(app, appManager, [] { return OnRouteMessages() > 0; }, std::chrono::seconds(90))) {
         return Expect(false, "no traffic message reached the route: " + TmcState());
     }
-    // The map shows the traffic line on the motorway ahead, once a frame or two later.
-    PassUntil(app, appManager, [] { return false; }, std::chrono::seconds(3));
-    kit::LoadedImage mapFrame;
-    const int red = CaptureFrame(app, mapFrame) ? RedPixels(mapFrame) : -1;
-    Expect(!g_avoid || red > 50, "the map frame shows " + std::to_string(red) + " pixels of the traffic line");
+    // Asked first, the jam on the route is announced.
+    const auto announced = [] {
+        for (const std::string& phrase : Phrases()) {
+            if (phrase.rfind("[TMCOnRoute]", 0) == 0) return true;
+        }
+        return false;
+    };
+    if (g_avoid && !PassUntil(app, appManager, announced, std::chrono::seconds(5))) {
+        std::string heard;
+        for (const std::string& phrase : Phrases()) heard += " \"" + phrase + "\"";
+        Expect(false, "the jam on the route was not announced; heard:" + heard);
+    }
 
     // The traffic dialog, as the map screen's traffic switch opens it.
     CGUICommandHandler::GetInstance()->AddCommand(new ZorvatSwitchDialogCommand(kMapScreen, kTrafficDialog, 0, nullptr, true));
@@ -229,6 +325,15 @@ void AvoidTheJam(CMyDeviceGUI& app, const platform::AppManagerSimulator& appMana
     Press(rerouting);
     PassUntil(app, appManager, [] { return false; }, std::chrono::seconds(1));
     Press(confirm);
+    // The choice is applied as the map screen comes back.
+    CGUIButton* back = nullptr;
+    if (!PassUntil(app, appManager, [&] {
+            back = dynamic_cast<CGUIButton*>(FindInRoot(kTrafficBack));
+            return CurrentDialog() == kTrafficDialog && back != nullptr && FindInRoot(kDetailConfirm) == nullptr;
+        })) {
+        return Expect(false, "the detail did not close: shown " + VisibleTexts(CGUI::GetInstance()));
+    }
+    Press(back);
 
     // The route is calculated anew and leaves the motorway at the Lindenau junction (x about 2760).
     const bool rerouted = PassUntil(app, appManager, [&] {
@@ -238,6 +343,11 @@ void AvoidTheJam(CMyDeviceGUI& app, const platform::AppManagerSimulator& appMana
     Expect(rerouted, "the route was not calculated around the jam:\n" + Describe(advices) + "shown: " +
                          VisibleTexts(CGUI::GetInstance()));
     if (rerouted) Expect(advices.front().text == "leave_motorway", "the new route begins with\n" + Describe(advices));
+
+    // Shown on the map, the jam's line and sign lie on the motorway, which the route no longer covers.
+    const int red = ShowTheJamOnTheMap(app, appManager);
+    Expect(red > kTrafficLinePixels, "the map frame shows " + std::to_string(red) + " pixels of the traffic line");
+
 }
 
 // The park log of the copied tree: the car stands still on the eastbound carriageway.
@@ -254,21 +364,32 @@ void ParkOnTheMotorway(e2e::DemoProgramRun& program) {
     log << testsupport::NmeaLogWriter().Write(track);
 }
 
-// The simulation drives at a fifth of the speed, so that the jam arrives and is avoided
-// before the car reaches the first junction.
-void SlowTheSimulation(e2e::DemoProgramRun& program) {
-    const std::string path = program.LinuxPath("Qelmo/spgps.ini");
+// Replaces the value after `key` up to the end of its line (or up to `end`) in a text file of
+// the copied tree, from the first `key` after `section`.
+void ReplaceInFile(e2e::DemoProgramRun& program, const std::string& file, const std::string& section,
+                   const std::string& key, const std::string& value, const char* end = "\r\n") {
+    const std::string path = program.LinuxPath(file);
     std::ifstream in(path, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     in.close();
-    const size_t at = text.find("[Default Simulation]");
-    const size_t speed = text.find("Speed=", at);
-    const size_t end = text.find_first_of("\r\n", speed);
-    if (at == std::string::npos || speed == std::string::npos || end == std::string::npos) {
-        return Expect(false, "spgps.ini has no simulation speed");
-    }
-    text.replace(speed, end - speed, "Speed=0.200000");
+    const size_t at = text.find(section);
+    const size_t from = at == std::string::npos ? at : text.find(key, at);
+    const size_t to = from == std::string::npos ? from : text.find_first_of(end, from + key.size());
+    if (to == std::string::npos) return Expect(false, file + " has no " + key);
+    text.replace(from, to - from, key + value);
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+// The simulation drives at a fifth of the speed, so that the jam arrives and is avoided
+// before the car reaches the first junction.
+void SlowTheSimulation(e2e::DemoProgramRun& program) {
+    ReplaceInFile(program, "Qelmo/spgps.ini", "[Default Simulation]", "Speed=", "0.200000");
+}
+
+// The routing page's traffic option set to ask first: the jam stays on the route until its
+// detail avoids it (recalculating at once would leave the detail nothing to change).
+void AskBeforeRecalculating(e2e::DemoProgramRun& program) {
+    ReplaceInFile(program, "Qelmo/Settings/UserSettings.default", "<TMC>", "<AutoRecalculation>", "0", "<");
 }
 
 // A child process of its own (the program's singletons stay), on the demo tree with the car
@@ -279,6 +400,7 @@ int RunTraffic() {
     setup.prepare = [](e2e::DemoProgramRun& program) {
         ParkOnTheMotorway(program);
         SlowTheSimulation(program);
+        if (g_avoid) AskBeforeRecalculating(program);
     };
     setup.checkErrors = true;
     return RunAndCheck(&AvoidTheJam, setup);
@@ -294,9 +416,9 @@ TEST_F(E2eTraffic, TheJamOnTheRouteIsListedFirstWithItsSignStretchAndRoad) {
     EXPECT_EXIT(std::exit(RunTraffic()), ::testing::ExitedWithCode(0), "");
 }
 
-// Disabled until it passes: the map frame shows no traffic line on the motorway, and the
-// route calculated anew after the jam came (automatic recalculation) still runs along the
-// jam's link; the detail's rerouting choice then finds the jam avoided already.
+// Disabled until it passes: the jam's 'show in map' opens the map zoomed onto the two
+// carriageways (well below a metre per pixel) instead of the jam's whole stretch, and the
+// frame shows no red of the traffic line.
 TEST_F(E2eTraffic, DISABLED_TheJamIsAvoidedFromItsDetailAndTheRouteLeavesTheMotorwayBeforeIt) {
     g_avoid = true;
     EXPECT_EXIT(std::exit(RunTraffic()), ::testing::ExitedWithCode(0), "");
