@@ -262,4 +262,26 @@ TEST_F(AdviceGeneratorTest, FactoryIsRegisteredAndBuildsAdvisors) {
     EXPECT_EQ(g->GetAdvices(nullptr, nullptr, 1), nullptr);
 }
 
+// A route description loads into a data set of its own: another archive variant for it,
+// even one that does not load, leaves the guidance's data set as it was.
+TEST_F(AdviceGeneratorTest, FactoryKeepsRouteDescriptionsOffTheGuidanceDataSet) {
+    WriteRules();
+    WriteData();
+    const RouteFixture route = FixtureRoute();
+    ZiduvavDataSet& guidance = ZiduvavDataSet::Instance();
+    const std::wstring guidanceArchive = guidance.ArchivePath();
+    const bool guidanceLoaded = guidance.IsLoaded();
+    AdviceParams params;
+    params.mode = AdviceGenerator::kRouteDescriptionMode;
+    params.foot = 1;
+    const std::shared_ptr<IAdviceGenerator> g = ZiduvavFactory::Instance().CreateAdviceGenerator(
+        nullptr, route.Result(), L"\\Missing\\ConfigFiles_FOOT\\Ziduvav.SFS", params);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->GetRouteAdvices(), nullptr);
+    EXPECT_EQ(ZiduvavDataSet::DescriptionInstance().ArchivePath(), L"\\MISSING\\CONFIGFILES_FOOT\\ZIDUVAV.SFS");
+    EXPECT_EQ(guidance.ArchivePath(), guidanceArchive);
+    EXPECT_EQ(guidance.IsLoaded(), guidanceLoaded);
+    EXPECT_NE(&ZiduvavDataSet::DescriptionInstance(), &guidance);
+}
+
 }  // namespace
