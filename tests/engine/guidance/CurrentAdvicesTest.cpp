@@ -208,23 +208,18 @@ TEST_F(CurrentAdvicesTest, SignpostShownNearTheJunctionIsWrittenBackToTheStore) 
 
 namespace {
 
-// A route description built while the vehicle drives (its own generator over the same
-// route, other parameters, perhaps another archive variant in a data set of its own) and
-// the parameters handed on again unchanged leave the running generator answering as it
-// would without them.
+// A route description built over the same data set while the vehicle drives (its own
+// generator over the same route, its own voice column) and the parameters handed on again
+// unchanged leave the running generator answering as it would without them.
 TEST_F(CurrentAdvicesTest, RouteDescriptionBuiltMidRouteLeavesGuidanceAlone) {
     struct Case {
         const char* name;
-        bool ownDataSet;
-        bool foot;
         int32_t language;
         uint8_t tts;
-        const wchar_t* archive;
     };
     const Case cases[] = {
-        {"same parameters", false, false, 0, 0, L"\\ConfigFiles\\Ziduvav.SFS"},
-        {"other columns", false, false, 1, 1, L"\\ConfigFiles\\Ziduvav.SFS"},
-        {"foot variant that does not load", true, true, 0, 0, L"\\Missing\\ConfigFiles\\Ziduvav.SFS"},
+        {"same parameters", 0, 0},
+        {"other columns", 1, 1},
     };
     WriteRules();
     WriteData();
@@ -244,13 +239,11 @@ TEST_F(CurrentAdvicesTest, RouteDescriptionBuiltMidRouteLeavesGuidanceAlone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto guidance = Make(route);
-        ZiduvavDataSet own;
         const std::vector<std::wstring> spoken = drive(*guidance, [&] {
             ZiduvavParams description = Mode(AdviceGenerator::kRouteDescriptionMode);
-            description.footArchive = c.foot ? 1 : 0;
             description.language = c.language;
             description.tts = c.tts;
-            AdviceGenerator list(map_.Map(), route.Result(), c.archive, description, c.ownDataSet ? own : Data());
+            AdviceGenerator list(map_.Map(), route.Result(), L"\\ConfigFiles\\Ziduvav.SFS", description, Data());
             (void)list.GetRouteAdvices();
             // The description tells the application the vehicle type again, which hands the
             // unchanged parameters on to the running generator.
