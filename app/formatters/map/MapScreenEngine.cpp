@@ -1,5 +1,7 @@
 #include "app/formatters/map/MapScreenEngine.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -118,10 +120,8 @@ public:
 
     bool HasBluetooth() override { return ::HasBluetooth(); }
 
-    // The current route's length and time are what is left of it. The manoeuvre shown is
-    // the one of the advice guidance gave last, measured from the car. The route's advice
-    // list is not asked for in its place: building it runs the guidance's own advice
-    // generator, and the guidance then finds no advice at the car's position.
+    // What is left of the current route: measured from the car by the advice guidance gave
+    // last, the whole route before the first one. The manoeuvre shown is that advice's.
     bool GetRouteProgress(RouteProgress& out) override {
         CountedPtr<CNavAppController> controller = CNavAppController::GetInstance();
         std::shared_ptr<RouteResult> route;
@@ -131,6 +131,10 @@ public:
         out.remainingTime = route->duration;
         out.schematicDistance = route->length;
         if (const std::shared_ptr<IAdvice> advice = controller->GetCurrentAdvice()) {
+            if (advice->GetDistanceToGo() >= 0) {
+                out.remainingDistance = advice->GetDistanceToGo();
+                out.remainingTime = static_cast<int32_t>(std::min<uint32_t>(advice->GetTimeToGo(), INT32_MAX));
+            }
             out.schematicDistance = advice->GetLegDistance();
             out.hundredths = advice->GetFraction();
             if (const PictogramList* pictograms = advice->GetPictograms()) {

@@ -124,9 +124,9 @@ void CNavAppController::SetCurrentAdvice(std::shared_ptr<IAdvice> advice) {
     {
         RecursiveLockGuard guard(controllerLock_);
         currentAdvice_ = std::move(advice);
+        // What is left of the route changed: the trip and route displays show it.
+        QueueListLocked(kEventCurrentRoute);
     }
-    // Only the schematic shows what changes with every advice; the route's own displays
-    // wait for the route to change.
     if (CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance()) manager->OnSchematicViewChanged();
 }
 

@@ -101,6 +101,9 @@ std::shared_ptr<IAdviceList> AdviceGenerator::MakeList(AdviceStore store) const 
 void AdviceGenerator::SetParams(const ZiduvavParams& params) {
     std::lock_guard<std::recursive_mutex> lock(queryLock_);
     if (!hasData_ || !data_.IsLoaded()) return;
+    // The same parameters again (handed on whenever any caller sets one of them) would
+    // rebuild the store and repeat the coming announcement for nothing.
+    if (params == params_) return;
     params_ = params;
     analyser_.SetParams(params_);
     composer_.SetParams(params_);

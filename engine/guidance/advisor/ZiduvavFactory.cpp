@@ -24,7 +24,10 @@ std::shared_ptr<IAdviceGenerator> ZiduvavFactory::CreateAdviceGenerator(void* ma
                                                                         const AdviceParams& params) {
     GuidanceMapPtr map;
     if (mapAccess != nullptr) map = std::make_shared<MapDatabaseGuidanceMap>(static_cast<MapDatabase*>(mapAccess));
-    return CreateZiduvav(std::move(map), route, archivePath, AdviceGenerator::ParamsOf(params));
+    const ZiduvavParams own = AdviceGenerator::ParamsOf(params);
+    ZiduvavDataSet& data = own.mode == AdviceGenerator::kRouteDescriptionMode ? ZiduvavDataSet::DescriptionInstance()
+                                                                              : ZiduvavDataSet::Instance();
+    return CreateZiduvav(std::move(map), route, archivePath, own, data);
 }
 
 ZiduvavFactory& ZiduvavFactory::Instance() {

@@ -21,4 +21,5 @@ struct ZiduvavParams {
     uint32_t announceFlags = 0;
 
     bool Imperial() const { return profile == 1 || profile == 3 || profile == 5; }
+    bool operator==(const ZiduvavParams&) const = default;
 };

@@ -50,6 +50,11 @@ ZiduvavDataSet& ZiduvavDataSet::Instance() {
     return dataSet;
 }
 
+ZiduvavDataSet& ZiduvavDataSet::DescriptionInstance() {
+    static ZiduvavDataSet dataSet;
+    return dataSet;
+}
+
 bool ZiduvavDataSet::Mount(std::wstring& path) {
     ZiduvavDataSetGuard guard;
     if (path.empty() || path == L"\\" || path == L"/") {

@@ -34,6 +34,10 @@ public:
 
     // The process-wide data set.
     static ZiduvavDataSet& Instance();
+    // The route description's own data set: a description built on the GUI thread while the
+    // vehicle drives, perhaps for another archive variant or voice column, must neither
+    // remount nor reselect the tables the running guidance loads from.
+    static ZiduvavDataSet& DescriptionInstance();
 
     // Sets directory and archive from the path (upper-cased in place unless it is "",
     // "\" or "/") and mounts the archive unless it is mounted. Always true.

@@ -262,4 +262,36 @@ TEST_F(AdviceGeneratorTest, FactoryIsRegisteredAndBuildsAdvisors) {
     EXPECT_EQ(g->GetAdvices(nullptr, nullptr, 1), nullptr);
 }
 
+// A route description loads into a data set of its own: another archive variant for it,
+// even one that does not load, leaves the running guidance's data set and advices as they were.
+TEST_F(AdviceGeneratorTest, FactoryKeepsRouteDescriptionsOffTheGuidanceDataSet) {
+    WriteRules();
+    WriteData();
+    const RouteFixture route = FixtureRoute();
+    const auto advicesAt = [&](IAdviceGenerator& g, int item) {
+        const PositionInfo position = On(route, item, 20);
+        return All(g.GetAdvices(&position, route.Iterator(item).Get(), 0)).size();
+    };
+    ZiduvavFactory& factory = ZiduvavFactory::Instance();
+    const std::shared_ptr<IAdviceGenerator> guidance =
+        factory.CreateAdviceGenerator(nullptr, route.Result(), L"\\ConfigFiles\\Ziduvav.sfs", AdviceParams{});
+    ASSERT_NE(guidance, nullptr);
+    ASSERT_EQ(advicesAt(*guidance, 0), 2u);
+    ZiduvavDataSet& shared = ZiduvavDataSet::Instance();
+    const std::wstring sharedArchive = shared.ArchivePath();
+    ASSERT_TRUE(shared.IsLoaded());
+
+    AdviceParams params;
+    params.mode = AdviceGenerator::kRouteDescriptionMode;
+    params.foot = 1;
+    const std::shared_ptr<IAdviceGenerator> description =
+        factory.CreateAdviceGenerator(nullptr, route.Result(), L"\\Missing\\ConfigFiles_FOOT\\Ziduvav.SFS", params);
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(description->GetRouteAdvices(), nullptr);
+    EXPECT_EQ(ZiduvavDataSet::DescriptionInstance().ArchivePath(), L"\\MISSING\\CONFIGFILES_FOOT\\ZIDUVAV.SFS");
+    EXPECT_EQ(shared.ArchivePath(), sharedArchive);
+    EXPECT_TRUE(shared.IsLoaded());
+    EXPECT_EQ(advicesAt(*guidance, 1), 2u);
+}
+
 }  // namespace

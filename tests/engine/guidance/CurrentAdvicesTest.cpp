@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/guidance/advisor/AdviceGenerator.h"
 #include "platform/debug/DebugOutput.h"
@@ -201,6 +202,55 @@ TEST_F(CurrentAdvicesTest, SignpostShownNearTheJunctionIsWrittenBackToTheStore) 
     ASSERT_FALSE(advices.empty());
     EXPECT_TRUE(advices[0]->GetSignpost()->found);
     EXPECT_TRUE(StoredAt(*g, 0).manoeuvre.signpost->found);
+}
+
+}  // namespace
+
+namespace {
+
+// A route description built over the same data set while the vehicle drives (its own
+// generator over the same route, its own voice column) and the parameters handed on again
+// unchanged leave the running generator answering as it would without them.
+TEST_F(CurrentAdvicesTest, RouteDescriptionBuiltMidRouteLeavesGuidanceAlone) {
+    struct Case {
+        const char* name;
+        int32_t language;
+        uint8_t tts;
+    };
+    const Case cases[] = {
+        {"same parameters", 0, 0},
+        {"other columns", 1, 1},
+    };
+    WriteRules();
+    WriteData();
+    const RouteFixture route = FixtureRoute();
+    const auto drive = [&](AdviceGenerator& guidance, const std::function<void()>& midway) {
+        std::vector<std::wstring> spoken;
+        for (int item = 0; route.Iterator(item)->IsValid(); ++item) {
+            if (item == 4) midway();
+            for (const IAdvicePtr& a : All(guidance.CreateAdvices(On(route, item, 20), route.Iterator(item), 0))) {
+                spoken.push_back(a->GetSpokenText() != nullptr ? a->GetSpokenText() : L"");
+            }
+        }
+        return spoken;
+    };
+    const std::vector<std::wstring> expected = drive(*Make(route), [] {});
+    ASSERT_GT(expected.size(), 10u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto guidance = Make(route);
+        const std::vector<std::wstring> spoken = drive(*guidance, [&] {
+            ZiduvavParams description = Mode(AdviceGenerator::kRouteDescriptionMode);
+            description.language = c.language;
+            description.tts = c.tts;
+            AdviceGenerator list(map_.Map(), route.Result(), L"\\ConfigFiles\\Ziduvav.SFS", description, Data());
+            (void)list.GetRouteAdvices();
+            // The description tells the application the vehicle type again, which hands the
+            // unchanged parameters on to the running generator.
+            guidance->SetParams(ZiduvavParams{});
+        });
+        EXPECT_EQ(spoken, expected);
+    }
 }
 
 }  // namespace

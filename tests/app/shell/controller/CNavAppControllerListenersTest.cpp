@@ -83,9 +83,9 @@ private:
     int32_t metres_;
 };
 
-// Each advice refreshes only the schematic; a new route drops the advice measured along the
-// old one, the same route keeps it.
-TEST_F(ControllerListenersTest, TheAdviceRefreshesTheSchematicAndGoesWithItsRoute) {
+// Each advice refreshes the schematic and the route's displays (what is left of the route
+// changed); a new route drops the advice measured along the old one, the same route keeps it.
+TEST_F(ControllerListenersTest, TheAdviceRefreshesTheSchematicAndTheRouteAndGoesWithItsRoute) {
     Registered(CNavAppController::kEventCurrentRoute, "route");
     auto* schematic = probe.Make("schematic");
     ASSERT_TRUE(manager->RegisterUpdateCommand(CMapControlManager::kEventSchematicView, schematic));
@@ -95,7 +95,7 @@ TEST_F(ControllerListenersTest, TheAdviceRefreshesTheSchematicAndGoesWithItsRout
 
     auto advice = std::make_shared<LegAdvice>(250);
     controller->SetCurrentAdvice(advice);
-    EXPECT_EQ(RunQueued(), (Runs{"schematic"}));
+    EXPECT_EQ(RunQueued(), (Runs{"route", "schematic"}));
     EXPECT_EQ(controller->GetCurrentAdvice(), advice);
 
     controller->SetCurrentRoute(route);
