@@ -216,12 +216,18 @@ TEST_F(ResourceSetTest, TheKeyboardTakesItsPagesFromTheLayoutDialogs) {
             EXPECT_NE(page->GetObjectByID(triple.firstKeys[layout - 1]), nullptr) << triple.dialogs[layout - 1];
             EXPECT_NE(keyboard->GetSwitchButton(layout), nullptr);
             bool sharpS = false;
+            std::set<uint32_t> digits;
             for (int32_t key = triple.firstKeys[layout - 1]; key < triple.firstKeys[layout - 1] + 40; ++key) {
                 auto* button = dynamic_cast<CGUIButton*>(page->GetObjectByID(key));
                 auto* typing = button != nullptr ? dynamic_cast<CNavKeyboardCommand*>(button->GetCommand()) : nullptr;
-                sharpS = sharpS || (typing != nullptr && typing->GetKeyCode() == kSharpS);
+                if (typing == nullptr) continue;
+                sharpS = sharpS || typing->GetKeyCode() == kSharpS;
+                if (typing->GetKeyCode() >= '0' && typing->GetKeyCode() <= '9') digits.insert(typing->GetKeyCode());
             }
-            EXPECT_EQ(sharpS, layout != 3) << triple.dialogs[layout - 1];
+            EXPECT_EQ(sharpS, layout != 2) << triple.dialogs[layout - 1];
+            // Layout 2 is the house-number list's page and stays open while keys are typed
+            // (layout 3 goes back to layout 1 after each): it holds all ten digits.
+            EXPECT_EQ(digits.size(), layout == 2 ? 10u : 0u) << triple.dialogs[layout - 1];
         }
         root->RemoveObject(host);
         delete host;
