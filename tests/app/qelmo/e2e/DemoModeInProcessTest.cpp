@@ -307,7 +307,15 @@ std::string TypeTheNumber(CMyDeviceGUI& app, const platform::AppManagerSimulator
                           const std::string& digitPage) {
     auto* keyboard = dynamic_cast<CNavKeyboard*>(FindInRoot(341));
     if (keyboard == nullptr) return "no keyboard";
-    if (!PassUntil(app, appManager, [&] { return keyboard->GetLayoutState() == 2; }, std::chrono::seconds(3))) {
+    // The page rolls open after the letter page has rolled closed; its keys take taps once
+    // the roll has ended.
+    const std::map<wchar_t, int32_t> keys = KeysOfPage(digitPage);
+    auto opened = [&] {
+        CNavRollMenu* page = keyboard->GetPage(2);
+        CGUIObject* key = page != nullptr && keys.count(number[0]) ? page->GetObjectByID(keys.at(number[0])) : nullptr;
+        return keyboard->GetLayoutState() == 2 && page->IsOpened() && key != nullptr && !key->IsDisabled();
+    };
+    if (!PassUntil(app, appManager, opened, std::chrono::seconds(3))) {
         return "the house-number list shows keyboard layout " + std::to_string(keyboard->GetLayoutState());
     }
     if (!TypeUntil(app, appManager, number.substr(0, 1), 1, digitPage, [&] {
