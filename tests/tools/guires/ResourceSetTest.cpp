@@ -16,6 +16,7 @@
 #include "app/controls/buttons/CNavGenericButtonExt.h"
 #include "app/controls/buttons/CNavGenericButtonToggle.h"
 #include "app/controls/containers/CNavRollMenu.h"
+#include "app/controls/guidance/CNavSchematic.h"
 #include "app/controls/guidance/CNavTMCEntryControl.h"
 #include "app/controls/lists/CNavSelectionControl.h"
 #include "app/controls/settings/CNavSettingsControl.h"
@@ -41,6 +42,7 @@
 #include "platform/audio/WaveOut.h"
 #include "tests/app/shell/ShellFixture.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/DialogGeometry.h"
 #include "tests/support/writers/ResourceContainerWriter.h"
 #include "tools/guic/DialogCompiler.h"
 #include "tools/guic/GuiSchema.h"
@@ -216,15 +218,91 @@ TEST_F(ResourceSetTest, TheKeyboardTakesItsPagesFromTheLayoutDialogs) {
             EXPECT_NE(page->GetObjectByID(triple.firstKeys[layout - 1]), nullptr) << triple.dialogs[layout - 1];
             EXPECT_NE(keyboard->GetSwitchButton(layout), nullptr);
             bool sharpS = false;
+            std::set<uint32_t> digits;
             for (int32_t key = triple.firstKeys[layout - 1]; key < triple.firstKeys[layout - 1] + 40; ++key) {
                 auto* button = dynamic_cast<CGUIButton*>(page->GetObjectByID(key));
                 auto* typing = button != nullptr ? dynamic_cast<CNavKeyboardCommand*>(button->GetCommand()) : nullptr;
-                sharpS = sharpS || (typing != nullptr && typing->GetKeyCode() == kSharpS);
+                if (typing == nullptr) continue;
+                sharpS = sharpS || typing->GetKeyCode() == kSharpS;
+                if (typing->GetKeyCode() >= '0' && typing->GetKeyCode() <= '9') digits.insert(typing->GetKeyCode());
             }
-            EXPECT_EQ(sharpS, layout != 3) << triple.dialogs[layout - 1];
+            EXPECT_EQ(sharpS, layout != 2) << triple.dialogs[layout - 1];
+            // Layout 2 is the house-number list's page and stays open while keys are typed
+            // (layout 3 goes back to layout 1 after each): it holds all ten digits.
+            EXPECT_EQ(digits.size(), layout == 2 ? 10u : 0u) << triple.dialogs[layout - 1];
         }
         root->RemoveObject(host);
         delete host;
+    }
+    EXPECT_EQ(errors.Errors(), std::vector<std::string>{});
+}
+
+// The map screen's main schematics draw their distance bar from painted segment pictures,
+// filling from the bottom, inside the control and beside the picture's area, above the
+// distance text.
+TEST_F(ResourceSetTest, TheSchematicsDrawTheirDistanceBarBesideThePicture) {
+    ReadStartupFiles();
+    Localisation().LoadTexts(CGUIString("language_files/English.lng"));
+    ASSERT_TRUE(Resources().RegisterImageResourcesFromFile(CGUIString("Images.bin")));
+    const std::string file = std::string(GetDialogPath().GetUtf8()) + CMyGUI::GetDialogFilename(3).GetUtf8();
+    const std::unique_ptr<CGUIObject> map(CGUIFactory::GetInstance()->LoadDialogFromFile(CGUIString(file.c_str())));
+    ASSERT_NE(map, nullptr);
+    // The picture's size from its PNG header, as the device's wrapper reads it.
+    const auto sizeFromPicture = [&](int32_t id) {
+        CGUIResourceFileHandler& handler = *CGUIResourceFileHandler::GetInstance();
+        CGUIStream* stream = handler.Open(Resources().GetImagePath(id));
+        ASSERT_NE(stream, nullptr) << id;
+        uint8_t header[24] = {};
+        const uint32_t read = stream->ReadBytes(header, sizeof header);
+        handler.Close(stream);
+        ASSERT_EQ(read, sizeof header) << id;
+        const auto word = [&](int at) { return int32_t{header[at]} << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+        gfx->SetImageSize(id, word(16), word(20));
+    };
+    const testsupport::DialogGeometry mapGeometry = testsupport::DialogGeometry::FromGuiData("map.gui");
+    for (const int32_t id : {174, 175}) {
+        SCOPED_TRACE(id);
+        auto* schematic = dynamic_cast<CNavSchematic*>(map->GetObjectByID(id));
+        ASSERT_NE(schematic, nullptr);
+        ASSERT_EQ(schematic->GetSegmentCount(), 10);
+        schematic->SetBarPercent(50);
+        gfx->ClearCalls();
+        ASSERT_TRUE(schematic->DoDraw());
+        std::vector<int32_t> images;
+        for (const std::string& call : gfx->CallsStartingWith("BlitImgExt ")) {
+            images.push_back(std::stoi(call.substr(11, call.find(',') - 11)));
+        }
+        ASSERT_EQ(images.size(), 10u);
+        const int32_t full = images.back(), empty = images.front();
+        ASSERT_NE(full, empty);
+        for (const int32_t image : {full, empty}) sizeFromPicture(image);
+        gfx->ClearCalls();
+        ASSERT_TRUE(schematic->DoDraw());
+        const CGUIRect area = schematic->GetSchematicRect();
+        // Loaded outside a screen, the control stands at the origin; its size is the authored one.
+        const int32_t top = schematic->GetAbsoluteY() >> 16;
+        const testsupport::DialogRect authored = mapGeometry.RectOf(id);
+        const int32_t right = (schematic->GetAbsXPos() >> 16) + static_cast<int32_t>(authored.right - authored.left);
+        int32_t segment = 0;
+        for (const std::string& call : gfx->CallsStartingWith("BlitImgExt ")) {
+            std::vector<int32_t> fields;
+            for (size_t at = 11; at <= call.size();) {
+                const size_t comma = call.find(',', at);
+                fields.push_back(std::stoi(call.substr(at, comma == std::string::npos ? std::string::npos : comma - at)));
+                if (comma == std::string::npos) break;
+                at = comma + 1;
+            }
+            ASSERT_GE(fields.size(), 9u);
+            // Drawn top down: the five upper segments empty, the five lower ones full.
+            EXPECT_EQ(fields[0], segment < 5 ? empty : full) << segment;
+            const int32_t x = fields[5], y = fields[6], width = fields[7], height = fields[8];
+            EXPECT_GE(x, area.GetX2() >> 16) << segment;
+            EXPECT_LE(x + width, right) << segment;
+            EXPECT_GE(y, top) << segment;
+            EXPECT_LE(y + height, area.GetY2() >> 16) << segment;
+            ++segment;
+        }
+        EXPECT_EQ(segment, 10);
     }
     EXPECT_EQ(errors.Errors(), std::vector<std::string>{});
 }

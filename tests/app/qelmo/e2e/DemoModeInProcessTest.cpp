@@ -300,26 +300,36 @@ bool TypeUntil(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManage
     return false;
 }
 
-// The house number on the digit page (layout 3, which each digit leaves for layout 1): the
-// first digit lists the number, typed in full it is the candidate. Empty when it is, else
-// what went wrong.
+// The house number on the digit page: the house-number list takes the focus with layout 2,
+// which shows the digits and stays open while they are typed; the first digit lists the
+// number, typed in full it is the candidate. Empty when it is, else what went wrong.
 std::string TypeTheNumber(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager, const std::wstring& number,
                           const std::string& digitPage) {
     auto* keyboard = dynamic_cast<CNavKeyboard*>(FindInRoot(341));
-    CGUIObject* digits = keyboard ? keyboard->GetSwitchButton(3) : nullptr;
-    if (digits == nullptr) return "the keyboard has no switch button to layout 3";
-    auto typeDigit = [&](size_t i, auto shown) {
-        Tap(app, appManager, digits->GetCenterX() >> 16, digits->GetCenterY() >> 16);
-        PassUntil(app, appManager, [&] { return keyboard->GetLayoutState() == 3; }, std::chrono::seconds(3));
-        return TypeUntil(app, appManager, number.substr(i, 1), 1, digitPage, shown);
+    if (keyboard == nullptr) return "no keyboard";
+    // The page rolls open after the letter page has rolled closed; its keys take taps once
+    // the roll has ended.
+    const std::map<wchar_t, int32_t> keys = KeysOfPage(digitPage);
+    auto opened = [&] {
+        CNavRollMenu* page = keyboard->GetPage(2);
+        CGUIObject* key = page != nullptr && keys.count(number[0]) ? page->GetObjectByID(keys.at(number[0])) : nullptr;
+        return keyboard->GetLayoutState() == 2 && page->IsOpened() && key != nullptr && !key->IsDisabled();
     };
-    if (!typeDigit(0, [&] {
+    if (!PassUntil(app, appManager, opened, std::chrono::seconds(3))) {
+        return "the house-number list shows keyboard layout " + std::to_string(keyboard->GetLayoutState());
+    }
+    if (!TypeUntil(app, appManager, number.substr(0, 1), 1, digitPage, [&] {
             return Listed(InputList(kNumberList)).find(L"|" + number) != std::wstring::npos ||
                    LineText(InputList(kNumberList), 0) == number;
         })) {
         return "the house-number list lacks the number: " + Utf8(Listed(InputList(kNumberList)));
     }
-    for (size_t i = 1; i < number.size(); ++i) static_cast<void>(typeDigit(i, [] { return true; }));
+    for (size_t i = 1; i < number.size(); ++i) {
+        static_cast<void>(TypeUntil(app, appManager, number.substr(i, 1), 1, digitPage, [] { return true; }));
+    }
+    if (keyboard->GetLayoutState() != 2) {
+        return "the digits left layout 2 for layout " + std::to_string(keyboard->GetLayoutState());
+    }
     // The entry rows end in a blank (the name of the number's entry would follow it).
     auto candidate = [](CNavComplexList* list) {
         std::wstring text = LineText(list, 0).empty() ? LineText(list, 1) : LineText(list, 0);
@@ -395,7 +405,7 @@ void TypeAnAddress(CMyDeviceGUI& app, const platform::AppManagerSimulator& appMa
         return Expect(false, "taking the street left the focus off the house-number list");
     }
 
-    if (const std::string fault = TypeTheNumber(app, appManager, address.number, "keyboard142.gui"); !fault.empty()) {
+    if (const std::string fault = TypeTheNumber(app, appManager, address.number, "keyboard141.gui"); !fault.empty()) {
         return Expect(false, fault);
     }
     auto label = [](int32_t id) {
@@ -479,7 +489,7 @@ void TypeAnAddressInTheWizard(CMyDeviceGUI& app, const platform::AppManagerSimul
     if (!PassUntil(app, appManager, [&] { return HasFocus(InputList(kNumberList)); }, std::chrono::seconds(5))) {
         return Expect(false, "the step button did not go on to the house number: " + WizardState());
     }
-    if (const std::string fault = TypeTheNumber(app, appManager, address.number, "keyboard072.gui"); !fault.empty()) {
+    if (const std::string fault = TypeTheNumber(app, appManager, address.number, "keyboard073.gui"); !fault.empty()) {
         return Expect(false, fault + ": " + WizardState());
     }
     // The number's step ends the input: the confirmation of the address.
