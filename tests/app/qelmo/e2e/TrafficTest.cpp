@@ -26,6 +26,7 @@
 #include "app/shell/CMyDeviceGUI.h"
 #include "app/shell/CMyGUI.h"
 #include "app/shell/controller/CNavAppController.h"
+#include "app/shell/map/CMapControlManager.h"
 #include "app/shell/routing/CStartRouteSimulationCmd.h"
 #include "app/shell/states/CDialogStateStack.h"
 #include "app/shell/states/StateSupport.h"
@@ -344,6 +345,12 @@ void AvoidTheJam(CMyDeviceGUI& app, const platform::AppManagerSimulator& appMana
                          VisibleTexts(CGUI::GetInstance()));
     if (rerouted) Expect(advices.front().text == "leave_motorway", "the new route begins with\n" + Describe(advices));
 
+    // The calculation's end puts the map back into the navigation view: shown once it is over.
+    const CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance();
+    if (!PassUntil(app, appManager, [&] { return manager && !manager->IsRouteCalculationRunning(); },
+                   std::chrono::seconds(60))) {
+        return Expect(false, "the route calculation around the jam does not end");
+    }
     // Shown on the map, the jam's line and sign lie on the motorway, which the route no longer covers.
     const int red = ShowTheJamOnTheMap(app, appManager);
     Expect(red > kTrafficLinePixels, "the map frame shows " + std::to_string(red) + " pixels of the traffic line");
@@ -416,10 +423,7 @@ TEST_F(E2eTraffic, TheJamOnTheRouteIsListedFirstWithItsSignStretchAndRoad) {
     EXPECT_EXIT(std::exit(RunTraffic()), ::testing::ExitedWithCode(0), "");
 }
 
-// Disabled until it passes: the jam's 'show in map' opens the map zoomed onto the two
-// carriageways (well below a metre per pixel) instead of the jam's whole stretch, and the
-// frame shows no red of the traffic line.
-TEST_F(E2eTraffic, DISABLED_TheJamIsAvoidedFromItsDetailAndTheRouteLeavesTheMotorwayBeforeIt) {
+TEST_F(E2eTraffic, TheJamIsAvoidedFromItsDetailAndTheRouteLeavesTheMotorwayBeforeIt) {
     g_avoid = true;
     EXPECT_EXIT(std::exit(RunTraffic()), ::testing::ExitedWithCode(0), "");
 }
