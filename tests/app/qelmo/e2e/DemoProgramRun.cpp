@@ -41,6 +41,19 @@ int32_t Channel(uint32_t pixel, int shift) { return static_cast<int32_t>((pixel 
 
 }  // namespace
 
+bool DemoProgramRun::ReplaceInFile(const std::string& file, const std::string& section, const std::string& key,
+                                   const std::string& value, const char* end) const {
+    const std::string path = LinuxPath(file);
+    std::string text = ReadAll(path);
+    const size_t at = text.find(section);
+    const size_t from = at == std::string::npos ? at : text.find(key, at);
+    const size_t to = from == std::string::npos ? from : text.find_first_of(end, from + key.size());
+    if (to == std::string::npos) return false;
+    text.replace(from, to - from, key + value);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    return true;
+}
+
 std::string DemoTreeFolder(const std::string& profile) {
     const std::string build = testsupport::BuildFolder();
     return profile == "demo" ? build + "/demo-root" : build + "/demo-root-" + profile;

@@ -39,6 +39,10 @@ public:
     TempDeviceRoot& Root() { return root_; }
     // A file of the copy by its Linux spelling below the root ("Card/Maps/x.map").
     std::string LinuxPath(const std::string& relative) const { return root_.LinuxPath(relative); }
+    // Replaces the value after `key` up to the end of its line (or up to `end`) in a text
+    // file of the copy, from the first `key` after `section`; false when there is none.
+    bool ReplaceInFile(const std::string& file, const std::string& section, const std::string& key,
+                       const std::string& value, const char* end = "\r\n") const;
 
     // Script lines in the program's form ("1000 tap 40 60"); Snap adds "TIME snap FILE" for
     // a frame that Run decodes, Quit the closing "TIME quit".

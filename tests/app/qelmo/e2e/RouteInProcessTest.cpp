@@ -379,14 +379,8 @@ void StartTheCalculatedRoute(CMyDeviceGUI& app, const platform::AppManagerSimula
 }
 
 void PutLanguage(e2e::DemoProgramRun& program, int language) {
-    const std::string path = program.LinuxPath("Qelmo/Settings/UserSettingsLanguage.default");
-    std::ifstream in(path);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string from = "<Language>1</Language>";
-    const size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << path;
-    text.replace(at, from.size(), "<Language>" + std::to_string(language) + "</Language>");
-    std::ofstream(path, std::ios::trunc) << text;
+    ASSERT_TRUE(program.ReplaceInFile("Qelmo/Settings/UserSettingsLanguage.default", "<Language>", "<Language>",
+                                      std::to_string(language), "<"));
 }
 
 int DriveWith(const Voice& voice, std::function<void(e2e::DemoProgramRun&)> prepare,

@@ -201,6 +201,12 @@ std::vector<std::string> Phrases() {
     return g_phrases;
 }
 
+// The entry control of the list's row i; null when the row has none.
+CNavTMCEntryControl* EntryOfRow(CNavScrollableList* list, int32_t i) {
+    auto* row = dynamic_cast<CGUICompositeObject*>(list->GetEntry(i));
+    return row ? dynamic_cast<CNavTMCEntryControl*>(row->GetChild(0)) : nullptr;
+}
+
 bool IsTheJam(CNavTMCEntryControl* entry) {
     const std::string stretch = entry ? LabelText(entry->GetThirdLabel()) : std::string();
     return stretch == "Lindenau - Birkenfeld" || stretch == "Birkenfeld - Lindenau";
@@ -215,8 +221,7 @@ CNavTMCEntryControl* JamRowInListMode(CMyDeviceGUI& app, const platform::AppMana
         auto* list = dynamic_cast<CNavScrollableList*>(FindInRoot(kTrafficList));
         if (CurrentDialog() != kTrafficDialog || list == nullptr) return false;
         for (int32_t i = 0; i < list->GetNumberOfEntries() && found == nullptr; ++i) {
-            auto* row = dynamic_cast<CGUICompositeObject*>(list->GetEntry(i));
-            auto* entry = row ? dynamic_cast<CNavTMCEntryControl*>(row->GetChild(0)) : nullptr;
+            CNavTMCEntryControl* entry = EntryOfRow(list, i);
             if (IsTheJam(entry)) found = entry;
         }
         return found != nullptr;
@@ -301,13 +306,11 @@ void AvoidTheJam(CMyDeviceGUI& app, const platform::AppManagerSimulator& appMana
         return Expect(false, "the traffic dialog lists nothing: dialog " + std::to_string(CurrentDialog()) +
                                  ", shown: " + VisibleTexts(CGUI::GetInstance()));
     }
-    auto* row = dynamic_cast<CGUICompositeObject*>(list->GetEntry(0));
-    auto* entry = row ? dynamic_cast<CNavTMCEntryControl*>(row->GetChild(0)) : nullptr;
+    CNavTMCEntryControl* entry = EntryOfRow(list, 0);
     if (entry == nullptr) return Expect(false, "the first row has no entry control");
     const std::string texts = LabelText(entry->GetLabel()) + " | " + LabelText(entry->GetSecondLabel()) + " | " +
                               LabelText(entry->GetThirdLabel()) + " | " + LabelText(entry->GetFourthText());
-    const std::string stretch = LabelText(entry->GetThirdLabel());
-    Expect(stretch == "Lindenau - Birkenfeld" || stretch == "Birkenfeld - Lindenau", "the first row shows " + texts);
+    Expect(IsTheJam(entry), "the first row shows " + texts);
     Expect(LabelText(entry->GetFourthText()) == "A 96", "the first row's road is not the A 96: " + texts);
     Expect(!entry->GetEventImages().empty() && entry->GetEventImages().front() != 0,
            "the first row has no sign picture: " + texts);
@@ -371,20 +374,9 @@ void ParkOnTheMotorway(e2e::DemoProgramRun& program) {
     log << testsupport::NmeaLogWriter().Write(track);
 }
 
-// Replaces the value after `key` up to the end of its line (or up to `end`) in a text file of
-// the copied tree, from the first `key` after `section`.
 void ReplaceInFile(e2e::DemoProgramRun& program, const std::string& file, const std::string& section,
                    const std::string& key, const std::string& value, const char* end = "\r\n") {
-    const std::string path = program.LinuxPath(file);
-    std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
-    const size_t at = text.find(section);
-    const size_t from = at == std::string::npos ? at : text.find(key, at);
-    const size_t to = from == std::string::npos ? from : text.find_first_of(end, from + key.size());
-    if (to == std::string::npos) return Expect(false, file + " has no " + key);
-    text.replace(from, to - from, key + value);
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    if (!program.ReplaceInFile(file, section, key, value, end)) Expect(false, file + " has no " + key);
 }
 
 // The simulation drives at a fifth of the speed, so that the jam arrives and is avoided
