@@ -4,12 +4,12 @@
 
 #include "app/formatters/status/TimeTexts.h"
 #include "app/formatters/text/UnitSettings.h"
-#include "engine/routing/component/IAdvice.h"
 #include "engine/routing/result/RouteResult.h"
 #include "libs/hwabstraction/CNavTime.h"
 #include "libs/hwabstraction/CNavTimeSpan.h"
 #include "libs/hwabstraction/NavClock.h"
 #include "tests/app/formatters/map/MapTestKit.h"
+#include "tests/support/StubAdvice.h"
 
 namespace {
 
@@ -116,41 +116,6 @@ TEST_F(RouteOverviewFormattersTest, TripIndicatorHidesWithoutRouteOrWhenSwitched
     EXPECT_TRUE(off.first.hidden && off.second.hidden);
 }
 
-// An advice that tells only how much of the route is left and how far its manoeuvre is.
-class RemainingAdvice final : public IAdvice {
-public:
-    RemainingAdvice(int32_t toGo, uint32_t seconds, int32_t leg) : toGo_(toGo), seconds_(seconds), leg_(leg) {}
-    const wchar_t* GetFromStreet() const override { return L""; }
-    const wchar_t* GetToStreet() const override { return L""; }
-    int32_t GetLegDistance() const override { return leg_; }
-    uint32_t GetLegTime() const override { return 0; }
-    int32_t GetManoeuvreCode() const override { return 0; }
-    int32_t GetDistanceToGo() const override { return toGo_; }
-    uint32_t GetTimeToGo() const override { return seconds_; }
-    const wchar_t* GetDisplayText() const override { return L""; }
-    const wchar_t* GetSpokenText() const override { return L""; }
-    GeoPoint GetPosition(GeoPoint& out) const override { return out = GeoPoint{}; }
-    const wchar_t* GetStreetName() const override { return L""; }
-    const wchar_t* GetIntersectionName() const override { return L""; }
-    void GetCursor(RouteIteratorPtr& out) const override { out = nullptr; }
-    int16_t GetFraction() const override { return 0; }
-    uint8_t IsLinkedNext() const override { return 0; }
-    uint8_t IsRightHandTraffic() const override { return 1; }
-    const PictogramList* GetPictograms() const override { return nullptr; }
-    const LaneInfo* GetLaneInfo() const override { return nullptr; }
-    int32_t GetLaneDistance() const override { return 0; }
-    int32_t GetLaneTime() const override { return 0; }
-    const SignpostBlock* GetSignpost() const override { return nullptr; }
-    const JunctionViewRecord* GetJunctionView() const override { return nullptr; }
-    const wchar_t* GetToStreetName() const override { return L""; }
-    const wchar_t* GetToRoadNumber() const override { return L""; }
-
-private:
-    int32_t toGo_;
-    uint32_t seconds_;
-    int32_t leg_;
-};
-
 // The program's own engine: during guidance the trip indicator shows what the last advice
 // says is left of the route, not the route's whole length.
 TEST_F(RouteOverviewFormattersTest, TripIndicatorDuringGuidanceShowsWhatIsLeftOfTheRoute) {
@@ -169,7 +134,7 @@ TEST_F(RouteOverviewFormattersTest, TripIndicatorDuringGuidanceShowsWhatIsLeftOf
     // Before the first advice the whole route is left.
     EXPECT_EQ(shownDistance(), "12 km");
 
-    controller->SetCurrentAdvice(std::make_shared<RemainingAdvice>(4200, 300, 350));
+    controller->SetCurrentAdvice(std::make_shared<testsupport::StubAdvice>(350, 4200, 300));
     EXPECT_EQ(shownDistance(), "4.2 km");
     RouteProgress progress;
     ASSERT_TRUE(CurrentMapScreenEngine().GetRouteProgress(progress));
@@ -177,7 +142,7 @@ TEST_F(RouteOverviewFormattersTest, TripIndicatorDuringGuidanceShowsWhatIsLeftOf
     EXPECT_EQ(progress.schematicDistance, 350);
 
     // An advice that cannot measure the rest leaves the route's own figures.
-    controller->SetCurrentAdvice(std::make_shared<RemainingAdvice>(-1, 0, 350));
+    controller->SetCurrentAdvice(std::make_shared<testsupport::StubAdvice>(350, -1, 0));
     EXPECT_EQ(shownDistance(), "12 km");
     OverrideMapScreenEngineForTesting(&mapEngine);
 }

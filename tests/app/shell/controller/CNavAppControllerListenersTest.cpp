@@ -1,9 +1,9 @@
 #include <memory>
 
-#include "engine/routing/component/IAdvice.h"
 #include "engine/routing/result/RouteResult.h"
 #include "libs/hwabstraction/DeviceSound.h"
 #include "tests/app/shell/controller/ControllerFixture.h"
+#include "tests/support/StubAdvice.h"
 
 namespace {
 
@@ -50,39 +50,6 @@ TEST_F(ControllerListenersTest, ANewRouteClearsTheRouteEndFirstAndRaisesTheRoute
     EXPECT_EQ(RunQueued(), (Runs{"route"}));
 }
 
-// An advice that only tells its distance to the manoeuvre.
-class LegAdvice final : public IAdvice {
-public:
-    explicit LegAdvice(int32_t metres) : metres_(metres) {}
-    const wchar_t* GetFromStreet() const override { return L""; }
-    const wchar_t* GetToStreet() const override { return L""; }
-    int32_t GetLegDistance() const override { return metres_; }
-    uint32_t GetLegTime() const override { return 0; }
-    int32_t GetManoeuvreCode() const override { return -1; }
-    int32_t GetDistanceToGo() const override { return 0; }
-    uint32_t GetTimeToGo() const override { return 0; }
-    const wchar_t* GetDisplayText() const override { return L""; }
-    const wchar_t* GetSpokenText() const override { return L""; }
-    GeoPoint GetPosition(GeoPoint& out) const override { return out = GeoPoint{}; }
-    const wchar_t* GetStreetName() const override { return L""; }
-    const wchar_t* GetIntersectionName() const override { return L""; }
-    void GetCursor(RouteIteratorPtr& out) const override { out = nullptr; }
-    int16_t GetFraction() const override { return 0; }
-    uint8_t IsLinkedNext() const override { return 0; }
-    uint8_t IsRightHandTraffic() const override { return 1; }
-    const PictogramList* GetPictograms() const override { return nullptr; }
-    const LaneInfo* GetLaneInfo() const override { return nullptr; }
-    int32_t GetLaneDistance() const override { return 0; }
-    int32_t GetLaneTime() const override { return 0; }
-    const SignpostBlock* GetSignpost() const override { return nullptr; }
-    const JunctionViewRecord* GetJunctionView() const override { return nullptr; }
-    const wchar_t* GetToStreetName() const override { return L""; }
-    const wchar_t* GetToRoadNumber() const override { return L""; }
-
-private:
-    int32_t metres_;
-};
-
 // Each advice refreshes the schematic and the route's displays (what is left of the route
 // changed); a new route drops the advice measured along the old one, the same route keeps it.
 TEST_F(ControllerListenersTest, TheAdviceRefreshesTheSchematicAndTheRouteAndGoesWithItsRoute) {
@@ -93,7 +60,7 @@ TEST_F(ControllerListenersTest, TheAdviceRefreshesTheSchematicAndTheRouteAndGoes
     controller->SetCurrentRoute(route);
     RunQueued();
 
-    auto advice = std::make_shared<LegAdvice>(250);
+    auto advice = std::make_shared<testsupport::StubAdvice>(250, 0, 0, -1);
     controller->SetCurrentAdvice(advice);
     EXPECT_EQ(RunQueued(), (Runs{"route", "schematic"}));
     EXPECT_EQ(controller->GetCurrentAdvice(), advice);
