@@ -10,6 +10,7 @@
 #include "app/dialogs/commands/MapCommandSteps.h"
 #include "app/dialogs/fillers/SchematicFillers.h"
 #include "app/formatters/input/SearchSelectionCommands.h"
+#include "app/formatters/map/MapScreenEngine.h"
 #include "app/formatters/map/MapViewCommands.h"
 #include "app/formatters/route/GuidanceCommands.h"
 #include "app/formatters/route/RouteEngine.h"
@@ -180,6 +181,9 @@ void CNavMapModeChangeCommand::HandleCmds() {
         CNavMap& map = mc::CheckedMap();
         CNavLibMapInterface& maps = CNavLibMapInterface::GetInstance();
         map.SetMapMode(mapMode_);
+        // The confirmation's small map hides the position arrow on the one map view the
+        // screens share; the map screen shows where the vehicle is in every mode.
+        if (MapViewControl* view = CurrentMapScreenEngine().Map()) view->SetOverlayFlag(true);
         const int32_t trigger = map.GetTriggerID();
         if (trigger == kModeTriggerMapOptions) {
             if (CountedPtr<CDialogStateStack> stack = CDialogStateStack::GetInstance()) {

@@ -1,5 +1,7 @@
 #include "app/shell/map/CPositionArrowOverlay.h"
 
+#include <cmath>
+
 #include "engine/render/canvas/IDrawingContext.h"
 #include "engine/routing/display/LaneInfo.h"
 #include "foundation/settings/SettingsStore.h"
@@ -50,11 +52,17 @@ void CPositionArrowOverlay::LoadPictures() {
 bool CPositionArrowOverlay::Draw(IDrawingContext* target, const IVehicleSymbolState& state) {
     if (target == nullptr || state.GetPosition() == nullptr) return false;
     const int16_t* heading = state.GetHeading();
-    return OnPosition(*target, *state.GetPosition(), heading != nullptr ? *heading : int16_t{0});
+    // A map turned with the driving direction turns the arrow with it, as the engine's own
+    // symbol does; otherwise the arrow points across the road ahead.
+    const float* rotation = state.GetRotation();
+    const int32_t offset = rotation != nullptr && std::isfinite(*rotation)
+                               ? static_cast<int32_t>(std::fmod(*rotation, static_cast<float>(kFullCircle)))
+                               : 0;
+    return OnPosition(*target, *state.GetPosition(), heading != nullptr ? *heading : int16_t{0}, offset);
 }
 
-bool CPositionArrowOverlay::OnPosition(ICanvas& canvas, GeoPoint point, int16_t course) {
-    const Position position{point, course};
+bool CPositionArrowOverlay::OnPosition(ICanvas& canvas, GeoPoint point, int16_t course, int32_t angleOffset) {
+    const Position position{point, course, angleOffset};
     {
         std::lock_guard<std::mutex> guard(lastMutex_);
         last_ = position;
@@ -79,8 +87,8 @@ MapPictureEntry* CPositionArrowOverlay::DrawArrow(ICanvas& canvas, const Positio
     if (canvas.Is3D()) {
         arrow = &arrow3D_;
     } else {
-        // The angle offset has no source here: 0.
-        const int32_t index = ArrowIndex(position.course, 0, static_cast<int32_t>(arrows_.size()));
+        const int32_t index =
+            ArrowIndex(position.course, position.angleOffset, static_cast<int32_t>(arrows_.size()));
         if (index < 0) return nullptr;
         arrow = &arrows_[static_cast<size_t>(index)];
     }

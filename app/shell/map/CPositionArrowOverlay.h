@@ -43,9 +43,10 @@ public:
     // not below count.
     static int32_t ArrowIndex(int32_t course, int32_t angleOffset, int32_t count);
 
-    // IExternalSymbolPainter: OnPosition.
+    // IExternalSymbolPainter: OnPosition, the map's rotation as the angle offset.
     bool Draw(IDrawingContext* target, const IVehicleSymbolState& state) override;
-    virtual bool OnPosition(ICanvas& canvas, GeoPoint point, int16_t course);
+    // The angle offset turns the 2-D arrow with the map (degrees, clockwise on the screen).
+    virtual bool OnPosition(ICanvas& canvas, GeoPoint point, int16_t course, int32_t angleOffset = 0);
     // The arrow at the last position; false when there is none.
     virtual bool Redraw(ICanvas& canvas);
     virtual void LoadPictures();
@@ -60,6 +61,7 @@ private:
     struct Position {
         GeoPoint point;
         int16_t course = 0;
+        int32_t angleOffset = 0;
     };
 
     // The arrow entry drawn, or null when none could be.

@@ -50,6 +50,14 @@ constexpr int32_t kRoutePixels = 300;
 constexpr int32_t kPictureHeight = 96;
 constexpr uint32_t kArrowColour = 0xFF8000;
 constexpr int32_t kArrowPixels = 100;
+// The position arrow's orange (#ff9a1a to #d24a00) around the car's place in the flat view,
+// 0.5 and 0.6 of the 480 x 272 map (data/settings: PositionArrow/Offset/Screen@Res='480x272'/Os2D).
+constexpr uint32_t kCarOrange = 0xE87020;
+constexpr int32_t kCarTolerance = 0x30;
+constexpr int32_t kCarX = 240;
+constexpr int32_t kCarY = 163;
+constexpr int32_t kCarReach = 24;
+constexpr int32_t kCarPixels = 40;
 // Black text drawn smooth: its pixels are dark, few of them black.
 constexpr int32_t kDarkChannel = 96;
 constexpr int32_t kTextPixels = 20;
@@ -129,6 +137,8 @@ TEST(E2eRoute, ATypedTownIsConfirmedSimulatedAndGuidedWithPictogramAndVoice) {
     const testsupport::DialogRect schematic = map.RectOf(174);
     const testsupport::DialogRect left{0, 0, schematic.left, 272};
     EXPECT_GE(PixelsNear(frame, left, kRouteDay), kRoutePixels) << "the route's colour on the map";
+    const testsupport::DialogRect car{kCarX - kCarReach, kCarY - kCarReach, kCarX + kCarReach, kCarY + kCarReach};
+    EXPECT_GE(e2e::PixelsNear(frame, car, kCarOrange, kCarTolerance), kCarPixels) << "no position arrow at the car";
     // The pictogram's arrow over the map, and the distance text below it.
     const testsupport::DialogRect picture{schematic.left, schematic.top, schematic.right, schematic.top + kPictureHeight};
     const testsupport::DialogRect label{schematic.left, picture.bottom, schematic.right, schematic.bottom};

@@ -128,6 +128,46 @@ TEST_F(MapPicturesTest, TheArrowAndTheLanesAreDrawnBelowThePosition) {
 
 // A picture with transparent parts keeps its mask: each drawing shows it through a context of
 // its own, which must not take the picture's mask away with it.
+// The state the map view hands over for a frame: a heading on a map turned by a rotation.
+class TurnedState final : public IVehicleSymbolState {
+public:
+    TurnedState(int16_t heading, float rotation) : heading_(heading), rotation_(rotation) {}
+    bool IsTilted() const override { return false; }
+    const GeoPoint* GetPosition() const override { return &position_; }
+    const int16_t* GetHeading() const override { return &heading_; }
+    const ScreenPoint* GetScreenPoint() const override { return nullptr; }
+    const float* GetRotation() const override { return &rotation_; }
+    const float* GetTilt() const override { return nullptr; }
+    const ScreenPoint* GetScreenSize() const override { return nullptr; }
+    std::unique_ptr<IVehicleSymbolState> Clone() const override { return std::make_unique<TurnedState>(*this); }
+
+private:
+    GeoPoint position_{5.0f, 6.0f};
+    int16_t heading_;
+    float rotation_;
+};
+
+// With the map turned to the driving direction the arrow points up the screen, not along the
+// compass heading; the redraw on the frozen map keeps that turn.
+TEST_F(MapPicturesTest, TheFlatArrowTurnsWithTheMap) {
+    WriteOverlayPictures(false);
+    MakeManager();
+    manager->LoadMapSettings();
+    struct Case {
+        int16_t heading;
+        float rotation;
+        int32_t width;  // picture k is 40 + k wide
+    };
+    const Case cases[] = {{90, 0.0f, 46}, {90, -90.0f, 40}, {90, 270.0f, 40}, {0, 45.7f, 43}, {350, -80.0f, 58}};
+    for (const Case& c : cases) {
+        canvas.drawn.clear();
+        EXPECT_TRUE(Arrow().Draw(&canvas, TurnedState(c.heading, c.rotation)));
+        EXPECT_TRUE(Arrow().Redraw(canvas));
+        EXPECT_EQ(canvas.drawn, (std::vector<Drawn>{{true, 5, 6, c.width}, {true, 5, 6, c.width}}))
+            << c.heading << " " << c.rotation;
+    }
+}
+
 TEST_F(MapPicturesTest, AnArrowWithTransparencyKeepsItsMaskFromDrawingToDrawing) {
     WriteOverlayPictures();
     for (int k = 0; k < 24; ++k) {
