@@ -5,10 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/gfx/BmpKeyColour.h"
 #include "foundation/icons/IconBitmap.h"
-
-// The transparent pixels of BMP pictures (0xRRGGBB), as the icon painter writes them.
-inline constexpr uint32_t kBmpKeyColour = 0x808000;
 
 class KitIconImageReader final : public IIconImageReader {
 public:

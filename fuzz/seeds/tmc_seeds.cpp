@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fuzz/FuzzFileSet.h"
+#include "foundation/gfx/BmpKeyColour.h"
 #include "fuzz/seeds/SeedFolder.h"
 #include "tests/support/writers/IniFileWriter.h"
 #include "tests/support/writers/ImageWriters.h"
@@ -137,6 +138,8 @@ void Icons(seeds::SeedFolder& out) {
     bmp.width = 4;
     bmp.height = 3;
     for (uint32_t i = 0; i < 12; ++i) bmp.pixels.push_back(i % 2 ? 0xCFFFF1u : 0x123456u * i);
+    // One transparent pixel, so the reader's keyed branch makes a mask.
+    bmp.pixels[5] = kBmpKeyColour;
     const std::vector<uint8_t> jam = testsupport::WriteBmp(bmp);
     testsupport::BmpImage indexed = bmp;
     indexed.bits = 4;

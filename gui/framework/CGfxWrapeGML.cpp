@@ -6,6 +6,7 @@
 
 #include "foundation/errors/CGUIException.h"
 #include "foundation/errors/CGUITrace.h"
+#include "foundation/gfx/BmpKeyColour.h"
 #include "foundation/gfx/GUIBitmapPair.h"
 #include "foundation/streams/CGUIStream.h"
 #include "foundation/strings/CGUIString.h"
@@ -30,8 +31,6 @@ constexpr int32_t kFullTurn = 360 << 16;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr int32_t kBytesPerPixel = 4;
 constexpr int32_t kBytesPerPixelWithAlpha = 5;
-// BMP pictures have no alpha channel: their transparent pixels carry this key colour.
-constexpr uint8_t kBmpKeyRed = 128, kBmpKeyGreen = 128, kBmpKeyBlue = 0;
 
 CGUIException Fail(const CGUIString& message) { return CGUITrace::GetInstance().LogError("ERROR: ", message); }
 void GfxWrapeGMLLogOnly(const CGUIString& message) { (void)CGUITrace::GetInstance().LogError("ERROR: ", message); }
@@ -65,7 +64,7 @@ bool IsBmpStream(CGUIStream& stream) {
 void MaskBmpKeyColour(GUIBitmapPair& entry) {
     kit::KitBitmap* bitmap = entry.Bitmap();
     if (bitmap == nullptr || entry.Mask() != nullptr) return;
-    std::unique_ptr<kit::KitBitmap> mask = bitmap->CreateKeyMask(bitmap->MakeColour(kBmpKeyRed, kBmpKeyGreen, kBmpKeyBlue));
+    std::unique_ptr<kit::KitBitmap> mask = bitmap->CreateKeyMask(bitmap->MakeColour(kBmpKeyColour));
     if (!mask) return;
     for (int32_t y = 0; y < mask->Height(); ++y) {
         for (int32_t x = 0; x < mask->Width(); ++x) {

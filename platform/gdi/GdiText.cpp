@@ -161,6 +161,16 @@ gfx::IntRect TurnedCell(const platform::text::RunMask& mask, const Turn& t) {
                         static_cast<int32_t>(std::ceil(maxX)), static_cast<int32_t>(std::ceil(maxY))};
 }
 
+// Keeps turned as the mask turned by the escapement over local, made again only when either
+// changed.
+void KeepTurned(const platform::text::RunMask& mask, const Turn& t, const gfx::IntRect& local, int32_t escapement,
+                TurnedMask& turned) {
+    if (turned.valid && turned.escapement == escapement && turned.box == local) return;
+    TurnMask(mask, t, local, turned);
+    turned.valid = true;
+    turned.escapement = escapement;
+}
+
 // Paints a run whose cell's top-left corner is at (x, y), turned about that corner.
 void PaintRun(DcObject& dc, Canvas& canvas, const platform::text::RunMask& mask, MaskInk& ink, TurnedMask& turned,
               int32_t x, int32_t y, int32_t escapement, const gfx::IntRect& clip) {
@@ -239,11 +249,7 @@ void PaintRun(DcObject& dc, Canvas& canvas, const platform::text::RunMask& mask,
         canvas.Touch(area);
         return;
     }
-    if (!area.IsEmpty() && (!turned.valid || turned.escapement != escapement || !(turned.box == local))) {
-        TurnMask(mask, t, local, turned);
-        turned.valid = true;
-        turned.escapement = escapement;
-    }
+    if (!area.IsEmpty()) KeepTurned(mask, t, local, escapement, turned);
     for (int32_t py = area.top; py < area.bottom; ++py) {
         const auto row = static_cast<size_t>(py - box.top);
         const int32_t first = std::max(area.left, box.left + (opaque ? turned.first : turned.inkFirst)[row]);
@@ -329,11 +335,7 @@ void MakeHaloPlan(KeptRun& k, const Turn& t, const gfx::IntRect& local, int32_t 
         inkFirst = k.ink.first.data();
         inkEnd = k.ink.end.data();
     } else {
-        if (!k.turned.valid || k.turned.escapement != escapement || !(k.turned.box == local)) {
-            TurnMask(mask, t, local, k.turned);
-            k.turned.valid = true;
-            k.turned.escapement = escapement;
-        }
+        KeepTurned(mask, t, local, escapement, k.turned);
         coverage = k.turned.coverage.data();
         stride = static_cast<size_t>(local.Width());
         inkFirst = k.turned.inkFirst.data();
@@ -437,13 +439,12 @@ bool DrawLine(DcObject& dc, Canvas& canvas, const std::shared_ptr<platform::text
 // and written at most once, from the run's kept plan: a pixel no run reaches is skipped; a
 // pixel some halo run covers fully is the halo colour from then on (a halo blend over it
 // leaves it), so only the text's cover is left to apply; the rest make their blends in the
-// order the nine runs would. The pixels are those of nine PaintRun calls.
-void PaintHaloRun(Canvas& canvas, KeptRun& k, int32_t x, int32_t y, int32_t escapement, const gfx::IntRect& clip,
-                  uint16_t halo, uint16_t text) {
+// order the nine runs would. The pixels are those of nine PaintRun calls. t is the
+// escapement's turn and local the mask's turned cell.
+void PaintHaloRun(Canvas& canvas, KeptRun& k, const Turn& t, const gfx::IntRect& local, int32_t x, int32_t y,
+                  int32_t escapement, const gfx::IntRect& clip, uint16_t halo, uint16_t text) {
     const platform::text::RunMask& mask = k.mask;
     if (mask.width <= 0 || mask.height <= 0) return;
-    const Turn t = TurnOf(escapement);
-    const gfx::IntRect local = TurnedCell(mask, t);
     gfx::IntRect areas[kHaloRuns];
     gfx::IntRect all;
     for (int i = 0; i < kHaloRuns; ++i) {
@@ -527,23 +528,26 @@ bool HaloTextOut(HDC dc, int32_t x, int32_t y, const char16_t* text, uint32_t co
     Canvas canvas(*d);
     if (!canvas.IsValid()) return false;
     halo &= 0xFFFFFF;
+    KeptRun& k = RunOf(*d, face, text, count);
+    const int32_t escapement = d->font->log.lfEscapement;
     if (canvas.Surface().Format() == gfx::PixelFormat::RGB565 && d->bkMode != kOpaque) {
-        KeptRun& k = RunOf(*d, face, text, count);
-        const int32_t escapement = d->font->log.lfEscapement;
-        const gfx::IntRect cell = TurnedCell(k.mask, TurnOf(escapement));
+        const Turn t = TurnOf(escapement);
+        const gfx::IntRect cell = TurnedCell(k.mask, t);
         // A plan takes several bytes a pixel: a label's text, not a page of it.
         if ((int64_t{cell.Width()} + 2) * (int64_t{cell.Height()} + 2) <= kHaloPlanPixels) {
-            PaintHaloRun(canvas, k, x, y, escapement, canvas.Clip(), static_cast<uint16_t>(canvas.Native(halo)),
-                         static_cast<uint16_t>(canvas.Native(d->textColour)));
+            PaintHaloRun(canvas, k, t, cell, x, y, escapement, canvas.Clip(),
+                         static_cast<uint16_t>(canvas.Native(halo)), static_cast<uint16_t>(canvas.Native(d->textColour)));
             return true;
         }
     }
+    // The nine runs one by one, from the one kept run.
     const COLORREF textColour = d->textColour;
     d->textColour = halo;
     for (int i = 0; i + 1 < kHaloRuns; ++i)
-        (void)DrawLine(*d, canvas, face, text, count, x + kHaloDx[i], y + kHaloDy[i], canvas.Clip());
+        PaintRun(*d, canvas, k.mask, k.ink, k.turned, x + kHaloDx[i], y + kHaloDy[i], escapement, canvas.Clip());
     d->textColour = textColour;
-    return DrawLine(*d, canvas, face, text, count, x, y, canvas.Clip());
+    PaintRun(*d, canvas, k.mask, k.ink, k.turned, x, y, escapement, canvas.Clip());
+    return true;
 }
 
 int DrawTextW(HDC dc, const char16_t* text, int count, Rect* rect, uint32_t format) {

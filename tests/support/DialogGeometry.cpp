@@ -152,9 +152,12 @@ double DialogGeometry::Number(int32_t objectId, const std::string& attribute, do
 
 std::string DialogGeometry::TapLine(uint32_t timeMs, int32_t objectId, int scale) const {
     const DialogRect rect = RectOf(objectId);
-    const auto x = static_cast<int64_t>(std::floor(rect.CentreX() * scale));
-    const auto y = static_cast<int64_t>(std::floor(rect.CentreY() * scale));
-    return std::to_string(timeMs) + " tap " + std::to_string(x) + " " + std::to_string(y);
+    return TapLineAt(timeMs, rect.CentreX() * scale, rect.CentreY() * scale);
+}
+
+std::string DialogGeometry::TapLineAt(uint32_t timeMs, double x, double y) {
+    return std::to_string(timeMs) + " tap " + std::to_string(static_cast<int64_t>(std::floor(x))) + " " +
+           std::to_string(static_cast<int64_t>(std::floor(y)));
 }
 
 }  // namespace testsupport

@@ -35,6 +35,8 @@ public:
     // "TIME tap X Y" of the object's centre at the screen scale (2 for the 960 x 544 window),
     // whole pixels rounded down.
     std::string TapLine(uint32_t timeMs, int32_t objectId, int scale = 1) const;
+    // A tap line at a point of the screen, the coordinates rounded down.
+    static std::string TapLineAt(uint32_t timeMs, double x, double y);
 
 private:
     std::string source_;

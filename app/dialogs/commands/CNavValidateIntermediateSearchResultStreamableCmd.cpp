@@ -5,6 +5,7 @@
 #include "app/formatters/search/CValidateIntermediateSearchResultCmd.h"
 #include "app/shell/CommandRemoval.h"
 #include "foundation/errors/CGUIException.h"
+#include "gui/framework/CGUICommandHandler.h"
 #include "gui/framework/CGUIFactory.h"
 
 CNavValidateIntermediateSearchResultStreamableCmd::~CNavValidateIntermediateSearchResultStreamableCmd() {
@@ -27,8 +28,11 @@ void CNavValidateIntermediateSearchResultStreamableCmd::Do() {
     try {
         // Decided now rather than queued: made in code this command runs once and goes at
         // the end of the pass, taking both commands along, which a waiting check would
-        // still hand to the command handler. The check removes itself when done.
-        (new CValidateIntermediateSearchResultCmd(first_, second_, true))->Do();
+        // still hand to the command handler.
+        CGUICommand* chosen = SelectedResultIsValidIntermediate() ? first_ : second_;
+        if (chosen != nullptr) {
+            if (CGUICommandHandler* handler = CGUICommandHandler::GetInstance()) handler->AddCommand(chosen);
+        }
     } catch (const CGUIException&) {
         mapcommands::LogError(
             "CNavValidateIntermediateSearchResultStreamableCmd::Do: An exception happens when trying to executing "

@@ -1,6 +1,6 @@
 #pragma once
-// The dialog-file form of the check of the search's intermediate result: hands its two
-// commands (valid, invalid) to a new check at each run. It owns both.
+// The dialog-file form of the check of the search's intermediate result: each run queues its
+// first command when the selected result may serve as one, else its second. It owns both.
 #include "gui/framework/CGUICommand.h"
 
 class CNavValidateIntermediateSearchResultStreamableCmd final : public CGUICommand {

@@ -44,9 +44,11 @@ bool IsValidIntermediateResult(ISearchResult* result) {
     }
 }
 
-bool CValidateIntermediateSearchResultCmd::Test() {
+bool SelectedResultIsValidIntermediate() {
     const SearchManagerPtr manager = SearchManager::GetInstance();
     if (!manager) return false;
     const quor::IntfPtr<ISearchResult> selected = manager->GetSelectedResult();
     return IsValidIntermediateResult(selected.Get());
 }
+
+bool CValidateIntermediateSearchResultCmd::Test() { return SelectedResultIsValidIntermediate(); }

@@ -13,3 +13,5 @@ public:
 
 // The check on one result; null is not valid.
 bool IsValidIntermediateResult(ISearchResult* result);
+// The check on the search manager's selected result; none is not valid.
+bool SelectedResultIsValidIntermediate();

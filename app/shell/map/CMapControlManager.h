@@ -146,11 +146,6 @@ public:
     // Drawing control and map switching.
     bool SuspendMapDrawing();
     bool ResumeMapDrawing();
-    // Asks the drawing thread for a frame: one asked for while it was suspended is dropped,
-    // not drawn when it resumes.
-    void RedrawMap() {
-        if (mapViewCreated_ && core_ != nullptr) core_->Redraw(false);
-    }
     // The map view's displayed search result goes.
     void ClearSearchResult() {
         if (core_ != nullptr) core_->ClearSearchResult();

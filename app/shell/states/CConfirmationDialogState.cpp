@@ -55,9 +55,8 @@ bool CConfirmationDialogState::Show() {
 
 bool CConfirmationDialogState::Enter() {
     if (CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance()) {
+        // The small map's set-up ends with the drawing suspended; its frame comes on resume.
         static_cast<void>(manager->ResumeMapDrawing());
-        // The small map's set-up ends with the drawing suspended: its frame is still owed.
-        manager->RedrawMap();
     }
     return CDialogState::Enter();
 }

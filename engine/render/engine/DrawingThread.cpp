@@ -24,7 +24,11 @@ void DrawingThread::Stop() {
 
 void DrawingThread::Suspend() { runEvent_.Reset(); }
 
-void DrawingThread::Resume() { runEvent_.Set(); }
+void DrawingThread::Resume() {
+    runEvent_.Set();
+    // A frame skipped while suspended is drawn on resume, not left for the next record.
+    if (owed_.load()) requestEvent_.Set();
+}
 
 bool DrawingThread::IsSuspended() const {
     return platform::WaitForSingleObject(&runEvent_, 0) != platform::kWaitObject0;
@@ -73,9 +77,14 @@ bool DrawingThread::PlainRound() {
         // As in the animated loop, the request is current for the whole record.
         current_ = &request;
         // The controllers run even while suspended, so the view keeps up with the vehicle.
-        if (client_.ApplyViewControllers(request) || force_.load()) {
-            force_ = false;
-            if (!IsSuspended()) client_.Draw(true);
+        if (client_.ApplyViewControllers(request) || force_.load() || owed_.load()) {
+            // Owed before the check, so a resume racing it still finds the debt and wakes us.
+            owed_ = true;
+            if (!IsSuspended()) {
+                owed_ = false;
+                force_ = false;
+                client_.Draw(true);
+            }
         }
         current_ = nullptr;
     }
@@ -104,13 +113,16 @@ bool DrawingThread::Animate(DrawRequest& request) {
             requestEvent_.Set();
             break;
         }
+        // A forced frame is owed until drawn; marked before the check, as in the plain loop.
+        if (force_.load()) owed_ = true;
         if (IsSuspended()) break;
         const uint32_t slotEnd = slotStart + kFrameMs;
         uint32_t now = platform::GetTickCount();
         // Tick counts wrap: compare by difference.
         if (static_cast<int32_t>(now - slotEnd) < 0) {
-            if (client_.ApplyViewControllers(request) || force_.load()) {
+            if (client_.ApplyViewControllers(request) || force_.load() || owed_.load()) {
                 force_ = false;
+                owed_ = false;
                 client_.Draw(true);
             }
             now = platform::GetTickCount();

@@ -44,6 +44,8 @@ public:
     void Resume();
     bool IsSuspended() const;
     void Wake(bool force);
+    // A frame is owed without waking: drawn at the next record, or at once on resume.
+    void OweFrame() { owed_ = true; }
     // Replaces the pending record; does not wake.
     void PostRequest(const PositionInfo& record);
     // The request being processed, null between records.
@@ -70,4 +72,6 @@ private:
     PositionInfo pending_;
     std::atomic<const DrawRequest*> current_{nullptr};
     std::atomic<bool> force_{false};
+    // A frame skipped while suspended, or owed to a thread that has drawn none yet.
+    std::atomic<bool> owed_{false};
 };

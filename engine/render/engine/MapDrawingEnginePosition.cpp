@@ -111,7 +111,8 @@ void MapDrawingEngine::SetAnimatedDrawing(bool on) {
     if (on) static_cast<void>(SetPositionRedrawInterval(1));
     StopThread();
     RecursiveLockGuard state(stateLock_);
-    static_cast<void>(CreateDrawingThread(on));
+    // The new thread has drawn nothing: the view's frame is owed, else it waits for a change.
+    if (CreateDrawingThread(on)) thread_->OweFrame();
     animated_ = on;
 }
 

@@ -188,8 +188,7 @@ TEST(E2eAddress, ATownAndStreetPickedOnTheKeysReachTheConfirmation) {
     // The header, the list's first row.
     auto headerTap = [&](uint32_t at, int32_t list) {
         const testsupport::DialogRect r = entry.RectOf(list);
-        return std::to_string(at) + " tap " + std::to_string(static_cast<int>(r.CentreX())) + " " +
-               std::to_string(static_cast<int>(r.top + 11));
+        return testsupport::DialogGeometry::TapLineAt(at, r.CentreX(), r.top + 11);
     };
     const e2e::ProgramResult run = TypeL(program)
                                        .Line(FirstKeyboardPage().TapLine(9000, kKeyI))

@@ -110,8 +110,7 @@ protected:
         const DialogRect rect = map.RectOf(entry);
         const DialogRect content = map.RectOf(23010);
         const double rise = content.bottom - content.top;
-        return std::to_string(timeMs) + " tap " + std::to_string(static_cast<int>(rect.CentreX())) + " " +
-               std::to_string(static_cast<int>(rect.CentreY() - rise));
+        return DialogGeometry::TapLineAt(timeMs, rect.CentreX(), rect.CentreY() - rise);
     }
 
     static void SetUpTestSuite() {

@@ -65,14 +65,10 @@ constexpr int32_t kTextPixels = 20;
 constexpr double kSpeechRms = 200.0;
 constexpr double kSpeechWindowSeconds = 2.0;
 
-std::string TapAt(uint32_t at, double x, double y) {
-    return std::to_string(at) + " tap " + std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y));
-}
-
 // The first entry of a roll menu that opens upwards from its rectangle's top.
 std::string FirstEntryTap(uint32_t at, const DialogGeometry& dialog, int32_t menu, int32_t height, int32_t entry) {
     const testsupport::DialogRect r = dialog.RectOf(menu);
-    return TapAt(at, r.CentreX(), r.top - height + entry / 2.0);
+    return DialogGeometry::TapLineAt(at, r.CentreX(), r.top - height + entry / 2.0);
 }
 
 int32_t PixelsNear(const kit::LoadedImage& frame, const testsupport::DialogRect& area, uint32_t colour) {
@@ -121,7 +117,7 @@ TEST(E2eRoute, ATypedTownIsConfirmedSimulatedAndGuidedWithPictogramAndVoice) {
             .Line(keys.TapLine(7000, kKeyB))
             .Line(keys.TapLine(8000, kKeyI))
             .Line(keys.TapLine(9000, kKeyR))
-            .Line(TapAt(10000, townHeader.CentreX(), townHeader.top + 11))
+            .Line(DialogGeometry::TapLineAt(10000, townHeader.CentreX(), townHeader.top + 11))
             .Line(entry.TapLine(11000, kEntryStart))
             .Line(confirmation.TapLine(12500, kConfirmationOptions))
             .Line(FirstEntryTap(13200, confirmation, kConfirmationMenu, kMenuHeight, kMenuEntryHeight))

@@ -160,25 +160,35 @@ TEST_F(DrawingThreadTest, UnchangedOrInvalidRecordsDrawOnlyWhenForced) {
     EXPECT_EQ(client_.drawn, std::vector<float>{5.0f});
 }
 
-TEST_F(DrawingThreadTest, SuspendedPlainLoopAppliesWithoutDrawing) {
+// A frame asked for while suspended, by a view change or by force, is drawn once on resume.
+class SuspendedDrawingThreadTest : public DrawingThreadTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SuspendedDrawingThreadTest, PlainLoopDrawsTheOwedFrameOnceOnResume) {
+    const bool forced = GetParam();
+    client_.changes = !forced;
     Start(false);
     thread_->Suspend();
     EXPECT_TRUE(thread_->IsSuspended());
     thread_->PostRequest(Fix(6.0f, 49.0f));
-    thread_->Wake(false);
+    thread_->Wake(forced);
     ASSERT_TRUE(client_.signal.WaitFor([&] { return client_.Applied() == 1; }));
     // The record is done once it is no longer current.
     ASSERT_TRUE(enginetest::Eventually([&] { return thread_->GetCurrentRequest() == nullptr; }));
     EXPECT_EQ(client_.Drawn(), 0u);
     thread_->Resume();
     EXPECT_FALSE(thread_->IsSuspended());
-    thread_->PostRequest(Fix(7.0f, 49.0f));
-    thread_->Wake(false);
     ASSERT_TRUE(client_.signal.WaitFor([&] { return client_.Drawn() == 1; }));
+    // Paid once: an unchanged record after it draws nothing.
+    client_.changes = false;
+    const size_t applied = client_.Applied();
+    thread_->Wake(false);
+    ASSERT_TRUE(client_.signal.WaitFor([&] { return client_.Applied() == applied + 1; }));
+    ASSERT_TRUE(enginetest::Eventually([&] { return thread_->GetCurrentRequest() == nullptr; }));
     thread_->Stop();
-    EXPECT_EQ(client_.applied, (std::vector<float>{6.0f, 7.0f}));
-    EXPECT_EQ(client_.drawn, std::vector<float>{7.0f});
+    EXPECT_EQ(client_.drawn, std::vector<float>{6.0f});
 }
+
+INSTANTIATE_TEST_SUITE_P(ViewChangedOrForced, SuspendedDrawingThreadTest, ::testing::Bool());
 
 TEST_F(DrawingThreadTest, AnimationPlaysTenStepsEightyMillisecondsApart) {
     Start(true);
@@ -218,6 +228,21 @@ TEST_F(DrawingThreadTest, NewerRecordRestartsTheAnimationAtTheNextFrame) {
     EXPECT_EQ(client_.steps, (std::vector<int>{0, 1, 0, 1}));
     EXPECT_EQ(client_.drawn, (std::vector<float>{first.predictedPoints[0].x, first.predictedPoints[1].x,
                                                   second.predictedPoints[0].x, second.predictedPoints[1].x}));
+}
+
+// A new thread (made by a drawing-mode switch) owes its first frame: suspended before any
+// record came, it draws that frame on resume with no record and no view change.
+TEST_F(DrawingThreadTest, NewAnimatedThreadDrawsItsOwedFrameOnResume) {
+    client_.changes = false;
+    Start(true);
+    thread_->Suspend();
+    thread_->PostRequest(Fix(8.0f, 49.0f));
+    thread_->OweFrame();
+    thread_->Resume();
+    ASSERT_TRUE(client_.signal.WaitFor([&] { return client_.Drawn() == 1; }));
+    ASSERT_TRUE(clock_.WaitForWaiters(1));
+    thread_->Stop();
+    EXPECT_EQ(client_.steps, std::vector<int>{0});
 }
 
 TEST_F(DrawingThreadTest, StopDuringAnAnimationJoinsWithoutTheClock) {
