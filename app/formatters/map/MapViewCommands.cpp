@@ -47,7 +47,8 @@ void ShowNavigationView() {
     std::shared_ptr<RouteResult> route;
     SignPostInfo signPost;
     SpeedLimitState speedLimit;
-    if (MapGuidanceActive()) {
+    const bool guidance = MapGuidanceActive();
+    if (guidance) {
         if (controller) static_cast<void>(controller->GetCurrentRoute(route));
         if (manager) {
             static_cast<void>(manager->GetSignPostInfo(signPost));
@@ -61,6 +62,9 @@ void ShowNavigationView() {
         manager->OnMapViewChanged();
     }
     MapViewControl* map = CurrentMapView();
+    // The calculation's view without a route took the route off the map, and it may have
+    // come after the calculation ended: the route guided along goes on the map again.
+    if (map != nullptr && guidance && controller) map->SetRoutePlan(controller->GetRouteManager());
     if (map != nullptr) {
         map->SetContinuousDrawing(true);
         map->Set3DView(UserSettingBool(kStandardViewKey, false));

@@ -823,6 +823,19 @@ bool ShownSchematicsHaveDistances(std::string& shown) {
     return complete;
 }
 
+// The route overlay's day colour (classes 1001 and 1002 of data/map/styles) on the map, left
+// of the schematics' column: a line of a few streets, at least.
+constexpr uint32_t kRouteDay = 0x3050e0;
+constexpr int32_t kRouteColourTolerance = 12;  // the screen holds 5 or 6 bits per channel
+constexpr int32_t kRoutePixels = 300;
+const testsupport::DialogRect kLeftOfTheSchematics{0, 0, 356, 272};
+
+int32_t RoutePixels(CMyDeviceGUI& app) {
+    kit::LoadedImage frame;
+    if (!CaptureFrame(app, frame)) return -1;
+    return e2e::PixelsNear(frame, kLeftOfTheSchematics, kRouteDay, kRouteColourTolerance);
+}
+
 void DriveTheDemoToAnAdvice(CMyDeviceGUI& app, const platform::AppManagerSimulator& appManager) {
     std::atomic<int> advices{0};
     AudioPlayer::SetPhraseListenerForTesting([&advices](const std::wstring& text, bool) {
@@ -858,6 +871,9 @@ void DriveTheDemoToAnAdvice(CMyDeviceGUI& app, const platform::AppManagerSimulat
            "no advice spoken in the drive");
     std::string schematics;
     Expect(ShownSchematicsHaveDistances(schematics), "a schematic shows without its distance:" + schematics);
+    int32_t route = 0;
+    const bool drawn = PassUntil(app, appManager, [&] { return (route = RoutePixels(app)) >= kRoutePixels; });
+    Expect(drawn, "the demo's map shows " + std::to_string(route) + " pixels of the route's colour");
 
     Press(control);
     if (!PassUntil(app, appManager, [] { return MessageBoxButton(kQuestion, kContinueLabel) != nullptr; })) {
