@@ -89,7 +89,7 @@ demo-data: build
 # Ctrl-C); without one, headless for RUN_SECONDS of program time with a frame a second and the
 # sound in a WAV file under build/release/run/. Fails with a note while the program target does
 # not exist yet. When it ends it says where its frames, sound and log went.
-RUN_SECONDS ?= 60
+RUN_SECONDS ?= 180
 RUN_DIR = build/release/run
 # Each run starts on a fresh copy of the built tree: settings a run saves would otherwise hide
 # the defaults of a newer tree (a saved user settings file wins over its defaults).
