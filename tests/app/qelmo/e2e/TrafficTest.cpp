@@ -4,6 +4,7 @@
 // dialog lists it, its detail avoids it, and the route is calculated anew around it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -346,7 +347,13 @@ void AvoidTheJam(CMyDeviceGUI& app, const platform::AppManagerSimulator& appMana
     }, std::chrono::seconds(60));
     Expect(rerouted, "the route was not calculated around the jam:\n" + Describe(advices) + "shown: " +
                          VisibleTexts(CGUI::GetInstance()));
-    if (rerouted) Expect(advices.front().text == "leave_motorway", "the new route begins with\n" + Describe(advices));
+    // On a busy machine the car may have taken the exit before the advices are read, so the
+    // new route is judged by where it runs: no manoeuvre on the motorway east of the junction.
+    const auto onTheMotorwayPastTheJunction = [](const Advice& a) { return a.x > 3500 && a.y < 1500; };
+    if (rerouted) {
+        Expect(std::none_of(advices.begin(), advices.end(), onTheMotorwayPastTheJunction),
+               "the new route still follows the motorway past the Lindenau junction:\n" + Describe(advices));
+    }
 
     // The calculation's end puts the map back into the navigation view: shown once it is over.
     const CountedPtr<CMapControlManager> manager = CMapControlManager::GetInstance();
