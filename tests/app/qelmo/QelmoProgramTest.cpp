@@ -64,24 +64,27 @@ protected:
     }
     std::string Log() const { return ReadAll(root_.LinuxPath("TavoZorvat.log")); }
 
-    // Snaps a frame at 500 ms and quits at 1000 ms; the frame must show the start-up dialog.
+    // Snaps a frame at 500 ms and one at 5 s, then quits; the later one must show the start-up
+    // dialog (on a loaded machine the first paint may come after 500 ms).
     void ExpectSnapAndQuit(const std::string& display, const std::string& environment = "") {
         const std::string frames = root_.LinuxPath("frames");
         root_.WriteLinuxFile("frames/.keep", "");
-        root_.WriteLinuxFile("script.txt", "500 snap first.png\n1000 quit\n");
+        root_.WriteLinuxFile("script.txt", "500 snap first.png\n5000 snap later.png\n5500 quit\n");
         const std::string out = root_.LinuxPath("out.txt");
         const int code = RunBounded(Program("--display " + display + " --frames " + frames + " --input " +
                                                 root_.LinuxPath("script.txt") + " > " + out + " 2>&1",
                                             environment));
         EXPECT_EQ(code, 0) << ReadAll(out);
         EXPECT_EQ(ReadAll(out).find("running headless"), std::string::npos) << ReadAll(out);
-        const std::string png = ReadAll(frames + "/first.png");
-        ASSERT_GT(png.size(), 8u);
-        EXPECT_EQ(png.substr(1, 3), "PNG");
+        for (const char* name : {"/first.png", "/later.png"}) {
+            const std::string png = ReadAll(frames + name);
+            ASSERT_GT(png.size(), 8u) << name;
+            EXPECT_EQ(png.substr(1, 3), "PNG") << name;
+        }
         // Not one colour all over: the start-up dialog's button is on it.
         platform::SetDeviceRoot(root_.Path());
         kit::LoadedImage frame;
-        ASSERT_TRUE(kit::KitImageLoader::LoadFile("\\frames\\first.png", gfx::PixelFormat::XRGB8888, nullptr, frame));
+        ASSERT_TRUE(kit::KitImageLoader::LoadFile("\\frames\\later.png", gfx::PixelFormat::XRGB8888, nullptr, frame));
         platform::SetDeviceRoot("");
         const gfx::Surface& pixels = frame.image->Pixels();
         bool varied = false;
