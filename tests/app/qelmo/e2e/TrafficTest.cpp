@@ -338,6 +338,7 @@ void AvoidTheJam(CMyDeviceGUI& app, const platform::AppManagerSimulator& appMana
         })) {
         return Expect(false, "the detail did not close: shown " + VisibleTexts(CGUI::GetInstance()));
     }
+    const size_t heardBefore = Phrases().size();
     Press(back);
 
     // The route is calculated anew and leaves the motorway at the Lindenau junction (x about 2760).
@@ -361,6 +362,24 @@ void AvoidTheJam(CMyDeviceGUI& app, const platform::AppManagerSimulator& appMana
                    std::chrono::seconds(60))) {
         return Expect(false, "the route calculation around the jam does not end");
     }
+    // The new route's exit is announced (heard since the choice was applied): the simulation, one sample every 10 m, sped up to five
+    // samples a second so that the car reaches the announcement distance within the run.
+    if (const quor::IntfPtr<IGPSManager> gps = RariDidCoreImpl::GetInstance()->GetGPSManager(false)) {
+        gps->SetReplaySpeed(5.0f);
+    }
+    const auto leavingAnnounced = [heardBefore] {
+        const std::vector<std::string> heard = Phrases();
+        for (size_t i = heardBefore; i < heard.size(); ++i) {
+            if (heard[i].find("[leave_motorway]") != std::string::npos) return true;
+        }
+        return false;
+    };
+    if (!PassUntil(app, appManager, leavingAnnounced, std::chrono::seconds(60))) {
+        std::string heard;
+        for (const std::string& phrase : Phrases()) heard += " \"" + phrase + "\"";
+        Expect(false, "the changed route's advice was not spoken; heard:" + heard);
+    }
+
     // Shown on the map, the jam's line and sign lie on the motorway, which the route no longer covers.
     const int red = ShowTheJamOnTheMap(app, appManager);
     Expect(red > kTrafficLinePixels, "the map frame shows " + std::to_string(red) + " pixels of the traffic line");
