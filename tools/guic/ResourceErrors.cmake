@@ -21,7 +21,7 @@ if(EXISTS "${WORK}/out")
 endif()
 # An image row whose picture is not there: the image list names it, so the build stops.
 file(COPY "${GUI}/images.txt" "${GUI}/dialogs.txt" DESTINATION "${WORK}/src")
-file(APPEND "${WORK}/src/images.txt" "700  lost_picture  status\\lost.png 0 0\n")
+file(APPEND "${WORK}/src/images.txt" "698  lost_picture  status\\lost.png 0 0\n")
 execute_process(COMMAND "${TOOL}" ${args} RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 1 OR NOT err MATCHES "images.txt:[0-9]+: no picture 'status\\\\lost.png'\n$")
   message(FATAL_ERROR "missing picture: exit ${rc}, \"${err}\"")

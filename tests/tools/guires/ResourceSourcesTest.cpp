@@ -94,7 +94,7 @@ TEST(ResourceSourcesTest, BadSourcesStopTheBuildNamingTheLine) {
         {"a dialog ID missing", "dialogs.txt", "156  placeholder 19156\n", "", "", "dialog ID 156 is missing"},
         {"an image outside its range", "images.txt", "", "703 late - 0 0\n", "703 late",
          "image ID 703 lies outside -47 to 702"},
-        {"a picture that is not there", "images.txt", "", "700 logo pictures\\logo.png 0 0\n", "700 logo",
+        {"a picture that is not there", "images.txt", "", "698 logo pictures\\logo.png 0 0\n", "698 logo",
          "no picture 'pictures\\logo.png'"},
         {"a picture that is there", "images.txt", "", "699 there pictures\\there.png 0 0\n", "", ""},
         {"a font without a face", "fonts.txt", "5    font_5 24 0 DejaVu Sans Condensed", "5    font_5 24 0 -",
