@@ -115,7 +115,7 @@ inline constexpr WideLanes kWideLanes = MakeWideLanes();
 // Blend565 of one source colour over many pixels, one at a time: the three channels are
 // blended side by side in 16-bit lanes of one 64-bit word (no sum leaves its lane), with
 // the destination's channels widened by two table lookups. Gives Blend565's values for
-// every pixel and alpha; where a loop of Blend565 widens into vector steps, that is faster.
+// every pixel and alpha up to 255; where a loop of Blend565 widens into vector steps, that is faster.
 class SolidBlend565 {
 public:
     constexpr explicit SolidBlend565(uint16_t colour)
