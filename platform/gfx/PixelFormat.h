@@ -92,4 +92,46 @@ constexpr uint16_t CombineAlpha8(uint16_t m, uint16_t o) { return DivRound255(st
     return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
 }
 
+namespace detail {
+// A 565 pixel's channels widened to 8 bits, red, green and blue in 16-bit lanes 0, 1 and 2
+// of a word, as the sum of its high byte's and low byte's shares: green's six bits split
+// 3 + 3, and Expand6(g) = (g << 2) + (g >> 4) with g >> 4 taken from the high byte.
+struct WideLanes {
+    uint64_t high[256];
+    uint64_t low[256];
+};
+constexpr WideLanes MakeWideLanes() {
+    WideLanes t{};
+    for (uint32_t b = 0; b < 256; ++b) {
+        const uint32_t gh = b & 7;
+        t.high[b] = uint64_t{Expand5(b >> 3)} | (uint64_t{gh * 32 + (gh >> 1)} << 16);
+        t.low[b] = (uint64_t{(b >> 5) * 4} << 16) | (uint64_t{Expand5(b & 31)} << 32);
+    }
+    return t;
+}
+inline constexpr WideLanes kWideLanes = MakeWideLanes();
+}  // namespace detail
+
+// Blend565 of one source colour over many pixels, one at a time: the three channels are
+// blended side by side in 16-bit lanes of one 64-bit word (no sum leaves its lane), with
+// the destination's channels widened by two table lookups. Gives Blend565's values for
+// every pixel and alpha up to 255; where a loop of Blend565 widens into vector steps, that is faster.
+class SolidBlend565 {
+public:
+    constexpr explicit SolidBlend565(uint16_t colour)
+        : source_(uint64_t{Expand5((colour >> 11) & 31)} | (uint64_t{Expand6((colour >> 5) & 63)} << 16) |
+                  (uint64_t{Expand5(colour & 31)} << 32)) {}
+    [[gnu::always_inline]] constexpr uint16_t operator()(uint16_t d, uint32_t a) const {
+        const uint64_t dest = detail::kWideLanes.high[d >> 8] + detail::kWideLanes.low[d & 255];
+        // Per lane s * a + d * (255 - a) + 128, then (y + (y >> 8)) >> 8 as DivRound255.
+        const uint64_t y = source_ * a + dest * (255 - a) + 0x0000008000800080ULL;
+        const uint64_t z = ((y + ((y >> 8) & kByteLanes)) >> 8) & kByteLanes;
+        return static_cast<uint16_t>(((z & 0xF8) << 8) | ((z >> 13) & 0x7E0) | ((z >> 35) & 0x1F));
+    }
+
+private:
+    static constexpr uint64_t kByteLanes = 0x000000FF00FF00FFULL;
+    uint64_t source_;
+};
+
 }  // namespace gfx

@@ -294,12 +294,13 @@ void CellGrid::SweepSolid565(SpanPainter& painter) {
     const Band& band = band_;
     const int32_t width = band.right - band.left;
     const uint16_t colour = painter.Solid565();
+    const SolidBlend565 blend(colour);
     const Surface& target = painter.Target();
-    const auto put = [colour](uint8_t* p, uint8_t alpha) {
+    const auto put = [colour, &blend](uint8_t* p, uint8_t alpha) {
         uint16_t d = colour;
         if (alpha < 255) {
             std::memcpy(&d, p, 2);
-            d = Blend565(colour, d, alpha);
+            d = blend(d, alpha);
         }
         std::memcpy(p, &d, 2);
     };

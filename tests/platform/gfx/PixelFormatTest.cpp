@@ -106,3 +106,21 @@ TEST(PixelFormatTest, The565BlendFollowsTheChannelRuleForEveryChannelPairAndAlph
             }
         }
 }
+
+TEST(PixelFormatTest, TheSolidBlendGivesThe565BlendForEveryPixelAndAlpha) {
+    // Every destination pixel and alpha under two colours (green's bits are split over the
+    // two bytes the lookups take).
+    for (const uint16_t s : {0x3A83, 0xF81F}) {
+        const gfx::SolidBlend565 blend(s);
+        for (uint32_t d = 0; d < 65536; ++d)
+            for (uint32_t a = 0; a < 256; ++a)
+                ASSERT_EQ(blend(static_cast<uint16_t>(d), a), gfx::Blend565(s, d, a)) << s << " " << d << " " << a;
+    }
+    // Every source channel pair, as in the test above.
+    auto pixel = [](uint32_t v) { return static_cast<uint16_t>(((v & 31) << 11) | (v << 5) | (v & 31)); };
+    for (uint32_t i = 0; i < 64; ++i) {
+        const gfx::SolidBlend565 blend(pixel(i));
+        for (uint32_t j = 0; j < 64; ++j)
+            for (uint32_t a = 0; a < 256; ++a) ASSERT_EQ(blend(pixel(j), a), gfx::Blend565(pixel(i), pixel(j), a));
+    }
+}

@@ -2,6 +2,7 @@
 // drawn on two targets, one with the fast paths off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -77,7 +78,8 @@ std::vector<Shape> Cases() {
 }
 
 struct Target {
-    explicit Target(bool general) : bitmap(KitBitmap::Create(gfx::PixelFormat::RGB565, kSize, kSize)), target(*bitmap) {
+    explicit Target(bool general, int32_t size = kSize)
+        : size(size), bitmap(KitBitmap::Create(gfx::PixelFormat::RGB565, size, size)), target(*bitmap) {
         target.UseGeneralPathsOnly(general);
         target.Clear(kGround);
     }
@@ -94,10 +96,11 @@ struct Target {
     }
     std::vector<uint16_t> Pixels() const {
         std::vector<uint16_t> out;
-        for (int32_t y = 0; y < kSize; ++y)
-            for (int32_t x = 0; x < kSize; ++x) out.push_back(static_cast<uint16_t>(bitmap->Pixels().GetPixel(x, y)));
+        for (int32_t y = 0; y < size; ++y)
+            for (int32_t x = 0; x < size; ++x) out.push_back(static_cast<uint16_t>(bitmap->Pixels().GetPixel(x, y)));
         return out;
     }
+    int32_t size;
     std::unique_ptr<KitBitmap> bitmap;
     KitTarget target;
     KitVertexBuffer buffer;
@@ -123,6 +126,22 @@ TEST(KitFastPathTest, StrokesAndFillsMatchTheGeneralPathPixelForPixel) {
             EXPECT_GT(Painted(b), 0);
         }
         EXPECT_EQ(a, b);
+    }
+}
+
+// The same shapes four times as large: boxes wider than a word of touched bits, where the
+// solid sweep skips a row's untouched stretches instead of walking its cells.
+TEST(KitFastPathTest, WideShapesMatchTheGeneralPathPixelForPixel) {
+    for (Shape s : Cases()) {
+        const auto times4 = [](int32_t v) {
+            return static_cast<int32_t>(std::clamp<int64_t>(int64_t{v} * 4, INT32_MIN, INT32_MAX));
+        };
+        for (Point16& p : s.points) p = Point16{times4(p.x), times4(p.y)};
+        SCOPED_TRACE(s.name + (s.mode & kAa ? "" : " (no aa)"));
+        Target fast(false, 4 * kSize), general(true, 4 * kSize);
+        fast.Draw(s);
+        general.Draw(s);
+        EXPECT_EQ(fast.Pixels(), general.Pixels());
     }
 }
 
