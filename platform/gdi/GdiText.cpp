@@ -435,6 +435,19 @@ bool DrawLine(DcObject& dc, Canvas& canvas, const std::shared_ptr<platform::text
     return true;
 }
 
+// A pixel some halo runs partly cover: their blends of the halo colour over it in the
+// order the runs come, then the text's cover. Out of the row loop, which meets mostly
+// pixels a halo run covers fully and keeps its pointers in registers so.
+[[gnu::noinline]] uint16_t MixHaloPixel(uint16_t under, const uint8_t* covers, uint8_t textCover,
+                                        const gfx::SolidBlend565& halo, const gfx::SolidBlend565& text,
+                                        uint16_t textPixel) {
+    uint16_t out = under;
+    for (int i = 0; i + 1 < kHaloRuns; ++i)
+        if (covers[i] != 0) out = halo(out, covers[i]);
+    if (textCover == 255) return textPixel;
+    return textCover != 0 ? text(out, textCover) : out;
+}
+
 // The nine runs of a halo and its text onto a transparent RGB565 canvas, each pixel read
 // and written at most once, from the run's kept plan: a pixel no run reaches is skipped; a
 // pixel some halo run covers fully is the halo colour from then on (a halo blend over it
@@ -455,8 +468,11 @@ void PaintHaloRun(Canvas& canvas, KeptRun& k, const Turn& t, const gfx::IntRect&
     if (!all.IsEmpty()) {
         HaloPlan& plan = k.halo;
         if (!plan.valid || plan.escapement != escapement) MakeHaloPlan(k, t, local, escapement);
+        const gfx::SolidBlend565 haloBlend(halo), textBlend(text);
         const gfx::Surface& surface = canvas.Surface();
         const int32_t left = x + plan.box.left;
+        // Columns of the plan's box within the area, as unsigned offsets from its left edge.
+        const auto from = static_cast<uint32_t>(all.left - left), width = static_cast<uint32_t>(all.Width());
         for (int32_t py = all.top; py < all.bottom; ++py) {
             const auto row = static_cast<size_t>(py - (y + plan.box.top));
             const uint8_t* mixed = plan.haloCovers.data() + size_t{plan.rowMixed[row]} * (kHaloRuns - 1);
@@ -464,22 +480,17 @@ void PaintHaloRun(Canvas& canvas, KeptRun& k, const Turn& t, const gfx::IntRect&
             const HaloPixel* end = plan.pixels.data() + plan.rowStart[row + 1];
             for (const HaloPixel* e = plan.pixels.data() + plan.rowStart[row]; e != end; ++e) {
                 const uint8_t* own = mixed;
-                if (e->kind == kHaloMixed) mixed += kHaloRuns - 1;
-                const int32_t px = left + e->column;
-                if (px < all.left || px >= all.right) continue;
-                uint8_t* at = pixels + 2 * static_cast<ptrdiff_t>(px - all.left);
+                const bool isMixed = e->kind == kHaloMixed;
+                if (isMixed) mixed += kHaloRuns - 1;
+                if (e->column - from >= width) continue;
+                uint8_t* at = pixels + 2 * size_t{e->column - from};
                 const uint8_t cover = e->textCover;
                 uint16_t out;
-                if (e->kind == kHaloFull) {
-                    out = cover == 0 ? halo : cover == 255 ? text : gfx::Blend565(text, halo, cover);
+                if (!isMixed) {
+                    out = cover == 0 ? halo : cover == 255 ? text : textBlend(halo, cover);
                 } else {
                     std::memcpy(&out, at, 2);
-                    for (int i = 0; i + 1 < kHaloRuns; ++i)
-                        if (own[i] != 0) out = gfx::Blend565(halo, out, own[i]);
-                    if (cover == 255)
-                        out = text;
-                    else if (cover != 0)
-                        out = gfx::Blend565(text, out, cover);
+                    out = MixHaloPixel(out, own, cover, haloBlend, textBlend, text);
                 }
                 std::memcpy(at, &out, 2);
             }
