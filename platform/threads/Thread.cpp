@@ -117,7 +117,8 @@ int ThreadObject::GetPriority() const { return impl_->priority; }
 void ThreadObject::Resume() {
     std::lock_guard lock(detail::State().mutex);
     impl_->shared->resumed = true;
-    NotifyLocked();
+    // The new thread waits on the shared condition, not on this object.
+    detail::State().changed.notify_all();
 }
 
 bool ThreadObject::TryAcquireLocked() { return impl_->shared->finished; }
