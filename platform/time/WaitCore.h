@@ -1,6 +1,7 @@
 #pragma once
-// Internal to platform: the one lock and condition behind every wait, and the timed wait
-// that follows the virtual clock when one is installed. Not for use outside platform/.
+// Internal to platform: the one lock behind every wait, the conditions its threads block
+// on, and the timed wait that follows the virtual clock when one is installed. Not for use
+// outside platform/.
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
