@@ -290,13 +290,22 @@ void CellGrid::Sweep(uint8_t* coverage, SpanPainter& painter) {
     }
 }
 
+// The grid's members are copied into locals first: the pixel stores may alias anything, so
+// members would be read again after each of them.
 void CellGrid::SweepSolid565(SpanPainter& painter) {
-    const Band& band = band_;
-    const int32_t width = band.right - band.left;
+    const Band band = band_;
+    const int32_t width = band.right - band.left, rows = band.bottom - band.top;
     const uint16_t colour = painter.Solid565();
     const SolidBlend565 blend(colour);
     const Surface& target = painter.Target();
-    const auto put = [colour, &blend](uint8_t* p, uint8_t alpha) {
+    const ptrdiff_t stride = target.Stride();
+    const size_t words = words_;
+    RasterCell* cells = cells_;
+    uint64_t* bits = touched_;
+    int32_t* const firsts = first_;
+    int32_t* const lasts = last_;
+    uint8_t* const origin = target.At(band.left, band.top);
+    const auto put = [colour, blend](uint8_t* p, uint8_t alpha) {
         uint16_t d = colour;
         if (alpha < 255) {
             std::memcpy(&d, p, 2);
@@ -305,21 +314,20 @@ void CellGrid::SweepSolid565(SpanPainter& painter) {
         std::memcpy(p, &d, 2);
     };
     // Columns [from, to) of the row, all of one coverage.
-    const auto stretch = [&](uint8_t* pixels, int32_t from, int32_t to, uint8_t alpha) {
+    const auto stretch = [put](uint8_t* row, int32_t from, int32_t to, uint8_t alpha) {
         if (alpha == 0) return;
-        for (int32_t col = from; col < to; ++col) put(pixels + 2 * static_cast<ptrdiff_t>(col), alpha);
+        for (int32_t col = from; col < to; ++col) put(row + 2 * static_cast<ptrdiff_t>(col), alpha);
     };
-    for (int32_t row = 0; row < band.bottom - band.top; ++row) {
-        const int32_t first = first_[row], last = last_[row];
+    for (int32_t row = 0; row < rows; ++row, cells += width, bits += words) {
+        const int32_t first = firsts[row], last = lasts[row];
         if (first > last) continue;
-        const int32_t y = band.top + row;
-        const size_t base = static_cast<size_t>(row) * static_cast<size_t>(width);
-        RasterCell* cells = cells_ + base;
-        uint64_t* bits = touched_ + static_cast<size_t>(row) * words_;
-        uint8_t* pixels = target.At(band.left, y);
+        firsts[row] = INT32_MAX;
+        lasts[row] = -1;
+        uint8_t* const pixels = origin + row * stride;
         int64_t winding = 0;
         int32_t next = first;  // the first column not painted yet
-        for (int32_t word = first >> 6; word <= (last >> 6); ++word) {
+        const int32_t lastWord = last >> 6;
+        for (int32_t word = first >> 6; word <= lastWord; ++word) {
             uint64_t set = bits[word];
             bits[word] = 0;
             while (set != 0) {
@@ -327,23 +335,22 @@ void CellGrid::SweepSolid565(SpanPainter& painter) {
                 set &= set - 1;
                 // An untouched cell has nothing of its own: the winding alone.
                 if (winding != 0 && col > next) stretch(pixels, next, col, CellAlpha(winding * 2 * kCellOne));
-                winding += cells[col].cover;
-                const uint8_t alpha = CellAlpha(winding * 2 * kCellOne - cells[col].area);
+                const RasterCell cell = cells[col];
                 cells[col] = RasterCell{};
+                winding += cell.cover;
+                const uint8_t alpha = CellAlpha(winding * 2 * kCellOne - cell.area);
                 if (alpha != 0) put(pixels + 2 * static_cast<ptrdiff_t>(col), alpha);
                 next = col + 1;
             }
         }
+        if (winding == 0) continue;
         const int32_t end = last + 1;
         // Past the last cell the winding alone, to the grid's end.
-        const uint8_t rest = winding != 0 ? CellAlpha(winding * 2 * kCellOne) : 0;
-        if (rest == 255 && width - end >= kSolidRun) {
-            painter.Span(y, band.left + end, band.right);
-        } else if (rest != 0) {
+        const uint8_t rest = CellAlpha(winding * 2 * kCellOne);
+        if (rest == 255 && width - end >= kSolidRun)
+            painter.Span(band.top + row, band.left + end, band.right);
+        else
             stretch(pixels, end, width, rest);
-        }
-        first_[row] = INT32_MAX;
-        last_[row] = -1;
     }
 }
 
