@@ -49,6 +49,32 @@ int64_t CeilDiv(__int128 n, __int128 d) {
     return static_cast<int64_t>(q);
 }
 
+// count >= 1 pixels of one colour (repeated in all four lanes of c4) from p, in two
+// overlapping stores of 16, 8, 4 or 2 bytes: the insides of thin strokes, mostly under eight
+// pixels, take no loop and no tail.
+[[gnu::always_inline]] inline void FillStretch565(uint8_t* p, int32_t count, uint64_t c4) {
+    const ptrdiff_t bytes = 2 * static_cast<ptrdiff_t>(count);
+    if (count >= 8) {
+        uint8_t* const last = p + bytes - 16;
+        for (; p < last; p += 16) {
+            std::memcpy(p, &c4, 8);
+            std::memcpy(p + 8, &c4, 8);
+        }
+        std::memcpy(last, &c4, 8);
+        std::memcpy(last + 8, &c4, 8);
+    } else if (count >= 4) {
+        std::memcpy(p, &c4, 8);
+        std::memcpy(p + bytes - 8, &c4, 8);
+    } else if (count >= 2) {
+        const auto c2 = static_cast<uint32_t>(c4);
+        std::memcpy(p, &c2, 4);
+        std::memcpy(p + bytes - 4, &c2, 4);
+    } else {
+        const auto c = static_cast<uint16_t>(c4);
+        std::memcpy(p, &c, 2);
+    }
+}
+
 // The anti-aliased fill's coverage cells over a band of rows of the shapes' box: a dense
 // grid with the columns each row touched, so that a row's sweep stays near its edges. Sums
 // are in 1/256 pixel: cover is the height an edge spans in the cell (signed by its
@@ -313,10 +339,14 @@ void CellGrid::SweepSolid565(SpanPainter& painter) {
         }
         std::memcpy(p, &d, 2);
     };
-    // Columns [from, to) of the row, all of one coverage.
-    const auto stretch = [put](uint8_t* row, int32_t from, int32_t to, uint8_t alpha) {
-        if (alpha == 0) return;
-        for (int32_t col = from; col < to; ++col) put(row + 2 * static_cast<ptrdiff_t>(col), alpha);
+    const uint64_t colour4 = uint64_t{colour} * 0x0001000100010001ULL;
+    // Columns [from, to) of the row, from < to, all of one coverage.
+    const auto stretch = [colour4, put](uint8_t* row, int32_t from, int32_t to, uint8_t alpha) {
+        uint8_t* const p = row + 2 * static_cast<ptrdiff_t>(from);
+        if (alpha == 255)
+            FillStretch565(p, to - from, colour4);
+        else if (alpha != 0)
+            for (int32_t col = from; col < to; ++col) put(row + 2 * static_cast<ptrdiff_t>(col), alpha);
     };
     for (int32_t row = 0; row < rows; ++row, cells += width, bits += words) {
         const int32_t first = firsts[row], last = lasts[row];
@@ -349,7 +379,7 @@ void CellGrid::SweepSolid565(SpanPainter& painter) {
         const uint8_t rest = CellAlpha(winding * 2 * kCellOne);
         if (rest == 255 && width - end >= kSolidRun)
             painter.Span(band.top + row, band.left + end, band.right);
-        else
+        else if (end < width)
             stretch(pixels, end, width, rest);
     }
 }
