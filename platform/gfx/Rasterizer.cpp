@@ -75,6 +75,17 @@ int64_t CeilDiv(__int128 n, __int128 d) {
     }
 }
 
+// count pixels from p blended with one colour at one alpha: Blend565's 16-bit steps widen
+// into vector steps here, several pixels at a time.
+void BlendStretch565(uint8_t* p, int32_t count, uint16_t colour, uint8_t alpha) {
+    for (int32_t i = 0; i < count; ++i) {
+        uint16_t d;
+        std::memcpy(&d, p + 2 * static_cast<ptrdiff_t>(i), 2);
+        d = Blend565(colour, d, alpha);
+        std::memcpy(p + 2 * static_cast<ptrdiff_t>(i), &d, 2);
+    }
+}
+
 // The anti-aliased fill's coverage cells over a band of rows of the shapes' box: a dense
 // grid with the columns each row touched, so that a row's sweep stays near its edges. Sums
 // are in 1/256 pixel: cover is the height an edge spans in the cell (signed by its
@@ -341,12 +352,12 @@ void CellGrid::SweepSolid565(SpanPainter& painter) {
     };
     const uint64_t colour4 = uint64_t{colour} * 0x0001000100010001ULL;
     // Columns [from, to) of the row, from < to, all of one coverage.
-    const auto stretch = [colour4, put](uint8_t* row, int32_t from, int32_t to, uint8_t alpha) {
+    const auto stretch = [colour, colour4](uint8_t* row, int32_t from, int32_t to, uint8_t alpha) {
         uint8_t* const p = row + 2 * static_cast<ptrdiff_t>(from);
         if (alpha == 255)
             FillStretch565(p, to - from, colour4);
         else if (alpha != 0)
-            for (int32_t col = from; col < to; ++col) put(row + 2 * static_cast<ptrdiff_t>(col), alpha);
+            BlendStretch565(p, to - from, colour, alpha);
     };
     for (int32_t row = 0; row < rows; ++row, cells += width, bits += words) {
         const int32_t first = firsts[row], last = lasts[row];
