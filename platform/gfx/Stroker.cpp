@@ -134,13 +134,17 @@ using Lanes = __m128d;  // (x, y)
 // Offset(p, u, scale) for both coordinates at once: the same products and sums, and the
 // floor of ClampToInt by a truncation stepped down where it lies above; the clamping's
 // cases (out of range, NaN) go to FloorClamped.
+// Unchecked: the caller knows both lie within the 32-bit range.
+template <bool kChecked>
 [[gnu::always_inline]] inline void OffsetLanes(Lanes p, Lanes u, Lanes scale, Point16* out) {
     const Lanes r = _mm_add_pd(_mm_add_pd(p, _mm_mul_pd(u, scale)), _mm_set1_pd(0.5));
-    const Lanes magnitude = _mm_andnot_pd(_mm_set1_pd(-0.0), r);
-    if (_mm_movemask_pd(_mm_cmplt_pd(magnitude, _mm_set1_pd(2147483647.0))) != 3) [[unlikely]] {
-        out->x = FloorClamped(_mm_cvtsd_f64(r));
-        out->y = FloorClamped(_mm_cvtsd_f64(_mm_unpackhi_pd(r, r)));
-        return;
+    if (kChecked) {
+        const Lanes magnitude = _mm_andnot_pd(_mm_set1_pd(-0.0), r);
+        if (_mm_movemask_pd(_mm_cmplt_pd(magnitude, _mm_set1_pd(2147483647.0))) != 3) [[unlikely]] {
+            out->x = FloorClamped(_mm_cvtsd_f64(r));
+            out->y = FloorClamped(_mm_cvtsd_f64(_mm_unpackhi_pd(r, r)));
+            return;
+        }
     }
     const __m128i t = _mm_cvttpd_epi32(r);
     const __m128i above = _mm_castpd_si128(_mm_cmpgt_pd(_mm_cvtepi32_pd(t), r));
@@ -178,7 +182,15 @@ public:
         Point16* o = out_.Room(static_cast<size_t>(steps_) + 2);
 #if defined(__SSE2__)
         if (lanes_) {
-            o = ArcLanes(o, p, ax, ay, bx, by, h, sigma);
+            // The arc's unit vectors keep their length within a hundredth however many steps
+            // it takes, so its offsets lie within 2h of p: when that is inside the range, the
+            // points need no test of their own.
+            const double reach = 2 * std::abs(h) + 1;
+            if (std::abs(static_cast<double>(p.x)) + reach < 2147483647.0 &&
+                std::abs(static_cast<double>(p.y)) + reach < 2147483647.0)
+                o = ArcLanes<false>(o, p, ax, ay, bx, by, h, sigma);
+            else
+                o = ArcLanes<true>(o, p, ax, ay, bx, by, h, sigma);
             out_.End(o);
             return;
         }
@@ -234,19 +246,20 @@ private:
 #if defined(__SSE2__)
     // Arc's loop on (x, y) lanes. The turn r = (ux cos - sigma uy sin, sigma ux sin + uy cos)
     // is u * cos + (uy, ux) * (-sigma sin, sigma sin): sigma being +-1, the same roundings.
+    template <bool kChecked>
     Point16* ArcLanes(Point16* o, Point16 p, double ax, double ay, double bx, double by, double h,
                       double sigma) const {
         const Lanes centre = _mm_set_pd(p.y, p.x), scale = _mm_set1_pd(h), b = _mm_set_pd(by, bx);
         const Lanes cosine = _mm_set1_pd(cos_), sine = _mm_set_pd(sigma * sin_, -(sigma * sin_));
         Lanes u = _mm_set_pd(ay, ax);
-        OffsetLanes(centre, u, scale, o++);
+        OffsetLanes<kChecked>(centre, u, scale, o++);
         for (int k = 0; k < steps_; ++k) {
             u = _mm_add_pd(_mm_mul_pd(u, cosine), _mm_mul_pd(_mm_shuffle_pd(u, u, 1), sine));
             const Lanes d = _mm_mul_pd(u, b);
             if (_mm_cvtsd_f64(_mm_add_sd(d, _mm_unpackhi_pd(d, d))) >= cosHalf_) break;
-            OffsetLanes(centre, u, scale, o++);
+            OffsetLanes<kChecked>(centre, u, scale, o++);
         }
-        OffsetLanes(centre, b, scale, o++);
+        OffsetLanes<kChecked>(centre, b, scale, o++);
         return o;
     }
 #endif
