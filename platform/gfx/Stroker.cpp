@@ -47,6 +47,7 @@ struct CircleStep {
     double sag, cos, sin, cosHalf;
 };
 constexpr int kCircleStepKinds = 6;
+constexpr int kMaxCircleSteps = 8 << (kCircleStepKinds - 1);
 
 const CircleStep& StepOf(int kind) {
     static const auto table = [] {
@@ -174,6 +175,33 @@ public:
     }
     // Round an end: the segment after it is whole again.
     void Turn() { taken_ = 0; }
+    // Both round caps of a line of one segment with normal n: Arc(end, n, -n, hEnd, -1), then
+    // Arc(start, -n, n, hStart, -1). The second's unit vectors are the first's negated (the
+    // turn is odd in u, the end test even), so it takes as many steps and they are stepped once.
+    void Caps(Point16 end, Point16 start, double nx, double ny, double hEnd, double hStart) {
+#if defined(__SSE2__)
+        if (lanes_ && WithinRange(end, hEnd) && WithinRange(start, hStart)) {
+            Point16* o = out_.Room(2 * (static_cast<size_t>(steps_) + 2));
+            Lanes units[kMaxCircleSteps];
+            const int count = UnitsOfCap(nx, ny, units);
+            const Lanes n = _mm_set_pd(ny, nx), negate = _mm_set1_pd(-0.0);
+            const Lanes endCentre = _mm_set_pd(end.y, end.x), endScale = _mm_set1_pd(hEnd);
+            const Lanes startCentre = _mm_set_pd(start.y, start.x), startScale = _mm_set1_pd(hStart);
+            OffsetLanes<false>(endCentre, n, endScale, o++);
+            for (int k = 0; k < count; ++k) OffsetLanes<false>(endCentre, units[k], endScale, o++);
+            OffsetLanes<false>(endCentre, _mm_xor_pd(n, negate), endScale, o++);
+            OffsetLanes<false>(startCentre, _mm_xor_pd(n, negate), startScale, o++);
+            for (int k = 0; k < count; ++k)
+                OffsetLanes<false>(startCentre, _mm_xor_pd(units[k], negate), startScale, o++);
+            OffsetLanes<false>(startCentre, n, startScale, o++);
+            out_.End(o);
+            return;
+        }
+#endif
+        Arc(end, nx, ny, -nx, -ny, hEnd, -1);
+        Turn();
+        Arc(start, -nx, -ny, nx, ny, hStart, -1);
+    }
     // From the offset along (ax, ay) to the one along (bx, by) round p, turning by the short
     // way, or by `sign` (-1 or 1) when the two are opposite.
     void Arc(Point16 p, double ax, double ay, double bx, double by, double h, int sign) {
@@ -185,9 +213,7 @@ public:
             // The arc's unit vectors keep their length within a hundredth however many steps
             // it takes, so its offsets lie within 2h of p: when that is inside the range, the
             // points need no test of their own.
-            const double reach = 2 * std::abs(h) + 1;
-            if (std::abs(static_cast<double>(p.x)) + reach < 2147483647.0 &&
-                std::abs(static_cast<double>(p.y)) + reach < 2147483647.0)
+            if (WithinRange(p, h))
                 o = ArcLanes<false>(o, p, ax, ay, bx, by, h, sigma);
             else
                 o = ArcLanes<true>(o, p, ax, ay, bx, by, h, sigma);
@@ -262,6 +288,29 @@ private:
         OffsetLanes<kChecked>(centre, b, scale, o++);
         return o;
     }
+    // The inner unit vectors of the cap from n to -n (sigma -1: the cross product of
+    // opposite vectors is 0), as ArcLanes steps them; their count.
+    int UnitsOfCap(double nx, double ny, Lanes* units) const {
+        const Lanes b = _mm_set_pd(-ny, -nx);
+        const Lanes cosine = _mm_set1_pd(cos_), sine = _mm_set_pd(-sin_, sin_);
+        Lanes u = _mm_set_pd(ny, nx);
+        int count = 0;
+        for (int k = 0; k < steps_; ++k) {
+            u = _mm_add_pd(_mm_mul_pd(u, cosine), _mm_mul_pd(_mm_shuffle_pd(u, u, 1), sine));
+            const Lanes d = _mm_mul_pd(u, b);
+            if (_mm_cvtsd_f64(_mm_add_sd(d, _mm_unpackhi_pd(d, d))) >= cosHalf_) break;
+            units[count++] = u;
+        }
+        return count;
+    }
+    // The arc's unit vectors keep their length within a hundredth however many steps it
+    // takes, so its offsets lie within 2h of p: when that is inside the range, the points
+    // need no test of their own.
+    static bool WithinRange(Point16 p, double h) {
+        const double reach = 2 * std::abs(h) + 1;
+        return std::abs(static_cast<double>(p.x)) + reach < 2147483647.0 &&
+               std::abs(static_cast<double>(p.y)) + reach < 2147483647.0;
+    }
 #endif
 
     PointBuffer& out_;
@@ -318,10 +367,11 @@ void Stroker::Stroke(const Point16* points, size_t count, const StrokeStyle& sty
     const size_t n = pts.size();
     const size_t segments = closed ? n : n - 1;
     normals.resize(3 * segments);
+    const bool joins = n > 2;  // only joins ask for the lengths
     for (size_t i = 0; i < segments; ++i) {
         const Point16 a = pts[i], b = pts[(i + 1) % n];
         (void)Normal(a, b, normals[3 * i], normals[3 * i + 1]);
-        normals[3 * i + 2] = std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y);
+        if (joins) normals[3 * i + 2] = std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y);
     }
     auto nx = [&](size_t i) { return normals[3 * i]; };
     auto ny = [&](size_t i) { return normals[3 * i + 1]; };
@@ -352,6 +402,11 @@ void Stroker::Stroke(const Point16* points, size_t count, const StrokeStyle& sty
     // Forward along the left, round the end, back along the right, round the start.
     side.Add(pts[0], nx(0), ny(0), h0);
     for (size_t i = 1; i + 1 < n; ++i) side.Join(pts[i], nx(i - 1), ny(i - 1), nx(i), ny(i), len(i - 1), len(i), len(i));
+    if (style.roundCaps && n == 2) {
+        side.Caps(pts[1], pts[0], nx(0), ny(0), h1, h0);
+        sink(outline.Data(), outline.Size());
+        return;
+    }
     if (style.roundCaps)
         side.Arc(pts[n - 1], nx(last), ny(last), -nx(last), -ny(last), h1, -1);
     else {

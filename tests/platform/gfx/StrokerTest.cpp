@@ -53,8 +53,10 @@ TEST(StrokerTest, FastArcsGiveTheGeneralOutlinePointForPoint) {
             cases.push_back({"half " + std::to_string(half) + " dir " + std::to_string(k), line, style});
             style.closed = true;
             cases.push_back({"ring half " + std::to_string(half) + " dir " + std::to_string(k), line, style});
-            // A tapered two-point line, its caps of two radii.
+            // Two-point lines, even and tapered (caps of two radii).
             style.closed = false;
+            cases.push_back({"segment half " + std::to_string(half) + " dir " + std::to_string(k),
+                             {line[0], line[1]}, style});
             style.endHalfWidth = style.halfWidth / 3 + 1;
             cases.push_back({"tapered half " + std::to_string(half) + " dir " + std::to_string(k),
                              {line[0], line[1]}, style});
@@ -68,6 +70,7 @@ TEST(StrokerTest, FastArcsGiveTheGeneralOutlinePointForPoint) {
     // Offsets beyond the 32-bit range, clamped one coordinate at a time.
     cases.push_back({"at the limits", {Point16{INT32_MIN, INT32_MIN}, Point16{INT32_MAX, INT32_MAX}}, round});
     cases.push_back({"near the top", {Point16{INT32_MAX - 100000, 5}, Point16{INT32_MAX - 100000, 900000}}, round});
+    cases.push_back({"one end near the top", {Point16{5, INT32_MAX - 100000}, Point16{900000, 0}}, round});
     cases.push_back({"near the bottom", {Point16{INT32_MIN + 100000, INT32_MIN + 7}, Point16{0, INT32_MIN + 7}}, round});
     StrokeStyle huge = round;
     huge.halfWidth = huge.endHalfWidth = INT32_MAX;
