@@ -350,6 +350,7 @@ void Stroker::Stroke(const Point16* points, size_t count, const StrokeStyle& sty
     pts.clear();
     for (size_t i = 0; i < count; ++i)
         if (pts.empty() || !(pts.back() == points[i])) pts.push_back(points[i]);
+    if (pts.empty()) return;  // no points: no segment to stroke
     const bool closed = style.closed && pts.size() > 2;
     if (closed && pts.front() == pts.back()) pts.pop_back();
     const bool tapered = pts.size() == 2 && !closed;

@@ -83,4 +83,11 @@ TEST(StrokerTest, FastArcsGiveTheGeneralOutlinePointForPoint) {
     }
 }
 
+// No points: nothing to stroke, no shape (it once sized its normals for -1 segments).
+TEST(StrokerTest, NoPointsGiveNoShape) {
+    StrokeStyle style;
+    style.roundCaps = true;
+    for (bool general : {false, true}) EXPECT_TRUE(Outline({}, style, general).empty());
+}
+
 }  // namespace stroker_test
