@@ -21,7 +21,13 @@ SfsModuleInit s_elementStoreSfs;
 void WalkSet(ElementStore& store, ElementResultSet* set) {
     const int count = set->GetCount() < 4096 ? set->GetCount() : 4096;
     for (int i = 0; i < count; ++i) {
-        (void)set->GetElementType(i);
+        if (const uint8_t* record = set->GetElementType(i)) {
+            // The box as the draw list gathers it, kept from query to query of a reused set.
+            const ElementType type = ElementType::FromBytes(record);
+            GeoRectMicro box;
+            (void)set->GetElementBox(type, &box);
+            (void)set->GetKeptElementBox(i, type, box);
+        }
         (void)set->GetElement(i);
         ElementShape shape;
         store.GetElementShape(set->GetElementId(i), shape);

@@ -267,13 +267,18 @@ constexpr int32_t kHaloDy[kHaloRuns] = {-1, 0, 1, -1, 1, -1, 0, 1, 0};
 // What a pixel of a halo plan needs: the text's cover over the halo colour, or all nine
 // blends.
 constexpr uint8_t kHaloFull = 1, kHaloMixed = 2;
+// What the nine runs make of a pixel of a halo plan's box: nothing, the halo colour, the
+// text colour, or a blend (a special pixel of the plan's list).
+constexpr uint8_t kCodeKeep = 0, kCodeHalo = 1, kCodeText = 2, kCodeSpecial = 3;
 // The largest box a halo plan is made for; a larger text takes the nine runs one by one.
 constexpr int64_t kHaloPlanPixels = int64_t{1} << 18;
 
 // A run with its halo as the nine runs lay it on the pixels, for one escapement: the turned
-// cell's box grown by the halo (relative to the corner) and, row by row, only the pixels
-// some run reaches, each with its kind and the text's cover; the eight halo covers of each
-// mixed one follow in the same order.
+// cell's box grown by the halo (relative to the corner) with a code per pixel and, per row,
+// the columns from the first to the last pixel some run reaches; then, row by row, the
+// special pixels (a text cover between none and full, or halo runs that only partly cover),
+// each with its kind and the text's cover; the eight halo covers of each mixed one follow
+// in the same order.
 struct HaloPixel {
     uint32_t column;  // from box.left
     uint8_t kind;
@@ -283,6 +288,8 @@ struct HaloPlan {
     bool valid = false;
     int32_t escapement = 0;
     gfx::IntRect box;
+    std::vector<uint8_t> codes;               // per pixel of the box, row by row
+    std::vector<int32_t> codeFirst, codeEnd;  // per row, from box.left
     std::vector<HaloPixel> pixels;
     std::vector<uint8_t> haloCovers;
     std::vector<uint32_t> rowStart;  // per row and one more: its first pixel
@@ -352,6 +359,9 @@ void MakeHaloPlan(KeptRun& k, const Turn& t, const gfx::IntRect& local, int32_t 
     HaloPlan& plan = k.halo;
     plan.box = gfx::IntRect{local.left - 1, local.top - 1, local.right + 1, local.bottom + 1};
     const int32_t width = plan.box.Width(), height = plan.box.Height();
+    plan.codes.assign(static_cast<size_t>(width) * static_cast<size_t>(height), kCodeKeep);
+    plan.codeFirst.assign(static_cast<size_t>(height), 0);
+    plan.codeEnd.assign(static_cast<size_t>(height), 0);
     plan.pixels.clear();
     plan.haloCovers.clear();
     plan.rowStart.assign(static_cast<size_t>(height) + 1, 0);
@@ -360,6 +370,8 @@ void MakeHaloPlan(KeptRun& k, const Turn& t, const gfx::IntRect& local, int32_t 
         const auto r = static_cast<size_t>(row);
         plan.rowStart[r] = static_cast<uint32_t>(plan.pixels.size());
         plan.rowMixed[r] = static_cast<uint32_t>(plan.haloCovers.size() / (kHaloRuns - 1));
+        uint8_t* codes = plan.codes.data() + r * static_cast<size_t>(width);
+        int32_t first = -1, end = 0;
         for (int32_t col = 0; col < width; ++col) {
             const int32_t px = plan.box.left + col, py = plan.box.top + row;
             uint8_t covers[kHaloRuns];
@@ -370,8 +382,20 @@ void MakeHaloPlan(KeptRun& k, const Turn& t, const gfx::IntRect& local, int32_t 
                 full = full || (i + 1 < kHaloRuns && covers[i] == 255);
             }
             if (!any) continue;
-            plan.pixels.push_back(HaloPixel{static_cast<uint32_t>(col), full ? kHaloFull : kHaloMixed, covers[kHaloRuns - 1]});
+            if (first < 0) first = col;
+            end = col + 1;
+            const uint8_t cover = covers[kHaloRuns - 1];
+            if (full && (cover == 0 || cover == 255)) {
+                codes[col] = cover == 0 ? kCodeHalo : kCodeText;
+                continue;
+            }
+            codes[col] = kCodeSpecial;
+            plan.pixels.push_back(HaloPixel{static_cast<uint32_t>(col), full ? kHaloFull : kHaloMixed, cover});
             if (!full) plan.haloCovers.insert(plan.haloCovers.end(), covers, covers + kHaloRuns - 1);
+        }
+        if (first >= 0) {
+            plan.codeFirst[r] = first;
+            plan.codeEnd[r] = end;
         }
     }
     plan.rowStart[static_cast<size_t>(height)] = static_cast<uint32_t>(plan.pixels.size());
@@ -448,11 +472,38 @@ bool DrawLine(DcObject& dc, Canvas& canvas, const std::shared_ptr<platform::text
     return textCover != 0 ? text(out, textCover) : out;
 }
 
+// A row of a halo plan's codes onto n pixels: the halo and the text colour where the codes
+// say so, every other pixel as it was (the special ones are blended after). Eight pixels
+// at a time: a label's row is a long mix of the two colours with no pattern a branch could
+// learn.
+void PaintCodes(uint8_t* pixels, const uint8_t* codes, int32_t n, uint16_t halo, uint16_t text) {
+    using Lanes = uint16_t __attribute__((vector_size(16)));
+    using Codes = uint8_t __attribute__((vector_size(8)));
+    const Lanes haloLanes = Lanes{} + halo, textLanes = Lanes{} + text;
+    int32_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        Codes c8;
+        std::memcpy(&c8, codes + i, sizeof c8);
+        const Lanes c = __builtin_convertvector(c8, Lanes);
+        const auto isHalo = reinterpret_cast<Lanes>(c == kCodeHalo);
+        const auto isText = reinterpret_cast<Lanes>(c == kCodeText);
+        Lanes d;
+        std::memcpy(&d, pixels + 2 * i, sizeof d);
+        d = (d & ~(isHalo | isText)) | (haloLanes & isHalo) | (textLanes & isText);
+        std::memcpy(pixels + 2 * i, &d, sizeof d);
+    }
+    for (; i < n; ++i) {
+        if (codes[i] != kCodeHalo && codes[i] != kCodeText) continue;
+        const uint16_t out = codes[i] == kCodeHalo ? halo : text;
+        std::memcpy(pixels + 2 * i, &out, 2);
+    }
+}
+
 // The nine runs of a halo and its text onto a transparent RGB565 canvas, each pixel read
-// and written at most once, from the run's kept plan: a pixel no run reaches is skipped; a
-// pixel some halo run covers fully is the halo colour from then on (a halo blend over it
-// leaves it), so only the text's cover is left to apply; the rest make their blends in the
-// order the nine runs would. The pixels are those of nine PaintRun calls. t is the
+// and written at most once, from the run's kept plan: a pixel no run reaches keeps its
+// value; a pixel some halo run covers fully is the halo colour from then on (a halo blend
+// over it leaves it), so only the text's cover is left to apply; the rest make their blends
+// in the order the nine runs would. The pixels are those of nine PaintRun calls. t is the
 // escapement's turn and local the mask's turned cell.
 void PaintHaloRun(Canvas& canvas, KeptRun& k, const Turn& t, const gfx::IntRect& local, int32_t x, int32_t y,
                   int32_t escapement, const gfx::IntRect& clip, uint16_t halo, uint16_t text) {
@@ -471,26 +522,31 @@ void PaintHaloRun(Canvas& canvas, KeptRun& k, const Turn& t, const gfx::IntRect&
         const gfx::SolidBlend565 haloBlend(halo), textBlend(text);
         const gfx::Surface& surface = canvas.Surface();
         const int32_t left = x + plan.box.left;
+        const auto stride = static_cast<size_t>(plan.box.Width());
         // Columns of the plan's box within the area, as unsigned offsets from its left edge.
         const auto from = static_cast<uint32_t>(all.left - left), width = static_cast<uint32_t>(all.Width());
         for (int32_t py = all.top; py < all.bottom; ++py) {
             const auto row = static_cast<size_t>(py - (y + plan.box.top));
-            const uint8_t* mixed = plan.haloCovers.data() + size_t{plan.rowMixed[row]} * (kHaloRuns - 1);
             uint8_t* pixels = surface.At(all.left, py);
-            const HaloPixel* end = plan.pixels.data() + plan.rowStart[row + 1];
-            for (const HaloPixel* e = plan.pixels.data() + plan.rowStart[row]; e != end; ++e) {
+            const int32_t first = std::max(plan.codeFirst[row], static_cast<int32_t>(from));
+            const int32_t end = std::min(plan.codeEnd[row], static_cast<int32_t>(from + width));
+            if (first < end)
+                PaintCodes(pixels + 2 * static_cast<size_t>(first - static_cast<int32_t>(from)),
+                           plan.codes.data() + row * stride + static_cast<size_t>(first), end - first, halo, text);
+            const uint8_t* mixed = plan.haloCovers.data() + size_t{plan.rowMixed[row]} * (kHaloRuns - 1);
+            const HaloPixel* last = plan.pixels.data() + plan.rowStart[row + 1];
+            for (const HaloPixel* e = plan.pixels.data() + plan.rowStart[row]; e != last; ++e) {
                 const uint8_t* own = mixed;
                 const bool isMixed = e->kind == kHaloMixed;
                 if (isMixed) mixed += kHaloRuns - 1;
                 if (e->column - from >= width) continue;
                 uint8_t* at = pixels + 2 * size_t{e->column - from};
-                const uint8_t cover = e->textCover;
                 uint16_t out;
                 if (!isMixed) {
-                    out = cover == 0 ? halo : cover == 255 ? text : textBlend(halo, cover);
+                    out = textBlend(halo, e->textCover);
                 } else {
                     std::memcpy(&out, at, 2);
-                    out = MixHaloPixel(out, own, cover, haloBlend, textBlend, text);
+                    out = MixHaloPixel(out, own, e->textCover, haloBlend, textBlend, text);
                 }
                 std::memcpy(at, &out, 2);
             }

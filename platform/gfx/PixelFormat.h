@@ -125,12 +125,17 @@ public:
         const uint64_t dest = detail::kWideLanes.high[d >> 8] + detail::kWideLanes.low[d & 255];
         // Per lane s * a + d * (255 - a) + 128, then (y + (y >> 8)) >> 8 as DivRound255.
         const uint64_t y = source_ * a + dest * (255 - a) + 0x0000008000800080ULL;
-        const uint64_t z = ((y + ((y >> 8) & kByteLanes)) >> 8) & kByteLanes;
-        return static_cast<uint16_t>(((z & 0xF8) << 8) | ((z >> 13) & 0x7E0) | ((z >> 35) & 0x1F));
+        // Only the bits 565 keeps of each lane's quotient: red's top 5, green's 6, blue's 5.
+        const uint64_t z = ((y + ((y >> 8) & kByteLanes)) >> 8) & kKeptBits;
+        // One multiplication packs them: the three shifted copies that land in the top 16
+        // bits are blue, green and red in place, the others stay below bit 48 apart.
+        return static_cast<uint16_t>((z * kPackShifts) >> 48);
     }
 
 private:
     static constexpr uint64_t kByteLanes = 0x000000FF00FF00FFULL;
+    static constexpr uint64_t kKeptBits = 0x000000F800FC00F8ULL;
+    static constexpr uint64_t kPackShifts = (uint64_t{1} << 56) | (uint64_t{1} << 35) | (uint64_t{1} << 13);
     uint64_t source_;
 };
 

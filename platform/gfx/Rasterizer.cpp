@@ -50,6 +50,43 @@ int64_t CeilDiv(__int128 n, __int128 d) {
     return static_cast<int64_t>(q);
 }
 
+// count >= 1 pixels of one colour (repeated in all four lanes of c4) from p, in two
+// overlapping stores of 16, 8, 4 or 2 bytes: the insides of thin strokes, mostly under eight
+// pixels, take no loop and no tail.
+[[gnu::always_inline]] inline void FillStretch565(uint8_t* p, int32_t count, uint64_t c4) {
+    const ptrdiff_t bytes = 2 * static_cast<ptrdiff_t>(count);
+    if (count >= 8) {
+        uint8_t* const last = p + bytes - 16;
+        for (; p < last; p += 16) {
+            std::memcpy(p, &c4, 8);
+            std::memcpy(p + 8, &c4, 8);
+        }
+        std::memcpy(last, &c4, 8);
+        std::memcpy(last + 8, &c4, 8);
+    } else if (count >= 4) {
+        std::memcpy(p, &c4, 8);
+        std::memcpy(p + bytes - 8, &c4, 8);
+    } else if (count >= 2) {
+        const auto c2 = static_cast<uint32_t>(c4);
+        std::memcpy(p, &c2, 4);
+        std::memcpy(p + bytes - 4, &c2, 4);
+    } else {
+        const auto c = static_cast<uint16_t>(c4);
+        std::memcpy(p, &c, 2);
+    }
+}
+
+// count pixels from p blended with one colour at one alpha: Blend565's 16-bit steps widen
+// into vector steps here, several pixels at a time.
+void BlendStretch565(uint8_t* p, int32_t count, uint16_t colour, uint8_t alpha) {
+    for (int32_t i = 0; i < count; ++i) {
+        uint16_t d;
+        std::memcpy(&d, p + 2 * static_cast<ptrdiff_t>(i), 2);
+        d = Blend565(colour, d, alpha);
+        std::memcpy(p + 2 * static_cast<ptrdiff_t>(i), &d, 2);
+    }
+}
+
 // The anti-aliased fill's coverage cells over a band of rows of the shapes' box: a dense
 // grid with the columns each row touched, so that a row's sweep stays near its edges. Sums
 // are in 1/256 pixel: cover is the height an edge spans in the cell (signed by its
@@ -365,13 +402,22 @@ void CellGrid::Sweep(uint8_t* coverage, SpanPainter& painter) {
     }
 }
 
+// The grid's members are copied into locals first: the pixel stores may alias anything, so
+// members would be read again after each of them.
 void CellGrid::SweepSolid565(SpanPainter& painter) {
-    const Band& band = band_;
-    const int32_t width = band.right - band.left;
+    const Band band = band_;
+    const int32_t width = band.right - band.left, rows = band.bottom - band.top;
     const uint16_t colour = painter.Solid565();
     const SolidBlend565 blend(colour);
     const Surface& target = painter.Target();
-    const auto put = [colour, &blend](uint8_t* p, uint8_t alpha) {
+    const ptrdiff_t stride = target.Stride();
+    const size_t words = words_;
+    RasterCell* cells = cells_;
+    uint64_t* bits = touched_;
+    int32_t* const firsts = first_;
+    int32_t* const lasts = last_;
+    uint8_t* const origin = target.At(band.left, band.top);
+    const auto put = [colour, blend](uint8_t* p, uint8_t alpha) {
         uint16_t d = colour;
         if (alpha < 255) {
             std::memcpy(&d, p, 2);
@@ -379,22 +425,25 @@ void CellGrid::SweepSolid565(SpanPainter& painter) {
         }
         std::memcpy(p, &d, 2);
     };
-    // Columns [from, to) of the row, all of one coverage.
-    const auto stretch = [&](uint8_t* pixels, int32_t from, int32_t to, uint8_t alpha) {
-        if (alpha == 0) return;
-        for (int32_t col = from; col < to; ++col) put(pixels + 2 * static_cast<ptrdiff_t>(col), alpha);
+    const uint64_t colour4 = uint64_t{colour} * 0x0001000100010001ULL;
+    // Columns [from, to) of the row, from < to, all of one coverage.
+    const auto stretch = [colour, colour4](uint8_t* row, int32_t from, int32_t to, uint8_t alpha) {
+        uint8_t* const p = row + 2 * static_cast<ptrdiff_t>(from);
+        if (alpha == 255)
+            FillStretch565(p, to - from, colour4);
+        else if (alpha != 0)
+            BlendStretch565(p, to - from, colour, alpha);
     };
-    for (int32_t row = 0; row < band.bottom - band.top; ++row) {
-        const int32_t first = first_[row], last = last_[row];
+    for (int32_t row = 0; row < rows; ++row, cells += width, bits += words) {
+        const int32_t first = firsts[row], last = lasts[row];
         if (first > last) continue;
-        const int32_t y = band.top + row;
-        const size_t base = static_cast<size_t>(row) * static_cast<size_t>(width);
-        RasterCell* cells = cells_ + base;
-        uint64_t* bits = touched_ + static_cast<size_t>(row) * words_;
-        uint8_t* pixels = target.At(band.left, y);
+        firsts[row] = INT32_MAX;
+        lasts[row] = -1;
+        uint8_t* const pixels = origin + row * stride;
         int64_t winding = 0;
         int32_t next = first;  // the first column not painted yet
-        for (int32_t word = first >> 6; word <= (last >> 6); ++word) {
+        const int32_t lastWord = last >> 6;
+        for (int32_t word = first >> 6; word <= lastWord; ++word) {
             uint64_t set = bits[word];
             bits[word] = 0;
             while (set != 0) {
@@ -402,23 +451,22 @@ void CellGrid::SweepSolid565(SpanPainter& painter) {
                 set &= set - 1;
                 // An untouched cell has nothing of its own: the winding alone.
                 if (winding != 0 && col > next) stretch(pixels, next, col, CellAlpha(winding * 2 * kCellOne));
-                winding += cells[col].cover;
-                const uint8_t alpha = CellAlpha(winding * 2 * kCellOne - cells[col].area);
+                const RasterCell cell = cells[col];
                 cells[col] = RasterCell{};
+                winding += cell.cover;
+                const uint8_t alpha = CellAlpha(winding * 2 * kCellOne - cell.area);
                 if (alpha != 0) put(pixels + 2 * static_cast<ptrdiff_t>(col), alpha);
                 next = col + 1;
             }
         }
+        if (winding == 0) continue;
         const int32_t end = last + 1;
         // Past the last cell the winding alone, to the grid's end.
-        const uint8_t rest = winding != 0 ? CellAlpha(winding * 2 * kCellOne) : 0;
-        if (rest == 255 && width - end >= kSolidRun) {
-            painter.Span(y, band.left + end, band.right);
-        } else if (rest != 0) {
+        const uint8_t rest = CellAlpha(winding * 2 * kCellOne);
+        if (rest == 255 && width - end >= kSolidRun)
+            painter.Span(band.top + row, band.left + end, band.right);
+        else if (end < width)
             stretch(pixels, end, width, rest);
-        }
-        first_[row] = INT32_MAX;
-        last_[row] = -1;
     }
 }
 

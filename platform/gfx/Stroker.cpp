@@ -5,6 +5,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/gfx/Fixed16.h"
 #include "platform/gfx/FixedTrig.h"
@@ -14,17 +17,18 @@ namespace {
 
 int32_t RoundToPixel(int32_t v) { return static_cast<int32_t>((static_cast<int64_t>(v) + 0x8000) >> 16); }
 
-// floor(v + 0.5) kept within +-(2^31 - 1): the range tests first, then a 32-bit truncation
+// floor(r) kept within +-(2^31 - 1): the range tests first, then a 32-bit truncation
 // stepped down for negative fractions (cheaper than the general floor for every outline
 // vertex; the same values).
-int32_t ClampToInt(double v) {
-    const double r = v + 0.5;
+int32_t FloorClamped(double r) {
     if (r >= 2147483647.0) return 2147483647;
     if (r <= -2147483647.0) return -2147483647;
     if (r != r) return INT32_MIN;  // what converting the general floor's NaN gave
     const auto t = static_cast<int32_t>(r);
     return t > r ? t - 1 : t;
 }
+
+int32_t ClampToInt(double v) { return FloorClamped(v + 0.5); }
 
 // Normal of a->b scaled to `half` (16.16), or false for a zero-length segment.
 bool Normal(Point16 a, Point16 b, double& nx, double& ny) {
@@ -43,6 +47,7 @@ struct CircleStep {
     double sag, cos, sin, cosHalf;
 };
 constexpr int kCircleStepKinds = 6;
+constexpr int kMaxCircleSteps = 8 << (kCircleStepKinds - 1);
 
 const CircleStep& StepOf(int kind) {
     static const auto table = [] {
@@ -99,12 +104,64 @@ void Stroker::Circle(Point16 centre, int32_t radius, std::vector<Point16>& out) 
 
 namespace {
 
+// The outline's storage: room made once for an arc's points, which are then written through
+// a pointer (push_back tested the capacity and moved the end for every vertex). Grows, and
+// stays grown from stroke to stroke.
+class PointBuffer {
+public:
+    void Clear() { size_ = 0; }
+    const Point16* Data() const { return store_.data(); }
+    size_t Size() const { return size_; }
+    Point16* Room(size_t n) {
+        if (store_.size() - size_ < n) Grow(size_ + n);
+        return store_.data() + size_;
+    }
+    void End(const Point16* end) { size_ = static_cast<size_t>(end - store_.data()); }
+    void Push(Point16 p) {
+        *Room(1) = p;
+        ++size_;
+    }
+
+private:
+    [[gnu::noinline]] void Grow(size_t n) { store_.resize(std::max(n, 2 * store_.size())); }
+    std::vector<Point16> store_;
+    size_t size_ = 0;
+};
+
+#if defined(__SSE2__)
+constexpr bool kLanes = true;
+using Lanes = __m128d;  // (x, y)
+
+// Offset(p, u, scale) for both coordinates at once: the same products and sums, and the
+// floor of ClampToInt by a truncation stepped down where it lies above; the clamping's
+// cases (out of range, NaN) go to FloorClamped.
+// Unchecked: the caller knows both lie within the 32-bit range.
+template <bool kChecked>
+[[gnu::always_inline]] inline void OffsetLanes(Lanes p, Lanes u, Lanes scale, Point16* out) {
+    const Lanes r = _mm_add_pd(_mm_add_pd(p, _mm_mul_pd(u, scale)), _mm_set1_pd(0.5));
+    if (kChecked) {
+        const Lanes magnitude = _mm_andnot_pd(_mm_set1_pd(-0.0), r);
+        if (_mm_movemask_pd(_mm_cmplt_pd(magnitude, _mm_set1_pd(2147483647.0))) != 3) [[unlikely]] {
+            out->x = FloorClamped(_mm_cvtsd_f64(r));
+            out->y = FloorClamped(_mm_cvtsd_f64(_mm_unpackhi_pd(r, r)));
+            return;
+        }
+    }
+    const __m128i t = _mm_cvttpd_epi32(r);
+    const __m128i above = _mm_castpd_si128(_mm_cmpgt_pd(_mm_cvtepi32_pd(t), r));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out),
+                     _mm_add_epi32(t, _mm_shuffle_epi32(above, _MM_SHUFFLE(2, 2, 2, 0))));
+}
+#else
+constexpr bool kLanes = false;
+#endif
+
 // Builds one side of a stroke's outline: offsets at the segment ends, the outer side of a
 // turn rounded or cut straight, the inner side cut where the offset lines meet.
 class OutlineSide {
 public:
-    OutlineSide(std::vector<Point16>& out, double half, bool round, double taken = 0)
-        : out_(out), half_(half), round_(round), taken_(taken) {
+    OutlineSide(PointBuffer& out, double half, bool round, bool lanes, double taken = 0)
+        : out_(out), half_(half), round_(round), lanes_(kLanes && lanes), taken_(taken) {
         const int kind = CircleStepKind(half / 65536.0);
         const CircleStep& step = StepOf(kind);
         cos_ = step.cos;
@@ -114,25 +171,67 @@ public:
     }
     // Inline into the arcs' and joins' loops: as a call it was a tenth of a tilted frame's strokes.
     [[gnu::always_inline]] void Add(Point16 p, double nx, double ny, double scale) {
-        out_.push_back(Offset(p, nx, ny, scale));
+        out_.Push(Offset(p, nx, ny, scale));
     }
     // Round an end: the segment after it is whole again.
     void Turn() { taken_ = 0; }
+    // Both round caps of a line of one segment with normal n: Arc(end, n, -n, hEnd, -1), then
+    // Arc(start, -n, n, hStart, -1). The second's unit vectors are the first's negated (the
+    // turn is odd in u, the end test even), so it takes as many steps and they are stepped once.
+    void Caps(Point16 end, Point16 start, double nx, double ny, double hEnd, double hStart) {
+#if defined(__SSE2__)
+        if (lanes_ && WithinRange(end, hEnd) && WithinRange(start, hStart)) {
+            Point16* o = out_.Room(2 * (static_cast<size_t>(steps_) + 2));
+            Lanes units[kMaxCircleSteps];
+            const int count = UnitsOfCap(nx, ny, units);
+            const Lanes n = _mm_set_pd(ny, nx), negate = _mm_set1_pd(-0.0);
+            const Lanes endCentre = _mm_set_pd(end.y, end.x), endScale = _mm_set1_pd(hEnd);
+            const Lanes startCentre = _mm_set_pd(start.y, start.x), startScale = _mm_set1_pd(hStart);
+            OffsetLanes<false>(endCentre, n, endScale, o++);
+            for (int k = 0; k < count; ++k) OffsetLanes<false>(endCentre, units[k], endScale, o++);
+            OffsetLanes<false>(endCentre, _mm_xor_pd(n, negate), endScale, o++);
+            OffsetLanes<false>(startCentre, _mm_xor_pd(n, negate), startScale, o++);
+            for (int k = 0; k < count; ++k)
+                OffsetLanes<false>(startCentre, _mm_xor_pd(units[k], negate), startScale, o++);
+            OffsetLanes<false>(startCentre, n, startScale, o++);
+            out_.End(o);
+            return;
+        }
+#endif
+        Arc(end, nx, ny, -nx, -ny, hEnd, -1);
+        Turn();
+        Arc(start, -nx, -ny, nx, ny, hStart, -1);
+    }
     // From the offset along (ax, ay) to the one along (bx, by) round p, turning by the short
     // way, or by `sign` (-1 or 1) when the two are opposite.
     void Arc(Point16 p, double ax, double ay, double bx, double by, double h, int sign) {
-        Add(p, ax, ay, h);
         const double cross = ax * by - ay * bx;
         const double sigma = cross > 0 ? 1.0 : cross < 0 ? -1.0 : sign;
+        Point16* o = out_.Room(static_cast<size_t>(steps_) + 2);
+#if defined(__SSE2__)
+        if (lanes_) {
+            // The arc's unit vectors keep their length within a hundredth however many steps
+            // it takes, so its offsets lie within 2h of p: when that is inside the range, the
+            // points need no test of their own.
+            if (WithinRange(p, h))
+                o = ArcLanes<false>(o, p, ax, ay, bx, by, h, sigma);
+            else
+                o = ArcLanes<true>(o, p, ax, ay, bx, by, h, sigma);
+            out_.End(o);
+            return;
+        }
+#endif
+        *o++ = Offset(p, ax, ay, h);
         double ux = ax, uy = ay;
         for (int k = 0; k < steps_; ++k) {
             const double rx = ux * cos_ - sigma * uy * sin_, ry = sigma * ux * sin_ + uy * cos_;
             ux = rx;
             uy = ry;
             if (ux * bx + uy * by >= cosHalf_) break;
-            Add(p, ux, uy, h);
+            *o++ = Offset(p, ux, uy, h);
         }
-        Add(p, bx, by, h);
+        *o++ = Offset(p, bx, by, h);
+        out_.End(o);
     }
     // The vertex p between a segment with normal a and one with normal b, on the side the
     // normals point to; lenIn and lenOut are the two segments' lengths, aheadLimit how much
@@ -153,7 +252,7 @@ public:
                 return;
             }
             Add(p, ax, ay, half_);
-            out_.push_back(p);
+            out_.Push(p);
             Add(p, bx, by, half_);
             return;
         }
@@ -170,9 +269,54 @@ public:
     }
 
 private:
-    std::vector<Point16>& out_;
+#if defined(__SSE2__)
+    // Arc's loop on (x, y) lanes. The turn r = (ux cos - sigma uy sin, sigma ux sin + uy cos)
+    // is u * cos + (uy, ux) * (-sigma sin, sigma sin): sigma being +-1, the same roundings.
+    template <bool kChecked>
+    Point16* ArcLanes(Point16* o, Point16 p, double ax, double ay, double bx, double by, double h,
+                      double sigma) const {
+        const Lanes centre = _mm_set_pd(p.y, p.x), scale = _mm_set1_pd(h), b = _mm_set_pd(by, bx);
+        const Lanes cosine = _mm_set1_pd(cos_), sine = _mm_set_pd(sigma * sin_, -(sigma * sin_));
+        Lanes u = _mm_set_pd(ay, ax);
+        OffsetLanes<kChecked>(centre, u, scale, o++);
+        for (int k = 0; k < steps_; ++k) {
+            u = _mm_add_pd(_mm_mul_pd(u, cosine), _mm_mul_pd(_mm_shuffle_pd(u, u, 1), sine));
+            const Lanes d = _mm_mul_pd(u, b);
+            if (_mm_cvtsd_f64(_mm_add_sd(d, _mm_unpackhi_pd(d, d))) >= cosHalf_) break;
+            OffsetLanes<kChecked>(centre, u, scale, o++);
+        }
+        OffsetLanes<kChecked>(centre, b, scale, o++);
+        return o;
+    }
+    // The inner unit vectors of the cap from n to -n (sigma -1: the cross product of
+    // opposite vectors is 0), as ArcLanes steps them; their count.
+    int UnitsOfCap(double nx, double ny, Lanes* units) const {
+        const Lanes b = _mm_set_pd(-ny, -nx);
+        const Lanes cosine = _mm_set1_pd(cos_), sine = _mm_set_pd(-sin_, sin_);
+        Lanes u = _mm_set_pd(ny, nx);
+        int count = 0;
+        for (int k = 0; k < steps_; ++k) {
+            u = _mm_add_pd(_mm_mul_pd(u, cosine), _mm_mul_pd(_mm_shuffle_pd(u, u, 1), sine));
+            const Lanes d = _mm_mul_pd(u, b);
+            if (_mm_cvtsd_f64(_mm_add_sd(d, _mm_unpackhi_pd(d, d))) >= cosHalf_) break;
+            units[count++] = u;
+        }
+        return count;
+    }
+    // The arc's unit vectors keep their length within a hundredth however many steps it
+    // takes, so its offsets lie within 2h of p: when that is inside the range, the points
+    // need no test of their own.
+    static bool WithinRange(Point16 p, double h) {
+        const double reach = 2 * std::abs(h) + 1;
+        return std::abs(static_cast<double>(p.x)) + reach < 2147483647.0 &&
+               std::abs(static_cast<double>(p.y)) + reach < 2147483647.0;
+    }
+#endif
+
+    PointBuffer& out_;
     double half_;
     bool round_;
+    bool lanes_;
     double cos_ = 1, sin_ = 0, cosHalf_ = 1;
     double taken_;  // of the segment after the last join, taken by that join
     int steps_ = 8;
@@ -186,7 +330,8 @@ namespace {
 // stroke through a call of its own, so that the loops hold a plain reference: asked for
 // inline, each use of a thread-local of this shared library was a call to find it.
 struct Scratch {
-    std::vector<Point16> points, outline;
+    std::vector<Point16> points, circle;
+    PointBuffer outline;
     std::vector<double> normals;
 };
 [[gnu::noinline]] Scratch& TheScratch() {
@@ -200,20 +345,22 @@ void Stroker::Stroke(const Point16* points, size_t count, const StrokeStyle& sty
     // Repeated points add nothing and would break the joins.
     Scratch& scratch = TheScratch();
     std::vector<Point16>& pts = scratch.points;
-    std::vector<Point16>& outline = scratch.outline;
+    PointBuffer& outline = scratch.outline;
     std::vector<double>& normals = scratch.normals;
     pts.clear();
     for (size_t i = 0; i < count; ++i)
         if (pts.empty() || !(pts.back() == points[i])) pts.push_back(points[i]);
+    if (pts.empty()) return;  // no points: no segment to stroke
     const bool closed = style.closed && pts.size() > 2;
     if (closed && pts.front() == pts.back()) pts.pop_back();
     const bool tapered = pts.size() == 2 && !closed;
     const double h0 = style.halfWidth;
     const double h1 = tapered ? style.endHalfWidth : style.halfWidth;
+    const bool lanes = !style.generalPathOnly;
     if (pts.size() == 1) {
         if (style.roundCaps) {
-            Circle(pts[0], style.halfWidth, outline);
-            sink(outline.data(), outline.size());
+            Circle(pts[0], style.halfWidth, scratch.circle);
+            sink(scratch.circle.data(), scratch.circle.size());
         }
         return;
     }
@@ -221,40 +368,46 @@ void Stroker::Stroke(const Point16* points, size_t count, const StrokeStyle& sty
     const size_t n = pts.size();
     const size_t segments = closed ? n : n - 1;
     normals.resize(3 * segments);
+    const bool joins = n > 2;  // only joins ask for the lengths
     for (size_t i = 0; i < segments; ++i) {
         const Point16 a = pts[i], b = pts[(i + 1) % n];
         (void)Normal(a, b, normals[3 * i], normals[3 * i + 1]);
-        normals[3 * i + 2] = std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y);
+        if (joins) normals[3 * i + 2] = std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y);
     }
     auto nx = [&](size_t i) { return normals[3 * i]; };
     auto ny = [&](size_t i) { return normals[3 * i + 1]; };
     auto len = [&](size_t i) { return normals[3 * i + 2]; };
-    outline.clear();
+    outline.Clear();
     if (closed) {
         // Two rings, the second run backwards: the band between them winds once.
         // The first join leaves the last segment's second half to the last join.
-        OutlineSide left(outline, h0, style.roundJoins, len(n - 1) / 2);
+        OutlineSide left(outline, h0, style.roundJoins, lanes, len(n - 1) / 2);
         for (size_t i = 0; i < n; ++i) {
             const size_t prev = (i + n - 1) % n;
             left.Join(pts[i], nx(prev), ny(prev), nx(i), ny(i), len(prev), len(i), i + 1 == n ? len(i) / 2 : len(i));
         }
-        sink(outline.data(), outline.size());
-        outline.clear();
-        OutlineSide right(outline, h0, style.roundJoins, len(0) / 2);
+        sink(outline.Data(), outline.Size());
+        outline.Clear();
+        OutlineSide right(outline, h0, style.roundJoins, lanes, len(0) / 2);
         for (size_t k = 0; k < n; ++k) {
             const size_t i = (n - k) % n;  // vertices backwards from the first
             const size_t in = i, out = (i + n - 1) % n;  // run backwards: segment i leads in
             right.Join(pts[i], -nx(in), -ny(in), -nx(out), -ny(out), len(in), len(out),
                        k + 1 == n ? len(out) / 2 : len(out));
         }
-        sink(outline.data(), outline.size());
+        sink(outline.Data(), outline.Size());
         return;
     }
     const size_t last = segments - 1;
-    OutlineSide side(outline, std::max(h0, h1), style.roundJoins);
+    OutlineSide side(outline, std::max(h0, h1), style.roundJoins, lanes);
     // Forward along the left, round the end, back along the right, round the start.
     side.Add(pts[0], nx(0), ny(0), h0);
     for (size_t i = 1; i + 1 < n; ++i) side.Join(pts[i], nx(i - 1), ny(i - 1), nx(i), ny(i), len(i - 1), len(i), len(i));
+    if (style.roundCaps && n == 2) {
+        side.Caps(pts[1], pts[0], nx(0), ny(0), h1, h0);
+        sink(outline.Data(), outline.Size());
+        return;
+    }
     if (style.roundCaps)
         side.Arc(pts[n - 1], nx(last), ny(last), -nx(last), -ny(last), h1, -1);
     else {
@@ -267,7 +420,7 @@ void Stroker::Stroke(const Point16* points, size_t count, const StrokeStyle& sty
         side.Arc(pts[0], -nx(0), -ny(0), nx(0), ny(0), h0, -1);
     else
         side.Add(pts[0], -nx(0), -ny(0), h0);
-    sink(outline.data(), outline.size());
+    sink(outline.Data(), outline.Size());
 }
 
 void Stroker::Hairline(Point16 a, Point16 b, const std::function<void(int32_t, int32_t)>& pixel) {

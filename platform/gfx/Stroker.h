@@ -18,6 +18,7 @@ struct StrokeStyle {
     bool roundJoins = false;        // else bevel joins
     bool roundCaps = false;         // else butt caps
     bool closed = false;
+    bool generalPathOnly = false;   // the arcs stepped one coordinate at a time, for tests of the fast path
 };
 
 class Stroker {

@@ -170,7 +170,9 @@ void KitTarget::Fill(const Point16* points, size_t count, uint32_t colour, uint3
 void KitTarget::Stroke(const Point16* points, size_t count, bool closed, uint32_t colour, uint32_t flags,
                        const gfx::StrokeStyle& style, const CameraPose* pose) {
     if (count == 0) return;
-    gfx::Stroker::Stroke(points, count, style,
+    gfx::StrokeStyle outline = style;
+    outline.generalPathOnly = generalOnly_;
+    gfx::Stroker::Stroke(points, count, outline,
                          [&](const Point16* shape, size_t n) { AddFlatPolygon(shape, n, pose); });
     gfx::SpanPainter painter(bitmap_.Pixels());
     SetupPainter(painter, colour, true);

@@ -1,6 +1,7 @@
 #include "platform/threads/Sync.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -41,7 +42,7 @@ void CriticalSection::Leave() { impl_->mutex.unlock(); }
 
 Waitable::~Waitable() = default;
 
-void Waitable::NotifyLocked() { detail::State().changed.notify_all(); }
+void Waitable::NotifyLocked() { detail::State().changed.notify_object(this); }
 
 WaitStateLock::WaitStateLock() { detail::State().mutex.lock(); }
 WaitStateLock::~WaitStateLock() { detail::State().mutex.unlock(); }
@@ -193,7 +194,9 @@ uint32_t WaitForObjects(uint32_t count, Waitable* const* objects, bool waitAll, 
         result = kWaitObject0;
         return true;
     };
-    const bool signalled = detail::WaitLocked(lock, timeoutLocked(s), ready);
+    thread_local std::condition_variable t_condition;
+    detail::ObjectWaiter waiter{objects, count, &t_condition, {}};
+    const bool signalled = detail::WaitLocked(lock, timeoutLocked(s), ready, &waiter);
 
     for (uint32_t i = 0; i < count; ++i) detail::WaitAccess::AddWaiting(objects[i], -1);
     detail::WaitAccess::SetTicket(detail::kNoTicket);

@@ -35,6 +35,8 @@ struct ThreadShared {
     bool resumed = true;
     bool finished = false;
     uint32_t exitCode = 0;
+    // The thread's handle, whose waiters its end wakes; null before and after the handle.
+    const Waitable* object = nullptr;
 };
 
 void* Trampoline(void* raw) {
@@ -57,7 +59,7 @@ void* Trampoline(void* raw) {
     std::lock_guard lock(s.mutex);
     shared->exitCode = code;
     shared->finished = true;
-    s.changed.notify_all();
+    if (shared->object != nullptr) s.changed.notify_object(shared->object);
     return nullptr;
 }
 
@@ -80,7 +82,11 @@ struct ThreadObject::Impl {
     int priority = kNormalPriority;
 };
 
-ThreadObject::ThreadObject(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+ThreadObject::ThreadObject(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
+    if (!impl_) return;
+    std::lock_guard lock(detail::State().mutex);
+    impl_->shared->object = this;
+}
 
 ThreadObject::~ThreadObject() {
     if (!impl_) return;
@@ -88,6 +94,7 @@ ThreadObject::~ThreadObject() {
     {
         std::lock_guard lock(detail::State().mutex);
         finished = impl_->shared->finished;
+        impl_->shared->object = nullptr;
     }
     // A finished thread is joined to reclaim it at once; a running one goes on by itself.
     if (finished) {
@@ -117,7 +124,8 @@ int ThreadObject::GetPriority() const { return impl_->priority; }
 void ThreadObject::Resume() {
     std::lock_guard lock(detail::State().mutex);
     impl_->shared->resumed = true;
-    NotifyLocked();
+    // The new thread waits on the shared condition, not on this object.
+    detail::State().changed.notify_all();
 }
 
 bool ThreadObject::TryAcquireLocked() { return impl_->shared->finished; }

@@ -1,6 +1,7 @@
 #pragma once
-// Internal to platform: the one lock and condition behind every wait, and the timed wait
-// that follows the virtual clock when one is installed. Not for use outside platform/.
+// Internal to platform: the one lock behind every wait, the conditions its threads block
+// on, and the timed wait that follows the virtual clock when one is installed. Not for use
+// outside platform/.
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -11,6 +12,7 @@
 
 namespace platform {
 class VirtualClock;
+class Waitable;
 }
 
 namespace platform::detail {
@@ -31,31 +33,67 @@ struct RetiredClock {
     uint64_t now;
 };
 
+// A thread blocked on objects: it has a condition of its own, so that a change of one
+// object wakes the threads waiting for that object and no others (one condition for all
+// woke every waiting thread of the program at every set event).
+struct ObjectWaiter {
+    Waitable* const* objects = nullptr;
+    uint32_t count = 0;
+    std::condition_variable* cv = nullptr;
+    std::thread::id thread;
+};
+
 // The condition behind every wait. It also keeps the threads blocked on the virtual clock
 // that no change has released yet: a thread woken by a change (an advance, a set event)
 // leaves the list at that moment, not only once it next runs, so that a test waiting for
 // waiters before it advances never mistakes a released thread for one that waits again.
-// Every member is used with the wait lock held.
+// Every member is used with the wait lock held. A waiter given as null waits on the
+// shared condition, which only the changes of everything (time, clocks, threads) wake.
 class ChangeCondition {
 public:
+    // Time moved, a clock was swapped or a thread started or ended: every waiter checks.
     void notify_all() {
         ++generation_;
         virtualWaiters_.clear();
         cv_.notify_all();
+        for (ObjectWaiter* w : objectWaiters_) w->cv->notify_one();
     }
-    void wait(std::unique_lock<std::mutex>& lock) { cv_.wait(lock); }
+    // One object changed: the threads waiting for it.
+    void notify_object(const Waitable* object) {
+        for (ObjectWaiter* w : objectWaiters_) {
+            if (std::find(w->objects, w->objects + w->count, object) == w->objects + w->count) continue;
+            EraseVirtual(w->thread);
+            w->cv->notify_one();
+        }
+    }
+    void wait(std::unique_lock<std::mutex>& lock, ObjectWaiter* waiter = nullptr) {
+        if (waiter == nullptr) {
+            cv_.wait(lock);
+            return;
+        }
+        Join(waiter);
+        waiter->cv->wait(lock);
+        Leave(waiter);
+    }
     template <class Predicate>
     void wait(std::unique_lock<std::mutex>& lock, Predicate ready) {
         cv_.wait(lock, ready);
     }
     template <class TimePoint>
-    void wait_until(std::unique_lock<std::mutex>& lock, const TimePoint& deadline) {
-        (void)cv_.wait_until(lock, deadline);
+    void wait_until(std::unique_lock<std::mutex>& lock, const TimePoint& deadline, ObjectWaiter* waiter = nullptr) {
+        if (waiter == nullptr) {
+            (void)cv_.wait_until(lock, deadline);
+            return;
+        }
+        Join(waiter);
+        (void)waiter->cv->wait_until(lock, deadline);
+        Leave(waiter);
     }
     // Blocks as a virtual-clock waiter; `counted` hears of the thread joining the list.
-    void WaitVirtual(std::unique_lock<std::mutex>& lock, std::condition_variable& counted) {
+    void WaitVirtual(std::unique_lock<std::mutex>& lock, std::condition_variable& counted,
+                     ObjectWaiter* waiter = nullptr) {
         const uint64_t generation = JoinVirtual(counted);
-        cv_.wait(lock);
+        wait(lock, waiter);
         // A spurious wake-up: no change released the thread, which still counts until it
         // has checked again.
         LeaveVirtual(generation);
@@ -71,8 +109,7 @@ public:
     bool Released(uint64_t generation) const { return generation_ != generation; }
     void LeaveVirtual(uint64_t generation) {
         if (generation_ != generation) return;
-        const auto it = std::find(virtualWaiters_.begin(), virtualWaiters_.end(), std::this_thread::get_id());
-        if (it != virtualWaiters_.end()) virtualWaiters_.erase(it);
+        EraseVirtual(std::this_thread::get_id());
     }
     int VirtualWaiters() const { return static_cast<int>(virtualWaiters_.size()); }
     bool IsVirtualWaiter(std::thread::id thread) const {
@@ -80,9 +117,23 @@ public:
     }
 
 private:
+    void Join(ObjectWaiter* waiter) {
+        waiter->thread = std::this_thread::get_id();
+        objectWaiters_.push_back(waiter);
+    }
+    void Leave(ObjectWaiter* waiter) {
+        const auto it = std::find(objectWaiters_.begin(), objectWaiters_.end(), waiter);
+        if (it != objectWaiters_.end()) objectWaiters_.erase(it);
+    }
+    void EraseVirtual(std::thread::id thread) {
+        const auto it = std::find(virtualWaiters_.begin(), virtualWaiters_.end(), thread);
+        if (it != virtualWaiters_.end()) virtualWaiters_.erase(it);
+    }
+
     std::condition_variable cv_;
     uint64_t generation_ = 0;
     std::vector<std::thread::id> virtualWaiters_;
+    std::vector<ObjectWaiter*> objectWaiters_;
 };
 
 struct WaitState {
@@ -143,15 +194,16 @@ inline uint64_t RemainingLocked(const WaitState& s, uint64_t mode, std::chrono::
 
 // Waits under the held lock until ready() (called under the lock) is true or the timeout
 // passes on whichever clock is active; the remaining time carries over when the clock is
-// swapped mid-wait. Returns ready()'s verdict.
+// swapped mid-wait. Returns ready()'s verdict. `waiter` names the objects ready() reads (null:
+// it reads only the time).
 template <class Ready>
-bool WaitLocked(std::unique_lock<std::mutex>& lock, uint32_t timeoutMs, Ready&& ready) {
+bool WaitLocked(std::unique_lock<std::mutex>& lock, uint32_t timeoutMs, Ready&& ready, ObjectWaiter* waiter = nullptr) {
     constexpr uint32_t kForever = 0xFFFFFFFFu;
     WaitState& s = State();
     if (ready()) return true;
     if (timeoutMs == kForever) {
         do {
-            s.changed.wait(lock);
+            s.changed.wait(lock, waiter);
         } while (!ready());
         return true;
     }
@@ -181,11 +233,11 @@ bool WaitLocked(std::unique_lock<std::mutex>& lock, uint32_t timeoutMs, Ready&& 
         }
         if (mode == 0) {
             if (Steady::now() >= realDeadline) return false;
-            s.changed.wait_until(lock, realDeadline);
+            s.changed.wait_until(lock, realDeadline, waiter);
         } else {
             virtualSeen = VirtualNowLocked(s);
             if (virtualSeen >= virtualDeadline) return false;
-            s.changed.WaitVirtual(lock, s.waitersChanged);
+            s.changed.WaitVirtual(lock, s.waitersChanged, waiter);
         }
         if (ready()) return true;
     }

@@ -25,17 +25,22 @@ class FakeNames final : public IMapDataAccess {
 public:
     void Add(int32_t id, std::wstring name, std::wstring full) { names_[id] = {std::move(name), std::move(full)}; }
     bool GetName(int32_t id, std::wstring& out, bool) override {
+        ++reads;
         const auto it = names_.find(id);
         if (it == names_.end()) return false;
         out = it->second.first;
         return true;
     }
     bool GetFullName(int32_t id, std::wstring& out) override {
+        ++reads;
         const auto it = names_.find(id);
         if (it == names_.end()) return false;
         out = it->second.second;
         return true;
     }
+
+    void Remove(int32_t id) { names_.erase(id); }
+    int reads = 0;  // GetName and GetFullName calls
 
 private:
     std::map<int32_t, std::pair<std::wstring, std::wstring>> names_;

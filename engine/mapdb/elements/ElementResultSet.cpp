@@ -1,6 +1,8 @@
 #include "engine/mapdb/elements/ElementResultSet.h"
 #include "engine/mapdb/elements/ElementStoreErrors.h"
 
+#include <algorithm>
+#include <iterator>
 #include <new>
 #include <utility>
 
@@ -99,6 +101,31 @@ bool ElementResultSet::LoadData(uint32_t dataPage) {
         dataPage_ = dataPage;
         dataValid_ = valid;
     }
+    return true;
+}
+
+bool ElementResultSet::GetKeptElementBox(int i, const ElementType& type, GeoRectMicro& box) {
+    if (!ready_ || i < 0 || static_cast<uint32_t>(i) >= count_) return GetElementBox(type, &box);
+    if (!keptLeaves_) {
+        keptLeaves_.reset(new (std::nothrow) KeptLeaf[kKeptLeaves]);
+        if (!keptLeaves_) return GetElementBox(type, &box);
+    }
+    const auto n = static_cast<uint32_t>(i);
+    const uint32_t page = pages_[n / ElementStore::kEntriesPerLeaf];
+    const uint32_t entry = n % ElementStore::kEntriesPerLeaf;
+    KeptLeaf& leaf = keptLeaves_[page % kKeptLeaves];
+    if (!leaf.used || leaf.page != page) {
+        leaf.page = page;
+        leaf.used = true;
+        std::fill(std::begin(leaf.known), std::end(leaf.known), false);
+    }
+    if (leaf.known[entry]) {
+        box = leaf.boxes[entry];
+        return true;
+    }
+    if (!GetElementBox(type, &box)) return false;
+    leaf.boxes[entry] = box;
+    leaf.known[entry] = true;
     return true;
 }
 

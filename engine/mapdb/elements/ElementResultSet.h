@@ -60,6 +60,12 @@ public:
         return readable;
     }
 
+    // GetElementBox for element i of the set (whose record `type` is), answered from the
+    // boxes this set decoded in earlier queries where it can: a moving view queries mostly
+    // the same leaves frame after frame. Only boxes read without a failure are kept, so a
+    // failing element fails (and records its error) every time.
+    [[nodiscard]] bool GetKeptElementBox(int i, const ElementType& type, GeoRectMicro& box);
+
     ElementStore& Store() const { return store_; }
 
 private:
@@ -86,6 +92,16 @@ private:
     uint32_t dataValid_ = 0;
     ElementShape shape_;
     std::unique_ptr<GeoPointMicro[]> points_;
+    // Boxes by leaf page (a page in the slot of its number modulo kKeptLeaves) and entry;
+    // made at the first GetKeptElementBox.
+    static constexpr uint32_t kKeptLeaves = 128;
+    struct KeptLeaf {
+        uint32_t page = 0;
+        bool used = false;
+        bool known[ElementStore::kEntriesPerLeaf] = {};
+        GeoRectMicro boxes[ElementStore::kEntriesPerLeaf];
+    };
+    std::unique_ptr<KeptLeaf[]> keptLeaves_;
     // The query's walk: pages still to expand, and the inner pages met (sorted).
     std::vector<uint32_t> queue_;
     std::vector<uint32_t> expanded_;

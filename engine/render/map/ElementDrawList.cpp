@@ -69,7 +69,7 @@ void ElementDrawList::Update(const Query& query) {
         const ElementType type = ElementType::FromBytes(record);
         if (!(query.visibility->Entry(type.typeCode).displayLimit > query.resolution)) continue;
         GeoRectMicro box;
-        if (!results_->GetElementBox(type, &box)) {
+        if (!results_->GetKeptElementBox(i, type, box)) {
             RecordRenderMapError(kRenderMapMissingElement, 1);
             continue;
         }

@@ -217,12 +217,19 @@ void MapLayer::DrawPendingPolyline(uint32_t pass, bool clear) {
 }
 
 bool MapLayer::LabelText(int32_t nameId, std::wstring& text) {
+    if (const std::wstring* kept = labelTexts_.Find(nameId)) {
+        text.assign(*kept);
+        return true;
+    }
     if (!nameSource_->GetName(nameId, text, true)) return false;
     // The full name only stands in for an empty or route-only one.
     if (text.empty() || text[0] == NameMarkers::RouteName()) {
         std::wstring& full = shieldFullName_;
-        if (nameSource_->GetFullName(nameId, full)) text = full;
+        // Kept only when the full name was read too: a failing read is asked again.
+        if (!nameSource_->GetFullName(nameId, full)) return true;
+        text = full;
     }
+    labelTexts_.Keep(nameId, text);
     return true;
 }
 
@@ -304,7 +311,9 @@ int MapLayer::DrawRouteNumberShield(int32_t nameId, const ScreenPoint* points, s
 }
 
 void MapLayer::SetNameSource(const IMapDataAccessPtr& source) {
-    if (!(nameSource_ == source)) nameSource_ = source;
+    if (nameSource_ == source) return;
+    nameSource_ = source;
+    labelTexts_.Clear();
 }
 
 void MapLayer::SetStyleSheet(MapStyleSheet* sheet) {

@@ -3,6 +3,7 @@
 // and a reference to the name source; the style sheet belongs to the map level.
 #include "engine/render/map/DrawType.h"
 #include "engine/render/map/IMapLayer.h"
+#include "engine/render/map/LabelTextCache.h"
 #include "engine/render/style/RoadShields.h"
 
 class MapLayer final : public IMapLayer {
@@ -69,6 +70,7 @@ private:
     int32_t drawType_ = eDT_First;
     std::vector<ScreenPoint> tilted_;  // label points tilted onto the screen, reused
     std::wstring labelText_;  // the name of the label being placed, reused
+    LabelTextCache labelTexts_;  // of nameSource_
     // A full name (a shield's, or a label's that stands in for its plain one), a shield's
     // picked numbers and working texts, reused.
     std::wstring shieldFullName_;

@@ -353,13 +353,20 @@ TEST_F(GdiText, HaloTextPaintsAsNineRuns) {
         int32_t x, y, escapement;
         int mode;
         size_t repeat;  // of the text: enough makes a box too large for a plan
+        bool fixedCell = false;  // the test font: covers none or full only
     };
+    // Cut by the right edge at several columns, so that rows end at every offset within the
+    // plan's eight-pixel steps.
     const Case cases[] = {
-        {20, 20, 0, kTransparent, 1},    {20, 30, 450, kTransparent, 1}, {40, 40, 900, kTransparent, 1},
-        {30, 25, 3150, kTransparent, 1}, {-6, -5, 0, kTransparent, 1},   {70, 50, 300, kTransparent, 1},
-        {-3, 55, 1800, kTransparent, 1}, {20, 20, 0, kOpaque, 1},        {30, 30, 450, kOpaque, 1},
-        {-40, 30, 0, kTransparent, 200},
+        {20, 20, 0, kTransparent, 1},       {20, 30, 450, kTransparent, 1},  {40, 40, 900, kTransparent, 1},
+        {30, 25, 3150, kTransparent, 1},    {-6, -5, 0, kTransparent, 1},    {70, 50, 300, kTransparent, 1},
+        {-3, 55, 1800, kTransparent, 1},    {20, 20, 0, kOpaque, 1},         {30, 30, 450, kOpaque, 1},
+        {-40, 30, 0, kTransparent, 200},    {51, 44, 0, kTransparent, 1},    {54, 44, 0, kTransparent, 1},
+        {57, 20, 3150, kTransparent, 1},    {20, 20, 0, kTransparent, 1, true}, {30, 25, 450, kTransparent, 1, true},
+        {-5, 10, 0, kTransparent, 1, true}, {50, 40, 0, kTransparent, 1, true}, {53, 41, 0, kTransparent, 1, true},
+        {61, 30, 900, kTransparent, 1, true}, {30, 30, 0, kOpaque, 1, true},
     };
+    const auto fixedCell = std::make_shared<platform::text::FixedCellFontEngine>();
     const COLORREF halo = Rgb(250, 240, 200), textColour = Rgb(20, 40, 90);
     auto draw = [&](const Case& c, bool together) {
         TestCanvas canvas(80, 64);
@@ -396,7 +403,12 @@ TEST_F(GdiText, HaloTextPaintsAsNineRuns) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " at " << c.escapement << " mode " << c.mode << " x"
-                                        << c.repeat);
+                                        << c.repeat << (c.fixedCell ? " fixed cell" : ""));
+        if (c.fixedCell) {
+            SetFontEngine(fixedCell);
+        } else {
+            SetFontEngine(engine);
+        }
         const std::vector<uint16_t> nine = draw(c, false);
         EXPECT_EQ(draw(c, true), nine);
         EXPECT_EQ(draw(c, true), nine);  // from the kept plan

@@ -73,6 +73,11 @@ std::vector<Shape> Cases() {
         cases.push_back({"crossing", {P(2, 2), P(37, 37), P(37, 2), P(2, 37)}, 0, kModeFill | aa});
         cases.push_back({"over the edges", {P(-5, -5), P(45, -3), P(44, 45), P(-4, 44)}, 0, kModeFill | aa});
         cases.push_back({"star", {P(20, 1), P(25, 38), P(2, 12), P(38, 12), P(15, 38)}, 0, kModeFill | aa});
+        // Bars of every width up to 24 pixels whose top and bottom rows are covered in part:
+        // the rows between cells painted whole and blended at one coverage, every length.
+        for (int n = 1; n <= 24; ++n)
+            cases.push_back({"bar " + std::to_string(n),
+                             {P(1.3, 5.6), P(1.3 + n + 0.4, 5.6), P(1.3 + n + 0.4, 9.2), P(1.3, 9.2)}, 0, kModeFill | aa});
     }
     return cases;
 }

@@ -47,6 +47,29 @@ TEST(Wait, SignalEndsALongWaitEarly) {
     EXPECT_EQ(WaitForSingleObject(&event, 0), kWaitTimeout) << "auto-reset event was consumed";
 }
 
+// A set event wakes the threads that wait for it, in a wait on several objects too, and
+// leaves the others blocked: they stay listed as the clock's waiters (a program's dozen
+// threads woke at every event of every other thread before).
+TEST(Wait, ASetEventWakesOnlyTheThreadsWaitingForIt) {
+    VirtualClock clock;
+    Event mine(true, false), other(false, false), second(false, false);
+    Waitable* both[] = {&second, &mine};
+    test::LambdaThread single([&] { return WaitForSingleObject(&mine, kLongWait); });
+    test::LambdaThread pair([&] { return WaitForMultipleObjects(2, both, false, kLongWait); });
+    test::LambdaThread bystander([&] { return WaitForSingleObject(&other, kLongWait); });
+    ASSERT_TRUE(clock.WaitForWaiters(3));
+    mine.Set();
+    // Released at the set, mine's waiters leave the list for good; the bystander never left.
+    EXPECT_EQ(clock.Waiters(), 1);
+    EXPECT_EQ(single.Join(), kWaitObject0);
+    EXPECT_EQ(pair.Join(), kWaitObject0 + 1);
+    EXPECT_EQ(clock.Waiters(), 1);
+    other.Set();
+    EXPECT_EQ(bystander.Join(), kWaitObject0);
+    EXPECT_EQ(clock.Waiters(), 0);
+    EXPECT_EQ(clock.Now(), 0u);
+}
+
 TEST(Wait, UntilADeadlineCountsAnAdvanceMadeAfterTheDeadlineWasWorkedOut) {
     VirtualClock clock;
     Event event(false, false);

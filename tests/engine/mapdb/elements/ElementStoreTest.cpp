@@ -283,6 +283,17 @@ TEST_F(ElementStoreTest, QueryTakesLeavesWhoseRectanglesMeetIncludingEdges) {
             ASSERT_TRUE(store_.QueryRect(c.rect, reused));
             EXPECT_EQ(reused.GetCount(), c.count) << c.rect.x0 << "," << c.rect.y0;
             EXPECT_EQ(reused.GetElementId(0), c.firstId) << c.rect.x0;
+            // The boxes kept from earlier queries (the second round's all are) are the
+            // decoded ones, whichever index their leaf has in this query.
+            for (int i = 0; i < c.count; ++i) {
+                const uint8_t* record = reused.GetElementType(i);
+                ASSERT_NE(record, nullptr);
+                const ElementType type = ElementType::FromBytes(record);
+                GeoRectMicro decoded, kept;
+                ASSERT_TRUE(set->GetElementBox(type, &decoded));
+                ASSERT_TRUE(reused.GetKeptElementBox(i, type, kept));
+                EXPECT_EQ(kept, decoded) << i;
+            }
             if (c.count > 0) {
                 // The leaf and data pages of the last query are not taken for this one's.
                 const ElementShape* last = reused.GetElement(c.count - 1);
@@ -400,6 +411,22 @@ TEST_F(ElementStoreTest, DamagedElementsAreUnreadable) {
         if (fault.badIndex < set->GetCount() || fault.code != 27) {
             EXPECT_EQ(shape.GetPointCount(), 0u) << fault.name;
             EXPECT_EQ(shape.GetId(), -1) << fault.name;
+        }
+        // A box that cannot be read is not kept: asked again, it fails again with its error.
+        if (const uint8_t* record = set->GetElementType(fault.badIndex)) {
+            const ElementType type = ElementType::FromBytes(record);
+            GeoRectMicro decoded, kept;
+            ClearThreadErrorInfo();
+            const bool readable = set->GetElementBox(type, &decoded);
+            const auto code = LastErrorCode();
+            for (int again = 0; again < 2; ++again) {
+                ClearThreadErrorInfo();
+                EXPECT_EQ(set->GetKeptElementBox(fault.badIndex, type, kept), readable) << fault.name;
+                EXPECT_EQ(LastErrorCode(), code) << fault.name;
+                if (readable) {
+                    EXPECT_EQ(kept, decoded) << fault.name;
+                }
+            }
         }
         // The others still read.
         EXPECT_NE(set->GetElement(fault.badIndex >= 127 ? 0 : 129), nullptr) << fault.name;

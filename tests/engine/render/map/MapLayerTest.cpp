@@ -2,6 +2,7 @@
 // the panorama sky, and label texts from the name source.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/render/map/DrawType.h"
@@ -248,6 +249,44 @@ TEST_F(MapLayerTest, LabelTextsComeFromTheNameSource) {
     options_->showStreetNames = false;
     const ScreenPoint other[] = {{1000, 10000}, {15000, 10000}};
     EXPECT_EQ(layer_.DrawLineLabel(1, other, 2, 1020), 0);
+}
+
+TEST_F(MapLayerTest, LabelTextsAreReadOncePerSourceAndFailuresAgainEveryTime) {
+    fakeNames_->Add(1, L"Hauptstrasse", L"Hauptstrasse");
+    fakeNames_->Add(2, L"", L"B 27/A 8");
+    const auto flat = Flat();
+    const ScreenPoint road[] = {{1000, 6000}, {15000, 6000}};
+    const ScreenPoint other[] = {{1000, 10000}, {15000, 10000}};
+    auto labelTexts = [&] {
+        std::vector<std::wstring> texts;
+        for (const MapLabel& label : Resources().labelSet.Labels()) texts.push_back(label.text);
+        std::sort(texts.begin(), texts.end());
+        return texts;
+    };
+    (void)Begin(*flat);
+    EXPECT_EQ(layer_.DrawLineLabel(1, road, 2, 1020), 1);
+    EXPECT_EQ(layer_.DrawLineLabel(2, other, 2, 1020), 1);
+    const int firstReads = fakeNames_->reads;
+    EXPECT_EQ(firstReads, 3);  // the empty name's full name too
+    // The next frame: the same texts without reading the names again, a missing name is
+    // asked (and refused) every time.
+    Resources().labelSet.Clear();
+    (void)Begin(*flat);
+    EXPECT_EQ(layer_.DrawLineLabel(1, road, 2, 1020), 1);
+    EXPECT_EQ(layer_.DrawLineLabel(2, other, 2, 1020), 1);
+    EXPECT_EQ(fakeNames_->reads, firstReads);
+    EXPECT_EQ(labelTexts(), (std::vector<std::wstring>{L"B 27/A 8", L"Hauptstrasse"}));
+    EXPECT_EQ(layer_.DrawLineLabel(99, road, 2, 1020), 0);
+    EXPECT_EQ(layer_.DrawLineLabel(99, road, 2, 1020), 0);
+    EXPECT_EQ(fakeNames_->reads, firstReads + 2);
+    // Another source: its own texts.
+    auto* second = new FakeNames();
+    second->Add(1, L"Bahnhofstrasse", L"Bahnhofstrasse");
+    Resources().labelSet.Clear();
+    layer_.SetNameSource(IMapDataAccessPtr(second));
+    EXPECT_EQ(layer_.DrawLineLabel(1, road, 2, 1020), 1);
+    EXPECT_EQ(labelTexts(), (std::vector<std::wstring>{L"Bahnhofstrasse"}));
+    EXPECT_EQ(second->reads, 1);
 }
 
 TEST_F(MapLayerTest, ShieldsInTheTiltedViewNeedTwoProjectedPoints) {
