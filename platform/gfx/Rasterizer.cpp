@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "platform/gfx/SpanPainter.h"
 #include "platform/gfx/Surface.h"
@@ -99,20 +100,35 @@ public:
     };
     // Words of the touched bits per row.
     static size_t RowWords(int64_t width) { return static_cast<size_t>((width + 63) / 64); }
-    CellGrid(RasterCell* cells, int32_t* first, int32_t* last, uint64_t* touched, const Band& band)
+    // general: every edge through the clipped walk, the tests' reference for the inside one.
+    CellGrid(RasterCell* cells, int32_t* first, int32_t* last, uint64_t* touched, const Band& band, bool general)
         : cells_(cells), first_(first), last_(last), touched_(touched),
-          words_(RowWords(band.right - band.left)), band_(band) {}
+          words_(RowWords(band.right - band.left)), band_(band), general_(general) {}
     // An edge in 16.16 pixel-centre coordinates, y0 < y1, dir its direction.
-    void AddEdge(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir);
+    [[gnu::always_inline]] inline void AddEdge(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir);
+    // The same for an edge known to lie inside the band and the grid.
+    [[gnu::always_inline]] void AddInsideEdge(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir) {
+        const int64_t l = int64_t{band_.left} << kCellShift;
+        Line<InsideRow>(ToCellUnits(x0) - l, ToCellUnits(y0), ToCellUnits(x1) - l, ToCellUnits(y1), dir);
+    }
     // Paints the band and leaves the cells empty again.
     void Sweep(uint8_t* coverage, SpanPainter& painter);
     // The same for a solid RGB565 painter, writing the pixels as it goes.
     void SweepSolid565(SpanPainter& painter);
 
 private:
-    inline void Line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir);
-    inline void Row(int32_t row, int64_t x0, int32_t fy0, int64_t x1, int32_t fy1, int dir);
-    inline void Add(int64_t column, int32_t row, int32_t cover, int32_t area);
+    // An edge in cell units that leaves the band or the grid.
+    void AddClippedEdge(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir);
+    // Where a row's cells go. An edge wholly inside the grid goes to InsideRow: columns from
+    // the grid's left, the row's first and last column set once for all its cells. A clipped
+    // one goes to ClippedRow, whose cells are tested against the grid's sides one by one.
+    class InsideRow;
+    class ClippedRow;
+    template <class Cells>
+    [[gnu::always_inline]] inline void Line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir);
+    template <class Cells>
+    [[gnu::always_inline]] inline void Row(int32_t row, int64_t x0, int32_t fy0, int64_t x1, int32_t fy1, int dir);
+    [[gnu::always_inline]] inline void Add(int64_t column, int32_t row, int32_t cover, int32_t area);
 
     // A cell's cover beside its area: the two are read and written together.
     RasterCell* cells_;
@@ -123,29 +139,81 @@ private:
     uint64_t* touched_;
     size_t words_;
     Band band_;
+    bool general_;
+};
+
+class CellGrid::InsideRow {
+public:
+    [[gnu::always_inline]] InsideRow(CellGrid& grid, int32_t row, int64_t ex0, int64_t ex1)
+        : cells_(grid.cells_ + static_cast<size_t>(row) * static_cast<size_t>(grid.band_.right - grid.band_.left)),
+          touched_(grid.touched_ + static_cast<size_t>(row) * grid.words_) {
+        // The row's cells run from ex0 to ex1 without a gap.
+        const auto lo = static_cast<int32_t>(std::min(ex0, ex1)), hi = static_cast<int32_t>(std::max(ex0, ex1));
+        const int32_t first = grid.first_[row], last = grid.last_[row];
+        grid.first_[row] = lo < first ? lo : first;
+        grid.last_[row] = hi > last ? hi : last;
+    }
+    [[gnu::always_inline]] void Add(int64_t column, int32_t cover, int32_t area) {
+        const auto col = static_cast<size_t>(column);
+        // Sums wrap rather than overflow when absurdly many edges cross one cell.
+        RasterCell& cell = cells_[col];
+        cell.cover = static_cast<int32_t>(static_cast<uint32_t>(cell.cover) + static_cast<uint32_t>(cover));
+        cell.area = static_cast<int32_t>(static_cast<uint32_t>(cell.area) + static_cast<uint32_t>(area));
+        touched_[col >> 6] |= uint64_t{1} << (col & 63);
+    }
+
+private:
+    RasterCell* cells_;
+    uint64_t* touched_;
+};
+
+class CellGrid::ClippedRow {
+public:
+    [[gnu::always_inline]] ClippedRow(CellGrid& grid, int32_t row, int64_t, int64_t) : grid_(grid), row_(row) {}
+    [[gnu::always_inline]] void Add(int64_t column, int32_t cover, int32_t area) { grid_.Add(column, row_, cover, area); }
+
+private:
+    CellGrid& grid_;
+    int32_t row_;
 };
 
 // The edge cut to the band's rows and columns: what lies left of the grid winds the whole
 // row from its first column on, so it goes down that column's left side; what lies right
 // of it paints nothing.
-void CellGrid::AddEdge(int64_t ex0, int64_t ey0, int64_t ex1, int64_t ey1, int dir) {
+[[gnu::always_inline]] inline void CellGrid::AddEdge(int64_t ex0, int64_t ey0, int64_t ex1, int64_t ey1, int dir) {
     const Band& band = band_;
     int64_t x0 = ToCellUnits(ex0), y0 = ToCellUnits(ey0), x1 = ToCellUnits(ex1), y1 = ToCellUnits(ey1);
     const int64_t top = int64_t{band.top} << kCellShift, bottom = int64_t{band.bottom} << kCellShift;
     if (y0 >= y1 || y1 <= top || y0 >= bottom) return;
-    const int64_t dx = x1 - x0, dy = y1 - y0;
-    if (y0 < top) {
-        x0 += FloorDiv((top - y0) * dx, dy);
-        y0 = top;
+    if (y0 < top || y1 > bottom) {
+        const int64_t dx = x1 - x0, dy = y1 - y0;
+        if (y0 < top) {
+            x0 += FloorDiv((top - y0) * dx, dy);
+            y0 = top;
+        }
+        if (y1 > bottom) {
+            x1 = x0 + FloorDiv((bottom - y0) * (x1 - x0), y1 - y0);
+            y1 = bottom;
+        }
     }
-    if (y1 > bottom) {
-        x1 = x0 + FloorDiv((bottom - y0) * (x1 - x0), y1 - y0);
-        y1 = bottom;
+    const int64_t l = int64_t{band.left} << kCellShift, r = int64_t{band.right} << kCellShift;
+    // Wholly inside the grid, as nearly every edge is: straight into the cells. The rest is
+    // out of line, so that this path keeps its values in registers.
+    if (x0 >= l && x1 >= l && x0 < r && x1 < r && !general_) {
+        Line<InsideRow>(x0 - l, y0, x1 - l, y1, dir);
+        return;
     }
+    AddClippedEdge(x0, y0, x1, y1, dir);
+}
+
+// An edge already cut to the band's rows, reaching past the grid's sides.
+[[gnu::noinline]] void CellGrid::AddClippedEdge(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir) {
+    const Band& band = band_;
     const int64_t l = int64_t{band.left} << kCellShift, r = int64_t{band.right} << kCellShift;
     if (x0 >= r && x1 >= r) return;
     if (x0 >= l && x1 >= l && x0 < r && x1 < r) {
-        Line(x0, y0, x1, y1, dir);
+        // Only the general path comes here with an edge inside the grid.
+        Line<ClippedRow>(x0, y0, x1, y1, dir);
         return;
     }
     // Pieces between the heights where the edge crosses the grid's sides.
@@ -163,38 +231,43 @@ void CellGrid::AddEdge(int64_t ex0, int64_t ey0, int64_t ex1, int64_t ey1, int d
         const int64_t mid = xa + (xb - xa) / 2;
         if (mid >= r) continue;
         if (mid < l)
-            Line(l, ya, l, yb, dir);
+            Line<ClippedRow>(l, ya, l, yb, dir);
         else
-            Line(std::clamp(xa, l, r), ya, std::clamp(xb, l, r), yb, dir);
+            Line<ClippedRow>(std::clamp(xa, l, r), ya, std::clamp(xb, l, r), yb, dir);
     }
 }
 
 // A downward edge in cell units, inside the band: row by row, its x at each row boundary
 // stepped on in whole part and remainder.
+template <class Cells>
 [[gnu::always_inline]] inline void CellGrid::Line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir) {
     const Band& band = band_;
     const int32_t firstRow = static_cast<int32_t>(y0 >> kCellShift) - band.top;
     const int32_t fy0 = static_cast<int32_t>(y0 & (kCellOne - 1));
     const int64_t firstEnd = (int64_t{firstRow + band.top} + 1) << kCellShift;
     if (y1 <= firstEnd) {
-        Row(firstRow, x0, fy0, x1, static_cast<int32_t>(y1 - (firstEnd - kCellOne)), dir);
+        Row<Cells>(firstRow, x0, fy0, x1, static_cast<int32_t>(y1 - (firstEnd - kCellOne)), dir);
         return;
     }
     const int64_t dx = x1 - x0, dy = y1 - y0;
     int32_t row = firstRow;
     if (dx == 0) {
-        Row(row, x0, fy0, x0, static_cast<int32_t>(kCellOne), dir);
+        Row<Cells>(row, x0, fy0, x0, static_cast<int32_t>(kCellOne), dir);
         int64_t rowTop = firstEnd;
-        for (++row; rowTop + kCellOne < y1; ++row, rowTop += kCellOne)
-            Row(row, x0, 0, x0, static_cast<int32_t>(kCellOne), dir);
-        Row(row, x0, 0, x0, static_cast<int32_t>(y1 - rowTop), dir);
+        // The whole rows between through the per-cell adds: the compiler takes that loop
+        // four rows at a time.
+        const int64_t column = std::is_same_v<Cells, InsideRow> ? (x0 >> kCellShift) + band.left : x0 >> kCellShift;
+        const int32_t cover = dir * static_cast<int32_t>(kCellOne);
+        const int32_t area = cover * 2 * static_cast<int32_t>(x0 & (kCellOne - 1));
+        for (++row; rowTop + kCellOne < y1; ++row, rowTop += kCellOne) Add(column, row, cover, area);
+        Row<Cells>(row, x0, 0, x0, static_cast<int32_t>(y1 - rowTop), dir);
         return;
     }
     // Row boundaries are met at the nearest 1/256 (half a step added once).
     int64_t p = (kCellOne - fy0) * dx + dy / 2;
     int64_t x = x0 + FloorDiv(p, dy);
     int64_t mod = p - (x - x0) * dy;
-    Row(row, x0, fy0, x, static_cast<int32_t>(kCellOne), dir);
+    Row<Cells>(row, x0, fy0, x, static_cast<int32_t>(kCellOne), dir);
     p = kCellOne * dx;
     const int64_t lift = FloorDiv(p, dy), rem = p - lift * dy;
     mod -= dy;
@@ -206,22 +279,24 @@ void CellGrid::AddEdge(int64_t ex0, int64_t ey0, int64_t ex1, int64_t ey1, int d
             mod -= dy;
             ++step;
         }
-        Row(row, x, 0, x + step, static_cast<int32_t>(kCellOne), dir);
+        Row<Cells>(row, x, 0, x + step, static_cast<int32_t>(kCellOne), dir);
         x += step;
     }
-    Row(row, x, 0, x1, static_cast<int32_t>(y1 - rowTop), dir);
+    Row<Cells>(row, x, 0, x1, static_cast<int32_t>(y1 - rowTop), dir);
 }
 
 // The piece of an edge within one row, from (x0, fy0) to (x1, fy1), fy rising: cell by
 // cell, with the height it spans in each.
+template <class Cells>
 [[gnu::always_inline]] inline void CellGrid::Row(int32_t row, int64_t x0, int32_t fy0, int64_t x1, int32_t fy1, int dir) {
     if (fy0 == fy1) return;
     int64_t ex0 = x0 >> kCellShift;
     const int64_t ex1 = x1 >> kCellShift;
+    Cells cells(*this, row, ex0, ex1);
     const int32_t fx0 = static_cast<int32_t>(x0 & (kCellOne - 1)), fx1 = static_cast<int32_t>(x1 & (kCellOne - 1));
     if (ex0 == ex1) {
         const int32_t h = fy1 - fy0;
-        Add(ex0, row, dir * h, dir * h * (fx0 + fx1));
+        cells.Add(ex0, dir * h, dir * h * (fx0 + fx1));
         return;
     }
     int64_t dx = x1 - x0;
@@ -240,7 +315,7 @@ void CellGrid::AddEdge(int64_t ex0, int64_t ey0, int64_t ex1, int64_t ey1, int d
     }
     p += dx / 2;
     int64_t h = p / dx, mod = p % dx;
-    Add(ex0, row, dir * static_cast<int32_t>(h), dir * static_cast<int32_t>(h) * (fx0 + first));
+    cells.Add(ex0, dir * static_cast<int32_t>(h), dir * static_cast<int32_t>(h) * (fx0 + first));
     int64_t y = fy0 + h;
     ex0 += incr;
     if (ex0 != ex1) {
@@ -254,13 +329,13 @@ void CellGrid::AddEdge(int64_t ex0, int64_t ey0, int64_t ex1, int64_t ey1, int d
                 mod -= dx;
                 ++h;
             }
-            Add(ex0, row, dir * static_cast<int32_t>(h), dir * static_cast<int32_t>(h * kCellOne));
+            cells.Add(ex0, dir * static_cast<int32_t>(h), dir * static_cast<int32_t>(h * kCellOne));
             y += h;
             ex0 += incr;
         } while (ex0 != ex1);
     }
     h = fy1 - y;
-    Add(ex1, row, dir * static_cast<int32_t>(h), dir * static_cast<int32_t>(h) * (fx1 + static_cast<int32_t>(kCellOne) - first));
+    cells.Add(ex1, dir * static_cast<int32_t>(h), dir * static_cast<int32_t>(h) * (fx1 + static_cast<int32_t>(kCellOne) - first));
 }
 
 [[gnu::always_inline]] inline void CellGrid::Add(int64_t column, int32_t row, int32_t cover, int32_t area) {
@@ -395,6 +470,28 @@ void CellGrid::SweepSolid565(SpanPainter& painter) {
     }
 }
 
+// The edge walk and the sweep each in a function of its own: in one, each took registers
+// from the other's loops, and a change to either moved the other's time. Each works on a
+// local copy of the grid, whose members the cells' and pixels' stores cannot reach, so they
+// stay in registers.
+template <class Edge>
+[[gnu::noinline]] void AddEdges(const CellGrid& shared, const Edge* edges, size_t count, bool inside) {
+    CellGrid grid = shared;
+    if (inside) {
+        for (const Edge* e = edges; e != edges + count; ++e) grid.AddInsideEdge(e->x0, e->y0, e->x1, e->y1, e->dir);
+        return;
+    }
+    for (const Edge* e = edges; e != edges + count; ++e) grid.AddEdge(e->x0, e->y0, e->x1, e->y1, e->dir);
+}
+
+[[gnu::noinline]] void SweepBand(const CellGrid& shared, bool solid565, uint8_t* coverage, SpanPainter& painter) {
+    CellGrid grid = shared;
+    if (solid565)
+        grid.SweepSolid565(painter);
+    else
+        grid.Sweep(coverage, painter);
+}
+
 }  // namespace
 
 void Rasterizer::Reset() { edges_.clear(); }
@@ -525,6 +622,10 @@ void Rasterizer::FillAntiAliased(const IntRect& clip, SpanPainter& painter) {
     if (left >= right) return;
     const int64_t width = right - left;
     const int64_t bandRows = std::clamp<int64_t>(kBandCells / width, 1, yEnd - yBegin);
+    // The shapes' whole box in one band, uncut by the clip: every edge lies inside the grid,
+    // so none needs the tests against its sides.
+    const bool inside = !generalPathsOnly_ && left == (minX_ + 32768) >> 16 && right == ((maxX_ + 32768) >> 16) + 1 &&
+                        yBegin == (minY_ - 32768) >> 16 && yEnd == ((maxY_ + 32768) >> 16) + 1 && bandRows == yEnd - yBegin;
     const size_t cellCount = static_cast<size_t>(width * bandRows);
     if (cells_.size() < cellCount) cells_.resize(cellCount);
     const size_t words = CellGrid::RowWords(width) * static_cast<size_t>(bandRows);
@@ -538,12 +639,10 @@ void Rasterizer::FillAntiAliased(const IntRect& clip, SpanPainter& painter) {
     for (int64_t top = yBegin; top < yEnd; top += bandRows) {
         CellGrid grid(cells_.data(), rowFirst_.data(), rowLast_.data(), touched_.data(),
                       CellGrid::Band{static_cast<int32_t>(left), static_cast<int32_t>(right), static_cast<int32_t>(top),
-                                     static_cast<int32_t>(std::min<int64_t>(yEnd, top + bandRows))});
-        for (const Edge& e : edges_) grid.AddEdge(e.x0, e.y0, e.x1, e.y1, e.dir);
-        if (!generalPathsOnly_ && painter.IsSolid565())
-            grid.SweepSolid565(painter);
-        else
-            grid.Sweep(coverage_.data(), painter);
+                                     static_cast<int32_t>(std::min<int64_t>(yEnd, top + bandRows))},
+                      generalPathsOnly_);
+        AddEdges(grid, edges_.data(), edges_.size(), inside);
+        SweepBand(grid, !generalPathsOnly_ && painter.IsSolid565(), coverage_.data(), painter);
     }
 }
 

@@ -279,6 +279,14 @@ TEST(RasterizerTest, FillsMatchTheWindingOfEachPixel) {
             SpanPainter painter565(aa565);
             painter565.SetSolid(0xF81F);
             raster.FillAntiAliased(clip, painter565);
+            // Every edge through the walk that tests each cell against the grid's sides: the
+            // same cells, so the same pixels.
+            Surface general;
+            ASSERT_TRUE(general.Allocate(PixelFormat::A8, 41, 37));
+            SpanPainter generalPainter(general);
+            generalPainter.SetSolid(255);
+            raster.UseGeneralPathsOnly(true);
+            raster.FillAntiAliased(clip, generalPainter);
             for (int32_t y = 0; y < 37; ++y)
                 for (int32_t x = 0; x < 41; ++x) {
                     const bool inClip = clip.Contains(x, y);
@@ -291,6 +299,7 @@ TEST(RasterizerTest, FillsMatchTheWindingOfEachPixel) {
                     // Each edge through the pixel may be off by about one step in 256.
                     ASSERT_LE(std::abs(got - want), 4.0) << round << " " << x << "," << y;
                     ASSERT_EQ(aa565.GetPixel(x, y), Blend565(0xF81F, 0x1234, got)) << round << " " << x << "," << y;
+                    ASSERT_EQ(general.GetPixel(x, y), got) << round << " " << x << "," << y;
                 }
         }
     }
