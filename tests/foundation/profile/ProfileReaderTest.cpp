@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "tests/foundation/profile/ProfileTestFixture.h"
 
@@ -26,6 +28,13 @@ TEST_F(ProfileReaderTest, AProgramHoldingTheReaderAtExitEnds) {
     WriteText(L"\\Prog\\spgps.ini", "[GPS]\r\nPort=3\r\n");
     EXPECT_EXIT(
         {
+            // The child ends by exit, past the fixture: its own device root goes with the exit
+            // handlers, after the reader (registered first, so run last).
+            static const std::string childRoot = root_.Path();
+            std::atexit([] {
+                std::error_code ec;
+                std::filesystem::remove_all(childRoot, ec);
+            });
             ProfileReader::ResetForTesting();
             static CountedPtr<ProfileReader> held = ProfileReader::GetInstance();
             if (!held->OpenFile(L"spgps.ini", L"")) std::exit(3);
