@@ -268,11 +268,17 @@ template <class Cells>
     int64_t x = x0 + FloorDiv(p, dy);
     int64_t mod = p - (x - x0) * dy;
     Row<Cells>(row, x0, fy0, x, static_cast<int32_t>(kCellOne), dir);
+    int64_t rowTop = firstEnd;
+    ++row;
+    if (rowTop + kCellOne >= y1) {
+        // Two rows: no whole row between, no step to work out.
+        Row<Cells>(row, x, 0, x1, static_cast<int32_t>(y1 - rowTop), dir);
+        return;
+    }
     p = kCellOne * dx;
     const int64_t lift = FloorDiv(p, dy), rem = p - lift * dy;
     mod -= dy;
-    int64_t rowTop = firstEnd;
-    for (++row; rowTop + kCellOne < y1; ++row, rowTop += kCellOne) {
+    for (; rowTop + kCellOne < y1; ++row, rowTop += kCellOne) {
         int64_t step = lift;
         mod += rem;
         if (mod >= 0) {
@@ -494,49 +500,67 @@ template <class Edge>
 
 }  // namespace
 
-void Rasterizer::Reset() { edges_.clear(); }
+void Rasterizer::Reset() { edgeCount_ = 0; }
 
-void Rasterizer::AddEdge(Point16 a, Point16 b) { PushEdge(a, b); }
-
-void Rasterizer::PushEdge(Point16 a, Point16 b) {
-    if (a.y == b.y) return;
-    const bool down = a.y < b.y;
-    const Point16 top = down ? a : b, bottom = down ? b : a;
-    if (edges_.empty()) {
-        minY_ = top.y;
-        maxY_ = bottom.y;
-        minX_ = maxX_ = a.x;
-    } else {
-        minY_ = std::min<int64_t>(minY_, top.y);
-        maxY_ = std::max<int64_t>(maxY_, bottom.y);
-    }
-    minX_ = std::min<int64_t>(minX_, std::min(a.x, b.x));
-    maxX_ = std::max<int64_t>(maxX_, std::max(a.x, b.x));
-    // Written field by field into the vector's slot: an edge built on the stack and copied
-    // in was read back in wider pieces than it was written, a store-forwarding stall per
-    // edge.
-    Edge& e = edges_.emplace_back();
-    e.x0 = top.x;
-    e.y0 = top.y;
-    e.x1 = bottom.x;
-    e.y1 = bottom.y;
-    e.dir = down ? 1 : -1;
+Rasterizer::Edge* Rasterizer::EdgeRoom(size_t n) {
+    if (edges_.size() - edgeCount_ < n) edges_.resize(std::max(edgeCount_ + n, 2 * edges_.size()));
+    return edges_.data() + edgeCount_;
 }
 
+void Rasterizer::AddEdge(Point16 a, Point16 b) {
+    if (a.y == b.y) return;
+    Edge* const e = EdgeRoom(1);
+    const bool down = a.y < b.y;
+    const Point16 top = down ? a : b, bottom = down ? b : a;
+    const bool first = edgeCount_ == 0;
+    minY_ = first ? top.y : std::min<int64_t>(minY_, top.y);
+    maxY_ = first ? bottom.y : std::max<int64_t>(maxY_, bottom.y);
+    minX_ = first ? std::min(a.x, b.x) : std::min<int64_t>(minX_, std::min(a.x, b.x));
+    maxX_ = first ? std::max(a.x, b.x) : std::max<int64_t>(maxX_, std::max(a.x, b.x));
+    *e = Edge{top.x, top.y, bottom.x, bottom.y, down ? 1 : -1};
+    ++edgeCount_;
+}
+
+// The box in locals and the edges written straight into their slots: through the members,
+// every edge's stores made the compiler read the box again.
 void Rasterizer::AddPolygon(const Point16* points, size_t count) {
     if (count < 2) return;
-    for (size_t i = 0; i + 1 < count; ++i) PushEdge(points[i], points[i + 1]);
-    PushEdge(points[count - 1], points[0]);
+    Edge* const begin = EdgeRoom(count);
+    Edge* e = begin;
+    int64_t minX = edgeCount_ == 0 ? INT64_MAX : minX_, maxX = edgeCount_ == 0 ? INT64_MIN : maxX_;
+    int64_t minY = edgeCount_ == 0 ? INT64_MAX : minY_, maxY = edgeCount_ == 0 ? INT64_MIN : maxY_;
+    for (size_t i = 0; i < count; ++i) {
+        const Point16 a = points[i], b = points[i + 1 < count ? i + 1 : 0];
+        if (a.y == b.y) continue;
+        const bool down = a.y < b.y;
+        const Point16 top = down ? a : b, bottom = down ? b : a;
+        minY = std::min<int64_t>(minY, top.y);
+        maxY = std::max<int64_t>(maxY, bottom.y);
+        minX = std::min<int64_t>(minX, std::min(a.x, b.x));
+        maxX = std::max<int64_t>(maxX, std::max(a.x, b.x));
+        e->x0 = top.x;
+        e->y0 = top.y;
+        e->x1 = bottom.x;
+        e->y1 = bottom.y;
+        e->dir = down ? 1 : -1;
+        ++e;
+    }
+    if (e == begin) return;
+    edgeCount_ += static_cast<size_t>(e - begin);
+    minX_ = minX;
+    maxX_ = maxX;
+    minY_ = minY;
+    maxY_ = maxY;
 }
 
 void Rasterizer::StartScan() {
-    std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
+    std::sort(edges_.begin(), edges_.begin() + static_cast<ptrdiff_t>(edgeCount_), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
     active_.clear();
     nextEdge_ = 0;
 }
 
 void Rasterizer::Crossings(int64_t sampleY, int64_t unit, int64_t origin, int64_t step) {
-    while (nextEdge_ < edges_.size() && edges_[nextEdge_].y0 <= sampleY)
+    while (nextEdge_ < edgeCount_ && edges_[nextEdge_].y0 <= sampleY)
         active_.push_back(Active{static_cast<uint32_t>(nextEdge_++), 0, 0, 0, 0, 0, 0, 0});
     size_t kept = 0;
     for (size_t i = 0; i < active_.size(); ++i) {
@@ -582,7 +606,7 @@ void Rasterizer::Crossings(int64_t sampleY, int64_t unit, int64_t origin, int64_
 }
 
 bool Rasterizer::Bounds(const IntRect& clip, int32_t& yBegin, int32_t& yEnd) const {
-    if (edges_.empty() || clip.IsEmpty()) return false;
+    if (edgeCount_ == 0 || clip.IsEmpty()) return false;
     // Rows whose pixel square reaches into [minY, maxY).
     const int64_t first = std::max<int64_t>(clip.top, ((minY_ - 32768) >> 16));
     const int64_t last = std::min<int64_t>(clip.bottom, ((maxY_ + 32768) >> 16) + 1);
@@ -641,7 +665,7 @@ void Rasterizer::FillAntiAliased(const IntRect& clip, SpanPainter& painter) {
                       CellGrid::Band{static_cast<int32_t>(left), static_cast<int32_t>(right), static_cast<int32_t>(top),
                                      static_cast<int32_t>(std::min<int64_t>(yEnd, top + bandRows))},
                       generalPathsOnly_);
-        AddEdges(grid, edges_.data(), edges_.size(), inside);
+        AddEdges(grid, edges_.data(), edgeCount_, inside);
         SweepBand(grid, !generalPathsOnly_ && painter.IsSolid565(), coverage_.data(), painter);
     }
 }

@@ -26,7 +26,7 @@ public:
     // A closed polygon; its edges join the ones already added (one winding count for all).
     void AddPolygon(const Point16* points, size_t count);
     void AddEdge(Point16 a, Point16 b);
-    bool IsEmpty() const { return edges_.empty(); }
+    bool IsEmpty() const { return edgeCount_ == 0; }
 
     // Paints the spans inside clip.
     void Fill(const IntRect& clip, SpanPainter& painter);
@@ -48,10 +48,13 @@ private:
     void StartScan();
     void Crossings(int64_t sampleY, int64_t unit, int64_t origin, int64_t step);
     bool Bounds(const IntRect& clip, int32_t& yBegin, int32_t& yEnd) const;
-    // AddEdge's body, inline so that AddPolygon's loop calls nothing.
-    inline void PushEdge(Point16 a, Point16 b);
+    // Room for n more edges past edgeCount_.
+    Edge* EdgeRoom(size_t n);
 
+    // The edges are the first edgeCount_ of edges_, which keeps its size from fill to fill
+    // so that adding an edge writes its slot and nothing else.
     std::vector<Edge> edges_;
+    size_t edgeCount_ = 0;
     // An edge the scan line meets, with its crossing kept exactly from line to line:
     // column = ceil(n / den) with rest = column * den - n in [0, den); a line further on adds
     // stepColumns and takes away stepRest (n grows by stepColumns * den + stepRest).
