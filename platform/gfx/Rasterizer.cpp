@@ -109,7 +109,7 @@ public:
     // The same for an edge known to lie inside the band and the grid.
     [[gnu::always_inline]] void AddInsideEdge(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir) {
         const int64_t l = int64_t{band_.left} << kCellShift;
-        Line<InsideRow>(ToCellUnits(x0) - l, ToCellUnits(y0), ToCellUnits(x1) - l, ToCellUnits(y1), dir);
+        InsideLine(ToCellUnits(x0) - l, ToCellUnits(y0), ToCellUnits(x1) - l, ToCellUnits(y1), dir);
     }
     // Paints the band and leaves the cells empty again.
     void Sweep(uint8_t* coverage, SpanPainter& painter);
@@ -119,11 +119,20 @@ public:
 private:
     // An edge in cell units that leaves the band or the grid.
     void AddClippedEdge(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir);
-    // Where a row's cells go. An edge wholly inside the grid goes to InsideRow: columns from
-    // the grid's left, the row's first and last column set once for all its cells. A clipped
-    // one goes to ClippedRow, whose cells are tested against the grid's sides one by one.
-    class InsideRow;
+    // Where a row's cells go. An edge wholly inside the grid goes through InsideLine: columns
+    // from the grid's left, the row's pointers stepped from row to row, its first and last
+    // column and touched bits set once for all the cells of a row piece. A clipped one goes
+    // through Line to ClippedRow, whose cells are tested against the grid's sides one by one.
     class ClippedRow;
+    // A row's cells, touched bits and first and last column, stepped on from row to row.
+    struct RowAt {
+        RasterCell* cells;
+        uint64_t* touched;
+        int32_t* first;
+        int32_t* last;
+    };
+    [[gnu::always_inline]] inline void InsideLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir);
+    [[gnu::always_inline]] inline void InsideRow(const RowAt& at, int64_t x0, int32_t fy0, int64_t x1, int32_t fy1, int dir);
     template <class Cells>
     [[gnu::always_inline]] inline void Line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir);
     template <class Cells>
@@ -140,31 +149,6 @@ private:
     size_t words_;
     Band band_;
     bool general_;
-};
-
-class CellGrid::InsideRow {
-public:
-    [[gnu::always_inline]] InsideRow(CellGrid& grid, int32_t row, int64_t ex0, int64_t ex1)
-        : cells_(grid.cells_ + static_cast<size_t>(row) * static_cast<size_t>(grid.band_.right - grid.band_.left)),
-          touched_(grid.touched_ + static_cast<size_t>(row) * grid.words_) {
-        // The row's cells run from ex0 to ex1 without a gap.
-        const auto lo = static_cast<int32_t>(std::min(ex0, ex1)), hi = static_cast<int32_t>(std::max(ex0, ex1));
-        const int32_t first = grid.first_[row], last = grid.last_[row];
-        grid.first_[row] = lo < first ? lo : first;
-        grid.last_[row] = hi > last ? hi : last;
-    }
-    [[gnu::always_inline]] void Add(int64_t column, int32_t cover, int32_t area) {
-        const auto col = static_cast<size_t>(column);
-        // Sums wrap rather than overflow when absurdly many edges cross one cell.
-        RasterCell& cell = cells_[col];
-        cell.cover = static_cast<int32_t>(static_cast<uint32_t>(cell.cover) + static_cast<uint32_t>(cover));
-        cell.area = static_cast<int32_t>(static_cast<uint32_t>(cell.area) + static_cast<uint32_t>(area));
-        touched_[col >> 6] |= uint64_t{1} << (col & 63);
-    }
-
-private:
-    RasterCell* cells_;
-    uint64_t* touched_;
 };
 
 class CellGrid::ClippedRow {
@@ -200,7 +184,7 @@ private:
     // Wholly inside the grid, as nearly every edge is: straight into the cells. The rest is
     // out of line, so that this path keeps its values in registers.
     if (x0 >= l && x1 >= l && x0 < r && x1 < r && !general_) {
-        Line<InsideRow>(x0 - l, y0, x1 - l, y1, dir);
+        InsideLine(x0 - l, y0, x1 - l, y1, dir);
         return;
     }
     AddClippedEdge(x0, y0, x1, y1, dir);
@@ -256,7 +240,7 @@ template <class Cells>
         int64_t rowTop = firstEnd;
         // The whole rows between through the per-cell adds: the compiler takes that loop
         // four rows at a time.
-        const int64_t column = std::is_same_v<Cells, InsideRow> ? (x0 >> kCellShift) + band.left : x0 >> kCellShift;
+        const int64_t column = x0 >> kCellShift;
         const int32_t cover = dir * static_cast<int32_t>(kCellOne);
         const int32_t area = cover * 2 * static_cast<int32_t>(x0 & (kCellOne - 1));
         for (++row; rowTop + kCellOne < y1; ++row, rowTop += kCellOne) Add(column, row, cover, area);
@@ -289,6 +273,144 @@ template <class Cells>
         x += step;
     }
     Row<Cells>(row, x, 0, x1, static_cast<int32_t>(y1 - rowTop), dir);
+}
+
+// Line's walk for an edge inside the grid (x from the grid's left): the same steps, the
+// row's pointers stepped on rather than worked out for every row.
+[[gnu::always_inline]] inline void CellGrid::InsideLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int dir) {
+    const auto row = static_cast<size_t>(static_cast<int32_t>(y0 >> kCellShift) - band_.top);
+    const size_t width = static_cast<size_t>(band_.right - band_.left);
+    RowAt at{cells_ + row * width, touched_ + row * words_, first_ + row, last_ + row};
+    const int32_t fy0 = static_cast<int32_t>(y0 & (kCellOne - 1));
+    const int64_t firstEnd = (y0 | (kCellOne - 1)) + 1;
+    if (y1 <= firstEnd) {
+        InsideRow(at, x0, fy0, x1, static_cast<int32_t>(y1 - (firstEnd - kCellOne)), dir);
+        return;
+    }
+    const auto next = [&at, width, words = words_] {
+        at.cells += width;
+        at.touched += words;
+        ++at.first;
+        ++at.last;
+    };
+    const int64_t dx = x1 - x0, dy = y1 - y0;
+    int64_t rowTop = firstEnd;
+    if (dx == 0) {
+        InsideRow(at, x0, fy0, x0, static_cast<int32_t>(kCellOne), dir);
+        const auto column = static_cast<int32_t>(x0 >> kCellShift);
+        const int32_t cover = dir * static_cast<int32_t>(kCellOne);
+        const int32_t area = cover * 2 * static_cast<int32_t>(x0 & (kCellOne - 1));
+        const uint64_t bit = uint64_t{1} << (column & 63);
+        for (next(); rowTop + kCellOne < y1; next(), rowTop += kCellOne) {
+            RasterCell& cell = at.cells[column];
+            cell.cover = static_cast<int32_t>(static_cast<uint32_t>(cell.cover) + static_cast<uint32_t>(cover));
+            cell.area = static_cast<int32_t>(static_cast<uint32_t>(cell.area) + static_cast<uint32_t>(area));
+            at.touched[column >> 6] |= bit;
+            *at.first = std::min(*at.first, column);
+            *at.last = std::max(*at.last, column);
+        }
+        InsideRow(at, x0, 0, x0, static_cast<int32_t>(y1 - rowTop), dir);
+        return;
+    }
+    int64_t p = (kCellOne - fy0) * dx + dy / 2;
+    int64_t x = x0 + FloorDiv(p, dy);
+    int64_t mod = p - (x - x0) * dy;
+    InsideRow(at, x0, fy0, x, static_cast<int32_t>(kCellOne), dir);
+    next();
+    if (rowTop + kCellOne >= y1) {
+        InsideRow(at, x, 0, x1, static_cast<int32_t>(y1 - rowTop), dir);
+        return;
+    }
+    p = kCellOne * dx;
+    const int64_t lift = FloorDiv(p, dy), rem = p - lift * dy;
+    mod -= dy;
+    for (; rowTop + kCellOne < y1; next(), rowTop += kCellOne) {
+        int64_t step = lift;
+        mod += rem;
+        if (mod >= 0) {
+            mod -= dy;
+            ++step;
+        }
+        InsideRow(at, x, 0, x + step, static_cast<int32_t>(kCellOne), dir);
+        x += step;
+    }
+    InsideRow(at, x, 0, x1, static_cast<int32_t>(y1 - rowTop), dir);
+}
+
+// Row's steps for a piece inside the grid; its cells run from ex0 to ex1 without a gap, so
+// their first and last column and touched bits are set once.
+[[gnu::always_inline]] inline void CellGrid::InsideRow(const RowAt& at, int64_t x0, int32_t fy0, int64_t x1, int32_t fy1, int dir) {
+    if (fy0 == fy1) return;
+    int64_t ex0 = x0 >> kCellShift;
+    const int64_t ex1 = x1 >> kCellShift;
+    const int32_t fx0 = static_cast<int32_t>(x0 & (kCellOne - 1)), fx1 = static_cast<int32_t>(x1 & (kCellOne - 1));
+    // Sums wrap rather than overflow when absurdly many edges cross one cell.
+    const auto add = [cells = at.cells](int64_t column, int32_t cover, int32_t area) {
+        RasterCell& cell = cells[column];
+        cell.cover = static_cast<int32_t>(static_cast<uint32_t>(cell.cover) + static_cast<uint32_t>(cover));
+        cell.area = static_cast<int32_t>(static_cast<uint32_t>(cell.area) + static_cast<uint32_t>(area));
+    };
+    if (ex0 == ex1) {
+        const auto col = static_cast<int32_t>(ex0);
+        const int32_t h = fy1 - fy0;
+        add(ex0, dir * h, dir * h * (fx0 + fx1));
+        at.touched[col >> 6] |= uint64_t{1} << (col & 63);
+        *at.first = std::min(*at.first, col);
+        *at.last = std::max(*at.last, col);
+        return;
+    }
+    {
+        const auto lo = static_cast<int32_t>(std::min(ex0, ex1)), hi = static_cast<int32_t>(std::max(ex0, ex1));
+        *at.first = std::min(*at.first, lo);
+        *at.last = std::max(*at.last, hi);
+        const uint64_t from = ~uint64_t{0} << (lo & 63), to = ~uint64_t{0} >> (63 - (hi & 63));
+        uint64_t* const w = at.touched + (lo >> 6);
+        uint64_t* const wl = at.touched + (hi >> 6);
+        if (w == wl) {
+            *w |= from & to;
+        } else {
+            *w |= from;
+            for (uint64_t* m = w + 1; m < wl; ++m) *m = ~uint64_t{0};
+            *wl |= to;
+        }
+    }
+    int64_t dx = x1 - x0;
+    const int64_t dy = fy1 - fy0;
+    int64_t p;
+    int32_t first, incr;
+    if (dx > 0) {
+        p = (kCellOne - fx0) * dy;
+        first = static_cast<int32_t>(kCellOne);
+        incr = 1;
+    } else {
+        p = fx0 * dy;
+        first = 0;
+        incr = -1;
+        dx = -dx;
+    }
+    p += dx / 2;
+    int64_t h = p / dx, mod = p % dx;
+    add(ex0, dir * static_cast<int32_t>(h), dir * static_cast<int32_t>(h) * (fx0 + first));
+    int64_t y = fy0 + h;
+    ex0 += incr;
+    if (ex0 != ex1) {
+        p = kCellOne * dy;
+        const int64_t lift = p / dx, rem = p % dx;
+        mod -= dx;
+        do {
+            h = lift;
+            mod += rem;
+            if (mod >= 0) {
+                mod -= dx;
+                ++h;
+            }
+            add(ex0, dir * static_cast<int32_t>(h), dir * static_cast<int32_t>(h * kCellOne));
+            y += h;
+            ex0 += incr;
+        } while (ex0 != ex1);
+    }
+    h = fy1 - y;
+    add(ex1, dir * static_cast<int32_t>(h), dir * static_cast<int32_t>(h) * (fx1 + static_cast<int32_t>(kCellOne) - first));
 }
 
 // The piece of an edge within one row, from (x0, fy0) to (x1, fy1), fy rising: cell by
@@ -480,8 +602,16 @@ void CellGrid::SweepSolid565(SpanPainter& painter) {
 // from the other's loops, and a change to either moved the other's time. Each works on a
 // local copy of the grid, whose members the cells' and pixels' stores cannot reach, so they
 // stay in registers.
+//
+// GCC's straight-line vectoriser made each cell's two adds in the walk five vector steps
+// (load, two moves, pack, add, store); the walk keeps them scalar.
+#if defined(__GNUC__) && !defined(__clang__)
+#define QELMO_SCALAR_ADDS [[gnu::optimize("no-tree-slp-vectorize")]]
+#else
+#define QELMO_SCALAR_ADDS
+#endif
 template <class Edge>
-[[gnu::noinline]] void AddEdges(const CellGrid& shared, const Edge* edges, size_t count, bool inside) {
+[[gnu::noinline]] QELMO_SCALAR_ADDS void AddEdges(const CellGrid& shared, const Edge* edges, size_t count, bool inside) {
     CellGrid grid = shared;
     if (inside) {
         for (const Edge* e = edges; e != edges + count; ++e) grid.AddInsideEdge(e->x0, e->y0, e->x1, e->y1, e->dir);

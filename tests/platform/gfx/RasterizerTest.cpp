@@ -245,62 +245,71 @@ bool CentreInside(const std::vector<std::vector<Point16>>& shapes, int32_t x, in
 // Random shapes (long and short, steep and flat, crossing and overlapping edges, parts off
 // the clip) under several clips: the aliased fill takes the centres that wind non-zero, the
 // anti-aliased one the winding area of each pixel (one winding or more counts as covered).
+// Stretched four times across and mostly inside, rows run over several words of the touched
+// bits.
 TEST(RasterizerTest, FillsMatchTheWindingOfEachPixel) {
     uint32_t seed = 2024;
     auto next = [&](int32_t range) {
         seed = seed * 1103515245 + 12345;
         return static_cast<int32_t>((seed >> 4) % static_cast<uint32_t>(range));
     };
-    const IntRect clips[] = {{0, 0, 41, 37}, {5, 3, 30, 29}, {17, 0, 18, 37}};
-    for (int round = 0; round < 24; ++round) {
-        std::vector<std::vector<Point16>> shapes;
-        for (int n = 0; n < 1 + round % 4; ++n) {
-            std::vector<Point16> shape;
-            // Off the grid, on whole pixels and on sixteenths.
-            const int32_t grid = round % 3 == 0 ? 1 : round % 3 == 1 ? 65536 : 4096;
-            for (int i = 0; i < 3 + next(8); ++i)
-                shape.push_back(Point16{next(50 << 16) / grid * grid - (5 << 16), next(46 << 16) / grid * grid - (5 << 16)});
-            if (round % 5 == 0) shape.push_back(Point16{shape[0].x + next(1 << 16), (60 << 16) + next(1 << 16)});
-            shapes.push_back(shape);
-        }
-        for (const IntRect& clip : clips) {
-            Surface plain, aa, aa565;
-            ASSERT_TRUE(plain.Allocate(PixelFormat::A8, 41, 37));
-            ASSERT_TRUE(aa.Allocate(PixelFormat::A8, 41, 37));
-            ASSERT_TRUE(aa565.Allocate(PixelFormat::RGB565, 41, 37));
-            aa565.Fill(aa565.Bounds(), 0x1234);
-            Rasterizer raster;
-            for (const auto& s : shapes) raster.AddPolygon(s.data(), s.size());
-            SpanPainter plainPainter(plain), aaPainter(aa);
-            plainPainter.SetSolid(255);
-            aaPainter.SetSolid(255);
-            raster.Fill(clip, plainPainter);
-            raster.FillAntiAliased(clip, aaPainter);
-            SpanPainter painter565(aa565);
-            painter565.SetSolid(0xF81F);
-            raster.FillAntiAliased(clip, painter565);
-            // Every edge through the walk that tests each cell against the grid's sides: the
-            // same cells, so the same pixels.
-            Surface general;
-            ASSERT_TRUE(general.Allocate(PixelFormat::A8, 41, 37));
-            SpanPainter generalPainter(general);
-            generalPainter.SetSolid(255);
-            raster.UseGeneralPathsOnly(true);
-            raster.FillAntiAliased(clip, generalPainter);
-            for (int32_t y = 0; y < 37; ++y)
-                for (int32_t x = 0; x < 41; ++x) {
-                    const bool inClip = clip.Contains(x, y);
-                    double winding = 0;
-                    for (const auto& s : shapes) winding += AreaInPixel(s, x, y);
-                    const double want = inClip ? std::min(std::abs(winding), 1.0) * 255 : 0;
-                    ASSERT_EQ(plain.GetPixel(x, y), inClip && CentreInside(shapes, x, y) ? 255u : 0u)
-                        << round << " " << x << "," << y;
-                    const uint32_t got = aa.GetPixel(x, y);
-                    // Each edge through the pixel may be off by about one step in 256.
-                    ASSERT_LE(std::abs(got - want), 4.0) << round << " " << x << "," << y;
-                    ASSERT_EQ(aa565.GetPixel(x, y), Blend565(0xF81F, 0x1234, got)) << round << " " << x << "," << y;
-                    ASSERT_EQ(general.GetPixel(x, y), got) << round << " " << x << "," << y;
+    for (const int32_t wide : {1, 4}) {
+        const int32_t width = 41 * wide;
+        const IntRect clips[] = {{0, 0, width, 37}, {5 * wide, 3, 30 * wide, 29}, {17 * wide, 0, 17 * wide + 1, 37}};
+        for (int round = 0; round < 24; ++round) {
+            std::vector<std::vector<Point16>> shapes;
+            for (int n = 0; n < 1 + round % 4; ++n) {
+                std::vector<Point16> shape;
+                // Off the grid, on whole pixels and on sixteenths.
+                const int32_t grid = round % 3 == 0 ? 1 : round % 3 == 1 ? 65536 : 4096;
+                for (int i = 0; i < 3 + next(8); ++i) {
+                    if (wide == 1)
+                        shape.push_back(Point16{next(50 << 16) / grid * grid - (5 << 16), next(46 << 16) / grid * grid - (5 << 16)});
+                    else  // mostly inside the bitmap
+                        shape.push_back(Point16{(next(39 << 16) / grid * grid + (1 << 16)) * wide, next(35 << 16) / grid * grid + (1 << 16)});
                 }
+                if (round % 5 == 0) shape.push_back(Point16{shape[0].x + next(1 << 16), (60 << 16) + next(1 << 16)});
+                shapes.push_back(shape);
+            }
+            for (const IntRect& clip : clips) {
+                Surface plain, aa, aa565;
+                ASSERT_TRUE(plain.Allocate(PixelFormat::A8, width, 37));
+                ASSERT_TRUE(aa.Allocate(PixelFormat::A8, width, 37));
+                ASSERT_TRUE(aa565.Allocate(PixelFormat::RGB565, width, 37));
+                aa565.Fill(aa565.Bounds(), 0x1234);
+                Rasterizer raster;
+                for (const auto& s : shapes) raster.AddPolygon(s.data(), s.size());
+                SpanPainter plainPainter(plain), aaPainter(aa);
+                plainPainter.SetSolid(255);
+                aaPainter.SetSolid(255);
+                raster.Fill(clip, plainPainter);
+                raster.FillAntiAliased(clip, aaPainter);
+                SpanPainter painter565(aa565);
+                painter565.SetSolid(0xF81F);
+                raster.FillAntiAliased(clip, painter565);
+                // Every edge through the walk that tests each cell against the grid's sides: the
+                // same cells, so the same pixels.
+                Surface general;
+                ASSERT_TRUE(general.Allocate(PixelFormat::A8, width, 37));
+                SpanPainter generalPainter(general);
+                generalPainter.SetSolid(255);
+                raster.UseGeneralPathsOnly(true);
+                raster.FillAntiAliased(clip, generalPainter);
+                for (int32_t y = 0; y < 37; ++y)
+                    for (int32_t x = 0; x < width; ++x) {
+                        const bool inClip = clip.Contains(x, y);
+                        double winding = 0;
+                        for (const auto& s : shapes) winding += AreaInPixel(s, x, y);
+                        const double want = inClip ? std::min(std::abs(winding), 1.0) * 255 : 0;
+                        ASSERT_EQ(plain.GetPixel(x, y), inClip && CentreInside(shapes, x, y) ? 255u : 0u)
+                            << wide << " " << round << " " << x << "," << y;
+                        const uint32_t got = aa.GetPixel(x, y);
+                        // Each edge through the pixel may be off by about one step in 256.
+                        ASSERT_LE(std::abs(got - want), 4.0) << wide << " " << round << " " << x << "," << y;
+                        ASSERT_EQ(aa565.GetPixel(x, y), Blend565(0xF81F, 0x1234, got)) << wide << " " << round << " " << x << "," << y;
+                        ASSERT_EQ(general.GetPixel(x, y), got) << wide << " " << round << " " << x << "," << y;
+                    }
+            }
         }
     }
 }
