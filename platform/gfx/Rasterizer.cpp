@@ -651,36 +651,44 @@ void Rasterizer::AddEdge(Point16 a, Point16 b) {
     ++edgeCount_;
 }
 
-// The box in locals and the edges written straight into their slots: through the members,
-// every edge's stores made the compiler read the box again.
+// The box in 32-bit locals and the edges written straight into their slots: through the
+// members, every edge's stores made the compiler read the box again. The previous point
+// stays in registers, and the closing edge is taken after the loop, so the loop tests no
+// wrap.
 void Rasterizer::AddPolygon(const Point16* points, size_t count) {
     if (count < 2) return;
     Edge* const begin = EdgeRoom(count);
     Edge* e = begin;
-    int64_t minX = edgeCount_ == 0 ? INT64_MAX : minX_, maxX = edgeCount_ == 0 ? INT64_MIN : maxX_;
-    int64_t minY = edgeCount_ == 0 ? INT64_MAX : minY_, maxY = edgeCount_ == 0 ? INT64_MIN : maxY_;
-    for (size_t i = 0; i < count; ++i) {
-        const Point16 a = points[i], b = points[i + 1 < count ? i + 1 : 0];
-        if (a.y == b.y) continue;
+    int32_t minX = INT32_MAX, maxX = INT32_MIN, minY = INT32_MAX, maxY = INT32_MIN;
+    auto add = [&](Point16 a, Point16 b) __attribute__((always_inline)) {
+        if (a.y == b.y) return;
         const bool down = a.y < b.y;
         const Point16 top = down ? a : b, bottom = down ? b : a;
-        minY = std::min<int64_t>(minY, top.y);
-        maxY = std::max<int64_t>(maxY, bottom.y);
-        minX = std::min<int64_t>(minX, std::min(a.x, b.x));
-        maxX = std::max<int64_t>(maxX, std::max(a.x, b.x));
+        minY = std::min(minY, top.y);
+        maxY = std::max(maxY, bottom.y);
+        minX = std::min(minX, std::min(a.x, b.x));
+        maxX = std::max(maxX, std::max(a.x, b.x));
         e->x0 = top.x;
         e->y0 = top.y;
         e->x1 = bottom.x;
         e->y1 = bottom.y;
         e->dir = down ? 1 : -1;
         ++e;
+    };
+    Point16 a = points[0];
+    for (size_t i = 1; i < count; ++i) {
+        const Point16 b = points[i];
+        add(a, b);
+        a = b;
     }
+    add(a, points[0]);
     if (e == begin) return;
+    const bool first = edgeCount_ == 0;
     edgeCount_ += static_cast<size_t>(e - begin);
-    minX_ = minX;
-    maxX_ = maxX;
-    minY_ = minY;
-    maxY_ = maxY;
+    minX_ = first ? minX : std::min<int64_t>(minX_, minX);
+    maxX_ = first ? maxX : std::max<int64_t>(maxX_, maxX);
+    minY_ = first ? minY : std::min<int64_t>(minY_, minY);
+    maxY_ = first ? maxY : std::max<int64_t>(maxY_, maxY);
 }
 
 void Rasterizer::StartScan() {

@@ -30,10 +30,11 @@ int32_t FloorClamped(double r) {
 
 int32_t ClampToInt(double v) { return FloorClamped(v + 0.5); }
 
-// Normal of a->b scaled to `half` (16.16), or false for a zero-length segment.
-bool Normal(Point16 a, Point16 b, double& nx, double& ny) {
+// Unit normal of a->b and the square root its length was taken from, or false for a
+// zero-length segment.
+bool Normal(Point16 a, Point16 b, double& nx, double& ny, double& len) {
     const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
-    const double len = std::sqrt(dx * dx + dy * dy);
+    len = std::sqrt(dx * dx + dy * dy);
     if (len == 0) return false;
     nx = -dy / len;
     ny = dx / len;
@@ -72,6 +73,16 @@ int CircleStepKind(double r) {
 }
 
 int CircleSteps(double r) { return 8 << CircleStepKind(r); }
+
+// Whether v <= hypot(b - a), the segment's length, from root, the square root Normal took
+// it from: both lie within 2^-50 of the true length (the coordinates' differences and hence
+// the root's terms are exact but for a rounding each), so only a v that near needs hypot's
+// last bits.
+[[gnu::always_inline]] inline bool WithinLength(double v, double root, Point16 a, Point16 b) {
+    if (v < root * (1 - 0x1p-40)) return true;
+    if (v > root * (1 + 0x1p-40)) return false;
+    return v <= std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y);
+}
 
 [[gnu::always_inline]] inline Point16 Offset(Point16 p, double nx, double ny, double scale) {
     return Point16{ClampToInt(p.x + nx * scale), ClampToInt(p.y + ny * scale)};
@@ -237,6 +248,14 @@ public:
     // normals point to; lenIn and lenOut are the two segments' lengths, aheadLimit how much
     // of the next one this join may take (the rest is the next join's).
     void Join(Point16 p, double ax, double ay, double bx, double by, double lenIn, double lenOut, double aheadLimit) {
+        Join(p, ax, ay, bx, by, [&](double back, double ahead) {
+            return back <= lenIn && ahead <= std::min(lenOut, aheadLimit);
+        });
+    }
+    // The same where fits(back, ahead) tells whether the inner side's meeting point leaves
+    // back of the segment before and ahead of the one after to their other ends.
+    template <class Fits>
+    [[gnu::always_inline]] void Join(Point16 p, double ax, double ay, double bx, double by, Fits fits) {
         const double inDx = ay, inDy = -ax, nextDx = by, nextDy = -bx;
         const double inward = nextDx * ax + nextDy * ay;
         const double taken = taken_;
@@ -246,7 +265,7 @@ public:
             // of both segments (so neighbouring joins never cross); else through the vertex.
             const double k = half_ / (1 + ax * bx + ay * by);
             const double back = -k * (bx * inDx + by * inDy), ahead = k * (ax * nextDx + ay * nextDy);
-            if (back + taken <= lenIn && ahead <= std::min(lenOut, aheadLimit)) {
+            if (fits(back + taken, ahead)) {
                 Add(p, ax + bx, ay + by, k);
                 taken_ = ahead;
                 return;
@@ -371,8 +390,10 @@ void Stroker::Stroke(const Point16* points, size_t count, const StrokeStyle& sty
     const bool joins = n > 2;  // only joins ask for the lengths
     for (size_t i = 0; i < segments; ++i) {
         const Point16 a = pts[i], b = pts[(i + 1) % n];
-        (void)Normal(a, b, normals[3 * i], normals[3 * i + 1]);
-        if (joins) normals[3 * i + 2] = std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y);
+        // A closed line compares halves of lengths with sums: there the joins take hypot's
+        // lengths; an open one's compare with the square roots (WithinLength).
+        (void)Normal(a, b, normals[3 * i], normals[3 * i + 1], normals[3 * i + 2]);
+        if (joins && closed) normals[3 * i + 2] = std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y);
     }
     auto nx = [&](size_t i) { return normals[3 * i]; };
     auto ny = [&](size_t i) { return normals[3 * i + 1]; };
@@ -402,7 +423,11 @@ void Stroker::Stroke(const Point16* points, size_t count, const StrokeStyle& sty
     OutlineSide side(outline, std::max(h0, h1), style.roundJoins, lanes);
     // Forward along the left, round the end, back along the right, round the start.
     side.Add(pts[0], nx(0), ny(0), h0);
-    for (size_t i = 1; i + 1 < n; ++i) side.Join(pts[i], nx(i - 1), ny(i - 1), nx(i), ny(i), len(i - 1), len(i), len(i));
+    // The join at point i: the segment before it ends on it, the one after starts there.
+    for (size_t i = 1; i + 1 < n; ++i)
+        side.Join(pts[i], nx(i - 1), ny(i - 1), nx(i), ny(i), [&](double back, double ahead) {
+            return WithinLength(back, len(i - 1), pts[i - 1], pts[i]) && WithinLength(ahead, len(i), pts[i], pts[i + 1]);
+        });
     if (style.roundCaps && n == 2) {
         side.Caps(pts[1], pts[0], nx(0), ny(0), h1, h0);
         sink(outline.Data(), outline.Size());
@@ -415,7 +440,10 @@ void Stroker::Stroke(const Point16* points, size_t count, const StrokeStyle& sty
         side.Add(pts[n - 1], -nx(last), -ny(last), h1);
     }
     side.Turn();
-    for (size_t i = n - 2; i >= 1; --i) side.Join(pts[i], -nx(i), -ny(i), -nx(i - 1), -ny(i - 1), len(i), len(i - 1), len(i - 1));
+    for (size_t i = n - 2; i >= 1; --i)
+        side.Join(pts[i], -nx(i), -ny(i), -nx(i - 1), -ny(i - 1), [&](double back, double ahead) {
+            return WithinLength(back, len(i), pts[i], pts[i + 1]) && WithinLength(ahead, len(i - 1), pts[i - 1], pts[i]);
+        });
     if (style.roundCaps)
         side.Arc(pts[0], -nx(0), -ny(0), nx(0), ny(0), h0, -1);
     else

@@ -269,6 +269,18 @@ TEST(RasterizerTest, FillsMatchTheWindingOfEachPixel) {
                         shape.push_back(Point16{(next(39 << 16) / grid * grid + (1 << 16)) * wide, next(35 << 16) / grid * grid + (1 << 16)});
                 }
                 if (round % 5 == 0) shape.push_back(Point16{shape[0].x + next(1 << 16), (60 << 16) + next(1 << 16)});
+                // Level edges into and out of the shape's outermost corners, a level spike (its
+                // tip between two level edges, out of the shapes' box), some reaching past the
+                // clip, and a level closing edge.
+                if (round % 4 == 1) {
+                    const int32_t y0 = shape.back().y, y1 = y0 + next(4 << 16) + 1;
+                    const int32_t far = next(70 << 16) - (15 << 16);
+                    shape.push_back(Point16{far, y0});
+                    shape.push_back(Point16{far + next(6 << 16) - (3 << 16), y1});
+                    shape.push_back(Point16{next(70 << 16) - (15 << 16), y1});
+                    shape.push_back(Point16{next(50 << 16) - (5 << 16), y1});
+                    shape.push_back(Point16{shape[0].x + next(3 << 16), shape[0].y});
+                }
                 shapes.push_back(shape);
             }
             for (const IntRect& clip : clips) {

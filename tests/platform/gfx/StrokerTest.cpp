@@ -1,6 +1,7 @@
 // The stroker's fast arcs against its general path: the same outlines, point for point.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -81,6 +82,30 @@ TEST(StrokerTest, FastArcsGiveTheGeneralOutlinePointForPoint) {
         ASSERT_FALSE(general.empty());
         EXPECT_EQ(fast, general);
     }
+}
+
+// A right-angle turn whose inner offsets meet exactly at the end of the shorter segment, or
+// a 16.16 step before or past it: the meeting point is taken while it lies on both segments
+// (ties included), else the inner side runs through the vertex.
+TEST(StrokerTest, InnerJoinsMeetWhileTheSegmentsAreLongEnough) {
+    constexpr int32_t kHalf = 3 << 16, kLong = 10 << 16;
+    StrokeStyle style;
+    style.halfWidth = style.endHalfWidth = kHalf;
+    style.roundJoins = style.roundCaps = true;
+    for (bool shortFirst : {true, false})
+        for (int32_t past : {-1, 0, 1})
+            for (bool general : {false, true}) {
+                const int32_t first = shortFirst ? kHalf + past : kLong, second = shortFirst ? kLong : kHalf + past;
+                // Along x, then turning left along y: the left side is the inner one.
+                const Point16 corner{first, 0};
+                const Shapes shapes = Outline({Point16{0, 0}, corner, Point16{first, second}}, style, general);
+                ASSERT_EQ(shapes.size(), 1u);
+                const std::vector<Point16>& outline = shapes[0];
+                const auto has = [&](Point16 p) { return std::find(outline.begin(), outline.end(), p) != outline.end(); };
+                SCOPED_TRACE(testing::Message() << "short first " << shortFirst << ", past " << past);
+                EXPECT_EQ(has(Point16{first - kHalf, kHalf}), past >= 0);
+                EXPECT_EQ(has(corner), past < 0);
+            }
 }
 
 // No points: nothing to stroke, no shape (it once sized its normals for -1 segments).
