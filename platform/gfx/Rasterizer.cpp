@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 
 #include "platform/gfx/SpanPainter.h"
@@ -85,6 +86,23 @@ void BlendStretch565(uint8_t* p, int32_t count, uint16_t colour, uint8_t alpha) 
         d = Blend565(colour, d, alpha);
         std::memcpy(p + 2 * static_cast<ptrdiff_t>(i), &d, 2);
     }
+}
+
+// The solid sweep's blends of its touched cells' pixels, kept by alpha and a hash of the
+// colour and the pixel under it: those two in an entry's low 32 bits, the blend above.
+// Strokes cross the same few colours (the ground, the casing under a road's inner line) at
+// the same alphas again and again, so nearly every blend is found here rather than worked
+// out. A zeroed entry holds black over black, which is right too, so every entry is always
+// valid. One set per thread, made on its first fill.
+constexpr int kBlendMemoHashBits = 4;
+struct BlendMemo {
+    uint64_t entries[256 << kBlendMemoHashBits];
+};
+// Out of line: inlined, the compiler looked the thread's copy up again for every pixel.
+[[gnu::noinline]] uint64_t* BlendMemoEntries() {
+    static thread_local std::unique_ptr<BlendMemo> memo;
+    if (!memo) memo = std::make_unique<BlendMemo>();
+    return memo->entries;
 }
 
 // The anti-aliased fill's coverage cells over a band of rows of the shapes' box: a dense
@@ -545,12 +563,21 @@ void CellGrid::SweepSolid565(SpanPainter& painter) {
     int32_t* const firsts = first_;
     int32_t* const lasts = last_;
     uint8_t* const origin = target.At(band.left, band.top);
-    const auto put = [colour, blend](uint8_t* p, uint8_t alpha) {
-        uint16_t d = colour;
-        if (alpha < 255) {
-            std::memcpy(&d, p, 2);
-            d = blend(d, alpha);
+    uint64_t* const memo = BlendMemoEntries();
+    const uint32_t colourKey = uint32_t{colour} << 16;
+    // Every touched cell's pixel through the kept blends, alphas 0 and 255 too (the pixel and
+    // the colour): untested, they cost less than the mispredicted tests for them did.
+    const auto put = [blend, memo, colourKey](uint8_t* p, uint8_t alpha) {
+        uint16_t d;
+        std::memcpy(&d, p, 2);
+        const uint32_t key = colourKey | d;
+        uint64_t& entry = memo[alpha + ((key * 0x9E3779B1u) >> (32 - kBlendMemoHashBits) << 8)];
+        uint64_t kept = entry;
+        if (static_cast<uint32_t>(kept) != key) {
+            kept = key | uint64_t{blend(d, alpha)} << 32;
+            entry = kept;
         }
+        d = static_cast<uint16_t>(kept >> 32);
         std::memcpy(p, &d, 2);
     };
     const uint64_t colour4 = uint64_t{colour} * 0x0001000100010001ULL;
@@ -583,7 +610,7 @@ void CellGrid::SweepSolid565(SpanPainter& painter) {
                 cells[col] = RasterCell{};
                 winding += cell.cover;
                 const uint8_t alpha = CellAlpha(winding * 2 * kCellOne - cell.area);
-                if (alpha != 0) put(pixels + 2 * static_cast<ptrdiff_t>(col), alpha);
+                put(pixels + 2 * static_cast<ptrdiff_t>(col), alpha);
                 next = col + 1;
             }
         }

@@ -248,6 +248,8 @@ bool CentreInside(const std::vector<std::vector<Point16>>& shapes, int32_t x, in
 // Stretched four times across and mostly inside, rows run over several words of the touched
 // bits.
 TEST(RasterizerTest, FillsMatchTheWindingOfEachPixel) {
+    static constexpr uint16_t kGrounds[4] = {0x1234, 0xFFFF, 0x0000, 0x7BEF};
+    static constexpr uint16_t kColours[3] = {0xF81F, 0x1234, 0x07E0};
     uint32_t seed = 2024;
     auto next = [&](int32_t range) {
         seed = seed * 1103515245 + 12345;
@@ -288,7 +290,13 @@ TEST(RasterizerTest, FillsMatchTheWindingOfEachPixel) {
                 ASSERT_TRUE(plain.Allocate(PixelFormat::A8, width, 37));
                 ASSERT_TRUE(aa.Allocate(PixelFormat::A8, width, 37));
                 ASSERT_TRUE(aa565.Allocate(PixelFormat::RGB565, width, 37));
-                aa565.Fill(aa565.Bounds(), 0x1234);
+                // A patterned ground and a colour per round: the partly covered pixels blend
+                // many pairs of colours at the same alphas, which the solid sweep must not mix
+                // up.
+                const auto ground = [](int32_t x, int32_t y) { return kGrounds[(x / 3 + y) % 4]; };
+                for (int32_t y = 0; y < 37; ++y)
+                    for (int32_t x = 0; x < width; ++x) aa565.SetPixel(x, y, ground(x, y));
+                const uint16_t colour = kColours[round % 3];
                 Rasterizer raster;
                 for (const auto& s : shapes) raster.AddPolygon(s.data(), s.size());
                 SpanPainter plainPainter(plain), aaPainter(aa);
@@ -297,7 +305,7 @@ TEST(RasterizerTest, FillsMatchTheWindingOfEachPixel) {
                 raster.Fill(clip, plainPainter);
                 raster.FillAntiAliased(clip, aaPainter);
                 SpanPainter painter565(aa565);
-                painter565.SetSolid(0xF81F);
+                painter565.SetSolid(colour);
                 raster.FillAntiAliased(clip, painter565);
                 // Every edge through the walk that tests each cell against the grid's sides: the
                 // same cells, so the same pixels.
@@ -318,7 +326,7 @@ TEST(RasterizerTest, FillsMatchTheWindingOfEachPixel) {
                         const uint32_t got = aa.GetPixel(x, y);
                         // Each edge through the pixel may be off by about one step in 256.
                         ASSERT_LE(std::abs(got - want), 4.0) << wide << " " << round << " " << x << "," << y;
-                        ASSERT_EQ(aa565.GetPixel(x, y), Blend565(0xF81F, 0x1234, got)) << wide << " " << round << " " << x << "," << y;
+                        ASSERT_EQ(aa565.GetPixel(x, y), Blend565(colour, ground(x, y), got)) << wide << " " << round << " " << x << "," << y;
                         ASSERT_EQ(general.GetPixel(x, y), got) << wide << " " << round << " " << x << "," << y;
                     }
             }
