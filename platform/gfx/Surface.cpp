@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 #include <new>
 
 namespace gfx {
@@ -32,6 +35,30 @@ inline void Fill16(uint8_t* p, int32_t count, uint16_t value) {
     if (q + 16 <= end) Store16Bytes(q, word);
     Store16Bytes(end - 16, word);
 }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same at 32 bytes a store, where the processor has them: a frame's clear was held to
+// one 16-byte store a cycle.
+[[gnu::target("avx")]] void Fill16Wide(uint8_t* p, int32_t count, uint16_t value) {
+    const __m256i v = _mm256_set1_epi16(static_cast<short>(value));
+    uint8_t* const end = p + 2 * static_cast<ptrdiff_t>(count);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+    uint8_t* q = p + (32 - (reinterpret_cast<uintptr_t>(p) & 31));
+    for (; q + 128 <= end; q += 128) {
+        _mm256_store_si256(reinterpret_cast<__m256i*>(q), v);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(q + 32), v);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(q + 64), v);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(q + 96), v);
+    }
+    for (; q + 32 <= end; q += 32) _mm256_store_si256(reinterpret_cast<__m256i*>(q), v);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(end - 32), v);
+}
+
+bool HasWideStores() {
+    static const bool has = __builtin_cpu_supports("avx");
+    return has;
+}
+#endif
 
 }  // namespace
 
@@ -76,6 +103,12 @@ void Surface::Fill(const IntRect& rect, uint32_t value) const {
     if (bytesPerPixel_ == 2) {
         const auto v = static_cast<uint16_t>(value);
         uint8_t* p = At(r.left, r.top);
+#if defined(__x86_64__) && defined(__GNUC__)
+        if (r.Width() >= 16 && (reinterpret_cast<uintptr_t>(p) & 1) == 0 && (stride_ & 1) == 0 && HasWideStores()) {
+            for (int32_t y = r.top; y < r.bottom; ++y, p += stride_) Fill16Wide(p, r.Width(), v);
+            return;
+        }
+#endif
         for (int32_t y = r.top; y < r.bottom; ++y, p += stride_) Fill16(p, r.Width(), v);
         return;
     }

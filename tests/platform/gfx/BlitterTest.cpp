@@ -97,19 +97,20 @@ TEST(BlitterTest, RowLoopsEqualThePixelRule) {
 }
 
 // Rows that start on odd pixels, borrowed memory with odd strides, and fills of every width
-// around the 16-byte stores.
+// around the 16- and 32-byte stores and their runs of four.
 TEST(BlitterTest, FillsOfEveryWidthAndOffsetStayInTheirRectangle) {
-    std::vector<uint16_t> memory(70 * 9);
-    for (int32_t left = 0; left < 9; ++left)
-        for (int32_t width = 0; width <= 60; ++width) {
+    constexpr int32_t kStride = 160;
+    std::vector<uint16_t> memory(kStride * 9);
+    for (int32_t left = 0; left < 17; ++left)
+        for (int32_t width = 0; width <= 150 - left; ++width) {
             std::fill(memory.begin(), memory.end(), 0x1111);
             Surface s;
-            ASSERT_TRUE(s.Borrow(PixelFormat::RGB565, 69, 9, memory.data() + 1, 70 * 2));
+            ASSERT_TRUE(s.Borrow(PixelFormat::RGB565, kStride - 1, 9, memory.data() + 1, kStride * 2));
             s.Fill(IntRect{left, 1, left + width, 8}, 0xBEEF);
             for (int32_t y = 0; y < 9; ++y)
-                for (int32_t x = 0; x < 70; ++x) {
+                for (int32_t x = 0; x < kStride; ++x) {
                     const bool inside = y >= 1 && y < 8 && x - 1 >= left && x - 1 < left + width;
-                    ASSERT_EQ(memory[static_cast<size_t>(y) * 70 + x], inside ? 0xBEEF : 0x1111)
+                    ASSERT_EQ(memory[static_cast<size_t>(y) * kStride + x], inside ? 0xBEEF : 0x1111)
                         << left << " " << width << " " << x << "," << y;
                 }
         }
