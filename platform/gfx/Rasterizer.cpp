@@ -105,6 +105,52 @@ struct BlendMemo {
     return memo->entries;
 }
 
+// A row piece over two cells or more (ex0 != ex1), from (x0, fy0) to (x1, fy1): the height
+// it spans in each cell and its area, handed to add(column, cover, area).
+template <class AddCell>
+[[gnu::always_inline]] inline void SplitRow(int64_t x0, int32_t fy0, int64_t x1, int32_t fy1, int dir, AddCell&& add) {
+    int64_t ex0 = x0 >> kCellShift;
+    const int64_t ex1 = x1 >> kCellShift;
+    const int32_t fx0 = static_cast<int32_t>(x0 & (kCellOne - 1)), fx1 = static_cast<int32_t>(x1 & (kCellOne - 1));
+    int64_t dx = x1 - x0;
+    const int64_t dy = fy1 - fy0;
+    int64_t p;
+    int32_t first, incr;
+    if (dx > 0) {
+        p = (kCellOne - fx0) * dy;
+        first = static_cast<int32_t>(kCellOne);
+        incr = 1;
+    } else {
+        p = fx0 * dy;
+        first = 0;
+        incr = -1;
+        dx = -dx;
+    }
+    p += dx / 2;
+    int64_t h = p / dx, mod = p % dx;
+    add(ex0, dir * static_cast<int32_t>(h), dir * static_cast<int32_t>(h) * (fx0 + first));
+    int64_t y = fy0 + h;
+    ex0 += incr;
+    if (ex0 != ex1) {
+        p = kCellOne * dy;
+        const int64_t lift = p / dx, rem = p % dx;
+        mod -= dx;
+        do {
+            h = lift;
+            mod += rem;
+            if (mod >= 0) {
+                mod -= dx;
+                ++h;
+            }
+            add(ex0, dir * static_cast<int32_t>(h), dir * static_cast<int32_t>(h * kCellOne));
+            y += h;
+            ex0 += incr;
+        } while (ex0 != ex1);
+    }
+    h = fy1 - y;
+    add(ex1, dir * static_cast<int32_t>(h), dir * static_cast<int32_t>(h) * (fx1 + static_cast<int32_t>(kCellOne) - first));
+}
+
 // The anti-aliased fill's coverage cells over a band of rows of the shapes' box: a dense
 // grid with the columns each row touched, so that a row's sweep stays near its edges. Sums
 // are in 1/256 pixel: cover is the height an edge spans in the cell (signed by its
@@ -392,43 +438,7 @@ template <class Cells>
             *wl |= to;
         }
     }
-    int64_t dx = x1 - x0;
-    const int64_t dy = fy1 - fy0;
-    int64_t p;
-    int32_t first, incr;
-    if (dx > 0) {
-        p = (kCellOne - fx0) * dy;
-        first = static_cast<int32_t>(kCellOne);
-        incr = 1;
-    } else {
-        p = fx0 * dy;
-        first = 0;
-        incr = -1;
-        dx = -dx;
-    }
-    p += dx / 2;
-    int64_t h = p / dx, mod = p % dx;
-    add(ex0, dir * static_cast<int32_t>(h), dir * static_cast<int32_t>(h) * (fx0 + first));
-    int64_t y = fy0 + h;
-    ex0 += incr;
-    if (ex0 != ex1) {
-        p = kCellOne * dy;
-        const int64_t lift = p / dx, rem = p % dx;
-        mod -= dx;
-        do {
-            h = lift;
-            mod += rem;
-            if (mod >= 0) {
-                mod -= dx;
-                ++h;
-            }
-            add(ex0, dir * static_cast<int32_t>(h), dir * static_cast<int32_t>(h * kCellOne));
-            y += h;
-            ex0 += incr;
-        } while (ex0 != ex1);
-    }
-    h = fy1 - y;
-    add(ex1, dir * static_cast<int32_t>(h), dir * static_cast<int32_t>(h) * (fx1 + static_cast<int32_t>(kCellOne) - first));
+    SplitRow(x0, fy0, x1, fy1, dir, add);
 }
 
 // The piece of an edge within one row, from (x0, fy0) to (x1, fy1), fy rising: cell by
@@ -445,43 +455,7 @@ template <class Cells>
         cells.Add(ex0, dir * h, dir * h * (fx0 + fx1));
         return;
     }
-    int64_t dx = x1 - x0;
-    const int64_t dy = fy1 - fy0;
-    int64_t p;
-    int32_t first, incr;
-    if (dx > 0) {
-        p = (kCellOne - fx0) * dy;
-        first = static_cast<int32_t>(kCellOne);
-        incr = 1;
-    } else {
-        p = fx0 * dy;
-        first = 0;
-        incr = -1;
-        dx = -dx;
-    }
-    p += dx / 2;
-    int64_t h = p / dx, mod = p % dx;
-    cells.Add(ex0, dir * static_cast<int32_t>(h), dir * static_cast<int32_t>(h) * (fx0 + first));
-    int64_t y = fy0 + h;
-    ex0 += incr;
-    if (ex0 != ex1) {
-        p = kCellOne * dy;
-        const int64_t lift = p / dx, rem = p % dx;
-        mod -= dx;
-        do {
-            h = lift;
-            mod += rem;
-            if (mod >= 0) {
-                mod -= dx;
-                ++h;
-            }
-            cells.Add(ex0, dir * static_cast<int32_t>(h), dir * static_cast<int32_t>(h * kCellOne));
-            y += h;
-            ex0 += incr;
-        } while (ex0 != ex1);
-    }
-    h = fy1 - y;
-    cells.Add(ex1, dir * static_cast<int32_t>(h), dir * static_cast<int32_t>(h) * (fx1 + static_cast<int32_t>(kCellOne) - first));
+    SplitRow(x0, fy0, x1, fy1, dir, [&cells](int64_t column, int32_t cover, int32_t area) { cells.Add(column, cover, area); });
 }
 
 [[gnu::always_inline]] inline void CellGrid::Add(int64_t column, int32_t row, int32_t cover, int32_t area) {
